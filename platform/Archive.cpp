@@ -1,0 +1,201 @@
+#include "platform/Archive.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+
+namespace {
+std::string CauseText(int cause) {
+    switch (cause) {
+    case ArchiveException::readOnly: return "tried to write to an archive opened for loading";
+    case ArchiveException::endOfFile: return "reached the end of the file while reading";
+    case ArchiveException::writeOnly: return "tried to read from an archive opened for storing";
+    case ArchiveException::badIndex: return "invalid file format";
+    case ArchiveException::badClass: return "unexpected object type";
+    case ArchiveException::badSchema: return "unsupported file version";
+    default: return "archive error";
+    }
+}
+
+std::string LastComponent(const std::string& path) {
+    size_t p = path.find_last_of("/\\");
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+}  // namespace
+
+ArchiveException::ArchiveException(int c, std::string file, const std::string& what)
+    : std::runtime_error(what.empty() ? CauseText(c) : what), cause(c), fileName(std::move(file)) {}
+
+FileException::FileException(int c, int os, std::string file)
+    : std::runtime_error(std::string(os ? std::strerror(os) : "file error") +
+                         (file.empty() ? std::string() : ": " + file)),
+      cause(c), osError(os), fileName(std::move(file)) {}
+
+int FileException::CauseFromErrno(int err) {
+    switch (err) {
+    case ENOENT: return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return badPath;
+    case EMFILE:
+    case ENFILE: return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return accessDenied;
+    case ENOSPC:
+    case EDQUOT: return diskFull;
+    case EIO: return hardIO;
+    case EAGAIN: return lockViolation;
+    case EBUSY:
+    case ETXTBSY: return sharingViolation;
+    default: return genericException;
+    }
+}
+
+Archive::Archive(Mode mode, std::string filePath, CDruxDoc* document)
+    : mode_(mode), path_(std::move(filePath)), document_(document) {}
+
+Archive::Archive(std::vector<uint8_t> bytes, std::string filePath, CDruxDoc* document)
+    : mode_(load), path_(std::move(filePath)), document_(document), bytes_(std::move(bytes)) {}
+
+Archive Archive::OpenForLoad(const std::string& path, CDruxDoc* document) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        int err = errno ? errno : ENOENT;
+        throw FileException(FileException::CauseFromErrno(err), err, path);
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw FileException(FileException::hardIO, EIO, path);
+    return Archive(std::move(bytes), path, document);
+}
+
+std::string Archive::GetFileName() const { return LastComponent(path_); }
+
+void Archive::Fail(int cause, const std::string& what) const {
+    throw ArchiveException(cause, path_, what);
+}
+
+void Archive::CheckLoading() const {
+    if (!IsLoading()) Fail(ArchiveException::writeOnly);
+}
+
+void Archive::CheckStoring() const {
+    if (!IsStoring()) Fail(ArchiveException::readOnly);
+}
+
+void Archive::RequireBytes(uint64_t count, uint64_t elementSize, int cause) const {
+    CheckLoading();
+    uint64_t left = BytesLeft();
+    if (elementSize == 0) return;
+    if (count > left / elementSize) Fail(cause);
+}
+
+size_t Archive::Read(void* out, size_t n) {
+    CheckLoading();
+    size_t k = std::min(n, BytesLeft());
+    if (k) std::memcpy(out, bytes_.data() + pos_, k);
+    pos_ += k;
+    return k;
+}
+
+void Archive::ReadExact(void* out, size_t n) {
+    if (Read(out, n) != n) Fail(ArchiveException::endOfFile);
+}
+
+bool Archive::ReadString(std::string& line) {
+    CheckLoading();
+    line.clear();
+    if (AtEnd()) return false;
+    while (pos_ < bytes_.size()) {
+        char c = static_cast<char>(bytes_[pos_++]);
+        if (c == '\n') break;
+        line.push_back(c);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+void Archive::Write(const void* data, size_t n) {
+    CheckStoring();
+    const auto* p = static_cast<const uint8_t*>(data);
+    bytes_.insert(bytes_.end(), p, p + n);
+}
+
+void Archive::WriteString(const std::string& text) { Write(text.data(), text.size()); }
+
+std::vector<uint8_t> Archive::TakeBytes() {
+    std::vector<uint8_t> out;
+    out.swap(bytes_);
+    pos_ = 0;
+    return out;
+}
+
+void Archive::ToLittleEndian(const void* in, uint8_t* out, size_t n) {
+    std::memcpy(out, in, n);
+    if constexpr (std::endian::native == std::endian::big)
+        for (size_t i = 0; i < n / 2; ++i) std::swap(out[i], out[n - 1 - i]);
+}
+
+void Archive::FromLittleEndian(const uint8_t* in, void* out, size_t n) {
+    uint8_t tmp[16];
+    std::memcpy(tmp, in, n);
+    if constexpr (std::endian::native == std::endian::big)
+        for (size_t i = 0; i < n / 2; ++i) std::swap(tmp[i], tmp[n - 1 - i]);
+    std::memcpy(out, tmp, n);
+}
+
+Archive& Archive::operator<<(const std::string& s) {
+    CheckStoring();
+    size_t n = s.size();
+    if (n < 0xFF) {
+        *this << static_cast<uint8_t>(n);
+    } else if (n < 0xFFFE) {
+        *this << static_cast<uint8_t>(0xFF) << static_cast<uint16_t>(n);
+    } else {
+        if (n > 0xFFFFFFFFu) Fail(ArchiveException::genericException, "text too long to store");
+        *this << static_cast<uint8_t>(0xFF) << static_cast<uint16_t>(0xFFFF)
+              << static_cast<uint32_t>(n);
+    }
+    Write(s.data(), n);
+    return *this;
+}
+
+Archive& Archive::operator>>(std::string& s) {
+    CheckLoading();
+    uint8_t b;
+    *this >> b;
+    uint64_t n = b;
+    if (b == 0xFF) {
+        uint16_t w;
+        *this >> w;
+        n = w;
+        if (w == 0xFFFE) Fail(ArchiveException::badIndex);  // wide-character text: not ours
+        if (w == 0xFFFF) {
+            uint32_t d;
+            *this >> d;
+            n = d;
+        }
+    }
+    RequireBytes(n);
+    s.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(n));
+    pos_ += static_cast<size_t>(n);
+    return *this;
+}
+
+Archive& Archive::operator<<(const ArchiveDateTime& t) { return *this << t.status << t.days; }
+
+Archive& Archive::operator>>(ArchiveDateTime& t) {
+    int32_t status;
+    double days;
+    *this >> status >> days;
+    t.status = status;
+    t.days = days;
+    return *this;
+}

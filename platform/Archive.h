@@ -1,0 +1,189 @@
+// Binary archive: the byte stream that every document file is read from or
+// written to. Always little-endian and packed. A loading archive holds the
+// whole file in memory so that every count and length can be checked against
+// the bytes that are really left before anything is allocated; a storing
+// archive collects its bytes in memory and the caller decides where they go
+// (a file written through a temporary name, or another archive).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class CDruxDoc;  // owning document, for the file version and the XML mode
+
+// Causes of an archive failure. The numbers are the ones the program's
+// messages and readers refer to.
+struct ArchiveException : std::runtime_error {
+    enum Cause {
+        none = 0,
+        genericException = 1,
+        readOnly = 2,
+        endOfFile = 3,
+        writeOnly = 4,
+        badIndex = 5,
+        badClass = 6,
+        badSchema = 7,
+    };
+    int cause;
+    std::string fileName;
+    ArchiveException(int cause, std::string fileName, const std::string& what);
+};
+
+// Causes of a file-system failure.
+struct FileException : std::runtime_error {
+    enum Cause {
+        none = 0,
+        genericException = 1,
+        fileNotFound = 2,
+        badPath = 3,
+        tooManyOpenFiles = 4,
+        accessDenied = 5,
+        invalidFile = 6,
+        removeCurrentDir = 7,
+        directoryFull = 8,
+        badSeek = 9,
+        hardIO = 10,
+        sharingViolation = 11,
+        lockViolation = 12,
+        diskFull = 13,
+        endOfFile = 14,
+    };
+    int cause;
+    int osError;
+    std::string fileName;
+    FileException(int cause, int osError, std::string fileName);
+    // Maps an errno value to a cause.
+    static int CauseFromErrno(int err);
+};
+
+// Date and time as a count of days since 1899-12-30 00:00 (local time),
+// with a validity status (0 valid, 1 invalid, 2 null).
+struct ArchiveDateTime {
+    int32_t status = 0;
+    double days = 0.0;
+};
+
+class Archive {
+public:
+    enum Mode { load, store };
+
+    // A loading archive over bytes already read; a storing archive that
+    // starts empty.
+    Archive(Mode mode, std::string filePath = std::string(), CDruxDoc* document = nullptr);
+    Archive(std::vector<uint8_t> bytes, std::string filePath = std::string(),
+            CDruxDoc* document = nullptr);
+
+    // Reads a whole file into a loading archive. Throws FileException.
+    static Archive OpenForLoad(const std::string& path, CDruxDoc* document = nullptr);
+
+    bool IsLoading() const { return mode_ == load; }
+    bool IsStoring() const { return mode_ == store; }
+
+    const std::string& GetFilePath() const { return path_; }
+    void SetFilePath(const std::string& path) { path_ = path; }
+    // The last component of the path ('/' or '\\' separated).
+    std::string GetFileName() const;
+
+    CDruxDoc* GetDocument() const { return document_; }
+    void SetDocument(CDruxDoc* doc) { document_ = doc; }
+
+    // --- loading ---
+    size_t Position() const { return pos_; }
+    size_t Size() const { return bytes_.size(); }
+    size_t BytesLeft() const { return IsLoading() ? bytes_.size() - pos_ : 0; }
+    bool AtEnd() const { return BytesLeft() == 0; }
+    // Throws cause `cause` unless at least count * elementSize bytes are left
+    // (computed without overflow).
+    void RequireBytes(uint64_t count, uint64_t elementSize = 1,
+                      int cause = ArchiveException::endOfFile) const;
+    // Reads up to n bytes; returns the number read (fewer only at the end).
+    size_t Read(void* out, size_t n);
+    // Reads exactly n bytes or throws endOfFile.
+    void ReadExact(void* out, size_t n);
+    // Reads one text line; drops the '\n' and a '\r' before it. False at the
+    // end of the data.
+    bool ReadString(std::string& line);
+
+    // --- storing ---
+    void Write(const void* data, size_t n);
+    // Writes the text's characters only (no length, no terminator).
+    void WriteString(const std::string& text);
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    std::vector<uint8_t> TakeBytes();
+
+    // --- typed values ---
+    Archive& operator<<(int8_t v) { return Put(v); }
+    Archive& operator<<(uint8_t v) { return Put(v); }
+    Archive& operator<<(char v) { return Put(v); }
+    Archive& operator<<(int16_t v) { return Put(v); }
+    Archive& operator<<(uint16_t v) { return Put(v); }
+    Archive& operator<<(int32_t v) { return Put(v); }
+    Archive& operator<<(uint32_t v) { return Put(v); }
+    Archive& operator<<(int64_t v) { return Put(v); }
+    Archive& operator<<(uint64_t v) { return Put(v); }
+    Archive& operator<<(float v) { return Put(v); }
+    Archive& operator<<(double v) { return Put(v); }
+    Archive& operator<<(bool v) = delete;  // write BOOLs as int32_t explicitly
+    // A text record: length prefix (1-byte below 255; else 0xFF and a 16-bit
+    // length below 0xFFFE; else 0xFF, 0xFFFF and a 32-bit length), then the
+    // 8-bit characters.
+    Archive& operator<<(const std::string& s);
+    Archive& operator<<(const char* s) { return *this << std::string(s ? s : ""); }
+    Archive& operator<<(const ArchiveDateTime& t);
+
+    Archive& operator>>(int8_t& v) { return Get(v); }
+    Archive& operator>>(uint8_t& v) { return Get(v); }
+    Archive& operator>>(char& v) { return Get(v); }
+    Archive& operator>>(int16_t& v) { return Get(v); }
+    Archive& operator>>(uint16_t& v) { return Get(v); }
+    Archive& operator>>(int32_t& v) { return Get(v); }
+    Archive& operator>>(uint32_t& v) { return Get(v); }
+    Archive& operator>>(int64_t& v) { return Get(v); }
+    Archive& operator>>(uint64_t& v) { return Get(v); }
+    Archive& operator>>(float& v) { return Get(v); }
+    Archive& operator>>(double& v) { return Get(v); }
+    Archive& operator>>(std::string& s);
+    Archive& operator>>(ArchiveDateTime& t);
+
+    // Convenience readers.
+    int32_t ReadInt32() { int32_t v; *this >> v; return v; }
+    int16_t ReadInt16() { int16_t v; *this >> v; return v; }
+    uint16_t ReadUInt16() { uint16_t v; *this >> v; return v; }
+    uint32_t ReadUInt32() { uint32_t v; *this >> v; return v; }
+    float ReadFloat() { float v; *this >> v; return v; }
+    double ReadDouble() { double v; *this >> v; return v; }
+
+    // Raises an archive exception of the cause for this archive's file.
+    [[noreturn]] void Fail(int cause, const std::string& what = std::string()) const;
+
+private:
+    template <typename T>
+    Archive& Put(T v) {
+        CheckStoring();
+        uint8_t buf[sizeof(T)];
+        ToLittleEndian(&v, buf, sizeof(T));
+        Write(buf, sizeof(T));
+        return *this;
+    }
+    template <typename T>
+    Archive& Get(T& v) {
+        CheckLoading();
+        uint8_t buf[sizeof(T)];
+        ReadExact(buf, sizeof(T));
+        FromLittleEndian(buf, &v, sizeof(T));
+        return *this;
+    }
+    static void ToLittleEndian(const void* in, uint8_t* out, size_t n);
+    static void FromLittleEndian(const uint8_t* in, void* out, size_t n);
+    void CheckLoading() const;
+    void CheckStoring() const;
+
+    Mode mode_;
+    std::string path_;
+    CDruxDoc* document_ = nullptr;
+    std::vector<uint8_t> bytes_;
+    size_t pos_ = 0;
+};

@@ -1,0 +1,113 @@
+// Files and folders. Paths use '/'; every helper also accepts '\\' as a
+// separator, so that paths written the Windows way by older files still work.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// '\\' -> '/'.
+std::string NormalizeSeparators(std::string path);
+bool IsSeparator(char c);
+// Joins a folder and a name with exactly one '/' between them.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+bool FileExists(const std::string& path);     // a file that is not a folder
+bool FolderExists(const std::string& path);   // a folder
+bool PathExists(const std::string& path);     // either
+int64_t FileSize(const std::string& path);    // -1 when missing
+// Last modification time, seconds since the epoch; -1 when missing.
+int64_t ModifiedTime(const std::string& path);
+
+// Read-only means: no write permission bits at all. (The program runs as
+// root in some settings, where a write attempt would succeed anyway, so the
+// bits are what count.)
+bool IsReadOnly(const std::string& path);
+bool SetReadOnly(const std::string& path, bool readOnly);
+
+bool CreateFolders(const std::string& path);  // with parents; true when it exists after
+bool RemoveFile(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);  // replaces `to`
+bool CopyFile(const std::string& from, const std::string& to);
+
+// Reads a whole file. False when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, int* osError = nullptr);
+bool ReadFileText(const std::string& path, std::string& out);
+// Writes a file through a temporary file in the same folder renamed over
+// the target, so that an interrupted write never destroys the old file.
+// The new file keeps the old one's permission bits. Throws FileException.
+void WriteFileAtomic(const std::string& path, const void* data, size_t size);
+
+// Wildcard match of a name against a pattern with '*' and '?', ignoring case.
+bool WildcardMatch(const std::string& pattern, const std::string& name);
+struct DirEntry {
+    std::string name;
+    bool isFolder;
+};
+// The entries of a folder whose names match the pattern ("." and ".."
+// excluded), in no particular order. Empty when the folder cannot be read.
+std::vector<DirEntry> ListFolder(const std::string& folder, const std::string& pattern = "*");
+
+// Folders. Each ends with '/'. Environment variables follow the XDG rules.
+std::string HomeFolder();
+std::string DataHomeFolder();     // $XDG_DATA_HOME or ~/.local/share
+std::string ConfigHomeFolder();   // $XDG_CONFIG_HOME or ~/.config
+std::string DocumentsFolder();    // $XDG_DOCUMENTS_DIR or ~/Documents
+std::string TempFolder();         // $TMPDIR or /tmp
+// The folder of the running program file.
+std::string ProgramFile();
+std::string ProgramFolder();
+
+// A name in the folder that does not exist yet ("<stem>.<random><ext>").
+std::string UniqueTempName(const std::string& folder, const std::string& stem, const std::string& ext);
+
+// An advisory lock on an open file, held as long as the object lives. Open
+// document files are held with a shared (read) lock; an exclusive probe tells
+// whether some other process holds the file.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+
+    // Opens the file for reading and takes a shared lock. False (and errno
+    // in *osError) when the file cannot be opened or another process holds
+    // an exclusive lock on it.
+    bool AcquireShared(const std::string& path, int* osError = nullptr);
+    // True when an exclusive lock could be taken now by someone else, i.e.
+    // no other process holds a shared or exclusive lock.
+    static bool IsFree(const std::string& path);
+    void Release();
+    bool IsHeld() const { return fd_ >= 0; }
+    const std::string& Path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// Process id of this program.
+int ProcessId();
+// Names of running processes with their ids (from /proc).
+struct ProcessEntry {
+    int pid;
+    std::string exeName;
+};
+bool ListProcesses(std::vector<ProcessEntry>& out);
+
+// Local time.
+struct LocalTime {
+    int year, month, day, hour, minute, second, millisecond, dayOfWeek;
+};
+LocalTime Now();
+
+// The login name of the user; "" when unknown.
+std::string UserName();
+
+}  // namespace plat

@@ -1,0 +1,28 @@
+// The program's string table: every user-visible text by its numeric id.
+// The built-in (English) texts are compiled in from resources/strings/*.tsv;
+// another language can be laid over them from a file of the same form.
+#pragma once
+
+#include <string>
+
+// The text of a string id; "" when the id has no text.
+std::string LoadStr(int id);
+// True when the id has a text.
+bool HasStr(int id);
+
+// Lays the texts of a string file ("id<TAB>text" lines, C escapes \n \t \\)
+// over the built-in ones. Returns false (nothing changed) when the file
+// cannot be read or a line is malformed.
+bool LoadStringOverlay(const std::string& path);
+// Drops every overlay: only the built-in texts remain.
+void ClearStringOverlay();
+// Sets or replaces one text (tests and generated texts).
+void SetStr(int id, const std::string& text);
+
+struct BuiltinString {
+    int id;
+    const char* text;
+};
+// The compiled-in table, sorted by id.
+extern const BuiltinString kBuiltinStrings[];
+extern const unsigned kBuiltinStringCount;

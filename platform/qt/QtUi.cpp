@@ -1,0 +1,93 @@
+#include "platform/qt/QtUi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <clocale>
+
+namespace plat {
+
+void RestoreNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+
+int QtUi::MessageBox(const std::string& text, unsigned style, const std::string& caption, int) {
+    QMessageBox box(main_);
+    box.setText(QString::fromUtf8(text.c_str()));
+    box.setWindowTitle(caption.empty() ? QStringLiteral("DRUX") : QString::fromUtf8(caption.c_str()));
+    switch (style & MsgIconMask) {
+    case MsgIconError: box.setIcon(QMessageBox::Critical); break;
+    case MsgIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case MsgIconWarning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct B { QMessageBox::StandardButton b; int id; };
+    std::vector<B> buttons;
+    switch (style & MsgButtonMask) {
+    case MsgOkCancel: buttons = {{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}}; break;
+    case MsgAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, IdAbort}, {QMessageBox::Retry, IdRetry}, {QMessageBox::Ignore, IdIgnore}};
+        break;
+    case MsgYesNoCancel:
+        buttons = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
+        break;
+    case MsgYesNo: buttons = {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}}; break;
+    case MsgRetryCancel: buttons = {{QMessageBox::Retry, IdRetry}, {QMessageBox::Cancel, IdCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, IdOk}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (auto& b : buttons) set |= b.b;
+    box.setStandardButtons(set);
+    size_t def = (style & MsgDefButton3) ? 2 : (style & MsgDefButton2) ? 1 : 0;
+    if (def < buttons.size()) box.setDefaultButton(buttons[def].b);
+    int r = box.exec();
+    for (auto& b : buttons)
+        if (r == b.b) return b.id;
+    return (style & MsgButtonMask) == MsgOk ? IdOk : IdCancel;
+}
+
+void QtUi::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtUi::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+ClipboardResult QtUi::SetClipboardText(const std::string& text, int) {
+    QClipboard* cb = QGuiApplication::clipboard();
+    if (!cb) return ClipboardResult::cannotOpen;
+    cb->setText(QString::fromUtf8(text.c_str()));
+    return ClipboardResult::ok;
+}
+
+bool QtUi::GetClipboardText(std::string& text) {
+    QClipboard* cb = QGuiApplication::clipboard();
+    if (!cb) return false;
+    text = cb->text().toStdString();
+    return true;
+}
+
+int QtUi::ScreenWidth() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+int QtUi::ScreenHeight() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+int QtUi::CaptionButtonHeight() { return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight); }
+
+std::vector<PrinterInfo> QtUi::Printers() { return {}; }
+
+PrinterPage QtUi::DefaultPrinterPage() { return {}; }
+
+std::vector<std::string> QtUi::FontFaceNames() {
+    std::vector<std::string> out;
+    for (const QString& f : QFontDatabase::families()) out.push_back(f.toStdString());
+    return out;
+}
+
+void QtUi::PostQuit(int code) { QApplication::exit(code); }
+
+}  // namespace plat

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the program and starts it. Arguments are passed to the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRUX_TESTS=OFF >/dev/null
+cmake --build build/release --target druxw
+exec build/release/druxw "$@"

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstring>
+
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+std::vector<uint8_t> Stored(const std::string& s) {
+    Archive ar(Archive::store);
+    ar << s;
+    return ar.TakeBytes();
+}
+
+}  // namespace
+
+TEST(Archive, ValuesAreLittleEndianAndPacked) {
+    Archive ar(Archive::store);
+    ar << int16_t(-2) << uint32_t(0x01020304u) << 1.5f << 2.25 << int8_t(7);
+    const std::vector<uint8_t> expect = {0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0xC0, 0x3F,
+                                         0, 0, 0, 0, 0, 0, 0x02, 0x40, 0x07};
+    EXPECT_EQ(ar.Bytes(), expect);
+
+    Archive in(ar.TakeBytes());
+    int16_t a; uint32_t b; float c; double d; int8_t e;
+    in >> a >> b >> c >> d >> e;
+    EXPECT_EQ(a, -2);
+    EXPECT_EQ(b, 0x01020304u);
+    EXPECT_EQ(c, 1.5f);
+    EXPECT_EQ(d, 2.25);
+    EXPECT_EQ(e, 7);
+    EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(Archive, TextLengthPrefixFollowsItsThreeForms) {
+    struct Case { size_t length; std::vector<uint8_t> head; };
+    const Case cases[] = {
+        {0, {0x00}},
+        {254, {0xFE}},
+        {255, {0xFF, 0xFF, 0x00}},
+        {0xFFFD, {0xFF, 0xFD, 0xFF}},
+        {0xFFFE, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+        {70000, {0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}},
+    };
+    for (const auto& c : cases) {
+        std::string s(c.length, 'x');
+        auto bytes = Stored(s);
+        ASSERT_EQ(bytes.size(), c.head.size() + c.length) << c.length;
+        EXPECT_TRUE(std::equal(c.head.begin(), c.head.end(), bytes.begin())) << c.length;
+        Archive in(bytes);
+        std::string back;
+        in >> back;
+        EXPECT_EQ(back, s);
+        EXPECT_TRUE(in.AtEnd());
+    }
+}
+
+TEST(Archive, ShortOrDamagedReadsRaiseWithTheirCause) {
+    // A text that claims more characters than the data holds.
+    {
+        Archive in(std::vector<uint8_t>{0x05, 'a', 'b'}, "f.kpf");
+        std::string s;
+        try {
+            in >> s;
+            FAIL();
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.cause, ArchiveException::endOfFile);
+            EXPECT_EQ(e.fileName, "f.kpf");
+        }
+    }
+    // A 32-bit length of four thousand million must not allocate.
+    {
+        Archive in(std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        std::string s;
+        EXPECT_THROW(in >> s, ArchiveException);
+    }
+    // A wide-character marker is not ours.
+    {
+        Archive in(std::vector<uint8_t>{0xFF, 0xFE, 0xFF, 0x01, 'a', 0});
+        std::string s;
+        try { in >> s; FAIL(); } catch (const ArchiveException& e) { EXPECT_EQ(e.cause, ArchiveException::badIndex); }
+    }
+    // Numbers cut short.
+    {
+        Archive in(std::vector<uint8_t>{1, 2, 3});
+        int32_t v;
+        EXPECT_THROW(in >> v, ArchiveException);
+    }
+    // Reading a storing archive and writing a loading one.
+    {
+        Archive st(Archive::store);
+        int32_t v;
+        try { st >> v; FAIL(); } catch (const ArchiveException& e) { EXPECT_EQ(e.cause, ArchiveException::writeOnly); }
+        Archive ld(std::vector<uint8_t>{});
+        try { ld << int32_t(1); FAIL(); } catch (const ArchiveException& e) { EXPECT_EQ(e.cause, ArchiveException::readOnly); }
+    }
+}
+
+TEST(Archive, RequireBytesGuardsCountsWithoutOverflow) {
+    Archive in(std::vector<uint8_t>(16));
+    EXPECT_NO_THROW(in.RequireBytes(4, 4));
+    EXPECT_THROW(in.RequireBytes(5, 4), ArchiveException);
+    EXPECT_THROW(in.RequireBytes(UINT64_MAX / 2, 4), ArchiveException);
+    try {
+        in.RequireBytes(100, 1, ArchiveException::badIndex);
+        FAIL();
+    } catch (const ArchiveException& e) {
+        EXPECT_EQ(e.cause, ArchiveException::badIndex);
+    }
+}
+
+TEST(Archive, ReadStringDropsLineEnds) {
+    std::string text = "one\r\ntwo\nthree";
+    Archive in(std::vector<uint8_t>(text.begin(), text.end()));
+    std::string line;
+    std::vector<std::string> lines;
+    while (in.ReadString(line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+}
+
+TEST(Archive, DateTimeIsStatusThenDays) {
+    Archive ar(Archive::store);
+    ar << ArchiveDateTime{0, 45000.5};
+    ASSERT_EQ(ar.Bytes().size(), 12u);
+    Archive in(ar.TakeBytes());
+    ArchiveDateTime t;
+    in >> t;
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.days, 45000.5);
+}
+
+TEST(Archive, OpenForLoadReportsAMissingFile) {
+    try {
+        Archive::OpenForLoad(testenv::Root() + "no-such-file.kpf");
+        FAIL();
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.cause, FileException::fileNotFound);
+    }
+}
+
+TEST(Text, NumbersKeepTheCRulesInAnyLocale) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    // Any locale with a decimal comma the machine has; the test still checks
+    // the C locale when none is installed.
+    for (const char* loc : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
+        if (!std::setlocale(LC_NUMERIC, loc)) continue;
+        EXPECT_EQ(FormatC("%g", 1.5), "1.5") << loc;
+        EXPECT_EQ(FormatC("%.3f", -0.25), "-0.250") << loc;
+        size_t used = 0;
+        EXPECT_DOUBLE_EQ(StrToDoubleC("2.75x", &used), 2.75) << loc;
+        EXPECT_EQ(used, 4u);
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Text, MessageArgumentsAndCase) {
+    EXPECT_EQ(FormatMessageArgs("Span %1 of %2 (%3)", "2", "5"), "Span 2 of 5 ()");
+    EXPECT_EQ(FormatMessageArgs("100%", "x"), "100%");
+    EXPECT_TRUE(EqualsNoCase("KPFfiles", "kpfFILES"));
+    EXPECT_LT(CompareNoCase("abc", "ABD"), 0);
+    EXPECT_EQ(ToUpperC("a1b"), "A1B");
+    std::string big(1000, 'z');
+    EXPECT_EQ(FormatC("%s", big.c_str()), big);
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace plat;
+
+TEST(Files, PathHelpersAcceptBothSeparators) {
+    EXPECT_EQ(NormalizeSeparators("a\\b/c"), "a/b/c");
+    EXPECT_EQ(JoinPath("/x/", "y"), "/x/y");
+    EXPECT_EQ(JoinPath("/x", "/y"), "/x/y");
+    EXPECT_EQ(JoinPath("/", "y"), "/y");
+    EXPECT_EQ(JoinPath("", "y"), "y");
+}
+
+TEST(Files, WildcardsIgnoreCase) {
+    struct Case { const char* pattern; const char* name; bool match; };
+    const Case cases[] = {
+        {"*.kpf", "Frame1.KPF", true}, {"*.kpf", "Frame1.kpfx", false}, {"*", "", true},
+        {"F?ame*", "frame", true},     {"*_*.~*", "a_12.~kpf", true},  {"*_*.~*", "a.kpf", false},
+        {"a*b*c", "aXbYc", true},      {"a*b*c", "aXbY", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(Files, AtomicWriteReplacesAndKeepsOldOnFailure) {
+    std::string dir = testenv::MakeTempFolder("atomic");
+    std::string f = dir + "a.bin";
+    WriteFileAtomic(f, "one", 3);
+    WriteFileAtomic(f, "second", 6);
+    std::string text;
+    ASSERT_TRUE(ReadFileText(f, text));
+    EXPECT_EQ(text, "second");
+    // No temporary file is left behind.
+    EXPECT_EQ(ListFolder(dir).size(), 1u);
+    // A read-only target is refused and left as it was.
+    ASSERT_TRUE(SetReadOnly(f, true));
+    EXPECT_TRUE(IsReadOnly(f));
+    EXPECT_THROW(WriteFileAtomic(f, "third", 5), FileException);
+    ASSERT_TRUE(ReadFileText(f, text));
+    EXPECT_EQ(text, "second");
+    ASSERT_TRUE(SetReadOnly(f, false));
+    EXPECT_FALSE(IsReadOnly(f));
+    // A missing folder fails with a cause.
+    try {
+        WriteFileAtomic(dir + "no/such/x", "a", 1);
+        FAIL();
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.cause, FileException::fileNotFound);
+    }
+}
+
+TEST(Files, FoldersAndListing) {
+    std::string dir = testenv::MakeTempFolder("list");
+    ASSERT_TRUE(CreateFolders(dir + "a/b/c"));
+    EXPECT_TRUE(FolderExists(dir + "a/b"));
+    WriteFileAtomic(dir + "x.KPF", "", 0);
+    WriteFileAtomic(dir + "y.kmc", "", 0);
+    auto e = ListFolder(dir, "*.kpf");
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].name, "x.KPF");
+    EXPECT_FALSE(e[0].isFolder);
+    EXPECT_TRUE(FileExists(dir + "y.kmc"));
+    EXPECT_FALSE(FileExists(dir + "a"));
+    EXPECT_TRUE(PathExists(dir + "a"));
+    EXPECT_EQ(FileSize(dir + "missing"), -1);
+}
+
+TEST(Files, XdgFoldersFollowTheEnvironment) {
+    EXPECT_EQ(ConfigHomeFolder(), testenv::Root() + "home/.config/");
+    EXPECT_EQ(DataHomeFolder(), testenv::Root() + "home/.local/share/");
+    EXPECT_EQ(DocumentsFolder(), testenv::Root() + "home/Documents/");
+    EXPECT_FALSE(ProgramFolder().empty());
+    EXPECT_EQ(ProgramFolder().back(), '/');
+}
+
+TEST(Files, SharedLockIsSeenByAnotherProcess) {
+    std::string dir = testenv::MakeTempFolder("lock");
+    std::string f = dir + "held.kpf";
+    WriteFileAtomic(f, "x", 1);
+    EXPECT_TRUE(FileLock::IsFree(f));
+    FileLock lock;
+    ASSERT_TRUE(lock.AcquireShared(f));
+    // Open-file-description locks conflict even within one process, which
+    // stands here for the second program.
+    EXPECT_FALSE(FileLock::IsFree(f));
+    FileLock second;
+    EXPECT_TRUE(second.AcquireShared(f));  // readers share
+    lock.Release();
+    second.Release();
+    EXPECT_TRUE(FileLock::IsFree(f));
+    FileLock missing;
+    int err = 0;
+    EXPECT_FALSE(missing.AcquireShared(dir + "none", &err));
+    EXPECT_EQ(err, ENOENT);
+}
+
+TEST(Settings, ValuesSurviveAReload) {
+    std::string dir = testenv::MakeTempFolder("settings");
+    {
+        Settings s(dir + "sub/s.ini");
+        EXPECT_EQ(s.GetInt("Recent File List", "File1", -1), -1);
+        ASSERT_TRUE(s.SetString("Recent File List", "File1", "/a/b c.kpf"));
+        ASSERT_TRUE(s.SetInt("Settings", "Count", 9));
+        ASSERT_TRUE(s.SetString("Settings", "Multi", "line1\nline2\\"));
+    }
+    Settings s(dir + "sub/s.ini");
+    EXPECT_EQ(s.GetString("Recent File List", "File1"), "/a/b c.kpf");
+    EXPECT_EQ(s.GetInt("Settings", "Count"), 9);
+    EXPECT_EQ(s.GetString("Settings", "Multi"), "line1\nline2\\");
+    EXPECT_TRUE(s.RemoveSection("Settings"));
+    EXPECT_FALSE(s.Has("Settings", "Count"));
+    EXPECT_TRUE(s.Has("Recent File List", "File1"));
+}
+
+TEST(Ports, HeadlessUiRecordsAndAnswers) {
+    HeadlessUi ui;
+    SetUi(&ui);
+    ui.answers.push_back(IdNo);
+    EXPECT_EQ(Ui().MessageBox("first?", MsgYesNoCancel | MsgIconQuestion), IdNo);
+    EXPECT_EQ(Ui().MessageBox("second?", MsgYesNo), IdYes);
+    EXPECT_EQ(Ui().MessageBox("done"), IdOk);
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].style & MsgIconMask, static_cast<unsigned>(MsgIconQuestion));
+    EXPECT_EQ(ui.LastMessage(), "done");
+    {
+        WaitCursor w;
+        EXPECT_EQ(ui.waitDepth, 1);
+    }
+    EXPECT_EQ(ui.waitDepth, 0);
+    SetUi(nullptr);
+    EXPECT_EQ(&Ui(), &DefaultHeadlessUi());
+}
+
+TEST(StringTable, BuiltinAndOverlay) {
+    EXPECT_EQ(LoadStr(228), "DRUX");
+    EXPECT_EQ(LoadStr(-5), "");
+    std::string dir = testenv::MakeTempFolder("strings");
+    {
+        FILE* f = fopen((dir + "ok.tsv").c_str(), "w");
+        fputs("# comment\n228\tANDERS\\tX\n999999\tTwo\\nlines\n", f);
+        fclose(f);
+        f = fopen((dir + "bad.tsv").c_str(), "w");
+        fputs("12x\tbad\n", f);
+        fclose(f);
+    }
+    EXPECT_FALSE(LoadStringOverlay(dir + "bad.tsv"));
+    EXPECT_EQ(LoadStr(228), "DRUX");
+    ASSERT_TRUE(LoadStringOverlay(dir + "ok.tsv"));
+    EXPECT_EQ(LoadStr(228), "ANDERS\tX");
+    EXPECT_EQ(LoadStr(999999), "Two\nlines");
+    ClearStringOverlay();
+    EXPECT_EQ(LoadStr(228), "DRUX");
+}

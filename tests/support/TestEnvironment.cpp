@@ -1,0 +1,47 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/Settings.h"
+
+namespace testenv {
+
+namespace {
+std::string g_root;
+}
+
+void IsolateUserFolders() {
+    if (!g_root.empty()) return;
+    char tmpl[] = "/tmp/drux-tests-XXXXXX";
+    const char* made = ::mkdtemp(tmpl);
+    g_root = std::string(made ? made : "/tmp/drux-tests") + "/";
+    std::filesystem::create_directories(g_root + "home");
+    ::setenv("HOME", (g_root + "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (g_root + "home/.config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (g_root + "home/.local/share").c_str(), 1);
+    ::setenv("XDG_DOCUMENTS_DIR", (g_root + "home/Documents").c_str(), 1);
+    ::setenv("TMPDIR", g_root.c_str(), 1);
+    plat::Settings::UseFile(g_root + "home/.config/DruxDemo/settings.ini");
+}
+
+const std::string& Root() { return g_root; }
+
+std::string MakeTempFolder(const std::string& name) {
+    static int n = 0;
+    std::string p = g_root + "t" + std::to_string(++n) + "-" + name + "/";
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+std::string SourceDir() {
+#ifdef DRUX_SOURCE_DIR
+    return DRUX_SOURCE_DIR;
+#else
+    return ".";
+#endif
+}
+
+}  // namespace testenv
