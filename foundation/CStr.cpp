@@ -1,0 +1,116 @@
+#include "foundation/CStr.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/Archive.h"
+#include "platform/Text.h"
+
+namespace {
+char* NewText(const char* text, size_t n) {
+    char* p = new char[n + 1];
+    if (n) std::memcpy(p, text, n);
+    p[n] = '\0';
+    return p;
+}
+}  // namespace
+
+CStr::CStr() : m_text(NewText("", 0)) {}
+
+CStr::CStr(const char* text) : m_text(text ? NewText(text, std::strlen(text)) : NewText("", 0)) {}
+
+CStr::CStr(const CStr& other) : m_text(NewText(other.m_text, std::strlen(other.m_text))) {}
+
+CStr::CStr(short value) : CStr(static_cast<int>(value)) {}
+
+CStr::CStr(int value) : m_text(nullptr) {
+    const std::string s = FormatC("%d", value);
+    m_text = NewText(s.data(), s.size());
+}
+
+CStr::CStr(double value) : m_text(nullptr) {
+    const std::string s = FormatC("%f", value);
+    m_text = NewText(s.data(), s.size());
+}
+
+CStr::~CStr() { delete[] m_text; }
+
+void CStr::Assign(const char* text, unsigned long n) {
+    char* fresh = NewText(text, n);  // before the old text goes: text may lie in it
+    delete[] m_text;
+    m_text = fresh;
+}
+
+CStr& CStr::operator=(const CStr& other) {
+    if (&other != this) Assign(other.m_text, std::strlen(other.m_text));
+    return *this;
+}
+
+CStr& CStr::operator=(CStr&& other) noexcept {
+    char* t = m_text;
+    m_text = other.m_text;
+    other.m_text = t;
+    return *this;
+}
+
+CStr& CStr::operator=(const char* text) {
+    if (!text) text = "";
+    Assign(text, std::strlen(text));
+    return *this;
+}
+
+CStr& CStr::operator=(short value) { return *this = static_cast<int>(value); }
+
+CStr& CStr::operator=(int value) {
+    const std::string s = FormatC("%d", value);
+    Assign(s.data(), s.size());
+    return *this;
+}
+
+CStr& CStr::operator+=(const CStr& other) {
+    const size_t a = std::strlen(m_text);
+    const size_t b = std::strlen(other.m_text);
+    char* fresh = new char[a + b + 1];
+    std::memcpy(fresh, m_text, a);
+    std::memcpy(fresh + a, other.m_text, b);  // other may be this value
+    fresh[a + b] = '\0';
+    delete[] m_text;
+    m_text = fresh;
+    return *this;
+}
+
+int CStr::GetLength() const { return static_cast<int>(std::strlen(m_text)); }
+
+char CStr::GetAt(int pos) const {
+    if (pos < 0) return 0;
+    const size_t n = std::strlen(m_text);
+    return static_cast<size_t>(pos) < n ? m_text[pos] : 0;
+}
+
+void CStr::MakeUpper() {
+    for (char* p = m_text; *p; ++p)
+        if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+}
+
+bool CStr::IsPrefixOfNoCase(const CStr& other) const {
+    const size_t a = std::strlen(m_text);
+    const size_t b = std::strlen(other.m_text);
+    if (a == 0 || b == 0 || b < a) return false;
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a; ++i)
+        if (lower(m_text[i]) != lower(other.m_text[i])) return false;
+    return true;
+}
+
+bool operator==(const CStr& a, const CStr& b) { return std::strcmp(a.m_text, b.m_text) == 0; }
+
+bool operator==(const CStr& a, const char* b) { return std::strcmp(a.m_text, b ? b : "") == 0; }
+
+Archive& operator>>(Archive& ar, CStr& value) {
+    std::string s;
+    ar >> s;
+    value = s.c_str();
+    return ar;
+}
+
+Archive& operator<<(Archive& ar, const CStr& value) { return ar << std::string(value.c_str()); }

@@ -1,0 +1,67 @@
+// CStr: the program's own small text value. It owns one zero-terminated
+// 8-bit character array of exactly its length plus one characters and is
+// never null (the empty text is a single zero character). It is the element
+// type of the text tables (MultiDimArray<CStr>) and is stored in document
+// files as a framework string record.
+#pragma once
+
+class Archive;
+
+class CStr {
+public:
+    // The empty text.
+    CStr();
+    // A copy of the text; a null pointer gives the empty text.
+    CStr(const char* text);
+    CStr(const CStr& other);
+    // The number in decimal ("%d"), with a leading minus sign when negative.
+    explicit CStr(short value);
+    explicit CStr(int value);
+    // The number formatted with "%f" (six decimals, "C" locale).
+    explicit CStr(double value);
+    ~CStr();
+
+    // Each assignment replaces the text with a new array of the exact size;
+    // on an allocation failure the old text stays.
+    CStr& operator=(const CStr& other);   // self-assignment changes nothing
+    CStr& operator=(CStr&& other) noexcept;  // exchanges the two texts
+    CStr& operator=(const char* text);    // null gives ""; may point into this text
+    CStr& operator=(short value);         // "%d"
+    CStr& operator=(int value);           // "%d"
+    // Appends the other's text; appending a value to itself doubles it.
+    CStr& operator+=(const CStr& other);
+
+    // The text, zero-terminated; never null.
+    const char* c_str() const { return m_text; }
+    // Number of characters before the terminating zero.
+    int GetLength() const;
+    bool IsEmpty() const { return m_text[0] == '\0'; }
+
+    // The character at pos; 0 for a position outside 0 .. length - 1.
+    char GetAt(int pos) const;
+    // Converts every character to upper case in place (single-byte "C" rules).
+    void MakeUpper();
+    // True when both texts are non-empty, other is at least as long, and this
+    // text equals the beginning of other compared in lower case.
+    bool IsPrefixOfNoCase(const CStr& other) const;
+
+    // Text comparison (not pointer comparison).
+    friend bool operator==(const CStr& a, const CStr& b);
+    friend bool operator==(const CStr& a, const char* b);
+    friend bool operator!=(const CStr& a, const CStr& b) { return !(a == b); }
+    friend bool operator!=(const CStr& a, const char* b) { return !(a == b); }
+
+private:
+    // Replaces the text with a copy of n characters from text (which may
+    // lie inside the current text).
+    void Assign(const char* text, unsigned long n);
+
+    char* m_text;
+};
+
+// Reads a framework string record and assigns its text (the text ends at a
+// zero character, should the record hold one). A damaged record raises the
+// archive's exception.
+Archive& operator>>(Archive& ar, CStr& value);
+// Writes the text as a framework string record.
+Archive& operator<<(Archive& ar, const CStr& value);

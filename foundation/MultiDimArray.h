@@ -1,0 +1,651 @@
+// MultiDimArray: the program's resizable array of one to five dimensions
+// with its own default element.
+//
+// Elements lie in one contiguous block in row-major order (the last index
+// runs fastest). Indices are passed as five ints, the first index first; an
+// index that is not given is -1. Any access that falls outside the extents
+// reaches the array's default element (a writable reference: writing through
+// it changes the default, which later fills and new cells receive). Callers
+// rely on this instead of testing extents.
+//
+// The reshaping operations (Resize, InsertSlices, RemoveSlices, InsertAt,
+// RemoveAt) return 1 when done and 0 when refused, and leave the array
+// unchanged when they refuse. New cells always receive the current default
+// element. They build the new storage before they release the old one, so an
+// out-of-memory exception leaves the array as it was.
+//
+// Load writes or reads the array's record in a document file: int32 number
+// of dimensions, one int32 extent per dimension, int32 element count, then
+// the elements in storage order, each in its element type's own form:
+//   short int16, int int32, char one byte, float 4 bytes, double 8 bytes,
+//   CStr a framework string record,
+//   records: the record's own fields. A record type provides either the
+//   archive operators (Archive& << const R&, Archive& >> R&) or a member
+//   `void Serialize(Archive&)` that stores or loads by ar.IsLoading(). It may
+//   declare `static constexpr unsigned kArchiveMinBytes` (at least 1), the
+//   fewest bytes one stored element can take; 1 is assumed otherwise.
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "foundation/CStr.h"
+#include "platform/Archive.h"
+
+namespace mdarray_detail {
+
+// Fewest bytes one element takes in an array record; bounds the element
+// count of a record by the bytes left in the file before anything is
+// allocated.
+template <typename T>
+constexpr uint64_t MinArchiveBytes() {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return sizeof(T);
+    } else if constexpr (requires { T::kArchiveMinBytes; }) {
+        static_assert(T::kArchiveMinBytes >= 1, "an array element takes at least one byte");
+        return T::kArchiveMinBytes;
+    } else {
+        return 1;  // CStr (one length byte at least) and records
+    }
+}
+
+template <typename T>
+concept HasArchiveOperators = requires(Archive& ar, T& v, const T& c) {
+    ar << c;
+    ar >> v;
+};
+
+template <typename T>
+concept HasSerializeMember = requires(Archive& ar, T& v) { v.Serialize(ar); };
+
+template <typename T>
+void StoreElement(Archive& ar, const T& v) {
+    if constexpr (HasArchiveOperators<T>) {
+        ar << v;
+    } else if constexpr (HasSerializeMember<T>) {
+        const_cast<T&>(v).Serialize(ar);
+    } else {
+        static_assert(HasArchiveOperators<T> || HasSerializeMember<T>,
+                      "array element type has no archive form");
+    }
+}
+
+template <typename T>
+void LoadElement(Archive& ar, T& v) {
+    if constexpr (HasArchiveOperators<T>) {
+        ar >> v;
+    } else if constexpr (HasSerializeMember<T>) {
+        v.Serialize(ar);
+    } else {
+        static_assert(HasArchiveOperators<T> || HasSerializeMember<T>,
+                      "array element type has no archive form");
+    }
+}
+
+// Ascending comparison for the sorts: -1, 1 or 0. NaN values sort after
+// every number and equal to each other, so the order stays a total one.
+inline int CompareFloatAscending(const void* a, const void* b) {
+    float x = *static_cast<const float*>(a);
+    float y = *static_cast<const float*>(b);
+    bool nx = x != x, ny = y != y;
+    if (nx || ny) return nx == ny ? 0 : (nx ? 1 : -1);
+    if (x < y) return -1;
+    if (x > y) return 1;
+    return 0;
+}
+inline int CompareFloatDescending(const void* a, const void* b) {
+    return -CompareFloatAscending(a, b);
+}
+
+}  // namespace mdarray_detail
+
+template <typename T>
+class MultiDimArray {
+public:
+    // The fields are readable by the owners: a run along the last dimension
+    // starts at data + Offset(first indices of the run) and is as long as
+    // the last extent.
+    T* data = nullptr;           // count elements, owned; null without elements
+    int ndims = 0;               // leading extents that are 0 or more, 0..5
+    int extents[5] = {-1, -1, -1, -1, -1};  // -1: dimension the array lacks
+    int strides[5] = {0, 0, 0, 0, 0};       // row-major strides
+    int count = 0;               // product of the ndims extents (0 when none)
+    int allocated = 0;           // 1 when data holds count (> 0) elements
+    int elemSize = 0;            // size of one element once shaped
+    T defaultValue{};            // the array's own default element
+
+    // ---------------------------------------------------------- construction
+
+    // An empty array: no dimensions, the element type's default state.
+    MultiDimArray() = default;
+    // An array of the given shape, every element def (an extent of 0 gives
+    // an array shaped without elements).
+    MultiDimArray(const T& def, int e0, int e1 = -1, int e2 = -1, int e3 = -1, int e4 = -1) {
+        Allocate(def, e0, e1, e2, e3, e4);
+    }
+    // An exact copy of other: its shape, default element and elements.
+    MultiDimArray(const MultiDimArray& other) { *this = other; }
+    MultiDimArray(MultiDimArray&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
+        : data(other.data), ndims(other.ndims), count(other.count), allocated(other.allocated),
+          elemSize(other.elemSize), defaultValue(std::move(other.defaultValue)) {
+        std::copy(other.extents, other.extents + 5, extents);
+        std::copy(other.strides, other.strides + 5, strides);
+        other.data = nullptr;
+        other.InitEmpty();
+    }
+    ~MultiDimArray() { delete[] data; }
+
+    // Gives the array its default element and shape, every element def.
+    // Elements the array held before are released first. Returns 1.
+    int Create(const T& def, int e0, int e1 = -1, int e2 = -1, int e3 = -1, int e4 = -1) {
+        Allocate(def, e0, e1, e2, e3, e4);
+        return 1;
+    }
+
+    // ---------------------------------------------------------- queries
+
+    int GetNumDims() const { return ndims; }
+    // The extent of dimension k; 0 for a dimension the array does not have.
+    int GetExtent(int k) const { return (k >= 0 && k < ndims && k < 5) ? extents[k] : 0; }
+
+    // The linear element number of the indices: 0 without elements or when
+    // an index other than -1 is given for a dimension the array does not
+    // have; otherwise the sum of index x stride over the array's own
+    // dimensions (indices are not compared with the extents).
+    int Offset(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
+        if (!allocated) return 0;
+        const int idx[5] = {i0, i1, i2, i3, i4};
+        for (int k = (ndims > 1 ? ndims : 1); k < 5; ++k)
+            if (idx[k] != -1) return 0;
+        long long off = 0;
+        for (int k = 0; k < ndims; ++k) off += static_cast<long long>(idx[k]) * strides[k];
+        return static_cast<int>(off);
+    }
+
+    // The element at the indices, or the default element when the array has
+    // no elements or one of its own dimensions is not indexed or out of range.
+    // An index given for a dimension the array does not have reaches the
+    // first element.
+    T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+        return InRange(i0, i1, i2, i3, i4) ? data[Offset(i0, i1, i2, i3, i4)] : defaultValue;
+    }
+    const T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
+        return InRange(i0, i1, i2, i3, i4) ? data[Offset(i0, i1, i2, i3, i4)] : defaultValue;
+    }
+    // A copy of what At reaches.
+    T Get(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
+        return At(i0, i1, i2, i3, i4);
+    }
+
+    // ---------------------------------------------------------- changes
+
+    // Sets every element to the default element.
+    void FillDefault() {
+        if (!allocated) return;
+        const T def = defaultValue;
+        std::fill(data, data + count, def);
+    }
+
+    // Takes other's default element; when other has dimensions, brings this
+    // array to other's extents (Resize) and copies every element within this
+    // array's extents from other.Get of the same indices. For a target that
+    // is empty, shaped without elements or has other's number of dimensions
+    // the result is an exact copy. A target with elements and another number
+    // of dimensions keeps its own shape.
+    MultiDimArray& operator=(const MultiDimArray& other) {
+        if (&other == this) return *this;
+        defaultValue = other.defaultValue;
+        if (other.ndims == 0) return *this;
+        int e[5] = {-1, -1, -1, -1, -1};
+        for (int k = 0; k < other.ndims; ++k) e[k] = other.extents[k];
+        Resize(e[0], e[1], e[2], e[3], e[4]);
+        if (!allocated) return *this;
+        if (SameShape(other)) {
+            std::copy(other.data, other.data + count, data);
+            return *this;
+        }
+        int idx[5];
+        for (int i = 0; i < count; ++i) {
+            IndicesOf(i, idx);
+            data[i] = other.Get(idx[0], idx[1], idx[2], idx[3], idx[4]);
+        }
+        return *this;
+    }
+
+    // Makes a one-dimensional array a copy of the vector, with the element
+    // type's default state as its default element. Throws std::runtime_error
+    // (array unchanged) when the array is not one-dimensional.
+    void ImportVector(const std::vector<T>& source) {
+        if (ndims != 1) throw std::runtime_error("Can only import vector to one dimentional array.");
+        if (source.size() > static_cast<size_t>(INT_MAX)) throw std::bad_array_new_length();
+        Allocate(T{}, static_cast<int>(source.size()));
+        std::copy(source.begin(), source.end(), data);
+    }
+    // Replaces the vector's contents by the elements of a one-dimensional
+    // array. Throws std::runtime_error when the array is not one-dimensional.
+    void ExportVector(std::vector<T>& target) const {
+        if (ndims != 1) throw std::runtime_error("Can only export one dimentional array to vector.");
+        target.clear();
+        if (allocated) target.assign(data, data + count);
+    }
+
+    // ---------------------------------------------------------- reshaping
+
+    // Gives the array the extents e0..e4, keeping the elements whose indices
+    // still lie inside; new cells get the default element.
+    // - 0 when one of the array's own dimensions is given a negative extent
+    //   (nothing changes);
+    // - an array without elements is shaped afresh (it takes as many
+    //   dimensions as are given), result 1;
+    // - an extent of 0 leaves the array shaped without elements with the new
+    //   extents, result 0;
+    // - otherwise extents beyond the array's dimensions are ignored, result 1.
+    int Resize(int e0, int e1 = -1, int e2 = -1, int e3 = -1, int e4 = -1) {
+        const int e[5] = {e0, e1, e2, e3, e4};
+        for (int k = 0; k < ndims; ++k)
+            if (e[k] < 0) return 0;
+        if (!allocated) {
+            Allocate(T(defaultValue), e0, e1, e2, e3, e4);
+            return 1;
+        }
+        bool zero = false;
+        for (int k = 0; k < ndims; ++k) zero = zero || e[k] == 0;
+        if (zero) {
+            Release();
+            std::copy(e, e + ndims, extents);
+            ComputeStrides();
+            return 0;
+        }
+        if (std::equal(e, e + ndims, extents)) return 1;
+        int ne[5];
+        std::copy(extents, extents + 5, ne);
+        std::copy(e, e + ndims, ne);
+        Rebuild(ne, [](int*) { return true; });
+        return 1;
+    }
+
+    // Inserts n slices of default elements along dimension dim before
+    // position pos (pos up to the extent + n - 1; from the old extent on the
+    // slices are appended). On an array without elements, a dimension of
+    // extent 0 takes the extent pos + n, and the array gets its elements
+    // when no extent of its dimensions is 0 any more (result 1; 0 otherwise).
+    int InsertSlices(int dim, int pos, int n) {
+        if (dim < 0 || pos < 0 || n < 0) return 0;
+        if (!allocated) {
+            if (dim >= 5) return 0;
+            if (extents[dim] == 0) extents[dim] = CheckedExtent(static_cast<long long>(pos) + n);
+            for (int k = 0; k < ndims; ++k)
+                if (extents[k] == 0) {
+                    ComputeStrides();
+                    return 0;
+                }
+            Allocate(T(defaultValue), extents[0], extents[1], extents[2], extents[3], extents[4]);
+            return 1;
+        }
+        if (dim >= ndims) return 0;
+        if (static_cast<long long>(pos) >= static_cast<long long>(extents[dim]) + n) return 0;
+        if (n == 0) return 1;
+        int ne[5];
+        std::copy(extents, extents + 5, ne);
+        ne[dim] = CheckedExtent(static_cast<long long>(extents[dim]) + n);
+        Rebuild(ne, [dim, pos, n](int* idx) {
+            if (idx[dim] >= pos) idx[dim] += n;
+            return true;
+        });
+        return 1;
+    }
+
+    // Removes the n slices pos..pos+n-1 along dimension dim. Removing every
+    // slice leaves the array shaped without elements (result 1). Refused
+    // (0) without elements or when the slices do not all exist.
+    int RemoveSlices(int dim, int pos, int n) {
+        if (!allocated || dim < 0 || dim >= ndims || pos < 0 || n < 0) return 0;
+        if (static_cast<long long>(pos) + n > extents[dim]) return 0;
+        if (n == 0) return 1;
+        int ne[5];
+        std::copy(extents, extents + 5, ne);
+        ne[dim] = extents[dim] - n;
+        if (ne[dim] == 0) {
+            Release();
+            extents[dim] = 0;
+            ComputeStrides();
+            return 1;
+        }
+        Rebuild(ne, [dim, pos, n](int* idx) {
+            if (idx[dim] >= pos + n) idx[dim] -= n;
+            else if (idx[dim] >= pos) return false;
+            return true;
+        });
+        return 1;
+    }
+
+    // Inserts n default elements at the position i0..i4 within its run: the
+    // run lies along the highest of the dimensions 1..4 whose index is given
+    // (0 when only i0 is); when that is not the last dimension, its members
+    // are whole sub-blocks. Members pushed past the extent are dropped; the
+    // extents stay. On an array without elements, every dimension of extent
+    // 0 takes the extent index + 1 (n plays no part) and the array gets its
+    // elements when none is 0 any more (result 1; 0 otherwise).
+    int InsertAt(int n, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+        const int idx[5] = {i0, i1, i2, i3, i4};
+        for (int k = 0; k < 5; ++k)
+            if (idx[k] < -1) return 0;
+        if (!allocated) {
+            for (int k = 0; k < ndims; ++k)
+                if (extents[k] == 0) extents[k] = idx[k] + 1;
+            for (int k = 0; k < ndims; ++k)
+                if (extents[k] == 0) {
+                    ComputeStrides();
+                    return 0;
+                }
+            Allocate(T(defaultValue), extents[0], extents[1], extents[2], extents[3], extents[4]);
+            return 1;
+        }
+        int L;
+        if (!RunPosition(n, idx, L)) return 0;
+        if (n == 0) return 1;
+        const int pos = idx[L];
+        Rebuild(extents, [&idx, L, pos, n](int* e) {
+            for (int k = 0; k < L; ++k)
+                if (e[k] != idx[k]) return true;
+            if (e[L] >= pos) e[L] += n;
+            return true;
+        });
+        return 1;
+    }
+
+    // Removes n elements at the position i0..i4 within its run (see
+    // InsertAt); the members after them close the gap, the last n places of
+    // the run get the default element and the extents stay. Refused (0)
+    // without elements.
+    int RemoveAt(int n, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+        const int idx[5] = {i0, i1, i2, i3, i4};
+        if (!allocated) return 0;
+        for (int k = 0; k < 5; ++k)
+            if (idx[k] < -1) return 0;
+        int L;
+        if (!RunPosition(n, idx, L)) return 0;
+        if (n == 0) return 1;
+        const long long pos = idx[L];
+        Rebuild(extents, [&idx, L, pos, n](int* e) {
+            for (int k = 0; k < L; ++k)
+                if (e[k] != idx[k]) return true;
+            if (e[L] >= pos + n) e[L] = static_cast<int>(e[L] - n);
+            else if (e[L] >= pos) return false;
+            return true;
+        });
+        return 1;
+    }
+
+    // Sorts every run along the last dimension (a one-dimensional array
+    // whole), ascending, or descending when descending is not 0.
+    void SortLastDimension(int descending)
+        requires std::is_same_v<T, float>
+    {
+        if (!allocated || ndims < 1) return;
+        const int run = extents[ndims - 1];
+        for (int start = 0; start + run <= count; start += run) SortSpan(start, run, descending);
+    }
+    // Sorts the elements first..last of a one-dimensional array; other
+    // arrays and ranges outside the elements are left alone.
+    void SortRange(int first, int last, int descending)
+        requires std::is_same_v<T, float>
+    {
+        if (!allocated || ndims != 1) return;
+        if (first < 0 || first > last || last >= count) return;
+        SortSpan(first, last - first + 1, descending);
+    }
+
+    // ---------------------------------------------------------- file record
+
+    // Stores the array's record, or loads one into the array. A record that
+    // does not fit the array (another number of dimensions, an extent
+    // outside 0..65536, a count that is not the product of the extents, or
+    // more elements than the bytes left can hold) raises ArchiveException
+    // badIndex; by then the array may have been resized to the stored
+    // extents. Reading beyond the end raises the archive's endOfFile.
+    void Load(Archive& ar) {
+        if (ar.IsStoring()) {
+            ar << static_cast<int32_t>(ndims);
+            for (int k = 0; k < ndims; ++k) ar << static_cast<int32_t>(extents[k]);
+            const int32_t n = allocated ? count : 0;
+            ar << n;
+            for (int32_t i = 0; i < n; ++i) mdarray_detail::StoreElement(ar, data[i]);
+            return;
+        }
+        const int32_t dims = ar.ReadInt32();
+        if (static_cast<uint32_t>(dims) > 5u || dims != ndims) ar.Fail(ArchiveException::badIndex);
+        int e[5] = {-1, -1, -1, -1, -1};
+        for (int k = 0; k < dims; ++k) {
+            const int32_t v = ar.ReadInt32();
+            // -1 would pass a plain range test but cannot be given to a
+            // dimension the array has: such a record is damaged.
+            if (v < 0 || v > 65536) ar.Fail(ArchiveException::badIndex);
+            e[k] = v;
+        }
+        // The product in 64 bits, bounded by the bytes left (count field
+        // and elements) before anything is allocated.
+        uint64_t product = dims > 0 ? 1 : 0;
+        for (int k = 0; k < dims; ++k) {
+            if (e[k] == 0) { product = 0; break; }
+        }
+        if (product != 0) {
+            for (int k = 0; k < dims; ++k) {
+                product *= static_cast<uint64_t>(e[k]);
+                if (product > static_cast<uint64_t>(INT_MAX)) ar.Fail(ArchiveException::badIndex);
+            }
+            const uint64_t left = ar.BytesLeft();
+            if (left < 4 || product > (left - 4) / mdarray_detail::MinArchiveBytes<T>())
+                ar.Fail(ArchiveException::badIndex);
+        }
+        if (dims > 0) Resize(e[0], e[1], e[2], e[3], e[4]);
+        const int32_t n = ar.ReadInt32();
+        if (n < 0 || static_cast<uint64_t>(n) != product) ar.Fail(ArchiveException::badIndex);
+        if (n != (allocated ? count : 0)) ar.Fail(ArchiveException::badIndex);
+        for (int32_t i = 0; i < n; ++i) mdarray_detail::LoadElement(ar, data[i]);
+    }
+    // The same record operation under the name the owners' Serialize uses.
+    void Serialize(Archive& ar) { Load(ar); }
+
+    // ---------------------------------------------------------- internal steps
+
+    // The empty state: no dimensions, no storage; the default element stays.
+    void InitEmpty() {
+        delete[] data;
+        data = nullptr;
+        ndims = 0;
+        std::fill(extents, extents + 5, -1);
+        std::fill(strides, strides + 5, 0);
+        count = 0;
+        allocated = 0;
+        elemSize = 0;
+    }
+
+    // Gives the array the default element def and the extents e0..e4 (the
+    // number of dimensions is the number of leading extents that are 0 or
+    // more), every element def. Storage the array held is released once the
+    // new storage is ready.
+    void Allocate(const T& def, int e0, int e1 = -1, int e2 = -1, int e3 = -1, int e4 = -1) {
+        const T defCopy = def;  // def may be this array's default or element
+        const int e[5] = {e0, e1, e2, e3, e4};
+        int nd = 0;
+        while (nd < 5 && e[nd] >= 0) ++nd;
+        const int n = CheckedCount(e, nd);
+        T* fresh = nullptr;
+        if (n > 0) {
+            fresh = new T[static_cast<size_t>(n)];
+            try {
+                std::fill(fresh, fresh + n, defCopy);
+            } catch (...) {
+                delete[] fresh;
+                throw;
+            }
+        }
+        delete[] data;
+        data = fresh;
+        defaultValue = defCopy;
+        elemSize = static_cast<int>(sizeof(T));
+        std::copy(e, e + 5, extents);
+        ndims = nd;
+        ComputeStrides();
+        allocated = n > 0 ? 1 : 0;
+    }
+
+    // Derives count and strides from ndims and extents.
+    void ComputeStrides() {
+        std::fill(strides, strides + 5, 0);
+        if (ndims == 0) {
+            count = 0;
+            allocated = 0;
+            return;
+        }
+        long long s = 1;
+        for (int k = ndims - 1; k >= 0; --k) {
+            strides[k] = static_cast<int>(s);
+            s *= extents[k];
+            if (s > INT_MAX) s = INT_MAX;  // only reachable through a refused count
+        }
+        count = static_cast<int>(s);
+    }
+
+private:
+    bool InRange(int i0, int i1, int i2, int i3, int i4) const {
+        if (!allocated) return false;
+        const int idx[5] = {i0, i1, i2, i3, i4};
+        for (int k = 0; k < ndims; ++k)
+            if (static_cast<unsigned>(idx[k]) >= static_cast<unsigned>(extents[k])) return false;
+        return true;
+    }
+
+    bool SameShape(const MultiDimArray& other) const {
+        if (ndims != other.ndims || !other.allocated) return false;
+        for (int k = 0; k < ndims; ++k)
+            if (extents[k] != other.extents[k]) return false;
+        return true;
+    }
+
+    // The indices of element number i (the array's own dimensions; -1 for
+    // the others).
+    void IndicesOf(int i, int* idx) const {
+        for (int k = 0; k < 5; ++k) idx[k] = -1;
+        for (int k = 0; k < ndims; ++k) {
+            idx[k] = i / strides[k];
+            i %= strides[k];
+        }
+    }
+
+    // Position test of InsertAt and RemoveAt on an array with elements; L
+    // receives the run's dimension.
+    bool RunPosition(int n, const int* idx, int& L) const {
+        if (n < 0 || idx[0] < 0 || idx[0] >= extents[0]) return false;
+        L = 0;
+        for (int k = 1; k < 5; ++k) {
+            if (idx[k] == -1) continue;
+            if (k >= ndims || idx[k] >= extents[k]) return false;
+            L = k;
+        }
+        return true;
+    }
+
+    // Number of elements for nd extents; throws std::bad_array_new_length
+    // when it cannot be held.
+    static int CheckedCount(const int* e, int nd) {
+        if (nd == 0) return 0;
+        uint64_t n = 1;
+        for (int k = 0; k < nd; ++k) {
+            if (e[k] == 0) return 0;
+        }
+        for (int k = 0; k < nd; ++k) {
+            n *= static_cast<uint64_t>(e[k]);
+            if (n > static_cast<uint64_t>(INT_MAX) ||
+                n > static_cast<uint64_t>(PTRDIFF_MAX) / sizeof(T))
+                throw std::bad_array_new_length();
+        }
+        return static_cast<int>(n);
+    }
+    static int CheckedExtent(long long e) {
+        if (e > INT_MAX) throw std::bad_array_new_length();
+        return static_cast<int>(e);
+    }
+
+    void Release() {
+        delete[] data;
+        data = nullptr;
+        allocated = 0;
+        count = 0;
+    }
+
+    // Shapes the array afresh with the new extents of its own dimensions
+    // (same number of dimensions, all above 0), every element the default,
+    // then writes each old element back at the indices that map(indices)
+    // leaves in place; map returns false to drop an element, and elements
+    // whose indices end up outside the new extents are dropped too.
+    template <typename Map>
+    void Rebuild(const int* newExtents, Map map) {
+        int ne[5];
+        std::copy(newExtents, newExtents + 5, ne);
+        const int n = CheckedCount(ne, ndims);
+        int ns[5] = {0, 0, 0, 0, 0};
+        {
+            long long s = 1;
+            for (int k = ndims - 1; k >= 0; --k) {
+                ns[k] = static_cast<int>(s);
+                s *= ne[k];
+            }
+        }
+        T* fresh = new T[static_cast<size_t>(n)];
+        try {
+            const T def = defaultValue;
+            std::fill(fresh, fresh + n, def);
+            int idx[5];
+            for (int i = 0; i < count; ++i) {
+                IndicesOf(i, idx);
+                if (!map(idx)) continue;
+                long long off = 0;
+                bool inside = true;
+                for (int k = 0; k < ndims && inside; ++k) {
+                    inside = idx[k] >= 0 && idx[k] < ne[k];
+                    off += static_cast<long long>(idx[k]) * ns[k];
+                }
+                if (!inside) continue;
+                if constexpr (std::is_nothrow_move_assignable_v<T>)
+                    fresh[off] = std::move(data[i]);
+                else
+                    fresh[off] = data[i];
+            }
+        } catch (...) {
+            delete[] fresh;
+            throw;
+        }
+        delete[] data;
+        data = fresh;
+        std::copy(ne, ne + ndims, extents);
+        std::copy(ns, ns + 5, strides);
+        count = n;
+        allocated = 1;
+    }
+
+    void SortSpan(int start, int length, int descending)
+        requires std::is_same_v<T, float>
+    {
+        if (length < 2) return;
+        std::qsort(data + start, static_cast<size_t>(length), sizeof(float),
+                   descending ? mdarray_detail::CompareFloatDescending
+                              : mdarray_detail::CompareFloatAscending);
+    }
+};
+
+// The common instantiations are compiled once, in MultiDimArray.cpp.
+extern template class MultiDimArray<float>;
+extern template class MultiDimArray<double>;
+extern template class MultiDimArray<short>;
+extern template class MultiDimArray<int>;
+extern template class MultiDimArray<char>;
+extern template class MultiDimArray<CStr>;

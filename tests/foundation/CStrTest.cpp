@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/CStr.h"
+#include "platform/Archive.h"
+
+TEST(CStr, DefaultAndNullTextsAreEmptyAndNeverNull) {
+    CStr a;
+    ASSERT_NE(a.c_str(), nullptr);
+    EXPECT_STREQ(a.c_str(), "");
+    EXPECT_EQ(a.GetAt(0), 0);
+    EXPECT_TRUE(a.IsEmpty());
+
+    CStr b("xyz");
+    b = static_cast<const char*>(nullptr);
+    ASSERT_NE(b.c_str(), nullptr);
+    EXPECT_STREQ(b.c_str(), "");
+
+    CStr c(static_cast<const char*>(nullptr));
+    EXPECT_STREQ(c.c_str(), "");
+}
+
+TEST(CStr, NumbersAreFormattedInDecimal) {
+    struct Case { CStr value; const char* text; };
+    const Case cases[] = {
+        {CStr(static_cast<short>(-32768)), "-32768"},
+        {CStr(static_cast<short>(32767)), "32767"},
+        {CStr(0), "0"},
+        {CStr(-2147483647 - 1), "-2147483648"},
+        {CStr(1.5), "1.500000"},
+        {CStr(-0.0000004), "-0.000000"},
+        {CStr(1234567.0), "1234567.000000"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(c.value.c_str(), c.text);
+
+    CStr s("old");
+    s = static_cast<short>(-32768);
+    EXPECT_STREQ(s.c_str(), "-32768");
+    EXPECT_EQ(s.GetLength(), 6);
+    s = 0;  // an int, not a null pointer
+    EXPECT_STREQ(s.c_str(), "0");
+    s = 70000;
+    EXPECT_STREQ(s.c_str(), "70000");
+}
+
+TEST(CStr, AssignmentCopiesAndSurvivesAliasing) {
+    CStr a("hello");
+    CStr b(a);
+    EXPECT_NE(a.c_str(), b.c_str());  // each value owns its text
+    b = "other";
+    EXPECT_STREQ(a.c_str(), "hello");
+
+    const CStr& self = a;
+    a = self;
+    EXPECT_STREQ(a.c_str(), "hello");
+
+    a = a.c_str() + 2;  // a pointer into the value's own text
+    EXPECT_STREQ(a.c_str(), "llo");
+    a = a.c_str();
+    EXPECT_STREQ(a.c_str(), "llo");
+
+    CStr m("moved");
+    b = std::move(m);
+    EXPECT_STREQ(b.c_str(), "moved");
+    ASSERT_NE(m.c_str(), nullptr);  // the moved-from value stays a valid text
+}
+
+TEST(CStr, AppendingDoublesASelfAppend) {
+    CStr a("ab");
+    a += CStr("cd");
+    EXPECT_STREQ(a.c_str(), "abcd");
+    CStr b("ab");
+    b += b;
+    EXPECT_STREQ(b.c_str(), "abab");
+    b += CStr();
+    EXPECT_STREQ(b.c_str(), "abab");
+    CStr e;
+    e += e;
+    EXPECT_STREQ(e.c_str(), "");
+}
+
+TEST(CStr, GetAtOutsideTheTextIsZero) {
+    const CStr s("abc");
+    EXPECT_EQ(s.GetAt(0), 'a');
+    EXPECT_EQ(s.GetAt(2), 'c');
+    EXPECT_EQ(s.GetAt(3), 0);
+    EXPECT_EQ(s.GetAt(-1), 0);
+    EXPECT_EQ(s.GetAt(1000000), 0);
+}
+
+TEST(CStr, MakeUpperConvertsInPlace) {
+    CStr s("Span 1a-z_\xE9");
+    s.MakeUpper();
+    EXPECT_STREQ(s.c_str(), "SPAN 1A-Z_\xE9");
+}
+
+TEST(CStr, PrefixIgnoringCase) {
+    struct Case { const char* value; const char* other; bool prefix; };
+    const Case cases[] = {
+        {"ab", "ABC", true},  {"AB", "abc", true},  {"abc", "abc", true},
+        {"abc", "ab", false}, {"", "abc", false},   {"abc", "", false},
+        {"", "", false},      {"abd", "ABC", false}, {"b", "abc", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CStr(c.value).IsPrefixOfNoCase(CStr(c.other)), c.prefix)
+            << c.value << " / " << c.other;
+}
+
+TEST(CStr, ArchiveRecordIsTheFrameworkStringForm) {
+    const std::string texts[] = {"", "Span 1", std::string(254, 'x'), std::string(255, 'y'),
+                                 std::string(70000, 'z')};
+    for (const std::string& t : texts) {
+        Archive out(Archive::store);
+        out << CStr(t.c_str());
+        Archive same(Archive::store);
+        same << t;
+        EXPECT_EQ(out.Bytes(), same.Bytes()) << t.size();
+
+        Archive in(out.TakeBytes());
+        CStr back("previous");
+        in >> back;
+        EXPECT_EQ(std::string(back.c_str()), t);
+        EXPECT_TRUE(in.AtEnd());
+    }
+}
+
+TEST(CStr, DamagedStringRecordRaisesTheArchiveException) {
+    // A length of 5 with only two characters behind it.
+    Archive in(std::vector<uint8_t>{5, 'a', 'b'});
+    CStr s("kept");
+    EXPECT_THROW(in >> s, ArchiveException);
+    EXPECT_STREQ(s.c_str(), "kept");
+}
+
+TEST(CStr, ComparesTexts) {
+    EXPECT_TRUE(CStr("a") == CStr("a"));
+    EXPECT_TRUE(CStr("a") == "a");
+    EXPECT_TRUE(CStr() == static_cast<const char*>(nullptr));
+    EXPECT_TRUE(CStr("a") != "b");
+    EXPECT_FALSE(CStr("a") == CStr("ab"));
+}
