@@ -1,10 +1,10 @@
 #include "platform/Archive.h"
 
+#include "platform/Files.h"
+
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
@@ -65,14 +65,12 @@ Archive::Archive(std::vector<uint8_t> bytes, std::string filePath, CDruxDoc* doc
     : mode_(load), path_(std::move(filePath)), document_(document), bytes_(std::move(bytes)) {}
 
 Archive Archive::OpenForLoad(const std::string& path, CDruxDoc* document) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        int err = errno ? errno : ENOENT;
+    std::vector<uint8_t> bytes;
+    int err = 0;
+    if (!plat::ReadFileBytes(path, bytes, &err)) {
+        if (err == 0) err = EIO;
         throw FileException(FileException::CauseFromErrno(err), err, path);
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileException(FileException::hardIO, EIO, path);
     return Archive(std::move(bytes), path, document);
 }
 
