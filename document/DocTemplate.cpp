@@ -1,0 +1,160 @@
+#include "document/DocTemplate.h"
+
+#include <algorithm>
+
+#include "app/MainFrame.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxDoc.h"
+#include "document/DocStrings.h"
+#include "foundation/MyUtil.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t nl = s.find('\n', start);
+        out.push_back(s.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+void ShowFailedToCreate() {
+    if (!GetMainFrame()->IsCheckingLogic())
+        plat::Ui().MessageBox(LoadStr(kStrFailedToCreateDoc), plat::MsgOk | plat::MsgIconError, std::string(),
+                              kStrFailedToCreateDoc);
+}
+
+}  // namespace
+
+CDruxDocTemplate::CDruxDocTemplate(int templateId, DocClass docClass, std::string frameClass, std::string viewClass)
+    : templateId_(templateId), docClass_(std::move(docClass)), frameClass_(std::move(frameClass)),
+      viewClass_(std::move(viewClass)) {}
+
+CDruxDocTemplate::~CDruxDocTemplate() {
+    for (CDruxDoc* d : docs_) d->SetDocTemplate(nullptr);
+}
+
+bool CDruxDocTemplate::GetDocString(std::string& out, DocStringIndex index) const {
+    out.clear();
+    std::vector<std::string> fields = SplitLines(LoadStr(templateId_));
+    if (static_cast<size_t>(index) >= fields.size()) return false;
+    out = fields[index];
+    return !out.empty();
+}
+
+CDruxDoc* CDruxDocTemplate::CreateNewDocument() {
+    if (!docClass_.create) return nullptr;
+    CDruxDoc* doc = docClass_.create();
+    if (doc) AddDocument(doc);
+    return doc;
+}
+
+void CDruxDocTemplate::AddDocument(CDruxDoc* doc) {
+    if (!doc) return;
+    if (doc->GetDocTemplate() && doc->GetDocTemplate() != this) doc->GetDocTemplate()->RemoveDocument(doc);
+    if (std::find(docs_.begin(), docs_.end(), doc) == docs_.end()) docs_.push_back(doc);
+    doc->SetDocTemplate(this);
+}
+
+void CDruxDocTemplate::RemoveDocument(CDruxDoc* doc) {
+    auto it = std::find(docs_.begin(), docs_.end(), doc);
+    if (it != docs_.end()) docs_.erase(it);
+    if (doc && doc->GetDocTemplate() == this) doc->SetDocTemplate(nullptr);
+}
+
+void CDruxDocTemplate::CloseAllDocuments() {
+    // Closing may delete the document, which takes it off the list.
+    while (!docs_.empty()) {
+        CDruxDoc* doc = docs_.back();
+        doc->SetAutoDelete(true);
+        doc->OnCloseDocument();
+        if (!docs_.empty() && docs_.back() == doc) docs_.pop_back();
+    }
+}
+
+CDruxDoc* CDruxDocTemplate::OpenDocumentFile(const char* path, bool addToRecentList, bool makeVisible) {
+    CMainFrame* mainFrame = GetMainFrame();
+    if (MainFrameWindow* w = mainFrame->GetWindow()) w->HideDockViews();
+
+    CDruxDoc* doc = CreateNewDocument();
+    if (!doc) {
+        ShowFailedToCreate();
+        return nullptr;
+    }
+    int kind = doc->GetTemplateId();
+    mainFrame->SetCurrentDoc(kind, doc);
+    if (kind == 232) mainFrame->SetMaterialsActive(true);
+    if (kind == 259) mainFrame->SetDesignCodeActive(true);
+    mainFrame->SetActiveItemId(doc->GetDefaultItemId());
+
+    DocFrame* frame = nullptr;
+    bool haveFrame = false;
+    if (!mainFrame->IsCheckingLogic()) {
+        bool autoDelete = doc->IsAutoDelete();
+        doc->SetAutoDelete(false);  // a failing frame must not delete the document under us
+        haveFrame = DocWindow().CreateFrame(*this, *doc, frame);
+        doc->SetAutoDelete(autoDelete);
+        if (!haveFrame) {
+            ShowFailedToCreate();
+            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, nullptr);
+            RemoveDocument(doc);
+            delete doc;
+            return nullptr;
+        }
+    }
+
+    if (path && *path) {
+        plat::WaitCursor wait;
+        if (!doc->OnOpenDocument(path)) {
+            if (haveFrame && frame) {
+                DocWindow().DestroyFrame(frame);
+                // The frame's destruction closes the document; make sure it
+                // is gone when the window side did not.
+            }
+            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, nullptr);
+            doc->SetAutoDelete(true);
+            doc->OnCloseDocument();
+            return nullptr;
+        }
+        doc->SetPathName(path, addToRecentList);
+    } else {
+        SetDefaultTitle(doc);
+        if (!makeVisible) doc->SetEmbedded(true);
+        if (!doc->OnNewDocument()) {
+            if (haveFrame && frame) DocWindow().DestroyFrame(frame);
+            if (mainFrame->GetCurrentDoc(kind) == doc) mainFrame->SetCurrentDoc(kind, nullptr);
+            doc->SetAutoDelete(true);
+            doc->OnCloseDocument();
+            return nullptr;
+        }
+        ++untitledCount_;
+    }
+
+    if (haveFrame && frame) DocWindow().InitialUpdateFrame(frame, *doc, makeVisible);
+    return doc;
+}
+
+void CDruxDocTemplate::SetDefaultTitle(CDruxDoc* doc) {
+    if (!doc) return;
+    std::string name;
+    if (!GetDocString(name, docName)) {
+        doc->SetTitle(LoadStr(kStrUntitled));
+        return;
+    }
+    std::string pending = DocServices().GetNewDocumentPath();
+    if (!pending.empty()) {
+        doc->SetTitle(CMyUtil::GetFileTitle(pending));
+        return;
+    }
+    std::string ext;
+    GetDocString(ext, filterExt);
+    std::string unique = MakeUniqueFileName(DocServices().GetRuntimeDirectory() + name, ext);
+    doc->SetTitle(CMyUtil::GetFileTitle(unique));
+}

@@ -1,0 +1,63 @@
+#include "document/DocumentPorts.h"
+
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+namespace {
+DocumentWindowPort g_defaultWindow;
+DocumentWindowPort* g_window = nullptr;
+DocumentServices g_defaultServices;
+DocumentServices* g_services = nullptr;
+
+std::string ExtensionOf(const std::string& path) {
+    std::string p = plat::NormalizeSeparators(path);
+    size_t slash = p.find_last_of('/');
+    size_t dot = p.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+    return p.substr(dot);
+}
+}  // namespace
+
+DocumentWindowPort& DocWindow() { return g_window ? *g_window : g_defaultWindow; }
+void SetDocWindow(DocumentWindowPort* port) { g_window = port; }
+DocumentServices& DocServices() { return g_services ? *g_services : g_defaultServices; }
+void SetDocServices(DocumentServices* services) { g_services = services; }
+
+std::string DocumentServices::GetRuntimeDirectory() {
+    if (runtimeDir_.empty()) runtimeDir_ = plat::DocumentsFolder();
+    return runtimeDir_;
+}
+
+void DocumentServices::SetRuntimeDirectory(const std::string& folder) {
+    std::string f = plat::NormalizeSeparators(folder);
+    if (!f.empty() && f.back() != '/') f += '/';
+    runtimeDir_ = f;
+}
+
+bool DocumentServices::IsDefaultsFile(const std::string& path) {
+    std::string ext = ExtensionOf(path);
+    return EqualsNoCase(ext, ".kmc") || EqualsNoCase(ext, ".kdc");
+}
+
+std::string MakeBackupFileName(const std::string& path) {
+    size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos) return std::string();
+    return path.substr(0, dot) + "_" + std::to_string(plat::ProcessId()) + ".~" + path.substr(dot + 1);
+}
+
+std::string MakeUniqueFileName(const std::string& base, const std::string& ext) {
+    std::string e = ext;
+    if (!e.empty() && e[0] != '.') e = "." + e;
+    std::string norm = plat::NormalizeSeparators(base);
+    size_t slash = norm.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : norm.substr(0, slash + 1);
+    std::string stem = slash == std::string::npos ? norm : norm.substr(slash + 1);
+    std::string backupExt = e.empty() ? std::string() : ".~" + e.substr(1);
+    for (int n = 0;; ++n) {
+        std::string suffix = n == 0 ? std::string() : std::to_string(n);
+        std::string candidate = base + suffix + e;
+        if (plat::PathExists(candidate)) continue;
+        if (!plat::ListFolder(folder, stem + suffix + "_*" + backupExt).empty()) continue;
+        return candidate;
+    }
+}

@@ -1,0 +1,526 @@
+#include "document/DruxDoc.h"
+
+#include <new>
+#include <unistd.h>
+
+#include "app/MainFrame.h"
+#include "document/CommentList.h"
+#include "document/DocStrings.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxRegistry.h"
+#include "document/ErrorList.h"
+#include "document/GridDataItem.h"
+#include "document/GridDataItemList.h"
+#include "foundation/Language.h"
+#include "foundation/MyUtil.h"
+#include "foundation/UnitFormat.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr int kMessageViewId = 89;
+
+bool CheckingLogic() { return GetMainFrame()->IsCheckingLogic(); }
+
+// Fills the printf placeholders %s and %d of a message text, in order, with
+// the given texts ("%%" gives "%"). The text comes from the string table, so
+// it is never used as a format string itself.
+std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& args) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            char c = text[i + 1];
+            if (c == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (c == 's' || c == 'd') {
+                if (next < args.size()) out += args[next];
+                ++next;
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string FolderOf(const std::string& path) { return CMyUtil::GetFolderOfPath(path); }
+
+bool HasFolder(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }
+
+void ShowMessage(int msgId, const std::string& text, unsigned style) {
+    plat::Ui().MessageBox(text, style, std::string(), msgId);
+}
+
+}  // namespace
+
+DocumentReportHooks& DocReportHooks() {
+    static DocumentReportHooks hooks;
+    return hooks;
+}
+
+// ------------------------------------------------------------ construction, copy
+
+CDruxDoc::CDruxDoc() : gridColumnTable_(CUnitFormat::GetGridColumnTable()) {}
+
+CDruxDoc::CDruxDoc(const CDruxDoc& other) { CopyMembers(other); }
+
+CDruxDoc& CDruxDoc::operator=(const CDruxDoc& other) {
+    if (this != &other) CopyMembers(other);
+    return *this;
+}
+
+void CDruxDoc::CopyMembers(const CDruxDoc& other) {
+    fileVersion_ = other.fileVersion_;
+    xmlIndent_ = other.xmlIndent_;
+    xmlMode_ = other.xmlMode_;
+    restoredFromBackup_ = other.restoredFromBackup_;
+    writeDenied_ = other.writeDenied_;
+    saveAsRequired_ = other.saveAsRequired_;
+    resultsValid_ = other.resultsValid_;
+    loadedFromFile_ = other.loadedFromFile_;
+    batchPrint_ = other.batchPrint_;
+    printLogStarted_ = other.printLogStarted_;
+    gridColumnTable_ = other.gridColumnTable_;
+    DeleteMaterialsTree();
+    if (other.materialsTree_ && other.materialsTreeOps_.clone) {
+        materialsTree_ = other.materialsTreeOps_.clone(other.materialsTree_, this);
+        materialsTreeOps_ = other.materialsTreeOps_;
+    }
+}
+
+CDruxDoc::~CDruxDoc() {
+    ReleaseFile();
+    DeleteMaterialsTree();
+    if (template_) template_->RemoveDocument(this);
+    // No current-document entry may outlive the document.
+    CMainFrame* frame = GetMainFrame();
+    for (int kind : {229, 230, 231, 232, 259, 952})
+        if (frame->GetCurrentDoc(kind) == this) frame->SetCurrentDoc(kind, nullptr);
+}
+
+void CDruxDoc::AdoptMaterialsTree(CTreeDoc* model, const TreeOps& ops) {
+    if (model == materialsTree_) return;
+    DeleteMaterialsTree();
+    materialsTree_ = model;
+    materialsTreeOps_ = model ? ops : TreeOps();
+}
+
+void CDruxDoc::DeleteMaterialsTree() {
+    if (materialsTree_ && materialsTreeOps_.destroy) materialsTreeOps_.destroy(materialsTree_);
+    materialsTree_ = nullptr;
+    materialsTreeOps_ = TreeOps();
+}
+
+// ------------------------------------------------------------ plain operations
+
+void CDruxDoc::Serialize(Archive& ar) {}
+
+void CDruxDoc::SetFileVersion(int version) {
+    fileVersion_ = version;
+    DocServices().SetDefaultItemsFileVersion(version);
+}
+
+bool CDruxDoc::IsHoldingFile() const { return heldFile_ && heldFile_->IsHeld(); }
+
+void CDruxDoc::ReleaseFile() {
+    if (heldFile_) heldFile_->Release();
+    heldFile_.reset();
+}
+
+std::string CDruxDoc::GetDocTypeName() const {
+    std::string entry = LoadStr(GetTemplateId());
+    std::string name = CMyUtil::GetSubString(entry, 1, -1);
+    return name.empty() ? LoadStr(kStrUntitled) : name;
+}
+
+void CDruxDoc::GetDesignCodeInfo(std::string& name, std::string& codeTitle, std::string& description) {
+    name.clear();
+    codeTitle.clear();
+    description.clear();
+}
+
+void CDruxDoc::ImportDesignCodeFromCurrent() { ImportDesignCode(GetMainFrame()->GetCurrentDoc(259)); }
+
+bool CDruxDoc::ImportMaterialsFromCurrent() { return ImportMaterials(GetMainFrame()->GetCurrentDoc(232)); }
+
+void CDruxDoc::SetModifiedFlag(bool modified) {
+    if (modified) {
+        GetMainFrame()->CloseReportWindows(nullptr);
+        resultsValid_ = false;
+    }
+    modified_ = modified;
+}
+
+void CDruxDoc::OnDataChanged() {
+    SetModifiedFlag(true);
+    if (materialsTree_) DocWindow().RefreshTree(materialsTree_);
+}
+
+void CDruxDoc::SetPathName(const std::string& path, bool addToRecentList) {
+    pathName_ = path;
+    title_ = CMyUtil::GetFileTitle(path);
+    if (!DocServices().IsDefaultsFile(path)) {
+        std::string folder = FolderOf(path);
+        if (!folder.empty()) DocServices().SetRuntimeDirectory(folder);
+    }
+}
+
+// ------------------------------------------------------------ new, open, close
+
+bool CDruxDoc::OnNewDocument() {
+    DocServices().SetReportStartPage(1);
+    DeleteContents();
+    pathName_.clear();
+    modified_ = false;
+    resultsValid_ = false;
+    loadedFromFile_ = false;
+    std::string pending = DocServices().GetNewDocumentPath();
+    if (!pending.empty()) {
+        SetPathName(pending, false);
+        DocServices().SetNewDocumentPath(std::string());
+    }
+    return true;
+}
+
+std::unique_ptr<plat::FileLock> CDruxDoc::GetFile(const std::string& path, int* osError) {
+    auto lock = std::make_unique<plat::FileLock>();
+    if (!lock->AcquireShared(path, osError)) return nullptr;
+    return lock;
+}
+
+bool CDruxDoc::OnOpenDocument(const std::string& path) {
+    DocServices().SetReportStartPage(1);
+    bool checking = CheckingLogic();
+
+    if (!plat::PathExists(path)) {
+        // Shown even while checking logic.
+        ShowMessage(kStrFileStatusFailed, FillPlaceholders(LoadStr(kStrFileStatusFailed), {path}),
+                    plat::MsgOk | plat::MsgIconError);
+        return false;
+    }
+    bool readOnlyWarned = false;
+    bool readOnly = plat::IsReadOnly(path);
+    if (readOnly && !checking) {
+        ShowMessage(kStrReadOnlyWarning, LoadStr(kStrReadOnlyWarning), plat::MsgOk | plat::MsgIconWarning);
+        readOnlyWarned = true;
+    }
+    // Could this program write the file, with nobody else holding it?
+    bool writable = !readOnly && ::access(plat::NormalizeSeparators(path).c_str(), W_OK) == 0 &&
+                    plat::FileLock::IsFree(path);
+    if (!writable && !readOnlyWarned) {
+        writeDenied_ = true;
+        if (!checking) ShowMessage(kStrFileInUse, LoadStr(kStrFileInUse), plat::MsgOk | plat::MsgIconWarning);
+    }
+
+    int osError = 0;
+    heldFile_ = GetFile(path, &osError);
+    if (!heldFile_) {
+        FileException e(FileException::CauseFromErrno(osError), osError, path);
+        ReportSaveLoadException(path, &e, false, kStrFailedToOpenDoc);
+        return false;
+    }
+
+    DeleteContents();
+    bool result = false;
+    try {
+        plat::WaitCursor wait;
+        Archive ar = Archive::OpenForLoad(path, this);
+        if (ar.Size() == 0) {
+            if (!checking)
+                ShowMessage(kStrZeroLength, FillPlaceholders(LoadStr(kStrZeroLength), {path}),
+                            plat::MsgOk | plat::MsgIconWarning);
+            result = false;
+        } else {
+            loadedFromFile_ = true;
+            Serialize(ar);
+            result = true;
+        }
+    } catch (const std::exception& e) {
+        ReleaseFile();
+        DeleteContents();
+        loadedFromFile_ = false;
+        ReportSaveLoadException(path, &e, false, kStrFailedToOpenDoc);
+        SetFileVersion(-1);
+        return false;
+    } catch (...) {
+        ReleaseFile();
+        DeleteContents();
+        loadedFromFile_ = false;
+        ReportSaveLoadException(path, nullptr, false, kStrFailedToOpenDoc);
+        SetFileVersion(-1);
+        return false;
+    }
+    if (writeDenied_) ReleaseFile();  // a file we cannot write is not kept
+    return result;
+}
+
+void CDruxDoc::OnCloseDocument() {
+    ReleaseFile();
+    bool checking = CheckingLogic();
+    DocWindow().DestroyFramesOf(*this);
+    if (!checking) {
+        std::vector<int> dock;
+        CDruxRegistry::GetDockViewIds(dock);
+        for (int id : dock)
+            if (DocView* v = DocWindow().GetDockView(id))
+                if (v->IsPrintView()) v->ResetPrintState();
+    }
+    DocWindow().ResetGraphicsCursor();
+    if (DocWindow().IsChartInfoVisible()) DocWindow().ToggleChartInfo();
+    if (autoDelete_) delete this;
+}
+
+// ------------------------------------------------------------ save
+
+bool CDruxDoc::OnSaveDocument(const std::string& path) {
+    try {
+        Archive ar(Archive::store, path, this);
+        Serialize(ar);
+        std::vector<uint8_t> bytes = ar.TakeBytes();
+        plat::WaitCursor wait;
+        plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+    } catch (const std::exception& e) {
+        ReportSaveLoadException(path, &e, true, kStrFailedToSaveDoc);
+        return false;
+    } catch (...) {
+        ReportSaveLoadException(path, nullptr, true, kStrFailedToSaveDoc);
+        return false;
+    }
+    // The new file replaced the old one: hold the new one.
+    ReleaseFile();
+    heldFile_ = GetFile(path, nullptr);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDruxDoc::SaveModified() {
+    if (!IsModified() || CheckingLogic()) return true;
+    std::string name = title_.empty() ? LoadStr(kStrUntitled) : title_;
+    int answer = plat::Ui().MessageBox(FormatMessageArgs(LoadStr(kStrSaveChanges), name),
+                                       plat::MsgYesNoCancel | plat::MsgIconQuestion, std::string(), kStrSaveChanges);
+    if (answer == plat::IdCancel) return false;
+    if (answer == plat::IdYes) return DoFileSave();
+    return true;
+}
+
+bool CDruxDoc::DoSave(const std::string& path, bool replace) {
+    return SaveDocumentAs(path, title_, DocServices().GetRuntimeDirectory(), replace, true);
+}
+
+bool CDruxDoc::DoFileSave() {
+    bool readOnlyFile = !pathName_.empty() && plat::PathExists(pathName_) && plat::IsReadOnly(pathName_);
+    if (readOnlyFile || writeDenied_ || saveAsRequired_) {
+        if (!DoSave(std::string(), true)) return false;
+        writeDenied_ = false;
+        saveAsRequired_ = false;
+    } else if (!DoSave(pathName_, true)) {
+        return false;
+    }
+    restoredFromBackup_ = false;
+    return true;
+}
+
+bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& proposedName, const std::string& folder,
+                              bool replace, bool rememberFolder) {
+    std::string name = path;
+    std::string proposedPath;
+    bool asked = false;
+    if (path.empty() && !HasFolder(pathName_)) {
+        name = pathName_;
+        if (replace && name.empty()) {
+            name = proposedName;
+            if (!CMyUtil::IsValidFileName(name)) name = title_;
+            size_t cut = name.find_first_of("#%;/\\");
+            if (cut != std::string::npos) name.erase(cut);
+            std::string ext;
+            if (template_ && template_->GetDocString(ext, CDruxDocTemplate::filterExt)) name += ext;
+        }
+        name = folder.empty() ? name : plat::JoinPath(folder, name);
+        proposedPath = name;
+        if (!DocWindow().AskSaveFileName(*this, replace, name)) return false;
+        asked = true;
+    }
+    std::string oldPath = pathName_;
+    if (name.empty()) {
+        // The framework asks, with the current path as proposal.
+        name = pathName_;
+        if (!DocWindow().AskSaveFileName(*this, replace, name)) return false;
+        asked = true;
+    }
+    if (!OnSaveDocument(name)) return false;
+    if (replace) SetPathName(name, true);
+
+    if (rememberFolder) {
+        if ((asked || (path.empty() && replace)) && !pathName_.empty()) {
+            if (!DocServices().IsDefaultsFile(pathName_)) DocServices().SetRuntimeDirectory(FolderOf(pathName_));
+            std::string old = oldPath.empty() ? proposedPath : oldPath;
+            if (!old.empty() && !EqualsNoCase(old, pathName_)) {
+                std::string oldBackup = MakeBackupFileName(old);
+                if (!oldBackup.empty() && plat::FileExists(oldBackup)) {
+                    std::string newBackup = MakeBackupFileName(pathName_);
+                    if (!newBackup.empty() && plat::RenameFile(oldBackup, newBackup))
+                        GetMainFrame()->SetBackupFileName(newBackup);
+                }
+            }
+        } else if (!path.empty() && !DocServices().IsDefaultsFile(path)) {
+            DocServices().SetRuntimeDirectory(FolderOf(path));
+        }
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ error reports
+
+void CDruxDoc::ReportSaveLoadException(const std::string& path, const std::exception* e, bool saving,
+                                       int defaultMsgId) {
+    int msgId = defaultMsgId;
+    std::string typeName;
+    if (template_) template_->GetDocString(typeName, CDruxDocTemplate::regFileTypeName);
+    if (typeName.empty()) typeName = CMyUtil::GetSubString(LoadStr(GetTemplateId()), 6, -1);
+    if (typeName.empty()) msgId = kStrInvalidFormat;
+
+    if (dynamic_cast<const CUserException*>(e)) return;
+    std::string filePath = path;
+    if (const auto* ae = dynamic_cast<const ArchiveException*>(e)) {
+        switch (ae->cause) {
+        case ArchiveException::endOfFile:
+        case ArchiveException::badIndex:
+        case ArchiveException::badClass: msgId = kStrNotValidFile; break;
+        case ArchiveException::badSchema: msgId = kStrNewerVersion; break;
+        default: break;
+        }
+    } else if (const auto* fe = dynamic_cast<const FileException*>(e)) {
+        if (!fe->fileName.empty()) filePath = fe->fileName;
+        switch (fe->cause) {
+        case FileException::fileNotFound:
+        case FileException::badPath: msgId = kStrInvalidPath; break;
+        case FileException::accessDenied:
+        case FileException::sharingViolation:
+        case FileException::lockViolation: msgId = saving ? kStrWriteAccess : kStrReadAccess; break;
+        case FileException::diskFull: msgId = kStrDiskFull; break;
+        default: break;
+        }
+    } else if (dynamic_cast<const std::bad_alloc*>(e) || dynamic_cast<const std::length_error*>(e)) {
+        // A count in a damaged file asked for more than there can be.
+        if (!saving) msgId = kStrNotValidFile;
+    }
+
+    std::string fileName = CMyUtil::GetFileName(filePath);
+    if (fileName.empty()) fileName = filePath;
+    std::string text;
+    if (msgId == kStrNotValidFile) {
+        text = FillPlaceholders(LoadStr(kStrNotValidFile), {fileName, typeName});
+    } else if (msgId == kStrNewerVersion) {
+        text = FillPlaceholders(LoadStr(kStrNewerVersion), {fileName, std::to_string(fileVersion_),
+                                                            std::to_string(CMyUtil::GetProgramVersionNumber())});
+    } else {
+        text = FormatMessageArgs(LoadStr(msgId), fileName);
+    }
+    if (!CheckingLogic()) ShowMessage(msgId, text, plat::MsgOk | plat::MsgIconWarning);
+}
+
+// ------------------------------------------------------------ check and report
+
+bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDataItemList* list,
+                              const CErrorList* outputErrors, bool clearErrors, bool showOnError) {
+    if (!list) return true;
+    if (clearErrors) list->ClearErrors();
+    if (CheckingLogic()) {
+        mode = 0;
+        showOnError = true;
+    }
+    DocView* view = DocWindow().GetDockView(kMessageViewId);
+    int failed = list->CheckAllItems(highestId, clearErrors);
+    if (view && !batchPrint_) view->ClearText();
+
+    int total = 0, errorCount = 0;
+    for (int i = 0; i < list->GetErrorCount(); ++i) {
+        const CError* e = list->GetError(i);
+        if (!e) continue;
+        ++total;
+        if (!e->isWarning) ++errorCount;
+        if (view) view->AppendLine(e->GetText());
+    }
+    if (withResults && resultsValid_ && outputErrors) {
+        for (int i = 0; i < outputErrors->GetCount(); ++i) {
+            const CError* e = outputErrors->GetAt(i);
+            if (!e) continue;
+            ++total;
+            if (!e->isWarning) ++errorCount;
+            if (view) view->AppendLine(LoadStr(kStrOutput) + LanguageWordSeparator() + e->GetText());
+        }
+    }
+
+    bool show = mode != 0 || (showOnError && errorCount > 0) ||
+                (!showOnError && errorCount > 0 && failed >= 0 && (highestId < 0 || highestId >= failed));
+    if (show) {
+        GetMainFrame()->ShowDockView(kMessageViewId);
+        // Without a message window (headless, batch) a failing check still fails.
+        if (errorCount > 0) return false;
+    }
+    if (total == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
+    return true;
+}
+
+// ------------------------------------------------------------ reports
+
+CGlyph* CDruxDoc::CreateInputTable(CGlyph* parent, int id, int index, int gridId) {
+    auto& hooks = DocReportHooks();
+    if (!hooks.createInputTable) return nullptr;
+    return hooks.createInputTable(*this, parent, id, index, gridId, {});
+}
+
+void CDruxDoc::AddMaterialPropertiesGlyph(CGlyph* parent, const std::vector<MaterialUsage>& usages) {
+    auto& hooks = DocReportHooks();
+    if (!hooks.createHeaderGlyph || !hooks.createInputTable || !hooks.addChild) return;
+    CGlyph* header = hooks.createHeaderGlyph(parent, LoadStr(kStrMaterialProperties));
+    if (!header) return;
+    CGridDataItemList* list = GetDataItemList();
+    for (const MaterialUsage& u : usages) {
+        CGridDataItem* item = list ? list->GetItem(u.itemId, u.index) : nullptr;
+        if (!item) continue;
+        if (!item->IsGridEmpty(u.gridId, u.gridId, 0, -1, -1))
+            hooks.createInputTable(*this, header, u.itemId, u.index, u.gridId, u.rows);
+        for (int g : u.gridIds)
+            for (int r : u.rows)
+                if (!item->IsGridEmpty(g, g, 0, -1, -1)) hooks.createInputTable(*this, header, u.itemId, u.index, g, {r});
+    }
+    hooks.addChild(parent, header);
+}
+
+bool CDruxDoc::HasComment(int nodeIndex) {
+    CGridDataItemList* list = GetDataItemList();
+    if (!list) return false;
+    CommentList& comments = list->GetCommentList();
+    for (int i = 0; i < comments.GetCount(); ++i)
+        if (comments.GetAt(i)->GetItemId() == nodeIndex) return true;
+    return false;
+}
+
+void CDruxDoc::UpdateCommentMarks() {
+    CTreeDoc* tree = GetOutputTreeDoc();
+    if (!tree) return;
+    DocWindow().MarkCommentNodes(tree, [this](int node) { return HasComment(node); });
+}
+
+void CDruxDoc::LogPrintStart(DocView* messageView) {
+    if (!batchPrint_ || printLogStarted_) return;
+    printLogStarted_ = true;
+    if (messageView) messageView->AppendLine(FillPlaceholders(LoadStr(kStrPrintStart), {pathName_}));
+}
+
+void CDruxDoc::LogPrintEnd(DocView* messageView, bool aborted) {
+    if (!batchPrint_) return;
+    int id = aborted ? kStrPrintAborted : kStrPrintEnd;
+    if (messageView) messageView->AppendLine(FillPlaceholders(LoadStr(id), {pathName_}));
+}

@@ -1,0 +1,265 @@
+// The document base: what every document kind (frame 229, cross section
+// 230, graphical input 231, materials 232, design code 259, column 952)
+// shares. It carries the document's title, path and modified flag, the
+// version of the file being read or written, the lock on its file while it
+// is loaded, the XML mode and indentation of XML writing, the results-valid
+// flag that every edit clears, the materials tree model, and the open,
+// close and save behaviour with its warnings and error messages. Virtual
+// operations let the main frame, trees, views and reports reach a
+// document's data without knowing its kind.
+//
+// Files are held with a shared advisory lock while a document is loaded
+// (others see the file as in use); saving writes a temporary file in the
+// same folder and renames it over the old one, so an interrupted save never
+// destroys the only copy.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Archive;
+class CDruxDocTemplate;
+class CErrorList;
+class CGlyph;
+class CGridDataItem;
+class CGridDataItemList;
+class COutputDataItemList;
+class CTreeDoc;
+class DocView;
+class Tree;
+namespace plat {
+class FileLock;
+}
+
+// An exception that was reported to the user already; whoever catches it
+// shows nothing more.
+struct CUserException : std::exception {
+    const char* what() const noexcept override { return "reported"; }
+};
+
+// A material in use, as collected for the material properties section of a
+// report: the item, its index and grid, and further grids and rows.
+struct MaterialUsage {
+    int itemId = -1;
+    int index = 0;
+    int gridId = -1;
+    std::vector<int> gridIds;
+    std::vector<int> rows;
+};
+
+class CDruxDoc {
+public:
+    CDruxDoc();
+    CDruxDoc(const CDruxDoc& other);
+    // Copies every member but the held file; the materials tree model
+    // becomes a clone of the source's made for this document. The title,
+    // path, modified flag and template stay this document's own.
+    CDruxDoc& operator=(const CDruxDoc& other);
+    virtual ~CDruxDoc();
+
+    // ---------------------------------------------------------------
+    // Document operations every kind may override.
+    virtual void Serialize(Archive& ar);
+    // Empties the document's content (before a file is read).
+    virtual void DeleteContents() {}
+    virtual bool OnNewDocument();
+    virtual bool OnOpenDocument(const std::string& path);
+    // Writes the document: the archive is made in memory and then written
+    // through a temporary file renamed over the target.
+    virtual bool OnSaveDocument(const std::string& path);
+    // Releases the held file, destroys the frames and, with auto-delete
+    // set, deletes the document.
+    virtual void OnCloseDocument();
+    // Asks whether to save a modified document; false when the user
+    // cancels or the save fails.
+    virtual bool SaveModified();
+    // Saves under a path, asking for one when it is empty. Every kind's
+    // override calls SaveDocumentAs.
+    virtual bool DoSave(const std::string& path, bool replace = true);
+    // File Save: Save As when the file is read-only, could not be written
+    // at open, or came from another format.
+    virtual bool DoFileSave();
+    virtual void SetPathName(const std::string& path, bool addToRecentList = true);
+    // TRUE closes the open report windows and clears results-valid.
+    virtual void SetModifiedFlag(bool modified = true);
+    // Shows the message for a failed load or save (unless checking logic).
+    virtual void ReportSaveLoadException(const std::string& path, const std::exception* e, bool saving,
+                                         int defaultMsgId);
+    // Opens the file for reading with a shared lock; null (and errno in
+    // *osError) on failure.
+    virtual std::unique_ptr<plat::FileLock> GetFile(const std::string& path, int* osError);
+
+    // ---------------------------------------------------------------
+    // Operations of the document kinds, in this order.
+    virtual bool CheckInput(int mode, int highestId, bool withResults) { return false; }
+    virtual void OnTreeTabChanged(Tree* shownTree) {}
+    virtual int GetTileMode() { return 0; }
+    virtual CTreeDoc* GetOutputTreeDoc() { return nullptr; }
+    virtual int GetDefaultItemId() { return 0; }
+    virtual COutputDataItemList* GetOutputItemList() { return nullptr; }
+    virtual CGridDataItemList* GetDataItemList() { return nullptr; }
+    virtual void BuildReport(CGlyph* root, CTreeDoc* outputTree, bool allNodes, bool inputOnly) {}
+    virtual CGlyph* BuildTitlePage(DocView* view) { return nullptr; }
+    virtual bool NeedsCalculation(bool force) { return false; }
+    virtual bool Calculate(bool force) { return false; }
+    // Sets the modified flag and refreshes a shown materials tree.
+    virtual void OnDataChanged();
+    virtual void CopyFrom(CDruxDoc* other) {}
+    virtual CDruxDoc* Clone() { return nullptr; }
+    virtual CGridDataItem* GetDataItem(int id, int index) { return nullptr; }
+    virtual CGridDataItemList* GetItemList() { return nullptr; }
+    // A report table of a data item's grid, added to the parent (through the
+    // report side's factory; null when none is installed).
+    virtual CGlyph* CreateInputTable(CGlyph* parent, int id, int index, int gridId);
+    virtual void RefreshOutputTree() {}
+    virtual int GetTemplateId() const { return -1; }
+    virtual void GetDesignCodeInfo(std::string& name, std::string& codeTitle, std::string& description);
+    virtual bool ImportDesignCode(CDruxDoc* designCodeDoc) { return false; }
+    virtual bool ImportMaterials(CDruxDoc* materialsDoc) { return false; }
+    virtual void ResetReportItems() {}
+    virtual std::string GetFileExtension() const = 0;
+
+    // ---------------------------------------------------------------
+    // Title, path, modified and auto-delete flags, template.
+    const std::string& GetTitle() const { return title_; }
+    virtual void SetTitle(const std::string& title) { title_ = title; }
+    const std::string& GetPathName() const { return pathName_; }
+    bool IsModified() const { return modified_; }
+    bool IsAutoDelete() const { return autoDelete_; }
+    void SetAutoDelete(bool on) { autoDelete_ = on; }
+    bool IsEmbedded() const { return embedded_; }
+    void SetEmbedded(bool on) { embedded_ = on; }
+    CDruxDocTemplate* GetDocTemplate() const { return template_; }
+    void SetDocTemplate(CDruxDocTemplate* t) { template_ = t; }
+
+    // File version of the file being read or written; -1 for a document
+    // not read from a file. Setting it also sets the default items' array
+    // readers' version.
+    int GetFileVersion() const { return fileVersion_; }
+    void SetFileVersion(int version);
+
+    bool IsXmlMode() const { return xmlMode_; }
+    void SetXmlMode(bool on) { xmlMode_ = on; }
+    int GetXmlIndent() const { return xmlIndent_; }
+    void IncXmlIndent() { ++xmlIndent_; }
+    void DecXmlIndent() { if (xmlIndent_ > 0) --xmlIndent_; }
+
+    bool IsResultsValid() const { return resultsValid_; }
+    void SetResultsValid(bool on) { resultsValid_ = on; }
+    bool IsLoadedFromFile() const { return loadedFromFile_; }
+    bool IsWriteDenied() const { return writeDenied_; }
+    bool IsSaveAsRequired() const { return saveAsRequired_; }
+    void SetSaveAsRequired(bool on) { saveAsRequired_ = on; }
+    bool IsRestoredFromBackup() const { return restoredFromBackup_; }
+    void SetRestoredFromBackup(bool on) { restoredFromBackup_ = on; }
+    bool IsBatchPrint() const { return batchPrint_; }
+    void SetBatchPrint(bool on) { batchPrint_ = on; }
+    // True while the document holds its file.
+    bool IsHoldingFile() const;
+
+    // The materials tree model (owned). Setting takes ownership; the model's
+    // own class decides how it is cloned and deleted, so pass the most
+    // derived pointer you have.
+    CTreeDoc* GetMaterialsTreeDoc() const { return materialsTree_; }
+    template <class TreeModel>
+    void SetMaterialsTreeDoc(TreeModel* model) {
+        TreeOps ops;
+        ops.destroy = [](CTreeDoc* p) { delete static_cast<TreeModel*>(p); };
+        ops.clone = [](const CTreeDoc* p, CDruxDoc* owner) -> CTreeDoc* {
+            return static_cast<const TreeModel*>(p)->Clone(owner);
+        };
+        AdoptMaterialsTree(static_cast<CTreeDoc*>(model), ops);
+    }
+
+    const std::map<int, int>& GetGridColumnTable() const { return gridColumnTable_; }
+    void SetGridColumnTable(const std::map<int, int>& table) { gridColumnTable_ = table; }
+
+    // Sub-string 1 of the template id's string entry; the untitled text
+    // when missing.
+    std::string GetDocTypeName() const;
+
+    // Import from the main frame's current design-code / materials document.
+    void ImportDesignCodeFromCurrent();
+    bool ImportMaterialsFromCurrent();
+
+    // Runs the list's check and reports it in the message window. False
+    // when the show condition held and there were errors. outputErrors are
+    // the calculation messages (may be null).
+    bool CheckAndReport(int mode, int highestId, bool withResults, CGridDataItemList* list,
+                        const CErrorList* outputErrors, bool clearErrors, bool showOnError);
+
+    // Save As: proposes a name (cut at # % ; / \, with the template's
+    // extension) in the folder, asks for the file when the document was
+    // never saved, saves, and moves the runtime folder and the automatic
+    // backup file along.
+    bool SaveDocumentAs(const std::string& path, const std::string& proposedName, const std::string& folder,
+                        bool replace, bool rememberFolder);
+
+    // The material properties section of a report.
+    void AddMaterialPropertiesGlyph(CGlyph* parent, const std::vector<MaterialUsage>& usages);
+    // Whether an output-tree node has a comment; recolours the output tree.
+    bool HasComment(int nodeIndex);
+    void UpdateCommentMarks();
+
+    // Print log lines in the message view while printing from the command
+    // line.
+    void LogPrintStart(DocView* messageView);
+    void LogPrintEnd(DocView* messageView, bool aborted);
+
+protected:
+    void SetWriteDenied(bool on) { writeDenied_ = on; }
+    void SetLoadedFromFile(bool on) { loadedFromFile_ = on; }
+    // Releases the held file.
+    void ReleaseFile();
+
+private:
+    struct TreeOps {
+        void (*destroy)(CTreeDoc*) = nullptr;
+        CTreeDoc* (*clone)(const CTreeDoc*, CDruxDoc*) = nullptr;
+    };
+    void AdoptMaterialsTree(CTreeDoc* model, const TreeOps& ops);
+    void DeleteMaterialsTree();
+    void CopyMembers(const CDruxDoc& other);
+
+    // Framework part.
+    std::string title_;
+    std::string pathName_;
+    bool modified_ = false;
+    bool autoDelete_ = true;
+    bool embedded_ = false;
+    CDruxDocTemplate* template_ = nullptr;
+
+    int fileVersion_ = -1;
+    std::unique_ptr<plat::FileLock> heldFile_;
+    int xmlIndent_ = 0;
+    bool xmlMode_ = false;
+    bool restoredFromBackup_ = false;
+    bool writeDenied_ = false;
+    bool saveAsRequired_ = false;
+    bool resultsValid_ = false;
+    CTreeDoc* materialsTree_ = nullptr;
+    TreeOps materialsTreeOps_;
+    bool loadedFromFile_ = false;
+    bool batchPrint_ = false;
+    bool printLogStarted_ = false;
+    std::map<int, int> gridColumnTable_;
+};
+
+// The report side's factories that the document base uses for input tables
+// and the material properties section (none until installed).
+struct DocumentReportHooks {
+    // A report table of (item, index, grid), limited to rows when not
+    // empty, added to the parent; null when nothing was made.
+    std::function<CGlyph*(CDruxDoc& doc, CGlyph* parent, int id, int index, int gridId,
+                          const std::vector<int>& rows)>
+        createInputTable;
+    // A glyph with a header text made for the parent's view (not added).
+    std::function<CGlyph*(CGlyph* parent, const std::string& header)> createHeaderGlyph;
+    // Adds a child glyph (ownership passes to the parent).
+    std::function<void(CGlyph* parent, CGlyph* child)> addChild;
+};
+DocumentReportHooks& DocReportHooks();

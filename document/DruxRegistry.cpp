@@ -1,0 +1,199 @@
+#include "document/DruxRegistry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "document/DocTemplate.h"
+
+namespace {
+
+struct ViewGroup {
+    std::string viewClass;
+    std::vector<int> ids;
+};
+
+struct FrameEntry {
+    std::string frameClass;  // "" : ids recognised without a template
+    int templateIndex = -1;
+    std::vector<ViewGroup> groups;  // in order of first registration
+};
+
+struct KindEntry {
+    DocClass docClass;
+    std::vector<FrameEntry> frames;  // in order of first registration
+};
+
+struct RegistryState {
+    std::map<int, KindEntry> kinds;  // by template id
+    std::vector<std::unique_ptr<CDruxDocTemplate>> templates;
+    bool built = false;
+};
+
+RegistryState& State() {
+    static RegistryState state;
+    return state;
+}
+
+const KindEntry* FindKind(int templateId) {
+    auto& kinds = State().kinds;
+    auto it = kinds.find(templateId);
+    return it == kinds.end() ? nullptr : &it->second;
+}
+
+// The id a group stands for: its first id, except the concrete table's
+// group (216 first), which stands for its last id.
+int GroupPrimary(const ViewGroup& g) {
+    if (g.ids.empty()) return -1;
+    if (g.ids.front() == 216) return g.ids.back();
+    return g.ids.front();
+}
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+void CDruxRegistry::RegisterViewGroup(int templateId, const DocClass& docClass, const std::string& frameClass,
+                                      const std::string& viewClass, const std::vector<int>& ids) {
+    auto& kinds = State().kinds;
+    auto it = kinds.find(templateId);
+    if (it == kinds.end()) it = kinds.emplace(templateId, KindEntry{docClass, {}}).first;
+    KindEntry& kind = it->second;
+    auto fit = std::find_if(kind.frames.begin(), kind.frames.end(),
+                            [&](const FrameEntry& f) { return f.frameClass == frameClass; });
+    if (fit == kind.frames.end()) {
+        kind.frames.push_back(FrameEntry{frameClass, -1, {}});
+        fit = kind.frames.end() - 1;
+    }
+    auto git = std::find_if(fit->groups.begin(), fit->groups.end(),
+                            [&](const ViewGroup& g) { return g.viewClass == viewClass; });
+    if (git == fit->groups.end()) fit->groups.push_back(ViewGroup{viewClass, ids});
+    else git->ids = ids;
+}
+
+void CDruxRegistry::RegisterView(int templateId, const DocClass& docClass, const std::string& frameClass,
+                                 const std::string& viewClass, int id) {
+    RegisterViewGroup(templateId, docClass, frameClass, viewClass, std::vector<int>{id});
+}
+
+void CDruxRegistry::CreateDocTemplates() {
+    RegistryState& s = State();
+    if (s.built) return;
+    for (auto& [templateId, kind] : s.kinds) {
+        for (FrameEntry& frame : kind.frames) {
+            if (frame.frameClass.empty() || frame.groups.empty()) continue;
+            s.templates.push_back(std::make_unique<CDruxDocTemplate>(templateId, kind.docClass, frame.frameClass,
+                                                                     frame.groups.front().viewClass));
+            frame.templateIndex = static_cast<int>(s.templates.size()) - 1;
+        }
+    }
+    s.built = true;
+}
+
+bool CDruxRegistry::AreTemplatesBuilt() { return State().built; }
+
+CDruxDocTemplate* CDruxRegistry::FindDocTemplate(int templateId, int viewId) {
+    int primary = GetPrimaryId(templateId, viewId);
+    const KindEntry* kind = FindKind(templateId);
+    if (!kind || kind->frames.empty()) return nullptr;
+    auto templateOf = [](const FrameEntry& f) -> CDruxDocTemplate* {
+        auto& t = State().templates;
+        if (f.templateIndex < 0 || f.templateIndex >= static_cast<int>(t.size())) return nullptr;
+        return t[f.templateIndex].get();
+    };
+    if (primary < 0) return templateOf(kind->frames.front());
+    for (const FrameEntry& f : kind->frames)
+        for (const ViewGroup& g : f.groups)
+            if (GroupPrimary(g) == primary) return templateOf(f);
+    return nullptr;
+}
+
+std::string CDruxRegistry::FindViewClass(int templateId, int viewId) {
+    const KindEntry* kind = FindKind(templateId);
+    if (!kind) return std::string();
+    for (const FrameEntry& f : kind->frames)
+        for (const ViewGroup& g : f.groups)
+            if (Contains(g.ids, viewId)) return g.viewClass;
+    return std::string();
+}
+
+int CDruxRegistry::GetPrimaryId(int templateId, int viewId) {
+    if (viewId < 0) return -1;
+    const KindEntry* kind = FindKind(templateId);
+    if (!kind) return -1;
+    for (const FrameEntry& f : kind->frames)
+        for (const ViewGroup& g : f.groups)
+            if (Contains(g.ids, viewId)) return GroupPrimary(g);
+    return -1;
+}
+
+void CDruxRegistry::GetViewIds(int templateId, std::vector<int>& ids) {
+    ids.clear();
+    for (const auto& [tid, kind] : State().kinds) {
+        if (templateId > 0 && tid != templateId) continue;
+        for (const FrameEntry& f : kind.frames)
+            for (const ViewGroup& g : f.groups)
+                for (int id : g.ids)
+                    if (id >= 0) ids.push_back(id);
+    }
+}
+
+bool CDruxRegistry::IsRegisteredId(int templateId, int viewId) {
+    std::vector<int> ids;
+    GetViewIds(templateId, ids);
+    return Contains(ids, viewId);
+}
+
+bool CDruxRegistry::IsAnyRegisteredId(int viewId) { return IsRegisteredId(0, viewId); }
+
+int CDruxRegistry::GetItemIds(int templateId, std::vector<int>& ids) {
+    ids.clear();
+    if (const KindEntry* kind = FindKind(templateId)) {
+        for (const FrameEntry& f : kind->frames)
+            for (const ViewGroup& g : f.groups) {
+                int p = GroupPrimary(g);
+                if (p >= 0) ids.push_back(p);
+            }
+    }
+    return static_cast<int>(ids.size());
+}
+
+int CDruxRegistry::GetSiblingViewIds(int templateId, int viewId, std::vector<int>& ids) {
+    ids.clear();
+    if (const KindEntry* kind = FindKind(templateId)) {
+        for (const FrameEntry& f : kind->frames)
+            for (const ViewGroup& g : f.groups) {
+                auto at = std::find(g.ids.begin(), g.ids.end(), viewId);
+                if (at == g.ids.end()) continue;
+                ids.insert(ids.end(), g.ids.begin(), at);
+                ids.insert(ids.end(), at + 1, g.ids.end());
+            }
+    }
+    return static_cast<int>(ids.size());
+}
+
+int CDruxRegistry::GetDockViewIds(std::vector<int>& ids) {
+    ids = {85, 86, 87, 88, 89, 90, 91};
+    return 7;
+}
+
+bool CDruxRegistry::IsDockViewId(int id) { return id >= 85 && id <= 91; }
+
+void CDruxRegistry::GetDocTemplates(std::vector<CDruxDocTemplate*>& templates) {
+    templates.clear();
+    for (auto& t : State().templates) templates.push_back(t.get());
+}
+
+const DocClass* CDruxRegistry::GetDocClass(int templateId) {
+    const KindEntry* kind = FindKind(templateId);
+    return kind ? &kind->docClass : nullptr;
+}
+
+void CDruxRegistry::Reset() {
+    RegistryState& s = State();
+    for (auto& t : s.templates) t->CloseAllDocuments();
+    s.templates.clear();
+    s.kinds.clear();
+    s.built = false;
+}

@@ -1,0 +1,299 @@
+#include "document/GridDataItem.h"
+
+#include "app/MainFrame.h"
+#include "document/GridDataItemList.h"
+#include "foundation/MyUtil.h"
+#include "foundation/UnitFormat.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+CellValueRef::Type CellValueRef::TypeForUnit(int unitId) {
+    switch (unitId) {
+    case 654: return textValue;
+    case 0:
+    case 650:
+    case 656:
+    case 734:
+    case 735:
+    case 790: return shortValue;
+    default: return floatValue;
+    }
+}
+
+CGridDataItem::CGridDataItem(CGridDataItemList* owner) : mainFrame(::GetMainFrame()), itemList(owner) {}
+
+CGridDataItem::CGridDataItem() : mainFrame(::GetMainFrame()) {}
+
+CGridDataItem::CGridDataItem(const CGridDataItem& other) : mainFrame(::GetMainFrame()) { *this = other; }
+
+CGridDataItem::~CGridDataItem() = default;
+
+CGridDataItem& CGridDataItem::operator=(const CGridDataItem& other) {
+    if (this == &other) return *this;
+    oldValue = other.oldValue;
+    oldIndex = other.oldIndex;
+    hasOldIndex = other.hasOldIndex;
+    hasOldValue = other.hasOldValue;
+    mainFrame = other.mainFrame;
+    itemList = other.itemList;
+    id = other.id;
+    oldText = other.oldText;
+    gridBitmaps = other.gridBitmaps;
+    rowTitles = other.rowTitles;
+    columnTitles = other.columnTitles;
+    headerSizes = other.headerSizes;
+    choiceLists = other.choiceLists;
+    return *this;
+}
+
+void CGridDataItem::MarkForUpdate(int markId) {
+    if (itemList) itemList->SetNeedsUpdate(markId);
+}
+
+// ------------------------------------------------------------ per-grid tables
+
+void CGridDataItem::SetHeaderCounts(int gridId, int headerRows, int headerColumns) {
+    headerSizes[gridId] = HeaderSize{headerRows, headerColumns};
+}
+
+int CGridDataItem::GetHeaderRowCount(int gridId) const {
+    auto it = headerSizes.find(gridId);
+    return it == headerSizes.end() ? 2 : it->second.rows;
+}
+
+int CGridDataItem::GetHeaderColCount(int gridId) const {
+    auto it = headerSizes.find(gridId);
+    return it == headerSizes.end() ? 1 : it->second.cols;
+}
+
+int CGridDataItem::SetGridBitmap(int gridId, int bitmapId, int cornerTitleId) {
+    auto it = gridBitmaps.find(gridId);
+    if (cornerTitleId == 0 && it != gridBitmaps.end()) cornerTitleId = it->second.cornerTitleId;
+    gridBitmaps[gridId] = GridBitmap{bitmapId, cornerTitleId};
+    return cornerTitleId;
+}
+
+int CGridDataItem::GetGridBitmapId(int gridId) const {
+    auto it = gridBitmaps.find(gridId);
+    return it == gridBitmaps.end() ? 0 : it->second.bitmapId;
+}
+
+int CGridDataItem::GetGridCornerTitleId(int gridId) const {
+    auto it = gridBitmaps.find(gridId);
+    return it == gridBitmaps.end() ? 0 : it->second.cornerTitleId;
+}
+
+bool CGridDataItem::HasGridBitmap(int gridId) const { return GetGridBitmapId(gridId) != 0; }
+
+void CGridDataItem::SetRowTitles(int gridId, int column, int firstStringId, int firstRow) {
+    rowTitles[gridId] = TitleRange{firstStringId, column, firstRow};
+}
+
+int CGridDataItem::GetRowTitleStringId(int gridId) const {
+    auto it = rowTitles.find(gridId);
+    return it == rowTitles.end() ? 0 : it->second.firstStringId;
+}
+int CGridDataItem::GetRowTitleColumn(int gridId) const {
+    auto it = rowTitles.find(gridId);
+    return it == rowTitles.end() ? 0 : it->second.position;
+}
+int CGridDataItem::GetRowTitleFirstRow(int gridId) const {
+    auto it = rowTitles.find(gridId);
+    return it == rowTitles.end() ? 0 : it->second.first;
+}
+bool CGridDataItem::HasRowTitles(int gridId) const { return GetRowTitleStringId(gridId) != 0; }
+
+void CGridDataItem::SetColumnTitles(int gridId, int row, int firstStringId, int firstColumn) {
+    columnTitles[gridId] = TitleRange{firstStringId, row, firstColumn};
+}
+
+int CGridDataItem::GetColumnTitleStringId(int gridId) const {
+    auto it = columnTitles.find(gridId);
+    return it == columnTitles.end() ? 0 : it->second.firstStringId;
+}
+int CGridDataItem::GetColumnTitleRow(int gridId) const {
+    auto it = columnTitles.find(gridId);
+    return it == columnTitles.end() ? 0 : it->second.position;
+}
+int CGridDataItem::GetColumnTitleFirstColumn(int gridId) const {
+    auto it = columnTitles.find(gridId);
+    return it == columnTitles.end() ? 0 : it->second.first;
+}
+bool CGridDataItem::HasColumnTitles(int gridId) const { return GetColumnTitleStringId(gridId) != 0; }
+
+// ------------------------------------------------------------ drop-down lists
+
+namespace {
+
+// Grows a row to n entries: default records when it is empty, else copies
+// of its last entry.
+void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) {
+    while (row.size() < n) row.push_back(row.empty() ? ChoiceListInfo() : row.back());
+}
+
+// Grows a table to n rows: empty rows when it has none, else copies of its
+// last row.
+void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) {
+    while (table.size() < n) table.push_back(table.empty() ? std::vector<ChoiceListInfo>() : table.back());
+}
+
+}  // namespace
+
+void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
+                                  int textColumn, int showColumnTitles, int initialValue, int keyColumn,
+                                  int showAllColumns, const std::string& columnWidths) {
+    if (row < 0 || column < 0) return;
+    bool perRow = IsRecordPerRow(gridId);
+    ChoiceTable& table = choiceLists[gridId];
+    GrowTable(table, static_cast<size_t>(row) + 1);
+    GrowRow(table[row], static_cast<size_t>(column) + 1);
+    ChoiceListInfo info;
+    info.choices = choices;
+    info.textColumn = textColumn;
+    info.showColumnTitles = showColumnTitles;
+    info.initialValue = initialValue;
+    info.keyColumn = keyColumn;
+    info.showAllColumns = showAllColumns;
+    info.columnWidths = columnWidths;
+    if (!wholeField) {
+        table[row][column] = info;
+    } else if (perRow) {
+        for (auto& r : table) {
+            GrowRow(r, static_cast<size_t>(column) + 1);
+            r[column] = info;
+        }
+    } else {
+        for (auto& entry : table[row]) entry = info;
+    }
+}
+
+void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choicesStringId, bool wholeField,
+                                      int textColumn, int showColumnTitles, int initialValue, int keyColumn,
+                                      int showAllColumns, const std::string& columnWidths) {
+    SetChoiceList(gridId, row, column, LoadStr(choicesStringId), wholeField, textColumn, showColumnTitles,
+                  initialValue, keyColumn, showAllColumns, columnWidths);
+}
+
+ChoiceListInfo CGridDataItem::GetChoiceList(int gridId, int row, int column) {
+    auto it = choiceLists.find(gridId);
+    if (it == choiceLists.end() || row < 0 || column < 0) return ChoiceListInfo();
+    ChoiceTable& table = it->second;
+    if (table.empty()) return ChoiceListInfo();
+    GrowTable(table, static_cast<size_t>(row) + 1);
+    const auto& r = table[row];
+    if (static_cast<size_t>(column) >= r.size()) return ChoiceListInfo();
+    return r[column];
+}
+
+std::string CGridDataItem::GetChoiceLabel(int gridId, int row, int column, const std::string& value) {
+    int field = IsRecordPerRow(gridId) ? column : row;
+    CUnitFormat* format = CUnitFormatProvider::GetFormatInUse();
+    if (!format || format->GetColumnUnit(gridId, field) != 650) return std::string();
+    ChoiceListInfo info = GetChoiceList(gridId, row, column);
+    if (info.choices.empty()) return std::string();
+    std::vector<std::string> lines;
+    CMyUtil::SplitString(lines, info.choices, "\n");
+    for (const std::string& line : lines) {
+        std::vector<std::string> cols;
+        CMyUtil::SplitString(cols, line, "\t");
+        if (info.keyColumn < 0 || info.keyColumn >= static_cast<int>(cols.size())) return std::string();
+        if (cols[info.keyColumn] == value) {
+            if (info.textColumn < 0 || info.textColumn >= static_cast<int>(cols.size())) return std::string();
+            return cols[info.textColumn];
+        }
+    }
+    return std::string();
+}
+
+std::string CGridDataItem::GetChoiceLabelForValue(int gridId, int row, int column, int value) {
+    return GetChoiceLabel(gridId, row, column, FormatC("%d", value));
+}
+
+void CGridDataItem::ExtendChoiceLists(int gridId, int row, int column) {
+    auto it = choiceLists.find(gridId);
+    if (it == choiceLists.end() || row < 0 || column < 0) return;
+    ChoiceTable& table = it->second;
+    if (IsRecordPerRow(gridId)) {
+        if (!table.empty()) GrowTable(table, static_cast<size_t>(row) + 1);
+    } else {
+        for (auto& r : table)
+            if (!r.empty()) GrowRow(r, static_cast<size_t>(column) + 1);
+    }
+}
+
+int CGridDataItem::GetChoiceCount(int gridId, int row) const {
+    auto it = choiceLists.find(gridId);
+    if (it == choiceLists.end() || row < 0 || row >= static_cast<int>(it->second.size())) return 0;
+    return static_cast<int>(it->second[row].size());
+}
+
+// ------------------------------------------------------------ grid shape
+
+int CGridDataItem::GetRowCount(int gridId, int sub, DocView* view) {
+    int body = IsRecordPerRow(gridId) ? GetRecordCount(gridId, sub, view) : CUnitFormat::GetColumnCount(gridId);
+    return GetHeaderRowCount(gridId) + body;
+}
+
+int CGridDataItem::GetColCount(int gridId, int sub, DocView* view) {
+    int body = IsRecordPerRow(gridId) ? CUnitFormat::GetColumnCount(gridId) : GetRecordCount(gridId, sub, view);
+    return GetHeaderColCount(gridId) + body;
+}
+
+bool CGridDataItem::HasEditableCell(int gridId, int itemGridId, int sub) {
+    int bodyRows = GetRowCount(gridId, sub, nullptr) - GetHeaderRowCount(gridId);
+    int bodyCols = GetColCount(gridId, sub, nullptr) - GetHeaderColCount(gridId);
+    bool perRow = IsRecordPerRow(gridId);
+    int fieldCount = perRow ? bodyCols : bodyRows;
+    std::vector<bool> enabled(fieldCount > 0 ? fieldCount : 0);
+    bool any = false;
+    for (int f = 0; f < fieldCount; ++f) {
+        enabled[f] = IsFieldEnabled(f, itemGridId, sub, nullptr);
+        any = any || enabled[f];
+    }
+    if (!any) return false;
+    for (int r = 0; r < bodyRows; ++r) {
+        if (!perRow && !enabled[r]) continue;
+        for (int c = 0; c < bodyCols; ++c) {
+            if (perRow && !enabled[c]) continue;
+            if (GetCellState(c, r, itemGridId, sub, nullptr) != 2) return true;
+        }
+    }
+    return false;
+}
+
+// ------------------------------------------------------------ old values
+
+void CGridDataItem::SetOldValue(float value) {
+    oldValue = value;
+    hasOldValue = 1;
+    hasOldIndex = 0;
+}
+
+void CGridDataItem::SetOldIndex(int value) {
+    oldIndex = static_cast<short>(value);
+    hasOldIndex = 1;
+    hasOldValue = 0;
+}
+
+void CGridDataItem::SetOldValues(float value, int index) {
+    oldValue = value;
+    oldIndex = static_cast<short>(index);
+    hasOldValue = 1;
+    hasOldIndex = 1;
+}
+
+bool CGridDataItem::GetOldValue(float* out) const {
+    if (!hasOldValue || !out) return false;
+    *out = oldValue;
+    return true;
+}
+
+bool CGridDataItem::GetOldIndex(short* out) const {
+    if (!hasOldIndex || !out) return false;
+    *out = oldIndex;
+    return true;
+}
+
+void CGridDataItem::ClampIndex(short* index, int count) {
+    if (index && *index >= count) *index = static_cast<short>(count - 1);
+}

@@ -1,0 +1,227 @@
+// The grid data item: the base of every data item that is edited in grids
+// (frame input data sets, design-code and material default items, the
+// concrete table, cross-section and column items, the tendon-profile item).
+// An item lives in one data-item list under its data item id and shows its
+// data in one or more grids, each known by a grid id.
+//
+// Grid views own no data: they ask the item for the shape of each grid, its
+// header texts, corner picture, drop-down lists and cell states, and edit
+// it through a typed handle to the stored value of a cell.
+//
+// Coordinates: the per-grid tables (titles, drop-down lists) use grid rows
+// and columns with the header rows and columns included; the virtual cell
+// operations take body columns and rows (0 is the first cell after the
+// headers). In a record-per-row grid a body column is a field and a body
+// row a record; in a transposed grid the other way round.
+//
+// Cell states: 0 editable, 1 read-only, 2 not applicable, 3 no such cell.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/CStr.h"
+
+class Archive;
+class CGridDataItemList;
+class CMainFrame;
+class DocView;
+
+// The description of one drop-down cell.
+struct ChoiceListInfo {
+    std::string choices;       // lines ended by "\n", columns separated by "\t"
+    int textColumn = 1;        // the column of a line the cell shows
+    int showColumnTitles = 0;  // the first line holds column titles
+    int initialValue = 0;      // the value the control is given at set-up
+    int keyColumn = 0;         // the column whose value the item stores
+    int showAllColumns = 0;    // the open list shows every column
+    std::string columnWidths;  // "15,100,0,0,100,150"; 0 hides a column
+
+    friend bool operator==(const ChoiceListInfo&, const ChoiceListInfo&) = default;
+};
+
+// A typed handle to the stored value of a cell: a short (list, yes/no and
+// integer cells), an int, a float (physical quantities, in internal units)
+// or a text. The grid view writes through the accessor of the type it
+// expects; a handle of another type gives null there, so a value can never
+// be written with the wrong width.
+class CellValueRef {
+public:
+    enum Type { none, shortValue, intValue, floatValue, textValue };
+
+    CellValueRef() = default;
+    explicit CellValueRef(short* p) : type_(p ? shortValue : none), p_(p) {}
+    explicit CellValueRef(int* p) : type_(p ? intValue : none), p_(p) {}
+    explicit CellValueRef(float* p) : type_(p ? floatValue : none), p_(p) {}
+    explicit CellValueRef(CStr* p) : type_(p ? textValue : none), p_(p) {}
+
+    Type GetType() const { return type_; }
+    bool IsNull() const { return type_ == none; }
+    explicit operator bool() const { return type_ != none; }
+
+    short* AsShort() const { return type_ == shortValue ? static_cast<short*>(p_) : nullptr; }
+    int* AsInt() const { return type_ == intValue ? static_cast<int*>(p_) : nullptr; }
+    float* AsFloat() const { return type_ == floatValue ? static_cast<float*>(p_) : nullptr; }
+    CStr* AsText() const { return type_ == textValue ? static_cast<CStr*>(p_) : nullptr; }
+
+    // The value type a cell of a unit holds: 654 "A" a text; 0, 650 "List",
+    // 656 "Y/N", 734, 735 "#" and 790 a short; every other unit a float.
+    static Type TypeForUnit(int unitId);
+
+    friend bool operator==(const CellValueRef& a, const CellValueRef& b) {
+        return a.type_ == b.type_ && a.p_ == b.p_;
+    }
+
+private:
+    Type type_ = none;
+    void* p_ = nullptr;
+};
+
+class CGridDataItem {
+public:
+    // Per-grid table entries.
+    struct GridBitmap {
+        int bitmapId = 0;
+        int cornerTitleId = 0;
+    };
+    struct TitleRange {
+        int firstStringId = 0;
+        int position = 0;  // the column (row titles) or row (column titles)
+        int first = 0;     // the first row (row titles) or column (column titles)
+    };
+    struct HeaderSize {
+        int rows = 2;
+        int cols = 1;
+    };
+    using ChoiceTable = std::vector<std::vector<ChoiceListInfo>>;  // by grid row, then grid column
+
+    explicit CGridDataItem(CGridDataItemList* owner);
+    CGridDataItem();
+    // Copies the old-value memory, main frame, owner, id, oldText and deep
+    // copies of all five per-grid tables.
+    CGridDataItem& operator=(const CGridDataItem& other);
+    CGridDataItem(const CGridDataItem& other);
+
+    // ------------------------------------------------ virtual operations
+    virtual void OnMaterialsChanged(int arg) {}
+    virtual void OnGeneralDataChanged(int arg) {}
+    // True when any body cell of an enabled field is not in state 2.
+    virtual bool HasEditableCell(int gridId, int itemGridId, int sub);
+    // The data item id a sub-grid belongs to; -1 in the base.
+    virtual int GetOwnerGridId(int gridId) { return -1; }
+    // The tab caption of a sub-grid; "" for other ids.
+    virtual std::string GetGridTitle(int gridId);
+    // Checks the input and posts messages to the list's error list; false
+    // when an error was found. Never throws.
+    virtual bool CheckInput() { return true; }
+    // A new item of the concrete class (the caller owns it), owned by
+    // `owner` or, when null, by this item's list. Null in the base.
+    virtual CGridDataItem* Clone(CGridDataItemList* owner) const { return nullptr; }
+    virtual bool IsRecordPerRow(int gridId) { return true; }
+    // Marks an id's views stale in the owning list.
+    virtual void MarkForUpdate(int id);
+    virtual ~CGridDataItem();
+    // The stored value of a body cell; false when the cell stores nothing.
+    virtual bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) {
+        return false;
+    }
+    virtual int GetRecordCount(int gridId, int sub, DocView* view) { return 3; }
+    // False hides the field in the grid view.
+    virtual bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) { return true; }
+    virtual int GetCellState(int col, int row, int gridId, int sub, DocView* view) { return 0; }
+    // Called after a new value was stored; false makes the view put the old
+    // value back.
+    virtual bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) { return true; }
+    // The consequences of an accepted edit.
+    virtual bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) { return true; }
+    // True when the grid has nothing to show (the report leaves it out).
+    virtual bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) { return false; }
+    virtual void Serialize(Archive& ar) {}
+    virtual void OnItemsCreated() {}
+    virtual void Refresh() { Update(); }
+    virtual void Update() {}
+
+    // ------------------------------------------------ ownership, id
+    CGridDataItemList* GetItemList() const { return itemList; }
+    void SetItemList(CGridDataItemList* list) { itemList = list; }
+    int GetId() const { return id; }
+    void SetId(int newId) { id = newId; }
+
+    // ------------------------------------------------ per-grid tables
+    void SetHeaderCounts(int gridId, int headerRows, int headerColumns);
+    int GetHeaderRowCount(int gridId) const;  // 2 when unset
+    int GetHeaderColCount(int gridId) const;  // 1 when unset
+
+    // Stores the picture; a title id of 0 keeps the title a grid with a
+    // picture had. Returns the title id stored.
+    int SetGridBitmap(int gridId, int bitmapId, int cornerTitleId);
+    int GetGridBitmapId(int gridId) const;
+    int GetGridCornerTitleId(int gridId) const;
+    bool HasGridBitmap(int gridId) const;
+
+    void SetRowTitles(int gridId, int column, int firstStringId, int firstRow);
+    int GetRowTitleStringId(int gridId) const;
+    int GetRowTitleColumn(int gridId) const;
+    int GetRowTitleFirstRow(int gridId) const;
+    bool HasRowTitles(int gridId) const;
+
+    void SetColumnTitles(int gridId, int row, int firstStringId, int firstColumn);
+    int GetColumnTitleStringId(int gridId) const;
+    int GetColumnTitleRow(int gridId) const;
+    int GetColumnTitleFirstColumn(int gridId) const;
+    bool HasColumnTitles(int gridId) const;
+
+    // Stores a drop-down list at a grid cell, or with wholeField at every
+    // cell of that field the table has.
+    void SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
+                       int textColumn = 1, int showColumnTitles = 0, int initialValue = 0, int keyColumn = 0,
+                       int showAllColumns = 0, const std::string& columnWidths = std::string());
+    void SetChoiceListById(int gridId, int row, int column, int choicesStringId, bool wholeField,
+                           int textColumn = 1, int showColumnTitles = 0, int initialValue = 0, int keyColumn = 0,
+                           int showAllColumns = 0, const std::string& columnWidths = std::string());
+    // A copy of a cell's record; the default record for a grid without
+    // lists or a cell outside its row.
+    ChoiceListInfo GetChoiceList(int gridId, int row, int column);
+    // The text-column entry of the line whose key column equals the value;
+    // "" unless the field's unit is 650 "List".
+    std::string GetChoiceLabel(int gridId, int row, int column, const std::string& value);
+    std::string GetChoiceLabelForValue(int gridId, int row, int column, int value);
+    // Grows a grid's choice table to cover a cell (see the grid views).
+    void ExtendChoiceLists(int gridId, int row, int column);
+    // The number of records in a row of the grid's table; 0 without one.
+    int GetChoiceCount(int gridId, int row) const;
+
+    // ------------------------------------------------ grid shape
+    int GetRowCount(int gridId, int sub, DocView* view);
+    int GetColCount(int gridId, int sub, DocView* view);
+
+    // ------------------------------------------------ old value memory
+    void SetOldValue(float value);
+    void SetOldIndex(int value);
+    void SetOldValues(float value, int index);
+    bool GetOldValue(float* out) const;
+    bool GetOldIndex(short* out) const;
+    // The text a text cell held before the edit (the view assigns it).
+    CStr oldText;
+
+    // ------------------------------------------------ helpers
+    // Keeps a stored choice index below count.
+    static void ClampIndex(short* index, int count);
+    // Display name of a data item, grid or view id; "" for an unknown id.
+    static std::string GetDataItemTitle(int id);
+
+protected:
+    float oldValue = 0.0f;
+    short oldIndex = 0;
+    int hasOldIndex = 0;
+    int hasOldValue = 0;
+    CMainFrame* mainFrame = nullptr;
+    CGridDataItemList* itemList = nullptr;
+    int id = -1;
+    std::map<int, GridBitmap> gridBitmaps;
+    std::map<int, TitleRange> rowTitles;
+    std::map<int, TitleRange> columnTitles;
+    std::map<int, HeaderSize> headerSizes;
+    std::map<int, ChoiceTable> choiceLists;
+};

@@ -1,0 +1,190 @@
+// The data-item list: every document owns one. It owns the document's grid
+// data items under their data item ids and is where the items meet the
+// rest of the program: an item reaches its siblings through it, posts its
+// input messages into its error list, marks the views of other ids stale
+// and highlights cells; the list refreshes the stale views, keeps the
+// highlighted cells (body coordinates) and sets the input tree's icons from
+// them, reads and writes the items' record of the document file, and
+// copies itself for undo steps and for the defaults a document imports.
+//
+// Ids: GetItem, InsertItem, RemoveItem and the mapped GetItemCount turn a
+// view or sub-grid id into its item's id (GetDataItemId); the other item
+// operations take the raw id.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/ColoredCellList.h"
+#include "document/CommentList.h"
+#include "document/ErrorList.h"
+
+class Archive;
+class CDruxDoc;
+class CGridDataItem;
+class CMainFrame;
+class DocView;
+
+class CGridDataItemList {
+public:
+    using ItemVector = std::vector<CGridDataItem*>;           // owned items
+    using HighlightTable = std::vector<std::vector<CColoredCellList>>;  // by sub-grid, then entry
+
+    explicit CGridDataItemList(CDruxDoc* document);
+    CGridDataItemList();
+    // Copies status, flags, highlights, messages, kind, main frame and
+    // document; then clones every item into this list; then the comments.
+    CGridDataItemList& operator=(const CGridDataItemList& source);
+    CGridDataItemList(const CGridDataItemList&) = delete;
+
+    // ------------------------------------------------ virtual operations
+    // The grid ids of a data item (starting with the id itself when
+    // includeSelf); true when the id has sub-grids.
+    virtual bool GetGridIds(int id, bool includeSelf, std::vector<int>& ids);
+    virtual int GetStatus() { return status; }
+    // The item id that owns a view or sub-grid id (the registry's primary
+    // id for the list's kind).
+    virtual int GetDataItemId(int viewId);
+    // A copy of the list (the caller owns it); null in the base.
+    virtual CGridDataItemList* Clone() { return nullptr; }
+    // Sets the tree icon of the item that owns the grid from the colour.
+    virtual void UpdateTreeState(uint32_t colour, int gridId);
+    // Runs the input checks of the ids below maxId (every id when maxId <
+    // 0); the smallest failing id, or -1.
+    virtual int CheckAllItems(int maxId, bool clearErrors);
+    virtual void RemoveItem(int id, int index);
+    virtual void InsertItem(int id, int index, CGridDataItem* item);
+    virtual ~CGridDataItemList();
+    virtual int GetColumnUnit(int gridId, int column);
+    // Rebuilds the stale views; sender is the view that caused it.
+    virtual void UpdateViews(DocView* sender);
+    virtual void Serialize(Archive& ar) {}
+    virtual void ClearNeedsUpdate(int id);
+    // Marks an id stale when the registry lists it for the list's kind.
+    virtual void SetNeedsUpdate(int id);
+    // The item at index of the (mapped) id; null when none.
+    virtual CGridDataItem* GetItem(int id, int index = 0);
+
+    // ------------------------------------------------ items
+    ItemVector* GetItemVector(int id);
+    int GetItemCount(int id) const;        // raw id
+    int GetMappedItemCount(int id);        // mapped id
+    // Replaces the id's items (deleting the old ones) by the vector's.
+    void SetItems(int id, const ItemVector& items);
+    // Takes the item and appends it under its own id.
+    void AddItem(CGridDataItem* item);
+    // Deletes the id's items; the id keeps an empty entry.
+    void DeleteItems(int id);
+    void DeleteAllItems();
+    // The destination's items become clones of this list's: design-code
+    // ids first, then material ids, then the rest ascending.
+    void CopyItemsTo(CGridDataItemList& destination) const;
+    bool ImportDesignCode(CDruxDoc* designCodeDocument);
+    bool ImportMaterials(CDruxDoc* materialsDocument);
+    void UpdateAllItems();
+    // kind 0 or 1: OnGeneralDataChanged; kind 0 or 2: OnMaterialsChanged;
+    // then Update; on every item in id order.
+    void NotifyAllItems(int kind, int argument);
+    // The ids that have an entry, ascending.
+    std::vector<int> GetIds() const;
+
+    // ------------------------------------------------ stale views
+    bool NeedsUpdate(int id);
+    DocView* FindView(int viewId);
+
+    // ------------------------------------------------ messages
+    CError* AddError(int msgId, int isWarning, int record, int field, int gridId, int value1 = -1,
+                     int value2 = -1, int sub = -1, int extra = -1);
+    CError* AddErrorById(int msgId, int isWarning, int record, int field, int gridId, int text1StringId,
+                         int text2StringId, int sub = -1, int extra = -1);
+    CError* AddErrorText(int msgId, int isWarning, int record, int field, int gridId, const std::string& text1,
+                         const std::string& text2 = std::string(), int sub = -1, int extra = -1);
+    void AppendError(const CError& error) { errors.Append(error); }
+    void ClearErrors() { errors.Clear(); }
+    int GetErrorCount() const { return errors.GetCount(); }
+    CError* GetError(int index) { return errors.GetAt(index); }
+    bool HasErrorsForGrid(int gridId) const { return errors.HasErrorsForGrid(gridId); }
+    CErrorList& GetErrorList() { return errors; }
+    void SerializeErrors(Archive& ar) { errors.Serialize(ar); }
+
+    // ------------------------------------------------ highlighted cells
+    bool HighlightCells(int gridId, int row1, int col1, int row2, int col2, uint32_t colour, int shift = 0,
+                        int sub = 0, int entry = 0, bool alongRows = true);
+    bool HighlightRecords(int gridId, int first, int last, uint32_t colour, int shift, int sub, int entry, bool byRow,
+                          DocView* view);
+    void HighlightRecordRange(int gridId, int first, int last, uint32_t colour, int shift = 0, int sub = 0,
+                              int entry = 0, bool byRow = true);
+    void HighlightRecord(int gridId, int record, uint32_t colour, int shift = 0, int sub = 0, int entry = 0,
+                         bool byRow = true);
+    bool ClearHighlights(int gridId);
+    bool ClearHighlightEntry(int gridId, int sub, int entry);
+    uint32_t GetHighlightColour(int gridId, int row, int col, int sub, int entry);
+    void InsertHighlightEntry(int gridId, int sub, int entry);
+    void RemoveHighlightEntry(int gridId, int sub, int entry);
+    bool ApplyHighlights(int gridId, int sub, int entry);
+    void RefreshTreeStates();
+    // Null for a negative grid id; created empty when absent.
+    HighlightTable* GetHighlightTable(int gridId);
+    // int32 grid count (at most 65536), per grid int32 id, int32 sub count
+    // (at most 65536), per sub-list int32 list count, then the cell lists.
+    void SerializeHighlights(Archive& ar);
+
+    // ------------------------------------------------ other
+    CDruxDoc* GetDocument() const { return document; }
+    void SetDocument(CDruxDoc* doc) { document = doc; }
+    int GetTemplateId() const { return templateId; }
+    int GetDocTemplateId() const;
+    // Sorted first.
+    CommentList& GetCommentList();
+    void SetColumnUnit(int gridId, int column, int unit);
+    // The item record: int32 id count, per id (ascending) int32 id, int32
+    // item count and the items' records; XML form in the document's XML
+    // mode.
+    void SerializeItems(Archive& ar);
+
+protected:
+    int status = 0;
+    std::map<int, std::unique_ptr<ItemVector>> items;  // an entry may hold no vector
+    std::map<int, int> needsUpdate;
+    std::map<int, HighlightTable> highlights;
+    CErrorList errors;
+    int templateId = -1;
+    CMainFrame* mainFrame = nullptr;
+    CDruxDoc* document = nullptr;
+    CommentList comments;
+
+private:
+    void DeleteVector(ItemVector& v);
+    void CloneIdInto(CGridDataItemList& destination, int id) const;
+    void ReplaceWithClonesOf(CGridDataItemList* source, int id);
+    void WriteItemsXml(Archive& ar);
+};
+
+// The design-code document's list: items 17 to 23 (the factory makes them).
+class CDesignCodeDataItemList : public CGridDataItemList {
+public:
+    explicit CDesignCodeDataItemList(CDruxDoc* document);
+    CDesignCodeDataItemList();
+    CGridDataItemList* Clone() override;
+    void Serialize(Archive& ar) override;
+
+    // Makes the list's items, in this order: 17 to 23. Installed by the
+    // default items; without it a list is made empty.
+    static void (*createItems)(CDesignCodeDataItemList& list);
+};
+
+// The materials document's list: items 24 to 40 (the factory makes them);
+// OnItemsCreated runs on every item once all exist; reading updates every
+// item.
+class CMaterialDataItemList : public CGridDataItemList {
+public:
+    explicit CMaterialDataItemList(CDruxDoc* document);
+    CMaterialDataItemList();
+    CGridDataItemList* Clone() override;
+    void Serialize(Archive& ar) override;
+
+    static void (*createItems)(CMaterialDataItemList& list);
+};

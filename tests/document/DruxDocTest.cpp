@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "document/ErrorList.h"
+#include "document/GridDataItem.h"
+#include "document/GridDataItemList.h"
+#include "platform/Files.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "tests/document/DocTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/TreeDoc.h"
+
+using namespace doctest;
+
+namespace {
+
+class Document : public DocFixture {
+protected:
+    void SetUp() override {
+        DocFixture::SetUp();
+        folder = testenv::MakeTempFolder("doc");
+        DocServices().SetRuntimeDirectory(folder);
+    }
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::string path = folder + name;
+        plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+        return path;
+    }
+    TestDoc* Open(const std::string& path) {
+        return static_cast<TestDoc*>(FrameTemplate()->OpenDocumentFile(path.c_str()));
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (const auto& m : ui.messages) t.push_back(m.text);
+        return t;
+    }
+    int Version() const { return CMyUtil::GetProgramVersionNumber(); }
+    std::string folder;
+};
+
+}  // namespace
+
+TEST_F(Document, SavedFileOpensAndIsHeldUntilClosed) {
+    TestDoc* doc = static_cast<TestDoc*>(FrameTemplate()->OpenDocumentFile(nullptr));
+    ASSERT_NE(doc, nullptr);
+    doc->payload = 1234;
+    std::string path = folder + "beam.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    EXPECT_FALSE(doc->IsModified());
+    doc->OnCloseDocument();
+
+    TestDoc* back = Open(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->payload, 1234);
+    EXPECT_EQ(back->GetFileVersion(), Version());
+    EXPECT_TRUE(back->IsLoadedFromFile());
+    EXPECT_EQ(back->GetPathName(), path);
+    EXPECT_TRUE(back->IsHoldingFile());
+    EXPECT_FALSE(plat::FileLock::IsFree(path));
+    EXPECT_TRUE(ui.messages.empty());
+    back->OnCloseDocument();
+    EXPECT_TRUE(plat::FileLock::IsFree(path));
+}
+
+TEST_F(Document, DamagedFilesAreRefusedWithTheirMessage) {
+    std::string valid33632 = FormatMessageArgs("The file %1 is not a valid %2 file or it has been corrupted.", "bad.kpf",
+                                               "DRUX Frame");
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::string message;
+    };
+    std::vector<uint8_t> truncated = TestDocBytes(Version(), "KPFFILES", 7);
+    truncated.resize(truncated.size() - 2);
+    const int newer = Version() + 1;
+    const Case cases[] = {
+        {"wrong signature", TestDocBytes(Version(), "MATERIAL", 7), valid33632},
+        {"truncated", truncated, valid33632},
+        {"newer version", TestDocBytes(newer, "KPFFILES", 7),
+         "The file bad.kpf is created from a newer version of DRUX (version " + std::to_string(newer) +
+             "). This DRUX version is " + std::to_string(Version()) + ". Please upgrade DRUX in order to load this file."},
+        {"zero length", {}, "The length of the file " + folder + "bad.kpf is zero."},
+    };
+    for (const Case& c : cases) {
+        ui.Reset();
+        std::string path = Write("bad.kpf", c.bytes);
+        EXPECT_EQ(Open(path), nullptr) << c.what;
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(FrameTemplate()->GetDocuments().empty()) << c.what;
+        EXPECT_EQ(GetMainFrame()->GetCurrentDoc(229), nullptr) << c.what;
+        EXPECT_TRUE(plat::FileLock::IsFree(path)) << c.what;  // nothing left holding it
+    }
+}
+
+TEST_F(Document, MissingFileIsReportedEvenWhileCheckingLogic) {
+    GetMainFrame()->SetCheckingLogic(true);
+    EXPECT_EQ(Open(folder + "none.kpf"), nullptr);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: File " + folder +
+                                                "none.kpf not found. Unable to get the file status. "});
+    // Other messages stay silent while checking logic.
+    ui.Reset();
+    EXPECT_EQ(Open(Write("bad.kpf", TestDocBytes(Version(), "XSECTION", 1))), nullptr);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Document, FileHeldByAnotherProgramOpensForSaveAsOnly) {
+    std::string path = Write("held.kpf", TestDocBytes(Version(), "KPFFILES", 5));
+    plat::FileLock other;
+    ASSERT_TRUE(other.AcquireShared(path));
+    TestDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->payload, 5);
+    EXPECT_EQ(Texts(), std::vector<std::string>{LoadStr(33064)});
+    EXPECT_TRUE(doc->IsWriteDenied());
+    EXPECT_FALSE(doc->IsHoldingFile());
+    other.Release();
+
+    // File Save becomes Save As: the dialog is asked, cancelling saves nothing.
+    window.answer.clear();
+    EXPECT_FALSE(doc->DoFileSave());
+    EXPECT_EQ(window.proposals.size(), 1u);
+    window.answer = folder + "copy.kpf";
+    EXPECT_TRUE(doc->DoFileSave());
+    EXPECT_FALSE(doc->IsWriteDenied());
+    EXPECT_EQ(doc->GetPathName(), folder + "copy.kpf");
+    EXPECT_TRUE(plat::FileExists(folder + "copy.kpf"));
+}
+
+TEST_F(Document, ReadOnlyFileWarnsAndSavesAs) {
+    std::string path = Write("ro.kpf", TestDocBytes(Version(), "KPFFILES", 5));
+    ASSERT_TRUE(plat::SetReadOnly(path, true));
+    TestDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(Texts(), std::vector<std::string>{LoadStr(33009)});
+    EXPECT_FALSE(doc->IsWriteDenied());
+    window.answer = folder + "rw.kpf";
+    EXPECT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(window.proposals.size(), 1u);
+    EXPECT_EQ(doc->GetPathName(), folder + "rw.kpf");
+    plat::SetReadOnly(path, false);
+}
+
+TEST_F(Document, AFailedSaveKeepsTheOldFile) {
+    std::string path = Write("keep.kpf", TestDocBytes(Version(), "KPFFILES", 77));
+    TestDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    doc->payload = 1;
+    doc->failStore = true;
+    EXPECT_FALSE(doc->OnSaveDocument(path));
+    EXPECT_EQ(ui.messages.size(), 1u);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, TestDocBytes(Version(), "KPFFILES", 77));
+    EXPECT_EQ(plat::ListFolder(folder).size(), 1u);  // no temporary file left behind
+
+    doc->failStore = false;
+    EXPECT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(plat::ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, TestDocBytes(Version(), "KPFFILES", 1));
+    EXPECT_EQ(plat::ListFolder(folder).size(), 1u);
+    EXPECT_TRUE(doc->IsHoldingFile());  // the new file is held
+}
+
+TEST_F(Document, SaveAsProposesACleanNameAndMovesTheBackup) {
+    TestDoc* doc = static_cast<TestDoc*>(FrameTemplate()->OpenDocumentFile(nullptr));
+    ASSERT_NE(doc, nullptr);
+    doc->SetTitle("My#Frame");
+    std::string oldBackup = MakeBackupFileName(folder + "My.kpf");
+    plat::WriteFileAtomic(oldBackup, "b", 1);
+    std::string other = testenv::MakeTempFolder("doc-target");
+    window.answer = other + "Level 2.kpf";
+    EXPECT_TRUE(doc->DoFileSave());
+    ASSERT_EQ(window.proposals.size(), 1u);
+    EXPECT_EQ(window.proposals[0], folder + "My.kpf");
+    EXPECT_EQ(doc->GetPathName(), other + "Level 2.kpf");
+    EXPECT_EQ(DocServices().GetRuntimeDirectory(), other);
+    EXPECT_FALSE(plat::FileExists(oldBackup));
+    EXPECT_TRUE(plat::FileExists(MakeBackupFileName(other + "Level 2.kpf")));
+    EXPECT_EQ(GetMainFrame()->GetBackupFileName(), MakeBackupFileName(other + "Level 2.kpf"));
+    // Saved once, the next File Save writes in place without asking.
+    EXPECT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(window.proposals.size(), 1u);
+}
+
+TEST_F(Document, EveryEditClearsTheResults) {
+    TestDoc doc;
+    doc.SetResultsValid(true);
+    doc.SetModifiedFlag(false);
+    EXPECT_TRUE(doc.IsResultsValid());
+    doc.SetModifiedFlag(true);
+    EXPECT_FALSE(doc.IsResultsValid());
+    EXPECT_TRUE(doc.IsModified());
+    doc.SetResultsValid(true);
+    doc.OnDataChanged();
+    EXPECT_FALSE(doc.IsResultsValid());
+}
+
+TEST_F(Document, CheckAndReportDecidesOnTheShowCondition) {
+    struct FailingItem : CGridDataItem {
+        FailingItem(CGridDataItemList* l, int itemId, bool warn) : CGridDataItem(l), warning(warn) { id = itemId; }
+        bool CheckInput() override {
+            itemList->AddError(-1, warning ? 1 : 0, 0, 0, id, -1, -1);
+            return warning;
+        }
+        bool warning;
+    };
+    struct Case {
+        const char* what;
+        int failingId;  // -1: no item fails
+        bool warningOnly;
+        int mode, highestId;
+        bool showOnError;
+        bool result;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"clean", -1, false, 0, -1, false, true, false},
+        {"error, show on error", 3, false, 0, -1, true, false, true},
+        {"error beyond the pages asked", 3, false, 0, 2, false, true, false},
+        {"error within the pages asked", 3, false, 0, 5, false, false, true},
+        {"mode 1 with warnings only", 3, true, 1, -1, false, true, true},
+    };
+    for (const Case& c : cases) {
+        for (bool withWindow : {true, false}) {
+            RecordingView message;
+            window.messageView = withWindow ? &message : nullptr;
+            frameWindow.shown.clear();
+            TestDoc doc;
+            CGridDataItemList list(&doc);
+            if (c.failingId >= 0) list.AddItem(new FailingItem(&list, c.failingId, c.warningOnly));
+            CErrorList output;
+            output.AddError(-1, 1, 0, 0, -1, -1, -1);
+            bool r = doc.CheckAndReport(c.mode, c.highestId, true, &list, &output, true, c.showOnError);
+            // Headless or not, the answer is the same.
+            EXPECT_EQ(r, c.result) << c.what << " window " << withWindow;
+            if (!withWindow) continue;
+            EXPECT_EQ(!frameWindow.shown.empty(), c.shown) << c.what;
+            if (c.failingId < 0) EXPECT_EQ(message.lines, std::vector<std::string>{LoadStr(32994)}) << c.what;
+        }
+    }
+}
+
+TEST_F(Document, OutputMessagesCountOnlyWithValidResults) {
+    RecordingView message;
+    window.messageView = &message;
+    TestDoc doc;
+    CGridDataItemList list(&doc);
+    CErrorList output;
+    output.AddError(-1, 0, 0, 0, -1, -1, -1)->text1 = "no steel";
+    EXPECT_TRUE(doc.CheckAndReport(0, -1, true, &list, &output, true, true));
+    doc.SetResultsValid(true);
+    EXPECT_FALSE(doc.CheckAndReport(0, -1, true, &list, &output, true, true));
+    ASSERT_EQ(message.lines.size(), 1u);
+    EXPECT_EQ(message.lines[0], LoadStr(21728) + " " + "Error:no steel");
+}
+
+TEST_F(Document, CopiesCarryStateAndACloneOfTheMaterialsTree) {
+    TestDoc source;
+    source.SetFileVersion(6300);
+    source.SetResultsValid(true);
+    source.SetSaveAsRequired(true);
+    source.SetMaterialsTreeDoc(new CTreeDoc(&source, "Materials"));
+    TestDoc copy;
+    copy.SetTitle("mine");
+    copy = source;
+    EXPECT_EQ(copy.GetFileVersion(), 6300);
+    EXPECT_TRUE(copy.IsResultsValid());
+    EXPECT_TRUE(copy.IsSaveAsRequired());
+    EXPECT_EQ(copy.GetTitle(), "mine");
+    ASSERT_NE(copy.GetMaterialsTreeDoc(), nullptr);
+    EXPECT_NE(copy.GetMaterialsTreeDoc(), source.GetMaterialsTreeDoc());
+    copy = source;  // the old clone is replaced, not leaked (checked by the sanitizer build)
+    EXPECT_NE(copy.GetMaterialsTreeDoc(), nullptr);
+}
+
+TEST_F(Document, TypeNamesAndPrintLog) {
+    TestDoc frame(229), materials(232);
+    EXPECT_EQ(frame.GetDocTypeName(), "Frame");
+    EXPECT_EQ(materials.GetDocTypeName(), "Materials");
+    RecordingView message;
+    frame.LogPrintStart(&message);
+    EXPECT_TRUE(message.lines.empty());  // only while printing from the command line
+    frame.SetBatchPrint(true);
+    frame.SetPathName(folder + "p.kpf", false);
+    frame.LogPrintStart(&message);
+    frame.LogPrintStart(&message);
+    frame.LogPrintEnd(&message, true);
+    EXPECT_EQ(message.lines, (std::vector<std::string>{">> Starting printing " + folder + "p.kpf.",
+                                                       ">> Printing of " + folder +
+                                                           "p.kpf aborted due to file validation error."}));
+}
