@@ -1,0 +1,464 @@
+#include "foundation/UnitFormat.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/MainFrame.h"
+#include "app/PropertiesTreeDoc.h"
+#include "foundation/UnitConverter.h"
+#include "foundation/UnitTables.h"
+#include "platform/Archive.h"
+
+namespace {
+
+// The highest grid id a stored format record may name, and how far a stored
+// unit count may lie from the grid's column count.
+constexpr int kMaxStoredGridId = 641;
+constexpr int64_t kMaxCountDifference = 100;
+
+GridColumnTable& Table() {
+    static GridColumnTable table;
+    return table;
+}
+
+// Every format's construction makes sure the table knows every grid. Counts
+// already in the table are kept: the load-combination grids follow the
+// number of load cases, and a format made later (the first switch to the
+// metric or imperial system) must not put them back to their defaults.
+void EnsureDefaultCounts() {
+    size_t n = 0;
+    const GridColumnDefault* defaults = GetGridColumnDefaults(n);
+    GridColumnTable& table = Table();
+    for (size_t i = 0; i < n; ++i) table.emplace(defaults[i].gridId, defaults[i].count);
+}
+
+// The fixed units by grid: per column (index 0 for column 1) the SI, metric
+// and imperial unit.
+using FixedColumns = std::map<int, std::vector<std::array<short, 3>>>;
+
+const FixedColumns& Columns() {
+    static const FixedColumns columns = [] {
+        FixedColumns result;
+        size_t nd = 0, nr = 0;
+        const GridColumnDefault* defaults = GetGridColumnDefaults(nd);
+        const GridColumnRange* ranges = GetGridColumnRanges(nr);
+        for (size_t i = 0; i < nd; ++i)
+            result[defaults[i].gridId].assign(defaults[i].count, std::array<short, 3>{734, 734, 734});
+        for (size_t i = 0; i < nr; ++i) {
+            const GridColumnRange& r = ranges[i];
+            auto& cols = result[r.gridId];
+            for (int c = r.first; c <= r.last && c <= static_cast<int>(cols.size()); ++c)
+                cols[c - 1] = {r.si, r.metric, r.imperial};
+        }
+        return result;
+    }();
+    return columns;
+}
+
+// The load-combination grids: their column count follows the number of load
+// cases, so every column above the first is a factor.
+bool IsLoadCombinationGrid(int gridId) {
+    switch (gridId) {
+    case 10:  // the group of the load-combination grids
+    case 105:
+    case 106:
+    case 107:
+    case 108:
+    case 109:
+    case 205:
+    case 206:
+    case 267:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// system: 0 SI, 1 metric, 2 imperial.
+int FixedColumnUnit(int system, int gridId, int column) {
+    if (column < 1) return 734;
+    if (IsLoadCombinationGrid(gridId)) return column == 1 ? 654 : 652;
+    const FixedColumns& columns = Columns();
+    auto it = columns.find(gridId);
+    if (it == columns.end() || column > static_cast<int>(it->second.size())) return 734;
+    return it->second[column - 1][system];
+}
+
+// Columns of the concrete table without a physical quantity (their units
+// come from the format's value types).
+bool IsConcreteValueTypeColumn(int gridId, int column) {
+    return gridId == 26 && (column == 1 || (column >= 9 && column <= 16));
+}
+
+int StressLabel(int unitId) {
+    if (unitId == 657 || unitId == 658) return CUnitFormatProvider::IsStressLabelMPa() ? 657 : 658;
+    return unitId;
+}
+
+int CommonValueTypeUnit(int valueType) {
+    if (valueType == 1) return 654;
+    if (valueType >= 10 && valueType <= 15) return 652;
+    if (valueType == 16) return 650;
+    return 0;
+}
+
+// The program-wide formats.
+CSIFormat* g_si = nullptr;
+CMetricFormat* g_metric = nullptr;
+CImperialFormat* g_imperial = nullptr;
+CUserDefinedFormat* g_document = nullptr;
+CUserDefinedFormat* g_temp = nullptr;
+CUserDefinedFormat* g_userDefined = nullptr;
+
+}  // namespace
+
+// ------------------------------------------------------------ CUnitFormat
+
+CUnitFormat::CUnitFormat(std::string name, int formatId) : name_(std::move(name)), formatId_(formatId) {
+    EnsureDefaultCounts();
+}
+
+CUnitFormat::~CUnitFormat() = default;
+
+std::vector<int> CUnitFormat::GetGridIds() const {
+    std::vector<int> ids;
+    ids.reserve(Table().size());
+    for (const auto& [id, count] : Table()) ids.push_back(id);
+    return ids;
+}
+
+void CUnitFormat::SetGridColumnCount(int gridId, int count) { Table()[gridId] = count < 0 ? 0 : count; }
+
+bool CUnitFormat::SetColumnUnit(int, int, int) { return false; }
+
+int CUnitFormat::GetColumnUnit(int, int) const { return 734; }
+
+void CUnitFormat::ResetGridUnits(const CUnitFormat*, int) {}
+
+void CUnitFormat::SetBaseFormat(const CUnitFormat*) {}
+
+void CUnitFormat::Serialize(Archive&) {}
+
+int CUnitFormat::GetValueTypeUnit(int valueType) const { return CommonValueTypeUnit(valueType); }
+
+int CUnitFormat::GetColumnCount(int gridId) {
+    auto it = Table().find(gridId);
+    return it == Table().end() ? 0 : it->second;
+}
+
+const GridColumnTable& CUnitFormat::GetGridColumnTable() { return Table(); }
+
+void CUnitFormat::SetGridColumnTable(const GridColumnTable& table) {
+    if (&table != &Table()) Table() = table;
+}
+
+GridColumnTable CUnitFormat::GetDefaultGridColumnTable() {
+    GridColumnTable result;
+    size_t n = 0;
+    const GridColumnDefault* defaults = GetGridColumnDefaults(n);
+    for (size_t i = 0; i < n; ++i) result[defaults[i].gridId] = defaults[i].count;
+    return result;
+}
+
+bool CUnitFormat::IsNumericUnit(int u) {
+    switch (u) {
+    case 0:
+    case 650:
+    case 654:
+    case 656:
+    case 734:
+    case 735:
+    case 790:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool CUnitFormat::IsNumberUnit(int u) { return IsNumericUnit(u) || u == 735 || u == 790; }
+
+bool CUnitFormat::IsKnownUnit(int u) {
+    return (u >= 420 && u <= 422) || (u >= 424 && u <= 427) || u == 521 || u == 522 || (u >= 533 && u <= 535) ||
+           u == 552 || u == 553 || u == 652 || u == 653 || (u >= 656 && u <= 662) || u == 670 || u == 671 ||
+           (u >= 680 && u <= 684) || (u >= 690 && u <= 694) || u == 700 || u == 701 || (u >= 711 && u <= 714) ||
+           u == 720 || (u >= 730 && u <= 733) || (u >= 735 && u <= 738) || (u >= 790 && u <= 793);
+}
+
+bool CUnitFormat::IsLengthUnit(int u) { return u >= 690 && u <= 694; }
+bool CUnitFormat::IsAreaUnit(int u) { return u >= 680 && u <= 684; }
+bool CUnitFormat::IsDensityUnit(int u) { return u == 700 || u == 701; }
+bool CUnitFormat::IsStressUnit(int u) { return u >= 657 && u <= 662; }
+bool CUnitFormat::IsTemperatureUnit(int u) { return u == 670 || u == 671; }
+bool CUnitFormat::IsUnitWeightUnit(int u) { return u == 552 || u == 553; }
+bool CUnitFormat::IsMassPerAreaUnit(int u) { return u == 720 || u == 721; }
+bool CUnitFormat::IsMassPerLengthUnit(int u) { return u == 421 || u == 425; }
+
+// ------------------------------------------------------------ fixed formats
+
+CSIFormat::CSIFormat() : CUnitFormat("SI Units", 0) {}
+CMetricFormat::CMetricFormat() : CUnitFormat("Metric", 1) {}
+CImperialFormat::CImperialFormat() : CUnitFormat("Imperial Format", 2) {}
+
+CSIFormat* CSIFormat::GetInstance() {
+    if (!g_si) g_si = new CSIFormat();
+    return g_si;
+}
+
+CMetricFormat* CMetricFormat::GetInstance() {
+    if (!g_metric) g_metric = new CMetricFormat();
+    return g_metric;
+}
+
+CImperialFormat* CImperialFormat::GetInstance() {
+    if (!g_imperial) g_imperial = new CImperialFormat();
+    return g_imperial;
+}
+
+int CSIFormat::GetColumnUnit(int gridId, int column) const {
+    if (IsConcreteValueTypeColumn(gridId, column)) return GetValueTypeUnit(column);
+    return StressLabel(FixedColumnUnit(0, gridId, column));
+}
+
+int CMetricFormat::GetColumnUnit(int gridId, int column) const {
+    if (IsConcreteValueTypeColumn(gridId, column)) return GetValueTypeUnit(column);
+    return FixedColumnUnit(1, gridId, column);
+}
+
+int CImperialFormat::GetColumnUnit(int gridId, int column) const {
+    if (IsConcreteValueTypeColumn(gridId, column)) return GetValueTypeUnit(column);
+    return FixedColumnUnit(2, gridId, column);
+}
+
+int CSIFormat::GetValueTypeUnit(int valueType) const { return valueType == 9 ? 784 : CommonValueTypeUnit(valueType); }
+int CMetricFormat::GetValueTypeUnit(int valueType) const { return valueType == 9 ? 785 : CommonValueTypeUnit(valueType); }
+int CImperialFormat::GetValueTypeUnit(int valueType) const {
+    return valueType == 9 ? 786 : CommonValueTypeUnit(valueType);
+}
+
+// ------------------------------------------------------------ CUserDefinedFormat
+
+CUserDefinedFormat::CUserDefinedFormat(const std::string& name) : CUnitFormat(name, 0) {
+    SetBaseFormat(CSIFormat::GetInstance());
+}
+
+CUserDefinedFormat::~CUserDefinedFormat() = default;
+
+CUserDefinedFormat* CUserDefinedFormat::GetDocumentFormat() {
+    if (!g_document) g_document = new CUserDefinedFormat("Document Format");
+    return g_document;
+}
+
+CUserDefinedFormat* CUserDefinedFormat::GetTempFormat() {
+    if (!g_temp) g_temp = new CUserDefinedFormat("Temp Format");
+    return g_temp;
+}
+
+CUserDefinedFormat* CUserDefinedFormat::GetUserDefinedFormat() {
+    if (!g_userDefined) g_userDefined = new CUserDefinedFormat("User Defined Format");
+    return g_userDefined;
+}
+
+CUnitFormat* CUserDefinedFormat::GetBaseFormat() const {
+    if (formatId_ == 1) return CMetricFormat::GetInstance();
+    if (formatId_ == 2) return CImperialFormat::GetInstance();
+    return CSIFormat::GetInstance();
+}
+
+void CUserDefinedFormat::SetGridColumnCount(int gridId, int count) {
+    CUnitFormat::SetGridColumnCount(gridId, count);
+    ResetGridUnits(sourceFormat_ ? sourceFormat_ : GetBaseFormat(), gridId);
+}
+
+bool CUserDefinedFormat::SetColumnUnit(int gridId, int column, int unitId) {
+    auto it = units_.find(gridId);
+    if (it == units_.end() || column < 1 || column > static_cast<int>(it->second.size())) return false;
+    it->second[column - 1] = unitId;
+    return true;
+}
+
+int CUserDefinedFormat::GetColumnUnit(int gridId, int column) const {
+    int unit;
+    auto it = units_.find(gridId);
+    if (it != units_.end() && column >= 1 && column <= static_cast<int>(it->second.size()))
+        unit = it->second[column - 1];
+    else
+        unit = GetBaseFormat()->GetColumnUnit(gridId, column);
+    return StressLabel(unit);
+}
+
+void CUserDefinedFormat::ResetGridUnits(const CUnitFormat* format, int gridId) {
+    if (!format) return;
+    int n = GetColumnCount(gridId);
+    // Built aside first, so that a format may be reset from itself.
+    std::vector<int> units(static_cast<size_t>(n), 734);
+    for (int i = 1; i <= n; ++i) units[i - 1] = format->GetColumnUnit(gridId, i);
+    units_[gridId] = std::move(units);
+}
+
+void CUserDefinedFormat::SetBaseFormat(const CUnitFormat* format) {
+    if (!format) return;
+    sourceFormat_ = format;
+    formatId_ = format->GetFormatId();
+    for (const auto& [gridId, count] : GridColumnTable(Table())) ResetGridUnits(format, gridId);
+}
+
+std::vector<int> CUserDefinedFormat::GetGridUnits(int gridId) const {
+    auto it = units_.find(gridId);
+    return it == units_.end() ? std::vector<int>() : it->second;
+}
+
+int CUserDefinedFormat::GetLengthUnit() const { return GetBaseFormat()->GetLengthUnit(); }
+int CUserDefinedFormat::GetForceUnit() const { return GetBaseFormat()->GetForceUnit(); }
+int CUserDefinedFormat::GetMomentUnit() const { return GetBaseFormat()->GetMomentUnit(); }
+
+void CUserDefinedFormat::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        int32_t count = 0;
+        for (const auto& [gridId, units] : units_)
+            if (!units.empty()) ++count;
+        ar << count;
+        for (const auto& [gridId, units] : units_) {
+            if (units.empty()) continue;
+            ar << static_cast<int32_t>(gridId) << static_cast<int32_t>(units.size());
+            for (int u : units) ar << static_cast<int32_t>(u);
+        }
+        return;
+    }
+
+    // Loading: the units always come back in the SI system; columns are
+    // matched by position and a stored unit of the wrong kind gives way to
+    // the SI default of its column.
+    CSIFormat* si = CSIFormat::GetInstance();
+    formatId_ = 0;
+    sourceFormat_ = si;
+    units_.clear();
+    int32_t count = ar.ReadInt32();
+    for (int32_t r = 0; r < count; ++r) {
+        int32_t gridId = ar.ReadInt32();
+        if (gridId > kMaxStoredGridId) ar.Fail(ArchiveException::badIndex, "unit format: bad grid id");
+        int32_t n = ar.ReadInt32();
+        int cols = GetColumnCount(gridId);
+        if (std::llabs(static_cast<int64_t>(n) - cols) > kMaxCountDifference)
+            ar.Fail(ArchiveException::badIndex, "unit format: bad unit count");
+        if (n > 0) ar.RequireBytes(static_cast<uint64_t>(n), 4);
+        if (cols <= 0) {
+            for (int32_t j = 0; j < n; ++j) ar.ReadInt32();
+            continue;
+        }
+        std::vector<int> units(static_cast<size_t>(cols));
+        for (int j = 1; j <= cols; ++j) {
+            int d = si->GetColumnUnit(gridId, j);
+            int taken = d;
+            if (j <= n) {
+                int u = ar.ReadInt32();
+                int cu = UnitConverter::GetUnitCategory(u);
+                int cd = UnitConverter::GetUnitCategory(d);
+                if (u == 735 || cu != cd)
+                    taken = d;
+                else if (u == d || cd != 0)
+                    taken = u;
+            }
+            units[j - 1] = taken;
+        }
+        for (int32_t j = cols + 1; j <= n; ++j) ar.ReadInt32();
+        units_[gridId] = std::move(units);
+    }
+}
+
+bool CUserDefinedFormat::LoadUnitMenu(int unitId, UnitMenu& menu) {
+    size_t n = 0;
+    const UnitMenuDef* menus = GetUnitMenuDefs(n);
+    for (size_t m = 0; m < n; ++m) {
+        const UnitMenuDef& def = menus[m];
+        bool listed = false;
+        for (int i = 0; i < def.itemCount; ++i) listed = listed || def.items[i].commandId == unitId;
+        if (!listed) continue;
+        UnitMenu result;
+        result.resourceId = def.resourceId;
+        result.name = def.name;
+        for (int i = 0; i < def.itemCount; ++i)
+            result.items.push_back({def.items[i].commandId, def.items[i].text, def.items[i].commandId != unitId});
+        menu = std::move(result);
+        return true;
+    }
+    return false;
+}
+
+// ------------------------------------------------------------ CUnitFormatProvider
+
+CUserDefinedFormat* CUnitFormatProvider::TempFormatFromDocument() {
+    CUserDefinedFormat* temp = CUserDefinedFormat::GetTempFormat();
+    temp->SetBaseFormat(CUserDefinedFormat::GetDocumentFormat());
+    return temp;
+}
+
+CUserDefinedFormat* CUnitFormatProvider::TempFormatFromUserDefined() {
+    CUserDefinedFormat* temp = CUserDefinedFormat::GetTempFormat();
+    temp->SetBaseFormat(CUserDefinedFormat::GetUserDefinedFormat());
+    return temp;
+}
+
+CUserDefinedFormat* CUnitFormatProvider::TempFormatFromSI() {
+    CUserDefinedFormat* temp = CUserDefinedFormat::GetTempFormat();
+    temp->SetBaseFormat(CSIFormat::GetInstance());
+    return temp;
+}
+
+CUserDefinedFormat* CUnitFormatProvider::TempFormatFromMetric() {
+    CUserDefinedFormat* temp = CUserDefinedFormat::GetTempFormat();
+    temp->SetBaseFormat(CMetricFormat::GetInstance());
+    return temp;
+}
+
+CUserDefinedFormat* CUnitFormatProvider::TempFormatFromImperial() {
+    CUserDefinedFormat* temp = CUserDefinedFormat::GetTempFormat();
+    temp->SetBaseFormat(CImperialFormat::GetInstance());
+    return temp;
+}
+
+void CUnitFormatProvider::SetDocumentFormat(const CUnitFormat* format) {
+    CUserDefinedFormat* doc = CUserDefinedFormat::GetDocumentFormat();
+    if (format && format != doc) doc->SetBaseFormat(format);
+}
+
+void CUnitFormatProvider::SetUserDefinedFormat(const CUnitFormat* format) {
+    CUserDefinedFormat* user = CUserDefinedFormat::GetUserDefinedFormat();
+    if (format && format != user) user->SetBaseFormat(format);
+}
+
+void CUnitFormatProvider::DeleteFormats() {
+    CMainFrame* mainFrame = GetMainFrame();
+    // A format never used is made first, so that all six go the same way.
+    CUserDefinedFormat::GetUserDefinedFormat();
+    CUserDefinedFormat::GetDocumentFormat();
+    CUserDefinedFormat::GetTempFormat();
+    CMetricFormat::GetInstance();
+    CSIFormat::GetInstance();
+    CImperialFormat::GetInstance();
+    if (mainFrame->GetUnitFormat() == g_temp || mainFrame->GetUnitFormat() == g_document ||
+        mainFrame->GetUnitFormat() == g_userDefined)
+        mainFrame->SetUnitFormat(nullptr);
+    delete g_userDefined;
+    g_userDefined = nullptr;
+    delete g_document;
+    g_document = nullptr;
+    delete g_temp;
+    g_temp = nullptr;
+    delete g_metric;
+    g_metric = nullptr;
+    delete g_si;
+    g_si = nullptr;
+    delete g_imperial;
+    g_imperial = nullptr;
+}
+
+CUserDefinedFormat* CUnitFormatProvider::GetFormatInUse() {
+    CUserDefinedFormat* format = GetMainFrame()->GetUnitFormat();
+    return format ? format : CUserDefinedFormat::GetTempFormat();
+}
+
+bool CUnitFormatProvider::IsStressLabelMPa() {
+    return CPropertiesTreeDoc::GetInstance()->GetNodeState(CPropertiesTreeDoc::kNodeStressMPa) ==
+           CPropertiesTreeDoc::kStateOn;
+}
