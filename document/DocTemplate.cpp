@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/BackupFileNames.h"
 #include "app/MainFrame.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
@@ -155,6 +156,6 @@ void CDruxDocTemplate::SetDefaultTitle(CDruxDoc* doc) {
     }
     std::string ext;
     GetDocString(ext, filterExt);
-    std::string unique = MakeUniqueFileName(DocServices().GetRuntimeDirectory() + name, ext);
+    std::string unique = MakeUniqueFileName(DocServices().GetRuntimeDirectory() + name, ext, std::string());
     doc->SetTitle(CMyUtil::GetFileTitle(unique));
 }

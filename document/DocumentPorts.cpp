@@ -39,25 +39,3 @@ bool DocumentServices::IsDefaultsFile(const std::string& path) {
     return EqualsNoCase(ext, ".kmc") || EqualsNoCase(ext, ".kdc");
 }
 
-std::string MakeBackupFileName(const std::string& path) {
-    size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos) return std::string();
-    return path.substr(0, dot) + "_" + std::to_string(plat::ProcessId()) + ".~" + path.substr(dot + 1);
-}
-
-std::string MakeUniqueFileName(const std::string& base, const std::string& ext) {
-    std::string e = ext;
-    if (!e.empty() && e[0] != '.') e = "." + e;
-    std::string norm = plat::NormalizeSeparators(base);
-    size_t slash = norm.find_last_of('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : norm.substr(0, slash + 1);
-    std::string stem = slash == std::string::npos ? norm : norm.substr(slash + 1);
-    std::string backupExt = e.empty() ? std::string() : ".~" + e.substr(1);
-    for (int n = 0;; ++n) {
-        std::string suffix = n == 0 ? std::string() : std::to_string(n);
-        std::string candidate = base + suffix + e;
-        if (plat::PathExists(candidate)) continue;
-        if (!plat::ListFolder(folder, stem + suffix + "_*" + backupExt).empty()) continue;
-        return candidate;
-    }
-}

@@ -7,6 +7,7 @@
 // and the application install their own at start-up.
 #pragma once
 
+#include "app/BackupFileNames.h"  // backup and unique file names
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -162,10 +163,4 @@ void SetDocWindow(DocumentWindowPort* port);
 DocumentServices& DocServices();
 void SetDocServices(DocumentServices* services);
 
-// Automatic-backup name of a document file: the text before the last ".",
-// "_", this process's id, ".~" and the extension; "" without a ".".
-std::string MakeBackupFileName(const std::string& path);
-// The first of base + ext, base + "1" + ext, base + "2" + ext ... for which
-// neither the file nor a backup file of it exists (a leading "." of ext is
-// optional).
-std::string MakeUniqueFileName(const std::string& base, const std::string& ext);
+

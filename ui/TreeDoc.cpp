@@ -1,0 +1,631 @@
+#include "ui/TreeDoc.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "platform/Archive.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "foundation/XmlWriter.h"
+#include "document/DruxDoc.h"
+
+const COLORREF kTreeColourRed = 0x000000FF;
+const COLORREF kTreeColourGreen = 0x00008000;
+
+namespace {
+
+// Label ids the model itself works with.
+constexpr int kLabelRoot = 481;
+constexpr int kLabelStrand = 21495;
+constexpr int kLabelWire = 21713;
+constexpr int kLabelSize = 21496;
+constexpr int kLabelRotation = 12832;
+constexpr int kLabelGraphics = 21725;
+constexpr int kLabelText = 21724;
+
+// Stored view ids lie in this range.
+constexpr int kMinStoredViewId = -1;
+constexpr int kMaxStoredViewId = 641;
+
+// Controls alive now: a model only talks to a control that still exists
+// (copies of a model carry the control pointer along and may outlive it).
+std::set<const TreeControlLink*>& LiveControls() {
+    static std::set<const TreeControlLink*> controls;
+    return controls;
+}
+
+// Reads a text record; besides the 8-bit form, a wide-character text (the
+// marker 0xFF 0xFFFE, then the length in the same prefix form, then UTF-16
+// code units) is accepted and turned into UTF-8.
+std::string ReadTextRecord(Archive& ar) {
+    auto readLength = [&ar](bool& wide) -> uint64_t {
+        uint8_t b = 0;
+        ar >> b;
+        if (b != 0xFF) return b;
+        uint16_t w = 0;
+        ar >> w;
+        if (w == 0xFFFE) {
+            wide = true;
+            return UINT64_MAX;  // the real length follows
+        }
+        if (w != 0xFFFF) return w;
+        uint32_t d = 0;
+        ar >> d;
+        return d;
+    };
+    bool wide = false;
+    uint64_t n = readLength(wide);
+    if (!wide) {
+        ar.RequireBytes(n);
+        std::string s(static_cast<size_t>(n), '\0');
+        if (n) ar.ReadExact(&s[0], static_cast<size_t>(n));
+        return s;
+    }
+    bool again = false;
+    n = readLength(again);
+    if (again) ar.Fail(ArchiveException::badIndex);
+    ar.RequireBytes(n, 2);
+    std::vector<uint16_t> units(static_cast<size_t>(n));
+    for (auto& u : units) ar >> u;
+    std::string out;
+    for (size_t i = 0; i < units.size(); ++i) {
+        uint32_t cp = units[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// "Rotation %g" with the angle put in place of its %g. Only that one
+// placeholder is filled, so a translated text can never make the formatting
+// read arguments that are not there.
+std::string FormatRotationLabel(float angle) {
+    std::string text = LoadStr(kLabelRotation);
+    std::string number = FormatC("%g", static_cast<double>(angle));
+    size_t at = text.find("%g");
+    if (at == std::string::npos) return text;
+    return text.replace(at, 2, number);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- link
+
+TreeControlLink::TreeControlLink() { LiveControls().insert(this); }
+TreeControlLink::~TreeControlLink() { LiveControls().erase(this); }
+
+// ---------------------------------------------------------------- node
+
+CTreeItemDoc::CTreeItemDoc() { label_ = LoadStr(kLabelRoot); }
+
+CTreeItemDoc::CTreeItemDoc(int viewId, int labelId, int parentIndex, int nodeType, int nodeState,
+                           COLORREF colour) {
+    viewId_ = viewId;
+    nodeType_ = kNodeItem;
+    SetNodeType(nodeType);
+    SetLabelId(labelId);
+    parentIndex_ = -1;
+    SetParentIndex(parentIndex);
+    disabled_ = 0;
+    if (nodeType_ == kNodeFolder)
+        nodeState_ = nodeState == kStateExpanded ? kStateExpanded : kStateCollapsed;
+    else
+        nodeState_ = nodeState == kStateOn ? kStateOn : kStateOff;
+    colour_ = colour;
+}
+
+bool CTreeItemDoc::SetNodeType(int type) {
+    if (type < 0 || type > 4) return false;
+    nodeType_ = type;
+    return true;
+}
+
+bool CTreeItemDoc::SetNodeState(int state) {
+    bool fits = nodeType_ == kNodeFolder ? (state == kStateExpanded || state == kStateCollapsed)
+                                         : (state == kStateOn || state == kStateOff);
+    if (!fits) return false;
+    nodeState_ = state;
+    return true;
+}
+
+void CTreeItemDoc::SetLabelId(int id) {
+    labelId_ = id;
+    label_ = LoadStr(id);
+}
+
+bool CTreeItemDoc::SetParentIndex(int parent) {
+    if (parent < -1) return false;
+    parentIndex_ = parent;
+    return true;
+}
+
+void CTreeItemDoc::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        ar << int32_t(viewId_) << int32_t(labelId_) << int32_t(nodeType_) << int32_t(parentIndex_)
+           << int32_t(nodeState_) << int32_t(disabled_);
+        return;
+    }
+    int32_t viewId = ar.ReadInt32();
+    if (viewId < kMinStoredViewId || viewId > kMaxStoredViewId) ar.Fail(ArchiveException::badIndex);
+    int32_t labelId = ar.ReadInt32();
+    int32_t type = ar.ReadInt32();
+    int32_t parent = ar.ReadInt32();
+    int32_t state = ar.ReadInt32();
+    int32_t disabled = ar.ReadInt32();
+    viewId_ = viewId;
+    labelId_ = labelId;
+    parentIndex_ = parent;
+    disabled_ = (viewId == 29 || viewId == 30) ? 0 : disabled;
+    label_ = LoadStr(labelId);
+    if (static_cast<uint32_t>(type) > 4 || static_cast<uint32_t>(state) > 3) ar.Fail(ArchiveException::badIndex);
+    nodeType_ = type;
+    nodeState_ = state;
+}
+
+// ---------------------------------------------------------------- model
+
+CTreeDoc::CTreeDoc(CDruxDoc* owner) : owner_(owner) {}
+CTreeDoc::CTreeDoc(CDruxDoc* owner, int nameStringId) : name_(LoadStr(nameStringId)), owner_(owner) {}
+CTreeDoc::CTreeDoc(CDruxDoc* owner, const char* name) : name_(name ? name : ""), owner_(owner) {}
+CTreeDoc::CTreeDoc(CDruxDoc* owner, const std::string& name) : name_(name), owner_(owner) {}
+
+CTreeDoc::CTreeDoc(const CTreeDoc& other)
+    : name_(other.name_), items_(other.items_), control_(other.control_), owner_(other.owner_) {}
+
+CTreeDoc& CTreeDoc::operator=(const CTreeDoc& other) {
+    if (this == &other) return *this;
+    name_ = other.name_;
+    items_ = other.items_;
+    control_ = other.control_;
+    owner_ = other.owner_;
+    return *this;
+}
+
+CTreeDoc::~CTreeDoc() {
+    // A control that still shows this model must not keep a pointer to it.
+    if (control_ && LiveControls().count(control_) && control_->GetTreeDoc() == this) control_->DetachTreeDoc();
+}
+
+int CTreeDoc::LabelToViewId(int) const { return -1; }
+
+CTreeDoc* CTreeDoc::Clone(CDruxDoc* owner) const {
+    CTreeDoc* copy = new CTreeDoc(*this);
+    copy->owner_ = owner;
+    return copy;
+}
+
+bool CTreeDoc::OnItemActivated(int) { return false; }
+
+void CTreeDoc::InitTree() { items_.clear(); }
+
+CTreeItemDoc CTreeDoc::GetItem(int i) const { return Item(i); }
+
+void CTreeDoc::SetItem(int i, const CTreeItemDoc& node) { items_.at(static_cast<size_t>(i)) = node; }
+
+int CTreeDoc::GetLabelId(int i) const { return Item(i).GetLabelId(); }
+std::string CTreeDoc::GetLabel(int i) const { return Item(i).GetLabel(); }
+int CTreeDoc::GetParentIndex(int i) const { return Item(i).GetParentIndex(); }
+int CTreeDoc::GetNodeType(int i) const { return Item(i).GetNodeType(); }
+int CTreeDoc::GetNodeState(int i) const { return Item(i).GetNodeState(); }
+int CTreeDoc::GetViewId(int i) const { return Item(i).GetViewId(); }
+COLORREF CTreeDoc::GetColour(int i) const { return Item(i).GetColour(); }
+bool CTreeDoc::IsItemDisabled(int i) const { return Item(i).IsDisabled(); }
+
+void CTreeDoc::SetLabelId(int i, int id) { items_.at(static_cast<size_t>(i)).SetLabelId(id); }
+void CTreeDoc::SetLabel(int i, const std::string& text) { items_.at(static_cast<size_t>(i)).SetLabel(text); }
+bool CTreeDoc::SetParentIndex(int i, int parent) { return items_.at(static_cast<size_t>(i)).SetParentIndex(parent); }
+bool CTreeDoc::SetNodeType(int i, int type) { return items_.at(static_cast<size_t>(i)).SetNodeType(type); }
+bool CTreeDoc::SetNodeState(int i, int state) { return items_.at(static_cast<size_t>(i)).SetNodeState(state); }
+void CTreeDoc::SetViewId(int i, int id) { items_.at(static_cast<size_t>(i)).SetViewId(id); }
+void CTreeDoc::SetColour(int i, COLORREF colour) { items_.at(static_cast<size_t>(i)).SetColour(colour); }
+
+void CTreeDoc::SetItemFields(int i, int viewId, int labelId, int parent, int type, int state, bool disabled) {
+    CTreeItemDoc& node = items_.at(static_cast<size_t>(i));
+    node.SetViewId(viewId);
+    node.SetLabelId(labelId);
+    node.SetParentIndex(parent);
+    node.SetNodeType(type);
+    node.SetNodeState(state);
+    node.SetDisabled(disabled);
+}
+
+// ---------------------------------------------------------------- structure
+
+void CTreeDoc::AddItem(const CTreeItemDoc& node) { items_.push_back(node); }
+
+void CTreeDoc::InsertItemAt(int index, const CTreeItemDoc& node) {
+    index = std::clamp(index, 0, GetCount());
+    for (int k = index; k < GetCount(); ++k) {
+        CTreeItemDoc& n = items_[static_cast<size_t>(k)];
+        if (n.GetParentIndex() >= index) n.SetParentIndex(n.GetParentIndex() + 1);
+    }
+    items_.insert(items_.begin() + index, node);
+}
+
+void CTreeDoc::RemoveItem(int n) {
+    if (!IsValidIndex(n)) return;
+    std::vector<bool> marked(items_.size(), false);
+    marked[static_cast<size_t>(n)] = true;
+    for (int k = n + 1; k < GetCount(); ++k)
+        if (IsDescendantOf(k, n)) marked[static_cast<size_t>(k)] = true;
+    int k = n;
+    while (k < GetCount()) {
+        if (!marked[static_cast<size_t>(k)]) {
+            ++k;
+            continue;
+        }
+        for (int j = k + 1; j < GetCount(); ++j) {
+            CTreeItemDoc& later = items_[static_cast<size_t>(j)];
+            if (later.GetParentIndex() > k) later.SetParentIndex(later.GetParentIndex() - 1);
+        }
+        items_.erase(items_.begin() + k);
+        marked.erase(marked.begin() + k);
+    }
+}
+
+void CTreeDoc::SetCount(int n) { items_.resize(static_cast<size_t>(std::max(n, 0))); }
+
+void CTreeDoc::AppendSubtree(int parent, const CTreeDoc& model) {
+    const std::vector<CTreeItemDoc> source = model.items_;  // the model may be this one
+    const int base = GetCount();
+    for (CTreeItemDoc node : source) {
+        if (node.GetParentIndex() == -1)
+            node.SetParentIndex(parent);
+        else
+            node.SetParentIndex(node.GetParentIndex() + base);
+        items_.push_back(node);
+    }
+}
+
+void CTreeDoc::ExtractSubtree(int i, CTreeDoc& destination) const {
+    std::vector<CTreeItemDoc> out;
+    if (IsValidIndex(i)) {
+        std::vector<bool> copied(items_.size(), false);
+        std::function<void(int, int)> copyChildren = [&](int source, int sourceCopy) {
+            for (int c : GetChildren(source)) {
+                if (copied[static_cast<size_t>(c)]) continue;  // a damaged parent chain
+                copied[static_cast<size_t>(c)] = true;
+                CTreeItemDoc node = items_[static_cast<size_t>(c)];
+                node.SetParentIndex(sourceCopy);
+                out.push_back(node);
+                copyChildren(c, static_cast<int>(out.size()) - 1);
+            }
+        };
+        copied[static_cast<size_t>(i)] = true;
+        CTreeItemDoc root = items_[static_cast<size_t>(i)];
+        root.SetParentIndex(-1);
+        out.push_back(root);
+        copyChildren(i, 0);
+    }
+    destination.items_ = std::move(out);
+}
+
+// ---------------------------------------------------------------- queries
+
+std::vector<int> CTreeDoc::GetChildren(int parent) const {
+    std::vector<int> children;
+    for (int k = 0; k < GetCount(); ++k)
+        if (items_[static_cast<size_t>(k)].GetParentIndex() == parent) children.push_back(k);
+    return children;
+}
+
+// Walks up from node i; a parent index that names no node ends the walk as at
+// a root, and the walk takes at most as many steps as there are nodes, so a
+// damaged parent chain cannot make it loop.
+int CTreeDoc::GetDepth(int i) const {
+    if (!IsValidIndex(i)) return 0;
+    int depth = 1;
+    int p = GetParentIndex(i);
+    while (IsValidIndex(p) && depth <= GetCount()) {
+        ++depth;
+        p = GetParentIndex(p);
+    }
+    return depth;
+}
+
+int CTreeDoc::GetRootIndex(int i) const {
+    if (!IsValidIndex(i)) return -1;
+    int steps = 0;
+    while (IsValidIndex(GetParentIndex(i)) && steps++ < GetCount()) i = GetParentIndex(i);
+    return i;
+}
+
+std::string CTreeDoc::GetPath(int i) const {
+    if (!IsValidIndex(i)) return std::string();
+    std::vector<int> chain{i};
+    int p = GetParentIndex(i);
+    while (IsValidIndex(p) && static_cast<int>(chain.size()) <= GetCount()) {
+        chain.push_back(p);
+        p = GetParentIndex(p);
+    }
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty() || it != chain.rbegin()) path += '\\';
+        path += GetLabel(*it);
+    }
+    return path;
+}
+
+bool CTreeDoc::IsDescendantOf(int i, int ancestor) const {
+    if (!IsValidIndex(i)) return false;
+    int p = GetParentIndex(i);
+    int steps = 0;
+    while (p != -1 && steps++ <= GetCount()) {
+        if (p == ancestor) return true;
+        if (p < ancestor || !IsValidIndex(p)) return false;
+        p = GetParentIndex(p);
+    }
+    return false;
+}
+
+int CTreeDoc::FindItemByLabel(int labelId, int start) const {
+    for (int k = std::max(start, 0); k < GetCount(); ++k)
+        if (GetLabelId(k) == labelId) return k;
+    return -1;
+}
+
+int CTreeDoc::FindNthItemByLabel(int labelId, int n) const {
+    int seen = 0;
+    for (int k = 0; k < GetCount(); ++k)
+        if (GetLabelId(k) == labelId && ++seen == n) return k;
+    return -1;
+}
+
+int CTreeDoc::FindNthItemByViewId(int viewId, int n) const {
+    int seen = 0;
+    for (int k = 0; k < GetCount(); ++k)
+        if (GetViewId(k) == viewId && ++seen == n) return k;
+    return -2;
+}
+
+int CTreeDoc::FindItemByLabelPath(int labelId, int parentLabelId) const {
+    for (int k = 0; k < GetCount(); ++k) {
+        if (GetLabelId(k) != labelId) continue;
+        int p = GetParentIndex(k);
+        if (IsValidIndex(p) && GetLabelId(p) == parentLabelId) return k;
+    }
+    return -1;
+}
+
+int CTreeDoc::FindItemByLabelPath(int labelId, int parentLabelId, int grandparentLabelId) const {
+    for (int k = 0; k < GetCount(); ++k) {
+        if (GetLabelId(k) != labelId) continue;
+        int p = GetParentIndex(k);
+        if (!IsValidIndex(p) || GetLabelId(p) != parentLabelId) continue;
+        int g = GetParentIndex(p);
+        if (IsValidIndex(g) && GetLabelId(g) == grandparentLabelId) return k;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------- states
+
+void CTreeDoc::SelectRadioItem(int i) {
+    if (!IsValidIndex(i) || GetNodeType(i) != kNodeRadio) return;
+    SetNodeState(i, kStateOn);
+    for (int k = i - 1; k >= 1 && GetNodeType(k) == kNodeRadio; --k) SetNodeState(k, kStateOff);
+    for (int k = i + 1; k < GetCount() && GetNodeType(k) == kNodeRadio; ++k) SetNodeState(k, kStateOff);
+}
+
+void CTreeDoc::ReplaceNodeState(int oldState, int newState) {
+    for (int k = 0; k < GetCount(); ++k)
+        if (GetNodeState(k) == oldState) SetNodeState(k, newState);
+}
+
+void CTreeDoc::SetNodeStateByLabel(int labelId, int state) {
+    for (int k = 0; k < GetCount(); ++k)
+        if (GetLabelId(k) == labelId) SetNodeState(k, state);
+}
+
+void CTreeDoc::SetItemDisabled(int i, bool disabled, bool recursive) {
+    if (!IsValidIndex(i) || IsItemDisabled(i) == disabled) return;
+    items_[static_cast<size_t>(i)].SetDisabled(disabled);
+    if (!recursive) return;
+    for (int c : GetChildren(i))
+        if (c > i) SetItemDisabled(c, disabled, true);  // children follow their parent
+}
+
+void CTreeDoc::SetAllColours(COLORREF colour, bool all) {
+    for (CTreeItemDoc& node : items_)
+        if (all || node.GetColour() != kTreeColourGreen) node.SetColour(colour);
+}
+
+// ---------------------------------------------------------------- branches
+
+int CTreeDoc::FindStrandNode() const { return FindItemByLabel(kLabelStrand, 0); }
+int CTreeDoc::FindWireNode() const { return FindItemByLabel(kLabelWire, 0); }
+
+int CTreeDoc::GetStrandSizeCount() const {
+    int p = FindStrandNode();
+    return p < 0 ? 0 : static_cast<int>(GetChildren(p).size());
+}
+
+int CTreeDoc::GetWireSizeCount() const {
+    int p = FindWireNode();
+    return p < 0 ? 0 : static_cast<int>(GetChildren(p).size());
+}
+
+void CTreeDoc::RemoveChildrenOf(int node) {
+    if (!IsValidIndex(node)) return;
+    // Children come after their parent, so removing one never moves the
+    // parent; take the children afresh after each removal.
+    for (std::vector<int> children = GetChildren(node); !children.empty(); children = GetChildren(node)) {
+        int before = GetCount();
+        RemoveItem(children.front());
+        if (GetCount() == before) break;
+    }
+}
+
+void CTreeDoc::RemoveStrandSizes() { RemoveChildrenOf(FindStrandNode()); }
+void CTreeDoc::RemoveWireSizes() { RemoveChildrenOf(FindWireNode()); }
+
+CTreeDoc* CTreeDoc::BuildStrandSizeTemplate() {
+    CTreeDoc* t = new CTreeDoc(nullptr);
+    t->AddItem(CTreeItemDoc(-1, kLabelSize, -1, kNodeFolder, kStateCollapsed));
+    const int kinds[][2] = {{32, 21497}, {33, 21498}, {34, 21499}, {35, 21500}, {36, 21513}};
+    for (const auto& k : kinds) t->AddItem(CTreeItemDoc(k[0], k[1], 0, kNodeItem, kStateOff));
+    return t;
+}
+
+CTreeDoc* CTreeDoc::BuildWireSizeTemplate() {
+    CTreeDoc* t = new CTreeDoc(nullptr);
+    t->AddItem(CTreeItemDoc(-1, kLabelSize, -1, kNodeFolder, kStateCollapsed));
+    t->AddItem(CTreeItemDoc(39, 21503, 0, kNodeItem, kStateOff));
+    t->AddItem(CTreeItemDoc(40, 21769, 0, kNodeItem, kStateOff));
+    return t;
+}
+
+void CTreeDoc::AddSize(int folderNode, const CTreeDoc& templ, const std::string& name) {
+    CTreeDoc branch(templ);
+    int n = static_cast<int>(GetChildren(folderNode).size());
+    std::string label = LoadStr(kLabelSize) + std::to_string(n + 1);
+    if (!name.empty()) label += " - " + name;
+    branch.SetLabel(0, label);
+    AppendSubtree(folderNode, branch);
+}
+
+void CTreeDoc::AddStrandSize(const std::string& name) {
+    int p = FindStrandNode();
+    if (p < 0) return;  // no strand node: nothing to hang the branch on
+    std::unique_ptr<CTreeDoc> templ(BuildStrandSizeTemplate());
+    AddSize(p, *templ, name);
+}
+
+void CTreeDoc::AddWireSize(const std::string& name) {
+    int p = FindWireNode();
+    if (p < 0) return;
+    std::unique_ptr<CTreeDoc> templ(BuildWireSizeTemplate());
+    AddSize(p, *templ, name);
+}
+
+void CTreeDoc::RebuildSizes(int folderNode, CTreeDoc& templ, const std::vector<std::string>& labels) {
+    if (folderNode < 0) return;
+    for (const std::string& label : labels) {
+        templ.SetLabel(0, label);
+        AppendSubtree(folderNode, templ);
+    }
+}
+
+void CTreeDoc::RebuildStrandSizes(const std::vector<std::string>& sizeLabels) {
+    RemoveStrandSizes();
+    std::unique_ptr<CTreeDoc> templ(BuildStrandSizeTemplate());
+    RebuildSizes(FindStrandNode(), *templ, sizeLabels);
+}
+
+void CTreeDoc::RebuildWireSizes(const std::vector<std::string>& sizeLabels) {
+    RemoveWireSizes();
+    std::unique_ptr<CTreeDoc> templ(BuildWireSizeTemplate());
+    RebuildSizes(FindWireNode(), *templ, sizeLabels);
+}
+
+CTreeDoc* CTreeDoc::BuildRotationTree(int labelId, float angle) {
+    CTreeDoc* t = new CTreeDoc(nullptr);
+    CTreeItemDoc folder(-1, kLabelRotation, -1, kNodeFolder, kStateExpanded);
+    folder.SetLabel(FormatRotationLabel(angle));
+    t->AddItem(folder);
+    int graphicsView = -1;
+    if (labelId == 33608) graphicsView = 616;
+    else if (labelId == 33609) graphicsView = 612;
+    else if (labelId == 33610) graphicsView = 620;
+    t->AddItem(CTreeItemDoc(graphicsView, kLabelGraphics, 0, kNodeCheckBox, kStateOff));
+    t->AddItem(CTreeItemDoc(153, kLabelText, 0, kNodeCheckBox, kStateOff));
+    return t;
+}
+
+std::map<int, std::vector<int>> CTreeDoc::ExtractCheckedLabels(int labelId) {
+    std::map<int, std::vector<int>> kept;
+    int c = FindNthItemByLabel(labelId, 1);
+    if (c < 0) return kept;
+    std::vector<int> branches = GetChildren(c);
+    for (size_t pos = 0; pos < branches.size(); ++pos) {
+        std::vector<int>& labels = kept[static_cast<int>(pos)];
+        for (int g : GetChildren(branches[pos]))
+            if (GetNodeType(g) == kNodeCheckBox && GetNodeState(g) == kStateOn) labels.push_back(GetLabelId(g));
+    }
+    RemoveChildrenOf(c);
+    return kept;
+}
+
+void CTreeDoc::RebuildRotationBranches(int labelId, const std::vector<float>& angles) {
+    int c = FindNthItemByLabel(labelId, 1);
+    if (c < 0) return;
+    std::map<int, std::vector<int>> kept = ExtractCheckedLabels(labelId);
+    for (size_t k = 0; k < angles.size(); ++k) {
+        std::unique_ptr<CTreeDoc> branch(BuildRotationTree(labelId, angles[k]));
+        auto it = kept.find(static_cast<int>(k));
+        if (it != kept.end()) {
+            for (int child : branch->GetChildren(0))
+                if (std::find(it->second.begin(), it->second.end(), branch->GetLabelId(child)) != it->second.end())
+                    branch->SetNodeState(child, kStateOn);
+        }
+        AppendSubtree(c, *branch);
+    }
+}
+
+// ---------------------------------------------------------------- storage
+
+void CTreeDoc::StoreXml(Archive& ar, CDruxDoc* doc) const {
+    MyXMLUtil::WriteStartTag(ar, "treeData", doc->GetXmlIndent());
+    doc->IncXmlIndent();
+    MyXMLUtil::WriteElement(ar, "treeName", name_, doc->GetXmlIndent());
+    MyXMLUtil::WriteElement(ar, "numOfNodes", int32_t(GetCount()), doc->GetXmlIndent());
+    for (const CTreeItemDoc& node : items_) {
+        MyXMLUtil::WriteStartTag(ar, "treeNode", doc->GetXmlIndent());
+        doc->IncXmlIndent();
+        int level = doc->GetXmlIndent();
+        MyXMLUtil::WriteElement(ar, "viewID", int32_t(node.GetViewId()), level);
+        MyXMLUtil::WriteElement(ar, "labelID", int32_t(node.GetLabelId()), level);
+        MyXMLUtil::WriteElement(ar, "nodeType", int32_t(node.GetNodeType()), level);
+        MyXMLUtil::WriteElement(ar, "parentID", int32_t(node.GetParentIndex()), level);
+        MyXMLUtil::WriteElement(ar, "nodeState", int32_t(node.GetNodeState()), level);
+        doc->DecXmlIndent();
+        MyXMLUtil::WriteEndTag(ar, "treeNode", doc->GetXmlIndent());
+    }
+    doc->DecXmlIndent();
+    MyXMLUtil::WriteEndTag(ar, "treeData", doc->GetXmlIndent());
+}
+
+void CTreeDoc::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        CDruxDoc* doc = ar.GetDocument();
+        if (doc && doc->IsXmlMode()) {
+            StoreXml(ar, doc);
+            return;
+        }
+        ar << name_ << uint32_t(GetCount());
+        for (CTreeItemDoc& node : items_) node.Serialize(ar);
+        return;
+    }
+    name_ = ReadTextRecord(ar);
+    uint32_t count = ar.ReadUInt32();
+    if (count > kMaxStoredNodes) ar.Fail(ArchiveException::badIndex);
+    ar.RequireBytes(count, 24);
+    SetCount(static_cast<int>(count));
+    for (uint32_t k = 0; k < count; ++k) {
+        CTreeItemDoc scratch;
+        scratch.Serialize(ar);
+        items_[k] = scratch;
+    }
+}
