@@ -10,6 +10,7 @@
 
 #include "foundation/Language.h"
 #include "foundation/MyUtilInternal.h"
+#include "platform/DateTime.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -44,21 +45,12 @@ bool SplitDateTime(const ArchiveDateTime& t, struct tm* out) {
         secs -= 86400;
         day += t.days < 0 ? -1 : 1;
     }
-    // Civil date from days since 1970-01-01.
-    long long z = day - 25569 + 719468;
-    long long era = (z >= 0 ? z : z - 146096) / 146097;
-    long long doe = z - era * 146097;
-    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long long y = yoe + era * 400;
-    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    long long mp = (5 * doy + 2) / 153;
-    long long d = doy - (153 * mp + 2) / 5 + 1;
-    long long m = mp < 10 ? mp + 3 : mp - 9;
-    if (m <= 2) ++y;
+    int y, m, d;
+    plat::CivilFromDays(day, y, m, d);
     std::memset(out, 0, sizeof *out);
-    out->tm_year = static_cast<int>(y - 1900);
-    out->tm_mon = static_cast<int>(m - 1);
-    out->tm_mday = static_cast<int>(d);
+    out->tm_year = y - 1900;
+    out->tm_mon = m - 1;
+    out->tm_mday = d;
     out->tm_hour = static_cast<int>(secs / 3600);
     out->tm_min = static_cast<int>((secs / 60) % 60);
     out->tm_sec = static_cast<int>(secs % 60);

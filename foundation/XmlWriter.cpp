@@ -1,5 +1,7 @@
 #include "foundation/XmlWriter.h"
 
+#include "platform/DateTime.h"
+
 #include <cmath>
 
 #include "platform/Archive.h"
@@ -53,20 +55,11 @@ bool DaysToFields(double days, DateFields& out) {
     double fraction = std::fabs(rounded - static_cast<double>(wholeDays));
     long long seconds = static_cast<long long>(fraction * 86400.0);
     if (seconds >= 86400) seconds = 86399;
-    // Civil date from the days since 1970-01-01.
-    long long z = wholeDays - 25569 + 719468;
-    long long era = (z >= 0 ? z : z - 146096) / 146097;
-    long long doe = z - era * 146097;
-    long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long long y = yoe + era * 400;
-    long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    long long mp = (5 * doy + 2) / 153;
-    long long d = doy - (153 * mp + 2) / 5 + 1;
-    long long m = mp < 10 ? mp + 3 : mp - 9;
-    if (m <= 2) ++y;
-    out.year = static_cast<int>(y);
-    out.month = static_cast<int>(m);
-    out.day = static_cast<int>(d);
+    int y, m, d;
+    plat::CivilFromDays(wholeDays, y, m, d);
+    out.year = y;
+    out.month = m;
+    out.day = d;
     out.hour = static_cast<int>(seconds / 3600);
     out.minute = static_cast<int>(seconds / 60 % 60);
     out.second = static_cast<int>(seconds % 60);

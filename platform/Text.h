@@ -24,3 +24,6 @@ int CompareNoCase(const std::string& a, const std::string& b);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 std::string ToLowerC(std::string s);
 std::string ToUpperC(std::string s);
+
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, unsigned long codePoint);

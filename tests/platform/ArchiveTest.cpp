@@ -167,3 +167,28 @@ TEST(Text, MessageArgumentsAndCase) {
     std::string big(1000, 'z');
     EXPECT_EQ(FormatC("%s", big.c_str()), big);
 }
+
+#include "platform/DateTime.h"
+
+TEST(DateTime, DayCountsRoundTripAcrossTheCalendar) {
+    struct Case { int y, m, d; long long days; };
+    const Case cases[] = {
+        {1899, 12, 30, 0}, {1900, 1, 1, 2}, {1970, 1, 1, 25569}, {2000, 2, 29, 36585},
+        {1899, 12, 29, -1}, {100, 1, 1, -657434}, {9999, 12, 31, 2958465},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plat::DaysFromCivil(c.y, c.m, c.d), c.days) << c.y << "-" << c.m << "-" << c.d;
+        int y, m, d;
+        plat::CivilFromDays(c.days, y, m, d);
+        EXPECT_EQ(y * 10000 + m * 100 + d, c.y * 10000 + c.m * 100 + c.d) << c.days;
+    }
+    ArchiveDateTime now = plat::NowAsDateTime();
+    EXPECT_EQ(now.status, 0);
+    EXPECT_GT(now.days, 46000.0);  // after 2025
+}
+
+TEST(Text, Utf8OfCodePoints) {
+    std::string s;
+    for (unsigned long cp : {0x41ul, 0xE9ul, 0x20ACul, 0x1F600ul}) AppendUtf8(s, cp);
+    EXPECT_EQ(s, "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+}
