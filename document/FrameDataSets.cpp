@@ -1,0 +1,418 @@
+#include "document/FrameDataSets.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "defaults/DefGeneral.h"
+#include "defaults/InConcreteDataSet.h"
+#include "document/DruxDoc.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/geometry/InTransBeamsDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "model/FrameModel.h"
+#include "platform/Archive.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr int kFrameTemplate = 229;
+constexpr int kDesignCodeTemplate = 259;
+constexpr int kMaterialsTemplate = 232;
+constexpr int kCodeNameBase = 10100;
+constexpr int kDesignCodeNotFound = 32985;
+constexpr int kMaterialsNotFound = 32986;
+
+FrameDefaultsPort& BuiltinDefaults() {
+    static FrameDefaultsPort port;
+    return port;
+}
+FrameDefaultsPort* installedDefaults = nullptr;
+
+// A message with "%s" replaced by the text; nothing is shown while the main
+// frame checks documents.
+void ShowWarning(int msgId, const std::string& text) {
+    if (GetMainFrame() && GetMainFrame()->IsCheckingLogic()) return;
+    std::string message = LoadStr(msgId);
+    const size_t at = message.find("%s");
+    if (at != std::string::npos) message.replace(at, 2, text);
+    plat::Ui().MessageBox(message, plat::MsgOk | plat::MsgIconWarning);
+}
+
+CDruxDoc* CurrentDoc(int kind) { return GetMainFrame() ? GetMainFrame()->GetCurrentDoc(kind) : nullptr; }
+
+}  // namespace
+
+FrameDefaultsPort& FrameDefaults() { return installedDefaults ? *installedDefaults : BuiltinDefaults(); }
+void SetFrameDefaults(FrameDefaultsPort* port) { installedDefaults = port; }
+
+FrameDocumentHooks& FrameDocHooks() {
+    static FrameDocumentHooks hooks;
+    return hooks;
+}
+
+// ------------------------------------------------------------ construction
+
+FrameDataSets::FrameDataSets(CDruxDoc* doc) : CGridDataItemList(doc) {
+    templateId = kFrameTemplate;
+    CreateDataSets(NewFrameSettings());
+}
+
+FrameDataSets::FrameDataSets(const NewFrameSettings& settings, CDruxDoc* doc) : CGridDataItemList(doc) {
+    templateId = kFrameTemplate;
+    CreateDataSets(settings);
+}
+
+FrameDataSets::FrameDataSets(EmptyTag) { templateId = kFrameTemplate; }
+
+FrameDataSets::FrameDataSets(const FrameDataSets& other) : CGridDataItemList() {
+    templateId = kFrameTemplate;
+    try {
+        *this = other;
+    } catch (...) {
+        DeleteModels();
+        throw;
+    }
+}
+
+FrameDataSets& FrameDataSets::operator=(const FrameDataSets& other) {
+    if (this == &other) return *this;
+    CGridDataItemList::operator=(other);
+    DeleteModels();
+    frameModel = other.frameModel ? new FrameModel(*other.frameModel, this) : new FrameModel(0, this);
+    sectionModel = other.sectionModel ? new FrameModel(*other.sectionModel, this) : new FrameModel(4, this);
+    tokenBuffer = other.tokenBuffer;
+    return *this;
+}
+
+FrameDataSets::~FrameDataSets() {
+    DeleteModels();
+    tokenBuffer.clear();
+}
+
+CGridDataItemList* FrameDataSets::Clone() {
+    std::unique_ptr<FrameDataSets> copy(new FrameDataSets(EmptyTag{}));
+    *copy = *this;
+    return copy.release();
+}
+
+void FrameDataSets::DeleteModels() {
+    delete frameModel;
+    frameModel = nullptr;
+    delete sectionModel;
+    sectionModel = nullptr;
+}
+
+void FrameDataSets::CreateDataSets(const NewFrameSettings& settings) {
+    try {
+        frameModel = new FrameModel(0, this);
+        sectionModel = new FrameModel(4, this);
+
+        ImportDesignCode(CurrentDoc(kDesignCodeTemplate));
+        status = ImportMaterials(CurrentDoc(kMaterialsTemplate)) ? 1 : 0;
+
+        // Each data set may read the ones made before it: the order is
+        // binding.
+        auto add = [this](CGridDataItem* item, int itemId) {
+            std::unique_ptr<CGridDataItem> owned(item);
+            owned->SetId(itemId);
+            owned->SetItemList(this);
+            ItemVector one{owned.get()};
+            SetItems(itemId, one);
+            owned.release();
+        };
+        add(new InGeneralDataSet(settings, this), 0);
+        add(new InSpansDataSet(settings, this), 1);
+        add(new InColumnsDataSet(settings, this), 2);
+        add(new InBeamsDataSet(settings, this), 3);
+        add(new InDropsDataSet(settings, this), 4);
+        add(new InTransBeamsDataSet(settings, this), 5);
+        add(new InLayersDataSet(settings, this), 6);
+        add(new InElementsDataSet(settings, this), 7);
+        add(new InStepsDataSet(settings, this), 8);
+        add(new InLoadsDataSet(settings, this), 9);
+        add(new InReinfDataSet(settings, this), 12);
+        add(new InDesignDataSet(settings, this), 15);
+        add(new InPrestressDataSet(settings, this), 16);
+
+        NotifyAllItems(0, 0);
+    } catch (...) {
+        DeleteModels();
+        throw;
+    }
+}
+
+// ------------------------------------------------------------ access
+
+namespace {
+
+template <class T>
+T* RawItem(CGridDataItemList& list, int id) {
+    CGridDataItemList::ItemVector* v = list.GetItemVector(id);
+    return v && !v->empty() ? dynamic_cast<T*>(v->front()) : nullptr;
+}
+
+}  // namespace
+
+InGeneralDataSet* FrameDataSets::GetGeneralDataSet() { return RawItem<InGeneralDataSet>(*this, 0); }
+InSpansDataSet* FrameDataSets::GetSpansDataSet() { return RawItem<InSpansDataSet>(*this, 1); }
+InColumnsDataSet* FrameDataSets::GetColumnsDataSet() { return RawItem<InColumnsDataSet>(*this, 2); }
+InBeamsDataSet* FrameDataSets::GetBeamsDataSet() { return RawItem<InBeamsDataSet>(*this, 3); }
+InDropsDataSet* FrameDataSets::GetDropsDataSet() { return RawItem<InDropsDataSet>(*this, 4); }
+InTransBeamsDataSet* FrameDataSets::GetTransBeamsDataSet() { return RawItem<InTransBeamsDataSet>(*this, 5); }
+InLayersDataSet* FrameDataSets::GetLayersDataSet() { return RawItem<InLayersDataSet>(*this, 6); }
+InElementsDataSet* FrameDataSets::GetElementsDataSet() { return RawItem<InElementsDataSet>(*this, 7); }
+InStepsDataSet* FrameDataSets::GetStepsDataSet() { return RawItem<InStepsDataSet>(*this, 8); }
+InLoadsDataSet* FrameDataSets::GetLoadsDataSet() { return RawItem<InLoadsDataSet>(*this, 9); }
+InReinfDataSet* FrameDataSets::GetReinfDataSet() { return RawItem<InReinfDataSet>(*this, 12); }
+InDesignDataSet* FrameDataSets::GetDesignDataSet() { return RawItem<InDesignDataSet>(*this, 15); }
+InPrestressDataSet* FrameDataSets::GetPrestressDataSet() { return RawItem<InPrestressDataSet>(*this, 16); }
+
+int FrameDataSets::OwnerFileVersion() const { return document ? document->GetFileVersion() : -1; }
+
+int FrameDataSets::AbsStripCount() {
+    InGeneralDataSet* general = GetGeneralDataSet();
+    return general ? std::abs(static_cast<int>(general->GetStripCount())) : 0;
+}
+
+// ------------------------------------------------------------ file
+
+void FrameDataSets::Serialize(Archive& ar) {
+    SerializeItems(ar);
+    SerializeHighlights(ar);
+    if (ar.IsStoring()) return;
+
+    RebuildModels(0);
+    ClearAllRecordGraphics();
+    if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->RefreshTendonMaterials();
+    if (InReinfDataSet* reinf = GetReinfDataSet()) {
+        reinf->RefreshMaterialReferences();
+        reinf->RefreshDependentTables();
+    }
+    UpgradeFromVersion();
+    RefreshDefaultsFileChoices();
+}
+
+// ------------------------------------------------------------ frame-wide operations
+
+void FrameDataSets::RebuildModels(int loadsFlag) {
+    plat::WaitCursor wait;
+    if (InLayersDataSet* layers = GetLayersDataSet()) {
+        layers->RebuildLayerGeometry();
+        layers->RebuildLayerLabels();
+    }
+    if (frameModel) frameModel->Recalculate();
+    if (sectionModel) sectionModel->Recalculate();
+    if (InLoadsDataSet* loads = GetLoadsDataSet()) loads->Recalculate(loadsFlag);
+    // The mode-5 model of the document that owns this container (a copy
+    // made for undo has its own document, or none).
+    if (document && FrameDocHooks().modelMode5)
+        if (FrameModel* model = FrameDocHooks().modelMode5(*document)) model->Recalculate();
+    InGeneralDataSet* general = GetGeneralDataSet();
+    if (general && general->GetPrestressedIndicator() != 'N')
+        if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->RecalculateModel();
+}
+
+void FrameDataSets::ClearAllRecordGraphics() {
+    if (auto* s = GetSpansDataSet()) s->ResetRecordGraphics(0, -1, -1);
+    if (auto* s = GetColumnsDataSet()) s->ResetRecordGraphics(0, -1, -1);
+    if (auto* s = GetDropsDataSet()) s->ResetRecordGraphics(0, -1, -1);
+    if (auto* s = GetBeamsDataSet()) s->ResetRecordGraphics(0, -1, -1);
+    if (auto* s = GetTransBeamsDataSet()) s->ResetRecordGraphics(0, -1, -1);
+    if (auto* s = GetLayersDataSet()) s->ResetRecordGraphics(0, -1, -1);
+    if (auto* s = GetElementsDataSet()) s->ResetRecordGraphics(0);
+    if (auto* s = GetStepsDataSet()) s->ResetRecordGraphics(0, -1, -1);
+}
+
+void FrameDataSets::ApplyNewFrameData(const NewFrameSettings& settings) {
+    plat::WaitCursor wait;
+    InLoadsDataSet* loads = GetLoadsDataSet();
+    // The dialog's confirmation asks for the default data.
+    if (settings.settingsPresent) {
+        if (InSpansDataSet* spans = GetSpansDataSet()) spans->RecalculateAllSpans();
+        RebuildModels(1);
+        if (loads) loads->ApplyNewFrameSettings(settings);
+        if (settings.prestressed)
+            if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->CreateDefaultTendons(settings);
+        ClearAllRecordGraphics();
+    }
+    if (InReinfDataSet* reinf = GetReinfDataSet()) {
+        reinf->ApplyNewFrameSettings(settings);
+        reinf->RecalculateTables(0);
+    }
+    if (document && loads && FrameDocHooks().setOutputLoadCaseCount)
+        FrameDocHooks().setOutputLoadCaseCount(*document, loads->GetRecordCount(9, 0, nullptr));
+}
+
+void FrameDataSets::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
+    usage.clear();
+    InGeneralDataSet* general = GetGeneralDataSet();
+    if (general) general->CollectMaterialUsage(usage);
+    if (general && general->GetPrestressedIndicator() == 'Y')
+        if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->CollectMaterialUsage(usage);
+    if (InReinfDataSet* reinf = GetReinfDataSet()) reinf->CollectMaterialUsage(usage);
+}
+
+void FrameDataSets::UpdateChangedTendons() {
+    InPrestressDataSet* p = GetPrestressDataSet();
+    if (!p) return;
+    const int strips = AbsStripCount();
+    for (int t = 1; t <= p->numOfTendons; ++t) {
+        for (int s = 1; s <= strips; ++s) {
+            if (p->GetCheckLeftAnchorage(t, s)) {
+                p->CheckLeftAnchorage(0, t, s);
+                p->SetCheckLeftAnchorage(t, s, 0);
+                p->SetProfileStale(t, s, 1);
+            }
+            if (p->GetCheckRightAnchorage(t, s)) {
+                p->CheckRightAnchorage(0, t, s);
+                p->SetCheckRightAnchorage(t, s, 0);
+                p->SetProfileStale(t, s, 1);
+            }
+            if (p->GetProfileStale(t, s)) {
+                p->UpdateTendonDrapes(t, s);
+                p->UpdateTendonDrapePercentages(t, s);
+                p->CalculateTendonProfile(t, s, 1);
+                p->CalcRelativeMinTendonRatio(t, s);
+                p->CalculateTendonProfile(t, s, 0);
+                p->UpdateTendonSpans(t, s);
+                p->CalcBalancedLoads(t, s);
+                p->UpdateTendonAllSpans(t);
+            }
+        }
+    }
+}
+
+void FrameDataSets::RecalculateStaleTendonProfiles() {
+    plat::WaitCursor wait;
+    InPrestressDataSet* p = GetPrestressDataSet();
+    TendonProf* profile = p ? p->GetTendonProf() : nullptr;
+    if (!profile) return;
+    const int strips = AbsStripCount();
+    for (int t = 1; t <= p->numOfTendons; ++t)
+        for (int s = 1; s <= strips; ++s)
+            if (p->GetProfileStale(t, s)) {
+                profile->CalculateProfile(t, s);
+                p->SetProfileStale(t, s, 0);
+            }
+}
+
+void FrameDataSets::ApplyConcreteCodeDefaults(int flag) {
+    auto* code = RawItem<DefGeneral>(*this, 17);
+    auto* concrete = RawItem<InConcreteDataSet>(*this, 26);
+    if (!code || !concrete) return;
+    const int codeId = kCodeNameBase + code->GetDesignCode();
+    InDesignDataSet* design = GetDesignDataSet();
+    concrete->ApplyCodeDefaults(codeId, flag);
+    concrete->RecalculateCodeProperties(codeId, design ? design->GetLossCalculationBasis() : 0);
+}
+
+void FrameDataSets::RefreshDefaultsFileChoices() {
+    if (InGeneralDataSet* general = GetGeneralDataSet()) {
+        const int header = general->GetHeaderRowCount(0);
+        general->SetChoiceList(0, header + 4, 2, FrameDefaults().GetDesignCodeFileTable(), false, 2, 1, 1, 0, 1,
+                               "15,100,0,0,100,150");
+        general->SetChoiceList(0, header + 5, 2, FrameDefaults().GetMaterialsFileTable(), false, 1, 1, 1, 0, 1,
+                               "15,0,100,0,100");
+    }
+    UpdateAllItems();
+}
+
+void FrameDataSets::UpgradeFromVersion() {
+    // The version of the file this container was read from, through its own
+    // document; without one (or for a document not read from a file) there
+    // is nothing to bring up to date.
+    const int version = OwnerFileVersion();
+    if (version < 0) return;
+    InPrestressDataSet* prestress = GetPrestressDataSet();
+    InReinfDataSet* reinf = GetReinfDataSet();
+    InLoadsDataSet* loads = GetLoadsDataSet();
+    InGeneralDataSet* general = GetGeneralDataSet();
+    if (version < 6002 && prestress) prestress->ConvertOldTendonData();
+    if (version < 6206) ApplyConcreteCodeDefaults(0);
+    if (version <= 6208 && reinf) reinf->FixUpVersion6208();
+    if (version <= 6209 && reinf) reinf->FixUpVersion6209();
+    if (version <= 6300 && general && general->GetSelfWeightDefinition() == 0 && loads) {
+        loads->UpdateSelfWeightLoadCase();
+        loads->RecalculateAllLoadCases();
+    }
+}
+
+bool FrameDataSets::SelectDesignCodeByName(const std::string& codeName) {
+    FrameDefaultsPort& port = FrameDefaults();
+    std::vector<DefaultsFileRecord> files, standard;
+    port.ListDesignCodeFiles(files, standard);
+
+    std::string path, materialsName;
+    const DefaultsFileRecord* match = nullptr;
+    int matches = 0;
+    for (const DefaultsFileRecord& r : files)
+        if (LoadStr(kCodeNameBase + r.designCode) == codeName) {
+            ++matches;
+            match = &r;
+        }
+    if (matches != 1) {
+        match = nullptr;
+        for (const DefaultsFileRecord& r : standard)
+            if (EqualsNoCase(LoadStr(kCodeNameBase + r.designCode), codeName)) {
+                match = &r;
+                break;
+            }
+    }
+    if (match) {
+        path = match->path;
+        materialsName = match->materialsName;
+    } else {
+        ShowWarning(kDesignCodeNotFound, codeName);
+        path = port.GetDesignCodeFilePath();
+        if (!port.ReadDesignCodeFileHeader(path)) return false;
+    }
+    CDruxDoc* codeDoc = port.LoadCodeFile(path);
+    if (!codeDoc) return false;
+    ImportDesignCode(codeDoc);
+    return SelectMaterialsByName(materialsName);
+}
+
+bool FrameDataSets::SelectMaterialsByName(const std::string& name) {
+    FrameDefaultsPort& port = FrameDefaults();
+    std::vector<DefaultsFileRecord> files, standard;
+    port.ListMaterialsFiles(files, standard);
+
+    std::string path;
+    int matches = 0;
+    for (const DefaultsFileRecord& r : files)
+        if (EqualsNoCase(r.materialsName, name)) {
+            ++matches;
+            path = r.path;
+        }
+    if (matches != 1) {
+        path.clear();
+        for (const DefaultsFileRecord& r : standard)
+            if (EqualsNoCase(r.materialsName, name)) {
+                path = r.path;
+                break;
+            }
+        if (path.empty()) {
+            ShowWarning(kMaterialsNotFound, name);
+            path = port.GetMaterialsFilePath();
+        }
+    }
+    CDruxDoc* materialsDoc = port.LoadMaterialFile(path);
+    if (!materialsDoc) return false;
+    ImportMaterials(materialsDoc);
+    return true;
+}

@@ -1,0 +1,195 @@
+// The frame's data-set container: the data-item list of a frame document
+// (template 229). It owns
+// - the copies of the design-code items (17 to 23) and of the material
+//   items (24 to 40) the frame uses, imported from the current defaults
+//   documents;
+// - the thirteen input data sets, each as a list of one item under its id:
+//   0 general, 1 spans, 2 columns, 3 beams, 4 drop panels, 5 transverse
+//   beams, 6 layers, 7 elements, 8 steps, 9 loads, 12 reinforcement, 15
+//   design data, 16 prestress (created in this order: a data set may read
+//   the ones made before it). Ids 10, 11 name grids of item 9 and 13, 14
+//   grids of item 12;
+// - two frame models: mode 0 (the input geometry) and mode 4 (sections for
+//   the reinforcement, prestress and tendon-profile items).
+// It carries the frame-wide operations that touch several data sets: new
+// frame, fix-ups after reading, model rebuild, the materials in use, stale
+// tendons, the change dependencies of the views and the geometry changes.
+//
+// The container acts on the document that owns it (GetDocument), never on
+// whichever frame document the main frame shows.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/GridDataItemList.h"
+
+class CDruxDoc;
+class FrameModel;
+class InGeneralDataSet;
+class InSpansDataSet;
+class InColumnsDataSet;
+class InBeamsDataSet;
+class InDropsDataSet;
+class InTransBeamsDataSet;
+class InLayersDataSet;
+class InElementsDataSet;
+class InStepsDataSet;
+class InLoadsDataSet;
+class InReinfDataSet;
+class InDesignDataSet;
+class InPrestressDataSet;
+struct MaterialUsage;
+struct NewFrameSettings;
+
+// One design-code or materials file of the template folders, as the lists
+// of defaults files give it.
+struct DefaultsFileRecord {
+    std::string path;
+    int designCode = 0;        // design-code files only
+    std::string materialsName;  // design-code files: the materials set that goes with it;
+                                // materials files: the set's name
+};
+
+// The services of the defaults documents and the user configuration that
+// the container uses (selecting defaults files by name, the drop-down tables
+// of the general data). The built-in one knows no files and loads nothing;
+// the defaults documents install theirs.
+class FrameDefaultsPort {
+public:
+    virtual ~FrameDefaultsPort() = default;
+    // The user's design-code files and the standard ones.
+    virtual void ListDesignCodeFiles(std::vector<DefaultsFileRecord>& files,
+                                     std::vector<DefaultsFileRecord>& standardFiles) {}
+    virtual void ListMaterialsFiles(std::vector<DefaultsFileRecord>& files,
+                                    std::vector<DefaultsFileRecord>& standardFiles) {}
+    // The configured files.
+    virtual std::string GetDesignCodeFilePath() { return std::string(); }
+    virtual std::string GetMaterialsFilePath() { return std::string(); }
+    // False when the file cannot be opened or is no design-code file.
+    virtual bool ReadDesignCodeFileHeader(const std::string& path) { return false; }
+    // Loads the file into the main frame's current design-code / materials
+    // document (made when missing) and returns that document; null when it
+    // failed.
+    virtual CDruxDoc* LoadCodeFile(const std::string& path) { return nullptr; }
+    virtual CDruxDoc* LoadMaterialFile(const std::string& path) { return nullptr; }
+    // The tab-separated drop-down tables of the defaults files.
+    virtual std::string GetDesignCodeFileTable() { return std::string(); }
+    virtual std::string GetMaterialsFileTable() { return std::string(); }
+};
+FrameDefaultsPort& FrameDefaults();
+// Installs a port (not owned); null returns to the built-in one.
+void SetFrameDefaults(FrameDefaultsPort* port);
+
+// What the container asks of the frame document that owns it. The frame
+// document installs these; unset, the steps are left out.
+struct FrameDocumentHooks {
+    // The document's mode-5 frame model (null when it has none yet).
+    std::function<FrameModel*(CDruxDoc& doc)> modelMode5;
+    // Makes the document's output tree hold that many load-case nodes and
+    // refreshes its tree control.
+    std::function<void(CDruxDoc& doc, int loadCaseCount)> setOutputLoadCaseCount;
+};
+FrameDocumentHooks& FrameDocHooks();
+
+class FrameDataSets : public CGridDataItemList {
+public:
+    // A new frame with the default new-frame settings (five spans, no
+    // cantilevers, no prestress, building type "Office").
+    explicit FrameDataSets(CDruxDoc* document);
+    // A new frame made from the settings of the new-frame dialog.
+    FrameDataSets(const NewFrameSettings& settings, CDruxDoc* document);
+    // Copies of the other's items and models, bound to this container. The
+    // copy keeps the other's document; a document that takes the copy sets
+    // itself with SetDocument.
+    FrameDataSets(const FrameDataSets& other);
+    FrameDataSets& operator=(const FrameDataSets& other);
+    ~FrameDataSets() override;
+
+    // ------------------------------------------------ list overrides
+    // 192 counts as 22; the registry's primary id, then 10 and 11 map to 9
+    // and 13 and 14 to 12.
+    int GetDataItemId(int viewId) override;
+    CGridDataItemList* Clone() override;
+    // Items and highlights; after loading, the models are rebuilt and the
+    // data brought up to the program's version.
+    void Serialize(Archive& ar) override;
+    void ClearNeedsUpdate(int id) override;
+    // Marks the id and the views that depend on it (no registry check).
+    void SetNeedsUpdate(int id) override;
+
+    // ------------------------------------------------ access
+    FrameModel* GetFrameModel() const { return frameModel; }
+    FrameModel* GetSectionModel() const { return sectionModel; }
+    InGeneralDataSet* GetGeneralDataSet();
+    InSpansDataSet* GetSpansDataSet();
+    InColumnsDataSet* GetColumnsDataSet();
+    InBeamsDataSet* GetBeamsDataSet();
+    InDropsDataSet* GetDropsDataSet();
+    InTransBeamsDataSet* GetTransBeamsDataSet();
+    InLayersDataSet* GetLayersDataSet();
+    InElementsDataSet* GetElementsDataSet();
+    InStepsDataSet* GetStepsDataSet();
+    InLoadsDataSet* GetLoadsDataSet();
+    InReinfDataSet* GetReinfDataSet();
+    InDesignDataSet* GetDesignDataSet();
+    InPrestressDataSet* GetPrestressDataSet();
+
+    // ------------------------------------------------ frame-wide operations
+    // Rebuilds the layers, both models, the loads' own model (with its load
+    // cases when loadsFlag is 1), the owning document's mode-5 model and,
+    // for a prestressed frame, the prestress model.
+    void RebuildModels(int loadsFlag);
+    // Discards the record pictures of the geometry data sets (items 1 to 8).
+    void ClearAllRecordGraphics();
+    // Fills a frame made with the new-frame dialog's settings.
+    void ApplyNewFrameData(const NewFrameSettings& settings);
+    // Empties the vector and collects the materials in use.
+    void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
+    // Works off the tendons' anchorage checks and stale profiles.
+    void UpdateChangedTendons();
+    void RecalculateStaleTendonProfiles();
+    void ApplyConcreteCodeDefaults(int flag);
+    // Sets the general data's drop-down lists of the defaults files.
+    void RefreshDefaultsFileChoices();
+    // The fix-ups of data read from older files (by the owning document's
+    // file version).
+    void UpgradeFromVersion();
+    // Select and import the defaults files that match a name (the legacy
+    // reader); false when the file found (or the fallback) cannot be loaded.
+    bool SelectDesignCodeByName(const std::string& codeName);
+    bool SelectMaterialsByName(const std::string& name);
+
+    // Works off the change marks of the data sets after an edit of the
+    // geometry; returns 1.
+    int ApplyGeometryChanges();
+
+    // ------------------------------------------------ span changes
+    // Carries a span insertion or deletion to every data set.
+    bool InsertSpans(int at, int count, int makeLeftCantilever, int makeRightCantilever);
+    bool DeleteSpans(int at, int deleteLeftColumn, int count);
+
+    // ------------------------------------------------ legacy text reader
+    // Token readers over the current line of a legacy frame text file.
+    void ReadLegacyLine(Archive& ar);
+    std::string ReadLegacyString(Archive& ar);
+    float ReadLegacyFloat(Archive& ar);
+    short ReadLegacyShort(Archive& ar);
+    std::deque<std::string>& GetTokenBuffer() { return tokenBuffer; }
+
+private:
+    // Empty container (models null) for Clone.
+    struct EmptyTag {};
+    explicit FrameDataSets(EmptyTag);
+    void CreateDataSets(const NewFrameSettings& settings);
+    void DeleteModels();
+    // The owning document's file version; -1 without a document.
+    int OwnerFileVersion() const;
+    int AbsStripCount();
+
+    FrameModel* frameModel = nullptr;
+    FrameModel* sectionModel = nullptr;
+    std::deque<std::string> tokenBuffer;
+};

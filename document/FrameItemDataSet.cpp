@@ -1,0 +1,339 @@
+#include "document/FrameItemDataSet.h"
+
+#include <cmath>
+
+#include "document/DruxDoc.h"
+#include "document/FrameDataSets.h"
+#include "document/GridDataItemList.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "model/FrameModel.h"
+
+namespace {
+
+// The two-pane handshakes, shared by all data sets: the shown location and
+// the shown record change only after both panes have asked for them.
+bool leftSectionBuilt = false;
+bool rightSectionBuilt = false;
+bool leftRecordSet = false;
+bool rightRecordSet = false;
+
+constexpr float kOnPointTolerance = 0.01f;
+
+}  // namespace
+
+void FrameItemDataSet::ResetPaneHandshake() {
+    leftSectionBuilt = rightSectionBuilt = false;
+    leftRecordSet = rightRecordSet = false;
+}
+
+// ------------------------------------------------------------ construction
+
+FrameItemDataSet::FrameItemDataSet(CGridDataItemList* owner) : CGridDataItem(owner) {}
+
+FrameItemDataSet::FrameItemDataSet() = default;
+
+FrameItemDataSet::FrameItemDataSet(const FrameItemDataSet& other) : CGridDataItem(other) { CopyCachesFrom(other); }
+
+FrameItemDataSet& FrameItemDataSet::operator=(const FrameItemDataSet& other) {
+    if (this == &other) return *this;
+    CGridDataItem::operator=(other);
+    DeleteCaches();
+    CopyCachesFrom(other);
+    return *this;
+}
+
+FrameItemDataSet::~FrameItemDataSet() { DeleteCaches(); }
+
+void FrameItemDataSet::DeleteShapes(ShapeList& list) {
+    for (Shape2D* s : list) delete s;
+    list.clear();
+}
+
+void FrameItemDataSet::DeleteCaches() {
+    for (ShapeList& list : sectionShapes) DeleteShapes(list);
+    for (RecordShapes& sub : recordShapes)
+        for (PaneShapes& rec : sub)
+            for (ShapeList& pane : rec) DeleteShapes(pane);
+    recordShapes.clear();
+}
+
+void FrameItemDataSet::CopyCachesFrom(const FrameItemDataSet& other) {
+    // Built aside first, so that an allocation failure leaks nothing into
+    // this data set.
+    ShapeList section[2];
+    SubGridShapes records;
+    auto cloneList = [](const ShapeList& from, ShapeList& to) {
+        to.reserve(from.size());
+        for (const Shape2D* s : from) to.push_back(s ? s->Clone() : nullptr);
+    };
+    try {
+        for (int p = 0; p < 2; ++p) cloneList(other.sectionShapes[p], section[p]);
+        records.resize(other.recordShapes.size());
+        for (size_t g = 0; g < other.recordShapes.size(); ++g) {
+            records[g].resize(other.recordShapes[g].size());
+            for (size_t r = 0; r < other.recordShapes[g].size(); ++r) {
+                records[g][r].resize(other.recordShapes[g][r].size());
+                for (size_t p = 0; p < other.recordShapes[g][r].size(); ++p)
+                    cloneList(other.recordShapes[g][r][p], records[g][r][p]);
+            }
+        }
+    } catch (...) {
+        for (ShapeList& l : section) DeleteShapes(l);
+        for (RecordShapes& sub : records)
+            for (PaneShapes& rec : sub)
+                for (ShapeList& pane : rec) DeleteShapes(pane);
+        throw;
+    }
+    for (int p = 0; p < 2; ++p) sectionShapes[p] = std::move(section[p]);
+    recordShapes = std::move(records);
+    shownRecord = other.shownRecord;
+    shownGridId = other.shownGridId;
+    shownLocation = other.shownLocation;
+    sectionBounds[0] = other.sectionBounds[0];
+    sectionBounds[1] = other.sectionBounds[1];
+    recordBounds = other.recordBounds;
+    geometryChanged = other.geometryChanged;
+    leftPaneDirty = 1;
+    rightPaneDirty = 1;
+}
+
+// ------------------------------------------------------------ access
+
+FrameDataSets* FrameItemDataSet::GetDataSets() const { return dynamic_cast<FrameDataSets*>(itemList); }
+
+FrameModel* FrameItemDataSet::GetContainerModel() const {
+    FrameDataSets* sets = GetDataSets();
+    return sets ? sets->GetFrameModel() : nullptr;
+}
+
+InSpansDataSet* FrameItemDataSet::GetSpans() const {
+    if (!itemList) return nullptr;
+    return dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0));
+}
+
+// ------------------------------------------------------------ record picture cache
+
+void FrameItemDataSet::AddRecordShape(int record, int pane, Shape2D* shape, int subGrid) {
+    if (!shape) return;
+    if (record < 0 || subGrid < 0) {
+        delete shape;  // no place for it: the cache owns what it is given
+        return;
+    }
+    if (static_cast<size_t>(subGrid) >= recordShapes.size()) recordShapes.resize(subGrid + 1);
+    RecordShapes& sub = recordShapes[subGrid];
+    if (static_cast<size_t>(record) >= sub.size()) sub.resize(record + 1, PaneShapes(2));
+    PaneShapes& rec = sub[record];
+    if (rec.size() < 2) rec.resize(2);
+    rec[pane == 0 ? 0 : 1].push_back(shape);
+    if (pane == 0)
+        leftPaneDirty = 1;
+    else
+        rightPaneDirty = 1;
+    shape->ExtendBounds(&recordBounds);
+}
+
+void FrameItemDataSet::AddSectionShape(int pane, Shape2D* shape) {
+    if (!shape) return;
+    const int p = pane == 0 ? 0 : 1;
+    shape->ExtendBounds(&sectionBounds[p]);
+    sectionShapes[p].push_back(shape);
+}
+
+void FrameItemDataSet::InsertRecordGraphics(int at, int count, int subGrid) {
+    if (subGrid < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
+    RecordShapes& sub = recordShapes[subGrid];
+    if (at < 0 || count < 0 || static_cast<size_t>(at) > sub.size()) return;
+    sub.insert(sub.begin() + at, static_cast<size_t>(count), PaneShapes(2));
+    leftPaneDirty = rightPaneDirty = 1;
+}
+
+void FrameItemDataSet::RemoveRecordGraphics(int first, int count, int subGrid) {
+    if (subGrid < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
+    RecordShapes& sub = recordShapes[subGrid];
+    const long long last = static_cast<long long>(first) + count - 1;
+    if (first < 0 || count < 0 || last >= static_cast<long long>(sub.size())) return;
+    for (int r = first; r <= last; ++r)
+        for (ShapeList& pane : sub[r]) DeleteShapes(pane);
+    sub.erase(sub.begin() + first, sub.begin() + first + count);
+    leftPaneDirty = rightPaneDirty = 1;
+    RecalcRecordBounds();
+}
+
+void FrameItemDataSet::DeleteRecordGraphics(int first, int last, int subGrid) {
+    if (subGrid < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
+    RecordShapes& sub = recordShapes[subGrid];
+    if (last < 0 || static_cast<size_t>(last) >= sub.size()) return;
+    for (int r = first < 0 ? 0 : first; r <= last; ++r)
+        for (ShapeList& pane : sub[r]) DeleteShapes(pane);
+    leftPaneDirty = rightPaneDirty = 1;
+    RecalcRecordBounds();
+}
+
+void FrameItemDataSet::DeleteAllRecordShapes() {
+    for (RecordShapes& sub : recordShapes)
+        for (PaneShapes& rec : sub)
+            for (ShapeList& pane : rec) DeleteShapes(pane);
+    recordShapes.clear();
+    leftPaneDirty = rightPaneDirty = 1;
+    recordBounds = CFRect();
+}
+
+void FrameItemDataSet::RecalcRecordBounds() {
+    recordBounds = CFRect();
+    for (const RecordShapes& sub : recordShapes)
+        for (const PaneShapes& rec : sub)
+            for (const ShapeList& pane : rec)
+                for (const Shape2D* s : pane)
+                    if (s) s->ExtendBounds(&recordBounds);
+}
+
+// ------------------------------------------------------------ pane protocol
+
+bool FrameItemDataSet::GetPaneSectionShapes(ShapeList& list, const float* location, int pane, CFRect* bounds,
+                                            int gridId) {
+    const int p = pane == 0 ? 0 : 1;
+    if (p == 0)
+        leftPaneDirty = 0;
+    else
+        rightPaneDirty = 0;
+    list.clear();
+    const float asked = location ? *location : -1.0f;
+    bool rebuilt = false;
+    if (asked != shownLocation || gridId != shownGridId) {
+        BuildSectionGraphic(asked < 0.0f ? shownLocation : asked, pane, gridId);
+        rebuilt = true;
+    }
+    if (bounds) {
+        *bounds = CFRect();
+        if (FrameModel* model = GetContainerModel())
+            model->GetSectionExtents(&bounds->minX, &bounds->minY, &bounds->maxX, &bounds->maxY);
+    }
+    list = sectionShapes[p];
+    return rebuilt;
+}
+
+bool FrameItemDataSet::GetPaneRecordShapes(ShapeList& list, int record, int pane, CFRect* bounds, int gridId) {
+    const int p = pane == 0 ? 0 : 1;
+    if (p == 0)
+        leftPaneDirty = 0;
+    else
+        rightPaneDirty = 0;
+    list.clear();
+    const int subGrid = gridId == 93 ? 1 : 0;
+    auto copyRecord = [&](int r) {
+        if (r < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
+        const RecordShapes& sub = recordShapes[subGrid];
+        if (static_cast<size_t>(r) >= sub.size() || sub[r].size() <= static_cast<size_t>(p)) return;
+        list = sub[r][p];
+    };
+    if (static_cast<size_t>(subGrid) >= recordShapes.size() || recordShapes[subGrid].empty()) {
+        RecalcRecordBounds();
+        if (bounds) *bounds = recordBounds;
+        return true;
+    }
+    bool changed = false;
+    if (record != shownRecord || gridId != shownGridId) {
+        if (record >= 0) {
+            SetGraphicRecord(record, pane, gridId);
+            copyRecord(record);
+        } else {
+            const int shown = shownRecord;
+            SetGraphicRecord(shown, pane, gridId);
+            copyRecord(shown);
+        }
+        changed = true;
+    } else {
+        copyRecord(record);
+    }
+    if (bounds) *bounds = recordBounds;
+    return changed;
+}
+
+void FrameItemDataSet::SetGraphicRecord(int record, int pane, int gridId) {
+    if (pane == 0) {
+        leftRecordSet = true;
+    } else if (pane == 1) {
+        rightRecordSet = true;
+        if (!leftRecordSet) return;
+    }
+    if (leftRecordSet && rightRecordSet) {
+        shownRecord = record;
+        shownGridId = gridId;
+        leftRecordSet = rightRecordSet = false;
+    }
+}
+
+int FrameItemDataSet::BuildSectionGraphic(float location, int pane, int gridId) {
+    const int p = pane == 0 ? 0 : 1;
+    DeleteShapes(sectionShapes[p]);
+    sectionBounds[p] = CFRect();
+    FrameModel* model = GetContainerModel();
+    InSpansDataSet* spans = GetSpans();
+    if (!model || !spans || model->GetPointCount() < 1) return 0;
+
+    float x = 0.0f;
+    ClampToFrame(location, &x);
+    short index = 1;
+    int point = model->FindGlobalPointIndex(x, &index);
+    if (point < 1) point = 1;
+    const float at = PointLocation(model, spans, point);
+    if (std::fabs(x - at) < kOnPointTolerance) {
+        if (p == 1)
+            BuildModelSection(0, x, -1, point, 1, pane, 0.0f, -1, 0);
+        else
+            BuildModelSection(0, x, -1, point - 1, 2, pane, 0.0f, -1, 0);
+        if (p == 1)
+            BuildElementsSection(0, -1, -1, point, 1, pane, 0.0f, -1, 0);
+        else
+            BuildElementsSection(0, -1, -1, point - 1, 2, pane, 0.0f, -1, 0);
+    } else {
+        const float next = point < model->GetPointCount() ? PointLocation(model, spans, point + 1) : at;
+        const float t = next != at ? (x - at) / (next - at) : 0.0f;
+        BuildModelSection(0, x, -1, point, 0, pane, t, -1, 0);
+        BuildElementsSection(0, -1, -1, point, 0, pane, t, -1, 0);
+    }
+
+    if (p == 0) {
+        leftSectionBuilt = true;
+    } else {
+        rightSectionBuilt = true;
+        if (!leftSectionBuilt) return 0;
+    }
+    if (leftSectionBuilt && rightSectionBuilt) {
+        shownLocation = x + GetLeftEndOffset();
+        shownGridId = gridId;
+        leftSectionBuilt = rightSectionBuilt = false;
+    }
+    return 0;
+}
+
+// ------------------------------------------------------------ sibling cells
+
+float FrameItemDataSet::GetItemFloat(int itemId, int field, int record, int gridId, int sub) {
+    CGridDataItem* item = itemList ? itemList->GetItem(itemId, 0) : nullptr;
+    CellValueRef ref;
+    if (!item || !item->GetCellValuePointer(ref, field, record, gridId, sub, nullptr)) return 0.0f;
+    float* f = ref.AsFloat();
+    return f ? *f : 0.0f;
+}
+
+short FrameItemDataSet::GetFrameItemShort(int itemId, int field, int record, int gridId, int sub) {
+    // The document that owns this data set, not whichever frame the main
+    // window shows: an undo copy or a document checked in the background
+    // reads its own items.
+    CDruxDoc* doc = itemList ? itemList->GetDocument() : nullptr;
+    CGridDataItem* item = doc ? doc->GetDataItem(itemId, 0) : nullptr;
+    if (!item && itemList) item = itemList->GetItem(itemId, 0);
+    CellValueRef ref;
+    if (!item || !item->GetCellValuePointer(ref, field, record, gridId, sub, nullptr)) return 0;
+    if (short* s = ref.AsShort()) return *s;
+    if (int* i = ref.AsInt()) return static_cast<short>(*i);
+    return 0;
+}
+
+void FrameItemDataSet::GetItemText(CStr& text, int itemId, int field, int record, int gridId, int sub) {
+    CGridDataItem* item = itemList ? itemList->GetItem(itemId, 0) : nullptr;
+    CellValueRef ref;
+    if (!item || !item->GetCellValuePointer(ref, field, record, gridId, sub, nullptr)) return;
+    if (CStr* s = ref.AsText()) text = *s;
+}

@@ -1,0 +1,28 @@
+#include "input/layers_steps/InStepsDataSet.h"
+
+#include "app/DruxApp.h"
+#include "document/FrameDataSets.h"
+#include "platform/Archive.h"
+
+InStepsDataSet::InStepsDataSet() { id = 8; }
+
+InStepsDataSet::InStepsDataSet(const NewFrameSettings&, FrameDataSets* owner) : InStepsDataSet() {
+    itemList = owner;
+}
+
+CGridDataItem* InStepsDataSet::Clone(CGridDataItemList* owner) const {
+    auto* copy = new InStepsDataSet(*this);
+    copy->SetItemList(owner ? owner : itemList);
+    return copy;
+}
+
+void InStepsDataSet::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        ar << numOfSteps;
+        return;
+    }
+    short steps = 0;
+    ar >> steps;
+    if (steps < 0) ar.Fail(ArchiveException::badIndex);
+    numOfSteps = steps;
+}

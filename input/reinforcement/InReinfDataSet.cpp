@@ -1,0 +1,54 @@
+#include "input/reinforcement/InReinfDataSet.h"
+
+#include "app/DruxApp.h"
+#include "document/DruxDoc.h"
+#include "document/FrameDataSets.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "platform/Archive.h"
+
+InReinfDataSet::InReinfDataSet() : shortSettings(0, 2, 8) { id = 12; }
+
+InReinfDataSet::InReinfDataSet(const NewFrameSettings&, FrameDataSets* owner) : InReinfDataSet() {
+    itemList = owner;
+}
+
+CGridDataItem* InReinfDataSet::Clone(CGridDataItemList* owner) const {
+    auto* copy = new InReinfDataSet(*this);
+    copy->SetItemList(owner ? owner : itemList);
+    return copy;
+}
+
+void InReinfDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
+    if (settings.metalDecking) metalDecking = 1;
+    Update();
+    MarkForUpdate(12);
+    MarkForUpdate(13);
+    MarkForUpdate(14);
+}
+
+void InReinfDataSet::ClearGeneratedElements() {
+    auto* sets = GetDataSets();
+    if (InElementsDataSet* elements = sets ? sets->GetElementsDataSet() : nullptr) elements->SetElementCount(2, 0);
+}
+
+void InReinfDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
+    MaterialUsage bars;
+    bars.itemId = 27;  // the reinforcing bars of the materials
+    bars.gridId = 27;
+    usage.push_back(bars);
+}
+
+void InReinfDataSet::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        ar << metalDecking;
+        shortSettings.Load(ar);
+        return;
+    }
+    short decking = 0;
+    ar >> decking;
+    MultiDimArray<short> settings(0, 0, 0);
+    settings.Load(ar);
+    if (settings.GetExtent(0) != 2 || settings.GetExtent(1) != 8) ar.Fail(ArchiveException::badIndex);
+    metalDecking = decking;
+    shortSettings = settings;
+}

@@ -1,0 +1,56 @@
+// The reinforcement of the frame (data item 12; grids 12, 118 to 123, 611;
+// ids 13 and 14 are its design-zone and user-defined grids).
+//
+// This holds what the container uses: the current strip, the short settings
+// table (element (1, 5) positive: the reinforcement generates concrete
+// elements), and the entry points the container calls after edits, span
+// changes, new frames and file reads.
+#pragma once
+
+#include <vector>
+
+#include "document/FrameItemDataSet.h"
+#include "foundation/MultiDimArray.h"
+
+class FrameDataSets;
+struct MaterialUsage;
+struct NewFrameSettings;
+
+class InReinfDataSet : public FrameItemDataSet {
+public:
+    InReinfDataSet(const NewFrameSettings& settings, FrameDataSets* owner);
+    InReinfDataSet();
+    InReinfDataSet(const InReinfDataSet&) = default;
+    InReinfDataSet& operator=(const InReinfDataSet&) = default;
+
+    CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    void Serialize(Archive& ar) override;
+
+    void ApplyNewFrameSettings(const NewFrameSettings& settings);
+    void RecalculateTables(int flag) {}
+    void CheckAgainstGeometry() {}
+    // Resets element group 2 of the elements data set (count 0).
+    void ClearGeneratedElements();
+    void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
+    void FixUpVersion6208() { ++fixUp6208Count; }
+    void FixUpVersion6209() { ++fixUp6209Count; }
+    bool NeedsGeneratedElements() const { return shortSettings.Get(1, 5) > 0; }
+    void OnStripLayoutChanged() {}
+    void RebuildGeneratedElements(int a, int b) {}
+    void RefreshMaterialReferences() {}
+    void RefreshDependentTables() {}
+    void UpdateGeneratedElements(int flag) {}
+    void UpdatePreExistingNodes() {}
+    void UpdateSpanReinforcement(int row) {}
+    void UpdateSupportReinforcement(int support) {}
+    void UpdateTransverseBeamReinforcement(int support, int flag) {}
+    bool UsesMetalDecking() const { return metalDecking != 0; }
+
+    int currentStrip = 0;              // 0 column strip, 1 middle strip
+    short metalDecking = 0;
+    MultiDimArray<short> shortSettings;  // (2, 8)
+    // How often the version fix-ups ran on this data set (they run once
+    // per file read).
+    int fixUp6208Count = 0;
+    int fixUp6209Count = 0;
+};

@@ -1,0 +1,56 @@
+// Helpers of the frame data-set tests: a document that owns a container, a
+// fixture with the program's views registered and a headless window side.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/MainFrame.h"
+#include "document/DruxDoc.h"
+#include "document/DruxRegistry.h"
+#include "document/FrameDataSets.h"
+#include "document/FrameItemDataSet.h"
+#include "document/GridDataItemList.h"
+#include "platform/Ports.h"
+
+namespace frametest {
+
+// A frame document that owns one container and answers its items.
+class OwnerDoc : public CDruxDoc {
+public:
+    OwnerDoc() = default;
+    int GetTemplateId() const override { return 229; }
+    std::string GetFileExtension() const override { return "kpf"; }
+    CGridDataItemList* GetItemList() override { return sets.get(); }
+    CGridDataItemList* GetDataItemList() override { return sets.get(); }
+    CGridDataItem* GetDataItem(int id, int index) override { return sets ? sets->GetItem(id, index) : nullptr; }
+    FrameDataSets& Make() {
+        sets = std::make_unique<FrameDataSets>(this);
+        return *sets;
+    }
+    std::unique_ptr<FrameDataSets> sets;
+};
+
+class FrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CDruxRegistry::Reset();
+        RegisterProgramViews({});
+        GetMainFrame()->Reset();
+        plat::SetUi(&ui);
+        FrameItemDataSet::ResetPaneHandshake();
+        FrameDocHooks() = FrameDocumentHooks();
+    }
+    void TearDown() override {
+        FrameDocHooks() = FrameDocumentHooks();
+        SetFrameDefaults(nullptr);
+        GetMainFrame()->Reset();
+        plat::SetUi(nullptr);
+        CDruxRegistry::Reset();
+    }
+    plat::HeadlessUi ui;
+};
+
+}  // namespace frametest

@@ -1,0 +1,299 @@
+// Records of the frame input data sets: each round-trips through an archive,
+// and a damaged record (cut short, or with counts that do not fit) is
+// refused with an archive exception instead of being half read.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "defaults/DefGeneral.h"
+#include "defaults/InConcreteDataSet.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/geometry/InTransBeamsDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "platform/Archive.h"
+
+namespace {
+
+std::vector<uint8_t> Store(CGridDataItem& item) {
+    Archive ar(Archive::store);
+    item.Serialize(ar);
+    return ar.TakeBytes();
+}
+
+// One data set kind: a filled item, an empty one to read into, a fingerprint
+// of the content, and a damaging edit of the stored bytes (the offset of an
+// int16 count and a value that no record may hold).
+struct RecordCase {
+    const char* name;
+    std::function<std::unique_ptr<CGridDataItem>()> filled;
+    std::function<std::unique_ptr<CGridDataItem>()> empty;
+    std::function<std::string(CGridDataItem&)> content;
+    size_t badCountOffset;
+    int16_t badCount;
+};
+
+template <class T>
+T& As(CGridDataItem& item) {
+    return dynamic_cast<T&>(item);
+}
+
+std::vector<RecordCase> Cases() {
+    static const NewFrameSettings settings;
+    std::vector<RecordCase> cases;
+    cases.push_back({"general",
+                     [] {
+                         auto d = std::make_unique<InGeneralDataSet>(settings, nullptr);
+                         d->projectName = "Tower";
+                         d->designerName = "Ann";
+                         d->numOfStrips = -2;
+                         d->prestressed = 'Y';
+                         d->designCodeIdx = 70000;
+                         return d;
+                     },
+                     [] { return std::make_unique<InGeneralDataSet>(); },
+                     [](CGridDataItem& i) {
+                         auto& d = As<InGeneralDataSet>(i);
+                         return std::string(d.projectName.c_str()) + d.designerName.c_str() +
+                                std::to_string(d.numOfStrips) + char(d.prestressed) + std::to_string(d.designCodeIdx);
+                     },
+                     2, 0});
+    cases.push_back({"spans",
+                     [] {
+                         NewFrameSettings s;
+                         s.spanCount = 3;
+                         s.rightCantilever = 1;
+                         auto d = std::make_unique<InSpansDataSet>(s, nullptr);
+                         d->SetSpanLength(2, 7250.0f);
+                         d->RecalculatePositions();
+                         d->SetRowChanged(1, true);
+                         return d;
+                     },
+                     [] { return std::make_unique<InSpansDataSet>(); },
+                     [](CGridDataItem& i) {
+                         auto& d = As<InSpansDataSet>(i);
+                         std::string s = std::to_string(d.numOfSpans) + std::to_string(d.rightCantilever);
+                         for (int r = 0; r <= d.GetLastRow(); ++r)
+                             s += "," + std::to_string(d.GetSpanLength(r)) + std::to_string(d.IsRowChanged(r)) +
+                                  "@" + std::to_string(d.GetRowEnd(r));
+                         return s;
+                     },
+                     0, 0});
+    cases.push_back({"columns",
+                     [] {
+                         auto d = std::make_unique<InColumnsDataSet>(settings, nullptr);
+                         d->SetColumnDimension(2, 1, 750.0f);
+                         return d;
+                     },
+                     [] { return std::make_unique<InColumnsDataSet>(); },
+                     [](CGridDataItem& i) {
+                         auto& d = As<InColumnsDataSet>(i);
+                         return std::to_string(d.GetSupportCount()) + std::to_string(d.GetColumnDimension(2, 1));
+                     },
+                     4, -7});
+    cases.push_back({"beams",
+                     [] {
+                         auto d = std::make_unique<InBeamsDataSet>(settings, nullptr);
+                         d->beamWidthAtSlab.At(2) = 450.0f;
+                         return d;
+                     },
+                     [] { return std::make_unique<InBeamsDataSet>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<InBeamsDataSet>(i).beamWidthAtSlab.Get(2)); },
+                     4, -7});
+    cases.push_back({"drops",
+                     [] {
+                         auto d = std::make_unique<InDropsDataSet>(settings, nullptr);
+                         d->dropLength.At(3, 2) = 1200.0f;
+                         return d;
+                     },
+                     [] { return std::make_unique<InDropsDataSet>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<InDropsDataSet>(i).dropLength.Get(3, 2)); },
+                     4, -7});
+    cases.push_back({"transverse beams",
+                     [] {
+                         auto d = std::make_unique<InTransBeamsDataSet>(settings, nullptr);
+                         d->beamType.At(2) = 2;
+                         return d;
+                     },
+                     [] { return std::make_unique<InTransBeamsDataSet>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<InTransBeamsDataSet>(i).beamType.Get(2)); },
+                     4, -7});
+    cases.push_back({"layers",
+                     [] {
+                         auto d = std::make_unique<InLayersDataSet>(settings, nullptr);
+                         d->numOfLayers = 4;
+                         d->partNumbers.At(2) = 3;
+                         return d;
+                     },
+                     [] { return std::make_unique<InLayersDataSet>(); },
+                     [](CGridDataItem& i) {
+                         auto& d = As<InLayersDataSet>(i);
+                         return std::to_string(d.numOfLayers) + std::to_string(d.partNumbers.Get(2));
+                     },
+                     0, -9});
+    cases.push_back({"elements",
+                     [] {
+                         auto d = std::make_unique<InElementsDataSet>(settings, nullptr);
+                         d->SetElementCount(1, 6);
+                         return d;
+                     },
+                     [] { return std::make_unique<InElementsDataSet>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<InElementsDataSet>(i).GetElementCount(1)); },
+                     4, -7});
+    cases.push_back({"steps",
+                     [] {
+                         auto d = std::make_unique<InStepsDataSet>(settings, nullptr);
+                         d->numOfSteps = 3;
+                         return d;
+                     },
+                     [] { return std::make_unique<InStepsDataSet>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<InStepsDataSet>(i).numOfSteps); }, 0, -1});
+    cases.push_back({"design",
+                     [] {
+                         auto d = std::make_unique<InDesignDataSet>(settings, nullptr);
+                         d->lossCalculationBasis = 4;
+                         return d;
+                     },
+                     [] { return std::make_unique<InDesignDataSet>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<InDesignDataSet>(i).lossCalculationBasis); },
+                     0, 9});
+    cases.push_back({"loads",
+                     [] {
+                         NewFrameSettings s;
+                         s.liveLoad = 3.0f;
+                         s.buildingType = 2054;
+                         auto d = std::make_unique<InLoadsDataSet>(s, nullptr);
+                         d->ApplyNewFrameSettings(s);
+                         return d;
+                     },
+                     [] { return std::make_unique<InLoadsDataSet>(); },
+                     [](CGridDataItem& i) {
+                         auto& d = As<InLoadsDataSet>(i);
+                         std::vector<std::string> titles;
+                         d.GetLoadCaseTitles(titles);
+                         std::string s = std::to_string(d.buildingTypeIdx);
+                         for (const auto& t : titles) s += "," + t;
+                         return s;
+                     },
+                     0, 0});
+    cases.push_back({"reinforcement",
+                     [] {
+                         auto d = std::make_unique<InReinfDataSet>(settings, nullptr);
+                         d->metalDecking = 1;
+                         d->shortSettings.At(1, 5) = 2;
+                         return d;
+                     },
+                     [] { return std::make_unique<InReinfDataSet>(); },
+                     [](CGridDataItem& i) {
+                         auto& d = As<InReinfDataSet>(i);
+                         return std::to_string(d.metalDecking) + std::to_string(d.NeedsGeneratedElements());
+                     },
+                     6, -3});
+    cases.push_back({"prestress",
+                     [] {
+                         auto d = std::make_unique<InPrestressDataSet>(settings, nullptr);
+                         d->numOfTendons = 3;
+                         return d;
+                     },
+                     [] { return std::make_unique<InPrestressDataSet>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<InPrestressDataSet>(i).numOfTendons); }, 0,
+                     -1});
+    cases.push_back({"tendon profiles",
+                     [] {
+                         auto d = std::make_unique<TendonProf>(&settings, nullptr, 1);
+                         d->calculated.At(0, 2) = 1;
+                         return d;
+                     },
+                     [] { return std::make_unique<TendonProf>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<TendonProf>(i).calculated.Get(0, 2)); }, 4,
+                     -7});
+    cases.push_back({"design-code general",
+                     [] {
+                         auto d = std::make_unique<DefGeneral>(nullptr);
+                         d->SetDesignCode(5);
+                         return d;
+                     },
+                     [] { return std::make_unique<DefGeneral>(); },
+                     [](CGridDataItem& i) { return std::to_string(As<DefGeneral>(i).GetDesignCode()); }, 0, -1});
+    cases.push_back({"concrete table",
+                     [] {
+                         auto d = std::make_unique<InConcreteDataSet>(nullptr);
+                         d->SetCodeIndex(2);
+                         d->ApplyCodeDefaults(10101, 0);
+                         return d;
+                     },
+                     [] { return std::make_unique<InConcreteDataSet>(); },
+                     [](CGridDataItem& i) {
+                         auto& d = As<InConcreteDataSet>(i);
+                         return std::to_string(d.GetCodeIndex()) + std::to_string(d.defaultsCode);
+                     },
+                     2, -1});
+    return cases;
+}
+
+}  // namespace
+
+TEST(InputDataSetRecords, RoundTripThroughAnArchive) {
+    for (const RecordCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        auto source = c.filled();
+        std::vector<uint8_t> bytes = Store(*source);
+        auto read = c.empty();
+        Archive in(bytes);
+        read->Serialize(in);
+        EXPECT_TRUE(in.AtEnd());
+        EXPECT_EQ(c.content(*read), c.content(*source));
+        // Stored again, the bytes are the same.
+        EXPECT_EQ(Store(*read), bytes);
+    }
+}
+
+TEST(InputDataSetRecords, ARecordCutShortIsRefusedAndLeavesTheItemAsItWas) {
+    for (const RecordCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = Store(*c.filled());
+        for (size_t keep : {size_t(0), bytes.size() / 2, bytes.size() - 1}) {
+            std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + keep);
+            auto read = c.empty();
+            const std::string before = c.content(*read);
+            Archive in(cut);
+            EXPECT_THROW(read->Serialize(in), ArchiveException) << keep;
+            EXPECT_EQ(c.content(*read), before) << keep;
+        }
+    }
+}
+
+TEST(InputDataSetRecords, ACountThatCannotBeRightIsRefused) {
+    for (const RecordCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes = Store(*c.filled());
+        ASSERT_LE(c.badCountOffset + 2, bytes.size());
+        const uint16_t v = static_cast<uint16_t>(c.badCount);
+        bytes[c.badCountOffset] = static_cast<uint8_t>(v & 0xFF);
+        bytes[c.badCountOffset + 1] = static_cast<uint8_t>(v >> 8);
+        auto read = c.empty();
+        const std::string before = c.content(*read);
+        Archive in(bytes);
+        try {
+            read->Serialize(in);
+            ADD_FAILURE() << "accepted";
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.cause, ArchiveException::badIndex);
+        }
+        EXPECT_EQ(c.content(*read), before);
+    }
+}

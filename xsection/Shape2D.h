@@ -1,0 +1,86 @@
+// Small drawable parts of the input section pictures: trapezoids and
+// circles in picture coordinates (mm; x across the frame, y downwards).
+// Each part carries its colour and the page it belongs to (owner id: a data
+// item id or grid id, and owner record); a double click on a part in a
+// graphics pane opens that page at that record. Parts are owned by whoever
+// holds them and copied through Clone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class DrawContext;  // the drawing surface of the graphics side
+
+// A rectangle of four floats: min x, max x, min y, max y.
+struct CFRect {
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
+
+    // Grows the rectangle so that it holds the point.
+    void Extend(float x, float y);
+    friend bool operator==(const CFRect&, const CFRect&) = default;
+};
+
+class Shape2D {
+public:
+    Shape2D(int ownerId, int ownerRecord) : ownerId(ownerId), ownerRecord(ownerRecord) {}
+    Shape2D(const Shape2D&) = default;
+    Shape2D& operator=(const Shape2D&) = default;
+
+    // Picture coordinates map to the surface as value * scale + offset.
+    virtual void Draw(DrawContext& dc, float scaleX, float scaleY, float offsetX, float offsetY) const = 0;
+    // Grows the rectangle by the part's extent.
+    virtual void ExtendBounds(CFRect* bounds) const = 0;
+    // True when the surface point lies on the part.
+    virtual bool HitTest(float x, float y, float scaleX, float scaleY, float offsetX, float offsetY) const = 0;
+    virtual std::string GetTooltipText() const { return std::string(); }
+    virtual Shape2D* Clone() const = 0;
+    virtual ~Shape2D() = default;
+
+    uint32_t colour = 0;  // 0x00BBGGRR
+    int ownerId = -1;
+    int ownerRecord = -1;
+};
+
+// A colour value from its red, green and blue parts.
+constexpr uint32_t ShapeRgb(int r, int g, int b) {
+    return static_cast<uint32_t>(r & 0xFF) | (static_cast<uint32_t>(g & 0xFF) << 8) |
+           (static_cast<uint32_t>(b & 0xFF) << 16);
+}
+
+// A four-corner polygon with horizontal top and bottom edges.
+class TrapezoidShape : public Shape2D {
+public:
+    TrapezoidShape(int ownerId, int ownerRecord) : Shape2D(ownerId, ownerRecord) {}
+
+    void Draw(DrawContext& dc, float scaleX, float scaleY, float offsetX, float offsetY) const override;
+    void ExtendBounds(CFRect* bounds) const override;
+    bool HitTest(float x, float y, float scaleX, float scaleY, float offsetX, float offsetY) const override;
+    Shape2D* Clone() const override { return new TrapezoidShape(*this); }
+
+    void SetTopLeftX(float x) { topLeftX = x; }
+
+    float topRightX = 0.0f;
+    float bottomLeftX = 0.0f;
+    float bottomRightX = 0.0f;
+    float topY = 0.0f;
+    float bottomY = 0.0f;
+    float topLeftX = 0.0f;
+};
+
+// A filled circle.
+class CircleShape : public Shape2D {
+public:
+    CircleShape(int ownerId, int ownerRecord) : Shape2D(ownerId, ownerRecord) {}
+
+    void Draw(DrawContext& dc, float scaleX, float scaleY, float offsetX, float offsetY) const override;
+    void ExtendBounds(CFRect* bounds) const override;
+    bool HitTest(float x, float y, float scaleX, float scaleY, float offsetX, float offsetY) const override;
+    Shape2D* Clone() const override { return new CircleShape(*this); }
+
+    float centreX = 0.0f;
+    float centreY = 0.0f;
+    float diameter = 0.0f;
+};
