@@ -74,9 +74,12 @@ void CDruxDocTemplate::CloseAllDocuments() {
     // Closing may delete the document, which takes it off the list.
     while (!docs_.empty()) {
         CDruxDoc* doc = docs_.back();
+        size_t count = docs_.size();
         doc->SetAutoDelete(true);
         doc->OnCloseDocument();
-        if (!docs_.empty() && docs_.back() == doc) docs_.pop_back();
+        // The pointer may be gone now; only a list that did not shrink still
+        // holds it at its end.
+        if (docs_.size() == count) docs_.pop_back();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "document/DruxDoc.h"
 
+#include <cerrno>
 #include <new>
 #include <unistd.h>
 
@@ -261,7 +262,9 @@ bool CDruxDoc::OnOpenDocument(const std::string& path) {
         SetFileVersion(-1);
         return false;
     }
-    if (writeDenied_) ReleaseFile();  // a file we cannot write is not kept
+    // A file we cannot write is not kept, and neither is one whose open
+    // failed: the document holds nothing it did not load.
+    if (writeDenied_ || !result) ReleaseFile();
     return result;
 }
 
@@ -284,6 +287,17 @@ void CDruxDoc::OnCloseDocument() {
 // ------------------------------------------------------------ save
 
 bool CDruxDoc::OnSaveDocument(const std::string& path) {
+    // The lock stands in for denying others write access, so a file that
+    // another document or program holds is not replaced. This document's own
+    // lock is let go first, and taken again when the target is not free.
+    std::string heldPath = IsHoldingFile() ? heldFile_->Path() : std::string();
+    ReleaseFile();
+    if (plat::FileExists(path) && !plat::FileLock::IsFree(path)) {
+        if (!heldPath.empty()) heldFile_ = GetFile(heldPath, nullptr);
+        FileException e(FileException::sharingViolation, EBUSY, path);
+        ReportSaveLoadException(path, &e, true, kStrFailedToSaveDoc);
+        return false;
+    }
     try {
         Archive ar(Archive::store, path, this);
         Serialize(ar);
@@ -291,14 +305,15 @@ bool CDruxDoc::OnSaveDocument(const std::string& path) {
         plat::WaitCursor wait;
         plat::WriteFileAtomic(path, bytes.data(), bytes.size());
     } catch (const std::exception& e) {
+        if (!heldPath.empty()) heldFile_ = GetFile(heldPath, nullptr);
         ReportSaveLoadException(path, &e, true, kStrFailedToSaveDoc);
         return false;
     } catch (...) {
+        if (!heldPath.empty()) heldFile_ = GetFile(heldPath, nullptr);
         ReportSaveLoadException(path, nullptr, true, kStrFailedToSaveDoc);
         return false;
     }
     // The new file replaced the old one: hold the new one.
-    ReleaseFile();
     heldFile_ = GetFile(path, nullptr);
     SetModifiedFlag(false);
     return true;
@@ -335,7 +350,7 @@ bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& propos
                               bool replace, bool rememberFolder) {
     std::string name = path;
     std::string proposedPath;
-    bool asked = false;
+    bool asked = false;  // in the never-saved branch below only
     if (path.empty() && !HasFolder(pathName_)) {
         name = pathName_;
         if (replace && name.empty()) {
@@ -356,10 +371,17 @@ bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& propos
         // The framework asks, with the current path as proposal.
         name = pathName_;
         if (!DocWindow().AskSaveFileName(*this, replace, name)) return false;
-        asked = true;
     }
+    std::string heldPath = IsHoldingFile() ? heldFile_->Path() : std::string();
     if (!OnSaveDocument(name)) return false;
-    if (replace) SetPathName(name, true);
+    if (replace) {
+        SetPathName(name, true);
+    } else {
+        // A copy leaves the document on its own file: hold that one again,
+        // not the copy.
+        ReleaseFile();
+        if (!heldPath.empty()) heldFile_ = GetFile(heldPath, nullptr);
+    }
 
     if (rememberFolder) {
         if ((asked || (path.empty() && replace)) && !pathName_.empty()) {
@@ -427,7 +449,9 @@ void CDruxDoc::ReportSaveLoadException(const std::string& path, const std::excep
     } else {
         text = FormatMessageArgs(LoadStr(msgId), fileName);
     }
-    if (!CheckingLogic()) ShowMessage(msgId, text, plat::MsgOk | plat::MsgIconWarning);
+    // The help context is the message the caller asked for, whatever text
+    // the cause chose.
+    if (!CheckingLogic()) ShowMessage(defaultMsgId, text, plat::MsgOk | plat::MsgIconWarning);
 }
 
 // ------------------------------------------------------------ check and report

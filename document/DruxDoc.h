@@ -69,7 +69,9 @@ public:
     virtual bool OnNewDocument();
     virtual bool OnOpenDocument(const std::string& path);
     // Writes the document: the archive is made in memory and then written
-    // through a temporary file renamed over the target.
+    // through a temporary file renamed over the target. A target that another
+    // document or program holds is refused (write access message); the
+    // document holds the written file afterwards.
     virtual bool OnSaveDocument(const std::string& path);
     // Releases the held file, destroys the frames and, with auto-delete
     // set, deletes the document.

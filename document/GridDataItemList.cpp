@@ -141,8 +141,16 @@ void CGridDataItemList::DeleteVector(ItemVector& v) {
 }
 
 void CGridDataItemList::SetItems(int id, const ItemVector& newItems) {
-    DeleteItems(id);
-    items[id] = std::make_unique<ItemVector>(newItems);
+    // The new vector may be (or share items with) the id's own one: copy it
+    // first, and delete only the old items it does not take over.
+    auto replacement = std::make_unique<ItemVector>(newItems);
+    auto it = items.find(id);
+    if (it != items.end() && it->second) {
+        for (CGridDataItem* old : *it->second)
+            if (std::find(replacement->begin(), replacement->end(), old) == replacement->end()) delete old;
+        it->second->clear();
+    }
+    items[id] = std::move(replacement);
 }
 
 void CGridDataItemList::AddItem(CGridDataItem* item) {

@@ -291,3 +291,103 @@ TEST_F(Document, TypeNamesAndPrintLog) {
                                                        ">> Printing of " + folder +
                                                            "p.kpf aborted due to file validation error."}));
 }
+
+TEST_F(Document, ErrorReportsPickTheirTextAndKeepTheCallersHelpContext) {
+    TestDoc* doc = static_cast<TestDoc*>(FrameTemplate()->OpenDocumentFile(nullptr));
+    ASSERT_NE(doc, nullptr);
+    doc->SetFileVersion(Version() + 5);
+    const std::string path = folder + "x.kpf";
+    ArchiveException eof(ArchiveException::endOfFile, path, "eof");
+    ArchiveException schema(ArchiveException::badSchema, path, "schema");
+    FileException denied(FileException::accessDenied, 13, path);
+    FileException missing(FileException::fileNotFound, 2, std::string());
+    FileException held(FileException::sharingViolation, 16, path);
+    std::runtime_error other("other");
+    struct Case {
+        const char* what;
+        const std::exception* e;
+        bool saving;
+        int defaultId;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"end of file", &eof, false, 61697,
+         "The file x.kpf is not a valid DRUX Frame file or it has been corrupted."},
+        {"newer file", &schema, false, 61697,
+         "The file x.kpf is created from a newer version of DRUX (version " + std::to_string(Version() + 5) +
+             "). This DRUX version is " + std::to_string(Version()) + ". Please upgrade DRUX in order to load this file."},
+        {"access denied, saving", &denied, true, 61707, FormatMessageArgs(LoadStr(61704), "x.kpf")},
+        {"access denied, loading", &denied, false, 61697, FormatMessageArgs(LoadStr(61703), "x.kpf")},
+        {"held by another, saving", &held, true, 61707, FormatMessageArgs(LoadStr(61704), "x.kpf")},
+        {"missing, the path given", &missing, false, 61697, FormatMessageArgs(LoadStr(61702), "x.kpf")},
+        {"anything else", &other, true, 61707, FormatMessageArgs(LoadStr(61707), "x.kpf")},
+    };
+    for (const Case& c : cases) {
+        ui.Reset();
+        doc->ReportSaveLoadException(path, c.e, c.saving, c.defaultId);
+        ASSERT_EQ(ui.messages.size(), 1u) << c.what;
+        EXPECT_EQ(ui.messages[0].text, c.text) << c.what;
+        EXPECT_EQ(ui.messages[0].helpId, c.defaultId) << c.what;
+    }
+}
+
+TEST_F(Document, AFailedOpenHoldsNothing) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"zero length", {}},
+        {"wrong signature", TestDocBytes(Version(), "MATERIAL", 7)},
+    };
+    for (const Case& c : cases) {
+        ui.Reset();
+        std::string path = Write("fail.kpf", c.bytes);
+        TestDoc doc;  // opened directly, not through a template that would close it
+        EXPECT_FALSE(doc.OnOpenDocument(path)) << c.what;
+        EXPECT_FALSE(doc.IsHoldingFile()) << c.what;
+        EXPECT_TRUE(plat::FileLock::IsFree(path)) << c.what;
+    }
+}
+
+TEST_F(Document, SavingHonoursTheLocksOfOthersAndKeepsItsOwnFile) {
+    std::string path = Write("mine.kpf", TestDocBytes(Version(), "KPFFILES", 3));
+    TestDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->IsHoldingFile());
+
+    // Another program holds the target: it is not replaced, and the document
+    // still holds its own file.
+    std::string theirs = Write("theirs.kpf", TestDocBytes(Version(), "KPFFILES", 9));
+    plat::FileLock other;
+    ASSERT_TRUE(other.AcquireShared(theirs));
+    doc->payload = 4;
+    EXPECT_FALSE(doc->OnSaveDocument(theirs));
+    EXPECT_EQ(Texts(), std::vector<std::string>{FormatMessageArgs(LoadStr(61704), "theirs.kpf")});
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(theirs, bytes));
+    EXPECT_EQ(bytes, TestDocBytes(Version(), "KPFFILES", 9));
+    EXPECT_TRUE(doc->IsHoldingFile());
+    EXPECT_FALSE(plat::FileLock::IsFree(path));
+    other.Release();
+
+    // Its own file saves in place.
+    ui.Reset();
+    EXPECT_TRUE(doc->OnSaveDocument(path));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(doc->IsHoldingFile());
+
+    // A copy (no replace) leaves the document on its own file, holding it,
+    // and the runtime folder where it was.
+    std::string elsewhere = testenv::MakeTempFolder("doc-copy");
+    DocServices().SetRuntimeDirectory(elsewhere);
+    window.answer = folder + "copy.kpf";
+    EXPECT_TRUE(doc->DoSave(std::string(), false));
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_TRUE(plat::FileExists(folder + "copy.kpf"));
+    EXPECT_TRUE(plat::FileLock::IsFree(folder + "copy.kpf"));
+    EXPECT_FALSE(plat::FileLock::IsFree(path));
+    EXPECT_EQ(DocServices().GetRuntimeDirectory(), elsewhere);
+    doc->OnCloseDocument();
+    EXPECT_TRUE(plat::FileLock::IsFree(path));
+}

@@ -110,6 +110,18 @@ TEST_F(ItemList, ItemsAreOwnedAndReplaced) {
         list.SetItems(1, {new ValueItem(&list, 1, 3)});
         EXPECT_EQ(g_alive, before + 1);
         EXPECT_EQ(Val(list, 1)->value, 3);
+        // A vector that keeps old items (or is the id's own) deletes only the
+        // items it leaves out.
+        CGridDataItem* kept = list.GetItem(1);
+        list.SetItems(1, {new ValueItem(&list, 1, 4), kept});
+        EXPECT_EQ(g_alive, before + 2);
+        list.SetItems(1, *list.GetItemVector(1));
+        EXPECT_EQ(g_alive, before + 2);
+        ASSERT_EQ(list.GetItemCount(1), 2);
+        EXPECT_EQ(Val(list, 1, 1)->value, 3);
+        list.SetItems(1, {kept});
+        EXPECT_EQ(g_alive, before + 1);
+        EXPECT_EQ(Val(list, 1)->value, 3);
         list.DeleteItems(1);
         EXPECT_EQ(list.GetItemCount(1), 0);
         EXPECT_EQ(list.GetItem(1), nullptr);
