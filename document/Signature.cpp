@@ -28,7 +28,8 @@ bool CSignature::Verify(Archive& ar, const std::string& expected) {
     // Every character is read, so that the archive stands after the record
     // whatever the result.
     for (int32_t i = 0; i < count; ++i) {
-        int32_t v = ar.ReadInt32();
+        // Widened first: a damaged record may hold any 32-bit value.
+        int64_t v = ar.ReadInt32();
         if (v - 128 != static_cast<signed char>(expected[static_cast<size_t>(i)])) same = false;
     }
     return same;
@@ -41,7 +42,9 @@ bool CSignature::Read(Archive& ar, std::string& text) {
     ar.RequireBytes(count, 4);
     std::string read;
     read.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) read.push_back(static_cast<char>(ar.ReadInt32() - 128));
+    // Widened first: a damaged record may hold any 32-bit value.
+    for (uint32_t i = 0; i < count; ++i)
+        read.push_back(static_cast<char>(static_cast<int64_t>(ar.ReadInt32()) - 128));
     text = std::move(read);
     return true;
 }

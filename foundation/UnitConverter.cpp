@@ -284,7 +284,10 @@ bool UnitConverter::FormatValue(float value, int unitId, std::string& text, bool
     if (IsImperialLength(unitId)) return FormatImperialLength(value, unitId, text, decimals, Separator());
 
     if (unitId == 790) {
-        if (!g_supportSource || !std::isfinite(value) || std::fabs(value) > 2147483647.0f) return false;
+        // 2147483647.0f rounds up to 2^31, which no int holds: the bound is
+        // taken in double.
+        if (!g_supportSource || !std::isfinite(value) || std::fabs(static_cast<double>(value)) >= 2147483648.0)
+            return false;
         std::string reference = g_supportSource->GetGridReference(static_cast<int>(std::trunc(value)));
         if (reference.empty()) return false;
         text = reference;
@@ -319,9 +322,12 @@ bool UnitConverter::FormatFeetInches(float value, std::string& text, int precisi
     const double a = std::fabs(v);
 
     // Whole feet and inches are kept as doubles so that no length, however
-    // long, overflows an integer.
+    // long, overflows an integer. The feet are taken from the length's
+    // magnitude: the small nudge that keeps a whole number of feet from
+    // falling just short must push away from zero for negative lengths too,
+    // or -3' would come out as 2 feet and 12 inches.
     double feet = 0.0;
-    if (withFeet) feet = std::fabs(std::trunc(v / kFoot + 0.000001));
+    if (withFeet) feet = std::trunc(a / kFoot + 0.000001);
     double inches = std::trunc(std::fabs((a - feet * kFoot) / kInch));
     double fraction = std::fabs((a - feet * kFoot - inches * kInch) / kInch);
 

@@ -154,8 +154,12 @@ void MyXMLUtil::WriteElement(Archive& ar, const std::string& tag, float value, i
 
 void MyXMLUtil::WriteElement(Archive& ar, const std::string& tag, char value, int level,
                              const std::string& attrName, const std::string& attrValue) {
-    WriteValueLine(ar, tag, std::string(1, value), level, attrName, attrValue, std::string(),
-                   std::string(), std::string(), std::string());
+    // A NUL character has no place in an XML file (it would also end the
+    // line early for any reader taking it as a C string): it is written as
+    // an empty value.
+    const std::string text = value == '\0' ? std::string() : std::string(1, value);
+    WriteValueLine(ar, tag, text, level, attrName, attrValue, std::string(), std::string(),
+                   std::string(), std::string());
 }
 
 void MyXMLUtil::WriteElement(Archive& ar, const std::string& tag, const std::string& value, int level,

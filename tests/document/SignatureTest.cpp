@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "document/Signature.h"
@@ -45,6 +46,9 @@ TEST(Signature, VerifyAcceptsOnlyTheSameText) {
         {Ints({-1}), "KPFFILES", false, 4},
         {Ints({0}), "", true, 4},
         {Signed("kpffiles"), "KPFFILES", false, kpf.size()},  // case counts
+        // damaged values at the ends of the 32-bit range compare unequal
+        {Ints({1, INT32_MIN}), "A", false, 8},
+        {Ints({1, INT32_MAX}), "A", false, 8},
     };
     for (const auto& c : cases) {
         Archive in(c.bytes);
@@ -64,6 +68,8 @@ TEST(Signature, ReadTakesUpTo256Characters) {
         {long257, false, "unchanged", 4},
         {Ints({-1}), false, "unchanged", 4},
         {Ints({int32_t(0x80000000u)}), false, "unchanged", 4},
+        // any 32-bit value gives a character: its low byte after taking 128 off
+        {Ints({2, INT32_MIN, INT32_MAX}), true, "\x80\x7F", 12},
     };
     for (const auto& c : cases) {
         Archive in(c.bytes);

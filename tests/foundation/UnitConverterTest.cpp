@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "app/MainFrame.h"
@@ -182,6 +183,11 @@ TEST_F(UnitConverterTest, FeetAndInches) {
         {914.4f, 1, "-", 692, "36\""},
         {-1689.1f, -2, "-", 691, "-5'-6 1/2\""},
         {-1689.1f, 1, "-", 691, "-5'-6.5\""},
+        // negative whole feet stay whole feet (not one foot less and 12 inches)
+        {-914.4f, -2, "-", 691, "-3'"},
+        {-6096.0f, -4, "-", 691, "-20'"},
+        {-13411.2f, -1, " ", 691, "-44'"},
+        {-1003.3f, -3, "-", 691, "-3'-3 1/2\""},
         {-165.1f, -1, "-", 692, "-6 1/2\""},
         {-165.1f, 1, "-", 692, "-6.5\""},
         {3.175f, -4, "-", 692, "1/8\""},   // 2/16 reduced
@@ -229,6 +235,34 @@ TEST_F(UnitConverterTest, SupportIndexCellsUseGridReferences) {
     v = -1.0f;
     EXPECT_FALSE(UnitConverter::ParseValue(790, "Z", v));
     EXPECT_EQ(v, -1.0f);
+}
+
+TEST_F(UnitConverterTest, SupportIndexBeyondAnyIntIsRefused) {
+    // A source that names every index, so that only the range test can refuse.
+    class EveryIndex : public SupportReferenceSource {
+    public:
+        std::string GetGridReference(int index) const override { return "S" + std::to_string(index); }
+        int FindColumnIndex(const std::string&) const override { return -1; }
+    } every;
+    UnitConverter::SetSupportReferenceSource(&every);
+    struct Case {
+        float value;
+        const char* text;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {3.9f, "S3"},
+        {2147483520.0f, "S2147483520"},  // the largest float below 2^31
+        {2147483648.0f, nullptr},        // 2^31 (what 2147483647.0f rounds to)
+        {-2147483904.0f, nullptr},
+        {3.0e38f, nullptr},
+        {std::numeric_limits<float>::infinity(), nullptr},
+        {std::nanf(""), nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string text = "unset";
+        EXPECT_EQ(UnitConverter::FormatValue(c.value, 790, text), c.text != nullptr) << c.value;
+        EXPECT_EQ(text, c.text ? c.text : "unset") << c.value;
+    }
 }
 
 // ------------------------------------------------------------ parsing

@@ -142,6 +142,8 @@ TEST(XmlWriter, CharactersAndTextsAreEscapedValues) {
     EXPECT_EQ(Written([](Archive& ar) { MyXMLUtil::WriteElement(ar, "c", 'Y', 0); }), "<c>Y</c>\r\n");
     EXPECT_EQ(Written([](Archive& ar) { MyXMLUtil::WriteElement(ar, "c", '<', 0, "k", "v"); }),
               "<c k=\"v\">&lt;</c>\r\n");
+    // a NUL character puts no NUL byte into the file
+    EXPECT_EQ(Written([](Archive& ar) { MyXMLUtil::WriteElement(ar, "c", '\0', 0); }), "<c></c>\r\n");
     EXPECT_EQ(Written([](Archive& ar) { MyXMLUtil::WriteElement(ar, "s", std::string(), 0); }),
               "<s></s>\r\n");
     EXPECT_EQ(Written([](Archive& ar) {
