@@ -309,10 +309,14 @@ float StopWatch::GetElapsed(bool reset) {
 }
 
 float StopWatch::Elapsed() {
+    // The seconds are the low 32 bits of the clock: they are subtracted
+    // modulo 2^32, so that a start and stop on both sides of the wrap still
+    // give the time between them (and no int overflows).
     if (stopMilliseconds < startMilliseconds) {
         stopMilliseconds += 1000;
-        stopSeconds -= 1;
+        stopSeconds = static_cast<int>(static_cast<uint32_t>(stopSeconds) - 1u);
     }
-    return static_cast<float>(stopMilliseconds - startMilliseconds) / 1000.0f +
-           static_cast<float>(stopSeconds - startSeconds);
+    const int32_t seconds =
+        static_cast<int32_t>(static_cast<uint32_t>(stopSeconds) - static_cast<uint32_t>(startSeconds));
+    return static_cast<float>(stopMilliseconds - startMilliseconds) / 1000.0f + static_cast<float>(seconds);
 }

@@ -339,7 +339,7 @@ public:
             if (idx[k] < -1) return 0;
         if (!allocated) {
             for (int k = 0; k < ndims; ++k)
-                if (extents[k] == 0) extents[k] = idx[k] + 1;
+                if (extents[k] == 0) extents[k] = CheckedExtent(static_cast<long long>(idx[k]) + 1);
             for (int k = 0; k < ndims; ++k)
                 if (extents[k] == 0) {
                     ComputeStrides();
@@ -352,10 +352,14 @@ public:
         if (!RunPosition(n, idx, L)) return 0;
         if (n == 0) return 1;
         const int pos = idx[L];
-        Rebuild(extents, [&idx, L, pos, n](int* e) {
+        // A count beyond the extent pushes every member from pos out, as the
+        // extent itself does; holding it there keeps the shifted index in
+        // range of an int.
+        const int shift = std::min(n, extents[L]);
+        Rebuild(extents, [&idx, L, pos, shift](int* e) {
             for (int k = 0; k < L; ++k)
                 if (e[k] != idx[k]) return true;
-            if (e[L] >= pos) e[L] += n;
+            if (e[L] >= pos) e[L] += shift;
             return true;
         });
         return 1;
@@ -407,10 +411,11 @@ public:
 
     // Stores the array's record, or loads one into the array. A record that
     // does not fit the array (another number of dimensions, an extent
-    // outside 0..65536, a count that is not the product of the extents, or
-    // more elements than the bytes left can hold) raises ArchiveException
-    // badIndex; by then the array may have been resized to the stored
-    // extents. Reading beyond the end raises the archive's endOfFile.
+    // outside 0..65536, a count that is not the product of the extents)
+    // raises ArchiveException badIndex; by then the array may have been
+    // resized to the stored extents. Reading beyond the end raises the
+    // archive's endOfFile; a record whose elements cannot all be in the
+    // bytes left raises it before the array is resized.
     void Load(Archive& ar) {
         if (ar.IsStoring()) {
             ar << static_cast<int32_t>(ndims);
@@ -442,8 +447,15 @@ public:
                 if (product > static_cast<uint64_t>(INT_MAX)) ar.Fail(ArchiveException::badIndex);
             }
             const uint64_t left = ar.BytesLeft();
-            if (left < 4 || product > (left - 4) / mdarray_detail::MinArchiveBytes<T>())
-                ar.Fail(ArchiveException::badIndex);
+            if (left < 4 || product > (left - 4) / mdarray_detail::MinArchiveBytes<T>()) {
+                // Nothing is allocated for such a record. It fails as it
+                // would after the resize: badIndex when its count does not
+                // fit the extents, else at the end of the file that reading
+                // its elements reaches (a missing count reaches it first).
+                const int32_t n = ar.ReadInt32();
+                if (n < 0 || static_cast<uint64_t>(n) != product) ar.Fail(ArchiveException::badIndex);
+                ar.Fail(ArchiveException::endOfFile);
+            }
         }
         if (dims > 0) Resize(e[0], e[1], e[2], e[3], e[4]);
         const int32_t n = ar.ReadInt32();

@@ -94,8 +94,10 @@ public:
     // 2 ceiling, other modes no rounding. False (out = value) when the result
     // is neither 0 nor a normal float.
     static bool RoundToDecimals(float value, float* out, int decimals, int mode);
-    // value/step rounded (0 nearest, 1 down, 2 up) times step. Always true;
-    // another mode writes nothing.
+    // value/step rounded (0 nearest, halves up also below zero; 1 down: the
+    // short form truncates, the float form takes the floor; 2 up) times
+    // step. True; another mode writes nothing. A zero step has no multiples:
+    // false, nothing written. The short form holds the result to -32768..32767.
     static bool RoundToStep(float value, float step, short* out, int mode);
     static bool RoundToStep(float value, float step, float* out, int mode);
     // The nearer bound when the value is within 1e-6 of it, else the value.

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "foundation/MyUtilInternal.h"
 #include "platform/Archive.h"
@@ -128,18 +131,48 @@ bool CMyUtil::IsValidFileName(const std::string& name) {
     return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string::npos;
 }
 
+namespace {
+
+// A folder by its device and node, so that a folder reached again through a
+// symbolic link is recognised.
+using FolderId = std::pair<dev_t, ino_t>;
+
+bool GetFolderId(const std::string& folder, FolderId* id) {
+    struct stat st;
+    if (::stat(plat::NormalizeSeparators(folder.empty() ? std::string(".") : folder).c_str(), &st) != 0)
+        return false;
+    *id = FolderId(st.st_dev, st.st_ino);
+    return true;
+}
+
+// The files of one folder matching the pattern, then those of its matching
+// sub-folders. Each folder is searched once: a link back to a folder being
+// searched would otherwise repeat the search without end.
+void FindFilesIn(const std::string& search, std::vector<std::string>& out, bool recurse,
+                 std::set<FolderId>& searched) {
+    const std::string dir = CMyUtil::GetFolderOfPath(search);
+    const std::string namePattern = search.substr(dir.size());
+    for (const plat::DirEntry& e : SortedListing(dir, namePattern)) {
+        const std::string full = dir + e.name;
+        if (!e.isFolder) {
+            out.push_back(full);
+        } else if (recurse) {
+            FolderId id;
+            if (GetFolderId(full, &id) && searched.insert(id).second)
+                FindFilesIn(full + "/" + namePattern, out, true, searched);
+        }
+    }
+}
+
+}  // namespace
+
 void CMyUtil::FindFiles(const std::string& folder, const std::string& pattern, std::vector<std::string>& out,
                         bool recurse, bool sort) {
-    std::string search = folder.empty() ? pattern : WithSlash(folder) + pattern;
-    std::string dir = GetFolderOfPath(search);
-    std::string namePattern = search.substr(dir.size());
-    for (const plat::DirEntry& e : SortedListing(dir, namePattern)) {
-        std::string full = dir + e.name;
-        if (!e.isFolder)
-            out.push_back(full);
-        else if (recurse)
-            FindFiles(full + "/", namePattern, out, true, false);
-    }
+    const std::string search = folder.empty() ? pattern : WithSlash(folder) + pattern;
+    std::set<FolderId> searched;
+    FolderId top;
+    if (GetFolderId(GetFolderOfPath(search), &top)) searched.insert(top);
+    FindFilesIn(search, out, recurse, searched);
     if (sort) std::stable_sort(out.begin(), out.end(), CompareFileTitles);
 }
 

@@ -28,9 +28,9 @@ std::vector<std::string> FieldsOf(const std::string& line) {
 }
 
 // The line `line` of a text, or false when outside.
-bool PickLine(const std::string& text, int line, std::string* out) {
+bool PickLine(const std::string& text, long long line, std::string* out) {
     std::vector<std::string> lines = LinesOf(text);
-    if (line < 0 || static_cast<size_t>(line) >= lines.size()) return false;
+    if (line < 0 || static_cast<unsigned long long>(line) >= lines.size()) return false;
     *out = lines[static_cast<size_t>(line)];
     return true;
 }
@@ -329,7 +329,7 @@ std::string CMyUtil::LoadSubString(int id, int line, int field) { return GetSubS
 std::string CMyUtil::JoinSelectedFields(const std::string& text, int line, bool skipFirstLine,
                                         const std::vector<int>& fields, const std::string& separator) {
     std::string l;
-    if (!PickLine(text, skipFirstLine ? line + 1 : line, &l)) return std::string();
+    if (!PickLine(text, skipFirstLine ? line + 1LL : line, &l)) return std::string();
     std::vector<std::string> parts = FieldsOf(l);
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -343,7 +343,7 @@ std::string CMyUtil::JoinSelectedFields(const std::string& text, int line, bool 
 std::string CMyUtil::JoinLineFields(const std::string& text, int line, bool skipFirstLine, bool skipFirstField,
                                     const std::string& separator) {
     std::string l;
-    if (!PickLine(text, skipFirstLine ? line + 1 : line, &l)) return std::string();
+    if (!PickLine(text, skipFirstLine ? line + 1LL : line, &l)) return std::string();
     std::vector<std::string> parts = FieldsOf(l);
     std::string out;
     for (size_t i = skipFirstField ? 1 : 0; i < parts.size(); ++i) {

@@ -194,7 +194,10 @@ TEST(DiagnosticLog, TimeTexts) {
 
 TEST(DiagnosticLog, StopWatchBorrowsASecond) {
     struct Case { int s0, ms0, s1, ms1; float elapsed; };
-    const Case cases[] = {{10, 900, 12, 100, 1.2f}, {10, 100, 12, 900, 2.8f}, {5, 0, 5, 0, 0.0f}};
+    const Case cases[] = {{10, 900, 12, 100, 1.2f}, {10, 100, 12, 900, 2.8f}, {5, 0, 5, 0, 0.0f},
+                          // across the wrap of the 32-bit seconds
+                          {2147483647, 500, -2147483647 - 1, 250, 0.75f},
+                          {2147483646, 0, -2147483647 - 1, 0, 2.0f}};
     for (const Case& c : cases) {
         StopWatch w;
         w.startSeconds = c.s0;

@@ -500,6 +500,10 @@ TEST(MultiDimArrayReshape, InsertAndRemoveWithinARun) {
         {"insert into a line", true, line, 2, 1, -1, 1, {1, D, D, 2, 3}},
         {"insert at the end", true, line, 3, 4, -1, 1, {1, 2, 3, 4, D}},
         {"insert more than fit", true, line, 9, 1, -1, 1, {1, D, D, D, D}},
+        {"insert the largest count", true, line, std::numeric_limits<int>::max(), 1, -1, 1,
+         {1, D, D, D, D}},
+        {"insert the largest count into one row", true, grid, std::numeric_limits<int>::max(), 0, 1, 1,
+         {1, D, D, 4, 5, 6}},
         {"insert into one row", true, grid, 1, 0, 1, 1, {1, D, 2, 4, 5, 6}},
         {"insert a whole row", true, grid, 1, 1, -1, 1, {1, 2, 3, D, D, D}},
         {"insert a row in front", true, grid, 1, 0, -1, 1, {D, D, D, 1, 2, 3}},
@@ -515,6 +519,8 @@ TEST(MultiDimArrayReshape, InsertAndRemoveWithinARun) {
         {"remove a whole row", false, grid, 1, 0, -1, 1, {4, 5, 6, D, D, D}},
         {"remove past the extent", false, grid, 1, 2, -1, 0, {1, 2, 3, 4, 5, 6}},
         {"remove count 0", false, line, 0, 1, -1, 1, {1, 2, 3, 4, 5}},
+        {"remove the largest count", false, grid, std::numeric_limits<int>::max(), 1, 1, 1,
+         {1, 2, 3, 4, D, D}},
     };
     for (const Case& c : cases) {
         FArr a = c.rows.size() == 1 ? Make1D(c.rows[0]) : Make2D(c.rows);
@@ -584,6 +590,11 @@ TEST(MultiDimArrayReshape, TooLargeShapesFailWithoutChangingTheArray) {
     EXPECT_THROW(c.Create(0.0f, 100000, 100000), std::bad_alloc);
     EXPECT_EQ(c.GetNumDims(), 0);
     ExpectConsistent(c);
+    // An index at the top of the int range cannot become an extent.
+    FArr d(D, 0);
+    EXPECT_THROW(d.InsertAt(1, std::numeric_limits<int>::max()), std::bad_alloc);
+    EXPECT_EQ(Extents(d), (std::vector<int>{0}));
+    ExpectConsistent(d);
 }
 
 TEST(MultiDimArrayReshape, RandomOperationsKeepTheArrayConsistent) {
@@ -765,11 +776,12 @@ TEST(MultiDimArrayRecord, RecordElementsUseTheirOwnForm) {
     EXPECT_EQ(back.Get(1).kind, 7);
     EXPECT_EQ(back.Get(1).value, 2.5f);
 
-    // Two records stated with six bytes each need twelve bytes behind the count.
+    // Two records stated with six bytes each need twelve bytes behind the
+    // count: the record ends inside its elements.
     std::vector<uint8_t> shortOfBytes = Bytes({1, 2, 2});
     shortOfBytes.resize(shortOfBytes.size() + 11);
     MultiDimArray<TestRecord> refused(TestRecord{}, 0);
-    EXPECT_EQ(LoadCause(refused, shortOfBytes), ArchiveException::badIndex);
+    EXPECT_EQ(LoadCause(refused, shortOfBytes), ArchiveException::endOfFile);
     EXPECT_EQ(refused.GetExtent(0), 0);
 
     MultiDimArray<TestPair> p(TestPair{}, 1, 1);
@@ -829,7 +841,13 @@ TEST(MultiDimArrayRecord, DamagedRecordsAreRefused) {
         {"count short of the product", 1, withFloats(Bytes({1, 3, 2}), 3), bad, {3}},
         {"negative count", 1, withFloats(Bytes({1, 3, -3}), 3), bad, {3}},
         {"count without dims", 0, withFloats(Bytes({0, 1}), 1), bad, {}},
-        {"elements missing", 1, withFloats(Bytes({1, 3, 3}), 2), bad, {0}},
+        // Elements that cannot all be in the file: refused before the
+        // resize, as the end of the file unless the count itself is wrong.
+        {"elements missing", 1, withFloats(Bytes({1, 3, 3}), 2), ArchiveException::endOfFile, {0}},
+        {"many elements missing", 1, Bytes({1, 65536, 65536}), ArchiveException::endOfFile, {0}},
+        {"count short of the product, elements missing", 1, withFloats(Bytes({1, 3, 2}), 2), bad, {0}},
+        {"count missing after large extents", 2, Bytes({2, 300, 300}), ArchiveException::endOfFile,
+         {0, 0}},
         {"huge product, count 0", 2, Bytes({2, 65536, 65536, 0}), bad, {0, 0}},
         {"product just below 2^31", 2, Bytes({2, 65536, 32767, 0}), bad, {0, 0}},
         {"five huge extents", 5, Bytes({5, 65536, 65536, 65536, 65536, 65536, 0}), bad,

@@ -135,6 +135,26 @@ TEST(MyUtilPaths, FindFilesRecursesAndSortsByTitle) {
     EXPECT_EQ(CMyUtil::FindFirstFileName(dir + "*.xyz"), "");
 }
 
+TEST(MyUtilPaths, FindFilesSearchesAFolderReachedByLinksOnce) {
+    std::string dir = testenv::MakeTempFolder("findlinks");
+    ASSERT_TRUE(plat::CreateFolders(dir + "sub"));
+    WriteText(dir + "top.kpf", "");
+    WriteText(dir + "sub/inner.kpf", "");
+    // Two links back to the top and one more to the sub-folder: followed
+    // blindly they would repeat the search without end.
+    ASSERT_EQ(::symlink(dir.c_str(), (dir + "back1").c_str()), 0);
+    ASSERT_EQ(::symlink(dir.c_str(), (dir + "sub/back2").c_str()), 0);
+    ASSERT_EQ(::symlink((dir + "sub").c_str(), (dir + "again").c_str()), 0);
+
+    std::vector<std::string> found;
+    CMyUtil::FindFiles(dir, "*", found, true, true);
+    // "again" and "sub" are one folder; which of the two names is searched
+    // follows the order of the listing.
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(CMyUtil::GetFileName(found[0]), "inner.kpf");
+    EXPECT_EQ(found[1], dir + "top.kpf");
+}
+
 TEST_F(MyUtilFilesUi, ArchivesLoadStoreAndOverwritePrompt) {
     std::string dir = testenv::MakeTempFolder("archives");
     std::string path = dir + "data.bin";

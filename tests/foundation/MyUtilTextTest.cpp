@@ -145,6 +145,9 @@ TEST(MyUtilText, LinesAndFields) {
     EXPECT_EQ(CMyUtil::JoinSelectedFields(text, 2, true, {}, "|"), "");
     EXPECT_EQ(CMyUtil::JoinLineFields(text, 0, false, true, ", "), "h1, h2");
     EXPECT_EQ(CMyUtil::JoinLineFields(text, 0, true, false, ", "), "r0, , r2");
+    // The line after the largest line number lies outside every text.
+    EXPECT_EQ(CMyUtil::JoinSelectedFields(text, 2147483647, true, {}, "|"), "");
+    EXPECT_EQ(CMyUtil::JoinLineFields(text, 2147483647, true, false, "|"), "");
 
     SetStr(64990, "first\tA\nsecond\tB");
     EXPECT_EQ(CMyUtil::LoadSubString(64990, 1, 1), "B");
