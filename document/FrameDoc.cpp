@@ -1,0 +1,295 @@
+#include "document/FrameDoc.h"
+
+#include <exception>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocumentPorts.h"
+#include "document/FrameDataSets.h"
+#include "document/FrameTreeDoc.h"
+#include "document/GridDataItem.h"
+#include "foundation/CStr.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/TendonProf.h"
+#include "model/FrameModel.h"
+#include "output/OutBeamShear.h"
+#include "output/OutDeflect.h"
+#include "output/OutDetrebar.h"
+#include "output/OutDetreinf.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/OutFramedes.h"
+#include "output/OutPrestact.h"
+#include "output/OutPrestressForces.h"
+#include "output/OutPunchShear.h"
+#include "output/OutXLocation.h"
+#include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr int kDesignCodeGeneralId = 17;
+constexpr int kMaterialsGeneralId = 24;
+constexpr int kDesignCodeNameBase = 10100;  // 10100 "AS3600", 10101 "ACI-318", ...
+
+// The text of a text cell (column 0) of an item's own grid; "" when the item
+// or the cell is missing.
+std::string ItemText(CGridDataItem* item, int id, int row) {
+    CellValueRef ref;
+    if (!item || !item->GetCellValuePointer(ref, 0, row, id, 0, nullptr)) return std::string();
+    CStr* text = ref.AsText();
+    return text ? std::string(text->c_str()) : std::string();
+}
+
+// The value of a short cell (column 0) of an item's own grid.
+bool ItemShort(CGridDataItem* item, int id, int row, short* out) {
+    CellValueRef ref;
+    if (!item || !item->GetCellValuePointer(ref, 0, row, id, 0, nullptr)) return false;
+    short* value = ref.AsShort();
+    if (!value) return false;
+    *out = *value;
+    return true;
+}
+
+// The container calls back into the document that owns it.
+void InstallContainerHooks() {
+    FrameDocumentHooks& hooks = FrameDocHooks();
+    if (!hooks.modelMode5)
+        hooks.modelMode5 = [](CDruxDoc& doc) -> FrameModel* {
+            auto* frame = dynamic_cast<CFrameDoc*>(&doc);
+            return frame ? frame->m_pModelMode5 : nullptr;
+        };
+    if (!hooks.setOutputLoadCaseCount)
+        hooks.setOutputLoadCaseCount = [](CDruxDoc& doc, int count) {
+            auto* tree = dynamic_cast<COutputTreeDoc*>(doc.GetOutputTreeDoc());
+            if (!tree) return;
+            tree->SetLoadCaseCount(count);
+            DocWindow().RefreshTree(tree);
+        };
+}
+
+}  // namespace
+
+FrameFileHooks& FrameFileHooksRef() {
+    static FrameFileHooks hooks;
+    return hooks;
+}
+
+// ------------------------------------------------------------ construction
+
+CFrameDoc::CFrameDoc() {
+    InstallContainerHooks();
+    m_pFrameTreeDoc = new CFrameTreeDoc(this);
+    // The materials tree keeps the plain tree model until the materials
+    // documents bring their own.
+    SetMaterialsTreeDoc(new CTreeDoc(this));
+    m_pOutputTreeDoc = new COutputTreeDoc(this);
+    ResetReportItems();
+}
+
+CFrameDoc::~CFrameDoc() {
+    delete m_pDataSets;
+    m_pDataSets = nullptr;
+    delete m_pFrameTreeDoc;
+    m_pFrameTreeDoc = nullptr;
+    delete m_pOutputTreeDoc;
+    m_pOutputTreeDoc = nullptr;
+    DeleteModels();
+    m_outputItems.DeleteAll();
+}
+
+CDruxDoc* CFrameDoc::CreateObject() { return new CFrameDoc(); }
+
+void CFrameDoc::EnsureDataSets(bool fromNewFrame) {
+    if (m_pDataSets) return;
+    m_pDataSets = fromNewFrame ? new FrameDataSets(TheApp().GetNewFrameSettingsRef(), this) : new FrameDataSets(this);
+}
+
+void CFrameDoc::CreateOutputItems() {
+    if (!m_pModelMode1) m_pModelMode1 = new FrameModel(1, m_pDataSets);
+    if (!m_pModelMode5) m_pModelMode5 = new FrameModel(5, m_pDataSets);
+    if (!m_pTendonProf) m_pTendonProf = new TendonProf(&TheApp().GetNewFrameSettingsRef(), m_pDataSets, 1);
+
+    m_outputItems.Add(m_pOutXLocation = new OutXLocation(this));
+    m_outputItems.Add(m_pOutEframe = new OutEframe(this));
+    m_outputItems.Add(m_pOutPrestressForces = new OutPrestressForces(this));
+    m_outputItems.Add(m_pOutPrestact = new OutPrestact(this));
+    m_outputItems.Add(m_pOutFrame = new OutFrame(this));
+    m_outputItems.Add(m_pOutFramedes = new OutFramedes(this));
+    m_outputItems.Add(m_pOutDetreinf = new OutDetreinf(this));
+    m_outputItems.Add(m_pOutDeflect = new OutDeflect(this));
+    m_outputItems.Add(m_pOutBeamShear = new OutBeamShear(this));
+    m_outputItems.Add(m_pOutPunchShear = new OutPunchShear(this));
+    m_outputItems.Add(m_pOutDetrebar = new OutDetrebar(this));
+}
+
+void CFrameDoc::ClearOutputPointers() {
+    m_pOutXLocation = nullptr;
+    m_pOutEframe = nullptr;
+    m_pOutBeamShear = nullptr;
+    m_pOutDeflect = nullptr;
+    m_pOutDetrebar = nullptr;
+    m_pOutDetreinf = nullptr;
+    m_pOutFramedes = nullptr;
+    m_pOutPrestact = nullptr;
+    m_pOutPrestressForces = nullptr;
+    m_pOutPunchShear = nullptr;
+    m_pOutFrame = nullptr;
+}
+
+void CFrameDoc::DeleteModels() {
+    delete m_pModelMode1;
+    m_pModelMode1 = nullptr;
+    delete m_pModelMode5;
+    m_pModelMode5 = nullptr;
+    delete m_pTendonProf;
+    m_pTendonProf = nullptr;
+}
+
+void CFrameDoc::AssignFrom(const CFrameDoc& other) {
+    if (&other == this) return;
+    CDruxDoc::operator=(other);
+    m_previewLines = other.m_previewLines;
+
+    delete m_pDataSets;
+    m_pDataSets = nullptr;
+    if (other.m_pDataSets) {
+        CGridDataItemList* copy = other.m_pDataSets->Clone();
+        m_pDataSets = dynamic_cast<FrameDataSets*>(copy);
+        if (!m_pDataSets) delete copy;
+        if (m_pDataSets) m_pDataSets->SetDocument(this);
+    }
+
+    delete m_pModelMode1;
+    m_pModelMode1 = other.m_pModelMode1 ? new FrameModel(*other.m_pModelMode1, m_pDataSets) : nullptr;
+    delete m_pModelMode5;
+    m_pModelMode5 = other.m_pModelMode5 ? new FrameModel(*other.m_pModelMode5, m_pDataSets) : nullptr;
+
+    delete m_pTendonProf;
+    m_pTendonProf = nullptr;
+    if (other.m_pTendonProf) {
+        CGridDataItem* copy = other.m_pTendonProf->Clone(m_pDataSets);
+        m_pTendonProf = dynamic_cast<TendonProf*>(copy);
+        if (!m_pTendonProf) delete copy;
+        if (m_pTendonProf) m_pTendonProf->SetDataSets(m_pDataSets);
+    }
+
+    delete m_pFrameTreeDoc;
+    m_pFrameTreeDoc = nullptr;
+    if (other.m_pFrameTreeDoc) {
+        CTreeDoc* copy = other.m_pFrameTreeDoc->Clone(this);
+        m_pFrameTreeDoc = dynamic_cast<CFrameTreeDoc*>(copy);
+        if (!m_pFrameTreeDoc) delete copy;
+    }
+    delete m_pOutputTreeDoc;
+    m_pOutputTreeDoc = nullptr;
+    if (other.m_pOutputTreeDoc) {
+        CTreeDoc* copy = other.m_pOutputTreeDoc->Clone(this);
+        m_pOutputTreeDoc = dynamic_cast<COutputTreeDoc*>(copy);
+        if (!m_pOutputTreeDoc) delete copy;
+    }
+
+    m_outputItems.DeleteAll();
+    ClearOutputPointers();
+    SetResultsValid(false);
+}
+
+void CFrameDoc::CopyFrom(CDruxDoc* other) {
+    if (auto* frame = dynamic_cast<CFrameDoc*>(other)) AssignFrom(*frame);
+}
+
+CDruxDoc* CFrameDoc::Clone() {
+    auto* copy = new CFrameDoc();
+    try {
+        copy->AssignFrom(*this);
+    } catch (...) {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
+// ------------------------------------------------------------ new and open
+
+bool CFrameDoc::OnNewDocument() {
+    if (!CDruxDoc::OnNewDocument()) return false;
+    if (!m_pDataSets) {
+        EnsureDataSets(true);
+        CreateOutputItems();
+    }
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CFrameDoc::OnOpenDocument(const std::string& path) {
+    if (!m_pDataSets) EnsureDataSets(false);
+    // The items exist before anything is read into them.
+    if (m_outputItems.GetCount() == 0) CreateOutputItems();
+    if (!CDruxDoc::OnOpenDocument(path)) {
+        CMainFrame* frame = GetMainFrame();
+        if (frame->GetCurrentDoc(229) == this) frame->SetCurrentDoc(229, nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool CFrameDoc::CloseDocument() {
+    if (!SaveModified()) return false;
+    SetAutoDelete(true);
+    OnCloseDocument();
+    return true;
+}
+
+// ------------------------------------------------------------ overrides
+
+bool CFrameDoc::DoSave(const std::string& path, bool replace) {
+    std::string proposed;
+    if (m_pDataSets)
+        if (InGeneralDataSet* general = m_pDataSets->GetGeneralDataSet())
+            proposed = general->frameDescription.c_str();
+    std::string folder = DocServices().GetRuntimeDirectory();
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+    return SaveDocumentAs(path, proposed, folder, replace, true);
+}
+
+bool CFrameDoc::CheckInput(int mode, int highestId, bool withResults) {
+    return CheckAndReport(mode, highestId, withResults, m_pDataSets, &m_outputItems.GetErrorList(), true, false);
+}
+
+CTreeDoc* CFrameDoc::GetOutputTreeDoc() { return m_pOutputTreeDoc; }
+
+CGridDataItemList* CFrameDoc::GetDataItemList() { return m_pDataSets; }
+
+CGridDataItemList* CFrameDoc::GetItemList() { return m_pDataSets; }
+
+CGridDataItem* CFrameDoc::GetDataItem(int id, int index) {
+    return m_pDataSets ? m_pDataSets->GetItem(id, index) : nullptr;
+}
+
+void CFrameDoc::GetDesignCodeInfo(std::string& name, std::string& codeTitle, std::string& description) {
+    CGridDataItem* general = GetDataItem(kDesignCodeGeneralId, 0);
+    name = ItemText(general, kDesignCodeGeneralId, 1);
+    description = ItemText(general, kDesignCodeGeneralId, 2);
+    short code = 0;
+    codeTitle = general && ItemShort(general, kDesignCodeGeneralId, 0, &code) ? LoadStr(kDesignCodeNameBase + code)
+                                                                               : std::string();
+}
+
+bool CFrameDoc::ImportDesignCode(CDruxDoc* designCodeDoc) {
+    return m_pDataSets ? m_pDataSets->ImportDesignCode(designCodeDoc) : false;
+}
+
+bool CFrameDoc::ImportMaterials(CDruxDoc* materialsDoc) {
+    if (!m_pDataSets) return false;
+    bool result = m_pDataSets->ImportMaterials(materialsDoc);
+    // The materials' concrete type selects the concrete properties; passed
+    // on whatever the import gave.
+    short type = 0;
+    if (ItemShort(GetDataItem(kMaterialsGeneralId, 0), kMaterialsGeneralId, 3, &type))
+        if (InGeneralDataSet* general = m_pDataSets->GetGeneralDataSet()) general->SetConcreteType(type);
+    return result;
+}
+
+void CFrameDoc::ResetReportItems() {
+    if (m_pOutputTreeDoc) m_pOutputTreeDoc->ResetReportItems();
+}

@@ -1,0 +1,199 @@
+// The frame document (template 229, files ".kpf"): one continuous beam or
+// slab strip. It owns
+// - the frame's data-set container (`m_pDataSets`), with the frame's copies
+//   of the design-code and material items;
+// - two frame models (modes 1 and 5) built over that container;
+// - the tendon-profile item, stored with the results;
+// - the eleven output items, owned by `m_outputItems` in a fixed order (the
+//   order in which they store and load their results);
+// - the models of its three trees: input, materials and output.
+//
+// The frame file: a version, the "KPFFILES" signature, the save time, the
+// preview block, then the body (trees, data sets, results block, unit
+// format, input and output messages, report comments). The same Serialize
+// writes the XML form of the document, reads the legacy frame text file
+// (".dat") and the exchange file (".kpfx"), and refuses the transfer file
+// (".kpp").
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/DruxDoc.h"
+#include "output/OutputDataItem.h"
+
+class Archive;
+class CFrameTreeDoc;
+class COutputTreeDoc;
+struct FileException;
+class FrameDataSets;
+class FrameModel;
+class TendonProf;
+class OutXLocation;
+class OutEframe;
+class OutPrestressForces;
+class OutPrestact;
+class OutFrame;
+class OutFramedes;
+class OutDetreinf;
+class OutDeflect;
+class OutBeamShear;
+class OutPunchShear;
+class OutDetrebar;
+struct ArchiveDateTime;
+
+// What the frame file asks of parts of the program that the document layer
+// does not know. Each is optional; unset, its step is left out (except the
+// legacy reader: without it a ".dat" file is refused as not supported).
+struct FrameFileHooks {
+    // Reads a legacy frame text file into the container (the archive is
+    // past the 4-byte prefix). firstPass tells which of the two passes runs.
+    std::function<void(FrameDataSets& sets, Archive& ar, bool firstPass)> readLegacyFile;
+    // Before a save: the main frame's current design-code and materials
+    // documents take clones of the frame's default items.
+    std::function<void(class CFrameDoc& doc)> reloadDefaultsDocuments;
+    // After a save: an open grid view of the general data rebuilds the
+    // drop-down lists of its defaults-file cells.
+    std::function<void(class CFrameDoc& doc)> refreshDefaultsFileCells;
+    // Writes the frame's report as the XML results file into the archive
+    // (inputOnly: the results are not stored with the frame). Unset, the
+    // results file is written empty (a report with nothing in it).
+    std::function<void(class CFrameDoc& doc, Archive& ar, bool inputOnly)> writeResultsXml;
+};
+FrameFileHooks& FrameFileHooksRef();
+
+class CFrameDoc : public CDruxDoc {
+public:
+    CFrameDoc();
+    ~CFrameDoc() override;
+    CFrameDoc(const CFrameDoc&) = delete;
+    CFrameDoc& operator=(const CFrameDoc&) = delete;
+
+    // Factory for the document-type registry (kind 229).
+    static CDruxDoc* CreateObject();
+
+    // ---------------------------------------------------------------
+    // Creation and copy.
+    // Creates the models and the tendon-profile item when missing, then the
+    // eleven output items in their fixed order. Call only while the output
+    // item list is empty.
+    void CreateOutputItems();
+    // Makes this document a copy of the other: input, models, tendon
+    // profiles and trees; no output items, results not valid.
+    void AssignFrom(const CFrameDoc& other);
+    // Deletes both models and the tendon-profile item.
+    void DeleteModels();
+    // Makes the data-set container when there is none yet: with the
+    // new-frame dialog's settings (fromNewFrame) or the default settings.
+    void EnsureDataSets(bool fromNewFrame);
+
+    // ---------------------------------------------------------------
+    // The frame file.
+    void Serialize(Archive& ar) override;
+    // The trees, the data sets and (binary only) the results block, unit
+    // format, messages and comments.
+    void SerializeBody(Archive& ar);
+    // The results block: int32 flag (1 when results follow), then the
+    // tendon profiles and every output item in list order.
+    void SerializeResults(Archive& ar);
+    // The document's path; a converted legacy file (".dat") loses that
+    // extension, so that saving never writes over it.
+    void SetPathName(const std::string& path, bool addToRecentList = true) override;
+
+    // The name of the results XML file beside a frame file: "Frame1.kpf"
+    // gives "Frame1_kpf_output.xml"; a name without an extension gets
+    // "_output.xml" appended.
+    static std::string MakeResultsFileName(const std::string& framePath);
+    // Writes an XML results file through the writer and leaves it
+    // read-only; false when it cannot be opened for writing.
+    static bool WriteResultsXmlFile(const std::string& path, const std::function<void(Archive&)>& writeXml);
+
+    // Reads the head of a frame file for the file-open preview: version,
+    // save time and preview lines. False for a file that cannot be opened
+    // (the cause in *error), has the wrong signature, or is damaged.
+    static bool ReadFramePreview(const std::string& path, uint32_t& version, ArchiveDateTime& saveTime,
+                                 std::vector<std::string>& lines, FileException* error);
+
+    // The program-wide flag of the legacy reader: set except while the
+    // first of its two passes reads the file again.
+    static bool IsLegacyFirstPass();
+
+    // ---------------------------------------------------------------
+    // Overrides of the document base.
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+    bool DoSave(const std::string& path, bool replace = true) override;
+    bool CheckInput(int mode, int highestId, bool withResults) override;
+    int GetTileMode() override { return 1; }
+    CTreeDoc* GetOutputTreeDoc() override;
+    int GetDefaultItemId() override { return 0; }
+    COutputDataItemList* GetOutputItemList() override { return &m_outputItems; }
+    CGridDataItemList* GetDataItemList() override;
+    bool NeedsCalculation(bool force) override { return force || !IsResultsValid(); }
+    void CopyFrom(CDruxDoc* other) override;
+    CDruxDoc* Clone() override;
+    CGridDataItem* GetDataItem(int id, int index) override;
+    CGridDataItemList* GetItemList() override;
+    int GetTemplateId() const override { return 229; }
+    void GetDesignCodeInfo(std::string& name, std::string& codeTitle, std::string& description) override;
+    bool ImportDesignCode(CDruxDoc* designCodeDoc) override;
+    bool ImportMaterials(CDruxDoc* materialsDoc) override;
+    void ResetReportItems() override;
+    std::string GetFileExtension() const override { return "kpf"; }
+
+    // File Close: false (nothing changed) when the user cancels the save
+    // question; otherwise the document is closed and deleted.
+    bool CloseDocument();
+
+    // ---------------------------------------------------------------
+    // Accessors (null before CreateOutputItems and after AssignFrom).
+    FrameDataSets* GetDataSets() const { return m_pDataSets; }
+    CFrameTreeDoc* GetFrameTreeDoc() const { return m_pFrameTreeDoc; }
+    TendonProf* GetTendonProf() const { return m_pTendonProf; }
+    OutXLocation* GetOutXLocation() const { return m_pOutXLocation; }
+    OutEframe* GetOutEframe() const { return m_pOutEframe; }
+    OutPrestressForces* GetOutPrestressForces() const { return m_pOutPrestressForces; }
+    OutPrestact* GetOutPrestact() const { return m_pOutPrestact; }
+    OutFrame* GetOutFrame() const { return m_pOutFrame; }
+    OutFramedes* GetOutFramedes() const { return m_pOutFramedes; }
+    OutDetreinf* GetOutDetreinf() const { return m_pOutDetreinf; }
+    OutDeflect* GetOutDeflect() const { return m_pOutDeflect; }
+    OutBeamShear* GetOutBeamShear() const { return m_pOutBeamShear; }
+    OutPunchShear* GetOutPunchShear() const { return m_pOutPunchShear; }
+    OutDetrebar* GetOutDetrebar() const { return m_pOutDetrebar; }
+    const std::vector<std::string>& GetPreviewLines() const { return m_previewLines; }
+
+    // The models: the calculations read them directly.
+    FrameModel* m_pModelMode1 = nullptr;
+    FrameModel* m_pModelMode5 = nullptr;
+
+private:
+    void SerializeStore(Archive& ar);
+    void SerializeLoad(Archive& ar);
+    void ReadBinaryHead(Archive& ar);
+    void ReadLegacy(Archive& ar);
+    void ReadExchange(Archive& ar);
+    void SerializeTail(Archive& ar);
+    void ReadDroppedResults(Archive& ar);
+    void ClearOutputPointers();
+
+    TendonProf* m_pTendonProf = nullptr;
+    FrameDataSets* m_pDataSets = nullptr;
+    std::vector<std::string> m_previewLines;
+    CFrameTreeDoc* m_pFrameTreeDoc = nullptr;
+    COutputTreeDoc* m_pOutputTreeDoc = nullptr;
+    OutXLocation* m_pOutXLocation = nullptr;
+    OutEframe* m_pOutEframe = nullptr;
+    OutBeamShear* m_pOutBeamShear = nullptr;
+    OutDeflect* m_pOutDeflect = nullptr;
+    OutDetrebar* m_pOutDetrebar = nullptr;
+    OutDetreinf* m_pOutDetreinf = nullptr;
+    OutFramedes* m_pOutFramedes = nullptr;
+    OutPrestact* m_pOutPrestact = nullptr;
+    OutPrestressForces* m_pOutPrestressForces = nullptr;
+    OutPunchShear* m_pOutPunchShear = nullptr;
+    OutFrame* m_pOutFrame = nullptr;
+    COutputDataItemList m_outputItems;
+};

@@ -1,0 +1,323 @@
+// The frame file: head, branch by file type, body and tail of CFrameDoc.
+
+#include <cstring>
+#include <memory>
+
+#include "app/MainFrame.h"
+#include "document/DocumentPorts.h"
+#include "document/FrameDataSets.h"
+#include "document/FrameDoc.h"
+#include "document/FrameTreeDoc.h"
+#include "document/Signature.h"
+#include "foundation/ExchangeReader.h"
+#include "foundation/MyUtil.h"
+#include "foundation/UnitFormat.h"
+#include "foundation/XmlWriter.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutputTreeDoc.h"
+#include "platform/Archive.h"
+#include "platform/DateTime.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr const char* kFrameSignature = "KPFFILES";
+constexpr const char* kXmlRoot = "drux_frame_file";
+constexpr int kStrFileTypeNotSupported = 62300;  // "This file type is not supported yet."
+constexpr uint32_t kFirstPreviewBlockVersion = 6002;
+constexpr int kExchangeFileVersion = 6331;
+
+// Set except while the first pass of a legacy read reads the file again.
+bool legacyFirstPass = true;
+
+// Sets the legacy reader's first-pass flag again when a legacy read ends,
+// however it ends: a failing second pass must not leave the next legacy
+// file to be read as a second pass only.
+class LegacyPassGuard {
+public:
+    LegacyPassGuard() = default;
+    LegacyPassGuard(const LegacyPassGuard&) = delete;
+    LegacyPassGuard& operator=(const LegacyPassGuard&) = delete;
+    ~LegacyPassGuard() { legacyFirstPass = true; }
+};
+
+bool EndsWithNoCase(const std::string& text, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    if (text.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        char a = text[text.size() - n + i];
+        char b = suffix[i];
+        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+        if (a != b) return false;
+    }
+    return true;
+}
+
+bool CheckingLogic() { return GetMainFrame()->IsCheckingLogic(); }
+
+// Refuses a file type the program cannot read: the message is the only one
+// the user sees.
+[[noreturn]] void RefuseFileType() {
+    if (!CheckingLogic()) plat::Ui().MessageBox(LoadStr(kStrFileTypeNotSupported), plat::MsgOk | plat::MsgIconWarning);
+    throw CUserException();
+}
+
+// The preview of files older than the preview block: a count and that many
+// texts.
+void ReadOldPreview(Archive& ar, std::vector<std::string>& lines) {
+    const int32_t count = ar.ReadInt32();
+    if (count < 0) ar.Fail(ArchiveException::badIndex, "preview: bad count");
+    ar.RequireBytes(static_cast<uint64_t>(count), 1, ArchiveException::badIndex);
+    std::vector<std::string> read(static_cast<size_t>(count));
+    for (std::string& line : read) ar >> line;
+    lines = std::move(read);
+}
+
+// Reads the preview of a file of the version into lines.
+void ReadPreview(Archive& ar, uint32_t version, std::vector<std::string>& lines) {
+    if (version < kFirstPreviewBlockVersion)
+        ReadOldPreview(ar, lines);
+    else
+        InGeneralDataSet::ReadPreviewLines(ar, lines);
+}
+
+// The version field: a first 16-bit value of 0 is followed by the 32-bit
+// version; any other first value is the version itself.
+uint32_t ReadVersion(Archive& ar) {
+    const uint16_t mark = ar.ReadUInt16();
+    return mark == 0 ? ar.ReadUInt32() : mark;
+}
+
+InGeneralDataSet* GeneralOf(FrameDataSets* sets) { return sets ? sets->GetGeneralDataSet() : nullptr; }
+
+}  // namespace
+
+bool CFrameDoc::IsLegacyFirstPass() { return legacyFirstPass; }
+
+// ------------------------------------------------------------ entry
+
+void CFrameDoc::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        SerializeStore(ar);
+        return;
+    }
+    try {
+        SerializeLoad(ar);
+    } catch (...) {
+        SetLoadedFromFile(false);
+        throw;
+    }
+}
+
+void CFrameDoc::SerializeStore(Archive& ar) {
+    plat::WaitCursor wait;
+    const uint32_t version = static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber());
+    InGeneralDataSet* general = GeneralOf(m_pDataSets);
+    if (!general) ar.Fail(ArchiveException::genericException, "frame without data sets");
+
+    if (IsXmlMode()) {
+        MyXMLUtil::WriteXmlHeader(ar, "UTF-8");
+        MyXMLUtil::WriteStartTag(ar, kXmlRoot, GetXmlIndent());
+        IncXmlIndent();
+        MyXMLUtil::WriteElement(ar, "version", static_cast<int32_t>(version), GetXmlIndent());
+        MyXMLUtil::WriteElement(ar, "dateTimeCreated", plat::NowAsDateTime(), GetXmlIndent());
+    } else {
+        ar << uint16_t(0) << version;
+        CSignature::Write(ar, kFrameSignature);
+        ar << plat::NowAsDateTime();
+    }
+    general->SerializePreview(ar);
+
+    // The file records the units in use.
+    CUserDefinedFormat* inUse = GetMainFrame()->GetUnitFormat();
+    CUnitFormatProvider::SetDocumentFormat(inUse ? inUse : CUnitFormatProvider::GetFormatInUse());
+    // A saved frame carries its own defaults: its choices of defaults files
+    // point at the copies saved with it.
+    if (IsLoadedFromFile()) {
+        general->designCodeFileIdx = 0;
+        general->materialFileIdx = 0;
+    }
+    if (FrameFileHooksRef().reloadDefaultsDocuments) FrameFileHooksRef().reloadDefaultsDocuments(*this);
+    SerializeBody(ar);
+}
+
+void CFrameDoc::SerializeLoad(Archive& ar) {
+    const std::string name = ar.GetFileName();
+    if (name.size() > 4 && EndsWithNoCase(name, ".dat")) {
+        char prefix[4] = {0, 0, 0, 0};
+        if (ar.Read(prefix, 4) != 4 || std::memcmp(prefix, "\"Y\",", 4) != 0)
+            ar.Fail(ArchiveException::badIndex, "not a legacy frame file");
+        SetLoadedFromFile(true);
+        ReadLegacy(ar);
+        return;
+    }
+    if (name.size() > 5 && EndsWithNoCase(name, ".kpfx")) {
+        SetLoadedFromFile(true);
+        ReadExchange(ar);
+        return;
+    }
+    if (name.size() > 4 && EndsWithNoCase(name, ".kpp")) RefuseFileType();
+
+    ReadBinaryHead(ar);
+    SetLoadedFromFile(true);
+    SerializeBody(ar);
+    SetModifiedFlag(false);
+}
+
+void CFrameDoc::ReadBinaryHead(Archive& ar) {
+    const uint32_t version = ReadVersion(ar);
+    if (!CSignature::Verify(ar, kFrameSignature)) ar.Fail(ArchiveException::badIndex, "not a frame file");
+    SetFileVersion(static_cast<int>(version));
+    if (version > static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber()))
+        ar.Fail(ArchiveException::badSchema, "frame file of a newer version");
+    ArchiveDateTime saved;
+    ar >> saved;
+    ReadPreview(ar, version, m_previewLines);
+}
+
+// ------------------------------------------------------------ legacy and exchange
+
+void CFrameDoc::ReadLegacy(Archive& ar) {
+    FrameFileHooks& hooks = FrameFileHooksRef();
+    // Without the legacy reader the file is refused rather than opened as an
+    // empty frame.
+    if (!hooks.readLegacyFile || !m_pDataSets) RefuseFileType();
+
+    const bool firstPass = legacyFirstPass;
+    LegacyPassGuard guard;
+    hooks.readLegacyFile(*m_pDataSets, ar, firstPass);
+    if (firstPass) {
+        legacyFirstPass = false;
+        FileException error(FileException::none, 0, ar.GetFilePath());
+        std::unique_ptr<Archive> again = CMyUtil::OpenArchiveForLoad(ar.GetFilePath(), &error);
+        if (!again) {
+            // The opener showed every error but these.
+            if (error.cause == FileException::fileNotFound || error.cause == FileException::badPath ||
+                error.cause == FileException::hardIO)
+                throw error;
+            throw CUserException();
+        }
+        again->SetDocument(this);
+        Serialize(*again);
+
+        if (m_pOutputTreeDoc) {
+            InLoadsDataSet* loads = m_pDataSets->GetLoadsDataSet();
+            InGeneralDataSet* general = m_pDataSets->GetGeneralDataSet();
+            if (loads) m_pOutputTreeDoc->SetLoadCaseCount(loads->numOfLoadCases);
+            if (general) {
+                m_pOutputTreeDoc->RebuildFlexuralDesignBranch(general->GetStripCount());
+                if (general->GetPrestressedIndicator() == 'N') m_pOutputTreeDoc->DisablePrestressNodes(true);
+            }
+            m_pOutputTreeDoc->DisablePreExistingNodes(true);
+        }
+    }
+    // A converted legacy file is saved under a new name.
+    SetModifiedFlag(true);
+    SetSaveAsRequired(true);
+}
+
+void CFrameDoc::ReadExchange(Archive& ar) {
+    ExchangeDocument exchange;
+    // A file that cannot be read as XML fails the open (the reader showed
+    // why); it never opens as an empty frame.
+    if (!ReadExchangeDocument(ar.GetFilePath(), exchange)) throw CUserException();
+    SetFileVersion(kExchangeFileVersion);
+    // The frame holds no frame file yet: File Save must ask for a name.
+    SetSaveAsRequired(true);
+}
+
+void CFrameDoc::SetPathName(const std::string& path, bool addToRecentList) {
+    if (path.size() >= 5 && EndsWithNoCase(path, ".dat")) {
+        CDruxDoc::SetPathName(path.substr(0, path.size() - 4), addToRecentList);
+        return;
+    }
+    CDruxDoc::SetPathName(path, addToRecentList);
+}
+
+// ------------------------------------------------------------ body
+
+void CFrameDoc::SerializeBody(Archive& ar) {
+    CTreeDoc* materialsTree = GetMaterialsTreeDoc();
+    if (!m_pFrameTreeDoc || !materialsTree || !m_pOutputTreeDoc || !m_pDataSets)
+        ar.Fail(ArchiveException::genericException, "frame document is incomplete");
+    m_pFrameTreeDoc->Serialize(ar);
+    materialsTree->Serialize(ar);
+    m_pOutputTreeDoc->Serialize(ar);
+    m_pDataSets->Serialize(ar);
+
+    if (ar.IsStoring() && IsXmlMode()) {
+        DecXmlIndent();
+        MyXMLUtil::WriteEndTag(ar, kXmlRoot, GetXmlIndent());
+        return;
+    }
+
+    SerializeResults(ar);
+    SerializeTail(ar);
+
+    if (ar.IsStoring()) {
+        FrameFileHooks& hooks = FrameFileHooksRef();
+        if (hooks.refreshDefaultsFileCells) {
+            const bool wasLoaded = IsLoadedFromFile();
+            SetLoadedFromFile(true);
+            try {
+                hooks.refreshDefaultsFileCells(*this);
+            } catch (...) {
+                SetLoadedFromFile(wasLoaded);
+                throw;
+            }
+            SetLoadedFromFile(wasLoaded);
+        }
+    } else if (InLoadsDataSet* loads = m_pDataSets->GetLoadsDataSet()) {
+        m_pOutputTreeDoc->SetLoadCaseCount(loads->numOfLoadCases);
+    }
+}
+
+// The unit format, the input and output messages and the report comments.
+// Storing, every failure fails the save. Loading, damage in these records is
+// consumed so that the input read before stays: a bad unit format falls back
+// to SI (bad index) or keeps what was read; a bad message or comment record
+// leaves the results not valid.
+void CFrameDoc::SerializeTail(Archive& ar) {
+    CUserDefinedFormat* units = CUserDefinedFormat::GetDocumentFormat();
+    if (ar.IsStoring()) {
+        units->Serialize(ar);
+        m_pDataSets->SerializeErrors(ar);
+        m_outputItems.GetErrorList().Serialize(ar);
+        m_pDataSets->GetCommentList().Serialize(ar);
+        return;
+    }
+    try {
+        units->Serialize(ar);
+    } catch (const ArchiveException& e) {
+        if (e.cause == ArchiveException::badIndex) units->SetBaseFormat(CSIFormat::GetInstance());
+    } catch (...) {
+    }
+    try {
+        m_pDataSets->SerializeErrors(ar);
+        m_outputItems.GetErrorList().Serialize(ar);
+        m_pDataSets->GetCommentList().Serialize(ar);
+    } catch (...) {
+        SetResultsValid(false);
+    }
+}
+
+// ------------------------------------------------------------ preview
+
+bool CFrameDoc::ReadFramePreview(const std::string& path, uint32_t& version, ArchiveDateTime& saveTime,
+                                 std::vector<std::string>& lines, FileException* error) {
+    std::unique_ptr<Archive> ar = CMyUtil::OpenArchiveForLoad(path, error);
+    if (!ar) return false;
+    try {
+        version = ReadVersion(*ar);
+        if (!CSignature::Verify(*ar, kFrameSignature)) return false;
+        *ar >> saveTime;
+        ReadPreview(*ar, version, lines);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,147 @@
+// The results block of the frame file and the XML results file beside it.
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "app/ConfigSetting.h"
+#include "app/DruxApp.h"
+#include "document/FrameDataSets.h"
+#include "document/FrameDoc.h"
+#include "foundation/MyUtil.h"
+#include "input/prestress/TendonProf.h"
+#include "model/FrameModel.h"
+#include "output/OutBeamShear.h"
+#include "output/OutDeflect.h"
+#include "output/OutDetrebar.h"
+#include "output/OutDetreinf.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/OutFramedes.h"
+#include "output/OutPrestact.h"
+#include "output/OutPrestressForces.h"
+#include "output/OutPunchShear.h"
+#include "output/OutXLocation.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+
+namespace {
+
+// Stored results count from files of this version on (and only from files
+// of the program's own version).
+constexpr int kFirstResultsVersion = 6125;
+
+// Reads the tendon profiles and then the output items. A failure in the
+// tendon profiles ends the load; one in the items is consumed and leaves the
+// results not valid.
+void ReadResultRecords(Archive& ar, TendonProf& profile, const std::vector<OutputDataItem*>& items, CDruxDoc& doc) {
+    profile.Serialize(ar);
+    try {
+        for (OutputDataItem* item : items) item->Serialize(ar);
+    } catch (...) {
+        doc.SetResultsValid(false);
+    }
+}
+
+}  // namespace
+
+std::string CFrameDoc::MakeResultsFileName(const std::string& framePath) {
+    const size_t sep = framePath.find_last_of("/\\");
+    const size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
+    const size_t dot = framePath.find_last_of('.');
+    // Only a "." inside the file name, after its first character, starts an
+    // extension.
+    if (dot != std::string::npos && dot > nameStart)
+        return framePath.substr(0, dot) + "_" + framePath.substr(dot + 1) + "_output.xml";
+    return framePath + "_output.xml";
+}
+
+bool CFrameDoc::WriteResultsXmlFile(const std::string& path, const std::function<void(Archive&)>& writeXml) {
+    if (plat::FileExists(path) && CMyUtil::IsPathReadOnly(path, std::string()) != 0) plat::SetReadOnly(path, false);
+    std::unique_ptr<Archive> ar = CMyUtil::OpenArchiveForStore(path, false);
+    if (!ar) return false;
+    try {
+        if (writeXml) writeXml(*ar);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!CMyUtil::WriteArchive(*ar)) return false;
+    CMyUtil::SetReadOnly(path, true);
+    return true;
+}
+
+void CFrameDoc::SerializeResults(Archive& ar) {
+    if (ar.IsStoring()) {
+        int32_t flag = (IsResultsValid() && CConfigSetting::GetSaveOutputData() != 0 && m_pTendonProf) ? 1 : 0;
+        // The results are written into memory first: a failure in an item
+        // then stores no results at all (flag 0) instead of a flag 1 with
+        // cut-off items that would misplace everything after them.
+        Archive block(Archive::store, ar.GetFilePath(), this);
+        if (flag == 1) {
+            m_pTendonProf->Serialize(block);  // a failure here fails the save
+            try {
+                for (int i = 0; i < m_outputItems.GetCount(); ++i)
+                    if (OutputDataItem* item = m_outputItems.GetAt(i)) item->Serialize(block);
+            } catch (...) {
+                flag = 0;
+                SetResultsValid(false);
+            }
+        }
+
+        const std::string& framePath = ar.GetFilePath();
+        if (!framePath.empty()) {
+            const std::string xmlPath = MakeResultsFileName(framePath);
+            if (CConfigSetting::GetSaveOutputXml() != 0 || plat::FileExists(xmlPath)) {
+                const bool inputOnly = flag == 0;
+                WriteResultsXmlFile(xmlPath, [this, inputOnly](Archive& xml) {
+                    if (FrameFileHooksRef().writeResultsXml) FrameFileHooksRef().writeResultsXml(*this, xml, inputOnly);
+                });
+            }
+        }
+
+        ar << flag;
+        if (flag == 1 && !block.Bytes().empty()) ar.Write(block.Bytes().data(), block.Bytes().size());
+        return;
+    }
+
+    const int32_t flag = ar.ReadInt32();
+    if (flag != 0 && flag != 1) ar.Fail(ArchiveException::badIndex, "results: bad flag");
+    const int version = GetFileVersion();
+    const bool counts = flag == 1 && version >= CMyUtil::GetProgramVersionNumber() && version >= kFirstResultsVersion;
+    SetResultsValid(counts);
+    if (flag == 0) return;
+
+    if (counts && m_pTendonProf && m_outputItems.GetCount() > 0) {
+        std::vector<OutputDataItem*> items;
+        for (int i = 0; i < m_outputItems.GetCount(); ++i)
+            if (OutputDataItem* item = m_outputItems.GetAt(i)) items.push_back(item);
+        ReadResultRecords(ar, *m_pTendonProf, items, *this);
+        // The geometry the stored results refer to.
+        if (m_pModelMode1) m_pModelMode1->Recalculate();
+        if (m_pModelMode5) m_pModelMode5->Recalculate();
+        return;
+    }
+    // Results of another program version are never used; they are read
+    // into throw-away items, so that the parts after them are found.
+    ReadDroppedResults(ar);
+    SetResultsValid(false);
+}
+
+void CFrameDoc::ReadDroppedResults(Archive& ar) {
+    TendonProf profile(&TheApp().GetNewFrameSettingsRef(), m_pDataSets, 1);
+    std::vector<std::unique_ptr<OutputDataItem>> owned;
+    owned.emplace_back(new OutXLocation(this));
+    owned.emplace_back(new OutEframe(this));
+    owned.emplace_back(new OutPrestressForces(this));
+    owned.emplace_back(new OutPrestact(this));
+    owned.emplace_back(new OutFrame(this));
+    owned.emplace_back(new OutFramedes(this));
+    owned.emplace_back(new OutDetreinf(this));
+    owned.emplace_back(new OutDeflect(this));
+    owned.emplace_back(new OutBeamShear(this));
+    owned.emplace_back(new OutPunchShear(this));
+    owned.emplace_back(new OutDetrebar(this));
+    std::vector<OutputDataItem*> items;
+    for (auto& item : owned) items.push_back(item.get());
+    ReadResultRecords(ar, profile, items, *this);
+}

@@ -1,0 +1,12 @@
+#include "output/OutFramedes.h"
+
+#include "platform/Archive.h"
+
+OutFramedes::OutFramedes(CDruxDoc* doc) : SectionData(doc) { captionId = 21740; }  // "Flexural Design"
+
+void OutFramedes::ResetResults() { calculated = 0; }
+
+void OutFramedes::Serialize(Archive& ar) {
+    results.Serialize(ar);
+    SerializeBase(ar);
+}

@@ -1,0 +1,107 @@
+// Helpers of the frame document tests: a registry whose frame kind makes
+// real frame documents, a headless message box, and file helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/ConfigSetting.h"
+#include "app/MainFrame.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxRegistry.h"
+#include "document/FrameDoc.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "tests/document/DocTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace framedoctest {
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(plat::ReadFileBytes(path, bytes)) << path;
+    return bytes;
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    plat::SetReadOnly(path, false);
+    plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+}
+
+// Offset of the save time in a frame file: version mark, version, signature.
+constexpr size_t kSaveTimeOffset = 2 + 4 + 36;
+constexpr size_t kSaveTimeSize = 12;
+
+class FrameDocFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CDruxRegistry::Reset();
+        RegisterProgramViews({{229, {"CFrameDoc", &CFrameDoc::CreateObject}},
+                              {232, {"CMaterialDoc", &doctest::TestDoc::Create232}},
+                              {259, {"CDesignCodeDoc", &doctest::TestDoc::Create259}}});
+        CDruxRegistry::CreateDocTemplates();
+        SetDocWindow(&window);
+        GetMainFrame()->SetCheckingLogic(false);
+        ui.Reset();
+        plat::SetUi(&ui);
+        saveOutputData = CConfigSetting::GetSaveOutputData();
+        saveOutputXml = CConfigSetting::GetSaveOutputXml();
+        CConfigSetting::SetSaveOutputData(1);
+        CConfigSetting::SetSaveOutputXml(0);
+        folder = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override {
+        for (CDruxDoc* doc : std::vector<CDruxDoc*>(Template()->GetDocuments())) {
+            doc->SetAutoDelete(true);
+            doc->OnCloseDocument();
+        }
+        CConfigSetting::SetSaveOutputData(saveOutputData);
+        CConfigSetting::SetSaveOutputXml(saveOutputXml);
+        FrameFileHooksRef() = FrameFileHooks();
+        CDruxRegistry::Reset();
+        SetDocWindow(nullptr);
+        plat::SetUi(nullptr);
+    }
+
+    CDruxDocTemplate* Template() { return CDruxRegistry::FindDocTemplate(229, 0); }
+
+    // A new frame document (owned by its template).
+    CFrameDoc* NewFrame() {
+        auto* doc = dynamic_cast<CFrameDoc*>(Template()->OpenDocumentFile(nullptr, false));
+        EXPECT_NE(doc, nullptr);
+        return doc;
+    }
+    // Opens a file through the template; null when the open failed.
+    CFrameDoc* Open(const std::string& path) {
+        return dynamic_cast<CFrameDoc*>(Template()->OpenDocumentFile(path.c_str(), false, false));
+    }
+    void Close(CDruxDoc* doc) {
+        if (!doc) return;
+        doc->SetAutoDelete(true);
+        doc->OnCloseDocument();
+    }
+    // Saves a new frame under a name in the test folder; returns the path.
+    std::string SaveNew(const std::string& name, CFrameDoc** keep = nullptr) {
+        CFrameDoc* doc = NewFrame();
+        std::string path = folder + name;
+        EXPECT_TRUE(doc->OnSaveDocument(path));
+        if (keep)
+            *keep = doc;
+        else
+            Close(doc);
+        return path;
+    }
+    size_t OpenDocumentCount() { return Template()->GetDocuments().size(); }
+
+    doctest::RecordingWindow window;
+    plat::HeadlessUi ui;
+    std::string folder;
+    int saveOutputData = 1;
+    int saveOutputXml = 0;
+};
+
+}  // namespace framedoctest

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/MainFrame.h"
+#include "document/FrameDoc.h"
+#include "document/FrameTreeDoc.h"
+#include "tests/document/FrameDocTestSupport.h"
+
+using framedoctest::FrameDocFixture;
+
+namespace {
+
+struct NodeRow {
+    int viewId, labelId, parent, type, state;
+    const char* label;
+};
+const NodeRow kNodes[] = {
+    {-1, 455, -1, kNodeFolder, 0, "User Defined"}, {0, 10038, 0, kNodeItem, 2, "General"},
+    {-1, 400, 0, kNodeFolder, 0, "Frame"},         {1, 13370, 2, kNodeItem, 3, "Spans"},
+    {2, 401, 2, kNodeItem, 3, "Columns"},          {3, 402, 2, kNodeItem, 3, "Beams"},
+    {4, 403, 2, kNodeItem, 3, "Drop Panel"},       {5, 404, 2, kNodeItem, 3, "Transverse Beams"},
+    {6, 405, 2, kNodeItem, 3, "Layers"},           {7, 406, 2, kNodeItem, 3, "Elements"},
+    {8, 407, 2, kNodeItem, 3, "Steps"},            {-1, 408, 0, kNodeFolder, 0, "Loads"},
+    {9, 409, 11, kNodeItem, 3, "Cases"},           {10, 410, 11, kNodeItem, 3, "Combinations"},
+    {11, 411, 11, kNodeItem, 3, "Lateral Distribution"}, {16, 10037, 0, kNodeItem, 3, "Prestress"},
+    {-1, 413, 0, kNodeFolder, 0, "Reinforcement"}, {12, 13431, 16, kNodeItem, 3, "General"},
+    {13, 414, 16, kNodeItem, 3, "Design Zones"},   {14, 455, 16, kNodeItem, 3, "User Defined"},
+    {15, 13429, 0, kNodeItem, 3, "Design Data"},
+};
+
+}  // namespace
+
+TEST(FrameTreeDoc, HoldsTheFixedPagesInOrder) {
+    CFrameTreeDoc tree(nullptr);
+    ASSERT_EQ(tree.GetCount(), 21);
+    int folders = 0;
+    for (int i = 0; i < 21; ++i) {
+        const NodeRow& n = kNodes[i];
+        EXPECT_EQ(tree.GetViewId(i), n.viewId) << i;
+        EXPECT_EQ(tree.GetLabelId(i), n.labelId) << i;
+        EXPECT_EQ(tree.GetLabel(i), n.label) << i;
+        EXPECT_EQ(tree.GetParentIndex(i), n.parent) << i;
+        EXPECT_EQ(tree.GetNodeType(i), n.type) << i;
+        EXPECT_EQ(tree.GetNodeState(i), n.state) << i;
+        EXPECT_FALSE(tree.IsItemDisabled(i)) << i;
+        EXPECT_EQ(tree.GetColour(i), 0u) << i;
+        if (n.type == kNodeFolder) ++folders;
+        // Each page node maps to its own page; the root shares 14 with
+        // "User Defined" of the reinforcement.
+        EXPECT_EQ(tree.LabelToViewId(i), n.labelId == 455 ? 14 : n.viewId) << i;
+    }
+    EXPECT_EQ(folders, 4);
+    EXPECT_EQ(tree.LabelToViewId(-1), -1);
+    EXPECT_EQ(tree.LabelToViewId(21), -1);
+}
+
+TEST(FrameTreeDoc, CloneKeepsNodeStatesForTheNewOwner) {
+    CFrameTreeDoc tree(nullptr);
+    tree.SetNodeState(3, kStateOn);
+    tree.SetName("input");
+    doctest::TestDoc owner;
+    std::unique_ptr<CTreeDoc> copy(tree.Clone(&owner));
+    ASSERT_NE(dynamic_cast<CFrameTreeDoc*>(copy.get()), nullptr);
+    EXPECT_EQ(copy->GetOwnerDoc(), &owner);
+    EXPECT_EQ(copy->GetName(), "input");
+    EXPECT_EQ(copy->GetNodeState(3), kStateOn);
+    EXPECT_EQ(copy->GetCount(), 21);
+}
+
+TEST_F(FrameDocFixture, ActivatingAPageNodeOpensItsPage) {
+    CFrameDoc* doc = NewFrame();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(GetMainFrame()->GetCurrentDoc(229), doc);
+    CFrameTreeDoc* tree = doc->GetFrameTreeDoc();
+    struct Case {
+        int node;
+        int requested;  // the page asked for; -1 nothing
+    };
+    const Case cases[] = {{2, -1}, {1, 0}, {12, 9}, {15, 16}};
+    for (const Case& c : cases) {
+        GetMainFrame()->SetActiveViewId(-1);
+        const int before = GetMainFrame()->GetRequestedViewId();
+        EXPECT_TRUE(tree->OnItemActivated(c.node)) << c.node;
+        if (c.requested < 0) {
+            EXPECT_EQ(GetMainFrame()->GetRequestedViewId(), before) << c.node;
+        } else {
+            EXPECT_EQ(GetMainFrame()->GetRequestedViewId(), c.requested) << c.node;
+        }
+    }
+}
