@@ -337,3 +337,8 @@ void FrameItemDataSet::GetItemText(CStr& text, int itemId, int field, int record
     if (!item || !item->GetCellValuePointer(ref, field, record, gridId, sub, nullptr)) return;
     if (CStr* s = ref.AsText()) text = *s;
 }
+
+bool IsStoringXml(const Archive& ar) {
+    const CDruxDoc* doc = ar.GetDocument();
+    return ar.IsStoring() && doc && doc->IsXmlMode();
+}

@@ -30,6 +30,10 @@ class FrameDataSets;
 class FrameModel;
 class InSpansDataSet;
 
+// True while a document is written in its XML form. A data set that has no
+// XML form of its own yet writes nothing then, so the file stays XML.
+bool IsStoringXml(const Archive& ar);
+
 class FrameItemDataSet : public CGridDataItem {
 public:
     using ShapeList = std::vector<Shape2D*>;

@@ -522,6 +522,9 @@ void CGridDataItemList::UpdateTreeState(uint32_t colour, int gridId) {
 
 void CGridDataItemList::SerializeHighlights(Archive& ar) {
     if (ar.IsStoring()) {
+        // The XML form of a document holds no highlights: binary counts
+        // there would make the file unreadable as XML.
+        if (document && document->IsXmlMode()) return;
         ar << static_cast<int32_t>(highlights.size());
         for (auto& [gridId, table] : highlights) {
             ar << static_cast<int32_t>(gridId) << static_cast<int32_t>(table.size());

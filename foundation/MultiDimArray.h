@@ -390,8 +390,9 @@ public:
 
     // Sorts every run along the last dimension (a one-dimensional array
     // whole), ascending, or descending when descending is not 0.
+    template <typename U = T>
+        requires std::is_same_v<U, float>
     void SortLastDimension(int descending)
-        requires std::is_same_v<T, float>
     {
         if (!allocated || ndims < 1) return;
         const int run = extents[ndims - 1];
@@ -399,8 +400,9 @@ public:
     }
     // Sorts the elements first..last of a one-dimensional array; other
     // arrays and ranges outside the elements are left alone.
+    template <typename U = T>
+        requires std::is_same_v<U, float>
     void SortRange(int first, int last, int descending)
-        requires std::is_same_v<T, float>
     {
         if (!allocated || ndims != 1) return;
         if (first < 0 || first > last || last >= count) return;
@@ -644,8 +646,9 @@ private:
         allocated = 1;
     }
 
+    template <typename U = T>
+        requires std::is_same_v<U, float>
     void SortSpan(int start, int length, int descending)
-        requires std::is_same_v<T, float>
     {
         if (length < 2) return;
         std::qsort(data + start, static_cast<size_t>(length), sizeof(float),

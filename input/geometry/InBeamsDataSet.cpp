@@ -1,4 +1,5 @@
 #include "input/geometry/InBeamsDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/FrameDataSets.h"
@@ -35,6 +36,7 @@ int InBeamsDataSet::GetRecordAtX(float location, int currentRecord) {
 }
 
 void InBeamsDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         beamWidthAtSlab.Load(ar);
         return;

@@ -1,4 +1,5 @@
 #include "input/geometry/InColumnsDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include <cstdlib>
 
@@ -60,6 +61,7 @@ std::string InColumnsDataSet::GetGridReference(int support) const {
 }
 
 void InColumnsDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         columnSize.Load(ar);
         hasColumn.Load(ar);

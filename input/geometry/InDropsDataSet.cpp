@@ -1,4 +1,5 @@
 #include "input/geometry/InDropsDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include <cmath>
 
@@ -46,6 +47,7 @@ void InDropsDataSet::FitDropsToSpan(int row) {
 }
 
 void InDropsDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         dropLength.Load(ar);
         return;

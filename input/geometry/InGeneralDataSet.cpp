@@ -1,4 +1,5 @@
 #include "input/geometry/InGeneralDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include <cstdio>
 
@@ -53,6 +54,7 @@ void InGeneralDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
 }
 
 void InGeneralDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << stripWidthType << numOfStrips << memberType << panelType;
         ar << std::string(designerName.c_str()) << std::string(projectName.c_str())

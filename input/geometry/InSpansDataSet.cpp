@@ -1,4 +1,5 @@
 #include "input/geometry/InSpansDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/FrameDataSets.h"
@@ -75,6 +76,7 @@ void InSpansDataSet::RecalculateAllSpans() {
 int InSpansDataSet::GetRecordAtX(float location, int currentRecord) { return GetSpanIndexAtX(location); }
 
 void InSpansDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << numOfSpans << leftCantilever << rightCantilever;
         spanLength.Load(ar);

@@ -1,4 +1,5 @@
 #include "input/geometry/InTransBeamsDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/FrameDataSets.h"
@@ -30,6 +31,7 @@ void InTransBeamsDataSet::ResizeSupports(int supportCount) {
 }
 
 void InTransBeamsDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         beamType.Load(ar);
         return;

@@ -1,4 +1,5 @@
 #include "input/layers_steps/InDesignDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/FrameDataSets.h"
@@ -17,6 +18,7 @@ CGridDataItem* InDesignDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 void InDesignDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << lossCalculationBasis << patternLiveLoad;
         return;

@@ -1,4 +1,5 @@
 #include "input/layers_steps/InElementsDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/FrameDataSets.h"
@@ -17,6 +18,7 @@ CGridDataItem* InElementsDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 void InElementsDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         numOfElements.Load(ar);
         return;

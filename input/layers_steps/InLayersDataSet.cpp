@@ -1,4 +1,5 @@
 #include "input/layers_steps/InLayersDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/FrameDataSets.h"
@@ -23,6 +24,7 @@ CGridDataItem* InLayersDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 void InLayersDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << numOfLayers;
         partNumbers.Load(ar);

@@ -1,4 +1,5 @@
 #include "input/layers_steps/InStepsDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/FrameDataSets.h"
@@ -17,6 +18,7 @@ CGridDataItem* InStepsDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 void InStepsDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << numOfSteps;
         return;

@@ -1,4 +1,5 @@
 #include "input/loads/InLoadsDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/FrameDataSets.h"
@@ -66,6 +67,7 @@ void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles) const {
 }
 
 void InLoadsDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << numOfLoadCases << buildingTypeIdx;
         loadCaseKind.Load(ar);

@@ -1,4 +1,5 @@
 #include "input/prestress/InPrestressDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/DruxDoc.h"
@@ -100,6 +101,7 @@ bool InPrestressDataSet::UpdateTendonsAtSupport(int support, int kind, int mark)
 }
 
 void InPrestressDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << numOfTendons;
         return;

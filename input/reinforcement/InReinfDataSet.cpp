@@ -1,4 +1,5 @@
 #include "input/reinforcement/InReinfDataSet.h"
+#include "document/FrameItemDataSet.h"
 
 #include "app/DruxApp.h"
 #include "document/DruxDoc.h"
@@ -39,6 +40,7 @@ void InReinfDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
 }
 
 void InReinfDataSet::Serialize(Archive& ar) {
+    if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << metalDecking;
         shortSettings.Load(ar);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "foundation/XmlDom.h"
 #include "document/DocStrings.h"
 #include "document/FrameDataSets.h"
 #include "document/FrameDoc.h"
@@ -541,7 +542,13 @@ TEST_F(FrameFile, XmlFormHasRootVersionAndTimeFirstAndNoResults) {
     EXPECT_EQ(lines[2], "  <version>" + std::to_string(ProgramVersion()) + "</version>");
     EXPECT_EQ(lines[3].rfind("  <dateTimeCreated>", 0), 0u);
     EXPECT_EQ(lines[3].size(), std::string("  <dateTimeCreated>2026-01-01T00:00:00</dateTimeCreated>").size());
-    EXPECT_EQ(lines.back().substr(lines.back().size() - 18), "</drux_frame_file>");
+    EXPECT_EQ(lines.back(), "</drux_frame_file>");
+    // Text only: no binary record slipped into the XML, and it parses.
+    EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                            [](unsigned char c) { return c < 0x20 && c != '\r' && c != '\n'; }),
+              0);
+    XmlDocument parsed;
+    EXPECT_TRUE(parsed.LoadText(text));
     EXPECT_EQ(doc->GetXmlIndent(), 0);
     // One root, nothing after it: no results, units, messages or comments.
     EXPECT_EQ(text.find("<drux_frame_file>", 1), text.find("<drux_frame_file>"));
