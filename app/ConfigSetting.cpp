@@ -583,6 +583,10 @@ void CConfigSetting::ResetUserOptions() {
 }
 
 void CConfigSetting::ResetPageOptions() {
+    // From 0, fitting gives every margin its default (the printer's minimum
+    // + 2 mm, the left one at least 17 mm), as at start-up; fitting the
+    // margins in force would keep any margin above its limit, so a reset
+    // (or the defaults restored after a damaged file) would not reset it.
     for (float& m : V().margins) m = 0.0f;
     FitMarginsToPrinter();
     if (GetPreferenceSections().resetHeaderFooterFields) GetPreferenceSections().resetHeaderFooterFields();
@@ -726,7 +730,11 @@ void CConfigSetting::Serialize(Archive& ar) {
     rect >> r.left >> r.top >> r.right >> r.bottom;
     if (r.left > r.right || r.top > r.bottom) BadIndex(ar);
     v.infoWindowRect = r;
+    // Both derived pen families follow the drawing pens just read; the
+    // dashed pens would otherwise keep the colours of the default pens
+    // until the line options are applied again.
     BuildChartPens();
+    BuildDashedPens();
     // 9-12.
     SerializeGridSettings(ar);
     float m[4];

@@ -31,9 +31,11 @@ constexpr int kMaxStoredViewId = 641;
 
 // Controls alive now: a model only talks to a control that still exists
 // (copies of a model carry the control pointer along and may outlive it).
+// The set is never destroyed, so that models that are themselves static
+// (destroyed at exit in any order) can still look at it.
 std::set<const TreeControlLink*>& LiveControls() {
-    static std::set<const TreeControlLink*> controls;
-    return controls;
+    static auto* controls = new std::set<const TreeControlLink*>;
+    return *controls;
 }
 
 // Reads a text record; besides the 8-bit form, a wide-character text (the
@@ -63,9 +65,22 @@ std::string ReadTextRecord(Archive& ar) {
         if (n) ar.ReadExact(&s[0], static_cast<size_t>(n));
         return s;
     }
-    bool again = false;
-    n = readLength(again);
-    if (again) ar.Fail(ArchiveException::badIndex);
+    // The length of a wide text: a byte below 255, else the byte 0xFF and a
+    // 16-bit length below 0xFFFF (0xFFFE is a length here), else 0xFF,
+    // 0xFFFF and a 32-bit length.
+    uint8_t b = 0;
+    ar >> b;
+    n = b;
+    if (b == 0xFF) {
+        uint16_t w = 0;
+        ar >> w;
+        n = w;
+        if (w == 0xFFFF) {
+            uint32_t d = 0;
+            ar >> d;
+            n = d;
+        }
+    }
     ar.RequireBytes(n, 2);
     std::vector<uint16_t> units(static_cast<size_t>(n));
     for (auto& u : units) ar >> u;
@@ -190,8 +205,15 @@ CTreeDoc& CTreeDoc::operator=(const CTreeDoc& other) {
 }
 
 CTreeDoc::~CTreeDoc() {
-    // A control that still shows this model must not keep a pointer to it.
-    if (control_ && LiveControls().count(control_) && control_->GetTreeDoc() == this) control_->DetachTreeDoc();
+    // No control may keep a pointer to a model that is gone. The bound
+    // control is not enough to look at: an assignment replaces it with the
+    // source's (often none), and a control may show a model that names
+    // another control. So every live control that shows this model lets go.
+    std::vector<TreeControlLink*> showing;
+    for (const TreeControlLink* c : LiveControls())
+        if (c->GetTreeDoc() == this) showing.push_back(const_cast<TreeControlLink*>(c));
+    for (TreeControlLink* c : showing)
+        if (LiveControls().count(c) && c->GetTreeDoc() == this) c->DetachTreeDoc();
 }
 
 int CTreeDoc::LabelToViewId(int) const { return -1; }

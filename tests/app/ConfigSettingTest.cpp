@@ -217,6 +217,26 @@ TEST_F(ConfigSettingTest, FileRoundTripKeepsEverySetting) {
     EXPECT_EQ(SettingsBytes(), settings);
 }
 
+TEST_F(ConfigSettingTest, PensDerivedFromTheDrawingPensFollowThePensRead) {
+    const COLORREF first = 0x000080, second = 0x008080;
+    ConfigPen pen;
+    pen.colour = first;
+    CConfigSetting::SetPen(pen, 0);
+    pen.colour = second;
+    CConfigSetting::SetPen(pen, 1);
+    ASSERT_EQ(WritePreferenceFile(Path()), 1);
+    ResetUserPreferences();
+    ASSERT_EQ(ReadPreferenceFile(Path()), 1);
+    struct Case { const char* what; const ConfigPen* pen; COLORREF colour; };
+    const Case cases[] = {
+        {"chart pen 0", CConfigSetting::GetChartPen(0), first},
+        {"chart pen 3", CConfigSetting::GetChartPen(3), second},
+        {"dashed pen 0", CConfigSetting::GetDashedPen(0), first},
+        {"dashed pen 1", CConfigSetting::GetDashedPen(1), second},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.pen->colour, c.colour) << c.what;
+}
+
 TEST_F(ConfigSettingTest, MissingFileGivesDefaultsQuietly) {
     CConfigSetting::SetUndoLevels(9);
     EXPECT_EQ(ReadPreferenceFile(dir_ + "none.kup"), 0);

@@ -368,6 +368,27 @@ TEST(TreeDoc, CopiesCarryControlAndOwnerAndOnlyTheShownModelDetaches) {
     orphan.reset();
 }
 
+TEST(TreeDoc, EveryControlShowingADeletedModelLetsGo) {
+    struct Case { const char* what; bool assignScratch; bool secondControl; };
+    const Case cases[] = {
+        {"bound control replaced by an assignment", true, false},
+        {"shown by a control it is not bound to", false, true},
+    };
+    for (const Case& c : cases) {
+        FakeControl first, second;
+        auto model = std::make_unique<CTreeDoc>(nullptr, "M");
+        model->SetTree(&first);
+        first.shown = model.get();
+        if (c.assignScratch) *model = CTreeDoc(nullptr, "scratch");  // takes the scratch's control: none
+        if (c.secondControl) second.shown = model.get();
+        model.reset();
+        EXPECT_EQ(first.shown, nullptr) << c.what;
+        EXPECT_EQ(first.detached, 1) << c.what;
+        EXPECT_EQ(second.shown, nullptr) << c.what;
+        EXPECT_EQ(second.detached, c.secondControl ? 1 : 0) << c.what;
+    }
+}
+
 // ---------------------------------------------------------------- storage
 
 TEST(TreeDocStorage, RecordBytesAreExact) {
@@ -465,6 +486,27 @@ TEST(TreeDocStorage, WideTreeNameIsAccepted) {
     EXPECT_EQ(t.GetCount(), 0);
     CTreeDoc u;
     EXPECT_THROW(Load(u, {0xFF, 0xFE, 0xFF, 9, 'T', 0}), ArchiveException);
+
+    // The wide length takes the same prefix forms as a plain one; after the
+    // wide marker a 16-bit 0xFFFE is a length, not a marker again.
+    struct Case { std::vector<uint8_t> prefix; size_t length; };
+    const Case cases[] = {
+        {{0xFF, 0xFE, 0xFF, 2}, 2},
+        {{0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01}, 300},
+        {{0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF}, 0xFFFE},
+        {{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x03, 0x00, 0x00, 0x00}, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> data = c.prefix;
+        for (size_t k = 0; k < c.length; ++k) {
+            data.push_back('a');
+            data.push_back(0);
+        }
+        data.insert(data.end(), {0, 0, 0, 0});  // no nodes
+        CTreeDoc w;
+        Load(w, data);
+        EXPECT_EQ(w.GetName(), std::string(c.length, 'a')) << c.length;
+    }
 }
 
 TEST(TreeDocStorage, LoadingGivesEveryNodeTheDefaultsItDoesNotStore) {
