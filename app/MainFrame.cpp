@@ -1,36 +1,402 @@
 #include "app/MainFrame.h"
 
+#include "app/PropertiesTreeDoc.h"
+#include "foundation/UnitFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/MainFrameRules.h"
+#include "app/MainFrameDocs.h"
+#include "app/UndoList.h"
+#include "document/DruxDoc.h"
+#include "document/GridDataItemList.h"
+#include "platform/Ports.h"
+
 CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::Reset() {
+    MainFrameWindow* w = window_;
+    CUserDefinedFormat* f = unitFormat_;
+    CUndoList* u = undo_;
+    std::shared_ptr<CUndoList> own = ownUndo_;
+    *this = CMainFrame();
+    window_ = w;
+    unitFormat_ = f;
+    undo_ = u;
+    ownUndo_ = own;
+    ClearUndo();
+}
+
+// ---------------------------------------------------------------- documents
 
 CDruxDoc* CMainFrame::GetCurrentDoc(int docKind) const {
     auto it = current_.find(docKind);
     return it == current_.end() ? nullptr : it->second;
 }
 
-void CMainFrame::SetCurrentDoc(int docKind, CDruxDoc* doc) {
-    if (docKind < 0) return;  // a document's own kind is resolved by the document layer
+bool CMainFrame::SetCurrentDoc(int docKind, CDruxDoc* doc) {
+    if (docKind <= 0) {
+        if (!doc) return false;
+        docKind = mainframe_docs::KindOf(doc);
+    }
+    if (docKind != 229 && docKind != 230 && docKind != 952 && docKind != 259 && docKind != 232) return false;
     if (doc) current_[docKind] = doc;
     else current_.erase(docKind);
-    if (docKind == 229 && !doc) dockViewId_ = -1;
-    if (window_) window_->UpdateTitle();
+    if (docKind == 229 && !doc) {
+        dockViewId_ = -1;
+        lastGraphicDockViewId_ = -1;
+    }
+    if (window_) {
+        window_->UpdateStatusPanes();
+        window_->UpdateTitle();
+    }
+    return true;
 }
 
 int CMainFrame::GetCurrentDocType() const {
-    if (designCodeActive_ && GetCurrentDoc(259)) return 259;
-    if (materialsActive_ && GetCurrentDoc(232)) return 232;
+    if (designCodeActive_) return 259;
+    if (materialsActive_) return 232;
     for (int kind : {229, 230, 952})
         if (GetCurrentDoc(kind)) return kind;
     return -1;
 }
 
-void CMainFrame::CloseReportWindows(void* spare) {
-    if (reportCloseDeferred_) return;
-    if (window_) window_->CloseReportWindows(spare);
+std::string CMainFrame::GetCurrentDocPath() const {
+    CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+    return doc ? mainframe_docs::PathOf(doc) : std::string();
 }
 
-int CMainFrame::OpenView(int docKind, int viewId, int record, int field, int subId, int extra1, int extra2) {
-    return window_ ? window_->OpenView(docKind, viewId, record, field, subId, extra1, extra2) : 0;
+bool CMainFrame::CloseCurrentDoc() {
+    int kind = GetCurrentDocType();
+    CDruxDoc* doc = GetCurrentDoc(kind);
+    if (doc) {
+        std::string path = mainframe_docs::PathOf(doc);
+        if (!mainframe_docs::SaveModified(doc)) return false;
+        if (kind == 229) designCodeActive_ = materialsActive_ = false;
+        else if (kind == 232) materialsActive_ = false;
+        else if (kind == 259) designCodeActive_ = false;
+        mainframe_docs::CloseDocument(doc);
+        // The document is gone; make sure no slot still names it.
+        for (auto it = current_.begin(); it != current_.end();) {
+            if (it->second == doc) it = current_.erase(it);
+            else ++it;
+        }
+        if (!backupFileName_.empty() &&
+            (path.empty() || mainframe_rules::IsBackupOf(backupFileName_, path)))
+            DeleteBackupFile();
+    }
+    ClearUndo();
+    if (window_) window_->UpdateTitle();
+    return true;
+}
+
+int CMainFrame::CheckCurrentDoc(int mode, int maxId, int withResults) {
+    plat::WaitCursor wait;
+    CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+    if (!doc) return 0;
+    return mainframe_docs::CheckInput(doc, mode, maxId, withResults);
+}
+
+// ---------------------------------------------------------------- views
+
+bool CMainFrame::OpenView(int docKind, int viewId, int row, int column, int subId, int parentRow, int extra) {
+    plat::WaitCursor wait;
+    if (!mainframe_docs::IsRegisteredId(docKind, viewId)) return false;
+    int p = mainframe_docs::PrimaryId(docKind, viewId);
+
+    if (docKind == 229) {
+        // A required check that fails keeps the page closed; the checks
+        // after it only list messages.
+        for (const auto& check : mainframe_rules::InputGateChecks(p, messageNavigation_)) {
+            int r = CheckCurrentDoc(check.mode, check.maxId, 0);
+            if (check.required && r == 0) return false;
+        }
+    }
+
+    CBaseChildFrame* frame = nullptr;
+    if (docKind == 952 && (p == 612 || p == 616 || p == 620)) {
+        frame = FindChildFrameBySubId(p, subId);
+    } else {
+        frame = GetChildFrame(p);
+    }
+
+    activeViewId_ = p;
+    requestedViewId_ = viewId;
+    CDruxDoc* doc = GetCurrentDoc(docKind);
+    if (frame) {
+        if (window_) window_->ActivateChildFrame(frame);
+    } else if (doc) {
+        mainframe_docs::OpenViewFrame(docKind, viewId, doc);
+    }
+
+    ShowDockView(viewId);
+    if (window_) window_->HideDocumentButtons(false);
+    if (window_ && doc) return window_->FocusGridView(viewId, doc, row, column, parentRow, extra);
+    return false;
+}
+
+void* CMainFrame::FindView(int viewId, int docKind, int subId) const {
+    CDruxDoc* doc = GetCurrentDoc(docKind);
+    if (!doc || !window_) return nullptr;
+    return window_->FindView(viewId, doc, subId);
+}
+
+CBaseChildFrame* CMainFrame::GetChildFrame(int viewId) const {
+    auto it = childFrames_.find(viewId);
+    return it == childFrames_.end() ? nullptr : it->second;
+}
+
+bool CMainFrame::IsRegistered(CBaseChildFrame* frame) const {
+    for (const auto& [id, f] : childFrames_)
+        if (f == frame) return true;
+    return false;
+}
+
+int CMainFrame::GetChildFrameId(CBaseChildFrame* frame) const {
+    for (const auto& [id, f] : childFrames_)
+        if (f == frame) return id;
+    return -1;
+}
+
+void CMainFrame::RegisterChildFrame(int viewId, CBaseChildFrame* frame) {
+    if (!frame || IsRegistered(frame)) return;
+    if (viewId == 612 || viewId == 616 || viewId == 620) viewId = AllocateViewId(viewId, viewId + 3);
+    auto old = childFrames_.find(viewId);
+    if (old != childFrames_.end()) {
+        // The id is taken over; the older frame stays open but is no longer
+        // reached by the id.
+        openingOrder_.erase(std::remove(openingOrder_.begin(), openingOrder_.end(), viewId), openingOrder_.end());
+    }
+    childFrames_[viewId] = frame;
+    openingOrder_.push_back(viewId);
+}
+
+void CMainFrame::UnregisterChildFrame(CBaseChildFrame* frame) {
+    int id = GetChildFrameId(frame);
+    if (id == -1 && !IsRegistered(frame)) return;
+    childFrames_.erase(id);
+    openingOrder_.erase(std::remove(openingOrder_.begin(), openingOrder_.end(), id), openingOrder_.end());
+}
+
+int CMainFrame::AllocateViewId(int first, int last) {
+    std::vector<int> used;
+    for (int id : openingOrder_)
+        if (id >= first && id <= last && childFrames_.count(id)) used.push_back(id);
+    for (int id = first; id <= last; ++id)
+        if (std::find(used.begin(), used.end(), id) == used.end()) return id;
+    int oldest = used.front();
+    CBaseChildFrame* frame = GetChildFrame(oldest);
+    UnregisterChildFrame(frame);
+    if (window_) window_->CloseChildFrame(frame);
+    return oldest;
+}
+
+std::vector<CBaseChildFrame*> CMainFrame::GetChildFramesInBlock(int viewId) const {
+    std::vector<CBaseChildFrame*> out;
+    if (viewId == 612 || viewId == 616 || viewId == 620) {
+        for (int id : openingOrder_)
+            if (id >= viewId && id <= viewId + 3)
+                if (CBaseChildFrame* f = GetChildFrame(id)) out.push_back(f);
+    } else if (CBaseChildFrame* f = GetChildFrame(viewId)) {
+        out.push_back(f);
+    }
+    return out;
+}
+
+CBaseChildFrame* CMainFrame::FindChildFrameBySubId(int viewId, int subId) const {
+    if (!window_) return nullptr;
+    for (CBaseChildFrame* f : GetChildFramesInBlock(viewId))
+        if (window_->FrameShowsSubId(f, subId)) return f;
+    return nullptr;
+}
+
+void CMainFrame::CloseAllChildFrames() {
+    std::vector<CBaseChildFrame*> frames;
+    for (const auto& [id, f] : childFrames_) frames.push_back(f);
+    for (CBaseChildFrame* f : frames)
+        if (window_) window_->CloseChildFrame(f);
+}
+
+void CMainFrame::CloseReportWindows(CBaseChildFrame* except) {
+    if (reportCloseDeferred_ || !window_) return;
+    std::vector<CBaseChildFrame*> frames;
+    for (const auto& [id, f] : childFrames_)
+        if (f != except && window_->IsReportFrame(f)) frames.push_back(f);
+    for (CBaseChildFrame* f : frames) window_->CloseChildFrame(f);
+}
+
+void CMainFrame::RestoreMenuIfNoChildren(int menuId) {
+    if (!childFrames_.empty() || menuId <= 0) return;
+    if (window_) {
+        window_->DestroyChildBars();
+        window_->RestoreMenu(GetCurrentDocType() == -1 ? 228 : menuId);
+    }
+}
+
+void CMainFrame::TileWindows(const std::vector<CBaseChildFrame*>& frames, int mode) {
+    if (!window_ || frames.empty()) return;
+    for (const auto& [id, f] : childFrames_)
+        if (std::find(frames.begin(), frames.end(), f) == frames.end()) window_->MinimizeChildFrame(f);
+    if (mode != 0 && mode != 1) {
+        CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+        mode = doc ? mainframe_docs::TileMode(doc) : 0;
+    }
+    int w = 0, h = 0;
+    window_->MdiClientSize(w, h);
+    auto cells = mainframe_rules::TileCells(static_cast<int>(frames.size()), mode, w, h);
+    for (size_t i = 0; i < frames.size() && i < cells.size(); ++i)
+        window_->PlaceChildFrame(frames[i], cells[i].x, cells[i].y, cells[i].width, cells[i].height);
+}
+
+void CMainFrame::CloseStrandViews() {
+    int kind = GetCurrentDocType();
+    if (kind != 229 && kind != 232) return;
+    for (int v = 32; v <= 36; ++v)
+        if (CBaseChildFrame* f = GetChildFrame(v)) {
+            UnregisterChildFrame(f);
+            if (window_) window_->CloseChildFrame(f);
+        }
+}
+
+void CMainFrame::CloseOtherColumnFrames(int viewId) {
+    if ((viewId != 612 && viewId != 616 && viewId != 620) || !window_) return;
+    std::vector<CBaseChildFrame*> keep, close;
+    for (int id : openingOrder_)
+        if (CBaseChildFrame* f = GetChildFrame(id)) (window_->FrameShowsPrintView(f, viewId) ? keep : close).push_back(f);
+    for (CBaseChildFrame* f : close) {
+        UnregisterChildFrame(f);
+        window_->CloseChildFrame(f);
+    }
+    TileWindows(keep, 0);
+}
+
+bool CMainFrame::OpenTreeItemView(int viewId, int docKind) {
+    CDruxDoc* doc = GetCurrentDoc(docKind);
+    if (CGridDataItemList* list = doc ? doc->GetDataItemList() : nullptr) {
+        list->SetNeedsUpdate(viewId);
+        static const int companions[][3] = {{32, 131, 132}, {33, 133, 134}, {35, 135, 136}, {39, 139, 140}};
+        for (const auto& c : companions)
+            if (c[0] == viewId) {
+                list->SetNeedsUpdate(c[1]);
+                list->SetNeedsUpdate(c[2]);
+            }
+    }
+    return OpenView(docKind, viewId);
+}
+
+int CMainFrame::InvalidateDocViews() {
+    CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+    return doc && window_ ? window_->InvalidateDocViews(doc) : 0;
+}
+
+// ---------------------------------------------------------------- docked views
+
+const std::vector<int>& CMainFrame::DockedViewIds() {
+    static const std::vector<int> ids = {85, 86, 87, 88, 89, 90, 91};
+    return ids;
+}
+
+bool CMainFrame::IsDockedViewId(int viewId) { return viewId >= 85 && viewId <= 91; }
+
+void CMainFrame::SetDockViewId(int id) {
+    dockViewId_ = id;
+    if (id >= 0 && id != 89) lastGraphicDockViewId_ = id;
+}
+
+int CMainFrame::GetDockViewForView(int viewId) const {
+    int kind = GetCurrentDocType();
+    if (!IsDockedViewId(viewId) && viewId >= 0) viewId = mainframe_docs::PrimaryId(kind, viewId);
+    mainframe_rules::DockContext ctx;
+    ctx.activeKind = kind;
+    ctx.shownDockViewId = dockViewId_;
+    ctx.lastGraphicDockViewId = lastGraphicDockViewId_;
+    ctx.loadsGridOpen = FindView(9, 229, -1) != nullptr || GetChildFrame(9) != nullptr;
+    ctx.isMaterialsView = viewId >= 0 && mainframe_docs::IsRegisteredId(232, viewId);
+    ctx.isReportWithMessages = false;
+    return mainframe_rules::DockViewForView(viewId, ctx);
+}
+
+void CMainFrame::ShowDockView(int viewId) {
+    if (messageNavigation_) return;
+    int id = GetDockViewForView(viewId);
+    if (id < 0) return;
+    if (window_) window_->ShowDockView(id);
+}
+
+int CMainFrame::GetTreeTabForView(int viewId) const {
+    int kind = GetCurrentDocType();
+    if (kind == 232 || kind == 259) return 0;
+    if (kind != 229 && kind != 230 && kind != 952) return -1;
+    int p = mainframe_docs::PrimaryId(kind, viewId);
+    if (mainframe_docs::IsRegisteredId(232, p)) return 1;
+    if (kind == 229 && p >= 0 && p <= 16) return 0;
+    if ((kind == 230 || kind == 952) && (p == 183 || p == 42 || p == 184 || p == 186 || p == 187 || p == 196 ||
+                                          p == 197 || p == 198))
+        return 0;
+    return 2;
+}
+
+// ---------------------------------------------------------------- undo, status, backups
+
+void CMainFrame::AddUndo(const std::string& label, CDruxDoc* doc) {
+    mainframe_docs::AddUndoStep(undo_, label, doc);
+    changedSinceBackup_ = true;
+}
+
+void CMainFrame::ClearUndo() { mainframe_docs::ClearUndo(undo_); }
+
+void CMainFrame::CreateUndoList(int capacity) {
+    ownUndo_ = std::make_shared<CUndoList>(capacity);
+    undo_ = ownUndo_.get();
+}
+
+int CMainFrame::GetUndoCount() const { return undo_ ? undo_->GetCount() : 0; }
+int CMainFrame::GetUndoIndex() const { return undo_ ? undo_->GetIndex() : -1; }
+std::string CMainFrame::GetUndoLabel(int i) const { return undo_ ? undo_->GetLabel(i) : std::string(); }
+
+void CMainFrame::SetStatusText(const std::string& text, int pane) {
+    if (window_) window_->SetStatusText(text, pane);
+}
+
+void CMainFrame::ShowUpdateLock(bool locked) {
+    updateLocked_ = locked;
+    if (window_) window_->ShowUpdateLock(locked);
+}
+
+int CMainFrame::GetIndicatorIndex(int indicatorId) {
+    static const int ids[] = {0, 33554, 33059, 33060, 45017};
+    for (int i = 0; i < 5; ++i)
+        if (ids[i] == indicatorId) return i;
+    return -1;
+}
+
+bool CMainFrame::GetSplitterState(int key, SplitterState& state) const {
+    auto it = splitterStates_.find(key);
+    if (it == splitterStates_.end()) return false;
+    state = it->second;
+    return true;
+}
+
+int CMainFrame::GetUnitFormatId() const {
+    return (unitFormat_ ? unitFormat_ : CUserDefinedFormat::GetTempFormat())->GetFormatId();
+}
+
+void CMainFrame::SetUnitSystem(int choice, bool refresh) {
+    CUserDefinedFormat* format = nullptr;
+    switch (choice) {
+    case 2: format = CUnitFormatProvider::TempFormatFromDocument(); break;
+    case 3: format = CUnitFormatProvider::TempFormatFromUserDefined(); break;
+    case 4: format = CUnitFormatProvider::TempFormatFromSI(); break;
+    case 5: format = CUnitFormatProvider::TempFormatFromMetric(); break;
+    case 6: format = CUnitFormatProvider::TempFormatFromImperial(); break;
+    default: return;
+    }
+    unitFormat_ = format;
+    if (!refresh) return;
+    CPropertiesTreeDoc::GetInstance()->SelectUnitsNode(choice);
+    if (window_) window_->RefreshViews();
 }
 
 CMainFrame* GetMainFrame() {

@@ -1,35 +1,87 @@
 // The main frame: the program-wide state behind the main window — the
-// current document of each kind, the unit format in use, the docked views,
-// Check Logic and the report windows. The engine asks it; the window side
-// implements `MainFrameWindow` to carry out what needs a window. Without a
-// window (tests, batch runs) every window request does nothing.
+// current document of each kind, the open child frames by view id, the
+// docked view shown, the unit format in use, backups and Check Logic. The
+// engine asks it; the window side implements `MainFrameWindow` to carry out
+// what needs a window. Without a window (tests, batch runs) every window
+// request does nothing.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class CDruxDoc;
 class CUserDefinedFormat;
 class CUndoList;
+class CBaseChildFrame;  // a child frame window; the engine only keeps its address
+class CDruxDocTemplate;
 
 // Window-side operations of the main frame. Every one has a harmless
 // default so that the engine runs without windows.
 class MainFrameWindow {
 public:
     virtual ~MainFrameWindow() = default;
-    // Activates or creates the view; see CMainFrame::OpenView.
-    virtual int OpenView(int docKind, int viewId, int record, int field, int subId, int extra1, int extra2) {
-        return 0;
+
+    // Child frames (they are made through the document layer's window port).
+    virtual void CloseChildFrame(CBaseChildFrame* frame) {}
+    // Restores a minimised frame, makes it the active one and lets it
+    // activate its grid view.
+    virtual void ActivateChildFrame(CBaseChildFrame* frame) {}
+    virtual void MinimizeChildFrame(CBaseChildFrame* frame) {}
+    virtual void PlaceChildFrame(CBaseChildFrame* frame, int x, int y, int width, int height) {}
+    virtual bool IsReportFrame(CBaseChildFrame* frame) { return false; }
+    // True when the frame's view is a print view with that sub id.
+    virtual bool FrameShowsSubId(CBaseChildFrame* frame, int subId) { return false; }
+    // True when the frame's active view is a print view of that view type.
+    virtual bool FrameShowsPrintView(CBaseChildFrame* frame, int viewType) { return false; }
+    // Redraws every view of the document; their number.
+    virtual int InvalidateDocViews(CDruxDoc* doc) { return 0; }
+    // The view of a grid id or print view type among the open windows of a
+    // document; null when none.
+    virtual void* FindView(int viewId, CDruxDoc* doc, int subId) { return nullptr; }
+    // After a view was opened: moves the grid of viewId (when one is open)
+    // to a record and field, a parent row, or hands it an extra value.
+    // True when a grid view was found.
+    virtual bool FocusGridView(int viewId, CDruxDoc* doc, int row, int column, int parentRow, int extra) {
+        return false;
     }
-    virtual void CloseReportWindows(void* spareChildFrame) {}
-    virtual void CloseAllChildFrames() {}
+    virtual void MdiClientSize(int& width, int& height) { width = height = 0; }
+    virtual void RestoreMenu(int menuId) {}
+
+    // Docking.
     virtual bool CreateDockViews() { return false; }
     virtual void ShowDockView(int viewId) {}
     virtual void HideDockViews() {}
     virtual void ShowTreePanel(int templateId, bool bind) {}
     virtual void HideTreePanels() {}
+
+    // Bars.
+    virtual void UpdateViewToolBars(int viewId) {}
+    virtual void DestroyChildBars() {}
+    virtual void HideDocumentButtons(bool hide) {}
+    virtual void SetStatusText(const std::string& text, int pane) {}
+    virtual void UpdateStatusPanes() {}
+    // Status pane 1: the grid update lock.
+    virtual void ShowUpdateLock(bool locked) {}
+
     virtual void UpdateTitle() {}
     virtual void RefreshViews() {}
+    virtual void CloseReportWindows(CBaseChildFrame* except) {}
+    virtual void Beep() {}
+    // The backup-file list dialog: the files chosen; false when cancelled.
+    virtual bool ChooseBackupFiles(const std::vector<std::string>& files, std::vector<std::string>& chosen) {
+        return false;
+    }
+};
+
+// A remembered splitter layout (kept for the run only).
+struct SplitterState {
+    int number = 0;
+    std::vector<int> rows;
+    std::vector<int> columns;
+    int rowTotal = 0;
+    int columnTotal = 0;
 };
 
 class CMainFrame {
@@ -39,62 +91,182 @@ public:
 
     void SetWindow(MainFrameWindow* window) { window_ = window; }
     MainFrameWindow* GetWindow() const { return window_; }
+    // Forgets every document, frame and flag (a new main window, tests).
+    void Reset();
 
-    // Current documents, one per kind (229 frame, 230 cross section,
+    // ---- current documents, one per kind (229 frame, 230 cross section,
     // 952 column, 259 design code, 232 materials). Not owned.
     CDruxDoc* GetCurrentDoc(int docKind) const;
-    // kind -1 or less: the document's own kind.
-    void SetCurrentDoc(int docKind, CDruxDoc* doc);
-    // The kind of the active document: 259 when the design-code document is
-    // active, else 232 when the materials document is, else the first
-    // current frame, cross-section or column document's kind; -1 when none.
+    // kind 0 or less: the document's own kind. False for any other kind.
+    bool SetCurrentDoc(int docKind, CDruxDoc* doc);
+    // 259 when the design-code document is active, else 232 when the
+    // materials document is, else the first current frame, cross-section or
+    // column document's kind; -1 when none.
     int GetCurrentDocType() const;
     void SetDesignCodeActive(bool on) { designCodeActive_ = on; }
     void SetMaterialsActive(bool on) { materialsActive_ = on; }
     bool IsDesignCodeActive() const { return designCodeActive_; }
     bool IsMaterialsActive() const { return materialsActive_; }
+    // The path of the current document of the active kind; "" when none.
+    std::string GetCurrentDocPath() const;
+    // Closes the current document of the active kind after its save
+    // question; false when the user cancels. True without a document.
+    bool CloseCurrentDoc();
+    // Runs the input check of the current document of the active kind;
+    // 0 when there is none.
+    int CheckCurrentDoc(int mode, int maxId, int withResults);
 
-    // The unit format in use (not owned).
+    // ---- the unit format in use (not owned).
     CUserDefinedFormat* GetUnitFormat() const { return unitFormat_; }
     void SetUnitFormat(CUserDefinedFormat* f) { unitFormat_ = f; }
+    // The unit system of the format in use: 0 SI, 1 metric, 2 imperial.
+    int GetUnitFormatId() const;
+    // Re-bases the format in use on the unit system choice (2 the Document
+    // Format, 3 the User Defined Format, 4 SI, 5 metric, 6 imperial) and
+    // makes it the format in use; any other choice changes nothing. With
+    // `refresh` the options' units-type item of the choice is selected too
+    // and the open views are refreshed.
+    void SetUnitSystem(int choice, bool refresh);
 
     // True while Check Logic runs over documents: no message boxes, and
     // documents are opened without frames.
     bool IsCheckingLogic() const { return checkingLogic_; }
     void SetCheckingLogic(bool on) { checkingLogic_ = on; }
+    // True while report files are printed without windows.
+    bool IsBatchPrinting() const { return batchPrinting_; }
+    void SetBatchPrinting(bool on) { batchPrinting_ = on; }
+    bool IsClosing() const { return closing_; }
+    void SetClosing(bool on) { closing_ = on; }
 
     bool IsSuppressErrorReport() const { return suppressErrorReport_; }
     void SetSuppressErrorReport(bool on) { suppressErrorReport_ = on; }
+    bool GetSuppressErrorReport() const { return suppressErrorReport_; }
 
-    // The docked view shown (-1 none).
-    int GetDockViewId() const { return dockViewId_; }
-    void SetDockViewId(int id) { dockViewId_ = id; }
-
-    // While set, CloseReportWindows does nothing.
+    // ---- views and child frames.
+    // Opens (or activates) the view of viewId for the current document of
+    // kind; the frame input pages are gated by the input check of the pages
+    // before them. -1 means "not given" for row, column, parentRow, extra.
+    bool OpenView(int docKind, int viewId, int row = -1, int column = -1, int subId = 0, int parentRow = -1,
+                  int extra = -1);
+    void* FindView(int viewId, int docKind, int subId = -1) const;
+    CBaseChildFrame* GetChildFrame(int viewId) const;
+    void RegisterChildFrame(int viewId, CBaseChildFrame* frame);
+    void UnregisterChildFrame(CBaseChildFrame* frame);
+    // The id of the frame, -1 when it is not registered.
+    int GetChildFrameId(CBaseChildFrame* frame) const;
+    // The smallest free id of the block [first, last]; when all are used,
+    // the earliest opened frame of the block is closed and its id reused.
+    int AllocateViewId(int first, int last);
+    std::vector<CBaseChildFrame*> GetChildFramesInBlock(int viewId) const;
+    CBaseChildFrame* FindChildFrameBySubId(int viewId, int subId) const;
+    int CountChildFrames() const { return static_cast<int>(childFrames_.size()); }
+    // The view ids of the open child frames in the order of opening.
+    const std::vector<int>& GetOpeningOrder() const { return openingOrder_; }
+    void CloseAllChildFrames();
+    // Closes every report window but `except`; nothing while deferred.
+    void CloseReportWindows(CBaseChildFrame* except = nullptr);
     bool IsReportCloseDeferred() const { return reportCloseDeferred_; }
     void SetReportCloseDeferred(bool on) { reportCloseDeferred_ = on; }
-    void CloseReportWindows(void* spareChildFrame = nullptr);
+    void RestoreMenuIfNoChildren(int menuId);
+    // Closes the windows of the strand items (views 32 to 36) of a frame or
+    // materials document.
+    void CloseStrandViews();
+    // For a column report (612, 616, 620): closes every window that is not
+    // a print view of that report and tiles the rest side by side.
+    void CloseOtherColumnFrames(int viewId);
+    // Opens the view of a design-code or materials tree node, marking its
+    // grids (and the strand items' companion grids) for redrawing.
+    bool OpenTreeItemView(int viewId, int docKind);
+    int InvalidateDocViews();
+    // Arranges the frames in a grid of cells over the MDI client; the other
+    // registered frames are minimised. Mode 0 columns first, 1 rows first;
+    // any other mode takes the current document's tile mode.
+    void TileWindows(const std::vector<CBaseChildFrame*>& frames, int mode);
+    int GetActiveViewId() const { return activeViewId_; }
+    void SetActiveViewId(int id) { activeViewId_ = id; }
+    int GetRequestedViewId() const { return requestedViewId_; }
+    bool IsMessageNavigation() const { return messageNavigation_; }
+    void SetMessageNavigation(bool on) { messageNavigation_ = on; }
 
-    int OpenView(int docKind, int viewId, int record = -1, int field = -1, int subId = 0, int extra1 = -1,
-                 int extra2 = -1);
+    // ---- docked views (85 to 91).
+    static bool IsDockedViewId(int viewId);
+    static const std::vector<int>& DockedViewIds();
+    // The docked view that goes with a view: a docked view id, -1 keep the
+    // shown one, -2 none.
+    int GetDockViewForView(int viewId) const;
+    int GetDockViewId() const { return dockViewId_; }
+    void SetDockViewId(int id);
+    int GetLastGraphicDockViewId() const { return lastGraphicDockViewId_; }
+    void ShowDockView(int viewId);
 
-    void SetActiveItemId(int id) { activeItemId_ = id; }
-    int GetActiveItemId() const { return activeItemId_; }
+    // ---- trees: which tree (of the panel of the active kind) serves a
+    // view. 0 input, 1 materials, 2 output, -1 none.
+    int GetTreeTabForView(int viewId) const;
 
+    // ---- undo, status and backups.
+    // Makes the frame's own undo list (owned) with that many levels.
+    void CreateUndoList(int capacity);
+    void SetUndoList(CUndoList* list) { undo_ = list; }
+    CUndoList* GetUndoList() const { return undo_; }
+    void AddUndo(const std::string& label, CDruxDoc* doc);
+    void ClearUndo();
+    int GetUndoCount() const;
+    int GetUndoIndex() const;
+    std::string GetUndoLabel(int i) const;
+    bool IsChangedSinceBackup() const { return changedSinceBackup_; }
+    void SetChangedSinceBackup(bool on) { changedSinceBackup_ = on; }
+    void SetStatusText(const std::string& text, int pane = 0);
+    // Grid views report while they hold back the updates of dependent data.
+    void ShowUpdateLock(bool locked);
+    bool IsUpdateLocked() const { return updateLocked_; }
+    // Pane index of a status indicator id; -1 when it is not one.
+    static int GetIndicatorIndex(int indicatorId);
+    // Writes the backup copy of the current document when it was changed
+    // since the last one. True when a backup was written.
+    bool BackupActiveDocument();
+    void DeleteBackupFile();
+    void SetBackupPath(const std::string& path) { backupFileName_ = path; }
+    const std::string& GetBackupPath() const { return backupFileName_; }
     void SetBackupFileName(const std::string& path) { backupFileName_ = path; }
     const std::string& GetBackupFileName() const { return backupFileName_; }
+    // Offers the backups left by runs that ended abnormally; true when one
+    // was recovered and opened.
+    bool RecoverFiles();
+
+    // ---- splitter layouts remembered for the run.
+    void PutSplitterState(int key, const SplitterState& state) { splitterStates_[key] = state; }
+    bool GetSplitterState(int key, SplitterState& state) const;
+
+    // The active view id under its other name (the view a new window of a
+    // document opens with).
+    void SetActiveItemId(int id) { activeViewId_ = id; }
+    int GetActiveItemId() const { return activeViewId_; }
 
 private:
+    bool IsRegistered(CBaseChildFrame* frame) const;
+
     MainFrameWindow* window_ = nullptr;
     std::map<int, CDruxDoc*> current_;
     bool designCodeActive_ = false;
     bool materialsActive_ = false;
     CUserDefinedFormat* unitFormat_ = nullptr;
     bool checkingLogic_ = false;
+    bool batchPrinting_ = false;
+    bool closing_ = false;
     bool suppressErrorReport_ = false;
     int dockViewId_ = -1;
+    int lastGraphicDockViewId_ = -1;
     bool reportCloseDeferred_ = false;
-    int activeItemId_ = -1;
+    bool messageNavigation_ = false;
+    int activeViewId_ = -1;
+    int requestedViewId_ = -1;
+    std::map<int, CBaseChildFrame*> childFrames_;
+    std::vector<int> openingOrder_;
+    std::map<int, SplitterState> splitterStates_;
+    CUndoList* undo_ = nullptr;
+    std::shared_ptr<CUndoList> ownUndo_;
+    bool changedSinceBackup_ = false;
+    bool updateLocked_ = false;
     std::string backupFileName_;
 };
 

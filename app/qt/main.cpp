@@ -1,20 +1,42 @@
 // The program: the window side's entry point.
 #include <QApplication>
-#include <QMainWindow>
+#include <QFileInfo>
 
+#include "app/DruxApp.h"
+#include "app/qt/MainWindow.h"
+#include "app/qt/SingleInstance.h"
+#include "document/CommandLine.h"
+#include "platform/Files.h"
 #include "platform/Ports.h"
-#include "platform/StringTable.h"
 #include "platform/qt/QtUi.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::RestoreNumericLocale();
-    QMainWindow window;
-    window.setWindowTitle(QString::fromStdString(LoadStr(228)));
-    plat::QtUi ui(&window);
-    plat::SetUi(&ui);
-    window.showMaximized();
-    int rc = app.exec();
-    plat::SetUi(nullptr);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+
+    // A start asked to open an existing file while the program already runs
+    // hands the file to the running program.
+    DruxCommandLineInfo cmd;
+    cmd.m_nShellCommand = DruxCommandLineInfo::FileNothing;
+    cmd.ParseArguments(args);
+    bool openOnly = cmd.m_nShellCommand == DruxCommandLineInfo::FileNothing ||
+                    cmd.m_nShellCommand == DruxCommandLineInfo::FileNew;
+    if (openOnly && !cmd.m_strFileName.empty() && plat::FileExists(cmd.m_strFileName) &&
+        SingleInstance::SendToRunning({QFileInfo(QString::fromStdString(cmd.m_strFileName)).absoluteFilePath()}))
+        return 0;
+
+    int rc = 0;
+    {
+        MainWindow window;
+        plat::QtUi ui(&window);
+        plat::SetUi(&ui);
+        window.Install();
+        if (TheApp().InitInstance(args)) rc = app.exec();
+        TheApp().ExitInstance();
+        window.Uninstall();
+        plat::SetUi(nullptr);
+    }
     return rc;
 }

@@ -1,0 +1,423 @@
+#include "app/DruxApp.h"
+
+#include <algorithm>
+
+#include "app/ConfigSetting.h"
+#include "app/GenericDoc.h"
+#include "app/MainFrame.h"
+#include "defaults/DefaultItemFrame.h"
+#include "document/CommandLine.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxDoc.h"
+#include "document/DruxRegistry.h"
+#include "document/FrameDoc.h"
+#include "foundation/Language.h"
+#include "foundation/MyUtil.h"
+#include "foundation/UnitFormat.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+namespace {
+
+void Message(int id, const std::string& arg = std::string(), unsigned style = plat::MsgOk | plat::MsgIconWarning) {
+    std::string text = LoadStr(id);
+    if (!arg.empty()) {
+        size_t s = text.find("%s");
+        if (s != std::string::npos) text.replace(s, 2, arg);
+        else text = FormatMessageArgs(text, arg);
+    }
+    plat::Ui().MessageBox(text, style);
+}
+
+std::string ExtensionOf(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+    return ToLowerC(path.substr(dot + 1));
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+CDRUXWApp& TheApp() {
+    static CDRUXWApp app;
+    return app;
+}
+
+CDRUXWApp::CDRUXWApp() { window_ = &headless_; }
+
+// ---------------------------------------------------------------- registration
+
+void CDRUXWApp::RegisterDocumentKinds() {
+    defitem::InstallItemFactories();
+    if (CDruxRegistry::AreTemplatesBuilt()) return;
+    // Kinds whose own document class is not part of the program yet keep
+    // their files as they are (CGenericDoc).
+    std::vector<std::pair<int, DocClass>> classes = {
+        {229, {"CFrameDoc", &CFrameDoc::CreateObject}},
+        {230, {"CXSectionDoc", &CGenericDoc::CreateCrossSection}},
+        {231, {"CGraphicInputDoc", &CGenericDoc::CreateGraphicInput}},
+        {232, {"CMaterialDoc", &CGenericDoc::CreateMaterials}},
+        {259, {"CDesignCodeDoc", &CGenericDoc::CreateDesignCode}},
+        {952, {"CColumnDoc", &CGenericDoc::CreateColumn}},
+    };
+    RegisterProgramViews(classes);
+    CDruxRegistry::CreateDocTemplates();
+}
+
+// ---------------------------------------------------------------- start-up and shutdown
+
+bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
+    steps_.clear();
+    CConfigSetting::SetDefaults();
+    Step("settings");
+    if (services_.readPreferences) services_.readPreferences();
+    else ReadPreferences();
+    Step("preferences");
+    if (!LoadLanguageDll(CConfigSetting::GetActiveLanguage())) {
+        // The language in force stays; the settings say so again.
+        CConfigSetting::SetLanguage(languageInForce_);
+        CConfigSetting::SetActiveLanguage(languageInForce_);
+    }
+    Step("language");
+
+    int config = services_.readUserConfiguration ? services_.readUserConfiguration() : 1;
+    bool configUsable = config == 0;
+    Step("user configuration");
+
+    DruxCommandLineInfo cmd;
+    cmd.m_nShellCommand = DruxCommandLineInfo::FileNothing;
+    cmd.ParseArguments(args);
+    Step("command line");
+
+    window_->ShowSplash();
+    Step("splash");
+
+    recent_.Load();
+    Step("recent files");
+
+    RegisterDocumentKinds();
+    Step("document kinds");
+
+    if (!window_->CreateMainFrame()) {
+        CMyUtil::WriteDumpFile("Failed to load frame");
+        return false;
+    }
+    Step("main frame");
+    window_->AcceptDroppedFiles();
+    window_->EnableShellOpen();
+    Step("shell");
+
+    bool switchChosen = cmd.m_nShellCommand != DruxCommandLineInfo::FileNothing &&
+                        cmd.m_nShellCommand != DruxCommandLineInfo::FileNew;
+    if (!cmd.m_strFileName.empty() && !switchChosen) {
+        cmd.m_nShellCommand =
+            plat::FileExists(cmd.m_strFileName) ? DruxCommandLineInfo::FileOpen : DruxCommandLineInfo::FileNothing;
+    }
+
+    window_->ShowMainFrameMaximized();
+    Step("shown");
+
+    if (configUsable) {
+        // The configuration names usable defaults: open them, and write the
+        // configuration again at exit.
+        userConfigMissing_ = true;
+        EnsureDefaultsDocOpen(232);
+        EnsureDefaultsDocOpen(259);
+        Step("defaults documents");
+    }
+
+    if (cmd.m_nShellCommand == DruxCommandLineInfo::FilePrint ||
+        cmd.m_nShellCommand == DruxCommandLineInfo::FilePrintTo) {
+        commandLinePrinting_ = true;
+        Step("print");
+        CDruxDoc* doc = plat::FileExists(cmd.m_strFileName) ? OpenDocumentFile(cmd.m_strFileName) : nullptr;
+        if (doc) window_->MinimizeMainFrame();
+        commandLinePrinting_ = false;
+        return false;
+    }
+
+    if (cmd.m_nShellCommand == DruxCommandLineInfo::FileOpen) {
+        if (!OpenDocumentFile(cmd.m_strFileName)) {
+            CMyUtil::WriteDumpFile("Failed to process shell command");
+            return false;
+        }
+        Step("open");
+    }
+
+    if (cmd.m_nShellCommand != DruxCommandLineInfo::FileDDE) {
+        GetMainFrame()->RecoverFiles();
+        Step("recovery");
+    }
+    return true;
+}
+
+int CDRUXWApp::ExitInstance() {
+    if (services_.writePreferences) services_.writePreferences();
+    else WritePreferences();
+    if (userConfigMissing_ && services_.writeUserConfiguration) services_.writeUserConfiguration();
+    CUnitFormatProvider::DeleteFormats();
+    return 0;
+}
+
+// ---------------------------------------------------------------- language
+
+bool CDRUXWApp::LoadLanguageDll(int requested) {
+    if (requested == languageInForce_) return true;
+    if (requested == 1130) {
+        ClearStringOverlay();
+        languageInForce_ = 1130;
+        return true;
+    }
+    std::string code = LoadStr(requested);
+    if (code.size() != 3) return false;
+    std::string program = plat::ProgramFile();
+    std::string path = program + code + ".dll";
+    // The library lies beside the program, named after it with the code
+    // appended; no dot may stand anywhere else on its path.
+    size_t dots = std::count(path.begin(), path.end(), '.');
+    bool valid = dots == 1 && EqualsNoCase(path.substr(path.rfind('.') + 1), "dll") &&
+                 FindLanguageIdByCode(code) != -1 && plat::FileExists(path);
+    if (!valid) {
+        Message(33731, path, plat::MsgOk);
+        return false;
+    }
+    if (!LoadStringOverlay(path)) {
+        Message(33729, path, plat::MsgOk);
+        return false;
+    }
+    languageInForce_ = requested;
+    return true;
+}
+
+// ---------------------------------------------------------------- documents
+
+int CDRUXWApp::KindOfExtension(const std::string& path) {
+    std::string ext = ExtensionOf(path);
+    if (ext == "kpx") return 230;
+    if (ext == "kpf" || ext == "dat" || ext == "kpfx" || ext == "kpp") return 229;
+    if (ext == "kmc") return 232;
+    if (ext == "kdc") return 259;
+    if (ext == "kpo") return 952;
+    if (ext == "kpg") return 231;
+    return -1;
+}
+
+CDruxDocTemplate* CDRUXWApp::FindTemplateForFile(const std::string& path) {
+    std::string ext = ExtensionOf(path);
+    std::vector<CDruxDocTemplate*> templates;
+    CDruxRegistry::GetDocTemplates(templates);
+    for (CDruxDocTemplate* t : templates) {
+        std::string filter;
+        if (t->GetDocString(filter, CDruxDocTemplate::filterExt) && EqualsNoCase(filter, "." + ext)) return t;
+    }
+    int kind = KindOfExtension(path);
+    return kind == -1 ? nullptr : CDruxRegistry::FindDocTemplate(kind, -1);
+}
+
+CDruxDoc* CDRUXWApp::OpenDocumentFile(const std::string& path) {
+    if (!CheckDefaultFiles(false, 2)) return nullptr;
+    if (!CloseCurrentDoc()) return nullptr;
+    CDruxDocTemplate* tmpl = FindTemplateForFile(path);
+    if (!tmpl) {
+        Message(21833);
+        return nullptr;
+    }
+    CDruxDoc* doc = tmpl->OpenDocumentFile(path.c_str(), true, true);
+    if (doc) AddToRecentFileList(path);
+    if (doc && commandLinePrinting_ && services_.printCurrentReport) services_.printCurrentReport();
+    return doc;
+}
+
+void CDRUXWApp::AddToRecentFileList(const std::string& path) {
+    if (path.size() < 5) return;
+    std::string tail = ToLowerC(path.substr(path.size() - 4));
+    static const char* const kinds[] = {".kdc", ".kmc", ".kpf", ".kpx", ".kpo", ".kpp"};
+    bool listed = std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return tail == k; });
+    if (!listed || !plat::FileExists(path)) return;
+    recent_.Add(path);
+}
+
+bool CDRUXWApp::CheckDefaultFiles(bool versionFlag, int mode) {
+    return services_.checkDefaultFiles ? services_.checkDefaultFiles(versionFlag, mode) : true;
+}
+
+bool CDRUXWApp::CloseCurrentDoc() { return GetMainFrame()->CloseCurrentDoc(); }
+
+bool CDRUXWApp::EnsureDefaultsDocOpen(int kind) {
+    if (kind != 232 && kind != 259) return true;
+    CMainFrame* mf = GetMainFrame();
+    if (mf->GetCurrentDoc(kind)) return true;
+    if (kind == 232) mf->SetMaterialsActive(false);
+    else mf->SetDesignCodeActive(false);
+    OpenViewFrame(kind, -1, nullptr);
+    CDruxDoc* doc = mf->GetCurrentDoc(kind);
+    if (!doc) return false;
+    if (!services_.loadDefaultsFile) return true;
+    return services_.loadDefaultsFile(doc, kind);
+}
+
+DocFrame* CDRUXWApp::OpenViewFrame(int templateId, int viewId, CDruxDoc* doc) {
+    CDruxDocTemplate* tmpl = CDruxRegistry::FindDocTemplate(templateId, viewId);
+    if (viewId >= 0 && !CDruxRegistry::IsRegisteredId(templateId, viewId)) tmpl = nullptr;
+    if (!tmpl) {
+        Message(21327);
+        return nullptr;
+    }
+    CMainFrame* mf = GetMainFrame();
+    if (doc) {
+        if (viewId < 0) return nullptr;
+        DocFrame* frame = CreateViewFrame(tmpl, viewId, doc, false, templateId);
+        if (frame) {
+            window_->ShowFrameMaximized(frame);
+            if (viewId == 9) window_->SelectFrameTab(frame, 1);
+        }
+        return frame;
+    }
+    doc = CreateNewDocument(tmpl);
+    if (!doc) return nullptr;
+    mf->SetCurrentDoc(templateId, doc);
+    if (viewId < 0) return nullptr;
+    if (templateId == 232) mf->SetMaterialsActive(true);
+    if (templateId == 259) mf->SetDesignCodeActive(true);
+    return CreateViewFrame(tmpl, viewId, doc, true, templateId);
+}
+
+DocFrame* CDRUXWApp::CreateViewFrame(CDruxDocTemplate* tmpl, int viewId, CDruxDoc* doc, bool isNew, int templateId) {
+    CMainFrame* mf = GetMainFrame();
+    bool autoDelete = doc->IsAutoDelete();
+    doc->SetAutoDelete(false);
+    mf->SetActiveViewId(CDruxRegistry::GetPrimaryId(templateId, viewId));
+    DocFrame* frame = nullptr;
+    bool made = DocWindow().CreateFrame(*tmpl, *doc, frame);
+    doc->SetAutoDelete(autoDelete);
+    if (!made) {
+        Message(61700, std::string(), plat::MsgOk | plat::MsgIconError);
+        if (mf->GetCurrentDoc(templateId) == doc) mf->SetCurrentDoc(templateId, nullptr);
+        doc->SetAutoDelete(true);
+        doc->OnCloseDocument();
+        return nullptr;
+    }
+    if (isNew) {
+        tmpl->SetDefaultTitle(doc);
+        if (!doc->OnNewDocument()) {
+            if (frame) DocWindow().DestroyFrame(frame);
+            if (mf->GetCurrentDoc(templateId) == doc) mf->SetCurrentDoc(templateId, nullptr);
+            doc->SetAutoDelete(true);
+            doc->OnCloseDocument();
+            return nullptr;
+        }
+    }
+    if (frame) DocWindow().InitialUpdateFrame(frame, *doc, true);
+    return frame;
+}
+
+CDruxDoc* CDRUXWApp::CreateNewDocument(CDruxDocTemplate* tmpl) {
+    CDruxDoc* doc = tmpl ? tmpl->CreateNewDocument() : nullptr;
+    if (!doc) Message(61700, std::string(), plat::MsgOk | plat::MsgIconError);
+    return doc;
+}
+
+bool CDRUXWApp::DoPromptFileName(std::string& name, int titleId, unsigned, bool open, CDruxDocTemplate* tmpl,
+                                 int kind) {
+    std::string folder = DocServices().GetRuntimeDirectory();
+    std::vector<FileFilter> filters;
+    std::string defaultExt;
+    std::vector<CDruxDocTemplate*> templates;
+    if (tmpl) templates.push_back(tmpl);
+    else CDruxRegistry::GetDocTemplates(templates);
+    for (CDruxDocTemplate* t : templates) {
+        std::string fname, fext;
+        if (!t->GetDocString(fext, CDruxDocTemplate::filterExt) ||
+            !t->GetDocString(fname, CDruxDocTemplate::filterName))
+            continue;
+        if (defaultExt.empty()) defaultExt = fext.substr(fext[0] == '.' ? 1 : 0);
+        if (!tmpl && fname.size() >= 5 && fname.compare(fname.size() - 5, 5, ".kpx)") == 0) continue;
+        bool seen = std::any_of(filters.begin(), filters.end(), [&](const FileFilter& f) { return f.name == fname; });
+        if (seen) continue;
+        filters.push_back({fname, "*" + fext});
+        if (fname.size() >= 7 && fname.compare(fname.size() - 7, 7, "(*.kpf)") == 0)
+            filters.push_back({LoadStr(33193), "*.dat"});
+    }
+    filters.push_back({LoadStr(61442), "*.*"});
+    int index = filterIndex_;
+    if (!window_->PromptFileName(name, LoadStr(titleId), open, folder, filters, defaultExt, index)) return false;
+    filterIndex_ = index;
+    int fileKind = KindOfExtension(name);
+    if (fileKind == -1 || fileKind == 231) {
+        Message(21833);
+        return false;
+    }
+    if (fileKind == 229 || fileKind == 230 || fileKind == 952) DocServices().SetRuntimeDirectory(FolderOf(name));
+    return CloseCurrentDoc();
+}
+
+// ---------------------------------------------------------------- commands
+
+void CDRUXWApp::OnFileNew() {
+    if (!CheckDefaultFiles(true, 2)) return;
+    if (!CloseCurrentDoc()) return;
+    std::vector<std::string> names;
+    std::vector<CDruxDocTemplate*> templates;
+    CDruxRegistry::GetDocTemplates(templates);
+    for (CDruxDocTemplate* t : templates) {
+        std::string n;
+        t->GetDocString(n, CDruxDocTemplate::docName);
+        if (n.empty() || n == "Defaults") continue;
+        if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+    }
+    std::string chosen;
+    if (!window_->ChooseDocumentKind(names, chosen)) return;
+    if (chosen == "Frame") OnNewFrame();
+    else if (chosen == "CrossSection") OnNewCrossSection();
+    else if (chosen == "Materials") window_->RunCommand(32942);
+    else if (chosen == "DesignCode") window_->RunCommand(32941);
+    else if (chosen == "Column") OnNewColumn();
+}
+
+void CDRUXWApp::OnNewFrame() {
+    if (!CloseCurrentDoc() || !CheckDefaultFiles(true, 2) || !EnsureDefaultsDocOpen(232) ||
+        !EnsureDefaultsDocOpen(259))
+        return;
+    NewFrameSettings settings = newFrame_;
+    if (!window_->RunNewFrameDialog(settings)) return;
+    newFrame_ = settings;
+    newFrame_.settingsPresent = 1;
+    GetMainFrame()->SetDesignCodeActive(false);
+    GetMainFrame()->SetMaterialsActive(false);
+    OpenViewFrame(229, 0, nullptr);
+}
+
+void CDRUXWApp::OnNewCrossSection() { Message(70204, std::string(), plat::MsgOk); }
+
+void CDRUXWApp::OnNewColumn() {
+    if (!CheckDefaultFiles(true, 2)) return;
+    if (!CloseCurrentDoc()) return;
+    OpenViewFrame(952, 184, nullptr);
+}
+
+void CDRUXWApp::OnFileOpen() {
+    if (!CheckDefaultFiles(true, 2)) return;
+    std::string name;
+    if (DoPromptFileName(name, 61440, 0x1004, true, nullptr, -1)) OpenDocumentFile(name);
+}
+
+void CDRUXWApp::OnOpenRecentFile(int index) {
+    if (index < 0 || index >= recent_.GetSize()) return;
+    std::string path = recent_[index];
+    if (!OpenDocumentFile(path)) {
+        // The entry may have moved when the open put it on top again.
+        for (int i = 0; i < recent_.GetSize(); ++i)
+            if (recent_[i] == path) {
+                recent_.Remove(i);
+                break;
+            }
+    }
+}

@@ -1,0 +1,119 @@
+// The main frame's backups: the periodic copy of the document being edited,
+// and the recovery at start-up of the copies left by runs that ended
+// abnormally.
+#include "app/BackupFileNames.h"
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxDoc.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FormatS(int id, const std::string& a) {
+    std::string t = LoadStr(id);
+    size_t p = t.find("%s");
+    if (p != std::string::npos) t.replace(p, 2, a);
+    return t;
+}
+
+std::string ReplaceTwo(int id, const std::string& a, const std::string& b) {
+    std::string t = LoadStr(id);
+    size_t p = t.find("%s");
+    if (p != std::string::npos) t.replace(p, 2, a);
+    p = t.find("%s");
+    if (p != std::string::npos) t.replace(p, 2, b);
+    return t;
+}
+
+}  // namespace
+
+
+bool CMainFrame::BackupActiveDocument() {
+    int kind = GetCurrentDocType();
+    CDruxDoc* doc = GetCurrentDoc(kind);
+    if (!changedSinceBackup_ || !doc || !doc->IsModified()) return false;
+
+    std::string ext;
+    if (CDruxDocTemplate* t = doc->GetDocTemplate()) t->GetDocString(ext, CDruxDocTemplate::filterExt);
+    if (ext.empty()) ext = doc->GetFileExtension();
+    std::string runtime = DocServices().GetRuntimeDirectory();
+    bool untitled = doc->GetPathName().empty();
+    std::string source = untitled ? runtime + doc->GetTitle() + ext : doc->GetPathName();
+    if (FileNameOf(source).find('.') == std::string::npos) source += ext;
+    std::string backup = MakeBackupFileName(source);
+    if (backup.empty()) return false;
+
+    if (untitled && plat::FileExists(backup) && !EqualsNoCase(backup, backupFileName_)) {
+        std::string kindName = doc->GetDocTypeName();
+        for (int n = 1; n <= 9999; ++n) {
+            std::string candidate = MakeBackupFileName(runtime + kindName + FormatC("%d", n) + ext);
+            if (!plat::FileExists(candidate)) {
+                backup = candidate;
+                break;
+            }
+        }
+    }
+    backupFileName_ = backup;
+
+    SetStatusText(LoadStr(45011), 0);
+    bool ok = true;
+    try {
+        Archive ar(Archive::store, backup, doc);
+        doc->Serialize(ar);
+        const auto& bytes = ar.Bytes();
+        plat::WriteFileAtomic(backup, bytes.data(), bytes.size());
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    SetStatusText(LoadStr(57345), 0);
+    if (!ok) return false;
+    changedSinceBackup_ = false;
+    return true;
+}
+
+void CMainFrame::DeleteBackupFile() {
+    if (backupFileName_.empty()) return;
+    if (plat::FileExists(backupFileName_)) plat::RemoveFile(backupFileName_);
+    backupFileName_.clear();
+}
+
+bool CMainFrame::RecoverFiles() {
+    if (GetCurrentDoc(GetCurrentDocType())) return false;
+    std::vector<std::string> backups;
+    ListOrphanedBackups(backups, DocServices().GetRuntimeDirectory());
+    if (backups.empty()) return false;
+    std::vector<std::string> chosen;
+    if (!window_ || !window_->ChooseBackupFiles(backups, chosen) || chosen.size() != 1) return false;
+    const std::string& backup = chosen.front();
+    std::string source = GetBackupSourceName(backup);
+    if (source.empty()) return false;
+    // A source saved after the backup was made holds newer work: never
+    // replace it without asking.
+    if (plat::FileExists(source) && plat::ModifiedTime(source) > plat::ModifiedTime(backup)) {
+        int answer = plat::Ui().MessageBox(ReplaceTwo(70205, source, backup), plat::MsgYesNo | plat::MsgIconQuestion |
+                                                                                  plat::MsgDefButton2);
+        if (answer != plat::IdYes) return false;
+    }
+    if (!plat::CopyFile(backup, source)) {
+        plat::Ui().MessageBox(FormatS(33883, source), plat::MsgOk | plat::MsgIconWarning);
+        return false;
+    }
+    CDruxDoc* doc = TheApp().OpenDocumentFile(source);
+    if (!doc) return false;
+    plat::Ui().MessageBox(FormatS(33861, source), plat::MsgOk | plat::MsgIconInformation);
+    backupFileName_ = backup;
+    doc->SetRestoredFromBackup(true);
+    DeleteBackupFile();
+    return true;
+}

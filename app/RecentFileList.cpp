@@ -1,0 +1,42 @@
+#include "app/RecentFileList.h"
+
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+std::string RecentFileList::Section() { return "DRUX Software/" + LoadStr(228) + "/Recent File List"; }
+
+void RecentFileList::Load() {
+    paths_.clear();
+    plat::Settings& s = plat::Settings::Instance();
+    for (int i = 1; i <= capacity_; ++i) {
+        std::string p = s.GetString(Section(), FormatC("File%d", i));
+        if (!p.empty()) paths_.push_back(p);
+    }
+}
+
+void RecentFileList::Save() const {
+    plat::Settings& s = plat::Settings::Instance();
+    for (int i = 1; i <= capacity_; ++i) {
+        std::string key = FormatC("File%d", i);
+        if (i <= GetSize()) s.SetString(Section(), key, paths_[i - 1]);
+        else if (s.Has(Section(), key)) s.Remove(Section(), key);
+    }
+}
+
+void RecentFileList::Add(const std::string& path) {
+    for (size_t i = 0; i < paths_.size(); ++i)
+        if (EqualsNoCase(paths_[i], path)) {
+            paths_.erase(paths_.begin() + static_cast<long>(i));
+            break;
+        }
+    paths_.insert(paths_.begin(), path);
+    if (GetSize() > capacity_) paths_.resize(capacity_);
+    Save();
+}
+
+void RecentFileList::Remove(int index) {
+    if (index < 0 || index >= GetSize()) return;
+    paths_.erase(paths_.begin() + index);
+    Save();
+}

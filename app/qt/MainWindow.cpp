@@ -1,0 +1,1016 @@
+#include "app/qt/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/ConfigSetting.h"
+#include "app/PropertiesTreeDoc.h"
+#include "app/ResourceFiles.h"
+#include "app/qt/HelpBrowser.h"
+#include "app/qt/PanelTree.h"
+#include "app/qt/SingleInstance.h"
+#include "document/DocTemplate.h"
+#include "document/DruxDoc.h"
+#include "document/DruxRegistry.h"
+#include "document/FrameDoc.h"
+#include "document/FrameTreeDoc.h"
+#include "foundation/MyUtil.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/ViewFactory.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+QString S(int id) { return Q(LoadStr(id)); }
+
+// The first line of a command prompt is its status text, the second its
+// tool tip.
+void SplitPrompt(int id, QString& status, QString& tip) {
+    QString text = S(id);
+    int nl = text.indexOf('\n');
+    status = nl < 0 ? text : text.left(nl);
+    tip = nl < 0 ? text : text.mid(nl + 1);
+}
+
+QIcon PictureIcon(const std::string& picture, int size) {
+    if (picture.rfind("std:", 0) == 0) {
+        static const std::map<std::string, QStyle::StandardPixmap> names = {
+            {"SP_FileIcon", QStyle::SP_FileIcon},
+            {"SP_DialogOpenButton", QStyle::SP_DialogOpenButton},
+            {"SP_DialogSaveButton", QStyle::SP_DialogSaveButton},
+            {"SP_DialogApplyButton", QStyle::SP_DialogApplyButton},
+            {"SP_MessageBoxInformation", QStyle::SP_MessageBoxInformation},
+            {"SP_DialogHelpButton", QStyle::SP_DialogHelpButton},
+        };
+        auto it = names.find(picture.substr(4));
+        if (it != names.end()) return QApplication::style()->standardIcon(it->second);
+    }
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(0, 0, 128));
+    QFont f = p.font();
+    f.setPixelSize(picture.size() > 2 ? size / 2 : size * 2 / 3);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, Q(picture.empty() ? "?" : picture));
+    return QIcon(pm);
+}
+
+const char* DockViewClass(int id) {
+    switch (id) {
+    case 85: return "CElevationView";
+    case 86: return "CPlanView";
+    case 87: return "CFullElevationView";
+    case 88: return "CLoadsGraphicsView";
+    case 89: return "CMessageView";
+    case 90: return "CPrestressGraphicsView";
+    case 91: return "CReinGraphicsView";
+    default: return "";
+    }
+}
+
+// The buttons that only make sense with a document open.
+const int kDocumentButtons[] = {57603, 57635, 57634, 57637, 57607, 57609, 12777,
+                                12786, 12781, 12784, 12778, 12808, 33062, 33544};
+
+// The tool bar and dialog bar of a view, with small or large icons. -1:
+// none. 3379 stands for 423 without its extra-information button.
+bool ChildBarsOf(int v, bool large, int& toolBar, int& dialogBar) {
+    toolBar = -1;
+    dialogBar = -1;
+    struct R { std::vector<int> ids; int bar, largeBar, dlg, largeDlg; };
+    static const std::vector<R> rows = {
+        {{1}, 288, 3575, 462, 2152}, {{2, 462}, -1, -1, 462, 2152}, {{3}, 477, 3583, 462, 2152},
+        {{4, 5}, 497, 3611, 462, 2152}, {{6}, 291, 3603, 462, 2152}, {{8}, 292, 3579, -1, -1},
+        {{9}, 294, 3605, -1, -1}, {{11}, 478, 3607, -1, -1}, {{16}, 298, 3610, -1, -1},
+        {{26}, 528, 3591, -1, -1}, {{27, 28, 29}, 529, 3598, -1, -1}, {{30}, 3557, 3594, -1, -1},
+        {{31, 37, 38}, 447, 3600, -1, -1}, {{32, 33, 35, 39}, 527, 3590, -1, -1}, {{42}, 230, 3618, -1, -1},
+        {{85, 86, 87}, 3379, 3379, 523, 523}, {{88}, 3387, 3606, -1, -1}, {{90}, 423, 3602, 523, 523},
+        {{91}, 3379, 3379, 523, 523}, {{92}, 290, 3612, 462, 2152}, {{93}, 289, 3587, 462, 2152},
+        {{94}, 467, 3581, 462, 2152}, {{95}, 464, 3582, 462, 2152},
+        {{96, 97, 98, 201, 202}, 293, 3584, -1, -1}, {{99, 203}, 295, 3586, -1, -1}, {{100}, 296, 3585, -1, -1},
+        {{102, 104}, 304, 3608, 2126, 2153}, {{105, 106, 107, 108, 109, 205, 206, 267}, 297, 3604, -1, -1},
+        {{110, 111, 112}, 305, 3609, -1, -1}, {{118}, 299, 3620, 2127, 2154}, {{119}, 300, 3619, 2127, 2154},
+        {{120}, 303, 3616, 2127, 2154}, {{121}, 302, 3613, 2127, 2154}, {{122}, 301, 3614, 2127, 2154},
+        {{127, 128, 141}, 530, 3597, -1, -1}, {{132, 134, 136, 140}, 524, 3599, -1, -1},
+        {{186}, 3621, 3622, -1, -1}, {{199}, -1, -1, -1, -1}, {{216, 625}, 3571, 3588, -1, -1},
+        {{423}, 423, 3602, 523, 523}, {{607}, 3556, 3593, -1, -1}, {{608}, 3553, 3592, -1, -1},
+        {{609}, 3552, 3596, -1, -1}, {{610}, 3554, 3595, -1, -1}, {{611}, 525, 3615, 2156, 2157},
+        {{626}, 3384, 3601, -1, -1}, {{1230}, 1230, 3617, -1, -1}, {{33608}, 3379, 3379, -1, -1},
+    };
+    for (const auto& r : rows)
+        for (int id : r.ids)
+            if (id == v) {
+                toolBar = large ? r.largeBar : r.bar;
+                dialogBar = large ? r.largeDlg : r.dlg;
+                return true;
+            }
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("MainFrame");
+    setWindowTitle(S(228));
+}
+
+bool MainWindow::CreateMainFrame() {
+    if (mdi_) return true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName("MdiArea");
+    mdi_->setBackground(QColor(128, 128, 128));
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        if (auto* f = qobject_cast<CBaseChildFrame*>(w))
+            if (!f->IsClosingFrame()) UpdateViewToolBars(f->GetViewId());
+    });
+
+    CreateActions();
+    CreateMenus();
+    mainBar_ = CreateToolBar(CConfigSetting::GetIconSize() < 2 ? 228 : 3573, "MainToolBar");
+    addToolBar(Qt::TopToolBarArea, mainBar_);
+    mainBar_->setAllowedAreas(Qt::TopToolBarArea);
+    HideDocumentButtons(true);
+    bool large = CConfigSetting::GetIconSize() >= 2;
+    windowBar_ = CreateToolBar(large ? 3625 : 3624, "WindowBar");
+    if (windowBar_->actions().isEmpty()) CMyUtil::WriteDumpFile("CMainFrame::LoadWindowToolBar(): Failed to create toolbar");
+    addToolBar(Qt::TopToolBarArea, windowBar_);
+    CreateStatusBar();
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    CreateTreePanels();
+
+    // The unit format in use follows the user configuration's unit system.
+    int system = TheApp().Services().userUnitSystem ? TheApp().Services().userUnitSystem() : 0;
+    int unitsItem = system == 0 ? 4 : system == 1 ? 5 : system == 2 ? 6 : 3;
+    CPropertiesTreeDoc::GetInstance()->SelectUnitsNode(unitsItem);
+    GetMainFrame()->SetUnitSystem(unitsItem, false);
+    GetMainFrame()->CreateUndoList(CConfigSetting::GetUndoLevels());
+    minuteTimer_ = new QTimer(this);
+    minuteTimer_->setObjectName("Timer2");
+    minuteTimer_->start(60000);
+    SetBackupInterval(CConfigSetting::GetBackupEnabled() ? CConfigSetting::GetBackupMinutes() : 0);
+    return true;
+}
+
+MainWindow::~MainWindow() { Uninstall(); }
+
+void MainWindow::Install() {
+    GetMainFrame()->SetWindow(this);
+    SetDocWindow(this);
+    if (!help_) help_ = new HelpBrowser(this);
+    HtmlHelpWrapper::SetWindow(help_);
+    TheApp().SetWindowPort(this);
+    installed_ = true;
+}
+
+void MainWindow::Uninstall() {
+    if (!installed_) return;
+    if (GetMainFrame()->GetWindow() == this) GetMainFrame()->SetWindow(nullptr);
+    if (&DocWindow() == this) SetDocWindow(nullptr);
+    if (TheApp().GetWindowPort() == this) TheApp().SetWindowPort(nullptr);
+    if (help_ && HtmlHelpWrapper::GetWindow() == help_) HtmlHelpWrapper::SetWindow(nullptr);
+    installed_ = false;
+}
+
+void MainWindow::CreateActions() {
+    std::vector<int> ids = {57600, 57601, 57602, 57603, 57607, 57609, 57634, 57635, 57637, 57650, 57651, 57665,
+                            12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062, 33544};
+    for (int id : ids) {
+        QString status, tip;
+        SplitPrompt(id, status, tip);
+        auto* a = new QAction(PictureIcon(resources::ButtonPicture(id), 16), tip, this);
+        a->setStatusTip(status);
+        a->setToolTip(tip);
+        a->setData(id);
+        a->setObjectName(QString::number(id));
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        actions_[id] = a;
+    }
+    actions_[12778]->setCheckable(true);
+    actions_[57600]->setShortcut(QKeySequence::New);
+    actions_[57601]->setShortcut(QKeySequence::Open);
+    actions_[12771]->setShortcut(QKeySequence("Alt+1"));
+    actions_[12772]->setShortcut(QKeySequence("Alt+2"));
+    actions_[12773]->setShortcut(QKeySequence("Alt+3"));
+    actions_[32931]->setShortcut(QKeySequence("F1"));
+}
+
+QAction* MainWindow::CommandAction(int id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::CreateMenus() {
+    auto item = [this](QMenu* m, int textId, int cmd) {
+        QAction* a = CommandAction(cmd);
+        QAction* shown = m->addAction(a->icon(), S(textId));
+        shown->setShortcut(a->shortcut());
+        shown->setStatusTip(a->statusTip());
+        connect(shown, &QAction::triggered, a, &QAction::trigger);
+        return shown;
+    };
+    QString text = S(70230).section('\t', 0, 0);
+    QMenu* file = menuBar()->addMenu(text);
+    QMenu* fileNew = file->addMenu(S(70231));
+    item(fileNew, 70244, 57600);
+    item(fileNew, 70232, 12771);
+    item(fileNew, 70233, 12772);
+    item(fileNew, 70234, 12773);
+    item(file, 70235, 57601);
+    item(file, 70236, 57602);
+    file->addSeparator();
+    recentMenu_ = file->addMenu(S(70243));
+    recentMenu_->setObjectName("RecentFileMenu");
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::RebuildRecentMenu);
+    file->addSeparator();
+    item(file, 70237, 57665);
+    QMenu* window = menuBar()->addMenu(S(70238));
+    item(window, 70239, 57651);
+    item(window, 70240, 57650);
+    QMenu* help = menuBar()->addMenu(S(70241));
+    item(help, 70242, 32931);
+    RebuildRecentMenu();
+}
+
+void MainWindow::RebuildRecentMenu() {
+    if (!recentMenu_) return;
+    recentMenu_->clear();
+    const RecentFileList& list = TheApp().GetRecentFileList();
+    for (int i = 0; i < list.GetSize(); ++i) {
+        QAction* a = recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(Q(list[i])));
+        a->setData(57616 + i);
+        connect(a, &QAction::triggered, this, [this, i] { OnCommand(57616 + i); });
+    }
+    recentMenu_->setEnabled(list.GetSize() > 0);
+}
+
+QToolBar* MainWindow::CreateToolBar(int resourceId, const QString& name, int hiddenButton) {
+    auto* bar = new QToolBar(name, this);
+    bar->setObjectName(name);
+    bar->setProperty("druxResourceId", resourceId);
+    int size = resourceId == 3573 ? 76 : 16;
+    bar->setIconSize(QSize(size, size));
+    std::vector<int> buttons = resources::ToolBarButtons(resourceId);
+    for (int id : buttons) {
+        if (id == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* a = CommandAction(id);
+        if (!a) {
+            QString status, tip;
+            SplitPrompt(id, status, tip);
+            a = new QAction(PictureIcon(resources::ButtonPicture(id), size), tip, this);
+            a->setData(id);
+            a->setObjectName(QString::number(id));
+            connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+            actions_[id] = a;
+        }
+        bar->addAction(a);
+        if (id == hiddenButton) a->setVisible(false);
+    }
+    return bar;
+}
+
+void MainWindow::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar");
+    const int ids[5] = {0, 33554, 33059, 33060, 45017};
+    for (int i = 0; i < 5; ++i) {
+        panes_[i] = new QLabel(this);
+        panes_[i]->setObjectName(QString("Pane%1").arg(i));
+        panes_[i]->setProperty("druxIndicator", ids[i]);
+        panes_[i]->installEventFilter(this);
+        if (i == 0) bar->addWidget(panes_[i], 1);
+        else bar->addPermanentWidget(panes_[i]);
+    }
+    panes_[1]->setFixedWidth(17);
+    panes_[4]->setFixedWidth(17);
+    panes_[0]->setText(S(57345));
+    panes_[1]->setToolTip(S(33554));
+    panes_[4]->setToolTip(S(45018));
+    UpdateStatusPanes();
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& m) {
+        if (m.isEmpty()) panes_[0]->setText(S(57345));
+    });
+}
+
+void MainWindow::CreateTreePanels() {
+    const int names[3] = {70200, 70201, 70202};
+    int width = std::max(150, (screen() ? screen()->geometry().width() : 1024) / 5);
+    QList<QDockWidget*> docks;
+    QList<int> widths;
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QDockWidget(S(names[i]), this);
+        panels_[i]->setObjectName(S(names[i]));
+        panels_[i]->setAllowedAreas(Qt::AllDockWidgetAreas);
+        panelTabs_[i] = new QTabWidget(panels_[i]);
+        panelTabs_[i]->setObjectName(QString("PanelTabs%1").arg(i));
+        panelTabs_[i]->setTabPosition(QTabWidget::South);
+        auto addTree = [&](int role, int label) {
+            auto* tree = new PanelTree(role, panelTabs_[i]);
+            tree->Initialize(panelTabs_[i], GetMainFrame());
+            panelTabs_[i]->addTab(tree, S(label));
+        };
+        addTree(0, 233);
+        if (i != 1) {
+            addTree(1, 21491);
+            addTree(2, 21728);
+        }
+        connect(panelTabs_[i], &QTabWidget::currentChanged, this, [this](int) {
+            if (switchingPanels_) return;
+            if (CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(GetMainFrame()->GetCurrentDocType()))
+                doc->OnTreeTabChanged(nullptr);
+        });
+        panels_[i]->setWidget(panelTabs_[i]);
+        addDockWidget(Qt::LeftDockWidgetArea, panels_[i]);
+        docks << panels_[i];
+        widths << width;
+    }
+    resizeDocks(docks, widths, Qt::Horizontal);
+    for (auto* d : docks) d->hide();
+}
+
+void MainWindow::SetBackupInterval(int minutes) {
+    if (minutes <= 0) {
+        delete backupTimer_;
+        backupTimer_ = nullptr;
+        return;
+    }
+    if (!backupTimer_) {
+        backupTimer_ = new QTimer(this);
+        backupTimer_->setObjectName("Timer3");
+        connect(backupTimer_, &QTimer::timeout, this, &MainWindow::OnBackupTimer);
+    }
+    backupTimer_->start(minutes * 60000 + 5);
+}
+
+void MainWindow::OnBackupTimer() { GetMainFrame()->BackupActiveDocument(); }
+
+void MainWindow::EnableShellOpen() {
+    auto* server = new SingleInstance(this);
+    connect(server, &SingleInstance::filesReceived, this, &MainWindow::OpenFiles);
+    server->Listen();
+}
+
+void MainWindow::ShowMainFrameMaximized() {
+    showMaximized();
+    raise();
+}
+
+// ---------------------------------------------------------------- commands
+
+void MainWindow::OnCommand(int id) {
+    CDRUXWApp& app = TheApp();
+    CMainFrame* mf = GetMainFrame();
+    switch (id) {
+    case 57600: app.OnFileNew(); break;
+    case 12771: app.OnNewFrame(); break;
+    case 12772: app.OnNewCrossSection(); break;
+    case 12773: app.OnNewColumn(); break;
+    case 57601: app.OnFileOpen(); break;
+    case 57602: mf->CloseCurrentDoc(); break;
+    case 57603:
+        if (CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType())) doc->DoFileSave();
+        break;
+    case 57665: close(); break;
+    case 57651: {
+        std::vector<CBaseChildFrame*> frames = ChildFrames();
+        mf->TileWindows(frames, -1);
+        break;
+    }
+    case 57650: mdi_->cascadeSubWindows(); break;
+    case 12778: {
+        QDockWidget* node = DockNode(89);
+        if (node && node->isVisible()) {
+            node->hide();
+            actions_[12778]->setChecked(false);
+        } else {
+            CreateDockView(89);
+            ShowDockView(89);
+        }
+        break;
+    }
+    case 32931: HtmlHelpWrapper::ShowTableOfContents(); break;
+    case 57670: HtmlHelpWrapper::ShowContents(); break;
+    case 33558: HtmlHelpWrapper::ShowHelpOnHelp(-1); break;
+    default:
+        if (id >= 57616 && id <= 57631) app.OnOpenRecentFile(id - 57616);
+        break;
+    }
+}
+
+void MainWindow::OpenFiles(const QStringList& files) {
+    for (const QString& f : files) TheApp().OpenDocumentFile(f.toStdString());
+    if (isMinimized()) showMaximized();
+    activateWindow();
+}
+
+// ---------------------------------------------------------------- closing
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    CMainFrame* mf = GetMainFrame();
+    if (!mdi_) {
+        event->accept();
+        return;
+    }
+    // Every document is asked whether to save; a cancel keeps everything.
+    std::vector<CDruxDocTemplate*> templates;
+    CDruxRegistry::GetDocTemplates(templates);
+    for (CDruxDocTemplate* t : templates)
+        for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments()))
+            if (d->IsModified() && !d->SaveModified()) {
+                event->ignore();
+                return;
+            }
+    mf->SetClosing(true);
+    for (CDruxDocTemplate* t : templates) {
+        for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) d->SetModifiedFlag(false);
+        t->CloseAllDocuments();
+    }
+    for (int kind : {229, 232, 259, 230, 952}) mf->SetCurrentDoc(kind, nullptr);
+    mf->SetDesignCodeActive(false);
+    mf->SetMaterialsActive(false);
+    mdi_->closeAllSubWindows();
+    if (minuteTimer_) minuteTimer_->stop();
+    if (backupTimer_) backupTimer_->stop();
+    mf->DeleteBackupFile();
+    mf->SetClosing(false);
+    event->accept();
+}
+
+void MainWindow::AcceptDroppedFiles() {
+    setAcceptDrops(true);
+    if (!mdi_) return;
+    mdi_->setAcceptDrops(true);
+    mdi_->viewport()->setAcceptDrops(true);
+    mdi_->viewport()->installEventFilter(this);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) { HandleDrop(event); }
+
+void MainWindow::HandleDrop(QDropEvent* event) {
+    QStringList files;
+    for (const QUrl& u : event->mimeData()->urls())
+        if (u.isLocalFile()) files << u.toLocalFile();
+    // The current document of the active kind goes first; a cancel keeps it.
+    if (files.isEmpty() || !GetMainFrame()->CloseCurrentDoc()) return;
+    event->acceptProposedAction();
+    OpenFiles(files);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (mdi_ && watched == mdi_->viewport()) {
+        if (event->type() == QEvent::DragEnter) {
+            dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            HandleDrop(static_cast<QDropEvent*>(event));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (int i = 2; i < 5; ++i)
+            if (watched == panes_[i]) {
+                OnCommand(panes_[i]->property("druxIndicator").toInt());
+                return true;
+            }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- child frames
+
+CBaseChildFrame* MainWindow::FrameOf(DocFrame* f) { return dynamic_cast<CBaseChildFrame*>(f); }
+
+std::vector<CBaseChildFrame*> MainWindow::ChildFrames() const {
+    std::vector<CBaseChildFrame*> out;
+    if (!mdi_) return out;
+    for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* f = qobject_cast<CBaseChildFrame*>(w))
+            if (!f->IsClosingFrame()) out.push_back(f);
+    return out;
+}
+
+bool MainWindow::CreateFrame(CDruxDocTemplate& tmpl, CDruxDoc& doc, DocFrame*& frame) {
+    CMainFrame* mf = GetMainFrame();
+    frame = nullptr;
+    if (mf->IsBatchPrinting() || mf->IsCheckingLogic()) return true;
+    int kind = tmpl.GetTemplateId();
+    int v = mf->GetActiveViewId();
+    int primary = CDruxRegistry::GetPrimaryId(kind, v);
+    if (primary < 0) primary = v;
+    if (!mdi_) return false;
+    CBaseChildFrame* f = MakeChildFrame(tmpl.GetFrameClass(), &doc, kind, primary);
+    mdi_->addSubWindow(f);
+    mf->RegisterChildFrame(primary, f);
+    frame = f;
+    return true;
+}
+
+void MainWindow::InitialUpdateFrame(DocFrame* frame, CDruxDoc& doc, bool makeVisible) {
+    CBaseChildFrame* f = FrameOf(frame);
+    if (!f) return;
+    f->UpdateFrameTitle();
+    if (!makeVisible) return;
+    // The first document window opens maximised.
+    if (ChildFrames().size() == 1) f->showMaximized();
+    else f->show();
+    mdi_->setActiveSubWindow(f);
+    CMainFrame* mf = GetMainFrame();
+    ShowTreePanel(doc.GetTemplateId(), true);
+    mf->ShowDockView(f->GetViewId());
+    HideDocumentButtons(false);
+    UpdateViewToolBars(f->GetViewId());
+}
+
+void MainWindow::DestroyFrame(DocFrame* frame) {
+    if (CBaseChildFrame* f = FrameOf(frame)) {
+        GetMainFrame()->UnregisterChildFrame(f);
+        f->close();
+    }
+}
+
+void MainWindow::DestroyFramesOf(CDruxDoc& doc) {
+    for (CBaseChildFrame* f : ChildFrames())
+        if (f->GetDocument() == &doc) DestroyFrame(f);
+}
+
+void MainWindow::CloseChildFrame(CBaseChildFrame* frame) {
+    if (!frame) return;
+    GetMainFrame()->UnregisterChildFrame(frame);
+    frame->close();
+}
+
+void MainWindow::ActivateChildFrame(CBaseChildFrame* frame) {
+    if (!frame) return;
+    if (frame->isMinimized()) frame->showMaximized();
+    mdi_->setActiveSubWindow(frame);
+    frame->ActivateGridView();
+}
+
+void MainWindow::MinimizeChildFrame(CBaseChildFrame* frame) {
+    if (frame) frame->showMinimized();
+}
+
+void MainWindow::PlaceChildFrame(CBaseChildFrame* frame, int x, int y, int w, int h) {
+    if (!frame) return;
+    // Activation may maximise the frame again (its neighbour was), so it is
+    // restored and placed once more after it.
+    frame->showNormal();
+    frame->setGeometry(x, y, w, h);
+    mdi_->setActiveSubWindow(frame);
+    frame->showNormal();
+    frame->setGeometry(x, y, w, h);
+}
+
+bool MainWindow::IsReportFrame(CBaseChildFrame* frame) {
+    CViewWidget* v = frame ? frame->GetMainView() : nullptr;
+    return v && v->IsReportView();
+}
+
+bool MainWindow::FrameShowsSubId(CBaseChildFrame* frame, int subId) {
+    CViewWidget* v = frame ? frame->GetMainView() : nullptr;
+    return v && v->IsPrintView() && v->GetSubId() == subId;
+}
+
+bool MainWindow::FrameShowsPrintView(CBaseChildFrame* frame, int viewType) {
+    CViewWidget* v = frame ? frame->GetMainView() : nullptr;
+    return v && v->IsPrintView() && v->GetViewId() == viewType;
+}
+
+int MainWindow::InvalidateDocViews(CDruxDoc* doc) {
+    int n = 0;
+    for (CBaseChildFrame* f : ChildFrames())
+        if (f->GetDocument() == doc)
+            for (CViewWidget* v : f->CollectViews()) {
+                v->update();
+                ++n;
+            }
+    return n;
+}
+
+void* MainWindow::FindView(int viewId, CDruxDoc* doc, int subId) {
+    for (CBaseChildFrame* f : ChildFrames()) {
+        if (f->GetDocument() != doc) continue;
+        for (CViewWidget* v : f->CollectViews()) {
+            if (v->IsGridView() && v->GetViewId() == viewId) return v;
+            if (v->IsPrintView() && v->GetViewId() == viewId && (subId == -1 || v->GetSubId() == subId)) return v;
+        }
+    }
+    return nullptr;
+}
+
+DocView* MainWindow::FindView(int viewId, int docKind, int subId) {
+    CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(docKind);
+    return doc ? static_cast<CViewWidget*>(FindView(viewId, doc, subId)) : nullptr;
+}
+
+bool MainWindow::FocusGridView(int viewId, CDruxDoc* doc, int row, int column, int parentRow, int extra) {
+    auto* v = static_cast<CViewWidget*>(FindView(viewId, doc, -1));
+    if (!v || !v->IsGridView()) return false;
+    if (row >= 0) {
+        int c = column >= 0 ? column + v->GetHeaderColCount() : v->GetHeaderColCount();
+        int r = row + v->GetHeaderRowCount();
+        if (r >= v->GetHeaderRowCount() + v->GetBodyRowCount()) Beep();
+        else v->SetCurrentCell(r, c);
+    }
+    v->setFocus();
+    return true;
+}
+
+void MainWindow::MdiClientSize(int& width, int& height) {
+    width = mdi_ ? mdi_->viewport()->width() : 0;
+    height = mdi_ ? mdi_->viewport()->height() : 0;
+}
+
+void MainWindow::RestoreMenu(int) { RebuildRecentMenu(); }
+
+void MainWindow::SelectFrameTab(DocFrame* frame, int tab) {
+    if (auto* s = dynamic_cast<CSplitterFrame*>(frame)) s->SelectTab(tab, 0, true);
+    else if (auto* t = dynamic_cast<CTabsFrame*>(frame)) t->SelectTab(tab, true);
+}
+
+void MainWindow::ShowFrameMaximized(DocFrame* frame) {
+    if (CBaseChildFrame* f = FrameOf(frame)) f->showMaximized();
+}
+
+void MainWindow::CloseReportWindows(CBaseChildFrame* except) {
+    for (CBaseChildFrame* f : ChildFrames())
+        if (f != except && IsReportFrame(f)) CloseChildFrame(f);
+}
+
+void MainWindow::RefreshViews() {
+    for (CBaseChildFrame* f : ChildFrames())
+        for (CViewWidget* v : f->CollectViews()) v->update();
+}
+
+void MainWindow::Beep() { QApplication::beep(); }
+
+// ---------------------------------------------------------------- docked views
+
+QDockWidget* MainWindow::DockNode(int viewId) const {
+    auto it = dockNodes_.find(viewId);
+    return it == dockNodes_.end() ? nullptr : it->second;
+}
+
+DocView* MainWindow::GetDockView(int viewId) {
+    auto it = dockViews_.find(viewId);
+    return it == dockViews_.end() ? nullptr : it->second;
+}
+
+void MainWindow::CreateDockView(int viewId) {
+    if (!CMainFrame::IsDockedViewId(viewId) || DockNode(viewId)) return;
+    if (GetMainFrame()->IsBatchPrinting() && viewId != 89) return;
+    CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(229);
+    CViewWidget* view = view_factory::Create(DockViewClass(viewId), doc, viewId, nullptr);
+    auto* node = new QDockWidget(S(70203), this);
+    node->setObjectName(QString("DockView%1").arg(viewId));
+    node->setWidget(view);
+    addDockWidget(Qt::BottomDockWidgetArea, node);
+    int h = std::max(100, (screen() ? screen()->geometry().height() : 768) / 4);
+    resizeDocks({node}, {h}, Qt::Vertical);
+    node->hide();
+    dockNodes_[viewId] = node;
+    dockViews_[viewId] = view;
+}
+
+bool MainWindow::CreateDockViews() {
+    CMainFrame* mf = GetMainFrame();
+    if (DockNode(85)) {
+        if (!mf->IsBatchPrinting()) mf->ShowDockView(0);
+        return false;
+    }
+    if (!mf->GetCurrentDoc(229)) return false;
+    for (int id : CMainFrame::DockedViewIds()) CreateDockView(id);
+    if (!mf->IsBatchPrinting())
+        if (QDockWidget* n = DockNode(85)) n->show();
+    mf->SetDockViewId(85);
+    return true;
+}
+
+void MainWindow::ShowDockView(int viewId) {
+    CMainFrame* mf = GetMainFrame();
+    QDockWidget* node = DockNode(viewId);
+    if (!node) {
+        if (viewId == 89) {
+            CreateDockView(89);
+            node = DockNode(89);
+        } else {
+            CreateDockViews();
+            return;
+        }
+    }
+    int shown = mf->GetDockViewId();
+    if (shown != viewId)
+        if (QDockWidget* old = DockNode(shown)) {
+            old->hide();
+            if (auto* v = dockViews_[shown]) v->ResetPrintState();
+        }
+    node->show();
+    if (shown != viewId)
+        if (auto* v = dockViews_[viewId]) v->RebuildPicture();
+    if (QAction* a = CommandAction(12778)) a->setChecked(viewId == 89 && node->isVisible());
+    mf->SetDockViewId(viewId);
+}
+
+void MainWindow::HideDockViews() {
+    for (auto& [id, node] : dockNodes_) node->hide();
+    if (QAction* a = CommandAction(12778)) a->setChecked(false);
+}
+
+// ---------------------------------------------------------------- tree panels
+
+PanelTree* MainWindow::PanelTreeAt(int panel, int tab) const {
+    if (panel < 0 || panel > 2 || !panelTabs_[panel]) return nullptr;
+    return qobject_cast<PanelTree*>(panelTabs_[panel]->widget(tab));
+}
+
+void MainWindow::ShowTreePanel(int kind, bool attach) {
+    if (!panels_[0]) return;
+    switchingPanels_ = true;
+    bool batch = GetMainFrame()->IsBatchPrinting();
+    int panel = kind == 229 ? 0 : (kind == 230 || kind == 952) ? 2 : (kind == 259 || kind == 232) ? 1 : -1;
+    CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(kind);
+    if (attach && doc && panel >= 0) {
+        // The panel's trees show the document's tree models.
+        CTreeDoc* input = nullptr;
+        if (auto* frame = dynamic_cast<CFrameDoc*>(doc)) input = frame->GetFrameTreeDoc();
+        if (panel == 1) {
+            if (PanelTree* t = PanelTreeAt(1, 0)) t->Show(kind == 232 ? doc->GetMaterialsTreeDoc() : input);
+        } else {
+            if (PanelTree* t = PanelTreeAt(panel, 0)) t->Show(input);
+            if (PanelTree* t = PanelTreeAt(panel, 1)) t->Show(doc->GetMaterialsTreeDoc());
+            if (PanelTree* t = PanelTreeAt(panel, 2)) t->Show(doc->GetOutputTreeDoc());
+        }
+    }
+    if (panel >= 0 && !batch) {
+        if (panel == 0)
+            for (int i = 1; i < 3; ++i) panels_[i]->hide();
+        panels_[panel]->show();
+        if (panel == 1) panelTabs_[1]->setTabText(0, S(kind == 259 ? 275 : 21491));
+        if (panel != 0) panelTabs_[panel]->setCurrentIndex(0);
+    }
+    switchingPanels_ = false;
+}
+
+void MainWindow::HideTreePanels() {
+    for (auto* p : panels_)
+        if (p) p->hide();
+}
+
+int MainWindow::ShownTreePanel() const {
+    for (int i = 0; i < 3; ++i)
+        if (panels_[i] && panels_[i]->isVisible()) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------- bars
+
+void MainWindow::UpdateViewToolBars(int viewId) {
+    int bar = -1, dlg = -1;
+    ChildBarsOf(viewId, CConfigSetting::GetIconSize() >= 2, bar, dlg);
+    if (bar != childBarId_) {
+        delete childBar_;
+        childBar_ = nullptr;
+        childBarId_ = bar;
+        int resource = bar == 3379 ? 423 : bar;  // 3379: 423 without its extra-information button
+        if (bar != -1 && resources::ToolBarButtons(resource).empty()) {
+            CMyUtil::WriteDumpFile("CMainFrame::CreateChildToolBar(): Failed to create toolbar");
+        } else if (bar != -1) {
+            childBar_ = CreateToolBar(resource, QString("ChildToolBar%1").arg(bar), bar == 3379 ? 12941 : -1);
+            addToolBar(Qt::TopToolBarArea, childBar_);
+        }
+    }
+    if (dlg != dialogBarId_) {
+        delete dialogBar_;
+        dialogBar_ = nullptr;
+        dialogBarId_ = dlg;
+        if (dlg != -1) {
+            dialogBar_ = CreateDialogBar(dlg);
+            addToolBar(Qt::TopToolBarArea, dialogBar_);
+        }
+    }
+    // The coordinate read-out takes no value for the reinforcement graphics.
+    if (dialogBar_ && dlg == 523)
+        if (auto* x = dialogBar_->findChild<QLineEdit*>("1057")) x->setEnabled(viewId != 91 && viewId != 423);
+}
+
+QToolBar* MainWindow::CreateDialogBar(int id) {
+    auto* bar = new QToolBar(QString("DialogBar%1").arg(id), this);
+    bar->setObjectName(QString("DialogBar%1").arg(id));
+    bar->setProperty("druxDialogId", id);
+    auto addEdit = [&](int labelId, const char* editId, const QString& text, bool spin) {
+        bar->addWidget(new QLabel(S(labelId), bar));
+        auto* edit = new QLineEdit(text, bar);
+        edit->setObjectName(editId);
+        edit->setMaximumWidth(60);
+        bar->addWidget(edit);
+        if (spin) {
+            auto* s = new QSpinBox(bar);
+            s->setObjectName("918");
+            s->setRange(-1000, 1000);
+            s->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+            s->setMaximumWidth(18);
+            bar->addWidget(s);
+        }
+        return edit;
+    };
+    auto addCombo = [&](int labelId, const QStringList& items) {
+        bar->addWidget(new QLabel(S(labelId), bar));
+        auto* combo = new QComboBox(bar);
+        combo->setObjectName("3302");
+        combo->addItems(items);
+        bar->addWidget(combo);
+    };
+    switch (id) {
+    case 462:
+    case 2152: {
+        addEdit(70250, "954", "1.0", true);
+        QAction* reset = bar->addAction(PictureIcon("1:1", id == 2152 ? 64 : 21), S(70255));
+        reset->setObjectName("32937");
+        connect(reset, &QAction::triggered, this, [this] { OnCommand(32937); });
+        break;
+    }
+    case 523: addEdit(70251, "1057", QString(), false); break;
+    case 2126:
+    case 2153: addEdit(70252, "955", "1", true); break;
+    case 2127:
+    case 2154: addCombo(70253, {S(70256), S(70257)}); break;
+    case 2156:
+    case 2157: addCombo(70254, {}); break;
+    default: break;
+    }
+    return bar;
+}
+
+void MainWindow::DestroyChildBars() {
+    delete childBar_;
+    childBar_ = nullptr;
+    childBarId_ = -1;
+    delete dialogBar_;
+    dialogBar_ = nullptr;
+    dialogBarId_ = -1;
+}
+
+void MainWindow::HideDocumentButtons(bool hide) {
+    if (!hide && GetMainFrame()->IsBatchPrinting()) return;
+    for (int id : kDocumentButtons)
+        if (QAction* a = CommandAction(id)) a->setVisible(!hide);
+}
+
+void MainWindow::SetStatusText(const std::string& text, int pane) {
+    if (pane >= 0 && pane < 5 && panes_[pane]) {
+        panes_[pane]->setText(Q(text));
+        panes_[pane]->repaint();
+    }
+}
+
+void MainWindow::UpdateStatusPanes() {
+    if (!panes_[0]) return;
+    bool frame = GetMainFrame()->GetCurrentDocType() == 229;
+    // The prestress preferences appear for a current frame document only.
+    QString basis = S(CConfigSetting::GetReprofileBasis() == 3237 ? 33059 : 21392);
+    QString spacing = S(CConfigSetting::GetProfileSpacingRounding() == 3240 ? 33060 : 33061);
+    panes_[2]->setText(frame ? basis : QString());
+    panes_[2]->setToolTip(frame ? S(33237) + ": " + basis : QString());
+    panes_[3]->setText(frame ? spacing : QString());
+    panes_[3]->setToolTip(frame ? S(21554) + ": " + spacing : QString());
+    ShowUpdateLock(GetMainFrame()->IsUpdateLocked());
+}
+
+void MainWindow::ShowUpdateLock(bool locked) {
+    if (!panes_[1]) return;
+    // Only a frame document's grids hold back updates.
+    bool frame = GetMainFrame()->GetCurrentDocType() == 229;
+    panes_[1]->setPixmap(frame && locked ? PictureIcon("L", 16).pixmap(16, 16) : QPixmap());
+    panes_[1]->setToolTip(frame ? S(locked ? 33580 : 33554) : QString());
+}
+
+void MainWindow::UpdateTitle() {
+    CMainFrame* mf = GetMainFrame();
+    CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType());
+    QString title = S(228);
+    if (doc && !doc->GetTitle().empty()) title += " - " + Q(doc->GetTitle());
+    setWindowTitle(title);
+    if (mf->GetCurrentDocType() == -1) {
+        HideDocumentButtons(true);
+        HideTreePanels();
+        HideDockViews();
+    }
+    for (CBaseChildFrame* f : ChildFrames()) f->UpdateFrameTitle();
+}
+
+// ---------------------------------------------------------------- trees
+
+void MainWindow::SetTreeNodeImages(int viewId, int image, int selectedImage) {
+    CMainFrame* mf = GetMainFrame();
+    int kind = mf->GetCurrentDocType();
+    int panel = kind == 229 ? 0 : (kind == 230 || kind == 952) ? 2 : (kind == 232 || kind == 259) ? 1 : -1;
+    int tab = mf->GetTreeTabForView(viewId);
+    if (PanelTree* t = PanelTreeAt(panel, tab < 0 ? 0 : tab)) t->SetItemImageByViewId(viewId, image, selectedImage);
+}
+
+void MainWindow::RefreshTree(CTreeDoc* model) {
+    for (int p = 0; p < 3; ++p)
+        for (int t = 0; t < 3; ++t)
+            if (PanelTree* tree = PanelTreeAt(p, t))
+                if (model && tree->GetTreeDoc() == model) tree->Refresh();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+bool MainWindow::AskSaveFileName(CDruxDoc& doc, bool, std::string& name) {
+    std::vector<FileFilter> filters;
+    std::string ext = doc.GetFileExtension(), filterName;
+    if (CDruxDocTemplate* t = doc.GetDocTemplate()) t->GetDocString(filterName, CDruxDocTemplate::filterName);
+    if (!ext.empty()) filters.push_back({filterName.empty() ? ext : filterName, "*" + ext});
+    filters.push_back({LoadStr(61442), "*.*"});
+    int index = 0;
+    std::string folder;
+    size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) folder = name.substr(0, slash + 1);
+    return PromptFileName(name, LoadStr(70258), false, folder, filters, ext.empty() ? ext : ext.substr(1), index);
+}
+
+bool MainWindow::PromptFileName(std::string& name, const std::string& title, bool open, const std::string& folder,
+                                const std::vector<FileFilter>& filters, const std::string& defaultExt,
+                                int& filterIndex) {
+    QStringList list;
+    for (const auto& f : filters) list << Q(f.name + " (" + f.pattern + ")");
+    QFileDialog dlg(this, Q(title), Q(folder));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dlg.setNameFilters(list);
+    dlg.setDefaultSuffix(Q(defaultExt));
+    if (filterIndex >= 0 && filterIndex < list.size()) dlg.selectNameFilter(list[filterIndex]);
+    if (!name.empty()) dlg.selectFile(Q(name));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    name = dlg.selectedFiles().front().toStdString();
+    filterIndex = static_cast<int>(list.indexOf(dlg.selectedNameFilter()));
+    return true;
+}
+
+bool MainWindow::ChooseDocumentKind(const std::vector<std::string>& names, std::string& chosen) {
+    QStringList items;
+    for (const auto& n : names) items << Q(n);
+    bool ok = false;
+    QString s = QInputDialog::getItem(this, S(70244).remove('&').section('\t', 0, 0), QString(), items, 0, false, &ok);
+    if (!ok) return false;
+    chosen = s.toStdString();
+    return true;
+}
+
+bool MainWindow::ChooseBackupFiles(const std::vector<std::string>& files, std::vector<std::string>& chosen) {
+    QDialog dlg(this);
+    dlg.setWindowTitle(S(70207));
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* list = new QListWidget(&dlg);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const auto& f : files) list->addItem(Q(f));
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    chosen.clear();
+    for (QListWidgetItem* i : list->selectedItems()) chosen.push_back(i->text().toStdString());
+    return true;
+}

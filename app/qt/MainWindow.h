@@ -1,0 +1,165 @@
+// The main window: the multi-document frame with its tool bars, status bar,
+// the three docked tree panels at the left, the docked views at the bottom
+// and the MDI area of the document windows. It carries out the window
+// requests of the main frame, the document layer and the application.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocumentPorts.h"
+
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QAction;
+class CViewWidget;
+class HelpBrowser;
+class PanelTree;
+
+class MainWindow : public QMainWindow, public MainFrameWindow, public DocumentWindowPort, public AppWindowPort {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Installs this window as the main frame's, the document layer's and the
+    // application's window side.
+    void Install();
+    void Uninstall();
+
+    // Runs a command by its id (menus, tool bars, status panes).
+    void OnCommand(int id);
+
+    QMdiArea* MdiArea() const { return mdi_; }
+    QToolBar* MainToolBar() const { return mainBar_; }
+    QToolBar* WindowBar() const { return windowBar_; }
+    QToolBar* ChildToolBar() const { return childBar_; }
+    QToolBar* ChildDialogBar() const { return dialogBar_; }
+    int ChildToolBarId() const { return childBarId_; }
+    int ChildDialogBarId() const { return dialogBarId_; }
+    QLabel* StatusPane(int i) const { return i >= 0 && i < 5 ? panes_[i] : nullptr; }
+    // The tree panels: 0 frame, 1 defaults, 2 cross section.
+    QDockWidget* TreePanel(int i) const { return i >= 0 && i < 3 ? panels_[i] : nullptr; }
+    QTabWidget* TreePanelTabs(int i) const { return i >= 0 && i < 3 ? panelTabs_[i] : nullptr; }
+    QDockWidget* DockNode(int viewId) const;
+    // The tree on a tab of a panel; null when none.
+    PanelTree* PanelTreeAt(int panel, int tab) const;
+    QAction* CommandAction(int id) const;
+    QMenu* RecentFileMenu() const { return recentMenu_; }
+    HelpBrowser* Help() const { return help_; }
+    // The backup timer (timer 3), null while automatic backup is off.
+    QTimer* BackupTimer() const { return backupTimer_; }
+    void SetBackupInterval(int minutes);
+
+    // ---- MainFrameWindow
+    void CloseChildFrame(CBaseChildFrame* frame) override;
+    void ActivateChildFrame(CBaseChildFrame* frame) override;
+    void MinimizeChildFrame(CBaseChildFrame* frame) override;
+    void PlaceChildFrame(CBaseChildFrame* frame, int x, int y, int width, int height) override;
+    bool IsReportFrame(CBaseChildFrame* frame) override;
+    bool FrameShowsSubId(CBaseChildFrame* frame, int subId) override;
+    bool FrameShowsPrintView(CBaseChildFrame* frame, int viewType) override;
+    int InvalidateDocViews(CDruxDoc* doc) override;
+    void* FindView(int viewId, CDruxDoc* doc, int subId) override;
+    bool FocusGridView(int viewId, CDruxDoc* doc, int row, int column, int parentRow, int extra) override;
+    void MdiClientSize(int& width, int& height) override;
+    void RestoreMenu(int menuId) override;
+    bool CreateDockViews() override;
+    void ShowDockView(int viewId) override;
+    void HideDockViews() override;
+    void ShowTreePanel(int templateId, bool bind) override;
+    void HideTreePanels() override;
+    void UpdateViewToolBars(int viewId) override;
+    void DestroyChildBars() override;
+    void HideDocumentButtons(bool hide) override;
+    void SetStatusText(const std::string& text, int pane) override;
+    void UpdateStatusPanes() override;
+    void ShowUpdateLock(bool locked) override;
+    void UpdateTitle() override;
+    void RefreshViews() override;
+    void CloseReportWindows(CBaseChildFrame* except) override;
+    void Beep() override;
+    bool ChooseBackupFiles(const std::vector<std::string>& files, std::vector<std::string>& chosen) override;
+
+    // ---- DocumentWindowPort
+    bool CreateFrame(CDruxDocTemplate& tmpl, CDruxDoc& doc, DocFrame*& frame) override;
+    void InitialUpdateFrame(DocFrame* frame, CDruxDoc& doc, bool makeVisible) override;
+    void DestroyFrame(DocFrame* frame) override;
+    void DestroyFramesOf(CDruxDoc& doc) override;
+    DocView* FindView(int viewId, int docKind, int subId) override;
+    DocView* GetDockView(int viewId) override;
+    void RunCommand(int commandId) override { OnCommand(commandId); }
+    void SetTreeNodeImages(int viewId, int image, int selectedImage) override;
+    void RefreshTree(CTreeDoc* model) override;
+    bool AskSaveFileName(CDruxDoc& doc, bool replace, std::string& name) override;
+
+    // ---- AppWindowPort
+    // Builds the frame: bars, status bar, panels, MDI area, timers.
+    bool CreateMainFrame() override;
+    // Files dropped on the window or its document area are opened.
+    void AcceptDroppedFiles() override;
+    void EnableShellOpen() override;
+    void ShowMainFrameMaximized() override;
+    void MinimizeMainFrame() override { showMinimized(); }
+    bool PromptFileName(std::string& name, const std::string& title, bool open, const std::string& folder,
+                        const std::vector<FileFilter>& filters, const std::string& defaultExt,
+                        int& filterIndex) override;
+    bool ChooseDocumentKind(const std::vector<std::string>& names, std::string& chosen) override;
+    void SelectFrameTab(DocFrame* frame, int tab) override;
+    void ShowFrameMaximized(DocFrame* frame) override;
+
+    // Every open child frame.
+    std::vector<CBaseChildFrame*> ChildFrames() const;
+    // The panel shown for the current documents: 0, 1, 2, or -1 none.
+    int ShownTreePanel() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    QToolBar* CreateToolBar(int resourceId, const QString& name, int hiddenButton = -1);
+    QToolBar* CreateDialogBar(int dialogId);
+    void CreateStatusBar();
+    void CreateTreePanels();
+    void CreateDockView(int viewId);
+    void RebuildRecentMenu();
+    void OnBackupTimer();
+    void OpenFiles(const QStringList& files);
+    void HandleDrop(QDropEvent* event);
+    static CBaseChildFrame* FrameOf(DocFrame* f);
+
+    QMdiArea* mdi_ = nullptr;
+    QToolBar* mainBar_ = nullptr;
+    QToolBar* windowBar_ = nullptr;
+    QToolBar* childBar_ = nullptr;
+    int childBarId_ = -1;
+    QToolBar* dialogBar_ = nullptr;
+    int dialogBarId_ = -1;
+    QLabel* panes_[5] = {};
+    QDockWidget* panels_[3] = {};
+    QTabWidget* panelTabs_[3] = {};
+    std::map<int, QDockWidget*> dockNodes_;
+    std::map<int, CViewWidget*> dockViews_;
+    std::map<int, QAction*> actions_;
+    QMenu* recentMenu_ = nullptr;
+    QTimer* minuteTimer_ = nullptr;
+    QTimer* backupTimer_ = nullptr;
+    HelpBrowser* help_ = nullptr;
+    bool installed_ = false;
+    bool switchingPanels_ = false;
+};

@@ -1,0 +1,188 @@
+// The application's document commands, file dialog filters, language
+// choice and start-up without windows.
+#include <gtest/gtest.h>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxDoc.h"
+#include "document/DruxRegistry.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "tests/app/ShellTestFiles.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+class ScriptedWindow : public AppWindowPort {
+public:
+    bool PromptFileName(std::string& name, const std::string& title, bool open, const std::string& folder,
+                        const std::vector<FileFilter>& f, const std::string& ext, int& index) override {
+        filters = f;
+        defaultExt = ext;
+        if (answer.empty()) return false;
+        name = answer;
+        return true;
+    }
+    bool ChooseDocumentKind(const std::vector<std::string>& names, std::string& chosen) override {
+        offered = names;
+        if (kind.empty()) return false;
+        chosen = kind;
+        return true;
+    }
+    void RunCommand(int id) override { commands.push_back(id); }
+    std::vector<FileFilter> filters;
+    std::string defaultExt, answer, kind;
+    std::vector<std::string> offered;
+    std::vector<int> commands;
+};
+
+class DruxAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        plat::Settings::UseFile(folder_ + "settings.ini");
+        DocServices().SetRuntimeDirectory(folder_);
+        plat::DefaultHeadlessUi().Reset();
+        GetMainFrame()->Reset();
+        CDruxRegistry::Reset();
+        CDRUXWApp::RegisterDocumentKinds();
+        TheApp().SetWindowPort(&window_);
+        TheApp().GetRecentFileList().Clear();
+    }
+    void TearDown() override {
+        CMainFrame* mf = GetMainFrame();
+        for (int kind : {229, 230, 952, 232, 259}) {
+            mf->SetDesignCodeActive(kind == 259);
+            mf->SetMaterialsActive(kind == 232);
+            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
+                d->SetModifiedFlag(false);
+                mf->CloseCurrentDoc();
+            }
+        }
+        TheApp().Services() = AppServices();
+        TheApp().SetWindowPort(nullptr);
+        mf->Reset();
+    }
+    std::string folder_;
+    ScriptedWindow window_;
+};
+
+TEST_F(DruxAppTest, NewOffersEveryKindOnceAndRunsTheChosenOne) {
+    window_.kind = "GraphicalInput";
+    TheApp().OnFileNew();
+    EXPECT_EQ(window_.offered,
+              (std::vector<std::string>{"Frame", "CrossSection", "GraphicalInput", "Materials", "DesignCode", "Column"}));
+    EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);  // graphical input: nothing
+
+    window_.kind = "Materials";
+    TheApp().OnFileNew();
+    window_.kind = "DesignCode";
+    TheApp().OnFileNew();
+    EXPECT_EQ(window_.commands, (std::vector<int>{32942, 32941}));
+
+    window_.kind = "Column";
+    TheApp().OnFileNew();
+    CDruxDoc* column = GetMainFrame()->GetCurrentDoc(952);
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(GetMainFrame()->GetActiveViewId(), 184);
+
+    // A new frame closes the column (the active kind) first.
+    TheApp().OnNewFrame();
+    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(952), nullptr);
+    ASSERT_NE(GetMainFrame()->GetCurrentDoc(229), nullptr);
+    EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), 229);
+    EXPECT_EQ(TheApp().GetNewFrameSettingsRef().settingsPresent, 1);
+
+    TheApp().OnNewCrossSection();
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "Sorry, Cross Section hasn't been supported by this version.");
+    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(230), nullptr);
+}
+
+TEST_F(DruxAppTest, NewFrameSettingsStartWithTheDialogsDefaults) {
+    NewFrameSettings s;
+    CDRUXWApp fresh;
+    fresh.GetNewFrameSettings(s);
+    EXPECT_EQ(s.spanCount, 5);
+    EXPECT_EQ(s.fixedBase, 1);
+    EXPECT_EQ(s.dropsAtEdgeColumns, 1);
+    EXPECT_EQ(s.buildingType, 2053);
+    EXPECT_EQ(s.loadingType, 1);
+    EXPECT_EQ(s.spanLength, 0.0f);
+    EXPECT_EQ(s.prestressed, 0);
+}
+
+TEST_F(DruxAppTest, OpenDialogFiltersAndTheKindOfTheChosenFile) {
+    std::string name;
+    EXPECT_FALSE(TheApp().DoPromptFileName(name, 61440, 0x1004, true, nullptr, -1));
+    std::vector<std::string> patterns;
+    for (const auto& f : window_.filters) patterns.push_back(f.pattern);
+    EXPECT_EQ(patterns, (std::vector<std::string>{"*.kpf", "*.dat", "*.kpg", "*.kmc", "*.kdc", "*.kpo", "*.*"}));
+    EXPECT_EQ(window_.defaultExt, "kpf");
+
+    struct {
+        const char* file;
+        bool accepted;
+    } cases[] = {{"a.kpx", true}, {"b.KPF", true}, {"c.dat", true}, {"d.txt", false}, {"e.kpg", false}};
+    for (const auto& c : cases) {
+        plat::DefaultHeadlessUi().Reset();
+        window_.answer = folder_ + "sub/" + c.file;
+        std::string chosen;
+        EXPECT_EQ(TheApp().DoPromptFileName(chosen, 61440, 0, true, nullptr, -1), c.accepted) << c.file;
+        if (!c.accepted)
+            EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "File Type is Illegal. Cannot Open the file.");
+    }
+    // A frame file chosen moves the runtime folder to its folder.
+    EXPECT_EQ(DocServices().GetRuntimeDirectory(), folder_ + "sub/");
+}
+
+TEST_F(DruxAppTest, UnusableDefaultsStopOpeningBeforeAnythingIsClosed) {
+    std::string path = shelltest::WriteDocument(folder_, "x.kpf");
+    CDruxDoc* open = TheApp().OpenDocumentFile(path);
+    ASSERT_NE(open, nullptr);
+    TheApp().Services().checkDefaultFiles = [](bool, int) { return false; };
+    EXPECT_EQ(TheApp().OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(229), open);
+}
+
+TEST_F(DruxAppTest, UnknownViewIdsAndLanguagesAreRefused) {
+    EXPECT_EQ(TheApp().OpenViewFrame(229, 9999, nullptr), nullptr);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "The document template not found.");
+    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(229), nullptr);
+
+    CDRUXWApp app;
+    EXPECT_TRUE(app.LoadLanguageDll(1130));  // built in
+    plat::DefaultHeadlessUi().Reset();
+    SetStr(70299, "EN");
+    EXPECT_FALSE(app.LoadLanguageDll(70299));  // not a three-letter code: silent
+    EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty());
+    EXPECT_FALSE(app.LoadLanguageDll(1131));  // no library for "CHS"
+    ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+    EXPECT_EQ(plat::DefaultHeadlessUi().messages[0].text.rfind("Invalid language DLL ", 0), 0u);
+    EXPECT_EQ(app.GetLanguageInForce(), 1130);
+}
+
+TEST_F(DruxAppTest, DefaultsDocumentsOpenAtStartUpExactlyWhenTheConfigurationIsUsable) {
+    std::vector<int> loaded;
+    TheApp().Services().loadDefaultsFile = [&](CDruxDoc*, int kind) {
+        loaded.push_back(kind);
+        return true;
+    };
+    TheApp().Services().readUserConfiguration = [] { return 2; };  // not usable
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(232), nullptr);
+
+    TheApp().Services().readUserConfiguration = [] { return 0; };
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    EXPECT_EQ(loaded, (std::vector<int>{232, 259}));
+    EXPECT_NE(GetMainFrame()->GetCurrentDoc(232), nullptr);
+    EXPECT_NE(GetMainFrame()->GetCurrentDoc(259), nullptr);
+    // Loaded without windows, so neither becomes the active kind.
+    EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);
+    EXPECT_TRUE(TheApp().IsUserConfigurationMissing());
+}
+
+}  // namespace

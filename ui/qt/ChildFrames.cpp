@@ -1,0 +1,416 @@
+#include "ui/qt/ChildFrames.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QSplitter>
+#include <QTabWidget>
+
+#include "app/MainFrame.h"
+#include "document/DruxDoc.h"
+#include "document/DruxRegistry.h"
+#include "platform/StringTable.h"
+#include "ui/qt/ViewFactory.h"
+
+// ---------------------------------------------------------------- CBaseChildFrame
+
+CBaseChildFrame::CBaseChildFrame(CDruxDoc* doc, int kind, int viewId, QWidget* parent)
+    : QMdiSubWindow(parent), doc_(doc), kind_(kind), viewId_(viewId) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("druxViewId", viewId);
+}
+
+CViewWidget* CBaseChildFrame::MakeView(const std::string& className, int viewId, QWidget* parent) const {
+    return view_factory::Create(className, doc_, viewId, parent);
+}
+
+CViewWidget* CBaseChildFrame::MakePageView(QWidget* parent) const {
+    return MakeView(CDruxRegistry::FindViewClass(kind_, viewId_), viewId_, parent);
+}
+
+void CBaseChildFrame::OnCreateClient() {
+    setWidget(MakePageView(this));
+    UpdateFrameTitle();
+}
+
+int CBaseChildFrame::ActivateGridView() {
+    CViewWidget* v = GetMainView();
+    if (v && v->IsGridView()) v->setFocus();
+    return 1;
+}
+
+CViewWidget* CBaseChildFrame::GetMainView() const { return qobject_cast<CViewWidget*>(widget()); }
+
+std::vector<CViewWidget*> CBaseChildFrame::CollectViews() const {
+    std::vector<CViewWidget*> out;
+    if (CViewWidget* v = GetMainView()) out.push_back(v);
+    return out;
+}
+
+std::string CBaseChildFrame::GetViewTitle() const {
+    CViewWidget* v = GetMainView();
+    return v ? v->GetViewTitle() : std::string();
+}
+
+void CBaseChildFrame::UpdateFrameTitle() {
+    std::string title;
+    CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(kind_);
+    if (!doc) doc = doc_;
+    if (doc) title = doc->GetTitle().substr(0, 515);
+    std::string view = GetViewTitle();
+    if (!view.empty()) title += ":" + view;
+    setWindowTitle(QString::fromStdString(title));
+}
+
+void CBaseChildFrame::closeEvent(QCloseEvent* event) {
+    // Documents outlive their windows: closing a window never asks to save.
+    bool modified = doc_ && doc_->IsModified();
+    CMainFrame* mf = GetMainFrame();
+    mf->UnregisterChildFrame(this);
+    closing_ = 1;
+    QMdiSubWindow::closeEvent(event);
+    if (!event->isAccepted()) {
+        closing_ = 0;
+        return;
+    }
+    if (doc_ && modified && !doc_->IsModified()) doc_->SetModifiedFlag(true);
+    mf->RestoreMenuIfNoChildren(kind_);
+}
+
+// ---------------------------------------------------------------- CSplitterFrame
+
+namespace {
+
+// What one pane of a splitter page shows.
+struct PaneSpec {
+    enum Kind { none, page, single, nested } kind = none;
+    const char* view = nullptr;   // view class (view), left class (nested)
+    const char* right = nullptr;  // right class (nested)
+};
+
+struct LayoutSpec {
+    std::vector<int> ids;
+    PaneSpec p00, p01, p10, p11;
+    int tabRow = -1, tabCol = -1;  // the pane that is a tab window
+};
+
+const PaneSpec kPage{PaneSpec::page};
+PaneSpec View(const char* c) { return {PaneSpec::single, c, nullptr}; }
+PaneSpec Nested(const char* l, const char* r) { return {PaneSpec::nested, l, r}; }
+const PaneSpec kNone{};
+const PaneSpec kGraphics = Nested("CLeftGraphicsView", "CRightGraphicsView");
+
+const std::vector<LayoutSpec>& Layouts() {
+    static const std::vector<LayoutSpec> specs = {
+        {{1, 2, 3, 4, 5, 6}, kPage, kNone, kGraphics, kNone},
+        {{7}, View("CElementTab"), kNone, kGraphics, kNone, 0, 0},
+        {{8}, kPage, View("CStepsTabWnd"), View("CLeftGraphicsView"), View("CRightGraphicsView"), 0, 1},
+        {{9}, kPage, kNone, View("CLoadsTabWnd"), kNone, 1, 0},
+        {{12}, kPage, kNone, View("CReinforcementGeneralPropView"), kNone},
+        {{16}, kPage, kNone, View("CPrestressTabWnd"), kNone, 1, 0},
+        {{19}, kPage, kNone, View("CDefReinLimitChildView"), kNone},
+        {{20}, kPage, kNone, View("CDefReinArrangeChildView"), kNone},
+        {{22}, kPage, kNone, View("CDeflectionWarningView"), kNone},
+        {{23}, kPage, kNone, View("CDefLoadComboChildView"), kNone},
+        {{25}, kPage, kNone, View("CDefMatReinChildView"), kNone},
+        {{26, 216}, Nested("CConcreteCtrlView", "CConcreteView"), kNone, View("CConcPropGraphicView"), kNone},
+        {{27}, kPage, kNone, View("CDefReinBarDetailView"), kNone},
+        {{28}, kPage, kNone, View("CDefMeshChildView"), kNone},
+        {{29}, kPage, kNone, View("CDefCarbonFiberChildView"), kNone},
+        {{30}, Nested("CDefMetalDeckingSupplierView", "CDefMetalDeckingCtrlView"), kNone,
+         View("CMetalDeckingTabWnd"), kNone, 1, 0},
+        {{31, 38}, kPage, kNone, View("CSteelPropGraphicView"), kNone},
+        {{32}, kPage, kNone, View("CDefBondedMonoStrandTab"), kNone, 1, 0},
+        {{33}, kPage, kNone, View("CDefBondedMultiStrandTab"), kNone, 1, 0},
+        {{35}, kPage, kNone, View("CDefUnbondedMultiStrandTab"), kNone, 1, 0},
+        {{37}, kPage, kNone, View("CDefPrestressBarTab"), kNone, 1, 0},
+        {{39}, kPage, kNone, View("CDefBondedMultiWireTab"), kNone, 1, 0},
+        {{42}, kPage, View("CXSectionPaletteView"), kNone, kNone},
+        {{186}, kPage, kNone, View("CDesignRotationActionTabWnd"), kNone},
+        {{200}, kPage, kNone, View("CCrossSectionGraphicReportView"), kNone},
+    };
+    return specs;
+}
+
+const LayoutSpec* FindLayout(int v) {
+    for (const auto& s : Layouts())
+        for (int id : s.ids)
+            if (id == v) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+void CSplitterFrame::BuildGrid(int rows, int cols) {
+    rows_ = rows;
+    cols_ = cols;
+    panes_.assign(rows, std::vector<QWidget*>(cols, nullptr));
+    Qt::Orientation outer = rows > 1 ? Qt::Vertical : Qt::Horizontal;
+    first_ = new QSplitter(outer, this);
+    first_->setObjectName("splitter0");
+    first_->setChildrenCollapsible(false);
+    if (rows > 1 && cols > 1) {
+        for (int r = 0; r < rows && r < 2; ++r) {
+            rowSplitters_[r] = new QSplitter(Qt::Horizontal, first_);
+            rowSplitters_[r]->setChildrenCollapsible(false);
+            first_->addWidget(rowSplitters_[r]);
+        }
+    }
+    setWidget(first_);
+}
+
+void CSplitterFrame::SetPane(int row, int col, QWidget* w) {
+    if (!w) w = new QWidget;
+    w->setMinimumSize(10, 10);
+    panes_[row][col] = w;
+    if (rows_ > 1 && cols_ > 1) rowSplitters_[row]->addWidget(w);
+    else first_->addWidget(w);
+}
+
+void CSplitterFrame::SetNested(int row, int col, QWidget* left, QWidget* right) {
+    second_ = new QSplitter(Qt::Horizontal);
+    second_->setObjectName("splitter1");
+    second_->setChildrenCollapsible(false);
+    second_->setFrameShape(QFrame::Box);
+    left->setMinimumSize(10, 10);
+    right->setMinimumSize(10, 10);
+    second_->addWidget(left);
+    second_->addWidget(right);
+    nested_[0] = left;
+    nested_[1] = right;
+    used_[1] = true;
+    SetPane(row, col, second_);
+}
+
+void CSplitterFrame::OnCreateClient() {
+    int v = viewId_;
+    const LayoutSpec* spec = FindLayout(v);
+    // A page no layout names shows its view alone.
+    int rows = !spec ? 1 : v == 8 ? 2 : v == 42 ? 1 : 2;
+    int cols = (v == 8 || v == 42) ? 2 : 1;
+    BuildGrid(rows, cols);
+    PaneSpec grid[2][2];
+    if (spec) {
+        grid[0][0] = spec->p00;
+        grid[0][1] = spec->p01;
+        grid[1][0] = spec->p10;
+        grid[1][1] = spec->p11;
+    } else {
+        grid[0][0] = kPage;
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const PaneSpec& p = grid[r][c];
+            switch (p.kind) {
+            case PaneSpec::page: SetPane(r, c, MakePageView(nullptr)); break;
+            case PaneSpec::single: {
+                QWidget* w = MakeView(p.view, v, nullptr);
+                if (spec && spec->tabRow == r && spec->tabCol == c) {
+                    // A tab pane: the companion tab window, its first page
+                    // the view made for it.
+                    tabs_ = new QTabWidget;
+                    tabs_->setObjectName(p.view);
+                    tabs_->addTab(w, QString::fromStdString(p.view));
+                    w = tabs_;
+                }
+                SetPane(r, c, w);
+                break;
+            }
+            case PaneSpec::nested:
+                SetNested(r, c, MakeView(p.view, v, nullptr), MakeView(p.right, v, nullptr));
+                break;
+            case PaneSpec::none: SetPane(r, c, nullptr); break;
+            }
+        }
+    UpdateFrameTitle();
+}
+
+QSplitter* CSplitterFrame::GetSplitter(int index) const {
+    if (!IsSplitterUsed(index) && !(index == 0 && first_)) return nullptr;
+    return index == 0 ? first_ : second_;
+}
+
+QWidget* CSplitterFrame::GetPane(int splitter, int row, int column, bool activePage) const {
+    QWidget* w = nullptr;
+    if (splitter == 0) {
+        if (row < 0 || row >= rows_ || column < 0 || column >= cols_) return nullptr;
+        w = panes_[row][column];
+    } else if (splitter == 1) {
+        if (!second_ || row != 0 || column < 0 || column > 1) return nullptr;
+        w = nested_[column];
+    }
+    if (w && activePage)
+        if (auto* t = qobject_cast<QTabWidget*>(w)) return t->currentWidget();
+    return w;
+}
+
+CViewWidget* CSplitterFrame::GetMainView() const {
+    if (auto* v = qobject_cast<CViewWidget*>(GetPane(0, 0, 0, true))) return v;
+    if (second_)
+        if (auto* v = qobject_cast<CViewWidget*>(GetPane(1, 0, 0, true))) return v;
+    return nullptr;
+}
+
+std::vector<CViewWidget*> CSplitterFrame::CollectViews() const {
+    std::vector<CViewWidget*> out;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c)
+            if (auto* v = qobject_cast<CViewWidget*>(GetPane(0, r, c, true))) out.push_back(v);
+    for (int c = 0; c < 2 && second_; ++c)
+        if (auto* v = qobject_cast<CViewWidget*>(GetPane(1, 0, c, true))) out.push_back(v);
+    return out;
+}
+
+void CSplitterFrame::SelectTab(int tab, int, bool) {
+    if (tabs_ && tabs_->currentIndex() != tab && tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
+}
+
+int CSplitterFrame::GetSelectedTab(int) const { return tabs_ ? tabs_->currentIndex() : -1; }
+
+int CSplitterFrame::TabIndexOfSubView(int id) {
+    switch (id) {
+    case 92: case 95: case 96: case 101: case 103: case 110: return 0;
+    case 93: case 94: case 97: case 102: case 104: case 111: return 1;
+    case 98: case 112: return 2;
+    case 99: case 113: return 3;
+    case 100: case 116: return 4;
+    case 201: return 4;
+    case 202: return 5;
+    case 203: return 6;
+    case 204: return 7;
+    default: return -1;
+    }
+}
+
+void CSplitterFrame::LayoutSplitters() {
+    auto halve = [](QSplitter* s) {
+        if (!s || s->count() < 2) return;
+        int total = s->orientation() == Qt::Horizontal ? s->width() : s->height();
+        int half = std::max(10, (total - s->handleWidth()) / 2);
+        QList<int> sizes;
+        for (int i = 0; i < s->count(); ++i) sizes << half;
+        s->setSizes(sizes);
+    };
+    halve(first_);
+    halve(rowSplitters_[0]);
+    halve(rowSplitters_[1]);
+    halve(second_);
+    layoutDone_ = true;
+}
+
+void CSplitterFrame::resizeEvent(QResizeEvent* event) {
+    CBaseChildFrame::resizeEvent(event);
+    if (!layoutDone_ && width() > 20 && height() > 20) LayoutSplitters();
+}
+
+// ---------------------------------------------------------------- graphics frames
+
+QWidget* CTSplitterFrame::GetLeftView() const { return GetPane(1, 0, 0, false); }
+QWidget* CTSplitterFrame::GetRightView() const { return GetPane(1, 0, 1, false); }
+QWidget* CCrossSplitterFrame::GetLeftView() const { return GetPane(0, 1, 0, false); }
+QWidget* CCrossSplitterFrame::GetRightView() const { return GetPane(0, 1, 1, false); }
+
+void CXSectionSplitterFrame::OnCreateClient() {
+    BuildGrid(1, 2);
+    used_[0] = true;
+    SetPane(0, 0, MakePageView(nullptr));
+    SetPane(0, 1, MakeView("CXSectionPaletteView", viewId_, nullptr));
+    first_->setSizes({400, 150});
+    layoutDone_ = true;
+    UpdateFrameTitle();
+}
+
+// ---------------------------------------------------------------- CTabsFrame
+
+namespace {
+struct TabSpec {
+    int titleId;
+    const char* view;
+    int gridId;
+};
+
+const std::vector<TabSpec>* TabsOf(int v) {
+    static const std::vector<TabSpec> loads = {
+        {13361, "CLoadCombinationUltimateView", 105},
+        {13362, "CLoadCombinationShortTermServiceView", 106},
+        {13363, "CLoadCombinationPermanentServiceView", 107},
+        {13401, "CLoadCombinationCharacteristicServiceView", 267},
+        {13364, "CLoadCombinationDeflectionView", 108},
+        {13365, "CLoadCombinationTransferView", 109},
+        {13399, "CLoadCombinationPreExistingView", 205}};
+    static const std::vector<TabSpec> zones = {{13391, "CReinforcementDesignZoneTopView", 118},
+                                               {13392, "CReinforcementDesignZoneBottomView", 119}};
+    static const std::vector<TabSpec> user = {{13391, "CReinUserDefinedTopView", 120},
+                                              {13392, "CReinUserDefinedBottomView", 121},
+                                              {13393, "CReinUserDefinedGeneralView", 122},
+                                              {21894, "CReinUserDefinedMetalDeckingView", 611}};
+    static const std::vector<TabSpec> design = {{13361, "CDesignDataView", 15},
+                                                {33652, "CDesignCrackCtrlView", 189},
+                                                {13364, "CDesignDeflectionView", 190},
+                                                {13446, "CEarthquakeDesignView", 117},
+                                                {33866, "CPatternLoadDesignView", 191}};
+    static const std::vector<TabSpec> code = {{13429, "CDefDesignView", 21}, {13446, "CDefEarthquakeView", 147}};
+    switch (v) {
+    case 10: return &loads;
+    case 13: return &zones;
+    case 14: return &user;
+    case 15: return &design;
+    case 21: return &code;
+    default: return nullptr;
+    }
+}
+}  // namespace
+
+void CTabsFrame::OnCreateClient() {
+    tabs_ = new QTabWidget(this);
+    tabs_->setTabPosition(QTabWidget::South);
+    if (const auto* specs = TabsOf(viewId_)) {
+        for (const TabSpec& t : *specs)
+            tabs_->addTab(MakeView(t.view, t.gridId, nullptr), QString::fromStdString(LoadStr(t.titleId)));
+    } else {
+        tabs_->addTab(MakePageView(nullptr), QString());
+    }
+    setWidget(tabs_);
+    UpdateFrameTitle();
+}
+
+CViewWidget* CTabsFrame::GetMainView() const {
+    return tabs_ ? qobject_cast<CViewWidget*>(tabs_->currentWidget()) : nullptr;
+}
+
+std::vector<CViewWidget*> CTabsFrame::CollectViews() const {
+    std::vector<CViewWidget*> out;
+    for (int i = 0; tabs_ && i < tabs_->count(); ++i)
+        if (auto* v = qobject_cast<CViewWidget*>(tabs_->widget(i))) out.push_back(v);
+    return out;
+}
+
+void CTabsFrame::SelectTab(int tab, bool) {
+    if (tabs_ && tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
+}
+
+int CTabsFrame::GetSelectedTab() const { return tabs_ ? tabs_->currentIndex() : -1; }
+
+int CTabsFrame::TabIndexOfSubView(int id) {
+    if (id == 92) return 0;
+    if (id == 93) return 1;
+    for (int v : {10, 13, 14, 15, 21})
+        if (const auto* specs = TabsOf(v))
+            for (size_t i = 0; i < specs->size(); ++i)
+                if ((*specs)[i].gridId == id && id != v) return static_cast<int>(i);
+    return 0;
+}
+
+// ---------------------------------------------------------------- factory
+
+CBaseChildFrame* MakeChildFrame(const std::string& frameClass, CDruxDoc* doc, int kind, int viewId) {
+    CBaseChildFrame* f = nullptr;
+    if (frameClass == "CSplitterFrame") f = new CSplitterFrame(doc, kind, viewId);
+    else if (frameClass == "CTSplitterFrame") f = new CTSplitterFrame(doc, kind, viewId);
+    else if (frameClass == "CCrossSplitterFrame") f = new CCrossSplitterFrame(doc, kind, viewId);
+    else if (frameClass == "CXSectionSplitterFrame") f = new CXSectionSplitterFrame(doc, kind, viewId);
+    else if (frameClass == "CTabsFrame") f = new CTabsFrame(doc, kind, viewId);
+    else f = new CBaseChildFrame(doc, kind, viewId);
+    f->setObjectName(QString::fromStdString(frameClass.empty() ? "CBaseChildFrame" : frameClass));
+    f->OnCreateClient();
+    return f;
+}

@@ -1,0 +1,54 @@
+// Views of documents on the window side: every view widget derives from
+// CViewWidget (a QWidget that the document layer sees as a DocView), and is
+// made by the class name the document-type registry gives for a view id.
+// Subsystems register their view classes here; a class nobody registered
+// yet is shown as a plain placeholder page naming the view.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "document/DocumentPorts.h"
+
+class CDruxDoc;
+
+class CViewWidget : public QWidget, public DocView {
+    Q_OBJECT
+public:
+    CViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
+
+    int GetViewId() const override { return viewId_; }
+    CDruxDoc* GetDocument() const { return doc_; }
+    const std::string& GetClassName() const { return className_; }
+    // The title a child frame shows after the document's title.
+    virtual std::string GetViewTitle() const { return std::string(); }
+    // A report window (closed whenever its document is modified).
+    virtual bool IsReportView() const { return false; }
+    // A print view's sub id (column report windows); -1 when none.
+    virtual int GetSubId() const { return -1; }
+    void CloseFrame() override;
+
+private:
+    CDruxDoc* doc_;
+    int viewId_;
+    std::string className_;
+};
+
+// The page shown for a view class that has no window yet.
+class CPlaceholderView : public CViewWidget {
+    Q_OBJECT
+public:
+    CPlaceholderView(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
+    std::string GetViewTitle() const override;
+};
+
+using ViewCreator = std::function<CViewWidget*(CDruxDoc* doc, int viewId, QWidget* parent)>;
+
+namespace view_factory {
+// Registers (or replaces) the maker of a view class.
+void Register(const std::string& className, ViewCreator creator);
+bool IsRegistered(const std::string& className);
+// Makes a view of the class; a placeholder when the class is unknown.
+CViewWidget* Create(const std::string& className, CDruxDoc* doc, int viewId, QWidget* parent);
+}  // namespace view_factory
