@@ -74,8 +74,18 @@ void CDRUXWApp::RegisterDocumentKinds() {
 
 // ---------------------------------------------------------------- start-up and shutdown
 
+namespace {
+// The document layer's services as the application gives them.
+class AppDocumentServices : public DocumentServices {
+public:
+    void AddToRecentFileList(const std::string& path) override { TheApp().AddToRecentFileList(path); }
+};
+}  // namespace
+
 bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
     steps_.clear();
+    static AppDocumentServices documentServices;
+    SetDocServices(&documentServices);
     CConfigSetting::SetDefaults();
     Step("settings");
     if (services_.readPreferences) services_.readPreferences();
@@ -230,8 +240,8 @@ CDruxDoc* CDRUXWApp::OpenDocumentFile(const std::string& path) {
         Message(21833);
         return nullptr;
     }
+    // The document adds its path to the recent-file list as it takes it.
     CDruxDoc* doc = tmpl->OpenDocumentFile(path.c_str(), true, true);
-    if (doc) AddToRecentFileList(path);
     if (doc && commandLinePrinting_ && services_.printCurrentReport) services_.printCurrentReport();
     return doc;
 }

@@ -148,6 +148,8 @@ public:
     // The four file-version settings of the default items' array readers.
     virtual void SetDefaultItemsFileVersion(int version) { defaultsVersion_ = version; }
     int GetDefaultItemsFileVersion() const { return defaultsVersion_; }
+    // A document took a path that belongs in the recent-file list.
+    virtual void AddToRecentFileList(const std::string& path) {}
 
 private:
     std::string runtimeDir_;

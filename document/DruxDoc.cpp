@@ -175,6 +175,7 @@ void CDruxDoc::SetPathName(const std::string& path, bool addToRecentList) {
         std::string folder = FolderOf(path);
         if (!folder.empty()) DocServices().SetRuntimeDirectory(folder);
     }
+    if (addToRecentList) DocServices().AddToRecentFileList(path);
 }
 
 // ------------------------------------------------------------ new, open, close

@@ -558,3 +558,15 @@ TEST_F(MainWindowTest, HelpContentsOpenInTheHelpWindow) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowTest, SaveAsPutsTheNewNameFirstOnTheRecentList) {
+    Start();
+    CDruxDoc* doc = TheApp().OpenDocumentFile(WriteFile(folder_, "first.kpf"));
+    ASSERT_NE(doc, nullptr);
+    const std::string renamed = plat::JoinPath(folder_, "renamed.kpf");
+    ASSERT_TRUE(doc->DoSave(renamed));
+    const RecentFileList& recent = TheApp().GetRecentFileList();
+    ASSERT_EQ(recent.GetSize(), 2);
+    EXPECT_EQ(recent[0], renamed);
+    EXPECT_EQ(recent[1], plat::JoinPath(folder_, "first.kpf"));
+}
