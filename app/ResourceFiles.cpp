@@ -27,13 +27,7 @@ std::map<int, std::string> ReadTable(const std::string& name) {
     std::string folder = Folder();
     std::string text;
     if (folder.empty() || !plat::ReadFileText(folder + name, text)) return table;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : SplitLines(text)) {
         if (line.empty() || line[0] == '#') continue;
         size_t tab = line.find('\t');
         if (tab == std::string::npos) continue;

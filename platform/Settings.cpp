@@ -53,13 +53,7 @@ void Settings::Reload() {
     values_.clear();
     std::string text;
     if (!ReadFileText(path_, text)) return;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : SplitLines(text)) {
         size_t eq = line.find('=');
         if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
         values_[line.substr(0, eq)] = Unescape(line.substr(eq + 1));

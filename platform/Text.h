@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <vector>
 
 // printf-style formatting in the "C" locale.
 std::string FormatC(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -27,3 +28,7 @@ std::string ToUpperC(std::string s);
 
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, unsigned long codePoint);
+
+// The lines of a text, without their '\n' and a '\r' before it; a last
+// line without an end counts, an empty tail after the last '\n' does not.
+std::vector<std::string> SplitLines(const std::string& text);

@@ -192,3 +192,9 @@ TEST(Text, Utf8OfCodePoints) {
     for (unsigned long cp : {0x41ul, 0xE9ul, 0x20ACul, 0x1F600ul}) AppendUtf8(s, cp);
     EXPECT_EQ(s, "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
+
+TEST(Text, SplitLinesDropsLineEnds) {
+    EXPECT_EQ(SplitLines("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(SplitLines("a\n"), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(SplitLines("").empty());
+}
