@@ -26,23 +26,29 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$jobs"
 (cd build/test && ctest --output-on-failure -j "$jobs")
 
-if [ "$sanitize" = 1 ]; then
-  cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRUX_GUI=OFF -DDRUX_SANITIZE=ON >/dev/null
-  cmake --build build/asan -j "$jobs" --target engine_tests
-  (cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -R engine_tests)
-fi
-
-if [ "$fuzz" != 0 ]; then
-  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUX_GUI=OFF \
-      -DDRUX_TESTS=OFF -DDRUX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-  cmake --build build/fuzz -j "$jobs"
-  for f in build/fuzz/fuzz_*; do
-    [ -x "$f" ] || continue
-    corpus="build/fuzz/corpus-$(basename "$f")"
-    mkdir -p "$corpus"
-    seeds="fuzz/seeds/$(basename "$f")"
-    [ -d "$seeds" ] || seeds=""
-    echo "Fuzzing $(basename "$f") for $fuzz s"
-    "$f" -max_total_time="$fuzz" -rss_limit_mb=2048 "$corpus" $seeds
-  done
+# One more build of the engine with clang, the address and undefined-behaviour
+# sanitizers and fuzzer instrumentation: it runs the engine tests under the
+# sanitizers and gives the fuzz targets.
+if [ "$sanitize" = 1 ] || [ "$fuzz" != 0 ]; then
+  cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DDRUX_GUI=OFF -DDRUX_SANITIZE=ON -DDRUX_FUZZ=ON -DDRUX_TESTS="$([ "$sanitize" = 1 ] && echo ON || echo OFF)" >/dev/null
+  targets=""
+  [ "$sanitize" = 1 ] && targets="engine_tests"
+  [ "$fuzz" != 0 ] && targets="$targets fuzz_targets"
+  cmake --build build/san -j "$jobs" --target $targets
+  if [ "$sanitize" = 1 ]; then
+    (cd build/san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -R engine_tests)
+  fi
+  if [ "$fuzz" != 0 ]; then
+    for f in build/san/fuzz_*; do
+      [ -x "$f" ] || continue
+      name=$(basename "$f")
+      corpus="build/san/corpus-$name"
+      mkdir -p "$corpus"
+      seeds="fuzz/seeds/$name"
+      [ -d "$seeds" ] || seeds=""
+      echo "Fuzzing $name for $fuzz s"
+      "$f" -max_total_time="$fuzz" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" $seeds
+    done
+  fi
 fi
