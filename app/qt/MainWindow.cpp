@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -78,8 +79,11 @@ QIcon PictureIcon(const std::string& picture, int size) {
     QFont f = p.font();
     f.setPixelSize(picture.size() > 2 ? size / 2 : size * 2 / 3);
     f.setBold(true);
+    // Shrink a long label until it fits the button.
+    const QString label = Q(picture.empty() ? "?" : picture);
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(label) > size) f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, Q(picture.empty() ? "?" : picture));
+    p.drawText(pm.rect(), Qt::AlignCenter, label);
     return QIcon(pm);
 }
 
