@@ -1,9 +1,12 @@
 #include "document/FrameDoc.h"
 
 #include <exception>
+#include <memory>
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
+#include "defaults/DefGeneral.h"
+#include "defaults/InConcreteDataSet.h"
 #include "document/DocumentPorts.h"
 #include "document/FrameDataSets.h"
 #include "document/FrameTreeDoc.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kDesignCodeGeneralId = 17;
 constexpr int kMaterialsGeneralId = 24;
+constexpr int kConcreteTableId = 26;
 constexpr int kDesignCodeNameBase = 10100;  // 10100 "AS3600", 10101 "ACI-318", ...
 
 // The text of a text cell (column 0) of an item's own grid; "" when the item
@@ -148,46 +152,61 @@ void CFrameDoc::DeleteModels() {
 
 void CFrameDoc::AssignFrom(const CFrameDoc& other) {
     if (&other == this) return;
-    CDruxDoc::operator=(other);
-    m_previewLines = other.m_previewLines;
-
-    delete m_pDataSets;
-    m_pDataSets = nullptr;
+    // Every copy is made before anything of this document is replaced: a
+    // copy that throws leaves this document whole, and its models and
+    // tendon profiles never refer to a container that was deleted.
+    std::unique_ptr<FrameDataSets> sets;
     if (other.m_pDataSets) {
-        CGridDataItemList* copy = other.m_pDataSets->Clone();
-        m_pDataSets = dynamic_cast<FrameDataSets*>(copy);
-        if (!m_pDataSets) delete copy;
-        if (m_pDataSets) m_pDataSets->SetDocument(this);
+        std::unique_ptr<CGridDataItemList> copy(other.m_pDataSets->Clone());
+        if (auto* frameSets = dynamic_cast<FrameDataSets*>(copy.get())) {
+            copy.release();
+            sets.reset(frameSets);
+        }
     }
-
-    delete m_pModelMode1;
-    m_pModelMode1 = other.m_pModelMode1 ? new FrameModel(*other.m_pModelMode1, m_pDataSets) : nullptr;
-    delete m_pModelMode5;
-    m_pModelMode5 = other.m_pModelMode5 ? new FrameModel(*other.m_pModelMode5, m_pDataSets) : nullptr;
-
-    delete m_pTendonProf;
-    m_pTendonProf = nullptr;
+    std::unique_ptr<FrameModel> model1(other.m_pModelMode1 ? new FrameModel(*other.m_pModelMode1, sets.get()) : nullptr);
+    std::unique_ptr<FrameModel> model5(other.m_pModelMode5 ? new FrameModel(*other.m_pModelMode5, sets.get()) : nullptr);
+    std::unique_ptr<TendonProf> profile;
     if (other.m_pTendonProf) {
-        CGridDataItem* copy = other.m_pTendonProf->Clone(m_pDataSets);
-        m_pTendonProf = dynamic_cast<TendonProf*>(copy);
-        if (!m_pTendonProf) delete copy;
-        if (m_pTendonProf) m_pTendonProf->SetDataSets(m_pDataSets);
+        std::unique_ptr<CGridDataItem> copy(other.m_pTendonProf->Clone(sets.get()));
+        if (auto* tendons = dynamic_cast<TendonProf*>(copy.get())) {
+            copy.release();
+            profile.reset(tendons);
+            profile->SetDataSets(sets.get());
+        }
     }
-
-    delete m_pFrameTreeDoc;
-    m_pFrameTreeDoc = nullptr;
+    std::unique_ptr<CFrameTreeDoc> frameTree;
     if (other.m_pFrameTreeDoc) {
-        CTreeDoc* copy = other.m_pFrameTreeDoc->Clone(this);
-        m_pFrameTreeDoc = dynamic_cast<CFrameTreeDoc*>(copy);
-        if (!m_pFrameTreeDoc) delete copy;
+        std::unique_ptr<CTreeDoc> copy(other.m_pFrameTreeDoc->Clone(this));
+        if (auto* tree = dynamic_cast<CFrameTreeDoc*>(copy.get())) {
+            copy.release();
+            frameTree.reset(tree);
+        }
     }
-    delete m_pOutputTreeDoc;
-    m_pOutputTreeDoc = nullptr;
+    std::unique_ptr<COutputTreeDoc> outputTree;
     if (other.m_pOutputTreeDoc) {
-        CTreeDoc* copy = other.m_pOutputTreeDoc->Clone(this);
-        m_pOutputTreeDoc = dynamic_cast<COutputTreeDoc*>(copy);
-        if (!m_pOutputTreeDoc) delete copy;
+        std::unique_ptr<CTreeDoc> copy(other.m_pOutputTreeDoc->Clone(this));
+        if (auto* tree = dynamic_cast<COutputTreeDoc*>(copy.get())) {
+            copy.release();
+            outputTree.reset(tree);
+        }
     }
+    std::vector<std::string> previewLines = other.m_previewLines;
+
+    CDruxDoc::operator=(other);
+    m_previewLines.swap(previewLines);
+    if (sets) sets->SetDocument(this);
+    delete m_pDataSets;
+    m_pDataSets = sets.release();
+    delete m_pModelMode1;
+    m_pModelMode1 = model1.release();
+    delete m_pModelMode5;
+    m_pModelMode5 = model5.release();
+    delete m_pTendonProf;
+    m_pTendonProf = profile.release();
+    delete m_pFrameTreeDoc;
+    m_pFrameTreeDoc = frameTree.release();
+    delete m_pOutputTreeDoc;
+    m_pOutputTreeDoc = outputTree.release();
 
     m_outputItems.DeleteAll();
     ClearOutputPointers();
@@ -270,9 +289,8 @@ void CFrameDoc::GetDesignCodeInfo(std::string& name, std::string& codeTitle, std
     CGridDataItem* general = GetDataItem(kDesignCodeGeneralId, 0);
     name = ItemText(general, kDesignCodeGeneralId, 1);
     description = ItemText(general, kDesignCodeGeneralId, 2);
-    short code = 0;
-    codeTitle = general && ItemShort(general, kDesignCodeGeneralId, 0, &code) ? LoadStr(kDesignCodeNameBase + code)
-                                                                               : std::string();
+    auto* codeItem = dynamic_cast<DefGeneral*>(general);
+    codeTitle = codeItem ? LoadStr(kDesignCodeNameBase + codeItem->GetDesignCode()) : std::string();
 }
 
 bool CFrameDoc::ImportDesignCode(CDruxDoc* designCodeDoc) {
@@ -285,8 +303,11 @@ bool CFrameDoc::ImportMaterials(CDruxDoc* materialsDoc) {
     // The materials' concrete type selects the concrete properties; passed
     // on whatever the import gave.
     short type = 0;
-    if (ItemShort(GetDataItem(kMaterialsGeneralId, 0), kMaterialsGeneralId, 3, &type))
+    if (ItemShort(GetDataItem(kMaterialsGeneralId, 0), kMaterialsGeneralId, 3, &type)) {
+        if (auto* concrete = dynamic_cast<InConcreteDataSet*>(GetDataItem(kConcreteTableId, 0)))
+            concrete->SetCodeIndex(type);
         if (InGeneralDataSet* general = m_pDataSets->GetGeneralDataSet()) general->SetConcreteType(type);
+    }
     return result;
 }
 

@@ -80,8 +80,17 @@ CTreeDoc* CFrameTreeDoc::Clone(CDruxDoc* owner) const {
 
 bool CFrameTreeDoc::OnItemActivated(int i) {
     if (!IsValidIndex(i) || GetNodeType(i) != kNodeItem) return true;
-    // A page kept closed (its earlier pages failed their check) leaves the
-    // main frame's active grid view current.
-    GetMainFrame()->OpenView(kFrameDocKind, LabelToViewId(i), -1, -1, 0, -1, -1);
+    CMainFrame* mainFrame = GetMainFrame();
+    if (mainFrame->OpenView(kFrameDocKind, LabelToViewId(i), -1, -1, 0, -1, -1)) return true;
+    // No grid view came up (a page kept closed because an earlier page
+    // failed its check): the grid view of the active window becomes current
+    // again, with the messages that say why in view.
+    MainFrameWindow* window = mainFrame->GetWindow();
+    const int active = mainFrame->GetActiveViewId();
+    CBaseChildFrame* frame = mainFrame->GetChildFrame(active);
+    if (window && frame && mainFrame->FindView(active, kFrameDocKind, -1)) {
+        window->ActivateChildFrame(frame);
+        window->ShowDockView(89);
+    }
     return true;
 }

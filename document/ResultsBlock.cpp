@@ -105,6 +105,9 @@ void CFrameDoc::SerializeResults(Archive& ar) {
     }
 
     const int32_t flag = ar.ReadInt32();
+    // Only 0 and 1 are ever written; any other value is a damaged file, and
+    // taking it for "valid results" with nothing read would show results
+    // that are not there.
     if (flag != 0 && flag != 1) ar.Fail(ArchiveException::badIndex, "results: bad flag");
     const int version = GetFileVersion();
     const bool counts = flag == 1 && version >= CMyUtil::GetProgramVersionNumber() && version >= kFirstResultsVersion;

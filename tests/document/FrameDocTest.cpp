@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <typeinfo>
+
+#include "defaults/DefGeneral.h"
+#include "defaults/InConcreteDataSet.h"
+#include "document/GridDataItemList.h"
+#include "platform/StringTable.h"
 
 #include "document/FrameDataSets.h"
 #include "document/FrameDoc.h"
@@ -70,6 +76,38 @@ void ExpectItemsInOrder(CFrameDoc& doc) {
                                        doc.GetOutPunchShear(), doc.GetOutDetrebar()};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(members[i], list->GetAt(i)) << "position " << i;
 }
+
+// A materials general item (data item 24) whose row 3 holds a value.
+class MaterialsGeneralStub : public CGridDataItem {
+public:
+    MaterialsGeneralStub(CGridDataItemList* owner, short rowThree) : CGridDataItem(owner), value(rowThree) {
+        SetId(24);
+    }
+    CGridDataItem* Clone(CGridDataItemList* owner) const override {
+        return new MaterialsGeneralStub(owner, value);
+    }
+    bool GetCellValuePointer(CellValueRef& ref, int col, int row, int gridId, int, DocView*) override {
+        if (col != 0 || row != 3 || gridId != 24) return false;
+        ref = CellValueRef(&value);
+        return true;
+    }
+    short value;
+};
+
+// A materials document holding its own item list.
+class MaterialsDocWithItems : public doctest::TestDoc {
+public:
+    MaterialsDocWithItems() : doctest::TestDoc(232), items(this) {}
+    CGridDataItemList* GetItemList() override { return &items; }
+    CGridDataItemList items;
+};
+
+// An item whose copy fails, as when memory runs out.
+class UncopyableItem : public CGridDataItem {
+public:
+    explicit UncopyableItem(CGridDataItemList* owner) : CGridDataItem(owner) { SetId(199); }
+    CGridDataItem* Clone(CGridDataItemList*) const override { throw std::runtime_error("no copy"); }
+};
 
 }  // namespace
 
@@ -201,4 +239,64 @@ TEST_F(FrameDocFixture, CloseDocumentKeepsTheDocumentWhenTheUserCancels) {
     ui.answers.push_back(plat::IdNo);
     EXPECT_TRUE(doc->CloseDocument());
     EXPECT_EQ(OpenDocumentCount(), 0u);
+}
+
+TEST_F(FrameDocFixture, FailedCopyLeavesTheDocumentWhole) {
+    CFrameDoc* target = NewFrame();
+    CFrameDoc* source = NewFrame();
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(source, nullptr);
+    target->GetDataSets()->GetGeneralDataSet()->frameDescription = CStr("kept frame");
+    source->GetDataSets()->AddItem(new UncopyableItem(source->GetDataSets()));
+    FrameDataSets* sets = target->GetDataSets();
+
+    EXPECT_ANY_THROW(target->CopyFrom(source));
+    // Nothing was replaced: the models and profiles still refer to the
+    // document's own container, and the output items are still there.
+    EXPECT_EQ(target->GetDataSets(), sets);
+    EXPECT_STREQ(sets->GetGeneralDataSet()->frameDescription.c_str(), "kept frame");
+    ASSERT_NE(target->m_pModelMode1, nullptr);
+    EXPECT_EQ(target->m_pModelMode1->GetDataSets(), sets);
+    EXPECT_EQ(target->m_pModelMode5->GetDataSets(), sets);
+    EXPECT_EQ(target->GetTendonProf()->GetDataSets(), sets);
+    ExpectItemsInOrder(*target);
+    // The undo copy of such a frame is refused as a whole.
+    EXPECT_EQ(source->Clone(), nullptr);
+}
+
+TEST_F(FrameDocFixture, DesignCodeInfoNamesTheCodeOfTheFrame) {
+    CFrameDoc* doc = NewFrame();
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        short code;
+        const char* title;
+    };
+    const Case cases[] = {{1, "ACI-318"}, {0, "AS3600"}};
+    for (const Case& c : cases) {
+        FrameDataSets* sets = doc->GetDataSets();
+        sets->DeleteItems(17);
+        auto* general = new DefGeneral(sets);
+        general->SetDesignCode(c.code);
+        sets->AddItem(general);
+        std::string name = "x", title, description = "x";
+        doc->GetDesignCodeInfo(name, title, description);
+        EXPECT_EQ(title, c.title) << c.code;
+    }
+}
+
+TEST_F(FrameDocFixture, ImportedMaterialsSelectTheConcreteRecord) {
+    CFrameDoc* doc = NewFrame();
+    ASSERT_NE(doc, nullptr);
+    const short values[] = {0, 2, 5};
+    for (short value : values) {
+        MaterialsDocWithItems materials;
+        materials.items.AddItem(new MaterialsGeneralStub(&materials.items, value));
+        materials.items.AddItem(new InConcreteDataSet(&materials.items));
+        ASSERT_TRUE(doc->ImportMaterials(&materials)) << value;
+        auto* concrete = dynamic_cast<InConcreteDataSet*>(doc->GetDataItem(26, 0));
+        ASSERT_NE(concrete, nullptr) << value;
+        // The concrete table and the general data both receive the value.
+        EXPECT_EQ(concrete->GetCodeIndex(), value) << value;
+        EXPECT_EQ(doc->GetDataSets()->GetGeneralDataSet()->concreteType, value) << value;
+    }
 }

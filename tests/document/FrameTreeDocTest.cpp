@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "document/FrameDoc.h"
@@ -27,6 +29,19 @@ const NodeRow kNodes[] = {
     {-1, 413, 0, kNodeFolder, 0, "Reinforcement"}, {12, 13431, 16, kNodeItem, 3, "General"},
     {13, 414, 16, kNodeItem, 3, "Design Zones"},   {14, 455, 16, kNodeItem, 3, "User Defined"},
     {15, 13429, 0, kNodeItem, 3, "Design Data"},
+};
+
+// A main window that shows no grid view for a requested page and records
+// what it is asked to activate and show.
+class NoGridWindow : public MainFrameWindow {
+public:
+    void ActivateChildFrame(CBaseChildFrame* frame) override { activated.push_back(frame); }
+    void* FindView(int viewId, CDruxDoc*, int) override { return viewId == gridViewId ? this : nullptr; }
+    void ShowDockView(int viewId) override { docked.push_back(viewId); }
+    bool FocusGridView(int, CDruxDoc*, int, int, int, int) override { return false; }
+    int gridViewId = -1;
+    std::vector<CBaseChildFrame*> activated;
+    std::vector<int> docked;
 };
 
 }  // namespace
@@ -87,5 +102,41 @@ TEST_F(FrameDocFixture, ActivatingAPageNodeOpensItsPage) {
         } else {
             EXPECT_EQ(GetMainFrame()->GetRequestedViewId(), c.requested) << c.node;
         }
+    }
+}
+
+TEST_F(FrameDocFixture, PageLeftClosedReturnsToTheActiveGridView) {
+    CFrameDoc* doc = NewFrame();
+    ASSERT_NE(doc, nullptr);
+    CFrameTreeDoc* tree = doc->GetFrameTreeDoc();
+    auto* frame = reinterpret_cast<CBaseChildFrame*>(&doc);  // only its address is kept
+    struct Case {
+        const char* what;
+        int node;
+        int gridViewId;  // the page whose window shows a grid view
+        bool activated;
+    };
+    const Case cases[] = {
+        {"active window shows a grid view", 12, 9, true},
+        {"active window shows no grid view", 12, -1, false},
+        {"a folder opens nothing", 11, 9, false},
+    };
+    for (const Case& c : cases) {
+        NoGridWindow window;
+        window.gridViewId = c.gridViewId;
+        GetMainFrame()->SetWindow(&window);
+        GetMainFrame()->RegisterChildFrame(9, frame);
+        EXPECT_TRUE(tree->OnItemActivated(c.node)) << c.what;
+        const bool messagesShown = std::find(window.docked.begin(), window.docked.end(), 89) != window.docked.end();
+        if (c.activated) {
+            ASSERT_FALSE(window.activated.empty()) << c.what;
+            EXPECT_EQ(window.activated.back(), frame) << c.what;
+        }
+        if (c.node == 11) EXPECT_TRUE(window.activated.empty()) << c.what;
+        // The message window comes up only when the grid view is made
+        // current again.
+        EXPECT_EQ(messagesShown, c.activated) << c.what;
+        GetMainFrame()->UnregisterChildFrame(frame);
+        GetMainFrame()->SetWindow(nullptr);
     }
 }
