@@ -93,9 +93,14 @@ void CDruxDoc::CopyMembers(const CDruxDoc& other) {
     batchPrint_ = other.batchPrint_;
     printLogStarted_ = other.printLogStarted_;
     gridColumnTable_ = other.gridColumnTable_;
+    // The copy is made before the old tree goes, so that a copy that fails
+    // leaves the document with its own tree.
+    CTreeDoc* copy = nullptr;
+    if (other.materialsTree_ && other.materialsTreeOps_.clone)
+        copy = other.materialsTreeOps_.clone(other.materialsTree_, this);
     DeleteMaterialsTree();
-    if (other.materialsTree_ && other.materialsTreeOps_.clone) {
-        materialsTree_ = other.materialsTreeOps_.clone(other.materialsTree_, this);
+    if (copy) {
+        materialsTree_ = copy;
         materialsTreeOps_ = other.materialsTreeOps_;
     }
 }
