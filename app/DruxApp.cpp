@@ -11,6 +11,7 @@
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
+#include "document/FrameDataSets.h"
 #include "document/FrameDoc.h"
 #include "foundation/Language.h"
 #include "foundation/MyUtil.h"
@@ -42,6 +43,15 @@ std::string ExtensionOf(const std::string& path) {
 std::string FolderOf(const std::string& path) {
     size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A defaults document that failed to open or to get its window is gone, but
+// its kind may already have been made the active one; the main window then
+// goes back to the documents that remain.
+void ForgetDefaultsTurnWithoutDocument() {
+    CMainFrame* mf = GetMainFrame();
+    if (mf->IsMaterialsActive() && !mf->GetCurrentDoc(232)) mf->SetMaterialsActive(false);
+    if (mf->IsDesignCodeActive() && !mf->GetCurrentDoc(259)) mf->SetDesignCodeActive(false);
 }
 
 }  // namespace
@@ -242,6 +252,7 @@ CDruxDoc* CDRUXWApp::OpenDocumentFile(const std::string& path) {
     }
     // The document adds its path to the recent-file list as it takes it.
     CDruxDoc* doc = tmpl->OpenDocumentFile(path.c_str(), true, true);
+    if (!doc) ForgetDefaultsTurnWithoutDocument();
     if (doc && commandLinePrinting_ && services_.printCurrentReport) services_.printCurrentReport();
     return doc;
 }
@@ -297,7 +308,9 @@ DocFrame* CDRUXWApp::OpenViewFrame(int templateId, int viewId, CDruxDoc* doc) {
     if (viewId < 0) return nullptr;
     if (templateId == 232) mf->SetMaterialsActive(true);
     if (templateId == 259) mf->SetDesignCodeActive(true);
-    return CreateViewFrame(tmpl, viewId, doc, true, templateId);
+    DocFrame* frame = CreateViewFrame(tmpl, viewId, doc, true, templateId);
+    ForgetDefaultsTurnWithoutDocument();
+    return frame;
 }
 
 DocFrame* CDRUXWApp::CreateViewFrame(CDruxDocTemplate* tmpl, int viewId, CDruxDoc* doc, bool isNew, int templateId) {
@@ -337,7 +350,13 @@ CDruxDoc* CDRUXWApp::CreateNewDocument(CDruxDocTemplate* tmpl) {
 
 bool CDRUXWApp::DoPromptFileName(std::string& name, int titleId, unsigned, bool open, CDruxDocTemplate* tmpl,
                                  int kind) {
-    std::string folder = DocServices().GetRuntimeDirectory();
+    // The defaults kinds start where their configured file lies; every
+    // other kind (and a defaults kind with no file configured) in the
+    // runtime folder.
+    std::string folder;
+    if (kind == 232) folder = FolderOf(FrameDefaults().GetMaterialsFilePath());
+    else if (kind == 259) folder = FolderOf(FrameDefaults().GetDesignCodeFilePath());
+    if (folder.empty()) folder = DocServices().GetRuntimeDirectory();
     std::vector<FileFilter> filters;
     std::string defaultExt;
     std::vector<CDruxDocTemplate*> templates;
@@ -420,6 +439,8 @@ void CDRUXWApp::OnFileOpen() {
 }
 
 void CDRUXWApp::OnOpenRecentFile(int index) {
+    // A command for an entry the list does not hold (the menu was stale)
+    // does nothing rather than fail.
     if (index < 0 || index >= recent_.GetSize()) return;
     std::string path = recent_[index];
     if (!OpenDocumentFile(path)) {

@@ -394,8 +394,9 @@ void CMainFrame::SetUnitSystem(int choice, bool refresh) {
     default: return;
     }
     unitFormat_ = format;
-    if (!refresh) return;
-    CPropertiesTreeDoc::GetInstance()->SelectUnitsNode(choice);
+    // Only a remembered choice moves the options' selection; the views show
+    // the new format either way.
+    if (refresh) CPropertiesTreeDoc::GetInstance()->SelectUnitsNode(choice);
     if (window_) window_->RefreshViews();
 }
 

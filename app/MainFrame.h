@@ -123,9 +123,9 @@ public:
     int GetUnitFormatId() const;
     // Re-bases the format in use on the unit system choice (2 the Document
     // Format, 3 the User Defined Format, 4 SI, 5 metric, 6 imperial) and
-    // makes it the format in use; any other choice changes nothing. With
-    // `refresh` the options' units-type item of the choice is selected too
-    // and the open views are refreshed.
+    // makes it the format in use and refreshes the open views; any other
+    // choice changes nothing. With `refresh` the options' units-type item of
+    // the choice is selected too (the choice is remembered).
     void SetUnitSystem(int choice, bool refresh);
 
     // True while Check Logic runs over documents: no message boxes, and

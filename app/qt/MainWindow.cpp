@@ -1,6 +1,7 @@
 #include "app/qt/MainWindow.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -649,12 +650,28 @@ bool MainWindow::FocusGridView(int viewId, CDruxDoc* doc, int row, int column, i
     auto* v = static_cast<CViewWidget*>(FindView(viewId, doc, -1));
     if (!v || !v->IsGridView()) return false;
     if (row >= 0) {
-        int c = column >= 0 ? column + v->GetHeaderColCount() : v->GetHeaderColCount();
-        int r = row + v->GetHeaderRowCount();
-        if (r >= v->GetHeaderRowCount() + v->GetBodyRowCount()) Beep();
-        else v->SetCurrentCell(r, c);
+        int headerRows = v->GetHeaderRowCount(), headerCols = v->GetHeaderColCount();
+        int r = row + headerRows;
+        // Without a column the current one stays (the first data column
+        // when there is no current cell).
+        int c = headerCols;
+        int curRow = 0, curCol = 0;
+        if (column >= 0) c = column + headerCols;
+        else if (v->GetCurrentCell(curRow, curCol) && curCol >= headerCols) c = curCol;
+        if (r >= headerRows + v->GetBodyRowCount() || c >= headerCols + v->GetBodyColCount()) {
+            Beep();
+        } else {
+            v->SetCurrentCell(r, c);
+            // A tab frame or splitter tab pane shows the page of the view.
+            for (QWidget* w = v; w && !qobject_cast<CBaseChildFrame*>(w); w = w->parentWidget()) {
+                QWidget* stack = w->parentWidget();
+                if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+                    if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+            }
+        }
     }
     v->setFocus();
+    v->update();
     return true;
 }
 
@@ -732,6 +749,9 @@ void MainWindow::ShowDockView(int viewId) {
     CMainFrame* mf = GetMainFrame();
     QDockWidget* node = DockNode(viewId);
     if (!node) {
+        // The message window is made on its own, so that the checks of a
+        // defaults or cross-section document can show it too; the graphics
+        // views need a frame document and are made all at once.
         if (viewId == 89) {
             CreateDockView(89);
             node = DockNode(89);
@@ -830,6 +850,9 @@ void MainWindow::UpdateViewToolBars(int viewId) {
             addToolBar(Qt::TopToolBarArea, dialogBar_);
         }
     }
+    // Every view starts at scale 1, also when the scale bar stays.
+    if (dialogBar_ && (dlg == 462 || dlg == 2152))
+        if (auto* scale = dialogBar_->findChild<QLineEdit*>("954")) scale->setText("1.0");
     // The coordinate read-out takes no value for the reinforcement graphics.
     if (dialogBar_ && dlg == 523)
         if (auto* x = dialogBar_->findChild<QLineEdit*>("1057")) x->setEnabled(viewId != 91 && viewId != 423);

@@ -66,6 +66,14 @@ bool SingleInstance::Listen() {
         return false;
     sockaddr_un addr;
     if (!FillAddress(path, addr)) return false;
+    // A program that still answers on the socket keeps it: taking it over
+    // would leave that program deaf to later starts.
+    int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe >= 0) {
+        bool alive = ::connect(probe, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
+        ::close(probe);
+        if (alive) return false;
+    }
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
     ::unlink(addr.sun_path);  // a socket left by a run that ended abnormally
@@ -101,7 +109,11 @@ void SingleInstance::OnConnection() {
     QStringList files;
     for (const QByteArray& part : data.split('\0')) {
         if (part.isEmpty() || static_cast<size_t>(part.size()) > kMaxPath) continue;
-        files << QFile::decodeName(part);
+        // Only absolute paths: a relative one would name a file of this
+        // program's working folder, not the sender's.
+        QString file = QFile::decodeName(part);
+        if (!QDir::isAbsolutePath(file)) continue;
+        files << file;
         if (files.size() >= kMaxFiles) break;
     }
     if (!files.isEmpty()) emit filesReceived(files);

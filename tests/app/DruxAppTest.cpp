@@ -7,6 +7,7 @@
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
+#include "document/FrameDataSets.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -22,6 +23,7 @@ public:
                         const std::vector<FileFilter>& f, const std::string& ext, int& index) override {
         filters = f;
         defaultExt = ext;
+        startFolder = folder;
         if (answer.empty()) return false;
         name = answer;
         return true;
@@ -34,7 +36,7 @@ public:
     }
     void RunCommand(int id) override { commands.push_back(id); }
     std::vector<FileFilter> filters;
-    std::string defaultExt, answer, kind;
+    std::string defaultExt, answer, kind, startFolder;
     std::vector<std::string> offered;
     std::vector<int> commands;
 };
@@ -136,6 +138,55 @@ TEST_F(DruxAppTest, OpenDialogFiltersAndTheKindOfTheChosenFile) {
     }
     // A frame file chosen moves the runtime folder to its folder.
     EXPECT_EQ(DocServices().GetRuntimeDirectory(), folder_ + "sub/");
+}
+
+// The configured defaults files, as the user configuration names them.
+class ConfiguredDefaults : public FrameDefaultsPort {
+public:
+    std::string GetDesignCodeFilePath() override { return codeFile; }
+    std::string GetMaterialsFilePath() override { return materialsFile; }
+    std::string codeFile, materialsFile;
+};
+
+TEST_F(DruxAppTest, TheFileDialogOfADefaultsKindStartsInTheFolderOfItsConfiguredFile) {
+    ConfiguredDefaults defaults;
+    defaults.codeFile = folder_ + "codes/AS3600.kdc";
+    defaults.materialsFile = folder_ + "mats/steel.kmc";
+    SetFrameDefaults(&defaults);
+    struct {
+        int kind;
+        bool configured;
+        std::string expected;
+    } cases[] = {
+        {232, true, folder_ + "mats/"}, {259, true, folder_ + "codes/"}, {229, true, folder_},
+        {-1, true, folder_},            {232, false, folder_},           {259, false, folder_},
+    };
+    for (const auto& c : cases) {
+        if (!c.configured) defaults.codeFile = defaults.materialsFile = "";
+        std::string name;
+        TheApp().DoPromptFileName(name, 61440, 0, true, nullptr, c.kind);
+        EXPECT_EQ(window_.startFolder, c.expected) << c.kind << " " << c.configured;
+    }
+    SetFrameDefaults(nullptr);
+}
+
+TEST_F(DruxAppTest, ADefaultsFileThatFailsToOpenLeavesNoActiveDefaultsKind) {
+    std::string frame = shelltest::WriteDocument(folder_, "slab.kpf");
+    for (const char* missing : {"gone.kmc", "gone.kdc"}) {
+        SCOPED_TRACE(missing);
+        ASSERT_NE(TheApp().OpenDocumentFile(frame), nullptr);
+        plat::DefaultHeadlessUi().Reset();
+        EXPECT_EQ(TheApp().OpenDocumentFile(folder_ + missing), nullptr);
+        EXPECT_FALSE(GetMainFrame()->IsMaterialsActive());
+        EXPECT_FALSE(GetMainFrame()->IsDesignCodeActive());
+        EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);
+        // The frame opened next is the document the main window works on.
+        CDruxDoc* again = TheApp().OpenDocumentFile(frame);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), 229);
+        ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
+        EXPECT_EQ(GetMainFrame()->GetCurrentDoc(229), nullptr);
+    }
 }
 
 TEST_F(DruxAppTest, UnusableDefaultsStopOpeningBeforeAnythingIsClosed) {

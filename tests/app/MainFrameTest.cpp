@@ -10,8 +10,10 @@
 #include "app/GenericDoc.h"
 #include "app/MainFrame.h"
 #include "app/MainFrameRules.h"
+#include "app/PropertiesTreeDoc.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
+#include "foundation/UnitFormat.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -56,7 +58,9 @@ public:
     }
     void MdiClientSize(int& w, int& h) override { w = 900, h = 600; }
     void PlaceChildFrame(CBaseChildFrame* f, int x, int y, int w, int h) override { placed.push_back(f); }
+    void RefreshViews() override { ++refreshed; }
     std::vector<CBaseChildFrame*> closed, reports, placed;
+    int refreshed = 0;
     std::vector<std::string> offered;
     int choose = 1;
 };
@@ -138,6 +142,29 @@ TEST_F(MainFrameTest, CloseCurrentDocStopsWhenTheSaveQuestionIsCancelled) {
     EXPECT_TRUE(mf_->CloseCurrentDoc());
     EXPECT_EQ(mf_->GetCurrentDoc(229), nullptr);
     EXPECT_TRUE(mf_->CloseCurrentDoc());  // nothing current: nothing to do
+}
+
+TEST_F(MainFrameTest, AUnitSystemChoiceRefreshesTheViewsWhetherOrNotItIsRemembered) {
+    CPropertiesTreeDoc* options = CPropertiesTreeDoc::GetInstance();
+    int selected = options->GetSelectedUnitsNode();
+    CUserDefinedFormat* format = mf_->GetUnitFormat();
+    options->SelectUnitsNode(3);
+    struct {
+        int choice;
+        bool remember;
+        int refreshes;     // views refreshed by the choice
+        int selectedNode;  // the options' units item afterwards
+    } cases[] = {
+        {4, false, 1, 3}, {6, false, 1, 3}, {5, true, 1, 5}, {7, true, 0, 5}, {1, false, 0, 5},
+    };
+    for (const auto& c : cases) {
+        window_.refreshed = 0;
+        mf_->SetUnitSystem(c.choice, c.remember);
+        EXPECT_EQ(window_.refreshed, c.refreshes) << c.choice;
+        EXPECT_EQ(options->GetSelectedUnitsNode(), c.selectedNode) << c.choice;
+    }
+    options->SelectUnitsNode(selected);
+    mf_->SetUnitFormat(format);
 }
 
 // ---------------------------------------------------------------- the gate

@@ -34,6 +34,7 @@
 #include "tests/app/ShellTestFiles.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
+#include "ui/qt/ViewFactory.h"
 
 namespace {
 
@@ -510,6 +511,90 @@ TEST_F(MainWindowTest, EachViewGetsItsOwnDialogBar) {
     window_->DestroyChildBars();
     EXPECT_EQ(window_->ChildDialogBar(), nullptr);
     EXPECT_EQ(window_->ChildDialogBarId(), -1);
+}
+
+TEST_F(MainWindowTest, EveryViewWithTheScaleBarStartsAtScaleOne) {
+    Start();
+    window_->UpdateViewToolBars(1);
+    auto* scale = window_->ChildDialogBar()->findChild<QLineEdit*>("954");
+    ASSERT_NE(scale, nullptr);
+    scale->setText("2.5");
+    // Another view with the same bar: the bar stays and shows scale 1 again.
+    window_->UpdateViewToolBars(3);
+    ASSERT_EQ(window_->ChildDialogBar()->findChild<QLineEdit*>("954"), scale);
+    EXPECT_EQ(scale->text().toStdString(), "1.0");
+}
+
+// A grid of 3 records of 2 fields below one header row and beside one
+// header column, that remembers its current cell.
+class ScriptedGridView : public CViewWidget {
+public:
+    using CViewWidget::CViewWidget;
+    bool IsGridView() const override { return true; }
+    int GetHeaderRowCount() const override { return 1; }
+    int GetHeaderColCount() const override { return 1; }
+    int GetBodyRowCount() const override { return 3; }
+    int GetBodyColCount() const override { return 2; }
+    bool GetCurrentCell(int& r, int& c) const override {
+        r = row, c = col;
+        return row >= 0;
+    }
+    void SetCurrentCell(int r, int c) override { row = r, col = c; }
+    int row = -1, col = -1;
+};
+
+TEST_F(MainWindowTest, OpeningAViewAtACellMovesItsGridThereAndShowsItsTab) {
+    view_factory::Register("CDefEarthquakeView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new ScriptedGridView(doc, viewId, "CDefEarthquakeView", parent);
+    });
+    Start();
+    ASSERT_NE(TheApp().OpenDocumentFile(WriteFile(folder_, "code.kdc")), nullptr);
+    struct {
+        int row, column;      // as asked (-1: not given)
+        int startRow, startCol;  // the grid's current cell before (-1: none)
+        int endRow, endCol;   // afterwards (grid coordinates, headers included)
+    } cases[] = {
+        {1, 1, -1, -1, 2, 2},
+        {0, -1, -1, -1, 1, 1},  // no column and no current cell: the first data column
+        {2, -1, 1, 2, 3, 2},    // no column: the current one stays
+        {3, 0, 1, 2, 1, 2},     // past the last record: nothing moves
+        {0, 2, 1, 2, 1, 2},     // past the last field: nothing moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+        if (auto* f = dynamic_cast<CTabsFrame*>(GetMainFrame()->GetChildFrame(21))) f->SelectTab(0);
+        if (auto* v = static_cast<ScriptedGridView*>(window_->FindView(147, 259, -1))) v->SetCurrentCell(c.startRow, c.startCol);
+        EXPECT_TRUE(GetMainFrame()->OpenView(259, 147, c.row, c.column));
+        auto* f = dynamic_cast<CTabsFrame*>(GetMainFrame()->GetChildFrame(21));
+        ASSERT_NE(f, nullptr);
+        auto* v = static_cast<ScriptedGridView*>(window_->FindView(147, 259, -1));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->row, c.endRow);
+        EXPECT_EQ(v->col, c.endCol);
+        if (c.endRow != c.startRow) EXPECT_EQ(f->GetSelectedTab(), 1);  // the earthquake tab
+    }
+    view_factory::Register("CDefEarthquakeView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new CPlaceholderView(doc, viewId, "CDefEarthquakeView", parent);
+    });
+}
+
+TEST_F(MainWindowTest, ARunningProgramKeepsItsSocketAndTakesOnlyAbsolutePaths) {
+    SingleInstance running;
+    ASSERT_TRUE(running.Listen());
+    QStringList received;
+    QObject::connect(&running, &SingleInstance::filesReceived, [&](const QStringList& f) { received = f; });
+    // A later start that listens too must not take the socket over.
+    SingleInstance later;
+    EXPECT_FALSE(later.Listen());
+    for (int i = 0; i < 50; ++i) QApplication::processEvents();  // the probe's empty message
+
+    const QString absolute = QString::fromStdString(folder_ + "a.kpf");
+    ASSERT_TRUE(SingleInstance::SendToRunning({absolute, "relative.kpf", "../up.kpf"}));
+    for (int i = 0; i < 50 && received.isEmpty(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(received, QStringList{absolute});
 }
 
 TEST_F(MainWindowTest, DroppedFilesOpenAfterTheCurrentDocumentCloses) {
