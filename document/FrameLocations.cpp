@@ -94,7 +94,10 @@ int FrameItemDataSet::SnapToModelPoint(float* location, float tolerance) {
                         distance = std::fabs(atNext - x);
                     }
                 }
-                if (distance <= std::fabs(tolerance)) {
+                // The size of the tolerance only decides whether snapping is
+                // on at all; the point must lie within the tolerance itself,
+                // so a negative one never reaches a point.
+                if (distance <= tolerance) {
                     x = best;
                     snapped = 1;
                 }

@@ -114,7 +114,9 @@ TEST_F(FrameLocations, SnappingMovesOntoANearbyModelPoint) {
         {1200.0f, 0.05f, 1200.0f, 0},    // a tolerance below 0.1 never snaps
         {1000.05f, 500.0f, 1000.05f, 0}, // already on the point
         {-300.0f, 500.0f, 0.0f, 0},      // clamped to the frame, no snap
-        {1200.0f, -500.0f, 1000.0f, 1},  // the tolerance's size counts
+        {1200.0f, -500.0f, 1200.0f, 0},  // a negative tolerance passes the size test but reaches no point
+        {1200.0f, -0.05f, 1200.0f, 0},
+        {1000.0f + 200.0f, 200.0f, 1000.0f, 1},  // exactly at the tolerance
     };
     for (const Case& c : cases) {
         float x = c.location;
