@@ -28,6 +28,17 @@ void IsolateUserFolders() {
 
 const std::string& Root() { return g_root; }
 
+void RemoveUserFolders() {
+    if (g_root.empty() || std::getenv("DRUX_KEEP_TEST_FILES")) return;
+    std::error_code ec;
+    // Tests leave read-only files behind; make them writable first.
+    for (auto it = std::filesystem::recursive_directory_iterator(g_root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(g_root, ec);
+}
+
 std::string MakeTempFolder(const std::string& name) {
     static int n = 0;
     std::string p = g_root + "t" + std::to_string(++n) + "-" + name + "/";

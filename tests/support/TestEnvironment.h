@@ -12,6 +12,8 @@ void IsolateUserFolders();
 const std::string& Root();
 // A fresh, empty folder below the root for one test.
 std::string MakeTempFolder(const std::string& name);
+// Removes the temporary root (kept when DRUX_KEEP_TEST_FILES is set).
+void RemoveUserFolders();
 // The source tree (for test data).
 std::string SourceDir();
 

@@ -6,5 +6,6 @@ int main(int argc, char** argv) {
     testenv::IsolateUserFolders();
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
+    testenv::RemoveUserFolders();
     return rc;
 }
