@@ -1,12 +1,13 @@
 # Fails when a file of the engine (anything outside a qt/ folder) includes a
-# Qt header.
+# Qt header or a header of the window side.
 set(dirs platform foundation document app defaults input model output design xsection ui grid graphics reports)
 set(bad "")
 foreach(d ${dirs})
   file(GLOB_RECURSE files ${ROOT}/${d}/*.h ${ROOT}/${d}/*.cpp)
   foreach(f ${files})
     if(NOT f MATCHES "/qt/")
-      file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt)")
+      # A Qt header, or a window-side header that would bring one in.
+      file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt|([^>\"]*/)?qt/)")
       if(hits)
         list(APPEND bad "${f}: ${hits}")
       endif()
