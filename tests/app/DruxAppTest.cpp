@@ -133,8 +133,9 @@ TEST_F(DruxAppTest, OpenDialogFiltersAndTheKindOfTheChosenFile) {
         window_.answer = folder_ + "sub/" + c.file;
         std::string chosen;
         EXPECT_EQ(TheApp().DoPromptFileName(chosen, 61440, 0, true, nullptr, -1), c.accepted) << c.file;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "File Type is Illegal. Cannot Open the file.");
+        }
     }
     // A frame file chosen moves the runtime folder to its folder.
     EXPECT_EQ(DocServices().GetRuntimeDirectory(), folder_ + "sub/");

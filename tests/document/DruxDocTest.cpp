@@ -237,7 +237,9 @@ TEST_F(Document, CheckAndReportDecidesOnTheShowCondition) {
             EXPECT_EQ(r, c.result) << c.what << " window " << withWindow;
             if (!withWindow) continue;
             EXPECT_EQ(!frameWindow.shown.empty(), c.shown) << c.what;
-            if (c.failingId < 0) EXPECT_EQ(message.lines, std::vector<std::string>{LoadStr(32994)}) << c.what;
+            if (c.failingId < 0) {
+                EXPECT_EQ(message.lines, std::vector<std::string>{LoadStr(32994)}) << c.what;
+            }
         }
     }
 }

@@ -242,7 +242,9 @@ TEST_F(FrameDataSetsTest, DamagedContainerRecordIsRefused) {
             read.Serialize(in);
             ADD_FAILURE() << "accepted";
         } catch (const ArchiveException& e) {
-            if (c.cause >= 0) EXPECT_EQ(e.cause, c.cause);
+            if (c.cause >= 0) {
+                EXPECT_EQ(e.cause, c.cause);
+            }
         }
         // Still a whole container.
         EXPECT_NE(read.GetItem(16, 0), nullptr);

@@ -132,7 +132,9 @@ TEST_F(FrameDocFixture, PageLeftClosedReturnsToTheActiveGridView) {
             ASSERT_FALSE(window.activated.empty()) << c.what;
             EXPECT_EQ(window.activated.back(), frame) << c.what;
         }
-        if (c.node == 11) EXPECT_TRUE(window.activated.empty()) << c.what;
+        if (c.node == 11) {
+            EXPECT_TRUE(window.activated.empty()) << c.what;
+        }
         // The message window comes up only when the grid view is made
         // current again.
         EXPECT_EQ(messagesShown, c.activated) << c.what;

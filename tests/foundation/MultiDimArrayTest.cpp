@@ -255,7 +255,8 @@ TEST(MultiDimArray, AssignmentCopiesShapeDefaultAndElements) {
     EXPECT_EQ(copied.GetNumDims(), 0);
     ExpectConsistent(copied);
 
-    moved = moved;  // self-assignment changes nothing
+    FArr& same = moved;
+    moved = same;  // self-assignment changes nothing
     EXPECT_EQ(Elements(moved), Elements(src));
 }
 

@@ -571,7 +571,9 @@ TEST_F(MainWindowTest, OpeningAViewAtACellMovesItsGridThereAndShowsItsTab) {
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->row, c.endRow);
         EXPECT_EQ(v->col, c.endCol);
-        if (c.endRow != c.startRow) EXPECT_EQ(f->GetSelectedTab(), 1);  // the earthquake tab
+        if (c.endRow != c.startRow) {
+            EXPECT_EQ(f->GetSelectedTab(), 1);  // the earthquake tab
+        }
     }
     view_factory::Register("CDefEarthquakeView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
         return new CPlaceholderView(doc, viewId, "CDefEarthquakeView", parent);
