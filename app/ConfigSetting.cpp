@@ -7,6 +7,7 @@
 #include "document/DruxDoc.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UnitFormat.h"
+#include "platform/Text.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -186,15 +187,6 @@ void EnsurePens() {
 }
 
 PrinterPageInfo PrinterMinimums() { return CMyUtil::GetPrinterPageInfo(nullptr); }
-
-// "%s" of a message filled with one text; nothing else in the message is
-// taken as a format.
-std::string FillPercentS(const std::string& message, const std::string& text) {
-    std::string out = message;
-    size_t at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, text);
-    return out;
-}
 
 void SerializeHeaderFooter(Archive& ar) {
     auto& sections = GetPreferenceSections();
@@ -861,7 +853,7 @@ int ReadPreferenceFile(const std::string& path) {
     }
     g_preferenceFileVersion = 0;
     if (!damaged) return 1;
-    plat::Ui().MessageBox(FillPercentS(LoadStr(12799), path), plat::MsgOk);
+    plat::Ui().MessageBox(FillPlaceholders(LoadStr(12799), {path}), plat::MsgOk);
     ResetUserPreferences();
     return WritePreferenceFile(path) ? 1 : 0;
 }

@@ -43,11 +43,8 @@ bool Prompt(const Kind& kind, const std::string& folder, int minimumVersion, con
     int version = 0;
     if (!readHead || !readHead(chosen, version)) return false;
     if (version < minimumVersion) {
-        std::string text = LoadStr(kind.tooOldMessageId);
-        for (const std::string& a : {chosen, FormatC("%d", version), FormatC("%d", minimumVersion)}) {
-            size_t p = text.find("%s");
-            if (p != std::string::npos) text.replace(p, 2, a);
-        }
+        std::string text = FillPlaceholders(LoadStr(kind.tooOldMessageId),
+                                            {chosen, FormatC("%d", version), FormatC("%d", minimumVersion)});
         plat::Ui().MessageBox(text, plat::MsgOk | plat::MsgIconWarning);
         return false;
     }

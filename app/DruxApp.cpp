@@ -26,9 +26,7 @@ namespace {
 void Message(int id, const std::string& arg = std::string(), unsigned style = plat::MsgOk | plat::MsgIconWarning) {
     std::string text = LoadStr(id);
     if (!arg.empty()) {
-        size_t s = text.find("%s");
-        if (s != std::string::npos) text.replace(s, 2, arg);
-        else text = FormatMessageArgs(text, arg);
+        text = text.find("%s") != std::string::npos ? FillPlaceholders(text, {arg}) : FormatMessageArgs(text, arg);
     }
     plat::Ui().MessageBox(text, style);
 }

@@ -20,22 +20,6 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string FormatS(int id, const std::string& a) {
-    std::string t = LoadStr(id);
-    size_t p = t.find("%s");
-    if (p != std::string::npos) t.replace(p, 2, a);
-    return t;
-}
-
-std::string ReplaceTwo(int id, const std::string& a, const std::string& b) {
-    std::string t = LoadStr(id);
-    size_t p = t.find("%s");
-    if (p != std::string::npos) t.replace(p, 2, a);
-    p = t.find("%s");
-    if (p != std::string::npos) t.replace(p, 2, b);
-    return t;
-}
-
 }  // namespace
 
 
@@ -101,17 +85,17 @@ bool CMainFrame::RecoverFiles() {
     // A source saved after the backup was made holds newer work: never
     // replace it without asking.
     if (plat::FileExists(source) && plat::ModifiedTime(source) > plat::ModifiedTime(backup)) {
-        int answer = plat::Ui().MessageBox(ReplaceTwo(70205, source, backup), plat::MsgYesNo | plat::MsgIconQuestion |
+        int answer = plat::Ui().MessageBox(FillPlaceholders(LoadStr(70205), {source, backup}), plat::MsgYesNo | plat::MsgIconQuestion |
                                                                                   plat::MsgDefButton2);
         if (answer != plat::IdYes) return false;
     }
     if (!plat::CopyFile(backup, source)) {
-        plat::Ui().MessageBox(FormatS(33883, source), plat::MsgOk | plat::MsgIconWarning);
+        plat::Ui().MessageBox(FillPlaceholders(LoadStr(33883), {source}), plat::MsgOk | plat::MsgIconWarning);
         return false;
     }
     CDruxDoc* doc = TheApp().OpenDocumentFile(source);
     if (!doc) return false;
-    plat::Ui().MessageBox(FormatS(33861, source), plat::MsgOk | plat::MsgIconInformation);
+    plat::Ui().MessageBox(FillPlaceholders(LoadStr(33861), {source}), plat::MsgOk | plat::MsgIconInformation);
     backupFileName_ = backup;
     doc->SetRestoredFromBackup(true);
     DeleteBackupFile();

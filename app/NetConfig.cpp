@@ -27,20 +27,6 @@ std::string WithSeparator(std::string folder) {
     return folder;
 }
 
-std::string FillPercentS(const std::string& text, const std::string& a, const std::string& b = std::string()) {
-    std::string out;
-    int n = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's') {
-            out += n++ == 0 ? a : b;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::string ConfigPath() { return CNetConfig::GetConfigFolder() + kFileName; }
 
 }  // namespace
@@ -121,11 +107,11 @@ std::string CNetConfig::GetUserFolder() {
 bool CNetConfig::CanWrite(bool showMessages) {
     const std::string folder = GetConfigFolder();
     std::string text;
-    if (showMessages) text = FillPercentS(LoadStr(kFolderReadOnlyMessage), CMyUtil::GetUserName(), folder);
+    if (showMessages) text = FillPlaceholders(LoadStr(kFolderReadOnlyMessage), {CMyUtil::GetUserName(), folder});
     if (CMyUtil::IsPathReadOnly(folder, text)) return false;
     const std::string path = folder + kFileName;
     text.clear();
-    if (showMessages) text = FillPercentS(LoadStr(kFileReadOnlyMessage), path);
+    if (showMessages) text = FillPlaceholders(LoadStr(kFileReadOnlyMessage), {path});
     return !CMyUtil::IsPathReadOnly(path, text);
 }
 
@@ -138,7 +124,7 @@ int CNetConfig::Save() {
     try {
         plat::WriteFileAtomic(path, ar->Bytes().data(), ar->Bytes().size());
     } catch (const FileException&) {
-        plat::Ui().MessageBox(FillPercentS(LoadStr(kWriteErrorMessage), path), plat::MsgOk | plat::MsgIconError);
+        plat::Ui().MessageBox(FillPlaceholders(LoadStr(kWriteErrorMessage), {path}), plat::MsgOk | plat::MsgIconError);
         return 0;
     }
     return 1;

@@ -29,32 +29,6 @@ constexpr int kMessageViewId = 89;
 
 bool CheckingLogic() { return GetMainFrame()->IsCheckingLogic(); }
 
-// Fills the printf placeholders %s and %d of a message text, in order, with
-// the given texts ("%%" gives "%"). The text comes from the string table, so
-// it is never used as a format string itself.
-std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& args) {
-    std::string out;
-    size_t next = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size()) {
-            char c = text[i + 1];
-            if (c == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-            if (c == 's' || c == 'd') {
-                if (next < args.size()) out += args[next];
-                ++next;
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 std::string FolderOf(const std::string& path) { return CMyUtil::GetFolderOfPath(path); }
 
 bool HasFolder(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }

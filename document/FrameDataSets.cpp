@@ -47,10 +47,7 @@ FrameDefaultsPort* installedDefaults = nullptr;
 // frame checks documents.
 void ShowWarning(int msgId, const std::string& text) {
     if (GetMainFrame() && GetMainFrame()->IsCheckingLogic()) return;
-    std::string message = LoadStr(msgId);
-    const size_t at = message.find("%s");
-    if (at != std::string::npos) message.replace(at, 2, text);
-    plat::Ui().MessageBox(message, plat::MsgOk | plat::MsgIconWarning);
+    plat::Ui().MessageBox(FillPlaceholders(LoadStr(msgId), {text}), plat::MsgOk | plat::MsgIconWarning);
 }
 
 CDruxDoc* CurrentDoc(int kind) { return GetMainFrame() ? GetMainFrame()->GetCurrentDoc(kind) : nullptr; }

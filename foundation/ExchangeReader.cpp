@@ -75,10 +75,7 @@ ExchangeTrapezium ReadTrapezium(const XmlNode& node) {
 }
 
 std::string OpenFailedText(const std::string& path) {
-    std::string text = LoadStr(kOpenFileFailedId);
-    size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, path);
-    return text;
+    return FillPlaceholders(LoadStr(kOpenFileFailedId), {path});
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ int CMyUtil::IsPathReadOnly(const std::string& path, const std::string& message)
         }
         ::close(fd);
         if (!plat::RemoveFile(probe))
-            plat::Ui().MessageBox(myutil_detail::FillPercentS(LoadStr(33166), probe), plat::MsgOk);
+            plat::Ui().MessageBox(FillPlaceholders(LoadStr(33166), {probe}), plat::MsgOk);
         return 0;
     }
     int fd = ::open(plat::NormalizeSeparators(p).c_str(), O_WRONLY | O_CLOEXEC);
@@ -200,7 +200,7 @@ std::unique_ptr<Archive> CMyUtil::OpenArchiveForLoad(const std::string& path, Fi
 
 std::unique_ptr<Archive> CMyUtil::OpenArchiveForStore(const std::string& path, bool ask) {
     if (ask && plat::FileExists(path)) {
-        std::string text = myutil_detail::FillPercentS(LoadStr(33271), path);
+        std::string text = FillPlaceholders(LoadStr(33271), {path});
         if (plat::Ui().MessageBox(text, plat::MsgYesNoCancel | plat::MsgIconQuestion) != plat::IdYes)
             return nullptr;
     }

@@ -7,7 +7,6 @@ namespace myutil_detail {
 
 // The message with its first "%s" replaced by the argument (no printf on
 // texts from the string table).
-std::string FillPercentS(const std::string& message, const std::string& arg);
 
 // InsertBeforeChars without the length limit.
 std::string InsertSeparators(const std::string& text, char fill, const std::string& before,

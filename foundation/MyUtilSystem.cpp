@@ -158,7 +158,7 @@ PrinterPageInfo CMyUtil::GetPrinterPageInfo(PrinterPageInfo* out, int* printerFo
 void CMyUtil::ShowFileError(const FileException& error, bool quit) {
     std::string what = error.what();
     if (what.size() > 255) what.resize(255);
-    plat::Ui().MessageBox(myutil_detail::FillPercentS(LoadStr(64101), what), plat::MsgOk);
+    plat::Ui().MessageBox(FillPlaceholders(LoadStr(64101), {what}), plat::MsgOk);
     if (quit) plat::Ui().PostQuit(1);
 }
 

@@ -41,12 +41,6 @@ char* g_tokenContinuation = nullptr;
 
 namespace myutil_detail {
 
-std::string FillPercentS(const std::string& message, const std::string& arg) {
-    size_t pos = message.find("%s");
-    if (pos == std::string::npos) return message;
-    return message.substr(0, pos) + arg + message.substr(pos + 2);
-}
-
 std::string InsertSeparators(const std::string& text, char fill, const std::string& before,
                              const std::string& after) {
     std::string out;

@@ -133,3 +133,26 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
     return lines;
 }
+
+std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& args) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            char c = text[i + 1];
+            if (c == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (c == 's' || c == 'd') {
+                if (next < args.size()) out += args[next];
+                ++next;
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}

@@ -16,6 +16,12 @@ std::string FormatCV(const char* fmt, va_list args);
 double StrToDoubleC(const char* text, size_t* end = nullptr);
 long long StrToLongC(const char* text, size_t* end = nullptr, int base = 10);
 
+// Fills the printf placeholders %s and %d of a message text, in order and
+// left to right, with the given texts ("%%" gives "%"; a placeholder with no
+// text left becomes nothing). Texts from the string table go through this,
+// never through printf, so a text can never act as a format.
+std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& args);
+
 // Replaces %1 .. %9 in a message with the given texts.
 std::string FormatMessageArgs(const std::string& message, const std::string& a1 = std::string(),
                               const std::string& a2 = std::string());

@@ -198,3 +198,16 @@ TEST(Text, SplitLinesDropsLineEnds) {
     EXPECT_EQ(SplitLines("a\n"), (std::vector<std::string>{"a"}));
     EXPECT_TRUE(SplitLines("").empty());
 }
+
+TEST(Text, PlaceholdersAreFilledInOrderAndNeverFormatted) {
+    struct Case { const char* text; std::vector<std::string> args; const char* expect; };
+    const Case cases[] = {
+        {"The file %s has version %d of %s.", {"a.kpf", "6", "7"}, "The file a.kpf has version 6 of 7."},
+        {"100%% of %s", {"x"}, "100% of x"},
+        {"%s and %s", {"%s", "b"}, "%s and b"},  // a text holding %s is not filled again
+        {"%s then %s", {"one"}, "one then "},
+        {"%f %x stay", {"a"}, "%f %x stay"},
+        {"ends with %", {}, "ends with %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FillPlaceholders(c.text, c.args), c.expect) << c.text;
+}
