@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStyle>
 #include <clocale>
@@ -78,9 +80,40 @@ int QtUi::ScreenHeight() {
 
 int QtUi::CaptionButtonHeight() { return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight); }
 
-std::vector<PrinterInfo> QtUi::Printers() { return {}; }
+std::vector<PrinterInfo> QtUi::Printers() {
+    std::vector<PrinterInfo> out;
+    const QString defaultName = QPrinterInfo::defaultPrinterName();
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters()) {
+        PrinterInfo info;
+        info.name = p.printerName().toStdString();
+        info.driver = p.makeAndModel().toStdString();
+        info.port = p.location().toStdString();
+        info.isDefault = p.printerName() == defaultName;
+        out.push_back(std::move(info));
+    }
+    return out;
+}
 
-PrinterPage QtUi::DefaultPrinterPage() { return {}; }
+PrinterPage QtUi::DefaultPrinterPage() {
+    PrinterPage page;
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return page;
+    QPrinter printer(info, QPrinter::HighResolution);
+    const QPageLayout layout = printer.pageLayout();
+    const int dpi = printer.resolution();
+    if (dpi <= 0) return page;
+    const QRect full = layout.fullRectPixels(dpi);
+    const QRect paint = layout.paintRectPixels(dpi);
+    page.valid = true;
+    page.dpiX = page.dpiY = dpi;
+    page.physicalWidth = full.width();
+    page.physicalHeight = full.height();
+    page.printableWidth = paint.width();
+    page.printableHeight = paint.height();
+    page.offsetX = paint.left();
+    page.offsetY = paint.top();
+    return page;
+}
 
 std::vector<std::string> QtUi::FontFaceNames() {
     std::vector<std::string> out;

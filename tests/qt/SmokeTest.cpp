@@ -10,3 +10,23 @@ TEST(GuiSmoke, MainWindowShowsOffscreen) {
     QPixmap shot = w.grab();
     EXPECT_EQ(shot.width(), 400);
 }
+
+TEST(QtUiPort, PrintersAndTheDefaultPageAgree) {
+    plat::QtUi ui;
+    const std::vector<plat::PrinterInfo> printers = ui.Printers();
+    int defaults = 0;
+    for (const auto& p : printers) {
+        EXPECT_FALSE(p.name.empty());
+        defaults += p.isDefault ? 1 : 0;
+    }
+    EXPECT_LE(defaults, 1);
+    const plat::PrinterPage page = ui.DefaultPrinterPage();
+    if (defaults == 0) {
+        EXPECT_FALSE(page.valid);  // no printer: the defaults stay
+    } else {
+        ASSERT_TRUE(page.valid);
+        EXPECT_GT(page.dpiX, 0);
+        EXPECT_LE(page.printableWidth, page.physicalWidth);
+        EXPECT_LE(page.offsetX + page.printableWidth, page.physicalWidth);
+    }
+}
