@@ -1,5 +1,7 @@
 #include "app/RecentFileList.h"
 
+#include <map>
+
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -16,12 +18,9 @@ void RecentFileList::Load() {
 }
 
 void RecentFileList::Save() const {
-    plat::Settings& s = plat::Settings::Instance();
-    for (int i = 1; i <= capacity_; ++i) {
-        std::string key = FormatC("File%d", i);
-        if (i <= GetSize()) s.SetString(Section(), key, paths_[i - 1]);
-        else if (s.Has(Section(), key)) s.Remove(Section(), key);
-    }
+    std::map<std::string, std::string> entries;
+    for (int i = 1; i <= GetSize(); ++i) entries[FormatC("File%d", i)] = paths_[i - 1];
+    plat::Settings::Instance().SetSection(Section(), entries);
 }
 
 void RecentFileList::Add(const std::string& path) {

@@ -105,12 +105,22 @@ bool Settings::Remove(const std::string& section, const std::string& key) {
     return Save();
 }
 
-bool Settings::RemoveSection(const std::string& section) {
+void Settings::EraseSection(const std::string& section) {
     std::string prefix = section + "/";
     for (auto it = values_.begin(); it != values_.end();) {
         if (it->first.compare(0, prefix.size(), prefix) == 0) it = values_.erase(it);
         else ++it;
     }
+}
+
+bool Settings::RemoveSection(const std::string& section) {
+    EraseSection(section);
+    return Save();
+}
+
+bool Settings::SetSection(const std::string& section, const std::map<std::string, std::string>& values) {
+    EraseSection(section);
+    for (const auto& [key, value] : values) values_[section + "/" + key] = value;
     return Save();
 }
 

@@ -27,12 +27,15 @@ public:
     bool SetInt(const std::string& section, const std::string& key, int value);
     bool Remove(const std::string& section, const std::string& key);
     bool RemoveSection(const std::string& section);
+    // Replaces every value of a section with the given ones, in one write.
+    bool SetSection(const std::string& section, const std::map<std::string, std::string>& values);
 
     const std::string& Path() const { return path_; }
     void Reload();
 
 private:
     bool Save() const;
+    void EraseSection(const std::string& section);
     std::string path_;
     std::map<std::string, std::string> values_;  // "section/key" -> value
 };

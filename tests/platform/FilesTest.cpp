@@ -115,6 +115,11 @@ TEST(Settings, ValuesSurviveAReload) {
     EXPECT_EQ(s.GetString("Recent File List", "File1"), "/a/b c.kpf");
     EXPECT_EQ(s.GetInt("Settings", "Count"), 9);
     EXPECT_EQ(s.GetString("Settings", "Multi"), "line1\nline2\\");
+    ASSERT_TRUE(s.SetSection("Recent File List", {{"File1", "/b.kpf"}, {"File2", "/c.kpf"}}));
+    EXPECT_EQ(Settings(dir + "sub/s.ini").GetString("Recent File List", "File2"), "/c.kpf");
+    EXPECT_EQ(s.GetString("Recent File List", "File1"), "/b.kpf");
+    ASSERT_TRUE(s.SetSection("Recent File List", {{"File1", "/d.kpf"}}));
+    EXPECT_FALSE(s.Has("Recent File List", "File2"));
     EXPECT_TRUE(s.RemoveSection("Settings"));
     EXPECT_FALSE(s.Has("Settings", "Count"));
     EXPECT_TRUE(s.Has("Recent File List", "File1"));
