@@ -12,7 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 
 namespace {
 

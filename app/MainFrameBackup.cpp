@@ -1,7 +1,7 @@
 // The main frame's backups: the periodic copy of the document being edited,
 // and the recovery at start-up of the copies left by runs that ended
 // abnormally.
-#include "app/BackupFileNames.h"
+#include "document/BackupFileNames.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocTemplate.h"

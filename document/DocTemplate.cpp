@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/BackupFileNames.h"
+#include "document/BackupFileNames.h"
 #include "app/MainFrame.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"

@@ -7,7 +7,7 @@
 // and the application install their own at start-up.
 #pragma once
 
-#include "app/BackupFileNames.h"  // backup and unique file names
+#include "document/BackupFileNames.h"  // backup and unique file names
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 #include <new>
 #include <unistd.h>
 
-#include "app/BackupFileNames.h"
+#include "document/BackupFileNames.h"
 #include "app/MainFrame.h"
 #include "document/CommentList.h"
 #include "document/DocStrings.h"

@@ -6,7 +6,7 @@
 #include <exception>
 #include <vector>
 
-#include "document/FrameDoc.h"
+#include "document/frame/FrameDoc.h"
 #include "platform/Archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

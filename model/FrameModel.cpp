@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/FrameDataSets.h"
+#include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InSpansDataSet.h"
 
 namespace {

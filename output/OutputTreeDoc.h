@@ -5,7 +5,7 @@
 // read and copied with its document like every tree model.
 #pragma once
 
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 
 class COutputTreeDoc : public CTreeDoc {
 public:

@@ -5,7 +5,7 @@
 // the connection to the slab per span row.
 #pragma once
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;

@@ -1,10 +1,10 @@
 #include "input/geometry/InColumnsDataSet.h"
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
 #include <cstdlib>
 
-#include "app/DruxApp.h"
-#include "document/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "document/dataset/FrameDataSets.h"
 #include "platform/Archive.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;

@@ -1,10 +1,10 @@
 #include "input/geometry/InDropsDataSet.h"
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
 #include <cmath>
 
-#include "app/DruxApp.h"
-#include "document/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "platform/Archive.h"
 

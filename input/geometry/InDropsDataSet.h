@@ -4,7 +4,7 @@
 // support and the change mark per support (-1 while unchanged).
 #pragma once
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;

@@ -1,11 +1,11 @@
 #include "input/geometry/InGeneralDataSet.h"
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
 #include <cstdio>
 
-#include "app/DruxApp.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "document/DruxDoc.h"
-#include "document/FrameDataSets.h"
+#include "document/dataset/FrameDataSets.h"
 #include "foundation/XmlWriter.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
 class FrameDataSets;
 struct MaterialUsage;

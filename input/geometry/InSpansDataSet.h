@@ -9,7 +9,7 @@
 // middle-strip warning and the two stored end lengths.
 #pragma once
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;

@@ -4,7 +4,7 @@
 // unchanged) and the transverse beam type per support.
 #pragma once
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;

@@ -5,7 +5,7 @@
 // based on" choice (0 to 4) and the pattern live load setting.
 #pragma once
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
 class FrameDataSets;
 struct NewFrameSettings;

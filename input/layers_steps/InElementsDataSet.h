@@ -4,7 +4,7 @@
 // This holds what the container uses: the element count of each group.
 #pragma once
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;

@@ -5,7 +5,7 @@
 // the drop panels.
 #pragma once
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;

@@ -1,8 +1,8 @@
 #include "input/layers_steps/InStepsDataSet.h"
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
-#include "app/DruxApp.h"
-#include "document/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "document/dataset/FrameDataSets.h"
 #include "platform/Archive.h"
 
 InStepsDataSet::InStepsDataSet() { id = 8; }

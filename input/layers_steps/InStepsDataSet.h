@@ -3,7 +3,7 @@
 // This holds what the container uses: the step count.
 #pragma once
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
 class FrameDataSets;
 struct NewFrameSettings;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/DruxApp.h"
-#include "document/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/Archive.h"

@@ -1,9 +1,9 @@
 #include "input/reinforcement/InReinfDataSet.h"
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
-#include "app/DruxApp.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "document/DruxDoc.h"
-#include "document/FrameDataSets.h"
+#include "document/dataset/FrameDataSets.h"
 #include "input/layers_steps/InElementsDataSet.h"
 #include "platform/Archive.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
-#include "document/FrameDataSets.h"
+#include "document/dataset/FrameDataSets.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"

@@ -10,7 +10,7 @@
 #include "platform/Text.h"
 #include "tests/document/DocTestSupport.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 
 using namespace doctest;
 

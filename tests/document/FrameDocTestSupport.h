@@ -13,7 +13,7 @@
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
-#include "document/FrameDoc.h"
+#include "document/frame/FrameDoc.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "tests/document/DocTestSupport.h"

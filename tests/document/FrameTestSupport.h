@@ -10,8 +10,8 @@
 #include "app/MainFrame.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
-#include "document/FrameDataSets.h"
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "document/GridDataItemList.h"
 #include "platform/Ports.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 
 class CMainFrame;
 class QStyledItemDelegate;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 #include "ui/qt/Tree.h"
 
 namespace {

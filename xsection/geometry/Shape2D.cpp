@@ -1,4 +1,4 @@
-#include "xsection/Shape2D.h"
+#include "xsection/geometry/Shape2D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 // document. Storing the nodes is the base's.
 #pragma once
 
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 
 class CFrameTreeDoc : public CTreeDoc {
 public:

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/MainFrame.h"
-#include "document/FrameDoc.h"
-#include "document/FrameTreeDoc.h"
+#include "document/frame/FrameDoc.h"
+#include "document/frame/FrameTreeDoc.h"
 #include "tests/document/FrameDocTestSupport.h"
 
 using framedoctest::FrameDocFixture;

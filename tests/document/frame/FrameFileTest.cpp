@@ -11,9 +11,9 @@
 
 #include "foundation/XmlDom.h"
 #include "document/DocStrings.h"
-#include "document/FrameDataSets.h"
-#include "document/FrameDoc.h"
-#include "document/FrameTreeDoc.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "document/frame/FrameTreeDoc.h"
 #include "document/Signature.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UnitFormat.h"

@@ -6,8 +6,8 @@
 
 #include "app/ConfigSetting.h"
 #include "app/DruxApp.h"
-#include "document/FrameDataSets.h"
-#include "document/FrameDoc.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
 #include "input/prestress/TendonProf.h"
 #include "model/FrameModel.h"

@@ -1,4 +1,4 @@
-#include "document/FrameTreeDoc.h"
+#include "document/frame/FrameTreeDoc.h"
 
 #include "app/MainFrame.h"
 

@@ -4,7 +4,7 @@
 // the data sets leave behind after an edit.
 #include <initializer_list>
 
-#include "document/FrameDataSets.h"
+#include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"

@@ -5,9 +5,9 @@
 
 #include "app/MainFrame.h"
 #include "document/DocumentPorts.h"
-#include "document/FrameDataSets.h"
-#include "document/FrameDoc.h"
-#include "document/FrameTreeDoc.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "document/frame/FrameTreeDoc.h"
 #include "document/Signature.h"
 #include "foundation/ExchangeReader.h"
 #include "foundation/MyUtil.h"

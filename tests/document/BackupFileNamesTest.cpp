@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/BackupFileNames.h"
+#include "document/BackupFileNames.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "tests/support/TestEnvironment.h"

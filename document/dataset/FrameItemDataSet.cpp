@@ -1,9 +1,9 @@
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameItemDataSet.h"
 
 #include <cmath>
 
 #include "document/DruxDoc.h"
-#include "document/FrameDataSets.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/GridDataItemList.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "model/FrameModel.h"

@@ -1,4 +1,4 @@
-#include "document/FrameDoc.h"
+#include "document/frame/FrameDoc.h"
 
 #include <exception>
 #include <memory>
@@ -8,8 +8,8 @@
 #include "defaults/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/DocumentPorts.h"
-#include "document/FrameDataSets.h"
-#include "document/FrameTreeDoc.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameTreeDoc.h"
 #include "document/GridDataItem.h"
 #include "foundation/CStr.h"
 #include "input/geometry/InGeneralDataSet.h"

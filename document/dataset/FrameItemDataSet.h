@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "document/GridDataItem.h"
-#include "xsection/Shape2D.h"
+#include "xsection/geometry/Shape2D.h"
 
 class FrameDataSets;
 class FrameModel;

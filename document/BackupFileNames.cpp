@@ -1,4 +1,4 @@
-#include "app/BackupFileNames.h"
+#include "document/BackupFileNames.h"
 
 #include <climits>
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/FrameDataSets.h"
-#include "document/FrameItemDataSet.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "document/GridDataItemList.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"

@@ -8,9 +8,9 @@
 #include "document/GridDataItemList.h"
 #include "platform/StringTable.h"
 
-#include "document/FrameDataSets.h"
-#include "document/FrameDoc.h"
-#include "document/FrameTreeDoc.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "document/frame/FrameTreeDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/prestress/TendonProf.h"
 #include "model/FrameModel.h"

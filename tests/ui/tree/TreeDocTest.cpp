@@ -7,7 +7,7 @@
 #include "document/DruxDoc.h"
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
-#include "ui/TreeDoc.h"
+#include "ui/tree/TreeDoc.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document/FrameDataSets.h"
+#include "document/dataset/FrameDataSets.h"
 
 #include <cstdlib>
 #include <memory>
