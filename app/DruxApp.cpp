@@ -91,6 +91,7 @@ public:
 }  // namespace
 
 bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
+    GetMainFrame();  // documents and unit formatting answer to the main frame from now on
     steps_.clear();
     static AppDocumentServices documentServices;
     SetDocServices(&documentServices);
@@ -413,10 +414,10 @@ void CDRUXWApp::OnNewFrame() {
     if (!CloseCurrentDoc() || !CheckDefaultFiles(true, 2) || !EnsureDefaultsDocOpen(232) ||
         !EnsureDefaultsDocOpen(259))
         return;
-    NewFrameSettings settings = newFrame_;
+    NewFrameSettings settings = TheNewFrameSettings();
     if (!window_->RunNewFrameDialog(settings)) return;
-    newFrame_ = settings;
-    newFrame_.settingsPresent = 1;
+    TheNewFrameSettings() = settings;
+    TheNewFrameSettings().settingsPresent = 1;
     GetMainFrame()->SetDesignCodeActive(false);
     GetMainFrame()->SetMaterialsActive(false);
     OpenViewFrame(229, 0, nullptr);

@@ -122,8 +122,8 @@ public:
     bool LoadLanguageDll(int requestedLanguage);
     int GetLanguageInForce() const { return languageInForce_; }
 
-    void GetNewFrameSettings(NewFrameSettings& out) const { out = newFrame_; }
-    NewFrameSettings& GetNewFrameSettingsRef() { return newFrame_; }
+    void GetNewFrameSettings(NewFrameSettings& out) const { out = TheNewFrameSettings(); }
+    NewFrameSettings& GetNewFrameSettingsRef() { return TheNewFrameSettings(); }
     bool IsUserConfigurationMissing() const { return userConfigMissing_; }
     bool IsCommandLinePrinting() const { return commandLinePrinting_; }
 
@@ -137,7 +137,6 @@ private:
     AppWindowPort* window_ = nullptr;
     AppWindowPort headless_;
     AppServices services_;
-    NewFrameSettings newFrame_;
     RecentFileList recent_{9};
     bool userConfigMissing_ = false;
     bool commandLinePrinting_ = false;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ConfigSetting.h"
+#include "app/DruxApp.h"
 #include "app/MainFrameRules.h"
 #include "app/MainFrameDocs.h"
 #include "app/UndoList.h"
@@ -14,7 +16,10 @@
 #include "platform/Ports.h"
 
 CMainFrame::CMainFrame() = default;
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    if (&DocHost() == this) SetDocHost(nullptr);
+    if (&Units() == this) SetUnitContext(nullptr);
+}
 
 void CMainFrame::Reset() {
     MainFrameWindow* w = window_;
@@ -402,5 +407,43 @@ void CMainFrame::SetUnitSystem(int choice, bool refresh) {
 
 CMainFrame* GetMainFrame() {
     static CMainFrame frame;
+    // The main frame answers what documents and value formatting ask of the
+    // program from the moment it exists.
+    static const bool installed = [] {
+        SetDocHost(&frame);
+        SetUnitContext(&frame);
+        return true;
+    }();
+    (void)installed;
     return &frame;
+}
+
+void CMainFrame::HideDockViews() {
+    if (window_) window_->HideDockViews();
+}
+
+int CMainFrame::GetSaveOutputData() const { return CConfigSetting::GetSaveOutputData(); }
+
+int CMainFrame::GetSaveOutputXml() const { return CConfigSetting::GetSaveOutputXml(); }
+
+bool CMainFrame::OpenNodeView(int docKind, int viewId) { return OpenView(docKind, viewId, -1, -1, 0, -1, -1); }
+
+void CMainFrame::ReactivateActiveGridView() {
+    const int active = GetActiveViewId();
+    CBaseChildFrame* frame = GetChildFrame(active);
+    if (window_ && frame && FindView(active, 229, -1)) {
+        window_->ActivateChildFrame(frame);
+        window_->ShowDockView(89);
+    }
+}
+
+int CMainFrame::GetPrecision(int unitId) const { return CPropertiesTreeDoc::GetInstance()->GetPrecision(unitId); }
+
+std::string CMainFrame::GetFeetInchSeparator() const {
+    return CPropertiesTreeDoc::GetInstance()->GetFeetInchSeparator();
+}
+
+bool CMainFrame::IsStressLabelMPa() const {
+    return CPropertiesTreeDoc::GetInstance()->GetNodeState(CPropertiesTreeDoc::kNodeStressMPa) ==
+           CPropertiesTreeDoc::kStateOn;
 }

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentHost.h"
+#include "foundation/UnitContext.h"
+
 class CDruxDoc;
 class CUserDefinedFormat;
 class CUndoList;
@@ -84,10 +87,10 @@ struct SplitterState {
     int columnTotal = 0;
 };
 
-class CMainFrame {
+class CMainFrame : public DocumentHost, public UnitContext {
 public:
     CMainFrame();
-    ~CMainFrame();
+    ~CMainFrame() override;
 
     void SetWindow(MainFrameWindow* window) { window_ = window; }
     MainFrameWindow* GetWindow() const { return window_; }
@@ -96,15 +99,15 @@ public:
 
     // ---- current documents, one per kind (229 frame, 230 cross section,
     // 952 column, 259 design code, 232 materials). Not owned.
-    CDruxDoc* GetCurrentDoc(int docKind) const;
+    CDruxDoc* GetCurrentDoc(int docKind) const override;
     // kind 0 or less: the document's own kind. False for any other kind.
-    bool SetCurrentDoc(int docKind, CDruxDoc* doc);
+    bool SetCurrentDoc(int docKind, CDruxDoc* doc) override;
     // 259 when the design-code document is active, else 232 when the
     // materials document is, else the first current frame, cross-section or
     // column document's kind; -1 when none.
     int GetCurrentDocType() const;
-    void SetDesignCodeActive(bool on) { designCodeActive_ = on; }
-    void SetMaterialsActive(bool on) { materialsActive_ = on; }
+    void SetDesignCodeActive(bool on) override { designCodeActive_ = on; }
+    void SetMaterialsActive(bool on) override { materialsActive_ = on; }
     bool IsDesignCodeActive() const { return designCodeActive_; }
     bool IsMaterialsActive() const { return materialsActive_; }
     // The path of the current document of the active kind; "" when none.
@@ -117,10 +120,10 @@ public:
     int CheckCurrentDoc(int mode, int maxId, int withResults);
 
     // ---- the unit format in use (not owned).
-    CUserDefinedFormat* GetUnitFormat() const { return unitFormat_; }
-    void SetUnitFormat(CUserDefinedFormat* f) { unitFormat_ = f; }
+    CUserDefinedFormat* GetUnitFormat() const override { return unitFormat_; }
+    void SetUnitFormat(CUserDefinedFormat* f) override { unitFormat_ = f; }
     // The unit system of the format in use: 0 SI, 1 metric, 2 imperial.
-    int GetUnitFormatId() const;
+    int GetUnitFormatId() const override;
     // Re-bases the format in use on the unit system choice (2 the Document
     // Format, 3 the User Defined Format, 4 SI, 5 metric, 6 imperial) and
     // makes it the format in use and refreshes the open views; any other
@@ -130,7 +133,7 @@ public:
 
     // True while Check Logic runs over documents: no message boxes, and
     // documents are opened without frames.
-    bool IsCheckingLogic() const { return checkingLogic_; }
+    bool IsCheckingLogic() const override { return checkingLogic_; }
     void SetCheckingLogic(bool on) { checkingLogic_ = on; }
     // True while report files are printed without windows.
     bool IsBatchPrinting() const { return batchPrinting_; }
@@ -138,7 +141,7 @@ public:
     bool IsClosing() const { return closing_; }
     void SetClosing(bool on) { closing_ = on; }
 
-    bool IsSuppressErrorReport() const { return suppressErrorReport_; }
+    bool IsSuppressErrorReport() const override { return suppressErrorReport_; }
     void SetSuppressErrorReport(bool on) { suppressErrorReport_ = on; }
     bool GetSuppressErrorReport() const { return suppressErrorReport_; }
 
@@ -194,10 +197,10 @@ public:
     // The docked view that goes with a view: a docked view id, -1 keep the
     // shown one, -2 none.
     int GetDockViewForView(int viewId) const;
-    int GetDockViewId() const { return dockViewId_; }
+    int GetDockViewId() const override { return dockViewId_; }
     void SetDockViewId(int id);
     int GetLastGraphicDockViewId() const { return lastGraphicDockViewId_; }
-    void ShowDockView(int viewId);
+    void ShowDockView(int viewId) override;
 
     // ---- trees: which tree (of the panel of the active kind) serves a
     // view. 0 input, 1 materials, 2 output, -1 none.
@@ -227,7 +230,7 @@ public:
     void DeleteBackupFile();
     void SetBackupPath(const std::string& path) { backupFileName_ = path; }
     const std::string& GetBackupPath() const { return backupFileName_; }
-    void SetBackupFileName(const std::string& path) { backupFileName_ = path; }
+    void SetBackupFileName(const std::string& path) override { backupFileName_ = path; }
     const std::string& GetBackupFileName() const { return backupFileName_; }
     // Offers the backups left by runs that ended abnormally; true when one
     // was recovered and opened.
@@ -239,8 +242,20 @@ public:
 
     // The active view id under its other name (the view a new window of a
     // document opens with).
-    void SetActiveItemId(int id) { activeViewId_ = id; }
+    void SetActiveItemId(int id) override { activeViewId_ = id; }
     int GetActiveItemId() const { return activeViewId_; }
+
+
+    // The rest of what documents and value formatting ask of the program.
+    void HideDockViews() override;
+    void CloseAllReportWindows() override { CloseReportWindows(nullptr); }
+    int GetSaveOutputData() const override;
+    int GetSaveOutputXml() const override;
+    bool OpenNodeView(int docKind, int viewId) override;
+    void ReactivateActiveGridView() override;
+    int GetPrecision(int unitId) const override;
+    std::string GetFeetInchSeparator() const override;
+    bool IsStressLabelMPa() const override;
 
 private:
     bool IsRegistered(CBaseChildFrame* frame) const;

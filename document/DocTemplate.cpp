@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/BackupFileNames.h"
-#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/DocStrings.h"
@@ -27,7 +27,7 @@ std::vector<std::string> SplitLines(const std::string& s) {
 }
 
 void ShowFailedToCreate() {
-    if (!GetMainFrame()->IsCheckingLogic())
+    if (!DocHost().IsCheckingLogic())
         plat::Ui().MessageBox(LoadStr(kStrFailedToCreateDoc), plat::MsgOk | plat::MsgIconError, std::string(),
                               kStrFailedToCreateDoc);
 }
@@ -84,8 +84,8 @@ void CDruxDocTemplate::CloseAllDocuments() {
 }
 
 CDruxDoc* CDruxDocTemplate::OpenDocumentFile(const char* path, bool addToRecentList, bool makeVisible) {
-    CMainFrame* mainFrame = GetMainFrame();
-    if (MainFrameWindow* w = mainFrame->GetWindow()) w->HideDockViews();
+    DocumentHost* mainFrame = &DocHost();
+    mainFrame->HideDockViews();
 
     CDruxDoc* doc = CreateNewDocument();
     if (!doc) {

@@ -1,4 +1,5 @@
 #include "document/DocumentPorts.h"
+#include "document/DocumentHost.h"
 
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -39,3 +40,27 @@ bool DocumentServices::IsDefaultsFile(const std::string& path) {
     return EqualsNoCase(ext, ".kmc") || EqualsNoCase(ext, ".kdc");
 }
 
+
+// ------------------------------------------------------------ document host
+
+CDruxDoc* BuiltinDocumentHost::GetCurrentDoc(int docKind) const {
+    auto it = current_.find(docKind);
+    return it == current_.end() ? nullptr : it->second;
+}
+
+bool BuiltinDocumentHost::SetCurrentDoc(int docKind, CDruxDoc* doc) {
+    if (doc)
+        current_[docKind] = doc;
+    else
+        current_.erase(docKind);
+    return true;
+}
+
+namespace {
+BuiltinDocumentHost g_builtinDocHost;
+DocumentHost* g_docHost = nullptr;
+}  // namespace
+
+DocumentHost& DocHost() { return g_docHost ? *g_docHost : g_builtinDocHost; }
+
+void SetDocHost(DocumentHost* host) { g_docHost = host; }

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "document/BackupFileNames.h"
-#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
 #include "document/CommentList.h"
 #include "document/DocStrings.h"
 #include "document/DocTemplate.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kMessageViewId = 89;
 
-bool CheckingLogic() { return GetMainFrame()->IsCheckingLogic(); }
+bool CheckingLogic() { return DocHost().IsCheckingLogic(); }
 
 std::string FolderOf(const std::string& path) { return CMyUtil::GetFolderOfPath(path); }
 
@@ -84,7 +84,7 @@ CDruxDoc::~CDruxDoc() {
     DeleteMaterialsTree();
     if (template_) template_->RemoveDocument(this);
     // No current-document entry may outlive the document.
-    CMainFrame* frame = GetMainFrame();
+    DocumentHost* frame = &DocHost();
     for (int kind : {229, 230, 231, 232, 259, 952})
         if (frame->GetCurrentDoc(kind) == this) frame->SetCurrentDoc(kind, nullptr);
 }
@@ -130,13 +130,13 @@ void CDruxDoc::GetDesignCodeInfo(std::string& name, std::string& codeTitle, std:
     description.clear();
 }
 
-void CDruxDoc::ImportDesignCodeFromCurrent() { ImportDesignCode(GetMainFrame()->GetCurrentDoc(259)); }
+void CDruxDoc::ImportDesignCodeFromCurrent() { ImportDesignCode(DocHost().GetCurrentDoc(259)); }
 
-bool CDruxDoc::ImportMaterialsFromCurrent() { return ImportMaterials(GetMainFrame()->GetCurrentDoc(232)); }
+bool CDruxDoc::ImportMaterialsFromCurrent() { return ImportMaterials(DocHost().GetCurrentDoc(232)); }
 
 void CDruxDoc::SetModifiedFlag(bool modified) {
     if (modified) {
-        GetMainFrame()->CloseReportWindows(nullptr);
+        DocHost().CloseAllReportWindows();
         resultsValid_ = false;
     }
     modified_ = modified;
@@ -372,7 +372,7 @@ bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& propos
                 if (!oldBackup.empty() && plat::FileExists(oldBackup)) {
                     std::string newBackup = MakeBackupFileName(pathName_);
                     if (!newBackup.empty() && plat::RenameFile(oldBackup, newBackup))
-                        GetMainFrame()->SetBackupFileName(newBackup);
+                        DocHost().SetBackupFileName(newBackup);
                 }
             }
         } else if (!path.empty() && !DocServices().IsDefaultsFile(path)) {
@@ -469,7 +469,7 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     bool show = mode != 0 || (showOnError && errorCount > 0) ||
                 (!showOnError && errorCount > 0 && failed >= 0 && (highestId < 0 || highestId >= failed));
     if (show) {
-        GetMainFrame()->ShowDockView(kMessageViewId);
+        DocHost().ShowDockView(kMessageViewId);
         // Without a message window (headless, batch) a failing check still fails.
         if (errorCount > 0) return false;
     }

@@ -1,6 +1,6 @@
 #include "document/GridDataItem.h"
 
-#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
 #include "document/GridDataItemList.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UnitFormat.h"
@@ -20,11 +20,11 @@ CellValueRef::Type CellValueRef::TypeForUnit(int unitId) {
     }
 }
 
-CGridDataItem::CGridDataItem(CGridDataItemList* owner) : mainFrame(::GetMainFrame()), itemList(owner) {}
+CGridDataItem::CGridDataItem(CGridDataItemList* owner) : mainFrame(&DocHost()), itemList(owner) {}
 
-CGridDataItem::CGridDataItem() : mainFrame(::GetMainFrame()) {}
+CGridDataItem::CGridDataItem() : mainFrame(&DocHost()) {}
 
-CGridDataItem::CGridDataItem(const CGridDataItem& other) : mainFrame(::GetMainFrame()) { *this = other; }
+CGridDataItem::CGridDataItem(const CGridDataItem& other) : mainFrame(&DocHost()) { *this = other; }
 
 CGridDataItem::~CGridDataItem() = default;
 

@@ -25,7 +25,7 @@
 
 class Archive;
 class CGridDataItemList;
-class CMainFrame;
+class DocumentHost;
 class DocView;
 
 // The description of one drop-down cell.
@@ -216,7 +216,7 @@ protected:
     short oldIndex = 0;
     int hasOldIndex = 0;
     int hasOldValue = 0;
-    CMainFrame* mainFrame = nullptr;
+    DocumentHost* mainFrame = nullptr;
     CGridDataItemList* itemList = nullptr;
     int id = -1;
     std::map<int, GridBitmap> gridBitmaps;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
@@ -20,9 +20,9 @@ constexpr int kShowMessageWindowCommand = 12778;
 
 }  // namespace
 
-CGridDataItemList::CGridDataItemList(CDruxDoc* doc) : status(1), mainFrame(::GetMainFrame()), document(doc) {}
+CGridDataItemList::CGridDataItemList(CDruxDoc* doc) : status(1), mainFrame(&DocHost()), document(doc) {}
 
-CGridDataItemList::CGridDataItemList() : mainFrame(::GetMainFrame()) {}
+CGridDataItemList::CGridDataItemList() : mainFrame(&DocHost()) {}
 
 CGridDataItemList::~CGridDataItemList() { DeleteAllItems(); }
 
@@ -311,7 +311,7 @@ void CGridDataItemList::UpdateViews(DocView* sender) {
         }
         if (id != kMessageViewId) continue;
         view->ClearText();
-        CMainFrame* frame = mainFrame ? mainFrame : ::GetMainFrame();
+        DocumentHost* frame = mainFrame ? mainFrame : &DocHost();
         bool show = !frame->IsSuppressErrorReport();
         // The check of the document this list belongs to refills the messages.
         if (document) {

@@ -25,7 +25,7 @@
 class Archive;
 class CDruxDoc;
 class CGridDataItem;
-class CMainFrame;
+class DocumentHost;
 class DocView;
 
 class CGridDataItemList {
@@ -152,7 +152,7 @@ protected:
     std::map<int, HighlightTable> highlights;
     CErrorList errors;
     int templateId = -1;
-    CMainFrame* mainFrame = nullptr;
+    DocumentHost* mainFrame = nullptr;
     CDruxDoc* document = nullptr;
     CommentList comments;
 

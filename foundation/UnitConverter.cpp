@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/MainFrame.h"
-#include "app/PropertiesTreeDoc.h"
+#include "foundation/UnitContext.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UnitFormat.h"
 #include "platform/StringTable.h"
@@ -82,7 +81,7 @@ constexpr SystemUnits kForcePerLength{712, 714, 731};
 }  // namespace
 
 int UnitConverter::GetQuantityUnit(int kind) {
-    int system = GetMainFrame()->GetUnitFormatId();
+    int system = Units().GetUnitFormatId();
     if (system < 0 || system > 2) return 0;
     switch (kind) {
     case 2: return kArea.Of(system);
@@ -102,7 +101,7 @@ int UnitConverter::GetQuantityUnit(int kind) {
 }
 
 int UnitConverter::GetChartAxisUnit(int chartKind, int axis) {
-    int system = GetMainFrame()->GetUnitFormatId();
+    int system = Units().GetUnitFormatId();
     if (system < 0 || system > 2) return 652;
     if (axis != 1 && axis != 2 && axis != 4) return 652;
     const bool x = axis == 1;
@@ -211,9 +210,9 @@ bool FactorOf(int unitId, double& factor) {
 
 bool IsImperialLength(int unitId) { return unitId == 691 || unitId == 692; }
 
-std::string Separator() { return CPropertiesTreeDoc::GetInstance()->GetFeetInchSeparator(); }
+std::string Separator() { return Units().GetFeetInchSeparator(); }
 
-int Precision(int unitId) { return CPropertiesTreeDoc::GetInstance()->GetPrecision(unitId); }
+int Precision(int unitId) { return Units().GetPrecision(unitId); }
 
 const SupportReferenceSource* g_supportSource = nullptr;
 

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/MainFrame.h"
-#include "app/PropertiesTreeDoc.h"
+#include "foundation/UnitContext.h"
 #include "foundation/UnitConverter.h"
 #include "foundation/UnitTables.h"
 #include "platform/Archive.h"
@@ -428,7 +427,7 @@ void CUnitFormatProvider::SetUserDefinedFormat(const CUnitFormat* format) {
 }
 
 void CUnitFormatProvider::DeleteFormats() {
-    CMainFrame* mainFrame = GetMainFrame();
+    UnitContext& units = Units();
     // A format never used is made first, so that all six go the same way.
     CUserDefinedFormat::GetUserDefinedFormat();
     CUserDefinedFormat::GetDocumentFormat();
@@ -436,9 +435,9 @@ void CUnitFormatProvider::DeleteFormats() {
     CMetricFormat::GetInstance();
     CSIFormat::GetInstance();
     CImperialFormat::GetInstance();
-    if (mainFrame->GetUnitFormat() == g_temp || mainFrame->GetUnitFormat() == g_document ||
-        mainFrame->GetUnitFormat() == g_userDefined)
-        mainFrame->SetUnitFormat(nullptr);
+    if (units.GetUnitFormat() == g_temp || units.GetUnitFormat() == g_document ||
+        units.GetUnitFormat() == g_userDefined)
+        units.SetUnitFormat(nullptr);
     delete g_userDefined;
     g_userDefined = nullptr;
     delete g_document;
@@ -454,11 +453,10 @@ void CUnitFormatProvider::DeleteFormats() {
 }
 
 CUserDefinedFormat* CUnitFormatProvider::GetFormatInUse() {
-    CUserDefinedFormat* format = GetMainFrame()->GetUnitFormat();
+    CUserDefinedFormat* format = Units().GetUnitFormat();
     return format ? format : CUserDefinedFormat::GetTempFormat();
 }
 
 bool CUnitFormatProvider::IsStressLabelMPa() {
-    return CPropertiesTreeDoc::GetInstance()->GetNodeState(CPropertiesTreeDoc::kNodeStressMPa) ==
-           CPropertiesTreeDoc::kStateOn;
+    return Units().IsStressLabelMPa();
 }

@@ -1,10 +1,10 @@
 #include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
 
 #include <cstdlib>
 #include <memory>
 
-#include "app/DruxApp.h"
-#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
 #include "defaults/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/DruxDoc.h"
@@ -46,11 +46,11 @@ FrameDefaultsPort* installedDefaults = nullptr;
 // A message with "%s" replaced by the text; nothing is shown while the main
 // frame checks documents.
 void ShowWarning(int msgId, const std::string& text) {
-    if (GetMainFrame() && GetMainFrame()->IsCheckingLogic()) return;
+    if (DocHost().IsCheckingLogic()) return;
     plat::Ui().MessageBox(FillPlaceholders(LoadStr(msgId), {text}), plat::MsgOk | plat::MsgIconWarning);
 }
 
-CDruxDoc* CurrentDoc(int kind) { return GetMainFrame() ? GetMainFrame()->GetCurrentDoc(kind) : nullptr; }
+CDruxDoc* CurrentDoc(int kind) { return DocHost().GetCurrentDoc(kind); }
 
 }  // namespace
 

@@ -32,3 +32,7 @@ struct NewFrameSettings {
     int metalDecking = 0;
     short deckingSheetType = 0, deckingThickness = 0, deckingSupplier = 0;
 };
+
+// The program's New Frame choices: the dialog fills them and a new frame is
+// built from them.
+NewFrameSettings& TheNewFrameSettings();

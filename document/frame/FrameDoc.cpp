@@ -3,12 +3,12 @@
 #include <exception>
 #include <memory>
 
-#include "app/DruxApp.h"
-#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
 #include "defaults/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameTreeDoc.h"
 #include "document/GridDataItem.h"
 #include "foundation/CStr.h"
@@ -106,13 +106,13 @@ CDruxDoc* CFrameDoc::CreateObject() { return new CFrameDoc(); }
 
 void CFrameDoc::EnsureDataSets(bool fromNewFrame) {
     if (m_pDataSets) return;
-    m_pDataSets = fromNewFrame ? new FrameDataSets(TheApp().GetNewFrameSettingsRef(), this) : new FrameDataSets(this);
+    m_pDataSets = fromNewFrame ? new FrameDataSets(TheNewFrameSettings(), this) : new FrameDataSets(this);
 }
 
 void CFrameDoc::CreateOutputItems() {
     if (!m_pModelMode1) m_pModelMode1 = new FrameModel(1, m_pDataSets);
     if (!m_pModelMode5) m_pModelMode5 = new FrameModel(5, m_pDataSets);
-    if (!m_pTendonProf) m_pTendonProf = new TendonProf(&TheApp().GetNewFrameSettingsRef(), m_pDataSets, 1);
+    if (!m_pTendonProf) m_pTendonProf = new TendonProf(&TheNewFrameSettings(), m_pDataSets, 1);
 
     m_outputItems.Add(m_pOutXLocation = new OutXLocation(this));
     m_outputItems.Add(m_pOutEframe = new OutEframe(this));
@@ -245,7 +245,7 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
     // The items exist before anything is read into them.
     if (m_outputItems.GetCount() == 0) CreateOutputItems();
     if (!CDruxDoc::OnOpenDocument(path)) {
-        CMainFrame* frame = GetMainFrame();
+        DocumentHost* frame = &DocHost();
         if (frame->GetCurrentDoc(229) == this) frame->SetCurrentDoc(229, nullptr);
         return false;
     }

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
+#include "foundation/UnitContext.h"
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -57,7 +58,7 @@ bool EndsWithNoCase(const std::string& text, const char* suffix) {
     return true;
 }
 
-bool CheckingLogic() { return GetMainFrame()->IsCheckingLogic(); }
+bool CheckingLogic() { return DocHost().IsCheckingLogic(); }
 
 // Refuses a file type the program cannot read: the message is the only one
 // the user sees.
@@ -133,7 +134,7 @@ void CFrameDoc::SerializeStore(Archive& ar) {
     general->SerializePreview(ar);
 
     // The file records the units in use.
-    CUserDefinedFormat* inUse = GetMainFrame()->GetUnitFormat();
+    CUserDefinedFormat* inUse = Units().GetUnitFormat();
     CUnitFormatProvider::SetDocumentFormat(inUse ? inUse : CUnitFormatProvider::GetFormatInUse());
     // A saved frame carries its own defaults: its choices of defaults files
     // point at the copies saved with it.

@@ -1,6 +1,6 @@
 #include "document/frame/FrameTreeDoc.h"
 
-#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
 
 namespace {
 
@@ -80,17 +80,10 @@ CTreeDoc* CFrameTreeDoc::Clone(CDruxDoc* owner) const {
 
 bool CFrameTreeDoc::OnItemActivated(int i) {
     if (!IsValidIndex(i) || GetNodeType(i) != kNodeItem) return true;
-    CMainFrame* mainFrame = GetMainFrame();
-    if (mainFrame->OpenView(kFrameDocKind, LabelToViewId(i), -1, -1, 0, -1, -1)) return true;
+    if (DocHost().OpenNodeView(kFrameDocKind, LabelToViewId(i))) return true;
     // No grid view came up (a page kept closed because an earlier page
     // failed its check): the grid view of the active window becomes current
     // again, with the messages that say why in view.
-    MainFrameWindow* window = mainFrame->GetWindow();
-    const int active = mainFrame->GetActiveViewId();
-    CBaseChildFrame* frame = mainFrame->GetChildFrame(active);
-    if (window && frame && mainFrame->FindView(active, kFrameDocKind, -1)) {
-        window->ActivateChildFrame(frame);
-        window->ShowDockView(89);
-    }
+    DocHost().ReactivateActiveGridView();
     return true;
 }

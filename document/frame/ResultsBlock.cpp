@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/ConfigSetting.h"
-#include "app/DruxApp.h"
+#include "document/DocumentHost.h"
 #include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
 #include "input/prestress/TendonProf.h"
@@ -72,7 +72,7 @@ bool CFrameDoc::WriteResultsXmlFile(const std::string& path, const std::function
 
 void CFrameDoc::SerializeResults(Archive& ar) {
     if (ar.IsStoring()) {
-        int32_t flag = (IsResultsValid() && CConfigSetting::GetSaveOutputData() != 0 && m_pTendonProf) ? 1 : 0;
+        int32_t flag = (IsResultsValid() && DocHost().GetSaveOutputData() != 0 && m_pTendonProf) ? 1 : 0;
         // The results are written into memory first: a failure in an item
         // then stores no results at all (flag 0) instead of a flag 1 with
         // cut-off items that would misplace everything after them.
@@ -91,7 +91,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
         const std::string& framePath = ar.GetFilePath();
         if (!framePath.empty()) {
             const std::string xmlPath = MakeResultsFileName(framePath);
-            if (CConfigSetting::GetSaveOutputXml() != 0 || plat::FileExists(xmlPath)) {
+            if (DocHost().GetSaveOutputXml() != 0 || plat::FileExists(xmlPath)) {
                 const bool inputOnly = flag == 0;
                 WriteResultsXmlFile(xmlPath, [this, inputOnly](Archive& xml) {
                     if (FrameFileHooksRef().writeResultsXml) FrameFileHooksRef().writeResultsXml(*this, xml, inputOnly);
@@ -131,7 +131,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
 }
 
 void CFrameDoc::ReadDroppedResults(Archive& ar) {
-    TendonProf profile(&TheApp().GetNewFrameSettingsRef(), m_pDataSets, 1);
+    TendonProf profile(&TheNewFrameSettings(), m_pDataSets, 1);
     std::vector<std::unique_ptr<OutputDataItem>> owned;
     owned.emplace_back(new OutXLocation(this));
     owned.emplace_back(new OutEframe(this));

@@ -1,0 +1,6 @@
+#include "document/dataset/NewFrameSettings.h"
+
+NewFrameSettings& TheNewFrameSettings() {
+    static NewFrameSettings settings;
+    return settings;
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "low/Good.h"
+#include "high/Top.h"

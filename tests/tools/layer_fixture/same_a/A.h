@@ -1,0 +1,3 @@
+#pragma once
+#include "same_b/B.h"
+#include "low/Good.h"
