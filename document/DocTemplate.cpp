@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& s) {
+std::vector<std::string> SplitDocStringLines(const std::string& s) {
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {
@@ -44,7 +44,7 @@ CDruxDocTemplate::~CDruxDocTemplate() {
 
 bool CDruxDocTemplate::GetDocString(std::string& out, DocStringIndex index) const {
     out.clear();
-    std::vector<std::string> fields = SplitLines(LoadStr(templateId_));
+    std::vector<std::string> fields = SplitDocStringLines(LoadStr(templateId_));
     if (static_cast<size_t>(index) >= fields.size()) return false;
     out = fields[index];
     return !out.empty();

@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxStoredGridId = 641;
 constexpr int64_t kMaxCountDifference = 100;
 
-GridColumnTable& Table() {
+GridColumnTable& GridTable() {
     static GridColumnTable table;
     return table;
 }
@@ -28,7 +28,7 @@ GridColumnTable& Table() {
 void EnsureDefaultCounts() {
     size_t n = 0;
     const GridColumnDefault* defaults = GetGridColumnDefaults(n);
-    GridColumnTable& table = Table();
+    GridColumnTable& table = GridTable();
     for (size_t i = 0; i < n; ++i) table.emplace(defaults[i].gridId, defaults[i].count);
 }
 
@@ -122,12 +122,12 @@ CUnitFormat::~CUnitFormat() = default;
 
 std::vector<int> CUnitFormat::GetGridIds() const {
     std::vector<int> ids;
-    ids.reserve(Table().size());
-    for (const auto& [id, count] : Table()) ids.push_back(id);
+    ids.reserve(GridTable().size());
+    for (const auto& [id, count] : GridTable()) ids.push_back(id);
     return ids;
 }
 
-void CUnitFormat::SetGridColumnCount(int gridId, int count) { Table()[gridId] = count < 0 ? 0 : count; }
+void CUnitFormat::SetGridColumnCount(int gridId, int count) { GridTable()[gridId] = count < 0 ? 0 : count; }
 
 bool CUnitFormat::SetColumnUnit(int, int, int) { return false; }
 
@@ -142,14 +142,14 @@ void CUnitFormat::Serialize(Archive&) {}
 int CUnitFormat::GetValueTypeUnit(int valueType) const { return CommonValueTypeUnit(valueType); }
 
 int CUnitFormat::GetColumnCount(int gridId) {
-    auto it = Table().find(gridId);
-    return it == Table().end() ? 0 : it->second;
+    auto it = GridTable().find(gridId);
+    return it == GridTable().end() ? 0 : it->second;
 }
 
-const GridColumnTable& CUnitFormat::GetGridColumnTable() { return Table(); }
+const GridColumnTable& CUnitFormat::GetGridColumnTable() { return GridTable(); }
 
 void CUnitFormat::SetGridColumnTable(const GridColumnTable& table) {
-    if (&table != &Table()) Table() = table;
+    if (&table != &GridTable()) GridTable() = table;
 }
 
 GridColumnTable CUnitFormat::GetDefaultGridColumnTable() {
@@ -299,7 +299,7 @@ void CUserDefinedFormat::SetBaseFormat(const CUnitFormat* format) {
     if (!format) return;
     sourceFormat_ = format;
     formatId_ = format->GetFormatId();
-    for (const auto& [gridId, count] : GridColumnTable(Table())) ResetGridUnits(format, gridId);
+    for (const auto& [gridId, count] : GridColumnTable(GridTable())) ResetGridUnits(format, gridId);
 }
 
 std::vector<int> CUserDefinedFormat::GetGridUnits(int gridId) const {

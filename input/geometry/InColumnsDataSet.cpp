@@ -1,4 +1,6 @@
 #include "input/geometry/InColumnsDataSet.h"
+
+#include "document/dataset/FrameLimits.h"
 #include "document/dataset/FrameItemDataSet.h"
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr int kMaxSupports = 100;
 constexpr float kDefaultColumnSize = 400.0f;
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "input/geometry/InDropsDataSet.h"
+
+#include "document/dataset/FrameLimits.h"
 #include "document/dataset/FrameItemDataSet.h"
 
 #include <cmath>
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxSupports = 100;
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 #include "input/geometry/InTransBeamsDataSet.h"
+
+#include "document/dataset/FrameLimits.h"
 #include "document/dataset/FrameItemDataSet.h"
 
 #include "document/dataset/NewFrameSettings.h"
@@ -7,7 +9,6 @@
 
 namespace {
 
-constexpr int kMaxSupports = 100;
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 #include "input/prestress/InPrestressDataSet.h"
+
+#include "document/dataset/FrameLimits.h"
 #include "document/dataset/FrameItemDataSet.h"
 
 #include "document/dataset/NewFrameSettings.h"
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr int kMaxTendons = 1000;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "input/prestress/TendonProf.h"
 
+#include "document/dataset/FrameLimits.h"
+
 #include <cstdlib>
 
 #include "document/dataset/NewFrameSettings.h"
@@ -10,7 +12,6 @@
 
 namespace {
 
-constexpr int kMaxTendons = 1000;
 
 }  // namespace
 

@@ -13,9 +13,18 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/FrameItemDataSet.h"
 #include "document/GridDataItemList.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "model/FrameModel.h"
 #include "platform/Ports.h"
 
 namespace frametest {
+
+// The location of the last model point (the frame's right end).
+inline float LastPointLocation(FrameDataSets& sets) {
+    FrameModel* m = sets.GetFrameModel();
+    const int n = m->GetPointCount();
+    return sets.GetSpansDataSet()->GetRowStart(m->GetPointRow(n)) + m->GetPointOffset(n);
+}
 
 // A frame document that owns one container and answers its items.
 class OwnerDoc : public CDruxDoc {

@@ -41,12 +41,6 @@ std::set<int> Join(std::set<int> a, const std::set<int>& b) {
     return a;
 }
 
-float LastPointLocation(FrameDataSets& sets) {
-    FrameModel* m = sets.GetFrameModel();
-    const int n = m->GetPointCount();
-    return sets.GetSpansDataSet()->GetRowStart(m->GetPointRow(n)) + m->GetPointOffset(n);
-}
-
 }  // namespace
 
 TEST_F(ChangeDependencies, ViewIdsMapToTheItemsThatOwnThem) {

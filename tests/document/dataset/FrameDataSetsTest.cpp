@@ -31,13 +31,6 @@ namespace {
 
 class FrameDataSetsTest : public FrameFixture {};
 
-// The location of the last model point (the frame's right end).
-float LastPointLocation(FrameDataSets& sets) {
-    FrameModel* m = sets.GetFrameModel();
-    const int n = m->GetPointCount();
-    return sets.GetSpansDataSet()->GetRowStart(m->GetPointRow(n)) + m->GetPointOffset(n);
-}
-
 // A document of a defaults kind that the ports hand out.
 class KindDoc : public CDruxDoc {
 public:

@@ -16,16 +16,16 @@ namespace {
 class FrameItemDataSetTest : public FrameFixture {};
 
 // A data set that counts the shapes alive and records section builds.
-int g_alive = 0;
+int g_aliveDataSets = 0;
 class CountedShape : public TrapezoidShape {
 public:
     CountedShape(float right, float bottom) : TrapezoidShape(3, 0) {
         topRightX = bottomRightX = right;
         bottomY = bottom;
-        ++g_alive;
+        ++g_aliveDataSets;
     }
-    CountedShape(const CountedShape& o) : TrapezoidShape(o) { ++g_alive; }
-    ~CountedShape() override { --g_alive; }
+    CountedShape(const CountedShape& o) : TrapezoidShape(o) { ++g_aliveDataSets; }
+    ~CountedShape() override { --g_aliveDataSets; }
     Shape2D* Clone() const override { return new CountedShape(*this); }
 };
 
@@ -47,7 +47,7 @@ int RecordCount(const FrameItemDataSet& d, int sub) {
 }  // namespace
 
 TEST_F(FrameItemDataSetTest, RecordPicturesFollowInsertRemoveAndDelete) {
-    g_alive = 0;
+    g_aliveDataSets = 0;
     {
         Probe d(nullptr);
         d.AddRecordShape(2, 1, new CountedShape(50.0f, 10.0f), 0);
@@ -76,15 +76,15 @@ TEST_F(FrameItemDataSetTest, RecordPicturesFollowInsertRemoveAndDelete) {
             SCOPED_TRACE(s.what);
             s.run();
             EXPECT_EQ(RecordCount(d, 0), s.records);
-            EXPECT_EQ(g_alive, s.alive);
+            EXPECT_EQ(g_aliveDataSets, s.alive);
         }
         EXPECT_FLOAT_EQ(d.GetRecordBounds().maxX, 0.0f);
         d.AddRecordShape(0, 0, new CountedShape(5.0f, 5.0f), 1);
         d.DeleteAllRecordShapes();
         EXPECT_TRUE(d.GetRecordShapeCache().empty());
-        EXPECT_EQ(g_alive, 0);
+        EXPECT_EQ(g_aliveDataSets, 0);
     }
-    EXPECT_EQ(g_alive, 0);
+    EXPECT_EQ(g_aliveDataSets, 0);
 }
 
 TEST_F(FrameItemDataSetTest, RemovingNothingStillMarksBothPanesDirty) {
@@ -105,7 +105,7 @@ TEST_F(FrameItemDataSetTest, RemovingNothingStillMarksBothPanesDirty) {
 }
 
 TEST_F(FrameItemDataSetTest, ACopyHasItsOwnShapesAndDirtyPanes) {
-    g_alive = 0;
+    g_aliveDataSets = 0;
     auto source = std::make_unique<Probe>(nullptr);
     source->AddRecordShape(1, 0, new CountedShape(20.0f, 8.0f), 0);
     source->AddSectionShape(1, new CountedShape(30.0f, 9.0f));
@@ -117,7 +117,7 @@ TEST_F(FrameItemDataSetTest, ACopyHasItsOwnShapesAndDirtyPanes) {
 
     Probe copy(nullptr);
     copy = *source;
-    EXPECT_EQ(g_alive, 4);
+    EXPECT_EQ(g_aliveDataSets, 4);
     EXPECT_EQ(copy.IsGeometryChanged(), 1);
     EXPECT_EQ(copy.IsPaneDirty(true), 1);
     EXPECT_EQ(copy.IsPaneDirty(false), 1);
@@ -125,7 +125,7 @@ TEST_F(FrameItemDataSetTest, ACopyHasItsOwnShapesAndDirtyPanes) {
     ASSERT_EQ(copy.GetSectionShapes(1).size(), 1u);
     EXPECT_NE(copy.GetSectionShapes(1)[0], source->GetSectionShapes(1)[0]);
     source.reset();
-    EXPECT_EQ(g_alive, 2);
+    EXPECT_EQ(g_aliveDataSets, 2);
     EXPECT_FLOAT_EQ(copy.GetRecordBounds().maxX, 20.0f);
     EXPECT_FLOAT_EQ(copy.GetSectionBounds(1).maxX, 30.0f);
 }
