@@ -426,6 +426,8 @@ int CMainFrame::GetSaveOutputData() const { return CConfigSetting::GetSaveOutput
 
 int CMainFrame::GetSaveOutputXml() const { return CConfigSetting::GetSaveOutputXml(); }
 
+int CMainFrame::GetProfileSpacingRounding() const { return CConfigSetting::GetProfileSpacingRounding(); }
+
 bool CMainFrame::OpenNodeView(int docKind, int viewId) { return OpenView(docKind, viewId, -1, -1, 0, -1, -1); }
 
 void CMainFrame::ReactivateActiveGridView() {
