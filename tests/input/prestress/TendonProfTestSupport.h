@@ -100,12 +100,13 @@ struct Frame {
     // Appends a tendon the way the prestress input adds one: the count and
     // the data set's tables first, then the tendon-profile item is told
     // (which calculates it in every strip).
-    short AddTendon(short first, const std::vector<Drape>& spans, float duct = 20.0f, float centroid = 0.0f) {
+    short AddTendon(short first, const std::vector<Drape>& spans, float duct = 20.0f, float centroid = 0.0f,
+                    char anchorageCurves = 'N') {
         InPrestressDataSet& p = Prestress();
         p.tendonCount = static_cast<short>(p.tendonCount + 1);
         p.ResizeForTendons();
         const short t = p.tendonCount;
-        SetTendon(t, first, spans, duct, centroid);
+        SetTendon(t, first, spans, duct, centroid, anchorageCurves);
         Profiles().OnTendonAdded(t);
         return t;
     }
