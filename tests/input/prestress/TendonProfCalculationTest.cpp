@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "input/geometry/InBeamsDataSet.h"
+#include "model/FrameModel.h"
 #include "tests/document/FrameTestSupport.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
 #include "platform/StringTable.h"
@@ -397,4 +400,127 @@ TEST_F(TendonProfCalculation, TheControlPointCapacityDoesNotGrowWithEveryCalcula
     const int capacity = f.Profiles().controlPoints.GetExtent(2);
     for (int i = 0; i < 5; ++i) f.Profiles().CalculateProfile(t, 1);
     EXPECT_EQ(f.Profiles().controlPoints.GetExtent(2), capacity);
+}
+
+TEST_F(TendonProfCalculation, ANewItemIsShapedForTheFramesStripsAndSpans) {
+    Frame f(3, 8000.0f, 200.0f, 2);
+    TendonProf item(f.sets, 1);
+    const int segments[] = {1, 3, 11, 10};
+    const int points[] = {1, 3, 4, 10};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(item.segments.GetExtent(k), segments[k]) << k;
+        EXPECT_EQ(item.pointX.GetExtent(k), points[k]) << k;
+        EXPECT_EQ(item.pointLevels.GetExtent(k), points[k]) << k;
+    }
+    EXPECT_EQ(item.topHeight.Get(0, 1), -1e11f);
+    EXPECT_EQ(item.bottomHeight.Get(0, 2), 1e11f);
+    EXPECT_EQ(item.controlPoints.Get(0, 1, 9), ProfileControlPoint{});
+    EXPECT_EQ(item.reportErrors, 1);
+    EXPECT_EQ(item.errorTarget, 1);
+    EXPECT_EQ(item.reverseCurveFailed.GetExtent(0), 4);
+}
+
+TEST_F(TendonProfCalculation, ACloneIsAnEqualItemOfItsNewOwner) {
+    Frame f;
+    f.AddTendon(1, {MiddleParabola()});
+    Frame other;
+    std::unique_ptr<CGridDataItem> copy(f.Profiles().Clone(other.sets));
+    auto* clone = dynamic_cast<TendonProf*>(copy.get());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetItemList(), other.sets);
+    EXPECT_EQ(clone->segmentCounts.Get(1, 1), 2);
+    EXPECT_EQ(clone->segments.Get(1, 1, 2, 5), f.Profiles().segments.Get(1, 1, 2, 5));
+    EXPECT_EQ(clone->controlPoints.Get(1, 1, 2), f.Profiles().controlPoints.Get(1, 1, 2));
+    EXPECT_EQ(clone->errorTarget, 0);
+    clone->segments.At(1, 1, 2, 5) = 1.0f;
+    EXPECT_NE(f.Profiles().segments.Get(1, 1, 2, 5), 1.0f);
+    // A copy of the data set takes its profiles along, bound to the new list.
+    std::unique_ptr<CGridDataItem> set(f.Prestress().Clone(other.sets));
+    auto* prestress = dynamic_cast<InPrestressDataSet*>(set.get());
+    ASSERT_NE(prestress, nullptr);
+    EXPECT_EQ(prestress->GetTendonProf()->GetItemList(), other.sets);
+    EXPECT_EQ(prestress->GetTendonProf()->segmentCounts.Get(1, 1), 2);
+    EXPECT_EQ(prestress->spanRecords.Get(1, 1, 1), f.Prestress().spanRecords.Get(1, 1, 1));
+    EXPECT_EQ(prestress->GetFrameModel()->GetDataSets(), other.sets);
+}
+
+TEST_F(TendonProfCalculation, ASecondStripIsCalculatedWhenItIsAdded) {
+    Frame f;
+    const short t = f.AddTendon(1, {MiddleParabola()});
+    f.sets->GetGeneralDataSet()->numOfStrips = 2;
+    f.Prestress().FitTendonGeometry();
+    f.SetTendon(t, 1, {MiddleParabola()});
+    EXPECT_EQ(f.Profiles().segmentCounts.GetExtent(1), 2);
+    f.Profiles().OnSecondStripAdded();
+    EXPECT_EQ(f.Profiles().segmentCounts.GetExtent(1), 3);
+    EXPECT_EQ(f.Profiles().segmentCounts.Get(t, 2), 2);
+    EXPECT_EQ(f.Profiles().pointCounts.Get(t, 2, 1), 16);
+    // Fitting resizes only.
+    const TendonProf before = f.Profiles();
+    f.Prestress().chartStale = 0;
+    f.Profiles().FitArrays();
+    EXPECT_EQ(f.Prestress().chartStale, 0);
+    EXPECT_EQ(f.Profiles().segments.GetExtent(2), before.segments.GetExtent(2) + 1);
+    EXPECT_EQ(f.Profiles().segments.Get(t, 2, 2, 5), before.segments.Get(t, 2, 2, 5));
+}
+
+TEST_F(TendonProfCalculation, TheAlternateSequenceSolvesRowsButMakesNoSegments) {
+    Frame f;
+    const short t = f.AddTendon(1, {MiddleParabola()});
+    TendonProf& p = f.Profiles();
+    EXPECT_EQ(p.SolveProfileAlternate(t, 1), 1);
+    EXPECT_EQ(p.segmentCounts.Get(t, 1), 0);
+    EXPECT_EQ(p.solverRowCounts.Get(t, 1), 2);
+    EXPECT_EQ(p.solverRows.Get(t, 1, 2, 1), 0.0);
+    EXPECT_NEAR(p.solverRows.Get(t, 1, 2, 5), -160.0, 1e-3);  // after the duct offsets
+    EXPECT_EQ(p.alternateSequence, 0);
+    EXPECT_EQ(p.reportErrors, 0);
+}
+
+TEST_F(TendonProfCalculation, AnErrorTargetOfNeitherKindPostsNowhere) {
+    Frame f;
+    const short t = f.AddTendon(1, {MiddleParabola()});
+    TendonProf& p = f.Profiles();
+    p.errorTarget = 2;
+    p.status = 0;
+    p.PostError(15056, 0, 0, 1, 112, "1", "", 0);
+    EXPECT_EQ(f.sets->GetErrorCount(), 0);
+    EXPECT_EQ(p.status, 1);
+    // A document's item without a document posts nowhere either.
+    TendonProf orphan(f.sets, 1);
+    orphan.PostError(15056, 0, 0, 1, 112, "1", "", 0);
+    EXPECT_EQ(f.sets->GetErrorCount(), 0);
+    EXPECT_EQ(orphan.status, 1);
+    EXPECT_EQ(t, 1);
+}
+
+TEST_F(TendonProfCalculation, TheDataSetsTendonRowsAndSpans) {
+    struct Case {
+        short strips, tendon, strip, row;
+    };
+    const Case cases[] = {{1, 3, 1, 2}, {2, 3, 1, 4}, {2, 3, 2, 5}, {-2, 1, 2, 1}, {2, 3, 3, 0}};
+    for (const Case& c : cases) {
+        Frame f(1, 8000.0f, 200.0f, c.strips);
+        EXPECT_EQ(f.Prestress().GetTendonRow(c.tendon, c.strip), c.row) << c.strips << " " << c.tendon;
+    }
+    Frame f(3);
+    f.AddTendon(2, {MiddleParabola(), MiddleParabola()});
+    EXPECT_EQ(f.Prestress().ToTendonSpan(1, 1, 3), 1);
+    EXPECT_EQ(f.Prestress().ToTendonSpan(1, 1, 2), 0);
+    // The larger of slab and downturn beam; an upturn beam never governs.
+    f.sets->GetBeamsDataSet()->beamDepth.At(2) = 500.0f;
+    f.sets->GetBeamsDataSet()->beamDepth.At(3) = -400.0f;
+    EXPECT_EQ(f.Prestress().GetSpanMaxDepth(1), 200.0f);
+    EXPECT_EQ(f.Prestress().GetSpanMaxDepth(2), 500.0f);
+    EXPECT_EQ(f.Prestress().GetSpanMaxDepth(3), 200.0f);
+    // Span 1 takes the left end portion, the last span the right one.
+    InSpansDataSet& spans = *f.sets->GetSpansDataSet();
+    spans.spanLength.At(0) = 300.0f;
+    spans.spanLength.At(4) = 200.0f;
+    spans.RecalculatePositions();
+    f.Prestress().UpdateSpanLengths();
+    EXPECT_EQ(f.Prestress().spanLength.Get(1), 8300.0f);
+    EXPECT_EQ(f.Prestress().spanPosition.Get(1, 1), -300.0f);
+    EXPECT_EQ(f.Prestress().spanPosition.Get(3, 2), 24200.0f);
+    EXPECT_EQ(f.Prestress().frameLength, 24500.0f);
 }
