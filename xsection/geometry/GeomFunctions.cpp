@@ -6,9 +6,8 @@
 namespace {
 constexpr double kGeomFnPi = 3.141592653589793;
 
-// asin and acos of a value that rounding may have pushed just past +-1.
+// asin of a value that rounding may have pushed just past +-1.
 double GeomFnSafeAsin(double v) { return std::asin(std::clamp(v, -1.0, 1.0)); }
-double GeomFnSafeAcos(double v) { return std::acos(std::clamp(v, -1.0, 1.0)); }
 }  // namespace
 
 double GeomDistance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
@@ -198,24 +197,17 @@ int GeomCircleLineIntersect(double cx, double cy, double r, double x1, double y1
         if (p1y) *p1y = fy;
         return 1;
     }
-    if (cx == fx && cy == fy) {
-        const double a = x2 == x1 ? kGeomFnPi / 2.0 : std::atan((y2 - y1) / (x2 - x1));
-        if (p1x) *p1x = cx + r * std::cos(a);
-        if (p1y) *p1y = cy + r * std::sin(a);
-        if (p2x) *p2x = cx - r * std::cos(a);
-        if (p2y) *p2y = cy - r * std::sin(a);
-        return 2;
-    }
-    double phi = cx == fx ? kGeomFnPi / 2.0 : std::atan((fy - cy) / (fx - cx));
-    if ((cy > fy && phi > 0.0) || (cy < fy && phi < 0.0))
-        phi += kGeomFnPi;
-    else if (phi == 0.0 && cx > fx)
-        phi = kGeomFnPi;
-    const double beta = GeomFnSafeAcos(l / r);
-    if (p1x) *p1x = cx + r * std::cos(phi + beta);
-    if (p1y) *p1y = cy + r * std::sin(phi + beta);
-    if (p2x) *p2x = cx + r * std::cos(phi - beta);
-    if (p2y) *p2y = cy + r * std::sin(phi - beta);
+    // The two points lie on the line either side of the foot, half a chord
+    // away. (Measuring their directions from the centre instead goes wrong
+    // when the line passes through the centre within rounding: the foot's
+    // direction is then noise.)
+    const double len = GeomDistance(x1, y1, x2, y2);
+    const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+    const double half = std::sqrt(std::max(0.0, r * r - l * l));
+    if (p1x) *p1x = fx + half * ux;
+    if (p1y) *p1y = fy + half * uy;
+    if (p2x) *p2x = fx - half * ux;
+    if (p2y) *p2y = fy - half * uy;
     return 2;
 }
 

@@ -48,12 +48,15 @@ void CShapeList::AddCircle(int solid, float radius, float x, float y) {
 }
 
 void CShapeList::AddQuadCircle(int solid, int elementType, float radius, float x, float y) {
+    // The element type names the direction in which the quarter disc lies
+    // from the centre of its circle; the callers place the r by r square on
+    // that side of the centre (types 7 and 8 left of it, below and above).
     int quadrant;
     switch (elementType) {
-        case 5: quadrant = 1; break;
-        case 6: quadrant = 2; break;
-        case 7: quadrant = 0; break;
-        case 8: quadrant = 3; break;
+        case 5: quadrant = 1; break;  // NE
+        case 6: quadrant = 2; break;  // SE
+        case 7: quadrant = 3; break;  // SW
+        case 8: quadrant = 0; break;  // NW
         default: return;
     }
     if (!ShapeListAllFinite({radius, x, y})) return;

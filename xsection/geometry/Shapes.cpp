@@ -11,6 +11,9 @@ constexpr double kShapeTol = 0.001;
 // one line running against each other (the shapes lie on opposite sides of
 // it and cannot overlap), 0 neither. Each order is tried.
 int ShapeSidesMeet(const CDoubleLine& a, const CDoubleLine& b) {
+    // The missing edge of a triangle has no extent: it cuts nothing, and a
+    // point-like line would read as lying along whatever passes it.
+    if (a.GetLength() < 1e-6 || b.GetLength() < 1e-6) return 0;
     int c = a.Classify(b, nullptr, nullptr, nullptr);
     if (GeomIsCrossingCode(c)) return 1;
     if (c > 100) return -1;
@@ -279,6 +282,15 @@ bool CTrape::ContainsPoint(double x, double y) const {
 }
 
 CFPoint CTrape::GetCentroid() const {
+    if (topWidth + bottomWidth == 0.0f || height == 0.0f) {
+        // No area: the outline cancels itself out, the corners remain.
+        double x = 0.0, y = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            x += GetVertex(i).x / 4.0;
+            y += GetVertex(i).y / 4.0;
+        }
+        return CFPoint(static_cast<float>(x), static_cast<float>(y));
+    }
     CDbLineSet lines;
     GetOutlineLines(lines);
     lines.BuildLoops(nullptr);
