@@ -223,6 +223,9 @@ TEST(ShapeList, AreaCentroidAndPerimeter) {
          (1e4 * 50 + kListTestPi * 2500 * qd) / (1e4 + kListTestPi * 2500), 300 + 100 + kListTestPi * 50},
         {"trapezium", [](CShapeList& l) { l.AddTrapezoid(1, 300, 600, 150, 100, 0, 0); }, 45000, 150, 100 - 400 / 9.0,
          300 + 600 + 2 * std::hypot(150.0, 100.0)},
+        // Any non-zero solid argument makes concrete.
+        {"solid code 2 with a void",
+         [](CShapeList& l) { Rect(l, 2, 0, 0, 1000, 200); Rect(l, 0, 400, 50, 200, 100); }, 180000, 500, 100, 2700},
         {"ring (no outline strokes)", [](CShapeList& l) { l.Add(std::make_unique<CRing>(1, 20.0f, 100.0f)); },
          kListTestPi * (1e4 - 6400), 100, 100, 0},
     };
@@ -311,6 +314,9 @@ TEST(ShapeList, WidthsAtALevel) {
         {"along its top", slab, 0, true, 0, 300, {}, {{0, 300}}},
         {"along its bottom", slab, 500, true, 300, 0, {{0, 300}}, {}},
         {"down through it", slab, 100, false, 500, 500, {{0, 500}}, {{0, 500}}},
+        // Down its two sides (one runs with the cutting line, the other against it).
+        {"down its left side", slab, 0, false, 0, 500, {}, {{0, 500}}},
+        {"down its right side", slab, 300, false, 500, 0, {{0, 500}}, {}},
         {"through a void", holed, 100, true, 800, 800, {{0, 400}, {600, 400}}, {{0, 400}, {600, 400}}},
         // Along a void's top: the void's top edge is an edge on the line.
         {"along a void's top", holed, 50, true, 1000, 800, {{0, 400}, {400, 200}, {600, 400}},
