@@ -5,7 +5,7 @@
 #include "xsection/geometry/GeomFunctions.h"
 #include "xsection/geometry/GeomPrimitives.h"
 
-namespace {
+namespace geom_primitives_test {
 
 constexpr double kGeomTestPi = 3.141592653589793;
 
@@ -206,4 +206,4 @@ TEST(GeomFunctions, AreasAnglesAndFrames) {
     for (int n : {-1, 0, 1, 2}) EXPECT_TRUE(std::isfinite(GeomEqualAreaRadius(n, r))) << n;
 }
 
-}  // namespace
+}  // namespace geom_primitives_test

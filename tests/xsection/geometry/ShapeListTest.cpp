@@ -11,7 +11,7 @@
 #include "xsection/geometry/CutShapes.h"
 #include "xsection/geometry/ShapeList.h"
 
-namespace {
+namespace shape_list_test {
 
 constexpr double kListTestPi = 3.141592653589793;
 
@@ -696,4 +696,4 @@ TEST(ShapeList, DegenerateSectionsGiveFiniteNumbers) {
     }
 }
 
-}  // namespace
+}  // namespace shape_list_test

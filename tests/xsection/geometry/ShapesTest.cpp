@@ -6,7 +6,7 @@
 
 #include "xsection/geometry/Shapes.h"
 
-namespace {
+namespace shapes_test {
 
 constexpr double kShapeTestPi = 3.141592653589793;
 
@@ -287,4 +287,4 @@ TEST(Shapes, EqualityAndClones) {
     EXPECT_FALSE(static_cast<const CCircle&>(*At<CCircle>(0, 0, 1, 10.0f)).MeetsLine(CDoubleLine(-5, 25, 30, 25)));
 }
 
-}  // namespace
+}  // namespace shapes_test

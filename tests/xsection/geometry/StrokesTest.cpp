@@ -8,7 +8,7 @@
 
 #include "xsection/geometry/Strokes.h"
 
-namespace {
+namespace strokes_test {
 
 constexpr double kStrokeTestPi = 3.141592653589793;
 
@@ -347,4 +347,4 @@ TEST(Strokes, TouchTestAndLoopSense) {
     EXPECT_TRUE(GeomHasNegativeArea({&r1, &r2, &r3}));  // a void's, closed back to the first point
 }
 
-}  // namespace
+}  // namespace strokes_test
