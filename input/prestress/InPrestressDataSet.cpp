@@ -29,6 +29,16 @@ TableShape ShapeOf(CGridDataItemList* owner) {
     return shape;
 }
 
+// Gives a table `tendons` slots in its tendon dimension, keeping its other
+// extents and its contents.
+template <class T>
+void ResizeTendonSlots(MultiDimArray<T>& table, int tendons) {
+    int e[5] = {-1, -1, -1, -1, -1};
+    for (int k = 0; k < table.GetNumDims(); ++k) e[k] = table.GetExtent(k);
+    e[0] = tendons;
+    table.Resize(e[0], e[1], e[2], e[3], e[4]);
+}
+
 // A stored table of the tendon geometry belongs to the tendon count read
 // before it; anything else is a damaged file.
 template <class T>
@@ -111,7 +121,15 @@ void InPrestressDataSet::ResizeForTendons() {
     checkLeftAnchorage.Resize(tendonCount + 1, 3);
     checkRightAnchorage.Resize(tendonCount + 1, 3);
     profileCalcState.Resize(tendonCount + 1, 3);
-    FitTendonGeometry();
+    const int tendons = tendonCount + 1;
+    prestressset::ResizeTendonSlots(firstSpan, tendons);
+    prestressset::ResizeTendonSlots(lastSpan, tendons);
+    prestressset::ResizeTendonSlots(leftAnchoragePosition, tendons);
+    prestressset::ResizeTendonSlots(rightAnchoragePosition, tendons);
+    prestressset::ResizeTendonSlots(spanRecords, tendons);
+    prestressset::ResizeTendonSlots(ductMaterial, tendons);
+    prestressset::ResizeTendonSlots(reverseCurve, tendons);
+    prestressset::ResizeTendonSlots(profileStatus, tendons);
 }
 
 void InPrestressDataSet::GetTendonAndStrip(int row, short* tendon, short* strip) const {
@@ -302,6 +320,15 @@ void InPrestressDataSet::Serialize(Archive& ar) {
     prestressset::RequireTendonExtent(ar, last, tendons);
     prestressset::RequireTendonExtent(ar, curves, tendons);
     prestressset::RequireTendonExtent(ar, records, tendons);
+    // Every tendon's span range lies among the stored span records: the
+    // calculations and the control points walk it.
+    const int spanSlots = records.GetExtent(2);
+    for (const MultiDimArray<short>* range : {&first, &last})
+        for (int i = 0; i < (range->allocated ? range->count : 0); ++i) {
+            const short span = range->data[i];
+            if (span < 0 || (span >= spanSlots && span != 0))
+                ar.Fail(ArchiveException::badIndex, "prestress: span range");
+        }
 
     InPrestressDataSet saved;
     saved.tendonCount = tendonCount;

@@ -40,8 +40,8 @@ public:
 
     // ---- flags per tendon (1..tendonCount) and strip (1..2)
     // Makes the per-tendon tables hold tendonCount tendons (the tendon
-    // geometry too), keeping their contents. The tendon-profile item follows
-    // through its own notifications.
+    // geometry too), keeping their other extents and their contents. The
+    // tendon-profile item follows through its own notifications.
     void ResizeForTendons();
     int GetCheckLeftAnchorage(int tendon, int strip) const { return checkLeftAnchorage.Get(tendon, strip); }
     int GetCheckRightAnchorage(int tendon, int strip) const { return checkRightAnchorage.Get(tendon, strip); }

@@ -164,7 +164,8 @@ short TendonProf::CalculateProfile(short t, short s) {
     controlPoints.Resize(tendons + 1, strips + 1, std::max(1, controlPoints.GetExtent(2)));
     controlPointCounts.Resize(tendons + 1, strips + 1);
     status = 0;
-    prestress->profileStatus.At(t, s) = 0;
+    const bool statusKept = t < prestress->profileStatus.GetExtent(0) && s < prestress->profileStatus.GetExtent(1);
+    if (statusKept) prestress->profileStatus.At(t, s) = 0;
     const tendongeom::SpanCounts spans = tendongeom::GetSpanCounts(itemList);
     if (spans.MemberCount() == 0) return 0;
 
@@ -172,7 +173,7 @@ short TendonProf::CalculateProfile(short t, short s) {
     BuildControlPoints(s, t);
     prestress->profileCalcState.At(t, s) = 0;
     MarkForUpdate(tendonprofitem::kPrestressGraphicsView);
-    prestress->profileStatus.At(t, s) = status;
+    if (statusKept) prestress->profileStatus.At(t, s) = status;
     prestress->SetChartStale(1);
 
     // The point capacity shrinks to the largest count in use.

@@ -16,7 +16,12 @@ using framedoctest::kSaveTimeOffset;
 using framedoctest::kSaveTimeSize;
 using framedoctest::ReadBytes;
 using framedoctest::WriteBytes;
-using namespace tendontest;
+using tendontest::Drape;
+using tendontest::MiddleParabola;
+using tendontest::NewFrameOf;
+using tendontest::RoundingOption;
+using tendontest::Segment;
+using tendontest::TendonFrame;
 
 namespace tendonfiletest {
 
@@ -37,7 +42,7 @@ protected:
     std::string SaveTwoTendons(const std::string& name, TendonProf* embedded, TendonProf* document) {
         NewFrameOf settings(2, 8000.0f, 200.0f);
         CFrameDoc* doc = NewFrame();
-        Frame f(doc->GetDataSets(), 2);
+        TendonFrame f(doc->GetDataSets(), 2);
         f.AddTendon(1, {MiddleParabola(), MiddleParabola()});
         Drape deeper = MiddleParabola();
         deeper.h2 = 70.0f;
@@ -160,7 +165,7 @@ TEST_F(TendonProfFile, TheDocumentsItemPostsIntoItsOwnOutputMessages) {
     CFrameDoc* a = NewFrame();
     CFrameDoc* b = NewFrame();
     GetMainFrame()->SetCurrentDoc(229, b);
-    Frame f(a->GetDataSets());
+    TendonFrame f(a->GetDataSets());
     Drape flat{0, 0, 0, 0, 0, 0, 0, 500, 1000, 1000};
     flat.type = 4;
     flat.radius = 1000.0f;

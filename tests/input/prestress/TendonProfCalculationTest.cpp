@@ -10,11 +10,17 @@
 
 #include "input/geometry/InBeamsDataSet.h"
 #include "model/FrameModel.h"
+#include "platform/Archive.h"
 #include "tests/document/FrameTestSupport.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
 #include "platform/StringTable.h"
 
-using namespace tendontest;
+using tendontest::Drape;
+using tendontest::MiddleParabola;
+using tendontest::NewFrameOf;
+using tendontest::RoundingOption;
+using tendontest::Segment;
+using tendontest::TendonFrame;
 
 namespace tendoncalctest {
 
@@ -30,7 +36,7 @@ using tendoncalctest::TendonProfCalculation;
 using tendoncalctest::kTol;
 
 TEST_F(TendonProfCalculation, AMiddleParabolaOverOneSpan) {
-    Frame f;
+    TendonFrame f;
     const short t = f.AddTendon(1, {MiddleParabola()});
     TendonProf& p = f.Profiles();
     EXPECT_EQ(p.status, 0);
@@ -76,7 +82,7 @@ TEST_F(TendonProfCalculation, AMiddleParabolaOverOneSpan) {
 }
 
 TEST_F(TendonProfCalculation, AStraightSpan) {
-    Frame f;
+    TendonFrame f;
     Drape straight{100, 0, 0, 0, 200, 0, 0, 4000, 8000, 8000};
     straight.type = 4;
     const short t = f.AddTendon(1, {straight});
@@ -112,7 +118,7 @@ TEST_F(TendonProfCalculation, PointsPerSectionFollowTheRoundingOption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         RoundingOption option(c.option);
-        Frame f;
+        TendonFrame f;
         Drape d{150, 150, 50, 150, 150, 0, 1000, 4000, 7000, 8000};
         d.spacing = 300.0f;
         const short t = f.AddTendon(1, {d});
@@ -129,7 +135,7 @@ TEST_F(TendonProfCalculation, ShortSectionsGetNoPoints) {
     const Case cases[] = {{0.4f, 0}, {0.5f, 1}, {0.0f, 0}, {1250.0f, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        Frame f;
+        TendonFrame f;
         const short t = f.AddTendon(1, {MiddleParabola()});
         TendonProf& p = f.Profiles();
         p.pointCounts.At(t, 1, 1) = 0;
@@ -139,7 +145,7 @@ TEST_F(TendonProfCalculation, ShortSectionsGetNoPoints) {
     }
     // A harp span whose two point-load positions coincide: the middle
     // section has no length and no points.
-    Frame f;
+    TendonFrame f;
     Drape harp{150, 150, 0, 150, 150, 0, 1000, 0, 7000, 8000};
     harp.type = 6;
     harp.h5 = harp.h6 = 60;
@@ -152,7 +158,7 @@ TEST_F(TendonProfCalculation, ShortSectionsGetNoPoints) {
 TEST_F(TendonProfCalculation, ADuctOffsetOnlyInTheFullMode) {
     // The preliminary pass with the duct offsets runs in mode 1 only: in
     // mode 0 the profile lies on the key points themselves.
-    Frame f;
+    TendonFrame f;
     const short t = f.AddTendon(1, {MiddleParabola()});
     TendonProf& p = f.Profiles();
     float full = 0, plain = 0, slope = 0;
@@ -167,7 +173,7 @@ TEST_F(TendonProfCalculation, ReverseCurvesAtTheSupportsOfTwoParabolas) {
     // Two spans with a parabola each, reverse curves of 2000 at the shared
     // support: the profile is smooth over the support and still passes
     // through the low points.
-    Frame f(2);
+    TendonFrame f(2);
     Drape d = MiddleParabola();
     d.radius = 2000.0f;
     const short t = f.AddTendon(1, {d, d});
@@ -195,7 +201,7 @@ TEST_F(TendonProfCalculation, ReverseCurvesAtTheSupportsOfTwoParabolas) {
 TEST_F(TendonProfCalculation, AnImpossibleStraightSpanIsReportedAndFallsBackToItsChord) {
     // Span 2 rises 600 over 1000 between reverse curves of 1000 that bend
     // against each other: no straight touches both.
-    Frame f(2, 1000.0f, 200.0f, 2);
+    TendonFrame f(2, 1000.0f, 200.0f, 2);
     Drape flat{0, 0, 0, 0, 0, 0, 0, 500, 1000, 1000};
     flat.type = 4;
     flat.radius = 1000.0f;
@@ -232,7 +238,7 @@ TEST_F(TendonProfCalculation, AnImpossibleStraightSpanIsReportedAndFallsBackToIt
 }
 
 TEST_F(TendonProfCalculation, SuppressedMessagesStillMarkTheStatus) {
-    Frame f;
+    TendonFrame f;
     const short t = f.AddTendon(1, {MiddleParabola()});
     TendonProf& p = f.Profiles();
     f.sets->ClearNeedsUpdate(89);
@@ -262,7 +268,7 @@ TEST_F(TendonProfCalculation, SuppressedMessagesStillMarkTheStatus) {
 }
 
 TEST_F(TendonProfCalculation, ANewTendonIsCalculatedInEveryStrip) {
-    Frame f(1, 8000.0f, 200.0f, 2);
+    TendonFrame f(1, 8000.0f, 200.0f, 2);
     const short t = f.AddTendon(1, {MiddleParabola()});
     for (short s = 1; s <= 2; ++s) {
         SCOPED_TRACE(s);
@@ -273,7 +279,7 @@ TEST_F(TendonProfCalculation, ANewTendonIsCalculatedInEveryStrip) {
 }
 
 TEST_F(TendonProfCalculation, DeletingATendonMovesTheOnesAfterItAndCalculatesNothing) {
-    Frame f(1, 8000.0f, 200.0f, 2);
+    TendonFrame f(1, 8000.0f, 200.0f, 2);
     for (float low : {50.0f, 70.0f, 90.0f}) {
         Drape d = MiddleParabola();
         d.h2 = low;
@@ -307,7 +313,7 @@ TEST_F(TendonProfCalculation, DeletingATendonMovesTheOnesAfterItAndCalculatesNot
 }
 
 TEST_F(TendonProfCalculation, SpanChangesResizeThePointTablesAndRecalculate) {
-    Frame f(2);
+    TendonFrame f(2);
     const short t = f.AddTendon(2, {MiddleParabola()});
     TendonProf& p = f.Profiles();
     InSpansDataSet& spans = *f.sets->GetSpansDataSet();
@@ -355,7 +361,7 @@ TEST_F(TendonProfCalculation, ARecalculationAfterAnEditOfTheTendon) {
     // The user's path: an edit of the low point's height reaches the
     // profile through the data set's recalculation, and a deferred one
     // through the container's pass over the pending tendons.
-    Frame f;
+    TendonFrame f;
     const short t = f.AddTendon(1, {MiddleParabola()});
     InPrestressDataSet& prestress = f.Prestress();
     prestress.spanRecords.At(t, 1, 1).profileHeight[2] = 30.0f;
@@ -373,7 +379,7 @@ TEST_F(TendonProfCalculation, ARecalculationAfterAnEditOfTheTendon) {
 }
 
 TEST_F(TendonProfCalculation, ATendonOrStripTheFrameDoesNotHaveIsNotCalculated) {
-    Frame f;
+    TendonFrame f;
     f.AddTendon(1, {MiddleParabola()});
     const TendonProf before = f.Profiles();
     for (short t : {0, 2, -1}) EXPECT_EQ(f.Profiles().CalculateProfile(t, 1), 0);
@@ -383,7 +389,7 @@ TEST_F(TendonProfCalculation, ATendonOrStripTheFrameDoesNotHaveIsNotCalculated) 
 }
 
 TEST_F(TendonProfCalculation, AZeroPointSpacingGivesOneIntervalPerSection) {
-    Frame f;
+    TendonFrame f;
     Drape d = MiddleParabola();
     d.spacing = 0.0f;
     const short t = f.AddTendon(1, {d});
@@ -395,7 +401,7 @@ TEST_F(TendonProfCalculation, AZeroPointSpacingGivesOneIntervalPerSection) {
 }
 
 TEST_F(TendonProfCalculation, TheControlPointCapacityDoesNotGrowWithEveryCalculation) {
-    Frame f;
+    TendonFrame f;
     const short t = f.AddTendon(1, {MiddleParabola()});
     const int capacity = f.Profiles().controlPoints.GetExtent(2);
     for (int i = 0; i < 5; ++i) f.Profiles().CalculateProfile(t, 1);
@@ -403,7 +409,7 @@ TEST_F(TendonProfCalculation, TheControlPointCapacityDoesNotGrowWithEveryCalcula
 }
 
 TEST_F(TendonProfCalculation, ANewItemIsShapedForTheFramesStripsAndSpans) {
-    Frame f(3, 8000.0f, 200.0f, 2);
+    TendonFrame f(3, 8000.0f, 200.0f, 2);
     TendonProf item(f.sets, 1);
     const int segments[] = {1, 3, 11, 10};
     const int points[] = {1, 3, 4, 10};
@@ -421,9 +427,9 @@ TEST_F(TendonProfCalculation, ANewItemIsShapedForTheFramesStripsAndSpans) {
 }
 
 TEST_F(TendonProfCalculation, ACloneIsAnEqualItemOfItsNewOwner) {
-    Frame f;
+    TendonFrame f;
     f.AddTendon(1, {MiddleParabola()});
-    Frame other;
+    TendonFrame other;
     std::unique_ptr<CGridDataItem> copy(f.Profiles().Clone(other.sets));
     auto* clone = dynamic_cast<TendonProf*>(copy.get());
     ASSERT_NE(clone, nullptr);
@@ -445,7 +451,7 @@ TEST_F(TendonProfCalculation, ACloneIsAnEqualItemOfItsNewOwner) {
 }
 
 TEST_F(TendonProfCalculation, ASecondStripIsCalculatedWhenItIsAdded) {
-    Frame f;
+    TendonFrame f;
     const short t = f.AddTendon(1, {MiddleParabola()});
     f.sets->GetGeneralDataSet()->numOfStrips = 2;
     f.Prestress().FitTendonGeometry();
@@ -465,7 +471,7 @@ TEST_F(TendonProfCalculation, ASecondStripIsCalculatedWhenItIsAdded) {
 }
 
 TEST_F(TendonProfCalculation, TheAlternateSequenceSolvesRowsButMakesNoSegments) {
-    Frame f;
+    TendonFrame f;
     const short t = f.AddTendon(1, {MiddleParabola()});
     TendonProf& p = f.Profiles();
     EXPECT_EQ(p.SolveProfileAlternate(t, 1), 1);
@@ -478,7 +484,7 @@ TEST_F(TendonProfCalculation, TheAlternateSequenceSolvesRowsButMakesNoSegments) 
 }
 
 TEST_F(TendonProfCalculation, AnErrorTargetOfNeitherKindPostsNowhere) {
-    Frame f;
+    TendonFrame f;
     const short t = f.AddTendon(1, {MiddleParabola()});
     TendonProf& p = f.Profiles();
     p.errorTarget = 2;
@@ -500,10 +506,10 @@ TEST_F(TendonProfCalculation, TheDataSetsTendonRowsAndSpans) {
     };
     const Case cases[] = {{1, 3, 1, 2}, {2, 3, 1, 4}, {2, 3, 2, 5}, {-2, 1, 2, 1}, {2, 3, 3, 0}};
     for (const Case& c : cases) {
-        Frame f(1, 8000.0f, 200.0f, c.strips);
+        TendonFrame f(1, 8000.0f, 200.0f, c.strips);
         EXPECT_EQ(f.Prestress().GetTendonRow(c.tendon, c.strip), c.row) << c.strips << " " << c.tendon;
     }
-    Frame f(3);
+    TendonFrame f(3);
     f.AddTendon(2, {MiddleParabola(), MiddleParabola()});
     EXPECT_EQ(f.Prestress().ToTendonSpan(1, 1, 3), 1);
     EXPECT_EQ(f.Prestress().ToTendonSpan(1, 1, 2), 0);
@@ -523,4 +529,31 @@ TEST_F(TendonProfCalculation, TheDataSetsTendonRowsAndSpans) {
     EXPECT_EQ(f.Prestress().spanPosition.Get(1, 1), -300.0f);
     EXPECT_EQ(f.Prestress().spanPosition.Get(3, 2), 24200.0f);
     EXPECT_EQ(f.Prestress().frameLength, 24500.0f);
+}
+
+TEST_F(TendonProfCalculation, AStoredSpanRangeOutsideTheSpansIsRefused) {
+    struct Case {
+        short first, last;
+        bool accepted;
+    };
+    const Case cases[] = {{1, 1, true}, {2, 2, true}, {0, 0, true}, {3, 1, false}, {1, -1, false}, {1, 30000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first * 100000 + c.last);
+        TendonFrame f;
+        const short t = f.AddTendon(1, {MiddleParabola()});
+        f.Prestress().firstSpan.At(t, 1) = c.first;
+        f.Prestress().lastSpan.At(t, 1) = c.last;
+        Archive out(Archive::store);
+        f.Prestress().Serialize(out);
+        TendonFrame g;
+        Archive in(out.TakeBytes());
+        if (c.accepted) {
+            g.Prestress().Serialize(in);
+            EXPECT_EQ(g.Prestress().tendonCount, 1);
+            EXPECT_EQ(g.Prestress().lastSpan.Get(t, 1), c.last);
+        } else {
+            EXPECT_THROW(g.Prestress().Serialize(in), ArchiveException);
+            EXPECT_EQ(g.Prestress().tendonCount, 0);
+        }
+    }
 }

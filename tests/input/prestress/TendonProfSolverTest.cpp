@@ -11,7 +11,12 @@
 #include "tests/document/FrameTestSupport.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
 
-using namespace tendontest;
+using tendontest::Drape;
+using tendontest::MiddleParabola;
+using tendontest::NewFrameOf;
+using tendontest::RoundingOption;
+using tendontest::Segment;
+using tendontest::TendonFrame;
 
 namespace tendonsolvertest {
 
@@ -21,7 +26,7 @@ protected:
     // scratch pad of the solver steps.
     void SetUp() override {
         frametest::FrameFixture::SetUp();
-        frame = std::make_unique<Frame>();
+        frame = std::make_unique<TendonFrame>();
         frame->AddTendon(1, {MiddleParabola()});
         frame->sets->ClearErrors();
     }
@@ -37,7 +42,7 @@ protected:
     void Piece(float x0, float y0, float x1, float y1, float x2, float y2) {
         P().startX = x0, P().startY = y0, P().midX = x1, P().midY = y1, P().endX = x2, P().endY = y2;
     }
-    std::unique_ptr<Frame> frame;
+    std::unique_ptr<TendonFrame> frame;
 };
 
 // Checks that a tendon's profile has no step: over its length, the height
@@ -379,7 +384,7 @@ TEST_F(TendonProfSolver, TheSegmentTableGrowsAndKeepsItsSegments) {
 }
 
 TEST_F(TendonProfSolver, TwoHarpPointsGiveStraightsAndArcsInTurn) {
-    Frame f;
+    TendonFrame f;
     Drape harp{150, 150, 0, 150, 150, 0, 0, 0, 8000, 8000};
     harp.type = 6;
     harp.h5 = harp.h6 = 50;
@@ -458,7 +463,7 @@ TEST_F(TendonProfSolver, SpanShapeCodesAndEntries) {
 }
 
 TEST_F(TendonProfSolver, RadiiAtTheSupportsAndAnchorages) {
-    Frame f(3);
+    TendonFrame f(3);
     std::vector<Drape> spans(3, MiddleParabola());
     spans[0].radius = 1500;
     spans[1].radius = 3000;
@@ -504,7 +509,7 @@ TEST_F(TendonProfSolver, DuctOffsetsMoveTheKeyPointsToTheStrands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Frame f(static_cast<int>(c.spans.size()));
+        TendonFrame f(static_cast<int>(c.spans.size()));
         f.AddTendon(1, c.spans, 20.0f, c.centroid);
         TendonProf& p = f.Profiles();
         p.SolveProfile(1, 1, 0);  // sizes the work tables and records the curvature sides
@@ -528,7 +533,7 @@ TEST_F(TendonProfSolver, DuctOffsetsMoveTheKeyPointsToTheStrands) {
 
 TEST_F(TendonProfSolver, ControlPointsOfTheDrapeInput) {
     // A tendon over the last of three spans, type 2 with sloping straights.
-    Frame f(3);
+    TendonFrame f(3);
     Drape d{100, 150, 50, 150, 100, 0, 1500, 1500, 6500, 8000};
     d.type = 2;
     f.AddTendon(3, {d});
@@ -555,7 +560,7 @@ TEST_F(TendonProfSolver, ControlPointsOfTheDrapeInput) {
     };
     for (const Case& c : starts) {
         SCOPED_TRACE(c.what);
-        Frame one;
+        TendonFrame one;
         Drape s = MiddleParabola();
         s.h1 = c.h1;
         s.x31 = c.x31;
@@ -574,7 +579,7 @@ TEST_F(TendonProfSolver, ControlPointsOfTheDrapeInput) {
     const Slopes supports[] = {{0.01f, 0.01f, false}, {0.01f, 0.012f, true}};
     for (const Slopes& c : supports) {
         SCOPED_TRACE(c.left);
-        Frame two(2);
+        TendonFrame two(2);
         Drape a = MiddleParabola(), b = MiddleParabola();
         a.x33 = 7000;
         a.h4 = a.h3 + 1000 * c.right;

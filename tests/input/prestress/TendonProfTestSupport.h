@@ -56,19 +56,22 @@ inline TendonSpanRecord MakeRecord(const Drape& d) {
 inline Drape MiddleParabola() { return Drape{150, 150, 50, 150, 150, 0, 0, 4000, 8000, 8000}; }
 
 // A frame of equal spans (no cantilevers) of a flat slab.
-struct Frame {
-    explicit Frame(int spans = 1, float length = 8000.0f, float slab = 200.0f, short strips = 1) {
+struct TendonFrame {
+    explicit TendonFrame(int spans = 1, float length = 8000.0f, float slab = 200.0f, short strips = 1) {
         NewFrameSettings settings;
+        settings.structuralSystem = 1;  // a flat plate, no end offsets
         settings.spanCount = static_cast<short>(spans);
         settings.spanLength = length;
         settings.slabDepth = slab;
+        settings.slabPanelWidth = settings.slabDesignWidth = 6000.0f;
         owned = std::make_unique<FrameDataSets>(settings, nullptr);
         sets = owned.get();
         SetStrips(strips);
     }
     // The frame of a document's container.
-    explicit Frame(FrameDataSets* documentSets, short strips = 1) : sets(documentSets) { SetStrips(strips); }
+    explicit TendonFrame(FrameDataSets* documentSets, short strips = 1) : sets(documentSets) { SetStrips(strips); }
     void SetStrips(short strips) {
+        sets->GetSpansDataSet()->RecalculatePositions();
         sets->GetGeneralDataSet()->numOfStrips = strips;
         Prestress().FitTendonGeometry();
         Prestress().UpdateSpanLengths();
@@ -120,6 +123,7 @@ struct Frame {
 class NewFrameOf {
 public:
     NewFrameOf(int spans, float length, float slab) : saved_(TheNewFrameSettings()) {
+        TheNewFrameSettings().structuralSystem = 1;
         TheNewFrameSettings().spanCount = static_cast<short>(spans);
         TheNewFrameSettings().spanLength = length;
         TheNewFrameSettings().slabDepth = slab;
