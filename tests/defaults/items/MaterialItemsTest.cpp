@@ -41,9 +41,11 @@ protected:
 
 TEST_F(MaterialItems, TheListMakesOneItemOfEachMaterialId) {
     for (int id = 24; id <= 40; ++id) {
-        const bool made = id != 25 && id != 30;  // reinforcement choices and decking have their own issue
+        const bool made = id != 25 && id != 30;  // the reinforcement choices (25) and metal decking (30) have no maker yet
         ASSERT_EQ(list->GetItemCount(id), made ? 1 : 0) << id;
-        if (made) EXPECT_EQ(list->GetItem(id)->GetId(), id);
+        if (made) {
+            EXPECT_EQ(list->GetItem(id)->GetId(), id);
+        }
     }
     EXPECT_EQ(Item<DefStrand>(38).StrandKind(), 2);
     EXPECT_EQ(Item<DefPrestressBar>(37).StrandKind(), 1);
@@ -73,7 +75,9 @@ TEST_F(MaterialItems, GridsHaveTheirHeadersTitlesAndCounts) {
         EXPECT_EQ(CUnitFormat::GetColumnCount(s.gridId), s.fields);
         EXPECT_EQ(item->GetRowTitleStringId(s.gridId), s.rowTitleId);
         EXPECT_EQ(item->GetColumnTitleStringId(s.gridId), s.columnTitleId);
-        if (s.columnTitleId) EXPECT_EQ(item->GetColumnTitleFirstColumn(s.gridId), s.headerCols);
+        if (s.columnTitleId) {
+            EXPECT_EQ(item->GetColumnTitleFirstColumn(s.gridId), s.headerCols);
+        }
     }
     // Sub-grids and their owners.
     const struct {
