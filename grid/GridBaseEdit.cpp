@@ -118,7 +118,9 @@ bool CGridBaseView::OnEndEditing(int row, int col) {
         } else {
             if (control == kGridEditControl) ShowCellPrompt(row, col);
             m_bEditing = false;
-            if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+            // Multi-cell entries refresh the other views once, at their end.
+            if (!m_bMultiEntry)
+                if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
         }
     }
     return CGridCore::OnEndEditing(row, col);

@@ -277,6 +277,8 @@ protected:
         port.views.push_back(view.get());
         view->OnInitialUpdate();
         view->FillGrid();
+        view->SetRowTexts(0, {"", "Length", "Depth", "Height", "Factor", "Type", "Count", "Name", "Used", "Picture",
+                              "Location", "Distance"});
         child = std::make_unique<LoggingView>(doc.get(), kChildGrid);
         child->SetWindow(&childWindow);
         port.views.push_back(child.get());
