@@ -721,8 +721,13 @@ void MainWindow::CloseReportWindows(CBaseChildFrame* except) {
 }
 
 void MainWindow::RefreshViews() {
+    // Grid views are rebuilt (new units, a restored undo step), the others
+    // repainted.
     for (CBaseChildFrame* f : ChildFrames())
-        for (CViewWidget* v : f->CollectViews()) v->update();
+        for (CViewWidget* v : f->CollectViews()) {
+            if (DocView* d = v->GetDocView(); d && d->IsGridView()) d->RebuildGrid(nullptr, true);
+            v->update();
+        }
 }
 
 void MainWindow::Beep() { QApplication::beep(); }

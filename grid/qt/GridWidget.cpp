@@ -364,7 +364,10 @@ void CGridViewWidget::ApplyShape() {
         model_->Reset();
     }
     for (int c = 0; c < cols; ++c) {
-        colHeader_->resizeSection(c, v.GetColWidth(hc + c));
+        // A column of drop-down cells takes their button too.
+        bool dropDown = false;
+        for (int r = hr; r < v.RowTotal() && !dropDown; ++r) dropDown = v.IsDropDownCell(r, hc + c);
+        colHeader_->resizeSection(c, v.GetColWidth(hc + c) + (dropDown ? gridwidget::kDropDownButton : 0));
         table_->setColumnHidden(c, v.IsColHidden(hc + c));
     }
     for (int r = 0; r < rows; ++r) {
@@ -448,6 +451,10 @@ void CGridViewWidget::SyncEditor() {
     if (editor_) {
         const QString text = QString::fromStdString(view_->GetControlText());
         if (editor_->text() != text) editor_->setText(text);
+        // The editor shows the cell's colour (a refused value stays red).
+        QPalette pal = editor_->palette();
+        pal.setColor(QPalette::Base, gridwidget::Colour(view_->DescribeCell(row, col, false).interior));
+        editor_->setPalette(pal);
         if (table_->hasFocus() || hasFocus() || (QApplication::focusWidget() == nullptr)) editor_->setFocus();
     }
 }
@@ -457,6 +464,7 @@ void CGridViewWidget::SyncEditor() {
 void CGridViewWidget::PaintCell(QPainter& p, const QRect& rect, int row, int col) const {
     const GridCellPaint d = view_->DescribeCell(row, col, false);
     p.save();
+    p.setClipRect(rect);
     QColor fill = gridwidget::Colour(d.interior);
     if (d.selected && !d.header) fill = QColor((fill.red() + 51) / 2, (fill.green() + 153) / 2, (fill.blue() + 255) / 2);
     p.fillRect(rect, fill);
@@ -556,6 +564,12 @@ void CGridViewWidget::KeyEvent(QKeyEvent* e, bool press) {
         return;
     }
     const QString text = e->text();
+    // While the editor is open the typed keys are its own.
+    if (editor_ && editorIndex_.isValid() && (press || !text.isEmpty())) {
+        QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), e->count());
+        QCoreApplication::sendEvent(editor_, &copy);
+        return;
+    }
     if (press && !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
         v.ProcessKeys(kMsgKeyDown, e->key(), 1, f);
         int row = 0, col = 0;

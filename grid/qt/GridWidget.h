@@ -54,6 +54,11 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
+protected:
+    // The editor's keys and focus belong to the grid view, not to the item
+    // view's own commit and close rules.
+    bool eventFilter(QObject* watched, QEvent* event) override { return false; }
+
 private:
     CGridViewWidget* owner_;
 };

@@ -123,7 +123,7 @@ TEST_F(CommandsTest, DeleteLeavesChoicesMarksPicturesAndHeaders) {
     EXPECT_STREQ(Item().text[0].c_str(), "");
     EXPECT_EQ(Item().choice[0], 2);
     EXPECT_EQ(Item().yesNo[0], 'Y');
-    EXPECT_EQ(Item().picture[0], 242);
+    EXPECT_EQ(Item().picture[0], 273);
     EXPECT_EQ(view->GetValueRowCol(2, 0), "1");
     EXPECT_EQ(host.undo.size(), 1u);
 

@@ -216,13 +216,13 @@ TEST_F(ProtocolTest, CellStatesStyleTheGrid) {
     // Row titles come from the item; a picture field starts the grid one
     // column on only when it is the first field.
     EXPECT_EQ(view->GetValueRowCol(Row(2), 0), "3");
-    EXPECT_EQ(view->GetValueRowCol(Row(0), Col(fPicture)), "#BMP(242)");
+    EXPECT_EQ(view->GetValueRowCol(Row(0), Col(fPicture)), "#BMP(273)");
     EXPECT_EQ(view->GetValueRowCol(Row(0), Col(fYesNo)), "#BMP(274)");
 
     Item().hiddenField = fText;
     view->RebuildGrid(false, true);
     EXPECT_TRUE(view->IsColHidden(Col(fText)));
-    Item().hiddenField = -1;
+    Item().hiddenField = -99;
     view->RebuildGrid(false, true);
     EXPECT_FALSE(view->IsColHidden(Col(fText)));
 }

@@ -72,7 +72,7 @@ public:
             count[r] = 3;
             text[r] = "abc";
             yesNo[r] = 'N';
-            picture[r] = 242;
+            picture[r] = 273;
             location[r] = 1;
             distance[r] = 500.0f;
             title[r] = std::to_string(r + 1).c_str();
@@ -144,7 +144,7 @@ public:
     void Refresh() override { Log("refresh"); }
 
     int records = 3;
-    int hiddenField = -1;
+    int hiddenField = -99;  // none
     int state[3][kFieldCount] = {};
     float mm[3], m[3], ftin[3], number[3], distance[3];
     short choice[3], count[3], yesNo[3], picture[3], location[3];

@@ -21,7 +21,7 @@ QPixmap CTransBmp::LoadPicture(int id) {
     const QString text = QString::fromStdString(label);
     QFontMetrics fm(f);
     QPixmap out(std::max(fm.horizontalAdvance(text) + 4, 8), fm.height() + 2);
-    out.fill(QColor(0, 255, 0));
+    out.fill(Qt::transparent);
     QPainter p(&out);
     p.setFont(f);
     p.setPen(Qt::black);
@@ -37,7 +37,8 @@ bool CTransBmp::LoadBitmap(int resourceId) {
 }
 
 QPixmap CTransBmp::TransparentPixmap() const {
-    if (pixmap_.isNull()) return pixmap_;
+    // A picture made with its own transparency (a unit label) keeps it.
+    if (pixmap_.isNull() || pixmap_.hasAlphaChannel()) return pixmap_;
     if (mask_.isNull()) {
         const QImage image = pixmap_.toImage();
         mask_ = QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, 0), Qt::MaskInColor));
