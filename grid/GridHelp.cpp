@@ -6,7 +6,7 @@
 
 namespace gridhelp {
 
-namespace {
+namespace anchors {
 
 const std::vector<const char*>& DesignZoneAnchors() {
     static const std::vector<const char*> a = {
@@ -60,11 +60,11 @@ std::string Lookup(const std::vector<const char*>& table, int index) {
     return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)] : std::string();
 }
 
-}  // namespace
+}  // namespace anchors
 
-std::string DesignZoneAnchor(int dataColumn) { return Lookup(DesignZoneAnchors(), dataColumn); }
+std::string DesignZoneAnchor(int dataColumn) { return anchors::Lookup(anchors::DesignZoneAnchors(), dataColumn); }
 
-std::string UserBarAnchor(int dataColumn) { return Lookup(UserBarAnchors(), dataColumn); }
+std::string UserBarAnchor(int dataColumn) { return anchors::Lookup(anchors::UserBarAnchors(), dataColumn); }
 
 std::string HelpAddress(const std::string& topic, const std::string& anchor) {
     return anchor.empty() ? topic : topic + "#" + anchor;

@@ -6,9 +6,7 @@
 
 namespace loadcombo {
 
-namespace {
 constexpr int kFrameDocKind = 229;
-}  // namespace
 
 CGridDataItem* CurrentLoadCombo() {
     CDruxDoc* doc = DocHost().GetCurrentDoc(kFrameDocKind);

@@ -5,9 +5,7 @@
 
 namespace grid_qt {
 
-namespace {
 constexpr int kSpansGrid = 1;
-}  // namespace
 
 void RegisterGridViews() {
     // The spans table of a frame: grid 1 of the spans data set (item 1).

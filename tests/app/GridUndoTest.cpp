@@ -8,7 +8,7 @@
 #include "document/DocumentHost.h"
 #include "tests/grid/GridTestSupport.h"
 
-namespace {
+namespace gridundo_test {
 
 using namespace gridtest;
 
@@ -64,4 +64,4 @@ TEST_F(GridUndoTest, OneCommandIsOneStep) {
     EXPECT_FALSE(frame->OnUndo());
 }
 
-}  // namespace
+}  // namespace gridundo_test

@@ -4,7 +4,7 @@
 #include "graphics/FontProvider.h"
 #include "platform/Archive.h"
 
-namespace {
+namespace fontprovider_test {
 
 TEST(FontProviderTest, GridFontsStartAsThePointFontAndRoundTrip) {
     CFontProvider::ResetFonts();
@@ -48,4 +48,4 @@ TEST(FontProviderTest, OldFilesCopyTheScreenFontAndAnEmptyFaceResets) {
     EXPECT_EQ(CFontProvider::GetOutputLogFont(false).faceName, "Arial");
 }
 
-}  // namespace
+}  // namespace fontprovider_test

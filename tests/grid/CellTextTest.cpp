@@ -8,7 +8,7 @@
 #include "platform/Ports.h"
 #include "reports/WrappedText.h"
 
-namespace {
+namespace celltext_test {
 
 TEST(CellTextTest, ExpressionsTakeArithmeticOnly) {
     struct Case {
@@ -26,7 +26,9 @@ TEST(CellTextTest, ExpressionsTakeArithmeticOnly) {
     for (const Case& c : cases) {
         double v = 0;
         EXPECT_EQ(EvaluateExpression(c.text, v), c.ok) << c.text;
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
     }
 }
 
@@ -156,4 +158,4 @@ TEST(WrappedTextTest, HeadingsTakeTheLayoutNearestTheGoldenRatio) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(list.GetItem(i)->GetLines(dc), std::min(most, words[i])) << i;
 }
 
-}  // namespace
+}  // namespace celltext_test

@@ -6,7 +6,7 @@
 #include "tests/grid/GridTestSupport.h"
 #include "ui/DlgBase.h"
 
-namespace {
+namespace gridcommands_test {
 
 using namespace gridtest;
 
@@ -214,4 +214,4 @@ TEST_F(CommandsTest, UndoLabelsNameTheGridAndTheField) {
     EXPECT_EQ(host.undo[2], Label("extra:Repeat Data"));
 }
 
-}  // namespace
+}  // namespace gridcommands_test

@@ -8,7 +8,7 @@
 #include "grid/GridParentView.h"
 #include "tests/grid/GridTestSupport.h"
 
-namespace {
+namespace gridnavigation_test {
 
 using namespace gridtest;
 
@@ -287,4 +287,4 @@ TEST_F(NavigationTest, AParentViewReportsItsRecordToTheGraphicsPanes) {
     EXPECT_EQ(w.left.calls, (std::vector<std::string>{"record 2", "rebuild"}));
 }
 
-}  // namespace
+}  // namespace gridnavigation_test

@@ -7,7 +7,7 @@
 #include "document/ColoredCellList.h"
 #include "tests/grid/GridTestSupport.h"
 
-namespace {
+namespace gridprotocol_test {
 
 using namespace gridtest;
 
@@ -256,4 +256,4 @@ TEST_F(ProtocolTest, DeactivationStoresTheEditBeforeAnotherViewIsActive) {
     EXPECT_FALSE(view->IsEditing());
 }
 
-}  // namespace
+}  // namespace gridprotocol_test

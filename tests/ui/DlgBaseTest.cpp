@@ -5,7 +5,7 @@
 #include "platform/Ports.h"
 #include "ui/DlgBase.h"
 
-namespace {
+namespace dlgbase_test {
 
 class LengthDialog : public CDlgBase {
 public:
@@ -187,4 +187,4 @@ TEST_F(DlgBaseTest, HeadlessDialogsRunTheirScript) {
     EXPECT_FLOAT_EQ(e.length, 3000.0f);
 }
 
-}  // namespace
+}  // namespace dlgbase_test

@@ -7,7 +7,7 @@
 #include "platform/Ports.h"
 #include "tests/grid/GridTestSupport.h"
 
-namespace {
+namespace smallloaddialogs_test {
 
 // A load-combination item with the layout of the design-code defaults:
 // grid 23 (records 0-4, fields 0-1) and grid 130 (records 0-3, fields 0-8).
@@ -136,4 +136,4 @@ TEST_F(SmallDialogsTest, TheRepeatConfirmationAnswersWithItsButton) {
     EXPECT_EQ(d.DoModal(), kIdCancel);
 }
 
-}  // namespace
+}  // namespace smallloaddialogs_test

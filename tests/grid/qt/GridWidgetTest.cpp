@@ -14,7 +14,7 @@
 #include "tests/grid/GridTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
-namespace {
+namespace gridwidget_test {
 
 using namespace gridtest;
 
@@ -196,4 +196,4 @@ TEST_F(GridWidgetTest, TheGridShowsItsPictureRowUnitsAndMarks) {
     EXPECT_GT(coloured, 5);
 }
 
-}  // namespace
+}  // namespace gridwidget_test

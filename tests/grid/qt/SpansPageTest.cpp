@@ -20,7 +20,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
 
-namespace {
+namespace spanspage_test {
 
 std::string ShotPath(const std::string& name) {
     std::string path = DRUX_BINARY_DIR;
@@ -146,4 +146,4 @@ TEST_F(SpansPageTest, TheSpansTableShowsWhatTheSpansDataSetDescribes) {
     ASSERT_TRUE(GetMainFrame()->OnRedo());
 }
 
-}  // namespace
+}  // namespace spanspage_test
