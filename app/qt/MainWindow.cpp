@@ -238,6 +238,7 @@ void MainWindow::CreateActions() {
     actions_[12772]->setShortcut(QKeySequence("Alt+2"));
     actions_[12773]->setShortcut(QKeySequence("Alt+3"));
     actions_[32931]->setShortcut(QKeySequence("F1"));
+    actions_[33544]->setShortcut(QKeySequence("Ctrl+H"));
     actions_[1223]->setShortcut(QKeySequence("Ctrl+Z"));
     actions_[1224]->setShortcut(QKeySequence("Ctrl+Y"));
 }
@@ -282,6 +283,7 @@ void MainWindow::CreateMenus() {
     item(window, 70240, 57650);
     QMenu* help = menuBar()->addMenu(S(70241));
     item(help, 70242, 32931);
+    help->addAction(CommandAction(33544));
     RebuildRecentMenu();
 }
 
@@ -416,6 +418,13 @@ void MainWindow::ShowMainFrameMaximized() {
 void MainWindow::OnCommand(int id) {
     CDRUXWApp& app = TheApp();
     CMainFrame* mf = GetMainFrame();
+    // F1 in an input view opens the view's page.
+    if (id == 32931)
+        if (auto* grid = dynamic_cast<CGridBaseView*>(ActiveDocView()))
+            if (!grid->GetHelpTopic().empty()) {
+                grid->OnHelpInfo();
+                return;
+            }
     // A command goes to the active view first.
     if (id != 1223 && id != 1224)
         if (DocView* view = ActiveDocView())

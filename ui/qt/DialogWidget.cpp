@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -50,6 +51,7 @@ CDialogWidget::~CDialogWidget() {
 void CDialogWidget::Build() {
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(32);  // room for the unit labels right of the edits
+    layout->setContentsMargins(11, 11, 40, 11);
     for (const DlgControl& c : dialog_.GetControls()) {
         QWidget* w = nullptr;
         const int id = c.id;
@@ -232,6 +234,8 @@ void CDialogWidget::AfterEvent() {
 }
 
 int QtDialogPort::RunModal(CDlgBase& dialog) {
+    // The view that asked is active again after the dialog.
+    QPointer<QWidget> focus = QApplication::focusWidget();
     CDialogWidget w(dialog, QApplication::activeWindow());
     dialog.OnInitDialog();
     w.SyncAll();
@@ -240,5 +244,6 @@ int QtDialogPort::RunModal(CDlgBase& dialog) {
     if (!dialog.IsEnded()) dialog.OnCancel();
     dialog.OnDestroy();
     dialog.SetWindow(nullptr);
+    if (focus) focus->setFocus();
     return dialog.GetResult();
 }
