@@ -186,6 +186,11 @@ bool MainWindow::CreateMainFrame() {
     CPropertiesTreeDoc::GetInstance()->SelectUnitsNode(unitsItem);
     GetMainFrame()->SetUnitSystem(unitsItem, false);
     GetMainFrame()->CreateUndoList(CConfigSetting::GetUndoLevels());
+    // Menus and tool-bar buttons follow the active view's update rules.
+    auto* idle = new QTimer(this);
+    idle->setObjectName("CommandStateTimer");
+    connect(idle, &QTimer::timeout, this, &MainWindow::UpdateEditMenu);
+    idle->start(250);
     minuteTimer_ = new QTimer(this);
     minuteTimer_->setObjectName("Timer2");
     minuteTimer_->start(60000);
@@ -1105,14 +1110,15 @@ void MainWindow::UpdateEditMenu() {
         a->setText(Q(redo.text.substr(0, redo.text.find('\t'))));
         a->setEnabled(redo.enabled);
     }
+    // The commands the active view has rules for; without a view that
+    // answers they are disabled.
     DocView* view = ActiveDocView();
-    for (int id : {57635, 57634, 57637}) {
+    for (int id : {57635, 57634, 57637, 12781, 12784}) {
         QAction* a = CommandAction(id);
         if (!a) continue;
         DocCommandState state;
-        state.enabled = false;
-        if (view) view->OnUpdateCommand(id, state);
-        a->setEnabled(state.enabled);
+        const bool handled = view && view->OnUpdateCommand(id, state);
+        a->setEnabled(handled && state.enabled);
     }
 }
 

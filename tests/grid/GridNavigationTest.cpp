@@ -196,6 +196,23 @@ TEST_F(NavigationTest, ColumnsAndRowsAreSizedToWhatTheyShow) {
     EXPECT_GE(view->GetColWidth(Col(fText)), 7 * 3 + 13);
 }
 
+TEST_F(NavigationTest, SuspendedDrawingHoldsTheRebuildOfTheViewAndItsGroup) {
+    view->SuspendDrawing(true, true);
+    EXPECT_TRUE(view->IsDrawingSuspended());
+    EXPECT_TRUE(child->IsDrawingSuspended());
+    Item().mm[0] = 4321.0f;
+    view->RebuildGrid(false, true);
+    EXPECT_EQ(view->GetValueRowCol(2, 1), "1000");
+    view->SuspendDrawing(false, true);
+    EXPECT_FALSE(child->IsDrawingSuspended());
+    view->RebuildGrid(false, true);
+    EXPECT_EQ(view->GetValueRowCol(2, 1), "4321");
+    // After a row was added the current cell goes to the last row.
+    view->SetCurrentCell(2, 3, 0);
+    view->GoToLastRow();
+    EXPECT_EQ(Current(*view), std::make_pair(4, 3));
+}
+
 class HelpView : public CGridBaseView {
 public:
     using CGridBaseView::CGridBaseView;
