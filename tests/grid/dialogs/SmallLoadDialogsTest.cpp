@@ -1,6 +1,7 @@
 // The building type, wind load, number-of-loads and repeat-confirm dialogs.
 #include <gtest/gtest.h>
 
+#include "defaults/items/DefLoadCombo.h"
 #include "document/DocumentHost.h"
 #include "grid/dialogs/LoadComboDefaults.h"
 #include "grid/dialogs/SmallLoadDialogs.h"
@@ -9,32 +10,24 @@
 
 namespace smallloaddialogs_test {
 
-// A load-combination item with the layout of the design-code defaults:
-// grid 23 (records 0-4, fields 0-1) and grid 130 (records 0-3, fields 0-8).
-class ComboItem : public CGridDataItem {
-public:
-    ComboItem() {
-        id = 23;
-        for (int r = 0; r < 5; ++r)
-            for (int f = 0; f < 2; ++f) ultimate[r][f] = 1.0f + r + f / 10.0f;
-        for (int r = 0; r < 4; ++r)
-            for (int f = 0; f < 9; ++f) partial[r][f] = 0.1f * (f + 1) + r * 0.01f;
-    }
-    bool GetCellValuePointer(CellValueRef& v, int col, int row, int gridId, int sub, DocView* view) override {
-        if (gridId == 23 && row >= 0 && row < 5 && col >= 0 && col < 2) v = CellValueRef(&ultimate[row][col]);
-        else if (gridId == 130 && row >= 0 && row < 4 && col >= 0 && col < 9) v = CellValueRef(&partial[row][col]);
-        else return false;
-        return true;
-    }
-    float ultimate[5][2];
-    float partial[4][9];
-};
+// The design code's load-combination item with known factors: ultimate
+// factors 1 to 5 (adverse), 1.1 and 2.1 (beneficial); partial factors
+// 0.1 x (field + 1) + 0.01 x record.
+DefLoadCombo* MakeCombo() {
+    auto* combo = new DefLoadCombo();
+    for (int r = 0; r < 5; ++r) combo->adverseFactors[r] = 1.0f + r;
+    combo->beneficialFactors[0] = 1.1f;
+    combo->beneficialFactors[1] = 2.1f;
+    for (int r = 0; r < 4; ++r)
+        for (int f = 0; f < 10; ++f) combo->PartialFactors(r)->At(f) = 0.1f * (f + 1) + r * 0.01f;
+    return combo;
+}
 
 class ComboDoc : public gridtest::TestDoc {
 public:
-    ComboDoc() { list.AddItem(combo = new ComboItem()); }
+    ComboDoc() { list.AddItem(combo = MakeCombo()); }
     CGridDataItem* GetDataItem(int id, int index) override { return id == 23 ? combo : TestDoc::GetDataItem(id, index); }
-    ComboItem* combo;
+    DefLoadCombo* combo;
 };
 
 class SmallDialogsTest : public ::testing::Test {
@@ -102,7 +95,7 @@ TEST_F(SmallDialogsTest, WindFactorsComeFromTheDefaultsAndTakePlainNumbers) {
     EXPECT_TRUE(d.IsEnded());
     EXPECT_FLOAT_EQ(d.combinationFactor, 1.25f);
     loadcombo::WriteWindFactors(doc.combo, d.ulsSlsFactor, d.combinationFactor, d.shortTermFactor);
-    EXPECT_FLOAT_EQ(doc.combo->partial[0][8], 1.25f);
+    EXPECT_FLOAT_EQ(doc.combo->partialFactorsTc.Get(8), 1.25f);
 }
 
 TEST_F(SmallDialogsTest, TheNumberOfLoadsStaysWithinOneToNinetyNine) {
