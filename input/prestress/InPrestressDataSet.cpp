@@ -10,8 +10,12 @@
 #include "input/prestress/TendonProf.h"
 #include "model/FrameModel.h"
 #include "platform/Archive.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
 
 namespace prestressset {
+
+constexpr int kMaterialInUseMessage = 33636;
 
 // The frame's strips and span slots as the tendon tables take them.
 struct TableShape {
@@ -49,7 +53,11 @@ void RequireTendonExtent(Archive& ar, const MultiDimArray<T>& table, int tendons
 }  // namespace prestressset
 
 InPrestressDataSet::InPrestressDataSet()
-    : checkLeftAnchorage(0, 1, 3), checkRightAnchorage(0, 1, 3), profileCalcState(0, 1, 3) {
+    : checkLeftAnchorage(0, 1, 3),
+      checkRightAnchorage(0, 1, 3),
+      profileCalcState(0, 1, 3),
+      tendonMaterialKind(0, 1),
+      tendonMaterialRow(0, 1) {
     id = 16;
     CreateTendonGeometry();
     tendonProf = new TendonProf();
@@ -57,7 +65,11 @@ InPrestressDataSet::InPrestressDataSet()
 }
 
 InPrestressDataSet::InPrestressDataSet(const NewFrameSettings& settings, FrameDataSets* owner)
-    : checkLeftAnchorage(0, 1, 3), checkRightAnchorage(0, 1, 3), profileCalcState(0, 1, 3) {
+    : checkLeftAnchorage(0, 1, 3),
+      checkRightAnchorage(0, 1, 3),
+      profileCalcState(0, 1, 3),
+      tendonMaterialKind(0, 1),
+      tendonMaterialRow(0, 1) {
     id = 16;
     itemList = owner;
     CreateTendonGeometry();
@@ -72,7 +84,9 @@ InPrestressDataSet::InPrestressDataSet(const InPrestressDataSet& other)
       chartStale(other.chartStale),
       checkLeftAnchorage(other.checkLeftAnchorage),
       checkRightAnchorage(other.checkRightAnchorage),
-      profileCalcState(other.profileCalcState) {
+      profileCalcState(other.profileCalcState),
+      tendonMaterialKind(other.tendonMaterialKind),
+      tendonMaterialRow(other.tendonMaterialRow) {
     CopyTendonGeometry(other);
     if (other.tendonProf) tendonProf = static_cast<TendonProf*>(other.tendonProf->Clone(nullptr));
     frameModel = other.frameModel ? new FrameModel(*other.frameModel, other.frameModel->GetDataSets())
@@ -90,6 +104,8 @@ InPrestressDataSet& InPrestressDataSet::operator=(const InPrestressDataSet& othe
     checkLeftAnchorage = other.checkLeftAnchorage;
     checkRightAnchorage = other.checkRightAnchorage;
     profileCalcState = other.profileCalcState;
+    tendonMaterialKind = other.tendonMaterialKind;
+    tendonMaterialRow = other.tendonMaterialRow;
     CopyTendonGeometry(other);
     delete tendonProf;
     tendonProf = copy;
@@ -121,6 +137,8 @@ void InPrestressDataSet::ResizeForTendons() {
     checkLeftAnchorage.Resize(tendonCount + 1, 3);
     checkRightAnchorage.Resize(tendonCount + 1, 3);
     profileCalcState.Resize(tendonCount + 1, 3);
+    tendonMaterialKind.Resize(tendonCount + 1);
+    tendonMaterialRow.Resize(tendonCount + 1);
     const int tendons = tendonCount + 1;
     prestressset::ResizeTendonSlots(firstSpan, tendons);
     prestressset::ResizeTendonSlots(lastSpan, tendons);
@@ -130,6 +148,48 @@ void InPrestressDataSet::ResizeForTendons() {
     prestressset::ResizeTendonSlots(ductMaterial, tendons);
     prestressset::ResizeTendonSlots(reverseCurve, tendons);
     prestressset::ResizeTendonSlots(profileStatus, tendons);
+}
+
+void InPrestressDataSet::SetTendonMaterial(int tendon, short kind, short row) {
+    tendonMaterialKind.At(tendon) = kind;
+    tendonMaterialRow.At(tendon) = row;
+}
+
+bool InPrestressDataSet::IsMaterialRowUsed(int first, int count, int kind) {
+    for (int t = 1; t <= tendonCount; ++t) {
+        const int row = tendonMaterialRow.Get(t);
+        if (tendonMaterialKind.Get(t) == kind && row >= first && row <= first + count - 1) {
+            plat::Ui().MessageBox(LoadStr(prestressset::kMaterialInUseMessage), plat::MsgOk | plat::MsgIconWarning);
+            return true;
+        }
+    }
+    return false;
+}
+
+void InPrestressDataSet::OnMaterialRowInserted(int row, int kind) {
+    for (int t = 1; t <= tendonCount; ++t)
+        if (tendonMaterialKind.Get(t) == kind && tendonMaterialRow.Get(t) >= row)
+            tendonMaterialRow.At(t) = static_cast<short>(tendonMaterialRow.Get(t) + 1);
+    Update();
+    MarkForUpdate(16);
+}
+
+void InPrestressDataSet::OnMaterialRowsDeleted(int kind, int first, int count) {
+    for (int t = 1; t <= tendonCount; ++t)
+        if (tendonMaterialKind.Get(t) == kind && tendonMaterialRow.Get(t) > first + count - 1)
+            tendonMaterialRow.At(t) = static_cast<short>(tendonMaterialRow.Get(t) - count);
+    Update();
+    MarkForUpdate(16);
+}
+
+void InPrestressDataSet::OnStrandPropertiesChanged() {
+    RecalculateAllTendons();
+    MarkForUpdate(112);
+}
+
+void InPrestressDataSet::OnPretensionedPropertiesChanged() {
+    RecalculateAllTendons();
+    for (int id : {16, 110, 111, 112, 113}) MarkForUpdate(id);
 }
 
 void InPrestressDataSet::GetTendonAndStrip(int row, short* tendon, short* strip) const {
@@ -336,6 +396,7 @@ void InPrestressDataSet::Serialize(Archive& ar) {
     saved.CopyTendonGeometry(*this);
     const MultiDimArray<int> savedLeftChecks(checkLeftAnchorage), savedRightChecks(checkRightAnchorage),
         savedStates(profileCalcState);
+    const MultiDimArray<short> savedKinds(tendonMaterialKind), savedRows(tendonMaterialRow);
 
     tendonCount = tendons;
     frameLength = length;
@@ -350,6 +411,8 @@ void InPrestressDataSet::Serialize(Archive& ar) {
     checkLeftAnchorage.Resize(tendonCount + 1, 3);
     checkRightAnchorage.Resize(tendonCount + 1, 3);
     profileCalcState.Resize(tendonCount + 1, 3);
+    tendonMaterialKind.Resize(tendonCount + 1);
+    tendonMaterialRow.Resize(tendonCount + 1);
     ductMaterial.Resize(tendonCount + 1, 3);
     profileStatus.Resize(tendonCount + 1, leftAnchoragePosition.GetExtent(1));
     try {
@@ -363,6 +426,8 @@ void InPrestressDataSet::Serialize(Archive& ar) {
         checkLeftAnchorage = savedLeftChecks;
         checkRightAnchorage = savedRightChecks;
         profileCalcState = savedStates;
+        tendonMaterialKind = savedKinds;
+        tendonMaterialRow = savedRows;
         throw;
     }
 }

@@ -83,6 +83,24 @@ public:
     bool UpdateTendonsAtSupport(int support, int kind, int mark);
     void UpdateTendonsForSpan(int row, int bothEnds) {}
 
+    // ---- tendon materials: each tendon refers to a row of a size table of
+    // the frame's materials by the kind of steel (0 strand, 1 prestressing
+    // bar, 2 wire) and the row.
+    short GetTendonMaterialKind(int tendon) const { return tendonMaterialKind.Get(tendon); }
+    short GetTendonMaterialRow(int tendon) const { return tendonMaterialRow.Get(tendon); }
+    void SetTendonMaterial(int tendon, short kind, short row);
+    // True, after message 33636, when a tendon of the kind uses one of the
+    // rows first .. first + count - 1.
+    bool IsMaterialRowUsed(int first, int count, int kind);
+    // The tendons keep their material when a row of the kind is inserted
+    // or rows are deleted before theirs.
+    void OnMaterialRowInserted(int row, int kind);
+    void OnMaterialRowsDeleted(int kind, int first, int count);
+    // The materials' strand, wire or bar sizes / their pretensioned, bonded
+    // or unbonded tendon data changed: the tendons are recomputed.
+    void OnStrandPropertiesChanged();
+    void OnPretensionedPropertiesChanged();
+
     short tendonCount = 0;
     int chartStale = 0;
     MultiDimArray<int> checkLeftAnchorage;   // (tendon, strip)
@@ -90,6 +108,8 @@ public:
     // (tendon, strip): 1 while the recalculation of the tendon's profile is
     // pending; the profile calculation clears it.
     MultiDimArray<int> profileCalcState;
+    MultiDimArray<short> tendonMaterialKind;  // (tendon)
+    MultiDimArray<short> tendonMaterialRow;   // (tendon)
 
     // ================================================ tendon geometry
     // Rebuilds spanLength, spanPosition and frameLength from the spans: span
