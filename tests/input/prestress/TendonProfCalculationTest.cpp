@@ -141,7 +141,9 @@ TEST_F(TendonProfCalculation, ShortSectionsGetNoPoints) {
         p.pointCounts.At(t, 1, 1) = 0;
         p.AddSectionPoints(0, t, 1, 1, 100.0f, 100.0f + c.length);
         EXPECT_EQ(p.pointCounts.Get(t, 1, 1), c.added);
-        if (c.added > 0) EXPECT_FLOAT_EQ(p.pointX.Get(t, 1, 1, c.added), c.length);
+        if (c.added > 0) {
+            EXPECT_FLOAT_EQ(p.pointX.Get(t, 1, 1, c.added), c.length);
+        }
     }
     // A harp span whose two point-load positions coincide: the middle
     // section has no length and no points.
