@@ -5,6 +5,7 @@
 
 #include "document/dataset/NewFrameSettings.h"
 #include "foundation/UnitContext.h"
+#include "grid/GridHost.h"
 #include "platform/StringTable.h"
 
 namespace newframedlg {
@@ -696,6 +697,7 @@ bool CNewFrameDialog::OnCommand(int id) {
         OnMetalDecking();
         return true;
     case kHelp:
+        TheGridHost().ShowHelpTopic("frame_input_dialog.htm");
         return true;
     default:
         return CDlgBase::OnCommand(id);
