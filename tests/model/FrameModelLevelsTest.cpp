@@ -268,6 +268,14 @@ TEST_F(FrameModelLevels, PointsWhoseLevelsCannotBeFoundAreReported) {
             EXPECT_EQ(e->gridId, 16);
         }
         EXPECT_FLOAT_EQ(m.concreteLevels.Get(1, 2, 0, 1), strips == 1 ? 0.0f : 250.0f);
+
+        // The void along the whole frame: every query fails.
+        f.sets->GetElementsDataSet()->elementRecords.At(0, v).rightReferenceColumn = 4;
+        f.sets->ClearErrors();
+        EXPECT_EQ(m.ComputeConcreteLevelsAtPoints(0), 1);
+        EXPECT_EQ(f.sets->GetErrorCount(), 0);
+        EXPECT_EQ(m.ComputeConcreteLevelsAtPoints(1), 0);
+        EXPECT_EQ(f.sets->GetErrorCount(), strips == 1 ? 4 : 8);
     }
 }
 
@@ -335,6 +343,20 @@ TEST_F(FrameModelLevels, SectionShapesAtALocation) {
         EXPECT_EQ(list.GetAt(i)->IsSolid(), 0) << i;
     }
     EXPECT_NEAR(list.GetArea(), 1.2e6 - 3 * 3.14159265 * 900, 0.5);
+
+    // An element's section varies linearly between the points: its centre
+    // 100 deep at the frame's start and 160 at its end.
+    const int index = ducts + f.sets->GetElementsDataSet()->GetElementCount(0);
+    m.elementSections.At(2, index, 0).value1 = 160.0f;
+    FrameSectionRecord r;
+    short point = 1, element = ducts;
+    m.GetElementSectionAt(6000.0f, 1, &point, 1, &element, &r);
+    EXPECT_FLOAT_EQ(r.after.circleDepth, 115.0f);
+    EXPECT_FLOAT_EQ(r.before.circleDepth, 115.0f);
+    EXPECT_FLOAT_EQ(r.after.circleDiameter, 60.0f);
+    EXPECT_EQ(point, 1);
+    m.GetElementSectionAt(0.005f, 1, &point, 1, &element, &r);
+    EXPECT_FLOAT_EQ(r.after.circleDepth, 100.0f);
 
     // A part whose flags give kinds 9 to 12 is concrete of code 2 here.
     f.layers()->layerReserved.At(1, 3) = 8;
