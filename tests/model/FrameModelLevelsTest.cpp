@@ -16,7 +16,7 @@ using modeltest::Frame;
 using sectiontest::AddElement;
 using sectiontest::SetTrapezoidSection;
 
-namespace {
+namespace frame_model_levels_test {
 
 using FrameModelLevels = frametest::FrameFixture;
 
@@ -407,4 +407,4 @@ TEST_F(FrameModelLevels, PointLookups) {
     EXPECT_EQ(dm.FindStripPointNear(2.0f, 100), 0);
 }
 
-}  // namespace
+}  // namespace frame_model_levels_test

@@ -18,7 +18,7 @@ using modeltest::Frame;
 using sectiontest::Properties;
 using sectiontest::Section;
 
-namespace {
+namespace frame_model_properties_test {
 
 using FrameModelProperties = frametest::FrameFixture;
 
@@ -509,4 +509,4 @@ TEST_F(FrameModelPropertiesFile, AReopenedFrameHasTheSameSections) {
     EXPECT_NEAR(before[4].props.area, 6000 * 250 + 400 * 350, 1e-2);
 }
 
-}  // namespace
+}  // namespace frame_model_properties_test

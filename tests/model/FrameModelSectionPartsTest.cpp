@@ -8,7 +8,7 @@
 
 #include "model/FrameModel.h"
 
-namespace {
+namespace section_parts_test {
 
 constexpr double kPi = 3.14159265358979;
 
@@ -226,8 +226,9 @@ TEST(GrossSectionProperties, OfSingleRowsWorkedByHand) {
         EXPECT_EQ(c.got.result, c.want.result) << c.what;
         EXPECT_NEAR(c.got.area, c.want.area, std::max(1e-3, c.want.area * 1e-6)) << c.what;
         EXPECT_NEAR(c.got.centroid, c.want.centroid, 1e-3) << c.what;
-        if (c.want.result == 1)
+        if (c.want.result == 1) {
             EXPECT_NEAR(c.got.secondMoment, c.want.secondMoment, std::max(1.0, c.want.secondMoment * 1e-6)) << c.what;
+        }
         EXPECT_NEAR(c.got.notionalSize, c.want.notionalSize, 1e-2) << c.what;
         EXPECT_FLOAT_EQ(static_cast<float>(c.got.top), static_cast<float>(c.want.top)) << c.what;
         EXPECT_FLOAT_EQ(static_cast<float>(c.got.bottom), static_cast<float>(c.want.bottom)) << c.what;
@@ -265,4 +266,4 @@ TEST(GrossSectionProperties, RowsOfTheRebuiltTableMatchTheEarlierListing) {
     EXPECT_EQ(empty.MatchSectionPart(3), 0);
 }
 
-}  // namespace
+}  // namespace section_parts_test

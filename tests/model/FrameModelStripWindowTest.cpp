@@ -7,7 +7,7 @@
 
 #include "model/FrameModel.h"
 
-namespace {
+namespace strip_window_test {
 
 using Row = std::vector<float>;  // columns 0 to 8
 
@@ -203,4 +203,4 @@ TEST(StripWindow, RowsRebuiltAsTrapezoidStrips) {
     EXPECT_EQ(bottom, -7);
 }
 
-}  // namespace
+}  // namespace strip_window_test
