@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "document/DocumentHost.h"
-#include "defaults/DefGeneral.h"
+#include "defaults/items/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"

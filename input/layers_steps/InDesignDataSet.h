@@ -5,6 +5,7 @@
 // based on" choice (0 to 4) and the pattern live load setting.
 #pragma once
 
+#include "defaults/items/EarthquakeDesignRecord.h"
 #include "document/dataset/FrameItemDataSet.h"
 
 class FrameDataSets;
@@ -27,4 +28,9 @@ public:
 
     short lossCalculationBasis = 0;
     short patternLiveLoad = 0;
+
+    // ---- earthquake design of the frame (what the design-code defaults of
+    // old frame files need; see document/dataset/FrameDefaultItemsLink.cpp)
+    short earthquakeDesign = 0;  // 0 none, 1 moderate risk, 2 high risk
+    EarthquakeDesignRecord earthquakeRecord;
 };
