@@ -174,3 +174,27 @@ struct GridShape {
 };
 
 }  // namespace itemtest
+
+namespace itemtest {
+
+// A design-code or materials document that owns its defaults list, as the
+// defaults documents do (the frame takes its copies from such a document).
+class DefaultsDoc : public CDruxDoc {
+public:
+    explicit DefaultsDoc(int kind) : kind_(kind) {
+        if (kind == 259) list_ = std::make_unique<CDesignCodeDataItemList>(this);
+        else list_ = std::make_unique<CMaterialDataItemList>(this);
+    }
+    int GetTemplateId() const override { return kind_; }
+    std::string GetFileExtension() const override { return kind_ == 259 ? "kdc" : "kmc"; }
+    CGridDataItemList* GetItemList() override { return list_.get(); }
+    CGridDataItemList* GetDataItemList() override { return list_.get(); }
+    CGridDataItem* GetDataItem(int id, int index) override { return list_->GetItem(id, index); }
+    CGridDataItemList& List() { return *list_; }
+
+private:
+    int kind_;
+    std::unique_ptr<CGridDataItemList> list_;
+};
+
+}  // namespace itemtest
