@@ -10,6 +10,7 @@
 #include "defaults/items/DefUnbondedMonoStrand.h"
 #include "defaults/items/DefUnbondedMultiStrand.h"
 #include "foundation/UnitConverter.h"
+#include "foundation/UnitFormat.h"
 #include "platform/StringTable.h"
 #include "tests/defaults/items/ItemTestSupport.h"
 
@@ -158,12 +159,14 @@ TEST_F(StrandSizes, SizeLabelsNameTheSizeForTheTree) {
     strand.sizes.At(0).diameter = 12.7f;
     strand.sizes.At(1).diameter = 15.2f;
     strand.sizes.At(1).description = "Super";
+    // The diameter in the length unit of the grid's column in the format in use.
+    const int unit = CUnitFormatProvider::GetFormatInUse()->GetColumnUnit(31, 1);
     std::string d0, d1;
-    UnitConverter::FormatValue(12.7f, 694, d0, true);
-    UnitConverter::FormatValue(15.2f, 694, d1, true);
+    UnitConverter::FormatValue(12.7f, unit, d0, true);
+    UnitConverter::FormatValue(15.2f, unit, d1, true);
+    EXPECT_FALSE(d0.empty());
     EXPECT_EQ(strand.GetSizeLabel(31, 0), "Size 1: " + d0);
     EXPECT_EQ(strand.GetSizeLabel(31, 1), "Size 2: " + d1 + " Super");
-    EXPECT_NE(d0.find("mm"), std::string::npos);
     EXPECT_EQ(strand.GetSizeLabel(31, 2), "");
     EXPECT_EQ(strand.GetSizeLabel(31, -1), "");
 }
