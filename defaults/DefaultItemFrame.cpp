@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "defaults/InConcreteDataSet.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/decking/DefMetalDecking.h"
 #include "defaults/items/DefBondedStrand.h"
 #include "defaults/items/DefCarbonFiber.h"
 #include "defaults/items/DefDeflection.h"
@@ -51,6 +52,7 @@ std::map<int, ItemMaker>& Makers() {
         {27, &MakeItem<DefReinBar>},
         {28, &MakeItem<DefMesh>},
         {29, &MakeItem<DefCarbonFiber>},
+        {30, &MakeItem<DefMetalDecking>},
         {31, &MakeItemOfId<DefStrand>},
         {32, &MakeItemOfId<DefBondedStrand>},
         {33, &MakeItemOfId<DefBondedStrand>},

@@ -68,6 +68,10 @@ public:
     virtual void ClearText() {}
     virtual void AppendLine(const std::string& line) {}
 
+    // Grid view: the record of the grid that its own linked grid follows
+    // (the second linked index of its data-item calls); 0 in the base.
+    virtual int GetSecondLinkedIndex() const { return 0; }
+
     // Closes the view's child frame.
     virtual void CloseFrame() {}
 };
