@@ -10,6 +10,7 @@
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
 #include "defaults/items/DefLoadCombo.h"
+#include "defaults/items/DefMatReinforcement.h"
 #include "defaults/items/DefMaterialsGeneral.h"
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefPrestress.h"
@@ -48,6 +49,7 @@ std::map<int, ItemMaker>& Makers() {
         {22, &MakeItem<DefDeflection>},
         {23, &MakeItem<DefLoadCombo>},
         {24, &MakeItem<DefMaterialsGeneral>},
+        {25, &MakeItem<DefMatReinforcement>},
         {26, &MakeItem<InConcreteDataSet>},
         {27, &MakeItem<DefReinBar>},
         {28, &MakeItem<DefMesh>},
