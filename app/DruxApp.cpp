@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "app/ConfigSetting.h"
+#include "app/DefaultsLink.h"
 #include "app/GenericDoc.h"
 #include "app/MainFrame.h"
 #include "defaults/DefaultItemFrame.h"
+#include "defaults/documents/DefaultProvider.h"
+#include "defaults/documents/DesignCodeDoc.h"
+#include "defaults/documents/MaterialDoc.h"
 #include "document/CommandLine.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
@@ -59,12 +63,16 @@ CDRUXWApp& TheApp() {
     return app;
 }
 
-CDRUXWApp::CDRUXWApp() { window_ = &headless_; }
+CDRUXWApp::CDRUXWApp() {
+    window_ = &headless_;
+    app_defaults::InstallServices(services_);
+}
 
 // ---------------------------------------------------------------- registration
 
 void CDRUXWApp::RegisterDocumentKinds() {
     defitem::InstallItemFactories();
+    app_defaults::InstallShell();
     if (CDruxRegistry::AreTemplatesBuilt()) return;
     // Kinds whose own document class is not part of the program yet keep
     // their files as they are (CGenericDoc).
@@ -72,8 +80,8 @@ void CDRUXWApp::RegisterDocumentKinds() {
         {229, {"CFrameDoc", &CFrameDoc::CreateObject}},
         {230, {"CXSectionDoc", &CGenericDoc::CreateCrossSection}},
         {231, {"CGraphicInputDoc", &CGenericDoc::CreateGraphicInput}},
-        {232, {"CMaterialDoc", &CGenericDoc::CreateMaterials}},
-        {259, {"CDesignCodeDoc", &CGenericDoc::CreateDesignCode}},
+        {232, {"CMaterialDoc", &CMaterialDoc::CreateObject}},
+        {259, {"CDesignCodeDoc", &CDesignCodeDoc::CreateObject}},
         {952, {"CColumnDoc", &CGenericDoc::CreateColumn}},
     };
     RegisterProgramViews(classes);
@@ -87,6 +95,10 @@ namespace {
 class AppDocumentServices : public DocumentServices {
 public:
     void AddToRecentFileList(const std::string& path) override { TheApp().AddToRecentFileList(path); }
+    // The runtime folder is the user configuration's.
+    std::string GetRuntimeDirectory() override { return CDefaultProvider::GetRuntimeDirectory(); }
+    void SetRuntimeDirectory(const std::string& folder) override { CDefaultProvider::SetRuntimeDirectory(folder); }
+    bool IsDefaultsFile(const std::string& path) override { return CDefaultProvider::IsDefaultsFileExtension(path); }
 };
 }  // namespace
 

@@ -437,14 +437,18 @@ void InConcreteDataSet::Serialize(Archive& ar) {
         return;
     }
     const int version = defitem::FileVersionOf(*this);
+    // Read aside: a record that fails leaves the table as it was.
+    MultiDimArray<ConcretePropertySet> read;
     if (defitem::FileAtMost(version, kConcVersionTypeFields)) {
         ConcretePropertySet one;
         one.Read(ar, version);
-        types.Create(ConcretePropertySet(), 1);
-        types.At(0) = one;
+        read.Create(ConcretePropertySet(), 1);
+        read.At(0) = one;
     } else {
-        types.LoadWith(ar, [version](Archive& a, ConcretePropertySet& r) { r.Read(a, version); });
+        read = types;
+        read.LoadWith(ar, [version](Archive& a, ConcretePropertySet& r) { r.Read(a, version); });
     }
+    types = std::move(read);
     if (defitem::FileAtMost(version, kConcVersionFirstMultipliers)) {
         // The files of that time held no derived properties.
         int codeId = -1;

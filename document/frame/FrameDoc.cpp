@@ -6,6 +6,7 @@
 #include "document/DocumentHost.h"
 #include "defaults/items/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
+#include "defaults/documents/DefaultsTrees.h"
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
@@ -84,9 +85,11 @@ FrameFileHooks& FrameFileHooksRef() {
 CFrameDoc::CFrameDoc() {
     InstallContainerHooks();
     m_pFrameTreeDoc = new CFrameTreeDoc(this);
-    // The materials tree keeps the plain tree model until the materials
-    // documents bring their own.
-    SetMaterialsTreeDoc(new CTreeDoc(this));
+    // The frame's own copies of the material items; their defaults are the
+    // materials document's to edit.
+    auto* materialsTree = new CMaterialsTreeDoc(this);
+    materialsTree->DisableDefaultsNode();
+    SetMaterialsTreeDoc(materialsTree);
     m_pOutputTreeDoc = new COutputTreeDoc(this);
     ResetReportItems();
 }
@@ -249,6 +252,7 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
         if (frame->GetCurrentDoc(229) == this) frame->SetCurrentDoc(229, nullptr);
         return false;
     }
+    if (FrameFileHooksRef().mirrorDefaultsDocuments) FrameFileHooksRef().mirrorDefaultsDocuments(*this);
     return true;
 }
 
@@ -300,6 +304,17 @@ bool CFrameDoc::ImportDesignCode(CDruxDoc* designCodeDoc) {
 bool CFrameDoc::ImportMaterials(CDruxDoc* materialsDoc) {
     if (!m_pDataSets) return false;
     bool result = m_pDataSets->ImportMaterials(materialsDoc);
+    // The tree of the materials taken, with the frame's size branches; the
+    // defaults stay the materials document's.
+    if (CTreeDoc* tree = GetMaterialsTreeDoc(); tree && result) {
+        if (CTreeDoc* from = materialsDoc->GetMaterialsTreeDoc(); from && from != tree) {
+            tree->SetName(from->GetName());
+            tree->RemoveAllItems();
+            tree->AppendSubtree(-1, *from);
+        }
+        CMaterialsTreeDoc::RebuildSizeBranches(*tree, m_pDataSets);
+        CMaterialsTreeDoc::DisableDefaultsBranch(*tree);
+    }
     // The materials' concrete type selects the concrete properties; passed
     // on whatever the import gave.
     short type = 0;

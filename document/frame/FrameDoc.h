@@ -54,6 +54,8 @@ struct FrameFileHooks {
     // Before a save: the main frame's current design-code and materials
     // documents take clones of the frame's default items.
     std::function<void(class CFrameDoc& doc)> reloadDefaultsDocuments;
+    // After an open: the same mirror of the frame's default items.
+    std::function<void(class CFrameDoc& doc)> mirrorDefaultsDocuments;
     // After a save: an open grid view of the general data rebuilds the
     // drop-down lists of its defaults-file cells.
     std::function<void(class CFrameDoc& doc)> refreshDefaultsFileCells;

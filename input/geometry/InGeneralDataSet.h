@@ -74,5 +74,8 @@ public:
     short bonded = 'N';
     short prestressed = 'N';
     short concreteType = 0;
+    short spanConcrete = -1;         // grades of the concrete type in use (-1: none chosen yet)
+    short columnConcrete = -1;
+    short compositeConcrete = -1;
     int stripLayoutChanged = 0;
 };

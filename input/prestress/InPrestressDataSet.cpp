@@ -40,7 +40,8 @@ InPrestressDataSet::InPrestressDataSet(const InPrestressDataSet& other)
       checkRightAnchorage(other.checkRightAnchorage),
       profileStale(other.profileStale),
       tendonMaterialKind(other.tendonMaterialKind),
-      tendonMaterialRow(other.tendonMaterialRow) {
+      tendonMaterialRow(other.tendonMaterialRow),
+      tendonSystems(other.tendonSystems) {
     if (other.tendonProf) tendonProf = static_cast<TendonProf*>(other.tendonProf->Clone(nullptr));
 }
 
@@ -55,6 +56,7 @@ InPrestressDataSet& InPrestressDataSet::operator=(const InPrestressDataSet& othe
     profileStale = other.profileStale;
     tendonMaterialKind = other.tendonMaterialKind;
     tendonMaterialRow = other.tendonMaterialRow;
+    tendonSystems = other.tendonSystems;
     delete tendonProf;
     tendonProf = copy;
     return *this;

@@ -9,6 +9,7 @@
 
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
+#include "input/prestress/TendonSystemRefs.h"
 
 class FrameDataSets;
 class TendonProf;
@@ -95,6 +96,8 @@ public:
     MultiDimArray<int> profileStale;         // (tendon, strip)
     MultiDimArray<short> tendonMaterialKind;  // (tendon)
     MultiDimArray<short> tendonMaterialRow;   // (tendon)
+    // The anchorages and ducts of the tendon systems the tendons use.
+    TendonSystemRefs tendonSystems;
 
 private:
     TendonProf* tendonProf = nullptr;  // owned

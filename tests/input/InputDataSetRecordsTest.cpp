@@ -223,14 +223,16 @@ std::vector<RecordCase> Cases() {
     cases.push_back({"concrete table",
                      [] {
                          auto d = std::make_unique<InConcreteDataSet>(nullptr);
-                         d->SetCodeIndex(2);
-                         d->ApplyCodeDefaults(10101, 0);
+                         d->AddType(-1, 216);
+                         d->GetTypeRecord(1).InsertGrade(-1, 26, nullptr);
+                         d->GetTypeRecord(1).characteristicStrength.At(0) = 32.0f;
                          return d;
                      },
                      [] { return std::make_unique<InConcreteDataSet>(); },
                      [](CGridDataItem& i) {
                          auto& d = As<InConcreteDataSet>(i);
-                         return std::to_string(d.GetCodeIndex()) + std::to_string(d.defaultsCode);
+                         return std::to_string(d.GetTypeCount()) + d.GetTypeRecord(1).designation.c_str() +
+                                std::to_string(d.GetTypeRecord(1).characteristicStrength.Get(0));
                      },
                      2, -1});
     return cases;
