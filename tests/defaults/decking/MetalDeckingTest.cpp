@@ -6,6 +6,7 @@
 
 #include "defaults/decking/DefMetalDecking.h"
 #include "foundation/MyUtil.h"
+#include "foundation/UnitFormat.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "tests/defaults/items/ItemTestSupport.h"
@@ -18,6 +19,12 @@ using itemtest::ItemFixture;
 
 class MetalDecking : public ItemFixture {
 protected:
+    void SetUp() override {
+        ItemFixture::SetUp();
+        // The choice lists show the units of the format in use.
+        if (CUserDefinedFormat* inUse = CUnitFormatProvider::GetFormatInUse())
+            inUse->SetBaseFormat(CSIFormat::GetInstance());
+    }
     // A sheet of thickness 1 and width 600 with one properties row.
     void OneSheet(DefMetalDecking& d, int supplier = 0) {
         d.AddSheet(-1, 30, supplier);
@@ -237,7 +244,7 @@ TEST_F(MetalDecking, TheChoiceListsShowTheRowsOfTheSheet) {
     EXPECT_EQ(properties.substr(0, properties.find('\n')),
               " \tNominal Size\tSheet Thickness\tSheet Width\tSheet Height\tSheet Area");
     EXPECT_EQ(properties.substr(properties.find('\n') + 1, 6), "0\t1.0\t");
-    EXPECT_NE(properties.find("55"), std::string::npos);  // the sheet height
+    EXPECT_NE(properties.find("55"), std::string::npos) << properties;  // the sheet height
     const std::string sizes = d.GetNominalSizeChoiceList(0, 0, true);
     std::vector<std::string> lines;
     CMyUtil::SplitString(lines, sizes, "\n");
