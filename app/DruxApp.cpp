@@ -121,6 +121,7 @@ bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
 
     int config = services_.readUserConfiguration ? services_.readUserConfiguration() : 1;
     bool configUsable = config == 0;
+    userConfigMissing_ = false;  // set again below when the configuration is usable
     Step("user configuration");
 
     DruxCommandLineInfo cmd;
