@@ -212,6 +212,14 @@ bool CDefaultsDocument::LoadFile(const std::string& path) {
     ar.reset();
     list_->SetNeedsUpdate(ItemIdsOfKind(kind_).front());
     list_->UpdateViews(nullptr);
+    // The current document of its kind (made at start-up or before a frame
+    // opens) shows its tree now that it holds the file; like every defaults
+    // document it outlives its views.
+    if (DocHost().GetCurrentDoc(kind_) == this) {
+        SetAutoDelete(false);
+        defdoc::Shell().ShowTreePanel(kind_, true);
+        RefreshInputTreeOfKind(kind_);
+    }
     return true;
 }
 

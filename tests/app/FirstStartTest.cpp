@@ -97,7 +97,9 @@ TEST_F(FirstStart, ChoosingTheShippedFilesOpensTheDefaultsAndKeepsTheConfigurati
     ASSERT_NE(materialsDoc, nullptr);
     EXPECT_EQ(dynamic_cast<DefGeneral*>(codeDoc->GetDataItem(17, 0))->GetDesignCode(), 11);
     EXPECT_EQ(codeDoc->GetTreeDoc()->GetCount(), 8);
-    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetCount(), 21);
+    // 21 nodes with one branch per strand size (the shipped file has two).
+    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetCount(), 21 + 6);
+    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetStrandSizeCount(), 2);
 
     // The configuration written at exit reads back as usable, without a
     // question, on the next start.
