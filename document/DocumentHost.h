@@ -45,6 +45,10 @@ public:
     // data in the frame file, write the results XML file.
     virtual int GetSaveOutputData() const { return 1; }
     virtual int GetSaveOutputXml() const { return 0; }
+    // The user option for the number of spaces in a section of a tendon
+    // profile: 3240 round up to the larger whole number (the default), 3242
+    // round to the nearest one.
+    virtual int GetProfileSpacingRounding() const { return 3240; }
 
     // The input tree asks for the view of a node: opens (or activates) the
     // view of the id for the current document of the kind; false when no
@@ -53,6 +57,11 @@ public:
     // After OpenView failed: makes the active window's grid view current
     // again and shows the message window.
     virtual void ReactivateActiveGridView() {}
+
+    // Records an undo step of a document (a label and a copy of the whole
+    // document); documents record their first step, "Initial", when they
+    // are created or opened.
+    virtual void AddUndoStep(const std::string& label, CDruxDoc* doc) {}
 
 };
 
@@ -67,11 +76,14 @@ public:
     void ShowDockView(int viewId) override { dockViewId_ = viewId; }
     void HideDockViews() override { dockViewId_ = -1; }
     int GetDockViewId() const override { return dockViewId_; }
+    int GetProfileSpacingRounding() const override { return profileSpacingRounding_; }
+    void SetProfileSpacingRounding(int option) { profileSpacingRounding_ = option; }
 
 private:
     std::map<int, CDruxDoc*> current_;
     bool checkingLogic_ = false;
     int dockViewId_ = -1;
+    int profileSpacingRounding_ = 3240;
 };
 
 // The host in use; never null. SetDocHost installs one (not owned); null

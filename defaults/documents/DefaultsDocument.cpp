@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kStrDefaultsFailedToOpen = 61697;
-constexpr int kStrInitialStep = 71120;
+constexpr int kStrInitialStep = 74061;  // "Initial"
 constexpr int kMainMenuId = 228;
 
 bool IsDesignCodeKind(int kind) { return kind == 259; }

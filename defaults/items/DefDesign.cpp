@@ -13,9 +13,10 @@ constexpr int kDesignEarthquakeGrid = 147;
 constexpr int kDesignShearTransverseVersion = 60518000;  // 6.5.18
 constexpr int kDesignEarthquakeVersion = 60604000;       // 6.6.4
 
-// One row of the earthquake defaults; a negative value leaves the field as
-// it is; "at least" raises minReverseFace to the value only.
-struct EarthquakeDefaults {
+// One row of the earthquake defaults of a code group; with
+// reverseFaceAtLeast the minimum reverse face capacity is only raised to
+// the value, never lowered.
+struct DesignEarthquakeRow {
     float minReverseFace, minSupportFace, minSpanFaceHinge, minSpanFaceMaxSpan, minReinforcement;
     float sectionCapacity;  // used as it stands unless overPhi > 0
     float overPhi;          // > 0: the section capacity multiplier is overPhi / phi
@@ -23,12 +24,12 @@ struct EarthquakeDefaults {
     bool reverseFaceAtLeast;
 };
 
-bool DesignEarthquakeDefaultsOf(int risk, int member, int code, EarthquakeDefaults& d) {
+bool DesignEarthquakeDefaultsOf(int risk, int member, int code, DesignEarthquakeRow& d) {
     const bool high = risk == 2, beam = member == 1;
     switch (code) {
     case 0: case 4: case 9: case 11: case 13:
-        d = high ? EarthquakeDefaults{0.5f, 0.2f, 0.2f, 0.5f, 1.1f, 0, 1.4f, 0.25f, 0, false}
-                 : EarthquakeDefaults{0.33f, 0.25f, 0.25f, 0.5f, 1.1f, 0, 1.0f, 0.25f, 0, false};
+        d = high ? DesignEarthquakeRow{0.5f, 0.2f, 0.2f, 0.5f, 1.1f, 0, 1.4f, 0.25f, 0, false}
+                 : DesignEarthquakeRow{0.33f, 0.25f, 0.25f, 0.5f, 1.1f, 0, 1.0f, 0.25f, 0, false};
         return true;
     case 1:
         if (!high) d = {0.33f, 0.25f, 0.25f, 0.33f, 1.0f, 0, 1.0f, 0, 0.01f, false};
@@ -36,8 +37,8 @@ bool DesignEarthquakeDefaultsOf(int risk, int member, int code, EarthquakeDefaul
         else d = {0.5f, 0.25f, 0.25f, 0.5f, 1.0f, 0, 1.25f, 0, 0.01f, false};
         return true;
     case 2: case 3: case 5: case 6: case 7:
-        d = high && !beam ? EarthquakeDefaults{0.5f, 0, 0.5f, 0, 2.0f, 1.6f, 0, 0.375f, 0, false}
-                          : EarthquakeDefaults{0.5f, 0, 0, 0, 2.0f, 1.6f, 0, 0.375f, 0, false};
+        d = high && !beam ? DesignEarthquakeRow{0.5f, 0, 0.5f, 0, 2.0f, 1.6f, 0, 0.375f, 0, false}
+                          : DesignEarthquakeRow{0.5f, 0, 0, 0, 2.0f, 1.6f, 0, 0.375f, 0, false};
         return true;
     case 8:
         if (!high) d = {0.33f, 0.25f, 0.25f, 0.33f, 1.0f, 1.6f, 0, 0.375f, 0, false};
@@ -165,7 +166,7 @@ bool DefDesign::IsCellValueValid(int col, int row, int gridId, int, DocView*) {
 
 void DefDesign::SetEarthquakeDefaults(int risk, int member, int code, EarthquakeDesignRecord& r) const {
     if ((risk != 1 && risk != 2) || (member != 0 && member != 1)) return;
-    EarthquakeDefaults d{};
+    DesignEarthquakeRow d{};
     if (!DesignEarthquakeDefaultsOf(risk, member, code, d)) return;
     if (d.reverseFaceAtLeast) {
         if (r.minReverseFaceCapacity < d.minReverseFace) r.minReverseFaceCapacity = d.minReverseFace;

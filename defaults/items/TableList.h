@@ -8,7 +8,7 @@
 // each in the array form. Reading replaces every table: the count is
 // checked (defitem::ReadTableCount) before any table is made, then each
 // table starts as a fresh table of one fill row and takes the extents
-// stored in the file.
+// stored in the file; a load that fails keeps the tables read before.
 #pragma once
 
 #include <cstdint>
@@ -89,8 +89,13 @@ public:
         }
         const int32_t n = ReadTableCount(ar);
         tables_.clear();
-        for (int32_t i = 0; i < n; ++i) Append(MakeTable());
-        for (auto& t : tables_) t->LoadWith(ar, read);
+        // Each table is made when its turn comes, so that a damaged file
+        // fails before tables it cannot hold are made.
+        for (int32_t i = 0; i < n; ++i) {
+            std::unique_ptr<Table> t = MakeTable();
+            t->LoadWith(ar, read);
+            Append(std::move(t));
+        }
     }
     void Serialize(Archive& ar) {
         Serialize(ar, [](Archive& a, R& r) { r.Serialize(a); });

@@ -11,7 +11,7 @@ constexpr int kTendonDuctTypeVersion = 60518000;  // 6.5.18
 
 // The default flag of files up to 6009: an int16 whose low byte or both
 // bytes carry the character.
-char ReadOldYesNoFlag(Archive& ar) {
+char TendonReadOldYesNoFlag(Archive& ar) {
     const uint16_t v = ar.ReadUInt16();
     switch (v) {
     case 0x0059: case 0x5959: return 'Y';
@@ -35,7 +35,7 @@ void StrandSizeRecord::Read(Archive& ar, int version) {
     defitem::RequireKnownVersion(ar, version);
     ar >> diameter >> area >> breakingLoad >> proofStress >> onePercentStress >> breakingStrain >> elasticModulus >>
         plasticModulus >> basicRelaxation >> weight;
-    if (version <= kTendonOneByteFlagVersion) defaultSize = ReadOldYesNoFlag(ar);
+    if (version <= kTendonOneByteFlagVersion) defaultSize = TendonReadOldYesNoFlag(ar);
     else ar >> defaultSize;
     ar >> description;
     if (version < kTendonStrandFactorsVersion) {
@@ -117,7 +117,7 @@ void AnchorageRecord::Read(Archive& ar, int version) {
     defitem::RequireKnownVersion(ar, version);
     ar >> description >> anchorageSize >> transferStrength >> anchorFriction >> drawIn >> maxJackingForce;
     for (float& f : spare) ar >> f;
-    if (version <= kTendonOneByteFlagVersion) setAsDefault = ReadOldYesNoFlag(ar);
+    if (version <= kTendonOneByteFlagVersion) setAsDefault = TendonReadOldYesNoFlag(ar);
     else ar >> setAsDefault;
     if (version <= kTendonDuctTypeVersion) ductType = 0;
     else ar >> ductType;

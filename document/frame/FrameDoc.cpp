@@ -33,6 +33,7 @@
 namespace {
 
 constexpr int kDesignCodeGeneralId = 17;
+constexpr int kInitialUndoLabel = 74061;  // "Initial"
 constexpr int kMaterialsGeneralId = 24;
 constexpr int kConcreteTableId = 26;
 constexpr int kDesignCodeNameBase = 10100;  // 10100 "AS3600", 10101 "ACI-318", ...
@@ -63,6 +64,11 @@ void InstallContainerHooks() {
         hooks.modelMode5 = [](CDruxDoc& doc) -> FrameModel* {
             auto* frame = dynamic_cast<CFrameDoc*>(&doc);
             return frame ? frame->m_pModelMode5 : nullptr;
+        };
+    if (!hooks.tendonProfiles)
+        hooks.tendonProfiles = [](CDruxDoc& doc) -> TendonProf* {
+            auto* frame = dynamic_cast<CFrameDoc*>(&doc);
+            return frame ? frame->GetTendonProf() : nullptr;
         };
     if (!hooks.setOutputLoadCaseCount)
         hooks.setOutputLoadCaseCount = [](CDruxDoc& doc, int count) {
@@ -115,7 +121,7 @@ void CFrameDoc::EnsureDataSets(bool fromNewFrame) {
 void CFrameDoc::CreateOutputItems() {
     if (!m_pModelMode1) m_pModelMode1 = new FrameModel(1, m_pDataSets);
     if (!m_pModelMode5) m_pModelMode5 = new FrameModel(5, m_pDataSets);
-    if (!m_pTendonProf) m_pTendonProf = new TendonProf(&TheNewFrameSettings(), m_pDataSets, 1);
+    if (!m_pTendonProf) m_pTendonProf = new TendonProf(m_pDataSets, 1);
 
     m_outputItems.Add(m_pOutXLocation = new OutXLocation(this));
     m_outputItems.Add(m_pOutEframe = new OutEframe(this));
@@ -174,7 +180,7 @@ void CFrameDoc::AssignFrom(const CFrameDoc& other) {
         if (auto* tendons = dynamic_cast<TendonProf*>(copy.get())) {
             copy.release();
             profile.reset(tendons);
-            profile->SetDataSets(sets.get());
+            profile->SetItemList(sets.get());
         }
     }
     std::unique_ptr<CFrameTreeDoc> frameTree;
@@ -240,6 +246,7 @@ bool CFrameDoc::OnNewDocument() {
         CreateOutputItems();
     }
     SetModifiedFlag(true);
+    DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }
 
@@ -253,6 +260,7 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     if (FrameFileHooksRef().mirrorDefaultsDocuments) FrameFileHooksRef().mirrorDefaultsDocuments(*this);
+    DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }
 

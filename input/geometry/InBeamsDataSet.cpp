@@ -12,12 +12,13 @@ constexpr int kMaxRows = 101;
 
 }  // namespace
 
-InBeamsDataSet::InBeamsDataSet() : beamWidthAtSlab(0.0f, 7) { id = 3; }
+InBeamsDataSet::InBeamsDataSet() : beamWidthAtSlab(0.0f, 7), beamDepth(0.0f, 7) { id = 3; }
 
 InBeamsDataSet::InBeamsDataSet(const NewFrameSettings& settings, FrameDataSets* owner) : InBeamsDataSet() {
     itemList = owner;
     beamWidthAtSlab.Resize(std::clamp<int>(settings.spanCount, 1, kMaxRows - 2) + 2);
     for (int r = 0; r < beamWidthAtSlab.GetExtent(0); ++r) beamWidthAtSlab.At(r) = settings.beamTopWidth;
+    beamDepth.Resize(beamWidthAtSlab.GetExtent(0));
 }
 
 CGridDataItem* InBeamsDataSet::Clone(CGridDataItemList* owner) const {

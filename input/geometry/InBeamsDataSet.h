@@ -26,4 +26,7 @@ public:
     void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
 
     MultiDimArray<float> beamWidthAtSlab;  // by span row
+    // By span row: the beam's depth from the top of the slab, positive for a
+    // downturn beam, negative for an upturn one (mm).
+    MultiDimArray<float> beamDepth;
 };

@@ -107,7 +107,7 @@ void InGeneralDataSet::SerializePreview(Archive& ar) {
     const std::string code = std::string(country.c_str()) + ":- " + description.c_str();
     const std::string material = std::string(materialCountry.c_str()) + ":- " + materialDescription.c_str();
     const short codeNumber = GetFrameItemShort(17, 0, 0, 17, 0);
-    const short tendons = (prestress && GetPrestressedIndicator() == 'Y') ? prestress->numOfTendons : 0;
+    const short tendons = (prestress && GetPrestressedIndicator() == 'Y') ? prestress->tendonCount : 0;
     short downBeam = -2;
     if (memberType != 0) {
         const int first = spans ? 1 - spans->leftCantilever : 1;

@@ -14,7 +14,7 @@ constexpr float kDefaultCantileverLength = 2000.0f;
 }  // namespace
 
 InSpansDataSet::InSpansDataSet()
-    : spanLength(0.0f, 7), clearSpan(0.0f, 7), spanPosition(0.0f, 7, 3), lengthChanged(0, 7) {
+    : spanLength(0.0f, 7), clearSpan(0.0f, 7), spanPosition(0.0f, 7, 3), slabDepth(0.0f, 7), lengthChanged(0, 7) {
     id = 1;
 }
 
@@ -29,6 +29,7 @@ InSpansDataSet::InSpansDataSet(const NewFrameSettings& settings, FrameDataSets* 
     for (int r = 1; r <= numOfSpans; ++r) spanLength.At(r) = span;
     spanLength.At(0) = leftCantilever ? cantilever : 0.0f;
     spanLength.At(GetLastRow()) = rightCantilever ? cantilever : 0.0f;
+    for (int r = 0; r <= GetLastRow(); ++r) slabDepth.At(r) = settings.slabDepth;
     RecalculatePositions();
     RecalculateClearSpans();
     savedLeftEndLength = spanLength.Get(0);
@@ -46,6 +47,7 @@ void InSpansDataSet::ResizeRows() {
     spanLength.Resize(rows);
     clearSpan.Resize(rows);
     spanPosition.Resize(rows, 3);
+    slabDepth.Resize(rows);
     lengthChanged.Resize(rows);
 }
 

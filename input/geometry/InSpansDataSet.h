@@ -53,6 +53,7 @@ public:
     MultiDimArray<float> spanLength;    // by row
     MultiDimArray<float> clearSpan;     // by row
     MultiDimArray<float> spanPosition;  // by row: [1] start, [2] end (row coordinates)
+    MultiDimArray<float> slabDepth;     // by row (mm)
     MultiDimArray<short> lengthChanged; // by row
     int middleStripWarning = 0;
     float savedLeftEndLength = 0.0f;

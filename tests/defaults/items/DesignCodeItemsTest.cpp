@@ -80,8 +80,9 @@ TEST_F(DesignCodeItems, GridsHaveTheirHeadersTitlesAndCounts) {
         // Row titles stand from the first body row, column titles from the
         // first data column (the load factors from the header column).
         EXPECT_EQ(item->GetRowTitleFirstRow(s.gridId), s.headerRows);
-        if (s.columnTitleId)
+        if (s.columnTitleId) {
             EXPECT_EQ(item->GetColumnTitleFirstColumn(s.gridId), s.gridId == 23 || s.gridId == 130 ? 0 : 1);
+        }
     }
     // General, prestress and deflections answer 1 for a grid they do not
     // list; the others 0.

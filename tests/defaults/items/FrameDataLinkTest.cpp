@@ -25,7 +25,7 @@ namespace {
 using itemtest::Bytes;
 using itemtest::FloatCell;
 
-class FrameDataLink : public itemtest::ItemFixture {
+class FrameCopies : public itemtest::ItemFixture {
 protected:
     void SetUp() override {
         ItemFixture::SetUp();
@@ -52,13 +52,13 @@ protected:
     FrameDataSets* sets = nullptr;
 };
 
-TEST_F(FrameDataLink, SizesATendonUsesAreNotDeleted) {
+TEST_F(FrameCopies, SizesATendonUsesAreNotDeleted) {
     auto& strand = Item<DefStrand>(31);
     strand.InsertRow(-1, 31);
     strand.InsertRow(-1, 31);
     auto& wire = Item<DefStrand>(38);
     InPrestressDataSet& prestress = *sets->GetPrestressDataSet();
-    prestress.numOfTendons = 2;
+    prestress.tendonCount = 2;
     prestress.ResizeForTendons();
     prestress.SetTendonMaterial(1, 0, 1);  // strand size 1
     prestress.SetTendonMaterial(2, 2, 0);  // wire size 0
@@ -102,7 +102,7 @@ TEST_F(FrameDataLink, SizesATendonUsesAreNotDeleted) {
     EXPECT_EQ(bar.sizes.GetExtent(0), 1);
 }
 
-TEST_F(FrameDataLink, EditsOfTendonMaterialsRecomputeTheTendons) {
+TEST_F(FrameCopies, EditsOfTendonMaterialsRecomputeTheTendons) {
     const struct {
         int id, grid, col;
         std::vector<int> marks;
@@ -136,7 +136,7 @@ TEST_F(FrameDataLink, EditsOfTendonMaterialsRecomputeTheTendons) {
     EXPECT_FALSE(sets->NeedsUpdate(112));
 }
 
-TEST_F(FrameDataLink, NewAreasReachTheReinforcementEntriesOfTheSize) {
+TEST_F(FrameCopies, NewAreasReachTheReinforcementEntriesOfTheSize) {
     InReinfDataSet& reinf = *sets->GetReinfDataSet();
     reinf.definitionKind[0] = 0;  // bars of type 0
     reinf.definitionKind[1] = 1;  // meshes of type 0
@@ -173,7 +173,7 @@ TEST_F(FrameDataLink, NewAreasReachTheReinforcementEntriesOfTheSize) {
     EXPECT_EQ(reinf.entries[2].area, 252.0f);
 }
 
-TEST_F(FrameDataLink, CellsTheReinforcementShowsMarkItsViews) {
+TEST_F(FrameCopies, CellsTheReinforcementShowsMarkItsViews) {
     auto& bar = Item<DefReinBar>(27);
     const struct {
         int col;
@@ -210,7 +210,7 @@ TEST_F(FrameDataLink, CellsTheReinforcementShowsMarkItsViews) {
     EXPECT_TRUE(sets->NeedsUpdate(16));
 }
 
-TEST_F(FrameDataLink, AnOldFrameTakesTheCodesEarthquakeDefaults) {
+TEST_F(FrameCopies, AnOldFrameTakesTheCodesEarthquakeDefaults) {
     auto oldDesign = [] {
         Bytes b;
         b.Floats(2).I16(2).F32(0).I16(0).I16(0).F32(0).F32(0).I16(0).F32(0).F32(0.9f).F32(0.85f);

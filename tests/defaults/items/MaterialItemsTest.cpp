@@ -72,7 +72,9 @@ TEST_F(MaterialItems, GridsHaveTheirHeadersTitlesAndCounts) {
         EXPECT_EQ(CUnitFormat::GetColumnCount(s.gridId), s.fields);
         EXPECT_EQ(item->GetRowTitleStringId(s.gridId), s.rowTitleId);
         EXPECT_EQ(item->GetColumnTitleStringId(s.gridId), s.columnTitleId);
-        if (s.columnTitleId) EXPECT_EQ(item->GetColumnTitleFirstColumn(s.gridId), s.headerCols);
+        if (s.columnTitleId) {
+            EXPECT_EQ(item->GetColumnTitleFirstColumn(s.gridId), s.headerCols);
+        }
     }
     // Sub-grids and their owners.
     const struct {

@@ -18,7 +18,7 @@ namespace {
 
 // One edit: the value stored in a cell (of the type the cell holds) and
 // whether the check accepts it.
-struct Edit {
+struct RangeEdit {
     int id, grid, col, row;
     double value;
     bool accepted;
@@ -39,7 +39,7 @@ protected:
     }
     // Stores the value as the grid view does, asks the check, and puts the
     // old value back when it is refused.
-    bool Check(const Edit& e) {
+    bool Check(const RangeEdit& e) {
         CGridDataItem& item = Item(e.id);
         CellValueRef ref;
         if (!item.GetCellValuePointer(ref, e.col, e.row, e.grid, e.sub, nullptr)) {
@@ -63,8 +63,8 @@ protected:
         }
         return accepted;
     }
-    void Run(const std::vector<Edit>& edits) {
-        for (const Edit& e : edits)
+    void Run(const std::vector<RangeEdit>& edits) {
+        for (const RangeEdit& e : edits)
             EXPECT_EQ(Check(e), e.accepted) << "item " << e.id << " grid " << e.grid << " cell " << e.col << ","
                                             << e.row << " value " << e.value;
     }
