@@ -54,7 +54,7 @@ protected:
     DefMaterialsGeneral* general = nullptr;
 };
 
-constexpr double kW = 24.0 * 1000.0 / 9.80665;  // kg/m3 of 24 kN/m3
+constexpr double kConcreteDensityKg = 24.0 * 1000.0 / 9.80665;  // kg/m3 of 24 kN/m3
 
 TEST_F(ConcreteTable, ANewTableHasOneTypeWithoutGrades) {
     InConcreteDataSet fresh;
@@ -78,9 +78,9 @@ TEST_F(ConcreteTable, GradePropertiesFollowTheCodeGroupFormulas) {
     const double f40 = 40.0;
     const Case cases[] = {
         {10100, 32, 1.085 * 32 + 2.5, 0.6 * std::sqrt(32.0), 1.8 * 0.6 * std::sqrt(32.0), 0.85,
-         0.043 * std::sqrt(32.0) * std::pow(kW, 1.5)},
+         0.043 * std::sqrt(32.0) * std::pow(kConcreteDensityKg, 1.5)},
         {10101, 40, 1.085 * f40 + 2.5, 0.6 * std::sqrt(f40), 1.8 * 0.6 * std::sqrt(f40), 0.85,
-         0.043 * std::sqrt(f40) * std::pow(kW, 1.5)},
+         0.043 * std::sqrt(f40) * std::pow(kConcreteDensityKg, 1.5)},
         {10102, 60, 68, 0.7 * 2.12 * std::log(7.0), 1.3 * 2.12 * std::log(7.0), 0.85, 22000 * std::pow(6.0, 0.3)},
         {10102, 50, 58, 0.7 * 0.3 * std::pow(50.0, 2.0 / 3.0), 1.3 * 0.3 * std::pow(50.0, 2.0 / 3.0), 0.85,
          22000 * std::pow(5.0, 0.3)},
@@ -88,11 +88,11 @@ TEST_F(ConcreteTable, GradePropertiesFollowTheCodeGroupFormulas) {
         {10107, 40, 1.085 * f40 + 2.5, 0.5 * std::sqrt(50.0), 0.9 * std::sqrt(50.0), 0.85, 3460 * std::sqrt(50.0) + 3210},
         {10108, 40, 1.085 * f40 + 2.5, 0.7 * std::sqrt(50.0), 1.26 * std::sqrt(50.0), 0.85, 5000 * std::sqrt(50.0)},
         {10111, 50, (1.2875 - 0.09375) * 50, 0.6 * std::sqrt(50.0), 1.08 * std::sqrt(50.0), 0.9,
-         (0.024 * std::sqrt(45.0) + 0.12) * std::pow(kW, 1.5)},
+         (0.024 * std::sqrt(45.0) + 0.12) * std::pow(kConcreteDensityKg, 1.5)},
         {10110, 40, 1.085 * f40 + 2.5, 0.6 * std::sqrt(f40), 1.08 * std::sqrt(f40), 0.9,
-         (3300 * std::sqrt(f40) + 6900) * std::pow(kW / 2300, 1.5)},
+         (3300 * std::sqrt(f40) + 6900) * std::pow(kConcreteDensityKg / 2300, 1.5)},
         {10114, 40, 50, 0.6 * std::sqrt(f40), 1.08 * std::sqrt(f40), 0.85,
-         (3320 * std::sqrt(f40) + 6900) * std::pow(kW / 2300, 1.5)},
+         (3320 * std::sqrt(f40) + 6900) * std::pow(kConcreteDensityKg / 2300, 1.5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codeId);

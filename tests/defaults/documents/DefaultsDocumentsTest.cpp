@@ -25,21 +25,21 @@ namespace {
 
 using defaultstest::DefaultsFixture;
 
-int32_t I32At(const std::vector<uint8_t>& b, size_t at) {
+int32_t DefaultsI32At(const std::vector<uint8_t>& b, size_t at) {
     int32_t v = 0;
     std::memcpy(&v, b.data() + at, 4);
     return v;
 }
 
-void PutI32(std::vector<uint8_t>& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
+void DefaultsPutI32(std::vector<uint8_t>& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
 
 // A fresh document of a kind, owned by the caller (closing may delete it).
-CDefaultsDocument* NewDoc(int kind) {
+CDefaultsDocument* NewDefaultsDoc(int kind) {
     if (kind == 259) return new CDesignCodeDoc();
     return new CMaterialDoc();
 }
 
-struct KindCase {
+struct DefaultsKindCase {
     int kind;
     const char* extension;
     const char* signature;
@@ -50,7 +50,7 @@ struct KindCase {
     const char* kindName;
 };
 
-const KindCase kKinds[] = {
+const DefaultsKindCase kDefaultsKinds[] = {
     {259, ".kdc", "DESIGNCO", 7, 17, "Default Data", "DRUX Design Code file corrupted", "DRUX Design Code"},
     {232, ".kmc", "MATERIAL", 17, 24, "Materials", "DRUX Material file corrupted", "DRUX Materials"},
 };
@@ -58,8 +58,8 @@ const KindCase kKinds[] = {
 class DefaultsDocuments : public DefaultsFixture {
 protected:
     // A new document of the kind saved to a file; the file's bytes.
-    std::vector<uint8_t> SaveNew(const KindCase& k, const std::string& path) {
-        std::unique_ptr<CDefaultsDocument> doc(NewDoc(k.kind));
+    std::vector<uint8_t> SaveNew(const DefaultsKindCase& k, const std::string& path) {
+        std::unique_ptr<CDefaultsDocument> doc(NewDefaultsDoc(k.kind));
         EXPECT_TRUE(doc->OnNewDocument());
         EXPECT_TRUE(doc->OnSaveDocument(path));
         DocHost().SetCurrentDoc(k.kind, nullptr);
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(DefaultsDocuments, AFileSavedAndOpenedAgainIsTheSameButForItsSaveTime) {
-    for (const KindCase& k : kKinds) {
+    for (const DefaultsKindCase& k : kDefaultsKinds) {
         SCOPED_TRACE(k.kind);
         const std::string first = folder + "first" + k.extension;
         const std::vector<uint8_t> saved = SaveNew(k, first);
@@ -85,15 +85,15 @@ TEST_F(DefaultsDocuments, AFileSavedAndOpenedAgainIsTheSameButForItsSaveTime) {
         ASSERT_GT(saved.size(), 62u);
         EXPECT_EQ(saved[0], 0);
         EXPECT_EQ(saved[1], 0);
-        EXPECT_EQ(static_cast<uint32_t>(I32At(saved, 2)), static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber()));
-        EXPECT_EQ(I32At(saved, 6), 8);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(I32At(saved, 10 + 4 * i), k.signature[i] + 128) << i;
-        EXPECT_EQ(I32At(saved, 42), 0);  // the save time is valid
-        EXPECT_EQ(I32At(saved, 54), k.listCount);
-        EXPECT_EQ(I32At(saved, 58), k.firstId);
+        EXPECT_EQ(static_cast<uint32_t>(DefaultsI32At(saved, 2)), static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber()));
+        EXPECT_EQ(DefaultsI32At(saved, 6), 8);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(DefaultsI32At(saved, 10 + 4 * i), k.signature[i] + 128) << i;
+        EXPECT_EQ(DefaultsI32At(saved, 42), 0);  // the save time is valid
+        EXPECT_EQ(DefaultsI32At(saved, 54), k.listCount);
+        EXPECT_EQ(DefaultsI32At(saved, 58), k.firstId);
 
         // A second document reads it and writes it again.
-        std::unique_ptr<CDefaultsDocument> again(NewDoc(k.kind));
+        std::unique_ptr<CDefaultsDocument> again(NewDefaultsDoc(k.kind));
         ASSERT_TRUE(again->OnOpenDocument(first));
         EXPECT_FALSE(again->IsModified());
         EXPECT_EQ(again->GetFileTree()->GetName(), k.treeName);
@@ -108,48 +108,48 @@ TEST_F(DefaultsDocuments, AFileSavedAndOpenedAgainIsTheSameButForItsSaveTime) {
 }
 
 TEST_F(DefaultsDocuments, ForeignNewerAndDamagedFilesAreRefusedOrRecovered) {
-    for (const KindCase& k : kKinds) {
+    for (const DefaultsKindCase& k : kDefaultsKinds) {
         SCOPED_TRACE(k.kind);
         const std::string path = folder + "good" + k.extension;
         const std::vector<uint8_t> good = SaveNew(k, path);
 
         // A newer file.
         std::vector<uint8_t> newer = good;
-        PutI32(newer, 2, CMyUtil::GetProgramVersionNumber() + 1);
+        DefaultsPutI32(newer, 2, CMyUtil::GetProgramVersionNumber() + 1);
         Write(folder + "newer" + k.extension, newer);
         ui.Reset();
-        std::unique_ptr<CDefaultsDocument> doc(NewDoc(k.kind));
+        std::unique_ptr<CDefaultsDocument> doc(NewDefaultsDoc(k.kind));
         doc->SetAutoDelete(false);
         EXPECT_FALSE(doc->OnOpenDocument(folder + "newer" + k.extension));
         EXPECT_TRUE(SaidMessage("created from a newer version")) << ui.LastMessage();
 
         // Equal to the program's version it opens.
-        doc.reset(NewDoc(k.kind));
+        doc.reset(NewDefaultsDoc(k.kind));
         doc->SetAutoDelete(false);
         EXPECT_TRUE(doc->OnOpenDocument(path));
         DocHost().SetCurrentDoc(k.kind, nullptr);
 
         // The other kind's file.
-        const KindCase& other = &k == &kKinds[0] ? kKinds[1] : kKinds[0];
+        const DefaultsKindCase& other = &k == &kDefaultsKinds[0] ? kDefaultsKinds[1] : kDefaultsKinds[0];
         const std::string otherPath = folder + "other" + other.extension;
         SaveNew(other, otherPath);
         Write(folder + "foreign" + k.extension, Bytes(otherPath));
         ui.Reset();
-        doc.reset(NewDoc(k.kind));
+        doc.reset(NewDefaultsDoc(k.kind));
         doc->SetAutoDelete(false);
         EXPECT_FALSE(doc->OnOpenDocument(folder + "foreign" + k.extension));
         EXPECT_TRUE(SaidMessage(std::string("not a valid ") + k.kindName + " file")) << ui.LastMessage();
 
         // A damaged unit block: the message, the SI reset, and the document
         // loads all the same.
-        doc.reset(NewDoc(k.kind));
+        doc.reset(NewDefaultsDoc(k.kind));
         doc->SetAutoDelete(false);
         doc->EnsureItemList();
         std::vector<uint8_t> damaged = good;
         const size_t units = UnitBlockOffset(*doc);
         ASSERT_LT(units + 8, damaged.size());
-        ASSERT_GT(I32At(damaged, units), 0);
-        PutI32(damaged, units + 4, 9999);  // a grid id no format knows
+        ASSERT_GT(DefaultsI32At(damaged, units), 0);
+        DefaultsPutI32(damaged, units + 4, 9999);  // a grid id no format knows
         Write(folder + "units" + k.extension, damaged);
         CUserDefinedFormat::GetDocumentFormat()->SetBaseFormat(CImperialFormat::GetInstance());
         ui.Reset();
@@ -164,7 +164,7 @@ TEST_F(DefaultsDocuments, ForeignNewerAndDamagedFilesAreRefusedOrRecovered) {
 
 TEST_F(DefaultsDocuments, AnOldShortVersionIsTheVersionAndTheSignatureFollowsAtOffsetTwo) {
     const std::string path = folder + "codes.kdc";
-    const std::vector<uint8_t> good = SaveNew(kKinds[0], path);
+    const std::vector<uint8_t> good = SaveNew(kDefaultsKinds[0], path);
     std::vector<uint8_t> old;
     old.push_back(0x50);  // 6480 as the short version
     old.push_back(0x19);
@@ -189,11 +189,11 @@ TEST_F(DefaultsDocuments, AnOldShortVersionIsTheVersionAndTheSignatureFollowsAtO
 }
 
 TEST_F(DefaultsDocuments, EveryCutAndFlipIsReadOrRefusedWithoutACrash) {
-    for (const KindCase& k : kKinds) {
+    for (const DefaultsKindCase& k : kDefaultsKinds) {
         SCOPED_TRACE(k.kind);
         const std::vector<uint8_t> good = SaveNew(k, folder + "fuzz" + k.extension);
         auto attempt = [&](const std::vector<uint8_t>& bytes) {
-            std::unique_ptr<CDefaultsDocument> doc(NewDoc(k.kind));
+            std::unique_ptr<CDefaultsDocument> doc(NewDefaultsDoc(k.kind));
             doc->SetAutoDelete(false);
             Archive ar(bytes, std::string("f") + k.extension, doc.get());
             try {
@@ -267,8 +267,8 @@ TEST_F(DefaultsDocuments, TheShippedStandardFilesLoadAsTheirDesignCodes) {
 }
 
 TEST_F(DefaultsDocuments, ANewDocumentBecomesCurrentWithItsTreeAndItsFirstUndoStep) {
-    for (const KindCase& k : kKinds) {
-        std::unique_ptr<CDefaultsDocument> doc(NewDoc(k.kind));
+    for (const DefaultsKindCase& k : kDefaultsKinds) {
+        std::unique_ptr<CDefaultsDocument> doc(NewDefaultsDoc(k.kind));
         shell.panels.clear();
         shell.undo.clear();
         ASSERT_TRUE(doc->OnNewDocument());
@@ -406,6 +406,11 @@ TEST_F(DefaultsDocuments, OpeningOrSavingAFrameMakesTheDefaultsDocumentsMirrorIt
     CFrameDoc opened;
     ASSERT_TRUE(opened.OnOpenDocument(path));
     EXPECT_EQ(dynamic_cast<DefGeneral*>(codes.GetDataItem(17, 0))->GetDescription(), "frame's own");
+    // The frame's own tree keeps its disabled defaults through the file.
+    CTreeDoc& frameTree = *opened.GetMaterialsTreeDoc();
+    const int defaults = frameTree.FindNthItemByLabel(32961, 1);
+    ASSERT_GE(defaults, 0);
+    for (int node : {defaults, defaults + 1, defaults + 2}) EXPECT_TRUE(frameTree.IsItemDisabled(node)) << node;
     DocHost().SetCurrentDoc(229, nullptr);
     DocHost().SetCurrentDoc(259, nullptr);
     DocHost().SetCurrentDoc(232, nullptr);

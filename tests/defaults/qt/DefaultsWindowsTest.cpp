@@ -33,8 +33,8 @@
 
 namespace {
 
-const std::string kCodesFolder = std::string(DRUX_BINARY_DIR) + "/DefaultCodes/";
-const std::string kMaterialsFolder = std::string(DRUX_BINARY_DIR) + "/DefaultMaterials/";
+const std::string kShippedCodesFolder = std::string(DRUX_BINARY_DIR) + "/DefaultCodes/";
+const std::string kShippedMaterialsFolder = std::string(DRUX_BINARY_DIR) + "/DefaultMaterials/";
 
 TEST(DefaultsDialogsQt, TheDesignCodeDialogOffersTwelveCodesAndAnswersTheChosenOne) {
     DesignCodeDialogQt dialog;
@@ -94,7 +94,7 @@ TEST(DefaultsDialogsQt, TheFolderBrowserEnablesOkOnlyForAFolderThatPassesItsChec
     ASSERT_NE(dialog.Status(), nullptr);
     EXPECT_EQ(dialog.Status()->text().toStdString(), "No .kds file in current folder");
     EXPECT_FALSE(dialog.IsOkEnabled());
-    EXPECT_TRUE(dialog.CheckFolder(QString::fromStdString(kCodesFolder)));
+    EXPECT_TRUE(dialog.CheckFolder(QString::fromStdString(kShippedCodesFolder)));
     EXPECT_EQ(dialog.Status()->text().toStdString(), "Found .kds file in current folder");
     FolderBrowserDialogQt any(-1, QString::fromStdString(empty));
     EXPECT_EQ(any.Status(), nullptr);
@@ -112,10 +112,10 @@ protected:
         CDefaultProvider::ResetValues();
         // A usable configuration with copies of shipped files.
         const std::string codes = folder + "Codes.kdc", materials = folder + "Materials.kmc";
-        plat::CopyFile(kCodesFolder + "AS3600.kds", codes);
-        plat::CopyFile(kMaterialsFolder + "Standard Materials.ksm", materials);
-        CDefaultProvider::SetDesignCodeTemplateDirectory(kCodesFolder);
-        CDefaultProvider::SetMaterialsTemplateDirectory(kMaterialsFolder);
+        plat::CopyFile(kShippedCodesFolder + "AS3600.kds", codes);
+        plat::CopyFile(kShippedMaterialsFolder + "Standard Materials.ksm", materials);
+        CDefaultProvider::SetDesignCodeTemplateDirectory(kShippedCodesFolder);
+        CDefaultProvider::SetMaterialsTemplateDirectory(kShippedMaterialsFolder);
         CDefaultProvider::SetDesignCodeFilePath(codes);
         CDefaultProvider::SetMaterialsFilePath(materials);
         CDefaultProvider::ResetValues();
