@@ -325,7 +325,8 @@ bool DefMetalDecking::IsValueValid(int field, int record, int gridId, int sub, i
     }
     case 5: return across >= 0.0f && across <= W;
     case 6: {
-        const int most = widest == 0.0f ? 99 : static_cast<int>(W / widest);
+        const double fits = widest == 0.0f ? 99.0 : static_cast<double>(W) / widest;
+        const int most = fits > 1000000.0 ? 1000000 : static_cast<int>(fits);
         return d.count >= 1 && d.count <= most;
     }
     case 7:
