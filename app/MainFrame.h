@@ -287,6 +287,7 @@ public:
     int GetSaveOutputData() const override;
     int GetSaveOutputXml() const override;
     int GetProfileSpacingRounding() const override;
+    std::string GetDefaultDesigner() const override;
     bool OpenNodeView(int docKind, int viewId) override;
     void ReactivateActiveGridView() override;
     int GetPrecision(int unitId) const override;

@@ -49,6 +49,8 @@ public:
     // profile: 3240 round up to the larger whole number (the default), 3242
     // round to the nearest one.
     virtual int GetProfileSpacingRounding() const { return 3240; }
+    // The user preferences' default designer, the designer of a new frame.
+    virtual std::string GetDefaultDesigner() const { return std::string(); }
 
     // The input tree asks for the view of a node: opens (or activates) the
     // view of the id for the current document of the kind; false when no

@@ -244,6 +244,8 @@ bool CFrameDoc::OnNewDocument() {
     if (!m_pDataSets) {
         EnsureDataSets(true);
         CreateOutputItems();
+        // The values that follow from the others once every data set exists.
+        m_pDataSets->ApplyNewFrameData(TheNewFrameSettings());
     }
     SetModifiedFlag(true);
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
@@ -260,6 +262,9 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     if (FrameFileHooksRef().mirrorDefaultsDocuments) FrameFileHooksRef().mirrorDefaultsDocuments(*this);
+    // The grades the frame names, cached for finding them again.
+    if (InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr)
+        general->RefreshConcreteProperties();
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }

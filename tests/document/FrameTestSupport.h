@@ -42,6 +42,18 @@ public:
     std::unique_ptr<FrameDataSets> sets;
 };
 
+// Gives every span of the frame the length (the ends keep theirs) and
+// brings the positions up to date.
+inline void GiveSpanLengths(FrameDataSets& sets, float length) {
+    InSpansDataSet* spans = sets.GetSpansDataSet();
+    for (int i = 1; i <= spans->numOfSpans; ++i) {
+        spans->spanLength.At(i) = length;
+        // A slab gives the frame its layers, and so its models their points.
+        spans->slabDepth.At(i) = 200.0f;
+    }
+    spans->UpdateSpanPositions();
+}
+
 class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -331,7 +331,7 @@ TEST_F(TendonProfCalculation, SpanChangesResizeThePointTablesAndRecalculate) {
     spans.spanLength.At(1) = 6000.0f;
     spans.slabDepth.At(1) = 200.0f;
     spans.slabDepth.At(3) = 200.0f;
-    spans.RecalculatePositions();
+    spans.UpdateSpanPositions();
     prestress.spanRecords.InsertSlices(2, 1, 1);
     prestress.firstSpan.At(t, 1) = prestress.lastSpan.At(t, 1) = 3;
     prestress.leftAnchoragePosition.At(t, 1) = 14000.0f;
@@ -525,7 +525,7 @@ TEST_F(TendonProfCalculation, TheDataSetsTendonRowsAndSpans) {
     InSpansDataSet& spans = *f.sets->GetSpansDataSet();
     spans.spanLength.At(0) = 300.0f;
     spans.spanLength.At(4) = 200.0f;
-    spans.RecalculatePositions();
+    spans.UpdateSpanPositions();
     f.Prestress().UpdateSpanLengths();
     EXPECT_EQ(f.Prestress().spanLength.Get(1), 8300.0f);
     EXPECT_EQ(f.Prestress().spanPosition.Get(1, 1), -300.0f);

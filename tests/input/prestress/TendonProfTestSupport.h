@@ -71,7 +71,7 @@ struct TendonFrame {
     // The frame of a document's container.
     explicit TendonFrame(FrameDataSets* documentSets, short strips = 1) : sets(documentSets) { SetStrips(strips); }
     void SetStrips(short strips) {
-        sets->GetSpansDataSet()->RecalculatePositions();
+        sets->GetSpansDataSet()->UpdateSpanPositions();
         sets->GetGeneralDataSet()->numOfStrips = strips;
         Prestress().FitTendonGeometry();
         Prestress().UpdateSpanLengths();
