@@ -6,6 +6,8 @@
 
 #include "foundation/UnitConverter.h"
 #include "foundation/XmlWriter.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "tests/input/geometry/GeometryTestSupport.h"
 
 using namespace geomtest;
