@@ -235,6 +235,9 @@ bool CFrameDoc::OnNewDocument() {
     if (!m_pDataSets) {
         EnsureDataSets(true);
         CreateOutputItems();
+        // A frame made by the New Frame command takes the dialog's loads and
+        // defaults; a frame made to read a file into does not.
+        m_pDataSets->ApplyNewFrameData(TheNewFrameSettings());
     }
     SetModifiedFlag(true);
     return true;
