@@ -250,8 +250,10 @@ public:
     // Every Moving Loads case turned into generated positions; 1 when every
     // case got positions in each of its directions.
     int GenerateMovingLoadCases();
-    void GenerateMovingLoadPositions(short loadCase, int rightToLeft, short movingCase, int& generatedCount,
-                                     int& positionCount);
+    // One case and direction; 0 when its sweep cannot move the pattern (no
+    // increment), else 1.
+    int GenerateMovingLoadPositions(short loadCase, int rightToLeft, short movingCase, int& generatedCount,
+                                    int& positionCount);
     // Places the pattern with its reference point at x; 1 when a load
     // landed on the frame (else the position number is given back).
     int PlaceMovingPattern(int& position, short movingCase, float x, float reference, const int* counts,

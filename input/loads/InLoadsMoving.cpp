@@ -263,8 +263,8 @@ int InLoadsDataSet::PlaceMovingPattern(int& position, short movingCase, float x,
 
 // ------------------------------------------------------------ one case and direction
 
-void InLoadsDataSet::GenerateMovingLoadPositions(short loadCase, int rightToLeft, short movingCase,
-                                                 int& generatedCount, int& positionCount) {
+int InLoadsDataSet::GenerateMovingLoadPositions(short loadCase, int rightToLeft, short movingCase,
+                                                int& generatedCount, int& positionCount) {
     const loadsframe::FrameSpans frame(Spans());
     MovingPattern forward;
     // Line train.
@@ -363,7 +363,7 @@ void InLoadsDataSet::GenerateMovingLoadPositions(short loadCase, int rightToLeft
         lo = std::min(lo, mo.distance);
         hi = std::max(hi, mo.distance);
     }
-    if (hi < lo) return;
+    if (hi < lo) return 1;
 
     const MultiDimArray<LoadSegmentRecord> pieces = ToWorkingList(pattern.pieces);
     const MultiDimArray<PointLoadRecord> points = ToWorkingList(pattern.points);
@@ -394,7 +394,7 @@ void InLoadsDataSet::GenerateMovingLoadPositions(short loadCase, int rightToLeft
         for (int s = frame.FirstSlot(); s <= frame.LastSlot(); ++s)
             inc0 = std::max(inc0, frame.Length(s) / static_cast<float>(pointsPerSpan));
     if (inc0 > maxIncrement || inc0 == 0.0f) inc0 = maxIncrement;
-    if (2.0f * inc0 + length > rightLimit - leftLimit) return;
+    if (2.0f * inc0 + length > rightLimit - leftLimit) return 1;
 
     auto register_ = [&] {
         ++generatedCount;
@@ -413,7 +413,8 @@ void InLoadsDataSet::GenerateMovingLoadPositions(short loadCase, int rightToLeft
     // The sweep.
     const int endSlot = rightToLeft ? frame.LastSlot() : frame.FirstSlot();
     const float inc = StartIncrement(frame.Length(endSlot), pointsPerSpan, maxIncrement);
-    if (inc > 0.0f && std::isfinite(inc)) {
+    const bool sweeps = inc > 0.0f && std::isfinite(inc);
+    if (sweeps) {
         float prev = inc, cur = inc;
         if (!rightToLeft) {
             float lead = frame.Start(endSlot);
@@ -484,6 +485,7 @@ void InLoadsDataSet::GenerateMovingLoadPositions(short loadCase, int rightToLeft
     };
     if (frame.LeftCantilever() == 1 || frame.Length(0) > 0.0f) tips(frame.FrameStart(), false);
     if (frame.RightCantilever() == 1 || frame.Length(frame.SpanCount() + 1) > 0.0f) tips(frame.FrameEnd(), true);
+    return sweeps ? 1 : 0;
 }
 
 // ------------------------------------------------------------ the driver
@@ -525,14 +527,16 @@ int InLoadsDataSet::GenerateMovingLoadCases() {
             result = 0;
             continue;
         }
+        // Each direction must give positions, and its sweep must be able to
+        // move the pattern.
         if (direction == 0 || direction == 2) {
-            GenerateMovingLoadPositions(i, 0, movingCase, numOfMovingGeneratedCases, positionCount);
-            if (positionCount < 1) result = 0;
+            const int swept = GenerateMovingLoadPositions(i, 0, movingCase, numOfMovingGeneratedCases, positionCount);
+            if (positionCount < 1 || !swept) result = 0;
         }
         if (direction == 1 || direction == 2) {
             const int before = positionCount;
-            GenerateMovingLoadPositions(i, 1, movingCase, numOfMovingGeneratedCases, positionCount);
-            if (positionCount <= before) result = 0;
+            const int swept = GenerateMovingLoadPositions(i, 1, movingCase, numOfMovingGeneratedCases, positionCount);
+            if (positionCount <= before || !swept) result = 0;
         }
     }
     return result;

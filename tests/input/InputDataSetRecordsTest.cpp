@@ -158,9 +158,16 @@ std::vector<RecordCase> Cases() {
                      [] {
                          auto d = std::make_unique<InStepsDataSet>(settings, nullptr);
                          d->numOfSteps = 3;
+                         d->stepRecords.Resize(4);
+                         d->stepDescription.Resize(4);
+                         d->lastVerticalRow.Resize(4);
+                         d->lastHorizontalRow.Resize(4);
+                         for (auto* t : {&d->verticalRows, &d->horizontalRows}) t->Resize(4, 1);
+                         for (auto* t : {&d->verticalAttributes, &d->horizontalAttributes}) t->Resize(4, 1);
+                         for (auto* t : {&d->verticalTitles, &d->horizontalTitles}) t->Resize(4, 1);
                          return d;
                      },
-                     [] { return std::make_unique<InStepsDataSet>(); },
+                     [] { return std::make_unique<InStepsDataSet>(settings, nullptr); },
                      [](CGridDataItem& i) { return std::to_string(As<InStepsDataSet>(i).numOfSteps); }, 0, -1});
     cases.push_back({"design",
                      [] {
@@ -174,13 +181,13 @@ std::vector<RecordCase> Cases() {
     cases.push_back({"loads",
                      [] {
                          NewFrameSettings s;
-                         s.liveLoad = 3.0f;
                          s.buildingType = 2054;
                          auto d = std::make_unique<InLoadsDataSet>(s, nullptr);
                          d->ApplyNewFrameSettings(s);
+                         d->InsertLoadCase(-1, InLoadsDataSet::kLiveLoad);
                          return d;
                      },
-                     [] { return std::make_unique<InLoadsDataSet>(); },
+                     [] { return std::make_unique<InLoadsDataSet>(settings, nullptr); },
                      [](CGridDataItem& i) {
                          auto& d = As<InLoadsDataSet>(i);
                          std::vector<std::string> titles;

@@ -22,7 +22,9 @@
 #include "output/OutXLocation.h"
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "tests/document/FrameDocTestSupport.h"
+#include "tests/input/loads/OldLoadsRecord.h"
 
 using framedoctest::FrameDocFixture;
 using framedoctest::kSaveTimeOffset;
@@ -58,6 +60,27 @@ std::vector<uint8_t> WithOldHead(const std::vector<uint8_t>& bytes, uint16_t ver
     std::vector<uint8_t> out(bytes.begin() + 4, bytes.end());
     out[0] = static_cast<uint8_t>(version & 0xFF);
     out[1] = static_cast<uint8_t>(version >> 8);
+    return out;
+}
+
+// The file with its loads record in the layout of an older version (the
+// head is changed apart).
+std::vector<uint8_t> WithOldLoadsRecord(const std::vector<uint8_t>& bytes, int version) {
+    CFrameDoc doc;
+    doc.EnsureDataSets(false);
+    doc.CreateOutputItems();
+    Archive in(bytes, "current.kpf", &doc);
+    doc.Serialize(in);
+    InLoadsDataSet& loads = *doc.GetDataSets()->GetLoadsDataSet();
+    Archive current(Archive::store);
+    loads.Serialize(current);
+    const std::vector<uint8_t> now = current.TakeBytes();
+    const std::vector<uint8_t> old = oldloads::Record(loads, version);
+    auto at = std::search(bytes.begin(), bytes.end(), now.begin(), now.end());
+    if (at == bytes.end()) return bytes;
+    std::vector<uint8_t> out(bytes.begin(), at);
+    out.insert(out.end(), old.begin(), old.end());
+    out.insert(out.end(), at + static_cast<long>(now.size()), bytes.end());
     return out;
 }
 
@@ -334,7 +357,8 @@ TEST_F(FrameFile, EveryCutAndFlipOpensOrIsRefused) {
 }
 
 TEST_F(FrameFile, OldHeadCarriesItsVersionInTheFirstWord) {
-    const std::vector<uint8_t> bytes = WithOldHead(ReadBytes(SaveSample("old.kpf", true)), 6340);
+    const std::vector<uint8_t> bytes =
+        WithOldHead(WithOldLoadsRecord(ReadBytes(SaveSample("old.kpf", true)), 6340), 6340);
     WriteBytes(folder + "old.kpf", bytes);
     CFrameDoc* doc = Open(folder + "old.kpf");
     ASSERT_NE(doc, nullptr) << ui.LastMessage();
@@ -374,7 +398,8 @@ TEST_F(FrameFile, StoredResultsCountOnlyInTheSameVersion) {
         if (c.version >= 0) {
             std::vector<uint8_t> bytes = ReadBytes(path);
             if (c.version < 65536)
-                bytes = WithOldHead(bytes, static_cast<uint16_t>(c.version));
+                bytes = WithOldHead(WithOldLoadsRecord(bytes, static_cast<int>(c.version)),
+                                    static_cast<uint16_t>(c.version));
             else
                 PutU32(bytes, 2, static_cast<uint32_t>(c.version));
             WriteBytes(path, bytes);

@@ -1,0 +1,167 @@
+// The load-case update: distributed loads become load segments (split at
+// zero crossings, area loads through their widths), the segments and spread
+// point loads become span load segments cut at the supports, point and
+// moment loads move into their spans, and the tables shrink again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/input/loads/LoadsTestSupport.h"
+
+using loadstest::LoadsFixture;
+
+namespace {
+
+struct Seg {
+    int slot;
+    float from, w1, to, w2;
+};
+
+std::vector<Seg> SpanSegments(InLoadsDataSet& loads, int c) {
+    std::vector<Seg> out;
+    for (int j = 1; j <= loads.loadCount.Get(c, 9); ++j) {
+        const LoadSegmentRecord& r = loads.spanLoadSegments.At(c, j);
+        out.push_back({r.refColumn, r.startDistance, r.startLoad, r.endDistance, r.endLoad});
+    }
+    return out;
+}
+
+std::string Describe(const std::vector<Seg>& segs) {
+    std::string s;
+    for (const Seg& g : segs)
+        s += "[" + std::to_string(g.slot) + " " + std::to_string(g.from) + "(" + std::to_string(g.w1) + ")-" +
+             std::to_string(g.to) + "(" + std::to_string(g.w2) + ")]";
+    return s;
+}
+
+void ExpectSegments(const std::vector<Seg>& got, const std::vector<Seg>& want) {
+    ASSERT_EQ(got.size(), want.size()) << Describe(got);
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].slot, want[i].slot) << i << " " << Describe(got);
+        EXPECT_NEAR(got[i].from, want[i].from, 1e-2) << i << " " << Describe(got);
+        EXPECT_NEAR(got[i].w1, want[i].w1, 1e-4) << i << " " << Describe(got);
+        EXPECT_NEAR(got[i].to, want[i].to, 1e-2) << i << " " << Describe(got);
+        EXPECT_NEAR(got[i].w2, want[i].w2, 1e-4) << i << " " << Describe(got);
+    }
+}
+
+class LoadSegments : public LoadsFixture {};
+
+}  // namespace
+
+TEST_F(LoadSegments, DistributedLoadsBecomeSpanSegmentsCutAtTheSupports) {
+    struct Line {
+        short c1;
+        float d1, w1;
+        short c2;
+        float d2, w2;
+    };
+    struct Case {
+        const char* what;
+        float left, right;  // cantilever lengths (0: none)
+        std::vector<Line> lines;
+        std::vector<Seg> expected;
+    };
+    // Spans 8000 and 6000.
+    const Case cases[] = {
+        {"uniform across a support", 0, 0, {{1, 1000, 5, 2, 2000, 5}}, {{1, 1000, 5, 8000, 5}, {2, 0, 5, 2000, 5}}},
+        {"trapezoid across a support", 0, 0, {{1, 0, 0, 2, 2000, 10}}, {{1, 0, 0, 8000, 8}, {2, 0, 8, 2000, 10}}},
+        {"reaching less than 0.5 mm past a support stays whole", 0, 0, {{1, 1000, 5, 2, 0.4f, 5}},
+         {{1, 1000, 5, 8000.4f, 5}}},
+        {"reaching 0.5 mm past a support is cut", 0, 0, {{1, 1000, 5, 2, 0.5f, 5}},
+         {{1, 1000, 5, 8000, 5}, {2, 0, 5, 0.5f, 5}}},
+        {"zero loads leave no span segment", 0, 0, {{1, 0, 0, 1, 4000, 0}}, {}},
+        {"across a left cantilever", 1500, 0, {{0, 500, 2, 1, 1000, 2}}, {{0, 500, 2, 1500, 2}, {1, 0, 2, 1000, 2}}},
+        {"over a right cantilever", 0, 2000, {{2, 5000, 3, 3, 1500, 3}},
+         {{2, 5000, 3, 6000, 3}, {3, 0, 3, 1500, 3}}},
+        {"signs changing: cut at zero", 0, 0, {{1, 0, 10, 1, 4000, -10}},
+         {{1, 0, 10, 2000, 0}, {1, 2000, 0, 4000, -10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame({8000, 6000}, c.left, c.right);
+        AddCases({InLoadsDataSet::kInitialDead});
+        for (const Line& l : c.lines) ASSERT_GT(AddLine(2, l.c1, l.d1, l.w1, l.c2, l.d2, l.w2), 0);
+        Loads().UpdateLoadCase(2);
+        ExpectSegments(SpanSegments(Loads(), 2), c.expected);
+    }
+}
+
+TEST_F(LoadSegments, LoadSegmentsKeepTheirSourceAndOrigin) {
+    MakeFrame({8000, 6000, 5000});
+    AddCases({InLoadsDataSet::kInitialDead});
+    InLoadsDataSet& loads = Loads();
+    ASSERT_EQ(AddLine(2, 1, 0, 10, 1, 4000, -10), 1);  // split at the zero crossing
+    ASSERT_EQ(AddLine(2, 1, 0, 0, 1, 3000, 5), 2);     // from 0: one segment
+    ASSERT_EQ(AddLine(2, 1, 0, -2, 1, 3000, -6), 3);   // same signs: one segment
+    ASSERT_EQ(AddLine(2, 2, 1000, 4, 3, 500, 4), 4);   // right end from another column
+    short row = -1;
+    ASSERT_EQ(loads.InsertAreaLoad(2, row, 1, 1, 1000, 5000, 5.0f, 2000.0f, 3000.0f), 1);
+    loads.UpdateLoadCase(2);
+
+    struct Expected {
+        short refColumn;
+        float from, w1, to, w2;
+        short kind, row;
+    };
+    const Expected expected[] = {
+        {1, 0, 10, 2000, 0, 0, 1}, {1, 2000, 0, 4000, -10, 0, 1}, {1, 0, 0, 3000, 5, 0, 2},
+        {1, 0, -2, 3000, -6, 0, 3}, {2, 1000, 4, 6500, 4, 0, 4},  {1, 1000, 10, 5000, 15, 2, 1},
+    };
+    ASSERT_EQ(loads.loadCount.Get(2, 8), 6);
+    for (int j = 0; j < 6; ++j) {
+        SCOPED_TRACE(j);
+        const LoadSegmentRecord& r = loads.loadSegments.At(2, j + 1);
+        EXPECT_EQ(r.refColumn, expected[j].refColumn);
+        EXPECT_NEAR(r.startDistance, expected[j].from, 1e-3);
+        EXPECT_NEAR(r.startLoad, expected[j].w1, 1e-4);
+        EXPECT_NEAR(r.endDistance, expected[j].to, 1e-3);
+        EXPECT_NEAR(r.endLoad, expected[j].w2, 1e-4);
+        EXPECT_EQ(r.loadKind, expected[j].kind);
+        EXPECT_EQ(r.sourceRow, expected[j].row);
+    }
+}
+
+TEST_F(LoadSegments, PointLoadsSpreadOrStayConcentratedAndMoveIntoTheirSpans) {
+    MakeFrame({8000, 6000});
+    AddCases({InLoadsDataSet::kLiveLoad});
+    InLoadsDataSet& loads = Loads();
+    short row = -1;
+    ASSERT_EQ(loads.InsertPointLoad(2, row, 1, 4000, 10.0f, 500.0f), 1);
+    row = -1;
+    ASSERT_EQ(loads.InsertPointLoad(2, row, 1, 3000, 7.0f, 0.0f), 2);
+    // Entered beyond its column's span: re-expressed from the next column.
+    loads.pointLoads.At(2, 2).distance = 12000.0f;
+    loads.loadCount.At(2, 3) = 1;
+    loads.momentLoads.Resize(loads.numOfLoadCases + 1, 2);
+    loads.momentLoads.At(2, 1).refColumn = 2;
+    loads.momentLoads.At(2, 1).distance = -1000.0f;
+    loads.UpdateLoadCase(2);
+
+    ExpectSegments(SpanSegments(loads, 2), {{1, 3750, 20, 4250, 20}});
+    EXPECT_EQ(loads.pointLoads.Get(2, 2).refColumn, 2);
+    EXPECT_FLOAT_EQ(loads.pointLoads.Get(2, 2).distance, 4000.0f);
+    EXPECT_EQ(loads.momentLoads.Get(2, 1).refColumn, 1);
+    EXPECT_FLOAT_EQ(loads.momentLoads.Get(2, 1).distance, 7000.0f);
+}
+
+TEST_F(LoadSegments, TablesShrinkWhenTheLoadsAreGone) {
+    MakeFrame({8000, 6000, 7000});
+    AddCases({InLoadsDataSet::kInitialDead, InLoadsDataSet::kExtraDead});
+    InLoadsDataSet& loads = Loads();
+    for (int k = 0; k < 3; ++k) ASSERT_GT(AddLine(2, 1, 100.0f * k, 1, 3, 6000, 1), 0);  // 3 spans each
+    ASSERT_GT(AddLine(3, 1, 0, 1, 1, 1000, 1), 0);
+    loads.UpdateLoadCase(2);
+    loads.UpdateLoadCase(3);
+    EXPECT_EQ(loads.loadCount.Get(2, 8), 3);
+    EXPECT_EQ(loads.loadCount.Get(2, 9), 9);
+    EXPECT_GE(loads.spanLoadSegments.GetExtent(1), 10);
+
+    loads.loadCount.At(2, 1) = 0;  // the case's loads removed
+    loads.UpdateLoadCase(2);
+    EXPECT_EQ(loads.loadCount.Get(2, 9), 0);
+    EXPECT_EQ(loads.loadSegments.GetExtent(1), 2);
+    EXPECT_EQ(loads.spanLoadSegments.GetExtent(1), 2);
+    ExpectSegments(SpanSegments(loads, 3), {{1, 0, 1, 1000, 1}});
+}
