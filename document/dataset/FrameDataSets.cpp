@@ -90,8 +90,8 @@ FrameDataSets& FrameDataSets::operator=(const FrameDataSets& other) {
     if (this == &other) return *this;
     CGridDataItemList::operator=(other);
     DeleteModels();
-    frameModel = other.frameModel ? new FrameModel(*other.frameModel, this) : new FrameModel(0, this);
-    sectionModel = other.sectionModel ? new FrameModel(*other.sectionModel, this) : new FrameModel(4, this);
+    frameModel = other.frameModel ? other.frameModel->Clone(this) : new FrameModel(0, this);
+    sectionModel = other.sectionModel ? other.sectionModel->Clone(this) : new FrameModel(4, this);
     tokenBuffer = other.tokenBuffer;
     return *this;
 }
@@ -209,8 +209,8 @@ void FrameDataSets::Serialize(Archive& ar) {
 void FrameDataSets::RebuildModels(int loadsFlag) {
     plat::WaitCursor wait;
     if (InLayersDataSet* layers = GetLayersDataSet()) {
-        layers->RebuildLayerGeometry();
-        layers->RebuildLayerLabels();
+        layers->RebuildLayers();
+        layers->RebuildRowTitles();
     }
     if (frameModel) frameModel->Recalculate();
     if (sectionModel) sectionModel->Recalculate();

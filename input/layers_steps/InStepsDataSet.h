@@ -22,5 +22,12 @@ public:
     void FitStepsToSpans(int flag) {}
     void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
 
+    // What the layers data set tells the steps after it changed its slots:
+    // a layer made at a slot, count layers removed from a slot on, a layer's
+    // description set. The steps' references to layers follow them.
+    void OnLayerInserted(int layer) {}
+    void OnLayersDeleted(int first, int count) {}
+    void OnLayerDescriptionChanged(int layer) {}
+
     short numOfSteps = 0;
 };

@@ -135,14 +135,14 @@ std::vector<RecordCase> Cases() {
     cases.push_back({"layers",
                      [] {
                          auto d = std::make_unique<InLayersDataSet>(settings, nullptr);
-                         d->numOfLayers = 4;
-                         d->partNumbers.At(2) = 3;
+                         d->lastLayer = 4;
+                         d->partLayer.At(2) = 3;
                          return d;
                      },
                      [] { return std::make_unique<InLayersDataSet>(); },
                      [](CGridDataItem& i) {
                          auto& d = As<InLayersDataSet>(i);
-                         return std::to_string(d.numOfLayers) + std::to_string(d.partNumbers.Get(2));
+                         return std::to_string(d.lastLayer) + std::to_string(d.partLayer.Get(2));
                      },
                      0, -9});
     cases.push_back({"elements",
