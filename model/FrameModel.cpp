@@ -187,7 +187,23 @@ FrameSectionPiece& FrameModel::MakeEmptyPartRecord(FrameSectionPiece& record) {
 
 // ------------------------------------------------------------ inputs
 
+// Holds the data sets for the length of a rebuild.
+class FrameModelRunInputs {
+public:
+    explicit FrameModelRunInputs(const FrameModel& m) : model(m) {
+        model.runInputs = model.GetInputs();
+        model.runInputsSet = true;
+    }
+    ~FrameModelRunInputs() { model.runInputsSet = false; }
+    FrameModelRunInputs(const FrameModelRunInputs&) = delete;
+    FrameModelRunInputs& operator=(const FrameModelRunInputs&) = delete;
+
+private:
+    const FrameModel& model;
+};
+
 FrameModel::Inputs FrameModel::GetInputs() const {
+    if (runInputsSet) return runInputs;
     Inputs in;
     if (!dataSets) return in;
     in.general = dataSets->GetGeneralDataSet();
@@ -203,24 +219,43 @@ FrameModel::Inputs FrameModel::GetInputs() const {
 }
 
 int FrameModel::StripCount() const {
-    InGeneralDataSet* general = dataSets ? dataSets->GetGeneralDataSet() : nullptr;
+    InGeneralDataSet* general = GetInputs().general;
     return general ? std::abs(static_cast<int>(general->numOfStrips)) : 0;
 }
 
 int FrameModel::LayerCount() const {
-    InLayersDataSet* layers = dataSets ? dataSets->GetLayersDataSet() : nullptr;
+    InLayersDataSet* layers = GetInputs().layers;
     return layers ? layers->lastLayer + 1 : 0;
 }
 
 int FrameModel::ElementTotal() const {
-    InElementsDataSet* elements = dataSets ? dataSets->GetElementsDataSet() : nullptr;
+    InElementsDataSet* elements = GetInputs().elements;
     if (!elements) return 0;
     return elements->GetElementCount(0) + elements->GetElementCount(1) + elements->GetElementCount(2);
 }
 
+InSpansDataSet* FrameModel::Spans() const {
+    if (runInputsSet) return runInputs.spans;
+    return dataSets ? dataSets->GetSpansDataSet() : nullptr;
+}
+
 float FrameModel::SpanStart(int span) const {
-    InSpansDataSet* spans = dataSets ? dataSets->GetSpansDataSet() : nullptr;
+    InSpansDataSet* spans = Spans();
     return spans ? spans->spanPosition.Get(span, 1) : 0.0f;
+}
+
+float FrameModel::StripLocation(const InSpansDataSet* spans, int strip, int point) const {
+    using frame_model_detail::ReadFast;
+    const int span = static_cast<int>(ReadFast(stripPoints, strip, point, 1));
+    const float start = spans ? ReadFast(spans->spanPosition, span, 1) : 0.0f;
+    return start + ReadFast(stripPoints, strip, point, 2);
+}
+
+float FrameModel::GlobalLocation(const InSpansDataSet* spans, int point) const {
+    using frame_model_detail::ReadFast;
+    const int span = static_cast<int>(ReadFast(points, point, 1));
+    const float start = spans ? ReadFast(spans->spanPosition, span, 1) : 0.0f;
+    return start + ReadFast(points, point, 2);
 }
 
 FrameSectionPiece* FrameModel::LayerPiece(int strip, int point, int layer, int side) {
@@ -232,8 +267,9 @@ FrameSectionPiece* FrameModel::LayerPiece(int strip, int point, int layer, int s
 void FrameModel::Recalculate() {
     // The elevation view shows this model: it is drawn again.
     if (dataSets) dataSets->SetNeedsUpdate(frame_model_run::kElevationViewId);
+    const FrameModelRunInputs inputs(*this);
     Initialise();
-    InLayersDataSet* layers = dataSets ? dataSets->GetLayersDataSet() : nullptr;
+    InLayersDataSet* layers = GetInputs().layers;
     pendingCutCount = 0;
     pendingCuts.FillDefault();
     // Without layers there is nothing to build: the model stays reset.
@@ -306,7 +342,7 @@ void FrameModel::FinaliseModel() {}
 void FrameModel::PrecomputeConcreteLevels(int) {}
 
 void FrameModel::SetStripPartRange() {
-    InLayersDataSet* layers = dataSets ? dataSets->GetLayersDataSet() : nullptr;
+    InLayersDataSet* layers = GetInputs().layers;
     if (!layers) return;
     const int strips = StripCount();
     for (int s = 1; s <= strips; ++s) {
@@ -414,13 +450,9 @@ void FrameModel::SetColumnKinds() {
 
 // ------------------------------------------------------------ point table access
 
-float FrameModel::GetPointLocation(int point) const {
-    return SpanStart(static_cast<int>(points.Get(point, 1))) + points.Get(point, 2);
-}
+float FrameModel::GetPointLocation(int point) const { return GlobalLocation(Spans(), point); }
 
-float FrameModel::GetStripPointLocation(int strip, int point) const {
-    return SpanStart(static_cast<int>(stripPoints.Get(strip, point, 1))) + stripPoints.Get(strip, point, 2);
-}
+float FrameModel::GetStripPointLocation(int strip, int point) const { return StripLocation(Spans(), strip, point); }
 
 void FrameModel::SetPoints(const std::vector<std::pair<int, float>>& list) {
     const int n = static_cast<int>(std::min<size_t>(list.size(), 32766));

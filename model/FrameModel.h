@@ -411,7 +411,13 @@ protected:
         // The data sets a build needs.
         bool Complete() const { return general && spans && beams && drops && trans && layers; }
     };
+    // The container's data sets; during a rebuild the ones the rebuild
+    // fetched at its start (the container cannot change them meanwhile).
     Inputs GetInputs() const;
+    InSpansDataSet* Spans() const;
+    // The location of a point with the spans data set at hand.
+    float StripLocation(const InSpansDataSet* spans, int strip, int point) const;
+    float GlobalLocation(const InSpansDataSet* spans, int point) const;
     int StripCount() const;
     int LayerCount() const;  // lastLayer + 1 of the layers data set
     int ElementTotal() const;
@@ -424,4 +430,10 @@ protected:
     // (supportSide 2) or end (supportSide 1).
     void SetDropParts(short strip, float x, short span, short side, PointSectionValues* values, short point,
                       short supportSide);
+
+private:
+    friend class FrameModelRunInputs;
+    // Set for the length of a rebuild; never copied.
+    mutable Inputs runInputs;
+    mutable bool runInputsSet = false;
 };

@@ -31,6 +31,21 @@ inline T* Cell(MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, int i3 = -
     return Inside(a, i0, i1, i2, i3, i4) ? &a.At(i0, i1, i2, i3, i4) : nullptr;
 }
 
+// The element at the indices (one per dimension of the array), read without
+// a call: the location searches run through whole point tables.
+template <typename T>
+inline T ReadFast(const MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1) {
+    const int idx[3] = {i0, i1, i2};
+    const int dims = a.ndims;
+    if (!a.allocated || dims > 3) return a.Get(i0, i1, i2);
+    long long off = 0;
+    for (int k = 0; k < dims; ++k) {
+        if (static_cast<unsigned>(idx[k]) >= static_cast<unsigned>(a.extents[k])) return a.defaultValue;
+        off += static_cast<long long>(idx[k]) * a.strides[k];
+    }
+    return a.data[off];
+}
+
 // |a - b| taken in double precision, as the build's comparisons are made.
 inline double Diff(float a, float b) { return std::fabs(static_cast<double>(a) - static_cast<double>(b)); }
 

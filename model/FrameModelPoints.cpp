@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -47,9 +49,16 @@ void FrameModel::MergeStripPoints() {
 }
 
 void FrameModel::NormaliseGlobalPoints() {
-    InSpansDataSet* sp = dataSets ? dataSets->GetSpansDataSet() : nullptr;
+    InSpansDataSet* sp = Spans();
     if (!sp) return;
     const int n = sp->numOfSpans;
+    // The table as (span, offset, location) rows; the locations are summed
+    // in single precision as everywhere else.
+    struct Row {
+        float span, offset, location;
+    };
+    std::vector<Row> rows;
+    rows.reserve(pointCount > 0 ? static_cast<size_t>(pointCount) : 0u);
     // Points on the left cantilever are taken from the first support; a
     // point at a span's end is the next span's start.
     for (int p = 1; p <= pointCount; ++p) {
@@ -64,54 +73,49 @@ void FrameModel::NormaliseGlobalPoints() {
             offset -= sp->spanLength.Get(row);
             span += 1.0f;
         }
-        Put(points, span, p, 1);
-        Put(points, offset, p, 2);
+        rows.push_back({span, offset, sp->spanPosition.Get(static_cast<int>(span), 1) + offset});
     }
 
     // Near duplicates: the point earlier in the table survives.
-    for (int i = 1; i <= pointCount - 1; ++i) {
-        int j = i + 1;
-        while (j <= pointCount) {
-            const double d = static_cast<double>(GetPointLocation(i)) - static_cast<double>(GetPointLocation(j));
-            if (std::fabs(d) < frame_model_points::kMergeTolerance) {
-                for (int r = j; r < pointCount; ++r) {
-                    Put(points, points.Get(r + 1, 1), r, 1);
-                    Put(points, points.Get(r + 1, 2), r, 2);
-                }
-                Put(points, 0.0f, static_cast<int>(pointCount), 1);
-                Put(points, 0.0f, static_cast<int>(pointCount), 2);
-                --pointCount;
-            } else {
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        size_t j = i + 1;
+        while (j < rows.size()) {
+            const double d = static_cast<double>(rows[i].location) - static_cast<double>(rows[j].location);
+            if (std::fabs(d) < frame_model_points::kMergeTolerance)
+                rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(j));
+            else
                 ++j;
-            }
         }
     }
 
     // Location order, by exchanges over a halving gap.
-    if (pointCount < 2) return;
-    auto swap = [this](int a, int b) {
-        for (int c = 1; c <= 2; ++c) {
-            const float t = points.Get(a, c);
-            Put(points, points.Get(b, c), a, c);
-            Put(points, t, b, c);
+    const int count = static_cast<int>(rows.size());
+    if (count >= 2)
+        for (int gap = count / 2; gap >= 1; gap /= 2) {
+            bool exchanged = true;
+            while (exchanged) {
+                exchanged = false;
+                for (int k = 0; k + gap < count; ++k)
+                    if (rows[k + gap].location < rows[k].location) {
+                        std::swap(rows[k], rows[k + gap]);
+                        exchanged = true;
+                    }
+            }
         }
-    };
-    for (int gap = pointCount / 2; gap >= 1; gap /= 2) {
-        bool exchanged = true;
-        while (exchanged) {
-            exchanged = false;
-            for (int k = 1; k <= pointCount - gap; ++k)
-                if (GetPointLocation(k + gap) < GetPointLocation(k)) {
-                    swap(k, k + gap);
-                    exchanged = true;
-                }
-        }
+
+    // The rows dropped keep zeros.
+    for (int p = 1; p <= pointCount; ++p) {
+        const bool kept = p <= count;
+        Put(points, kept ? rows[p - 1].span : 0.0f, p, 1);
+        Put(points, kept ? rows[p - 1].offset : 0.0f, p, 2);
     }
+    pointCount = static_cast<short>(count);
 }
 
 void FrameModel::FindStripPointAt(short strip, short* index, float x) const {
+    const InSpansDataSet* sp = Spans();
     for (int k = 2; k <= stripPointCount.Get(strip); ++k) {
-        const float at = GetStripPointLocation(strip, k);
+        const float at = StripLocation(sp, strip, k);
         if (static_cast<double>(std::fabs(x - at)) < 0.01) {
             *index = static_cast<short>(k);
             return;
@@ -126,17 +130,19 @@ void FrameModel::FindStripPointAt(short strip, short* index, float x) const {
 // ------------------------------------------------------------ point location
 
 short FrameModel::FindGlobalPointIndex(float x, short* index) const {
+    const InSpansDataSet* sp = Spans();
     int i = 2;
-    while (i <= pointCount && !(x + frame_model_points::kAtPoint < GetPointLocation(i))) ++i;
+    while (i <= pointCount && !(x + frame_model_points::kAtPoint < GlobalLocation(sp, i))) ++i;
     const short found = static_cast<short>(i - 1);
     if (index) *index = found;
     return found;
 }
 
 short FrameModel::FindStripPointIndex(short strip, float* x, short* index) const {
+    const InSpansDataSet* sp = Spans();
     const int count = stripPointCount.Get(strip);
     int i = 2;
-    while (i <= count && !(*x + frame_model_points::kAtPoint < GetStripPointLocation(strip, i))) ++i;
+    while (i <= count && !(*x + frame_model_points::kAtPoint < StripLocation(sp, strip, i))) ++i;
     const short found = static_cast<short>(i - 1);
     if (index) *index = found;
     return found;
@@ -165,7 +171,7 @@ float FrameModel::GetSectionWidthAt(short strip, int side, float x, short point,
 }
 
 float FrameModel::GetMeanSectionWidth(int side, float x, short point) {
-    InGeneralDataSet* general = dataSets ? dataSets->GetGeneralDataSet() : nullptr;
+    InGeneralDataSet* general = GetInputs().general;
     // A single one-way strip of nominal width in a slab has its width in the
     // slab's companion layer; other frames in the slab panel itself.
     short part = 3;
@@ -314,7 +320,7 @@ void FrameModel::GetStripLevelsOnSide(short s, float x, int side, float* bottom,
 }
 
 void FrameModel::GetMarkedPartLevels(short s, short* point, float x, float* bottom, float* top) {
-    InLayersDataSet* layers = dataSets ? dataSets->GetLayersDataSet() : nullptr;
+    InLayersDataSet* layers = GetInputs().layers;
     short part = layers ? layers->partLayer.Get(2) : -1;
     FindStripPointIndex(s, &x, point);
     FrameSectionRecord record;

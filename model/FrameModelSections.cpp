@@ -37,7 +37,7 @@ bool WantedBeamDropKind(short kind) { return kind == 3; }
 
 float FrameModel::GetSpanFraction(int, float distance, short span, float* spanOut) const {
     *spanOut = span;
-    InSpansDataSet* sp = dataSets ? dataSets->GetSpansDataSet() : nullptr;
+    InSpansDataSet* sp = Spans();
     if (!sp) return 0.0f;
     const int n = sp->numOfSpans;
     const float length = sp->spanLength.Get(span);
@@ -60,8 +60,8 @@ float FrameModel::GetEdgeDistanceAt(int reserved, float distance, short span, fl
                                     float* spanOut) const {
     const float f = GetSpanFraction(reserved, distance, span, spanOut);
     *fraction = f;
-    InGeneralDataSet* general = dataSets ? dataSets->GetGeneralDataSet() : nullptr;
-    InSpansDataSet* sp = dataSets ? dataSets->GetSpansDataSet() : nullptr;
+    InGeneralDataSet* general = GetInputs().general;
+    InSpansDataSet* sp = Spans();
     if (!general || !sp || general->panelType == 0) return 0.0f;
     const int s = static_cast<int>(*spanOut);
     const float start = sp->edgeDistance.Get(s, 0);
@@ -70,7 +70,7 @@ float FrameModel::GetEdgeDistanceAt(int reserved, float distance, short span, fl
 }
 
 float FrameModel::GetStepTableValue(float distance, short span, short side) const {
-    InSpansDataSet* sp = dataSets ? dataSets->GetSpansDataSet() : nullptr;
+    InSpansDataSet* sp = Spans();
     if (!sp) return 0.0f;
     const float x = sp->spanPosition.Get(span, 1) + distance;
     const int count = sp->flangeWidthPointCount;

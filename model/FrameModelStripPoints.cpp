@@ -55,10 +55,12 @@ void FrameModel::GrowStripTables(int layerExtraPoints) {
 // ------------------------------------------------------------ adding and inserting
 
 void FrameModel::AddStripPoint(short strip, short span, float offset) {
-    const float location = SpanStart(span) + offset;
+    const InSpansDataSet* sp = Spans();
+    const float location = (sp ? sp->spanPosition.Get(span, 1) : 0.0f) + offset;
     const int count = stripPointCount.Get(strip);
-    for (int p = 1; p <= count; ++p)
-        if (GetStripPointLocation(strip, p) == location) return;
+    // A repeat is most likely the point added last.
+    for (int p = count; p >= 1; --p)
+        if (StripLocation(sp, strip, p) == location) return;
     if (!frame_model_detail::Inside(stripPointCount, strip)) return;
     const int newCount = count + 1;
     stripPointCount.At(strip) = static_cast<short>(newCount);
@@ -71,13 +73,14 @@ short FrameModel::InsertStripPoint(short strip, float x) {
     const int count = stripPointCount.Get(strip);
     // The build always starts a strip with its first point.
     if (count < 1) return 0;
+    const InSpansDataSet* sp = Spans();
     int i = 1;
     for (;; ++i) {
-        const float at = GetStripPointLocation(strip, i);
+        const float at = StripLocation(sp, strip, i);
         if (i == count || (at - frame_model_strips::kInsertWindow < x && x < at + frame_model_strips::kInsertWindow))
             return static_cast<short>(i);
         if (at + frame_model_strips::kInsertWindow <= x &&
-            x <= GetStripPointLocation(strip, i + 1) - frame_model_strips::kInsertWindow)
+            x <= StripLocation(sp, strip, i + 1) - frame_model_strips::kInsertWindow)
             break;
     }
     if (count + 1 >= stripPoints.GetExtent(1)) GrowStripTables(0);
@@ -109,7 +112,7 @@ short FrameModel::InsertStripPoint(short strip, float x) {
     auto lerp = [t](float a, float b) { return a + (b - a) * t; };
 
     // The parts of the strip's layers vary linearly between the neighbours.
-    InLayersDataSet* layerSet = dataSets ? dataSets->GetLayersDataSet() : nullptr;
+    InLayersDataSet* layerSet = GetInputs().layers;
     for (int k = 0; k < layers; ++k) {
         const float code = layerSet ? layerSet->layerKind.Get(1, k) : 2.0f;
         if (code != 0.0f && code != 1.0f) continue;
@@ -127,7 +130,7 @@ short FrameModel::InsertStripPoint(short strip, float x) {
 
     // So do the concrete elements of the column strip.
     if (strip == 1) {
-        InElementsDataSet* elementSet = dataSets ? dataSets->GetElementsDataSet() : nullptr;
+        InElementsDataSet* elementSet = GetInputs().elements;
         const int g0 = elementSet ? elementSet->GetElementCount(0) : 0;
         const int g1 = elementSet ? elementSet->GetElementCount(1) : 0;
         for (int e = 1; e <= elements; ++e) {
@@ -171,7 +174,7 @@ void FrameModel::InsertCutPoint(float x) {
         int p = 2;
         bool near = false;
         for (int j = 1; j <= count; ++j) {
-            const float at = GetStripPointLocation(s, j);
+            const float at = StripLocation(&sp, s, j);
             if (Diff(at, x) < frame_model_strips::kCutTolerance) {
                 near = true;
                 break;

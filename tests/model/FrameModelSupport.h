@@ -23,41 +23,93 @@
 
 namespace modeltest {
 
-// A frame of equal spans, one design strip of nominal width, no
-// cantilevers and end stubs of length 0, a slab of the given depth and
-// panel and design widths of 6000 mm; nothing else.
+// New-frame settings of equal spans with a slab and panel and design
+// widths of 6000 mm; cantilevers 1500 long where asked for, end stubs of
+// length 0 otherwise.
+inline NewFrameSettings PlateSettings(int spanCount = 3, float length = 8000.0f, float slab = 200.0f,
+                                      int leftCantilever = 0, int rightCantilever = 0) {
+    NewFrameSettings s;
+    s.spanCount = static_cast<short>(spanCount);
+    s.structuralSystem = 1;
+    s.spanLength = length;
+    s.slabDepth = slab;
+    s.slabPanelWidth = 6000.0f;
+    s.slabDesignWidth = 6000.0f;
+    s.leftCantilever = leftCantilever;
+    s.rightCantilever = rightCantilever;
+    s.cantileverLength = 1500.0f;
+    return s;
+}
+
+// The derived span values after an edit.
+inline void UpdateSpans(FrameDataSets& sets) {
+    sets.GetSpansDataSet()->UpdateSpanPositions();
+    sets.GetSpansDataSet()->UpdateFlangeWidthZones();
+}
+
+// Makes the container a plate of the given slab: one design strip of
+// nominal width, a column strip of 3000, nothing but the slab.
+inline void ShapePlate(FrameDataSets& sets, float slab) {
+    InGeneralDataSet* g = sets.GetGeneralDataSet();
+    g->numOfStrips = 1;
+    g->stripWidthType = 0;
+    g->memberType = 0;
+    g->panelType = 0;
+    InSpansDataSet* sp = sets.GetSpansDataSet();
+    for (int i = 0; i <= sp->numOfSpans + 1; ++i) {
+        const bool member = i >= 1 - sp->leftCantilever && i <= sp->numOfSpans + sp->rightCantilever;
+        if (!member) sp->spanLength.At(i) = 0.0f;
+        sp->slabDepth.At(i) = member ? slab : 0.0f;
+        sp->slabDesignWidth.At(i) = member ? 6000.0f : 0.0f;
+        for (int k = 1; k <= 2; ++k) {
+            sp->panelWidth.At(i, k) = member ? 6000.0f : 0.0f;
+            sp->columnStripWidth.At(i, k) = member ? 3000.0f : 0.0f;
+            sp->middleStripWidth.At(i, k) = 0.0f;
+        }
+    }
+    UpdateSpans(sets);
+}
+
+// A drop panel at a support: depth and the top and bottom lengths into
+// both spans; the given width to each side.
+inline void SetDrop(FrameDataSets& sets, int support, float depth, float length, float width = 1000.0f) {
+    InDropsDataSet* d = sets.GetDropsDataSet();
+    d->dropDepth.At(support) = depth;
+    d->lengthLeftTop.At(support) = length;
+    d->lengthRightTop.At(support) = length;
+    d->lengthBottom.At(support, 1) = length;
+    d->lengthBottom.At(support, 2) = length;
+    for (int k = 1; k <= 2; ++k) {
+        d->widthTop.At(support, k) = width;
+        d->widthBottom.At(support, k) = width;
+    }
+}
+
+inline void SetBeam(FrameDataSets& sets, int span, float depth, float widthAtSlab, float width) {
+    InBeamsDataSet* b = sets.GetBeamsDataSet();
+    b->beamDepth.At(span) = depth;
+    b->beamWidthTop.At(span) = widthAtSlab;
+    b->beamWidthBottom.At(span) = width;
+}
+
+// A transverse beam with the same top and bottom widths on both sides.
+inline void SetTransverseBeam(FrameDataSets& sets, int support, short type, float depth, float top, float bottom) {
+    InTransBeamsDataSet* t = sets.GetTransBeamsDataSet();
+    t->transverseType.At(support) = type;
+    t->transverseDepth.At(support) = depth;
+    for (int k = 1; k <= 2; ++k) {
+        t->transverseSideTop.At(support, k) = top;
+        t->transverseSideBottom.At(support, k) = bottom;
+    }
+}
+
+// A plate frame in a container of its own.
 struct Frame {
     explicit Frame(int spanCount = 3, float length = 8000.0f, float slab = 200.0f, int leftCantilever = 0,
-                   int rightCantilever = 0) {
-        NewFrameSettings s;
-        s.spanCount = static_cast<short>(spanCount);
-        s.structuralSystem = 1;
-        s.spanLength = length;
-        s.slabDepth = slab;
-        s.slabPanelWidth = 6000.0f;
-        s.slabDesignWidth = 6000.0f;
-        s.leftCantilever = leftCantilever;
-        s.rightCantilever = rightCantilever;
-        s.cantileverLength = 1500.0f;
-        sets = std::make_unique<FrameDataSets>(s, nullptr);
-        InGeneralDataSet* g = general();
-        g->numOfStrips = 1;
-        g->stripWidthType = 0;
-        g->memberType = 0;
-        g->panelType = 0;
-        InSpansDataSet* sp = spans();
-        for (int i = 0; i <= sp->numOfSpans + 1; ++i) {
-            const bool member = i >= 1 - sp->leftCantilever && i <= sp->numOfSpans + sp->rightCantilever;
-            if (!member) sp->spanLength.At(i) = 0.0f;
-            sp->slabDepth.At(i) = member ? slab : 0.0f;
-            sp->slabDesignWidth.At(i) = member ? 6000.0f : 0.0f;
-            for (int k = 1; k <= 2; ++k) {
-                sp->panelWidth.At(i, k) = member ? 6000.0f : 0.0f;
-                sp->columnStripWidth.At(i, k) = member ? 3000.0f : 0.0f;
-                sp->middleStripWidth.At(i, k) = 0.0f;
-            }
-        }
-        Update();
+                   int rightCantilever = 0)
+        : sets(std::make_unique<FrameDataSets>(
+              PlateSettings(spanCount, length, slab, leftCantilever, rightCantilever), nullptr)) {
+        ShapePlate(*sets, slab);
     }
 
     InGeneralDataSet* general() { return sets->GetGeneralDataSet(); }
@@ -68,38 +120,15 @@ struct Frame {
     InLayersDataSet* layers() { return sets->GetLayersDataSet(); }
     FrameModel* model() { return sets->GetFrameModel(); }
 
-    // The derived span values after an edit.
-    void Update() {
-        spans()->UpdateSpanPositions();
-        spans()->UpdateFlangeWidthZones();
-    }
-    // A drop panel at a support: depth and the top and bottom lengths into
-    // both spans; widths 1000 to each side.
+    void Update() { UpdateSpans(*sets); }
     void SetDrop(int support, float depth, float length, float width = 1000.0f) {
-        InDropsDataSet* d = drops();
-        d->dropDepth.At(support) = depth;
-        d->lengthLeftTop.At(support) = length;
-        d->lengthRightTop.At(support) = length;
-        d->lengthBottom.At(support, 1) = length;
-        d->lengthBottom.At(support, 2) = length;
-        for (int k = 1; k <= 2; ++k) {
-            d->widthTop.At(support, k) = width;
-            d->widthBottom.At(support, k) = width;
-        }
+        modeltest::SetDrop(*sets, support, depth, length, width);
     }
     void SetBeam(int span, float depth, float widthAtSlab, float width) {
-        beams()->beamDepth.At(span) = depth;
-        beams()->beamWidthTop.At(span) = widthAtSlab;
-        beams()->beamWidthBottom.At(span) = width;
+        modeltest::SetBeam(*sets, span, depth, widthAtSlab, width);
     }
     void SetTransverseBeam(int support, short type, float depth, float top, float bottom) {
-        InTransBeamsDataSet* t = trans();
-        t->transverseType.At(support) = type;
-        t->transverseDepth.At(support) = depth;
-        for (int k = 1; k <= 2; ++k) {
-            t->transverseSideTop.At(support, k) = top;
-            t->transverseSideBottom.At(support, k) = bottom;
-        }
+        modeltest::SetTransverseBeam(*sets, support, type, depth, top, bottom);
     }
     // Layers and both container models.
     void Rebuild() {
