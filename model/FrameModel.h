@@ -1,55 +1,439 @@
-// The geometric model of the frame, built from the input data sets of a
-// data-set container. A model has a mode (the container keeps modes 0 and
-// 4, the frame document modes 1 and 5 for the calculations).
+// The geometric model of one frame, built from the input data sets of a
+// data-set container: a table of cut points along every design strip with
+// the section of every concrete layer on both sides of each point, the
+// frame's global cut points merged from the strips, and the queries that
+// locate a location among the points and read the section there.
 //
-// The global point table: points numbered from 1 to numOfPoints, each a
-// span row and an offset from that row's start; a point's location in row
-// coordinates is the row's start plus the offset.
+// Locations along the frame are row coordinates: the start of a span row
+// (the spans data set's spanPosition[row][1]) plus an offset; 0 lies at the
+// tip of a left cantilever or, without one, at the first support. A point
+// is stored as (span row held as a float, offset from the row's start).
+//
+// Numbering used throughout: points from 1 (index 0 is never a point);
+// strips 1 (the column strip or the whole width) and 2 (the middle strip);
+// supports (columns) from 1, support k at the start of span k; layers are
+// the slots of the layers data set (0 to its lastLayer). Depths grow
+// downwards from the top of the slab; widths are measured from the frame's
+// centreline, left and right as seen from the frame's right end.
+//
+// Side conventions: a point's section records are indexed 0 (just before
+// the point) and 1 (just after); the location queries take side 1 for the
+// section just after a location and side 2 for the one just before.
+//
+// Six models exist per frame document, told apart by their mode: 0 (input
+// geometry) and 4 (sections) owned by the container, 1 and 5 by the frame
+// document, 2 by the prestress data set and 3 by the loads data set.
+//
+// Every table is a MultiDimArray whose reads outside its extents give the
+// table's default element; the build relies on that (zeros, -1 for the first
+// and last part of a strip). The model never writes outside a table's
+// extents: every write goes through a checked store.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include "foundation/MultiDimArray.h"
 
+class CGridDataItemList;
 class FrameDataSets;
+class InGeneralDataSet;
+class InSpansDataSet;
+class InColumnsDataSet;
+class InBeamsDataSet;
+class InDropsDataSet;
+class InTransBeamsDataSet;
+class InLayersDataSet;
+class InElementsDataSet;
+class InStepsDataSet;
+
+// The section of one concrete layer or element at one side of a point.
+// The four widths follow the part's own top and bottom: the top is the
+// shallower face (for a layer in slots 0 to 3 at its own depth, for a layer
+// in slot 4 or beyond at the depth of the slot before it).
+struct FrameSectionPiece {
+    short flag = 0;        // an element's number within its group
+    float value1 = 0.0f;   // depth of a circular element's centre
+    float value2 = 0.0f;   // diameter of a circular element
+    float value3 = 0.0f;   // lateral offset of a circular element's centre
+    float value4 = 0.0f;   // depth of a trapezoidal element's top
+    float level = 0.0f;    // the part's depth (its top in slots 0-3, its bottom from slot 4)
+    float topLeft = 0.0f;
+    float topRight = 0.0f;
+    float bottomLeft = 0.0f;
+    float bottomRight = 0.0f;
+};
+
+// One face plane of a solid: a unit normal, the plane constant and a flag.
+struct FrameFacePlane {
+    float normal[3] = {0.0f, 0.0f, 0.0f};
+    float constant = 0.0f;
+    int flag = 0;
+};
+
+// A section element over the stretch from a global point to the next: the
+// levels and the two side distances at both faces ([face][bottom, top]).
+struct FramePointRecord {
+    short kind = 0;
+    float levels[4] = {0, 0, 0, 0};
+    float firstSides[4] = {0, 0, 0, 0};
+    float secondSides[4] = {0, 0, 0, 0};
+    short links[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // 0, 1 elements above and below; 2-7 layers met
+    FrameFacePlane planes[4];                           // bottom, top, the two sides
+    short spare[2] = {0, 0};
+};
+
+// A concrete layer over the stretch from a global point to the next.
+struct FramePointProperties {
+    short present = 0;  // 0: the layer is absent here
+    float levels[4] = {0, 0, 0, 0};
+    float firstSides[4] = {0, 0, 0, 0};
+    float secondSides[4] = {0, 0, 0, 0};
+    float stripEdges[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    FrameFacePlane planes[4];
+};
+
+struct FrameOutlineRecord {
+    float values[23] = {};
+};
+
+struct FrameOutlinePoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    int kind = 0;   // 1 for an element corner
+    short edge = 0; // 0 top, 1 bottom, 2 left, 3 right
+    float attributes[4] = {0, 0, 0, 0};
+    short attributeFlag = 0;
+};
+
+// One end of a drawn line: location along the frame, level, transverse
+// coordinate and line state.
+struct FrameOutlineRun {
+    float location = 0.0f;
+    float level = 0.0f;
+    float transverse = 0.0f;
+    short state = 0;
+};
+
+// A circle of the plan view.
+struct FrameOutlineItem {
+    float location = 0.0f;
+    float value1 = 0.0f;
+    float value2 = 0.0f;
+    float radius = 0.0f;
+    short state = 0;
+};
+
+// The section of one part at a location: the group just before the
+// location and the group just after it.
+struct FrameSectionRecord {
+    struct Group {
+        float circleDepth = 0.0f;
+        float circleDiameter = 0.0f;
+        float circleOffset = 0.0f;
+        float bottomDepth = 0.0f;
+        float topDepth = 0.0f;
+        float bottomLeft = 0.0f;
+        float bottomRight = 0.0f;
+        float topLeft = 0.0f;
+        float topRight = 0.0f;
+    };
+    Group before;
+    Group after;
+};
+
+// The build pass's working values for the section at one side of a point.
+struct PointSectionValues {
+    float edgeDistance = 0.0f;  // centreline to the free edge of an external panel
+    float depth = 0.0f;         // structural depth (slab or transverse beam)
+    float stripLeft = 0.0f, stripRight = 0.0f;  // the design strip
+    float modelLeft = 0.0f, modelRight = 0.0f;  // the strip widths chosen for the mode
+    float limitLeft = 0.0f, limitRight = 0.0f;  // the widths beams and drops are clipped to
+    float panelLeft = 0.0f, panelRight = 0.0f;  // the slab panel
+};
+
+// A drop panel's cross-section at one location: the depth of its soffit
+// (set by the caller) and its widths at the soffit and at the slab.
+struct DropSection {
+    float depth = 0.0f;
+    float bottomLeft = 0.0f, bottomRight = 0.0f;
+    float topLeft = 0.0f, topRight = 0.0f;
+};
+
+// The range of a span within which the transverse-beam cuts are accepted,
+// and the builder of the sections of the points they add (1 the drop at the
+// span's start, 2 the plain section, any other the drop at its end).
+struct CutRequest {
+    short strip = 0;
+    short span = 0;
+    float from = 0.0f;
+    float to = 0.0f;
+    short kind = 2;
+    PointSectionValues* values = nullptr;
+};
+
+// y0 + (y1 - y0)(x - x0)/(x1 - x0); y0 when x1 - x0 is not positive.
+float LinearInterpolate(float y0, float x0, float y1, float x1, float x);
+// y0 + (y1 - y0)(x - x0)/(x1 - x0); y0 when x1 equals x0 or y1 equals y0.
+float LineValueAt(float x1, float y1, float x0, float y0, float x);
 
 class FrameModel {
 public:
+    // The most build passes of one rebuild.
+    static constexpr int kMaxPasses = 20;
+
     FrameModel(int mode, FrameDataSets* sets);
+    // Every table empty: a model that is assigned right after.
+    FrameModel();
+    FrameModel(const FrameModel& other);
     // A copy of the other model bound to sets.
     FrameModel(const FrameModel& other, FrameDataSets* sets);
-    FrameModel(const FrameModel&) = delete;
-    FrameModel& operator=(const FrameModel&) = delete;
-    ~FrameModel();
+    FrameModel& operator=(const FrameModel& other);
+    virtual ~FrameModel();
 
     int GetMode() const { return mode; }
     FrameDataSets* GetDataSets() const { return dataSets; }
 
-    // Rebuilds the model from the container's data sets.
+    // A new model equal to this one in every member but its container,
+    // which is owner. The caller owns it.
+    FrameModel* Clone(FrameDataSets* owner) const;
+    // Binds the model to the list when it is a frame data-set container and
+    // returns it; null (container unchanged) for any other list.
+    FrameDataSets* BindDataSets(CGridDataItemList* list);
+
+    // ------------------------------------------------ the run
+    // Rebuilds the model from the container's data sets: reset, build
+    // passes while the pass check asks for another (at most kMaxPasses),
+    // finishing. Stops after the reset while the layers are not built.
     void Recalculate();
+    // The reset at the start of a rebuild.
+    void Initialise();
+    // One build pass: column kinds, strip point tables, and each strip's
+    // first and last part.
+    virtual void BuildFromDataSets();
+    // The check after every pass: merges the strip points into the global
+    // points; 1 when another pass is needed.
+    virtual int NeedsAnotherPass();
+    // The finishing after the last pass.
+    virtual void FinaliseModel();
+    // The concrete levels the models of modes 2 and 4 keep after finishing.
+    virtual void PrecomputeConcreteLevels(int flag);
 
-    // The last point at or before the location (row coordinates; a point up
-    // to 0.01 after it counts as at it), searching from *index (at least 1);
-    // 0 when there is none. *index receives the result.
-    int FindGlobalPointIndex(float location, short* index) const;
-    short GetPointCount() const { return numOfPoints; }
-    int GetPointRow(int point) const { return static_cast<short>(globalPoints.Get(point, 0)); }
-    float GetPointOffset(int point) const { return globalPoints.Get(point, 1); }
-    // Replaces the point table (rows and offsets of points 1..n).
-    void SetPoints(const std::vector<std::pair<int, float>>& points);
+    static FrameSectionPiece& MakeEmptyPartRecord(FrameSectionPiece& record);
 
+    // ------------------------------------------------ pass set-up
+    // The drop kind of every column side per strip and the transverse beam
+    // kind of every column.
+    void SetColumnKinds();
+    // Each strip's first and last part: the lowest and highest slot whose
+    // kind in that strip is 0 or 1 (kept when there is none).
+    void SetStripPartRange();
+
+    // ------------------------------------------------ strip points
+    // Appends (span, offset) to the strip unless a point has exactly that
+    // location.
+    void AddStripPoint(short strip, short span, float offset);
+    // The point within 2.0 of x, or a new point at x in location order with
+    // parts interpolated from its neighbours; returns its index.
+    short InsertStripPoint(short strip, float x);
+    // Inserts a cut point at location x into every strip and builds both
+    // its sides.
+    void InsertCutPoint(float x);
+    // The strip tables of one pass.
+    void BuildStripPointTables();
+    // Builds one side of the strip's last point: kind 1 the drop at the
+    // span's start, 2 the plain section, any other the drop at its end.
+    void SetPartsByKind(short strip, short kind, short span, short side, float offset, PointSectionValues* values);
+    void AddTransverseBeamCutsLeft(CutRequest request);
+    void AddTransverseBeamCutsRight(CutRequest request);
+    void GetTransverseBeamTaperCutLeft(short span, float* x);
+    void GetTransverseBeamTaperCutRight(short span, float* x);
+    void AddDropTaperCutLeft(short strip, short span, float taperEnd, float fullDepthEnd, float dropDepth, float width1,
+                             float width2, PointSectionValues* values);
+    void AddDropTaperCutRight(short strip, short span, float fullDepthEnd, float taperEnd, float dropDepth,
+                              float width1, float width2, PointSectionValues* values);
+
+    // ------------------------------------------------ point sections
+    // The plain section of one side of a point (no drop taper).
+    void SetLayerSectionsAtPoint(short strip, short span, short side, float offset, PointSectionValues* values,
+                                 short point);
+    // The top widths of the downturn beam's layer where the section's depth
+    // is *depth.
+    void SetBeamWidthAtPoint(short strip, short span, short side, PointSectionValues* values, float* depth,
+                             short point);
+    void SetSlabParts(short strip, float x, short span, short side, PointSectionValues* values, short point);
+    void SetBeamPart(short strip, short span, short side, PointSectionValues* values, short point);
+    void SetDropPartsAtSpanStart(short strip, float x, short span, short side, PointSectionValues* values,
+                                 short point);
+    void SetDropPartsAtSpanEnd(short strip, float x, short span, short side, PointSectionValues* values,
+                               short point);
+    void GetDropSectionAt(short strip, short support, float offset, short supportSide, PointSectionValues* values,
+                          DropSection* section);
+    void GetNearestDropSection(short strip, short span, PointSectionValues* values, DropSection* section);
+    void GetNearestBeamDropSection(short strip, short span, PointSectionValues* values, DropSection* section);
+
+    // ------------------------------------------------ span-relative lookups
+    float GetSpanFraction(int reserved, float distance, short span, float* spanOut) const;
+    float GetEdgeDistanceAt(int reserved, float distance, short span, float* fraction, float* spanOut) const;
+    // The effective flange width profile of the spans data set at the
+    // location; side 0 takes the value before a breakpoint it hits exactly.
+    float GetStepTableValue(float distance, short span, short side) const;
+
+    // ------------------------------------------------ global points
+    void MergeStripPoints();
+    void NormaliseGlobalPoints();
+    void FindStripPointAt(short strip, short* index, float x) const;
+    void ReserveGlobalPoints();
+
+    // ------------------------------------------------ point location
+    // The last point at or before x + 0.01 (searching from point 2; at
+    // least 1); stored in *index and returned.
+    short FindGlobalPointIndex(float x, short* index) const;
+    short FindStripPointIndex(short strip, float* x, short* index) const;
+    // The mean width of the design strip at x on a side (1 after, 2
+    // before); 0 for another side.
+    float GetSectionWidthAt(short strip, int side, float x, short point, float* meanLeft, float* meanRight);
+    float GetMeanSectionWidth(int side, float x, short point);
+    void GetSectionWidthParts(int side, float x, short point, float* meanLeft, float* meanRight);
+    // The depths of the strip section's top and bottom at x on a side;
+    // locates the point and sets the full-width window.
+    void GetSectionTopBottomAt(float x, int side, short strip, short* point, float* top, float* bottom);
+    // The same for the depth band that both sides share.
+    void GetSectionTopBottomBothSides(float x, short strip, short* point, float* top, float* bottom);
+
+    // ------------------------------------------------ section at a location
+    void GetSectionAt(float x, short strip, short* point, short* part, FrameSectionRecord* out);
+    void FillSectionRecord(short strip, short point, short part, FrameSectionRecord* out);
+    void GetSectionLevelsAt(float x, short strip, short* point, short* part, FrameSectionRecord* out);
+    void FillSectionLevels(short strip, short point, short part, FrameSectionRecord* out);
+    void GetCommonStripLevels(short strip, float x, float* bottom, float* top, short point);
+    void GetStripLevelsOnSide(short strip, float x, int side, float* bottom, float* top, short point);
+    void GetMarkedPartLevels(short strip, short* point, float x, float* bottom, float* top);
+
+    // ------------------------------------------------ point table access
+    short GetPointCount() const { return pointCount; }
+    int GetPointRow(int point) const { return static_cast<short>(points.Get(point, 1)); }
+    float GetPointOffset(int point) const { return points.Get(point, 2); }
+    // The location of a global point or of a strip point.
+    float GetPointLocation(int point) const;
+    float GetStripPointLocation(int strip, int point) const;
+    // Replaces the global point table (rows and offsets of points 1..n).
+    void SetPoints(const std::vector<std::pair<int, float>>& list);
+
+    // ------------------------------------------------ drawing
     // Drawing extents of the cross-section pictures of the whole frame.
     void GetSectionExtents(float* minX, float* minY, float* maxX, float* maxY) const;
-    // Drawing extents and outline of a model view (0-2).
+    // Drawing extents of view 0, 1 or 2; other views leave the outputs unset.
     void GetExtents(int view, float* maximum, float* minimum) const;
     bool GetOutlineCircle(int view, int index, float* x, float* y, float* unused, float* radius, int* style) const;
     bool GetOutlineSegment(int view, int index, float* x1, float* y1, float* x2, float* y2, int* style) const;
     bool GetSupportSymbol(int view, int index, float* x, float* y, int* kind, float* side, float* width,
                           float* height) const;
 
-    short numOfPoints = 0;
-    MultiDimArray<float> globalPoints;  // (point, 2): [0] span row, [1] offset
+    // ------------------------------------------------ members
+    FrameDataSets* dataSets = nullptr;
+    int mode = 0;
+    short workValueCount = 0;
+    MultiDimArray<float> workValues;
+    MultiDimArray<short> transverseBeamKind;   // [support]
+    MultiDimArray<float> widthWindow;          // [lower, upper][retained, cut-out]
+    MultiDimArray<short> lastLayer;            // [strip], -1
+    MultiDimArray<short> firstLayer;           // [strip], -1
+    MultiDimArray<short> spanSectionKind;
+    float minValue = 0.0f;
+    float maxValue = 0.0f;
+    short elementCounter = 0;  // element entries of the pass
+    short elementCount = 0;
+    MultiDimArray<short> elementFlags;
+    MultiDimArray<float> elementValues;
+    MultiDimArray<FrameSectionPiece> elementSections;  // [point][element][side]
+    MultiDimArray<short> stripPointCount;              // [strip]
+    MultiDimArray<float> stripPoints;                  // [strip][point][1 span, 2 offset]
+    MultiDimArray<FrameSectionPiece> layerSections;    // [strip][point][layer][side]
+    short pointCount = 0;
+    MultiDimArray<float> points;  // [point][1 span, 2 offset]
+    MultiDimArray<FramePointProperties> pointProperties;
+    MultiDimArray<FramePointRecord> pointRecords;
+    MultiDimArray<short> spanPointIndex;
+    MultiDimArray<float> sectionParts;
+    short sectionPartCount = 0;
+    MultiDimArray<float> savedSectionParts;
+    short savedSectionPartCount = 0;
+    MultiDimArray<float> concreteLevels;
+    float extents[8] = {0, 0, 0, 0, 0, 0, 0, 0};  // max, min of views 2, 1, 0; view 1 unpadded
+    MultiDimArray<FrameOutlineRecord> planOutlineRecords;
+    MultiDimArray<FrameOutlineRecord> elevationOutlineRecords;
+    MultiDimArray<short> outlineRecordCounts;
+    MultiDimArray<FrameOutlineRun> planOutlineLines;
+    MultiDimArray<FrameOutlineRun> elevationOutlineLines;
+    MultiDimArray<short> outlineLineCounts;
+    MultiDimArray<FrameOutlineRun> planLines;
+    MultiDimArray<FrameOutlineItem> planCircles;
+    MultiDimArray<FrameOutlineRun> elevationLines;
+    MultiDimArray<FrameOutlineRun> fullElevationLines;
+    MultiDimArray<FrameOutlineRun> elevationProfile;
+    MultiDimArray<FrameOutlineRun> planProfile;
+    MultiDimArray<short> profileRunCounts;
+    MultiDimArray<float> supportSymbols;
+    short orientationFlag = 0;
+    MultiDimArray<float> stripLineOffsets;
+    MultiDimArray<float> auxValues;
+    MultiDimArray<short> auxCounts;
+    MultiDimArray<float> auxPairs;
+    MultiDimArray<short> outlinePointCount;
+    MultiDimArray<FrameOutlinePoint> outlinePoints;
+    std::vector<std::vector<FrameOutlinePoint>> outlinePolylines;
+    std::vector<std::vector<FrameOutlinePoint>> outlinePolylines2;
+    short pendingCutCount = 0;
+    MultiDimArray<float> pendingCuts;  // locations 1..pendingCutCount
+    // Work tables of the build pass.
+    MultiDimArray<short> columnDropKind;   // [strip][support][side 1 left, 2 right]
+    MultiDimArray<short> spanPointRanges;  // [span][5]
+    short segmentElementCount = 0;
+    // Pictures of the input views (not part of the model's build).
     float sectionMinX = 0.0f, sectionMinY = 0.0f, sectionMaxX = 0.0f, sectionMaxY = 0.0f;
 
+    // The pass's working values, cleared at the start of every pass.
+    PointSectionValues passValues;
+
+protected:
+    // The input data sets of the container (null where missing).
+    struct Inputs {
+        InGeneralDataSet* general = nullptr;
+        InSpansDataSet* spans = nullptr;
+        InColumnsDataSet* columns = nullptr;
+        InBeamsDataSet* beams = nullptr;
+        InDropsDataSet* drops = nullptr;
+        InTransBeamsDataSet* trans = nullptr;
+        InLayersDataSet* layers = nullptr;
+        InElementsDataSet* elements = nullptr;
+        InStepsDataSet* steps = nullptr;
+        // The data sets a build needs.
+        bool Complete() const { return general && spans && beams && drops && trans && layers; }
+    };
+    // The container's data sets; during a rebuild the ones the rebuild
+    // fetched at its start (the container cannot change them meanwhile).
+    Inputs GetInputs() const;
+    InSpansDataSet* Spans() const;
+    // The location of a point with the spans data set at hand.
+    float StripLocation(const InSpansDataSet* spans, int strip, int point) const;
+    float GlobalLocation(const InSpansDataSet* spans, int point) const;
+    int StripCount() const;
+    int LayerCount() const;  // lastLayer + 1 of the layers data set
+    int ElementTotal() const;
+    float SpanStart(int span) const;
+    // Grows the strip tables by 20 points.
+    void GrowStripTables(int layerExtraPoints);
+    // The section record of a layer at a point side; null outside the table.
+    FrameSectionPiece* LayerPiece(int strip, int point, int layer, int side);
+    // The parts of one side of a point inside the drop at the span's start
+    // (supportSide 2) or end (supportSide 1).
+    void SetDropParts(short strip, float x, short span, short side, PointSectionValues* values, short point,
+                      short supportSide);
+
 private:
-    int mode = 0;
-    FrameDataSets* dataSets = nullptr;
+    friend class FrameModelRunInputs;
+    // Set for the length of a rebuild; never copied.
+    mutable Inputs runInputs;
+    mutable bool runInputsSet = false;
 };

@@ -236,7 +236,8 @@ bool CFrameDoc::OnNewDocument() {
         EnsureDataSets(true);
         CreateOutputItems();
         // A frame made by the New Frame command takes the dialog's loads and
-        // defaults; a frame made to read a file into does not.
+        // the values that follow from the others once every data set exists;
+        // a frame made to read a file into does not.
         m_pDataSets->ApplyNewFrameData(TheNewFrameSettings());
     }
     SetModifiedFlag(true);

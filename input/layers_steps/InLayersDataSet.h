@@ -1,11 +1,23 @@
-// The concrete layers of the frame (data item 6, grid 6).
+// The concrete layers of the frame (data item 6, grid 6): the depth of the
+// frame's cross-section as a stack of horizontal layers per design strip,
+// each a trapezoid given by an extreme depth and four widths from the
+// section's centreline.
 //
-// This holds what the container uses: the layer count and the table of the
-// seven part numbers that say which model parts are the beam, the slab and
-// the drop panels.
+// Layers are held in slots 0 to lastLayer; the slot is a layer's identity
+// for every reader. Slots 0 to 2 take user layers above the section; the
+// generated layers (one or two for each part of the section the frame has)
+// follow from slot 2 or 3 and are laid out again by RebuildLayers each time
+// the models are rebuilt; user layers below the section follow the last
+// generated one.
+//
+// Levels: a layer in slots 0 to 3 has its top at its own extreme depth and
+// its bottom at the next slot's; a layer in slot 4 or beyond has its top at
+// the previous slot's extreme depth and its bottom at its own. Slots 3 and 4
+// (the slab panel and its companion) share one band.
 #pragma once
 
 #include "document/dataset/FrameItemDataSet.h"
+#include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;
@@ -13,6 +25,15 @@ struct NewFrameSettings;
 
 class InLayersDataSet : public FrameItemDataSet {
 public:
+    // The generated parts, the indices of partLayer.
+    enum Part { kUpturnBeam = 1, kSlabPanel = 2, kDropUnderSlab = 3, kDownturnBeam = 4, kDropUnderBeam = 5,
+                kMiddleStripDrop = 6 };
+    // The kinds of a slot in a strip.
+    static constexpr float kGenerated = 0.0f;
+    static constexpr float kUserLayer = 1.0f;
+    static constexpr float kEmptySlot = 2.0f;
+    static constexpr float kNotInStrip = -1.0f;
+
     InLayersDataSet(const NewFrameSettings& settings, FrameDataSets* owner);
     InLayersDataSet();
     InLayersDataSet(const InLayersDataSet&) = default;
@@ -21,13 +42,31 @@ public:
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     void Serialize(Archive& ar) override;
 
-    // Rebuild the layers' geometry and labels; nothing while the layer
-    // count is negative.
-    void RebuildLayerGeometry() {}
-    void RebuildLayerLabels() {}
+    // Lays the generated layers out again from the spans, beams and drop
+    // panels, re-places the user layers above and below them and tells the
+    // steps data set which part layers appeared or disappeared.
+    void RebuildLayers();
+    // The descriptions of the generated layers.
+    void NameGeneratedLayers();
+    // The row titles: every slot's number.
+    void RebuildRowTitles();
     // Discards the record pictures from a record on (-1, -1: all).
     void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
 
-    short numOfLayers = 0;
-    MultiDimArray<short> partNumbers;  // entries 0 to 6
+    // The number of design strips the stacks are kept for.
+    int GetStripStackCount() const { return layerKind.GetExtent(0) - 1; }
+    // A layer's top and bottom depth.
+    float GetLayerTopLevel(int slot) const;
+    float GetLayerBottomLevel(int slot) const;
+
+    int highlightChanges = 0;
+    short lastLayer = -1;
+    MultiDimArray<short> partLayer;         // [7]: the slot of each generated part, -1 when absent
+    MultiDimArray<float> layerKind;         // [strip][slot]: 0 generated, 1 user, 2 empty, -1 not in the strip
+    MultiDimArray<CStr> layerDescription;   // [slot]
+    MultiDimArray<float> layerDims;         // [slot][1 depth, 2-5 widths top left, top right, bottom left, bottom right]
+    MultiDimArray<int> layerReserved;       // [strip][slot]: the shape flags word, 0
+    MultiDimArray<CStr> layerTitle;         // [slot], not stored
+    int reservedInts[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    short reservedShorts[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 };

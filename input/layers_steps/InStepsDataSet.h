@@ -74,6 +74,13 @@ public:
     void FitStepsToSpans(int flag) {}
     void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
 
+    // What the layers data set tells the steps after it changed its slots:
+    // a layer made at a slot, count layers removed from a slot on, a layer's
+    // description set. The steps' references to layers follow them.
+    void OnLayerInserted(int layer) {}
+    void OnLayersDeleted(int first, int count) {}
+    void OnLayerDescriptionChanged(int layer) {}
+
     // Reads and writes one record in the layout of the file's version (the
     // newest when writing, or for a version below 0).
     static void ReadStepRecord(Archive& ar, StepRecord& r, int version);

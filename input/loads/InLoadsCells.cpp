@@ -11,6 +11,7 @@
 
 #include "document/ColoredCellList.h"
 #include "document/GridDataItemList.h"
+#include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/loads/LoadsFrame.h"
@@ -166,8 +167,16 @@ bool InLoadsDataSet::IsFieldEnabled(int field, int gridId, int sub, DocView*) {
 }
 
 bool InLoadsDataSet::ShowsBeamMomentShare() {
-    // MERGE: shown when strip mode 2, member type Beam and a span whose beam
-    // reaches below the slab or stands up from it.
+    // Two-way strips of a reinforced beam frame with a beam that reaches
+    // below the slab or stands up from it.
+    const InGeneralDataSet* general = General();
+    const InSpansDataSet* spans = Spans();
+    const auto* beams = itemList ? dynamic_cast<InBeamsDataSet*>(itemList->GetItem(3, 0)) : nullptr;
+    if (!general || !spans || !beams || general->numOfStrips != 2 || general->memberType != 1) return false;
+    for (int i = spans->GetFirstMember(); i <= spans->GetLastMember(); ++i) {
+        const float depth = beams->beamDepth.Get(i);
+        if (depth < 0.0f || depth > spans->slabDepth.Get(i)) return true;
+    }
     return false;
 }
 

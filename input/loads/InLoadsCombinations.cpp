@@ -280,7 +280,8 @@ void InLoadsDataSet::UpdateCombinationGridColumns() {
 // ------------------------------------------------------------ rules
 
 short InLoadsDataSet::EurocodeCombinationBasis() const {
-    return 0;  // MERGE: general data's eurocodeCombinationBasis
+    const InGeneralDataSet* general = General();
+    return general ? general->eurocodeCombinationBasis : 0;
 }
 
 char InLoadsDataSet::PrestressFlag() const {
@@ -299,7 +300,7 @@ void InLoadsDataSet::ApplyFactorRule(int kind, short loadType, short row, short 
                         windFactorTs,      windFactorTl,         snowFactorTc, snowFactorTs, snowFactorTl,
                         designCodeFamily,
                         designCodeFamily == kFamilyEc && EurocodeCombinationBasis() == 1,
-                        general && general->GetDesignCodeIndex() == kIs456CodeIndex};
+                        general && general->designCodeIdx == kIs456CodeIndex};
     Factor value;
     if (kind == kTransfer || kind == kPreExisting || kind == kConstruction) {
         value = StageRule(loadType);

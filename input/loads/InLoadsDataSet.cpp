@@ -8,6 +8,7 @@
 #include "document/dataset/NewFrameSettings.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/LoadsFrame.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "model/FrameModel.h"
@@ -23,6 +24,7 @@ constexpr short kDefaultBuildingType = 2053;
 constexpr short kFirstBuildingType = 2051;
 constexpr short kLastPredefinedBuildingType = 2058;
 constexpr short kUserBuildingType = 2060;
+constexpr short kStorageBuildingType = 2055;
 constexpr int kLoadFactorItem = 23;
 constexpr int kUltimateFactorGrid = 23;
 constexpr int kPartialFactorGrid = 130;
@@ -383,7 +385,7 @@ float InLoadsDataSet::ReadCodeFactor(int gridId, int record, int field, bool* fo
 void InLoadsDataSet::SetDesignCodeFamily() {
     const InGeneralDataSet* general = General();
     if (!general) return;
-    switch (general->GetDesignCodeIndex()) {
+    switch (general->designCodeIdx) {
         case 0: case 9: case 11: case 12: case 13: designCodeFamily = 0; break;
         case 1: designCodeFamily = 1; break;
         case 2: designCodeFamily = 2; break;
@@ -454,8 +456,12 @@ void InLoadsDataSet::SetBuildingType(const BuildingTypeChoice& choice) {
     spareFactor = 0.0f;
     servicePrestressFactor = 1.0f;
     CreateDefaultCombinations();
-    // Storage calls for pattern live loading; the general data and the
-    // design data own that switch (their commands apply it).
+    // Storage calls for pattern live loading.
+    if (buildingTypeIdx == kStorageBuildingType) {
+        if (InGeneralDataSet* general = General()) general->patternLiveLoad = 'Y';
+        if (auto* design = itemList ? dynamic_cast<InDesignDataSet*>(itemList->GetItem(15, 0)) : nullptr)
+            design->ApplyPatternLiveLoad(1);
+    }
 }
 
 // ------------------------------------------------------------ load-case update

@@ -11,50 +11,31 @@ namespace {
 // Parts ending less than this after a strip point are not cut there (mm).
 constexpr float kStripCutTolerance = 0.5f;
 
-// ================================================================
 // The column strip of the load model, as the panel loads read it: its
-// points along the frame and the loaded panel width at a location.
-// MODEL: until the frame model builds its column-strip point table and
-// panel widths, the strip's points are the model's points and the width
-// is the span's panel width.
-// ================================================================
+// points along the frame and the loaded width of the slab panel.
 class PanelStrip {
 public:
-    PanelStrip(const FrameModel* model, const InSpansDataSet* spans) : model_(model), frame_(spans), spans_(spans) {}
+    explicit PanelStrip(FrameModel* model) : model_(model) {}
 
-    int PointCount() const { return model_ ? model_->GetPointCount() : 0; }
+    int PointCount() const { return model_ ? model_->stripPointCount.Get(1) : 0; }
     // The location of point p (1..count).
-    float PointX(int p) const {
-        if (!model_) return 0.0f;
-        return frame_.Start(model_->GetPointRow(p)) + model_->GetPointOffset(p);
-    }
-    // The last point whose location is not more than x + 0.01, searching
-    // from point 2 (point 1 when point 2 already lies beyond); the last
-    // point when every point qualifies; 0 without points.
+    float PointX(int p) const { return model_ ? model_->GetStripPointLocation(1, p) : 0.0f; }
+    // The last point at or before x (0.01 mm after it counts as at it).
     int FindPoint(float x) const {
-        const int n = PointCount();
-        if (n <= 0) return 0;
-        if (n == 1 || PointX(2) > x + 0.01f) return 1;
-        int found = 2;
-        for (int p = 2; p <= n; ++p) {
-            if (PointX(p) > x + 0.01f) break;
-            found = p;
-        }
-        return found;
+        if (!model_ || PointCount() <= 0) return 0;
+        short index = 0;
+        float at = x;
+        model_->FindStripPointIndex(1, &at, &index);
+        return index;
     }
     // The loaded width (mm) of the panel at x: side 1 of the section that
     // begins there, side 2 of the one that ends there.
     float Width(int side, float x, int point) const {
-        (void)side;
-        (void)x;
-        (void)point;
-        return 0.0f;  // MODEL/MERGE: the panel width of the span
+        return model_ && point > 0 ? model_->GetMeanSectionWidth(side, x, static_cast<short>(point)) : 0.0f;
     }
 
 private:
-    const FrameModel* model_;
-    loadsframe::FrameSpans frame_;
-    const InSpansDataSet* spans_;
+    FrameModel* model_;
 };
 
 }  // namespace
@@ -63,7 +44,7 @@ void InLoadsDataSet::AddPanelLoadPiece(short loadCase, float x1, float w1, float
                                        float impact, short sourceRow) {
     if (x2 - x1 == 0.0f) return;
     const loadsframe::FrameSpans frame(Spans());
-    const PanelStrip strip(GetLoadModel(), Spans());
+    const PanelStrip strip(GetLoadModel());
     int p = strip.FindPoint(x1);
     float xp = strip.PointX(p);
     float xn = p + 1 <= strip.PointCount() ? strip.PointX(p + 1) : frame.FrameEnd();
@@ -90,7 +71,7 @@ void InLoadsDataSet::AddPanelLoadPiece(short loadCase, float x1, float w1, float
 void InLoadsDataSet::AddPanelLoadSegment(short loadCase, float x1, float w1, float x2, float w2, float llr,
                                          float impact, short sourceRow) {
     const loadsframe::FrameSpans frame(Spans());
-    const PanelStrip strip(GetLoadModel(), Spans());
+    const PanelStrip strip(GetLoadModel());
     short s = 0, last = 0;
     FindLoadSpans(x1, x2, &s, &last);
     const int n = loadCount.Get(loadCase, 8) + 1;

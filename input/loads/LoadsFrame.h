@@ -10,16 +10,12 @@
 // cantilever keeps the remaining end length in its slot).
 //
 // Without a spans data set (a loads data set outside a container) the frame
-// has no span and every location lies at 0.
+// has no span and every location lies at 0, on the frame.
 #pragma once
 
 #include "input/geometry/InSpansDataSet.h"
 
 namespace loadsframe {
-
-// Locations this close to a frame end still lie on the frame (mm): an end
-// given as a column and a distance is summed in single precision.
-constexpr double kOnFrameTolerance = 1.0e-3;
 
 class FrameSpans {
 public:
@@ -40,48 +36,17 @@ public:
     float FrameStart() const { return Start(0); }
     float FrameEnd() const { return End(SpanCount() + 1); }
 
-    // Re-expresses (column, distance) from the slot that holds it, within
-    // 1e-6 mm: a distance beyond the slot's length moves to the following
-    // columns (at most to slot numOfSpans + 1), a negative one (or the free
-    // end of a right cantilever, column numOfSpans + 2) to the preceding
-    // ones (at least to slot 1 - leftCantilever). A location on a support
-    // ends at distance 0 from it. 1 when the column changed.
+    // Re-expresses (column, distance) from the slot that holds it: a
+    // distance beyond the slot's length moves to the following columns, a
+    // negative one (or the free end of a right cantilever) to the preceding
+    // ones; a location on a support ends at distance 0 from it. 1 when the
+    // column changed.
     int NormaliseLocation(short* column, float* distance) const {
-        if (!s_ || !column || !distance) return 0;
-        const short before = *column;
-        const int n = SpanCount();
-        const double tol = 1.0e-6;
-        short c = *column;
-        double d = *distance;
-        if (d > tol) {
-            while (c <= n + RightCantilever()) {
-                const double len = Length(c);
-                if (d <= len - tol || c == n + 1) break;
-                d -= len;
-                ++c;
-            }
-        } else if ((d < -tol || c == n + 2) && c > FirstSlot()) {
-            while (c > FirstSlot()) {
-                --c;
-                d += Length(c);
-                if (!(d < -tol) && c != n + 2) break;
-            }
-        }
-        *column = c;
-        *distance = static_cast<float>(d);
-        return c != before ? 1 : 0;
+        return s_ && column && distance && s_->NormaliseLocation(column, distance) ? 1 : 0;
     }
 
     // 0 left of the frame, 1 on it (both ends included), 2 right of it.
-    int CheckLocation(short column, float distance) const {
-        const int n = SpanCount();
-        if (column < FirstSlot()) return 0;
-        if (column > n + 1 + RightCantilever()) return 2;
-        const double x = X(column, distance);
-        if (x < static_cast<double>(FrameStart()) - kOnFrameTolerance) return 0;
-        if (x > static_cast<double>(FrameEnd()) + kOnFrameTolerance) return 2;
-        return 1;
-    }
+    int CheckLocation(short column, float distance) const { return s_ ? s_->LocateInFrame(column, distance) : 1; }
 
     // The location of (column, distance) along the frame. The free end of a
     // right cantilever (column numOfSpans + 2) lies at the frame's end.

@@ -22,9 +22,8 @@
 #include "output/OutXLocation.h"
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
-#include "input/loads/InLoadsDataSet.h"
 #include "tests/document/FrameDocTestSupport.h"
-#include "tests/input/loads/OldLoadsRecord.h"
+#include "tests/document/OldFrameFiles.h"
 
 using framedoctest::FrameDocFixture;
 using framedoctest::kSaveTimeOffset;
@@ -63,27 +62,6 @@ std::vector<uint8_t> WithOldHead(const std::vector<uint8_t>& bytes, uint16_t ver
     return out;
 }
 
-// The file with its loads record in the layout of an older version (the
-// head is changed apart).
-std::vector<uint8_t> WithOldLoadsRecord(const std::vector<uint8_t>& bytes, int version) {
-    CFrameDoc doc;
-    doc.EnsureDataSets(false);
-    doc.CreateOutputItems();
-    Archive in(bytes, "current.kpf", &doc);
-    doc.Serialize(in);
-    InLoadsDataSet& loads = *doc.GetDataSets()->GetLoadsDataSet();
-    Archive current(Archive::store);
-    loads.Serialize(current);
-    const std::vector<uint8_t> now = current.TakeBytes();
-    const std::vector<uint8_t> old = oldloads::Record(loads, version);
-    auto at = std::search(bytes.begin(), bytes.end(), now.begin(), now.end());
-    if (at == bytes.end()) return bytes;
-    std::vector<uint8_t> out(bytes.begin(), at);
-    out.insert(out.end(), old.begin(), old.end());
-    out.insert(out.end(), at + static_cast<long>(now.size()), bytes.end());
-    return out;
-}
-
 // An output item whose results cannot be stored.
 class FailingItem : public OutputDataItem {
 public:
@@ -112,7 +90,7 @@ protected:
 
     // Saves a frame with a description, an input message and (optionally)
     // stored results; returns the path.
-    std::string SaveSample(const std::string& name, bool withResults) {
+    std::string SaveSample(const std::string& name, bool withResults, CFrameDoc** keep = nullptr) {
         CFrameDoc* doc = NewFrame();
         doc->GetDataSets()->GetGeneralDataSet()->frameDescription = CStr("sample frame");
         doc->GetDataSets()->AddErrorText(-1, 1, -1, -1, -1, "input note");
@@ -123,7 +101,10 @@ protected:
         }
         std::string path = folder + name;
         EXPECT_TRUE(doc->OnSaveDocument(path));
-        Close(doc);
+        if (keep)
+            *keep = doc;
+        else
+            Close(doc);
         return path;
     }
 
@@ -357,8 +338,10 @@ TEST_F(FrameFile, EveryCutAndFlipOpensOrIsRefused) {
 }
 
 TEST_F(FrameFile, OldHeadCarriesItsVersionInTheFirstWord) {
-    const std::vector<uint8_t> bytes =
-        WithOldHead(WithOldLoadsRecord(ReadBytes(SaveSample("old.kpf", true)), 6340), 6340);
+    CFrameDoc* saved = nullptr;
+    const std::string path = SaveSample("old.kpf", true, &saved);
+    const std::vector<uint8_t> bytes = oldframe::AsOlderFile(*saved, ReadBytes(path), 6340);
+    Close(saved);
     WriteBytes(folder + "old.kpf", bytes);
     CFrameDoc* doc = Open(folder + "old.kpf");
     ASSERT_NE(doc, nullptr) << ui.LastMessage();
@@ -394,16 +377,9 @@ TEST_F(FrameFile, StoredResultsCountOnlyInTheSameVersion) {
         doc->SetResultsValid(c.valid);
         const std::string path = folder + "results.kpf";
         ASSERT_TRUE(doc->OnSaveDocument(path)) << c.what;
+        if (c.version >= 0)
+            WriteBytes(path, oldframe::AsOlderFile(*doc, ReadBytes(path), static_cast<int>(c.version)));
         Close(doc);
-        if (c.version >= 0) {
-            std::vector<uint8_t> bytes = ReadBytes(path);
-            if (c.version < 65536)
-                bytes = WithOldHead(WithOldLoadsRecord(bytes, static_cast<int>(c.version)),
-                                    static_cast<uint16_t>(c.version));
-            else
-                PutU32(bytes, 2, static_cast<uint32_t>(c.version));
-            WriteBytes(path, bytes);
-        }
         CFrameDoc* reopened = Open(path);
         ASSERT_NE(reopened, nullptr) << c.what << ": " << ui.LastMessage();
         EXPECT_EQ(reopened->IsResultsValid(), c.expectValid) << c.what;
@@ -642,7 +618,9 @@ TEST_F(FrameFile, PreviewReadsTheHeadOnly) {
     EXPECT_EQ(version, ProgramVersion());
     EXPECT_EQ(time.status, 0);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[3], "sample frame");
+    // The preview's labelled lines.
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[3], "Frame Description:- sample frame");
 
     // A file of version 6001 carries a count and its preview texts.
     Archive old(Archive::store);

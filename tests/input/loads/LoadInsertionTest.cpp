@@ -94,8 +94,8 @@ TEST_F(LoadInsertion, EndsBeyondTheFrameAreOfferedForTruncation) {
 TEST_F(LoadInsertion, TruncationTakesTheFrameEndsWithCantileversAndStubs) {
     // A left cantilever of 1500 and a right stub of 300 beyond the last support.
     MakeFrame({5000, 5000}, 1500, 0);
-    Spans().SetSpanLength(3, 300.0f);
-    Spans().RecalculatePositions();
+    Spans().spanLength.At(3) = 300.0f;
+    Spans().UpdateSpanPositions();
     AddCases({InLoadsDataSet::kInitialDead});
     ui.answers = {plat::IdOk, plat::IdOk};
     short row = -1;

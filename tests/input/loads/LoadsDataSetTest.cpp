@@ -7,6 +7,7 @@
 
 #include "document/DruxDoc.h"
 #include "foundation/UnitFormat.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "platform/Archive.h"
 #include "tests/input/loads/LoadsTestSupport.h"
 
@@ -45,7 +46,7 @@ TEST_F(LoadsDataSet, ANewFramesDataSet) {
     EXPECT_EQ(d.movingLoadPointCount.Get(1), 20);
     EXPECT_FLOAT_EQ(d.movingLoadMaxIncrement.Get(1), 1000.0f);
     EXPECT_EQ(d.movingLoadLimitExtent.Get(1, 1), 'N');
-    EXPECT_EQ(d.legacySpanTable.GetExtent(1), 5);
+    EXPECT_EQ(d.legacySpanTable.GetExtent(0), 5);
     EXPECT_EQ(d.beamMomentPercent.GetExtent(1), 5);
     // Reading past a table gives its default record.
     const LineLoadRecord none = d.lineLoads.Get(1, 50);

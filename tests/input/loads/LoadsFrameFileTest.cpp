@@ -14,6 +14,7 @@
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
 #include "tests/document/FrameDocTestSupport.h"
+#include "tests/model/FrameModelSupport.h"
 
 using framedoctest::FrameDocFixture;
 using framedoctest::kSaveTimeOffset;
@@ -48,6 +49,7 @@ protected:
     // A frame made by the New Frame command with a dead and a live load, a
     // line load and two steps; saved under the name.
     std::string SaveFrameWithLoads(const std::string& name) {
+        TheNewFrameSettings() = modeltest::PlateSettings(3, 6000.0f);
         TheNewFrameSettings().extraDeadLoad = 1.5f;
         TheNewFrameSettings().liveLoad = 3.0f;
         CFrameDoc* doc = NewFrame();

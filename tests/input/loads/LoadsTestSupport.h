@@ -15,6 +15,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "tests/document/FrameTestSupport.h"
+#include "tests/model/FrameModelSupport.h"
 
 namespace loadstest {
 
@@ -58,19 +59,17 @@ class LoadsFixture : public frametest::FrameFixture {
 protected:
     FrameDataSets& MakeFrame(std::initializer_list<float> spans, float left = 0.0f, float right = 0.0f,
                              bool withFactors = true) {
-        NewFrameSettings settings;
-        settings.spanCount = static_cast<short>(spans.size());
-        settings.spanLength = *spans.begin();
-        settings.leftCantilever = left > 0.0f ? 1 : 0;
-        settings.rightCantilever = right > 0.0f ? 1 : 0;
-        settings.cantileverLength = left > 0.0f ? left : (right > 0.0f ? right : 1000.0f);
+        const NewFrameSettings settings = modeltest::PlateSettings(static_cast<int>(spans.size()), *spans.begin(),
+                                                                   200.0f, left > 0.0f ? 1 : 0, right > 0.0f ? 1 : 0);
         doc.sets = std::make_unique<FrameDataSets>(settings, &doc);
+        modeltest::ShapePlate(*doc.sets, 200.0f);
         InSpansDataSet* s = doc.sets->GetSpansDataSet();
         int slot = 1;
-        for (float length : spans) s->SetSpanLength(slot++, length);
-        s->SetSpanLength(0, left);
-        s->SetSpanLength(s->numOfSpans + 1, right);
-        s->RecalculatePositions();
+        for (float length : spans) s->spanLength.At(slot++) = length;
+        s->spanLength.At(0) = left;
+        s->spanLength.At(s->numOfSpans + 1) = right;
+        modeltest::UpdateSpans(*doc.sets);
+        doc.sets->RebuildModels(0);
         if (withFactors) InstallFactors();
         return *doc.sets;
     }

@@ -1,0 +1,95 @@
+// Rebuilding the frame models of a 20-span frame with beams, drop panels and
+// transverse beams at every support. Each iteration rebuilds one model, so
+// the time per iteration is the time per model.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/geometry/InTransBeamsDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "model/FrameModel.h"
+
+namespace {
+
+constexpr int kSpans = 20;
+
+std::unique_ptr<FrameDataSets> MakeFrame() {
+    NewFrameSettings s;
+    s.spanCount = kSpans;
+    s.structuralSystem = 1;
+    s.spanLength = 8000.0f;
+    s.slabDepth = 200.0f;
+    s.slabPanelWidth = 6000.0f;
+    s.slabDesignWidth = 6000.0f;
+    auto sets = std::make_unique<FrameDataSets>(s, nullptr);
+    InGeneralDataSet* g = sets->GetGeneralDataSet();
+    g->numOfStrips = 1;
+    g->stripWidthType = 0;
+    g->memberType = 1;
+    InSpansDataSet* sp = sets->GetSpansDataSet();
+    InBeamsDataSet* beams = sets->GetBeamsDataSet();
+    InDropsDataSet* drops = sets->GetDropsDataSet();
+    InTransBeamsDataSet* trans = sets->GetTransBeamsDataSet();
+    sp->spanLength.At(0) = sp->spanLength.At(kSpans + 1) = 250.0f;
+    for (int s1 = 1; s1 <= kSpans; ++s1) {
+        // Every other span a little deeper, so that the columns are points.
+        sp->slabDepth.At(s1) = s1 % 2 ? 200.0f : 220.0f;
+        sp->slabDesignWidth.At(s1) = 2400.0f;
+        for (int k = 1; k <= 2; ++k) {
+            sp->panelWidth.At(s1, k) = 6000.0f;
+            sp->columnStripWidth.At(s1, k) = 3000.0f;
+        }
+        beams->beamDepth.At(s1) = 550.0f;
+        beams->beamWidthTop.At(s1) = 600.0f;
+        beams->beamWidthBottom.At(s1) = 450.0f;
+    }
+    for (int k = 1; k <= kSpans + 1; ++k) {
+        // Tapered drop panels wider than the beams, and transverse beams
+        // with sloping faces deeper than the beams.
+        drops->dropDepth.At(k) = 700.0f;
+        drops->lengthLeftTop.At(k) = drops->lengthRightTop.At(k) = 1600.0f;
+        drops->lengthBottom.At(k, 1) = drops->lengthBottom.At(k, 2) = 1200.0f;
+        for (int side = 1; side <= 2; ++side) {
+            drops->widthTop.At(k, side) = 1200.0f;
+            drops->widthBottom.At(k, side) = 1000.0f;
+            trans->transverseSideTop.At(k, side) = 400.0f;
+            trans->transverseSideBottom.At(k, side) = 250.0f;
+        }
+        trans->transverseType.At(k) = 1;
+        trans->transverseDepth.At(k) = 800.0f;
+    }
+    sp->UpdateSpanPositions();
+    sp->UpdateFlangeWidthZones();
+    sets->RebuildModels(0);
+    return sets;
+}
+
+void BM_RebuildFrameModel(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    FrameModel model(static_cast<int>(state.range(0)), sets.get());
+    for (auto _ : state) {
+        model.Recalculate();
+        benchmark::DoNotOptimize(model.pointCount);
+    }
+    state.counters["points"] = model.pointCount;
+    state.counters["stripPoints"] = model.stripPointCount.Get(1);
+}
+BENCHMARK(BM_RebuildFrameModel)->ArgName("mode")->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The layers and every model the container rebuilds after an edit.
+void BM_RebuildContainerModels(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    for (auto _ : state) sets->RebuildModels(0);
+    // Two models of the container (modes 0 and 4) per rebuild.
+    state.counters["perModel"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RebuildContainerModels)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Helpers shared by the frame model's source files.
+#pragma once
+
+#include <cmath>
+
+#include "foundation/MultiDimArray.h"
+
+namespace frame_model_detail {
+
+// True when the indices (one per dimension of the array) lie inside it.
+template <typename T>
+inline bool Inside(const MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+    const int idx[5] = {i0, i1, i2, i3, i4};
+    const int dims = a.GetNumDims();
+    if (dims == 0) return false;
+    for (int k = 0; k < dims; ++k)
+        if (static_cast<unsigned>(idx[k]) >= static_cast<unsigned>(a.GetExtent(k))) return false;
+    return true;
+}
+
+// Stores v at the indices when they lie inside the array; a store outside
+// is dropped, so the array's default element never changes.
+template <typename T>
+inline void Put(MultiDimArray<T>& a, const T& v, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+    if (Inside(a, i0, i1, i2, i3, i4)) a.At(i0, i1, i2, i3, i4) = v;
+}
+
+// The element at the indices, or null outside the array.
+template <typename T>
+inline T* Cell(MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+    return Inside(a, i0, i1, i2, i3, i4) ? &a.At(i0, i1, i2, i3, i4) : nullptr;
+}
+
+// The element at the indices (one per dimension of the array), read without
+// a call: the location searches run through whole point tables.
+template <typename T>
+inline T ReadFast(const MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1) {
+    const int idx[3] = {i0, i1, i2};
+    const int dims = a.ndims;
+    if (!a.allocated || dims > 3) return a.Get(i0, i1, i2);
+    long long off = 0;
+    for (int k = 0; k < dims; ++k) {
+        if (static_cast<unsigned>(idx[k]) >= static_cast<unsigned>(a.extents[k])) return a.defaultValue;
+        off += static_cast<long long>(idx[k]) * a.strides[k];
+    }
+    return a.data[off];
+}
+
+// |a - b| taken in double precision, as the build's comparisons are made.
+inline double Diff(float a, float b) { return std::fabs(static_cast<double>(a) - static_cast<double>(b)); }
+
+// An exact copy of src, whatever dst held.
+template <typename T>
+inline void CopyTable(MultiDimArray<T>& dst, const MultiDimArray<T>& src) {
+    dst.InitEmpty();
+    dst = src;
+}
+
+// The 2^30 that stands for an unbounded width.
+constexpr float kUnbounded = 1073741824.0f;
+
+}  // namespace frame_model_detail
