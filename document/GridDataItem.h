@@ -42,19 +42,21 @@ struct ChoiceListInfo {
 };
 
 // A typed handle to the stored value of a cell: a short (list, yes/no and
-// integer cells), an int, a float (physical quantities, in internal units)
-// or a text. The grid view writes through the accessor of the type it
-// expects; a handle of another type gives null there, so a value can never
-// be written with the wrong width.
+// integer cells), an int, a float (physical quantities, in internal units),
+// an 8-bit character (yes/no flags stored as one byte) or a text. The grid
+// view writes through the accessor of the type the handle holds; a handle of
+// another type gives null there, so a value can never be written with the
+// wrong width and never reaches a neighbouring field.
 class CellValueRef {
 public:
-    enum Type { none, shortValue, intValue, floatValue, textValue };
+    enum Type { none, shortValue, intValue, floatValue, textValue, charValue };
 
     CellValueRef() = default;
     explicit CellValueRef(short* p) : type_(p ? shortValue : none), p_(p) {}
     explicit CellValueRef(int* p) : type_(p ? intValue : none), p_(p) {}
     explicit CellValueRef(float* p) : type_(p ? floatValue : none), p_(p) {}
     explicit CellValueRef(CStr* p) : type_(p ? textValue : none), p_(p) {}
+    explicit CellValueRef(char* p) : type_(p ? charValue : none), p_(p) {}
 
     Type GetType() const { return type_; }
     bool IsNull() const { return type_ == none; }
@@ -64,9 +66,12 @@ public:
     int* AsInt() const { return type_ == intValue ? static_cast<int*>(p_) : nullptr; }
     float* AsFloat() const { return type_ == floatValue ? static_cast<float*>(p_) : nullptr; }
     CStr* AsText() const { return type_ == textValue ? static_cast<CStr*>(p_) : nullptr; }
+    char* AsChar() const { return type_ == charValue ? static_cast<char*>(p_) : nullptr; }
 
-    // The value type a cell of a unit holds: 654 "A" a text; 0, 650 "List",
-    // 656 "Y/N", 734, 735 "#" and 790 a short; every other unit a float.
+    // The value type a cell of a unit usually holds: 654 "A" a text; 0, 650
+    // "List", 656 "Y/N", 734, 735 "#" and 790 a short; every other unit a
+    // float. Yes/no flags that a record stores as one byte or as an int give
+    // a handle of that type instead (GetType tells).
     static Type TypeForUnit(int unitId);
 
     friend bool operator==(const CellValueRef& a, const CellValueRef& b) {

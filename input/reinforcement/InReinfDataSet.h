@@ -45,6 +45,10 @@ public:
     void UpdateSupportReinforcement(int support) {}
     void UpdateTransverseBeamReinforcement(int support, int flag) {}
     bool UsesMetalDecking() const { return metalDecking != 0; }
+    // False when a fibre-reinforced polymer layer is defined while the
+    // design data do not limit the reinforcement strain; this form holds
+    // no layers.
+    bool IsFrpStrainLimitSet() const { return true; }
 
     int currentStrip = 0;              // 0 column strip, 1 middle strip
     short metalDecking = 0;
