@@ -100,7 +100,7 @@ short FrameModel::InsertStripPoint(short strip, float x) {
                 for (int side = 0; side < 2; ++side)
                     Put(elementSections, elementSections.Get(j, e, side), j + 1, e, side);
     }
-    stripPointCount.At(strip) = static_cast<short>(count + 1);
+    Put(stripPointCount, static_cast<short>(count + 1), static_cast<int>(strip));
 
     const int at = i + 1;
     const float span = stripPoints.Get(strip, i, 1);
@@ -358,7 +358,7 @@ void FrameModel::BuildStripPointTables() {
 
     enum Builder { kStart = 1, kPlain = 2, kEnd = 3 };
     for (short strip = 1; strip <= strips; ++strip) {
-        stripPointCount.At(strip) = 0;
+        Put(stripPointCount, short(0), static_cast<int>(strip));
         // Adds (span, x) and builds its two sides.
         auto addPoint = [&](short span, float x, int before, float xBefore, int after, float xAfter) {
             AddStripPoint(strip, span, x);

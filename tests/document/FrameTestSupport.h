@@ -46,7 +46,11 @@ public:
 // brings the positions up to date.
 inline void GiveSpanLengths(FrameDataSets& sets, float length) {
     InSpansDataSet* spans = sets.GetSpansDataSet();
-    for (int i = 1; i <= spans->numOfSpans; ++i) spans->spanLength.At(i) = length;
+    for (int i = 1; i <= spans->numOfSpans; ++i) {
+        spans->spanLength.At(i) = length;
+        // A slab gives the frame its layers, and so its models their points.
+        spans->slabDepth.At(i) = 200.0f;
+    }
     spans->UpdateSpanPositions();
 }
 

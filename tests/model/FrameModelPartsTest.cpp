@@ -238,6 +238,13 @@ TEST_F(FrameModelParts, MiddleStripDropCarriesItsDepthOnly) {
         const FrameSectionRecord drop = SectionAt(result, 8000.0f, 5);
         EXPECT_FLOAT_EQ(drop.after.topLeft, mode == 1 ? 1500.0f : 2500.0f);
         EXPECT_EQ(f.drops()->dropWiderThanColumnStrip, mode == 1 ? 1 : 0);
+        // The drops' check warns where the result model cut a drop.
+        f.sets->ClearErrors();
+        f.drops()->CheckInput();
+        bool warned = false;
+        for (int i = 0; i < f.sets->GetErrorCount(); ++i)
+            warned = warned || (f.sets->GetError(i)->msgId == 15149 && f.sets->GetError(i)->isWarning == 1);
+        EXPECT_EQ(warned, mode == 1);
     }
 }
 

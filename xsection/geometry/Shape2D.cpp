@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void CFRect::Extend(float x, float y) {
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x);
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y);
-}
-
 // Drawing goes through the graphics side's surface, which draws the
 // trapezoid as a filled polygon and the circle as a filled ellipse from the
 // geometry held here.

@@ -9,19 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "xsection/geometry/GeomPrimitives.h"
+
 class DrawContext;  // the drawing surface of the graphics side
-
-// A rectangle of four floats: min x, max x, min y, max y.
-struct CFRect {
-    float minX = 0.0f;
-    float maxX = 0.0f;
-    float minY = 0.0f;
-    float maxY = 0.0f;
-
-    // Grows the rectangle so that it holds the point.
-    void Extend(float x, float y);
-    friend bool operator==(const CFRect&, const CFRect&) = default;
-};
 
 class Shape2D {
 public:

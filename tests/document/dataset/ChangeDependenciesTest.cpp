@@ -143,8 +143,8 @@ TEST_F(ChangeDependencies, WithoutMarksTheRecordGraphicsAndEndLengthsAreStillRef
 }
 
 TEST_F(ChangeDependencies, AnyGeometryFlagRebuildsTheModelsAndIsCleared) {
-    // A right end that gets a length adds a model point once the models are
-    // rebuilt.
+    // A right end that gets a length moves the model's last point once the
+    // models are rebuilt.
     for (int itemId : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(itemId);
         FrameDataSets sets(nullptr);
@@ -152,6 +152,7 @@ TEST_F(ChangeDependencies, AnyGeometryFlagRebuildsTheModelsAndIsCleared) {
         sets.RebuildModels(0);
         InSpansDataSet* spans = sets.GetSpansDataSet();
         const int before = sets.GetFrameModel()->GetPointCount();
+        ASSERT_EQ(before, 2);
         spans->spanLength.At(spans->GetLastRow()) = 500.0f;
         spans->UpdateSpanPositions();
         auto* item = dynamic_cast<FrameItemDataSet*>(sets.GetItem(itemId, 0));
@@ -159,7 +160,7 @@ TEST_F(ChangeDependencies, AnyGeometryFlagRebuildsTheModelsAndIsCleared) {
         item->SetGeometryChanged(1);
         sets.ApplyGeometryChanges();
         EXPECT_EQ(item->IsGeometryChanged(), 0);
-        EXPECT_EQ(sets.GetFrameModel()->GetPointCount(), before + 1);
+        EXPECT_EQ(sets.GetFrameModel()->GetPointCount(), before);
         EXPECT_FLOAT_EQ(LastPointLocation(sets), 5 * 6000.0f + 500.0f);
     }
 }
@@ -170,10 +171,12 @@ TEST_F(ChangeDependencies, WithoutAnyMarkTheModelsStayAsTheyWere) {
     sets.RebuildModels(0);
     InSpansDataSet* spans = sets.GetSpansDataSet();
     const int before = sets.GetFrameModel()->GetPointCount();
+    ASSERT_EQ(before, 2);
     spans->spanLength.At(spans->GetLastRow()) = 500.0f;
     spans->UpdateSpanPositions();
     sets.ApplyGeometryChanges();
     EXPECT_EQ(sets.GetFrameModel()->GetPointCount(), before);
+    EXPECT_FLOAT_EQ(LastPointLocation(sets), 5 * 6000.0f);
 }
 
 TEST_F(ChangeDependencies, ChangedSpanRowsFitTheDropsAndAreCleared) {
@@ -235,10 +238,12 @@ TEST_F(ChangeDependencies, StripLayoutChangeIsWorkedOffOnce) {
     InGeneralDataSet* general = sets.GetGeneralDataSet();
     InSpansDataSet* spans = sets.GetSpansDataSet();
     const int before = sets.GetFrameModel()->GetPointCount();
+    ASSERT_EQ(before, 2);
     spans->spanLength.At(spans->GetLastRow()) = 500.0f;
     spans->UpdateSpanPositions();
     general->SetStripLayoutChanged(true);
     sets.ApplyGeometryChanges();
     EXPECT_FALSE(general->IsStripLayoutChanged());
-    EXPECT_EQ(sets.GetFrameModel()->GetPointCount(), before + 1);
+    EXPECT_EQ(sets.GetFrameModel()->GetPointCount(), before);
+    EXPECT_FLOAT_EQ(LastPointLocation(sets), 5 * 6000.0f + 500.0f);
 }
