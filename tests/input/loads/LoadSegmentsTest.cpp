@@ -165,3 +165,59 @@ TEST_F(LoadSegments, TablesShrinkWhenTheLoadsAreGone) {
     EXPECT_EQ(loads.spanLoadSegments.GetExtent(1), 2);
     ExpectSegments(SpanSegments(loads, 3), {{1, 0, 1, 1000, 1}});
 }
+
+TEST_F(LoadSegments, PanelLoadsTakeThePanelWidthAndAreCutAtTheColumnStripPoints) {
+    struct Panel {
+        short c1;
+        float d1, w1;
+        short c2;
+        float d2, w2;
+    };
+    struct Case {
+        const char* what;
+        int frameCase;  // 0 prismatic, 1 a drop panel at support 2, 2 a deeper and narrower span 2
+        Panel load;
+        std::vector<Seg> expected;  // load segments: slot, from, kN/m, to, kN/m
+    };
+    // Two spans of 8000 mm, a slab strip 6000 mm wide.
+    // The column strip of a plate has points at the frame's ends and where
+    // its section changes; a load segment may run over a support (the span
+    // segments cut it there).
+    const Case cases[] = {
+        {"prismatic spans, over the whole frame", 0, {1, 0, 4, 3, 0, 4}, {{1, 0, 24, 16000, 24}}},
+        {"prismatic spans, part of the frame", 0, {1, 1000, 5, 2, 2000, 5}, {{1, 1000, 30, 10000, 30}}},
+        {"prismatic spans, changing sign", 0, {1, 0, 4, 1, 8000, -4}, {{1, 0, 24, 4000, 0}, {1, 4000, 0, 8000, -24}}},
+        {"a drop panel's edges cut the load", 1, {1, 0, 4, 3, 0, 4},
+         {{1, 0, 24, 6800, 24}, {1, 6800, 24, 9200, 24}, {2, 1200, 24, 8000, 24}}},
+        {"each part takes the width of the section it covers", 2, {1, 0, 4, 3, 0, 4},
+         {{1, 0, 24, 8000, 24}, {2, 0, 20, 8000, 20}}},
+        {"a trapezoid interpolated at the cuts", 1, {1, 6000, 0, 2, 2000, 8},
+         {{1, 6000, 0, 6800, 9.6f}, {1, 6800, 9.6f, 9200, 38.4f}, {2, 1200, 38.4f, 2000, 48}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame({8000, 8000});
+        if (c.frameCase == 1) modeltest::SetDrop(*doc.sets, 2, 100, 1200, 1500);
+        if (c.frameCase == 2) {
+            Spans().slabDepth.At(2) = 250.0f;
+            Spans().slabDesignWidth.At(2) = 5000.0f;
+        }
+        modeltest::UpdateSpans(*doc.sets);
+        doc.sets->RebuildModels(0);
+        AddCases({InLoadsDataSet::kInitialDead});
+        short row = -1;
+        ASSERT_EQ(Loads().InsertPanelLoad(2, row, c.load.c1, c.load.c2, c.load.d1, c.load.d2, c.load.w1, c.load.w2), 1);
+        Loads().UpdateLoadCase(2);
+        std::vector<Seg> got;
+        for (int j = 1; j <= Loads().loadCount.Get(2, 8); ++j) {
+            const LoadSegmentRecord& r = Loads().loadSegments.At(2, j);
+            EXPECT_EQ(r.loadKind, 1);
+            EXPECT_EQ(r.sourceRow, 1);
+            got.push_back({r.refColumn, r.startDistance, r.startLoad, r.endDistance, r.endLoad});
+        }
+        ExpectSegments(got, c.expected);
+        if (c.frameCase == 1 && c.load.w1 == 4)
+            ExpectSegments(SpanSegments(Loads(), 2),
+                           {{1, 0, 24, 6800, 24}, {1, 6800, 24, 8000, 24}, {2, 0, 24, 1200, 24}, {2, 1200, 24, 8000, 24}});
+    }
+}
