@@ -261,3 +261,27 @@ TEST_F(LoadCells, EndsBeyondTheFrameMoveToItsEndsAndAreHighlighted) {
         EXPECT_GT(loads.loadCount.Get(1, 8), 0);
     }
 }
+
+TEST_F(LoadCells, TheBeamShareColumnOfTheLateralDistribution) {
+    struct Case {
+        const char* what;
+        short strips, memberType;
+        float beamDepth;  // of span 2 (the slab is 200 deep)
+        bool shown;
+    };
+    const Case cases[] = {
+        {"two-way strips, a beam below the slab", 2, 1, 500, true},
+        {"two-way strips, an upturn beam", 2, 1, -300, true},
+        {"two-way strips, a beam no deeper than the slab", 2, 1, 200, false},
+        {"one strip", 1, 1, 500, false},
+        {"a slab", 2, 0, 500, false},
+    };
+    for (const Case& c : cases) {
+        MakeFrame({6000, 6000});
+        General().numOfStrips = c.strips;
+        General().memberType = c.memberType;
+        doc.sets->GetBeamsDataSet()->beamDepth.At(2) = c.beamDepth;
+        EXPECT_EQ(Loads().IsFieldEnabled(3, 11, 0, nullptr), c.shown) << c.what;
+        EXPECT_TRUE(Loads().IsFieldEnabled(2, 11, 0, nullptr)) << c.what;
+    }
+}

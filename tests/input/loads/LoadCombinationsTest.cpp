@@ -354,3 +354,52 @@ TEST_F(LoadCombinations, DesignCodeFamilies) {
         EXPECT_EQ(Loads().designCodeFamily, c.family) << c.designCode;
     }
 }
+
+TEST_F(LoadCombinations, EurocodeEquations610aAnd610b) {
+    MakeFrame({6000, 6000});
+    AddCases({InLoadsDataSet::kLiveLoad, InLoadsDataSet::kLiveLoad, InLoadsDataSet::kWindLoad,
+              InLoadsDataSet::kSnowLoad});
+    General().eurocodeCombinationBasis = 1;
+    SetCode(2);
+    EXPECT_EQ(Codes(1), (std::vector<short>{0, 1, 40, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 30, 31, 32, 33, 34,
+                                             35}));
+    // Under "Eqn 6.10" the same frame has no 6.10a/b rows.
+    General().eurocodeCombinationBasis = 0;
+    SetCode(2);
+    EXPECT_EQ(Codes(1), (std::vector<short>{0, 1, 40, 2, 3, 10, 11, 12, 13, 30, 31, 32, 33}));
+    // Elsewhere the basis plays no part.
+    General().eurocodeCombinationBasis = 1;
+    SetCode(0);
+    EXPECT_EQ(Codes(1).size(), 13u);
+
+    // The rules: a Self Weight case in a code-0 row takes G+ Tm under 6.10a/b,
+    // and codes 4 to 7 change only under it.
+    General().eurocodeCombinationBasis = 1;
+    EXPECT_FLOAT_EQ(Rule(1, 0, 0, 2), 1.2f * 0.6f);
+    EXPECT_FLOAT_EQ(Rule(1, 0, 5, 2), 0.9f);
+    EXPECT_FLOAT_EQ(Rule(1, 1, 3, 2), 0.9f * 0.6f);
+    EXPECT_FLOAT_EQ(Rule(1, 3, 6, 2), 0.4f * 1.5f);
+    EXPECT_FLOAT_EQ(Rule(1, 5, 14, 2), 1.5f * 0.51f);
+    EXPECT_FLOAT_EQ(Rule(1, 7, 34, 2), 1.5f * 0.61f);
+    EXPECT_FLOAT_EQ(Rule(1, 0, 5, 0), -99.0f);
+    General().eurocodeCombinationBasis = 0;
+    EXPECT_FLOAT_EQ(Rule(1, 0, 0, 2), 1.2f);
+    EXPECT_FLOAT_EQ(Rule(1, 0, 5, 2), -99.0f);
+}
+
+TEST_F(LoadCombinations, StorageCallsForPatternLiveLoads) {
+    MakeFrame({6000, 6000});
+    General().patternLiveLoad = 'N';
+    BuildingTypeChoice choice;
+    choice.buildingType = 2054;
+    Loads().SetBuildingType(choice);
+    EXPECT_EQ(General().patternLiveLoad, 'N');
+    choice.buildingType = 2055;
+    Loads().SetBuildingType(choice);
+    EXPECT_EQ(General().patternLiveLoad, 'Y');
+    // A change of the general data never switches it.
+    General().patternLiveLoad = 'N';
+    Loads().buildingTypeIdx = 2055;
+    Loads().OnGeneralDataChanged(0);
+    EXPECT_EQ(General().patternLiveLoad, 'N');
+}
