@@ -368,6 +368,12 @@ void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles) const {
     }
 }
 
+bool InLoadsDataSet::HasLiveLoadDeflectionCase() const {
+    for (int c = 1; c <= numOfLoadCases; ++c)
+        if (loadCaseInfo.Get(c).liveLoadDeflectionCase == 'Y' && loadCount.Get(c, 9) > 0) return true;
+    return false;
+}
+
 // ------------------------------------------------------------ building type and load factors
 
 float InLoadsDataSet::ReadCodeFactor(int gridId, int record, int field, bool* found) const {

@@ -158,9 +158,9 @@ public:
     // combination grids' column counts.
     void ApplyNewFrameSettings(const NewFrameSettings& settings);
     void GetLoadCaseTitles(std::vector<std::string>& titles) const;
-    // True when a load case with the live-load deflection flag holds
-    // applied loads; this form keeps no such flag.
-    bool HasLiveLoadDeflectionCase() const { return false; }
+    // True when a load case with the live-load deflection flag has span
+    // load segments.
+    bool HasLiveLoadDeflectionCase() const;
 
     // ------------------------------------------------ geometry of the frame
     // The first and last span slot a load from startX to endX covers

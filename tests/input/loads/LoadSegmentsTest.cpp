@@ -221,3 +221,13 @@ TEST_F(LoadSegments, PanelLoadsTakeThePanelWidthAndAreCutAtTheColumnStripPoints)
                            {{1, 0, 24, 6800, 24}, {1, 6800, 24, 8000, 24}, {2, 0, 24, 1200, 24}, {2, 1200, 24, 8000, 24}});
     }
 }
+
+TEST_F(LoadSegments, ALiveLoadDeflectionCaseCountsOnceItHasSpanSegments) {
+    MakeFrame({8000, 8000});
+    AddCases({InLoadsDataSet::kLiveLoad});
+    EXPECT_EQ(Loads().loadCaseInfo.Get(2).liveLoadDeflectionCase, 'Y');
+    EXPECT_FALSE(Loads().HasLiveLoadDeflectionCase());
+    ASSERT_EQ(AddLine(2, 1, 0, 3, 1, 2000, 3), 1);
+    Loads().UpdateLoadCase(2);
+    EXPECT_TRUE(Loads().HasLiveLoadDeflectionCase());
+}
