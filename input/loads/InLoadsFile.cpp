@@ -370,11 +370,9 @@ void InLoadsDataSet::CheckReadRecord(Archive& ar) {
         for (int s = 0; s < diagramPointCount.GetExtent(1); ++s)
             fits(diagramPointCount.Get(c, s), spanDiagramPoints.GetExtent(2), "diagram point count");
     }
-    if (combinationCount.GetExtent(0) < 9) {
-        // Only a file before the pre-existing and construction kinds has
-        // fewer entries; they are added to it.
-        if (combinationCount.GetExtent(0) < 6) fail("combination kinds");
-    }
+    // Files before the pre-existing, construction and characteristic kinds
+    // have had those entries added by now.
+    if (combinationCount.GetExtent(0) < 9) fail("combination kinds");
     for (int kind = kUltimate; kind <= kCharacteristic; ++kind) {
         if (kind >= combinationCount.GetExtent(0)) continue;
         MultiDimArray<float>& factors = ComboFactors(kind);

@@ -261,6 +261,7 @@ TEST_F(LoadsRecord, DamagedCountsAndExtentsAreRefused) {
         {"an extent past 65536", [](InLoadsDataSet& d) { d.spareFactorTable.Create(0.0f, 12, 0, 65537); }},
         {"a diagram point count past its table", [](InLoadsDataSet& d) { d.diagramPointCount.At(2, 0) = 3; }},
         {"count kinds missing", [](InLoadsDataSet& d) { d.loadCount.Resize(4, 8); }},
+        {"combination kinds missing", [](InLoadsDataSet& d) { d.combinationCount.Resize(8); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
