@@ -87,6 +87,10 @@ std::vector<uint8_t> OldRecord(InStepsDataSet& d, int version, int16_t flag) {
     return ar.TakeBytes();
 }
 
+}  // namespace
+
+namespace steps_data_set_test {
+
 class StepsDataSet : public FrameFixture {
 protected:
     InStepsDataSet& Steps() { return *doc.sets->GetStepsDataSet(); }
@@ -97,7 +101,9 @@ protected:
     OwnerDoc doc;
 };
 
-}  // namespace
+}  // namespace steps_data_set_test
+
+using steps_data_set_test::StepsDataSet;
 
 TEST_F(StepsDataSet, ANewFrameHasNoStepsAndDefaultTables) {
     InStepsDataSet& d = Steps();

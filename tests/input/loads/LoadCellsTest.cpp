@@ -10,7 +10,7 @@
 
 using loadstest::LoadsFixture;
 
-namespace {
+namespace load_cells_test {
 
 class LoadCells : public LoadsFixture {
 protected:
@@ -30,7 +30,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace load_cells_test
+
+using load_cells_test::LoadCells;
 
 TEST_F(LoadCells, OwnersRowCountsAndRowTitles) {
     MakeFrame({6000, 6000, 6000});
@@ -241,9 +243,11 @@ TEST_F(LoadCells, EndsBeyondTheFrameMoveToItsEndsAndAreHighlighted) {
         MakeFrame({6000, 6000}, c.left, c.right);
         InLoadsDataSet& loads = Loads();
         short row = -1;
-        if (c.grid == 96) ASSERT_EQ(AddLine(1, 1, 100, 2, 2, 4000, 2), 1);
-        if (c.grid == 97) ASSERT_EQ(loads.InsertPanelLoad(1, row, 1, 2, 100, 4000, 2, 2), 1);
-        if (c.grid == 98) ASSERT_EQ(loads.InsertAreaLoad(1, row, 1, 2, 100, 4000, 2, 1000, 1000), 1);
+        short added = 0;
+        if (c.grid == 96) added = AddLine(1, 1, 100, 2, 2, 4000, 2);
+        if (c.grid == 97) added = loads.InsertPanelLoad(1, row, 1, 2, 100, 4000, 2, 2);
+        if (c.grid == 98) added = loads.InsertAreaLoad(1, row, 1, 2, 100, 4000, 2, 1000, 1000);
+        ASSERT_EQ(added, 1);
         doc.sets->ClearHighlights(c.grid);  // the mark of the new row
         const bool left = c.field <= 1;
         const int rightColumnField = c.grid == 97 ? 3 : 4;

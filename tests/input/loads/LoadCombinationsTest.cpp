@@ -13,7 +13,7 @@
 
 using loadstest::LoadsFixture;
 
-namespace {
+namespace load_combinations_test {
 
 class LoadCombinations : public LoadsFixture {
 protected:
@@ -60,7 +60,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace load_combinations_test
+
+using load_combinations_test::LoadCombinations;
 
 TEST_F(LoadCombinations, DefaultRowsFollowTheFamilyAndTheLiveCases) {
     struct Case {

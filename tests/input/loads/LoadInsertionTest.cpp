@@ -18,9 +18,15 @@ namespace {
 
 constexpr int kLeftOutside = 33025, kRightOutside = 33026, kOutside = 33027, kNegative = 33605;
 
+}  // namespace
+
+namespace load_insertion_test {
+
 class LoadInsertion : public LoadsFixture {};
 
-}  // namespace
+}  // namespace load_insertion_test
+
+using load_insertion_test::LoadInsertion;
 
 TEST_F(LoadInsertion, EndsBeyondTheFrameAreOfferedForTruncation) {
     struct Case {
@@ -41,15 +47,15 @@ TEST_F(LoadInsertion, EndsBeyondTheFrameAreOfferedForTruncation) {
     // column 3 at 0 (the end slots have no length).
     const Case cases[] = {
         {"left end 500 before the frame, OK", 1, -500, 2, 1000, {plat::IdOk}, {kLeftOutside}, 1, 1, 0, 2, 1000},
-        {"left end before the frame, Cancel", 1, -500, 2, 1000, {plat::IdCancel}, {kLeftOutside}, 0},
-        {"left end past the frame end", 2, 6000, 2, 7000, {}, {kOutside}, 0},
+        {"left end before the frame, Cancel", 1, -500, 2, 1000, {plat::IdCancel}, {kLeftOutside}, 0, 0, 0, 0, 0},
+        {"left end past the frame end", 2, 6000, 2, 7000, {}, {kOutside}, 0, 0, 0, 0, 0},
         {"right end past the frame end, OK", 1, 1000, 2, 6000, {plat::IdOk}, {kRightOutside}, 1, 1, 1000, 3, 0},
-        {"right end past the frame end, Cancel", 1, 1000, 2, 6000, {plat::IdCancel}, {kRightOutside}, 0},
+        {"right end past the frame end, Cancel", 1, 1000, 2, 6000, {plat::IdCancel}, {kRightOutside}, 0, 0, 0, 0, 0},
         {"left end cut back, right end before the frame", 1, -900, 1, -600, {plat::IdOk}, {kLeftOutside, kOutside},
-         0},
+         0, 0, 0, 0, 0},
         {"right end exactly at the frame end", 1, 0, 3, 0, {}, {}, 1, 1, 0, 3, 0},
-        {"equal ends", 1, 3000, 1, 3000, {}, {kNegative}, 0},
-        {"ends the wrong way round", 2, 0, 1, 4000, {}, {kNegative}, 0},
+        {"equal ends", 1, 3000, 1, 3000, {}, {kNegative}, 0, 0, 0, 0, 0},
+        {"ends the wrong way round", 2, 0, 1, 4000, {}, {kNegative}, 0, 0, 0, 0, 0},
         {"distance beyond its span", 1, 6000, 2, 4500, {}, {}, 1, 2, 1000, 2, 4500},
     };
     for (const Case& c : cases) {

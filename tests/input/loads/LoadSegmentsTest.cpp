@@ -46,9 +46,15 @@ void ExpectSegments(const std::vector<Seg>& got, const std::vector<Seg>& want) {
     }
 }
 
+}  // namespace
+
+namespace load_segments_test {
+
 class LoadSegments : public LoadsFixture {};
 
-}  // namespace
+}  // namespace load_segments_test
+
+using load_segments_test::LoadSegments;
 
 TEST_F(LoadSegments, DistributedLoadsBecomeSpanSegmentsCutAtTheSupports) {
     struct Line {

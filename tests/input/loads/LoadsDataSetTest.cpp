@@ -13,11 +13,13 @@
 
 using loadstest::LoadsFixture;
 
-namespace {
+namespace loads_data_set_test {
 
 class LoadsDataSet : public LoadsFixture {};
 
-}  // namespace
+}  // namespace loads_data_set_test
+
+using loads_data_set_test::LoadsDataSet;
 
 TEST_F(LoadsDataSet, ANewFramesDataSet) {
     MakeFrame({6000, 7000, 8000}, 0, 1500, false);

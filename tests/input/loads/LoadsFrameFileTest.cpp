@@ -36,6 +36,10 @@ std::vector<uint8_t> Record(Item& item) {
     return ar.TakeBytes();
 }
 
+}  // namespace
+
+namespace loads_frame_file_test {
+
 class LoadsFrameFile : public FrameDocFixture {
 protected:
     void SetUp() override {
@@ -82,7 +86,9 @@ protected:
     std::vector<uint8_t> loadsBytes, stepsBytes;
 };
 
-}  // namespace
+}  // namespace loads_frame_file_test
+
+using loads_frame_file_test::LoadsFrameFile;
 
 TEST_F(LoadsFrameFile, SavedLoadsAndStepsOpenAgainAndSaveToTheSameBytes) {
     const std::string first = SaveFrameWithLoads("loads.kpf");

@@ -23,6 +23,10 @@ std::vector<uint8_t> Store(InLoadsDataSet& d) {
     return ar.TakeBytes();
 }
 
+}  // namespace
+
+namespace loads_record_test {
+
 class LoadsRecord : public LoadsFixture {
 protected:
     // A frame with loads of every kind, combinations, moving-load settings
@@ -70,7 +74,9 @@ protected:
     }
 };
 
-}  // namespace
+}  // namespace loads_record_test
+
+using loads_record_test::LoadsRecord;
 
 TEST_F(LoadsRecord, ReadBackGivesEveryFieldAndTheSameBytes) {
     Fill();

@@ -11,7 +11,7 @@
 
 using loadstest::LoadsFixture;
 
-namespace {
+namespace moving_loads_test {
 
 class MovingLoads : public LoadsFixture {
 protected:
@@ -46,6 +46,12 @@ protected:
         l.movingPositionX.Create(0.0f, 2, 2);
     }
 };
+
+}  // namespace moving_loads_test
+
+using moving_loads_test::MovingLoads;
+
+namespace {
 
 LoadSegmentRecord Piece(float start, float length, float w1, float w2) {
     LoadSegmentRecord p;
