@@ -117,7 +117,6 @@ TEST_F(MovingLoads, MoveIncrementFollowsTheSpansUnderThePattern) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NewFrameSettings s;
         if (c.spans.size() == 1) MakeFrame({c.spans[0]});
         if (c.spans.size() == 2) MakeFrame({c.spans[0], c.spans[1]});
         if (c.spans.size() == 3) MakeFrame({c.spans[0], c.spans[1], c.spans[2]});
