@@ -478,6 +478,8 @@ void CMainFrame::HideDockViews() {
 
 int CMainFrame::GetSaveOutputData() const { return CConfigSetting::GetSaveOutputData(); }
 
+std::string CMainFrame::GetDefaultDesigner() const { return CConfigSetting::GetDefaultDesigner(); }
+
 int CMainFrame::GetSaveOutputXml() const { return CConfigSetting::GetSaveOutputXml(); }
 
 bool CMainFrame::OpenNodeView(int docKind, int viewId) { return OpenView(docKind, viewId, -1, -1, 0, -1, -1); }

@@ -45,6 +45,8 @@ public:
     // data in the frame file, write the results XML file.
     virtual int GetSaveOutputData() const { return 1; }
     virtual int GetSaveOutputXml() const { return 0; }
+    // The user preferences' default designer, the designer of a new frame.
+    virtual std::string GetDefaultDesigner() const { return std::string(); }
 
     // The input tree asks for the view of a node: opens (or activates) the
     // view of the id for the current document of the kind; false when no

@@ -100,7 +100,7 @@ int FrameDataSets::ApplyGeometryChanges() {
         !elements || !steps)
         return 1;
 
-    spans->middleStripWarning = 0;
+    spans->middleStripDepthMismatch = 0;
 
     // Geometry flags of the general data and of items 1 to 8.
     bool anyChange = general->IsGeometryChanged() != 0;

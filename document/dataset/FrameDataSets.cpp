@@ -228,11 +228,11 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
 }
 
 void FrameDataSets::ClearAllRecordGraphics() {
-    if (auto* s = GetSpansDataSet()) s->ResetRecordGraphics(0, -1, -1);
-    if (auto* s = GetColumnsDataSet()) s->ResetRecordGraphics(0, -1, -1);
-    if (auto* s = GetDropsDataSet()) s->ResetRecordGraphics(0, -1, -1);
-    if (auto* s = GetBeamsDataSet()) s->ResetRecordGraphics(0, -1, -1);
-    if (auto* s = GetTransBeamsDataSet()) s->ResetRecordGraphics(0, -1, -1);
+    if (auto* s = GetSpansDataSet()) s->RebuildRecordGraphics(false, -1, -1);
+    if (auto* s = GetColumnsDataSet()) s->RebuildRecordGraphics(-1, -1);
+    if (auto* s = GetDropsDataSet()) s->RebuildRecordGraphics(false, -1, -1);
+    if (auto* s = GetBeamsDataSet()) s->RebuildRecordGraphics(false, -1, -1);
+    if (auto* s = GetTransBeamsDataSet()) s->RebuildRecordGraphics(false, -1, -1);
     if (auto* s = GetLayersDataSet()) s->ResetRecordGraphics(0, -1, -1);
     if (auto* s = GetElementsDataSet()) s->ResetRecordGraphics(0);
     if (auto* s = GetStepsDataSet()) s->ResetRecordGraphics(0, -1, -1);
@@ -243,7 +243,9 @@ void FrameDataSets::ApplyNewFrameData(const NewFrameSettings& settings) {
     InLoadsDataSet* loads = GetLoadsDataSet();
     // The dialog's confirmation asks for the default data.
     if (settings.settingsPresent) {
-        if (InSpansDataSet* spans = GetSpansDataSet()) spans->RecalculateAllSpans();
+        // Positions, clear spans and support spacing once every data set
+        // exists.
+        if (InSpansDataSet* spans = GetSpansDataSet()) spans->ApplyNewFrame();
         RebuildModels(1);
         if (loads) loads->ApplyNewFrameSettings(settings);
         if (settings.prestressed)

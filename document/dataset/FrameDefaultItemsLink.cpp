@@ -42,11 +42,11 @@ public:
     void OnOldDesignItemRead(CGridDataItemList& list, DefDesign& design) override {
         auto* sets = dynamic_cast<FrameDataSets*>(&list);
         InDesignDataSet* data = sets ? sets->GetDesignDataSet() : nullptr;
-        if (!data || (data->earthquakeDesign != 1 && data->earthquakeDesign != 2)) return;
-        InGeneralDataSet* general = sets->GetGeneralDataSet();
+        InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
+        if (!data || !general || (general->earthquakeDesign != 1 && general->earthquakeDesign != 2)) return;
         auto* code = dynamic_cast<DefGeneral*>(sets->GetItem(17, 0));
-        design.SetEarthquakeDefaults(data->earthquakeDesign, general ? general->GetMemberType() : 0,
-                                     code ? code->GetDesignCode() : -1, data->earthquakeRecord);
+        design.SetEarthquakeDefaults(general->earthquakeDesign, general->memberType,
+                                     code ? code->GetDesignCode() : -1, data->earthquakeParams);
     }
 
 private:

@@ -5,6 +5,8 @@
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/GridDataItemList.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "model/FrameModel.h"
 
@@ -18,6 +20,12 @@ bool leftRecordSet = false;
 bool rightRecordSet = false;
 
 constexpr float kOnPointTolerance = 0.01f;
+constexpr uint32_t kSketchGrey = ShapeRgb(128, 128, 128);
+constexpr uint32_t kSketchPlaceholder = ShapeRgb(50, 205, 50);
+
+void MarkPlaceholder(Shape2D* shape) {
+    if (shape) shape->colour = kSketchPlaceholder;
+}
 
 }  // namespace
 
@@ -305,6 +313,73 @@ int FrameItemDataSet::BuildSectionGraphic(float location, int pane, int gridId) 
         leftSectionBuilt = rightSectionBuilt = false;
     }
     return 0;
+}
+
+// ------------------------------------------------------------ sketch sizes
+
+float FrameItemDataSet::GetSketchSlabDepth(int span, Shape2D* shape) {
+    InSpansDataSet* spans = GetSpans();
+    const float depth = spans ? spans->slabDepth.Get(span) : 0.0f;
+    if (depth >= 10.0f) return depth;
+    MarkPlaceholder(shape);
+    return 150.0f;
+}
+
+float FrameItemDataSet::GetSketchSpanLength(int span) {
+    InSpansDataSet* spans = GetSpans();
+    const float length = spans ? spans->spanLength.Get(span) : 0.0f;
+    return length > 0.0f ? length : 6000.0f;
+}
+
+float FrameItemDataSet::GetSketchDesignWidth(int span, Shape2D* shape) {
+    InSpansDataSet* spans = GetSpans();
+    const float width = spans ? spans->slabDesignWidth.Get(span) : 0.0f;
+    if (width >= 10.0f) return width;
+    MarkPlaceholder(shape);
+    auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+    if (!general || general->memberType == 0) return 1000.0f;
+    auto* beams = dynamic_cast<InBeamsDataSet*>(itemList->GetItem(3, 0));
+    const float beamWidth = beams ? beams->beamWidthTop.Get(span) : 0.0f;
+    const float length = spans ? spans->spanLength.Get(span) : 0.0f;
+    return length > 10.0f ? 0.14f * length + beamWidth : beamWidth + 1000.0f;
+}
+
+float FrameItemDataSet::GetSketchPanelWidth(int span, int end, Shape2D* shape) {
+    InSpansDataSet* spans = GetSpans();
+    const float width = spans ? spans->panelWidth.Get(span, end) : 0.0f;
+    if (width >= 10.0f) return width;
+    MarkPlaceholder(shape);
+    const float first = spans ? spans->panelWidth.Get(span, 1) : 0.0f;
+    if (end == 2 && first > 10.0f) return first;
+    return 6000.0f;
+}
+
+float FrameItemDataSet::GetSketchColumnStripWidth(int span, int end, Shape2D* shape) {
+    InSpansDataSet* spans = GetSpans();
+    const float width = spans ? spans->columnStripWidth.Get(span, end) : 0.0f;
+    if (width >= 10.0f) return width;
+    MarkPlaceholder(shape);
+    const float first = spans ? spans->columnStripWidth.Get(span, 1) : 0.0f;
+    if (end == 2 && first > 10.0f) return first;
+    const float panel = spans ? spans->panelWidth.Get(span, end) : 0.0f;
+    if (panel > 10.0f) {
+        auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+        const bool twoStrips = general && (general->numOfStrips == 2 || general->numOfStrips == -2);
+        return twoStrips ? 0.5f * panel : panel;
+    }
+    return 3000.0f;
+}
+
+void FrameItemDataSet::BuildSlabSketch(int record, int end, int span, int pane) {
+    auto* slab = new TrapezoidShape(id, record);
+    slab->colour = kSketchGrey;
+    const float width = GetSketchDesignWidth(span, slab);
+    const float depth = GetSketchSlabDepth(span, slab);
+    slab->topLeftX = slab->bottomLeftX = -0.5f * width;
+    slab->topRightX = slab->bottomRightX = 0.5f * width;
+    slab->topY = 0.0f;
+    slab->bottomY = depth;
+    AddRecordShape(record, pane, slab, 0);
 }
 
 // ------------------------------------------------------------ sibling cells

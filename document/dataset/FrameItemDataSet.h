@@ -79,6 +79,20 @@ public:
     void DeleteAllRecordShapes();
     void RecalcRecordBounds();
 
+    // ------------------------------------------------ sketch sizes
+    // The dimensions of a span in a section sketch. Where the span has no
+    // usable size a substitute is taken and the shape (when given) is
+    // painted in the placeholder colour.
+    float GetSketchSlabDepth(int span, Shape2D* shape);
+    float GetSketchSpanLength(int span);
+    float GetSketchDesignWidth(int span, Shape2D* shape);
+    float GetSketchPanelWidth(int span, int end, Shape2D* shape);
+    float GetSketchColumnStripWidth(int span, int end, Shape2D* shape);
+    // Adds the slab section of a span at its left (1) or right (2) end to
+    // a record's sketch of the pane: the design width across, the slab
+    // depth down from the top surface.
+    void BuildSlabSketch(int record, int end, int span, int pane);
+
     // ------------------------------------------------ pane protocol
     // The pane's section shapes at a location (view coordinates; a negative
     // location means the shown one). The list receives pointers the data set

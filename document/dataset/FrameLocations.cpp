@@ -27,8 +27,8 @@ float FrameItemDataSet::GetLeftEndOffset() {
     float offset = spans->GetSpanLength(0);
     auto* columns = itemList ? dynamic_cast<InColumnsDataSet*>(itemList->GetItem(2, 0)) : nullptr;
     if (columns) {
-        offset = std::max(offset, 0.5f * columns->GetColumnDimension(1, 1));
-        offset = std::max(offset, 0.5f * columns->GetColumnDimension(1, 2));
+        offset = std::max(offset, 0.5f * columns->parallelDimension.Get(1, 1));
+        offset = std::max(offset, 0.5f * columns->parallelDimension.Get(1, 2));
     }
     return offset;
 }

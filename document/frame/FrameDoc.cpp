@@ -236,6 +236,8 @@ bool CFrameDoc::OnNewDocument() {
     if (!m_pDataSets) {
         EnsureDataSets(true);
         CreateOutputItems();
+        // The values that follow from the others once every data set exists.
+        m_pDataSets->ApplyNewFrameData(TheNewFrameSettings());
     }
     SetModifiedFlag(true);
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);

@@ -1,25 +1,98 @@
 #include "input/geometry/InDropsDataSet.h"
 
-#include "document/dataset/FrameLimits.h"
-#include "document/dataset/FrameItemDataSet.h"
-
+#include <algorithm>
 #include <cmath>
 
+#include "document/dataset/FrameLimits.h"
 #include "document/dataset/NewFrameSettings.h"
-#include "document/dataset/FrameDataSets.h"
+#include "foundation/MyUtil.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
-#include "platform/Archive.h"
 
-namespace {
+namespace drops_data {
 
+constexpr int kGrid = 4;
+constexpr int kCornerBitmap = 246;
+constexpr int kCornerTitle = 13555;
+constexpr int kTypeList = 33057;  // "Drop panel", "Drop cap"
+constexpr int kTypeField = 13;
+constexpr int kFlatSlab = 2;
 
-}  // namespace
+}  // namespace drops_data
 
-InDropsDataSet::InDropsDataSet() : dropLength(0.0f, 7, 3), changeMark(-1, 7) { id = 4; }
+InDropsDataSet::InDropsDataSet() {
+    id = 4;
+    SetUpGrid();
+    CreateArrays(1);
+}
 
-InDropsDataSet::InDropsDataSet(const NewFrameSettings& settings, FrameDataSets* owner) : InDropsDataSet() {
+InDropsDataSet::InDropsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InDropsDataSet() {
     itemList = owner;
-    ResizeSupports(std::clamp<int>(settings.spanCount, 1, kMaxSupports - 1) + 1);
+    const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > kMaxSupports - 1 ? kMaxSupports - 1
+                                                                                       : settings.spanCount);
+    CreateArrays(n + 1);
+    if (settings.structuralSystem != drops_data::kFlatSlab) return;
+
+    const float half = settings.dropPanelLength * 0.5f;
+    // The edge column's dimension along the frame.
+    const float edgeAlong =
+        settings.internalColumnDiameter > 0.0f ? settings.edgeColumnDiameter : settings.edgeColumnLength;
+    auto give = [&](int s, float left, float right) {
+        dropDepth.At(s) = settings.dropPanelDepth;
+        dropWidth.At(s) = settings.dropPanelWidth;
+        dropLengthLeft.At(s) = left;
+        dropLengthRight.At(s) = right;
+    };
+    for (int s = 1; s <= n + 1; ++s) {
+        if (s == 1 && !settings.leftCantilever) {
+            if (settings.dropsAtEdgeColumns == 1) give(s, 0.5f * edgeAlong, half);
+        } else if (s == n + 1 && !settings.rightCantilever) {
+            if (settings.dropsAtEdgeColumns == 1) give(s, half, 0.5f * edgeAlong);
+        } else {
+            give(s, half, half);
+            if (s == 1) dropLengthLeft.At(1) = std::min(dropLengthLeft.Get(1), settings.cantileverLength);
+            if (s == n + 1) dropLengthRight.At(s) = std::min(dropLengthRight.Get(s), settings.cantileverLength);
+        }
+        if (settings.externalPanel == 0) {
+            const float w = dropWidth.Get(s) * 0.5f;
+            widthTop.At(s, 1) = widthBottom.At(s, 1) = w;
+            widthTop.At(s, 2) = widthBottom.At(s, 2) = w;
+        } else {
+            // The edge side reaches half the column's width.
+            const float e = 0.5f * (settings.internalColumnDiameter > 0.0f ? settings.internalColumnDiameter
+                                                                            : settings.internalColumnWidth);
+            widthTop.At(s, 1) = widthBottom.At(s, 1) = e;
+            widthTop.At(s, 2) = widthBottom.At(s, 2) = dropWidth.Get(s) - e;
+        }
+        lengthLeftTop.At(s) = lengthBottom.At(s, 1) = dropLengthLeft.Get(s);
+        lengthRightTop.At(s) = lengthBottom.At(s, 2) = dropLengthRight.Get(s);
+    }
+}
+
+void InDropsDataSet::SetUpGrid() {
+    using namespace drops_data;
+    SetHeaderCounts(kGrid, 2, 1);
+    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+    SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + kTypeField, kTypeList, false);
+}
+
+void InDropsDataSet::CreateArrays(int supportCount) {
+    const int n = supportCount;  // N
+    dropDepth.Create(0.0f, n + 2);
+    lengthLeftTop.Create(0.0f, n + 2);
+    lengthRightTop.Create(0.0f, n + 2);
+    widthTop.Create(0.0f, n + 2, 3);
+    widthBottom.Create(0.0f, n + 2, 3);
+    lengthBottom.Create(0.0f, n + 2, 3);
+    dropWidth.Create(0.0f, n + 1);
+    dropLengthLeft.Create(0.0f, n + 1);
+    dropLengthRight.Create(0.0f, n + 1);
+    dropType.Create(0, n + 1);
+    recordTitles.Create(CStr(), 0);
+    pendingDropChange.Create(-1, n + 1);
+    detailView = 0;
+    dropWiderThanColumnStrip = 0;
 }
 
 CGridDataItem* InDropsDataSet::Clone(CGridDataItemList* owner) const {
@@ -28,35 +101,176 @@ CGridDataItem* InDropsDataSet::Clone(CGridDataItemList* owner) const {
     return copy;
 }
 
-void InDropsDataSet::ResizeSupports(int supportCount) {
-    dropLength.Resize(supportCount + 1, 3);
-    changeMark.Resize(supportCount + 1);
+int InDropsDataSet::SupportCount() const {
+    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    return spans ? spans->numOfSupports : dropWidth.GetExtent(0) - 1;
 }
 
-void InDropsDataSet::FitDropsToSpan(int row) {
-    // Span row r lies between support r (its left end) and support r + 1.
-    InSpansDataSet* spans = GetSpans();
-    if (!spans || row < 1 || row > spans->numOfSpans) return;
-    const float length = spans->GetSpanLength(row);
-    float& right = dropLength.At(row, 2);     // right of the span's left support
-    float& left = dropLength.At(row + 1, 1);  // left of its right support
-    if (right + left > length) {
-        const float fitted = std::round(length / 6.0f);
-        right = fitted;
-        left = fitted;
+// ------------------------------------------------------------ sides
+
+bool InDropsDataSet::HasLeftSide(int s) {
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    return spans && s - 1 >= 1 - spans->leftCantilever;
+}
+
+bool InDropsDataSet::HasRightSide(int s) {
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    return spans && s <= spans->numOfSpans + spans->rightCantilever;
+}
+
+bool InDropsDataSet::HasDropLeft(int s) {
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    return HasLeftSide(s) && dropDepth.Get(s) > spans->slabDepth.Get(s - 1);
+}
+
+bool InDropsDataSet::HasDropRight(int s) {
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    return HasRightSide(s) && dropDepth.Get(s) > spans->slabDepth.Get(s);
+}
+
+// ------------------------------------------------------------ cell interface
+
+void InDropsDataSet::BuildRecordTitles(int count) {
+    recordTitles.Resize(count + 1);
+    InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(itemList, 2);
+    for (int s = 1; s <= count; ++s)
+        recordTitles.At(s) = (columns ? columns->GetColumnLabel(s) : std::to_string(s)).c_str();
+}
+
+int InDropsDataSet::GetRecordCount(int gridId, int sub, DocView* view) {
+    const int n = SupportCount();
+    BuildRecordTitles(n);
+    return n;
+}
+
+bool InDropsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub,
+                                         DocView* view) {
+    if (row < 0) return false;
+    const int s = row + 1;
+    switch (col) {
+    case -1: value = CellValueRef(&recordTitles.At(s)); return true;
+    case 0: case 4: value = CellValueRef(&dropDepth.At(s)); return true;
+    case 1: value = CellValueRef(&dropWidth.At(s)); return true;
+    case 2: value = CellValueRef(&dropLengthLeft.At(s)); return true;
+    case 3: value = CellValueRef(&dropLengthRight.At(s)); return true;
+    case 5: value = CellValueRef(&widthTop.At(s, 1)); return true;
+    case 6: value = CellValueRef(&widthBottom.At(s, 1)); return true;
+    case 7: value = CellValueRef(&widthTop.At(s, 2)); return true;
+    case 8: value = CellValueRef(&widthBottom.At(s, 2)); return true;
+    case 9: value = CellValueRef(&lengthLeftTop.At(s)); return true;
+    case 10: value = CellValueRef(&lengthBottom.At(s, 1)); return true;
+    case 11: value = CellValueRef(&lengthRightTop.At(s)); return true;
+    case 12: value = CellValueRef(&lengthBottom.At(s, 2)); return true;
+    case 13: value = CellValueRef(&dropType.At(s)); return true;
+    default: return false;
     }
 }
 
-void InDropsDataSet::Serialize(Archive& ar) {
-    if (IsStoringXml(ar)) return;
-    if (ar.IsStoring()) {
-        dropLength.Load(ar);
-        return;
+bool InDropsDataSet::IsFieldEnabled(int field, int gridId, int sub, DocView* view) {
+    if (field >= 0 && field <= 3) return detailView == 0;
+    if (field >= 4 && field <= 12) return detailView != 0;
+    return true;
+}
+
+int InDropsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView* view) {
+    if (row < 0 || col < 0 || col > drops_data::kTypeField) return 3;
+    const int s = row + 1;
+    const bool left = HasDropLeft(s), right = HasDropRight(s);
+    const bool exists = left || right;
+    // The value of a part that does not exist is kept at 0.
+    auto absent = [](float& v) {
+        v = 0.0f;
+        return 2;
+    };
+    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    switch (col) {
+    case 0: case 4: return 0;
+    case 1: return exists ? 0 : absent(dropWidth.At(s));
+    case 2:
+        if (row == 0 && spans && !spans->leftCantilever) return 2;
+        return left ? 0 : absent(dropLengthLeft.At(s));
+    case 3:
+        if (spans && s == spans->numOfSupports && !spans->rightCantilever) return 2;
+        return right ? 0 : absent(dropLengthRight.At(s));
+    case 5: return exists ? (general && general->panelType == 1 ? 1 : 0) : absent(widthTop.At(s, 1));
+    case 6: return exists ? (general && general->panelType == 1 ? 1 : 0) : absent(widthBottom.At(s, 1));
+    case 7: return exists ? 0 : absent(widthTop.At(s, 2));
+    case 8: return exists ? 0 : absent(widthBottom.At(s, 2));
+    case 9: return left ? 0 : absent(lengthLeftTop.At(s));
+    case 10: return left ? 0 : absent(lengthBottom.At(s, 1));
+    case 11: return right ? 0 : absent(lengthRightTop.At(s));
+    case 12: return right ? 0 : absent(lengthBottom.At(s, 2));
+    default: return exists ? 0 : 2;
     }
-    MultiDimArray<float> lengths(0.0f, 0, 3);
-    lengths.Load(ar);
-    const int n = lengths.GetExtent(0);
-    if (n < 2 || n > kMaxSupports + 1 || lengths.GetExtent(1) != 3) ar.Fail(ArchiveException::badIndex);
-    dropLength = lengths;
-    changeMark.Create(-1, n);
+}
+
+bool InDropsDataSet::IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) {
+    if (col < -1 || col > drops_data::kTypeField) return false;
+    if (col == -1 || col == drops_data::kTypeField) return true;
+    const int s = row + 1;
+    const int n = SupportCount();
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    auto L = [&](int k) { return spans ? spans->spanLength.Get(k) : 0.0f; };
+    auto within = [](float v, float limit) { return v >= 0.0f && v <= limit; };
+    switch (col) {
+    case 0: case 4: return dropDepth.Get(s) >= 0.0f;
+    case 1: return dropWidth.Get(s) >= 0.0f;
+    case 5: return widthTop.Get(s, 1) >= 0.0f;
+    case 6: return widthBottom.Get(s, 1) >= 0.0f;
+    case 7: return widthTop.Get(s, 2) >= 0.0f;
+    case 8: return widthBottom.Get(s, 2) >= 0.0f;
+    case 2:
+        return within(dropLengthLeft.Get(s), L(s - 1)) &&
+               (s - 1 < 1 || dropLengthLeft.Get(s) + dropLengthRight.Get(s - 1) <= L(s - 1));
+    case 3:
+        return within(dropLengthRight.Get(s), L(s)) &&
+               (s >= n || dropLengthRight.Get(s) + dropLengthLeft.Get(s + 1) <= L(s));
+    case 9:
+        return within(lengthLeftTop.Get(s), L(s - 1)) &&
+               (s - 1 < 1 || lengthRightTop.Get(s - 1) + lengthLeftTop.Get(s) <= L(s - 1));
+    case 10:
+        return within(lengthBottom.Get(s, 1), L(s - 1)) &&
+               (s - 1 < 1 || lengthBottom.Get(s, 1) <= lengthLeftTop.Get(s));
+    case 11:
+        // Beyond the last support no drop reaches back.
+        return within(lengthRightTop.Get(s), L(s)) &&
+               lengthRightTop.Get(s) + (s + 1 <= n ? lengthLeftTop.Get(s + 1) : 0.0f) <= L(s);
+    default:  // 12
+        return within(lengthBottom.Get(s, 2), L(s)) && lengthBottom.Get(s, 2) <= lengthRightTop.Get(s);
+    }
+}
+
+bool InDropsDataSet::IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) {
+    const int n = SupportCount();
+    if (n <= 0) return true;
+    for (int s = 1; s <= n; ++s)
+        if (HasDropLeft(s) || HasDropRight(s)) return false;
+    return true;
+}
+
+// ------------------------------------------------------------ rules
+
+void InDropsDataSet::FitDropsToSpan(int span) {
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    const int k = span;
+    if (!spans || k <= 0 || k > spans->numOfSpans) return;
+    const float length = spans->spanLength.Get(k);
+    if (!(length < lengthRightTop.Get(k) + lengthLeftTop.Get(k + 1))) return;
+    float v = 0.0f;
+    CMyUtil::RoundToStep(length / 6.0f, 100.0f, &v, 2);
+    lengthRightTop.At(k) = v;
+    lengthBottom.At(k, 2) = v;
+    dropLengthRight.At(k) = v;
+    lengthLeftTop.At(k + 1) = v;
+    lengthBottom.At(k + 1, 1) = v;
+    dropLengthLeft.At(k + 1) = v;
+}
+
+void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
+    const int n = SupportCount();
+    if (first < 0) first = 0;
+    if (last < 0) last = n - 1;
+    if (last < first) last = first;
+    DeleteRecordGraphics(first, last, 0);
 }

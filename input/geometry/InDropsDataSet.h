@@ -1,35 +1,94 @@
-// The drop panels and drop caps per support (data item 4, grid 4).
+// The drop at every support (data item 4, grid 4): a drop panel or a drop
+// cap, a local thickening of the slab soffit around the support. Per
+// support: the type, the total depth from the top of the slab, and the plan
+// dimensions in two forms. The simple view holds one transverse width and
+// one length into the span on each side; the detailed view, which the rest
+// of the program reads, holds the widths on each side of the frame line at
+// the top and the bottom of the drop and the lengths into each adjacent
+// span at the top and the bottom.
 //
-// This holds what the container uses: the drop lengths left and right of a
-// support and the change mark per support (-1 while unchanged).
+// Arrays are indexed by support s (1 to N, index 0 unused); grid record r
+// is support r + 1. Widths [s][1] are on the right side of the frame line
+// (seen from the frame's right end; the free edge side of an external
+// panel), [s][2] on the left side. Bottom lengths [s][1] reach into the span
+// on the left, [s][2] into the span on the right. Lengths in mm.
 #pragma once
 
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
+#include "input/geometry/GeometryCommon.h"
 
 class FrameDataSets;
 struct NewFrameSettings;
 
 class InDropsDataSet : public FrameItemDataSet {
 public:
-    InDropsDataSet(const NewFrameSettings& settings, FrameDataSets* owner);
+    InDropsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner);
     InDropsDataSet();
     InDropsDataSet(const InDropsDataSet&) = default;
     InDropsDataSet& operator=(const InDropsDataSet&) = default;
 
+    // ------------------------------------------------ cell interface
+    // Posts the drop input's messages; false when any was posted.
+    bool CheckInput() override;
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
+    // The values of the parts of a drop that does not exist are set to 0
+    // when their state is asked for.
+    int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
     void Serialize(Archive& ar) override;
     int GetRecordAtX(float location, int currentRecord) override { return GetSupportIndexAtX(location); }
-    void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
 
-    void ResizeSupports(int supportCount);
-    short GetChangeMark(int support) const { return changeMark.Get(support); }
-    void SetChangeMark(int support, short mark) { changeMark.At(support) = mark; }
+    // ------------------------------------------------ queries and rules
+    // 1 when the drops reaching into span k meet, -1 when they are together
+    // longer than it, else 0.
+    short GetSpanDropContinuity(int span);
+    // Drops that together reach beyond the span are cut back to a sixth of
+    // it (rounded up to 100 mm) from each side.
+    void FitDropsToSpan(int span);
+    // Whether a drop exists on the left or right side of a support, or on
+    // either.
+    bool HasDropLeft(int support);
+    bool HasDropRight(int support);
+    // The sketches of the drop records come with the drops' sketch rules;
+    // until then the records are cleared.
+    void RebuildRecordGraphics(bool withNeighbours, int first, int last);
+    void BuildRecordTitles(int count);
+    // The legacy text file's drops and bands (mode 1 stores them).
+    void ReadLegacy(Archive& ar, int mode, float version);
+    // The container's per-support mark of a changed drop (-1: none).
+    short GetChangeMark(int support) const { return pendingDropChange.Get(support); }
+    void SetChangeMark(int support, short mark) { pendingDropChange.At(support) = mark; }
 
-    // When the drops at both ends of the span row are together longer than
-    // the span, shrinks both to a sixth of the span length, rounded.
-    void FitDropsToSpan(int row);
+    // ------------------------------------------------ members (grid field)
+    MultiDimArray<float> dropDepth;        // 0 and 4, [N + 2]
+    MultiDimArray<float> dropWidth;        // 1, [N + 1]
+    MultiDimArray<float> dropLengthLeft;   // 2, [N + 1]
+    MultiDimArray<float> dropLengthRight;  // 3, [N + 1]
+    MultiDimArray<float> widthTop;         // 5 (k 1), 7 (k 2), [N + 2][3]
+    MultiDimArray<float> widthBottom;      // 6 (k 1), 8 (k 2)
+    MultiDimArray<float> lengthLeftTop;    // 9, [N + 2]
+    MultiDimArray<float> lengthRightTop;   // 11, [N + 2]
+    MultiDimArray<float> lengthBottom;     // 10 (k 1 left), 12 (k 2 right)
+    MultiDimArray<short> dropType;         // 13: 0 drop panel, 1 drop cap
+    int detailView = 0;
+    int dropWiderThanColumnStrip = 0;      // set by the frame model, not stored
+    MultiDimArray<CStr> recordTitles;
+    MultiDimArray<short> pendingDropChange;  // not stored
+    geomdata::ReservedBlock reserved;
 
-    MultiDimArray<float> dropLength;  // (support, 3): [1] left of the support, [2] right of it
-    MultiDimArray<short> changeMark;  // by support, -1 unchanged
+private:
+    void SetUpGrid();
+    void SerializeRecord(Archive& ar);
+    void CreateArrays(int supportCount);
+    int SupportCount() const;
+    bool HasLeftSide(int support);
+    bool HasRightSide(int support);
+    // The input check's parts.
+    void CheckDropType(int span, float reach, int support, bool continuous);
+    void CheckStripWidth(int span, int end, int support);
 };

@@ -1,29 +1,100 @@
 #include "input/geometry/InGeneralDataSet.h"
-#include "document/dataset/FrameItemDataSet.h"
 
-#include <cstdio>
+#include <cmath>
 
-#include "document/dataset/NewFrameSettings.h"
+#include "document/DocumentHost.h"
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDataSets.h"
-#include "foundation/XmlWriter.h"
-#include "input/geometry/InBeamsDataSet.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/InSpansDataSet.h"
-#include "input/loads/InLoadsDataSet.h"
-#include "input/prestress/InPrestressDataSet.h"
-#include "platform/Archive.h"
 
-InGeneralDataSet::InGeneralDataSet() { id = 0; }
+namespace general_data {
 
-InGeneralDataSet::InGeneralDataSet(const NewFrameSettings& settings, FrameDataSets* owner) : InGeneralDataSet() {
+constexpr int kGrid = 0;
+constexpr int kLastRow = 26;  // the hidden choice
+constexpr int kFirstRowTitle = 13483;
+constexpr int kPlaceholderConcreteList = 21375;
+
+// Choice lists of the single-column rows: (row, string id).
+constexpr int kListRows[][2] = {{6, 21331}, {7, 21332}, {8, 21333}, {9, 21334}, {11, 21336},
+                                {20, 21338}, {22, 21339}, {24, 33804}, {25, 33858}};
+
+}  // namespace general_data
+
+// ------------------------------------------------------------ construction
+
+InGeneralDataSet::InGeneralDataSet() {
+    id = 0;
+    SetUpGrid();
+}
+
+InGeneralDataSet::InGeneralDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InGeneralDataSet() {
     itemList = owner;
-    prestressed = settings.prestressed ? 'Y' : 'N';
-    reinTypeIdx = settings.prestressed ? 2 : 0;
+    notifyChanges = 0;
+
+    // The design code's defaults of a new frame.
+    const short codeReinType = framecode::CodeReinforcementType(owner);
+    reinTypeIdx = settings.prestressed ? (codeReinType == 2 ? 2 : 1) : 0;
     panelType = settings.externalPanel ? 1 : 0;
-    // The beams input is shown for the beam systems.
-    const short system = settings.structuralSystem;
-    memberType = (system == 6 || system == 7 || system == 8) ? 1 : 0;
-    numOfStrips = 1;
+    columnShortening = framecode::CodeColumnShortening(owner);
+    momentRedistribution = 0.0f;
+
+    switch (settings.structuralSystem) {
+    case 0:
+        memberType = framecode::CodeMemberType(owner);
+        stripTypeIdx = framecode::CodeSystemType(owner);
+        break;
+    case 1:
+    case 2:
+        memberType = 0;
+        stripTypeIdx = 2;
+        break;
+    case 3:
+    case 4:
+    case 5:
+        memberType = 0;
+        stripTypeIdx = settings.slabPanelWidth == settings.slabDesignWidth ? 1 : 0;
+        break;
+    case 6:
+        memberType = 1;
+        stripTypeIdx = 0;
+        break;
+    default:  // 7, 8
+        memberType = 1;
+        stripTypeIdx = 2;
+        break;
+    }
+    DeriveReinforcementFlags();
+    DeriveStripSetup();
+
+    designerName = DocHost().GetDefaultDesigner().c_str();
+    concreteType = framecode::MaterialDefaultConcreteType(owner);
+    framecode::SelectConcreteSet(owner, concreteType);
+
+    // What every reader of the design code sees from the start: the frame's
+    // code and the strength bases of its code and materials.
+    designCodeIdx = framecode::DesignCodeNumber(owner);
+    codeStrengthBasis = framecode::CodeStrengthBasis(owner);
+    materialStrengthBasis = framecode::MaterialStrengthBasis(owner);
+    // Pattern live loading needs two members (spans and cantilevers).
+    const int members = settings.spanCount + (settings.leftCantilever ? 1 : 0) + (settings.rightCantilever ? 1 : 0);
+    patternLiveLoad = members >= 2 ? 'Y' : 'N';
+    notifyChanges = 1;
+}
+
+void InGeneralDataSet::SetUpGrid() {
+    using namespace general_data;
+    SetHeaderCounts(kGrid, 1, 2);
+    SetRowTitles(kGrid, 0, kFirstRowTitle, 1);
+    const int header = 1, column = 2;
+    SetChoiceList(kGrid, header + 4, column, FrameDefaults().GetDesignCodeFileTable(), false, 2, 1, 1, 0, 1,
+                  "15,100,0,0,100,150");
+    SetChoiceList(kGrid, header + 5, column, FrameDefaults().GetMaterialsFileTable(), false, 1, 1, 1, 0, 1,
+                  "15,0,100,0,100");
+    for (const auto& row : kListRows) SetChoiceListById(kGrid, header + row[0], column, row[1], false, 1, 0, 0, 0, 0);
+    for (int row = 12; row <= 14; ++row)
+        SetChoiceListById(kGrid, header + row, column, kPlaceholderConcreteList, false, 1, 1, 0, 0, 1, "0,50,50");
 }
 
 CGridDataItem* InGeneralDataSet::Clone(CGridDataItemList* owner) const {
@@ -32,9 +103,55 @@ CGridDataItem* InGeneralDataSet::Clone(CGridDataItemList* owner) const {
     return copy;
 }
 
+// ------------------------------------------------------------ derived members
+
+void InGeneralDataSet::DeriveReinforcementFlags() {
+    switch (reinTypeIdx) {
+    case 1:
+        prestressed = 'Y';
+        bonded = 'Y';
+        break;
+    case 2:
+        prestressed = 'Y';
+        bonded = 'N';
+        break;
+    default:
+        prestressed = 'N';
+        bonded = 'Y';
+        break;
+    }
+}
+
+void InGeneralDataSet::DeriveStripSetup() {
+    switch (stripTypeIdx) {
+    case 1:
+        stripWidthType = 1;
+        numOfStrips = 1;
+        columnStripLoadPercent = 100.0f;
+        break;
+    case 2:
+        stripWidthType = 0;
+        numOfStrips = prestressed == 'Y' ? -2 : 2;
+        columnStripLoadPercent = prestressed == 'Y' ? 70.0f : 100.0f;
+        break;
+    case 3:
+        stripWidthType = 2;
+        numOfStrips = 1;
+        columnStripLoadPercent = 100.0f;
+        break;
+    default:
+        stripWidthType = 0;
+        numOfStrips = 1;
+        columnStripLoadPercent = 100.0f;
+        break;
+    }
+}
+
+// ------------------------------------------------------------ cell interface
+
 bool InGeneralDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub,
                                            DocView* view) {
-    if (gridId != 0 || col != 0) return false;
+    if (col < 0) return false;
     switch (row) {
     case 0: value = CellValueRef(&designerName); return true;
     case 1: value = CellValueRef(&projectName); return true;
@@ -42,135 +159,140 @@ bool InGeneralDataSet::GetCellValuePointer(CellValueRef& value, int col, int row
     case 3: value = CellValueRef(&frameDescription); return true;
     case 4: value = CellValueRef(&designCodeFileIdx); return true;
     case 5: value = CellValueRef(&materialFileIdx); return true;
+    case 6: value = CellValueRef(&reinTypeIdx); return true;
+    case 7: value = CellValueRef(&memberType); return true;
+    case 8: value = CellValueRef(&panelType); return true;
+    case 9: value = CellValueRef(&stripTypeIdx); return true;
+    case 10: value = CellValueRef(&columnStripLoadPercent); return true;
+    case 11: value = CellValueRef(&columnStiffness); return true;
+    case 12: value = CellValueRef(&concreteType); return true;
+    case 13: value = CellValueRef(&spanConcrete); return true;
+    case 14: value = CellValueRef(&columnConcrete); return true;
+    case 15: value = CellValueRef(&topCover); return true;
+    case 16: value = CellValueRef(&bottomCover); return true;
+    case 17: value = CellValueRef(&topAxisDepthLimit); return true;
+    case 18: value = CellValueRef(&bottomAxisDepthLimit); return true;
+    case 19: value = CellValueRef(&concreteUnitWeight); return true;
+    case 20: value = CellValueRef(&selfWeightDefinition); return true;
+    case 21: value = CellValueRef(&patternLiveLoad); return true;
+    case 22: value = CellValueRef(&earthquakeDesign); return true;
+    case 23: value = CellValueRef(&momentRedistribution); return true;
+    case 24: value = CellValueRef(&designSurfaceLevels); return true;
+    case 25: value = CellValueRef(&eurocodeCombinationBasis); return true;
+    case 26: value = CellValueRef(&hiddenChoice); return true;
     default: return false;
     }
 }
 
+bool InGeneralDataSet::IsFieldEnabled(int field, int gridId, int sub, DocView* view) {
+    if (field == -1) return false;
+    if (field == 10) return numOfStrips == -2;
+    if (field == 25) return designCodeIdx == 2;
+    return true;
+}
+
+int InGeneralDataSet::GetCellState(int col, int row, int gridId, int sub, DocView* view) {
+    if (col != 0) return 0;
+    switch (row) {
+    case 10: return numOfStrips == -2 ? 0 : 2;
+    case 21: {
+        // A frame of one member has nothing to pattern.
+        InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+        const int members = spans ? spans->numOfSpans + spans->leftCantilever + spans->rightCantilever : 0;
+        return patternLiveLoad == 'N' && members <= 1 ? 2 : 0;
+    }
+    case 25: return designCodeIdx == 2 ? 0 : 2;
+    default: return 0;
+    }
+}
+
+bool InGeneralDataSet::IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) {
+    switch (row) {
+    case 7: return !(prestressed == 'Y' && numOfStrips == -2 && memberType == 1);
+    case 9:
+        if (memberType == 1 && stripTypeIdx == 1) return false;
+        if (memberType == 1 && prestressed == 'Y' && (stripTypeIdx == 2 || stripTypeIdx == 3)) return false;
+        if (prestressed != 'Y' && stripTypeIdx == 3) return false;
+        return true;
+    case 15: return topCover >= 0.0f;
+    case 16: return bottomCover >= 0.0f;
+    case 17: return topAxisDepthLimit >= 0.0f;
+    case 18: return bottomAxisDepthLimit >= 0.0f;
+    case 19: return concreteUnitWeight >= 15.0f && concreteUnitWeight <= 35.0f;
+    default: return row >= 0 && row <= general_data::kLastRow;
+    }
+}
+
+void InGeneralDataSet::Update() {
+    const std::string sets = framecode::ShrinkageCreepChoiceList(itemList);
+    const std::string grades = framecode::ConcreteChoiceList(itemList);
+    const int header = 1, column = 2;
+    // Without a concrete table to list the placeholder lists stay.
+    if (!sets.empty()) SetChoiceList(general_data::kGrid, header + 12, column, sets, false, 1, 1, 0, 0, 1, "0,50,50");
+    if (!grades.empty())
+        for (int row = 13; row <= 14; ++row)
+            SetChoiceList(general_data::kGrid, header + row, column, grades, false, 1, 1, 0, 0, 1, "0,50,50");
+}
+
+// ------------------------------------------------------------ concrete grades
+
+float InGeneralDataSet::GradeStrength(int grade, bool mean) {
+    framecode::ConcreteGrade g;
+    if (!framecode::ReadConcreteGrade(itemList, grade, g)) return 0.0f;
+    float strength = mean ? g.meanStrength : g.strength;
+    // A strength of the materials on another basis than the design code's.
+    if (framecode::MaterialStrengthBasis(itemList) != framecode::CodeStrengthBasis(itemList)) strength *= 0.8f;
+    return strength;
+}
+
+float InGeneralDataSet::GetSpanConcreteStrength(bool mean) { return GradeStrength(spanConcrete, mean); }
+float InGeneralDataSet::GetColumnConcreteStrength(bool mean) { return GradeStrength(columnConcrete, mean); }
+float InGeneralDataSet::GetCompositeConcreteStrength(bool mean) { return GradeStrength(compositeConcrete, mean); }
+
+bool InGeneralDataSet::GetStrengthBasisFactor(float* factor) {
+    const short materials = framecode::MaterialStrengthBasis(itemList);
+    const short code = framecode::CodeStrengthBasis(itemList);
+    if (materials == code) return false;
+    if (factor) *factor = code == 1 ? 1.25f : 0.8f;
+    return true;
+}
+
+float InGeneralDataSet::GradeStrengthOnBasis(int grade, int basis) {
+    framecode::ConcreteGrade g;
+    if (!framecode::ReadConcreteGrade(itemList, grade, g)) return 0.0f;
+    return basis == 1 ? g.strength * 0.8f : g.strength;
+}
+
+void InGeneralDataSet::RefreshConcreteProperties() {
+    materialStrengthBasis = framecode::MaterialStrengthBasis(itemList);
+    concreteSetName = framecode::ConcreteSetName(itemList).c_str();
+    spanConcreteProperty = GradeStrengthOnBasis(spanConcrete, materialStrengthBasis);
+    columnConcreteProperty = GradeStrengthOnBasis(columnConcrete, materialStrengthBasis);
+    compositeConcreteProperty = GradeStrengthOnBasis(compositeConcrete, materialStrengthBasis);
+}
+
+short InGeneralDataSet::FindClosestConcreteGrade(float strength) {
+    const int count = framecode::ConcreteGradeCount(itemList);
+    short best = 0;
+    float bestDistance = 0.0f;
+    for (int g = 0; g < count; ++g) {
+        framecode::ConcreteGrade grade;
+        if (!framecode::ReadConcreteGrade(itemList, g, grade)) continue;
+        const float d = std::fabs(grade.strength - strength);
+        if (g == 0 || d < bestDistance) {
+            best = static_cast<short>(g);
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 void InGeneralDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
     MaterialUsage concrete;
-    concrete.itemId = 26;  // the concrete table of the materials
-    concrete.gridId = 26;
+    concrete.itemId = framecode::kConcreteItem;
+    concrete.index = 0;
+    concrete.gridId = framecode::kConcreteItem;
+    concrete.rows.push_back(spanConcrete);
+    if (columnConcrete != spanConcrete) concrete.rows.push_back(columnConcrete);
     usage.push_back(concrete);
-}
-
-void InGeneralDataSet::Serialize(Archive& ar) {
-    if (IsStoringXml(ar)) return;
-    if (ar.IsStoring()) {
-        ar << stripWidthType << numOfStrips << memberType << panelType;
-        ar << std::string(designerName.c_str()) << std::string(projectName.c_str())
-           << std::string(projectNumber.c_str()) << std::string(frameDescription.c_str());
-        ar << designCodeFileIdx << materialFileIdx << reinTypeIdx << static_cast<int32_t>(designCodeIdx)
-           << stripTypeIdx << selfWeightDefinition << bonded << prestressed << concreteType;
-        return;
-    }
-    short widthType, strips, member, panel;
-    ar >> widthType >> strips >> member >> panel;
-    std::string texts[4];
-    for (std::string& t : texts) ar >> t;
-    short codeFile, materialFile, reinType, stripType, selfWeight, bond, prestress, concrete;
-    int32_t code = 0;
-    ar >> codeFile >> materialFile >> reinType >> code >> stripType >> selfWeight >> bond >> prestress >> concrete;
-    if (strips == 0 || strips < -2 || strips > 2 || (prestress != 'Y' && prestress != 'N'))
-        ar.Fail(ArchiveException::badIndex);
-    stripWidthType = widthType;
-    numOfStrips = strips;
-    memberType = member;
-    panelType = panel;
-    designerName = texts[0].c_str();
-    projectName = texts[1].c_str();
-    projectNumber = texts[2].c_str();
-    frameDescription = texts[3].c_str();
-    designCodeFileIdx = codeFile;
-    materialFileIdx = materialFile;
-    reinTypeIdx = reinType;
-    designCodeIdx = code;
-    stripTypeIdx = stripType;
-    selfWeightDefinition = selfWeight;
-    bonded = bond;
-    prestressed = prestress;
-    concreteType = concrete;
-}
-
-void InGeneralDataSet::SerializePreview(Archive& ar) {
-    if (ar.IsLoading()) ar.Fail(ArchiveException::writeOnly);
-    auto* sets = GetDataSets();
-    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
-    InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr;
-    InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
-    InBeamsDataSet* beams = sets ? sets->GetBeamsDataSet() : nullptr;
-
-    CStr country, description, materialCountry, materialDescription;
-    GetItemText(country, 17, 0, 1, 17, 0);
-    GetItemText(description, 17, 0, 2, 17, 0);
-    GetItemText(materialCountry, 24, 0, 0, 24, 0);
-    GetItemText(materialDescription, 24, 0, 1, 24, 0);
-    const std::string code = std::string(country.c_str()) + ":- " + description.c_str();
-    const std::string material = std::string(materialCountry.c_str()) + ":- " + materialDescription.c_str();
-    const short codeNumber = GetFrameItemShort(17, 0, 0, 17, 0);
-    const short tendons = (prestress && GetPrestressedIndicator() == 'Y') ? prestress->numOfTendons : 0;
-    short downBeam = -2;
-    if (memberType != 0) {
-        const int first = spans ? 1 - spans->leftCantilever : 1;
-        downBeam = (beams && beams->beamWidthAtSlab.Get(first) > 0.0f) ? 1 : 0;
-    }
-    const short spanCount = spans ? spans->numOfSpans : 0;
-    const short left = spans ? spans->leftCantilever : 0;
-    const short right = spans ? spans->rightCantilever : 0;
-    const float length = spans ? spans->GetRowEnd(spans->GetLastRow()) - spans->GetRowStart(0) : 0.0f;
-    const short building = loads ? loads->buildingTypeIdx : 2053;
-
-    CDruxDoc* doc = ar.GetDocument();
-    if (doc && doc->IsXmlMode()) {
-        MyXMLUtil::WriteStartTag(ar, "previewData", doc->GetXmlIndent());
-        doc->IncXmlIndent();
-        const int level = doc->GetXmlIndent();
-        MyXMLUtil::WriteElement(ar, "designerName", std::string(designerName.c_str()), level);
-        MyXMLUtil::WriteElement(ar, "projectName", std::string(projectName.c_str()), level);
-        MyXMLUtil::WriteElement(ar, "projectNumber", std::string(projectNumber.c_str()), level);
-        MyXMLUtil::WriteElement(ar, "frameDescription", std::string(frameDescription.c_str()), level);
-        MyXMLUtil::WriteElement(ar, "designCodeIdx", static_cast<int16_t>(codeNumber), level);
-        MyXMLUtil::WriteElement(ar, "codeDescription", code, level);
-        MyXMLUtil::WriteElement(ar, "material", material, level);
-        MyXMLUtil::WriteElement(ar, "reinTypeIdx", static_cast<int16_t>(reinTypeIdx), level);
-        MyXMLUtil::WriteElement(ar, "numOfTendons", static_cast<int16_t>(tendons), level);
-        MyXMLUtil::WriteElement(ar, "downBeam", static_cast<int16_t>(downBeam), level);
-        MyXMLUtil::WriteElement(ar, "stripTypeIdx", static_cast<int16_t>(stripTypeIdx), level);
-        MyXMLUtil::WriteElement(ar, "numOfSpans", static_cast<int16_t>(spanCount), level);
-        MyXMLUtil::WriteElement(ar, "leftCantilever", static_cast<int16_t>(left), level);
-        MyXMLUtil::WriteElement(ar, "rightCantilever", static_cast<int16_t>(right), level);
-        MyXMLUtil::WriteElement(ar, "frameLength", length, level);
-        MyXMLUtil::WriteElement(ar, "buildingTypeIdx", static_cast<int16_t>(building), level);
-        doc->DecXmlIndent();
-        MyXMLUtil::WriteEndTag(ar, "previewData", doc->GetXmlIndent());
-        return;
-    }
-    ar << std::string(designerName.c_str()) << std::string(projectName.c_str())
-       << std::string(projectNumber.c_str()) << std::string(frameDescription.c_str());
-    ar << codeNumber << code << material << reinTypeIdx << tendons << downBeam << stripTypeIdx << spanCount << left
-       << right << length << building;
-}
-
-void InGeneralDataSet::ReadPreviewLines(Archive& ar, std::vector<std::string>& lines) {
-    if (ar.IsStoring()) ar.Fail(ArchiveException::readOnly);
-    lines.clear();
-    std::string designer, project, number, description, code, material;
-    short codeNumber, reinType, tendons, downBeam, stripType, spans, left, right, building;
-    float length;
-    ar >> designer >> project >> number >> description >> codeNumber >> code >> material >> reinType >> tendons >>
-        downBeam >> stripType >> spans >> left >> right >> length >> building;
-    // The labelled lines of the open-file preview; the labels are added by
-    // the general data's own preview texts.
-    char buf[64];
-    lines.push_back(designer);
-    lines.push_back(project);
-    lines.push_back(number);
-    lines.push_back(description);
-    lines.push_back(code);
-    lines.push_back(material);
-    std::snprintf(buf, sizeof buf, "%d", tendons);
-    lines.push_back(buf);
-    std::snprintf(buf, sizeof buf, "%d", spans);
-    lines.push_back(buf);
-    std::snprintf(buf, sizeof buf, "%d", building > 2090 ? building - 50 : building);
-    lines.push_back(buf);
 }

@@ -1,38 +1,98 @@
 #include "input/geometry/InSpansDataSet.h"
-#include "document/dataset/FrameItemDataSet.h"
+
+#include <cstdio>
 
 #include "document/dataset/NewFrameSettings.h"
-#include "document/dataset/FrameDataSets.h"
-#include "platform/Archive.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "platform/StringTable.h"
 
-namespace {
+namespace spans_data {
 
+constexpr int kGrid = 1;
+constexpr int kCornerBitmap = 242;
+constexpr int kCornerTitle = 13510;  // "Span Number\nSpan"
+constexpr int kStrLeftCantilever = 13479;   // "LC"
+constexpr int kStrLeftEnd = 13480;          // "LE"
+constexpr int kStrRightCantilever = 13481;  // "RC"
+constexpr int kStrRightEnd = 13482;         // "RE"
 constexpr int kMaxSpans = 99;
-constexpr float kDefaultSpanLength = 6000.0f;
-constexpr float kDefaultCantileverLength = 2000.0f;
 
-}  // namespace
+}  // namespace spans_data
 
-InSpansDataSet::InSpansDataSet()
-    : spanLength(0.0f, 7), clearSpan(0.0f, 7), spanPosition(0.0f, 7, 3), lengthChanged(0, 7) {
+InSpansDataSet::InSpansDataSet() {
     id = 1;
+    SetUpGrid();
+    CreateArrays(0);
 }
 
-InSpansDataSet::InSpansDataSet(const NewFrameSettings& settings, FrameDataSets* owner) : InSpansDataSet() {
+InSpansDataSet::InSpansDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InSpansDataSet() {
     itemList = owner;
-    numOfSpans = static_cast<short>(std::clamp<int>(settings.spanCount, 1, kMaxSpans));
+    const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > spans_data::kMaxSpans ? spans_data::kMaxSpans
+                                                                                            : settings.spanCount);
+    numOfSpans = static_cast<short>(n);
     leftCantilever = settings.leftCantilever ? 1 : 0;
     rightCantilever = settings.rightCantilever ? 1 : 0;
-    ResizeRows();
-    const float span = settings.spanLength > 0.0f ? settings.spanLength : kDefaultSpanLength;
-    const float cantilever = settings.cantileverLength > 0.0f ? settings.cantileverLength : kDefaultCantileverLength;
-    for (int r = 1; r <= numOfSpans; ++r) spanLength.At(r) = span;
-    spanLength.At(0) = leftCantilever ? cantilever : 0.0f;
-    spanLength.At(GetLastRow()) = rightCantilever ? cantilever : 0.0f;
-    RecalculatePositions();
-    RecalculateClearSpans();
-    savedLeftEndLength = spanLength.Get(0);
-    savedRightEndLength = spanLength.Get(GetLastRow());
+    numOfSupports = static_cast<short>(n + 1);
+    CreateArrays(n);
+
+    // The "General" system leaves every value 0, end offsets included.
+    const short system = settings.structuralSystem;
+    if (system != 0) {
+        const bool oneWaySlab = system == 3 || system == 4 || system == 5;
+        for (int i = GetFirstMember(); i <= GetLastMember(); ++i) {
+            spanLength.At(i) = settings.spanLength;
+            slabDepth.At(i) = settings.slabDepth;
+            panelWidth.At(i, 1) = settings.slabPanelWidth;
+            panelWidth.At(i, 2) = settings.slabPanelWidth;
+            slabDesignWidth.At(i) =
+                oneWaySlab && settings.slabDesignWidth == settings.slabPanelWidth ? 0.0f : settings.slabDesignWidth;
+        }
+        // An end without a cantilever reaches half the edge column beyond
+        // the end support.
+        const float endOffset = 0.5f * (settings.edgeColumnDiameter > 0.0f ? settings.edgeColumnDiameter
+                                                                           : settings.edgeColumnLength);
+        spanLength.At(0) = leftCantilever ? settings.cantileverLength : endOffset;
+        spanLength.At(n + 1) = rightCantilever ? settings.cantileverLength : endOffset;
+        if (settings.externalPanel == 1 && system != 3) {
+            const float half = 0.5f * (settings.internalColumnDiameter > 0.0f ? settings.internalColumnDiameter
+                                                                               : settings.internalColumnWidth);
+            for (int i = GetFirstMember(); i <= GetLastMember(); ++i) {
+                edgeDistance.At(i, 0) = half;
+                edgeDistance.At(i, 1) = half;
+            }
+        }
+    }
+    highlightChanges = 1;
+}
+
+void InSpansDataSet::SetUpGrid() {
+    using namespace spans_data;
+    SetHeaderCounts(kGrid, 2, 1);
+    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+}
+
+void InSpansDataSet::CreateArrays(int n) {
+    spanLength.Create(0.0f, n + 2);
+    slabDepth.Create(0.0f, n + 2);
+    slabDesignWidth.Create(0.0f, n + 2);
+    clearSpan.Create(0.0f, n + 2);
+    reservedSpanValues1.Create(0.0f, n + 2);
+    reservedSpanValues2.Create(0.0f, n + 2);
+    panelWidth.Create(0.0f, n + 2, 3);
+    edgeDistance.Create(0.0f, n + 2, 2);
+    columnStripWidth.Create(0.0f, n + 3, 3);
+    middleStripWidth.Create(0.0f, n + 3, 3);
+    spanPosition.Create(0.0f, n + 3, 3);
+    edgePosition.Create(0.0f, n + 3, 3);
+    lengthChanged.Create(0, n + 2);
+    widthChanged.Create(0, n + 2);
+    reservedSupportFlags.Create(0, n + 1, 3);
+    reservedSupportValues.Create(0.0f, n + 1, 3);
+    flangeWidthPoints.Create(0.0f, 1, 2);
+    spanName.Create(CStr(), 0);
+    totalLength = 0.0f;
+    flangeWidthPointCount = 0;
+    middleStripDepthMismatch = 0;
 }
 
 CGridDataItem* InSpansDataSet::Clone(CGridDataItemList* owner) const {
@@ -41,68 +101,64 @@ CGridDataItem* InSpansDataSet::Clone(CGridDataItemList* owner) const {
     return copy;
 }
 
-void InSpansDataSet::ResizeRows() {
-    const int rows = GetRowCount();
-    spanLength.Resize(rows);
-    clearSpan.Resize(rows);
-    spanPosition.Resize(rows, 3);
-    lengthChanged.Resize(rows);
+// ------------------------------------------------------------ cell interface
+
+void InSpansDataSet::BuildSpanNames() {
+    using namespace spans_data;
+    const int n = numOfSpans;
+    spanName.Resize(n + 2);
+    spanName.At(0) = LoadStr(leftCantilever ? kStrLeftCantilever : kStrLeftEnd).c_str();
+    for (int i = 1; i <= n; ++i) spanName.At(i) = CStr(i);
+    spanName.At(n + 1) = LoadStr(rightCantilever ? kStrRightCantilever : kStrRightEnd).c_str();
 }
 
-void InSpansDataSet::RecalculatePositions() {
-    // Row coordinates: 0 at the tip of a left cantilever, else at the start
-    // of span row 1 (the left end then runs from minus its length to 0).
-    float x = leftCantilever ? 0.0f : -spanLength.Get(0);
-    for (int r = 0; r <= GetLastRow(); ++r) {
-        spanPosition.At(r, 1) = x;
-        x += spanLength.Get(r);
-        spanPosition.At(r, 2) = x;
+int InSpansDataSet::GetRecordCount(int gridId, int sub, DocView* view) {
+    BuildSpanNames();
+    return numOfSpans + 2;
+}
+
+bool InSpansDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub,
+                                         DocView* view) {
+    const int r = row;
+    if (r < 0) return false;
+    switch (col) {
+    case -1: value = CellValueRef(&spanName.At(r)); return true;
+    case 0: value = CellValueRef(&spanLength.At(r)); return true;
+    case 1: value = CellValueRef(&slabDepth.At(r)); return true;
+    case 2: value = CellValueRef(&slabDesignWidth.At(r)); return true;
+    case 3: value = CellValueRef(&panelWidth.At(r, 1)); return true;
+    case 4: value = CellValueRef(&panelWidth.At(r, 2)); return true;
+    case 5: value = CellValueRef(&edgeDistance.At(r, 0)); return true;
+    case 6: value = CellValueRef(&edgeDistance.At(r, 1)); return true;
+    case 7: value = CellValueRef(&columnStripWidth.At(r, 1)); return true;
+    case 8: value = CellValueRef(&columnStripWidth.At(r, 2)); return true;
+    default: return false;
     }
 }
 
-void InSpansDataSet::RecalculateClearSpans() {
-    for (int r = 0; r <= GetLastRow(); ++r) clearSpan.At(r) = spanLength.Get(r);
-}
-
-void InSpansDataSet::RecalculateAllSpans() {
-    RecalculatePositions();
-    RecalculateClearSpans();
-    for (int r = 0; r <= GetLastRow(); ++r) {
-        RecalculateStripWidth(r);
-        RecalculateEffectiveWidth(r, 1);
+bool InSpansDataSet::IsFieldEnabled(int field, int gridId, int sub, DocView* view) {
+    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    if (!general) return true;
+    switch (field) {
+    case 2: return general->stripWidthType == 0 && general->numOfStrips == 1 && general->memberType != 1;
+    case 5:
+    case 6: return general->panelType != 0;
+    case 7:
+    case 8: return general->numOfStrips != 1;
+    default: return true;
     }
 }
 
-int InSpansDataSet::GetRecordAtX(float location, int currentRecord) { return GetSpanIndexAtX(location); }
+int InSpansDataSet::GetCellState(int col, int row, int gridId, int sub, DocView* view) {
+    if (col == 0) return 0;
+    if (col < 1 || col > 8) return 1;
+    // An end offset row has only a length.
+    if (row == 0 && !leftCantilever) return 2;
+    if (row == numOfSpans + 1 && !rightCantilever) return 2;
+    return 0;
+}
 
-void InSpansDataSet::Serialize(Archive& ar) {
-    if (IsStoringXml(ar)) return;
-    if (ar.IsStoring()) {
-        ar << numOfSpans << leftCantilever << rightCantilever;
-        spanLength.Load(ar);
-        lengthChanged.Load(ar);
-        ar << savedLeftEndLength << savedRightEndLength;
-        return;
-    }
-    short spans = 0, left = 0, right = 0;
-    ar >> spans >> left >> right;
-    if (spans < 1 || spans > kMaxSpans || (left != 0 && left != 1) || (right != 0 && right != 1))
-        ar.Fail(ArchiveException::badIndex);
-    MultiDimArray<float> lengths(0.0f, 0);
-    MultiDimArray<short> changed(0, 0);
-    lengths.Load(ar);
-    changed.Load(ar);
-    if (lengths.GetExtent(0) != spans + 2 || changed.GetExtent(0) != spans + 2) ar.Fail(ArchiveException::badIndex);
-    float savedLeft = 0.0f, savedRight = 0.0f;
-    ar >> savedLeft >> savedRight;
-    numOfSpans = spans;
-    leftCantilever = left;
-    rightCantilever = right;
-    spanLength = lengths;
-    lengthChanged = changed;
-    savedLeftEndLength = savedLeft;
-    savedRightEndLength = savedRight;
-    ResizeRows();
-    RecalculatePositions();
-    RecalculateClearSpans();
+bool InSpansDataSet::IsInternalPanel() {
+    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    return !general || general->panelType == 0;
 }

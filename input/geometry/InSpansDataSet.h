@@ -1,60 +1,137 @@
-// The spans and cantilevers of the frame (data item 1, grid 1). Rows run
-// from 0 to numOfSpans + 1: row 0 the left cantilever (or, without one, the
-// left end), rows 1..numOfSpans the spans, the last row the right
-// cantilever (or the right end).
+// The spans and cantilevers of the frame (data item 1, grid 1), the spine
+// every other data set indexes by.
 //
-// This holds what the frame-wide operations and the lookups along the frame
-// use: the span count, the cantilever flags, the length of every row, the
-// row starts and ends in row coordinates, the changed flag per row, the
-// middle-strip warning and the two stored end lengths.
+// Span index: with n = numOfSpans, index 0 is the left cantilever, 1 to n
+// the spans between supports, n + 1 the right cantilever. Slots 0 and n + 1
+// exist whether or not the frame has the cantilever: without one the slot
+// holds the end offset, the distance from the end support's centreline to
+// the end of the frame. The members that exist are the indices
+// 1 - leftCantilever to n + rightCantilever. Supports are numbered 1 to
+// numOfSupports = n + 1; support i stands at the left end of span i. Grid
+// record r is span index r (n + 2 rows).
+//
+// Positions: `spanPosition` is measured from the left end of the first
+// member that exists (0 at the tip of a left cantilever, else at support
+// 1); `edgePosition` from the left end of the frame, end offsets included.
+// Both are [index][1] start and [index][2] end, with a zero-length entry at
+// n + 2 marking the right end of the frame. Lengths in mm.
 #pragma once
 
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
+#include "input/geometry/GeometryCommon.h"
 
 class FrameDataSets;
 struct NewFrameSettings;
 
 class InSpansDataSet : public FrameItemDataSet {
 public:
-    InSpansDataSet(const NewFrameSettings& settings, FrameDataSets* owner);
+    InSpansDataSet(const NewFrameSettings& settings, CGridDataItemList* owner);
     InSpansDataSet();
     InSpansDataSet(const InSpansDataSet&) = default;
     InSpansDataSet& operator=(const InSpansDataSet&) = default;
 
+    // ------------------------------------------------ cell interface
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
-    // Discards the cached record pictures from a record on (-1, -1: all).
-    void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    // Rebuilds the row titles; n + 2.
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
+    int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override { return false; }
+    int GetRecordAtX(float location, int currentRecord) override { return GetSpanIndexAtX(location); }
+
+    // ------------------------------------------------ file
     void Serialize(Archive& ar) override;
-    int GetRecordAtX(float location, int currentRecord) override;
+    // The spans' part of a legacy text frame file (numOfSpans and the
+    // cantilever flags already set): mode 1 stores what it reads, any other
+    // mode reads the same tokens and drops them.
+    void ReadLegacy(Archive& ar, int mode, float version);
 
-    // The number of span rows (numOfSpans + 2) and of supports.
+    // ------------------------------------------------ derived geometry
+    void UpdateSpanPositions();
+    void UpdateClearSpans();
+    // The columns' transverse spacing at supports span and span + 1 from
+    // the panel widths either side.
+    void UpdateSupportWidths(int span);
+    void UpdateMiddleStripWidth(int span);
+    // The effective flange width profile along the frame.
+    void UpdateFlangeWidthZones();
+    void AddFlangeWidthPoint(float position, float width);
+    // The derived values of a new frame, once every data set exists.
+    void ApplyNewFrame();
+    // The effective width and strip width of a span come with the flange
+    // width rules; until then they keep the entered widths.
+    void RecalculateEffectiveWidth(int span, int force) {}
+    void RecalculateStripWidth(int span) {}
+    void ResetDesignWidths() {}
+
+    // ------------------------------------------------ location queries
+    // 0 before the left end of the frame, 1 on it, 2 beyond its right end.
+    int LocateInFrame(int span, float distance) const;
+    // Moves a location (distance from the start of span) into the member
+    // that holds it; true when the span changed.
+    bool NormaliseLocation(short* span, float* distance) const;
+    bool NormaliseLocation(int* span, float* distance) const;
+    // The member at a position of the spanPosition system; -1 when none.
+    int GetSpanAtPosition(float position, bool matchStart, bool matchEnd) const;
+    // The larger external edge distance at a support.
+    float GetSupportEdgeDistance(int support) const;
+
+    // ------------------------------------------------ sketches and neighbours
+    void RebuildRecordGraphics(bool withNeighbours, int first, int last);
+    void ApplyDefaultLateralDistribution(int first, int last);
+    // The row titles: "LC"/"LE", 1..n, "RC"/"RE".
+    void BuildSpanNames();
+
+    // ------------------------------------------------ short forms
     int GetRowCount() const { return numOfSpans + 2; }
-    int GetSupportCount() const { return numOfSpans + 1; }
     int GetLastRow() const { return numOfSpans + 1; }
-    float GetSpanLength(int row) const { return spanLength.Get(row); }
-    void SetSpanLength(int row, float length) { spanLength.At(row) = length; }
-    float GetRowStart(int row) const { return spanPosition.Get(row, 1); }
-    float GetRowEnd(int row) const { return spanPosition.Get(row, 2); }
-    bool IsRowChanged(int row) const { return lengthChanged.Get(row) != 0; }
-    void SetRowChanged(int row, bool changed) { lengthChanged.At(row) = changed ? 1 : 0; }
+    int GetSupportCount() const { return numOfSpans + 1; }
+    int GetFirstMember() const { return 1 - leftCantilever; }
+    int GetLastMember() const { return numOfSpans + rightCantilever; }
+    int GetMemberCount() const { return numOfSpans + leftCantilever + rightCantilever; }
+    float GetSpanLength(int span) const { return spanLength.Get(span); }
+    float GetRowStart(int span) const { return spanPosition.Get(span, 1); }
+    float GetRowEnd(int span) const { return spanPosition.Get(span, 2); }
+    bool IsRowChanged(int span) const { return lengthChanged.Get(span) != 0; }
+    void SetRowChanged(int span, bool changed) { lengthChanged.At(span) = changed ? 1 : 0; }
 
-    // Makes the tables fit numOfSpans (new rows take the default length).
-    void ResizeRows();
-    void RecalculatePositions();
-    void RecalculateClearSpans();
-    void RecalculateStripWidth(int row) {}
-    void RecalculateEffectiveWidth(int row, int flag) {}
-    void RecalculateAllSpans();
-
-    short numOfSpans = 5;
+    // ------------------------------------------------ members
+    short numOfSpans = 0;
     short leftCantilever = 0;
     short rightCantilever = 0;
-    MultiDimArray<float> spanLength;    // by row
-    MultiDimArray<float> clearSpan;     // by row
-    MultiDimArray<float> spanPosition;  // by row: [1] start, [2] end (row coordinates)
-    MultiDimArray<short> lengthChanged; // by row
-    int middleStripWarning = 0;
-    float savedLeftEndLength = 0.0f;
-    float savedRightEndLength = 0.0f;
+    short numOfSupports = 1;
+    MultiDimArray<float> spanLength;          // [n + 2], field 0
+    MultiDimArray<float> slabDepth;           // [n + 2], field 1
+    MultiDimArray<float> slabDesignWidth;     // [n + 2], field 2
+    MultiDimArray<float> panelWidth;          // [n + 2][3], fields 3, 4 (k = 1 left end, 2 right end)
+    MultiDimArray<float> edgeDistance;        // [n + 2][2], fields 5, 6 (k = 0 left end, 1 right end)
+    MultiDimArray<float> columnStripWidth;    // [n + 3][3], fields 7, 8
+    MultiDimArray<float> middleStripWidth;    // [n + 3][3]
+    MultiDimArray<float> spanPosition;        // [n + 3][3]
+    MultiDimArray<float> edgePosition;        // [n + 3][3]
+    float totalLength = 0;                    // the members that exist, end offsets excluded
+    MultiDimArray<float> clearSpan;           // [n + 2]
+    MultiDimArray<int> lengthChanged;         // [n + 2], not stored
+    MultiDimArray<int> widthChanged;          // [n + 2], not stored
+    int middleStripDepthMismatch = 0;         // set by the frame model, not stored
+    MultiDimArray<float> reservedSpanValues1;  // [n + 2]
+    MultiDimArray<float> reservedSpanValues2;  // [n + 2]
+    MultiDimArray<short> reservedSupportFlags;  // [n + 1][3]
+    MultiDimArray<float> reservedSupportValues;  // [n + 1][3]
+    float savedLeftEndLength = 0;
+    float savedRightEndLength = 0;
+    short flangeWidthPointCount = 0;
+    MultiDimArray<float> flangeWidthPoints;   // [m][2]: position, width
+    MultiDimArray<CStr> spanName;             // [n + 2], row titles
+    int highlightChanges = 1;
+    geomdata::ReservedBlock reserved;
+
+private:
+    void SetUpGrid();
+    void LoadRecord(Archive& ar);
+    // The arrays shaped for n spans, every element 0.
+    void CreateArrays(int n);
+    bool IsInternalPanel();
 };

@@ -41,6 +41,9 @@ public:
     // Adds the settings' default load cases and sets the building type.
     void ApplyNewFrameSettings(const NewFrameSettings& settings);
     void GetLoadCaseTitles(std::vector<std::string>& titles) const;
+    // True when a load case with the live-load deflection flag holds
+    // applied loads; this form keeps no such flag.
+    bool HasLiveLoadDeflectionCase() const { return false; }
 
     short numOfLoadCases = 1;
     short buildingTypeIdx = 2053;

@@ -45,6 +45,10 @@ public:
     void UpdateSupportReinforcement(int support) {}
     void UpdateTransverseBeamReinforcement(int support, int flag) {}
     bool UsesMetalDecking() const { return metalDecking != 0; }
+    // False when a fibre-reinforced polymer layer is defined while the
+    // design data do not limit the reinforcement strain; this form holds
+    // no layers.
+    bool IsFrpStrainLimitSet() const { return true; }
 
     // ---- reinforcement definitions: rows 0 to 5 each refer to a material
     // kind (0 bar, 1 mesh, 2 FRP, 3 metal deck) and a type of it; every

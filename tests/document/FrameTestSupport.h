@@ -42,6 +42,14 @@ public:
     std::unique_ptr<FrameDataSets> sets;
 };
 
+// Gives every span of the frame the length (the ends keep theirs) and
+// brings the positions up to date.
+inline void GiveSpanLengths(FrameDataSets& sets, float length) {
+    InSpansDataSet* spans = sets.GetSpansDataSet();
+    for (int i = 1; i <= spans->numOfSpans; ++i) spans->spanLength.At(i) = length;
+    spans->UpdateSpanPositions();
+}
+
 class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override {

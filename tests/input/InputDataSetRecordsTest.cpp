@@ -62,13 +62,16 @@ std::vector<RecordCase> Cases() {
                          d->numOfStrips = -2;
                          d->prestressed = 'Y';
                          d->designCodeIdx = 70000;
+                         d->concreteUnitWeight = 24.5f;
+                         d->reserved.ints[3] = 7;
                          return d;
                      },
                      [] { return std::make_unique<InGeneralDataSet>(); },
                      [](CGridDataItem& i) {
                          auto& d = As<InGeneralDataSet>(i);
                          return std::string(d.projectName.c_str()) + d.designerName.c_str() +
-                                std::to_string(d.numOfStrips) + char(d.prestressed) + std::to_string(d.designCodeIdx);
+                                std::to_string(d.numOfStrips) + char(d.prestressed) + std::to_string(d.designCodeIdx) +
+                                std::to_string(d.concreteUnitWeight) + std::to_string(d.reserved.ints[3]);
                      },
                      2, 0});
     cases.push_back({"spans",
@@ -76,10 +79,12 @@ std::vector<RecordCase> Cases() {
                          NewFrameSettings s;
                          s.spanCount = 3;
                          s.rightCantilever = 1;
+                         s.structuralSystem = 1;
+                         s.spanLength = 6000.0f;
+                         s.cantileverLength = 1500.0f;
                          auto d = std::make_unique<InSpansDataSet>(s, nullptr);
-                         d->SetSpanLength(2, 7250.0f);
-                         d->RecalculatePositions();
-                         d->SetRowChanged(1, true);
+                         d->spanLength.At(2) = 7250.0f;
+                         d->UpdateSpanPositions();
                          return d;
                      },
                      [] { return std::make_unique<InSpansDataSet>(); },
@@ -87,50 +92,59 @@ std::vector<RecordCase> Cases() {
                          auto& d = As<InSpansDataSet>(i);
                          std::string s = std::to_string(d.numOfSpans) + std::to_string(d.rightCantilever);
                          for (int r = 0; r <= d.GetLastRow(); ++r)
-                             s += "," + std::to_string(d.GetSpanLength(r)) + std::to_string(d.IsRowChanged(r)) +
-                                  "@" + std::to_string(d.GetRowEnd(r));
+                             s += "," + std::to_string(d.GetSpanLength(r)) + "@" + std::to_string(d.GetRowEnd(r));
                          return s;
                      },
-                     0, 0});
+                     0, -1});
     cases.push_back({"columns",
                      [] {
-                         auto d = std::make_unique<InColumnsDataSet>(settings, nullptr);
-                         d->SetColumnDimension(2, 1, 750.0f);
+                         NewFrameSettings s;
+                         s.structuralSystem = 1;
+                         s.heightBelow = 3000.0f;
+                         s.internalColumnLength = 400.0f;
+                         auto d = std::make_unique<InColumnsDataSet>(s, nullptr);
+                         d->parallelDimension.At(2, 1) = 750.0f;
+                         d->gridReference.At(2) = "B";
                          return d;
                      },
                      [] { return std::make_unique<InColumnsDataSet>(); },
                      [](CGridDataItem& i) {
                          auto& d = As<InColumnsDataSet>(i);
-                         return std::to_string(d.GetSupportCount()) + std::to_string(d.GetColumnDimension(2, 1));
+                         return std::to_string(d.GetSupportCount()) + std::to_string(d.parallelDimension.Get(2, 1)) +
+                                d.gridReference.Get(2).c_str() + std::to_string(d.columnLength.Get(3, 2));
                      },
-                     4, -7});
+                     48, 7});
     cases.push_back({"beams",
                      [] {
                          auto d = std::make_unique<InBeamsDataSet>(settings, nullptr);
-                         d->beamWidthAtSlab.At(2) = 450.0f;
+                         d->beamWidthTop.At(2) = 450.0f;
                          return d;
                      },
                      [] { return std::make_unique<InBeamsDataSet>(); },
-                     [](CGridDataItem& i) { return std::to_string(As<InBeamsDataSet>(i).beamWidthAtSlab.Get(2)); },
-                     4, -7});
+                     [](CGridDataItem& i) { return std::to_string(As<InBeamsDataSet>(i).beamWidthTop.Get(2)); },
+                     48, 7});
     cases.push_back({"drops",
                      [] {
                          auto d = std::make_unique<InDropsDataSet>(settings, nullptr);
-                         d->dropLength.At(3, 2) = 1200.0f;
+                         d->lengthRightTop.At(3) = 1200.0f;
+                         d->detailView = 1;
                          return d;
                      },
                      [] { return std::make_unique<InDropsDataSet>(); },
-                     [](CGridDataItem& i) { return std::to_string(As<InDropsDataSet>(i).dropLength.Get(3, 2)); },
-                     4, -7});
+                     [](CGridDataItem& i) {
+                         auto& d = As<InDropsDataSet>(i);
+                         return std::to_string(d.lengthRightTop.Get(3)) + std::to_string(d.detailView);
+                     },
+                     48, 7});
     cases.push_back({"transverse beams",
                      [] {
                          auto d = std::make_unique<InTransBeamsDataSet>(settings, nullptr);
-                         d->beamType.At(2) = 2;
+                         d->transverseType.At(2) = 2;
                          return d;
                      },
                      [] { return std::make_unique<InTransBeamsDataSet>(); },
-                     [](CGridDataItem& i) { return std::to_string(As<InTransBeamsDataSet>(i).beamType.Get(2)); },
-                     4, -7});
+                     [](CGridDataItem& i) { return std::to_string(As<InTransBeamsDataSet>(i).transverseType.Get(2)); },
+                     50, 7});
     cases.push_back({"layers",
                      [] {
                          auto d = std::make_unique<InLayersDataSet>(settings, nullptr);
@@ -164,12 +178,17 @@ std::vector<RecordCase> Cases() {
     cases.push_back({"design",
                      [] {
                          auto d = std::make_unique<InDesignDataSet>(settings, nullptr);
-                         d->lossCalculationBasis = 4;
+                         d->lossesMethod = 4;
+                         d->patternForDeflection = 'Y';
                          return d;
                      },
                      [] { return std::make_unique<InDesignDataSet>(); },
-                     [](CGridDataItem& i) { return std::to_string(As<InDesignDataSet>(i).lossCalculationBasis); },
-                     0, 9});
+                     [](CGridDataItem& i) {
+                         auto& d = As<InDesignDataSet>(i);
+                         return std::to_string(d.lossesMethod) + d.patternForDeflection;
+                     },
+                     // The dimension count of the first array of the record.
+                     199, 7});
     cases.push_back({"loads",
                      [] {
                          NewFrameSettings s;

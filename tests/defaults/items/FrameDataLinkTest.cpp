@@ -229,12 +229,12 @@ TEST_F(FrameCopies, AnOldFrameTakesTheCodesEarthquakeDefaults) {
         Item<DefGeneral>(17).designCode = 8;
         frame.SetFileVersion(c.version);
         InDesignDataSet& design = *sets->GetDesignDataSet();
-        design.earthquakeDesign = c.risk;
-        design.earthquakeRecord = EarthquakeDesignRecord();
-        design.earthquakeRecord.minReverseFaceCapacity = 9.0f;
+        sets->GetGeneralDataSet()->earthquakeDesign = c.risk;
+        design.earthquakeParams = EarthquakeDesignRecord();
+        design.earthquakeParams.minReverseFaceCapacity = 9.0f;
         sets->GetGeneralDataSet()->memberType = c.member;
         ASSERT_TRUE(itemtest::Load(Item<DefDesign>(21), oldDesign()));
-        const EarthquakeDesignRecord& r = design.earthquakeRecord;
+        const EarthquakeDesignRecord& r = design.earthquakeParams;
         if (!c.defaults) {
             EXPECT_EQ(r.minReverseFaceCapacity, 9.0f);
             continue;
@@ -247,11 +247,11 @@ TEST_F(FrameCopies, AnOldFrameTakesTheCodesEarthquakeDefaults) {
     }
     // A newer frame keeps its own record.
     frame.SetFileVersion(60605000);
-    sets->GetDesignDataSet()->earthquakeDesign = 2;
-    sets->GetDesignDataSet()->earthquakeRecord.minReverseFaceCapacity = 9.0f;
+    sets->GetGeneralDataSet()->earthquakeDesign = 2;
+    sets->GetDesignDataSet()->earthquakeParams.minReverseFaceCapacity = 9.0f;
     DefDesign source;
     ASSERT_TRUE(itemtest::Load(Item<DefDesign>(21), itemtest::Store(source)));
-    EXPECT_EQ(sets->GetDesignDataSet()->earthquakeRecord.minReverseFaceCapacity, 9.0f);
+    EXPECT_EQ(sets->GetDesignDataSet()->earthquakeParams.minReverseFaceCapacity, 9.0f);
 }
 
 }  // namespace

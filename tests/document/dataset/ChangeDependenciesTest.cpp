@@ -125,16 +125,16 @@ TEST_F(ChangeDependencies, WithoutMarksTheRecordGraphicsAndEndLengthsAreStillRef
     InSpansDataSet* spans = sets.GetSpansDataSet();
     InLayersDataSet* layers = sets.GetLayersDataSet();
     layers->AddRecordShape(0, 0, new TrapezoidShape(6, 0), 0);
-    spans->SetSpanLength(0, 250.0f);
-    spans->SetSpanLength(spans->GetLastRow(), 350.0f);
-    spans->middleStripWarning = 1;
+    spans->spanLength.At(0) = 250.0f;
+    spans->spanLength.At(spans->GetLastRow()) = 350.0f;
+    spans->middleStripDepthMismatch = 1;
     for (int id : {6, 85, 86, 87}) sets.ClearNeedsUpdate(id);
 
     EXPECT_EQ(sets.ApplyGeometryChanges(), 1);
     EXPECT_TRUE(layers->GetRecordShapeCache().empty());
     EXPECT_FLOAT_EQ(spans->savedLeftEndLength, 250.0f);
     EXPECT_FLOAT_EQ(spans->savedRightEndLength, 350.0f);
-    EXPECT_EQ(spans->middleStripWarning, 0);
+    EXPECT_EQ(spans->middleStripDepthMismatch, 0);
     for (int id : {6, 85, 86, 87}) EXPECT_TRUE(sets.NeedsUpdate(id)) << id;
     EXPECT_EQ(ui.waitDepth, 0);
     EXPECT_GT(ui.waitCount, 0);
@@ -146,11 +146,12 @@ TEST_F(ChangeDependencies, AnyGeometryFlagRebuildsTheModelsAndIsCleared) {
     for (int itemId : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
         SCOPED_TRACE(itemId);
         FrameDataSets sets(nullptr);
+        GiveSpanLengths(sets, 6000.0f);
         sets.RebuildModels(0);
         InSpansDataSet* spans = sets.GetSpansDataSet();
         const int before = sets.GetFrameModel()->GetPointCount();
-        spans->SetSpanLength(spans->GetLastRow(), 500.0f);
-        spans->RecalculatePositions();
+        spans->spanLength.At(spans->GetLastRow()) = 500.0f;
+        spans->UpdateSpanPositions();
         auto* item = dynamic_cast<FrameItemDataSet*>(sets.GetItem(itemId, 0));
         ASSERT_NE(item, nullptr);
         item->SetGeometryChanged(1);
@@ -163,11 +164,12 @@ TEST_F(ChangeDependencies, AnyGeometryFlagRebuildsTheModelsAndIsCleared) {
 
 TEST_F(ChangeDependencies, WithoutAnyMarkTheModelsStayAsTheyWere) {
     FrameDataSets sets(nullptr);
+    GiveSpanLengths(sets, 6000.0f);
     sets.RebuildModels(0);
     InSpansDataSet* spans = sets.GetSpansDataSet();
     const int before = sets.GetFrameModel()->GetPointCount();
-    spans->SetSpanLength(spans->GetLastRow(), 500.0f);
-    spans->RecalculatePositions();
+    spans->spanLength.At(spans->GetLastRow()) = 500.0f;
+    spans->UpdateSpanPositions();
     sets.ApplyGeometryChanges();
     EXPECT_EQ(sets.GetFrameModel()->GetPointCount(), before);
 }
@@ -176,18 +178,19 @@ TEST_F(ChangeDependencies, ChangedSpanRowsFitTheDropsAndAreCleared) {
     FrameDataSets sets(nullptr);
     InSpansDataSet* spans = sets.GetSpansDataSet();
     InDropsDataSet* drops = sets.GetDropsDataSet();
-    // Span row 2 (6000 long) between supports 2 and 3 with drops too long
-    // for it; row 3 unchanged with the same drops.
-    drops->dropLength.At(2, 2) = 4000.0f;
-    drops->dropLength.At(3, 1) = 3000.0f;
-    drops->dropLength.At(3, 2) = 4000.0f;
-    drops->dropLength.At(4, 1) = 3000.0f;
+    GiveSpanLengths(sets, 6000.0f);
+    // Span 2 (6000 long) between supports 2 and 3 with drops too long for
+    // it; span 3 unchanged with the same drops.
+    drops->lengthRightTop.At(2) = 4000.0f;
+    drops->lengthLeftTop.At(3) = 3000.0f;
+    drops->lengthRightTop.At(3) = 4000.0f;
+    drops->lengthLeftTop.At(4) = 3000.0f;
     spans->SetRowChanged(2, true);
     sets.ApplyGeometryChanges();
-    EXPECT_FLOAT_EQ(drops->dropLength.Get(2, 2), 1000.0f);
-    EXPECT_FLOAT_EQ(drops->dropLength.Get(3, 1), 1000.0f);
-    EXPECT_FLOAT_EQ(drops->dropLength.Get(3, 2), 4000.0f);
-    EXPECT_FLOAT_EQ(drops->dropLength.Get(4, 1), 3000.0f);
+    EXPECT_FLOAT_EQ(drops->lengthRightTop.Get(2), 1000.0f);
+    EXPECT_FLOAT_EQ(drops->lengthLeftTop.Get(3), 1000.0f);
+    EXPECT_FLOAT_EQ(drops->lengthRightTop.Get(3), 4000.0f);
+    EXPECT_FLOAT_EQ(drops->lengthLeftTop.Get(4), 3000.0f);
     for (int r = 0; r <= spans->GetLastRow(); ++r) EXPECT_FALSE(spans->IsRowChanged(r)) << r;
 }
 
@@ -225,12 +228,13 @@ TEST_F(ChangeDependencies, SupportMarksGoToTheTendonsAndAreReset) {
 
 TEST_F(ChangeDependencies, StripLayoutChangeIsWorkedOffOnce) {
     FrameDataSets sets(nullptr);
+    GiveSpanLengths(sets, 6000.0f);
     sets.RebuildModels(0);
     InGeneralDataSet* general = sets.GetGeneralDataSet();
     InSpansDataSet* spans = sets.GetSpansDataSet();
     const int before = sets.GetFrameModel()->GetPointCount();
-    spans->SetSpanLength(spans->GetLastRow(), 500.0f);
-    spans->RecalculatePositions();
+    spans->spanLength.At(spans->GetLastRow()) = 500.0f;
+    spans->UpdateSpanPositions();
     general->SetStripLayoutChanged(true);
     sets.ApplyGeometryChanges();
     EXPECT_FALSE(general->IsStripLayoutChanged());

@@ -136,6 +136,7 @@ TEST_F(FrameDataSetsTest, DefaultConstructionUsesTheInitialNewFrameSettings) {
 TEST_F(FrameDataSetsTest, ACloneOwnsItsItemsAndModels) {
     OwnerDoc doc;
     FrameDataSets& source = doc.Make();
+    GiveSpanLengths(source, 6000.0f);
     source.RebuildModels(0);
     const float sourceEnd = LastPointLocation(source);
 
@@ -154,8 +155,8 @@ TEST_F(FrameDataSetsTest, ACloneOwnsItsItemsAndModels) {
 
     // A longer last span in the copy moves only the copy's model.
     InSpansDataSet* spans = copy->GetSpansDataSet();
-    spans->SetSpanLength(spans->numOfSpans, spans->GetSpanLength(spans->numOfSpans) + 1000.0f);
-    spans->RecalculatePositions();
+    spans->spanLength.At(spans->numOfSpans) = spans->GetSpanLength(spans->numOfSpans) + 1000.0f;
+    spans->UpdateSpanPositions();
     copy->GetFrameModel()->Recalculate();
     EXPECT_FLOAT_EQ(LastPointLocation(*copy), sourceEnd + 1000.0f);
     EXPECT_FLOAT_EQ(LastPointLocation(source), sourceEnd);
@@ -181,8 +182,9 @@ TEST_F(FrameDataSetsTest, StoredContainerReadsBackAndRebuildsItsModels) {
     OwnerDoc doc;
     FrameDataSets& source = doc.Make();
     source.GetGeneralDataSet()->projectName = "Tower";
-    source.GetSpansDataSet()->SetSpanLength(2, 7500.0f);
-    source.GetSpansDataSet()->RecalculatePositions();
+    GiveSpanLengths(source, 6000.0f);
+    source.GetSpansDataSet()->spanLength.At(2) = 7500.0f;
+    source.GetSpansDataSet()->UpdateSpanPositions();
     Archive out(Archive::store, "f.kpf", &doc);
     source.Serialize(out);
 
@@ -305,7 +307,7 @@ TEST_F(FrameDataSetsTest, ConcreteCodeDefaultsFollowTheDesignCodeAndLossBasis) {
     sets.SetItems(17, {code});
     auto* concrete = new InConcreteDataSet(&sets);
     sets.SetItems(26, {concrete});
-    sets.GetDesignDataSet()->lossCalculationBasis = 3;
+    sets.GetDesignDataSet()->lossesMethod = 3;
     sets.ApplyConcreteCodeDefaults(1);
     EXPECT_EQ(concrete->defaultsCode, 10102);
     EXPECT_EQ(concrete->propertiesCode, 10102);
@@ -386,6 +388,7 @@ TEST_F(FrameDataSetsTest, ModelsAreRebuiltForTheOwningDocumentOnly) {
     };
     OwnerDoc doc;
     FrameDataSets& sets = doc.Make();
+    GiveSpanLengths(sets, 6000.0f);
     FrameModel model(5, &sets);
     mode5 = &model;
     OwnerDoc shown;

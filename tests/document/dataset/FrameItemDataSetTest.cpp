@@ -153,6 +153,7 @@ TEST_F(FrameItemDataSetTest, TheShownRecordChangesWhenBothPanesHaveAsked) {
 
 TEST_F(FrameItemDataSetTest, TheShownLocationChangesWhenBothPanesHaveRebuilt) {
     FrameDataSets sets(nullptr);
+    GiveSpanLengths(sets, 6000.0f);
     sets.RebuildModels(0);
     InStepsDataSet* steps = sets.GetStepsDataSet();
     std::vector<Shape2D*> list;
@@ -173,6 +174,7 @@ TEST_F(FrameItemDataSetTest, TheShownLocationChangesWhenBothPanesHaveRebuilt) {
 
 TEST_F(FrameItemDataSetTest, ANegativeLocationRebuildsAtTheShownOne) {
     FrameDataSets sets(nullptr);
+    GiveSpanLengths(sets, 6000.0f);
     sets.RebuildModels(0);
     auto* probe = new Probe(&sets);
     probe->SetId(8);

@@ -18,13 +18,12 @@ protected:
         NewFrameSettings settings;
         settings.spanCount = 3;
         settings.leftCantilever = leftCantilever;
+        settings.structuralSystem = 1;
+        settings.spanLength = 6000.0f;
         sets = std::make_unique<FrameDataSets>(settings, nullptr);
         spans = sets->GetSpansDataSet();
         columns = sets->GetColumnsDataSet();
-        for (int s = 1; s <= columns->GetSupportCount(); ++s) {
-            columns->SetColumnDimension(s, 1, 0.0f);
-            columns->SetColumnDimension(s, 2, 0.0f);
-        }
+        spans->UpdateSpanPositions();
     }
     // Model points at row 1 offsets (row coordinates = offsets).
     void SetPoints(std::initializer_list<float> offsets) {
@@ -56,10 +55,10 @@ TEST_F(FrameLocations, LeftEndOffsetIsTheWidestOfTheLeftEndAndHalfTheFirstColumn
     };
     for (const Case& c : cases) {
         MakeFrame(c.leftCantilever);
-        spans->SetSpanLength(0, c.leftEnd);
-        spans->RecalculatePositions();
-        columns->SetColumnDimension(1, 1, c.column1);
-        columns->SetColumnDimension(1, 2, c.column2);
+        spans->spanLength.At(0) = c.leftEnd;
+        spans->UpdateSpanPositions();
+        columns->parallelDimension.At(1, 1) = c.column1;
+        columns->parallelDimension.At(1, 2) = c.column2;
         EXPECT_FLOAT_EQ(Item().GetLeftEndOffset(), c.offset) << c.leftEnd << " " << c.column1;
     }
 }
@@ -87,8 +86,8 @@ TEST_F(FrameLocations, SpanRowAndSupportAtALocation) {
 
 TEST_F(FrameLocations, LookupsTakeViewCoordinates) {
     MakeFrame();
-    spans->SetSpanLength(0, 500.0f);
-    spans->RecalculatePositions();
+    spans->spanLength.At(0) = 500.0f;
+    spans->UpdateSpanPositions();
     // The left end runs from -500 to 0 in row coordinates, 0 to 500 in view
     // coordinates.
     ASSERT_FLOAT_EQ(Item().GetLeftEndOffset(), 500.0f);
@@ -151,8 +150,8 @@ TEST_F(FrameLocations, SteppingBetweenModelPointsWrapsAround) {
 
 TEST_F(FrameLocations, SteppingReturnsViewCoordinates) {
     MakeFrame();
-    spans->SetSpanLength(0, 400.0f);
-    spans->RecalculatePositions();
+    spans->spanLength.At(0) = 400.0f;
+    spans->UpdateSpanPositions();
     SetPoints({0.0f, 1000.0f});
     float x = 400.0f;  // point 1 in view coordinates
     Item().GetNextPointLocation(&x);

@@ -23,6 +23,7 @@
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
 #include "tests/document/FrameDocTestSupport.h"
+#include "tests/document/OldFrameFiles.h"
 
 using framedoctest::FrameDocFixture;
 using framedoctest::kSaveTimeOffset;
@@ -89,7 +90,7 @@ protected:
 
     // Saves a frame with a description, an input message and (optionally)
     // stored results; returns the path.
-    std::string SaveSample(const std::string& name, bool withResults) {
+    std::string SaveSample(const std::string& name, bool withResults, CFrameDoc** keep = nullptr) {
         CFrameDoc* doc = NewFrame();
         doc->GetDataSets()->GetGeneralDataSet()->frameDescription = CStr("sample frame");
         doc->GetDataSets()->AddErrorText(-1, 1, -1, -1, -1, "input note");
@@ -100,7 +101,10 @@ protected:
         }
         std::string path = folder + name;
         EXPECT_TRUE(doc->OnSaveDocument(path));
-        Close(doc);
+        if (keep)
+            *keep = doc;
+        else
+            Close(doc);
         return path;
     }
 
@@ -334,7 +338,10 @@ TEST_F(FrameFile, EveryCutAndFlipOpensOrIsRefused) {
 }
 
 TEST_F(FrameFile, OldHeadCarriesItsVersionInTheFirstWord) {
-    const std::vector<uint8_t> bytes = WithOldHead(ReadBytes(SaveSample("old.kpf", true)), 6340);
+    CFrameDoc* saved = nullptr;
+    const std::string path = SaveSample("old.kpf", true, &saved);
+    const std::vector<uint8_t> bytes = oldframe::AsOlderFile(*saved, ReadBytes(path), 6340);
+    Close(saved);
     WriteBytes(folder + "old.kpf", bytes);
     CFrameDoc* doc = Open(folder + "old.kpf");
     ASSERT_NE(doc, nullptr) << ui.LastMessage();
@@ -370,15 +377,9 @@ TEST_F(FrameFile, StoredResultsCountOnlyInTheSameVersion) {
         doc->SetResultsValid(c.valid);
         const std::string path = folder + "results.kpf";
         ASSERT_TRUE(doc->OnSaveDocument(path)) << c.what;
+        if (c.version >= 0)
+            WriteBytes(path, oldframe::AsOlderFile(*doc, ReadBytes(path), static_cast<int>(c.version)));
         Close(doc);
-        if (c.version >= 0) {
-            std::vector<uint8_t> bytes = ReadBytes(path);
-            if (c.version < 65536)
-                bytes = WithOldHead(bytes, static_cast<uint16_t>(c.version));
-            else
-                PutU32(bytes, 2, static_cast<uint32_t>(c.version));
-            WriteBytes(path, bytes);
-        }
         CFrameDoc* reopened = Open(path);
         ASSERT_NE(reopened, nullptr) << c.what << ": " << ui.LastMessage();
         EXPECT_EQ(reopened->IsResultsValid(), c.expectValid) << c.what;
@@ -617,7 +618,9 @@ TEST_F(FrameFile, PreviewReadsTheHeadOnly) {
     EXPECT_EQ(version, ProgramVersion());
     EXPECT_EQ(time.status, 0);
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[3], "sample frame");
+    // The preview's labelled lines.
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[3], "Frame Description:- sample frame");
 
     // A file of version 6001 carries a count and its preview texts.
     Archive old(Archive::store);
