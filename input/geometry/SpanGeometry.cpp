@@ -19,7 +19,7 @@ namespace span_geometry {
 // still counts as a length.
 constexpr float kLengthTolerance = -0.001f;
 // Locations this close to a span end count as at it.
-constexpr float kLocationTolerance = 0.000001f;
+constexpr double kLocationTolerance = 0.000001;
 
 // The design codes whose lateral distribution is not reset by geometry
 // edits (BS 8110, SABS-0100, CP 65, CP 2013, IS 456/1343).
@@ -203,9 +203,11 @@ bool InSpansDataSet::NormaliseLocation(int* span, float* distance) const {
     const int start = *span;
     int s = *span;
     float d = *distance;
+    // The tolerance is far below a float's resolution at span lengths:
+    // the comparisons are made in double precision.
     if (d > kLocationTolerance) {
         while (s <= n + rightCantilever) {
-            if (d <= spanLength.Get(s) - kLocationTolerance) break;
+            if (static_cast<double>(d) <= static_cast<double>(spanLength.Get(s)) - kLocationTolerance) break;
             // A location beyond the end of the last member stays in it.
             if (s == n + 1) break;
             d -= spanLength.Get(s);
@@ -215,7 +217,7 @@ bool InSpansDataSet::NormaliseLocation(int* span, float* distance) const {
         while (s > 1 - leftCantilever) {
             --s;
             d += spanLength.Get(s);
-            if (d >= -kLocationTolerance && s != n + 2) break;
+            if (static_cast<double>(d) >= -kLocationTolerance && s != n + 2) break;
         }
     }
     *span = s;
