@@ -16,6 +16,8 @@
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
 #include "document/GridDataItemList.h"
+#include "foundation/UnitConverter.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "platform/Ports.h"
 
 CMainFrame::CMainFrame() = default;
@@ -466,6 +468,9 @@ CMainFrame* GetMainFrame() {
         SetDocHost(&frame);
         SetUnitContext(&frame);
         SetGridHost(&gridHost);
+        // Cells of the unit "#" show and take the supports of the frame
+        // the program works on.
+        UnitConverter::SetSupportReferenceSource(&ActiveFrameSupportReferences());
         return true;
     }();
     (void)installed;
