@@ -253,6 +253,9 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
         if (frame->GetCurrentDoc(229) == this) frame->SetCurrentDoc(229, nullptr);
         return false;
     }
+    // The grades the frame names, cached for finding them again.
+    if (InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr)
+        general->RefreshConcreteProperties();
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }

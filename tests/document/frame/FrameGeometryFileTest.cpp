@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "document/DocStrings.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
@@ -16,6 +17,8 @@
 #include "input/geometry/InTransBeamsDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
 #include "tests/document/FrameDocTestSupport.h"
 
 using framedoctest::FrameDocFixture;
@@ -163,4 +166,45 @@ TEST_F(FrameGeometryFile, XmlFormIsTextWithTheGeometryElements) {
               0);
     EXPECT_EQ(doc->GetXmlIndent(), 0);
     Close(doc);
+}
+
+TEST_F(FrameGeometryFile, EveryCutAndFlipOfTheSeedOpensOrIsRefused) {
+    // The fuzz target's seed: a flat slab frame with its geometry.
+    const std::vector<uint8_t> seed = ReadBytes(std::string(DRUX_SOURCE_DIR) + "/fuzz/seeds/fuzz_frame_file/new_frame.kpf");
+    ASSERT_GT(seed.size(), 4000u);
+    const std::string name = "seed.kpf";
+    const std::string damaged = FillPlaceholders(LoadStr(kStrNotValidFile), {name, "DRUX Frame"});
+    std::string newer = LoadStr(kStrNewerVersion);
+    newer = FillPlaceholders(newer.substr(0, newer.find("%d")), {name});
+    auto load = [&](const std::vector<uint8_t>& bytes) -> std::string {
+        CFrameDoc doc;
+        doc.EnsureDataSets(false);
+        doc.CreateOutputItems();
+        ui.Reset();
+        try {
+            Archive ar(bytes, folder + name, &doc);
+            doc.Serialize(ar);
+        } catch (const std::exception& e) {
+            doc.ReportSaveLoadException(folder + name, &e, false, kStrFailedToOpenDoc);
+            return ui.LastMessage();
+        }
+        return "opened";
+    };
+    ASSERT_EQ(load(seed), "opened");
+    auto known = [&](const std::string& result) {
+        return result == "opened" || result == damaged || result.rfind(newer, 0) == 0;
+    };
+    int refused = 0;
+    for (size_t n = 0; n < seed.size(); ++n) {
+        const std::string result = load(std::vector<uint8_t>(seed.begin(), seed.begin() + n));
+        ASSERT_TRUE(known(result)) << "cut at " << n << ": " << result;
+        if (result == damaged) ++refused;
+    }
+    EXPECT_GT(refused, 0);
+    for (size_t i = 0; i < seed.size(); ++i) {
+        std::vector<uint8_t> flipped = seed;
+        flipped[i] ^= 0xFF;
+        const std::string result = load(flipped);
+        ASSERT_TRUE(known(result)) << "flip at " << i << ": " << result;
+    }
 }
