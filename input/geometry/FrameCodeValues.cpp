@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "defaults/items/DefDesign.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
@@ -133,11 +132,9 @@ float CodeReinforcementLimit(CGridDataItemList* list, int column, int record, fl
     return Float(list, kCodeReinLimitItem, kCodeReinLimitItem, column, record, fallback);
 }
 
-bool CodeEarthquakeRecord(CGridDataItemList* list, int column, EarthquakeDesignRecord& out) {
-    auto* design = dynamic_cast<DefDesign*>(ItemOf(list, kCodeDesignItem));
-    if (!design || column < 0 || column >= design->earthquakeRecords.GetExtent(0)) return false;
-    out = design->earthquakeRecords.Get(column);
-    return true;
+double CodeEarthquakeValue(CGridDataItemList* list, int field, int column, double fallback) {
+    double v = 0.0;
+    return ReadNumber(list, kCodeDesignItem, kEarthquakeTableGrid, field, column, v) ? v : fallback;
 }
 
 // ------------------------------------------------------------ materials

@@ -15,7 +15,6 @@
 #include <string>
 
 class CGridDataItemList;
-struct EarthquakeDesignRecord;
 
 namespace framecode {
 
@@ -79,10 +78,10 @@ float CodeDeflectionLimit(CGridDataItemList* list, int record, int field, float 
 // reinforcement limits (1, 2 slab top and bottom, 4, 5 beam top and
 // bottom).
 float CodeReinforcementLimit(CGridDataItemList* list, int column, int record, float fallback);
-// One record of the design item's earthquake table (0 "Moderate Risk
-// slabs", 1 "High Risk slabs", 2 "Moderate Risk beams", 3 "High Risk
-// beams"); false without the item or the record.
-bool CodeEarthquakeRecord(CGridDataItemList* list, int column, EarthquakeDesignRecord& out);
+// One field of one record of the design item's earthquake table (0
+// "Moderate Risk slabs", 1 "High Risk slabs", 2 "Moderate Risk beams", 3
+// "High Risk beams"), fields in the order of the frame's earthquake grid.
+double CodeEarthquakeValue(CGridDataItemList* list, int field, int column, double fallback);
 
 // ------------------------------------------------ the materials
 // "Concrete Strength" basis of the materials (0 cylinder, 1 cube).

@@ -157,11 +157,8 @@ void InDesignDataSet::UpdateEarthquakeDesign(int arg) {
             } else {
                 column = risk == 1 ? (beam ? 2 : 0) : (beam ? 3 : 1);
             }
-            value = ref.AsShort() ? *ref.AsShort() : *ref.AsFloat();
-            EarthquakeDesignRecord code;
-            CellValueRef codeRef;
-            if (framecode::CodeEarthquakeRecord(itemList, column, code) && EarthquakeField(code, field, codeRef))
-                value = codeRef.AsShort() ? *codeRef.AsShort() : *codeRef.AsFloat();
+            const double current = ref.AsShort() ? *ref.AsShort() : *ref.AsFloat();
+            value = framecode::CodeEarthquakeValue(itemList, field, column, current);
         }
         if (short* s = ref.AsShort())
             Refill(*s, static_cast<short>(value), kEarthquakeGrid, field, arg);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
+#include "app/MainFrame.h"
+#include "defaults/DefaultItemFrame.h"
 #include "document/DocStrings.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
@@ -19,6 +22,7 @@
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/FrameDocTestSupport.h"
 
 using framedoctest::FrameDocFixture;
@@ -32,6 +36,13 @@ class FrameGeometryFile : public FrameDocFixture {
 protected:
     void SetUp() override {
         FrameDocFixture::SetUp();
+        // As in the program, a design-code and a materials document are
+        // current: the frame holds copies of their default items.
+        defitem::InstallItemFactories();
+        codes = std::make_unique<itemtest::DefaultsDoc>(259);
+        materials = std::make_unique<itemtest::DefaultsDoc>(232);
+        GetMainFrame()->SetCurrentDoc(259, codes.get());
+        GetMainFrame()->SetCurrentDoc(232, materials.get());
         saved = TheNewFrameSettings();
         NewFrameSettings& s = TheNewFrameSettings();
         s = NewFrameSettings();
@@ -59,6 +70,8 @@ protected:
     }
     void TearDown() override {
         TheNewFrameSettings() = saved;
+        GetMainFrame()->SetCurrentDoc(259, nullptr);
+        GetMainFrame()->SetCurrentDoc(232, nullptr);
         FrameDocFixture::TearDown();
     }
     // The stored record of every item of the frame's container.
@@ -78,6 +91,8 @@ protected:
         return bytes;
     }
     NewFrameSettings saved;
+    std::unique_ptr<itemtest::DefaultsDoc> codes;
+    std::unique_ptr<itemtest::DefaultsDoc> materials;
 };
 
 }  // namespace
@@ -161,7 +176,10 @@ TEST_F(FrameGeometryFile, XmlFormIsTextWithTheGeometryElements) {
     for (const char* tag : {"<previewData>", "<SpanData>", "</SpanData>", "<dropsimpledetailed_i>",
                             "<spanPosition extents=\"6,3\">"})
         EXPECT_NE(text.find(tag), std::string::npos) << tag;
-    EXPECT_EQ(std::count_if(text.begin(), text.end(),
+    // The geometry and design data sets (items 0 to 16) write text only.
+    const size_t codeItems = text.find("<dataItemID>17</dataItemID>");
+    ASSERT_NE(codeItems, std::string::npos);
+    EXPECT_EQ(std::count_if(text.begin(), text.begin() + static_cast<long>(codeItems),
                             [](unsigned char c) { return c < 0x20 && c != '\r' && c != '\n'; }),
               0);
     EXPECT_EQ(doc->GetXmlIndent(), 0);
@@ -169,7 +187,8 @@ TEST_F(FrameGeometryFile, XmlFormIsTextWithTheGeometryElements) {
 }
 
 TEST_F(FrameGeometryFile, EveryCutAndFlipOfTheSeedOpensOrIsRefused) {
-    // The fuzz target's seed: a flat slab frame with its geometry.
+    // The fuzz target's seed: a flat slab frame with its geometry, made by
+    // the New Frame command of this fixture.
     const std::vector<uint8_t> seed = ReadBytes(std::string(DRUX_SOURCE_DIR) + "/fuzz/seeds/fuzz_frame_file/new_frame.kpf");
     ASSERT_GT(seed.size(), 4000u);
     const std::string name = "seed.kpf";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DruxApp.h"
+#include "app/GridServices.h"
 #include "app/MainFrame.h"
 #include "app/ResourceFiles.h"
 #include "app/qt/MainWindow.h"
@@ -38,6 +39,9 @@ protected:
         DocServices().SetRuntimeDirectory(folder_);
         plat::DefaultHeadlessUi().Reset();
         GetMainFrame()->Reset();
+        // The main frame's grid host, whatever an earlier test installed.
+        host_ = std::make_unique<MainFrameGridHost>(GetMainFrame());
+        SetGridHost(host_.get());
         window_ = std::make_unique<MainWindow>();
         window_->resize(1280, 900);
         window_->Install();
@@ -69,6 +73,8 @@ protected:
         mf->SetUnitSystem(4, false);
         window_->close();
         window_.reset();
+        SetGridHost(nullptr);
+        host_.reset();
         mf->Reset();
         resources::SetFolder("");
     }
@@ -86,6 +92,7 @@ protected:
     }
 
     std::string folder_;
+    std::unique_ptr<MainFrameGridHost> host_;
     std::unique_ptr<MainWindow> window_;
     CDruxDoc* doc_ = nullptr;
     CGridViewWidget* grid_ = nullptr;
