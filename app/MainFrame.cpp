@@ -8,11 +8,16 @@
 
 #include "app/ConfigSetting.h"
 #include "app/DruxApp.h"
+#include "app/GridServices.h"
 #include "app/MainFrameRules.h"
 #include "app/MainFrameDocs.h"
 #include "app/UndoList.h"
+#include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
+#include "document/DruxRegistry.h"
 #include "document/GridDataItemList.h"
+#include "foundation/UnitConverter.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "platform/Ports.h"
 
 CMainFrame::CMainFrame() = default;
@@ -352,6 +357,55 @@ void CMainFrame::AddUndo(const std::string& label, CDruxDoc* doc) {
 
 void CMainFrame::ClearUndo() { mainframe_docs::ClearUndo(undo_); }
 
+bool CMainFrame::OnUndo() {
+    CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+    if (!doc || !undo_ || !undo_->CanUndo(doc)) return false;
+    CloseReportWindows(nullptr);
+    if (!undo_->Undo(doc, 1)) return false;
+    RefreshAfterUndo(doc);
+    return true;
+}
+
+bool CMainFrame::OnRedo() {
+    CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+    if (!doc || !undo_ || !undo_->CanRedo(doc)) return false;
+    CloseReportWindows(nullptr);
+    if (!undo_->Redo(doc, 1)) return false;
+    RefreshAfterUndo(doc);
+    return true;
+}
+
+void CMainFrame::OnUpdateUndo(UndoCommandState& state) const {
+    const CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+    if (undo_) undo_->OnUpdateUndo(doc, state);
+    else CUndoList(0).OnUpdateUndo(doc, state);
+    if (window_ && window_->IsGridEditing()) state.enabled = false;
+}
+
+void CMainFrame::OnUpdateRedo(UndoCommandState& state) const {
+    const CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+    if (undo_) undo_->OnUpdateRedo(doc, state);
+    else CUndoList(0).OnUpdateRedo(doc, state);
+    if (window_ && window_->IsGridEditing()) state.enabled = false;
+}
+
+void CMainFrame::RefreshAfterUndo(CDruxDoc* doc) {
+    if (!doc) return;
+    doc->OnDataChanged();
+    const int kind = doc->GetTemplateId();
+    if (window_) window_->ShowTreePanel(kind, true);
+    if (CGridDataItemList* list = doc->GetDataItemList()) list->UpdateAllItems();
+    doc->RefreshOutputTree();
+    // The document's items were replaced by the step's copies: every open
+    // grid binds its item anew.
+    std::vector<int> ids;
+    CDruxRegistry::GetViewIds(kind, ids);
+    for (int id : ids)
+        if (DocView* v = DocWindow().FindView(id, kind, -1))
+            if (v->IsGridView()) v->RebuildGrid(nullptr, true);
+    if (window_) window_->RefreshViews();
+}
+
 void CMainFrame::CreateUndoList(int capacity) {
     ownUndo_ = std::make_shared<CUndoList>(capacity);
     undo_ = ownUndo_.get();
@@ -409,9 +463,14 @@ CMainFrame* GetMainFrame() {
     static CMainFrame frame;
     // The main frame answers what documents and value formatting ask of the
     // program from the moment it exists.
+    static MainFrameGridHost gridHost(&frame);
     static const bool installed = [] {
         SetDocHost(&frame);
         SetUnitContext(&frame);
+        SetGridHost(&gridHost);
+        // Cells of the unit "#" show and take the supports of the frame
+        // the program works on.
+        UnitConverter::SetSupportReferenceSource(&ActiveFrameSupportReferences());
         return true;
     }();
     (void)installed;

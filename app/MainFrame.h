@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "grid/GridHost.h"
+
 #include "document/DocumentHost.h"
 #include "foundation/UnitContext.h"
 
 class CDruxDoc;
 class CUserDefinedFormat;
 class CUndoList;
+struct UndoCommandState;
 class CBaseChildFrame;  // a child frame window; the engine only keeps its address
 class CDruxDocTemplate;
 
@@ -67,6 +70,26 @@ public:
     virtual void UpdateStatusPanes() {}
     // Status pane 1: the grid update lock.
     virtual void ShowUpdateLock(bool locked) {}
+    // The status bar's pane 0 shows the text being edited.
+    virtual void ShowEditText(const std::string& text, int selStart, int selEnd) {}
+
+    // What the grid views ask of the window: the tree node of a view id
+    // (its state image, selection, the next or previous item), the buttons
+    // of the active view's own tool bar, the value of its dialog bar, the
+    // message window and the docked graphics view, whether the active grid
+    // view edits a cell.
+    virtual void SetTreeNodeState(int viewId, int state) {}
+    virtual int GetTreeNodeState(int viewId) { return -1; }
+    virtual bool RefreshTreeItemState(int viewId) { return false; }
+    virtual void SelectTreeItem(int viewId, bool bringToFront) {}
+    virtual bool HasInputTree() { return false; }
+    virtual void StepTreeItem(int viewId, bool forward) {}
+    virtual std::vector<GridToolButton> GetChildToolBarButtons() { return {}; }
+    virtual int GetDialogBarValue() { return 0; }
+    virtual bool IsMessageWindowVisible() { return false; }
+    virtual bool IsDockViewMouseActivated() { return false; }
+    virtual void SetDockViewMouseActivated(bool on) {}
+    virtual bool IsGridEditing() { return false; }
 
     virtual void UpdateTitle() {}
     virtual void RefreshViews() {}
@@ -212,7 +235,19 @@ public:
     void SetUndoList(CUndoList* list) { undo_ = list; }
     CUndoList* GetUndoList() const { return undo_; }
     void AddUndo(const std::string& label, CDruxDoc* doc);
+    void AddUndoStep(const std::string& label, CDruxDoc* doc) override { AddUndo(label, doc); }
     void ClearUndo();
+    // Undo (1223) and Redo (1224) of the current document: the report
+    // windows close, the list moves one step and the step is copied into
+    // the document, whose views are rebuilt. False without a current
+    // document or a step to go to.
+    bool OnUndo();
+    bool OnRedo();
+    // The menu text and state of Undo and Redo; disabled while the active
+    // grid view edits a cell.
+    void OnUpdateUndo(UndoCommandState& state) const;
+    void OnUpdateRedo(UndoCommandState& state) const;
+    void RefreshAfterUndo(CDruxDoc* doc);
     int GetUndoCount() const;
     int GetUndoIndex() const;
     std::string GetUndoLabel(int i) const;

@@ -2,8 +2,24 @@
 
 #include <map>
 
-#include "defaults/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
+#include "defaults/items/DefBondedStrand.h"
+#include "defaults/items/DefCarbonFiber.h"
+#include "defaults/items/DefDeflection.h"
+#include "defaults/items/DefDesign.h"
+#include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefLoadCombo.h"
+#include "defaults/items/DefMaterialsGeneral.h"
+#include "defaults/items/DefMesh.h"
+#include "defaults/items/DefPrestress.h"
+#include "defaults/items/DefPrestressBar.h"
+#include "defaults/items/DefPretensionedStrand.h"
+#include "defaults/items/DefReinArrangement.h"
+#include "defaults/items/DefReinBar.h"
+#include "defaults/items/DefReinLimit.h"
+#include "defaults/items/DefStrand.h"
+#include "defaults/items/DefUnbondedMonoStrand.h"
+#include "defaults/items/DefUnbondedMultiStrand.h"
 #include "document/DruxDoc.h"
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
@@ -11,10 +27,40 @@
 namespace defitem {
 namespace {
 
+template <class T>
+CGridDataItem* MakeItem(CGridDataItemList* owner, int) {
+    return new T(owner);
+}
+
+template <class T>
+CGridDataItem* MakeItemOfId(CGridDataItemList* owner, int id) {
+    return new T(owner, id);
+}
+
 std::map<int, ItemMaker>& Makers() {
     static std::map<int, ItemMaker> makers = {
-        {17, [](CGridDataItemList* owner, int) -> CGridDataItem* { return new DefGeneral(owner); }},
-        {26, [](CGridDataItemList* owner, int) -> CGridDataItem* { return new InConcreteDataSet(owner); }},
+        {17, &MakeItem<DefGeneral>},
+        {18, &MakeItem<DefPrestress>},
+        {19, &MakeItem<DefReinLimit>},
+        {20, &MakeItem<DefReinArrangement>},
+        {21, &MakeItem<DefDesign>},
+        {22, &MakeItem<DefDeflection>},
+        {23, &MakeItem<DefLoadCombo>},
+        {24, &MakeItem<DefMaterialsGeneral>},
+        {26, &MakeItem<InConcreteDataSet>},
+        {27, &MakeItem<DefReinBar>},
+        {28, &MakeItem<DefMesh>},
+        {29, &MakeItem<DefCarbonFiber>},
+        {31, &MakeItemOfId<DefStrand>},
+        {32, &MakeItemOfId<DefBondedStrand>},
+        {33, &MakeItemOfId<DefBondedStrand>},
+        {34, &MakeItem<DefUnbondedMonoStrand>},
+        {35, &MakeItem<DefUnbondedMultiStrand>},
+        {36, &MakeItemOfId<DefPretensionedStrand>},
+        {37, &MakeItem<DefPrestressBar>},
+        {38, &MakeItemOfId<DefStrand>},
+        {39, &MakeItemOfId<DefBondedStrand>},
+        {40, &MakeItemOfId<DefPretensionedStrand>},
     };
     return makers;
 }
@@ -73,6 +119,18 @@ int FileVersionOf(const CGridDataItem& item) {
     CGridDataItemList* list = item.GetItemList();
     CDruxDoc* doc = list ? list->GetDocument() : nullptr;
     return doc ? doc->GetFileVersion() : -1;
+}
+
+void RequireKnownVersion(const Archive& ar, int version) {
+    if (version < 0) ar.Fail(ArchiveException::badIndex, "record read without a file version");
+}
+
+int32_t ReadTableCount(Archive& ar) {
+    const int32_t n = ar.ReadInt32();
+    if (static_cast<uint32_t>(n) > kMaxTableCount) ar.Fail(ArchiveException::badIndex, "too many tables");
+    // dimension count, extent and element count of each table
+    ar.RequireBytes(static_cast<uint64_t>(n), 12, ArchiveException::badIndex);
+    return n;
 }
 
 }  // namespace defitem

@@ -56,6 +56,33 @@ char YesNoValue(const std::string& text);
 // none is (a new document, or an item without an owner).
 int FileVersionOf(const CGridDataItem& item);
 
+// Version gates of the records. A negative version (no file version known)
+// reads the current layout; only a known older version takes an older one.
+inline bool FileOlderThan(int version, int firstVersionWithField) {
+    return version >= 0 && version < firstVersionWithField;
+}
+inline bool FileAtMost(int version, int lastOldVersion) { return version >= 0 && version <= lastOldVersion; }
+// For the records that cannot be read without a version: fails the load
+// with cause 5 (bad index) when none is known.
+void RequireKnownVersion(const Archive& ar, int version);
+
+// The count of a run of owned tables in a file (size tables, duct tables,
+// tendon tables): at most 1,000,000 (taken unsigned, so a negative count
+// too), and no more than the bytes left can hold (every table takes 12
+// bytes at least), else cause 5. Checked before any table is made.
+int32_t ReadTableCount(Archive& ar);
+constexpr uint32_t kMaxTableCount = 1000000;
+
+// Range tests of the value checks: bounds inclusive, in single precision.
+inline bool InRange(float value, float low, float high) { return value >= low && value <= high; }
+// -1 stands for "not given" (the design code's own value applies).
+inline bool NotGivenOr(float value, float low, float high) { return value == -1.0f || InRange(value, low, high); }
+
+// The item's own copy for Clone: the copy constructor of the class, owned
+// by the given list, or by the source's list when none is given.
+template <class T>
+CGridDataItem* CloneItem(const T& source, CGridDataItemList* owner);
+
 // The run of spare 32-bit floats and 16-bit integers that ends the fixed
 // part of most records: zero when made, written and read whole, copied by
 // Clone.
@@ -82,5 +109,12 @@ struct SpareFields {
         return true;
     }
 };
+
+template <class T>
+CGridDataItem* CloneItem(const T& source, CGridDataItemList* owner) {
+    auto* copy = new T(source);
+    copy->SetItemList(owner ? owner : source.GetItemList());
+    return copy;
+}
 
 }  // namespace defitem

@@ -1,6 +1,7 @@
 #include "defaults/InConcreteDataSet.h"
 
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 
 InConcreteDataSet::InConcreteDataSet(CGridDataItemList* owner) : CGridDataItem(owner) { id = 26; }
 
@@ -36,4 +37,12 @@ void InConcreteDataSet::Serialize(Archive& ar) {
     defaultsCode = defaults;
     propertiesCode = properties;
     formulaOption = option;
+}
+
+std::string InConcreteDataSet::GetConcreteChoiceList() const {
+    return " \t" + LoadStr(13590) + "\t" + LoadStr(13591) + "\n";
+}
+
+std::string InConcreteDataSet::GetShrinkageCreepChoiceList() const {
+    return " \t" + LoadStr(13607) + "\t" + LoadStr(13608) + "\n";
 }

@@ -6,6 +6,8 @@
 // properties the grades carry.
 #pragma once
 
+#include <string>
+
 #include "document/GridDataItem.h"
 
 class InConcreteDataSet : public CGridDataItem {
@@ -23,6 +25,11 @@ public:
     void ApplyCodeDefaults(int code, int flag);
     // Recomputes every grade's derived properties.
     void RecalculateCodeProperties(int code, int formulaOption);
+    // The choice lists of the grades and of the types: a title line, then
+    // one line per grade (type) led by its row. This table holds no grades
+    // or types of its own yet: both lists hold their title line only.
+    std::string GetConcreteChoiceList() const;
+    std::string GetShrinkageCreepChoiceList() const;
 
     int codeIndex = 0;
     int defaultsCode = 0;    // the code of the last ApplyCodeDefaults

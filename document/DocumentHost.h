@@ -56,6 +56,11 @@ public:
     // again and shows the message window.
     virtual void ReactivateActiveGridView() {}
 
+    // Records an undo step of a document (a label and a copy of the whole
+    // document); documents record their first step, "Initial", when they
+    // are created or opened.
+    virtual void AddUndoStep(const std::string& label, CDruxDoc* doc) {}
+
 };
 
 // The host of documents outside the application: it keeps the current

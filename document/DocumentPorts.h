@@ -18,6 +18,19 @@ class CDruxDocTemplate;
 class CGridDataItemList;
 class CTreeDoc;
 
+// The state an update handler gives a command (menus, tool bars, context
+// menus): enabled, checked, and a text when the handler sets one.
+struct DocCommandState {
+    bool enabled = true;
+    bool checked = false;
+    bool textSet = false;
+    std::string text;
+    void SetText(const std::string& t) {
+        text = t;
+        textSet = true;
+    }
+};
+
 // An open view as the document layer sees it: a grid view, a printable
 // (graphic or report) view, the message window, or something else. The
 // window side wraps its views in objects of this kind. Grid coordinates in
@@ -67,6 +80,15 @@ public:
     // Message window: empties its text / appends one line.
     virtual void ClearText() {}
     virtual void AppendLine(const std::string& line) {}
+
+    // Grid view: the record of the grid that its own linked grid follows
+    // (the second linked index of its data-item calls); 0 in the base.
+    virtual int GetSecondLinkedIndex() const { return 0; }
+
+    // Commands routed to the view first (menus, tool bars, accelerators):
+    // true when the view handled the command / has an update rule for it.
+    virtual bool OnCommand(int commandId) { return false; }
+    virtual bool OnUpdateCommand(int commandId, DocCommandState& state) { return false; }
 
     // Closes the view's child frame.
     virtual void CloseFrame() {}

@@ -4,9 +4,14 @@
 // Elements lie in one contiguous block in row-major order (the last index
 // runs fastest). Indices are passed as five ints, the first index first; an
 // index that is not given is -1. Any access that falls outside the extents
-// reaches the array's default element (a writable reference: writing through
-// it changes the default, which later fills and new cells receive). Callers
-// rely on this instead of testing extents.
+// reaches the array's default element (the fill element) instead of failing;
+// callers rely on this instead of testing extents. A read sees the fill
+// element itself. A writable access (the non-const At) reaches a fresh copy
+// of it that the array keeps aside: a stray write through an index outside
+// the extents is lost and never changes what later fills and new cells
+// receive. The fill element changes only where the array is created or
+// given one (Create, the shaped constructor, assignment, ImportVector,
+// SetDefault).
 //
 // The reshaping operations (Resize, InsertSlices, RemoveSlices, InsertAt,
 // RemoveAt) return 1 when done and 0 when refused, and leave the array
@@ -21,9 +26,12 @@
 //   CStr a framework string record,
 //   records: the record's own fields. A record type provides either the
 //   archive operators (Archive& << const R&, Archive& >> R&) or a member
-//   `void Serialize(Archive&)` that stores or loads by ar.IsLoading(). It may
-//   declare `static constexpr unsigned kArchiveMinBytes` (at least 1), the
-//   fewest bytes one stored element can take; 1 is assumed otherwise.
+//   `void Serialize(Archive&)` that stores or loads by ar.IsLoading(). A
+//   record whose layout depends on the version of the file being read
+//   provides `void Write(Archive&) const` and is loaded with LoadWith and a
+//   reader that knows the version. It may declare `static constexpr unsigned
+//   kArchiveMinBytes` (at least 1), the fewest bytes one stored element can
+//   take (in any layout); 1 is assumed otherwise.
 #pragma once
 
 #include <algorithm>
@@ -66,13 +74,18 @@ template <typename T>
 concept HasSerializeMember = requires(Archive& ar, T& v) { v.Serialize(ar); };
 
 template <typename T>
+concept HasWriteMember = requires(Archive& ar, const T& c) { c.Write(ar); };
+
+template <typename T>
 void StoreElement(Archive& ar, const T& v) {
     if constexpr (HasArchiveOperators<T>) {
         ar << v;
     } else if constexpr (HasSerializeMember<T>) {
         const_cast<T&>(v).Serialize(ar);
+    } else if constexpr (HasWriteMember<T>) {
+        v.Write(ar);
     } else {
-        static_assert(HasArchiveOperators<T> || HasSerializeMember<T>,
+        static_assert(HasArchiveOperators<T> || HasSerializeMember<T> || HasWriteMember<T>,
                       "array element type has no archive form");
     }
 }
@@ -85,7 +98,7 @@ void LoadElement(Archive& ar, T& v) {
         v.Serialize(ar);
     } else {
         static_assert(HasArchiveOperators<T> || HasSerializeMember<T>,
-                      "array element type has no archive form");
+                      "array element type has no archive form of its own: load it with LoadWith");
     }
 }
 
@@ -172,9 +185,13 @@ public:
     // The element at the indices, or the default element when the array has
     // no elements or one of its own dimensions is not indexed or out of range.
     // An index given for a dimension the array does not have reaches the
-    // first element.
+    // first element. Outside the elements the writable form gives a fresh
+    // copy of the default element, valid until the next such access; what is
+    // written there is dropped.
     T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
-        return InRange(i0, i1, i2, i3, i4) ? data[Offset(i0, i1, i2, i3, i4)] : defaultValue;
+        if (InRange(i0, i1, i2, i3, i4)) return data[Offset(i0, i1, i2, i3, i4)];
+        scratch_ = defaultValue;
+        return scratch_;
     }
     const T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
         return InRange(i0, i1, i2, i3, i4) ? data[Offset(i0, i1, i2, i3, i4)] : defaultValue;
@@ -185,6 +202,9 @@ public:
     }
 
     // ---------------------------------------------------------- changes
+
+    // Gives the array a new default element (the elements stay).
+    void SetDefault(const T& def) { defaultValue = def; }
 
     // Sets every element to the default element.
     void FillDefault() {
@@ -419,6 +439,12 @@ public:
     // archive's endOfFile; a record whose elements cannot all be in the
     // bytes left raises it before the array is resized.
     void Load(Archive& ar) {
+        LoadWith(ar, [](Archive& a, T& v) { mdarray_detail::LoadElement(a, v); });
+    }
+    // The same, with the elements read by read(ar, element) when loading
+    // (records whose layout depends on the file's version).
+    template <typename Reader>
+    void LoadWith(Archive& ar, Reader&& read) {
         if (ar.IsStoring()) {
             ar << static_cast<int32_t>(ndims);
             for (int k = 0; k < ndims; ++k) ar << static_cast<int32_t>(extents[k]);
@@ -463,7 +489,7 @@ public:
         const int32_t n = ar.ReadInt32();
         if (n < 0 || static_cast<uint64_t>(n) != product) ar.Fail(ArchiveException::badIndex);
         if (n != (allocated ? count : 0)) ar.Fail(ArchiveException::badIndex);
-        for (int32_t i = 0; i < n; ++i) mdarray_detail::LoadElement(ar, data[i]);
+        for (int32_t i = 0; i < n; ++i) read(ar, data[i]);
     }
     // The same record operation under the name the owners' Serialize uses.
     void Serialize(Archive& ar) { Load(ar); }
@@ -530,6 +556,9 @@ public:
     }
 
 private:
+    // What an out-of-range writable access reaches (see At); never copied.
+    T scratch_{};
+
     bool InRange(int i0, int i1, int i2, int i3, int i4) const {
         if (!allocated) return false;
         const int idx[5] = {i0, i1, i2, i3, i4};

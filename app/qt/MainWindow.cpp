@@ -1,5 +1,9 @@
 #include "app/qt/MainWindow.h"
 
+#include "app/UndoList.h"
+#include "grid/GridBaseView.h"
+#include "grid/qt/GridViews.h"
+
 #include <QAction>
 #include <algorithm>
 #include <QApplication>
@@ -18,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QFontMetrics>
 #include <QPainter>
@@ -181,6 +186,11 @@ bool MainWindow::CreateMainFrame() {
     CPropertiesTreeDoc::GetInstance()->SelectUnitsNode(unitsItem);
     GetMainFrame()->SetUnitSystem(unitsItem, false);
     GetMainFrame()->CreateUndoList(CConfigSetting::GetUndoLevels());
+    // Menus and tool-bar buttons follow the active view's update rules.
+    auto* idle = new QTimer(this);
+    idle->setObjectName("CommandStateTimer");
+    connect(idle, &QTimer::timeout, this, &MainWindow::UpdateEditMenu);
+    idle->start(250);
     minuteTimer_ = new QTimer(this);
     minuteTimer_->setObjectName("Timer2");
     minuteTimer_->start(60000);
@@ -196,6 +206,8 @@ void MainWindow::Install() {
     if (!help_) help_ = new HelpBrowser(this);
     HtmlHelpWrapper::SetWindow(help_);
     TheApp().SetWindowPort(this);
+    SetDialogPort(&dialogPort_);
+    grid_qt::RegisterGridViews();
     installed_ = true;
 }
 
@@ -205,12 +217,14 @@ void MainWindow::Uninstall() {
     if (&DocWindow() == this) SetDocWindow(nullptr);
     if (TheApp().GetWindowPort() == this) TheApp().SetWindowPort(nullptr);
     if (help_ && HtmlHelpWrapper::GetWindow() == help_) HtmlHelpWrapper::SetWindow(nullptr);
+    if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
     installed_ = false;
 }
 
 void MainWindow::CreateActions() {
     std::vector<int> ids = {57600, 57601, 57602, 57603, 57607, 57609, 57634, 57635, 57637, 57650, 57651, 57665,
-                            12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062, 33544};
+                            12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062, 33544,
+                            1223,  1224};
     for (int id : ids) {
         QString status, tip;
         SplitPrompt(id, status, tip);
@@ -229,6 +243,9 @@ void MainWindow::CreateActions() {
     actions_[12772]->setShortcut(QKeySequence("Alt+2"));
     actions_[12773]->setShortcut(QKeySequence("Alt+3"));
     actions_[32931]->setShortcut(QKeySequence("F1"));
+    actions_[33544]->setShortcut(QKeySequence("Ctrl+H"));
+    actions_[1223]->setShortcut(QKeySequence("Ctrl+Z"));
+    actions_[1224]->setShortcut(QKeySequence("Ctrl+Y"));
 }
 
 QAction* MainWindow::CommandAction(int id) const {
@@ -260,11 +277,18 @@ void MainWindow::CreateMenus() {
     connect(file, &QMenu::aboutToShow, this, &MainWindow::RebuildRecentMenu);
     file->addSeparator();
     item(file, 70237, 57665);
+    editMenu_ = menuBar()->addMenu(S(74060));
+    editMenu_->setObjectName("EditMenu");
+    for (int id : {1223, 1224}) editMenu_->addAction(CommandAction(id));
+    editMenu_->addSeparator();
+    for (int id : {57635, 57634, 57637}) editMenu_->addAction(CommandAction(id));
+    connect(editMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateEditMenu);
     QMenu* window = menuBar()->addMenu(S(70238));
     item(window, 70239, 57651);
     item(window, 70240, 57650);
     QMenu* help = menuBar()->addMenu(S(70241));
     item(help, 70242, 32931);
+    help->addAction(CommandAction(33544));
     RebuildRecentMenu();
 }
 
@@ -399,7 +423,20 @@ void MainWindow::ShowMainFrameMaximized() {
 void MainWindow::OnCommand(int id) {
     CDRUXWApp& app = TheApp();
     CMainFrame* mf = GetMainFrame();
+    // F1 in an input view opens the view's page.
+    if (id == 32931)
+        if (auto* grid = dynamic_cast<CGridBaseView*>(ActiveDocView()))
+            if (!grid->GetHelpTopic().empty()) {
+                grid->OnHelpInfo();
+                return;
+            }
+    // A command goes to the active view first.
+    if (id != 1223 && id != 1224)
+        if (DocView* view = ActiveDocView())
+            if (view->OnCommand(id)) return;
     switch (id) {
+    case 1223: mf->OnUndo(); break;
+    case 1224: mf->OnRedo(); break;
     case 57600: app.OnFileNew(); break;
     case 12771: app.OnNewFrame(); break;
     case 12772: app.OnNewCrossSection(); break;
@@ -643,7 +680,8 @@ void* MainWindow::FindView(int viewId, CDruxDoc* doc, int subId) {
 
 DocView* MainWindow::FindView(int viewId, int docKind, int subId) {
     CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(docKind);
-    return doc ? static_cast<CViewWidget*>(FindView(viewId, doc, subId)) : nullptr;
+    auto* widget = doc ? static_cast<CViewWidget*>(FindView(viewId, doc, subId)) : nullptr;
+    return widget ? widget->GetDocView() : nullptr;
 }
 
 bool MainWindow::FocusGridView(int viewId, CDruxDoc* doc, int row, int column, int parentRow, int extra) {
@@ -697,8 +735,13 @@ void MainWindow::CloseReportWindows(CBaseChildFrame* except) {
 }
 
 void MainWindow::RefreshViews() {
+    // Grid views are rebuilt (new units, a restored undo step), the others
+    // repainted.
     for (CBaseChildFrame* f : ChildFrames())
-        for (CViewWidget* v : f->CollectViews()) v->update();
+        for (CViewWidget* v : f->CollectViews()) {
+            if (DocView* d = v->GetDocView(); d && d->IsGridView()) d->RebuildGrid(nullptr, true);
+            v->update();
+        }
 }
 
 void MainWindow::Beep() { QApplication::beep(); }
@@ -1040,4 +1083,146 @@ bool MainWindow::ChooseBackupFiles(const std::vector<std::string>& files, std::v
     chosen.clear();
     for (QListWidgetItem* i : list->selectedItems()) chosen.push_back(i->text().toStdString());
     return true;
+}
+
+// ---------------------------------------------------------------- grid views
+
+DocView* MainWindow::ActiveDocView() const {
+    auto* frame = mdi_ ? qobject_cast<CBaseChildFrame*>(mdi_->activeSubWindow()) : nullptr;
+    if (!frame) return nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    for (CViewWidget* v : frame->CollectViews())
+        if (focus && (v == focus || v->isAncestorOf(focus))) return v->GetDocView();
+    CViewWidget* main = frame->GetMainView();
+    return main ? main->GetDocView() : nullptr;
+}
+
+void MainWindow::UpdateEditMenu() {
+    CMainFrame* mf = GetMainFrame();
+    UndoCommandState undo, redo;
+    mf->OnUpdateUndo(undo);
+    mf->OnUpdateRedo(redo);
+    if (QAction* a = CommandAction(1223)) {
+        a->setText(Q(undo.text.substr(0, undo.text.find('\t'))));
+        a->setEnabled(undo.enabled);
+    }
+    if (QAction* a = CommandAction(1224)) {
+        a->setText(Q(redo.text.substr(0, redo.text.find('\t'))));
+        a->setEnabled(redo.enabled);
+    }
+    // The commands the active view has rules for; without a view that
+    // answers they are disabled.
+    DocView* view = ActiveDocView();
+    for (int id : {57635, 57634, 57637, 12781, 12784}) {
+        QAction* a = CommandAction(id);
+        if (!a) continue;
+        DocCommandState state;
+        const bool handled = view && view->OnUpdateCommand(id, state);
+        a->setEnabled(handled && state.enabled);
+    }
+}
+
+bool MainWindow::IsGridEditing() {
+    auto* grid = dynamic_cast<CGridBaseView*>(ActiveDocView());
+    return grid && grid->IsEditing();
+}
+
+void MainWindow::ShowEditText(const std::string& text, int, int) { SetStatusText(text, 0); }
+
+PanelTree* MainWindow::TreeForView(int viewId) const {
+    CMainFrame* mf = GetMainFrame();
+    const int kind = mf->GetCurrentDocType();
+    const int panel = kind == 229 ? 0 : (kind == 230 || kind == 952) ? 2 : (kind == 232 || kind == 259) ? 1 : -1;
+    const int tab = mf->GetTreeTabForView(viewId);
+    return PanelTreeAt(panel, tab < 0 ? 0 : tab);
+}
+
+void MainWindow::SetTreeNodeState(int viewId, int state) {
+    PanelTree* t = TreeForView(viewId);
+    if (!t || t->FindItemByViewId(viewId) < 0) return;
+    // The mark is the node's image in the control; the model keeps its
+    // state (it is stored with the document).
+    if (!markedNodes_.count(viewId)) {
+        const int i = t->FindItemByViewId(viewId);
+        markedNodes_[viewId] = {t->GetItemImage(i), t->GetItemSelectedImage(i)};
+    }
+    t->SetItemImageByViewId(viewId, state, state);
+}
+
+int MainWindow::GetTreeNodeState(int viewId) {
+    PanelTree* t = TreeForView(viewId);
+    return t ? t->GetItemImageByViewId(viewId) : -1;
+}
+
+bool MainWindow::RefreshTreeItemState(int viewId) {
+    PanelTree* t = TreeForView(viewId);
+    if (!t || t->FindItemByViewId(viewId) < 0) return false;
+    auto it = markedNodes_.find(viewId);
+    if (it != markedNodes_.end()) {
+        t->SetItemImageByViewId(viewId, it->second.first, it->second.second);
+        markedNodes_.erase(it);
+    }
+    return true;
+}
+
+void MainWindow::SelectTreeItem(int viewId, bool bringToFront) {
+    PanelTree* t = TreeForView(viewId);
+    if (!t) return;
+    t->SelectItemByViewId(viewId);
+    if (bringToFront)
+        for (int p = 0; p < 3; ++p)
+            if (panelTabs_[p] && panelTabs_[p]->indexOf(t) >= 0) panelTabs_[p]->setCurrentWidget(t);
+}
+
+bool MainWindow::HasInputTree() { return PanelTreeAt(0, 0) != nullptr; }
+
+void MainWindow::StepTreeItem(int viewId, bool forward) {
+    PanelTree* t = TreeForView(viewId);
+    if (!t) return;
+    SelectTreeItem(viewId, true);
+    QTreeWidgetItem* item = t->currentItem();
+    if (!item) return;
+    QTreeWidgetItem* next = nullptr;
+    if (forward) {
+        if (item->childCount() > 0) item->setExpanded(true);
+        next = t->itemBelow(item);
+        if (!next) next = t->topLevelItem(0);
+    } else {
+        next = t->itemAbove(item);
+        if (next && next->childCount() > 0) {
+            next->setExpanded(true);
+            next = t->itemAbove(item);
+        }
+        if (!next) {
+            next = t->topLevelItem(t->topLevelItemCount() - 1);
+            while (next && next->childCount() > 0 && next->isExpanded()) next = next->child(next->childCount() - 1);
+        }
+    }
+    if (!next) return;
+    t->setCurrentItem(next);
+    t->ActivateSelectedItem();
+}
+
+std::vector<GridToolButton> MainWindow::GetChildToolBarButtons() {
+    std::vector<GridToolButton> out;
+    if (!childBar_) return out;
+    for (QAction* a : childBar_->actions()) {
+        if (a->isSeparator()) out.push_back({0, false});
+        else if (a->isVisible()) out.push_back({a->data().toInt(), a->isEnabled()});
+    }
+    return out;
+}
+
+int MainWindow::GetDialogBarValue() {
+    if (!dialogBar_) return 0;
+    if (dialogBarId_ == 2126 || dialogBarId_ == 2153)
+        if (auto* edit = dialogBar_->findChild<QLineEdit*>("955")) return edit->text().toInt();
+    if (dialogBarId_ == 2127 || dialogBarId_ == 2154)
+        if (auto* combo = dialogBar_->findChild<QComboBox*>("3302")) return std::max(combo->currentIndex(), 0);
+    return 0;
+}
+
+bool MainWindow::IsMessageWindowVisible() {
+    QDockWidget* node = DockNode(89);
+    return node && node->isVisible();
 }

@@ -12,6 +12,7 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocumentPorts.h"
+#include "ui/qt/DialogWidget.h"
 
 class QDockWidget;
 class QLabel;
@@ -85,6 +86,19 @@ public:
     void SetStatusText(const std::string& text, int pane) override;
     void UpdateStatusPanes() override;
     void ShowUpdateLock(bool locked) override;
+    void ShowEditText(const std::string& text, int selStart, int selEnd) override;
+    void SetTreeNodeState(int viewId, int state) override;
+    int GetTreeNodeState(int viewId) override;
+    bool RefreshTreeItemState(int viewId) override;
+    void SelectTreeItem(int viewId, bool bringToFront) override;
+    bool HasInputTree() override;
+    void StepTreeItem(int viewId, bool forward) override;
+    std::vector<GridToolButton> GetChildToolBarButtons() override;
+    int GetDialogBarValue() override;
+    bool IsMessageWindowVisible() override;
+    bool IsDockViewMouseActivated() override { return dockMouseActivated_; }
+    void SetDockViewMouseActivated(bool on) override { dockMouseActivated_ = on; }
+    bool IsGridEditing() override;
     void UpdateTitle() override;
     void RefreshViews() override;
     void CloseReportWindows(CBaseChildFrame* except) override;
@@ -120,6 +134,12 @@ public:
 
     // Every open child frame.
     std::vector<CBaseChildFrame*> ChildFrames() const;
+    // The view of the active child frame that commands go to first (the
+    // focused one, else the frame's main view); null when none.
+    DocView* ActiveDocView() const;
+    // Gives the Edit menu's items their texts and states.
+    void UpdateEditMenu();
+    QMenu* EditMenu() const { return editMenu_; }
     // The panel shown for the current documents: 0, 1, 2, or -1 none.
     int ShownTreePanel() const;
 
@@ -162,4 +182,10 @@ private:
     HelpBrowser* help_ = nullptr;
     bool installed_ = false;
     bool switchingPanels_ = false;
+    bool dockMouseActivated_ = false;
+    QMenu* editMenu_ = nullptr;
+    QtDialogPort dialogPort_;
+    // The images a node had before a grid marked it (by view id).
+    std::map<int, std::pair<int, int>> markedNodes_;
+    class PanelTree* TreeForView(int viewId) const;
 };

@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "app/ConfigSetting.h"
 #include "app/DruxApp.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/SingleInstance.h"
 #include "document/CommandLine.h"
+#include "graphics/FontProvider.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/qt/QtUi.h"
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
     if (openOnly && !cmd.m_strFileName.empty() && plat::FileExists(cmd.m_strFileName) &&
         SingleInstance::SendToRunning({QFileInfo(QString::fromStdString(cmd.m_strFileName)).absoluteFilePath()}))
         return 0;
+
+    // The fonts of the preferences file are the font provider's.
+    GetPreferenceSections().serializeFonts = [](Archive& ar) {
+        CFontProvider::SerializeFonts(ar, GetPreferenceFileVersion());
+    };
+    GetPreferenceSections().resetFonts = [] { CFontProvider::ResetFonts(); };
 
     int rc = 0;
     {

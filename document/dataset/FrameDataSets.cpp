@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "document/DocumentHost.h"
-#include "defaults/DefGeneral.h"
+#include "defaults/items/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/DruxDoc.h"
+#include "document/dataset/FrameDefaultItemsLink.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
@@ -115,6 +116,8 @@ void FrameDataSets::DeleteModels() {
 }
 
 void FrameDataSets::CreateDataSets(const NewFrameSettings& settings) {
+    // The frame's copies of the default items reach these data sets.
+    InstallFrameDefaultItemsLink();
     try {
         frameModel = new FrameModel(0, this);
         sectionModel = new FrameModel(4, this);

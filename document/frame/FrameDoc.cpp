@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "document/DocumentHost.h"
-#include "defaults/DefGeneral.h"
+#include "defaults/items/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
@@ -32,6 +32,7 @@
 namespace {
 
 constexpr int kDesignCodeGeneralId = 17;
+constexpr int kInitialUndoLabel = 74061;  // "Initial"
 constexpr int kMaterialsGeneralId = 24;
 constexpr int kConcreteTableId = 26;
 constexpr int kDesignCodeNameBase = 10100;  // 10100 "AS3600", 10101 "ACI-318", ...
@@ -241,6 +242,7 @@ bool CFrameDoc::OnNewDocument() {
         m_pDataSets->ApplyNewFrameData(TheNewFrameSettings());
     }
     SetModifiedFlag(true);
+    DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }
 
@@ -253,6 +255,10 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
         if (frame->GetCurrentDoc(229) == this) frame->SetCurrentDoc(229, nullptr);
         return false;
     }
+    // The grades the frame names, cached for finding them again.
+    if (InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr)
+        general->RefreshConcreteProperties();
+    DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "defaults/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
@@ -67,18 +66,13 @@ std::string Text(CGridDataItemList* list, int itemId, int gridId, int field, int
 // ------------------------------------------------------------ design-code general item
 
 short DesignCodeNumber(CGridDataItemList* list) {
-    double v = 0.0;
-    if (ReadNumber(list, kCodeGeneralItem, kCodeGeneralItem, 0, 0, v)) return static_cast<short>(v);
-    // The first form of the item holds the number as a member only.
-    if (auto* code = dynamic_cast<DefGeneral*>(ItemOf(list, kCodeGeneralItem))) return code->GetDesignCode();
-    return 0;
+    // A code item that names no code yet (-1) counts as the first code.
+    const short code = Short(list, kCodeGeneralItem, kCodeGeneralItem, 0, 0, 0);
+    return code < 0 ? 0 : code;
 }
 
 short CodeStrengthBasis(CGridDataItemList* list) {
-    double v = 0.0;
-    if (ReadNumber(list, kCodeGeneralItem, kCodeGeneralItem, 0, 14, v)) return static_cast<short>(v);
-    if (auto* code = dynamic_cast<DefGeneral*>(ItemOf(list, kCodeGeneralItem))) return code->strengthBasis;
-    return 0;
+    return Short(list, kCodeGeneralItem, kCodeGeneralItem, 0, 14, 0);
 }
 
 short CodeColumnShortening(CGridDataItemList* list) {
@@ -143,12 +137,6 @@ double CodeEarthquakeValue(CGridDataItemList* list, int field, int column, doubl
     return ReadNumber(list, kCodeDesignItem, kEarthquakeTableGrid, field, column, v) ? v : fallback;
 }
 
-void FillEarthquakeDefaults(CGridDataItemList* list, int earthquakeDesign, bool isBeam, int codeNumber,
-                            EarthquakeDesignRecord& record) {
-    // The design item's tables of earthquake defaults by code come with the
-    // design-code items; until then no combination has defaults.
-}
-
 // ------------------------------------------------------------ materials
 
 short MaterialStrengthBasis(CGridDataItemList* list) {
@@ -160,7 +148,9 @@ short MaterialDefaultConcreteType(CGridDataItemList* list) {
 }
 
 short MaterialDefaultGrade(CGridDataItemList* list, int record) {
-    return Short(list, kMaterialsGeneralItem, kMaterialsGeneralItem, 0, record, -1);
+    // The three grades follow the heading row 4.
+    if (record < 0 || record > 2) return -1;
+    return Short(list, kMaterialsGeneralItem, kMaterialsGeneralItem, 0, 5 + record, -1);
 }
 
 // ------------------------------------------------------------ concrete table

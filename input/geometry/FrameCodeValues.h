@@ -15,7 +15,6 @@
 #include <string>
 
 class CGridDataItemList;
-struct EarthquakeDesignRecord;
 
 namespace framecode {
 
@@ -44,7 +43,7 @@ char YesNo(CGridDataItemList* list, int itemId, int gridId, int field, int recor
 std::string Text(CGridDataItemList* list, int itemId, int gridId, int field, int record);
 
 // ------------------------------------------------ the design-code general item
-// "Code" (0 AS3600 ...); 0 without the item.
+// "Code" (0 AS3600 ...); 0 without the item or while it names no code.
 short DesignCodeNumber(CGridDataItemList* list);
 // "Concrete Strength" basis of the design code (0 cylinder, 1 cube).
 short CodeStrengthBasis(CGridDataItemList* list);
@@ -79,15 +78,10 @@ float CodeDeflectionLimit(CGridDataItemList* list, int record, int field, float 
 // reinforcement limits (1, 2 slab top and bottom, 4, 5 beam top and
 // bottom).
 float CodeReinforcementLimit(CGridDataItemList* list, int column, int record, float fallback);
-// One field of one column of the design item's earthquake table (0
+// One field of one record of the design item's earthquake table (0
 // "Moderate Risk slabs", 1 "High Risk slabs", 2 "Moderate Risk beams", 3
-// "High Risk beams").
+// "High Risk beams"), fields in the order of the frame's earthquake grid.
 double CodeEarthquakeValue(CGridDataItemList* list, int field, int column, double fallback);
-// The design code's earthquake defaults of a risk (1 moderate, 2 high) for
-// slabs or beams; the record is left as it is for a combination the code
-// has no defaults for.
-void FillEarthquakeDefaults(CGridDataItemList* list, int earthquakeDesign, bool isBeam, int codeNumber,
-                            EarthquakeDesignRecord& record);
 
 // ------------------------------------------------ the materials
 // "Concrete Strength" basis of the materials (0 cylinder, 1 cube).

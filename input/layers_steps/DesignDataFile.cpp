@@ -1,5 +1,5 @@
 // The design parameters' record in the frame file, with the layouts of
-// older files, and the earthquake record's file form.
+// older files.
 #include "foundation/MyUtil.h"
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/GeometryVersion.h"
@@ -41,19 +41,6 @@ void SerializeFlag(Archive& ar, char& flag, int version) {
 }
 
 }  // namespace design_file
-
-void EarthquakeDesignRecord::Write(Archive& ar) const {
-    ar << minReverseFaceCapacity << minSupportFaceCapacity << minSpanFaceCapacityOfHinge << minSpanFaceCapacityOfMax
-       << minReinforcementMultiplier << concreteShearNearSupport << shearBasis << earthquakeLoadMultiplier
-       << capacityShearMultiplier << hingeNeutralAxisLimit << hingeStrainLimit;
-}
-
-void EarthquakeDesignRecord::Read(Archive& ar, int fileVersion) {
-    ar >> minReverseFaceCapacity >> minSupportFaceCapacity >> minSpanFaceCapacityOfHinge >>
-        minSpanFaceCapacityOfMax >> minReinforcementMultiplier >> concreteShearNearSupport >> shearBasis >>
-        earthquakeLoadMultiplier >> capacityShearMultiplier;
-    if (fileVersion > design_file::kLastVersionWithoutHingeLimits) ar >> hingeNeutralAxisLimit >> hingeStrainLimit;
-}
 
 void InDesignDataSet::Serialize(Archive& ar) {
     // The design parameters have no element form in the exchange file.
@@ -198,9 +185,6 @@ void InDesignDataSet::SerializeRecord(Archive& ar) {
             incrementalDeflectionLimit.At(k) =
                 framecode::CodeDeflectionLimit(itemList, 1, k - 1, incrementalDeflectionLimit.Get(k));
     }
-    if (!storing && version <= kLastVersionWithoutHingeLimits && general && general->earthquakeDesign > 0)
-        framecode::FillEarthquakeDefaults(itemList, general->earthquakeDesign, general->memberType == 1, code,
-                                          earthquakeParams);
     if (storing || version > kLastVersionWithoutShrinkageFactors) {
         io(topShrinkageFactor);
         io(bottomShrinkageFactor);

@@ -143,7 +143,7 @@ void InDesignDataSet::UpdateEarthquakeDesign(int arg) {
     const int risk = general ? general->earthquakeDesign : 0;
     for (int field = 0; field <= kLastEarthquakeRow; ++field) {
         CellValueRef ref;
-        earthquakeParams.GetField(field, ref);
+        EarthquakeField(earthquakeParams, field, ref);
         double value = 0.0;
         if (risk != 0) {
             const bool beam = general->memberType == 1;
@@ -201,7 +201,7 @@ int InDesignDataSet::GetCellState(int col, int row, int gridId, int sub, DocView
     case kDesignGrid: return row == 20 && limitReinforcementStrain == 'N' ? 2 : 0;
     case kEarthquakeGrid:
         if (!general || general->earthquakeDesign == 0) return 2;
-        if (row == 9 || row == 10) return earthquakeParams.shearBasis == 1 ? 0 : 2;
+        if (row == 9 || row == 10) return earthquakeParams.shearCapacityBasis == 1 ? 0 : 2;
         return 0;
     case kPatternGrid: return general && general->patternLiveLoad == 'Y' ? 0 : 2;
     default: return 0;
@@ -261,9 +261,9 @@ bool InDesignDataSet::IsCellValueValid(int col, int row, int gridId, int sub, Do
     case kEarthquakeGrid:
         switch (row) {
         case 5: return earthquakeParams.concreteShearNearSupport <= 1.0f;
-        case 6: return earthquakeParams.hingeNeutralAxisLimit <= 0.35f;
-        case 7: return earthquakeParams.hingeStrainLimit >= 0.008f;
-        case 9: return earthquakeParams.capacityShearMultiplier >= 1.0f;
+        case 6: return earthquakeParams.neutralAxisDuctilityLimit <= 0.35f;
+        case 7: return earthquakeParams.strainDuctilityLimit >= 0.008f;
+        case 9: return earthquakeParams.sectionCapacityMultiplier >= 1.0f;
         case 10: return earthquakeParams.earthquakeLoadMultiplier >= 1.0f;
         default: return true;
         }

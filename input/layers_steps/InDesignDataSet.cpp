@@ -27,19 +27,19 @@ constexpr int kChoiceLists[][3] = {{kDesignGrid, 15, 21573},    {kDesignGrid, 17
 
 // ------------------------------------------------------------ earthquake record
 
-bool EarthquakeDesignRecord::GetField(int row, CellValueRef& value) {
+bool InDesignDataSet::EarthquakeField(EarthquakeDesignRecord& r, int row, CellValueRef& value) {
     switch (row) {
-    case 0: value = CellValueRef(&minReverseFaceCapacity); return true;
-    case 1: value = CellValueRef(&minSupportFaceCapacity); return true;
-    case 2: value = CellValueRef(&minSpanFaceCapacityOfHinge); return true;
-    case 3: value = CellValueRef(&minSpanFaceCapacityOfMax); return true;
-    case 4: value = CellValueRef(&minReinforcementMultiplier); return true;
-    case 5: value = CellValueRef(&concreteShearNearSupport); return true;
-    case 6: value = CellValueRef(&hingeNeutralAxisLimit); return true;
-    case 7: value = CellValueRef(&hingeStrainLimit); return true;
-    case 8: value = CellValueRef(&shearBasis); return true;
-    case 9: value = CellValueRef(&capacityShearMultiplier); return true;
-    case 10: value = CellValueRef(&earthquakeLoadMultiplier); return true;
+    case 0: value = CellValueRef(&r.minReverseFaceCapacity); return true;
+    case 1: value = CellValueRef(&r.minSupportFaceCapacity); return true;
+    case 2: value = CellValueRef(&r.minSpanFaceCapacityOfHinge); return true;
+    case 3: value = CellValueRef(&r.minSpanFaceCapacityOfMaxSpan); return true;
+    case 4: value = CellValueRef(&r.minReinforcementFactor); return true;
+    case 5: value = CellValueRef(&r.concreteShearNearSupport); return true;
+    case 6: value = CellValueRef(&r.neutralAxisDuctilityLimit); return true;
+    case 7: value = CellValueRef(&r.strainDuctilityLimit); return true;
+    case 8: value = CellValueRef(&r.shearCapacityBasis); return true;
+    case 9: value = CellValueRef(&r.sectionCapacityMultiplier); return true;
+    case 10: value = CellValueRef(&r.earthquakeLoadMultiplier); return true;
     default: return false;
     }
 }
@@ -156,7 +156,7 @@ bool InDesignDataSet::GetCellValuePointer(CellValueRef& value, int col, int row,
         case 15: value = CellValueRef(&bottomShrinkageFactorDecking); return true;
         default: return false;
         }
-    case kEarthquakeGrid: return earthquakeParams.GetField(row, value);
+    case kEarthquakeGrid: return EarthquakeField(earthquakeParams, row, value);
     case kPatternGrid:
         switch (row) {
         case 0: value = CellValueRef(&patternFactor); return true;

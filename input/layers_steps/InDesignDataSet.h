@@ -12,35 +12,12 @@
 // the members say; a one-byte cell is read and written as one byte.
 #pragma once
 
+#include "defaults/items/EarthquakeDesignRecord.h"
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;
 struct NewFrameSettings;
-
-// The earthquake design parameters of one case; also the columns of the
-// design code's earthquake table. All floats are factors.
-struct EarthquakeDesignRecord {
-    float minReverseFaceCapacity = 0;      // 0
-    float minSupportFaceCapacity = 0;      // 1
-    float minSpanFaceCapacityOfHinge = 0;  // 2
-    float minSpanFaceCapacityOfMax = 0;    // 3
-    float minReinforcementMultiplier = 0;  // 4
-    float concreteShearNearSupport = 0;    // 5
-    float hingeNeutralAxisLimit = 0;       // 6
-    float hingeStrainLimit = 0;            // 7
-    short shearBasis = 0;                  // 8: 0 Applied Shear, 1 Capacity Shear
-    float capacityShearMultiplier = 0;     // 9
-    float earthquakeLoadMultiplier = 0;    // 10
-
-    // The file form. Reading a file of version 6.6.4 or older leaves the
-    // two hinge limits as they are.
-    void Read(Archive& ar, int fileVersion);
-    void Write(Archive& ar) const;
-    // The field of a row of the earthquake grid; false for another row.
-    bool GetField(int row, CellValueRef& value);
-    bool operator==(const EarthquakeDesignRecord&) const = default;
-};
 
 class InDesignDataSet : public FrameItemDataSet {
 public:
@@ -69,6 +46,8 @@ public:
 
     // ------------------------------------------------ refills and rules
     void UpdateEarthquakeDesign(int arg);
+    // The field of a row of the earthquake grid; false for another row.
+    static bool EarthquakeField(EarthquakeDesignRecord& record, int row, CellValueRef& value);
     // s / (s + 1) of s = sqrt(loadingAge), to 2 decimals.
     float CalcAgeAdjustmentFactor() const;
     // The concrete strength of the spanning members at loadingAge.

@@ -8,14 +8,21 @@
 #include "document/dataset/FrameDataSets.h"
 #include "input/prestress/TendonProf.h"
 #include "platform/Archive.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
 
 namespace {
 
+constexpr int kPrestressMaterialInUseMessage = 33636;
 
 }  // namespace
 
 InPrestressDataSet::InPrestressDataSet()
-    : checkLeftAnchorage(0, 1, 3), checkRightAnchorage(0, 1, 3), profileStale(0, 1, 3) {
+    : checkLeftAnchorage(0, 1, 3),
+      checkRightAnchorage(0, 1, 3),
+      profileStale(0, 1, 3),
+      tendonMaterialKind(0, 1),
+      tendonMaterialRow(0, 1) {
     id = 16;
 }
 
@@ -31,7 +38,9 @@ InPrestressDataSet::InPrestressDataSet(const InPrestressDataSet& other)
       chartStale(other.chartStale),
       checkLeftAnchorage(other.checkLeftAnchorage),
       checkRightAnchorage(other.checkRightAnchorage),
-      profileStale(other.profileStale) {
+      profileStale(other.profileStale),
+      tendonMaterialKind(other.tendonMaterialKind),
+      tendonMaterialRow(other.tendonMaterialRow) {
     if (other.tendonProf) tendonProf = static_cast<TendonProf*>(other.tendonProf->Clone(nullptr));
 }
 
@@ -44,6 +53,8 @@ InPrestressDataSet& InPrestressDataSet::operator=(const InPrestressDataSet& othe
     checkLeftAnchorage = other.checkLeftAnchorage;
     checkRightAnchorage = other.checkRightAnchorage;
     profileStale = other.profileStale;
+    tendonMaterialKind = other.tendonMaterialKind;
+    tendonMaterialRow = other.tendonMaterialRow;
     delete tendonProf;
     tendonProf = copy;
     return *this;
@@ -66,7 +77,51 @@ void InPrestressDataSet::ResizeForTendons() {
     checkLeftAnchorage.Resize(numOfTendons + 1, 3);
     checkRightAnchorage.Resize(numOfTendons + 1, 3);
     profileStale.Resize(numOfTendons + 1, 3);
+    tendonMaterialKind.Resize(numOfTendons + 1);
+    tendonMaterialRow.Resize(numOfTendons + 1);
     if (tendonProf) tendonProf->ResizeForTendons();
+}
+
+void InPrestressDataSet::SetTendonMaterial(int tendon, short kind, short row) {
+    tendonMaterialKind.At(tendon) = kind;
+    tendonMaterialRow.At(tendon) = row;
+}
+
+bool InPrestressDataSet::IsMaterialRowUsed(int first, int count, int kind) {
+    for (int t = 1; t <= numOfTendons; ++t) {
+        const int row = tendonMaterialRow.Get(t);
+        if (tendonMaterialKind.Get(t) == kind && row >= first && row <= first + count - 1) {
+            plat::Ui().MessageBox(LoadStr(kPrestressMaterialInUseMessage), plat::MsgOk | plat::MsgIconWarning);
+            return true;
+        }
+    }
+    return false;
+}
+
+void InPrestressDataSet::OnMaterialRowInserted(int row, int kind) {
+    for (int t = 1; t <= numOfTendons; ++t)
+        if (tendonMaterialKind.Get(t) == kind && tendonMaterialRow.Get(t) >= row)
+            tendonMaterialRow.At(t) = static_cast<short>(tendonMaterialRow.Get(t) + 1);
+    Update();
+    MarkForUpdate(16);
+}
+
+void InPrestressDataSet::OnMaterialRowsDeleted(int kind, int first, int count) {
+    for (int t = 1; t <= numOfTendons; ++t)
+        if (tendonMaterialKind.Get(t) == kind && tendonMaterialRow.Get(t) > first + count - 1)
+            tendonMaterialRow.At(t) = static_cast<short>(tendonMaterialRow.Get(t) - count);
+    Update();
+    MarkForUpdate(16);
+}
+
+void InPrestressDataSet::OnStrandPropertiesChanged() {
+    RecalculateAllTendons();
+    MarkForUpdate(112);
+}
+
+void InPrestressDataSet::OnPretensionedPropertiesChanged() {
+    RecalculateAllTendons();
+    for (int id : {16, 110, 111, 112, 113}) MarkForUpdate(id);
 }
 
 void InPrestressDataSet::GetTendonAndStrip(int row, short* tendon, short* strip) const {

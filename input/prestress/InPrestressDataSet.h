@@ -70,11 +70,31 @@ public:
     bool UpdateTendonsAtSupport(int support, int kind, int mark);
     void UpdateTendonsForSpan(int row, int bothEnds) {}
 
+    // ---- tendon materials: each tendon refers to a row of a size table of
+    // the frame's materials by the kind of steel (0 strand, 1 prestressing
+    // bar, 2 wire) and the row.
+    short GetTendonMaterialKind(int tendon) const { return tendonMaterialKind.Get(tendon); }
+    short GetTendonMaterialRow(int tendon) const { return tendonMaterialRow.Get(tendon); }
+    void SetTendonMaterial(int tendon, short kind, short row);
+    // True, after message 33636, when a tendon of the kind uses one of the
+    // rows first .. first + count - 1.
+    bool IsMaterialRowUsed(int first, int count, int kind);
+    // The tendons keep their material when a row of the kind is inserted
+    // or rows are deleted before theirs.
+    void OnMaterialRowInserted(int row, int kind);
+    void OnMaterialRowsDeleted(int kind, int first, int count);
+    // The materials' strand, wire or bar sizes / their pretensioned, bonded
+    // or unbonded tendon data changed: the tendons are recomputed.
+    void OnStrandPropertiesChanged();
+    void OnPretensionedPropertiesChanged();
+
     short numOfTendons = 0;
     int chartStale = 0;
     MultiDimArray<int> checkLeftAnchorage;   // (tendon, strip)
     MultiDimArray<int> checkRightAnchorage;  // (tendon, strip)
     MultiDimArray<int> profileStale;         // (tendon, strip)
+    MultiDimArray<short> tendonMaterialKind;  // (tendon)
+    MultiDimArray<short> tendonMaterialRow;   // (tendon)
 
 private:
     TendonProf* tendonProf = nullptr;  // owned

@@ -50,6 +50,25 @@ public:
     // no layers.
     bool IsFrpStrainLimitSet() const { return true; }
 
+    // ---- reinforcement definitions: rows 0 to 5 each refer to a material
+    // kind (0 bar, 1 mesh, 2 FRP, 3 metal deck) and a type of it; every
+    // stored reinforcement entry of a definition uses a size of that type
+    // and keeps its area.
+    struct ReinforcementEntry {
+        short definition = 0;  // 0 to 5
+        short size = 0;        // row of the type's size table
+        float area = 0.0f;     // the material's area of that size
+    };
+    static constexpr int kDefinitionCount = 6;
+    // Every entry of a definition of the kind and type that uses the size
+    // takes the material's current area of that size; then the material
+    // choices are rebuilt and items 12, 13 and 14 marked for update.
+    void UpdateReinforcementArea(int kind, int type, int size);
+
+    short definitionKind[kDefinitionCount] = {};
+    short definitionType[kDefinitionCount] = {};
+    std::vector<ReinforcementEntry> entries;
+
     int currentStrip = 0;              // 0 column strip, 1 middle strip
     short metalDecking = 0;
     MultiDimArray<short> shortSettings;  // (2, 8)

@@ -112,7 +112,8 @@ TEST(MultiDimArray, DefaultConstructedArrayIsEmpty) {
     EXPECT_EQ(a.count, 0);
     EXPECT_EQ(a.elemSize, 0);
     EXPECT_EQ(a.defaultValue, 0.0f);
-    EXPECT_EQ(&a.At(0), &a.defaultValue);
+    EXPECT_EQ(a.At(0), 0.0f);
+    EXPECT_EQ(&static_cast<const FArr&>(a).At(0), &a.defaultValue);
     EXPECT_EQ(a.Offset(3), 0);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(a.extents[k], -1);
 
@@ -144,7 +145,8 @@ TEST(MultiDimArray, ShapeFromExtents) {
     EXPECT_EQ(c.data, nullptr);
     EXPECT_EQ(c.GetExtent(0), 4);
     EXPECT_EQ(c.GetExtent(1), 0);
-    EXPECT_EQ(&c.At(0, 0), &c.defaultValue);
+    EXPECT_EQ(&static_cast<const FArr&>(c).At(0, 0), &c.defaultValue);
+    EXPECT_EQ(c.At(0, 0), 1.0f);
     ExpectConsistent(c);
 
     FArr five(2.0f, 2, 3, 4, 5, 6);
@@ -166,11 +168,20 @@ TEST(MultiDimArray, AtReachesTheElementOrTheDefault) {
         {2, 3, 0, -1, -1, 0}, {1, 1, -1, -1, 9, 0},
     };
     for (const Case& c : cases) {
-        const float* expect = c.element < 0 ? &a.defaultValue : &a.data[c.element];
-        EXPECT_EQ(&a.At(c.i0, c.i1, c.i2, c.i3, c.i4), expect)
-            << c.i0 << "," << c.i1 << "," << c.i2 << "," << c.i3 << "," << c.i4;
+        SCOPED_TRACE(::testing::Message() << c.i0 << "," << c.i1 << "," << c.i2 << "," << c.i3 << "," << c.i4);
+        // A read reaches the default element itself; a writable access
+        // outside the elements reaches a copy of it, never an element.
         const FArr& ca = a;
-        EXPECT_EQ(&ca.At(c.i0, c.i1, c.i2, c.i3, c.i4), expect);
+        const float* read = c.element < 0 ? &a.defaultValue : &a.data[c.element];
+        EXPECT_EQ(&ca.At(c.i0, c.i1, c.i2, c.i3, c.i4), read);
+        float* written = &a.At(c.i0, c.i1, c.i2, c.i3, c.i4);
+        if (c.element >= 0) {
+            EXPECT_EQ(written, &a.data[c.element]);
+        } else {
+            EXPECT_TRUE(written < a.data || written >= a.data + a.count);
+            EXPECT_NE(written, &a.defaultValue);
+            EXPECT_EQ(*written, 0.5f);
+        }
     }
     a.At(1, 2) = 7.0f;
     EXPECT_EQ(a.Get(1, 2), 7.0f);
@@ -192,29 +203,46 @@ TEST(MultiDimArray, OffsetAndExtentQueries) {
     EXPECT_EQ(a.GetExtent(5), 0);
 }
 
-TEST(MultiDimArray, WritesOutOfRangeChangeTheDefaultElement) {
+TEST(MultiDimArray, WritesOutOfRangeNeverChangeTheDefaultElement) {
     FArr a(0.5f, 2, 2);
     a.At(9, 9) = 4.0f;
-    EXPECT_EQ(a.Get(-1, 0), 4.0f);
-    EXPECT_EQ(a.Get(2, 0), 4.0f);
-    EXPECT_EQ(a.defaultValue, 4.0f);
+    EXPECT_EQ(a.Get(-1, 0), 0.5f);
+    EXPECT_EQ(a.Get(2, 0), 0.5f);
+    EXPECT_EQ(a.At(9, 9), 0.5f);  // every writable access starts from the default again
+    EXPECT_EQ(a.defaultValue, 0.5f);
     EXPECT_EQ(Elements(a), std::vector<float>(4, 0.5f));  // no element was touched
-    a.FillDefault();
-    EXPECT_EQ(Elements(a), std::vector<float>(4, 4.0f));
     a.At(0, 0) = 1.0f;
-    a.At(0, -1) = 3.0f;  // the missing index reaches the default
+    a.At(0, -1) = 3.0f;  // the missing index reaches a copy of the default
+    a.FillDefault();
+    EXPECT_EQ(Elements(a), std::vector<float>(4, 0.5f));
+    a.At(0, 0) = 1.0f;
+    a.At(0, -1) = 3.0f;
     ASSERT_EQ(a.InsertSlices(0, 2, 1), 1);
-    EXPECT_EQ(a.Get(2, 0), 3.0f);
-    EXPECT_EQ(a.Get(2, 1), 3.0f);
+    EXPECT_EQ(a.Get(2, 0), 0.5f);  // the inserted row is the fill element
+    EXPECT_EQ(a.Get(2, 1), 0.5f);
     EXPECT_EQ(a.Get(0, 0), 1.0f);
 
-    // An array without elements takes every write in its default element.
+    // The default changes only where the array is given one.
+    a.SetDefault(2.0f);
+    ASSERT_EQ(a.InsertSlices(0, 0, 1), 1);
+    EXPECT_EQ(a.Get(0, 1), 2.0f);
+    EXPECT_EQ(a.Get(1, 0), 1.0f);
+
+    // An array without elements drops every write.
     FArr empty;
     empty.At(0) = 2.0f;
     empty.At(1, 2, 3, 4, 5) = 6.0f;
-    EXPECT_EQ(empty.Get(7), 6.0f);
+    EXPECT_EQ(empty.Get(7), 0.0f);
     empty.FillDefault();
     EXPECT_EQ(empty.data, nullptr);
+
+    // Records: a field written through an out-of-range row never reaches
+    // the rows inserted later.
+    MultiDimArray<CStr> texts(CStr("fill"), 2);
+    texts.At(5) = "stray";
+    ASSERT_EQ(texts.InsertSlices(0, 2, 1), 1);
+    EXPECT_STREQ(texts.Get(2).c_str(), "fill");
+    EXPECT_STREQ(texts.Get(-1).c_str(), "fill");
 }
 
 TEST(MultiDimArray, CreateReplacesAnEarlierShape) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/DruxApp.h"
-#include "defaults/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
@@ -247,14 +246,6 @@ std::vector<RecordCase> Cases() {
                      [] { return std::make_unique<TendonProf>(); },
                      [](CGridDataItem& i) { return std::to_string(As<TendonProf>(i).calculated.Get(0, 2)); }, 4,
                      -7});
-    cases.push_back({"design-code general",
-                     [] {
-                         auto d = std::make_unique<DefGeneral>(nullptr);
-                         d->SetDesignCode(5);
-                         return d;
-                     },
-                     [] { return std::make_unique<DefGeneral>(); },
-                     [](CGridDataItem& i) { return std::to_string(As<DefGeneral>(i).GetDesignCode()); }, 0, -1});
     cases.push_back({"concrete table",
                      [] {
                          auto d = std::make_unique<InConcreteDataSet>(nullptr);

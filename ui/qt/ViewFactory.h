@@ -28,6 +28,9 @@ public:
     // A print view's sub id (column report windows); -1 when none.
     virtual int GetSubId() const { return -1; }
     void CloseFrame() override;
+    // The view the document layer works with: the widget itself, or the
+    // engine view it shows.
+    virtual DocView* GetDocView() { return this; }
 
 private:
     CDruxDoc* doc_;

@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "app/DruxApp.h"
-#include "defaults/DefGeneral.h"
+#include "defaults/items/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"

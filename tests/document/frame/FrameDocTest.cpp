@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "defaults/DefGeneral.h"
+#include "defaults/items/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/GridDataItemList.h"
 #include "platform/StringTable.h"

@@ -53,15 +53,6 @@ std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
     return bytes;
 }
 
-// A file of the old head (16-bit version, no 32-bit one) with the rest of a
-// current file.
-std::vector<uint8_t> WithOldHead(const std::vector<uint8_t>& bytes, uint16_t version) {
-    std::vector<uint8_t> out(bytes.begin() + 4, bytes.end());
-    out[0] = static_cast<uint8_t>(version & 0xFF);
-    out[1] = static_cast<uint8_t>(version >> 8);
-    return out;
-}
-
 // An output item whose results cannot be stored.
 class FailingItem : public OutputDataItem {
 public:

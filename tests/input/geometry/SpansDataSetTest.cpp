@@ -210,6 +210,23 @@ TEST_F(Spans, PositionsInBothSystems) {
     EXPECT_FLOAT_EQ(s.edgePosition.Get(0, 1), 0.0f);
     EXPECT_FLOAT_EQ(s.edgePosition.Get(0, 2), 0.0f);
     EXPECT_FLOAT_EQ(s.edgePosition.Get(1, 1), 0.0f);
+    // The frame then starts 150 mm inside span 1.
+    EXPECT_FLOAT_EQ(s.spanPosition.Get(0, 1), 150.0f);
+    EXPECT_EQ(s.LocateInFrame(1, 100.0f), 0);
+    EXPECT_EQ(s.LocateInFrame(1, 150.0f), 1);
+    EXPECT_EQ(s.LocateInFrame(2, 8200.0f), 1);
+    EXPECT_EQ(s.GetSpanAtPosition(-100.0f, false, false), -1);
+    EXPECT_EQ(s.GetSpanAtPosition(0.0f, true, false), 1);
+    EXPECT_EQ(s.GetSpanAtPosition(100.0f, false, false), 1);
+    int span = 1;
+    float d = -100.0f;
+    EXPECT_FALSE(s.NormaliseLocation(&span, &d));
+    EXPECT_EQ(span, 1);
+    span = 2;
+    d = -6000.0f;
+    EXPECT_TRUE(s.NormaliseLocation(&span, &d));
+    EXPECT_EQ(span, 1);
+    EXPECT_FLOAT_EQ(d, 0.0f);
 }
 
 TEST_F(Spans, NormaliseLocateAndFindAlongTheFrame) {

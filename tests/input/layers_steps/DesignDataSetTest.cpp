@@ -133,7 +133,7 @@ TEST_F(DesignData, ARefillHighlightsTheRowsItChanges) {
 
 TEST_F(DesignData, EarthquakeParametersFromTheCodesTable) {
     CurrentDefaults defaults(0);
-    // Column c, field f of the table holds 10 c + f (shearBasis 1).
+    // Column c, field f of the table holds 10 c + f (shearCapacityBasis 1).
     for (int column = 0; column <= 3; ++column)
         for (int field = 0; field <= 10; ++field)
             defaults.Code(21).SetCell(147, field, column,
@@ -155,10 +155,10 @@ TEST_F(DesignData, EarthquakeParametersFromTheCodesTable) {
         d.UpdateEarthquakeDesign(1);
         SCOPED_TRACE(c.risk * 100 + c.member * 10 + (c.prestressed == 'Y'));
         EXPECT_FLOAT_EQ(d.earthquakeParams.minReverseFaceCapacity, c.field0);
-        EXPECT_FLOAT_EQ(d.earthquakeParams.minReinforcementMultiplier, c.field0 + 4);
+        EXPECT_FLOAT_EQ(d.earthquakeParams.minReinforcementFactor, c.field0 + 4);
         EXPECT_FLOAT_EQ(d.earthquakeParams.minSupportFaceCapacity, c.field1);
         EXPECT_FLOAT_EQ(d.earthquakeParams.earthquakeLoadMultiplier, c.field1 + 9);
-        EXPECT_EQ(d.earthquakeParams.shearBasis, 1);
+        EXPECT_EQ(d.earthquakeParams.shearCapacityBasis, 1);
         EXPECT_TRUE(Highlighted(*sets, 117, 2));
         EXPECT_FALSE(d.IsGridEmpty(117, 117, 0, -1, -1));
         // No earthquake design: every field 0 and the grid is left out.
@@ -187,7 +187,7 @@ TEST_F(DesignData, GridsStatesAndEnabledRows) {
     ASSERT_TRUE(d.GetCellValuePointer(ref, 0, 22, 15, 0, nullptr));  // reachable though not shown
     EXPECT_EQ(ref.AsFloat(), &d.flexureShearTensileFactor);
     ASSERT_TRUE(d.GetCellValuePointer(ref, 0, 8, 117, 0, nullptr));
-    EXPECT_EQ(ref.AsShort(), &d.earthquakeParams.shearBasis);
+    EXPECT_EQ(ref.AsShort(), &d.earthquakeParams.shearCapacityBasis);
 
     struct State {
         int grid, row, state;
@@ -199,7 +199,7 @@ TEST_F(DesignData, GridsStatesAndEnabledRows) {
                             {190, 15, 0}, {190, 16, 2}, {117, 8, 0}, {117, 9, 2}, {117, 11, 2}, {191, 0, 2},
                             {191, 5, 2}, {12, 0, 3}};
     for (const State& s : states) EXPECT_EQ(d.GetCellState(0, s.row, s.grid, 0, nullptr), s.state) << s.grid << "," << s.row;
-    d.earthquakeParams.shearBasis = 1;
+    d.earthquakeParams.shearCapacityBasis = 1;
     g.patternLiveLoad = 'Y';
     EXPECT_EQ(d.GetCellState(0, 10, 117, 0, nullptr), 0);
     EXPECT_EQ(d.GetCellState(0, 4, 191, 0, nullptr), 0);
@@ -498,8 +498,8 @@ TEST_F(DesignData, RecordRoundTripAndOlderLayouts) {
         EXPECT_EQ(d.reservedInt3, v >= 6300 ? 17 : 0);
         EXPECT_EQ(d.adjacentSpanPatterns, v >= 60318000 ? 'N' : 'Y');
         EXPECT_FLOAT_EQ(d.phiShearTransverse, v >= 60519000 ? 0.65f : 0.75f);
-        EXPECT_FLOAT_EQ(d.earthquakeParams.hingeNeutralAxisLimit, v > 60604000 ? 0.3f : 0.0f);
-        EXPECT_FLOAT_EQ(d.earthquakeParams.capacityShearMultiplier, 1.25f);
+        EXPECT_FLOAT_EQ(d.earthquakeParams.neutralAxisDuctilityLimit, v > 60604000 ? 0.3f : 0.0f);
+        EXPECT_FLOAT_EQ(d.earthquakeParams.sectionCapacityMultiplier, 1.25f);
         // Without incremental limits: the "Masonry Partitions" row.
         EXPECT_EQ(d.deflectionLoadingType, v <= 6014 ? 1 : 2);
         EXPECT_FLOAT_EQ(d.incrementalDeflectionLimit.Get(1), v <= 6014 ? 260.0f : 360.0f);

@@ -1,0 +1,32 @@
+// The fibre-reinforced polymer catalogue of a materials file (data item
+// 29, "FRP"): a table of FRP types (grid 29, one type per row) and, for
+// every type, a table of its sheet sizes (grid 128, the sizes of the type
+// row the view passes as its sub index; grid 128 belongs to grid 29).
+#pragma once
+
+#include "defaults/DefaultItemFrame.h"
+#include "defaults/items/ReinforcementRecords.h"
+#include "defaults/items/TypeSizeTables.h"
+#include "document/GridDataItem.h"
+
+class DefCarbonFiber : public CGridDataItem {
+public:
+    explicit DefCarbonFiber(CGridDataItemList* owner);
+    DefCarbonFiber();
+
+    int GetOwnerGridId(int gridId) override { return gridId == 128 ? 29 : -1; }
+    CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    void Serialize(Archive& ar) override;
+
+    void ClearSizeTables() { tables.sizes.Clear(); }
+    int GetTypeCount() const { return tables.TypeCount(); }
+    MultiDimArray<CarbonFiberTypeRecord>& Types() { return tables.types; }
+    MultiDimArray<CarbonFiberSizeRecord>* Sizes(int type) { return tables.sizes.Get(type); }
+
+    bool operator==(const DefCarbonFiber& other) const { return tables == other.tables; }
+
+    defitem::TypeSizeTables<CarbonFiberTypeRecord, CarbonFiberSizeRecord> tables;
+};

@@ -1,0 +1,41 @@
+// The welded-mesh catalogue of a materials file (data item 28,
+// "Reinforcement Mesh"): a table of mesh types (grid 28; the same type
+// record, fields and file form as the bar types) and, for every type, a
+// table of its sizes (grid 127, the sizes of the type row the view passes
+// as its sub index; grid 127 belongs to grid 28). Areas are per metre width.
+//
+// An edit of the designation, type or description of a mesh type, and an
+// accepted yield stress, marks items 12 and 14 (the frame's reinforcement
+// views) for update. In a frame's copy a new main bar area reaches every
+// reinforcement entry that uses the size.
+#pragma once
+
+#include "defaults/DefaultItemFrame.h"
+#include "defaults/items/ReinforcementRecords.h"
+#include "defaults/items/TypeSizeTables.h"
+#include "document/GridDataItem.h"
+
+class DefMesh : public CGridDataItem {
+public:
+    explicit DefMesh(CGridDataItemList* owner);
+    DefMesh();
+
+    int GetOwnerGridId(int gridId) override { return gridId == 127 ? 28 : -1; }
+    CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
+    void Serialize(Archive& ar) override;
+    void OnItemsCreated() override { Update(); }
+    void Refresh() override {}
+
+    void ClearSizeTables() { tables.sizes.Clear(); }
+    int GetTypeCount() const { return tables.TypeCount(); }
+    MultiDimArray<ReinfTypeRecord>& Types() { return tables.types; }
+    MultiDimArray<MeshSizeRecord>* Sizes(int type) { return tables.sizes.Get(type); }
+
+    bool operator==(const DefMesh& other) const { return tables == other.tables; }
+
+    defitem::TypeSizeTables<ReinfTypeRecord, MeshSizeRecord> tables;
+};

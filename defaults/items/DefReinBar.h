@@ -1,0 +1,55 @@
+// The reinforcing bar catalogue of a materials file (data item 27,
+// "Reinforcement Bar"): a table of bar types (grid 27, one type per row)
+// and, for every type, a table of its sizes (grid 141, the sizes of the
+// type row the view passes as its sub index; grid 141 belongs to grid 27).
+// The rest of the program names a bar by its type row and size row.
+//
+// Edits of the designation, type, yield stress and description change what
+// the frame's reinforcement views show: asking for those cells marks items
+// 12 and 14 for update. In a frame's copy an accepted edit rebuilds the
+// reinforcement's material choices, and a new bar area reaches every
+// reinforcement entry that uses the size.
+#pragma once
+
+#include "defaults/DefaultItemFrame.h"
+#include "defaults/items/ReinforcementRecords.h"
+#include "defaults/items/TypeSizeTables.h"
+#include "document/GridDataItem.h"
+
+class DefReinBar : public CGridDataItem {
+public:
+    explicit DefReinBar(CGridDataItemList* owner);
+    DefReinBar();
+
+    int GetOwnerGridId(int gridId) override { return gridId == 141 ? 27 : -1; }
+    CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
+    void Serialize(Archive& ar) override;
+    void Refresh() override {}
+
+    // Deletes every size table.
+    void ClearSizeTables() { tables.sizes.Clear(); }
+    int GetTypeCount() const { return tables.TypeCount(); }
+    MultiDimArray<ReinfTypeRecord>& Types() { return tables.types; }
+    // The size table of a type row; null when there is none.
+    MultiDimArray<BarSizeRecord>* Sizes(int type) { return tables.sizes.Get(type); }
+
+    bool operator==(const DefReinBar& other) const { return tables == other.tables; }
+
+    defitem::TypeSizeTables<ReinfTypeRecord, BarSizeRecord> tables;
+};
+
+namespace defitem {
+
+// The cell of field 0 to 13 of a bar or mesh type row (grids 27 and 28):
+// designation, surface type, yield stress, elastic modulus, ductility, peak
+// strain, peak stress, design strain limit, the two material factors, the
+// two capacity reduction factors, the include flag, the description.
+bool ReinfTypeCell(ReinfTypeRecord& type, int field, CellValueRef& value);
+// The range check of a field of a bar or mesh type row.
+bool IsReinfTypeValueValid(const ReinfTypeRecord& type, int field);
+
+}  // namespace defitem

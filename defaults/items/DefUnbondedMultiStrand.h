@@ -1,0 +1,41 @@
+// The unbonded multistrand systems of one strand size (data item 35,
+// "Unbonded Multistrand"): the anchorages (grid 35) and, for each
+// anchorage, the round ducts it takes by number of cables (grid 136, whose
+// sub index is the anchorage row). The bonded item without the
+// anchorage-end tables; the duct type is stored but not shown. The list
+// holds one item per strand size row, at the index of the row.
+//
+// Record: 8 spare floats, 8 spare int16, the anchorage table, the int32
+// number of duct tables, the duct tables.
+#pragma once
+
+#include "defaults/DefaultItemFrame.h"
+#include "defaults/items/TableList.h"
+#include "defaults/items/TendonRecords.h"
+#include "document/GridDataItem.h"
+#include "foundation/MultiDimArray.h"
+
+class DefUnbondedMultiStrand : public CGridDataItem {
+public:
+    explicit DefUnbondedMultiStrand(CGridDataItemList* owner);
+    DefUnbondedMultiStrand();
+
+    int GetOwnerGridId(int gridId) override { return gridId == 136 ? 35 : -1; }
+    CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
+    void Serialize(Archive& ar) override;
+
+    // Converts every stored wobble value to the convention of the type (0
+    // K, 1 B).
+    void ConvertWobble(int wobbleType);
+
+    bool operator==(const DefUnbondedMultiStrand& other) const;
+
+    MultiDimArray<AnchorageRecord> anchorages;
+    defitem::TableList<DuctRecord> ducts;  // one per anchorage
+    defitem::SpareFields<8, 8> spare;
+};

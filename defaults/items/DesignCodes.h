@@ -1,0 +1,27 @@
+// The design codes a design-code file can name: a 16-bit number, 0 AS3600,
+// 1 ACI-318, 2 Eurocode 2, 3 BS 8110, 4 AS1480/81, 5 SABS-0100, 6 CP 65,
+// 7 CP 2013, 8 IS 456/1343, 9 AS3600-2009, 10 CSA A23.3, 11 AS3600-2018,
+// 13 AS5100, 14 NZS 3101; 12 is no code and -1 means none chosen. The code
+// id (10100 + the number) is also the string id of the code's name.
+//
+// Codes 0 to 11 are offered for a new file; 13 and 14 are known to the
+// design rules (files that name them are read and kept as they are).
+#pragma once
+
+#include <string>
+
+namespace defitem {
+
+constexpr int kDesignCodeNameBase = 10100;
+constexpr short kNoDesignCode = -1;
+constexpr short kLastOfferedDesignCode = 11;
+
+// 0 to 11, 13 and 14.
+bool IsKnownDesignCode(int code);
+// The code's name; "" for a code that is not known.
+std::string DesignCodeName(int code);
+// The choice list of the codes offered: one line "%d\t%s\n" per code 0 to
+// 11 with its name.
+std::string GetDesignCodeChoiceList();
+
+}  // namespace defitem

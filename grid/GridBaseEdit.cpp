@@ -1,0 +1,677 @@
+// The grid view base: the cell-editing protocol (when editing starts, what
+// the editor shows, validation, refusal and leaving a refused cell), the
+// conversion of typed text by the unit of its field, the completion of an
+// accepted value, the undo steps, record selection and the status prompt.
+#include <algorithm>
+#include <cmath>
+
+#include "document/ColoredCellList.h"
+#include "document/DocumentHost.h"
+#include "document/DruxDoc.h"
+#include "document/DruxRegistry.h"
+#include "document/GridDataItemList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "foundation/CStr.h"
+#include "foundation/MyUtil.h"
+#include "foundation/UnitContext.h"
+#include "foundation/UnitConverter.h"
+#include "foundation/UnitFormat.h"
+#include "grid/CellText.h"
+#include "grid/GridBaseView.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+namespace gridbaseedit {
+
+constexpr uint32_t kWhite = 0x00FFFFFFu;
+constexpr uint32_t kPaleYellow = 0x00C0FFFFu;  // RGB(255, 255, 192)
+constexpr int kInvalidNodeState = 5;
+constexpr int kYesBitmap = 273;
+constexpr int kNoBitmap = 274;
+constexpr int kForHelpPrompt = 57345;
+
+std::string Bitmap(int id) { return FormatC("%s%d%s", "#BMP(", id, ")"); }
+
+std::string FloatText(float v) { return FormatC("%.9g", static_cast<double>(v)); }
+
+}  // namespace gridbaseedit
+
+// ---------------------------------------------------------------- current cell
+
+bool CGridBaseView::SetCurrentCell(int row, int col, unsigned flags) {
+    int curRow = 0, curCol = 0;
+    if (m_bEditing && CGridCore::GetCurrentCell(curRow, curCol) && GetCellUnit(curRow, curCol) == 654 &&
+        IsModified()) {
+        const std::string text = GetControlText();
+        if (!text.empty() && text[0] != '\'') SetEditorText("'" + text);
+    }
+    if (!CGridCore::SetCurrentCell(row, col, flags)) return false;
+    int r = 0, c = 0;
+    if (CGridCore::GetCurrentCell(r, c)) ShowCellPrompt(r, c);
+    return true;
+}
+
+bool CGridBaseView::MoveCurrentCellEx(GridMove direction, int count) {
+    const bool result = CGridCore::MoveCurrentCellEx(direction, count);
+    int row = 0, col = 0;
+    if (CGridCore::GetCurrentCell(row, col) && !GetSelectedRanges().empty() && !IsCellInSelection(row, col))
+        ClearSelection();
+    return result;
+}
+
+bool CGridBaseView::CanSelectCurrentCell(bool select, int row, int col, int oldRow, int oldCol) {
+    if (!select && HasInvalidCell() && oldRow == m_nInvalidRow && oldCol == m_nInvalidCol)
+        return OnValidateCell(m_nInvalidRow, m_nInvalidCol);
+    return CGridCore::CanSelectCurrentCell(select, row, col, oldRow, oldCol);
+}
+
+// ---------------------------------------------------------------- editing
+
+bool CGridBaseView::OnStartEditing(int row, int col) {
+    const GridStyle style = GetStyleRowCol(row, col);
+    if (style.GetControl() == kGridEditControl && (row != m_nEditRequestRow || col != m_nEditRequestCol))
+        return false;
+    const int unit = GetCellUnit(row, col);
+    if (!style.IsEnabled()) return false;
+    if (style.IsReadOnly() && unit != 656) return false;
+    if (row == 0 && col == 0) return true;
+    m_bEditing = true;
+    if (CUnitFormat::IsNumericUnit(unit)) {
+        CellValueRef ref;
+        if (IsLinkedViewReady() && GetValuePointer(ref, row, col))
+            if (float* p = ref.AsFloat()) {
+                std::string text;
+                if (UnitConverter::FormatValue(*p, unit, text, false, true, -1, true)) editText_ = text;
+            }
+        return true;
+    }
+    if (unit == 790) {
+        editText_ = GetLocationCellText(row, col);
+        return true;
+    }
+    if (unit == 654) {
+        CellValueRef ref;
+        if (IsLinkedViewReady() && GetValuePointer(ref, row, col))
+            if (CStr* p = ref.AsText()) editText_ = p->c_str();
+        return true;
+    }
+    return CGridCore::OnStartEditing(row, col);
+}
+
+bool CGridBaseView::OnValidateCell(int row, int col) {
+    if (m_bRefreshing) return true;
+    const bool pending = std::find(m_pendingCells.begin(), m_pendingCells.end(), std::make_pair(row, col)) !=
+                         m_pendingCells.end();
+    if (!m_bMultiEntry && pending) return true;
+    const bool noUndo = (!m_pendingCells.empty() && !m_bMultiEntry) ? true : m_bMultiEntry;
+    const bool result = ApplyCellText(row, col, noUndo, false);
+    if (!m_bMultiEntry) ApplyPendingCells();
+    return result;
+}
+
+bool CGridBaseView::OnEndEditing(int row, int col) {
+    m_nEditRequestRow = m_nEditRequestCol = -1;
+    if (m_bEditing) {
+        const int control = GetStyleRowCol(row, col).GetControl();
+        if (control == kGridDropDownControl) {
+            m_bEditing = false;
+        } else {
+            if (control == kGridEditControl) ShowCellPrompt(row, col);
+            m_bEditing = false;
+            // Multi-cell entries refresh the other views once, at their end.
+            if (!m_bMultiEntry)
+                if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+        }
+    }
+    return CGridCore::OnEndEditing(row, col);
+}
+
+bool CGridBaseView::OnCancelEditing(int row, int col) {
+    if (!HasInvalidCell()) m_bEditing = false;
+    return CGridCore::OnCancelEditing(row, col);
+}
+
+void CGridBaseView::OnCanceledEditing(int row, int col) {
+    if (row == m_nInvalidRow && col == m_nInvalidCol) {
+        FillGrid();
+        if (ClearInvalidMark(row, col)) m_nInvalidRow = m_nInvalidCol = -1;
+    }
+    if (!HasInvalidCell()) {
+        m_bEditing = false;
+        if (GetStyleRowCol(row, col).GetControl() == kGridEditControl) ShowCellPrompt(row, col);
+    }
+    CGridCore::OnCanceledEditing(row, col);
+}
+
+bool CGridBaseView::CommitCurrentCell() {
+    if (!HasCurrentCell()) return true;
+    return TransferCurrentCell(true);
+}
+
+// ---------------------------------------------------------------- completion of an accepted value
+
+bool CGridBaseView::StoreCellValue(int row, int col, bool flag) {
+    if (!IsLinkedViewReady()) return false;
+    CGridDataItem* item = GetDataItem();
+    CGridDataItemList* list = GetItemList();
+    if (!item || !list) return false;
+    const int dock = TheGridHost().GetDockViewId();
+    if (dock >= 0) list->SetNeedsUpdate(dock);
+
+    const int unit = GetCellUnit(row, col);
+    auto read = [&](float& f, std::string& t, short& s) {
+        CellValueRef ref;
+        if (!GetValuePointer(ref, row, col)) return;
+        if (float* p = ref.AsFloat()) f = *p;
+        if (CStr* p = ref.AsText()) t = p->c_str();
+        if (short* p = ref.AsShort()) s = *p;
+    };
+    float f0 = 0, f1 = 0;
+    std::string t0, t1;
+    short s0 = 0, s1 = 0;
+    read(f0, t0, s0);
+    item->OnCellValueChanged(col - GetHeaderColCount(), row - GetHeaderRowCount(), flag ? 1 : 0, m_nGridId,
+                             GetLinkedItemIndex(true, false), this);
+    read(f1, t1, s1);
+    bool changed;
+    if (CUnitFormat::IsNumericUnit(unit)) changed = f0 != f1;
+    else if (unit == 654) changed = t0 != t1;
+    else changed = s0 != s1;
+
+    if (IsMarkedCellColor(GetCellHighlight(m_nGridId, row, col)))
+        SetCellHighlight(m_nGridId, row, col, row, col, gridbaseedit::kWhite, 0);
+    m_bRefreshing = true;
+    RebuildGrid(false, true);
+    m_bRefreshing = false;
+    if (m_bSetModifiedOnEdit && m_pDoc) m_pDoc->SetModifiedFlag(true);
+    if (!ClearInvalidMark(row, col) && !m_bMultiEntry) {
+        if (!list->NeedsUpdate(m_nGridId)) ResizeToContents();
+        list->UpdateViews(nullptr);
+    }
+    return changed;
+}
+
+// ---------------------------------------------------------------- marks
+
+uint32_t CGridBaseView::GetCellHighlight(int gridId, int row, int col) const {
+    if (!DocWindow().FindView(gridId, GetDocTemplateId(), -1)) return 0;
+    CGridDataItemList* list = GetItemList();
+    if (!list) return 0;
+    return list->GetHighlightColour(gridId, row - GetHeaderRowCount(), col - GetHeaderColCount(),
+                                    GetLinkedItemIndex(true, false), GetDialogBarValue());
+}
+
+bool CGridBaseView::SetCellHighlight(int gridId, int row1, int col1, int row2, int col2, uint32_t colour,
+                                     int argument) {
+    DocView* open = DocWindow().FindView(gridId, GetDocTemplateId(), -1);
+    CGridDataItemList* list = GetItemList();
+    if (!open || !list) return false;
+    const int hr = open->GetHeaderRowCount(), hc = open->GetHeaderColCount();
+    list->HighlightCells(gridId, row1 - hr, col1 - hc, row2 - hr, col2 - hc, colour, argument,
+                         GetLinkedItemIndex(true, false), GetDialogBarValue(), true);
+    return true;
+}
+
+bool CGridBaseView::ClearInvalidMark(int row, int col) {
+    if (row < GetHeaderRowCount() || col < GetHeaderColCount()) return false;
+    if (GetCellHighlight(m_nGridId, row, col) != kColourRed) return false;
+    SetCellHighlight(m_nGridId, row, col, row, col, gridbaseedit::kWhite, 0);
+    const int primary = CDruxRegistry::GetPrimaryId(GetDocTemplateId(), m_nGridId);
+    TheGridHost().RefreshTreeItemState(primary < 0 ? m_nGridId : primary);
+    if (CGridDataItemList* list = GetItemList()) {
+        list->SetNeedsUpdate(m_nGridId);
+        list->UpdateViews(nullptr);
+    }
+    if (IsGridCtrlParentView()) SelectRecord(row);
+    return true;
+}
+
+void CGridBaseView::MarkCellInvalid(int row, int col) {
+    const int primary = CDruxRegistry::GetPrimaryId(GetDocTemplateId(), m_nGridId);
+    TheGridHost().SetTreeNodeState(primary < 0 ? m_nGridId : primary, gridbaseedit::kInvalidNodeState);
+    if (CGridDataItemList* list = GetItemList()) {
+        const int hr = GetHeaderRowCount(), hc = GetHeaderColCount();
+        const int linked = GetLinkedItemIndex(true, false), bar = GetDialogBarValue();
+        list->HighlightCells(m_nGridId, row - hr, col - hc, row - hr, col - hc, kColourRed, 0, linked, bar, true);
+        list->ApplyHighlights(m_nGridId, linked, bar);
+    }
+    m_nInvalidRow = row;
+    m_nInvalidCol = col;
+    if (!IsCurrentCell(row, col)) CGridCore::SetCurrentCell(row, col, 0);
+    if (IsCurrentCell(row, col)) {
+        if (!IsActiveCurrentCell()) ActivateEditor();
+        SetModified(true);
+        m_bEditing = true;
+        NotifyEditor();
+    }
+    Window().Invalidate();
+}
+
+// ---------------------------------------------------------------- text conversion
+
+std::string CGridBaseView::GetCellText(int row, int col) const {
+    std::string text;
+    if (IsCurrentCell(row, col) && m_bEditing && IsActiveCurrentCell()) text = GetControlText();
+    else text = GetValueRowCol(row, col);
+    CMyUtil::TrimSpaces(text);
+    return text;
+}
+
+bool CGridBaseView::ApplyCellText(int row, int col, bool noUndo, bool force) {
+    const GridStyle style = GetStyleRowCol(row, col);
+    const int unit = GetCellUnit(row, col);
+    if (!force && (!style.IsEnabled() || (style.IsReadOnly() && unit != 656))) return true;
+    bool ok;
+    if (CUnitFormat::IsNumericUnit(unit)) {
+        ok = ApplyNumberText(row, col, unit, noUndo);
+    } else if (unit == 650 || unit == 734 || unit == 735) {
+        ok = ApplyChoiceText(row, col, noUndo);
+    } else if (unit == 654) {
+        ok = ApplyPlainText(row, col, noUndo);
+    } else if (unit == 656) {
+        ok = ApplyYesNoText(row, col, noUndo);
+    } else if (unit == 790) {
+        ok = ApplyLocationText(row, col, noUndo);
+    } else {
+        MarkCellInvalid(row, col);
+        return false;
+    }
+    if (ok) {
+        ClearInvalidMark(row, col);
+        m_nInvalidRow = m_nInvalidCol = -1;
+        return true;
+    }
+    MarkCellInvalid(row, col);
+    return false;
+}
+
+bool CGridBaseView::StoreFloat(int row, int col, float value, bool noUndo, bool* changed) {
+    CGridDataItem* item = GetDataItem();
+    CellValueRef ref;
+    if (!item || !GetValuePointer(ref, row, col) || !ref.AsFloat()) return true;
+    float* p = ref.AsFloat();
+    if (*p == value) {
+        ClearInvalidMark(row, col);
+        return true;
+    }
+    const float old = *p;
+    item->SetOldValue(old);
+    *p = value;
+    if (item->IsCellValueValid(col - GetHeaderColCount(), row - GetHeaderRowCount(), m_nGridId,
+                               GetLinkedItemIndex(true, false), this)) {
+        const bool c = StoreCellValue(row, col, noUndo);
+        if (changed) *changed = c;
+        if (!noUndo) AddCellUndo(row, col);
+        return true;
+    }
+    *p = old;
+    MarkCellInvalid(row, col);
+    return false;
+}
+
+bool CGridBaseView::StoreShort(int row, int col, short value, bool noUndo, bool* changed) {
+    CGridDataItem* item = GetDataItem();
+    CellValueRef ref;
+    if (!item || !GetValuePointer(ref, row, col) || !ref.AsShort()) return true;
+    short* p = ref.AsShort();
+    if (*p == value) {
+        ClearInvalidMark(row, col);
+        return true;
+    }
+    const short old = *p;
+    item->SetOldIndex(old);
+    *p = value;
+    if (item->IsCellValueValid(col - GetHeaderColCount(), row - GetHeaderRowCount(), m_nGridId,
+                               GetLinkedItemIndex(true, false), this)) {
+        const bool c = StoreCellValue(row, col, noUndo);
+        if (changed) *changed = c;
+        if (!noUndo) AddCellUndo(row, col);
+        return true;
+    }
+    *p = old;
+    MarkCellInvalid(row, col);
+    return false;
+}
+
+bool CGridBaseView::ApplyNumberText(int row, int col, int unit, bool noUndo) {
+    if (!IsLinkedViewReady()) return false;
+    std::string text = GetCellText(row, col);
+    StripLeadingApostrophe(text);
+    const std::string typed = text;
+    const CellErrorCallback onError = [this](int r, int c) { MarkCellInvalid(r, c); };
+    if (!PrepareNumberText(text, unit, row, col, onError)) return false;
+    double result = 0;
+    if (!EvaluateExpression(text, result)) return false;
+    float value = 0.0f;
+    if (CMyUtil::ParseFloat(FormatC("%.9g", result), &value) == 0) return false;
+    float rounded = 0.0f;
+    if (!RoundCellNumber(row, col, value, rounded, 4, onError, 0)) return false;
+    float base = rounded;
+    if (!UnitConverter::ToBase(unit, rounded, base)) base = rounded;
+
+    const GridStyle style = GetStyleRowCol(row, col);
+    const uint32_t interior = style.interior.value_or(gridbaseedit::kWhite);
+    const uint32_t textColour = style.textColour.value_or(0);
+    const bool before = LockUpdate(true);
+    const bool lockBefore = IsLockReadOnly();
+    SetLockReadOnly(false);
+    GridStyle write;
+    write.value = gridbaseedit::FloatText(base);
+    write.textColour = interior;
+    SetStyleRange(GridRange::Cells(row, col, row, col), write);
+    SetLockReadOnly(lockBefore);
+
+    bool changed = false;
+    const bool stored = StoreNumberFromCell(row, col, noUndo, changed);
+    GridStyle shown;
+    if (stored && !changed) {
+        std::string text2;
+        if (unit == 691 || unit == 692) {
+            UnitConverter::ConvertToImperialText(unit, rounded, unit, text2, Units().GetPrecision(unit),
+                                                 Units().GetFeetInchSeparator());
+        } else {
+            UnitConverter::FormatValue(base, unit, text2, false, true, -1, true);
+            text2 = "'" + text2;
+        }
+        shown.value = text2;
+    } else if (!stored) {
+        shown.value = typed;
+    }
+    shown.textColour = textColour;
+    SetLockReadOnly(false);
+    SetStyleRange(GridRange::Cells(row, col, row, col), shown);
+    SetLockReadOnly(lockBefore);
+    LockUpdate(before);
+    if (!before) Redraw();
+    return stored;
+}
+
+bool CGridBaseView::StoreNumberFromCell(int row, int col, bool noUndo, bool& changed) {
+    const std::string text = GetCellText(row, col);
+    float value = 0.0f;
+    if (CMyUtil::ParseFloat(text, &value) != 1) return false;
+    float rounded = 0.0f;
+    if (!RoundCellNumber(row, col, value, rounded, 4, [this](int r, int c) { MarkCellInvalid(r, c); }, 0))
+        return false;
+    CellValueRef ref;
+    if (!GetValuePointer(ref, row, col) || !ref.AsFloat()) return true;
+    const bool lockBefore = IsLockReadOnly();
+    SetLockReadOnly(false);
+    SetValueRange(GridRange::Cells(row, col, row, col), gridbaseedit::FloatText(rounded));
+    SetLockReadOnly(lockBefore);
+    return StoreFloat(row, col, rounded, noUndo, &changed);
+}
+
+bool CGridBaseView::ApplyChoiceText(int row, int col, bool noUndo) {
+    if (!IsLinkedViewReady()) return false;
+    const std::string text = GetCellText(row, col);
+    short value = 0;
+    if (CMyUtil::ParseShort(text, &value) != 1) return false;
+    CellValueRef ref;
+    if (!GetValuePointer(ref, row, col) || !ref.AsShort()) {
+        MarkCellInvalid(row, col);
+        return false;
+    }
+    const bool lockBefore = IsLockReadOnly();
+    SetLockReadOnly(false);
+    SetValueRange(GridRange::Cells(row, col, row, col), FormatC("%d", value));
+    SetLockReadOnly(lockBefore);
+    return StoreShort(row, col, value, noUndo);
+}
+
+bool CGridBaseView::ApplyPlainText(int row, int col, bool noUndo) {
+    if (!IsLinkedViewReady()) return false;
+    std::string text = GetCellText(row, col);
+    StripLeadingApostrophe(text);
+    CGridDataItem* item = GetDataItem();
+    CellValueRef ref;
+    if (!item || !GetValuePointer(ref, row, col) || !ref.AsText()) return true;
+    CStr* p = ref.AsText();
+    if (text == p->c_str()) {
+        ClearInvalidMark(row, col);
+        return true;
+    }
+    const CStr old = *p;
+    item->oldText = old;
+    *p = text.c_str();
+    if (item->IsCellValueValid(col - GetHeaderColCount(), row - GetHeaderRowCount(), m_nGridId,
+                               GetLinkedItemIndex(true, false), this)) {
+        StoreCellValue(row, col, noUndo);
+        if (!noUndo) AddCellUndo(row, col);
+        return true;
+    }
+    *p = old;
+    MarkCellInvalid(row, col);
+    return false;
+}
+
+bool CGridBaseView::ApplyYesNoText(int row, int col, bool noUndo) {
+    if (!IsLinkedViewReady()) return false;
+    const std::string text = GetCellText(row, col);
+    short mark;
+    if (text == gridbaseedit::Bitmap(gridbaseedit::kYesBitmap)) mark = 'Y';
+    else if (text == gridbaseedit::Bitmap(gridbaseedit::kNoBitmap)) mark = 'N';
+    else return false;
+    return StoreShort(row, col, mark, noUndo);
+}
+
+bool CGridBaseView::ApplyLocationText(int row, int col, bool noUndo) {
+    if (!IsLinkedViewReady()) return false;
+    CGridDataItem* item = GetDataItem();
+    if (!item) return false;
+    const int compRow = m_bRecordPerRow ? row : row + 1;
+    const int compCol = m_bRecordPerRow ? col + 1 : col;
+    const int distanceUnit = GetCellUnit(compRow, compCol);
+    int index = 0, parts = 0;
+    float distance = 0.0f;
+    if (!ParseColumnLocation(GetItemList(), GetCellText(row, col), distanceUnit, index, distance, parts))
+        return false;
+    CellValueRef indexRef, distanceRef;
+    if (!GetValuePointer(indexRef, row, col) || !indexRef.AsShort() || !GetValuePointer(distanceRef, compRow, compCol) ||
+        !distanceRef.AsFloat())
+        return true;
+    short* pIndex = indexRef.AsShort();
+    float* pDistance = distanceRef.AsFloat();
+    if (parts == 1) distance = *pDistance;
+    if (index == *pIndex && distance == *pDistance) {
+        ClearInvalidMark(row, col);
+        ClearInvalidMark(compRow, compCol);
+        FillGrid();
+        return true;
+    }
+    const short oldIndex = *pIndex;
+    const float oldDistance = *pDistance;
+    item->SetOldValues(oldDistance, oldIndex);
+    *pIndex = static_cast<short>(index);
+    *pDistance = distance;
+    const int checkRow = parts == 2 ? compRow : row, checkCol = parts == 2 ? compCol : col;
+    if (!item->IsCellValueValid(checkCol - GetHeaderColCount(), checkRow - GetHeaderRowCount(), m_nGridId,
+                                GetLinkedItemIndex(true, false), this)) {
+        *pIndex = oldIndex;
+        *pDistance = oldDistance;
+        MarkCellInvalid(row, col);
+        return false;
+    }
+    if (parts == 2) {
+        StoreCellValue(compRow, compCol, noUndo);
+        const uint32_t c = GetCellHighlight(m_nGridId, row, col);
+        if (IsMarkedCellColor(c) || c == kColourRed) SetCellHighlight(m_nGridId, row, col, row, col, gridbaseedit::kWhite, 0);
+    } else {
+        StoreCellValue(row, col, noUndo);
+    }
+    if (!noUndo) AddCellUndo(row, col);
+    return true;
+}
+
+bool CGridBaseView::SetCellNumber(int row, int col, float value) {
+    const bool lockBefore = IsLockReadOnly();
+    SetLockReadOnly(false);
+    SetValueRange(GridRange::Cells(row, col, row, col), gridbaseedit::FloatText(value));
+    SetLockReadOnly(lockBefore);
+    return StoreFloat(row, col, value, false);
+}
+
+bool CGridBaseView::SetCellChoice(int row, int col, short value) {
+    const bool lockBefore = IsLockReadOnly();
+    SetLockReadOnly(false);
+    SetValueRange(GridRange::Cells(row, col, row, col), FormatC("%d", value));
+    SetLockReadOnly(lockBefore);
+    return StoreShort(row, col, value, false);
+}
+
+std::string CGridBaseView::GetLocationCellText(int row, int col) const {
+    const int compRow = m_bRecordPerRow ? row : row + 1;
+    const int compCol = m_bRecordPerRow ? col + 1 : col;
+    CellValueRef indexRef, distanceRef;
+    if (!GetValuePointer(indexRef, row, col) || !indexRef.AsShort() || !GetValuePointer(distanceRef, compRow, compCol) ||
+        !distanceRef.AsFloat())
+        return GetValueRowCol(row, col);
+    std::string distance;
+    UnitConverter::FormatValue(*distanceRef.AsFloat(), GetCellUnit(compRow, compCol), distance, false, true, -1, true);
+    return FormatC("%s ; %s", GetColumnGridReference(GetItemList(), *indexRef.AsShort()).c_str(), distance.c_str());
+}
+
+// ---------------------------------------------------------------- undo
+
+std::string CGridBaseView::GetFieldHeaderText(int row, int col) const {
+    const int index = m_bRecordPerRow ? col : row;
+    const int hRow = m_bRecordPerRow ? 0 : index, hCol = m_bRecordPerRow ? index : 0;
+    CGridDataItem* item = GetDataItem();
+    const GridStyle header = GetStyleRowCol(hRow, hCol);
+    if (item && item->HasGridBitmap(m_nGridId)) return header.GetAttribute(kAttrToolTip);
+    return header.GetValue();
+}
+
+bool CGridBaseView::AddCellUndo(int row, int col) {
+    if (m_bMultiEntry) return false;
+    TheGridHost().AddUndo(GetGridTitle() + ":" + GetFieldHeaderText(row, col), m_pDoc);
+    return true;
+}
+
+void CGridBaseView::RecordUndo(int actionId, bool useTipText, const std::string& extraText) {
+    if (m_bMultiEntry) return;
+    const std::string action = useTipText ? CMyUtil::LoadTipText(actionId) : LoadStr(actionId);
+    std::string label = GetGridTitle() + ":";
+    if (!extraText.empty()) label += extraText + ":";
+    label += action;
+    TheGridHost().AddUndo(label, m_pDoc);
+}
+
+bool CGridBaseView::IsGeometryGrid(int gridId) const {
+    const int g = gridId < 0 ? m_nGridId : gridId;
+    return (g >= 1 && g <= 8) || (g >= 92 && g <= 95);
+}
+
+bool CGridBaseView::IsPrestressGrid(int gridId) const {
+    const int g = gridId < 0 ? m_nGridId : gridId;
+    return g == 16 || g == 110 || g == 111 || g == 112;
+}
+
+bool CGridBaseView::IsUserReinforcementGrid(int gridId) const {
+    return (gridId < 0 ? m_nGridId : gridId) == 611;
+}
+
+void CGridBaseView::ApplyFrameChanges() {
+    if (GetDocTemplateId() != 229) return;
+    auto* sets = dynamic_cast<FrameDataSets*>(GetItemList());
+    if (!sets) return;
+    // The tendon recalculation of the prestress grids and the user-defined
+    // zones of grid 611 come with the prestress and reinforcement data sets.
+    if (IsGeometryGrid()) sets->ApplyGeometryChanges();
+}
+
+// ---------------------------------------------------------------- record selection and prompts
+
+void CGridBaseView::SetSelectionTarget(int index, bool isRecordIndex, bool alsoCurrent) {
+    const int target = isRecordIndex ? index + (m_bRecordPerRow ? GetHeaderRowCount() : GetHeaderColCount()) : index;
+    m_nSelectedRecord = target;
+    if (alsoCurrent) m_nCurrentRecord = target;
+}
+
+void CGridBaseView::ShowCellPrompt(int row, int col) {
+    if (m_bSkipPrompt) {
+        m_bSkipPrompt = false;
+        return;
+    }
+    GridHost& host = TheGridHost();
+    if (m_nColPromptBase < 0 && m_nRowPromptBase < 0) {
+        host.SetStatusText(LoadStr(gridbaseedit::kForHelpPrompt), 0);
+        return;
+    }
+    if (m_nColPromptBase >= 0) host.SetStatusText(CMyUtil::LoadPromptText(m_nColPromptBase + col), 0);
+    if (m_nRowPromptBase >= 0) host.SetStatusText(CMyUtil::LoadPromptText(m_nRowPromptBase + row), 0);
+}
+
+void CGridBaseView::SelectRecord(int index) {
+    if (!m_bRecordSelection) return;
+    RestoreHighlights(m_nGridId);
+    int curRow = -1, curCol = -1;
+    const bool hasCurrent = CGridCore::GetCurrentCell(curRow, curCol);
+    const int hr = GetHeaderRowCount(), hc = GetHeaderColCount();
+    if (m_bRecordPerRow) {
+        if (index > LastRow() || index < 0) return;
+        int col = hasCurrent ? curCol : hc;
+        if (index != curRow && !HasInvalidCell()) {
+            m_bRecordSelection = false;
+            int r = index;
+            SetCurrentCellOrFirstEditable(r, col);
+            ClearSelection();
+            m_nCurrentRecord = index;
+            m_bRecordSelection = true;
+        }
+        for (int k = hc; k < ColTotal(); ++k)
+            if (GetStyleRowCol(index, k).IsEnabled()) {
+                GridStyle s;
+                s.interior = gridbaseedit::kPaleYellow;
+                StoreStyleRowCol(index, k, s);
+            }
+    } else {
+        if (index > LastCol() || index < 0) return;
+        for (int r = hr; r < RowTotal(); ++r)
+            if (GetStyleRowCol(r, index).IsEnabled()) {
+                GridStyle s;
+                s.interior = gridbaseedit::kPaleYellow;
+                StoreStyleRowCol(r, index, s);
+            }
+    }
+    Window().Invalidate();
+    m_nPrevSelectedRecord = m_nSelectedRecord;
+    m_nSelectedRecord = index;
+}
+
+void CGridBaseView::GoToLastRow() {
+    const int hr = GetHeaderRowCount(), hc = GetHeaderColCount();
+    if (m_nRowCount <= hr) return;
+    int row = 0, col = 0;
+    if (!CGridCore::GetCurrentCell(row, col)) col = hc;
+    SetCurrentCell(LastRow(), col, 10);
+}
+
+bool CGridBaseView::MoveToNextEditableColumn() {
+    const int hr = GetHeaderRowCount(), hc = GetHeaderColCount();
+    int row = hr, col = hc;
+    CGridCore::GetCurrentCell(row, col);
+    const int n = m_nColCount - hc;
+    const int offset = col - hc;
+    for (int a = 1; a < n - 1; ++a) {
+        const int k = hc + ((offset + a) % n + n) % n;
+        if (IsColHidden(k)) continue;
+        for (int r = hr; r < RowTotal(); ++r) {
+            const GridStyle s = GetStyleRowCol(r, k);
+            if (!s.IsEnabled() || s.IsReadOnly()) continue;
+            SetCurrentCell(r, k, 10);
+            if (IsGridParentView()) {
+                m_nCurrentRecord = -1;
+                int e = k;
+                for (int guard = 0; guard < n && GetCellUnit(r, e) == 656; ++guard) {
+                    e = e + 1 >= ColTotal() ? hc : e + 1;
+                    if (e == k) break;
+                }
+                OnCellMoved(r, e);
+                SetCurrentCell(r, k, 10);
+            }
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,866 @@
+#include "grid/qt/GridWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "document/DocTemplate.h"
+#include "document/DruxRegistry.h"
+#include "foundation/MyUtil.h"
+#include "graphics/FontProvider.h"
+#include "grid/DropDownList.h"
+#include "grid/qt/GridPictures.h"
+#include "ui/qt/ChildFrames.h"
+
+namespace gridwidget {
+
+std::function<QAction*(QMenu&)>& MenuHook() {
+    static std::function<QAction*(QMenu&)> hook;
+    return hook;
+}
+
+QColor Colour(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int VirtualKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Space: return kKeySpace;
+    case Qt::Key_End: return kKeyEnd;
+    case Qt::Key_Home: return kKeyHome;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Menu: return kKeyApps;
+    case Qt::Key_F2: return kKeyF2;
+    default: return 0;
+    }
+}
+
+unsigned KeyFlags(Qt::KeyboardModifiers m) {
+    unsigned f = 0;
+    if (m & Qt::ControlModifier) f |= kKeyCtrl;
+    if (m & Qt::ShiftModifier) f |= kKeyShift;
+    return f;
+}
+
+QFont MakeFont(const LogFont& lf) {
+    QFont f(QString::fromStdString(lf.faceName));
+    f.setPixelSize(std::max(std::abs(lf.height), 6));
+    if (lf.weight >= 600) f.setBold(true);
+    f.setItalic(lf.italic != 0);
+    f.setUnderline(lf.underline != 0);
+    return f;
+}
+
+int Alignment(int h, int v) {
+    int a = h == kAlignLeft ? Qt::AlignLeft : h == kAlignCentre ? Qt::AlignHCenter : Qt::AlignRight;
+    a |= v == kAlignTop ? Qt::AlignTop : v == kAlignMiddle ? Qt::AlignVCenter : Qt::AlignBottom;
+    return a;
+}
+
+constexpr int kDropDownButton = 14;
+
+// Whether a document is still open (windows may outlive a document that
+// was deleted while they close).
+bool IsDocumentOpen(CDruxDoc* doc) {
+    if (!doc) return false;
+    std::vector<CDruxDocTemplate*> templates;
+    CDruxRegistry::GetDocTemplates(templates);
+    for (CDruxDocTemplate* t : templates)
+        for (CDruxDoc* d : t->GetDocuments())
+            if (d == doc) return true;
+    return false;
+}
+
+}  // namespace gridwidget
+
+// ---------------------------------------------------------------- model
+
+int GridTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    CGridBaseView& v = owner_->View();
+    return std::max(v.RowTotal() - v.GetHeaderRowCount(), 0);
+}
+
+int GridTableModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    CGridBaseView& v = owner_->View();
+    return std::max(v.ColTotal() - v.GetHeaderColCount(), 0);
+}
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
+    CGridBaseView& v = owner_->View();
+    const GridCellPaint p = v.DescribeCell(index.row() + v.GetHeaderRowCount(), index.column() + v.GetHeaderColCount(), false);
+    return QString::fromStdString(p.text);
+}
+
+Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable : Qt::NoItemFlags;
+}
+
+void GridTableModel::ContentChanged() {
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+// ---------------------------------------------------------------- delegate
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    CGridBaseView& v = owner_->View();
+    owner_->PaintCell(*painter, option.rect, index.row() + v.GetHeaderRowCount(), index.column() + v.GetHeaderColCount());
+}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName("GridEditor");
+    e->setFrame(false);
+    e->setFont(owner_->CellFont());
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    e->installEventFilter(owner_);
+    QObject::connect(e, &QLineEdit::textEdited, owner_, [this, e](const QString& t) {
+        owner_->View().SetEditorText(t.toStdString(), e->cursorPosition(), e->cursorPosition());
+    });
+    owner_->editor_ = e;
+    return e;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex&) const {
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+        const QString text = QString::fromStdString(owner_->View().GetControlText());
+        if (e->text() != text) e->setText(text);
+    }
+}
+
+void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const {
+    editor->setGeometry(option.rect.adjusted(1, 1, -1, -1));
+}
+
+// ---------------------------------------------------------------- header views
+
+GridHeaderView::GridHeaderView(Qt::Orientation orientation, CGridViewWidget* owner)
+    : QHeaderView(orientation), owner_(owner) {
+    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(0);
+    setMouseTracking(true);
+}
+
+bool GridHeaderView::CellAt(const QPoint& pos, int& row, int& col) const {
+    CGridBaseView& v = owner_->View();
+    const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
+    const int logical = logicalIndexAt(orientation() == Qt::Horizontal ? pos.x() : pos.y());
+    if (logical < 0) return false;
+    if (orientation() == Qt::Horizontal) {
+        col = hc + logical;
+        int y = 0;
+        for (int r = 0; r < hr; ++r) {
+            if (v.IsRowHidden(r)) continue;
+            const int h = v.GetRowHeight(r);
+            if (pos.y() >= y && pos.y() < y + h) {
+                row = r;
+                return true;
+            }
+            y += h;
+        }
+        return false;
+    }
+    row = hr + logical;
+    int x = 0;
+    for (int c = 0; c < hc; ++c) {
+        if (v.IsColHidden(c)) continue;
+        const int w = v.GetColWidth(c);
+        if (pos.x() >= x && pos.x() < x + w) {
+            col = c;
+            return true;
+        }
+        x += w;
+    }
+    return false;
+}
+
+void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    CGridBaseView& v = owner_->View();
+    const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
+    if (orientation() == Qt::Horizontal) {
+        int y = rect.top();
+        for (int r = 0; r < hr && r < v.RowTotal(); ++r) {
+            if (v.IsRowHidden(r)) continue;
+            const QRect cell(rect.left(), y, rect.width(), v.GetRowHeight(r));
+            owner_->PaintCell(*painter, cell, r, hc + logicalIndex);
+            y += v.GetRowHeight(r);
+        }
+    } else {
+        int x = rect.left();
+        for (int c = 0; c < hc && c < v.ColTotal(); ++c) {
+            if (v.IsColHidden(c)) continue;
+            const QRect cell(x, rect.top(), v.GetColWidth(c), rect.height());
+            owner_->PaintCell(*painter, cell, hr + logicalIndex, c);
+            x += v.GetColWidth(c);
+        }
+    }
+}
+
+void GridHeaderView::mousePressEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    if (CellAt(e->pos(), row, col))
+        owner_->MouseEvent(QEvent::MouseButtonPress, e->button(), e->modifiers(), row, col, e->pos(), QRect());
+}
+
+void GridHeaderView::mouseMoveEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    if (CellAt(e->pos(), row, col))
+        owner_->MouseEvent(QEvent::MouseMove, Qt::NoButton, e->modifiers(), row, col, e->pos(), QRect());
+}
+
+void GridHeaderView::mouseReleaseEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    if (CellAt(e->pos(), row, col))
+        owner_->MouseEvent(QEvent::MouseButtonRelease, e->button(), e->modifiers(), row, col, e->pos(), QRect());
+}
+
+void GridHeaderView::mouseDoubleClickEvent(QMouseEvent* e) {
+    int row = 0, col = 0;
+    if (CellAt(e->pos(), row, col))
+        owner_->MouseEvent(QEvent::MouseButtonDblClick, e->button(), e->modifiers(), row, col, e->pos(), QRect());
+}
+
+// ---------------------------------------------------------------- table
+
+GridTableView::GridTableView(CGridViewWidget* owner) : QTableView(owner), owner_(owner) {
+    setObjectName("GridTable");
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    viewport()->setMouseTracking(true);
+}
+
+void GridTableView::keyPressEvent(QKeyEvent* e) { owner_->KeyEvent(e, true); }
+
+void GridTableView::keyReleaseEvent(QKeyEvent* e) { owner_->KeyEvent(e, false); }
+
+bool GridTableView::viewportEvent(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QModelIndex index = indexAt(m->pos());
+        if (!index.isValid()) return true;
+        CGridBaseView& v = owner_->View();
+        owner_->MouseEvent(e->type(), m->button(), m->modifiers(), index.row() + v.GetHeaderRowCount(),
+                           index.column() + v.GetHeaderColCount(), m->pos(), visualRect(index));
+        if (e->type() == QEvent::MouseButtonPress) setFocus();
+        return true;
+    }
+    default: return QTableView::viewportEvent(e);
+    }
+}
+
+void GridTableView::scrollContentsBy(int dx, int dy) { QTableView::scrollContentsBy(dx, dy); }
+
+// ---------------------------------------------------------------- the widget
+
+void CGridViewWidget::SetMenuHook(std::function<QAction*(QMenu&)> hook) { gridwidget::MenuHook() = std::move(hook); }
+
+CGridViewWidget::CGridViewWidget(CDruxDoc* doc, int viewId, const std::string& className,
+                                 std::unique_ptr<CGridBaseView> view, QWidget* parent)
+    : CViewWidget(doc, viewId, className, parent), view_(std::move(view)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    table_ = new GridTableView(this);
+    model_ = new GridTableModel(this);
+    delegate_ = new GridCellDelegate(this);
+    delegate_->setParent(this);
+    colHeader_ = new GridHeaderView(Qt::Horizontal, this);
+    rowHeader_ = new GridHeaderView(Qt::Vertical, this);
+    table_->setModel(model_);
+    table_->setItemDelegate(delegate_);
+    table_->setHorizontalHeader(colHeader_);
+    table_->setVerticalHeader(rowHeader_);
+    table_->installEventFilter(this);
+    layout->addWidget(table_);
+    corner_ = new QWidget(table_);
+    corner_->setObjectName("GridCorner");
+    corner_->installEventFilter(this);
+    corner_->setMouseTracking(true);
+    view_->SetListener(this);
+    view_->SetWindow(this);
+    connect(qApp, &QApplication::focusChanged, this, &CGridViewWidget::OnFocusChanged);
+    InitialUpdate();
+}
+
+CGridViewWidget::~CGridViewWidget() {
+    disconnect(qApp, &QApplication::focusChanged, this, &CGridViewWidget::OnFocusChanged);
+    if (view_) {
+        if (gridwidget::IsDocumentOpen(GetDocument())) view_->OnDestroy();
+        view_->SetListener(nullptr);
+        view_->SetWindow(nullptr);
+    }
+}
+
+std::string CGridViewWidget::GetViewTitle() const { return view_ ? view_->GetGridTitle() : std::string(); }
+
+void CGridViewWidget::InitialUpdate() {
+    if (initialised_) return;
+    initialised_ = true;
+    view_->OnInitialUpdate();
+    view_->FillGrid();
+    ApplyShape();
+}
+
+QFont CGridViewWidget::CellFont() const { return gridwidget::MakeFont(CFontProvider::GetGridCellLogFont()); }
+
+QFont CGridViewWidget::HeaderFont() const { return gridwidget::MakeFont(CFontProvider::GetGridHeaderLogFont()); }
+
+int CGridViewWidget::TextWidth(const std::string& text, bool headerFont) {
+    return QFontMetrics(headerFont ? HeaderFont() : CellFont()).horizontalAdvance(QString::fromStdString(text));
+}
+
+int CGridViewWidget::TextHeight(bool headerFont) {
+    return QFontMetrics(headerFont ? HeaderFont() : CellFont()).boundingRect("A").height();
+}
+
+int CGridViewWidget::WrappedTextHeight(const std::string& text, int width, bool headerFont) {
+    QFontMetrics fm(headerFont ? HeaderFont() : CellFont());
+    return fm.boundingRect(QRect(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap, QString::fromStdString(text))
+        .height();
+}
+
+int CGridViewWidget::DpiX() { return logicalDpiX() > 0 ? logicalDpiX() : 96; }
+
+// ---------------------------------------------------------------- shape and contents
+
+void CGridViewWidget::ApplyShape() {
+    if (applyingShape_ || !table_) return;
+    applyingShape_ = true;
+    CGridBaseView& v = *view_;
+    const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
+    const int rows = std::max(v.RowTotal() - hr, 0), cols = std::max(v.ColTotal() - hc, 0);
+    if (rows != model_->rowCount() || cols != model_->columnCount() || editorIndex_.isValid()) {
+        if (editorIndex_.isValid()) table_->closePersistentEditor(editorIndex_);
+        editorIndex_ = QModelIndex();
+        model_->Reset();
+    }
+    for (int c = 0; c < cols; ++c) {
+        // A column of drop-down cells takes their button too.
+        bool dropDown = false;
+        for (int r = hr; r < v.RowTotal() && !dropDown; ++r) dropDown = v.IsDropDownCell(r, hc + c);
+        colHeader_->resizeSection(c, v.GetColWidth(hc + c) + (dropDown ? gridwidget::kDropDownButton : 0));
+        table_->setColumnHidden(c, v.IsColHidden(hc + c));
+    }
+    for (int r = 0; r < rows; ++r) {
+        rowHeader_->resizeSection(r, v.GetRowHeight(hr + r));
+        table_->setRowHidden(r, v.IsRowHidden(hr + r));
+    }
+    int headerHeight = 0, headerWidth = 0;
+    for (int r = 0; r < hr && r < v.RowTotal(); ++r)
+        if (!v.IsRowHidden(r)) headerHeight += v.GetRowHeight(r);
+    for (int c = 0; c < hc && c < v.ColTotal(); ++c)
+        if (!v.IsColHidden(c)) headerWidth += v.GetColWidth(c);
+    colHeader_->setFixedHeight(headerHeight);
+    rowHeader_->setFixedWidth(headerWidth);
+    table_->clearSpans();
+    for (const GridRange& g : v.GetCoveredRanges())
+        if (g.top >= hr && g.left >= hc) table_->setSpan(g.top - hr, g.left - hc, g.bottom - g.top + 1, g.right - g.left + 1);
+    PlaceCorner();
+    applyingShape_ = false;
+    OnCurrentCellChanged();
+    SyncEditor();
+    table_->viewport()->update();
+    colHeader_->viewport()->update();
+    rowHeader_->viewport()->update();
+    corner_->update();
+}
+
+void CGridViewWidget::PlaceCorner() {
+    const int f = table_->frameWidth();
+    corner_->setGeometry(f, f, rowHeader_->width(), colHeader_->height());
+    corner_->raise();
+}
+
+void CGridViewWidget::OnGridShapeChanged() { ApplyShape(); }
+
+void CGridViewWidget::OnGridContentChanged() {
+    if (!table_) return;
+    table_->viewport()->update();
+    colHeader_->viewport()->update();
+    rowHeader_->viewport()->update();
+    corner_->update();
+}
+
+void CGridViewWidget::Invalidate() { OnGridContentChanged(); }
+
+QModelIndex CGridViewWidget::BodyIndex(int row, int col) const {
+    return model_->index(row - view_->GetHeaderRowCount(), col - view_->GetHeaderColCount());
+}
+
+void CGridViewWidget::OnCurrentCellChanged() {
+    if (applyingShape_ || !table_) return;
+    int row = 0, col = 0;
+    if (!view_->GetCurrentCell(row, col)) return;
+    const QModelIndex index = BodyIndex(row, col);
+    if (index.isValid()) {
+        table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        table_->scrollTo(index);
+    }
+    SyncEditor();
+    OnGridContentChanged();
+}
+
+void CGridViewWidget::OnEditorChanged() { SyncEditor(); }
+
+void CGridViewWidget::SyncEditor() {
+    if (applyingShape_ || !table_) return;
+    int row = 0, col = 0;
+    const bool open = view_->IsActiveCurrentCell() && view_->GetCurrentCell(row, col) &&
+                      view_->GetStyleRowCol(row, col).GetControl() == kGridEditControl;
+    const QModelIndex index = open ? BodyIndex(row, col) : QModelIndex();
+    if (editorIndex_.isValid() && editorIndex_ != index) {
+        const bool hadFocus = editor_ && editor_->hasFocus();
+        table_->closePersistentEditor(editorIndex_);
+        editorIndex_ = QModelIndex();
+        if (hadFocus) table_->setFocus();
+    }
+    if (!index.isValid()) return;
+    if (!editorIndex_.isValid()) {
+        editorIndex_ = index;
+        table_->openPersistentEditor(index);
+    }
+    if (editor_) {
+        const QString text = QString::fromStdString(view_->GetControlText());
+        if (editor_->text() != text) editor_->setText(text);
+        // The editor shows the cell's colour (a refused value stays red).
+        QPalette pal = editor_->palette();
+        pal.setColor(QPalette::Base, gridwidget::Colour(view_->DescribeCell(row, col, false).interior));
+        editor_->setPalette(pal);
+        if (table_->hasFocus() || hasFocus() || (QApplication::focusWidget() == nullptr)) editor_->setFocus();
+    }
+}
+
+// ---------------------------------------------------------------- painting
+
+void CGridViewWidget::PaintCell(QPainter& p, const QRect& rect, int row, int col) const {
+    const GridCellPaint d = view_->DescribeCell(row, col, false);
+    p.save();
+    p.setClipRect(rect);
+    QColor fill = gridwidget::Colour(d.interior);
+    if (d.selected && !d.header) fill = QColor((fill.red() + 51) / 2, (fill.green() + 153) / 2, (fill.blue() + 255) / 2);
+    p.fillRect(rect, fill);
+    switch (d.kind) {
+    case GridCellPaint::kHeaderStrip: {
+        const QPixmap strip = GridPictures::Transparent(d.image);
+        const int index = std::atoi(d.text.c_str());
+        if (!strip.isNull() && (index + 1) * 36 <= strip.width()) {
+            const QRect target(rect.left() + (rect.width() - 36) / 2, rect.top() + (rect.height() - 36) / 2, 36, 36);
+            p.drawPixmap(target, strip, QRect(index * 36, 0, 36, 36));
+        }
+        p.setPen(Qt::white);
+        p.drawLine(rect.left() + 1, rect.bottom(), rect.left() + 1, rect.top() + 1);
+        p.drawLine(rect.left() + 1, rect.top() + 1, rect.right() - 1, rect.top() + 1);
+        p.setPen(Qt::black);
+        p.drawLine(rect.right() - 1, rect.top() + 1, rect.right() - 1, rect.bottom() - 1);
+        p.drawLine(rect.right() - 1, rect.bottom() - 1, rect.left(), rect.bottom() - 1);
+        p.restore();
+        return;
+    }
+    case GridCellPaint::kUnitLabel:
+    case GridCellPaint::kBitmap: {
+        const QPixmap pm = GridPictures::Transparent(d.image);
+        if (!pm.isNull())
+            p.drawPixmap(rect.left() + (rect.width() - pm.width()) / 2, rect.top() + (rect.height() - pm.height()) / 2, pm);
+        break;
+    }
+    case GridCellPaint::kText: {
+        p.setFont(d.header ? HeaderFont() : CellFont());
+        p.setPen(gridwidget::Colour(d.textColour));
+        QRect textRect = rect.adjusted(3, 1, -3, -1);
+        if (d.dropDown) textRect.setRight(CDropDownList::GetCellRight(textRect.right() - gridwidget::kDropDownButton,
+                                                                      d.hAlign == kAlignRight, 4));
+        const QString text = QString::fromStdString(d.text);
+        const int align = d.header && d.vAlign == kAlignBottom && row == 0 ? Qt::AlignCenter | Qt::TextWordWrap
+                                                                          : gridwidget::Alignment(d.hAlign, d.vAlign);
+        p.drawText(textRect, align, text);
+        if (d.dropDown) {
+            const QRect button(rect.right() - gridwidget::kDropDownButton, rect.top() + 1, gridwidget::kDropDownButton - 1,
+                               rect.height() - 2);
+            p.fillRect(button, gridwidget::Colour(kGridButtonFace));
+            p.setPen(Qt::black);
+            const QPoint c = button.center();
+            QPolygon arrow;
+            arrow << QPoint(c.x() - 3, c.y() - 1) << QPoint(c.x() + 3, c.y() - 1) << QPoint(c.x(), c.y() + 2);
+            p.setBrush(Qt::black);
+            p.drawPolygon(arrow);
+        }
+        break;
+    }
+    }
+    p.setPen(QColor(192, 192, 192));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(rect.topRight(), rect.bottomRight());
+    p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (d.current && !(view_->IsActiveCurrentCell() && editorIndex_.isValid())) {
+        QPen pen(Qt::black, 2);
+        p.setPen(pen);
+        p.drawRect(rect.adjusted(1, 1, -2, -2));
+    }
+    p.restore();
+}
+
+// ---------------------------------------------------------------- keys and mouse
+
+void CGridViewWidget::KeyEvent(QKeyEvent* e, bool press) {
+    CGridBaseView& v = *view_;
+    const unsigned flags = gridwidget::KeyFlags(e->modifiers());
+    if (press && (e->modifiers() & Qt::ControlModifier)) {
+        switch (e->key()) {
+        case Qt::Key_C: v.OnCommand(57634); return;
+        case Qt::Key_Insert: v.OnCommand(57634); return;
+        case Qt::Key_X: v.OnCommand(57635); return;
+        case Qt::Key_V: v.OnCommand(57637); return;
+        case Qt::Key_D: v.OnCommand(12781); return;
+        case Qt::Key_R: v.OnCommand(32939); return;
+        case Qt::Key_H: v.OnCommand(33544); return;
+        case Qt::Key_Down: v.OnCommand(33158); return;
+        case Qt::Key_Up: v.OnCommand(33160); return;
+        default: break;
+        }
+    }
+    if (press && e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        if (!v.GetHelpTopic().empty()) {
+            v.OnHelpInfo();
+            return;
+        }
+        e->ignore();
+        return;
+    }
+    int vk = gridwidget::VirtualKey(e->key());
+    unsigned f = flags;
+    if (e->key() == Qt::Key_Backtab) f |= kKeyShift;
+    if (vk) {
+        v.ProcessKeys(press ? kMsgKeyDown : kMsgKeyUp, vk, 1, f);
+        SyncEditor();
+        return;
+    }
+    const QString text = e->text();
+    // While the editor is open the typed keys are its own.
+    if (editor_ && editorIndex_.isValid() && (press || !text.isEmpty())) {
+        QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), e->count());
+        QCoreApplication::sendEvent(editor_, &copy);
+        return;
+    }
+    if (press && !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier)) {
+        v.ProcessKeys(kMsgKeyDown, e->key(), 1, f);
+        int row = 0, col = 0;
+        if (!v.IsActiveCurrentCell() && v.GetCurrentCell(row, col) &&
+            v.GetStyleRowCol(row, col).GetControl() == kGridEditControl)
+            v.StartEditingWithText(text.toStdString());
+        SyncEditor();
+        if (editor_) editor_->end(false);
+        return;
+    }
+    e->ignore();
+}
+
+void CGridViewWidget::MouseEvent(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int row,
+                                 int col, const QPoint& pos, const QRect& cellRect) {
+    CGridBaseView& v = *view_;
+    const unsigned flags = gridwidget::KeyFlags(modifiers);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        if (button == Qt::LeftButton) v.MousePress(row, col, flags);
+        break;
+    case QEvent::MouseMove:
+        if (QApplication::mouseButtons() & Qt::LeftButton) v.MouseDrag(row, col, flags);
+        else v.OnMouseMoveOver(row, col, flags);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (button == Qt::LeftButton) {
+            v.MouseRelease(row, col, flags);
+            if (v.IsCurrentCell(row, col) && v.IsDropDownCell(row, col) && cellRect.isValid() &&
+                pos.x() >= cellRect.right() - gridwidget::kDropDownButton)
+                if (CDropDownList* list = v.GetDropDownList()) list->ShowDropDown();
+        } else if (button == Qt::RightButton) {
+            v.OnRButtonClickedRowCol(row, col, flags);
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (button == Qt::LeftButton) v.MouseDoubleClick(row, col, flags);
+        break;
+    default: break;
+    }
+    SyncEditor();
+}
+
+bool CGridViewWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        const int vk = gridwidget::VirtualKey(e->key());
+        bool forward = vk == kKeyTab || vk == kKeyEnter || vk == kKeyEscape || vk == kKeyUp || vk == kKeyDown;
+        if (vk == kKeyLeft) forward = editor_->cursorPosition() == 0 && !editor_->hasSelectedText();
+        if (vk == kKeyRight) forward = editor_->cursorPosition() == editor_->text().size() && !editor_->hasSelectedText();
+        if (forward) {
+            unsigned f = gridwidget::KeyFlags(e->modifiers());
+            if (e->key() == Qt::Key_Backtab) f |= kKeyShift;
+            view_->ProcessKeys(kMsgKeyDown, vk, 1, f);
+            SyncEditor();
+            return true;
+        }
+        return false;
+    }
+    if (watched == corner_) {
+        CGridBaseView& v = *view_;
+        if (event->type() == QEvent::Paint) {
+            QPainter p(corner_);
+            int y = 0;
+            for (int r = 0; r < v.GetHeaderRowCount() && r < v.RowTotal(); ++r) {
+                if (v.IsRowHidden(r)) continue;
+                int x = 0;
+                for (int c = 0; c < v.GetHeaderColCount() && c < v.ColTotal(); ++c) {
+                    if (v.IsColHidden(c)) continue;
+                    PaintCell(p, QRect(x, y, v.GetColWidth(c), v.GetRowHeight(r)), r, c);
+                    x += v.GetColWidth(c);
+                }
+                y += v.GetRowHeight(r);
+            }
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+            auto* m = static_cast<QMouseEvent*>(event);
+            MouseEvent(event->type(), m->button(), m->modifiers(), 0, 0, m->pos(), QRect());
+            return true;
+        }
+    }
+    if (watched == popup_ && event->type() == QEvent::Hide && !popupChosen_) {
+        // Closed without a choice (a click elsewhere, Escape).
+        popupChosen_ = true;
+        if (CDropDownList* list = view_->GetDropDownList()) list->OnCloseUp(-1);
+        SyncEditor();
+    }
+    if (watched == table_ && event->type() == QEvent::Resize) PlaceCorner();
+    return CViewWidget::eventFilter(watched, event);
+}
+
+QRect CGridViewWidget::CellRect(int row, int col) const {
+    CGridBaseView& v = *view_;
+    const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
+    if (row >= hr && col >= hc) {
+        const QRect r = table_->visualRect(BodyIndex(row, col));
+        return QRect(table_->viewport()->mapTo(this, r.topLeft()), r.size());
+    }
+    if (row < hr && col >= hc) {
+        int y = 0;
+        for (int r = 0; r < row; ++r)
+            if (!v.IsRowHidden(r)) y += v.GetRowHeight(r);
+        const int x = colHeader_->sectionViewportPosition(col - hc);
+        return QRect(colHeader_->viewport()->mapTo(this, QPoint(x, y)),
+                     QSize(colHeader_->sectionSize(col - hc), v.GetRowHeight(row)));
+    }
+    if (col < hc && row >= hr) {
+        int x = 0;
+        for (int c = 0; c < col; ++c)
+            if (!v.IsColHidden(c)) x += v.GetColWidth(c);
+        const int y = rowHeader_->sectionViewportPosition(row - hr);
+        return QRect(rowHeader_->viewport()->mapTo(this, QPoint(x, y)),
+                     QSize(v.GetColWidth(col), rowHeader_->sectionSize(row - hr)));
+    }
+    int x = 0, y = 0;
+    for (int c = 0; c < col; ++c) x += v.GetColWidth(c);
+    for (int r = 0; r < row; ++r) y += v.GetRowHeight(r);
+    return QRect(corner_->mapTo(this, QPoint(x, y)), QSize(v.GetColWidth(col), v.GetRowHeight(row)));
+}
+
+int CGridViewWidget::TrackMenu(const GridMenu& items, int row, int col) {
+    QMenu menu(this);
+    menu.setObjectName("GridMenu");
+    for (const GridMenuItem& item : items) {
+        if (item.commandId == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(QString::fromStdString(item.text));
+        a->setData(item.commandId);
+        a->setObjectName(QString::number(item.commandId));
+        a->setEnabled(item.enabled);
+    }
+    QAction* chosen = nullptr;
+    if (gridwidget::MenuHook()) chosen = gridwidget::MenuHook()(menu);
+    else chosen = menu.exec(mapToGlobal(CellRect(row, col).center()));
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+// ---------------------------------------------------------------- drop-down list
+
+void CGridViewWidget::OnShowDropDown() {
+    CDropDownList* list = view_->GetDropDownList();
+    int row = 0, col = 0;
+    if (!list || !view_->GetCurrentCell(row, col)) return;
+    if (!popup_) {
+        popup_ = new QTreeWidget(this);
+        popup_->setObjectName("GridDropDown");
+        popup_->setWindowFlags(Qt::Popup);
+        popup_->setRootIsDecorated(false);
+        popup_->installEventFilter(this);
+        connect(popup_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+            ClosePopup(popup_->indexOfTopLevelItem(item));
+        });
+        connect(popup_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+            ClosePopup(popup_->indexOfTopLevelItem(item));
+        });
+    }
+    popup_->clear();
+    const auto lines = list->GetLines();
+    const auto titles = list->GetTitles();
+    int fields = 0;
+    for (const auto& l : lines) fields = std::max(fields, static_cast<int>(l.size()));
+    popup_->setColumnCount(std::max(fields, 1));
+    popup_->setHeaderHidden(titles.empty());
+    QStringList header;
+    for (const std::string& t : titles) header << QString::fromStdString(t);
+    popup_->setHeaderLabels(header);
+    std::vector<std::string> widths;
+    CMyUtil::SplitString(widths, view_->GetStyleRowCol(row, col).GetAttribute(kAttrTabColumnWidths), ",");
+    const int textColumn = std::atoi(view_->GetStyleRowCol(row, col).GetAttribute(kAttrTabTextColumn).c_str());
+    const bool showAll = view_->GetStyleRowCol(row, col).GetAttribute(kAttrTabShowAll) == "1";
+    int total = 0;
+    for (int c = 0; c < std::max(fields, 1); ++c) {
+        int w = c < static_cast<int>(widths.size()) ? std::atoi(widths[static_cast<size_t>(c)].c_str()) : -1;
+        bool hidden = w == 0 || (w < 0 && !showAll && c != textColumn);
+        popup_->setColumnHidden(c, hidden);
+        if (!hidden) {
+            if (w < 0) w = 120;
+            popup_->setColumnWidth(c, w);
+            total += w;
+        }
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto* item = new QTreeWidgetItem(popup_);
+        for (size_t c = 0; c < lines[i].size(); ++c) {
+            const std::string& t = lines[i][c];
+            if (CMyUtil::IsBmpReference(t)) item->setIcon(static_cast<int>(c), QIcon(GridPictures::Transparent(CMyUtil::GetBmpReferenceId(t))));
+            else item->setText(static_cast<int>(c), QString::fromStdString(t));
+            item->setBackground(static_cast<int>(c), gridwidget::Colour(list->GetItemColour(static_cast<int>(i))));
+        }
+    }
+    const int current = list->FindLine(view_->GetValueRowCol(row, col));
+    if (current >= 0) popup_->setCurrentItem(popup_->topLevelItem(current));
+    const QRect cell = CellRect(row, col);
+    const QPoint at = mapToGlobal(cell.bottomLeft());
+    popup_->setGeometry(at.x(), at.y(), std::max(total + 4, cell.width()),
+                        CDropDownList::GetDropDownBottom(0));
+    popupChosen_ = false;
+    popup_->show();
+    popup_->setFocus();
+}
+
+void CGridViewWidget::ClosePopup(int line) {
+    if (!popup_ || popupChosen_) return;
+    popupChosen_ = true;
+    popup_->hide();
+    if (CDropDownList* list = view_->GetDropDownList()) list->OnCloseUp(line);
+    table_->setFocus();
+    SyncEditor();
+}
+
+// ---------------------------------------------------------------- frames, tabs, focus
+
+bool CGridViewWidget::IsInTabsFrame() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<CTabsFrame*>(w)) return true;
+    return false;
+}
+
+bool CGridViewWidget::IsInSplitterFrame() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<CSplitterFrame*>(w)) return true;
+    return false;
+}
+
+bool CGridViewWidget::GetGraphicsPanes(GridGraphicsPane*& left, GridGraphicsPane*& right, bool& activeView) {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CTSplitterFrame*>(w)) {
+            left = dynamic_cast<GridGraphicsPane*>(frame->GetLeftView());
+            right = dynamic_cast<GridGraphicsPane*>(frame->GetRightView());
+            activeView = frame->GetMainView() == this;
+            return true;
+        }
+    return false;
+}
+
+std::string CGridViewWidget::GetTabName() {
+    for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+            const int i = tabs->indexOf(w);
+            if (i >= 0) return tabs->tabText(i).toStdString();
+        }
+    }
+    return std::string();
+}
+
+void CGridViewWidget::SetTabName(const std::string& name) {
+    for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+            const int i = tabs->indexOf(w);
+            if (i >= 0) {
+                tabs->setTabText(i, QString::fromStdString(name));
+                return;
+            }
+        }
+    }
+}
+
+void CGridViewWidget::SetFocus() {
+    if (editor_ && editorIndex_.isValid()) editor_->setFocus();
+    else if (table_) table_->setFocus();
+}
+
+void CGridViewWidget::OnFocusChanged(QWidget* old, QWidget* now) {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    if (!gridwidget::IsDocumentOpen(GetDocument())) return;
+    auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+    if (inside(now) && !inside(old)) {
+        if (!active_) {
+            active_ = true;
+            view_->OnActivateView(true);
+        }
+    } else if (inside(old) && !inside(now) && now) {
+        if (active_) {
+            active_ = false;
+            view_->OnKillFocus();
+            view_->OnActivateView(false);
+        }
+    }
+}
+
+void CGridViewWidget::resizeEvent(QResizeEvent* e) {
+    CViewWidget::resizeEvent(e);
+    PlaceCorner();
+}
+
+void CGridViewWidget::showEvent(QShowEvent* e) {
+    CViewWidget::showEvent(e);
+    ApplyShape();
+}

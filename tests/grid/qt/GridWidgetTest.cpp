@@ -1,0 +1,199 @@
+// The grid view's window offscreen: keys, clicks and the editor go through
+// the table to the engine view; what it shows is looked at in screenshots.
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "app/ResourceFiles.h"
+#include "grid/DropDownList.h"
+#include "grid/qt/GridWidget.h"
+#include "tests/grid/GridTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace gridwidget_test {
+
+using namespace gridtest;
+
+QColor Pixel(const QImage& img, const QPoint& p) { return QColor(img.pixel(p)); }
+
+// Screenshots go into the build folder.
+std::string ShotPath(const std::string& name) {
+    std::string path = DRUX_BINARY_DIR;
+    path.append("/grid_").append(name).append(".png");
+    return path;
+}
+
+class GridWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources::SetFolder(testenv::SourceDir() + "/resources");
+        CDruxRegistry::Reset();
+        CDruxRegistry::RegisterViewGroup(kKind, {"CGridTestDoc", nullptr}, "CBaseChildFrame", "CTestGridView",
+                                         {kMainGrid, kChildGrid});
+        CUserDefinedFormat* format = CUnitFormatProvider::GetFormatInUse();
+        format->SetGridColumnCount(kMainGrid, kFieldCount);
+        for (int f = 0; f < kFieldCount; ++f) format->SetColumnUnit(kMainGrid, f + 1, kUnits[f]);
+        SetDocWindow(&port);
+        SetGridHost(&host);
+        plat::SetUi(&ui);
+        doc = std::make_unique<TestDoc>();
+        // A picture strip over the data columns, as the input tables have.
+        doc->Item()->SetGridBitmap(kMainGrid, 242, 0);
+        widget = std::make_unique<CGridViewWidget>(doc.get(), kMainGrid, "CTestGridView",
+                                                   std::make_unique<LoggingView>(doc.get(), kMainGrid));
+        port.views.push_back(widget->GetDocView());
+        widget->resize(1000, 260);
+        widget->show();
+        widget->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        CGridViewWidget::SetMenuHook(nullptr);
+        port.views.clear();
+        widget.reset();
+        doc.reset();
+        SetDocWindow(nullptr);
+        SetGridHost(nullptr);
+        plat::SetUi(nullptr);
+        CDruxRegistry::Reset();
+        resources::SetFolder("");
+    }
+    CGridBaseView& View() { return widget->View(); }
+    static int Col(int field) { return 1 + field; }
+    TestItem& Item() { return *doc->Item(); }
+    QPoint BodyPoint(int row, int col) { return widget->Table()->visualRect(widget->BodyIndex(row, col)).center(); }
+    void Click(int row, int col, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(widget->Table()->viewport(), b, {}, BodyPoint(row, col));
+        QApplication::processEvents();
+    }
+    std::pair<int, int> Current() {
+        int r = -1, c = -1;
+        View().GetCurrentCell(r, c);
+        return {r, c};
+    }
+    QImage Shot(const std::string& name) {
+        QApplication::processEvents();
+        QImage img = widget->grab().toImage();
+        img.save(QString::fromStdString(ShotPath(name)));
+        return img;
+    }
+
+    TestWindowPort port;
+    RecordingHost host;
+    plat::HeadlessUi ui;
+    std::unique_ptr<TestDoc> doc;
+    std::unique_ptr<CGridViewWidget> widget;
+};
+
+TEST_F(GridWidgetTest, TypedTextIsStoredThroughTheTable) {
+    Click(2, Col(fMm));
+    QTest::keyClicks(widget->Table(), "2*3");
+    ASSERT_NE(widget->Editor(), nullptr);
+    EXPECT_EQ(widget->Editor()->text().toStdString(), "2*3");
+    QTest::keyClick(widget->Editor(), Qt::Key_Return);
+    EXPECT_FLOAT_EQ(Item().mm[0], 6.0f);
+    EXPECT_EQ(Current(), std::make_pair(2, Col(fM)));  // Enter moved on like Tab
+    EXPECT_EQ(host.undo.size(), 1u);
+}
+
+TEST_F(GridWidgetTest, ARefusedCellKeepsTheFocusAndItsText) {
+    Click(3, Col(fMm));
+    QTest::keyClicks(widget->Table(), "-7");
+    QTest::keyClick(widget->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(View().HasInvalidCell());
+    ASSERT_NE(widget->Editor(), nullptr);
+    EXPECT_EQ(widget->Editor()->text().toStdString(), "-7");
+    EXPECT_FLOAT_EQ(Item().mm[1], 2000.0f);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Up}) {
+        QTest::keyClick(widget->Editor(), key);
+        EXPECT_EQ(Current(), std::make_pair(3, Col(fMm)));
+    }
+    Click(4, Col(fM));
+    EXPECT_EQ(Current(), std::make_pair(3, Col(fMm)));
+    EXPECT_TRUE(widget->Editor() && widget->Editor()->hasFocus());
+    const QImage img = Shot("refused");
+    const QRect cell = widget->CellRect(3, Col(fMm));
+    EXPECT_EQ(Pixel(img, cell.topLeft() + QPoint(4, 2)), QColor(255, 0, 0));
+
+    // Escape puts the stored value back; a valid value lets the user go.
+    QTest::keyClick(widget->Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(View().HasInvalidCell());
+    EXPECT_EQ(View().GetValueRowCol(3, Col(fMm)), "2000");
+    Click(4, Col(fM));
+    EXPECT_EQ(Current(), std::make_pair(4, Col(fM)));
+}
+
+TEST_F(GridWidgetTest, SpaceOpensTheListAndClosingItStoresTheChoice) {
+    Click(2, Col(fChoice));
+    QTest::keyClick(widget->Table(), Qt::Key_Space);
+    QTreeWidget* popup = widget->DropDownPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_EQ(popup->topLevelItemCount(), 3);
+    EXPECT_EQ(popup->topLevelItem(1)->text(1).toStdString(), "band");
+    EXPECT_EQ(popup->height(), 300);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(popup->topLevelItem(1)).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(Item().choice[0], 1);
+    EXPECT_EQ(host.undo.size(), 1u);
+    EXPECT_EQ(View().DescribeCell(2, Col(fChoice), false).text, "band");
+}
+
+TEST_F(GridWidgetTest, AClickTogglesAYesNoCell) {
+    Click(2, Col(fYesNo));
+    EXPECT_EQ(Item().yesNo[0], 'Y');
+    Click(2, Col(fYesNo));
+    EXPECT_EQ(Item().yesNo[0], 'N');
+    EXPECT_EQ(host.undo.size(), 2u);
+}
+
+TEST_F(GridWidgetTest, ARightClickOnALengthUnitCellOffersTheLengthUnits) {
+    std::vector<std::pair<std::string, bool>> offered;
+    CGridViewWidget::SetMenuHook([&](QMenu& menu) -> QAction* {
+        QAction* cm = nullptr;
+        for (QAction* a : menu.actions()) {
+            offered.push_back({a->text().toStdString(), a->isEnabled()});
+            if (a->text() == "cm") cm = a;
+        }
+        return cm;
+    });
+    GridHeaderView* header = widget->ColumnHeader();
+    const int x = header->sectionViewportPosition(Col(fMm) - 1) + header->sectionSize(Col(fMm) - 1) / 2;
+    const int y = View().GetRowHeight(0) + View().GetRowHeight(1) / 2;
+    QTest::mouseClick(header->viewport(), Qt::RightButton, {}, QPoint(x, y));
+    QApplication::processEvents();
+    EXPECT_EQ(offered, (std::vector<std::pair<std::string, bool>>{
+                           {"mm", false}, {"cm", true}, {"m", true}, {"in", true}, {"ft-in", true}}));
+    EXPECT_EQ(View().GetCellUnit(2, Col(fMm)), 690);
+    EXPECT_EQ(View().GetValueRowCol(2, Col(fMm)), "100");
+}
+
+TEST_F(GridWidgetTest, TheGridShowsItsPictureRowUnitsAndMarks) {
+    const QImage img = Shot("test_item");
+    // Row 0 holds the picture strip, 40 pixels high; cell (1, 0) is blue.
+    EXPECT_GE(View().GetRowHeight(0), 40);
+    const QRect blue = widget->CellRect(1, 0);
+    EXPECT_EQ(Pixel(img, blue.center()), QColor(0, 0, 255));
+    // The unit row has the button face and a unit picture (dark pixels).
+    const QRect unit = widget->CellRect(1, Col(fMm));
+    int dark = 0;
+    for (int yy = unit.top(); yy <= unit.bottom(); ++yy)
+        for (int xx = unit.left(); xx <= unit.right(); ++xx)
+            if (QColor(img.pixel(xx, yy)).lightness() < 80) ++dark;
+    EXPECT_GT(dark, 5);
+    // A picture of the strip shows in row 0 (not only the face colour).
+    const QRect strip = widget->CellRect(0, Col(fMm));
+    int coloured = 0;
+    for (int yy = strip.top(); yy <= strip.bottom(); ++yy)
+        for (int xx = strip.left(); xx <= strip.right(); ++xx)
+            if (QColor(img.pixel(xx, yy)).blue() > 150 && QColor(img.pixel(xx, yy)).red() < 80) ++coloured;
+    EXPECT_GT(coloured, 5);
+}
+
+}  // namespace gridwidget_test

@@ -1,0 +1,129 @@
+// The dialogs of the dialog base in their window, and the transparent
+// pictures and picture buttons, offscreen.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/ResourceFiles.h"
+#include "grid/dialogs/SmallLoadDialogs.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/qt/DialogWidget.h"
+#include "ui/qt/TransBmp.h"
+
+namespace dialogwidget_test {
+
+class DialogWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources::SetFolder(testenv::SourceDir() + "/resources");
+        SetDialogPort(&port);
+        plat::SetUi(&ui);
+    }
+    void TearDown() override {
+        CDialogWidget::SetShownHook(nullptr);
+        SetDialogPort(nullptr);
+        plat::SetUi(nullptr);
+        resources::SetFolder("");
+    }
+    QtDialogPort port;
+    plat::HeadlessUi ui;
+};
+
+TEST_F(DialogWidgetTest, TheBuildingTypeDialogRunsInItsWindow) {
+    std::string shown;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        auto* office = w.findChild<QRadioButton*>("2053");
+        ASSERT_NE(office, nullptr);
+        EXPECT_TRUE(w.findChild<QRadioButton*>("2051")->isChecked());
+        EXPECT_FALSE(w.findChild<QLineEdit*>("3219")->isEnabled());
+        QTest::mouseClick(office, Qt::LeftButton);
+        EXPECT_TRUE(office->isChecked());
+        EXPECT_FALSE(w.findChild<QRadioButton*>("2051")->isChecked());
+        QTest::mouseClick(w.findChild<QRadioButton*>("2060"), Qt::LeftButton);
+        auto* live = w.findChild<QLineEdit*>("3222");
+        EXPECT_TRUE(live->isEnabled());
+        live->clear();
+        QTest::keyClicks(live, "1.7");
+        w.grab().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_building_type.png"));
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    CDlgBuildingType d(nullptr);
+    EXPECT_EQ(d.DoModal(), kIdOk);
+    EXPECT_EQ(d.selectedType, 2060);
+    EXPECT_FLOAT_EQ(d.liveFactor, 1.7f);
+}
+
+TEST_F(DialogWidgetTest, TheNumberOfLoadsSpinsAndRefusesAHundred) {
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        auto* edit = w.findChild<QLineEdit*>("3439");
+        QWidget* spin = w.findChild<QWidget*>("918");
+        ASSERT_NE(spin, nullptr);
+        QTest::mouseClick(spin->findChild<QToolButton*>("up"), Qt::LeftButton);
+        EXPECT_EQ(edit->text().toStdString(), "2");
+        edit->clear();
+        QTest::keyClicks(edit, "100");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible());  // refused: the dialog stays open
+        EXPECT_EQ(ui.messages.size(), 1u);
+        w.close();  // the close box cancels
+    });
+    CDlgAddNumOfLoads d(nullptr);
+    EXPECT_EQ(d.DoModal(), kIdCancel);
+}
+
+TEST_F(DialogWidgetTest, WindFactorsShowTheirUnitLabelsAndTransparency) {
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        w.Dialog().SetTransparency(50);
+        EXPECT_NEAR(w.windowOpacity(), 127 / 255.0, 0.01);
+        EXPECT_EQ(w.Dialog().GetPaintedUnitLabels().size(), 3u);
+        w.grab().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_wind_load.png"));
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    CDlgWindLoad d;
+    EXPECT_EQ(d.DoModal(), kIdCancel);
+}
+
+// A picture whose top-left pixel is magenta: magenta shows the background,
+// inside the picture too.
+TEST(TransBmpTest, TheTopLeftColourIsTransparent) {
+    const std::string folder = testenv::MakeTempFolder("transbmp");
+    plat::CreateFolders(folder + "bitmaps");
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 255));
+    img.setPixel(1, 1, qRgb(0, 0, 0));
+    img.save(QString::fromStdString(folder + "bitmaps/9001.xpm"), "XPM");
+    resources::SetFolder(folder);
+    CTransBmp bmp(9001);
+    ASSERT_FALSE(bmp.IsNull());
+    QImage target(8, 8, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        QPainter p(&target);
+        bmp.DrawTransparentCentred(p, QRect(0, 0, 8, 8));
+    }
+    EXPECT_EQ(QColor(target.pixel(2, 2)), QColor(Qt::white));  // magenta let the white through
+    EXPECT_EQ(QColor(target.pixel(3, 3)), QColor(Qt::black));
+    resources::SetFolder("");
+}
+
+TEST(TransBmpTest, APictureButtonRisesUnderTheMouseAndSinksWhilePressed) {
+    CTransBitmapBtn button(32937);
+    button.resize(24, 24);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    EXPECT_EQ(button.TipText().toStdString(), "");  // no such string: no tip
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_TRUE(button.IsPressed());
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_FALSE(button.IsPressed());
+}
+
+}  // namespace dialogwidget_test

@@ -1,0 +1,250 @@
+// The dialog base: what every dialog of the program shares, kept by control
+// id so that it runs without a window.
+//
+// A dialog describes its controls (id, kind, text, place in the layout),
+// keeps their texts, enabled and shown states, the caption and control
+// texts set before it opens, the unit labels beside its edits (a unit's
+// picture, which also tells in which unit the edit shows its value), the
+// values stored per control in internal units, and the exchange between
+// the edits and its members: values shown, read and range-checked in the
+// unit of the control's label, with the messages 33106 and 33111. Spin
+// buttons, focus and selection helpers and the window's transparency are
+// here too.
+//
+// The window side lays the controls out (control ids as object names),
+// shows the texts and states, paints the unit labels the dialog lists and
+// forwards clicks, edits, focus changes and spin steps; DoModal runs the
+// dialog through the dialog port (headless: the dialog is initialised and
+// a configured script plays the user).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CDlgBase;
+
+// Dialog results and the standard buttons.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
+// A control of a dialog.
+struct DlgControl {
+    enum Kind { edit, label, button, radio, check, spin, group };
+    int id = 0;
+    Kind kind = edit;
+    std::string text;
+    int row = 0;       // place in the dialog's grid of controls
+    int column = 0;
+    int span = 1;      // columns taken
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;   // radio buttons and check boxes
+    bool tabStop = true;
+    bool isDefault = false;  // the default push button
+    int buddy = 0;           // spin buttons: the edit they step
+    int selStart = 0, selEnd = 0;
+};
+
+// A unit label: a picture beside a control.
+struct DlgUnitLabel {
+    int bitmapId = 0;
+    int controlId = 0;
+    bool definesUnit = true;
+    bool onRight = true;
+};
+
+// The window side of an open dialog: it is told when the dialog changed a
+// control, asked to sound a beep and to take the focus.
+class DialogWindow {
+public:
+    virtual ~DialogWindow() = default;
+    virtual void ControlChanged(int id) {}
+    virtual void CaptionChanged() {}
+    virtual void FocusChanged(int id) {}
+    virtual void Beep() {}
+    virtual void OpacityChanged() {}
+};
+
+// The framework's exchange between controls and members.
+class DlgExchange {
+public:
+    explicit DlgExchange(bool save) : save_(save) {}
+    bool IsSaving() const { return save_; }
+    bool Failed() const { return failed_; }
+    // The control the exchange prepared last (where the focus goes when it
+    // fails).
+    void PrepareControl(int id) { control_ = id; }
+    int GetControl() const { return control_; }
+    void Fail() { failed_ = true; }
+
+private:
+    bool save_;
+    bool failed_ = false;
+    int control_ = 0;
+};
+
+// Runs dialogs modally. The built-in port runs them headless: it
+// initialises the dialog, then hands it to the script when one is set
+// (the script plays the user and ends the dialog), otherwise cancels it.
+class DialogPort {
+public:
+    virtual ~DialogPort() = default;
+    virtual int RunModal(CDlgBase& dialog);
+
+    using Script = std::function<void(CDlgBase&)>;
+    // A script for the headless port (tests); an empty one cancels.
+    static void SetScript(Script script);
+};
+
+DialogPort& TheDialogPort();
+void SetDialogPort(DialogPort* port);
+
+class CDlgBase {
+public:
+    CDlgBase(int templateId, void* parent);
+    explicit CDlgBase(void* parent = nullptr) : CDlgBase(0, parent) {}
+    virtual ~CDlgBase();
+    CDlgBase(const CDlgBase&) = delete;
+    CDlgBase& operator=(const CDlgBase&) = delete;
+
+    int GetTemplateId() const { return templateId_; }
+    void* GetParent() const { return parent_; }
+    void SetWindow(DialogWindow* window) { window_ = window; }
+    DialogWindow* GetWindow() const { return window_; }
+
+    // ------------------------------------------------ controls
+    DlgControl& AddControl(int id, DlgControl::Kind kind, const std::string& text, int row, int column,
+                           int span = 1);
+    const std::vector<DlgControl>& GetControls() const { return controls_; }
+    DlgControl* FindControl(int id);
+    const DlgControl* FindControl(int id) const;
+    bool HasControl(int id) const { return FindControl(id) != nullptr; }
+    std::string GetItemText(int id) const;
+    // The window side's text of a control (no notification back).
+    void SetItemTextFromWindow(int id, const std::string& text);
+    void SetItemText(int id, const std::string& text);
+    void EnableItem(int id, bool enabled);
+    bool IsItemEnabled(int id) const;
+    void ShowItem(int id, bool visible);
+    bool IsItemVisible(int id) const;
+    void CheckItem(int id, bool checked);
+    bool IsItemChecked(int id) const;
+    // Checks one radio button of a group, clearing the others.
+    void CheckRadioButton(int first, int last, int id);
+    // The checked radio button of first..last; 0 when none.
+    int GetCheckedRadioButton(int first, int last) const;
+    void SelectItemText(int id, int start, int end);
+    int GetFocusItem() const { return focus_; }
+    void SetFocusItem(int id);
+
+    // ------------------------------------------------ caption and texts set before the dialog opens
+    void SetCaption(const std::string& text);
+    void SetCaptionFromResource(int stringId);
+    const std::string& GetCaption() const { return caption_; }
+    void SetInitialItemText(int id, const std::string& text);
+    void SetInitialItemTextFromResource(int id, int stringId);
+    const std::vector<std::pair<int, std::string>>& GetInitialItemTexts() const { return initialTexts_; }
+
+    // ------------------------------------------------ unit labels
+    void AddUnitLabel(int unitId, int controlId) { AddUnitLabelEx(unitId, controlId, true, true); }
+    void AddUnitLabelEx(int bitmapId, int controlId, bool definesUnit, bool onRight);
+    int GetUnitType(int controlId) const;
+    void SetShowUnitLabels(bool show) { showUnitLabels_ = show; }
+    const std::vector<DlgUnitLabel>& GetUnitLabels() const { return unitLabels_; }
+    // The labels painted now: the control exists and is shown, the flag is
+    // on or the label defines no unit, and the picture is not 691 or 692
+    // (feet-inch values carry their own marks).
+    std::vector<DlgUnitLabel> GetPaintedUnitLabels() const;
+
+    // ------------------------------------------------ values in units
+    void SetUnitValue(int controlId, float value) { SetUnitValue(controlId, GetUnitType(controlId), value); }
+    void SetUnitValue(int controlId, int unitId, float value);
+    void StoreUnitValue(int controlId, float value) { storedValues_[controlId] = value; }
+    bool GetStoredValue(int controlId, float& value) const;
+    void RedisplayUnitValue(int controlId, bool useDefaultDecimals);
+    float ReadUnitValue(int controlId, int unitId, bool allowNegative);
+
+    // ------------------------------------------------ data exchange
+    void DDX_UnitFloat(DlgExchange& dx, int controlId, float& value);
+    void DDX_UnitInt(DlgExchange& dx, int controlId, int& value);
+    void DDV_UnitMinMax(DlgExchange& dx, int controlId, float value, float minValue, float maxValue);
+    static void DDX_UnitFloat(DlgExchange& dx, CDlgBase& dlg, int controlId, int unitId, float& value);
+    static void DDX_UnitInt(DlgExchange& dx, CDlgBase& dlg, int controlId, int unitId, int& value);
+    static void DDV_UnitMinMax(DlgExchange& dx, CDlgBase& dlg, int controlId, int unitId, float value,
+                               float minValue, float maxValue);
+    void DDX_Angle(DlgExchange& dx, int controlId, float& radians);
+    void DDV_AngleMinMax(DlgExchange& dx, float radians, float minDegrees, float maxDegrees);
+    void DDV_FileExists(DlgExchange& dx, const std::string& path);
+    // The framework's plain exchanges: a float (its text "%g"), an unsigned
+    // integer, and the range check of an integer (61715 and a failure).
+    void DDX_Float(DlgExchange& dx, int controlId, float& value);
+    void DDX_UInt(DlgExchange& dx, int controlId, unsigned& value);
+    void DDV_MinMaxUInt(DlgExchange& dx, unsigned value, unsigned minValue, unsigned maxValue);
+    void DDX_Text(DlgExchange& dx, int controlId, std::string& value);
+    // Runs the exchange; false when a check failed (the focus goes to that
+    // control).
+    bool UpdateData(bool save);
+
+    // ------------------------------------------------ edit utilities
+    bool FillIfNotPositive(int sourceId, int destinationId);
+    void FocusAndSelect(int controlId);
+    bool FocusNextTabStop(bool fromTop, bool wrap);
+    void WarnOnce(int controlId);
+    void MirrorItemText(int sourceId, int destinationId);
+    void SetMirrorSuspended(bool on) { mirrorSuspended_ = on ? 1 : 0; }
+    short ReadShortValue(int controlId) const;
+
+    // ------------------------------------------------ transparency
+    void SetTransparency(int percent);
+    // The window's opacity, 0 (transparent) to 255 (opaque).
+    int GetAlpha() const { return alpha_; }
+
+    // ------------------------------------------------ running
+    int DoModal();
+    void EndDialog(int result);
+    bool IsEnded() const { return ended_; }
+    int GetResult() const { return result_; }
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    // A click on a button, radio button or check box; true when handled.
+    virtual bool OnCommand(int controlId);
+    // An up-down step of a spin button: delta < 0 up, > 0 down.
+    virtual void OnSpin(int spinId, int delta) {}
+    // An edit lost the focus / got it / its text changed.
+    virtual void OnKillFocus(int controlId) {}
+    virtual void OnSetFocus(int controlId) {}
+    virtual void OnEditChange(int controlId) {}
+    // The dialog closes (window destroyed).
+    virtual void OnDestroy();
+
+protected:
+    virtual void DoDataExchange(DlgExchange& dx) {}
+    void Notify(int id);
+
+    int templateId_ = 0;
+    void* parent_ = nullptr;
+    DialogWindow* window_ = nullptr;
+    std::vector<DlgControl> controls_;
+    std::string caption_;
+    std::vector<std::pair<int, std::string>> initialTexts_;
+    int warned_ = 0;
+    int mirrorSuspended_ = 0;
+    bool showUnitLabels_ = true;
+    std::vector<DlgUnitLabel> unitLabels_;
+    std::map<int, float> storedValues_;
+    int alpha_ = 255;
+    int focus_ = 0;
+    bool ended_ = false;
+    int result_ = kIdCancel;
+};
+
+// Spin-button helpers (delta < 0 steps up): the edit's whole number, the
+// number "%3.2f", or the support column the edit names by its grid
+// reference, stepped within min..max; an empty edit stays as it is.
+void UpdateSpinEditInt(CDlgBase& dlg, int delta, int editId, int minValue, int maxValue, int step);
+void UpdateSpinEditFloat(CDlgBase& dlg, int delta, int editId, float minValue, float maxValue, float step);
+// The references come from the reference source of the unit converter.
+void UpdateSpinEditColumn(CDlgBase& dlg, int delta, int editId, int minValue, int maxValue, int step);

@@ -1,0 +1,249 @@
+#include "ui/qt/DialogWidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/qt/TransBmp.h"
+
+namespace dialogwidget {
+
+std::function<void(CDialogWidget&)>& ShownHook() {
+    static std::function<void(CDialogWidget&)> hook;
+    return hook;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A text with "&" marks as a label shows it.
+QString LabelText(const std::string& s) {
+    QString t = Q(s);
+    return t;
+}
+
+}  // namespace dialogwidget
+
+void CDialogWidget::SetShownHook(std::function<void(CDialogWidget&)> hook) {
+    dialogwidget::ShownHook() = std::move(hook);
+}
+
+CDialogWidget::CDialogWidget(CDlgBase& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+    setObjectName(QString("Dialog%1").arg(dialog.GetTemplateId()));
+    Build();
+    dialog_.SetWindow(this);
+}
+
+CDialogWidget::~CDialogWidget() {
+    if (dialog_.GetWindow() == this) dialog_.SetWindow(nullptr);
+}
+
+void CDialogWidget::Build() {
+    auto* layout = new QGridLayout(this);
+    layout->setHorizontalSpacing(32);  // room for the unit labels right of the edits
+    layout->setContentsMargins(11, 11, 40, 11);
+    for (const DlgControl& c : dialog_.GetControls()) {
+        QWidget* w = nullptr;
+        const int id = c.id;
+        switch (c.kind) {
+        case DlgControl::edit: {
+            auto* e = new QLineEdit(this);
+            connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
+                if (syncing_) return;
+                dialog_.SetItemTextFromWindow(id, t.toStdString());
+                dialog_.OnEditChange(id);
+                AfterEvent();
+            });
+            e->installEventFilter(this);
+            w = e;
+            break;
+        }
+        case DlgControl::label: {
+            auto* l = new QLabel(this);
+            l->setWordWrap(true);
+            w = l;
+            break;
+        }
+        case DlgControl::group: {
+            auto* l = new QLabel(this);
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+            w = l;
+            break;
+        }
+        case DlgControl::button: {
+            auto* b = new QPushButton(this);
+            b->setDefault(c.isDefault);
+            b->setAutoDefault(c.isDefault);
+            connect(b, &QPushButton::clicked, this, [this, id] {
+                dialog_.OnCommand(id);
+                AfterEvent();
+            });
+            w = b;
+            break;
+        }
+        case DlgControl::radio: {
+            auto* r = new QRadioButton(this);
+            r->setAutoExclusive(false);
+            connect(r, &QRadioButton::clicked, this, [this, id] {
+                dialog_.OnCommand(id);
+                AfterEvent();
+            });
+            w = r;
+            break;
+        }
+        case DlgControl::check: {
+            auto* k = new QCheckBox(this);
+            connect(k, &QCheckBox::clicked, this, [this, id](bool on) {
+                dialog_.CheckItem(id, on);
+                dialog_.OnCommand(id);
+                AfterEvent();
+            });
+            w = k;
+            break;
+        }
+        case DlgControl::spin: {
+            auto* box = new QWidget(this);
+            auto* v = new QVBoxLayout(box);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->setSpacing(0);
+            auto* up = new QToolButton(box);
+            up->setArrowType(Qt::UpArrow);
+            up->setObjectName("up");
+            auto* down = new QToolButton(box);
+            down->setArrowType(Qt::DownArrow);
+            down->setObjectName("down");
+            v->addWidget(up);
+            v->addWidget(down);
+            connect(up, &QToolButton::clicked, this, [this, id] {
+                dialog_.OnSpin(id, -1);
+                AfterEvent();
+            });
+            connect(down, &QToolButton::clicked, this, [this, id] {
+                dialog_.OnSpin(id, 1);
+                AfterEvent();
+            });
+            w = box;
+            break;
+        }
+        }
+        w->setObjectName(QString::number(id));
+        layout->addWidget(w, c.row, c.column, 1, c.span);
+        widgets_[id] = w;
+    }
+}
+
+QWidget* CDialogWidget::ControlWidget(int id) const {
+    auto it = widgets_.find(id);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void CDialogWidget::Sync(const DlgControl& c) {
+    QWidget* w = ControlWidget(c.id);
+    if (!w) return;
+    syncing_ = true;
+    w->setEnabled(c.enabled);
+    w->setVisible(c.visible);
+    const QString text = dialogwidget::Q(c.text);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != text) e->setText(text);
+        if (c.selEnd > c.selStart) e->setSelection(c.selStart, c.selEnd - c.selStart);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(dialogwidget::LabelText(c.text));
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        r->setText(text);
+        r->setChecked(c.checked);
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+        k->setText(text);
+        k->setChecked(c.checked);
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        b->setText(text);
+    }
+    syncing_ = false;
+}
+
+void CDialogWidget::SyncAll() {
+    for (const DlgControl& c : dialog_.GetControls()) Sync(c);
+    CaptionChanged();
+    OpacityChanged();
+    update();
+}
+
+void CDialogWidget::ControlChanged(int id) {
+    if (const DlgControl* c = dialog_.FindControl(id)) Sync(*c);
+    update();
+}
+
+void CDialogWidget::CaptionChanged() { setWindowTitle(dialogwidget::Q(dialog_.GetCaption())); }
+
+void CDialogWidget::FocusChanged(int id) {
+    if (syncing_) return;
+    if (QWidget* w = ControlWidget(id)) w->setFocus();
+}
+
+void CDialogWidget::Beep() { QApplication::beep(); }
+
+void CDialogWidget::OpacityChanged() { setWindowOpacity(dialog_.GetAlpha() / 255.0); }
+
+void CDialogWidget::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    for (const DlgUnitLabel& l : dialog_.GetPaintedUnitLabels()) {
+        QWidget* w = ControlWidget(l.controlId);
+        if (!w || !w->isVisible()) continue;
+        CTransBmp bmp(l.bitmapId);
+        if (l.onRight) bmp.DrawRightOf(p, w->geometry().adjusted(2, 0, 2, 0));
+        else bmp.DrawLeftOf(p, w->geometry().adjusted(-2, 0, -2, 0));
+    }
+}
+
+bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const int id = watched->objectName().toInt();
+        if (event->type() == QEvent::FocusIn) {
+            syncing_ = true;
+            dialog_.SetFocusItem(id);
+            syncing_ = false;
+            dialog_.OnSetFocus(id);
+        } else {
+            dialog_.OnKillFocus(id);
+        }
+        AfterEvent();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDialogWidget::reject() {
+    dialog_.OnCancel();
+    AfterEvent();
+}
+
+void CDialogWidget::AfterEvent() {
+    if (dialog_.IsEnded()) done(dialog_.GetResult());
+}
+
+int QtDialogPort::RunModal(CDlgBase& dialog) {
+    // The view that asked is active again after the dialog.
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    CDialogWidget w(dialog, QApplication::activeWindow());
+    dialog.OnInitDialog();
+    w.SyncAll();
+    if (dialogwidget::ShownHook()) QTimer::singleShot(0, &w, [&w] { dialogwidget::ShownHook()(w); });
+    if (!dialog.IsEnded()) w.exec();
+    if (!dialog.IsEnded()) dialog.OnCancel();
+    dialog.OnDestroy();
+    dialog.SetWindow(nullptr);
+    if (focus) focus->setFocus();
+    return dialog.GetResult();
+}
