@@ -6,6 +6,8 @@
 #include "app/GenericDoc.h"
 #include "app/MainFrame.h"
 #include "defaults/DefaultItemFrame.h"
+#include "defaults/items/DefGeneral.h"
+#include "document/GridDataItemList.h"
 #include "document/CommandLine.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
@@ -20,6 +22,7 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "ui/NewFrameDialog.h"
 
 namespace {
 
@@ -414,13 +417,29 @@ void CDRUXWApp::OnNewFrame() {
     if (!CloseCurrentDoc() || !CheckDefaultFiles(true, 2) || !EnsureDefaultsDocOpen(232) ||
         !EnsureDefaultsDocOpen(259))
         return;
-    NewFrameSettings settings = TheNewFrameSettings();
+    // Every opening starts from the dialog's initial values; a design code
+    // for prestressed concrete presets "Prestressed Frame?".
+    NewFrameSettings settings;
+    settings.prestressed = 0;
+    if (CDruxDoc* code = GetMainFrame()->GetCurrentDoc(259)) {
+        CGridDataItemList* items = code->GetItemList() ? code->GetItemList() : code->GetDataItemList();
+        if (auto* general = items ? dynamic_cast<DefGeneral*>(items->GetItem(17)) : nullptr)
+            settings.prestressed = general->reinforcementType != 0 ? 1 : 0;
+    }
     if (!window_->RunNewFrameDialog(settings)) return;
     TheNewFrameSettings() = settings;
     TheNewFrameSettings().settingsPresent = 1;
     GetMainFrame()->SetDesignCodeActive(false);
     GetMainFrame()->SetMaterialsActive(false);
     OpenViewFrame(229, 0, nullptr);
+}
+
+bool AppWindowPort::RunNewFrameDialog(NewFrameSettings& settings) {
+    CNewFrameDialog dialog(nullptr);
+    dialog.SetPrestressed(settings.prestressed != 0);
+    if (dialog.DoModal() != kIdOk) return false;
+    dialog.GetSettings(settings);
+    return true;
 }
 
 void CDRUXWApp::OnNewCrossSection() { Message(70204, std::string(), plat::MsgOk); }

@@ -43,8 +43,10 @@ public:
     }
     // The New dialog: one of the names, false when cancelled.
     virtual bool ChooseDocumentKind(const std::vector<std::string>& names, std::string& chosen) { return false; }
-    // The New Frame dialog; false when cancelled.
-    virtual bool RunNewFrameDialog(NewFrameSettings& settings) { return true; }
+    // The New Frame dialog, run through the dialog port; it opens on its
+    // initial values with only "Prestressed Frame?" taken from `settings`,
+    // and fills `settings` on OK. False when cancelled.
+    virtual bool RunNewFrameDialog(NewFrameSettings& settings);
     // Runs a main-frame command.
     virtual void RunCommand(int commandId) {}
     // Selects a tab of a splitter or tab frame.

@@ -487,6 +487,8 @@ std::string CMainFrame::GetDefaultDesigner() const { return CConfigSetting::GetD
 
 int CMainFrame::GetSaveOutputXml() const { return CConfigSetting::GetSaveOutputXml(); }
 
+int CMainFrame::GetProfileSpacingRounding() const { return CConfigSetting::GetProfileSpacingRounding(); }
+
 bool CMainFrame::OpenNodeView(int docKind, int viewId) { return OpenView(docKind, viewId, -1, -1, 0, -1, -1); }
 
 void CMainFrame::ReactivateActiveGridView() {

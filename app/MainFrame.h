@@ -286,6 +286,7 @@ public:
     void CloseAllReportWindows() override { CloseReportWindows(nullptr); }
     int GetSaveOutputData() const override;
     int GetSaveOutputXml() const override;
+    int GetProfileSpacingRounding() const override;
     std::string GetDefaultDesigner() const override;
     bool OpenNodeView(int docKind, int viewId) override;
     void ReactivateActiveGridView() override;

@@ -45,6 +45,10 @@ public:
     // data in the frame file, write the results XML file.
     virtual int GetSaveOutputData() const { return 1; }
     virtual int GetSaveOutputXml() const { return 0; }
+    // The user option for the number of spaces in a section of a tendon
+    // profile: 3240 round up to the larger whole number (the default), 3242
+    // round to the nearest one.
+    virtual int GetProfileSpacingRounding() const { return 3240; }
     // The user preferences' default designer, the designer of a new frame.
     virtual std::string GetDefaultDesigner() const { return std::string(); }
 
@@ -74,11 +78,14 @@ public:
     void ShowDockView(int viewId) override { dockViewId_ = viewId; }
     void HideDockViews() override { dockViewId_ = -1; }
     int GetDockViewId() const override { return dockViewId_; }
+    int GetProfileSpacingRounding() const override { return profileSpacingRounding_; }
+    void SetProfileSpacingRounding(int option) { profileSpacingRounding_ = option; }
 
 private:
     std::map<int, CDruxDoc*> current_;
     bool checkingLogic_ = false;
     int dockViewId_ = -1;
+    int profileSpacingRounding_ = 3240;
 };
 
 // The host in use; never null. SetDocHost installs one (not owned); null

@@ -103,6 +103,9 @@ public:
     virtual CTreeDoc* GetOutputTreeDoc() { return nullptr; }
     virtual int GetDefaultItemId() { return 0; }
     virtual COutputDataItemList* GetOutputItemList() { return nullptr; }
+    // The messages of the output items' calculations; null for a document
+    // without output items.
+    virtual CErrorList* GetOutputErrorList() { return nullptr; }
     virtual CGridDataItemList* GetDataItemList() { return nullptr; }
     virtual void BuildReport(CGlyph* root, CTreeDoc* outputTree, bool allNodes, bool inputOnly) {}
     virtual CGlyph* BuildTitlePage(DocView* view) { return nullptr; }

@@ -145,6 +145,36 @@ void CDlgBase::CheckItem(int id, bool checked) {
     }
 }
 
+void CDlgBase::SetComboItems(int id, const std::vector<std::string>& items) {
+    if (DlgControl* c = FindControl(id)) {
+        c->items = items;
+        if (c->selection >= static_cast<int>(items.size())) c->selection = -1;
+        Notify(id);
+    }
+}
+
+void CDlgBase::SetComboSelection(int id, int index) {
+    if (DlgControl* c = FindControl(id)) {
+        c->selection = index >= 0 && index < static_cast<int>(c->items.size()) ? index : -1;
+        Notify(id);
+    }
+}
+
+int CDlgBase::GetComboSelection(int id) const {
+    const DlgControl* c = FindControl(id);
+    return c ? c->selection : -1;
+}
+
+int CDlgBase::GetComboCount(int id) const {
+    const DlgControl* c = FindControl(id);
+    return c ? static_cast<int>(c->items.size()) : 0;
+}
+
+void CDlgBase::SelectComboFromWindow(int id, int index) {
+    SetComboSelection(id, index);
+    OnSelChange(id);
+}
+
 bool CDlgBase::IsItemChecked(int id) const {
     const DlgControl* c = FindControl(id);
     return c && c->checked;

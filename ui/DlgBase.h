@@ -28,10 +28,13 @@ class CDlgBase;
 // Dialog results and the standard buttons.
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
+// Messages a dialog sees before its controls.
+constexpr int kDlgTabDown = 1;
+constexpr int kDlgLButtonDown = 2;
 
 // A control of a dialog.
 struct DlgControl {
-    enum Kind { edit, label, button, radio, check, spin, group };
+    enum Kind { edit, label, button, radio, check, spin, group, combo };
     int id = 0;
     Kind kind = edit;
     std::string text;
@@ -45,6 +48,9 @@ struct DlgControl {
     bool isDefault = false;  // the default push button
     int buddy = 0;           // spin buttons: the edit they step
     int selStart = 0, selEnd = 0;
+    // Drop lists: the items shown and the selected one (-1 none).
+    std::vector<std::string> items;
+    int selection = -1;
 };
 
 // A unit label: a picture beside a control.
@@ -136,6 +142,14 @@ public:
     // The checked radio button of first..last; 0 when none.
     int GetCheckedRadioButton(int first, int last) const;
     void SelectItemText(int id, int start, int end);
+    // Drop lists.
+    void SetComboItems(int id, const std::vector<std::string>& items);
+    void SetComboSelection(int id, int index);
+    int GetComboSelection(int id) const;
+    int GetComboCount(int id) const;
+    // The window side's choice in a drop list: the selection changes and
+    // OnSelChange runs.
+    void SelectComboFromWindow(int id, int index);
     int GetFocusItem() const { return focus_; }
     void SetFocusItem(int id);
 
@@ -217,6 +231,11 @@ public:
     virtual void OnKillFocus(int controlId) {}
     virtual void OnSetFocus(int controlId) {}
     virtual void OnEditChange(int controlId) {}
+    // The selection of a drop list changed.
+    virtual void OnSelChange(int controlId) {}
+    // Seen before the focused control handles it: the Tab key going down
+    // (kDlgTabDown) or the left mouse button going down (kDlgLButtonDown).
+    virtual void PreTranslateMessage(int message) {}
     // The dialog closes (window destroyed).
     virtual void OnDestroy();
 

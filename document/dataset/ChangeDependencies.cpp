@@ -194,7 +194,7 @@ int FrameDataSets::ApplyGeometryChanges() {
                      [&](int s) { reinf->UpdateTransverseBeamReinforcement(s, 1); });
 
     if (nonColumnChange) {
-        if (prestress->numOfTendons >= 1) prestress->RecalculateAllTendons();
+        if (prestress->tendonCount >= 1) prestress->RecalculateAllTendons();
         reinf->CheckAgainstGeometry();
     }
 

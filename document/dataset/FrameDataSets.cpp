@@ -273,7 +273,7 @@ void FrameDataSets::UpdateChangedTendons() {
     InPrestressDataSet* p = GetPrestressDataSet();
     if (!p) return;
     const int strips = AbsStripCount();
-    for (int t = 1; t <= p->numOfTendons; ++t) {
+    for (int t = 1; t <= p->tendonCount; ++t) {
         for (int s = 1; s <= strips; ++s) {
             if (p->GetCheckLeftAnchorage(t, s)) {
                 p->CheckLeftAnchorage(0, t, s);
@@ -305,7 +305,7 @@ void FrameDataSets::RecalculateStaleTendonProfiles() {
     TendonProf* profile = p ? p->GetTendonProf() : nullptr;
     if (!profile) return;
     const int strips = AbsStripCount();
-    for (int t = 1; t <= p->numOfTendons; ++t)
+    for (int t = 1; t <= p->tendonCount; ++t)
         for (int s = 1; s <= strips; ++s)
             if (p->GetProfileStale(t, s)) {
                 profile->CalculateProfile(t, s);

@@ -41,6 +41,7 @@ class InLoadsDataSet;
 class InReinfDataSet;
 class InDesignDataSet;
 class InPrestressDataSet;
+class TendonProf;
 struct MaterialUsage;
 struct NewFrameSettings;
 
@@ -88,6 +89,9 @@ void SetFrameDefaults(FrameDefaultsPort* port);
 struct FrameDocumentHooks {
     // The document's mode-5 frame model (null when it has none yet).
     std::function<FrameModel*(CDruxDoc& doc)> modelMode5;
+    // The document's tendon-profile item, which the prestress input check
+    // solves on (null when it has none yet).
+    std::function<TendonProf*(CDruxDoc& doc)> tendonProfiles;
     // Makes the document's output tree hold that many load-case nodes and
     // refreshes its tree control.
     std::function<void(CDruxDoc& doc, int loadCaseCount)> setOutputLoadCaseCount;

@@ -64,6 +64,11 @@ void InstallContainerHooks() {
             auto* frame = dynamic_cast<CFrameDoc*>(&doc);
             return frame ? frame->m_pModelMode5 : nullptr;
         };
+    if (!hooks.tendonProfiles)
+        hooks.tendonProfiles = [](CDruxDoc& doc) -> TendonProf* {
+            auto* frame = dynamic_cast<CFrameDoc*>(&doc);
+            return frame ? frame->GetTendonProf() : nullptr;
+        };
     if (!hooks.setOutputLoadCaseCount)
         hooks.setOutputLoadCaseCount = [](CDruxDoc& doc, int count) {
             auto* tree = dynamic_cast<COutputTreeDoc*>(doc.GetOutputTreeDoc());
@@ -113,7 +118,7 @@ void CFrameDoc::EnsureDataSets(bool fromNewFrame) {
 void CFrameDoc::CreateOutputItems() {
     if (!m_pModelMode1) m_pModelMode1 = new FrameModel(1, m_pDataSets);
     if (!m_pModelMode5) m_pModelMode5 = new FrameModel(5, m_pDataSets);
-    if (!m_pTendonProf) m_pTendonProf = new TendonProf(&TheNewFrameSettings(), m_pDataSets, 1);
+    if (!m_pTendonProf) m_pTendonProf = new TendonProf(m_pDataSets, 1);
 
     m_outputItems.Add(m_pOutXLocation = new OutXLocation(this));
     m_outputItems.Add(m_pOutEframe = new OutEframe(this));
@@ -172,7 +177,7 @@ void CFrameDoc::AssignFrom(const CFrameDoc& other) {
         if (auto* tendons = dynamic_cast<TendonProf*>(copy.get())) {
             copy.release();
             profile.reset(tendons);
-            profile->SetDataSets(sets.get());
+            profile->SetItemList(sets.get());
         }
     }
     std::unique_ptr<CFrameTreeDoc> frameTree;

@@ -130,6 +130,7 @@ public:
     CTreeDoc* GetOutputTreeDoc() override;
     int GetDefaultItemId() override { return 0; }
     COutputDataItemList* GetOutputItemList() override { return &m_outputItems; }
+    CErrorList* GetOutputErrorList() override { return &m_outputItems.GetErrorList(); }
     CGridDataItemList* GetDataItemList() override;
     bool NeedsCalculation(bool force) override { return force || !IsResultsValid(); }
     void CopyFrom(CDruxDoc* other) override;

@@ -131,7 +131,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
 }
 
 void CFrameDoc::ReadDroppedResults(Archive& ar) {
-    TendonProf profile(&TheNewFrameSettings(), m_pDataSets, 1);
+    TendonProf profile(m_pDataSets, 1);
     std::vector<std::unique_ptr<OutputDataItem>> owned;
     owned.emplace_back(new OutXLocation(this));
     owned.emplace_back(new OutEframe(this));

@@ -147,7 +147,7 @@ void InGeneralDataSet::SerializePreview(Archive& ar) {
         framecode::Text(itemList, framecode::kMaterialsGeneralItem, framecode::kMaterialsGeneralItem, 0, 0) +
         kLabelSeparator +
         framecode::Text(itemList, framecode::kMaterialsGeneralItem, framecode::kMaterialsGeneralItem, 0, 1);
-    const short tendons = (prestress && prestressed == 'Y') ? prestress->numOfTendons : short(0);
+    const short tendons = (prestress && prestressed == 'Y') ? prestress->tendonCount : short(0);
     short downBeam = -2;
     if (memberType != 0) {
         const int first = spans ? 1 - spans->leftCantilever : 1;

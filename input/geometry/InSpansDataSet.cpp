@@ -95,6 +95,21 @@ void InSpansDataSet::CreateArrays(int n) {
     middleStripDepthMismatch = 0;
 }
 
+void InSpansDataSet::ResizeRows() {
+    const int n = numOfSpans < 0 ? 0 : numOfSpans;
+    for (MultiDimArray<float>* a : {&spanLength, &slabDepth, &slabDesignWidth, &clearSpan, &reservedSpanValues1,
+                                    &reservedSpanValues2})
+        a->Resize(n + 2);
+    panelWidth.Resize(n + 2, 3);
+    edgeDistance.Resize(n + 2, 2);
+    for (MultiDimArray<float>* a : {&columnStripWidth, &middleStripWidth, &spanPosition, &edgePosition})
+        a->Resize(n + 3, 3);
+    lengthChanged.Resize(n + 2);
+    widthChanged.Resize(n + 2);
+    reservedSupportFlags.Resize(n + 1, 3);
+    reservedSupportValues.Resize(n + 1, 3);
+}
+
 CGridDataItem* InSpansDataSet::Clone(CGridDataItemList* owner) const {
     auto* copy = new InSpansDataSet(*this);
     copy->SetItemList(owner ? owner : itemList);

@@ -49,6 +49,9 @@ public:
     void ReadLegacy(Archive& ar, int mode, float version);
 
     // ------------------------------------------------ derived geometry
+    // Every table by span or support refitted to numOfSpans, keeping what
+    // it holds in the rows that remain (new rows 0).
+    void ResizeRows();
     void UpdateSpanPositions();
     void UpdateClearSpans();
     // The columns' transverse spacing at supports span and span + 1 from

@@ -2,15 +2,27 @@
 //
 // This holds what the container uses: the tendon count, per tendon and
 // design strip the three flags left anchorage to check, right anchorage to
-// check and profile stale, and the embedded tendon-profile item.
+// check and profile to recalculate, and the embedded tendon-profile item;
+// and, in the block of the tendon geometry, what the profile solver reads
+// and writes: the span range and anchorage positions of every tendon and
+// strip, the drape input of every span, the duct values, the reverse-curve
+// flags at the anchorages, the data set's own span lengths and positions,
+// the profile status and the data set's frame model.
+//
+// Indices: tendon t from 1 to tendonCount, strip s from 1 to the number of
+// design strips (1 the column strip, 2 the middle strip), span k from 0
+// (left cantilever) to numOfSpans + 1 (right cantilever); index 0 of a
+// tendon or strip dimension is not used.
 #pragma once
 
 #include <vector>
 
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
+#include "input/prestress/TendonRecords.h"
 
 class FrameDataSets;
+class FrameModel;
 class TendonProf;
 struct MaterialUsage;
 struct NewFrameSettings;
@@ -26,15 +38,17 @@ public:
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     void Serialize(Archive& ar) override;
 
-    // ---- flags per tendon (1..numOfTendons) and strip (1..2)
-    // Makes the flag tables hold numOfTendons tendons.
+    // ---- flags per tendon (1..tendonCount) and strip (1..2)
+    // Makes the per-tendon tables hold tendonCount tendons (the tendon
+    // geometry too), keeping their other extents and their contents. The
+    // tendon-profile item follows through its own notifications.
     void ResizeForTendons();
     int GetCheckLeftAnchorage(int tendon, int strip) const { return checkLeftAnchorage.Get(tendon, strip); }
     int GetCheckRightAnchorage(int tendon, int strip) const { return checkRightAnchorage.Get(tendon, strip); }
-    int GetProfileStale(int tendon, int strip) const { return profileStale.Get(tendon, strip); }
+    int GetProfileStale(int tendon, int strip) const { return profileCalcState.Get(tendon, strip); }
     void SetCheckLeftAnchorage(int tendon, int strip, int on) { checkLeftAnchorage.At(tendon, strip) = on; }
     void SetCheckRightAnchorage(int tendon, int strip, int on) { checkRightAnchorage.At(tendon, strip) = on; }
-    void SetProfileStale(int tendon, int strip, int on) { profileStale.At(tendon, strip) = on; }
+    void SetProfileStale(int tendon, int strip, int on) { profileCalcState.At(tendon, strip) = on; }
 
     // ---- prestress input
     void GetTendonAndStrip(int row, short* tendon, short* strip) const;
@@ -42,7 +56,6 @@ public:
     // Resizes the per-tendon material tables after a file was read.
     void RefreshTendonMaterials() { ResizeForTendons(); }
     void SetChartStale(int flag) { chartStale = flag; }
-    void UpdateSpanLengths() {}
     void UpdateTendonSpans(int tendon, int strip) {}
 
     // ---- tendon set-up and editing
@@ -88,14 +101,60 @@ public:
     void OnStrandPropertiesChanged();
     void OnPretensionedPropertiesChanged();
 
-    short numOfTendons = 0;
+    short tendonCount = 0;
     int chartStale = 0;
     MultiDimArray<int> checkLeftAnchorage;   // (tendon, strip)
     MultiDimArray<int> checkRightAnchorage;  // (tendon, strip)
-    MultiDimArray<int> profileStale;         // (tendon, strip)
+    // (tendon, strip): 1 while the recalculation of the tendon's profile is
+    // pending; the profile calculation clears it.
+    MultiDimArray<int> profileCalcState;
     MultiDimArray<short> tendonMaterialKind;  // (tendon)
     MultiDimArray<short> tendonMaterialRow;   // (tendon)
 
+    // ================================================ tendon geometry
+    // Rebuilds spanLength, spanPosition and frameLength from the spans: span
+    // 1 takes the left end portion when there is no left cantilever, span
+    // numOfSpans the right one when there is no right cantilever.
+    void UpdateSpanLengths();
+    // Shapes the tendon-geometry tables for tendonCount tendons and the
+    // frame's strips and spans, keeping their contents.
+    void FitTendonGeometry();
+    // The depth the profile heights of a span are measured from: the larger
+    // of the slab depth and the beam depth (an upturn beam never governs).
+    float GetSpanMaxDepth(short span) const;
+    // The tendon's row in the prestress grids: tendon - 1 for one design
+    // strip; otherwise 2 x tendon - 2 in the column strip and 2 x tendon - 1
+    // in the middle strip; 0 for any other strip.
+    short GetTendonRow(short tendon, short strip) const;
+    // The span's row in the tendon's span tables (0 for its first span).
+    short ToTendonSpan(short tendon, short strip, short span) const;
+    // Recalculates the tendon's profile on the embedded tendon-profile item
+    // after an edit of its data; the item's status (0 no message).
+    short RecalculateTendonProfile(short tendon, short strip);
+    // The input check's solve: every tendon and strip on the tendon-profile
+    // item of the frame document that owns the data set (its messages go to
+    // that document's output messages); 0 when no message was posted. 0 as
+    // well without such a document.
+    short SolveTendonsOnDocumentItem();
+    FrameModel* GetFrameModel() const { return frameModel; }
+
+    MultiDimArray<short> firstSpan;                // (tendon, strip)
+    MultiDimArray<short> lastSpan;                 // (tendon, strip)
+    MultiDimArray<float> leftAnchoragePosition;    // (tendon, strip), along the frame (mm)
+    MultiDimArray<float> rightAnchoragePosition;   // (tendon, strip)
+    MultiDimArray<float> spanLength;               // (span): the span lengths the tendons see
+    MultiDimArray<float> spanPosition;             // (span, 3): [1] start, [2] end along the frame
+    float frameLength = 0.0f;
+    MultiDimArray<TendonSpanRecord> spanRecords;   // (tendon, strip, span)
+    MultiDimArray<TendonMaterialRecord> ductMaterial;  // (tendon, strip)
+    MultiDimArray<char> reverseCurve;              // (tendon, strip, 3): [1] left, [2] right anchorage, 'Y'/'N'
+    MultiDimArray<short> profileStatus;            // (tendon, strip): the last profile calculation's status
+
 private:
+    // Creates the tendon-geometry tables empty of tendons.
+    void CreateTendonGeometry();
+    void CopyTendonGeometry(const InPrestressDataSet& other);
+
     TendonProf* tendonProf = nullptr;  // owned
+    FrameModel* frameModel = nullptr;  // owned, mode 2
 };

@@ -1,54 +1,464 @@
+// The tendon-profile item: construction, copies, the stored profiles, the
+// messages, the calculation driver and the notifications.
 #include "input/prestress/TendonProf.h"
 
-#include "document/dataset/FrameLimits.h"
+#include <algorithm>
+#include <cmath>
 
-#include <cstdlib>
-
-#include "document/dataset/NewFrameSettings.h"
-#include "document/dataset/FrameDataSets.h"
-#include "input/geometry/InGeneralDataSet.h"
+#include "document/DocumentHost.h"
+#include "document/DruxDoc.h"
+#include "document/ErrorList.h"
+#include "document/GridDataItemList.h"
+#include "foundation/MyUtil.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonFrameGeometry.h"
 #include "platform/Archive.h"
 
-namespace {
+namespace tendonprofitem {
 
+constexpr int kMessageView = 89;
+constexpr int kPrestressGraphicsView = 90;
+constexpr float kLowestHeight = -1e11f;
+constexpr float kHighestHeight = 1e11f;
+// The rounding options of the number of spaces in a section.
+constexpr int kRoundUp = 3240;
+constexpr int kRoundNearest = 3242;
+// A section shorter than this gets no points.
+constexpr float kShortestSection = 0.5f;
+// The most intervals one section is divided into: a point spacing far
+// below the section's length (a spacing of 0 included) still gives a table
+// of sensible size.
+constexpr int kMostSectionIntervals = 1000;
 
-}  // namespace
+const ProfileControlPoint kDefaultControlPoint{};
 
-TendonProf::TendonProf() : calculated(0, 1, 3) {}
+}  // namespace tendonprofitem
 
-TendonProf::TendonProf(const NewFrameSettings*, FrameDataSets* sets, int ownerMode)
-    : CGridDataItem(sets), calculated(0, 1, 3), dataSets(sets), ownerMode(ownerMode) {
-    ResizeForTendons();
+// ------------------------------------------------------------ construction
+
+TendonProf::TendonProf() : TendonProf(nullptr, 0) {}
+
+TendonProf::TendonProf(CGridDataItemList* owner, int target) : CGridDataItem(owner) {
+    errorTarget = target;
+    reportErrors = 1;
+    const int strips = tendongeom::GetStripCount(owner) + 1;
+    const tendongeom::SpanCounts counts = tendongeom::GetSpanCounts(owner);
+    const int slots = counts.SpanSlots();
+    const int members = counts.MemberCount();
+    reverseCurveFailed.Create(0, slots);
+    spanKeyPoints.Create(0.0f, 1, 1, 1);
+    spanEntryCounts.Create(0, 1, 1);
+    spanVertices.Create(0.0f, 1, 1, 1);
+    spanBreakPoints.Create(0.0f, 1, 1, 1);
+    topHeight.Create(tendonprofitem::kLowestHeight, 1, strips);
+    bottomHeight.Create(tendonprofitem::kHighestHeight, 1, strips);
+    segments.Create(0.0f, 1, strips, 3 * members + 2, 10);
+    segmentCounts.Create(0, 1, strips);
+    pointX.Create(0.0f, 1, strips, slots, 10);
+    pointCounts.Create(0, 1, strips, slots);
+    pointLevels.Create(0.0f, 1, strips, slots, 10);
+    solverRows.Create(0.0, 1, strips, 1, 22);
+    solverRowCounts.Create(0, 1, strips);
+    controlPointCounts.Create(0, 1, strips);
+    controlPoints.Create(tendonprofitem::kDefaultControlPoint, 1, strips, 10);
 }
 
 CGridDataItem* TendonProf::Clone(CGridDataItemList* owner) const {
     auto* copy = new TendonProf(*this);
-    FrameDataSets* sets = owner ? dynamic_cast<FrameDataSets*>(owner) : dataSets;
     copy->SetItemList(owner ? owner : itemList);
-    copy->dataSets = sets;
     return copy;
 }
 
-void TendonProf::ResizeForTendons() {
-    InPrestressDataSet* prestress = dataSets ? dataSets->GetPrestressDataSet() : nullptr;
-    const int tendons = prestress ? prestress->numOfTendons : 0;
-    calculated.Resize(tendons + 1, 3);
+InPrestressDataSet* TendonProf::Prestress() const {
+    return itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr;
 }
 
-void TendonProf::CalculateProfile(int tendon, int strip) {
-    if (tendon >= calculated.GetExtent(0)) ResizeForTendons();
-    calculated.At(tendon, strip) = 1;
+int TendonProf::TendonTotal() const {
+    InPrestressDataSet* prestress = Prestress();
+    return prestress ? prestress->tendonCount : 0;
 }
+
+int TendonProf::StripTotal() const { return tendongeom::GetStripCount(itemList); }
+
+// ------------------------------------------------------------ file
 
 void TendonProf::Serialize(Archive& ar) {
+    const int tendons = TendonTotal();
+    const int strips = StripTotal();
     if (ar.IsStoring()) {
-        calculated.Load(ar);
+        solverRowCounts.Load(ar);
+        segments.Load(ar);
+        segmentCounts.Load(ar);
+        pointX.Load(ar);
+        pointCounts.Load(ar);
+        pointLevels.Load(ar);
+        topHeight.Load(ar);
+        bottomHeight.Load(ar);
+        controlPoints.Resize(tendons + 1, strips + 1, std::max(1, controlPoints.GetExtent(2)));
+        controlPointCounts.Resize(tendons + 1, strips + 1);
         return;
     }
-    MultiDimArray<short> flags(0, 0, 0);
-    flags.Load(ar);
-    if (flags.GetExtent(0) < 1 || flags.GetExtent(0) > kMaxTendons + 1 || flags.GetExtent(1) != 3)
-        ar.Fail(ArchiveException::badIndex);
-    calculated = flags;
+    // Read into copies: a damaged record leaves the item as it was.
+    MultiDimArray<short> rowCounts(solverRowCounts), counts(segmentCounts), perSpan(pointCounts);
+    MultiDimArray<float> table(segments), xs(pointX), levels(pointLevels), top(topHeight), bottom(bottomHeight);
+    rowCounts.Load(ar);
+    table.Load(ar);
+    counts.Load(ar);
+    xs.Load(ar);
+    perSpan.Load(ar);
+    levels.Load(ar);
+    top.Load(ar);
+    bottom.Load(ar);
+    solverRowCounts = rowCounts;
+    segments = table;
+    segmentCounts = counts;
+    pointX = xs;
+    pointCounts = perSpan;
+    pointLevels = levels;
+    topHeight = top;
+    bottomHeight = bottom;
+    controlPoints.Resize(tendons + 1, strips + 1, std::max(1, controlPoints.GetExtent(2)));
+    controlPointCounts.Resize(tendons + 1, strips + 1);
+    // The stored profiles are complete; only their control points are
+    // rebuilt from the drape input.
+    for (short t = 1; t <= tendons; ++t)
+        for (short s = 1; s <= strips; ++s) BuildControlPoints(s, t);
+}
+
+// ------------------------------------------------------------ messages
+
+void TendonProf::PostError(int msgId, int isWarning, int record, int field, int gridId, const std::string& text1,
+                           const std::string& text2, int sub) {
+    if (reportErrors != 0) {
+        if (errorTarget == 1) {
+            // The output messages of the document that owns this item's
+            // frame, whichever frame document is current.
+            CDruxDoc* doc = itemList ? itemList->GetDocument() : nullptr;
+            if (CErrorList* list = doc ? doc->GetOutputErrorList() : nullptr)
+                list->AddErrorText(msgId, isWarning, record, field, gridId, text1, text2, sub, -1);
+        } else if (errorTarget == 0) {
+            if (itemList) itemList->AddErrorText(msgId, isWarning, record, field, gridId, text1, text2, sub, -1);
+        }
+    }
+    status = 1;
+    MarkForUpdate(tendonprofitem::kMessageView);
+}
+
+// ------------------------------------------------------------ calculation
+
+short TendonProf::CalculateProfile(short t, short s) {
+    InPrestressDataSet* prestress = Prestress();
+    const int tendons = TendonTotal();
+    const int strips = StripTotal();
+    // A tendon or strip the frame does not have is not calculated.
+    if (!prestress || t < 1 || t > tendons || s < 1 || s > strips) return 0;
+    // Tables that the prestress data set has not brought to its counts are
+    // fitted first, so that nothing is written outside them.
+    if (t >= segments.GetExtent(0) || s >= segments.GetExtent(1) || t >= pointCounts.GetExtent(0) ||
+        s >= pointCounts.GetExtent(1) || t >= topHeight.GetExtent(0) || s >= topHeight.GetExtent(1) ||
+        t >= segmentCounts.GetExtent(0) || s >= segmentCounts.GetExtent(1))
+        FitArrays();
+
+    // 1. The control point tables follow the counts; their capacity per
+    // tendon is kept (it grows where a tendon needs more points).
+    controlPoints.Resize(tendons + 1, strips + 1, std::max(1, controlPoints.GetExtent(2)));
+    controlPointCounts.Resize(tendons + 1, strips + 1);
+    status = 0;
+    const bool statusKept = t < prestress->profileStatus.GetExtent(0) && s < prestress->profileStatus.GetExtent(1);
+    if (statusKept) prestress->profileStatus.At(t, s) = 0;
+    const tendongeom::SpanCounts spans = tendongeom::GetSpanCounts(itemList);
+    if (spans.MemberCount() == 0) return 0;
+
+    BuildProfilePoints(t, s);
+    BuildControlPoints(s, t);
+    prestress->profileCalcState.At(t, s) = 0;
+    MarkForUpdate(tendonprofitem::kPrestressGraphicsView);
+    if (statusKept) prestress->profileStatus.At(t, s) = status;
+    prestress->SetChartStale(1);
+
+    // The point capacity shrinks to the largest count in use.
+    int largest = 0;
+    for (int tt = 1; tt <= tendons; ++tt)
+        for (int ss = 1; ss <= strips; ++ss) {
+            const int first = prestress->firstSpan.Get(tt, ss);
+            const int last = prestress->lastSpan.Get(tt, ss);
+            for (int sp = first; sp <= last; ++sp) largest = std::max<int>(largest, pointCounts.Get(tt, ss, sp));
+        }
+    if (largest + 1 < pointX.GetExtent(3)) {
+        const int slots = spans.SpanSlots();
+        pointX.Resize(tendons + 1, strips + 1, slots, largest + 1);
+        pointLevels.Resize(tendons + 1, strips + 1, slots, largest + 1);
+    }
+    return status;
+}
+
+void TendonProf::BuildProfilePoints(short t, short s) {
+    InPrestressDataSet* prestress = Prestress();
+    if (!prestress) return;
+    const int first = prestress->firstSpan.Get(t, s);
+    const int last = prestress->lastSpan.Get(t, s);
+    for (int sp = first; sp <= last; ++sp) {
+        const int count = pointCounts.Get(t, s, sp);
+        for (int k = 0; k <= count && k < pointX.GetExtent(3); ++k) {
+            pointX.At(t, s, sp, k) = 0.0f;
+            pointLevels.At(t, s, sp, k) = 0.0f;
+        }
+        if (t < pointCounts.GetExtent(0) && s < pointCounts.GetExtent(1) && sp < pointCounts.GetExtent(2))
+            pointCounts.At(t, s, sp) = 0;
+    }
+    for (int sp = first; sp <= last; ++sp) {
+        const TendonSpanRecord& r = prestress->spanRecords.At(t, s, sp);
+        const short span = static_cast<short>(sp);
+        // Copies: the record may be read through the array's default.
+        const float f30 = r.leftAnchorageInSpan, f31 = r.leftStraightLength, f33 = r.drapeEnd;
+        const float f35 = r.rightAnchorageInSpan, f37 = r.leftPointLoadLocation, f38 = r.rightPointLoadLocation;
+        const short type = r.profileType;
+        AddSectionPoints(0, t, s, span, f30, f31);
+        switch (type) {
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                AddSectionPoints(drapeIntervals, t, s, span, f31, f33);
+                break;
+            case 5:
+                AddSectionPoints(drapeIntervals, t, s, span, f31, f37);
+                AddSectionPoints(drapeIntervals, t, s, span, f37, f33);
+                break;
+            case 6:
+                AddSectionPoints(drapeIntervals, t, s, span, f31, f37);
+                AddSectionPoints(drapeIntervals, t, s, span, f37, f38);
+                AddSectionPoints(drapeIntervals, t, s, span, f38, f33);
+                break;
+            case 4:
+            case 7:
+                AddSectionPoints(drapeIntervals, t, s, span, f30, f35);
+                break;
+            default:
+                break;
+        }
+        AddSectionPoints(0, t, s, span, f33, f35);
+        const int count = pointCounts.Get(t, s, sp);
+        if (count < pointX.GetExtent(3))
+            pointX.At(t, s, sp, count) =
+                sp == last ? prestress->rightAnchoragePosition.Get(t, s) : prestress->spanPosition.Get(sp, 2);
+    }
+
+    SolveProfile(t, s, 1);
+
+    topHeight.At(t, s) = tendonprofitem::kLowestHeight;
+    bottomHeight.At(t, s) = tendonprofitem::kHighestHeight;
+    const float duct = prestress->ductMaterial.Get(t, s).ductDepth;
+    for (int sp = first; sp <= last; ++sp) {
+        const int count = pointCounts.Get(t, s, sp);
+        for (int k = 0; k <= count && k < pointX.GetExtent(3); ++k) {
+            float centre = 0.0f, slope = 0.0f, level = 0.0f;
+            GetProfileLevelAt(t, s, pointX.Get(t, s, sp, k), &centre, &slope, &level);
+            pointLevels.At(t, s, sp, k) = level;
+            const float h = centre - duct / 2.0f;
+            if (h + duct > topHeight.Get(t, s)) topHeight.At(t, s) = h + duct;
+            if (h < bottomHeight.Get(t, s)) bottomHeight.At(t, s) = h;
+        }
+    }
+}
+
+void TendonProf::AddSectionPoints(short n, short t, short s, short sp, float from, float to) {
+    InPrestressDataSet* prestress = Prestress();
+    if (!prestress) return;
+    pointSpacing = prestress->spanRecords.Get(t, s, sp).profilePointSpacing;
+    const float length = to - from;
+    if (length < tendonprofitem::kShortestSection) return;
+    int intervals = n;
+    if (intervals == 0) {
+        const int option = DocHost().GetProfileSpacingRounding();
+        if (pointSpacing <= 0.0f) {
+            intervals = 1;
+        } else if (option == tendonprofitem::kRoundUp) {
+            intervals = static_cast<int>(std::min<float>(std::ceil(length / pointSpacing),
+                                                         tendonprofitem::kMostSectionIntervals));
+        } else if (option == tendonprofitem::kRoundNearest) {
+            intervals = std::min(CMyUtil::Round(length / pointSpacing), tendonprofitem::kMostSectionIntervals);
+        } else {
+            intervals = 1;
+        }
+        if (intervals <= 0) intervals = 1;
+    }
+    intervals = std::min(intervals, tendonprofitem::kMostSectionIntervals);
+    if (t >= pointCounts.GetExtent(0) || s >= pointCounts.GetExtent(1) || sp < 0 || sp >= pointCounts.GetExtent(2))
+        return;
+    const int q = pointCounts.Get(t, s, sp);
+    if (q + intervals > 32767) return;
+    if (pointX.GetExtent(3) < q + intervals + 1) {
+        const int tendons = TendonTotal() + 1;
+        const int strips = StripTotal() + 1;
+        const int slots = tendongeom::GetSpanCounts(itemList).SpanSlots();
+        pointX.Resize(std::max(tendons, pointX.GetExtent(0)), std::max(strips, pointX.GetExtent(1)),
+                      std::max(slots, pointX.GetExtent(2)), q + intervals + 1);
+        pointLevels.Resize(std::max(tendons, pointLevels.GetExtent(0)), std::max(strips, pointLevels.GetExtent(1)),
+                           std::max(slots, pointLevels.GetExtent(2)), q + intervals + 1);
+    }
+    // The span's first point: the tendon's start in its first span, else
+    // the span's start.
+    if (q == 0)
+        pointX.At(t, s, sp, 0) = sp == prestress->firstSpan.Get(t, s) ? prestress->leftAnchoragePosition.Get(t, s)
+                                                                       : prestress->spanPosition.Get(sp, 1);
+    const float step = length / static_cast<float>(intervals);
+    for (int k = q + 1; k <= q + intervals; ++k) pointX.At(t, s, sp, k) = pointX.Get(t, s, sp, k - 1) + step;
+    pointCounts.At(t, s, sp) = static_cast<short>(q + intervals);
+}
+
+void TendonProf::SolveProfile(short t, short s, short mode) {
+    const int tendons = TendonTotal();
+    const int strips = StripTotal();
+    const int slots = tendongeom::GetSpanCounts(itemList).SpanSlots();
+    const int segmentSlots = segments.GetExtent(2);
+    for (int i = 1; i < segmentSlots; ++i)
+        for (int e = 0; e < 10; ++e)
+            if (t < segments.GetExtent(0) && s < segments.GetExtent(1)) segments.At(t, s, i, e) = 0.0f;
+    status = 0;
+    if (t < segmentCounts.GetExtent(0) && s < segmentCounts.GetExtent(1)) segmentCounts.At(t, s) = 0;
+
+    spanKeyPoints.Create(0.0f, slots, 11, 7);
+    spanEntryCounts.Create(0, slots, 3);
+    spanVertices.Create(0.0f, slots, 3, 9);
+    spanBreakPoints.Create(0.0f, slots, 3, 6);
+    reverseCurveFailed.Resize(slots);
+
+    if (tendons >= solverRowCounts.GetExtent(0) || strips + 1 > solverRowCounts.GetExtent(1))
+        solverRowCounts.Resize(tendons + 1, strips + 1);
+    reportErrors = 0;
+    BuildSpanKeyPoints(t, s, 1);
+    const int rows = solverRowCounts.Get(t, s);
+    if (tendons >= solverRows.GetExtent(0) || strips >= solverRows.GetExtent(1) ||
+        rows + 1 > solverRows.GetExtent(2))
+        solverRows.Resize(tendons + 1, strips + 1, rows + 1, 22);
+    if (t < solverRows.GetExtent(0) && s < solverRows.GetExtent(1))
+        for (int r = 1; r < solverRows.GetExtent(2); ++r)
+            for (int e = 0; e < 22; ++e) solverRows.At(t, s, r, e) = 0.0;
+
+    if (mode == 1) {
+        BuildSpanSegments(t, s);
+        BuildSpanKeyPoints(t, s, 1);
+        ApplyDuctOffsets(t, s);
+    }
+    reportErrors = 1;
+    BuildSpanSegments(t, s);
+    if (HasUnsolvedRows(t, s) != 0) return;
+    BuildSegmentTable(t, s);
+    if (HasFlaggedSegments(t, s) == 0) return;
+    // Once more without the reverse curves that overlapped, and without
+    // messages.
+    reportErrors = 0;
+    BuildSpanKeyPoints(t, s, 0);
+    if (mode == 1) {
+        BuildSpanSegments(t, s);
+        BuildSpanKeyPoints(t, s, 0);
+        ApplyDuctOffsets(t, s);
+    }
+    BuildSpanSegments(t, s);
+    if (HasUnsolvedRows(t, s) == 0) BuildSegmentTable(t, s);
+}
+
+short TendonProf::HasUnsolvedRows(short t, short s) {
+    const int rows = solverRowCounts.Get(t, s);
+    for (int r = 1; r <= rows; ++r) {
+        const double kind = solverRows.Get(t, s, r, 1);
+        const bool e15 = solverRows.Get(t, s, r, 15) == 1.0;
+        const bool e16 = solverRows.Get(t, s, r, 16) == 1.0;
+        if (kind == 0.0 && (e15 || e16)) return 1;
+        if ((kind == 1.0 || kind == 2.0) && e16) return 1;
+        if ((kind == 5.0 || kind == 6.0 || kind == 9.0 || kind == 10.0 || kind == 11.0) && e15) return 1;
+    }
+    return 0;
+}
+
+short TendonProf::HasFlaggedSegments(short t, short s) {
+    const int count = segmentCounts.Get(t, s);
+    for (int i = 1; i <= count; ++i)
+        if (segments.Get(t, s, i, 8) != 0.0f) return 1;
+    return 0;
+}
+
+// ------------------------------------------------------------ notifications
+
+namespace tendonprofitem {
+
+// Applies op to each table that holds one slice per tendon. The control
+// point counts move with their points.
+template <class Op>
+void ForEachTendonTable(TendonProf& p, Op op) {
+    op(p.solverRowCounts);
+    op(p.segments);
+    op(p.segmentCounts);
+    op(p.pointCounts);
+    op(p.pointX);
+    op(p.pointLevels);
+    op(p.topHeight);
+    op(p.bottomHeight);
+    op(p.controlPoints);
+    op(p.controlPointCounts);
+}
+
+}  // namespace tendonprofitem
+
+void TendonProf::OnTendonAdded(short t) {
+    tendonprofitem::ForEachTendonTable(*this, [t](auto& table) { table.InsertSlices(0, t, 1); });
+    const int strips = StripTotal();
+    for (short s = 1; s <= strips; ++s) CalculateProfile(t, s);
+}
+
+void TendonProf::OnTendonsDeleted(short t, short n) {
+    tendonprofitem::ForEachTendonTable(*this, [t, n](auto& table) { table.RemoveSlices(0, t, n); });
+}
+
+void TendonProf::OnSpansInserted(short pos, short n, short flag) {
+    const int tendons = TendonTotal() + 1;
+    const int strips = StripTotal() + 1;
+    if (pos >= 1) {
+        segments.Resize(tendons, strips, segments.GetExtent(2) + 1, 10);
+        pointCounts.InsertSlices(2, pos, n);
+        pointX.InsertSlices(2, pos, n);
+        pointLevels.InsertSlices(2, pos, n);
+    } else if (flag == 1) {
+        const int slots = tendongeom::GetSpanCounts(itemList).SpanSlots();
+        segments.Resize(tendons, strips, segments.GetExtent(2) + 1, 10);
+        pointX.Resize(tendons, strips, slots, pointX.GetExtent(3) + 1);
+        pointLevels.Resize(tendons, strips, slots, pointLevels.GetExtent(3) + 1);
+        pointCounts.Resize(tendons, strips, slots);
+    }
+    for (short t = 1; t < tendons; ++t)
+        for (short s = 1; s < strips; ++s) CalculateProfile(t, s);
+}
+
+void TendonProf::OnSpansDeleted(short pos, short n) {
+    const int tendons = TendonTotal() + 1;
+    const int strips = StripTotal() + 1;
+    if (pos > 0) {
+        segments.Resize(tendons, strips, segments.GetExtent(2) + 1, 10);
+        pointCounts.RemoveSlices(2, pos, n);
+        pointX.RemoveSlices(2, pos, n);
+        pointLevels.RemoveSlices(2, pos, n);
+    }
+    for (short t = 1; t < tendons; ++t)
+        for (short s = 1; s < strips; ++s) CalculateProfile(t, s);
+}
+
+void TendonProf::OnSecondStripAdded() {
+    FitArrays();
+    const int tendons = TendonTotal();
+    for (short t = 1; t <= tendons; ++t) CalculateProfile(t, 2);
+}
+
+void TendonProf::FitArrays() {
+    const int tendons = TendonTotal() + 1;
+    const int strips = StripTotal() + 1;
+    const int slots = tendongeom::GetSpanCounts(itemList).SpanSlots();
+    solverRowCounts.Resize(tendons, strips);
+    segmentCounts.Resize(tendons, strips);
+    topHeight.Resize(tendons, strips);
+    bottomHeight.Resize(tendons, strips);
+    segments.Resize(tendons, strips, segments.GetExtent(2) + 1, 10);
+    pointX.Resize(tendons, strips, slots, pointX.GetExtent(3) + 1);
+    pointLevels.Resize(tendons, strips, slots, pointLevels.GetExtent(3) + 1);
+    pointCounts.Resize(tendons, strips, slots);
 }

@@ -1,40 +1,225 @@
-// The tendon-profile item: the profiles of the frame's tendons per design
-// strip, calculated from the prestress input and stored with the results.
-// The frame document owns one (owner mode 1: its calculation messages go to
-// that document's output item list); the prestress data set embeds another.
+// The tendon-profile item: the calculated profiles of the frame's tendons.
+//
+// For every tendon and design strip it keeps the profile as a table of curve
+// segments along the frame (parabolas, straights, circular arcs and reverse
+// curves), the profile points of every span with their levels, the highest
+// and lowest profile heights and the control points, and the tables the
+// solvers fill on the way. A frame document has two: one embedded in the
+// prestress data set (error target 0: its messages go to the input
+// messages), recalculated after every edit of a tendon; and one owned by
+// the frame document (error target 1: its messages go to that document's
+// output messages), solved by the prestress input check and kept with the
+// results in the frame file.
+//
+// Indices: tendon t = 1..T (the prestress data set's tendon count), strip
+// s = 1..S (the magnitude of the general data's strip setting), span slots
+// 0..numOfSpans + rightCantilever (0 the left cantilever). Positions x run
+// along the frame on the spans' position scale; heights are in mm on the
+// scale of the span records' profile heights less the span's depth (upward
+// from the frame's top reference line), on the underside of the duct.
+//
+// Everything runs on one thread; the solvers keep their working values in
+// the item's registers, so one calculation runs at a time on one item.
 #pragma once
+
+#include <string>
 
 #include "document/GridDataItem.h"
 #include "foundation/MultiDimArray.h"
 
-class FrameDataSets;
-struct NewFrameSettings;
+class CGridDataItemList;
+class FrameModel;
+class InPrestressDataSet;
+
+// A place along a tendon where the drape input fixes the profile.
+struct ProfileControlPoint {
+    float x = 0.0f;          // along the frame
+    short boundary = 0;      // +1 a run of the profile opens, -1 it closes, 0 otherwise
+    short heightColumn = -1;  // the height's column in the adopted-profiles grid (1, 3, ..., 13)
+    short heightIndex = -1;   // the height's index among the span record's seven heights
+    short pointCode = -1;     // 1 start, 2 low point of a type-1 profile, 3 end, 4 and 5 point loads
+    int enabled = 1;          // 0 at the low point of a type-0 profile
+
+    friend bool operator==(const ProfileControlPoint&, const ProfileControlPoint&) = default;
+};
 
 class TendonProf : public CGridDataItem {
 public:
-    TendonProf(const NewFrameSettings* settings, FrameDataSets* sets, int ownerMode);
+    // The item of a frame (the owner list is its data-set container);
+    // errorTarget 0 the owner list's messages, 1 the output messages of the
+    // document that owns the list, any other value none.
+    TendonProf(CGridDataItemList* owner, int errorTarget);
+    // An item without owner, its tables shaped for one strip and one span.
     TendonProf();
     TendonProf(const TendonProf&) = default;
     TendonProf& operator=(const TendonProf&) = default;
+    ~TendonProf() override = default;
 
-    // A copy for another data-set container (or, with null, this one's).
+    // A new item equal to this one, owned by `owner` (this one's owner
+    // when null).
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
-    // The profiles stored with the results.
+    // The stored profiles: solverRowCounts, segments, segmentCounts, pointX,
+    // pointCounts, pointLevels, topHeight, bottomHeight in the array form;
+    // loading rebuilds the control points and solves nothing. A damaged
+    // record leaves the item as it was.
     void Serialize(Archive& ar) override;
+    // Posts a message while reporting is on; always sets status 1 and marks
+    // the message view (89).
+    void PostError(int msgId, int isWarning, int record, int field, int gridId, const std::string& text1,
+                   const std::string& text2, int sub);
 
-    // Recalculates one tendon's profile in one strip.
-    void CalculateProfile(int tendon, int strip);
-    // Re-dimensions the tables to (tendons + 1) x strips x spans.
-    void ResizeForTendons();
+    // ------------------------------------------------ calculation
+    // Calculates one tendon's profile in one strip; the status (0 no
+    // message posted, 1 at least one).
+    short CalculateProfile(short tendon, short strip);
+    void BuildProfilePoints(short tendon, short strip);
+    // Adds the points of one section of a span (from, to measured from the
+    // span's left support); intervals 0 derives their number from the
+    // span's point spacing and the rounding option.
+    void AddSectionPoints(short intervals, short tendon, short strip, short span, float from, float to);
+    // Solves the profile into segments; mode 1 runs a preliminary pass and
+    // moves the key points to the centroid of the strands first.
+    void SolveProfile(short tendon, short strip, short mode);
+    short HasUnsolvedRows(short tendon, short strip);
+    short HasFlaggedSegments(short tendon, short strip);
 
-    FrameDataSets* GetDataSets() const { return dataSets; }
-    void SetDataSets(FrameDataSets* sets) { dataSets = sets; }
-    int GetOwnerMode() const { return ownerMode; }
+    // ------------------------------------------------ notifications
+    // Made by the prestress data set after it changed its own counts.
+    void OnTendonAdded(short tendon);
+    void OnTendonsDeleted(short firstTendon, short count);
+    void OnSpansInserted(short position, short count, short flag);
+    void OnSpansDeleted(short position, short count);
+    void OnSecondStripAdded();
+    void FitArrays();
 
-    // The last calculation per tendon and strip (1 when calculated).
-    MultiDimArray<short> calculated;
+    // ------------------------------------------------ queries
+    void GetProfileAt(short tendon, short strip, float x, float* height, float* slope);
+    // The height of the duct's centre line, the slope and the level (the
+    // solved height plus the soffit level).
+    void GetProfileLevelAt(short tendon, short strip, float x, float* height, float* slope, float* level);
+    float GetSoffitLevelAt(short strip, float x);
+    void GetProfileRange(short strip, float* highest, float* lowest);
+
+    // ------------------------------------------------ control points
+    void BuildControlPoints(short strip, short tendon);
+    void EnsureControlPointCapacity(short tendon, short strip, short point);
+
+    // ------------------------------------------------ solver steps
+    void BuildSpanKeyPoints(short tendon, short strip, int keepReverseCurves);
+    void ApplyDuctOffsets(short tendon, short strip);
+    short* BuildSpanSegments(short tendon, short strip);
+    void MeasureSpanPoints(short span);
+    static float SlopeBetween(float a, float b, float length);
+    void MatchLeftApproach();
+    void MatchRightApproach();
+    short FindDrapeRow(short tendon, short strip, short span, short rowCount);
+    int SolveProfileAlternate(short tendon, short strip);
+    void SolveSegment(short tendon, short strip, short span, short& rowIndex);
+    void SolveQuadratic(short tendon, short strip, short span);
+    void SetTransitionBendSign(short tendon, short strip, short row);
+    void ReportImpossibleProfile(short tendon, short strip, short span);
+    short SolveMainParabola(short tendon, short strip, short span);
+    short SolveLeftHalfParabola(short tendon, short strip, short span, short row);
+    short SolveRightHalfParabola(short tendon, short strip, short span, short row);
+    void SetStartCurveSign(short tendon, short strip, short row, float x);
+    void SetEndCurveSign(short tendon, short strip, short row, float x);
+    void CheckCurvature(short tendon, short strip, short span);
+    void GetBreakPointBendSign(short span, short point);
+    void AdjustBreakPointRadius(short span, short point);
+    void BuildSegmentTable(short tendon, short strip);
+    void CloseSegment(short tendon, short strip);
+    void CloseSegmentWithTests(short tendon, short strip, short span, short kind, short pointOrdinal);
+    void CheckArcOverlap(short tendon, short strip, short span, short kind);
+
+    // The soffit level between the points of a model from the bottom
+    // concrete levels beside them: point locations xs[1..n] and
+    // bottom(p, e) the level at end e (0 start, 1 end) of the segment from
+    // point p to point p + 1; i the located point.
+    template <class Location, class Bottom>
+    static float InterpolateSoffit(float x, int i, int n, Location xs, Bottom bottom);
+
+    // ------------------------------------------------ members
+    short drapeIntervals = 0;  // intervals of the inner sections; 0: from the point spacing
+    float pointSpacing = 0.0f;
+
+    // Solver registers: the piece handed to the segment solver and the
+    // segmentation pass's working values; they are not reset between pieces.
+    short segmentKind = 0;
+    float startX = 0, startY = 0, midX = 0, midY = 0, endX = 0, endY = 0;
+    float startSlope = 0, endSlope = 0;
+    float startRadius = 0, endRadius = 0, reverseRadius = 0;
+    float leftApproachLength = 0, leftStraightLength = 0, leftBreakLength = 0, drapeLength = 0;
+    float rightBreakLength = 0, rightStraightLength = 0, rightApproachLength = 0;
+    float leftApproachSlope = 0, rightApproachSlope = 0;
+    float leftTestSlope = 0, rightTestSlope = 0;
+    float leftStraightSlope = 0, rightStraightSlope = 0;
+    float leftDrapeSlope = 0, rightDrapeSlope = 0;
+    int alternateSequence = 0;
+    float halfLength = 0;
+    float startCurveCoef = 0, endCurveCoef = 0;
+    double quadA = 0, quadB = 0, quadC = 0, quadRoot = 0;
+    double mainCoef = 0;
+    float bendSign = 0;
+    float startTangentX = 0, endTangentX = 0;
+    float vertexOffset = 0, vertexLevel = 0;
+    short solveFailed = 0, curvatureFailed = 0;
+    float curvatureLimit = 0;
+    short segmentWriteIndex = 0;
+    short overlapFound = 0;
+
+    MultiDimArray<int> reverseCurveFailed;   // (span)
+    MultiDimArray<float> spanKeyPoints;      // (span, point 1..10, component 1..6)
+    MultiDimArray<short> spanEntryCounts;    // (span, [1] break points, [2] vertex entries or -1)
+    MultiDimArray<float> spanVertices;       // (span, entry 1..2, component 1..8)
+    MultiDimArray<float> spanBreakPoints;    // (span, entry 1..2, component 1..5)
+    MultiDimArray<float> topHeight;          // (tendon, strip)
+    MultiDimArray<float> bottomHeight;       // (tendon, strip)
+    int errorTarget = 0;
+    int reportErrors = 1;
+    short status = 0;
+    MultiDimArray<float> segments;           // (tendon, strip, segment 1.., entry 0..9)
+    MultiDimArray<short> segmentCounts;      // (tendon, strip)
+    MultiDimArray<float> pointX;             // (tendon, strip, span, point 0..count)
+    MultiDimArray<short> pointCounts;        // (tendon, strip, span)
+    MultiDimArray<float> pointLevels;        // (tendon, strip, span, point)
+    MultiDimArray<double> solverRows;        // (tendon, strip, row 1.., entry 0..21)
+    MultiDimArray<short> solverRowCounts;    // (tendon, strip)
+    MultiDimArray<short> controlPointCounts;  // (tendon, strip): the last control point's index
+    MultiDimArray<ProfileControlPoint> controlPoints;  // (tendon, strip, point 0..count)
 
 private:
-    FrameDataSets* dataSets = nullptr;
-    int ownerMode = 0;
+    InPrestressDataSet* Prestress() const;
+    int TendonTotal() const;
+    int StripTotal() const;
+    // The pieces at the two ends of a span in the second walk of the
+    // segmentation pass.
+    void SolveLeftSpanEnd(short tendon, short strip, short span, short& row);
+    void SolveRightSpanEnd(short tendon, short strip, short span, short& row);
+    // The harp point, straight, transition and straight-span kinds.
+    void SolveHarpPoint(short tendon, short strip, short span, short row);
+    void SolveStraight(short tendon, short strip, short span, short row);
+    void SolveStraightThenCurve(short tendon, short strip, short span, short row);
+    void SolveCurveThenStraight(short tendon, short strip, short span, short row);
+    void SolveStraightSpan(short tendon, short strip, short span, short row);
+    void SolveParabolaKind(short tendon, short strip, short span, short row);
 };
+
+template <class Location, class Bottom>
+float TendonProf::InterpolateSoffit(float x, int i, int n, Location xs, Bottom bottom) {
+    constexpr float kAtPoint = 0.1f;
+    if (i >= n) i = n - 1;
+    if (i < 1) return 0.0f;
+    const float xi = xs(i);
+    const float xn = xs(i + 1);
+    auto lower = [](float a, float b) { return a < b ? a : b; };
+    if (i > 1 && (x - xi < kAtPoint && xi - x < kAtPoint)) return lower(bottom(i - 1, 1), bottom(i, 0));
+    if (i == 1 && (x - xi < kAtPoint && xi - x < kAtPoint)) return bottom(1, 0);
+    if (i < n - 1 && (x - xn < kAtPoint && xn - x < kAtPoint)) return lower(bottom(i, 1), bottom(i + 1, 0));
+    if (i == n - 1 && (x - xn < kAtPoint && xn - x < kAtPoint)) return bottom(i, 1);
+    if (xi < x && x < xn) {
+        const float v0 = bottom(i, 0);
+        const float v1 = bottom(i, 1);
+        return v0 + (v1 - v0) * (x - xi) / (xn - xi);
+    }
+    return 0.0f;
+}

@@ -14,6 +14,9 @@
 #include "platform/StringTable.h"
 #include "tests/app/ShellTestFiles.h"
 #include "tests/support/TestEnvironment.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "ui/NewFrameDialog.h"
 
 namespace {
 
@@ -66,6 +69,8 @@ protected:
         }
         TheApp().Services() = AppServices();
         TheApp().SetWindowPort(nullptr);
+        DialogPort::SetScript(nullptr);
+        TheNewFrameSettings() = NewFrameSettings();
         mf->Reset();
     }
     std::string folder_;
@@ -92,6 +97,7 @@ TEST_F(DruxAppTest, NewOffersEveryKindOnceAndRunsTheChosenOne) {
     EXPECT_EQ(GetMainFrame()->GetActiveViewId(), 184);
 
     // A new frame closes the column (the active kind) first.
+    DialogPort::SetScript([](CDlgBase& dlg) { dlg.OnCommand(kIdOk); });
     TheApp().OnNewFrame();
     EXPECT_EQ(GetMainFrame()->GetCurrentDoc(952), nullptr);
     ASSERT_NE(GetMainFrame()->GetCurrentDoc(229), nullptr);
@@ -235,6 +241,84 @@ TEST_F(DruxAppTest, DefaultsDocumentsOpenAtStartUpExactlyWhenTheConfigurationIsU
     // Loaded without windows, so neither becomes the active kind.
     EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);
     EXPECT_TRUE(TheApp().IsUserConfigurationMissing());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DruxAppTest, FileNewFrameBuildsTheFrameTheNewFrameDialogDescribes) {
+    window_.kind = "Frame";
+    // Cancel changes nothing.
+    TheApp().OnFileNew();
+    EXPECT_EQ(GetMainFrame()->GetCurrentDoc(229), nullptr);
+
+    DialogPort::SetScript([](CDlgBase& base) {
+        auto& d = dynamic_cast<CNewFrameDialog&>(base);
+        auto type = [&d](int id, const char* text) {
+            d.SetFocusItem(id);
+            d.SetItemTextFromWindow(id, text);
+            d.PreTranslateMessage(kDlgTabDown);
+        };
+        d.SelectComboFromWindow(CNewFrameDialog::kSystem, 1);  // Flat Plate
+        d.SetItemTextFromWindow(CNewFrameDialog::kSpans, "3");
+        d.OnEditChange(CNewFrameDialog::kSpans);
+        d.CheckItem(CNewFrameDialog::kLeft, true);
+        d.OnCommand(CNewFrameDialog::kLeft);
+        d.OnCommand(CNewFrameDialog::kExternalPanel);
+        d.SelectComboFromWindow(CNewFrameDialog::kBuilding, 2);  // Parking
+        type(CNewFrameDialog::kSpanLength, "8000");
+        type(CNewFrameDialog::kCantileverLength, "2000");
+        type(CNewFrameDialog::kSlabDepth, "250");
+        type(CNewFrameDialog::kPanelWidth, "7000");
+        type(CNewFrameDialog::kHeightAbove, "3000");
+        type(CNewFrameDialog::kIntWidth, "600");
+        type(CNewFrameDialog::kLive, "3");
+        // The focused edit is committed by OK itself.
+        d.SetFocusItem(CNewFrameDialog::kInitialDead);
+        d.SetItemTextFromWindow(CNewFrameDialog::kInitialDead, "1.5");
+        d.OnCommand(kIdOk);
+    });
+    TheApp().OnFileNew();
+    auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
+    ASSERT_NE(doc, nullptr);
+    const NewFrameSettings& s = TheApp().GetNewFrameSettingsRef();
+    EXPECT_EQ(s.structuralSystem, 1);
+    EXPECT_EQ(s.spanCount, 3);
+    EXPECT_EQ(s.leftCantilever, 1);
+    EXPECT_EQ(s.rightCantilever, 0);
+    EXPECT_EQ(s.externalPanel, 1);
+    EXPECT_EQ(s.buildingType, 2052);
+    EXPECT_FLOAT_EQ(s.spanLength, 8000.0f);
+    EXPECT_FLOAT_EQ(s.cantileverLength, 2000.0f);
+    EXPECT_FLOAT_EQ(s.slabDepth, 250.0f);
+    EXPECT_FLOAT_EQ(s.slabPanelWidth, 7000.0f);
+    EXPECT_FLOAT_EQ(s.heightAbove, 3000.0f);
+    EXPECT_FLOAT_EQ(s.heightBelow, 3000.0f);
+    EXPECT_EQ(s.fixedBase, 1);
+    EXPECT_FLOAT_EQ(s.internalColumnWidth, 600.0f);
+    EXPECT_FLOAT_EQ(s.internalColumnLength, 600.0f);
+    EXPECT_FLOAT_EQ(s.edgeColumnWidth, 600.0f);
+    EXPECT_FLOAT_EQ(s.edgeColumnLength, 600.0f);
+    EXPECT_FLOAT_EQ(s.liveLoad, 3.0f);
+    EXPECT_FLOAT_EQ(s.initialDeadLoad, 1.5f);
+    EXPECT_EQ(s.settingsPresent, 1);
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_NE(spans, nullptr);
+    EXPECT_EQ(spans->numOfSpans, 3);
+    EXPECT_EQ(spans->leftCantilever, 1);
+    EXPECT_FLOAT_EQ(spans->GetSpanLength(0), 2000.0f);
+    EXPECT_FLOAT_EQ(spans->GetSpanLength(2), 8000.0f);
+
+    // The next opening starts from the initial values again.
+    DialogPort::SetScript([](CDlgBase& base) {
+        EXPECT_EQ(base.GetItemText(CNewFrameDialog::kSpans), "5");
+        EXPECT_FALSE(base.IsItemChecked(CNewFrameDialog::kLeft));
+        base.OnCommand(kIdCancel);
+    });
+    doc->SetModifiedFlag(false);
+    TheApp().OnFileNew();
+    EXPECT_EQ(TheApp().GetNewFrameSettingsRef().spanCount, 3);
 }
 
 }  // namespace

@@ -231,20 +231,25 @@ std::vector<RecordCase> Cases() {
     cases.push_back({"prestress",
                      [] {
                          auto d = std::make_unique<InPrestressDataSet>(settings, nullptr);
-                         d->numOfTendons = 3;
+                         d->tendonCount = 3;
+                         d->ResizeForTendons();
+                         d->spanRecords.At(2, 1, 1).profileType = 5;
                          return d;
                      },
                      [] { return std::make_unique<InPrestressDataSet>(); },
-                     [](CGridDataItem& i) { return std::to_string(As<InPrestressDataSet>(i).numOfTendons); }, 0,
+                     [](CGridDataItem& i) {
+                         auto& d = As<InPrestressDataSet>(i);
+                         return std::to_string(d.tendonCount) + std::to_string(d.spanRecords.Get(2, 1, 1).profileType);
+                     }, 0,
                      -1});
     cases.push_back({"tendon profiles",
                      [] {
-                         auto d = std::make_unique<TendonProf>(&settings, nullptr, 1);
-                         d->calculated.At(0, 2) = 1;
+                         auto d = std::make_unique<TendonProf>(nullptr, 1);
+                         d->topHeight.At(0, 1) = 7.5f;
                          return d;
                      },
                      [] { return std::make_unique<TendonProf>(); },
-                     [](CGridDataItem& i) { return std::to_string(As<TendonProf>(i).calculated.Get(0, 2)); }, 4,
+                     [](CGridDataItem& i) { return std::to_string(As<TendonProf>(i).topHeight.Get(0, 1)); }, 4,
                      -7});
     cases.push_back({"concrete table",
                      [] {

@@ -14,7 +14,7 @@ using modeltest::SectionAt;
 using modeltest::StripLocations;
 using modeltest::StripPoints;
 
-namespace {
+namespace frame_model_build_test {
 
 using Points = std::vector<std::pair<int, float>>;
 using Locations = std::vector<float>;
@@ -133,4 +133,4 @@ TEST_F(FrameModelBuild, LeftCantileverStartsTheFrameAtZero) {
     EXPECT_FLOAT_EQ(m.GetPointLocation(1), 600.0f);
 }
 
-}  // namespace
+}  // namespace frame_model_build_test

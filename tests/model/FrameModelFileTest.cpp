@@ -8,7 +8,7 @@
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/model/FrameModelSupport.h"
 
-namespace {
+namespace frame_model_file_test {
 
 class FrameModelFile : public framedoctest::FrameDocFixture {
 protected:
@@ -64,4 +64,4 @@ TEST_F(FrameModelFile, OpenedFrameRebuildsItsModelsWithTheSamePoints) {
     EXPECT_EQ(a, b);
 }
 
-}  // namespace
+}  // namespace frame_model_file_test

@@ -12,7 +12,7 @@ using modeltest::Frame;
 using modeltest::SectionAt;
 using modeltest::StripLocations;
 
-namespace {
+namespace frame_model_parts_test {
 
 using FrameModelParts = frametest::FrameFixture;
 using Locations = std::vector<float>;
@@ -308,4 +308,4 @@ TEST_F(FrameModelParts, FlangeProfileGivesTheWidthOnEachSideOfABreakpoint) {
     }
 }
 
-}  // namespace
+}  // namespace frame_model_parts_test

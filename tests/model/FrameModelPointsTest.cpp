@@ -14,7 +14,7 @@ using modeltest::GlobalLocations;
 using modeltest::SectionAt;
 using modeltest::StripLocations;
 
-namespace {
+namespace frame_model_points_test {
 
 using Locations = std::vector<float>;
 
@@ -450,4 +450,4 @@ TEST(FrameModelInterpolation, GuardsAgainstAZeroInterval) {
     EXPECT_FLOAT_EQ(LineValueAt(10.0f, 10.0f, 0.0f, 0.0f, 4.0f), 4.0f);
 }
 
-}  // namespace
+}  // namespace frame_model_points_test

@@ -14,7 +14,7 @@ using modeltest::GlobalLocations;
 using modeltest::SectionAt;
 using modeltest::StripLocations;
 
-namespace {
+namespace frame_model_run_test {
 
 using FrameModelRun = frametest::FrameFixture;
 using Locations = std::vector<float>;
@@ -301,4 +301,4 @@ TEST_F(FrameModelRun, ModeThreeIgnoresAChangeOfStripWidthAtAColumn) {
     }
 }
 
-}  // namespace
+}  // namespace frame_model_run_test

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,6 +115,16 @@ void CDialogWidget::Build() {
             w = k;
             break;
         }
+        case DlgControl::combo: {
+            auto* b = new QComboBox(this);
+            connect(b, &QComboBox::activated, this, [this, id](int index) {
+                if (syncing_) return;
+                dialog_.SelectComboFromWindow(id, index);
+                AfterEvent();
+            });
+            w = b;
+            break;
+        }
         case DlgControl::spin: {
             auto* box = new QWidget(this);
             auto* v = new QVBoxLayout(box);
@@ -169,6 +181,16 @@ void CDialogWidget::Sync(const DlgControl& c) {
         k->setChecked(c.checked);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+        QStringList items;
+        for (const std::string& item : c.items) items << dialogwidget::Q(item);
+        QStringList shown;
+        for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+        if (shown != items) {
+            box->clear();
+            box->addItems(items);
+        }
+        box->setCurrentIndex(c.selection);
     }
     syncing_ = false;
 }
@@ -209,6 +231,13 @@ void CDialogWidget::paintEvent(QPaintEvent* e) {
 }
 
 bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            dialog_.PreTranslateMessage(kDlgTabDown);
+            AfterEvent();
+        }
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const int id = watched->objectName().toInt();
         if (event->type() == QEvent::FocusIn) {

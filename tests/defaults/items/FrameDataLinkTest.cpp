@@ -58,7 +58,7 @@ TEST_F(FrameCopies, SizesATendonUsesAreNotDeleted) {
     strand.InsertRow(-1, 31);
     auto& wire = Item<DefStrand>(38);
     InPrestressDataSet& prestress = *sets->GetPrestressDataSet();
-    prestress.numOfTendons = 2;
+    prestress.tendonCount = 2;
     prestress.ResizeForTendons();
     prestress.SetTendonMaterial(1, 0, 1);  // strand size 1
     prestress.SetTendonMaterial(2, 2, 0);  // wire size 0

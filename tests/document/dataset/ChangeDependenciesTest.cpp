@@ -210,7 +210,7 @@ TEST_F(ChangeDependencies, SupportMarksGoToTheTendonsAndAreReset) {
         SCOPED_TRACE(c.table * 10 + c.tendons);
         FrameDataSets sets(nullptr);
         InPrestressDataSet* p = sets.GetPrestressDataSet();
-        p->numOfTendons = c.tendons;
+        p->tendonCount = c.tendons;
         p->ResizeForTendons();
         auto setMark = [&](int support, short mark) {
             if (c.table == 2) sets.GetColumnsDataSet()->SetChangeMark(support, mark);

@@ -150,7 +150,7 @@ TEST_F(FrameDataSetsTest, ACloneOwnsItsItemsAndModels) {
         ASSERT_NE(copy->GetItem(id, 0), source.GetItem(id, 0)) << id;
         EXPECT_EQ(copy->GetItem(id, 0)->GetItemList(), copy.get()) << id;
     }
-    EXPECT_EQ(copy->GetPrestressDataSet()->GetTendonProf()->GetDataSets(), copy.get());
+    EXPECT_EQ(copy->GetPrestressDataSet()->GetTendonProf()->GetItemList(), copy.get());
     EXPECT_EQ(copy->GetDocument(), &doc);
 
     // A longer last span in the copy moves only the copy's model.
@@ -343,7 +343,7 @@ TEST_F(FrameDataSetsTest, StaleProfilesAreRecalculatedForTheFramesStrips) {
         FrameDataSets sets(nullptr);
         sets.GetGeneralDataSet()->numOfStrips = c.strips;
         InPrestressDataSet* p = sets.GetPrestressDataSet();
-        p->numOfTendons = 2;
+        p->tendonCount = 2;
         p->ResizeForTendons();
         for (int t = 1; t <= 2; ++t)
             for (int s = 1; s <= 2; ++s) p->SetProfileStale(t, s, 1);
@@ -355,8 +355,9 @@ TEST_F(FrameDataSetsTest, StaleProfilesAreRecalculatedForTheFramesStrips) {
             for (int s = 1; s <= 2; ++s) {
                 const bool inFrame = s <= c.recalculatedStrips;
                 EXPECT_EQ(p->GetProfileStale(t, s), inFrame ? 0 : 1) << t << "," << s;
-                EXPECT_EQ(p->GetTendonProf()->calculated.Get(t, s), inFrame ? 1 : 0) << t << "," << s;
             }
+        // A calculation marks the tendon-profile chart for a rebuild.
+        EXPECT_EQ(p->chartStale, c.recalculatedStrips > 0 ? 1 : 0);
     }
 }
 
@@ -364,7 +365,7 @@ TEST_F(FrameDataSetsTest, AnchorageChecksLeaveTheProfileStale) {
     FrameDataSets sets(nullptr);
     sets.GetGeneralDataSet()->numOfStrips = -2;
     InPrestressDataSet* p = sets.GetPrestressDataSet();
-    p->numOfTendons = 1;
+    p->tendonCount = 1;
     p->ResizeForTendons();
     p->SetCheckLeftAnchorage(1, 1, 1);
     p->SetCheckRightAnchorage(1, 2, 1);

@@ -143,7 +143,7 @@ TEST_F(FrameDocFixture, NewDocumentHasItsModelsAndOutputItemsInOrder) {
     EXPECT_EQ(doc->m_pModelMode5->GetMode(), 5);
     EXPECT_EQ(doc->m_pModelMode1->GetDataSets(), doc->GetDataSets());
     ASSERT_NE(doc->GetTendonProf(), nullptr);
-    EXPECT_EQ(doc->GetTendonProf()->GetDataSets(), doc->GetDataSets());
+    EXPECT_EQ(doc->GetTendonProf()->GetItemList(), doc->GetDataSets());
     ExpectItemsInOrder(*doc);
     EXPECT_EQ(doc->GetDataItemList(), doc->GetDataSets());
     EXPECT_EQ(doc->GetItemList(), doc->GetDataSets());
@@ -168,7 +168,7 @@ TEST_F(FrameDocFixture, CopyCarriesInputAndModelsButNoOutputs) {
     EXPECT_EQ(copy.m_pModelMode1->GetDataSets(), copy.GetDataSets());
     EXPECT_EQ(copy.m_pModelMode5->GetDataSets(), copy.GetDataSets());
     ASSERT_NE(copy.GetTendonProf(), nullptr);
-    EXPECT_EQ(copy.GetTendonProf()->GetDataSets(), copy.GetDataSets());
+    EXPECT_EQ(copy.GetTendonProf()->GetItemList(), copy.GetDataSets());
     EXPECT_EQ(copy.GetFrameTreeDoc()->GetOwnerDoc(), &copy);
     EXPECT_EQ(copy.GetOutputTreeDoc()->GetOwnerDoc(), &copy);
     ExpectNoOutputs(copy);
@@ -258,7 +258,7 @@ TEST_F(FrameDocFixture, FailedCopyLeavesTheDocumentWhole) {
     ASSERT_NE(target->m_pModelMode1, nullptr);
     EXPECT_EQ(target->m_pModelMode1->GetDataSets(), sets);
     EXPECT_EQ(target->m_pModelMode5->GetDataSets(), sets);
-    EXPECT_EQ(target->GetTendonProf()->GetDataSets(), sets);
+    EXPECT_EQ(target->GetTendonProf()->GetItemList(), sets);
     ExpectItemsInOrder(*target);
     // The undo copy of such a frame is refused as a whole.
     EXPECT_EQ(source->Clone(), nullptr);

@@ -6,6 +6,8 @@
 
 #include "foundation/UnitConverter.h"
 #include "foundation/XmlWriter.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "tests/input/geometry/GeometryTestSupport.h"
 
 using namespace geomtest;
@@ -155,7 +157,7 @@ TEST_F(GeometryRecords, PreviewBlockReadsBackIntoItsLines) {
         g.designerName = "Ann";
         g.frameDescription = "Level 3";
         sets->GetLoadsDataSet()->buildingTypeIdx = c.building;
-        sets->GetPrestressDataSet()->numOfTendons = 4;
+        sets->GetPrestressDataSet()->tendonCount = 4;
         Archive out(Archive::store);
         g.SerializePreview(out);
         Archive in(out.TakeBytes());

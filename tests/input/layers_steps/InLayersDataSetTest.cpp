@@ -12,7 +12,7 @@
 
 using modeltest::Frame;
 
-namespace {
+namespace layer_builder_test {
 
 using LayerBuilder = frametest::FrameFixture;
 
@@ -114,12 +114,12 @@ TEST_F(LayerBuilder, BeamsAndDropsTakeTheSlotsBelowTheSlab) {
         EXPECT_EQ(l.lastLayer, c.last);
         for (int p = 1; p <= 5; ++p) {
             const short slot = l.partLayer.Get(p);
-            if (slot >= 0) EXPECT_EQ(l.layerKind.Get(1, slot), 0.0f) << p;
+            if (slot < 0) continue;
+            EXPECT_EQ(l.layerKind.Get(1, slot), 0.0f) << p;
+            const char* names[] = {"", "Upturn Beam", "Slab Panel", "Drop Panel under Slab", "Downturn Beam",
+                                   "Drop Panel under Beam"};
+            EXPECT_EQ(Name(l, slot), names[p]);
         }
-        if (l.partLayer.Get(4) >= 0) EXPECT_EQ(Name(l, l.partLayer.Get(4)), "Downturn Beam");
-        if (l.partLayer.Get(3) >= 0) EXPECT_EQ(Name(l, l.partLayer.Get(3)), "Drop Panel under Slab");
-        if (l.partLayer.Get(5) >= 0) EXPECT_EQ(Name(l, l.partLayer.Get(5)), "Drop Panel under Beam");
-        if (l.partLayer.Get(1) >= 0) EXPECT_EQ(Name(l, l.partLayer.Get(1)), "Upturn Beam");
         // Without layers the models are not built.
         EXPECT_EQ(f.model()->pointCount == 0, c.last < 0);
     }
@@ -211,4 +211,4 @@ TEST_F(LayerBuilder, CopyKeepsTheStack) {
 
 }
 
-}  // namespace
+}  // namespace layer_builder_test
