@@ -339,8 +339,6 @@ int FrameModel::NeedsAnotherPass() {
 
 void FrameModel::FinaliseModel() {}
 
-void FrameModel::PrecomputeConcreteLevels(int) {}
-
 void FrameModel::SetStripPartRange() {
     InLayersDataSet* layers = GetInputs().layers;
     if (!layers) return;

@@ -34,8 +34,10 @@
 #include <vector>
 
 #include "foundation/MultiDimArray.h"
+#include "model/GrossSectionProps.h"
 
 class CGridDataItemList;
+class CShapeList;
 class FrameDataSets;
 class InGeneralDataSet;
 class InSpansDataSet;
@@ -329,6 +331,139 @@ public:
     bool GetOutlineSegment(int view, int index, float* x1, float* y1, float* x2, float* y2, int* style) const;
     bool GetSupportSymbol(int view, int index, float* x, float* y, int* kind, float* side, float* width,
                           float* height) const;
+
+    // ------------------------------------------------ section parts and gross properties
+    // The part rows of the section being measured (sectionParts, rows 1 to
+    // sectionPartCount): column 0 factor, 1 shape (0 trapezoid; 9 circle; 5
+    // and 7 right and left half circles, 6 and 8 their second quadrants), 2
+    // role (1 solid, 0 void), 3 and 4 the top and bottom depth of a trapezoid
+    // (centre depth and radius of a circle), 5 and 6 its top and bottom
+    // widths, 7 and 8 the left ends of its top and bottom edges (7 the centre
+    // of a circle), 9 the layer and 10 the element the part came from.
+    //
+    // Appends a part. Codes 1 and 5 are void circles, 3 and 7 solid circles,
+    // 2 and 6 void trapezoids, 4 and 8 solid trapezoids; any other code adds
+    // nothing. Trapezoid: top depth a, bottom depth b, top edge from d to e,
+    // bottom edge from f to g. Circle: centre depth b, radius d, shape e,
+    // centre f. The id goes to column 10 when h is not 0, else to column 9.
+    void AddSectionPart(short code, float a, float b, float d, float e, float f, float g, short h, short id);
+    // Folds parts equal in columns 1 to 6 into one of a larger factor.
+    short MergeEqualSectionParts();
+    // Cancels void trapezoids against the outermost solid parts where the
+    // two coincide.
+    short CompactSectionParts();
+    // The solid row with the smallest top depth and the one with the largest
+    // bottom depth (left unchanged when there is none).
+    static void FindOuterSolidParts(const MultiDimArray<float>& parts, short count, short* topPart,
+                                    short* bottomPart);
+    // Removes a row: the later rows move up.
+    static void RemoveSectionPart(MultiDimArray<float>& parts, short* count, short row);
+    // Measures the part rows into props; 0 when a trapezoid row has a
+    // negative width or height (the properties are computed all the same).
+    int ComputeGrossSectionProperties(GrossSectionProps* props);
+    // The row of the rebuilt table that stands for the row of
+    // savedSectionParts carrying id (tagged with id in column 9); 0 for none.
+    short MatchSectionPart(short id);
+
+    // ------------------------------------------------ clipping to the strip window
+    // widthWindow column 0 is the lateral window kept, column 1 a band cut
+    // out and closed up (the column strip, for a middle-strip query).
+    // Geometry of a part: a trapezoid's top and bottom depths and the
+    // lateral positions of its left and right sides at the top and the
+    // bottom; a circle's radius (top slot), centre depth (bottom slot) and
+    // its left and right extremes (in both the top and the bottom slots).
+    void AddPartInStrip(short strip, short code, float top, float bottom, float leftTop, float rightTop,
+                        float leftBottom, float rightBottom, short source, short index);
+    void AddPartInWindow(short code, float top, float bottom, float leftTop, float rightTop, float leftBottom,
+                         float rightBottom, short source, short index);
+    void AddPartOutsideBand(short code, float top, float bottom, float leftTop, float rightTop, float leftBottom,
+                            float rightBottom, short source, short index);
+    // The pieces of a trapezoid inside [lower, upper], moved left by shift.
+    void AddTrapezoidInBand(short code, float shift, float lower, float upper, float top, float bottom,
+                            float leftTop, float rightTop, float leftBottom, float rightBottom, short source,
+                            short index);
+    // The sides of a trapezoid at depths A and B, the left side raised to
+    // lower and the right side lowered to upper.
+    static void ClampPartEdges(float lower, float upper, float depthA, float depthB, float* rightA, float* rightB,
+                               float* leftA, float* leftB, float top, float bottom, float leftTop, float leftBottom,
+                               float rightTop, float rightBottom);
+    // a + (c - a)(e - b)/(d - b), or a when |d - b| is at most 0.0001.
+    static void LineOrdinateAt(float a, float b, float c, float d, float e, float* out);
+    // Rewrites the trapezoid rows as the non-overlapping horizontal strips
+    // of the section (circles carried over); 0, table unchanged, when the
+    // section is not valid.
+    int SplitPartsIntoStrips(float* bottom, float* top);
+
+    // ------------------------------------------------ section parts and properties at a location
+    // Lists the parts of the strip's section at x on a side (1 after, 2
+    // before) into sectionParts, clipped to widthWindow; measures them when
+    // computeProperties is 1. dropSpan (or -1): the span whose drop-cap
+    // zones leave the drop layer out of the column strip. allElementGroups:
+    // elements of group 2 too. 0 when the measurement or the strip rebuild
+    // failed.
+    int BuildSectionParts(short strip, short point, float x, int side, float* bottom, float* top,
+                          int computeProperties, int alignLeft, GrossSectionProps* props, short dropSpan,
+                          int allElementGroups);
+    // The section of design strip *strip (1 column strip, 2 middle strip;
+    // another strip keeps the window of the last query) at x on a side.
+    int GetStripSectionProperties(float x, short* strip, int side, short* point, float* bottom, float* top,
+                                  int computeProperties, int alignLeft, GrossSectionProps* props, short span,
+                                  int allElementGroups);
+    // The same over the whole width, elements of every group included.
+    int GetFullSectionProperties(float x, int side, short* point, float* bottom, float* top, int computeProperties,
+                                 int alignLeft, GrossSectionProps* props, short span);
+
+    // ------------------------------------------------ section shapes at a location
+    // The shape kind 1 to 12 of a flags word: 12 with bit 8, else 8 with bit
+    // 2, else 4; bit 1 (a void) takes 2 off and bit 4 (a circle) 1.
+    static void GetShapeKind(const unsigned* flags, short* kind);
+    static short ShapeKindOf(unsigned flags);
+    // Both groups of an element's section at a strip-1 point.
+    void FillElementSectionRecord(short point, short group, short element, FrameSectionRecord* out);
+    // An element's section at x, interpolated as GetSectionAt does.
+    void GetElementSectionAt(float x, short strip, short* point, short group, short* element,
+                             FrameSectionRecord* out);
+    // Appends the strip-1 parts and the elements present at x on a side to
+    // the caller's list; skipGroup/skipElement (-1: the whole group) name an
+    // element left out.
+    void BuildSectionShapesAt(short point, float x, int side, CShapeList* list, short skipGroup,
+                              short skipElement);
+
+    // ------------------------------------------------ concrete top and bottom
+    // Depths of the concrete's top and bottom surfaces at x on a side within
+    // the lateral band (an empty band: the strip's whole window). Strip 0 is
+    // the whole section. 0 when the section's shapes were not consistent
+    // (the levels then come from the strip's parts).
+    int GetConcreteTopBottomInBand(int unionMode, short strip, short* point, float x, int side, float bandLow,
+                                   float bandHigh, float* top, float* bottom, short skipGroup, short skipElement);
+    int GetConcreteTopBottom(short strip, short* point, float x, int side, float* top, float* bottom,
+                             short skipGroup, short skipElement, int fullWidth);
+    int GetConcreteTopBottomFullWidth(short strip, float x, int side, float* top, float* bottom, short skipGroup,
+                                      short skipElement);
+    // Both sides: the concrete present on both (common) or on either
+    // (envelope); at the frame's ends the side inside the frame.
+    int GetConcreteTopBottomBothSides(short strip, short* point, float x, float* top, float* bottom,
+                                      short skipGroup, short skipElement, int fullWidth);
+    void GetConcreteEnvelopeBothSides(short strip, short* point, float x, float* top, float* bottom,
+                                      short skipGroup, short skipElement, int fullWidth);
+    void GetConcreteTopBottomBothSidesInBand(short strip, short* point, float x, float bandLow, float bandHigh,
+                                             float* top, float* bottom, short skipGroup, short skipElement);
+    void GetConcreteEnvelopeBothSidesInBand(short strip, short* point, float x, float bandLow, float bandHigh,
+                                            float* top, float* bottom);
+    // Fills concreteLevels at both sides of every global point for every
+    // strip; with report set, warns where a level query failed and returns 0.
+    int ComputeConcreteLevelsAtPoints(int report);
+    // The frame's two ends along it: the start of the first span row and
+    // the end of the last.
+    float GetFrameStart() const;
+    float GetFrameEnd() const;
+
+    // ------------------------------------------------ lookups
+    // The global point at x (within 0.01) or before it; nothing written with
+    // fewer than two points or beyond the last point.
+    void FindGlobalPointAt(short* index, float x) const;
+    // The first strip point within 2 of x, else the strip's last point.
+    short FindStripPointNear(float strip, float x) const;
 
     // ------------------------------------------------ members
     FrameDataSets* dataSets = nullptr;

@@ -5,7 +5,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "platform/Archive.h"
 
-InElementsDataSet::InElementsDataSet() : numOfElements(0, 3) { id = 7; }
+InElementsDataSet::InElementsDataSet() : numOfElements(0, 3), elementRecords(ElementRecord(), 3, 1) { id = 7; }
 
 InElementsDataSet::InElementsDataSet(const NewFrameSettings&, FrameDataSets* owner) : InElementsDataSet() {
     itemList = owner;

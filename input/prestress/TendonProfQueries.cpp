@@ -12,10 +12,11 @@
 namespace tendonprofquery {
 
 // The bottom concrete level at end e (0 its start, 1 its end) of the
-// model's segment from point p to point p + 1 in a strip. The frame model
-// does not keep its concrete levels yet; until it does, the soffit lies at
-// level 0 everywhere and the profile levels equal the heights.
-float SoffitBottomLevel(const FrameModel* model, int strip, int point, int end) { return 0.0f; }
+// model's segment from point p to point p + 1 in a strip, from the levels
+// the model keeps beside every point.
+float SoffitBottomLevel(const FrameModel* model, int strip, int point, int end) {
+    return model ? model->concreteLevels.Get(strip - 1, point, end, 1) : 0.0f;
+}
 
 }  // namespace tendonprofquery
 

@@ -190,9 +190,13 @@ TEST_F(FrameGeometryFile, XmlFormIsTextWithTheGeometryElements) {
 }
 
 TEST_F(FrameGeometryFile, EveryCutAndFlipOfTheSeedOpensOrIsRefused) {
-    // The fuzz target's seed: a flat slab frame with its geometry, made by
-    // the New Frame command of this fixture.
-    const std::vector<uint8_t> seed = ReadBytes(std::string(DRUX_SOURCE_DIR) + "/fuzz/seeds/fuzz_frame_file/new_frame.kpf");
+    // A flat slab frame with its geometry, made by the New Frame command of
+    // this fixture and saved.
+    CFrameDoc* made = NewFrame();
+    ASSERT_NE(made, nullptr);
+    const std::string seedPath = folder + "made.kpf";
+    ASSERT_TRUE(made->OnSaveDocument(seedPath));
+    const std::vector<uint8_t> seed = ReadBytes(seedPath);
     ASSERT_GT(seed.size(), 4000u);
     const std::string name = "seed.kpf";
     const std::string damaged = FillPlaceholders(LoadStr(kStrNotValidFile), {name, "DRUX Frame"});
