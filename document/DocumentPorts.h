@@ -128,11 +128,6 @@ public:
     virtual void SetTreeNodeImages(int viewId, int image, int selectedImage) {}
     // Refreshes and redraws the tree control bound to a tree model.
     virtual void RefreshTree(CTreeDoc* model) {}
-    // After a materials import: copies the materials document's tree model
-    // into the list's document's model, refreshes it, gives it to the main
-    // frame's materials tree and rebuilds its strand (item 31) and wire
-    // (item 38) branches.
-    virtual void OnMaterialsImported(CGridDataItemList& list, CDruxDoc& materialsDoc) {}
     // Comment marks of an output tree: a red node (no output) stays red, a
     // node with a comment turns orange, any other node that is not green
     // turns black; then the tree is redrawn.

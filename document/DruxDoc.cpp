@@ -96,6 +96,20 @@ void CDruxDoc::AdoptMaterialsTree(CTreeDoc* model, const TreeOps& ops) {
     materialsTreeOps_ = model ? ops : TreeOps();
 }
 
+void CDruxDoc::CopyMaterialsTreeFrom(const CDruxDoc& other) {
+    if (&other == this || !other.materialsTree_) return;
+    if (materialsTree_ && materialsTreeOps_.copyNodes) {
+        materialsTreeOps_.copyNodes(materialsTree_, other.materialsTree_);
+        return;
+    }
+    if (!other.materialsTreeOps_.clone) return;
+    if (CTreeDoc* copy = other.materialsTreeOps_.clone(other.materialsTree_, this)) {
+        DeleteMaterialsTree();
+        materialsTree_ = copy;
+        materialsTreeOps_ = other.materialsTreeOps_;
+    }
+}
+
 void CDruxDoc::DeleteMaterialsTree() {
     if (materialsTree_ && materialsTreeOps_.destroy) materialsTreeOps_.destroy(materialsTree_);
     materialsTree_ = nullptr;
@@ -326,6 +340,14 @@ bool CDruxDoc::DoFileSave() {
     return true;
 }
 
+std::string CDruxDoc::WithFileExtension(const std::string& path) const {
+    std::string normal = plat::NormalizeSeparators(path);
+    size_t slash = normal.find_last_of('/');
+    std::string name = slash == std::string::npos ? normal : normal.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string::npos) return path;
+    return path + GetFileExtension();
+}
+
 bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& proposedName, const std::string& folder,
                               bool replace, bool rememberFolder) {
     std::string name = path;
@@ -343,7 +365,12 @@ bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& propos
         }
         name = folder.empty() ? name : plat::JoinPath(folder, name);
         proposedPath = name;
+        // The dialog opens in the folder of its proposal, which therefore
+        // exists (a new user's documents folder may not yet).
+        std::string proposedFolder = FolderOf(name);
+        if (!proposedFolder.empty() && !plat::FolderExists(proposedFolder)) plat::CreateFolders(proposedFolder);
         if (!DocWindow().AskSaveFileName(*this, replace, name)) return false;
+        name = WithFileExtension(name);
         asked = true;
     }
     std::string oldPath = pathName_;
@@ -351,6 +378,7 @@ bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& propos
         // The framework asks, with the current path as proposal.
         name = pathName_;
         if (!DocWindow().AskSaveFileName(*this, replace, name)) return false;
+        name = WithFileExtension(name);
     }
     std::string heldPath = IsHoldingFile() ? heldFile_->Path() : std::string();
     if (!OnSaveDocument(name)) return false;

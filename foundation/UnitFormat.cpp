@@ -314,8 +314,13 @@ int CUserDefinedFormat::GetMomentUnit() const { return GetBaseFormat()->GetMomen
 void CUserDefinedFormat::Serialize(Archive& ar) {
     if (ar.IsStoring()) {
         int32_t count = 0;
-        for (const auto& [gridId, units] : units_)
-            if (!units.empty()) ++count;
+        for (const auto& [gridId, units] : units_) {
+            if (units.empty()) continue;
+            // A grid the record cannot hold would make the file unreadable:
+            // the save fails instead.
+            if (gridId > kMaxStoredGridId) ar.Fail(ArchiveException::badIndex, "unit format: grid id cannot be stored");
+            ++count;
+        }
         ar << count;
         for (const auto& [gridId, units] : units_) {
             if (units.empty()) continue;

@@ -116,7 +116,7 @@ TEST_F(Registry, TemplateLookupByViewId) {
     const Case cases[] = {
         {229, -1, "CBaseChildFrame"},  {229, 0, "CBaseChildFrame"},    {229, 105, "CTabsFrame"},
         {229, 95, "CCrossSplitterFrame"}, {229, 2, "CTSplitterFrame"}, {229, 17, nullptr},
-        {229, 216, nullptr},           {259, 17, "CBaseChildFrame"},   {259, 147, "CTabsFrame"},
+        {229, 216, "CSplitterFrame"},  {259, 17, "CBaseChildFrame"},   {259, 147, "CTabsFrame"},
         {232, 216, "CSplitterFrame"},  {231, 42, "CFrameWnd"},         {952, 42, "CXSectionSplitterFrame"},
         {229, 4711, "CBaseChildFrame"}, {500, 0, nullptr},  // an unknown id takes the first entry
     };
