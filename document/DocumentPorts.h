@@ -110,6 +110,9 @@ public:
         return true;
     }
     virtual void InitialUpdateFrame(DocFrame* frame, CDruxDoc& doc, bool makeVisible) {}
+    // The document's title changed (a new name after Save As): the windows
+    // that show it show the new one.
+    virtual void OnDocumentTitleChanged(CDruxDoc& doc) {}
     // Destroys one frame only; the document layer closes the document itself.
     virtual void DestroyFrame(DocFrame* frame) {}
     // Destroys every frame of a document that is being closed.

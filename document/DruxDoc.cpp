@@ -161,9 +161,15 @@ void CDruxDoc::OnDataChanged() {
     if (materialsTree_) DocWindow().RefreshTree(materialsTree_);
 }
 
+void CDruxDoc::SetTitle(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    DocWindow().OnDocumentTitleChanged(*this);
+}
+
 void CDruxDoc::SetPathName(const std::string& path, bool addToRecentList) {
     pathName_ = path;
-    title_ = CMyUtil::GetFileTitle(path);
+    SetTitle(CMyUtil::GetFileTitle(path));
     if (!DocServices().IsDefaultsFile(path)) {
         std::string folder = FolderOf(path);
         if (!folder.empty()) DocServices().SetRuntimeDirectory(folder);

@@ -135,7 +135,8 @@ public:
     // ---------------------------------------------------------------
     // Title, path, modified and auto-delete flags, template.
     const std::string& GetTitle() const { return title_; }
-    virtual void SetTitle(const std::string& title) { title_ = title; }
+    // A new title is shown at once by the windows that show it.
+    virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return pathName_; }
     bool IsModified() const { return modified_; }
     bool IsAutoDelete() const { return autoDelete_; }

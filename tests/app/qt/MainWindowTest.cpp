@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, EveryDocumentKindOpensWithItsPanelAndCloses) {
 
         if (c.kind == 229) {
             // The frame panel's input tab shows the frame's input tree.
-            PanelTree* input = window_->PanelTreeAt(0, 0);
+            Tree* input = window_->PanelTreeAt(0, 0);
             ASSERT_NE(input, nullptr);
             EXPECT_GT(input->GetItemCount(), 10);
             EXPECT_FALSE(input->findItems("Spans", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
@@ -462,7 +462,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowAsksToSaveAndACancelKeepsEverything) 
 TEST_F(MainWindowTest, ChoosingATreeNodeOpensItsPage) {
     Start();
     ASSERT_NE(TheApp().OpenDocumentFile(WriteFile(folder_, "nodes.kpf")), nullptr);
-    PanelTree* input = window_->PanelTreeAt(0, 0);
+    Tree* input = window_->PanelTreeAt(0, 0);
     ASSERT_NE(input, nullptr);
     int general = input->FindItemByViewId(0);
     int spans = input->FindItemByViewId(1);
