@@ -429,7 +429,9 @@ void CDruxDoc::ReportSaveLoadException(const std::string& path, const std::excep
     if (dynamic_cast<const CUserException*>(e)) return;
     std::string filePath = path;
     if (const auto* ae = dynamic_cast<const ArchiveException*>(e)) {
-        switch (ae->cause) {
+        // A record that cannot be written is a failed save, not a damaged
+        // file.
+        switch (saving ? ArchiveException::none : ae->cause) {
         case ArchiveException::endOfFile:
         case ArchiveException::badIndex:
         case ArchiveException::badClass: msgId = kStrNotValidFile; break;

@@ -289,12 +289,14 @@ TEST_F(MainWindowTest, RecentFileListKeepsNineEntriesOfListedKinds) {
     list.Save();
 }
 
-TEST_F(MainWindowTest, CommandLineMissingFileOpensNothingAndSaysNothing) {
-    Start({plat::JoinPath(folder_, "nothere.kpf")});
+TEST_F(MainWindowTest, CommandLineMissingFileOpensNothingAndSaysSo) {
+    const std::string missing = plat::JoinPath(folder_, "nothere.kpf");
+    Start({missing});
     EXPECT_TRUE(started_);
     EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);
     EXPECT_TRUE(window_->ChildFrames().empty());
-    EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty());
+    ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+    EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find(missing), std::string::npos);
 }
 
 TEST_F(MainWindowTest, CommandLineNamedFileOpens) {
@@ -320,7 +322,10 @@ TEST_F(MainWindowTest, PrintSwitchesAreAcceptedAndEndTheProgram) {
         const auto& steps = TheApp().StartupSteps();
         EXPECT_NE(std::find(steps.begin(), steps.end(), "print"), steps.end());
         EXPECT_EQ(std::find(steps.begin(), steps.end(), "recovery"), steps.end());
-        EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty());
+        // Nothing prints reports yet: the start says so.
+        ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+        EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find("Printing is not available"), std::string::npos);
+        plat::DefaultHeadlessUi().Reset();
         if (CDruxDoc* d = GetMainFrame()->GetCurrentDoc(229)) {
             (void)d;
             GetMainFrame()->CloseCurrentDoc();
