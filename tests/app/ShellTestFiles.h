@@ -19,12 +19,25 @@
 
 namespace shelltest {
 
+// The signature at the head of a kind's files.
+inline std::string SignatureOfKind(int kind) {
+    switch (kind) {
+    case 229: return "KPFFILES";
+    case 230:
+    case 231: return "XSECTION";
+    case 232: return "MATERIAL";
+    case 259: return "DESIGNCO";
+    case 952: return "COLUMNDO";
+    default: return std::string();
+    }
+}
+
 // The head of a file of the kind: u16 0, u32 version, the kind's signature
 // and a save time.
 inline std::vector<uint8_t> HeadBytes(int kind, uint32_t version = 0) {
     Archive ar(Archive::store);
     ar << uint16_t(0) << (version ? version : static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber()));
-    CSignature::Write(ar, CGenericDoc::SignatureOf(kind));
+    CSignature::Write(ar, SignatureOfKind(kind));
     ar << ArchiveDateTime{0, 45000.5};
     return ar.TakeBytes();
 }
