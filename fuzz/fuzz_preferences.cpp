@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as the user preferences file, from memory, the way
 // the program reads default.kup: every outcome must be preferences read or
-// damage found (and the defaults restored), never a crash or an allocation
-// beyond what the bytes can hold.
+// damage found, never a crash or an allocation beyond what the bytes can
+// hold. (After damage the program puts the defaults back; a read takes
+// nothing from the preferences before it, so the target does not.)
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Archive ar(std::vector<uint8_t>(data, data + size), "default.kup");
-    if (!ReadPreferenceArchive(ar)) ResetUserPreferences();
+    ReadPreferenceArchive(ar);
     return 0;
 }
