@@ -70,10 +70,9 @@ public:
     // The tab shown in a panel; -1 when none.
     virtual int GetActivePanelTab(int panel) { return -1; }
 
-    // The active child frame's view: whether it is a grid view with a cell
-    // being edited; giving it the focus; the view itself (the current tab of
-    // a tab window, the first pane of a splitter); null without one.
-    virtual bool IsGridEditing() { return false; }
+    // The active child frame's view: giving it the focus; the view itself
+    // (the current tab of a tab window, the first pane of a splitter); null
+    // without one.
     virtual void FocusActiveView() {}
     virtual DocView* GetActiveViewWindow() { return nullptr; }
     // Enables or disables the frame window and its menus (print preview).

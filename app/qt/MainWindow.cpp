@@ -798,11 +798,6 @@ CViewWidget* MainWindow::ActiveView() const {
     return f && !f->IsClosingFrame() ? f->GetMainView() : nullptr;
 }
 
-bool MainWindow::IsGridEditing() {
-    CViewWidget* v = ActiveView();
-    return v && v->IsGridView() && v->IsEditingCell();
-}
-
 void MainWindow::FocusActiveView() {
     if (CViewWidget* v = ActiveView()) {
         v->activateWindow();
@@ -810,7 +805,10 @@ void MainWindow::FocusActiveView() {
     }
 }
 
-DocView* MainWindow::GetActiveViewWindow() { return ActiveView(); }
+DocView* MainWindow::GetActiveViewWindow() {
+    CViewWidget* v = ActiveView();
+    return v ? v->GetDocView() : nullptr;
+}
 
 void MainWindow::EnableFrame(bool enable) {
     for (QAction* a : menuBar()->actions()) a->setEnabled(enable);
@@ -1264,7 +1262,7 @@ bool MainWindow::IsGridEditing() {
 
 void MainWindow::ShowEditText(const std::string& text, int, int) { SetStatusText(text, 0); }
 
-PanelTree* MainWindow::TreeForView(int viewId) const {
+Tree* MainWindow::TreeForView(int viewId) const {
     CMainFrame* mf = GetMainFrame();
     const int kind = mf->GetCurrentDocType();
     const int panel = kind == 229 ? 0 : (kind == 230 || kind == 952) ? 2 : (kind == 232 || kind == 259) ? 1 : -1;
@@ -1273,7 +1271,7 @@ PanelTree* MainWindow::TreeForView(int viewId) const {
 }
 
 void MainWindow::SetTreeNodeState(int viewId, int state) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     if (!t || t->FindItemByViewId(viewId) < 0) return;
     // The mark is the node's image in the control; the model keeps its
     // state (it is stored with the document).
@@ -1285,12 +1283,12 @@ void MainWindow::SetTreeNodeState(int viewId, int state) {
 }
 
 int MainWindow::GetTreeNodeState(int viewId) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     return t ? t->GetItemImageByViewId(viewId) : -1;
 }
 
 bool MainWindow::RefreshTreeItemState(int viewId) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     if (!t || t->FindItemByViewId(viewId) < 0) return false;
     auto it = markedNodes_.find(viewId);
     if (it != markedNodes_.end()) {
@@ -1301,7 +1299,7 @@ bool MainWindow::RefreshTreeItemState(int viewId) {
 }
 
 void MainWindow::SelectTreeItem(int viewId, bool bringToFront) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     if (!t) return;
     t->SelectItemByViewId(viewId);
     if (bringToFront)
@@ -1312,7 +1310,7 @@ void MainWindow::SelectTreeItem(int viewId, bool bringToFront) {
 bool MainWindow::HasInputTree() { return PanelTreeAt(0, 0) != nullptr; }
 
 void MainWindow::StepTreeItem(int viewId, bool forward) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     if (!t) return;
     SelectTreeItem(viewId, true);
     QTreeWidgetItem* item = t->currentItem();

@@ -84,7 +84,6 @@ public:
     TreeControlLink* GetPanelTree(int panel, int tab) override;
     void ActivatePanelTab(int panel, int tab) override;
     int GetActivePanelTab(int panel) override;
-    bool IsGridEditing() override;
     void FocusActiveView() override;
     DocView* GetActiveViewWindow() override;
     void EnableFrame(bool enable) override;
@@ -203,5 +202,5 @@ private:
     QtDialogPort dialogPort_;
     // The images a node had before a grid marked it (by view id).
     std::map<int, std::pair<int, int>> markedNodes_;
-    class PanelTree* TreeForView(int viewId) const;
+    Tree* TreeForView(int viewId) const;
 };

@@ -6,6 +6,7 @@
 
 #include "document/DocumentHost.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefStrand.h"
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/InConcreteDataSet.h"
 #include "document/DocumentPorts.h"
@@ -243,7 +244,11 @@ constexpr int kSizeFolderLabel = 21496;  // "Size"
 
 std::string FrameDataSets::SizeBranchLabel(CGridDataItem& item, int gridId, int row) {
     // The size label with its diameter and name is the strand item's own;
-    // until the item gives it, the branch is numbered like a new size.
+    // an item that gives none numbers the branch like a new size.
+    if (auto* sizes = dynamic_cast<DefStrand*>(&item)) {
+        std::string label = sizes->GetSizeLabel(gridId, row);
+        if (!label.empty()) return label;
+    }
     return LoadStr(kSizeFolderLabel) + std::to_string(row + 1);
 }
 

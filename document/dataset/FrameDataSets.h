@@ -135,7 +135,8 @@ public:
     // The design-code and material item ids.
     static bool IsDefaultsItemId(int id);
     // The label of a size branch: the size row's label of the strand or
-    // wire item (row counting from 0).
+    // wire item ("Size 1: 12.7 mm ..."; row counting from 0), "Size<n>" for
+    // an item without labels.
     static std::string SizeBranchLabel(CGridDataItem& item, int gridId, int row);
 
     // ------------------------------------------------ access

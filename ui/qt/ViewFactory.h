@@ -28,8 +28,6 @@ public:
     virtual bool IsReportView() const { return false; }
     // A print view's sub id (column report windows); -1 when none.
     virtual int GetSubId() const { return -1; }
-    // A grid view with a cell being edited.
-    virtual bool IsEditingCell() const { return false; }
     // The lines of a text view (the message window); none in the base.
     virtual std::vector<std::string> GetTextLines() const { return {}; }
     void CloseFrame() override;

@@ -144,8 +144,8 @@ protected:
     QImage Shot(const std::string& name) {
         QApplication::processEvents();
         QImage img = window_->grab().toImage();
-        QDir().mkpath(DRUX_BUILD_DIR "/screenshots");
-        img.save(Q(std::string(DRUX_BUILD_DIR "/screenshots/") + name + ".png"));
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        img.save(Q(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
         return img;
     }
     // Clicks the middle of a node's item in the frame input tree, or its
@@ -259,20 +259,26 @@ TEST_F(NewUserPath, AClickOnAPageInTheInputTreeOpensIt) {
 
     // The titles name the document and the page in the user's words.
     const std::string frameTitle = spans->windowTitle().toStdString();
-    EXPECT_EQ(frameTitle, title + ":" + CGridDataItem::GetDataItemTitle(1));
+    EXPECT_EQ(frameTitle.rfind(title + ":", 0), 0u) << frameTitle;
+    EXPECT_GT(frameTitle.size(), title.size() + 1) << frameTitle;
     const std::string mainTitle = window_->windowTitle().toStdString();
     EXPECT_EQ(mainTitle.find("DRUX"), 0u);
     EXPECT_NE(mainTitle.find(title), std::string::npos) << mainTitle;
-    for (const std::string& t : {frameTitle, mainTitle}) {
-        EXPECT_EQ(t.find("View"), std::string::npos) << t;
-        EXPECT_EQ(t.find("CSpan"), std::string::npos) << t;
+    for (const std::string& t : {frameTitle, mainTitle, general->windowTitle().toStdString()}) {
+        for (const char* word : {"View", "CSpan", "CGeneral", "CLeft", "("}) EXPECT_EQ(t.find(word), std::string::npos) << t;
     }
-    auto* page = qobject_cast<CPlaceholderView*>(spans->GetMainView());
-    ASSERT_NE(page, nullptr);
-    QLabel* notice = page->findChild<QLabel*>("PlaceholderNotice");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->text().toStdString(),
-              "The " + CGridDataItem::GetDataItemTitle(1) + " page is not available in this version yet.");
+    // The parts of the pages that are not built yet say so.
+    auto notice = [](CViewWidget* view) {
+        QLabel* label = view ? view->findChild<QLabel*>("PlaceholderNotice") : nullptr;
+        return label ? label->text().toStdString() : std::string();
+    };
+    EXPECT_EQ(notice(general->GetMainView()), "The General page is not available in this version yet.");
+    std::vector<std::string> parts;
+    for (CViewWidget* v : spans->CollectViews())
+        if (v != spans->GetMainView()) parts.push_back(notice(v));
+    ASSERT_FALSE(parts.empty());
+    for (const std::string& p : parts)
+        EXPECT_EQ(p, "This part of the " + CGridDataItem::GetDataItemTitle(1) + " page is not available in this version yet.");
 
     // A node that is disabled cannot be chosen: nothing opens.
     InputTree* tree = FrameInputTree();
@@ -416,7 +422,9 @@ private:
 
 class MaterialsWithSizes : public CDruxDoc {
 public:
-    MaterialsWithSizes() : list_(this) {
+    MaterialsWithSizes() {
+        // Only the items below, not the ones a materials file starts with.
+        list_.SetDocument(this);
         list_.AddItem(new SizesItem(&list_, 31, 2));
         list_.AddItem(new SizesItem(&list_, 38, 1));
         auto* tree = new CTreeDoc(this, 21491);

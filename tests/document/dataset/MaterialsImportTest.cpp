@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "defaults/DefaultItemFrame.h"
+#include "defaults/items/DefStrand.h"
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -38,7 +40,9 @@ private:
 // A materials document with strand and wire sizes and its materials tree.
 class SizesDoc : public CDruxDoc {
 public:
-    SizesDoc(int strands, int wires) : list_(this) {
+    SizesDoc(int strands, int wires) {
+        // Only the items below, not the ones a materials file starts with.
+        list_.SetDocument(this);
         list_.AddItem(new SizesItem(&list_, 31, strands));
         list_.AddItem(new SizesItem(&list_, 38, wires));
         auto* tree = new CTreeDoc(this, kMaterialsLabel);
@@ -105,4 +109,42 @@ TEST_F(MaterialsImport, TheFrameCopiesTheMaterialsTreeAndRebuildsItsSizeBranches
     EXPECT_EQ(tree->GetStrandSizeCount(), 1);
     EXPECT_EQ(tree->GetWireSizeCount(), 3);
     SetDocWindow(&window);
+}
+
+namespace {
+
+// A materials document with the items a materials file starts with.
+class DefaultMaterialsDoc : public CDruxDoc {
+public:
+    DefaultMaterialsDoc() {
+        defitem::InstallItemFactories();
+        list_ = std::make_unique<CMaterialDataItemList>(this);
+        auto* tree = new CTreeDoc(this, kMaterialsLabel);
+        tree->AddItem(CTreeItemDoc(-1, kMaterialsLabel, -1, kNodeFolder, kStateExpanded));
+        tree->AddItem(CTreeItemDoc(31, kStrandLabel, 0, kNodeFolder, kStateExpanded));
+        tree->AddItem(CTreeItemDoc(38, kWireLabel, 0, kNodeFolder, kStateExpanded));
+        SetMaterialsTreeDoc(tree);
+    }
+    int GetTemplateId() const override { return 232; }
+    std::string GetFileExtension() const override { return ".kmc"; }
+    CGridDataItemList* GetItemList() override { return list_.get(); }
+
+private:
+    std::unique_ptr<CMaterialDataItemList> list_;
+};
+
+}  // namespace
+
+TEST_F(MaterialsImport, SizeBranchesAreLabelledWithTheSizesOfTheStrandItems) {
+    DefaultMaterialsDoc materials;
+    CFrameDoc* frame = NewFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->ImportMaterials(&materials));
+    CTreeDoc* tree = frame->GetMaterialsTreeDoc();
+    auto* strand = dynamic_cast<DefStrand*>(frame->GetDataItem(31, 0));
+    ASSERT_NE(strand, nullptr);
+    std::vector<int> sizes = tree->GetChildren(tree->FindStrandNode());
+    ASSERT_EQ(static_cast<int>(sizes.size()), strand->GetRecordCount(31, 0, nullptr));
+    EXPECT_EQ(tree->GetLabel(sizes[0]), strand->GetSizeLabel(31, 0));
+    EXPECT_EQ(tree->GetLabel(sizes[0]).rfind("Size 1: ", 0), 0u) << tree->GetLabel(sizes[0]);
 }
