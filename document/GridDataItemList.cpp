@@ -621,7 +621,7 @@ void CGridDataItemList::SerializeItems(Archive& ar) {
         }
         if (!it->second) it->second = std::make_unique<ItemVector>();
         ItemVector& vec = *it->second;
-        if (itemCount < 0) ar.Fail(ArchiveException::badIndex);
+        if (itemCount < 0 || !IsItemCountValid(id, itemCount)) ar.Fail(ArchiveException::badIndex);
         // New items are clones; every stored item takes at least one byte,
         // so a count beyond the bytes left is damage, not data.
         if (itemCount > static_cast<int32_t>(vec.size()))

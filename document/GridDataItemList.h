@@ -73,6 +73,9 @@ public:
     // A new item of an id, owned by this list, for reading a file into
     // when the id has no item to copy; null when the list cannot make one.
     virtual CGridDataItem* MakeItem(int id) { return nullptr; }
+    // Whether a file may hold that many items of an id; any count in the
+    // base.
+    virtual bool IsItemCountValid(int id, int count) { return true; }
     // After a materials import: the list's document takes a copy of the
     // materials document's tree model, and the tree control that shows it
     // is refreshed.

@@ -86,6 +86,8 @@ QIcon SvgIcon(const std::string& name) {
 }
 
 QIcon PictureIcon(const std::string& picture, int size) {
+    // A command without a picture shows none (its text says what it is).
+    if (picture.empty()) return QIcon();
     if (picture.rfind("theme:", 0) == 0) {
         // The desktop's icon of the freedesktop name, else our drawing.
         const std::string name = picture.substr(6);
@@ -112,7 +114,7 @@ QIcon PictureIcon(const std::string& picture, int size) {
     f.setPixelSize(picture.size() > 2 ? size / 2 : size * 2 / 3);
     f.setBold(true);
     // Shrink a long label until it fits the button.
-    const QString label = Q(picture.empty() ? "?" : picture);
+    const QString label = Q(picture);
     while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(label) > size) f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.drawText(pm.rect(), Qt::AlignCenter, label);
@@ -1175,7 +1177,9 @@ bool MainWindow::PromptFileName(std::string& name, const std::string& title, boo
                                 const std::vector<FileFilter>& filters, const std::string& defaultExt,
                                 int& filterIndex) {
     QStringList list;
-    for (const auto& f : filters) list << Q(f.name + " (" + f.pattern + ")");
+    // A filter's name may already show its pattern ("... Files (*.kpf)").
+    for (const auto& f : filters)
+        list << Q(f.name.find("(" + f.pattern + ")") != std::string::npos ? f.name : f.name + " (" + f.pattern + ")");
     QFileDialog dlg(this, Q(title), Q(folder));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -228,6 +228,8 @@ bool FrameDataSets::IsDefaultsItemId(int id) {
 
 bool FrameDataSets::MayHoldItemId(int id) { return IsDefaultsItemId(id); }
 
+bool FrameDataSets::IsItemCountValid(int id, int count) { return IsDefaultsItemId(id) || count == 1; }
+
 CGridDataItem* FrameDataSets::MakeItem(int id) {
     if (!IsDefaultsItemId(id)) return nullptr;
     defitem::ItemMaker make = defitem::GetMaker(id);

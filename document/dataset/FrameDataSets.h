@@ -128,6 +128,9 @@ public:
     // defaults document was open when it is read.
     bool MayHoldItemId(int id) override;
     CGridDataItem* MakeItem(int id) override;
+    // Each input data set is one item; a file with another count of one
+    // is damaged.
+    bool IsItemCountValid(int id, int count) override;
     // The document's materials tree becomes a copy of the materials
     // document's, with one size branch per row of the frame's strand (item
     // 31) and wire (item 38) sizes; then its tree control is refreshed.

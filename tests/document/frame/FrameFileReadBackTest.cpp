@@ -172,3 +172,23 @@ TEST_F(FrameReadBack, ResultsXmlFollowsTheFrameFileAndIsNeverEmpty) {
         Close(doc);
     }
 }
+
+TEST_F(FrameReadBack, EachInputDataSetIsOneItemInTheFile) {
+    for (int count : {0, 2}) {
+        SCOPED_TRACE(count);
+        CFrameDoc* doc = NewFrame();
+        ASSERT_NE(doc, nullptr);
+        FrameDataSets* sets = doc->GetDataSets();
+        if (count == 0) sets->DeleteItems(1);
+        else sets->AddItem(sets->GetItem(1, 0)->Clone(sets));
+        ASSERT_EQ(sets->GetItemCount(1), count);
+        Archive out(Archive::store);
+        sets->SerializeItems(out);
+        Close(doc);
+
+        CFrameDoc reader;
+        reader.EnsureDataSets(false);
+        Archive in(out.TakeBytes(), folder + "twice.kpf", &reader);
+        EXPECT_THROW(reader.GetDataSets()->SerializeItems(in), ArchiveException);
+    }
+}
