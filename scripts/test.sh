@@ -47,7 +47,10 @@ if [ "$sanitize" = 1 ] || [ "$fuzz" != 0 ]; then
     for f in build/san/fuzz_*; do
       [ -x "$f" ] || continue
       name=$(basename "$f")
+      # Every run starts from the seeds alone, so that its rate is measured
+      # on the same inputs each time.
       corpus="build/san/corpus-$name"
+      rm -rf "$corpus"
       mkdir -p "$corpus"
       seeds="fuzz/seeds/$name"
       [ -d "$seeds" ] || seeds=""
