@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -41,6 +42,7 @@
 #include "tests/app/ShellTestFiles.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
 #include "ui/qt/InputTree.h"
 #include "ui/qt/ViewFactory.h"
 #include "ui/tree/TreeDoc.h"
@@ -139,6 +141,18 @@ protected:
         return started;
     }
     CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
+    // File > New > Frame: the New Frame dialog comes up and the user takes
+    // its frame with OK.
+    void NewFrame() {
+        bool shown = false;
+        CDialogWidget::SetShownHook([&shown](CDialogWidget& dialog) {
+            shown = true;
+            QTest::mouseClick(dialog.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        EXPECT_TRUE(shown);
+    }
     InputTree* FrameInputTree() const { return qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0)); }
     // A screenshot of the main window in the build folder.
     QImage Shot(const std::string& name) {
@@ -168,7 +182,7 @@ protected:
 
 TEST_F(NewUserPath, ANewFrameSavedAsOpensAgainInTheNextRunWithEveryDataSet) {
     ASSERT_TRUE(Start());
-    window_->OnCommand(12771);  // File > New > Frame
+    NewFrame();  // File > New > Frame, OK in the New Frame dialog
     CFrameDoc* doc = Frame();
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty()) << plat::DefaultHeadlessUi().LastMessage();
@@ -236,7 +250,7 @@ TEST_F(NewUserPath, DISABLED_SecondRunReopensTheFrameFromTheRecentList) {
 
 TEST_F(NewUserPath, AClickOnAPageInTheInputTreeOpensIt) {
     ASSERT_TRUE(Start());
-    window_->OnCommand(12771);
+    NewFrame();
     ASSERT_NE(Frame(), nullptr);
     QImage newFrame = Shot("new_frame");
     EXPECT_FALSE(newFrame.isNull());
@@ -321,7 +335,7 @@ TEST_F(NewUserPath, TheFileMenuHasSaveAndSaveAs) {
     for (auto& [k, n] : keys) EXPECT_EQ(n, 1) << k.toStdString();
 
     // Save of a new frame asks for a name; Save As of a saved one too.
-    window_->OnCommand(12771);
+    NewFrame();
     ASSERT_NE(Frame(), nullptr);
     AnswerNextFileDialog(Q(folder_ + "first.kpf"));
     for (QAction* a : file->actions())
@@ -395,7 +409,7 @@ TEST_F(NewUserPath, ARunningProgramOpensEveryFileHandedToIt) {
 
 TEST_F(NewUserPath, MaterialPagesOpenFromTheFrame) {
     ASSERT_TRUE(Start());
-    window_->OnCommand(12771);
+    NewFrame();
     ASSERT_NE(Frame(), nullptr);
     plat::DefaultHeadlessUi().Reset();
     for (int id : {24, 216, 31}) {
@@ -447,7 +461,7 @@ TEST_F(NewUserPath, ANewFrameShowsTheStrandAndWireSizesOfItsMaterials) {
     ASSERT_TRUE(Start());
     MaterialsWithSizes materials;
     GetMainFrame()->SetCurrentDoc(232, &materials);
-    window_->OnCommand(12771);
+    NewFrame();
     ASSERT_NE(Frame(), nullptr);
     window_->TreePanelTabs(0)->setCurrentIndex(1);
     Tree* tab = window_->PanelTreeAt(0, 1);
@@ -460,7 +474,7 @@ TEST_F(NewUserPath, ANewFrameShowsTheStrandAndWireSizesOfItsMaterials) {
 
 TEST_F(NewUserPath, ASaveThatCannotRecordTheUnitsFailsAndKeepsTheFile) {
     ASSERT_TRUE(Start());
-    window_->OnCommand(12771);
+    NewFrame();
     CFrameDoc* doc = Frame();
     ASSERT_NE(doc, nullptr);
     const std::string path = folder_ + "kept.kpf";
@@ -540,7 +554,7 @@ TEST_F(NewUserPath, ToolBarsTakeTheDesktopIconsAndOurOwn) {
     int shownSeparators = 0;
     for (QAction* a : bar->actions()) shownSeparators += a->isSeparator() && a->isVisible();
     EXPECT_EQ(shownSeparators, 0);  // only New and Open without a document
-    window_->OnCommand(12771);
+    NewFrame();
     EXPECT_TRUE(separatorsFit(bar));
     shownSeparators = 0;
     for (QAction* a : bar->actions()) shownSeparators += a->isSeparator() && a->isVisible();
@@ -549,7 +563,7 @@ TEST_F(NewUserPath, ToolBarsTakeTheDesktopIconsAndOurOwn) {
 
 TEST_F(NewUserPath, TheMainFrameHandsOutThePanelTreesAndTheActiveView) {
     ASSERT_TRUE(Start());
-    window_->OnCommand(12771);
+    NewFrame();
     ASSERT_NE(Frame(), nullptr);
     CMainFrame* mf = GetMainFrame();
     EXPECT_EQ(mf->GetInputTree(), window_->PanelTreeAt(0, 0));
