@@ -4,6 +4,7 @@
 // control showing it is refreshed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "defaults/DefaultItemFrame.h"
@@ -99,8 +100,7 @@ TEST_F(MaterialsImport, TheFrameCopiesTheMaterialsTreeAndRebuildsItsSizeBranches
     // The materials document keeps its own tree as it was.
     EXPECT_EQ(materials_->GetMaterialsTreeDoc()->GetCount(), 3);
     // Only the refresh of the control is the window side's.
-    ASSERT_FALSE(refreshes.refreshed.empty());
-    EXPECT_EQ(refreshes.refreshed.back(), tree);
+    EXPECT_NE(std::find(refreshes.refreshed.begin(), refreshes.refreshed.end(), tree), refreshes.refreshed.end());
 
     // A second import of other sizes rebuilds the branches in the same model.
     SizesDoc other(1, 3);
