@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -70,26 +73,44 @@ struct DialogSeen {
     bool answered = false;
 };
 
-// Answers the next file dialog the way a user does: types the path and
-// confirms. An empty path cancels.
+// Answers the next file dialog the way a user does: types the path into
+// the name field and confirms. An empty path cancels. A question the
+// dialog asks on top of itself (replace a file?) is refused, so that a test
+// never hangs on it.
 void AnswerNextFileDialog(const QString& path, DialogSeen* seen = nullptr) {
     auto* timer = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, path, seen, tries] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog && ++*tries < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!dialog) return;
-        if (seen) {
+        if (!dialog) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (seen && !seen->answered) {
             seen->startFolder = dialog->directory().absolutePath();
             seen->answered = true;
         }
         if (path.isEmpty()) {
+            timer->stop();
+            timer->deleteLater();
             dialog->reject();
             return;
         }
+        // The dialog fills its name field while it reads the folder: type
+        // the name, and confirm once the dialog holds it.
         dialog->selectFile(path);
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
+        const QString chosen = dialog->selectedFiles().value(0);
+        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
+        timer->stop();
+        timer->deleteLater();
         static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept checks the name
     });
     timer->start(10);
