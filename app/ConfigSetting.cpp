@@ -837,22 +837,27 @@ void ReadPreferenceBlocks(Archive& ar) {
 }
 }  // namespace
 
-int ReadPreferenceFile(const std::string& path) {
+bool ReadPreferenceArchive(Archive& ar) {
     ResetFonts();
-    std::unique_ptr<Archive> ar = CMyUtil::OpenArchiveForLoad(path);
-    if (!ar) {
-        ResetUserPreferences();
-        return 0;
-    }
     bool damaged = false;
     try {
-        g_preferenceFileVersion = ar->ReadUInt32();
-        ReadPreferenceBlocks(*ar);
+        g_preferenceFileVersion = ar.ReadUInt32();
+        ReadPreferenceBlocks(ar);
     } catch (const std::exception&) {
         damaged = true;
     }
     g_preferenceFileVersion = 0;
-    if (!damaged) return 1;
+    return !damaged;
+}
+
+int ReadPreferenceFile(const std::string& path) {
+    std::unique_ptr<Archive> ar = CMyUtil::OpenArchiveForLoad(path);
+    if (!ar) {
+        ResetFonts();
+        ResetUserPreferences();
+        return 0;
+    }
+    if (ReadPreferenceArchive(*ar)) return 1;
     plat::Ui().MessageBox(FillPlaceholders(LoadStr(12799), {path}), plat::MsgOk);
     ResetUserPreferences();
     return WritePreferenceFile(path) ? 1 : 0;

@@ -283,6 +283,10 @@ public:
 std::string GetPreferencesFilePath();
 // Reads "default.kup" of the data folder; see ReadPreferenceFile.
 int ReadPreferences();
+// Reads the preferences from the bytes of a preferences file; false when
+// they are damaged (the preferences read up to the damage stay; the file
+// reader then restores the defaults).
+bool ReadPreferenceArchive(Archive& ar);
 // 1 when the preferences were read, or restored to their defaults after
 // damage and written again; 0 when the file cannot be opened (the defaults
 // are then in force) or was damaged and could not be written again. Damage

@@ -26,6 +26,10 @@
 
 namespace {
 
+constexpr int kStrFileNotFound = 33008;      // "Error: File %s not found. ..."
+constexpr int kStrPathIsFolder = 70604;      // "%s is a folder, not a DRUX file."
+constexpr int kStrCannotPrintYet = 70605;    // "Printing is not available ... %s ..."
+
 void Message(int id, const std::string& arg = std::string(), unsigned style = plat::MsgOk | plat::MsgIconWarning) {
     std::string text = LoadStr(id);
     if (!arg.empty()) {
@@ -139,10 +143,9 @@ bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
 
     bool switchChosen = cmd.m_nShellCommand != DruxCommandLineInfo::FileNothing &&
                         cmd.m_nShellCommand != DruxCommandLineInfo::FileNew;
-    if (!cmd.m_strFileName.empty() && !switchChosen) {
-        cmd.m_nShellCommand =
-            plat::FileExists(cmd.m_strFileName) ? DruxCommandLineInfo::FileOpen : DruxCommandLineInfo::FileNothing;
-    }
+    // Every file named opens in turn; one that cannot be opened is reported
+    // when its turn comes.
+    if (!cmd.m_fileNames.empty() && !switchChosen) cmd.m_nShellCommand = DruxCommandLineInfo::FileOpen;
 
     window_->ShowMainFrameMaximized();
     Step("shown");
@@ -160,14 +163,28 @@ bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
         cmd.m_nShellCommand == DruxCommandLineInfo::FilePrintTo) {
         commandLinePrinting_ = true;
         Step("print");
-        CDruxDoc* doc = plat::FileExists(cmd.m_strFileName) ? OpenDocumentFile(cmd.m_strFileName) : nullptr;
-        if (doc) window_->MinimizeMainFrame();
+        const std::string& file = cmd.m_strFileName;
+        if (!file.empty() && CheckFileToOpen(file)) {
+            if (!services_.printCurrentReport) {
+                // Nothing can print a report yet: say so rather than end
+                // without a word.
+                Message(kStrCannotPrintYet, file, plat::MsgOk | plat::MsgIconInformation);
+            } else if (OpenDocumentFile(file)) {
+                window_->MinimizeMainFrame();
+            }
+        }
         commandLinePrinting_ = false;
         return false;
     }
 
     if (cmd.m_nShellCommand == DruxCommandLineInfo::FileOpen) {
-        if (!OpenDocumentFile(cmd.m_strFileName)) {
+        bool opened = false, failed = false;
+        for (const std::string& file : cmd.m_fileNames) {
+            if (!CheckFileToOpen(file)) continue;
+            if (OpenDocumentFile(file)) opened = true;
+            else failed = true;
+        }
+        if (failed && !opened) {
             CMyUtil::WriteDumpFile("Failed to process shell command");
             return false;
         }
@@ -244,7 +261,21 @@ CDruxDocTemplate* CDRUXWApp::FindTemplateForFile(const std::string& path) {
     return kind == -1 ? nullptr : CDruxRegistry::FindDocTemplate(kind, -1);
 }
 
+bool CDRUXWApp::CheckFileToOpen(const std::string& path) {
+    if (plat::FolderExists(path)) {
+        Message(kStrPathIsFolder, path, plat::MsgOk | plat::MsgIconWarning);
+        return false;
+    }
+    if (!plat::FileExists(path)) {
+        Message(kStrFileNotFound, path, plat::MsgOk | plat::MsgIconWarning);
+        return false;
+    }
+    return true;
+}
+
 CDruxDoc* CDRUXWApp::OpenDocumentFile(const std::string& path) {
+    // A name that is no file is reported before anything is closed for it.
+    if (!CheckFileToOpen(path)) return nullptr;
     if (!CheckDefaultFiles(false, 2)) return nullptr;
     if (!CloseCurrentDoc()) return nullptr;
     CDruxDocTemplate* tmpl = FindTemplateForFile(path);

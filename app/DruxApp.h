@@ -102,7 +102,12 @@ public:
     void OnOpenRecentFile(int index);
 
     // ---- services
+    // Opens a file as the document of its kind; a name that is missing or
+    // a folder is reported and opens nothing.
     CDruxDoc* OpenDocumentFile(const std::string& path);
+    // True when the path names a file; otherwise says why it cannot be
+    // opened and answers false.
+    bool CheckFileToOpen(const std::string& path);
     void AddToRecentFileList(const std::string& path);
     RecentFileList& GetRecentFileList() { return recent_; }
     bool CheckDefaultFiles(bool versionFlag, int mode);

@@ -1,14 +1,71 @@
 #include "app/GenericDoc.h"
 
+#include "document/DocumentHost.h"
+#include "document/Signature.h"
+#include "foundation/MyUtil.h"
 #include "platform/Archive.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr int kStrNewDocumentNotSaved = 70602;  // "This version cannot save a new %s file yet."
+// Column files of versions below this one carry the cross-section signature.
+constexpr uint32_t kFirstColumnSignatureVersion = 6111;
+
+}  // namespace
+
+std::string CGenericDoc::SignatureOf(int kind) {
+    switch (kind) {
+    case 229: return "KPFFILES";
+    case 230:
+    case 231: return "XSECTION";
+    case 232: return "MATERIAL";
+    case 259: return "DESIGNCO";
+    case 952: return "COLUMNDO";
+    default: return std::string();
+    }
+}
+
+void CGenericDoc::CheckHead(Archive& ar) {
+    // The version: a first 16-bit value of 0 is followed by the 32-bit
+    // version; any other first value is the version itself.
+    const uint16_t mark = ar.ReadUInt16();
+    const uint32_t version = mark == 0 ? ar.ReadUInt32() : mark;
+    std::string expected = SignatureOf(kind_);
+    if (kind_ == 952 && version < kFirstColumnSignatureVersion) expected = SignatureOf(230);
+    if (expected.empty() || !CSignature::Verify(ar, expected)) ar.Fail(ArchiveException::badIndex, "wrong signature");
+    SetFileVersion(static_cast<int>(version));
+    if (version > static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber()))
+        ar.Fail(ArchiveException::badSchema, "file of a newer version");
+}
 
 void CGenericDoc::Serialize(Archive& ar) {
     if (ar.IsLoading()) {
-        bytes_.resize(ar.BytesLeft());
-        if (!bytes_.empty()) ar.ReadExact(bytes_.data(), bytes_.size());
-    } else if (!bytes_.empty()) {
-        ar.Write(bytes_.data(), bytes_.size());
+        // The head is checked on a copy, so that the bytes kept start at the
+        // beginning of the file.
+        Archive head(std::vector<uint8_t>(ar.Bytes().begin() + static_cast<long>(ar.Position()), ar.Bytes().end()),
+                     ar.GetFilePath(), ar.GetDocument());
+        CheckHead(head);
+        std::vector<uint8_t> bytes(ar.BytesLeft());
+        if (!bytes.empty()) ar.ReadExact(bytes.data(), bytes.size());
+        bytes_ = std::move(bytes);
+        SetModifiedFlag(false);
+        return;
     }
+    if (bytes_.empty()) throw CUserException();
+    ar.Write(bytes_.data(), bytes_.size());
+}
+
+bool CGenericDoc::OnSaveDocument(const std::string& path) {
+    if (bytes_.empty()) {
+        if (!DocHost().IsCheckingLogic())
+            plat::Ui().MessageBox(FillPlaceholders(LoadStr(kStrNewDocumentNotSaved), {CMyUtil::GetSubString(LoadStr(kind_), 6, -1)}),
+                                  plat::MsgOk | plat::MsgIconInformation);
+        return false;
+    }
+    return CDruxDoc::OnSaveDocument(path);
 }
 
 std::string CGenericDoc::GetFileExtension() const {

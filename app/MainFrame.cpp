@@ -491,6 +491,8 @@ int CMainFrame::GetProfileSpacingRounding() const { return CConfigSetting::GetPr
 
 bool CMainFrame::OpenNodeView(int docKind, int viewId) { return OpenView(docKind, viewId, -1, -1, 0, -1, -1); }
 
+bool CMainFrame::EnsureDefaultsDocOpen(int docKind) { return TheApp().EnsureDefaultsDocOpen(docKind); }
+
 void CMainFrame::ReactivateActiveGridView() {
     const int active = GetActiveViewId();
     CBaseChildFrame* frame = GetChildFrame(active);

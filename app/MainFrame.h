@@ -22,6 +22,8 @@ class CUndoList;
 struct UndoCommandState;
 class CBaseChildFrame;  // a child frame window; the engine only keeps its address
 class CDruxDocTemplate;
+class DocView;
+class TreeControlLink;
 
 // Window-side operations of the main frame. Every one has a harmless
 // default so that the engine runs without windows.
@@ -61,6 +63,26 @@ public:
     virtual void HideDockViews() {}
     virtual void ShowTreePanel(int templateId, bool bind) {}
     virtual void HideTreePanels() {}
+    // The tree on a tab of a tree panel (panel 0 frame, 1 defaults, 2 cross
+    // section; tab 0 input, 1 materials, 2 output); null when none.
+    virtual TreeControlLink* GetPanelTree(int panel, int tab) { return nullptr; }
+    virtual void ActivatePanelTab(int panel, int tab) {}
+    // The tab shown in a panel; -1 when none.
+    virtual int GetActivePanelTab(int panel) { return -1; }
+
+    // The active child frame's view: giving it the focus; the view itself
+    // (the current tab of a tab window, the first pane of a splitter); null
+    // without one.
+    virtual void FocusActiveView() {}
+    virtual DocView* GetActiveViewWindow() { return nullptr; }
+    // Enables or disables the frame window and its menus (print preview).
+    virtual void EnableFrame(bool enable) {}
+    // The printable views (docked views, report views, the graphics panes
+    // of the frame pages) start their page layout again (the fonts
+    // changed).
+    virtual void ResetPrintStates() {}
+    // The lines the message window holds.
+    virtual std::vector<std::string> GetMessageLines() { return {}; }
 
     // Bars.
     virtual void UpdateViewToolBars(int viewId) {}
@@ -228,6 +250,58 @@ public:
     // ---- trees: which tree (of the panel of the active kind) serves a
     // view. 0 input, 1 materials, 2 output, -1 none.
     int GetTreeTabForView(int viewId) const;
+    // The trees of the panels (null without a window). The input tree is
+    // the defaults panel's while a defaults document is active; the
+    // materials tree the defaults panel's for materials, the cross-section
+    // panel's for a cross-section or column document, else the frame
+    // panel's; the output tree the cross-section panel's for those kinds.
+    TreeControlLink* GetInputTree() const;
+    TreeControlLink* GetMaterialsTree() const;
+    TreeControlLink* GetOutputTree() const;
+    TreeControlLink* GetXSectionInputTree() const;
+    TreeControlLink* GetXSectionMaterialsTree() const;
+    TreeControlLink* GetXSectionOutputTree() const;
+    // The tree that holds the node of a view for the active kind; with
+    // activateTab its tab is shown. Null when none.
+    TreeControlLink* GetTreeForView(int viewId, bool activateTab) const;
+    // Shows tab 0, 1 or 2 of the frame panel (frame) or the cross-section
+    // panel (cross section, column).
+    void ActivatePanelTab(int index) const;
+    // The tree on the shown tab of the panel of the active kind.
+    TreeControlLink* GetActivePanelTree() const;
+
+    // ---- the active view.
+    bool IsGridEditing() const { return window_ && window_->IsGridEditing(); }
+    void FocusActiveView() const {
+        if (window_) window_->FocusActiveView();
+    }
+    DocView* GetActiveViewWindow() const { return window_ ? window_->GetActiveViewWindow() : nullptr; }
+    void EnableFrame(bool enable) const {
+        if (window_) window_->EnableFrame(enable);
+    }
+    void ResetPrintStates() const {
+        if (window_) window_->ResetPrintStates();
+    }
+    // True when the message window is shown and holds messages: more than
+    // one line, unless its two lines start with "No errors or warnings were
+    // found.".
+    bool HasReportedMessages() const;
+
+    // ---- lengths in the unit format in use.
+    // The length unit: 691 ft-in, 692 in, 693 m or 694 mm.
+    int GetLengthUnit() const;
+    // A length (internal mm) in the length unit, formatted by the unit
+    // converter; withUnit puts the unit label after it.
+    std::string FormatLength(float value, bool withUnit) const;
+    // The length in the length unit, rounded to the unit's precision.
+    float ConvertLength(float value) const;
+    // ConvertLength as text in that precision (large values in scientific
+    // form), with the unit label after a blank when withUnit is set.
+    void FormatLengthText(float value, std::string& out, bool withUnit) const;
+    // An imperial length (691 feet and inches, 692 inches) as feet and
+    // inches with the options' precision and separator; "" for any other
+    // unit.
+    std::string FormatValue(float value, int unitId) const;
 
     // ---- undo, status and backups.
     // Makes the frame's own undo list (owned) with that many levels.
@@ -290,6 +364,7 @@ public:
     std::string GetDefaultDesigner() const override;
     bool OpenNodeView(int docKind, int viewId) override;
     void ReactivateActiveGridView() override;
+    bool EnsureDefaultsDocOpen(int docKind) override;
     int GetPrecision(int unitId) const override;
     std::string GetFeetInchSeparator() const override;
     bool IsStressLabelMPa() const override;

@@ -63,10 +63,18 @@ void DruxCommandLineInfo::ParseFlag(const std::string& name) {
 void DruxCommandLineInfo::ParseFile(const std::string& param) {
     // The first plain argument is the file; after /pt the next three are
     // the printer, its driver and its port.
-    if (m_strFileName.empty()) m_strFileName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strPrinterName.empty()) m_strPrinterName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strDriverName.empty()) m_strDriverName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strPortName.empty()) m_strPortName = param;
+    if (m_strFileName.empty()) {
+        m_strFileName = param;
+        m_fileNames.push_back(param);
+    } else if (m_nShellCommand == FilePrintTo && m_strPrinterName.empty()) {
+        m_strPrinterName = param;
+    } else if (m_nShellCommand == FilePrintTo && m_strDriverName.empty()) {
+        m_strDriverName = param;
+    } else if (m_nShellCommand == FilePrintTo && m_strPortName.empty()) {
+        m_strPortName = param;
+    } else {
+        m_fileNames.push_back(param);
+    }
 }
 
 void DruxCommandLineInfo::ParseLast(bool isLast) {

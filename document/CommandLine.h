@@ -32,7 +32,10 @@ public:
     bool m_bRunEmbedded = false;
     bool m_bRunAutomated = false;
     ShellCommand m_nShellCommand = FileNew;
+    // The first file named, and every file named in order (the printer,
+    // driver and port after /pt are not files).
     std::string m_strFileName;
+    std::vector<std::string> m_fileNames;
     std::string m_strPrinterName;
     std::string m_strDriverName;
     std::string m_strPortName;

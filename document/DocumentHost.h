@@ -26,6 +26,11 @@ public:
     virtual void SetMaterialsActive(bool on) {}
     virtual void SetDesignCodeActive(bool on) {}
     virtual void SetActiveItemId(int itemId) {}
+    // Makes sure there is a current design-code (259) or materials (232)
+    // document, loaded from the configured defaults file when it has to be
+    // made; false when that fails. Outside the application there is nothing
+    // to make and the answer is true.
+    virtual bool EnsureDefaultsDocOpen(int docKind) { return true; }
 
     // True while "Check Logic" runs: documents open without frames.
     virtual bool IsCheckingLogic() const = 0;

@@ -110,6 +110,9 @@ public:
         return true;
     }
     virtual void InitialUpdateFrame(DocFrame* frame, CDruxDoc& doc, bool makeVisible) {}
+    // The document's title changed (a new name after Save As): the windows
+    // that show it show the new one.
+    virtual void OnDocumentTitleChanged(CDruxDoc& doc) {}
     // Destroys one frame only; the document layer closes the document itself.
     virtual void DestroyFrame(DocFrame* frame) {}
     // Destroys every frame of a document that is being closed.
@@ -128,11 +131,6 @@ public:
     virtual void SetTreeNodeImages(int viewId, int image, int selectedImage) {}
     // Refreshes and redraws the tree control bound to a tree model.
     virtual void RefreshTree(CTreeDoc* model) {}
-    // After a materials import: copies the materials document's tree model
-    // into the list's document's model, refreshes it, gives it to the main
-    // frame's materials tree and rebuilds its strand (item 31) and wire
-    // (item 38) branches.
-    virtual void OnMaterialsImported(CGridDataItemList& list, CDruxDoc& materialsDoc) {}
     // Comment marks of an output tree: a red node (no output) stays red, a
     // node with a comment turns orange, any other node that is not green
     // turns black; then the tree is redrawn.

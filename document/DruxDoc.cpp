@@ -96,6 +96,20 @@ void CDruxDoc::AdoptMaterialsTree(CTreeDoc* model, const TreeOps& ops) {
     materialsTreeOps_ = model ? ops : TreeOps();
 }
 
+void CDruxDoc::CopyMaterialsTreeFrom(const CDruxDoc& other) {
+    if (&other == this || !other.materialsTree_) return;
+    if (materialsTree_ && materialsTreeOps_.copyNodes) {
+        materialsTreeOps_.copyNodes(materialsTree_, other.materialsTree_);
+        return;
+    }
+    if (!other.materialsTreeOps_.clone) return;
+    if (CTreeDoc* copy = other.materialsTreeOps_.clone(other.materialsTree_, this)) {
+        DeleteMaterialsTree();
+        materialsTree_ = copy;
+        materialsTreeOps_ = other.materialsTreeOps_;
+    }
+}
+
 void CDruxDoc::DeleteMaterialsTree() {
     if (materialsTree_ && materialsTreeOps_.destroy) materialsTreeOps_.destroy(materialsTree_);
     materialsTree_ = nullptr;
@@ -147,9 +161,15 @@ void CDruxDoc::OnDataChanged() {
     if (materialsTree_) DocWindow().RefreshTree(materialsTree_);
 }
 
+void CDruxDoc::SetTitle(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    DocWindow().OnDocumentTitleChanged(*this);
+}
+
 void CDruxDoc::SetPathName(const std::string& path, bool addToRecentList) {
     pathName_ = path;
-    title_ = CMyUtil::GetFileTitle(path);
+    SetTitle(CMyUtil::GetFileTitle(path));
     if (!DocServices().IsDefaultsFile(path)) {
         std::string folder = FolderOf(path);
         if (!folder.empty()) DocServices().SetRuntimeDirectory(folder);
@@ -326,6 +346,14 @@ bool CDruxDoc::DoFileSave() {
     return true;
 }
 
+std::string CDruxDoc::WithFileExtension(const std::string& path) const {
+    std::string normal = plat::NormalizeSeparators(path);
+    size_t slash = normal.find_last_of('/');
+    std::string name = slash == std::string::npos ? normal : normal.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string::npos) return path;
+    return path + GetFileExtension();
+}
+
 bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& proposedName, const std::string& folder,
                               bool replace, bool rememberFolder) {
     std::string name = path;
@@ -343,7 +371,12 @@ bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& propos
         }
         name = folder.empty() ? name : plat::JoinPath(folder, name);
         proposedPath = name;
+        // The dialog opens in the folder of its proposal, which therefore
+        // exists (a new user's documents folder may not yet).
+        std::string proposedFolder = FolderOf(name);
+        if (!proposedFolder.empty() && !plat::FolderExists(proposedFolder)) plat::CreateFolders(proposedFolder);
         if (!DocWindow().AskSaveFileName(*this, replace, name)) return false;
+        name = WithFileExtension(name);
         asked = true;
     }
     std::string oldPath = pathName_;
@@ -351,6 +384,7 @@ bool CDruxDoc::SaveDocumentAs(const std::string& path, const std::string& propos
         // The framework asks, with the current path as proposal.
         name = pathName_;
         if (!DocWindow().AskSaveFileName(*this, replace, name)) return false;
+        name = WithFileExtension(name);
     }
     std::string heldPath = IsHoldingFile() ? heldFile_->Path() : std::string();
     if (!OnSaveDocument(name)) return false;
@@ -395,7 +429,9 @@ void CDruxDoc::ReportSaveLoadException(const std::string& path, const std::excep
     if (dynamic_cast<const CUserException*>(e)) return;
     std::string filePath = path;
     if (const auto* ae = dynamic_cast<const ArchiveException*>(e)) {
-        switch (ae->cause) {
+        // A record that cannot be written is a failed save, not a damaged
+        // file.
+        switch (saving ? ArchiveException::none : ae->cause) {
         case ArchiveException::endOfFile:
         case ArchiveException::badIndex:
         case ArchiveException::badClass: msgId = kStrNotValidFile; break;

@@ -126,12 +126,17 @@ public:
     virtual bool ImportDesignCode(CDruxDoc* designCodeDoc) { return false; }
     virtual bool ImportMaterials(CDruxDoc* materialsDoc) { return false; }
     virtual void ResetReportItems() {}
+    // The extension of the kind's files, with its dot (".kpf").
     virtual std::string GetFileExtension() const = 0;
+    // The path with the kind's extension appended when its file name has
+    // none.
+    std::string WithFileExtension(const std::string& path) const;
 
     // ---------------------------------------------------------------
     // Title, path, modified and auto-delete flags, template.
     const std::string& GetTitle() const { return title_; }
-    virtual void SetTitle(const std::string& title) { title_ = title; }
+    // A new title is shown at once by the windows that show it.
+    virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return pathName_; }
     bool IsModified() const { return modified_; }
     bool IsAutoDelete() const { return autoDelete_; }
@@ -177,8 +182,14 @@ public:
         ops.clone = [](const CTreeDoc* p, CDruxDoc* owner) -> CTreeDoc* {
             return static_cast<const TreeModel*>(p)->Clone(owner);
         };
+        ops.copyNodes = [](CTreeDoc* p, const CTreeDoc* source) { static_cast<TreeModel*>(p)->CopyNodesFrom(*source); };
         AdoptMaterialsTree(static_cast<CTreeDoc*>(model), ops);
     }
+    // The materials tree model takes the name and nodes of the other
+    // document's (the control that shows it stays bound to it); without a
+    // model of its own the document takes a clone of the other's. Nothing
+    // when the other has none.
+    void CopyMaterialsTreeFrom(const CDruxDoc& other);
 
     const std::map<int, int>& GetGridColumnTable() const { return gridColumnTable_; }
     void SetGridColumnTable(const std::map<int, int>& table) { gridColumnTable_ = table; }
@@ -198,9 +209,10 @@ public:
                         const CErrorList* outputErrors, bool clearErrors, bool showOnError);
 
     // Save As: proposes a name (cut at # % ; / \, with the template's
-    // extension) in the folder, asks for the file when the document was
-    // never saved, saves, and moves the runtime folder and the automatic
-    // backup file along.
+    // extension) in the folder (made when missing), asks for the file when
+    // the document was never saved, gives a chosen name without an
+    // extension the kind's, saves, and moves the runtime folder and the
+    // automatic backup file along.
     bool SaveDocumentAs(const std::string& path, const std::string& proposedName, const std::string& folder,
                         bool replace, bool rememberFolder);
 
@@ -225,6 +237,7 @@ private:
     struct TreeOps {
         void (*destroy)(CTreeDoc*) = nullptr;
         CTreeDoc* (*clone)(const CTreeDoc*, CDruxDoc*) = nullptr;
+        void (*copyNodes)(CTreeDoc*, const CTreeDoc*) = nullptr;
     };
     void AdoptMaterialsTree(CTreeDoc* model, const TreeOps& ops);
     void DeleteMaterialsTree();

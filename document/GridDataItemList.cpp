@@ -252,8 +252,14 @@ bool CGridDataItemList::ImportMaterials(CDruxDoc* materialsDocument) {
     }
     if (!isMaterials) return false;
     for (int id : ids) ReplaceWithClonesOf(source, id);
-    DocWindow().OnMaterialsImported(*this, *materialsDocument);
+    OnMaterialsImported(*materialsDocument);
     return true;
+}
+
+void CGridDataItemList::OnMaterialsImported(CDruxDoc& materialsDocument) {
+    if (!document || &materialsDocument == document) return;
+    document->CopyMaterialsTreeFrom(materialsDocument);
+    DocWindow().RefreshTree(document->GetMaterialsTreeDoc());
 }
 
 void CGridDataItemList::UpdateAllItems() {
@@ -607,18 +613,29 @@ void CGridDataItemList::SerializeItems(Archive& ar) {
         int32_t id = ar.ReadInt32();
         int32_t itemCount = ar.ReadInt32();
         auto it = items.find(id);
-        if (it == items.end()) ar.Fail(ArchiveException::badIndex);
+        if (it == items.end()) {
+            // The file, not whatever this list was made with, says which
+            // items the document holds.
+            if (!MayHoldItemId(id)) ar.Fail(ArchiveException::badIndex);
+            it = items.emplace(id, nullptr).first;
+        }
         if (!it->second) it->second = std::make_unique<ItemVector>();
         ItemVector& vec = *it->second;
-        if (itemCount < 0) ar.Fail(ArchiveException::badIndex);
+        if (itemCount < 0 || !IsItemCountValid(id, itemCount)) ar.Fail(ArchiveException::badIndex);
         // New items are clones; every stored item takes at least one byte,
         // so a count beyond the bytes left is damage, not data.
         if (itemCount > static_cast<int32_t>(vec.size()))
             ar.RequireBytes(static_cast<uint64_t>(itemCount) - vec.size(), 1, ArchiveException::badIndex);
+        // Items the file does not hold are not the document's.
+        while (vec.size() > static_cast<size_t>(itemCount)) {
+            delete vec.back();
+            vec.pop_back();
+        }
         for (int32_t i = 0; i < itemCount; ++i) {
             if (static_cast<size_t>(i) >= vec.size()) {
-                CGridDataItem* c = vec.empty() || !vec.front() ? nullptr : vec.front()->Clone(nullptr);
+                CGridDataItem* c = vec.empty() || !vec.front() ? MakeItem(id) : vec.front()->Clone(nullptr);
                 if (!c) ar.Fail(ArchiveException::badIndex);
+                c->SetId(id);
                 c->SetItemList(this);
                 vec.push_back(c);
             }

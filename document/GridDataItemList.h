@@ -67,6 +67,19 @@ public:
     virtual void SetNeedsUpdate(int id);
     // The item at index of the (mapped) id; null when none.
     virtual CGridDataItem* GetItem(int id, int index = 0);
+    // Whether a file may bring the items of an id the list has no entry
+    // for (the list makes the entry as it reads them); none in the base.
+    virtual bool MayHoldItemId(int id) { return false; }
+    // A new item of an id, owned by this list, for reading a file into
+    // when the id has no item to copy; null when the list cannot make one.
+    virtual CGridDataItem* MakeItem(int id) { return nullptr; }
+    // Whether a file may hold that many items of an id; any count in the
+    // base.
+    virtual bool IsItemCountValid(int id, int count) { return true; }
+    // After a materials import: the list's document takes a copy of the
+    // materials document's tree model, and the tree control that shows it
+    // is refreshed.
+    virtual void OnMaterialsImported(CDruxDoc& materialsDocument);
 
     // ------------------------------------------------ items
     ItemVector* GetItemVector(int id);
@@ -142,7 +155,9 @@ public:
     void SetColumnUnit(int gridId, int column, int unit);
     // The item record: int32 id count, per id (ascending) int32 id, int32
     // item count and the items' records; XML form in the document's XML
-    // mode.
+    // mode. Reading, an id's items become exactly the ones the file holds:
+    // items beyond the file's count go, and an id the list has no entry for
+    // is taken when MayHoldItemId allows it (any other is refused).
     void SerializeItems(Archive& ar);
 
 protected:

@@ -1,6 +1,7 @@
 // The views of every document kind, as the application registers them at
 // start-up. A list of ids is written with its primary id first.
 #include <map>
+#include <string>
 
 #include "document/DruxRegistry.h"
 
@@ -35,6 +36,14 @@ const std::vector<Row>& FrameInputRows() {
         {kTabs, "CReinUserDefinedTopView", {14, 120, 121, 122, 611}},
         {kTabs, "CDesignDataView", {15, 117, 189, 190, 191}},
         {kSplitter, "CPrestressView", {16, 110, 111, 112, 113, 114, 115, 116, 125}},
+    };
+    return rows;
+}
+
+// The frame's report and result views that stand before its graphic
+// report views.
+const std::vector<Row>& FrameResultRows() {
+    static const std::vector<Row> rows = {
         {kBase, "CReportView", {41}},
         {kBase, "CGraphicsView", {-1}},
         {kBase, "CTextView", {153}},
@@ -173,18 +182,27 @@ void RegisterProgramViews(const std::vector<std::pair<int, DocClass>>& classes) 
     };
     for (const auto& [kind, cls] : classes) doc[kind] = cls;
 
-    // Frame: its own views first, so that its first child-frame entry is
-    // the one of the general view; then the defaults items' ids without
-    // frames.
+    // Frame: its own input views first, so that its first child-frame entry
+    // is the one of the general view; then the design-code views.
     RegisterRows(229, doc[229], FrameInputRows(), true);
-    for (const auto& [id, view] : FrameReportViews()) CDruxRegistry::RegisterView(229, doc[229], kBase, view, id);
     RegisterRows(259, doc[259], DesignCodeRows(), true);
-    RegisterRows(232, doc[232], MaterialRows(), true);
+    // Every materials view opens in each document that carries material
+    // items, with the same child frame and ids: the materials, frame,
+    // cross-section and column documents (three views register the
+    // cross section before the frame).
+    for (const Row& r : MaterialRows()) {
+        const bool sectionFirst = std::string(r.view) == "CDefMatReinforcementView" ||
+                                  std::string(r.view) == "CDefBondedMonoStrandView" ||
+                                  std::string(r.view) == "CDefPrestressBarView";
+        const int order[4] = {232, sectionFirst ? 230 : 229, sectionFirst ? 229 : 230, 952};
+        for (int kind : order) CDruxRegistry::RegisterViewGroup(kind, doc[kind], r.frame, r.view, r.ids);
+    }
+    RegisterRows(229, doc[229], FrameResultRows(), true);
+    for (const auto& [id, view] : FrameReportViews()) CDruxRegistry::RegisterView(229, doc[229], kBase, view, id);
     RegisterRows(230, doc[230], XSectionRows(), true);
     RegisterRows(952, doc[952], ColumnRows(), true);
+    // The design-code views are known to the documents that carry
+    // design-code items, without windows of their own there.
+    for (int kind : {229, 230, 952}) RegisterRows(kind, doc[kind], DesignCodeRows(), false);
     CDruxRegistry::RegisterView(231, doc[231], "CFrameWnd", "CXSectionView", 42);
-    for (int kind : {229, 230, 952}) {
-        RegisterRows(kind, doc[kind], DesignCodeRows(), false);
-        RegisterRows(kind, doc[kind], MaterialRows(), false);
-    }
 }

@@ -32,9 +32,11 @@ void EnsureDefaultCounts() {
     for (size_t i = 0; i < n; ++i) table.emplace(defaults[i].gridId, defaults[i].count);
 }
 
-// The fixed units by grid: per column (index 0 for column 1) the SI, metric
-// and imperial unit.
-using FixedColumns = std::map<int, std::vector<std::array<short, 3>>>;
+// The fixed units by grid id: per column (index 0 for column 1) the SI,
+// metric and imperial unit. Indexed by the grid id, so that a format's
+// units are looked up without a search (a format takes them for every
+// column of every grid whenever it changes its base).
+using FixedColumns = std::vector<std::vector<std::array<short, 3>>>;
 
 const FixedColumns& Columns() {
     static const FixedColumns columns = [] {
@@ -42,11 +44,17 @@ const FixedColumns& Columns() {
         size_t nd = 0, nr = 0;
         const GridColumnDefault* defaults = GetGridColumnDefaults(nd);
         const GridColumnRange* ranges = GetGridColumnRanges(nr);
+        auto grid = [&result](int gridId) -> std::vector<std::array<short, 3>>& {
+            if (static_cast<size_t>(gridId) >= result.size()) result.resize(static_cast<size_t>(gridId) + 1);
+            return result[static_cast<size_t>(gridId)];
+        };
         for (size_t i = 0; i < nd; ++i)
-            result[defaults[i].gridId].assign(defaults[i].count, std::array<short, 3>{734, 734, 734});
+            if (defaults[i].gridId >= 0)
+                grid(defaults[i].gridId).assign(defaults[i].count, std::array<short, 3>{734, 734, 734});
         for (size_t i = 0; i < nr; ++i) {
             const GridColumnRange& r = ranges[i];
-            auto& cols = result[r.gridId];
+            if (r.gridId < 0) continue;
+            auto& cols = grid(r.gridId);
             for (int c = r.first; c <= r.last && c <= static_cast<int>(cols.size()); ++c)
                 cols[c - 1] = {r.si, r.metric, r.imperial};
         }
@@ -79,9 +87,10 @@ int FixedColumnUnit(int system, int gridId, int column) {
     if (column < 1) return 734;
     if (IsLoadCombinationGrid(gridId)) return column == 1 ? 654 : 652;
     const FixedColumns& columns = Columns();
-    auto it = columns.find(gridId);
-    if (it == columns.end() || column > static_cast<int>(it->second.size())) return 734;
-    return it->second[column - 1][system];
+    if (gridId < 0 || static_cast<size_t>(gridId) >= columns.size()) return 734;
+    const auto& units = columns[static_cast<size_t>(gridId)];
+    if (column > static_cast<int>(units.size())) return 734;
+    return units[static_cast<size_t>(column - 1)][system];
 }
 
 // Columns of the concrete table without a physical quantity (their units
@@ -314,8 +323,13 @@ int CUserDefinedFormat::GetMomentUnit() const { return GetBaseFormat()->GetMomen
 void CUserDefinedFormat::Serialize(Archive& ar) {
     if (ar.IsStoring()) {
         int32_t count = 0;
-        for (const auto& [gridId, units] : units_)
-            if (!units.empty()) ++count;
+        for (const auto& [gridId, units] : units_) {
+            if (units.empty()) continue;
+            // A grid the record cannot hold would make the file unreadable:
+            // the save fails instead.
+            if (gridId > kMaxStoredGridId) ar.Fail(ArchiveException::badIndex, "unit format: grid id cannot be stored");
+            ++count;
+        }
         ar << count;
         for (const auto& [gridId, units] : units_) {
             if (units.empty()) continue;

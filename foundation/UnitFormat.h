@@ -169,7 +169,9 @@ public:
     // The record: int32 count; per grid int32 grid id, int32 n, n x int32
     // unit. Loading raises an archive exception with cause 5 for a grid id
     // above 641 or a unit count more than 100 away from the grid's column
-    // count; the records read before stay in the format.
+    // count; the records read before stay in the format. Storing a grid id
+    // above 641 raises the same exception: no record is written that could
+    // not be read again.
     void Serialize(Archive& ar) override;
     int GetLengthUnit() const override;
     int GetForceUnit() const override;

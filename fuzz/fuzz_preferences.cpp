@@ -1,24 +1,17 @@
-// Reads arbitrary bytes as the user preferences file: every outcome must be
-// preferences read, or damage reported and the defaults written back, never
-// a crash or an allocation beyond what the bytes can hold.
+// Reads arbitrary bytes as the user preferences file, from memory, the way
+// the program reads default.kup: every outcome must be preferences read or
+// damage found, never a crash or an allocation beyond what the bytes can
+// hold. (After damage the program puts the defaults back; a read takes
+// nothing from the preferences before it, so the target does not.)
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
+#include <vector>
 
 #include "app/ConfigSetting.h"
-#include "platform/Files.h"
-#include "platform/Ports.h"
+#include "platform/Archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string folder = [] {
-        char tmpl[] = "/tmp/drux-fuzz-prefs-XXXXXX";
-        const char* made = ::mkdtemp(tmpl);
-        return std::string(made ? made : "/tmp") + "/";
-    }();
-    const std::string path = folder + "default.kup";
-    plat::WriteFileAtomic(path, data, size);
-    plat::DefaultHeadlessUi().Reset();  // the damage message, once per input
-    ReadPreferenceFile(path);
+    Archive ar(std::vector<uint8_t>(data, data + size), "default.kup");
+    ReadPreferenceArchive(ar);
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the program's desktop entry and the file types of its documents
-# for the current user (or, with --system, for all users), so that a double
-# click on a document starts the program or hands the file to the running
-# one. Run once after installing the program; --uninstall removes them.
+# Installs the program's desktop entry, the file types of its documents and
+# their icons (in the hicolor theme) for the current user (or, with --system,
+# for all users), so that a double click on a document starts the program or
+# hands the file to the running one. Run once after installing the program;
+# --uninstall removes them.
 # --exec PATH writes the program's full path into the desktop entry (by
 # default the entry runs "druxw" from the PATH).
 set -euo pipefail
@@ -13,9 +14,16 @@ if [ "${1:-}" = "--system" ]; then prefix=/usr/share; shift; fi
 if [ "${1:-}" = "--exec" ]; then exec_path="$2"; shift 2; fi
 apps="$prefix/applications"
 mime="$prefix/mime"
+icons="$prefix/icons/hicolor"
+# The document types, one icon each (named after the type, "/" as "-").
+types=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' resources/shell/drux-mime.xml | tr '/' '-')
 if [ "${1:-}" = "--uninstall" ]; then
-  rm -f "$apps/druxw.desktop" "$mime/packages/drux-mime.xml"
+  rm -f "$apps/druxw.desktop" "$mime/packages/drux-mime.xml" "$icons/scalable/apps/druxw.svg"
+  for t in $types; do rm -f "$icons/scalable/mimetypes/$t.svg"; done
 else
+  mkdir -p "$icons/scalable/apps" "$icons/scalable/mimetypes"
+  install -m 644 resources/icons/druxw.svg "$icons/scalable/apps/druxw.svg"
+  for t in $types; do install -m 644 resources/icons/drux-document.svg "$icons/scalable/mimetypes/$t.svg"; done
   mkdir -p "$apps" "$mime/packages"
   install -m 644 resources/shell/druxw.desktop "$apps/druxw.desktop"
   if [ -n "$exec_path" ]; then

@@ -40,15 +40,30 @@ if [ "$sanitize" = 1 ] || [ "$fuzz" != 0 ]; then
     (cd build/san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -R engine_tests)
   fi
   if [ "$fuzz" != 0 ]; then
+    # Each target must read at least this many inputs a second, or its
+    # seconds find little.
+    min_rate=1000
+    slow=""
     for f in build/san/fuzz_*; do
       [ -x "$f" ] || continue
       name=$(basename "$f")
+      # Every run starts from the seeds alone, so that its rate is measured
+      # on the same inputs each time.
       corpus="build/san/corpus-$name"
+      rm -rf "$corpus"
       mkdir -p "$corpus"
       seeds="fuzz/seeds/$name"
       [ -d "$seeds" ] || seeds=""
+      log="build/san/$name.log"
       echo "Fuzzing $name for $fuzz s"
-      "$f" -max_total_time="$fuzz" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" $seeds
+      "$f" -max_total_time="$fuzz" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" $seeds 2>&1 | tee "$log"
+      rate=$(sed -n 's/^stat::average_exec_per_sec: *\([0-9]*\).*/\1/p' "$log" | tail -1)
+      echo "$name: ${rate:-0} inputs a second"
+      [ "${rate:-0}" -ge "$min_rate" ] || slow="$slow $name"
     done
+    if [ -n "$slow" ]; then
+      echo "Fewer than $min_rate inputs a second:$slow" >&2
+      exit 1
+    fi
   fi
 fi

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -39,6 +40,7 @@
 #include "app/ResourceFiles.h"
 #include "app/qt/HelpBrowser.h"
 #include "app/qt/PanelTree.h"
+#include "ui/qt/InputTree.h"
 #include "app/qt/SingleInstance.h"
 #include "document/DocTemplate.h"
 #include "document/DruxDoc.h"
@@ -65,7 +67,33 @@ void SplitPrompt(int id, QString& status, QString& tip) {
     tip = nl < 0 ? text : text.mid(nl + 1);
 }
 
+// The program's own drawing of an icon name (resources/icons/<name>.svg),
+// at the sizes the bars use; a null icon when there is none.
+QIcon SvgIcon(const std::string& name) {
+    QSvgRenderer svg(Q(resources::Folder() + "icons/" + name + ".svg"));
+    if (!svg.isValid()) return QIcon();
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 76}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        svg.render(&p);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
 QIcon PictureIcon(const std::string& picture, int size) {
+    // A command without a picture shows none (its text says what it is).
+    if (picture.empty()) return QIcon();
+    if (picture.rfind("theme:", 0) == 0) {
+        // The desktop's icon of the freedesktop name, else our drawing.
+        const std::string name = picture.substr(6);
+        return QIcon::fromTheme(Q(name), SvgIcon(name));
+    }
+    if (picture.rfind("svg:", 0) == 0) return SvgIcon(picture.substr(4));
     if (picture.rfind("std:", 0) == 0) {
         static const std::map<std::string, QStyle::StandardPixmap> names = {
             {"SP_FileIcon", QStyle::SP_FileIcon},
@@ -86,11 +114,17 @@ QIcon PictureIcon(const std::string& picture, int size) {
     f.setPixelSize(picture.size() > 2 ? size / 2 : size * 2 / 3);
     f.setBold(true);
     // Shrink a long label until it fits the button.
-    const QString label = Q(picture.empty() ? "?" : picture);
+    const QString label = Q(picture);
     while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(label) > size) f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.drawText(pm.rect(), Qt::AlignCenter, label);
     return QIcon(pm);
+}
+
+// The freedesktop icon name of a command's picture; "" when it has none.
+QString ThemeIconName(int commandId) {
+    const std::string picture = resources::ButtonPicture(commandId);
+    return picture.rfind("theme:", 0) == 0 ? Q(picture.substr(6)) : QString();
 }
 
 const char* DockViewClass(int id) {
@@ -152,6 +186,7 @@ bool ChildBarsOf(int v, bool large, int& toolBar, int& dialogBar) {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainFrame");
     setWindowTitle(S(228));
+    setWindowIcon(SvgIcon("druxw"));
 }
 
 bool MainWindow::CreateMainFrame() {
@@ -222,13 +257,14 @@ void MainWindow::Uninstall() {
 }
 
 void MainWindow::CreateActions() {
-    std::vector<int> ids = {57600, 57601, 57602, 57603, 57607, 57609, 57634, 57635, 57637, 57650, 57651, 57665,
-                            12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062, 33544,
-                            1223,  1224};
+    std::vector<int> ids = {57600, 57601, 57602, 57603, 57604, 57607, 57609, 57634, 57635, 57637, 57650, 57651,
+                            57665, 12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062,
+                            33544, 1223,  1224};
     for (int id : ids) {
         QString status, tip;
         SplitPrompt(id, status, tip);
         auto* a = new QAction(PictureIcon(resources::ButtonPicture(id), 16), tip, this);
+        a->setProperty("druxIconName", ThemeIconName(id));
         a->setStatusTip(status);
         a->setToolTip(tip);
         a->setData(id);
@@ -237,15 +273,27 @@ void MainWindow::CreateActions() {
         actions_[id] = a;
     }
     actions_[12778]->setCheckable(true);
-    actions_[57600]->setShortcut(QKeySequence::New);
-    actions_[57601]->setShortcut(QKeySequence::Open);
-    actions_[12771]->setShortcut(QKeySequence("Alt+1"));
-    actions_[12772]->setShortcut(QKeySequence("Alt+2"));
-    actions_[12773]->setShortcut(QKeySequence("Alt+3"));
-    actions_[32931]->setShortcut(QKeySequence("F1"));
+    // The actions the menus show themselves carry their keys; the File,
+    // Window and Help menus show copies, whose keys MenuShortcut gives.
     actions_[33544]->setShortcut(QKeySequence("Ctrl+H"));
     actions_[1223]->setShortcut(QKeySequence("Ctrl+Z"));
     actions_[1224]->setShortcut(QKeySequence("Ctrl+Y"));
+}
+
+QKeySequence MainWindow::MenuShortcut(int id) {
+    // The keys of the menu commands; the menu items carry them, so that no
+    // key stands for two actions (a tool button and its menu item).
+    switch (id) {
+    case 57600: return QKeySequence("Ctrl+N");
+    case 57601: return QKeySequence("Ctrl+O");
+    case 57603: return QKeySequence("Ctrl+S");
+    case 57604: return QKeySequence("Ctrl+Shift+S");
+    case 12771: return QKeySequence("Alt+1");
+    case 12772: return QKeySequence("Alt+2");
+    case 12773: return QKeySequence("Alt+3");
+    case 32931: return QKeySequence("F1");
+    default: return QKeySequence();
+    }
 }
 
 QAction* MainWindow::CommandAction(int id) const {
@@ -256,9 +304,11 @@ QAction* MainWindow::CommandAction(int id) const {
 void MainWindow::CreateMenus() {
     auto item = [this](QMenu* m, int textId, int cmd) {
         QAction* a = CommandAction(cmd);
-        QAction* shown = m->addAction(a->icon(), S(textId));
-        shown->setShortcut(a->shortcut());
+        QAction* shown = m->addAction(a->icon(), S(textId).section('\t', 0, 0));
+        shown->setShortcut(MenuShortcut(cmd));
         shown->setStatusTip(a->statusTip());
+        shown->setData(cmd);
+        shown->setObjectName(QString("Menu%1").arg(cmd));
         connect(shown, &QAction::triggered, a, &QAction::trigger);
         return shown;
     };
@@ -271,6 +321,8 @@ void MainWindow::CreateMenus() {
     item(fileNew, 70234, 12773);
     item(file, 70235, 57601);
     item(file, 70236, 57602);
+    item(file, 70600, 57603);
+    item(file, 70601, 57604);
     file->addSeparator();
     recentMenu_ = file->addMenu(S(70243));
     recentMenu_->setObjectName("RecentFileMenu");
@@ -321,6 +373,7 @@ QToolBar* MainWindow::CreateToolBar(int resourceId, const QString& name, int hid
             QString status, tip;
             SplitPrompt(id, status, tip);
             a = new QAction(PictureIcon(resources::ButtonPicture(id), size), tip, this);
+            a->setProperty("druxIconName", ThemeIconName(id));
             a->setData(id);
             a->setObjectName(QString::number(id));
             connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
@@ -329,7 +382,26 @@ QToolBar* MainWindow::CreateToolBar(int resourceId, const QString& name, int hid
         bar->addAction(a);
         if (id == hiddenButton) a->setVisible(false);
     }
+    UpdateSeparators(bar);
     return bar;
+}
+
+void MainWindow::UpdateSeparators(QToolBar* bar) {
+    if (!bar) return;
+    // A separator stands between the shown buttons before it and the next
+    // shown button; one with nothing shown on either side goes.
+    QAction* pending = nullptr;
+    bool shownBefore = false;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) {
+            a->setVisible(false);
+            if (shownBefore) pending = a;
+        } else if (a->isVisible()) {
+            if (pending) pending->setVisible(true);
+            pending = nullptr;
+            shownBefore = true;
+        }
+    }
 }
 
 void MainWindow::CreateStatusBar() {
@@ -368,7 +440,8 @@ void MainWindow::CreateTreePanels() {
         panelTabs_[i]->setObjectName(QString("PanelTabs%1").arg(i));
         panelTabs_[i]->setTabPosition(QTabWidget::South);
         auto addTree = [&](int role, int label) {
-            auto* tree = new PanelTree(role, panelTabs_[i]);
+            Tree* tree = role == 0 ? static_cast<Tree*>(new InputTree(panelTabs_[i]))
+                                   : static_cast<Tree*>(new PanelTree(role, panelTabs_[i]));
             tree->Initialize(panelTabs_[i], GetMainFrame());
             panelTabs_[i]->addTab(tree, S(label));
         };
@@ -377,10 +450,15 @@ void MainWindow::CreateTreePanels() {
             addTree(1, 21491);
             addTree(2, 21728);
         }
-        connect(panelTabs_[i], &QTabWidget::currentChanged, this, [this](int) {
+        connect(panelTabs_[i], &QTabWidget::currentChanged, this, [this, i](int tab) {
             if (switchingPanels_) return;
-            if (CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(GetMainFrame()->GetCurrentDocType()))
-                doc->OnTreeTabChanged(nullptr);
+            // The document hears of the tree shown now, and the tree takes
+            // up its selected node again.
+            Tree* tree = PanelTreeAt(i, tab);
+            if (CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(GetMainFrame()->GetCurrentDocType())) {
+                doc->OnTreeTabChanged(tree);
+                if (tree) tree->OnPanelActivated();
+            }
         });
         panels_[i]->setWidget(panelTabs_[i]);
         addDockWidget(Qt::LeftDockWidgetArea, panels_[i]);
@@ -445,6 +523,10 @@ void MainWindow::OnCommand(int id) {
     case 57602: mf->CloseCurrentDoc(); break;
     case 57603:
         if (CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType())) doc->DoFileSave();
+        break;
+    case 57604:
+        // Save As: always asks for the name, proposing the document's own.
+        if (CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType())) doc->DoSave(std::string(), true);
         break;
     case 57665: close(); break;
     case 57651: {
@@ -713,6 +795,42 @@ bool MainWindow::FocusGridView(int viewId, CDruxDoc* doc, int row, int column, i
     return true;
 }
 
+CViewWidget* MainWindow::ActiveView() const {
+    auto* f = mdi_ ? qobject_cast<CBaseChildFrame*>(mdi_->activeSubWindow()) : nullptr;
+    return f && !f->IsClosingFrame() ? f->GetMainView() : nullptr;
+}
+
+void MainWindow::FocusActiveView() {
+    if (CViewWidget* v = ActiveView()) {
+        v->activateWindow();
+        v->setFocus();
+    }
+}
+
+DocView* MainWindow::GetActiveViewWindow() {
+    CViewWidget* v = ActiveView();
+    return v ? v->GetDocView() : nullptr;
+}
+
+void MainWindow::EnableFrame(bool enable) {
+    for (QAction* a : menuBar()->actions()) a->setEnabled(enable);
+    if (centralWidget()) centralWidget()->setEnabled(enable);
+    for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(enable);
+}
+
+void MainWindow::ResetPrintStates() {
+    for (auto& [id, view] : dockViews_)
+        if (view && view->IsPrintView()) view->ResetPrintState();
+    for (CBaseChildFrame* f : ChildFrames())
+        for (CViewWidget* v : f->CollectViews())
+            if (v->IsPrintView()) v->ResetPrintState();
+}
+
+std::vector<std::string> MainWindow::GetMessageLines() {
+    auto it = dockViews_.find(89);
+    return it != dockViews_.end() && it->second ? it->second->GetTextLines() : std::vector<std::string>();
+}
+
 void MainWindow::MdiClientSize(int& width, int& height) {
     width = mdi_ ? mdi_->viewport()->width() : 0;
     height = mdi_ ? mdi_->viewport()->height() : 0;
@@ -823,9 +941,20 @@ void MainWindow::HideDockViews() {
 
 // ---------------------------------------------------------------- tree panels
 
-PanelTree* MainWindow::PanelTreeAt(int panel, int tab) const {
+Tree* MainWindow::PanelTreeAt(int panel, int tab) const {
     if (panel < 0 || panel > 2 || !panelTabs_[panel]) return nullptr;
-    return qobject_cast<PanelTree*>(panelTabs_[panel]->widget(tab));
+    return qobject_cast<Tree*>(panelTabs_[panel]->widget(tab));
+}
+
+TreeControlLink* MainWindow::GetPanelTree(int panel, int tab) { return PanelTreeAt(panel, tab); }
+
+void MainWindow::ActivatePanelTab(int panel, int tab) {
+    if (panel >= 0 && panel < 3 && panelTabs_[panel] && tab >= 0 && tab < panelTabs_[panel]->count())
+        panelTabs_[panel]->setCurrentIndex(tab);
+}
+
+int MainWindow::GetActivePanelTab(int panel) {
+    return panel >= 0 && panel < 3 && panelTabs_[panel] ? panelTabs_[panel]->currentIndex() : -1;
 }
 
 void MainWindow::ShowTreePanel(int kind, bool attach) {
@@ -834,16 +963,21 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
     bool batch = GetMainFrame()->IsBatchPrinting();
     int panel = kind == 229 ? 0 : (kind == 230 || kind == 952) ? 2 : (kind == 259 || kind == 232) ? 1 : -1;
     CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(kind);
+    auto show = [](Tree* tree, CTreeDoc* model) {
+        if (!tree) return;
+        if (tree->GetTreeDoc() != model) tree->SetTreeDoc(model);
+        tree->Refresh();
+    };
     if (attach && doc && panel >= 0) {
         // The panel's trees show the document's tree models.
         CTreeDoc* input = nullptr;
         if (auto* frame = dynamic_cast<CFrameDoc*>(doc)) input = frame->GetFrameTreeDoc();
         if (panel == 1) {
-            if (PanelTree* t = PanelTreeAt(1, 0)) t->Show(kind == 232 ? doc->GetMaterialsTreeDoc() : input);
+            show(PanelTreeAt(1, 0), kind == 232 ? doc->GetMaterialsTreeDoc() : input);
         } else {
-            if (PanelTree* t = PanelTreeAt(panel, 0)) t->Show(input);
-            if (PanelTree* t = PanelTreeAt(panel, 1)) t->Show(doc->GetMaterialsTreeDoc());
-            if (PanelTree* t = PanelTreeAt(panel, 2)) t->Show(doc->GetOutputTreeDoc());
+            show(PanelTreeAt(panel, 0), input);
+            show(PanelTreeAt(panel, 1), doc->GetMaterialsTreeDoc());
+            show(PanelTreeAt(panel, 2), doc->GetOutputTreeDoc());
         }
     }
     if (panel >= 0 && !batch) {
@@ -932,7 +1066,7 @@ QToolBar* MainWindow::CreateDialogBar(int id) {
     case 462:
     case 2152: {
         addEdit(70250, "954", "1.0", true);
-        QAction* reset = bar->addAction(PictureIcon("1:1", id == 2152 ? 64 : 21), S(70255));
+        QAction* reset = bar->addAction(PictureIcon(resources::ButtonPicture(32937), id == 2152 ? 64 : 21), S(70255));
         reset->setObjectName("32937");
         connect(reset, &QAction::triggered, this, [this] { OnCommand(32937); });
         break;
@@ -962,6 +1096,7 @@ void MainWindow::HideDocumentButtons(bool hide) {
     if (!hide && GetMainFrame()->IsBatchPrinting()) return;
     for (int id : kDocumentButtons)
         if (QAction* a = CommandAction(id)) a->setVisible(!hide);
+    UpdateSeparators(mainBar_);
 }
 
 void MainWindow::SetStatusText(const std::string& text, int pane) {
@@ -988,7 +1123,7 @@ void MainWindow::ShowUpdateLock(bool locked) {
     if (!panes_[1]) return;
     // Only a frame document's grids hold back updates.
     bool frame = GetMainFrame()->GetCurrentDocType() == 229;
-    panes_[1]->setPixmap(frame && locked ? PictureIcon("L", 16).pixmap(16, 16) : QPixmap());
+    panes_[1]->setPixmap(frame && locked ? PictureIcon(resources::ButtonPicture(33580), 16).pixmap(16, 16) : QPixmap());
     panes_[1]->setToolTip(frame ? S(locked ? 33580 : 33554) : QString());
 }
 
@@ -1013,13 +1148,13 @@ void MainWindow::SetTreeNodeImages(int viewId, int image, int selectedImage) {
     int kind = mf->GetCurrentDocType();
     int panel = kind == 229 ? 0 : (kind == 230 || kind == 952) ? 2 : (kind == 232 || kind == 259) ? 1 : -1;
     int tab = mf->GetTreeTabForView(viewId);
-    if (PanelTree* t = PanelTreeAt(panel, tab < 0 ? 0 : tab)) t->SetItemImageByViewId(viewId, image, selectedImage);
+    if (Tree* t = PanelTreeAt(panel, tab < 0 ? 0 : tab)) t->SetItemImageByViewId(viewId, image, selectedImage);
 }
 
 void MainWindow::RefreshTree(CTreeDoc* model) {
     for (int p = 0; p < 3; ++p)
         for (int t = 0; t < 3; ++t)
-            if (PanelTree* tree = PanelTreeAt(p, t))
+            if (Tree* tree = PanelTreeAt(p, t))
                 if (model && tree->GetTreeDoc() == model) tree->Refresh();
 }
 
@@ -1042,7 +1177,9 @@ bool MainWindow::PromptFileName(std::string& name, const std::string& title, boo
                                 const std::vector<FileFilter>& filters, const std::string& defaultExt,
                                 int& filterIndex) {
     QStringList list;
-    for (const auto& f : filters) list << Q(f.name + " (" + f.pattern + ")");
+    // A filter's name may already show its pattern ("... Files (*.kpf)").
+    for (const auto& f : filters)
+        list << Q(f.name.find("(" + f.pattern + ")") != std::string::npos ? f.name : f.name + " (" + f.pattern + ")");
     QFileDialog dlg(this, Q(title), Q(folder));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -1129,7 +1266,7 @@ bool MainWindow::IsGridEditing() {
 
 void MainWindow::ShowEditText(const std::string& text, int, int) { SetStatusText(text, 0); }
 
-PanelTree* MainWindow::TreeForView(int viewId) const {
+Tree* MainWindow::TreeForView(int viewId) const {
     CMainFrame* mf = GetMainFrame();
     const int kind = mf->GetCurrentDocType();
     const int panel = kind == 229 ? 0 : (kind == 230 || kind == 952) ? 2 : (kind == 232 || kind == 259) ? 1 : -1;
@@ -1138,7 +1275,7 @@ PanelTree* MainWindow::TreeForView(int viewId) const {
 }
 
 void MainWindow::SetTreeNodeState(int viewId, int state) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     if (!t || t->FindItemByViewId(viewId) < 0) return;
     // The mark is the node's image in the control; the model keeps its
     // state (it is stored with the document).
@@ -1150,12 +1287,12 @@ void MainWindow::SetTreeNodeState(int viewId, int state) {
 }
 
 int MainWindow::GetTreeNodeState(int viewId) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     return t ? t->GetItemImageByViewId(viewId) : -1;
 }
 
 bool MainWindow::RefreshTreeItemState(int viewId) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     if (!t || t->FindItemByViewId(viewId) < 0) return false;
     auto it = markedNodes_.find(viewId);
     if (it != markedNodes_.end()) {
@@ -1166,7 +1303,7 @@ bool MainWindow::RefreshTreeItemState(int viewId) {
 }
 
 void MainWindow::SelectTreeItem(int viewId, bool bringToFront) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     if (!t) return;
     t->SelectItemByViewId(viewId);
     if (bringToFront)
@@ -1177,7 +1314,7 @@ void MainWindow::SelectTreeItem(int viewId, bool bringToFront) {
 bool MainWindow::HasInputTree() { return PanelTreeAt(0, 0) != nullptr; }
 
 void MainWindow::StepTreeItem(int viewId, bool forward) {
-    PanelTree* t = TreeForView(viewId);
+    Tree* t = TreeForView(viewId);
     if (!t) return;
     SelectTreeItem(viewId, true);
     QTreeWidgetItem* item = t->currentItem();

@@ -4,6 +4,7 @@
 // requests of the main frame, the document layer and the application.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <map>
 #include <string>
@@ -25,7 +26,7 @@ class QToolBar;
 class QAction;
 class CViewWidget;
 class HelpBrowser;
-class PanelTree;
+class Tree;
 
 class MainWindow : public QMainWindow, public MainFrameWindow, public DocumentWindowPort, public AppWindowPort {
     Q_OBJECT
@@ -53,8 +54,8 @@ public:
     QDockWidget* TreePanel(int i) const { return i >= 0 && i < 3 ? panels_[i] : nullptr; }
     QTabWidget* TreePanelTabs(int i) const { return i >= 0 && i < 3 ? panelTabs_[i] : nullptr; }
     QDockWidget* DockNode(int viewId) const;
-    // The tree on a tab of a panel; null when none.
-    PanelTree* PanelTreeAt(int panel, int tab) const;
+    // The tree on a tab of a panel (tab 0 the input tree); null when none.
+    Tree* PanelTreeAt(int panel, int tab) const;
     QAction* CommandAction(int id) const;
     QMenu* RecentFileMenu() const { return recentMenu_; }
     HelpBrowser* Help() const { return help_; }
@@ -80,6 +81,14 @@ public:
     void HideDockViews() override;
     void ShowTreePanel(int templateId, bool bind) override;
     void HideTreePanels() override;
+    TreeControlLink* GetPanelTree(int panel, int tab) override;
+    void ActivatePanelTab(int panel, int tab) override;
+    int GetActivePanelTab(int panel) override;
+    void FocusActiveView() override;
+    DocView* GetActiveViewWindow() override;
+    void EnableFrame(bool enable) override;
+    void ResetPrintStates() override;
+    std::vector<std::string> GetMessageLines() override;
     void UpdateViewToolBars(int viewId) override;
     void DestroyChildBars() override;
     void HideDocumentButtons(bool hide) override;
@@ -108,6 +117,7 @@ public:
     // ---- DocumentWindowPort
     bool CreateFrame(CDruxDocTemplate& tmpl, CDruxDoc& doc, DocFrame*& frame) override;
     void InitialUpdateFrame(DocFrame* frame, CDruxDoc& doc, bool makeVisible) override;
+    void OnDocumentTitleChanged(CDruxDoc& doc) override { UpdateTitle(); }
     void DestroyFrame(DocFrame* frame) override;
     void DestroyFramesOf(CDruxDoc& doc) override;
     DocView* FindView(int viewId, int docKind, int subId) override;
@@ -152,7 +162,10 @@ protected:
 private:
     void CreateActions();
     void CreateMenus();
+    static QKeySequence MenuShortcut(int id);
     QToolBar* CreateToolBar(int resourceId, const QString& name, int hiddenButton = -1);
+    // A separator shows only between two shown groups of buttons.
+    static void UpdateSeparators(QToolBar* bar);
     QToolBar* CreateDialogBar(int dialogId);
     void CreateStatusBar();
     void CreateTreePanels();
@@ -162,6 +175,8 @@ private:
     void OpenFiles(const QStringList& files);
     void HandleDrop(QDropEvent* event);
     static CBaseChildFrame* FrameOf(DocFrame* f);
+    // The main view of the active child frame; null when none.
+    CViewWidget* ActiveView() const;
 
     QMdiArea* mdi_ = nullptr;
     QToolBar* mainBar_ = nullptr;
@@ -187,5 +202,5 @@ private:
     QtDialogPort dialogPort_;
     // The images a node had before a grid marked it (by view id).
     std::map<int, std::pair<int, int>> markedNodes_;
-    class PanelTree* TreeForView(int viewId) const;
+    Tree* TreeForView(int viewId) const;
 };

@@ -6,7 +6,10 @@
 
 #include "document/DocumentHost.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefStrand.h"
+#include "defaults/DefaultItemFrame.h"
 #include "defaults/InConcreteDataSet.h"
+#include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDefaultItemsLink.h"
 #include "input/geometry/InBeamsDataSet.h"
@@ -28,6 +31,7 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "ui/tree/TreeDoc.h"
 
 namespace {
 
@@ -192,6 +196,15 @@ int FrameDataSets::AbsStripCount() {
 // ------------------------------------------------------------ file
 
 void FrameDataSets::Serialize(Archive& ar) {
+    if (ar.IsLoading()) {
+        // The copies of the defaults the container was made with (from the
+        // defaults documents open now) give way to the ones the file holds.
+        for (const std::vector<int>* ids : {&defitem::DesignCodeItemIds(), &defitem::MaterialItemIds()})
+            for (int id : *ids) {
+                DeleteItems(id);
+                items.erase(id);
+            }
+    }
     SerializeItems(ar);
     SerializeHighlights(ar);
     if (ar.IsStoring()) return;
@@ -205,6 +218,56 @@ void FrameDataSets::Serialize(Archive& ar) {
     }
     UpgradeFromVersion();
     RefreshDefaultsFileChoices();
+}
+
+bool FrameDataSets::IsDefaultsItemId(int id) {
+    for (const std::vector<int>* ids : {&defitem::DesignCodeItemIds(), &defitem::MaterialItemIds()})
+        if (std::find(ids->begin(), ids->end(), id) != ids->end()) return true;
+    return false;
+}
+
+bool FrameDataSets::MayHoldItemId(int id) { return IsDefaultsItemId(id); }
+
+bool FrameDataSets::IsItemCountValid(int id, int count) { return IsDefaultsItemId(id) || count == 1; }
+
+CGridDataItem* FrameDataSets::MakeItem(int id) {
+    if (!IsDefaultsItemId(id)) return nullptr;
+    defitem::ItemMaker make = defitem::GetMaker(id);
+    return make ? make(this, id) : nullptr;
+}
+
+// ------------------------------------------------------------ materials tree
+
+namespace {
+constexpr int kStrandItemId = 31;
+constexpr int kWireItemId = 38;
+constexpr int kSizeFolderLabel = 21496;  // "Size"
+}  // namespace
+
+std::string FrameDataSets::SizeBranchLabel(CGridDataItem& item, int gridId, int row) {
+    // The size label with its diameter and name is the strand item's own;
+    // an item that gives none numbers the branch like a new size.
+    if (auto* sizes = dynamic_cast<DefStrand*>(&item)) {
+        std::string label = sizes->GetSizeLabel(gridId, row);
+        if (!label.empty()) return label;
+    }
+    return LoadStr(kSizeFolderLabel) + std::to_string(row + 1);
+}
+
+void FrameDataSets::OnMaterialsImported(CDruxDoc& materialsDocument) {
+    CGridDataItemList::OnMaterialsImported(materialsDocument);
+    CTreeDoc* tree = document ? document->GetMaterialsTreeDoc() : nullptr;
+    if (!tree) return;
+    auto labels = [this](int id) {
+        std::vector<std::string> out;
+        CGridDataItem* item = GetItem(id, 0);
+        const int rows = item ? item->GetRecordCount(id, 0, nullptr) : 0;
+        for (int r = 0; r < rows; ++r) out.push_back(SizeBranchLabel(*item, id, r));
+        return out;
+    };
+    if (GetItem(kStrandItemId, 0)) tree->RebuildStrandSizes(labels(kStrandItemId));
+    if (GetItem(kWireItemId, 0)) tree->RebuildWireSizes(labels(kWireItemId));
+    DocWindow().RefreshTree(tree);
 }
 
 // ------------------------------------------------------------ frame-wide operations

@@ -123,6 +123,24 @@ public:
     void ClearNeedsUpdate(int id) override;
     // Marks the id and the views that depend on it (no registry check).
     void SetNeedsUpdate(int id) override;
+    // The frame's copies of the design-code (17 to 23) and material (24 to
+    // 40) items are the file's: a frame file brings them whether or not a
+    // defaults document was open when it is read.
+    bool MayHoldItemId(int id) override;
+    CGridDataItem* MakeItem(int id) override;
+    // Each input data set is one item; a file with another count of one
+    // is damaged.
+    bool IsItemCountValid(int id, int count) override;
+    // The document's materials tree becomes a copy of the materials
+    // document's, with one size branch per row of the frame's strand (item
+    // 31) and wire (item 38) sizes; then its tree control is refreshed.
+    void OnMaterialsImported(CDruxDoc& materialsDocument) override;
+    // The design-code and material item ids.
+    static bool IsDefaultsItemId(int id);
+    // The label of a size branch: the size row's label of the strand or
+    // wire item ("Size 1: 12.7 mm ..."; row counting from 0), "Size<n>" for
+    // an item without labels.
+    static std::string SizeBranchLabel(CGridDataItem& item, int gridId, int row);
 
     // ------------------------------------------------ access
     FrameModel* GetFrameModel() const { return frameModel; }

@@ -27,9 +27,13 @@
 #include "output/OutPunchShear.h"
 #include "output/OutXLocation.h"
 #include "output/OutputTreeDoc.h"
+#include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "platform/Text.h"
 
 namespace {
+
+constexpr int kStrDefaultsInvalid = 32998;  // "Can not open %1 because one of the default file is invalid."
 
 constexpr int kDesignCodeGeneralId = 17;
 constexpr int kInitialUndoLabel = 74061;  // "Initial"
@@ -236,9 +240,17 @@ CDruxDoc* CFrameDoc::Clone() {
 
 // ------------------------------------------------------------ new and open
 
+bool CFrameDoc::EnsureDefaultsDocuments() {
+    return DocHost().EnsureDefaultsDocOpen(232) && DocHost().EnsureDefaultsDocOpen(259);
+}
+
 bool CFrameDoc::OnNewDocument() {
     if (!CDruxDoc::OnNewDocument()) return false;
     if (!m_pDataSets) {
+        if (!EnsureDefaultsDocuments()) {
+            SetAutoDelete(true);
+            return false;
+        }
         EnsureDataSets(true);
         CreateOutputItems();
         // The values that follow from the others once every data set exists.
@@ -250,9 +262,15 @@ bool CFrameDoc::OnNewDocument() {
 }
 
 bool CFrameDoc::OnOpenDocument(const std::string& path) {
-    if (!m_pDataSets) EnsureDataSets(false);
-    // The items exist before anything is read into them.
-    if (m_outputItems.GetCount() == 0) CreateOutputItems();
+    if (!m_pDataSets && !EnsureDefaultsDocuments()) {
+        SetAutoDelete(true);
+        if (!DocHost().IsCheckingLogic())
+            plat::Ui().MessageBox(FormatMessageArgs(LoadStr(kStrDefaultsInvalid), path),
+                                  plat::MsgOk | plat::MsgIconWarning);
+        return false;
+    }
+    // The container and the output items are made afresh before the file
+    // is read into them (DeleteContents empties the document first).
     if (!CDruxDoc::OnOpenDocument(path)) {
         DocumentHost* frame = &DocHost();
         if (frame->GetCurrentDoc(229) == this) frame->SetCurrentDoc(229, nullptr);
@@ -263,6 +281,25 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
         general->RefreshConcreteProperties();
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
+}
+
+bool CFrameDoc::OnSaveDocument(const std::string& path) {
+    m_resultsBlockWritten = false;
+    if (!CDruxDoc::OnSaveDocument(path)) return false;
+    if (m_resultsBlockWritten) WriteResultsXml(path);
+    return true;
+}
+
+void CFrameDoc::DeleteContents() {
+    m_outputItems.DeleteAll();
+    ClearOutputPointers();
+    DeleteModels();
+    delete m_pDataSets;
+    m_pDataSets = nullptr;
+    m_previewLines.clear();
+    if (m_pFrameTreeDoc) m_pFrameTreeDoc->InitTree();
+    if (CTreeDoc* materials = GetMaterialsTreeDoc()) materials->InitTree();
+    if (m_pOutputTreeDoc) m_pOutputTreeDoc->InitTree();
 }
 
 bool CFrameDoc::CloseDocument() {

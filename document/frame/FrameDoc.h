@@ -58,8 +58,8 @@ struct FrameFileHooks {
     // drop-down lists of its defaults-file cells.
     std::function<void(class CFrameDoc& doc)> refreshDefaultsFileCells;
     // Writes the frame's report as the XML results file into the archive
-    // (inputOnly: the results are not stored with the frame). Unset, the
-    // results file is written empty (a report with nothing in it).
+    // (inputOnly: the results are not stored with the frame). Unset (no
+    // report builder), no results file is written.
     std::function<void(class CFrameDoc& doc, Archive& ar, bool inputOnly)> writeResultsXml;
 };
 FrameFileHooks& FrameFileHooksRef();
@@ -107,7 +107,8 @@ public:
     // "_output.xml" appended.
     static std::string MakeResultsFileName(const std::string& framePath);
     // Writes an XML results file through the writer and leaves it
-    // read-only; false when it cannot be opened for writing.
+    // read-only; false (and no file written) when the writer gives nothing
+    // or the file cannot be written.
     static bool WriteResultsXmlFile(const std::string& path, const std::function<void(Archive&)>& writeXml);
 
     // Reads the head of a frame file for the file-open preview: version,
@@ -123,7 +124,16 @@ public:
     // ---------------------------------------------------------------
     // Overrides of the document base.
     bool OnNewDocument() override;
+    // Makes sure of the defaults documents (a frame is always made or read
+    // with current ones), then reads the file.
     bool OnOpenDocument(const std::string& path) override;
+    // Writes the frame file; once it is in place, the results XML file
+    // beside it (when there is a report builder to write it).
+    bool OnSaveDocument(const std::string& path) override;
+    // Deletes the data sets, the models, the tendon profiles and the output
+    // items, and gives the trees their first nodes: a read that fails
+    // leaves nothing of the file behind.
+    void DeleteContents() override;
     bool DoSave(const std::string& path, bool replace = true) override;
     bool CheckInput(int mode, int highestId, bool withResults) override;
     int GetTileMode() override { return 1; }
@@ -142,7 +152,7 @@ public:
     bool ImportDesignCode(CDruxDoc* designCodeDoc) override;
     bool ImportMaterials(CDruxDoc* materialsDoc) override;
     void ResetReportItems() override;
-    std::string GetFileExtension() const override { return "kpf"; }
+    std::string GetFileExtension() const override { return ".kpf"; }
 
     // File Close: false (nothing changed) when the user cancels the save
     // question; otherwise the document is closed and deleted.
@@ -179,10 +189,19 @@ private:
     void SerializeTail(Archive& ar);
     void ReadDroppedResults(Archive& ar);
     void ClearOutputPointers();
+    // Makes sure of the current materials and design-code documents; false
+    // when either cannot be made.
+    bool EnsureDefaultsDocuments();
+    // Writes the results XML file of a frame file just written.
+    void WriteResultsXml(const std::string& framePath);
 
     TendonProf* m_pTendonProf = nullptr;
     FrameDataSets* m_pDataSets = nullptr;
     std::vector<std::string> m_previewLines;
+    // Set by the results block of a binary save: whether it was written and
+    // whether it holds results.
+    bool m_resultsBlockWritten = false;
+    bool m_resultsStored = false;
     CFrameTreeDoc* m_pFrameTreeDoc = nullptr;
     COutputTreeDoc* m_pOutputTreeDoc = nullptr;
     OutXLocation* m_pOutXLocation = nullptr;

@@ -147,6 +147,10 @@ void CFrameDoc::SerializeStore(Archive& ar) {
 }
 
 void CFrameDoc::SerializeLoad(Archive& ar) {
+    // The container and the output items exist before anything is read
+    // into them.
+    EnsureDataSets(false);
+    if (m_outputItems.GetCount() == 0) CreateOutputItems();
     const std::string name = ar.GetFileName();
     if (name.size() > 4 && EndsWithNoCase(name, ".dat")) {
         char prefix[4] = {0, 0, 0, 0};

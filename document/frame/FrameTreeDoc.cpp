@@ -1,43 +1,11 @@
 #include "document/frame/FrameTreeDoc.h"
 
 #include "document/DocumentHost.h"
+#include "ui/tree/InputTreeDoc.h"
 
 namespace {
 
 constexpr int kFrameDocKind = 229;
-
-struct FrameTreeNode {
-    int viewId;
-    int labelId;
-    int parent;
-    int type;
-    int state;
-};
-
-// The nodes in list order; each folder is the parent of the items after it.
-constexpr FrameTreeNode kNodes[] = {
-    {-1, 455, -1, kNodeFolder, kStateExpanded},  // "User Defined" (root)
-    {0, 10038, 0, kNodeItem, kStateOn},          // "General"
-    {-1, 400, 0, kNodeFolder, kStateExpanded},   // "Frame"
-    {1, 13370, 2, kNodeItem, kStateOff},         // "Spans"
-    {2, 401, 2, kNodeItem, kStateOff},           // "Columns"
-    {3, 402, 2, kNodeItem, kStateOff},           // "Beams"
-    {4, 403, 2, kNodeItem, kStateOff},           // "Drop Panel"
-    {5, 404, 2, kNodeItem, kStateOff},           // "Transverse Beams"
-    {6, 405, 2, kNodeItem, kStateOff},           // "Layers"
-    {7, 406, 2, kNodeItem, kStateOff},           // "Elements"
-    {8, 407, 2, kNodeItem, kStateOff},           // "Steps"
-    {-1, 408, 0, kNodeFolder, kStateExpanded},   // "Loads"
-    {9, 409, 11, kNodeItem, kStateOff},          // "Cases"
-    {10, 410, 11, kNodeItem, kStateOff},         // "Combinations"
-    {11, 411, 11, kNodeItem, kStateOff},         // "Lateral Distribution"
-    {16, 10037, 0, kNodeItem, kStateOff},        // "Prestress"
-    {-1, 413, 0, kNodeFolder, kStateExpanded},   // "Reinforcement"
-    {12, 13431, 16, kNodeItem, kStateOff},       // "General"
-    {13, 414, 16, kNodeItem, kStateOff},         // "Design Zones"
-    {14, 455, 16, kNodeItem, kStateOff},         // "User Defined"
-    {15, 13429, 0, kNodeItem, kStateOff},        // "Design Data"
-};
 
 }  // namespace
 
@@ -45,7 +13,8 @@ CFrameTreeDoc::CFrameTreeDoc(CDruxDoc* owner) : CTreeDoc(owner) { InitTree(); }
 
 void CFrameTreeDoc::InitTree() {
     CTreeDoc::InitTree();
-    for (const FrameTreeNode& n : kNodes) AddItem(CTreeItemDoc(n.viewId, n.labelId, n.parent, n.type, n.state));
+    for (const FrameInputNode& n : FrameInputNodes())
+        AddItem(CTreeItemDoc(n.viewId, n.labelId, n.parent, n.type, n.state));
 }
 
 int CFrameTreeDoc::LabelToViewId(int i) const {

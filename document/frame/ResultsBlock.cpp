@@ -57,17 +57,33 @@ std::string CFrameDoc::MakeResultsFileName(const std::string& framePath) {
 }
 
 bool CFrameDoc::WriteResultsXmlFile(const std::string& path, const std::function<void(Archive&)>& writeXml) {
-    if (plat::FileExists(path) && CMyUtil::IsPathReadOnly(path, std::string()) != 0) plat::SetReadOnly(path, false);
-    std::unique_ptr<Archive> ar = CMyUtil::OpenArchiveForStore(path, false);
-    if (!ar) return false;
+    if (!writeXml) return false;
+    // The report is made in memory first: a writer that fails or gives
+    // nothing leaves the file as it was (never an empty file).
+    Archive xml(Archive::store, path);
     try {
-        if (writeXml) writeXml(*ar);
+        writeXml(xml);
     } catch (const std::exception&) {
         return false;
     }
+    if (xml.Bytes().empty()) return false;
+    if (plat::FileExists(path) && CMyUtil::IsPathReadOnly(path, std::string()) != 0) plat::SetReadOnly(path, false);
+    std::unique_ptr<Archive> ar = CMyUtil::OpenArchiveForStore(path, false);
+    if (!ar) return false;
+    ar->Write(xml.Bytes().data(), xml.Bytes().size());
     if (!CMyUtil::WriteArchive(*ar)) return false;
     CMyUtil::SetReadOnly(path, true);
     return true;
+}
+
+void CFrameDoc::WriteResultsXml(const std::string& framePath) {
+    // Without a report builder there is no report to write.
+    FrameFileHooks& hooks = FrameFileHooksRef();
+    if (!hooks.writeResultsXml || framePath.empty()) return;
+    const std::string xmlPath = MakeResultsFileName(framePath);
+    if (DocHost().GetSaveOutputXml() == 0 && !plat::FileExists(xmlPath)) return;
+    const bool inputOnly = !m_resultsStored;
+    WriteResultsXmlFile(xmlPath, [this, &hooks, inputOnly](Archive& xml) { hooks.writeResultsXml(*this, xml, inputOnly); });
 }
 
 void CFrameDoc::SerializeResults(Archive& ar) {
@@ -88,16 +104,10 @@ void CFrameDoc::SerializeResults(Archive& ar) {
             }
         }
 
-        const std::string& framePath = ar.GetFilePath();
-        if (!framePath.empty()) {
-            const std::string xmlPath = MakeResultsFileName(framePath);
-            if (DocHost().GetSaveOutputXml() != 0 || plat::FileExists(xmlPath)) {
-                const bool inputOnly = flag == 0;
-                WriteResultsXmlFile(xmlPath, [this, inputOnly](Archive& xml) {
-                    if (FrameFileHooksRef().writeResultsXml) FrameFileHooksRef().writeResultsXml(*this, xml, inputOnly);
-                });
-            }
-        }
+        // The results XML file follows once the frame file is in place
+        // (OnSaveDocument).
+        m_resultsBlockWritten = true;
+        m_resultsStored = flag == 1;
 
         ar << flag;
         if (flag == 1 && !block.Bytes().empty()) ar.Write(block.Bytes().data(), block.Bytes().size());

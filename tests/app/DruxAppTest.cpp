@@ -179,11 +179,12 @@ TEST_F(DruxAppTest, TheFileDialogOfADefaultsKindStartsInTheFolderOfItsConfigured
 
 TEST_F(DruxAppTest, ADefaultsFileThatFailsToOpenLeavesNoActiveDefaultsKind) {
     std::string frame = shelltest::WriteDocument(folder_, "slab.kpf");
-    for (const char* missing : {"gone.kmc", "gone.kdc"}) {
-        SCOPED_TRACE(missing);
+    for (const char* damaged : {"bad.kmc", "bad.kdc"}) {
+        SCOPED_TRACE(damaged);
+        plat::WriteFileAtomic(folder_ + damaged, "not a defaults file", 19);
         ASSERT_NE(TheApp().OpenDocumentFile(frame), nullptr);
         plat::DefaultHeadlessUi().Reset();
-        EXPECT_EQ(TheApp().OpenDocumentFile(folder_ + missing), nullptr);
+        EXPECT_EQ(TheApp().OpenDocumentFile(folder_ + damaged), nullptr);
         EXPECT_FALSE(GetMainFrame()->IsMaterialsActive());
         EXPECT_FALSE(GetMainFrame()->IsDesignCodeActive());
         EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);

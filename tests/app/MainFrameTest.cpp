@@ -350,6 +350,8 @@ TEST(MainFrameRules, StatusIndicatorsAndBackupNames) {
 
 TEST_F(MainFrameTest, BackupWritesTheActiveDocumentOnlyAfterAChange) {
     auto* doc = new CGenericDoc(229);
+    Archive read(shelltest::HeadBytes(229));
+    doc->Serialize(read);  // a document with something to write
     doc->SetTitle("Slab");
     doc->SetModifiedFlag(true);
     mf_->SetCurrentDoc(229, doc);

@@ -1,16 +1,46 @@
 // Document files for the shell's tests, written by the document class that
-// the registry has for the kind, so that they open as real documents.
+// the registry has for the kind, so that they open as real documents. A
+// kind whose document class is not built yet gets the head of its files
+// (version, signature, save time), which is what such a document checks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/GenericDoc.h"
 #include "document/DocTemplate.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
+#include "document/Signature.h"
+#include "foundation/MyUtil.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 
 namespace shelltest {
+
+// The signature at the head of a kind's files.
+inline std::string SignatureOfKind(int kind) {
+    switch (kind) {
+    case 229: return "KPFFILES";
+    case 230:
+    case 231: return "XSECTION";
+    case 232: return "MATERIAL";
+    case 259: return "DESIGNCO";
+    case 952: return "COLUMNDO";
+    default: return std::string();
+    }
+}
+
+// The head of a file of the kind: u16 0, u32 version, the kind's signature
+// and a save time.
+inline std::vector<uint8_t> HeadBytes(int kind, uint32_t version = 0) {
+    Archive ar(Archive::store);
+    ar << uint16_t(0) << (version ? version : static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber()));
+    CSignature::Write(ar, SignatureOfKind(kind));
+    ar << ArchiveDateTime{0, 45000.5};
+    return ar.TakeBytes();
+}
 
 // Writes a new document of the kind to the path; false when it could not.
 inline bool WriteNewDocument(int kind, const std::string& path) {
@@ -18,11 +48,13 @@ inline bool WriteNewDocument(int kind, const std::string& path) {
     if (!t) return false;
     CDruxDoc* doc = t->CreateNewDocument();
     if (!doc) return false;
-    bool ok = doc->OnNewDocument() && doc->OnSaveDocument(path);
-    if (ok && plat::FileSize(path) == 0) {
-        // A kind that writes nothing for an empty document: give the file
-        // some bytes to carry.
-        plat::WriteFileAtomic(path, "DRUX", 4);
+    bool ok = false;
+    if (dynamic_cast<CGenericDoc*>(doc)) {
+        std::vector<uint8_t> head = HeadBytes(kind);
+        plat::WriteFileAtomic(path, head.data(), head.size());
+        ok = true;
+    } else {
+        ok = doc->OnNewDocument() && doc->OnSaveDocument(path);
     }
     doc->SetModifiedFlag(false);
     doc->SetAutoDelete(true);

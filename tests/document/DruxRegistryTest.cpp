@@ -116,7 +116,7 @@ TEST_F(Registry, TemplateLookupByViewId) {
     const Case cases[] = {
         {229, -1, "CBaseChildFrame"},  {229, 0, "CBaseChildFrame"},    {229, 105, "CTabsFrame"},
         {229, 95, "CCrossSplitterFrame"}, {229, 2, "CTSplitterFrame"}, {229, 17, nullptr},
-        {229, 216, nullptr},           {259, 17, "CBaseChildFrame"},   {259, 147, "CTabsFrame"},
+        {229, 216, "CSplitterFrame"},  {259, 17, "CBaseChildFrame"},   {259, 147, "CTabsFrame"},
         {232, 216, "CSplitterFrame"},  {231, 42, "CFrameWnd"},         {952, 42, "CXSectionSplitterFrame"},
         {229, 4711, "CBaseChildFrame"}, {500, 0, nullptr},  // an unknown id takes the first entry
     };
@@ -265,6 +265,24 @@ TEST(CommandLine, SwitchesAndFileNames) {
     }
 }
 
+TEST(CommandLine, EveryFileNamedIsKeptInOrder) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{"/d/a.kpf", "/d/b.kmc", "c.kpx"}, {"/d/a.kpf", "/d/b.kmc", "c.kpx"}},
+        {{"/dde", "/d/a.kpf", "/d/b.kpf"}, {"/d/a.kpf", "/d/b.kpf"}},
+        // The printer, driver and port after /pt are not files.
+        {{"/pt", "/d/a.kpf", "Office", "drv", "lpt1", "/d/b.kpf"}, {"/d/a.kpf", "/d/b.kpf"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        DruxCommandLineInfo info;
+        info.ParseArguments(c.args);
+        EXPECT_EQ(info.m_fileNames, c.files) << (c.args.empty() ? "(none)" : c.args[0]);
+    }
+}
+
 TEST(CommandLine, EmbeddingAndAutomationFlags) {
     DruxCommandLineInfo info;
     const char* argv[] = {"druxw", "/Embedding", "-automation"};
@@ -273,4 +291,23 @@ TEST(CommandLine, EmbeddingAndAutomationFlags) {
     EXPECT_TRUE(info.m_bRunAutomated);
     EXPECT_FALSE(info.m_bShowSplash);
     EXPECT_EQ(info.m_nShellCommand, DruxCommandLineInfo::FileNew);
+}
+
+TEST_F(Registry, EveryMaterialPageOpensInEachDocumentThatCarriesMaterialItems) {
+    for (int id = 24; id <= 40; ++id) {
+        SCOPED_TRACE(id);
+        CDruxDocTemplate* own = CDruxRegistry::FindDocTemplate(232, id);
+        ASSERT_NE(own, nullptr);
+        for (int kind : {229, 230, 952}) {
+            SCOPED_TRACE(kind);
+            CDruxDocTemplate* t = CDruxRegistry::FindDocTemplate(kind, id);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->GetTemplateId(), kind);
+            EXPECT_EQ(t->GetFrameClass(), own->GetFrameClass());
+            EXPECT_EQ(CDruxRegistry::FindViewClass(kind, id), CDruxRegistry::FindViewClass(232, id));
+            EXPECT_EQ(CDruxRegistry::GetPrimaryId(kind, id), CDruxRegistry::GetPrimaryId(232, id));
+        }
+    }
+    // The design-code pages stay without windows in those documents.
+    for (int kind : {229, 230, 952}) EXPECT_EQ(CDruxRegistry::FindDocTemplate(kind, 17), nullptr) << kind;
 }

@@ -55,10 +55,17 @@ protected:
         folder = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
-        for (CDruxDoc* doc : std::vector<CDruxDoc*>(Template()->GetDocuments())) {
-            doc->SetAutoDelete(true);
-            doc->OnCloseDocument();
-        }
+        // Every document the test made, the defaults documents a frame made
+        // sure of included.
+        std::vector<CDruxDocTemplate*> templates;
+        CDruxRegistry::GetDocTemplates(templates);
+        for (CDruxDocTemplate* t : templates)
+            for (CDruxDoc* doc : std::vector<CDruxDoc*>(t->GetDocuments())) {
+                doc->SetAutoDelete(true);
+                doc->OnCloseDocument();
+            }
+        GetMainFrame()->SetMaterialsActive(false);
+        GetMainFrame()->SetDesignCodeActive(false);
         CConfigSetting::SetSaveOutputData(saveOutputData);
         CConfigSetting::SetSaveOutputXml(saveOutputXml);
         FrameFileHooksRef() = FrameFileHooks();

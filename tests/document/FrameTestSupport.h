@@ -31,7 +31,7 @@ class OwnerDoc : public CDruxDoc {
 public:
     OwnerDoc() = default;
     int GetTemplateId() const override { return 229; }
-    std::string GetFileExtension() const override { return "kpf"; }
+    std::string GetFileExtension() const override { return ".kpf"; }
     CGridDataItemList* GetItemList() override { return sets.get(); }
     CGridDataItemList* GetDataItemList() override { return sets.get(); }
     CGridDataItem* GetDataItem(int id, int index) override { return sets ? sets->GetItem(id, index) : nullptr; }

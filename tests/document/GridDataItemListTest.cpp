@@ -169,7 +169,7 @@ TEST_F(ItemList, ItemRecordBytesAndReading) {
     FrameList in;
     in.AddItem(new ValueItem(&in, 2, 0));
     in.AddItem(new ValueItem(&in, 2, 0));
-    in.AddItem(new ValueItem(&in, 2, 99));  // beyond the file's count: kept
+    in.AddItem(new ValueItem(&in, 2, 99));  // beyond the file's count: not the file's
     in.AddItem(new ValueItem(&in, 6, 0));
     Archive ar(std::vector<uint8_t>{3, 0, 0, 0, 6, 0, 0, 0, 1, 0, 0, 0, 61, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 22,
                                     0, 0, 0, 23, 0, 0, 0, 6, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
@@ -177,7 +177,7 @@ TEST_F(ItemList, ItemRecordBytesAndReading) {
     EXPECT_TRUE(ar.AtEnd());
     EXPECT_EQ(Val(in, 2, 0)->value, 22);
     EXPECT_EQ(Val(in, 2, 1)->value, 23);
-    EXPECT_EQ(Val(in, 2, 2)->value, 99);
+    EXPECT_EQ(in.GetItemCount(2), 2);
     ASSERT_EQ(in.GetItemCount(6), 3);
     EXPECT_EQ(Val(in, 6, 0)->value, 1);
     EXPECT_EQ(Val(in, 6, 2)->value, 3);

@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "document/DruxDoc.h"
+#include "document/DruxRegistry.h"
+#include "document/GridDataItem.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
 
@@ -26,8 +29,10 @@ CPlaceholderView::CPlaceholderView(CDruxDoc* doc, int viewId, const std::string&
     : CViewWidget(doc, viewId, className, parent) {
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(this);
+    label->setObjectName("PlaceholderNotice");
     label->setAlignment(Qt::AlignCenter);
-    label->setText(QString::fromStdString(GetViewTitle()));
+    label->setWordWrap(true);
+    label->setText(QString::fromStdString(GetNotice()));
     layout->addWidget(label);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -35,8 +40,25 @@ CPlaceholderView::CPlaceholderView(CDruxDoc* doc, int viewId, const std::string&
     setPalette(pal);
 }
 
-std::string CPlaceholderView::GetViewTitle() const {
-    return FormatMessageArgs(LoadStr(70220), GetClassName(), FormatC("%d", GetViewId()));
+std::string CPlaceholderView::PageName(int viewId) {
+    // The docked views have no data item of their own.
+    static const std::map<int, int> docked = {{85, 70610}, {86, 70611}, {87, 70612}, {88, 70613},
+                                              {89, 70614}, {90, 70615}, {91, 70616}};
+    auto it = docked.find(viewId);
+    std::string name = it != docked.end() ? LoadStr(it->second) : CGridDataItem::GetDataItemTitle(viewId);
+    if (name.empty()) name = FormatMessageArgs(LoadStr(70617), FormatC("%d", viewId));
+    return name;
+}
+
+std::string CPlaceholderView::GetViewTitle() const { return PageName(GetViewId()); }
+
+std::string CPlaceholderView::GetNotice() const {
+    // The page's own view, or a docked view, is the page; any other view
+    // (a graphics pane, a tab) is a part of the page of its id.
+    const int kind = GetDocument() ? GetDocument()->GetTemplateId() : -1;
+    const bool page = CDruxRegistry::IsDockViewId(GetViewId()) || kind < 0 ||
+                      CDruxRegistry::FindViewClass(kind, GetViewId()) == GetClassName();
+    return FormatMessageArgs(LoadStr(page ? 70603 : 70618), GetViewTitle());
 }
 
 namespace view_factory {

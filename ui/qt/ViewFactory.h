@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/DocumentPorts.h"
 
@@ -27,6 +28,8 @@ public:
     virtual bool IsReportView() const { return false; }
     // A print view's sub id (column report windows); -1 when none.
     virtual int GetSubId() const { return -1; }
+    // The lines of a text view (the message window); none in the base.
+    virtual std::vector<std::string> GetTextLines() const { return {}; }
     void CloseFrame() override;
     // The view the document layer works with: the widget itself, or the
     // engine view it shows.
@@ -38,12 +41,19 @@ private:
     std::string className_;
 };
 
-// The page shown for a view class that has no window yet.
+// The page shown for a view class that has no window yet: it names the
+// page in the user's words and says that it is not there yet.
 class CPlaceholderView : public CViewWidget {
     Q_OBJECT
 public:
     CPlaceholderView(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
+    // The page's name ("Spans", "Elevation"; "View <id>" for a page
+    // without one).
     std::string GetViewTitle() const override;
+    // What the page says.
+    std::string GetNotice() const;
+    // The name of a page by its view id.
+    static std::string PageName(int viewId);
 };
 
 using ViewCreator = std::function<CViewWidget*(CDruxDoc* doc, int viewId, QWidget* parent)>;

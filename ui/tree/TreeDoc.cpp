@@ -204,6 +204,12 @@ CTreeDoc& CTreeDoc::operator=(const CTreeDoc& other) {
     return *this;
 }
 
+void CTreeDoc::CopyNodesFrom(const CTreeDoc& other) {
+    if (this == &other) return;
+    name_ = other.name_;
+    items_ = other.items_;
+}
+
 CTreeDoc::~CTreeDoc() {
     // No control may keep a pointer to a model that is gone. The bound
     // control is not enough to look at: an assignment replaces it with the

@@ -117,6 +117,9 @@ public:
     CTreeDoc(const CTreeDoc& other);
     // Copies the name, the nodes, the bound control and the owner.
     CTreeDoc& operator=(const CTreeDoc& other);
+    // Takes the name and the nodes of the other model; the bound control
+    // and the owner stay this model's.
+    void CopyNodesFrom(const CTreeDoc& other);
 
     // The view id that activating node i opens; the base answers -1.
     virtual int LabelToViewId(int i) const;

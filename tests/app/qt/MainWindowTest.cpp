@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, EveryDocumentKindOpensWithItsPanelAndCloses) {
 
         if (c.kind == 229) {
             // The frame panel's input tab shows the frame's input tree.
-            PanelTree* input = window_->PanelTreeAt(0, 0);
+            Tree* input = window_->PanelTreeAt(0, 0);
             ASSERT_NE(input, nullptr);
             EXPECT_GT(input->GetItemCount(), 10);
             EXPECT_FALSE(input->findItems("Spans", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
@@ -289,12 +289,14 @@ TEST_F(MainWindowTest, RecentFileListKeepsNineEntriesOfListedKinds) {
     list.Save();
 }
 
-TEST_F(MainWindowTest, CommandLineMissingFileOpensNothingAndSaysNothing) {
-    Start({plat::JoinPath(folder_, "nothere.kpf")});
+TEST_F(MainWindowTest, CommandLineMissingFileOpensNothingAndSaysSo) {
+    const std::string missing = plat::JoinPath(folder_, "nothere.kpf");
+    Start({missing});
     EXPECT_TRUE(started_);
     EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);
     EXPECT_TRUE(window_->ChildFrames().empty());
-    EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty());
+    ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+    EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find(missing), std::string::npos);
 }
 
 TEST_F(MainWindowTest, CommandLineNamedFileOpens) {
@@ -320,7 +322,10 @@ TEST_F(MainWindowTest, PrintSwitchesAreAcceptedAndEndTheProgram) {
         const auto& steps = TheApp().StartupSteps();
         EXPECT_NE(std::find(steps.begin(), steps.end(), "print"), steps.end());
         EXPECT_EQ(std::find(steps.begin(), steps.end(), "recovery"), steps.end());
-        EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty());
+        // Nothing prints reports yet: the start says so.
+        ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+        EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find("Printing is not available"), std::string::npos);
+        plat::DefaultHeadlessUi().Reset();
         if (CDruxDoc* d = GetMainFrame()->GetCurrentDoc(229)) {
             (void)d;
             GetMainFrame()->CloseCurrentDoc();
@@ -462,7 +467,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowAsksToSaveAndACancelKeepsEverything) 
 TEST_F(MainWindowTest, ChoosingATreeNodeOpensItsPage) {
     Start();
     ASSERT_NE(TheApp().OpenDocumentFile(WriteFile(folder_, "nodes.kpf")), nullptr);
-    PanelTree* input = window_->PanelTreeAt(0, 0);
+    Tree* input = window_->PanelTreeAt(0, 0);
     ASSERT_NE(input, nullptr);
     int general = input->FindItemByViewId(0);
     int spans = input->FindItemByViewId(1);

@@ -36,7 +36,7 @@ class KindDoc : public CDruxDoc {
 public:
     explicit KindDoc(int kind) : kind_(kind) {}
     int GetTemplateId() const override { return kind_; }
-    std::string GetFileExtension() const override { return "x"; }
+    std::string GetFileExtension() const override { return ".x"; }
 
 private:
     int kind_;

@@ -126,7 +126,7 @@ TEST_F(FrameDocFixture, ConstructedDocumentOwnsTreesOnly) {
     EXPECT_EQ(doc.GetOutputTreeDoc()->GetOwnerDoc(), &doc);
     EXPECT_EQ(doc.GetFrameTreeDoc()->GetOwnerDoc(), &doc);
 
-    EXPECT_EQ(doc.GetFileExtension(), "kpf");
+    EXPECT_EQ(doc.GetFileExtension(), ".kpf");
     EXPECT_EQ(doc.GetTemplateId(), 229);
     EXPECT_EQ(doc.GetDefaultItemId(), 0);
     EXPECT_EQ(doc.GetTileMode(), 1);
