@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "app/ConfigSetting.h"
+#include "app/DefaultsLink.h"
 #include "app/GenericDoc.h"
 #include "app/MainFrame.h"
 #include "defaults/DefaultItemFrame.h"
+#include "defaults/documents/DefaultProvider.h"
+#include "defaults/documents/DesignCodeDoc.h"
+#include "defaults/documents/MaterialDoc.h"
 #include "defaults/items/DefGeneral.h"
 #include "document/GridDataItemList.h"
 #include "document/CommandLine.h"
@@ -66,12 +70,16 @@ CDRUXWApp& TheApp() {
     return app;
 }
 
-CDRUXWApp::CDRUXWApp() { window_ = &headless_; }
+CDRUXWApp::CDRUXWApp() {
+    window_ = &headless_;
+    app_defaults::InstallServices(services_);
+}
 
 // ---------------------------------------------------------------- registration
 
 void CDRUXWApp::RegisterDocumentKinds() {
     defitem::InstallItemFactories();
+    app_defaults::InstallShell();
     if (CDruxRegistry::AreTemplatesBuilt()) return;
     // Kinds whose own document class is not part of the program yet keep
     // their files as they are (CGenericDoc).
@@ -79,8 +87,8 @@ void CDRUXWApp::RegisterDocumentKinds() {
         {229, {"CFrameDoc", &CFrameDoc::CreateObject}},
         {230, {"CXSectionDoc", &CGenericDoc::CreateCrossSection}},
         {231, {"CGraphicInputDoc", &CGenericDoc::CreateGraphicInput}},
-        {232, {"CMaterialDoc", &CGenericDoc::CreateMaterials}},
-        {259, {"CDesignCodeDoc", &CGenericDoc::CreateDesignCode}},
+        {232, {"CMaterialDoc", &CMaterialDoc::CreateObject}},
+        {259, {"CDesignCodeDoc", &CDesignCodeDoc::CreateObject}},
         {952, {"CColumnDoc", &CGenericDoc::CreateColumn}},
     };
     RegisterProgramViews(classes);
@@ -94,6 +102,10 @@ namespace {
 class AppDocumentServices : public DocumentServices {
 public:
     void AddToRecentFileList(const std::string& path) override { TheApp().AddToRecentFileList(path); }
+    // The runtime folder is the user configuration's.
+    std::string GetRuntimeDirectory() override { return CDefaultProvider::GetRuntimeDirectory(); }
+    void SetRuntimeDirectory(const std::string& folder) override { CDefaultProvider::SetRuntimeDirectory(folder); }
+    bool IsDefaultsFile(const std::string& path) override { return CDefaultProvider::IsDefaultsFileExtension(path); }
 };
 }  // namespace
 
@@ -116,6 +128,7 @@ bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
 
     int config = services_.readUserConfiguration ? services_.readUserConfiguration() : 1;
     bool configUsable = config == 0;
+    userConfigMissing_ = false;  // set again below when the configuration is usable
     Step("user configuration");
 
     DruxCommandLineInfo cmd;

@@ -2,13 +2,15 @@
 
 #include <map>
 
-#include "defaults/InConcreteDataSet.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/decking/DefMetalDecking.h"
 #include "defaults/items/DefBondedStrand.h"
 #include "defaults/items/DefCarbonFiber.h"
 #include "defaults/items/DefDeflection.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
 #include "defaults/items/DefLoadCombo.h"
+#include "defaults/items/DefMatReinforcement.h"
 #include "defaults/items/DefMaterialsGeneral.h"
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefPrestress.h"
@@ -47,10 +49,12 @@ std::map<int, ItemMaker>& Makers() {
         {22, &MakeItem<DefDeflection>},
         {23, &MakeItem<DefLoadCombo>},
         {24, &MakeItem<DefMaterialsGeneral>},
+        {25, &MakeItem<DefMatReinforcement>},
         {26, &MakeItem<InConcreteDataSet>},
         {27, &MakeItem<DefReinBar>},
         {28, &MakeItem<DefMesh>},
         {29, &MakeItem<DefCarbonFiber>},
+        {30, &MakeItem<DefMetalDecking>},
         {31, &MakeItemOfId<DefStrand>},
         {32, &MakeItemOfId<DefBondedStrand>},
         {33, &MakeItemOfId<DefBondedStrand>},

@@ -189,7 +189,7 @@ public:
     // document's (the control that shows it stays bound to it); without a
     // model of its own the document takes a clone of the other's. Nothing
     // when the other has none.
-    void CopyMaterialsTreeFrom(const CDruxDoc& other);
+    virtual void CopyMaterialsTreeFrom(const CDruxDoc& other);
 
     const std::map<int, int>& GetGridColumnTable() const { return gridColumnTable_; }
     void SetGridColumnTable(const std::map<int, int>& table) { gridColumnTable_ = table; }

@@ -45,6 +45,7 @@
 #include "document/DocTemplate.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
+#include "defaults/documents/DesignCodeDoc.h"
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
 #include "foundation/MyUtil.h"
@@ -972,6 +973,7 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
         // The panel's trees show the document's tree models.
         CTreeDoc* input = nullptr;
         if (auto* frame = dynamic_cast<CFrameDoc*>(doc)) input = frame->GetFrameTreeDoc();
+        if (auto* codes = dynamic_cast<CDesignCodeDoc*>(doc)) input = codes->GetTreeDoc();
         if (panel == 1) {
             show(PanelTreeAt(1, 0), kind == 232 ? doc->GetMaterialsTreeDoc() : input);
         } else {

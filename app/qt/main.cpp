@@ -6,6 +6,7 @@
 #include "app/DruxApp.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/SingleInstance.h"
+#include "defaults/qt/DefaultsDialogsQt.h"
 #include "document/CommandLine.h"
 #include "graphics/FontProvider.h"
 #include "platform/Files.h"
@@ -40,10 +41,17 @@ int main(int argc, char** argv) {
         MainWindow window;
         plat::QtUi ui(&window);
         plat::SetUi(&ui);
+        // The defaults' dialogs and folder browser, also for a first start's
+        // questions before the window shows.
+        QtDefaultsDialogs defaultsDialogs(&window);
+        defdlg::SetDialogs(&defaultsDialogs);
+        defdoc::SetFolderBrowser(&defaultsDialogs);
         window.Install();
         if (TheApp().InitInstance(args)) rc = app.exec();
         TheApp().ExitInstance();
         window.Uninstall();
+        defdlg::SetDialogs(nullptr);
+        defdoc::SetFolderBrowser(nullptr);
         plat::SetUi(nullptr);
     }
     return rc;

@@ -4,6 +4,8 @@
 // row the view passes as its sub index; grid 128 belongs to grid 29).
 #pragma once
 
+#include <string>
+
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/items/ReinforcementRecords.h"
 #include "defaults/items/TypeSizeTables.h"
@@ -25,6 +27,19 @@ public:
     int GetTypeCount() const { return tables.TypeCount(); }
     MultiDimArray<CarbonFiberTypeRecord>& Types() { return tables.types; }
     MultiDimArray<CarbonFiberSizeRecord>* Sizes(int type) { return tables.sizes.Get(type); }
+
+    // ---- choice lists; afterBarsAndMeshes numbers the types after the bar
+    // and mesh types (without a title line when there are any).
+    std::string GetFiberTypeChoiceList(bool afterBarsAndMeshes);
+    std::string GetFiberSizeChoiceList(short type, bool withNone);
+
+    // ---- rows (the Add and Delete commands of the views); a negative row
+    // appends. Inside a frame its reinforcement's references follow, and
+    // types or sizes it uses are not deleted (message 33636).
+    void AddTypeRow(int row, int gridId);
+    void DeleteTypeRows(int first, int count, int gridId);
+    void AddSizeRow(int row, int gridId, int type);
+    void DeleteSizeRows(int first, int count, int gridId, int type);
 
     bool operator==(const DefCarbonFiber& other) const { return tables == other.tables; }
 

@@ -1,6 +1,6 @@
 #include "defaults/items/DefMaterialsGeneral.h"
 
-#include "defaults/InConcreteDataSet.h"
+#include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefBondedStrand.h"
 #include "defaults/items/DefPrestressBar.h"
 #include "defaults/items/DefUnbondedMonoStrand.h"

@@ -10,6 +10,8 @@
 // reinforcement entry that uses the size.
 #pragma once
 
+#include <string>
+
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/items/ReinforcementRecords.h"
 #include "defaults/items/TypeSizeTables.h"
@@ -34,6 +36,23 @@ public:
     int GetTypeCount() const { return tables.TypeCount(); }
     MultiDimArray<ReinfTypeRecord>& Types() { return tables.types; }
     MultiDimArray<MeshSizeRecord>* Sizes(int type) { return tables.sizes.Get(type); }
+
+    // The reinforcement choices of item 25 follow the mesh table.
+    void Update() override;
+
+    // ---- choice lists; afterBars numbers the types after the bar types
+    // (without a title line when there are bar types).
+    std::string GetMeshTypeChoiceList(bool afterBars);
+    std::string GetMeshSizeChoiceList(short type, bool withNone);
+
+    // ---- rows (the Add and Delete commands of the views); a negative row
+    // appends. Inside a frame its reinforcement's references follow, and
+    // types or sizes it uses are not deleted (message 33636).
+    void AddTypeRow(int row, int gridId);
+    void DeleteTypeRows(int first, int count, int gridId);
+    void AddSizeRow(int row, int gridId, int type);
+    void DeleteSizeRows(int first, int count, int gridId, int type);
+    void ClampReinforcementSelections();
 
     bool operator==(const DefMesh& other) const { return tables == other.tables; }
 

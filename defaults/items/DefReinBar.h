@@ -11,6 +11,8 @@
 // reinforcement entry that uses the size.
 #pragma once
 
+#include <string>
+
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/items/ReinforcementRecords.h"
 #include "defaults/items/TypeSizeTables.h"
@@ -36,6 +38,28 @@ public:
     MultiDimArray<ReinfTypeRecord>& Types() { return tables.types; }
     // The size table of a type row; null when there is none.
     MultiDimArray<BarSizeRecord>* Sizes(int type) { return tables.sizes.Get(type); }
+
+    // The reinforcement choices of item 25 follow the bar table.
+    void Update() override;
+
+    // ---- choice lists and lookups (a title line, then one line per row
+    // led by the row index)
+    std::string GetBarTypeChoiceList();
+    std::string GetBarSizeChoiceList(short type, bool withNone);
+    // A combined index: the bar types first, then the mesh types.
+    std::string GetBarOrMeshSizeChoiceList(short index);
+    // The size of the type nearest in area; the number of sizes.
+    short FindNearestBarSize(short type, float value, short* row, float* found);
+
+    // ---- rows (the Add and Delete commands of the views); a negative row
+    // appends. Inside a frame its reinforcement's references follow, and
+    // types or sizes it uses are not deleted (message 33636).
+    void AddTypeRow(int row, int gridId);
+    void DeleteTypeRows(int first, int count, int gridId);
+    void AddSizeRow(int row, int gridId, int type);
+    void DeleteSizeRows(int first, int count, int gridId, int type);
+    // Brings item 25's bar choices back inside the table.
+    void ClampReinforcementSelections();
 
     bool operator==(const DefReinBar& other) const { return tables == other.tables; }
 

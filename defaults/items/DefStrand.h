@@ -59,6 +59,11 @@ public:
     // The first row flagged "Set as default"; 0 when none is.
     int GetDefaultRow(int gridId) const;
 
+    // The choice list of the sizes of item 31, 37 or 38 of the list: a title
+    // line "Diameter\tArea\tBreaking Load", then one line per size (no
+    // value field); other ids leave the text as it is.
+    static void GetSizeChoiceList(int itemId, CGridDataItemList* list, std::string& out);
+
     // The kind by which a frame's tendons refer to this table.
     int StrandKind() const { return id == 37 ? 1 : id == 38 ? 2 : 0; }
     // The stress-strain chart view of the item's kind.

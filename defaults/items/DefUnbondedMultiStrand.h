@@ -10,6 +10,8 @@
 #pragma once
 
 #include "defaults/DefaultItemFrame.h"
+#include "defaults/DefaultsDialogs.h"
+#include "defaults/items/FrameDataLink.h"
 #include "defaults/items/TableList.h"
 #include "defaults/items/TendonRecords.h"
 #include "document/GridDataItem.h"
@@ -32,6 +34,23 @@ public:
     // Converts every stored wobble value to the convention of the type (0
     // K, 1 B).
     void ConvertWobble(int wobbleType);
+
+    void AddAnchorageRows(int row, int gridId, int sizeIndex, const defdlg::MultistrandAnchorTendon& dialog);
+    // ---- anchorages and ducts (the Add and Delete commands of the views,
+    // after the anchor and tendon dialog was accepted). A negative row
+    // appends; sizeIndex is the strand or wire size row the item belongs
+    // to. The duct rows of a new anchorage are built for every number of
+    // cables from the dialog's minimum to its maximum, limited to what the
+    // duct holds. Inside a frame its tendons' references follow, and rows
+    // a tendon uses are not deleted (message 33636).
+    void AddTendonRow(int row, int gridId, int anchorage, int sizeIndex);
+    void DeleteAnchorageRows(int first, int count, int gridId, int sizeIndex);
+    void DeleteTendonRows(int first, int count, int gridId, int anchorage, int sizeIndex);
+    // The strand arrangement of a duct (defitem::ArrangeStrandsInDuct).
+    static bool ArrangeStrandsInDuct(bool packed, float width, float depth, float wall, float strandDiameter,
+                                     short& minStrands, short& maxStrands, MultiDimArray<float>& offsets);
+    // The tendon system by which a frame's tendons refer to this item.
+    defitem::FrameDataLink::TendonSystem System(int sizeIndex) const;
 
     bool operator==(const DefUnbondedMultiStrand& other) const;
 

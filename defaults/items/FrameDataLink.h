@@ -46,6 +46,75 @@ public:
     // takes the new area.
     virtual void UpdateReinforcementArea(CGridDataItemList& list, int kind, int type, int size) {}
 
+    // Types and sizes of a material kind (0 bar, 1 mesh, 2 FRP): true,
+    // after message 33636, when a reinforcement row uses one of the types /
+    // sizes of the type; the references follow insertions and deletions.
+    virtual bool IsReinforcementTypeUsed(CGridDataItemList& list, int kind, int first, int count) { return false; }
+    virtual bool IsReinforcementSizeUsed(CGridDataItemList& list, int kind, int first, int count, int type) {
+        return false;
+    }
+    virtual void OnReinforcementTypeInserted(CGridDataItemList& list, int kind, int position) {}
+    virtual void OnReinforcementSizeInserted(CGridDataItemList& list, int kind, int position, int type) {}
+    virtual void OnReinforcementTypesDeleted(CGridDataItemList& list, int kind, int first, int count) {}
+    virtual void OnReinforcementSizesDeleted(CGridDataItemList& list, int kind, int first, int count, int type) {}
+
+    // ---- the frame's metal-deck layers (they refer to the sheets and the
+    // properties rows of the selected supplier by position)
+    // True when the list belongs to a frame, whose reinforcement holds the
+    // metal-deck layers.
+    virtual bool HasReinforcement(CGridDataItemList& list) { return false; }
+    virtual bool IsDeckSheetUsed(CGridDataItemList& list, int first, int count) { return false; }
+    virtual bool IsDeckPropertiesRowUsed(CGridDataItemList& list, int first, int count, int sheet) { return false; }
+    virtual void OnDeckSheetInserted(CGridDataItemList& list, int position) {}
+    virtual void OnDeckSheetsRemoved(CGridDataItemList& list, int first, int count) {}
+    virtual void OnDeckPropertiesRowInserted(CGridDataItemList& list, int position, int sheet) {}
+    virtual void OnDeckPropertiesRowsRemoved(CGridDataItemList& list, int first, int count, int sheet) {}
+    // The values the layers copy from the selected supplier's sheets are
+    // taken again.
+    virtual void RefreshMetalDeckProperties(CGridDataItemList& list) {}
+    // Every metal-deck layer is removed (a new supplier was selected).
+    virtual void RemoveAllMetalDeckRows(CGridDataItemList& list) {}
+    // The frame's geometry depends on a changed sheet.
+    virtual void SetGeometryChanged(CGridDataItemList& list) {}
+
+    // ---- the frame's tendons and the anchorages and ducts of a tendon
+    // system (strand kind 0 strand, 2 wire; bonded 'Y' or 'N'; multi 0 for
+    // the bonded monostrand, 1 otherwise; the strand or wire size row)
+    struct TendonSystem {
+        int strandKind = 0;
+        char bonded = 'Y';
+        int multi = 0;
+        int sizeIndex = 0;
+    };
+    virtual bool IsAnchorageUsed(CGridDataItemList& list, int first, int count, const TendonSystem& system) {
+        return false;
+    }
+    virtual void OnAnchorageInserted(CGridDataItemList& list, int position, const TendonSystem& system) {}
+    virtual void OnAnchoragesDeleted(CGridDataItemList& list, int first, int count, const TendonSystem& system) {}
+    virtual bool IsDuctRowUsed(CGridDataItemList& list, int first, int count, const TendonSystem& system,
+                               int anchorage) {
+        return false;
+    }
+    virtual void OnDuctRowInserted(CGridDataItemList& list, int row, const TendonSystem& system, int anchorage) {}
+    virtual void OnDuctRowsDeleted(CGridDataItemList& list, int first, int count, const TendonSystem& system,
+                                   int anchorage) {}
+
+    // ---- the frame's general data (data item 0) and its concrete grades
+    // (the spanning members', the columns' and the composite elements'
+    // grade of the concrete type in use)
+    // True when the list belongs to a frame, which has general data.
+    virtual bool HasGeneralData(CGridDataItemList& list) { return false; }
+    // True, after message 33636, when one of the grades lies in first ..
+    // first + count - 1.
+    virtual bool IsConcreteGradeInUse(CGridDataItemList& list, int first, int count) { return false; }
+    virtual void OnConcreteGradeInserted(CGridDataItemList& list, int position) {}
+    virtual void OnConcreteGradesDeleted(CGridDataItemList& list, int first, int count) {}
+    // A grade's strength, modulus, creep or gain rate / its density changed.
+    virtual void OnConcreteGradeChanged(CGridDataItemList& list, int grade) {}
+    virtual void OnConcreteDensityChanged(CGridDataItemList& list, int grade) {}
+    // The general data rebuilds its concrete choices.
+    virtual void UpdateGeneralData(CGridDataItemList& list) {}
+
     // ---- the frame's design data
     // The design item of a frame file old enough to predate its earthquake
     // records (6.6.4 or older) has been read, after the frame's data sets.

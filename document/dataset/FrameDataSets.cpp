@@ -254,19 +254,23 @@ std::string FrameDataSets::SizeBranchLabel(CGridDataItem& item, int gridId, int 
     return LoadStr(kSizeFolderLabel) + std::to_string(row + 1);
 }
 
-void FrameDataSets::OnMaterialsImported(CDruxDoc& materialsDocument) {
-    CGridDataItemList::OnMaterialsImported(materialsDocument);
-    CTreeDoc* tree = document ? document->GetMaterialsTreeDoc() : nullptr;
-    if (!tree) return;
-    auto labels = [this](int id) {
+void FrameDataSets::RebuildSizeBranches(CTreeDoc& tree, CGridDataItemList& list) {
+    auto labels = [&list](int id) {
         std::vector<std::string> out;
-        CGridDataItem* item = GetItem(id, 0);
+        CGridDataItem* item = list.GetItem(id, 0);
         const int rows = item ? item->GetRecordCount(id, 0, nullptr) : 0;
         for (int r = 0; r < rows; ++r) out.push_back(SizeBranchLabel(*item, id, r));
         return out;
     };
-    if (GetItem(kStrandItemId, 0)) tree->RebuildStrandSizes(labels(kStrandItemId));
-    if (GetItem(kWireItemId, 0)) tree->RebuildWireSizes(labels(kWireItemId));
+    if (list.GetItem(kStrandItemId, 0)) tree.RebuildStrandSizes(labels(kStrandItemId));
+    if (list.GetItem(kWireItemId, 0)) tree.RebuildWireSizes(labels(kWireItemId));
+}
+
+void FrameDataSets::OnMaterialsImported(CDruxDoc& materialsDocument) {
+    CGridDataItemList::OnMaterialsImported(materialsDocument);
+    CTreeDoc* tree = document ? document->GetMaterialsTreeDoc() : nullptr;
+    if (!tree) return;
+    RebuildSizeBranches(*tree, *this);
     DocWindow().RefreshTree(tree);
 }
 

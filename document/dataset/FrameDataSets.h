@@ -27,6 +27,7 @@
 #include "document/GridDataItemList.h"
 
 class CDruxDoc;
+class CTreeDoc;
 class FrameModel;
 class InGeneralDataSet;
 class InSpansDataSet;
@@ -141,6 +142,9 @@ public:
     // wire item ("Size 1: 12.7 mm ..."; row counting from 0), "Size<n>" for
     // an item without labels.
     static std::string SizeBranchLabel(CGridDataItem& item, int gridId, int row);
+    // The strand and wire size branches of a materials tree, one node a row
+    // of the list's size items.
+    static void RebuildSizeBranches(CTreeDoc& tree, CGridDataItemList& list);
 
     // ------------------------------------------------ access
     FrameModel* GetFrameModel() const { return frameModel; }

@@ -4,10 +4,12 @@
 #include "defaults/items/DefGeneral.h"
 #include "defaults/items/FrameDataLink.h"
 #include "document/dataset/FrameDataSets.h"
+#include "input/geometry/GeneralConcreteGrades.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "input/reinforcement/ReinfMaterialRefs.h"
 
 namespace {
 
@@ -37,6 +39,107 @@ public:
     void UpdateReinforcementArea(CGridDataItemList& list, int kind, int type, int size) override {
         if (InReinfDataSet* r = Reinforcement(list)) r->UpdateReinforcementArea(kind, type, size);
     }
+    bool IsReinforcementTypeUsed(CGridDataItemList& list, int kind, int first, int count) override {
+        InReinfDataSet* r = Reinforcement(list);
+        return r && reinfrefs::IsMaterialTypeUsed(*r, kind, first, count);
+    }
+    bool IsReinforcementSizeUsed(CGridDataItemList& list, int kind, int first, int count, int type) override {
+        InReinfDataSet* r = Reinforcement(list);
+        return r && reinfrefs::IsMaterialSizeUsed(*r, kind, first, count, type);
+    }
+    void OnReinforcementTypeInserted(CGridDataItemList& list, int kind, int position) override {
+        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnMaterialTypeInserted(*r, kind, position);
+    }
+    void OnReinforcementSizeInserted(CGridDataItemList& list, int kind, int position, int type) override {
+        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnMaterialSizeInserted(*r, kind, position, type);
+    }
+    void OnReinforcementTypesDeleted(CGridDataItemList& list, int kind, int first, int count) override {
+        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnMaterialTypesDeleted(*r, kind, first, count);
+    }
+    void OnReinforcementSizesDeleted(CGridDataItemList& list, int kind, int first, int count, int type) override {
+        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnMaterialSizesDeleted(*r, kind, first, count, type);
+    }
+
+    bool HasReinforcement(CGridDataItemList& list) override { return Reinforcement(list) != nullptr; }
+    bool IsDeckSheetUsed(CGridDataItemList& list, int first, int count) override {
+        InReinfDataSet* r = Reinforcement(list);
+        return r && reinfrefs::IsDeckSheetUsed(*r, first, count);
+    }
+    bool IsDeckPropertiesRowUsed(CGridDataItemList& list, int first, int count, int sheet) override {
+        InReinfDataSet* r = Reinforcement(list);
+        return r && reinfrefs::IsDeckPropertiesRowUsed(*r, first, count, sheet);
+    }
+    void OnDeckSheetInserted(CGridDataItemList& list, int position) override {
+        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnDeckSheetInserted(*r, position);
+    }
+    void OnDeckSheetsRemoved(CGridDataItemList& list, int first, int count) override {
+        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnDeckSheetsRemoved(*r, first, count);
+    }
+    void OnDeckPropertiesRowInserted(CGridDataItemList& list, int position, int sheet) override {
+        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnDeckPropertiesRowInserted(*r, position, sheet);
+    }
+    void OnDeckPropertiesRowsRemoved(CGridDataItemList& list, int first, int count, int sheet) override {
+        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnDeckPropertiesRowsRemoved(*r, first, count, sheet);
+    }
+    void RefreshMetalDeckProperties(CGridDataItemList& list) override {
+        if (InReinfDataSet* r = Reinforcement(list)) r->MarkForUpdate(611);
+    }
+    void RemoveAllMetalDeckRows(CGridDataItemList& list) override {
+        if (InReinfDataSet* r = Reinforcement(list))
+            reinfrefs::RemoveMetalDeckRows(*r, 0, static_cast<int>(r->metalDeckLayers.size()));
+    }
+    void SetGeometryChanged(CGridDataItemList& list) override {
+        if (InGeneralDataSet* g = General(list)) g->SetGeometryChanged(1);
+    }
+
+    bool IsAnchorageUsed(CGridDataItemList& list, int first, int count, const TendonSystem& s) override {
+        InPrestressDataSet* p = Prestress(list);
+        return p && p->tendonSystems.IsAnchorageUsed(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex);
+    }
+    void OnAnchorageInserted(CGridDataItemList& list, int position, const TendonSystem& s) override {
+        if (InPrestressDataSet* p = Prestress(list))
+            p->tendonSystems.OnAnchorageInserted(position, s.strandKind, s.bonded, s.multi, s.sizeIndex);
+    }
+    void OnAnchoragesDeleted(CGridDataItemList& list, int first, int count, const TendonSystem& s) override {
+        if (InPrestressDataSet* p = Prestress(list))
+            p->tendonSystems.OnAnchoragesDeleted(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex);
+    }
+    bool IsDuctRowUsed(CGridDataItemList& list, int first, int count, const TendonSystem& s, int anchorage) override {
+        InPrestressDataSet* p = Prestress(list);
+        return p &&
+               p->tendonSystems.IsDuctRowUsed(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
+    }
+    void OnDuctRowInserted(CGridDataItemList& list, int row, const TendonSystem& s, int anchorage) override {
+        if (InPrestressDataSet* p = Prestress(list))
+            p->tendonSystems.OnDuctRowInserted(row, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
+    }
+    void OnDuctRowsDeleted(CGridDataItemList& list, int first, int count, const TendonSystem& s,
+                           int anchorage) override {
+        if (InPrestressDataSet* p = Prestress(list))
+            p->tendonSystems.OnDuctRowsDeleted(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
+    }
+
+    bool HasGeneralData(CGridDataItemList& list) override { return General(list) != nullptr; }
+    bool IsConcreteGradeInUse(CGridDataItemList& list, int first, int count) override {
+        InGeneralDataSet* g = General(list);
+        return g && generalgrades::IsConcreteGradeInUse(*g, first, count);
+    }
+    void OnConcreteGradeInserted(CGridDataItemList& list, int position) override {
+        if (InGeneralDataSet* g = General(list)) generalgrades::OnConcreteGradeInserted(*g, position);
+    }
+    void OnConcreteGradesDeleted(CGridDataItemList& list, int first, int count) override {
+        if (InGeneralDataSet* g = General(list)) generalgrades::OnConcreteGradesDeleted(*g, first, count);
+    }
+    void OnConcreteGradeChanged(CGridDataItemList& list, int grade) override {
+        if (InGeneralDataSet* g = General(list)) generalgrades::OnConcreteGradeChanged(*g, grade);
+    }
+    void OnConcreteDensityChanged(CGridDataItemList& list, int grade) override {
+        if (InGeneralDataSet* g = General(list)) generalgrades::OnConcreteDensityChanged(*g, grade);
+    }
+    void UpdateGeneralData(CGridDataItemList& list) override {
+        if (InGeneralDataSet* g = General(list)) g->Update();
+    }
+
     // The frame's own earthquake record predates the code's earthquake
     // defaults as much as the design item does.
     void OnOldDesignItemRead(CGridDataItemList& list, DefDesign& design) override {
@@ -53,6 +156,10 @@ private:
     static InPrestressDataSet* Prestress(CGridDataItemList& list) {
         auto* sets = dynamic_cast<FrameDataSets*>(&list);
         return sets ? sets->GetPrestressDataSet() : nullptr;
+    }
+    static InGeneralDataSet* General(CGridDataItemList& list) {
+        auto* sets = dynamic_cast<FrameDataSets*>(&list);
+        return sets ? sets->GetGeneralDataSet() : nullptr;
     }
     static InReinfDataSet* Reinforcement(CGridDataItemList& list) {
         auto* sets = dynamic_cast<FrameDataSets*>(&list);

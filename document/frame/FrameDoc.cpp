@@ -6,6 +6,7 @@
 #include "document/DocumentHost.h"
 #include "defaults/items/DefGeneral.h"
 #include "defaults/InConcreteDataSet.h"
+#include "defaults/documents/DefaultsTrees.h"
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
@@ -94,9 +95,11 @@ FrameFileHooks& FrameFileHooksRef() {
 CFrameDoc::CFrameDoc() {
     InstallContainerHooks();
     m_pFrameTreeDoc = new CFrameTreeDoc(this);
-    // The materials tree keeps the plain tree model until the materials
-    // documents bring their own.
-    SetMaterialsTreeDoc(new CTreeDoc(this));
+    // The frame's own copies of the material items; their defaults are the
+    // materials document's to edit.
+    auto* materialsTree = new CMaterialsTreeDoc(this);
+    materialsTree->DisableDefaultsNode();
+    SetMaterialsTreeDoc(materialsTree);
     m_pOutputTreeDoc = new COutputTreeDoc(this);
     ResetReportItems();
 }
@@ -253,7 +256,9 @@ bool CFrameDoc::OnNewDocument() {
         }
         EnsureDataSets(true);
         CreateOutputItems();
-        // The values that follow from the others once every data set exists.
+        // A frame made by the New Frame command takes the dialog's loads and
+        // the values that follow from the others once every data set exists;
+        // a frame made to read a file into does not.
         m_pDataSets->ApplyNewFrameData(TheNewFrameSettings());
     }
     SetModifiedFlag(true);
@@ -276,6 +281,7 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
         if (frame->GetCurrentDoc(229) == this) frame->SetCurrentDoc(229, nullptr);
         return false;
     }
+    if (FrameFileHooksRef().mirrorDefaultsDocuments) FrameFileHooksRef().mirrorDefaultsDocuments(*this);
     // The grades the frame names, cached for finding them again.
     if (InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr)
         general->RefreshConcreteProperties();
@@ -347,8 +353,16 @@ bool CFrameDoc::ImportDesignCode(CDruxDoc* designCodeDoc) {
     return m_pDataSets ? m_pDataSets->ImportDesignCode(designCodeDoc) : false;
 }
 
+void CFrameDoc::CopyMaterialsTreeFrom(const CDruxDoc& other) {
+    CDruxDoc::CopyMaterialsTreeFrom(other);
+    // The defaults stay the materials document's to edit.
+    if (CTreeDoc* tree = GetMaterialsTreeDoc()) CMaterialsTreeDoc::DisableDefaultsBranch(*tree);
+}
+
 bool CFrameDoc::ImportMaterials(CDruxDoc* materialsDoc) {
     if (!m_pDataSets) return false;
+    // The container copies the tree of the materials taken and rebuilds the
+    // frame's size branches.
     bool result = m_pDataSets->ImportMaterials(materialsDoc);
     // The materials' concrete type selects the concrete properties; passed
     // on whatever the import gave.

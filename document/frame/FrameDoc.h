@@ -54,6 +54,8 @@ struct FrameFileHooks {
     // Before a save: the main frame's current design-code and materials
     // documents take clones of the frame's default items.
     std::function<void(class CFrameDoc& doc)> reloadDefaultsDocuments;
+    // After an open: the same mirror of the frame's default items.
+    std::function<void(class CFrameDoc& doc)> mirrorDefaultsDocuments;
     // After a save: an open grid view of the general data rebuilds the
     // drop-down lists of its defaults-file cells.
     std::function<void(class CFrameDoc& doc)> refreshDefaultsFileCells;
@@ -150,6 +152,7 @@ public:
     int GetTemplateId() const override { return 229; }
     void GetDesignCodeInfo(std::string& name, std::string& codeTitle, std::string& description) override;
     bool ImportDesignCode(CDruxDoc* designCodeDoc) override;
+    void CopyMaterialsTreeFrom(const CDruxDoc& other) override;
     bool ImportMaterials(CDruxDoc* materialsDoc) override;
     void ResetReportItems() override;
     std::string GetFileExtension() const override { return ".kpf"; }

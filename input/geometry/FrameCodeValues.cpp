@@ -158,21 +158,49 @@ short MaterialDefaultGrade(CGridDataItemList* list, int record) {
 // The concrete table's grades and property sets come with the materials
 // documents; the first form of the table holds only the set in use, so a
 // frame has no grade to read yet.
-bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out) { return false; }
+bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out) {
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
+    if (!table) return false;
+    ConcretePropertySet& set = table->GetCodeRecord();
+    if (grade < 0 || grade >= set.GetGradeCount()) return false;
+    out.strength = set.characteristicStrength.Get(grade);
+    out.meanStrength = set.meanStrength.Get(grade);
+    out.density = set.density.Get(grade);
+    out.shrinkageStrain = set.basicShrinkageStrain.Get(grade);
+    out.creepFactor = set.basicCreepFactor.Get(grade);
+    out.aggregateSize = set.maxAggregateSize.Get(grade);
+    out.gainRate = set.strengthGainRate.Get(grade);
+    return true;
+}
 
-int ConcreteGradeCount(CGridDataItemList* list) { return 0; }
+int ConcreteGradeCount(CGridDataItemList* list) {
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
+    return table ? table->GetCodeRecord().GetGradeCount() : 0;
+}
 
-short ConcreteModel(CGridDataItemList* list) { return 0; }
+short ConcreteModel(CGridDataItemList* list) {
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
+    return table ? table->GetCodeRecord().shrinkageCreepModel : 0;
+}
 
-std::string ConcreteSetName(CGridDataItemList* list) { return std::string(); }
+std::string ConcreteSetName(CGridDataItemList* list) {
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
+    return table ? std::string(table->GetCodeRecord().designation.c_str()) : std::string();
+}
 
 void SelectConcreteSet(CGridDataItemList* list, int index) {
     if (auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem))) table->SetCodeIndex(index);
 }
 
-std::string ConcreteChoiceList(CGridDataItemList* list) { return std::string(); }
+std::string ConcreteChoiceList(CGridDataItemList* list) {
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
+    return table ? table->GetConcreteChoiceList() : std::string();
+}
 
-std::string ShrinkageCreepChoiceList(CGridDataItemList* list) { return std::string(); }
+std::string ShrinkageCreepChoiceList(CGridDataItemList* list) {
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
+    return table ? table->GetShrinkageCreepChoiceList() : std::string();
+}
 
 float ConcreteStrengthAtAge(float strength28, float ageDays, float a, float b, int gainRate) {
     if (!(ageDays > 0.0f)) return 0.0f;

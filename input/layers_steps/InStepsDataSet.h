@@ -1,22 +1,74 @@
-// The steps of the frame (data item 8; grids 94 horizontal, 95 vertical).
+// The steps of the frame (data item 8): locations along the frame where the
+// levels of the concrete layers and elements (vertical table, grid 95) and
+// their widths (horizontal table, grid 94) change abruptly or over a taper.
+// Grid 8 lists the steps, one row per step; grids 94 and 95 show the tables
+// of one step (sub = step - 1).
 //
-// This holds what the container uses: the step count.
+// Steps are numbered 1..numOfSteps; every per-step table has numOfSteps + 1
+// entries and entry 0 holds no step. A step's location is the start of span
+// slot referenceColumn plus its distance. The rows of step s are rows
+// 0..lastVerticalRow[s] (lastHorizontalRow[s]) of its tables; the row
+// dimension of a kind's three tables has one extent for all steps.
+//
+// Step rows: shapeKind -2 the heading row "Element", -1 no row, 0 a layer,
+// 1 the beam-flange width and 2 the middle-strip width of layer 4 (horizontal
+// only), 3 a trapezoidal and 4 a circular element. Attribute codes: 0 top
+// level, 1 bottom level, 2 circle centroid level, 3 circle diameter
+// (vertical); 4 to 7 the top-left, top-right, bottom-left and bottom-right
+// widths, 8 the circle centroid across the section (horizontal).
 #pragma once
 
+#include <cstdint>
+
 #include "document/dataset/FrameItemDataSet.h"
+#include "foundation/MultiDimArray.h"
 
 class FrameDataSets;
 struct NewFrameSettings;
 
+// One step (grid 8). 8 bytes; 6 before 6013 (no step type).
+struct StepRecord {
+    short referenceColumn = 0;
+    float distance = 0.0f;  // mm from the reference column
+    short stepType = 0;     // 0 "Flexible Step", 1 "Rigid Step"
+
+    static constexpr unsigned kArchiveMinBytes = 6;
+    void Serialize(Archive& ar);
+    friend bool operator==(const StepRecord&, const StepRecord&) = default;
+};
+
+// One row of a step's vertical or horizontal table. 21 bytes; 22 before
+// 6010 (the flag as 16 bits).
+struct StepAttributeRecord {
+    short shapeKind = -1;
+    short shapeIndex = 0;  // layer number, or element number in its group; -2 on the heading row
+    char stepThis = 'N';   // 'Y' or 'N'; 0xFE on the heading row
+    float stepOffset = 0.0f;   // from the step location, mm
+    float stepSize = 0.0f;     // depth (positive down) or width (positive outward)
+    float taperLength = 0.0f;  // from the stepped point, signed
+    float fallSize = 0.0f;     // over the taper length
+
+    static constexpr unsigned kArchiveMinBytes = 21;
+    void Serialize(Archive& ar);
+    friend bool operator==(const StepAttributeRecord&, const StepAttributeRecord&) = default;
+};
+
 class InStepsDataSet : public FrameItemDataSet {
 public:
+    // A frame without steps (the settings are not read).
     InStepsDataSet(const NewFrameSettings& settings, FrameDataSets* owner);
     InStepsDataSet();
     InStepsDataSet(const InStepsDataSet&) = default;
     InStepsDataSet& operator=(const InStepsDataSet&) = default;
 
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    // The steps record of the frame file (nothing in the XML form). A
+    // record whose step count exceeds its tables is refused.
     void Serialize(Archive& ar) override;
+    int GetOwnerGridId(int gridId) override { return gridId == 94 || gridId == 95 ? 8 : -1; }
+
+    // Removes steps first + 1 .. first + count (first 0-based); returns 1.
+    int DeleteSteps(short first, short count);
 
     // Moves the steps back within the spans after span lengths changed.
     void FitStepsToSpans(int flag) {}
@@ -29,5 +81,31 @@ public:
     void OnLayersDeleted(int first, int count) {}
     void OnLayerDescriptionChanged(int layer) {}
 
+    // Reads and writes one record in the layout of the file's version (the
+    // newest when writing, or for a version below 0).
+    static void ReadStepRecord(Archive& ar, StepRecord& r, int version);
+    static void ReadStepAttributeRecord(Archive& ar, StepAttributeRecord& r, int version);
+    static void WriteStepRecord(Archive& ar, const StepRecord& r);
+    static void WriteStepAttributeRecord(Archive& ar, const StepAttributeRecord& r);
+
+    // 1 once construction is complete; 0 while the steps are built.
+    int initialised = 0;
+    MultiDimArray<StepRecord> stepRecords;             // [step]
+    MultiDimArray<CStr> stepDescription;               // [step]
     short numOfSteps = 0;
+    MultiDimArray<short> lastVerticalRow;              // [step]
+    MultiDimArray<short> lastHorizontalRow;            // [step]
+    MultiDimArray<StepAttributeRecord> horizontalRows; // [step][row]
+    MultiDimArray<StepAttributeRecord> verticalRows;   // [step][row]
+    MultiDimArray<int> verticalAttributes;             // [step][row]
+    MultiDimArray<CStr> verticalTitles;                // [step][row]
+    MultiDimArray<int> horizontalAttributes;           // [step][row]
+    MultiDimArray<CStr> horizontalTitles;              // [step][row]
+    MultiDimArray<CStr> stepNumbers;                   // row titles of grid 8
+    int32_t reservedInts[8] = {};
+    int16_t reservedShorts[8] = {};
+
+private:
+    void CreateTables();
+    void SetupGrids();
 };

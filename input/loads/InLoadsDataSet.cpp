@@ -1,89 +1,477 @@
 #include "input/loads/InLoadsDataSet.h"
-#include "document/dataset/FrameItemDataSet.h"
 
-#include "document/dataset/NewFrameSettings.h"
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
-#include "platform/Archive.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/LoadsFrame.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "model/FrameModel.h"
+#include "platform/StringTable.h"
 
 namespace {
 
-constexpr int kMaxLoadCases = 200;
-constexpr int kLoadCaseGroup = 124;
+constexpr int kLoadModelMode = 3;
+constexpr int kRowNumberCount = 300;
+constexpr int kDefaultMovingPoints = 20;
+constexpr float kDefaultMovingIncrement = 1000.0f;
+constexpr short kDefaultBuildingType = 2053;
+constexpr short kFirstBuildingType = 2051;
+constexpr short kLastPredefinedBuildingType = 2058;
+constexpr short kUserBuildingType = 2060;
+constexpr short kStorageBuildingType = 2055;
+constexpr int kLoadFactorItem = 23;
+constexpr int kUltimateFactorGrid = 23;
+constexpr int kPartialFactorGrid = 130;
+constexpr int kWindPartialField = 8;
+constexpr int kSnowPartialField = 9;
+constexpr int kLoadTypeNames = 21340;
+
+// Strings of the load grids' set-up.
+constexpr int kLoadTypeList = 21340;
+constexpr int kLoadDefinitionList = 21344;
+constexpr int kMovingDirectionList = 21341;
 
 }  // namespace
 
-InLoadsDataSet::InLoadsDataSet() : loadCaseKind(0, 2), loadCaseTitle(CStr(), 2) {
-    id = 9;
-    loadCaseTitle.At(1) = "Self Weight";
+// ------------------------------------------------------------ load model
+
+LoadModelHolder::LoadModelHolder(FrameDataSets* sets) : model_(std::make_unique<FrameModel>(kLoadModelMode, sets)) {}
+
+LoadModelHolder::LoadModelHolder(const LoadModelHolder& other)
+    : model_(other.model_ ? std::make_unique<FrameModel>(*other.model_, other.model_->GetDataSets()) : nullptr) {}
+
+LoadModelHolder& LoadModelHolder::operator=(const LoadModelHolder& other) {
+    if (this == &other) return *this;
+    model_ = other.model_ ? std::make_unique<FrameModel>(*other.model_, other.model_->GetDataSets()) : nullptr;
+    return *this;
 }
 
-InLoadsDataSet::InLoadsDataSet(const NewFrameSettings& settings, FrameDataSets* owner) : InLoadsDataSet() {
-    itemList = owner;
+LoadModelHolder::~LoadModelHolder() = default;
+
+void LoadModelHolder::Rebind(FrameDataSets* sets) {
+    if (!sets) return;
+    model_ = model_ ? std::make_unique<FrameModel>(*model_, sets) : std::make_unique<FrameModel>(kLoadModelMode, sets);
+}
+
+// ------------------------------------------------------------ construction
+
+InLoadsDataSet::InLoadsDataSet() { id = 9; }
+
+InLoadsDataSet::InLoadsDataSet(const NewFrameSettings&, FrameDataSets* owner)
+    : FrameItemDataSet(owner), loadModel(owner) {
+    id = 9;
+    SetupGrids();
+    notifyViews = 0;
+    diagramSpan = 0;
+    rowNumbers.Create(CStr(), kRowNumberCount + 1);
+    for (int i = 1; i <= kRowNumberCount; ++i) rowNumbers.At(i) = CStr(std::to_string(i).c_str());
+    buildingTypeIdx = -1;
+    numOfLoadCases = 1;
+    CreateTables();
+    LoadCaseInfo& selfWeight = loadCaseInfo.At(1);
+    selfWeight.loadType = kSelfWeight;
+    selfWeight.loadDefinition = 0;
+    selfWeight.liveLoadDeflectionCase = 'N';
+    ClearCopiedLoads();
+    SetDesignCodeFamily();
+    notifyViews = 1;
+    for (int i = 0; i < 8; ++i) {
+        reservedInts[i] = 0;
+        reservedShorts[i] = 0;
+    }
+}
+
+InLoadsDataSet::~InLoadsDataSet() = default;
+
+void InLoadsDataSet::SetupGrids() {
+    SetHeaderCounts(kLoadCaseGrid, 2, 1);
+    struct Picture {
+        int grid, bitmap, title;
+    };
+    const Picture pictures[] = {{98, 252, 14040},  {101, 336, 14080}, {102, 335, 14075}, {103, 332, 14100},
+                                {104, 334, 14090}, {96, 250, 14010},  {100, 254, 14065}, {97, 251, 14025},
+                                {99, 253, 14055},  {201, 250, 14010}, {202, 252, 14040}, {203, 253, 14055}};
+    for (const Picture& p : pictures) SetGridBitmap(p.grid, p.bitmap, p.title);
+    SetHeaderCounts(kMovingSettingsGrid, 1, 2);
+    SetRowTitles(kMovingSettingsGrid, 0, 14426, 1);
+    SetColumnTitles(kLoadCaseGrid, 0, 13351, 0);
+    SetColumnTitles(kLateralGrid, 0, 13370, 0);
+    SetChoiceList(102, 0, 0, std::string(), false);
+    SetChoiceList(104, 0, 0, std::string(), false);
+    const int rows = GetHeaderRowCount(kLoadCaseGrid), cols = GetHeaderColCount(kLoadCaseGrid);
+    SetChoiceListById(kLoadCaseGrid, rows, cols, kLoadTypeList, true);
+    SetChoiceListById(kLoadCaseGrid, rows, cols + 1, kLoadDefinitionList, true);
+    SetChoiceListById(kMovingSettingsGrid, GetHeaderRowCount(kMovingSettingsGrid) + 2,
+                      GetHeaderColCount(kMovingSettingsGrid), kMovingDirectionList, false);
+}
+
+void InLoadsDataSet::CreateTables() {
+    const loadsframe::FrameSpans frame(Spans());
+    const InGeneralDataSet* general = General();
+    const int n = numOfLoadCases;
+    const int supports = frame.ColumnCount();
+    const int diagramSpans = frame.SpanCount() + frame.RightCantilever();
+    const int strips = general ? std::abs(static_cast<int>(general->GetStripCount())) : 1;
+
+    loadCaseInfo.Create(LoadCaseInfo{}, n + 1);
+    loadCaseDescription.Create(CStr(), n + 1);
+    columnActions.Create(ColumnActionRecord{}, n + 1, supports + 1);
+    diagramPointCount.Create(0, n + 1, diagramSpans + 1);
+    spanDiagramPoints.Create(DiagramPointRecord{}, n + 1, diagramSpans + 1, 3);
+    loadCount.Create(0, n + 1, 10);
+    movingLoadCount.Create(0, n + 1, 10);
+    for (auto* t : {&momentLoads, &pointLoads, &movingMomentLoads, &movingPointLoads})
+        t->Create(PointLoadRecord{}, n + 1, 1);
+    for (auto* t : {&lineLoads, &movingLineLoads, &panelLoads}) t->Create(LineLoadRecord{}, n + 1, 1);
+    for (auto* t : {&areaLoads, &movingAreaLoads}) t->Create(AreaLoadRecord{}, n + 1, 1);
+    loadSegments.Create(LoadSegmentRecord{}, n + 1, 1);
+    spanLoadSegments.Create(LoadSegmentRecord{}, n + 1, 1);
+    legacySpanTable.Create(0.0f, supports + 1, 2 * strips + 3);
+    for (auto* t : {&lineLoadDescription, &areaLoadDescription, &panelLoadDescription, &pointLoadDescription,
+                    &momentLoadDescription, &movingMomentLoadDescription, &movingPointLoadDescription,
+                    &movingLineLoadDescription, &movingAreaLoadDescription})
+        t->Create(CStr(), n + 1, 1);
+    movingPositionLoadCount.Create(0, 1, 1, 1);
+    movingPositionX.Create(0.0f, 1, 1);
+    movingPositionPieces.Create(LoadSegmentRecord{}, 1, 1, 1);
+    movingPositionPointLoads.Create(PointLoadRecord{}, 1, 1, 1);
+    movingPositionMoments.Create(PointLoadRecord{}, 1, 1, 1);
+    movingGeneratedCases.Create(0, 100, 2);
+    movingCaseNumber.Create(0, 0);
+    movingLoadPointCount.Create(static_cast<short>(kDefaultMovingPoints), n + 1);
+    movingLoadMaxIncrement.Create(kDefaultMovingIncrement, n + 1);
+    movingLoadDirection.Create(0, n + 1);
+    movingLoadLimitExtent.Create('N', n + 1, 2);
+    movingLoadExtentColumn.Create(0, n + 1, 2);
+    movingLoadExtentDistance.Create(0.0f, n + 1, 2);
+    combinationCount.Create(0, 9);
+    for (int kind = kUltimate; kind <= kCharacteristic; ++kind) {
+        const int rows = kind == kDeflection ? 4 : (kind >= kTransfer && kind <= kConstruction ? 2 : 1);
+        ComboNames(kind).Create(CStr(), rows);
+        ComboTypes(kind).Create(0, rows);
+        ComboFactors(kind).Create(0.0f, rows, n + 3);
+    }
+    legacyComboCount.Create(0, 11);
+    spareFactorTable.Create(0.0f, 12, 0, n + 3);
+    legacyComboFactor.Create(0.0f, 11, 17, 15);
+    beamMomentPercent.Create(0.0f, 2, supports + 1);
+    columnStripPercent.Create(0.0f, 2, supports + 1, 4);
+    defaultColumnStripPercent.Create(0.0f, supports + 1, 4);
+    for (auto* t : {&defaultBeamMomentPercent, &beamInertia, &torsionalConstant, &slabInertia})
+        t->Create(0.0f, supports + 1);
 }
 
 CGridDataItem* InLoadsDataSet::Clone(CGridDataItemList* owner) const {
     auto* copy = new InLoadsDataSet(*this);
     copy->SetItemList(owner ? owner : itemList);
+    if (auto* sets = dynamic_cast<FrameDataSets*>(owner)) copy->loadModel.Rebind(sets);
     return copy;
 }
 
-int InLoadsDataSet::GetRecordCount(int gridId, int sub, DocView* view) {
-    return gridId == 9 ? numOfLoadCases : 0;
+// ------------------------------------------------------------ access
+
+InSpansDataSet* InLoadsDataSet::Spans() const {
+    return itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
 }
 
+InGeneralDataSet* InLoadsDataSet::General() const {
+    return itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+}
+
+MultiDimArray<CStr>& InLoadsDataSet::ComboNames(int kind) {
+    switch (kind) {
+        case kUltimate: return ultimateComboName;
+        case kShortTerm: return shortTermComboName;
+        case kPermanent: return permanentComboName;
+        case kDeflection: return deflectionComboName;
+        case kTransfer: return transferComboName;
+        case kPreExisting: return preExistingComboName;
+        case kConstruction: return constructionComboName;
+        default: return characteristicComboName;
+    }
+}
+
+MultiDimArray<short>& InLoadsDataSet::ComboTypes(int kind) {
+    switch (kind) {
+        case kUltimate: return ultimateComboType;
+        case kShortTerm: return shortTermComboType;
+        case kPermanent: return permanentComboType;
+        case kDeflection: return deflectionComboType;
+        case kTransfer: return transferComboType;
+        case kPreExisting: return preExistingComboType;
+        case kConstruction: return constructionComboType;
+        default: return characteristicComboType;
+    }
+}
+
+MultiDimArray<float>& InLoadsDataSet::ComboFactors(int kind) {
+    switch (kind) {
+        case kUltimate: return ultimateComboFactor;
+        case kShortTerm: return shortTermComboFactor;
+        case kPermanent: return permanentComboFactor;
+        case kDeflection: return deflectionComboFactor;
+        case kTransfer: return transferComboFactor;
+        case kPreExisting: return preExistingComboFactor;
+        case kConstruction: return constructionComboFactor;
+        default: return characteristicComboFactor;
+    }
+}
+
+int InLoadsDataSet::ComboGrid(int kind) {
+    static const int grids[9] = {0, 105, 106, 107, 108, 109, 205, 206, 267};
+    return kind >= 1 && kind <= 8 ? grids[kind] : 0;
+}
+
+// ------------------------------------------------------------ locations
+
+float InLoadsDataSet::ColumnX(int column) const {
+    return static_cast<float>(loadsframe::FrameSpans(Spans()).X(static_cast<short>(column), 0.0f));
+}
+
+void InLoadsDataSet::GetFrameStart(short* column, float* distance) const {
+    const loadsframe::FrameSpans frame(Spans());
+    *column = static_cast<short>(frame.FirstSlot());
+    *distance = frame.LeftCantilever() ? 0.0f : frame.Start(0);
+}
+
+void InLoadsDataSet::GetFrameEnd(short* column, float* distance) const {
+    const loadsframe::FrameSpans frame(Spans());
+    const int last = frame.SpanCount() + 1;
+    *column = static_cast<short>(frame.ColumnCount() + frame.RightCantilever());
+    *distance = frame.RightCantilever() ? 0.0f : frame.End(last) - frame.Start(last);
+}
+
+int InLoadsDataSet::NormaliseLoadLocation(int, short* column, float* distance) {
+    return loadsframe::FrameSpans(Spans()).NormaliseLocation(column, distance);
+}
+
+short InLoadsDataSet::FindLoadSpans(float startX, float endX, short* firstSpan, short* lastSpan) {
+    const loadsframe::FrameSpans frame(Spans());
+    const int first = frame.FirstSlot(), last = frame.LastSlot();
+    const int n = frame.SpanCount();
+    constexpr float tol = 0.005f;
+    auto takesPart = [&](int i) { return frame.Length(i) > 0.0f; };
+
+    // A start or end that lies in no slot is held at the frame end it lies
+    // beyond: before the frame the first slot, after it the last.
+    int from = startX < frame.Start(first) ? first : last;
+    int to = endX > frame.End(last) - tol ? last : first;
+    bool onSupport = false;
+    if (startX == endX) {
+        for (int i = 0; i <= n + 1; ++i)
+            if (takesPart(i) && std::abs(startX - frame.Start(i)) < tol) {
+                from = i - 1;
+                to = i;
+                onSupport = true;
+                break;
+            }
+    }
+    if (!onSupport)
+        for (int i = 0; i <= n + 1; ++i)
+            if (takesPart(i) && startX - frame.Start(i) > -tol && startX - frame.End(i) < -tol) {
+                from = i;
+                break;
+            }
+    from = std::clamp(from, first, last);
+    if (!onSupport)
+        for (int i = n + 1; i >= 0; --i)
+            if (takesPart(i) && endX - frame.Start(i) > tol && endX - frame.End(i) < tol) {
+                to = i;
+                break;
+            }
+    to = std::clamp(to, first, last);
+    if (firstSpan) *firstSpan = static_cast<short>(from);
+    if (lastSpan) *lastSpan = static_cast<short>(to);
+    return static_cast<short>(to);
+}
+
+// ------------------------------------------------------------ the container's calls
+
 void InLoadsDataSet::Recalculate(int flag) {
+    if (FrameModel* model = loadModel.get()) model->Recalculate();
     if (flag == 1) {
         UpdateSelfWeightLoadCase();
-        RecalculateAllLoadCases();
+        UpdateAllLoadCases();
     }
-    MarkForUpdate(kLoadCaseGroup);
+    ClearCopiedLoads();
+    MarkForUpdate(kLoadGridGroup);
 }
 
 int InLoadsDataSet::UpdateSelfWeightLoadCase() {
-    MarkForUpdate(kLoadCaseGroup);
-    return 1;
+    int found = 0;
+    for (int c = 1; c <= numOfLoadCases && !found; ++c)
+        if (loadCaseInfo.Get(c).loadType == kSelfWeight) found = c;
+    MarkForUpdate(kLoadGridGroup);
+    return found;
 }
 
 void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
-    // One load case per load value given: initial dead, extra dead, live.
+    notifyViews = 0;
     const float values[3] = {settings.initialDeadLoad, settings.extraDeadLoad, settings.liveLoad};
-    const char* titles[3] = {"Initial Dead Load", "Extra Dead Load", "Live Load"};
+    const short types[3] = {kInitialDead, kExtraDead, kLiveLoad};
     for (int k = 0; k < 3; ++k) {
-        if (values[k] == 0.0f || numOfLoadCases >= kMaxLoadCases) continue;
-        ++numOfLoadCases;
-        loadCaseKind.Resize(numOfLoadCases + 1);
-        loadCaseTitle.Resize(numOfLoadCases + 1);
-        loadCaseKind.At(numOfLoadCases) = 0;
-        loadCaseTitle.At(numOfLoadCases) = titles[k];
+        if (values[k] == 0.0f) continue;
+        InsertLoadCase(-1, types[k]);
+        AddFullLengthPanelLoad(numOfLoadCases, -1, values[k], values[k]);
     }
-    buildingTypeIdx = settings.buildingType;
+    // A building type outside the known ones is taken as Office, as a file
+    // holding one is.
+    const short type = settings.buildingType;
+    buildingTypeIdx = (type >= kFirstBuildingType && type <= kUserBuildingType) ? type : kDefaultBuildingType;
     OnGeneralDataChanged(0);
     UpdateCombinationGridColumns();
+    const loadsframe::FrameSpans frame(Spans());
+    SetDefaultLateralDistribution(frame.FirstSlot(), frame.LastSlot());
+    notifyViews = 1;
 }
 
 void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles) const {
     titles.clear();
-    for (int c = 1; c <= numOfLoadCases; ++c) titles.emplace_back(loadCaseTitle.Get(c).c_str());
+    const std::string names = LoadStr(kLoadTypeNames);
+    for (int c = 1; c <= numOfLoadCases; ++c) {
+        const LoadCaseInfo& info = loadCaseInfo.At(c);
+        std::string text;
+        if (info.loadType == kOtherNormal || info.loadType == kOtherSupportStrip) {
+            // The description, shortened to its first ten words.
+            std::string description = loadCaseDescription.At(c).c_str();
+            size_t at = 0;
+            int words = 0;
+            while (at < description.size() && words < 10) {
+                while (at < description.size() && description[at] == ' ') ++at;
+                if (at < description.size()) ++words;
+                while (at < description.size() && description[at] != ' ') ++at;
+            }
+            while (at < description.size() && description[at] == ' ') ++at;
+            text = at < description.size() ? description.substr(0, at) + "..." : description;
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+        } else {
+            // "value\tlabel\n" lines of the load-type list.
+            const std::string key = std::to_string(info.loadType) + "\t";
+            size_t line = 0;
+            while (line < names.size()) {
+                size_t end = names.find('\n', line);
+                if (end == std::string::npos) end = names.size();
+                if (names.compare(line, key.size(), key) == 0) {
+                    text = names.substr(line + key.size(), end - line - key.size());
+                    break;
+                }
+                line = end + 1;
+            }
+        }
+        titles.push_back(std::to_string(c) + ". " + text);
+    }
 }
 
-void InLoadsDataSet::Serialize(Archive& ar) {
-    if (IsStoringXml(ar)) return;
-    if (ar.IsStoring()) {
-        ar << numOfLoadCases << buildingTypeIdx;
-        loadCaseKind.Load(ar);
-        loadCaseTitle.Load(ar);
-        return;
+bool InLoadsDataSet::HasLiveLoadDeflectionCase() const {
+    for (int c = 1; c <= numOfLoadCases; ++c)
+        if (loadCaseInfo.Get(c).liveLoadDeflectionCase == 'Y' && loadCount.Get(c, 9) > 0) return true;
+    return false;
+}
+
+// ------------------------------------------------------------ building type and load factors
+
+float InLoadsDataSet::ReadCodeFactor(int gridId, int record, int field, bool* found) const {
+    CGridDataItem* item = itemList ? itemList->GetItem(kLoadFactorItem, 0) : nullptr;
+    CellValueRef value;
+    if (item && item->GetCellValuePointer(value, field, record, gridId, 0, nullptr))
+        if (float* f = value.AsFloat()) {
+            *found = true;
+            return *f;
+        }
+    *found = false;
+    return 0.0f;
+}
+
+void InLoadsDataSet::SetDesignCodeFamily() {
+    const InGeneralDataSet* general = General();
+    if (!general) return;
+    switch (general->designCodeIdx) {
+        case 0: case 9: case 11: case 12: case 13: designCodeFamily = 0; break;
+        case 1: designCodeFamily = 1; break;
+        case 2: designCodeFamily = 2; break;
+        case 4: designCodeFamily = 4; break;
+        case 10: designCodeFamily = 10; break;
+        case 3: case 5: case 6: case 7: case 8: designCodeFamily = 3; break;
+        default: break;  // NZS 3101 and unknown codes keep the family they had
     }
-    short cases = 0, building = 0;
-    ar >> cases >> building;
-    if (cases < 1 || cases > kMaxLoadCases) ar.Fail(ArchiveException::badIndex);
-    MultiDimArray<short> kinds(0, 0);
-    MultiDimArray<CStr> titles(CStr(), 0);
-    kinds.Load(ar);
-    titles.Load(ar);
-    if (kinds.GetExtent(0) != cases + 1 || titles.GetExtent(0) != cases + 1) ar.Fail(ArchiveException::badIndex);
-    numOfLoadCases = cases;
-    buildingTypeIdx = building;
-    loadCaseKind = kinds;
-    loadCaseTitle = titles;
+}
+
+void InLoadsDataSet::OnGeneralDataChanged(int highlight) {
+    const int saved = notifyViews;
+    notifyViews = highlight;
+    SetDesignCodeFamily();
+    if (buildingTypeIdx < 0) buildingTypeIdx = kDefaultBuildingType;
+    auto take = [this](float& target, int grid, int record, int field) {
+        bool found = false;
+        const float v = ReadCodeFactor(grid, record, field, &found);
+        if (found) target = v;
+    };
+    // A user-defined building type keeps the user's own eleven factors: the
+    // design code has no column for it.
+    if (buildingTypeIdx != kUserBuildingType) {
+        take(prestressFactorAdverse, kUltimateFactorGrid, 0, 0);
+        take(prestressFactorBeneficial, kUltimateFactorGrid, 0, 1);
+        take(deadFactorAdverse, kUltimateFactorGrid, 1, 0);
+        take(deadFactorBeneficial, kUltimateFactorGrid, 1, 1);
+        take(liveFactor, kUltimateFactorGrid, 2, 0);
+        take(windFactor, kUltimateFactorGrid, 3, 0);
+        take(earthquakeFactor, kUltimateFactorGrid, 4, 0);
+        if (buildingTypeIdx >= kFirstBuildingType && buildingTypeIdx <= kLastPredefinedBuildingType) {
+            const int field = buildingTypeIdx - kFirstBuildingType;
+            take(factorTc, kPartialFactorGrid, 0, field);
+            take(factorTm, kPartialFactorGrid, 1, field);
+            take(factorTs, kPartialFactorGrid, 2, field);
+            take(factorTl, kPartialFactorGrid, 3, field);
+        }
+    }
+    take(windFactorTc, kPartialFactorGrid, 0, kWindPartialField);
+    take(windFactorTs, kPartialFactorGrid, 2, kWindPartialField);
+    take(windFactorTl, kPartialFactorGrid, 3, kWindPartialField);
+    take(snowFactorTc, kPartialFactorGrid, 0, kSnowPartialField);
+    take(snowFactorTs, kPartialFactorGrid, 2, kSnowPartialField);
+    take(snowFactorTl, kPartialFactorGrid, 3, kSnowPartialField);
+    spareFactor = 0.0f;
+    factorTm2 = 0.0f;
+    liveFactor2 = liveFactor;
+    servicePrestressFactor = 1.0f;
+    CreateDefaultCombinations();
+    notifyViews = saved;
+}
+
+void InLoadsDataSet::SetBuildingType(const BuildingTypeChoice& choice) {
+    buildingTypeIdx = choice.buildingType;
+    prestressFactorAdverse = choice.prestressAdverse;
+    prestressFactorBeneficial = choice.prestressBeneficial;
+    deadFactorAdverse = choice.deadAdverse;
+    deadFactorBeneficial = choice.deadBeneficial;
+    liveFactor = choice.live;
+    windFactor = choice.wind;
+    earthquakeFactor = choice.earthquake;
+    factorTc = choice.tc;
+    factorTm = choice.tm;
+    factorTs = choice.ts;
+    factorTl = choice.tl;
+    liveFactor2 = choice.live;
+    factorTm2 = choice.tm;
+    spareFactor = 0.0f;
+    servicePrestressFactor = 1.0f;
+    CreateDefaultCombinations();
+    // Storage calls for pattern live loading.
+    if (buildingTypeIdx == kStorageBuildingType) {
+        if (InGeneralDataSet* general = General()) general->patternLiveLoad = 'Y';
+        if (auto* design = itemList ? dynamic_cast<InDesignDataSet*>(itemList->GetItem(15, 0)) : nullptr)
+            design->ApplyPatternLiveLoad(1);
+    }
+}
+
+// ------------------------------------------------------------ load-case update
+
+void InLoadsDataSet::UpdateAllLoadCases() {
+    for (short c = 1; c <= numOfLoadCases; ++c) UpdateLoadCase(c);
 }

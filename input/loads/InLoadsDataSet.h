@@ -1,53 +1,467 @@
-// The loads of the frame (data item 9; grid 9 the load cases, 10 the
-// combinations, 11 the lateral distribution and the load-case and
-// combination sub-grids).
+// The loads of the frame (data item 9): load cases, the loads of every
+// kind in each case, moment/shear diagrams and envelopes, moving-load
+// settings, the eight tables of load combinations, the building type with
+// its load factors, the lateral distribution, and what the load
+// calculations derive from them: the load segments of the distributed
+// loads, the same cut into span load segments for the frame analysis, and
+// the generated positions of the moving-load cases.
 //
-// This holds what the container uses: the load cases (a count, at least
-// the "Self Weight" case, with their kinds), the building type and the
-// current span.
+// Grids: 9 load cases, 10 combinations (group), 11 lateral distribution,
+// 96-104 and 201-204 the loads of one load case (sub = case - 1),
+// 105-109, 205, 206, 267 the combinations of kinds 1 to 8. Id 124 marks all
+// load grids of a case and the loads graphics view (88).
+//
+// Numbering: load cases 1..numOfLoadCases; every per-case table has
+// numOfLoadCases + 1 rows and row 0 holds no case. Loads, diagram points
+// and combination rows count from 1 in the tables (grid record r is entry
+// r + 1). Locations are a reference column k and a distance from it: the
+// column stands at the start of span slot k of the spans data set.
+//
+// Load kinds (copy buffer and load views): 0 line (96), 1 panel (97),
+// 2 area (98), 3 point (99), 4 moment (100), 5 moving line (201), 6 moving
+// area (202), 7 moving point (203). Counts per case in loadCount[case]: 1
+// line, 2 point, 3 moment, 6 area, 7 panel, 8 load segments, 9 span load
+// segments; row 0 holds in [0][1] and [0][7] the generated self-weight line
+// and panel loads at the head of the Self Weight case. movingLoadCount: 1
+// line, 2 point, 3 moment, 6 area.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
+#include "input/loads/LoadRecords.h"
 
 class FrameDataSets;
+class FrameModel;
+class InGeneralDataSet;
+class InSpansDataSet;
 struct NewFrameSettings;
+
+// The frame model the loads data set owns (mode 3): copied with the data
+// set, and bound again when a copy moves to another container.
+class LoadModelHolder {
+public:
+    LoadModelHolder() = default;
+    explicit LoadModelHolder(FrameDataSets* sets);
+    LoadModelHolder(const LoadModelHolder& other);
+    LoadModelHolder& operator=(const LoadModelHolder& other);
+    ~LoadModelHolder();
+    FrameModel* get() const { return model_.get(); }
+    // A copy of the model bound to the container (null: keeps its own).
+    void Rebind(FrameDataSets* sets);
+
+private:
+    std::unique_ptr<FrameModel> model_;
+};
+
+// The building-type dialog's values (SetBuildingType).
+struct BuildingTypeChoice {
+    short buildingType = 2053;  // 2051..2058, 2060 user-defined
+    float prestressAdverse = 0, prestressBeneficial = 0;
+    float deadAdverse = 0, deadBeneficial = 0;
+    float live = 0, wind = 0, earthquake = 0;
+    float tc = 0, tm = 0, ts = 0, tl = 0;
+};
 
 class InLoadsDataSet : public FrameItemDataSet {
 public:
+    // Grid and view ids.
+    enum : int {
+        kLoadCaseGrid = 9,
+        kCombinationGroup = 10,
+        kLateralGrid = 11,
+        kLineGrid = 96,
+        kPanelGrid = 97,
+        kAreaGrid = 98,
+        kPointGrid = 99,
+        kMomentGrid = 100,
+        kMovingLineGrid = 201,
+        kMovingAreaGrid = 202,
+        kMovingPointGrid = 203,
+        kMovingSettingsGrid = 204,
+        kLoadGridGroup = 124,
+        kLoadsGraphicsView = 88,
+    };
+    // Load types (list 21340).
+    enum : short {
+        kSelfWeight = 0,
+        kInitialDead = 1,
+        kExtraDead = 2,
+        kLiveLoad = 3,
+        kAlternateLive = 4,
+        kWindLoad = 5,
+        kEarthquakeLoad = 6,
+        kSnowLoad = 7,
+        kAlternateWind = 8,
+        kAlternateEarthquake = 9,
+        kOtherNormal = 10,
+        kOtherSupportStrip = 11,
+    };
+    // Combination kinds (index of combinationCount).
+    enum : int {
+        kUltimate = 1,
+        kShortTerm = 2,
+        kPermanent = 3,
+        kDeflection = 4,
+        kTransfer = 5,
+        kPreExisting = 6,
+        kConstruction = 7,
+        kCharacteristic = 8,
+    };
+    // The type code of a combination row the user added.
+    static constexpr short kUserComboType = 50;
+
+    // A data set for a frame of the container (the settings are applied
+    // later, by ApplyNewFrameSettings).
     InLoadsDataSet(const NewFrameSettings& settings, FrameDataSets* owner);
+    // Every table empty; only for a copy that is assigned right after.
     InLoadsDataSet();
     InLoadsDataSet(const InLoadsDataSet&) = default;
     InLoadsDataSet& operator=(const InLoadsDataSet&) = default;
+    ~InLoadsDataSet() override;
 
+    // ------------------------------------------------ data item
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     void Serialize(Archive& ar) override;
-    // Grid 9: one record per load case.
-    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    // Copies the load factors of the design code (item 23) and makes the
+    // default combinations again; highlight is the highlightChanges of the
+    // call.
+    void OnGeneralDataChanged(int highlight) override;
 
-    // Recalculates the data set's own model; with flag 1 also the
-    // self-weight case and all load cases. Marks group 124 stale.
+    // ------------------------------------------------ cell interface
+    int GetOwnerGridId(int gridId) override;
+    bool IsRecordPerRow(int gridId) override { return gridId != kMovingSettingsGrid; }
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
+    int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
+    bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
+    // The row titles of grid 11: "LC"/"LE", the span numbers, "RC"/"RE".
+    void BuildLateralRowTitles();
+
+    // ------------------------------------------------ the container's calls
+    // Rebuilds the data set's own model; with flag 1 also the self-weight
+    // case and every load case. Empties the copy buffer.
     void Recalculate(int flag);
-    void RecalculateAllLoadCases() {}
-    // The index of the first self-weight load case (marks group 124 stale).
+    // The first Self Weight case (0 when none); marks the load grids stale.
     int UpdateSelfWeightLoadCase();
-    void UpdateLoadCase(int loadCase) {}
     void UpdateSpanLoads(int row) {}
     void SetDefaultLateralDistribution(int firstRow, int lastRow) {}
-    void UpdateCombinationGridColumns() {}
-    // Adds the settings' default load cases and sets the building type.
+    // A new frame made by the New Frame command: a case with one panel load
+    // over the whole frame for each of the dead and live loads given, the
+    // building type, its load factors and default combinations, the
+    // combination grids' column counts.
     void ApplyNewFrameSettings(const NewFrameSettings& settings);
     void GetLoadCaseTitles(std::vector<std::string>& titles) const;
-    // True when a load case with the live-load deflection flag holds
-    // applied loads; this form keeps no such flag.
-    bool HasLiveLoadDeflectionCase() const { return false; }
+    // True when a load case with the live-load deflection flag has span
+    // load segments.
+    bool HasLiveLoadDeflectionCase() const;
 
+    // ------------------------------------------------ geometry of the frame
+    // The first and last span slot a load from startX to endX covers
+    // (locations along the frame); returns the last. A concentrated load on
+    // a support gives the slots on both sides of it. A start or end beyond
+    // the frame's ends gives the first or last slot.
+    short FindLoadSpans(float startX, float endX, short* firstSpan, short* lastSpan);
+    // Re-expresses a location from the column at or before it; 1 when the
+    // column changed.
+    int NormaliseLoadLocation(int loadCase, short* column, float* distance);
+    // The location of a column (start of span slot k).
+    float ColumnX(int column) const;
+    // Frame start and end as locations (column, distance).
+    void GetFrameStart(short* column, float* distance) const;
+    void GetFrameEnd(short* column, float* distance) const;
+
+    // ------------------------------------------------ load cases
+    // Inserts a load case (position: 0-based current row of grid 9, -1 to
+    // append; load type -1 lets the data set choose); returns 1.
+    int InsertLoadCase(short position, short loadType);
+    // Recalculates the load segments and span load segments of one case.
+    int UpdateLoadCase(short loadCase);
+    void UpdateAllLoadCases();
+    void RecalculateAllLoadCases() { UpdateAllLoadCases(); }
+    void BuildSpanLoadSegments(short loadCase);
+    void AddSpanLoadSegment(short loadCase, short span, float x1, float w1, float x2, float w2,
+                            float liveLoadReduction, float impactFactor);
+    void NormalisePointLocation(short loadCase, PointLoadRecord& record);
+    // Load segments from the distributed loads.
+    void BuildLineLoadSegments(short loadCase);
+    void BuildPanelLoadSegments(short loadCase);
+    void BuildAreaLoadSegments(short loadCase);
+    void AddPanelLoadPiece(short loadCase, float x1, float w1, float x2, float w2, float liveLoadReduction,
+                           float impactFactor, short sourceRow);
+    void AddPanelLoadSegment(short loadCase, float x1, float w1, float x2, float w2, float liveLoadReduction,
+                             float impactFactor, short sourceRow);
+    float RebaseDistance(short toColumn, short fromColumn, float distance) const;
+
+    // ------------------------------------------------ insertion (row: in the
+    // 0-based index the new load goes before, -1 appends; out the 1-based
+    // row; the result is that row, or 0 when the load was refused)
+    short InsertLineLoad(short loadCase, short& row, short leftRefColumn, short rightRefColumn, float leftDistance,
+                         float rightDistance, float leftLoad, float rightLoad);
+    short InsertPanelLoad(short loadCase, short& row, short leftRefColumn, short rightRefColumn, float leftDistance,
+                          float rightDistance, float leftLoad, float rightLoad);
+    short InsertAreaLoad(short loadCase, short& row, short leftRefColumn, short rightRefColumn, float leftDistance,
+                         float rightDistance, float load, float leftWidth, float rightWidth);
+    short InsertPointLoad(short loadCase, short& row, short refColumn, float distance, float load, float loadLength);
+    short InsertMovingLineLoad(short loadCase, short& row, float gap, float length, float leftLoad, float rightLoad);
+    short InsertMovingAreaLoad(short loadCase, short& row, float gap, float length, float load, float leftWidth,
+                               float rightWidth);
+    short InsertMovingPointLoad(short loadCase, short& row, float gap, float load, float loadLength);
+    // One panel load from the frame start to the frame end, then the case
+    // is recalculated; the new row or 0.
+    short AddFullLengthPanelLoad(short loadCase, short row, float startLoad, float endLoad);
+    int ClearCopiedLoads();
+    // True when Paste Data has loads of the kind (0..7) to paste.
+    bool CanPasteData(int kind) const;
+    void AddDistinctLocation(short& count, MultiDimArray<float>& locations, float x);
+    short ReferToContainingSpan(short column, float offset, float& distance);
+
+    // ------------------------------------------------ combinations
+    void UpdateCombinationGridColumns();
+    void SetDesignCodeFamily();
+    void ApplyLoadCaseFactors(short loadCase);
+    void ApplyDefaultFactors(const MultiDimArray<short>& rowRanges);
+    void CopyAlternateCaseFactors(short loadCase);
+    void ApplyPrestressFactors();
+    void AddPreExistingAndConstructionCombinations();
+    void CreateDefaultCombinations();
+    void CreateDeadLiveCombinations();
+    void CreateWindCombinations();
+    void CreateEarthquakeCombinations();
+    void CreateSnowCombinations();
+    void RemoveUltimateDefaultRows(short firstCode);
+    void RemoveShortTermDefaultRows(short firstCode);
+    void RemovePermanentDefaultRows(short firstCode);
+    void RemoveCharacteristicDefaultRows(short firstCode);
+    void PruneUltimateLateralRows(short firstCode, short caseNo, short caseType);
+    void ClearPrestressFactors();
+    // The factor of one cell by the rule of its kind and of the case's
+    // load-type group; loadType is the group's base type (0, 1, 2, 3, 5, 6
+    // or 7). Cells the rule leaves alone are not touched.
+    void ApplyFactorRule(int kind, short loadType, short row, short column);
+    void ApplyPrestressRule(int kind, short row, short column);
+    // The building type chosen in its dialog.
+    void SetBuildingType(const BuildingTypeChoice& choice);
+
+    // ------------------------------------------------ moving loads
+    // Every Moving Loads case turned into generated positions; 1 when every
+    // case got positions in each of its directions.
+    int GenerateMovingLoadCases();
+    // One case and direction; 0 when its sweep cannot move the pattern (no
+    // increment), else 1.
+    int GenerateMovingLoadPositions(short loadCase, int rightToLeft, short movingCase, int& generatedCount,
+                                    int& positionCount);
+    // Places the pattern with its reference point at x; 1 when a load
+    // landed on the frame (else the position number is given back).
+    int PlaceMovingPattern(int& position, short movingCase, float x, float reference, const int* counts,
+                           const MultiDimArray<LoadSegmentRecord>& pieces,
+                           const MultiDimArray<PointLoadRecord>& pointLoads,
+                           const MultiDimArray<PointLoadRecord>& moments);
+    short FindSpanAtLocation(float x, int closed);
+    void CollectPatternKeyOffsets(short& count, MultiDimArray<float>& offsets, const int* counts,
+                                  const MultiDimArray<LoadSegmentRecord>& pieces,
+                                  const MultiDimArray<PointLoadRecord>& pointLoads,
+                                  const MultiDimArray<PointLoadRecord>& moments);
+    float GetMovingIncrement(float left, float right, short loadCase);
+
+    // ------------------------------------------------ helpers
+    InSpansDataSet* Spans() const;
+    InGeneralDataSet* General() const;
+    FrameModel* GetLoadModel() const { return loadModel.get(); }
+    // The factor column of a load case in a combination kind.
+    static int CaseColumn(int kind, int loadCase) { return kind == kUltimate ? loadCase + 2 : loadCase + 1; }
+    // The three tables of a combination kind.
+    MultiDimArray<CStr>& ComboNames(int kind);
+    MultiDimArray<short>& ComboTypes(int kind);
+    MultiDimArray<float>& ComboFactors(int kind);
+    static int ComboGrid(int kind);
+
+    // ================================================ members
+    int diagramSpan = 0;
     short numOfLoadCases = 1;
-    short buildingTypeIdx = 2053;
-    int currentSpan = 0;
-    MultiDimArray<short> loadCaseKind;  // by load case 1..numOfLoadCases
-    MultiDimArray<CStr> loadCaseTitle;  // by load case
+    MultiDimArray<LoadCaseInfo> loadCaseInfo;  // [case]
+    // The buffer of Copy Data / Paste Data.
+    short copiedLoadCase = -1;
+    int copiedLoadKind = -1;
+    MultiDimArray<LineLoadRecord> copiedLineLoads;
+    MultiDimArray<AreaLoadRecord> copiedAreaLoads;
+    MultiDimArray<PointLoadRecord> copiedPointLoads;
+    MultiDimArray<CStr> copiedDescriptions;
+    short previousLoadType = 0;
+    LoadModelHolder loadModel;
+    MultiDimArray<CStr> rowNumbers;        // [0..300]: "1".."300"
+    MultiDimArray<CStr> lateralRowTitles;  // [0..numOfSpans + 1]
+    // 1: changes the program makes are highlighted and refresh the grids; 0
+    // while a data set is built or rebuilt in bulk.
+    int notifyViews = 1;
+    int32_t reservedInts[8] = {};
+    int16_t reservedShorts[8] = {};
+    MultiDimArray<float> beamInertia;        // [span]
+    MultiDimArray<float> torsionalConstant;  // [column]
+    MultiDimArray<float> slabInertia;        // [span]
+    // The load-factor family of the design code: 0 AS3600, 1 ACI-318,
+    // 2 Eurocode 2, 3 BS 8110, 4 AS1480/81, 10 CSA A23.3.
+    int designCodeFamily = 0;
+    MultiDimArray<CStr> loadCaseDescription;             // [case]
+    MultiDimArray<ColumnActionRecord> columnActions;     // [case][column]
+    MultiDimArray<LineLoadRecord> lineLoads;             // [case][row]
+    MultiDimArray<LineLoadRecord> movingLineLoads;
+    MultiDimArray<AreaLoadRecord> areaLoads;
+    MultiDimArray<AreaLoadRecord> movingAreaLoads;
+    MultiDimArray<LineLoadRecord> panelLoads;
+    MultiDimArray<PointLoadRecord> pointLoads;
+    MultiDimArray<PointLoadRecord> momentLoads;
+    MultiDimArray<PointLoadRecord> movingPointLoads;
+    MultiDimArray<PointLoadRecord> movingMomentLoads;
+    MultiDimArray<short> diagramPointCount;              // [case][span]
+    MultiDimArray<DiagramPointRecord> spanDiagramPoints; // [case][span][point]
+    MultiDimArray<short> loadCount;                      // [case][10]
+    MultiDimArray<short> movingLoadCount;                // [case][10]
+    MultiDimArray<LoadSegmentRecord> spanLoadSegments;   // [case][segment], count loadCount[case][9]
+    MultiDimArray<LoadSegmentRecord> loadSegments;       // [case][segment], count loadCount[case][8]
+    MultiDimArray<float> legacySpanTable;                // [column][2k + 3]
+    MultiDimArray<CStr> lineLoadDescription;             // [case][row]
+    MultiDimArray<CStr> areaLoadDescription;
+    MultiDimArray<CStr> panelLoadDescription;
+    MultiDimArray<CStr> pointLoadDescription;
+    MultiDimArray<CStr> momentLoadDescription;
+    MultiDimArray<CStr> movingMomentLoadDescription;
+    MultiDimArray<CStr> movingPointLoadDescription;
+    MultiDimArray<CStr> movingLineLoadDescription;
+    MultiDimArray<CStr> movingAreaLoadDescription;
+    MultiDimArray<short> combinationCount;  // [kind 0..8]
+    // Per combination kind: names [row], type codes [row], factors
+    // [row][0..n+2]. Ultimate: columns 1, 2 the secondary prestress factors,
+    // case c in column c + 2; the others: column 1 the prestress factor,
+    // case c in column c + 1.
+    MultiDimArray<CStr> ultimateComboName;
+    MultiDimArray<short> ultimateComboType;
+    MultiDimArray<float> ultimateComboFactor;
+    MultiDimArray<CStr> shortTermComboName;
+    MultiDimArray<short> shortTermComboType;
+    MultiDimArray<float> shortTermComboFactor;
+    MultiDimArray<CStr> characteristicComboName;
+    MultiDimArray<short> characteristicComboType;
+    MultiDimArray<float> characteristicComboFactor;
+    MultiDimArray<CStr> permanentComboName;
+    MultiDimArray<short> permanentComboType;
+    MultiDimArray<float> permanentComboFactor;
+    MultiDimArray<CStr> deflectionComboName;
+    MultiDimArray<short> deflectionComboType;
+    MultiDimArray<float> deflectionComboFactor;
+    MultiDimArray<CStr> transferComboName;
+    MultiDimArray<short> transferComboType;
+    MultiDimArray<float> transferComboFactor;
+    MultiDimArray<CStr> preExistingComboName;
+    MultiDimArray<short> preExistingComboType;
+    MultiDimArray<float> preExistingComboFactor;
+    MultiDimArray<CStr> constructionComboName;
+    MultiDimArray<short> constructionComboType;
+    MultiDimArray<float> constructionComboFactor;
+    MultiDimArray<float> spareFactorTable;   // [12][0][n + 3]
+    MultiDimArray<short> legacyComboCount;   // [11]
+    MultiDimArray<float> legacyComboFactor;  // [11][17][15]
+    // The building type as the string id of its name (2051..2058, 2060
+    // user-defined); negative until set.
+    short buildingTypeIdx = -1;
+    // The load factors the default combinations are made from.
+    float factorTc = 0.0f;
+    float deadFactorAdverse = 0.0f;
+    float deadFactorBeneficial = 0.0f;
+    float earthquakeFactor = 0.0f;
+    float factorTl = 0.0f;
+    float liveFactor = 0.0f;
+    float factorTm = 0.0f;
+    float spareFactor = 0.0f;
+    float prestressFactorAdverse = 0.0f;
+    float prestressFactorBeneficial = 0.0f;
+    float factorTs = 0.0f;
+    float liveFactor2 = 0.0f;
+    float windFactor = 0.0f;
+    float servicePrestressFactor = 0.0f;
+    float factorTm2 = 0.0f;
+    float windFactorTc = 0.0f;
+    float windFactorTs = 0.0f;
+    float windFactorTl = 0.0f;
+    float snowFactorTc = 0.0f;
+    float snowFactorTs = 0.0f;
+    float snowFactorTl = 0.0f;
+    MultiDimArray<float> beamMomentPercent;   // [plane 0..1][span]
+    MultiDimArray<float> columnStripPercent;  // [plane 0..1][span][0..3]
+    // Moving-load settings (grid 204).
+    MultiDimArray<short> movingLoadPointCount;       // [case], 20
+    MultiDimArray<float> movingLoadMaxIncrement;     // [case], 1000 mm
+    MultiDimArray<short> movingLoadDirection;        // [case]: 0 left to right, 1 right to left, 2 return
+    MultiDimArray<int> movingLoadLimitExtent;        // [case][0 left, 1 right]: 'Y'/'N'
+    MultiDimArray<short> movingLoadExtentColumn;     // [case][side]
+    MultiDimArray<float> movingLoadExtentDistance;   // [case][side]
+    MultiDimArray<float> defaultColumnStripPercent;  // [span][0..3]
+    MultiDimArray<float> defaultBeamMomentPercent;   // [span]
+    // Generated positions of the moving-load cases (m moving case, p
+    // position): counts [m][p][1 pieces, 2 point loads, 3 moments], the
+    // loads placed, the reference point's location.
+    MultiDimArray<int> movingPositionLoadCount;
+    MultiDimArray<LoadSegmentRecord> movingPositionPieces;
+    MultiDimArray<PointLoadRecord> movingPositionPointLoads;
+    MultiDimArray<PointLoadRecord> movingPositionMoments;
+    MultiDimArray<float> movingPositionX;
+    MultiDimArray<short> movingCaseNumber;   // [case]: m of a Moving Loads case, else 0
+    MultiDimArray<int> movingGeneratedCases; // [g][0 m, 1 p]
+    int numOfMovingGeneratedCases = 0;
+    short numOfMovingCases = 0;
+    int redistributionAllowed = 0;
+
+private:
+    // Checks of the two ends of a distributed load before insertion: an end
+    // beyond the frame is cut back to the frame's end when the user agrees;
+    // false when the load is refused (the message was shown).
+    bool TruncateToFrame(short& leftColumn, float& leftDistance, short& rightColumn, float& rightDistance);
+    // Row rule, growth and insertion of a new default record in a kind's
+    // tables; the 1-based row of the new record.
+    template <class Record>
+    short InsertRecordRow(short loadCase, short requested, MultiDimArray<Record>& records,
+                          MultiDimArray<CStr>& descriptions, MultiDimArray<short>& counts, int countKind,
+                          int selfWeightCountKind);
+    void NormaliseEnd(short& column, float& distance, bool isRight);
+    void DistributePiece(short loadCase, float x1, float w1, float x2, float w2, float liveLoadReduction,
+                         float impactFactor);
+    void AppendLoadSegment(short loadCase, short refColumn, float xStart, float wStart, float xEnd, float wEnd,
+                           float liveLoadReduction, float impactFactor, short kind, short row);
+    // Combination rows.
+    short EurocodeCombinationBasis() const;
+    char PrestressFlag() const;
+    void ApplyCaseCell(int kind, short loadCase, short row, short column, bool rows);
+    void EnsureComboRows(int kind, int rows);
+    void InsertComboRows(int kind, int at, int descriptionId, const std::vector<short>& codes);
+    void RemoveComboRow(int kind, int row);
+    void RemoveDefaultRows(int kind, short firstCode);
+    int FindInsertRow(int kind, int lastBeforeCode, bool afterDeadLoadRow) const;
+    bool AnyCaseOfType(short loadType) const;
+    void FixedComboRanges(MultiDimArray<short>& ranges);
+    void SetFixedComboRows(MultiDimArray<short>& ranges);
+    void InsertLateralGroup(int descriptionId, const std::vector<short>& ultimate, int ultimateBefore,
+                            const std::vector<short>& service, int serviceBefore,
+                            const std::vector<short>& permanent, MultiDimArray<short>& ranges);
+    float ReadCodeFactor(int gridId, int record, int field, bool* found) const;
+    void SetupGrids();
+    void CreateTables();
+    // Opens the slices of a new load case in every per-case table.
+    void InsertCaseSlices(int at);
+    // The frame-file record read into this data set (a copy of the one
+    // being read); the version is that of the file.
+    void ReadRecord(Archive& ar, int version);
+    void WriteRecord(Archive& ar);
+    // Refuses (bad index) a record whose counts do not fit its tables.
+    void CheckReadRecord(Archive& ar);
+    // Grid 11 shows the share of the parallel beam.
+    bool ShowsBeamMomentShare();
+    // Grid 96-98 rules.
+    bool IsDistributedCellValid(int field, int record, int gridId, int sub);
+    bool OnDistributedCellChanged(int field, int record, int gridId, int sub);
 };

@@ -86,7 +86,8 @@ InPrestressDataSet::InPrestressDataSet(const InPrestressDataSet& other)
       checkRightAnchorage(other.checkRightAnchorage),
       profileCalcState(other.profileCalcState),
       tendonMaterialKind(other.tendonMaterialKind),
-      tendonMaterialRow(other.tendonMaterialRow) {
+      tendonMaterialRow(other.tendonMaterialRow),
+      tendonSystems(other.tendonSystems) {
     CopyTendonGeometry(other);
     if (other.tendonProf) tendonProf = static_cast<TendonProf*>(other.tendonProf->Clone(nullptr));
     frameModel = other.frameModel ? new FrameModel(*other.frameModel, other.frameModel->GetDataSets())
@@ -106,6 +107,7 @@ InPrestressDataSet& InPrestressDataSet::operator=(const InPrestressDataSet& othe
     profileCalcState = other.profileCalcState;
     tendonMaterialKind = other.tendonMaterialKind;
     tendonMaterialRow = other.tendonMaterialRow;
+    tendonSystems = other.tendonSystems;
     CopyTendonGeometry(other);
     delete tendonProf;
     tendonProf = copy;

@@ -20,6 +20,7 @@
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
 #include "input/prestress/TendonRecords.h"
+#include "input/prestress/TendonSystemRefs.h"
 
 class FrameDataSets;
 class FrameModel;
@@ -110,6 +111,8 @@ public:
     MultiDimArray<int> profileCalcState;
     MultiDimArray<short> tendonMaterialKind;  // (tendon)
     MultiDimArray<short> tendonMaterialRow;   // (tendon)
+    // The anchorages and ducts of the tendon systems the tendons use.
+    TendonSystemRefs tendonSystems;
 
     // ================================================ tendon geometry
     // Rebuilds spanLength, spanPosition and frameLength from the spans: span

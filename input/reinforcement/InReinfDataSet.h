@@ -68,6 +68,14 @@ public:
     short definitionKind[kDefinitionCount] = {};
     short definitionType[kDefinitionCount] = {};
     std::vector<ReinforcementEntry> entries;
+    // The metal-deck layers (grid 611): a sheet and a properties row of the
+    // selected decking supplier each.
+    struct MetalDeckLayer {
+        short sheet = 0;
+        short propertiesRow = 0;
+        bool operator==(const MetalDeckLayer&) const = default;
+    };
+    std::vector<MetalDeckLayer> metalDeckLayers;
 
     int currentStrip = 0;              // 0 column strip, 1 middle strip
     short metalDecking = 0;

@@ -20,6 +20,7 @@
 #include "platform/StringTable.h"
 #include "platform/Text.h"
 #include "tests/app/ShellTestFiles.h"
+#include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -57,6 +58,7 @@ protected:
         CDruxRegistry::Reset();
         CDRUXWApp::RegisterDocumentKinds();
         TheApp().GetRecentFileList().Clear();
+        shippeddefaults::Configure(folder_);
     }
     void TearDown() override {
         std::vector<CDruxDocTemplate*> templates;
@@ -71,6 +73,7 @@ protected:
         SetDocWindow(nullptr);
         SetDocServices(nullptr);
         TheApp().GetRecentFileList().Clear();
+        shippeddefaults::Forget();
     }
     static std::string ExtensionOfKind(int kind) {
         std::string ext;
@@ -148,8 +151,6 @@ TEST_F(DocumentKinds, FilesOfKindsNotBuiltYetOpenOnlyWithTheirHead) {
         std::vector<uint8_t> bytes;
         int message;  // 0: opens
     } cases[] = {
-        {"code.kdc", head(259, program, "DESIGNCO"), 0},
-        {"mats.kmc", head(232, program, "MATERIAL"), 0},
         {"beam.kpx", head(230, program, "XSECTION"), 0},
         {"col.kpo", head(952, program, "COLUMNDO"), 0},
         {"oldcol.kpo", head(952, 6105, "XSECTION"), 0},  // columns were cross sections before 6111

@@ -54,6 +54,8 @@ protected:
         GetMainFrame()->Reset();
         CDruxRegistry::Reset();
         CDRUXWApp::RegisterDocumentKinds();
+        // The services are the cases' own: none but those a case sets.
+        TheApp().Services() = AppServices();
         TheApp().SetWindowPort(&window_);
         TheApp().GetRecentFileList().Clear();
     }

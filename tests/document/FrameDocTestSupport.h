@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ConfigSetting.h"
+#include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
@@ -44,6 +45,9 @@ protected:
                               {232, {"CMaterialDoc", &doctest::TestDoc::Create232}},
                               {259, {"CDesignCodeDoc", &doctest::TestDoc::Create259}}});
         CDruxRegistry::CreateDocTemplates();
+        // The defaults documents here are placeholders with no file to load.
+        services = TheApp().Services();
+        TheApp().Services().loadDefaultsFile = nullptr;
         SetDocWindow(&window);
         GetMainFrame()->SetCheckingLogic(false);
         ui.Reset();
@@ -72,6 +76,7 @@ protected:
         CDruxRegistry::Reset();
         SetDocWindow(nullptr);
         plat::SetUi(nullptr);
+        TheApp().Services() = services;
     }
 
     CDruxDocTemplate* Template() { return CDruxRegistry::FindDocTemplate(229, 0); }
@@ -108,6 +113,7 @@ protected:
     plat::HeadlessUi ui;
     std::string folder;
     int saveOutputData = 1;
+    AppServices services;
     int saveOutputXml = 0;
 };
 

@@ -1,8 +1,8 @@
 // Frame files of older program versions for the tests, made from a file
 // this program saved: the head gets the older version and every record
 // whose layout the version changes is written as that version wrote it
-// (the geometry and design parameter records; the other records of a frame
-// are the same in these versions).
+// (the geometry, loads and design parameter records; the other records of a
+// frame are the same in these versions).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,9 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "document/GridDataItem.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "platform/Archive.h"
+#include "tests/input/loads/OldLoadsRecord.h"
 
 namespace oldframe {
 
@@ -115,7 +117,8 @@ inline Bytes AsOlderFile(CFrameDoc& doc, const Bytes& saved, int version) {
             sets.GetItemVector(id)->at(i)->Serialize(record);
             const Bytes r = record.TakeBytes();
             itemsEnd += r.size();
-            const Bytes old = OldRecord(id, r, version);
+            auto* loads = dynamic_cast<InLoadsDataSet*>(sets.GetItemVector(id)->at(i));
+            const Bytes old = loads ? oldloads::Record(*loads, version) : OldRecord(id, r, version);
             items.Write(old.data(), old.size());
         }
     }

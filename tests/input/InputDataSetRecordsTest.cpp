@@ -171,9 +171,16 @@ std::vector<RecordCase> Cases() {
                      [] {
                          auto d = std::make_unique<InStepsDataSet>(settings, nullptr);
                          d->numOfSteps = 3;
+                         d->stepRecords.Resize(4);
+                         d->stepDescription.Resize(4);
+                         d->lastVerticalRow.Resize(4);
+                         d->lastHorizontalRow.Resize(4);
+                         for (auto* t : {&d->verticalRows, &d->horizontalRows}) t->Resize(4, 1);
+                         for (auto* t : {&d->verticalAttributes, &d->horizontalAttributes}) t->Resize(4, 1);
+                         for (auto* t : {&d->verticalTitles, &d->horizontalTitles}) t->Resize(4, 1);
                          return d;
                      },
-                     [] { return std::make_unique<InStepsDataSet>(); },
+                     [] { return std::make_unique<InStepsDataSet>(settings, nullptr); },
                      [](CGridDataItem& i) { return std::to_string(As<InStepsDataSet>(i).numOfSteps); }, 0, -1});
     cases.push_back({"design",
                      [] {
@@ -192,13 +199,13 @@ std::vector<RecordCase> Cases() {
     cases.push_back({"loads",
                      [] {
                          NewFrameSettings s;
-                         s.liveLoad = 3.0f;
                          s.buildingType = 2054;
                          auto d = std::make_unique<InLoadsDataSet>(s, nullptr);
                          d->ApplyNewFrameSettings(s);
+                         d->InsertLoadCase(-1, InLoadsDataSet::kLiveLoad);
                          return d;
                      },
-                     [] { return std::make_unique<InLoadsDataSet>(); },
+                     [] { return std::make_unique<InLoadsDataSet>(settings, nullptr); },
                      [](CGridDataItem& i) {
                          auto& d = As<InLoadsDataSet>(i);
                          std::vector<std::string> titles;
@@ -247,14 +254,16 @@ std::vector<RecordCase> Cases() {
     cases.push_back({"concrete table",
                      [] {
                          auto d = std::make_unique<InConcreteDataSet>(nullptr);
-                         d->SetCodeIndex(2);
-                         d->ApplyCodeDefaults(10101, 0);
+                         d->AddType(-1, 216);
+                         d->GetTypeRecord(1).InsertGrade(-1, 26, nullptr);
+                         d->GetTypeRecord(1).characteristicStrength.At(0) = 32.0f;
                          return d;
                      },
                      [] { return std::make_unique<InConcreteDataSet>(); },
                      [](CGridDataItem& i) {
                          auto& d = As<InConcreteDataSet>(i);
-                         return std::to_string(d.GetCodeIndex()) + std::to_string(d.defaultsCode);
+                         return std::to_string(d.GetTypeCount()) + d.GetTypeRecord(1).designation.c_str() +
+                                std::to_string(d.GetTypeRecord(1).characteristicStrength.Get(0));
                      },
                      2, -1});
     return cases;

@@ -74,6 +74,8 @@ protected:
         plat::DefaultHeadlessUi().Reset();
         GetMainFrame()->Reset();
         TheApp().GetRecentFileList().Clear();
+        // A start without a user configuration to read: the shell's cases.
+        TheApp().Services() = AppServices();
         window_ = std::make_unique<MainWindow>();
         window_->resize(1280, 900);
         window_->Install();

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/DefaultsLink.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "app/ResourceFiles.h"
@@ -43,6 +44,7 @@
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "tests/app/ShellTestFiles.h"
+#include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
@@ -137,6 +139,7 @@ protected:
         plat::DefaultHeadlessUi().Reset();
         GetMainFrame()->Reset();
         TheApp().GetRecentFileList().Clear();
+        shippeddefaults::Configure(folder_);
         window_ = std::make_unique<MainWindow>();
         window_->resize(1280, 900);
         window_->Install();
@@ -155,6 +158,8 @@ protected:
         window_.reset();
         mf->Reset();
         TheApp().Services() = AppServices();
+        app_defaults::InstallServices(TheApp().Services());
+        shippeddefaults::Forget();
     }
     bool Start(const std::vector<std::string>& args = {}) {
         bool started = TheApp().InitInstance(args);
@@ -172,7 +177,7 @@ protected:
         });
         window_->OnCommand(12771);
         CDialogWidget::SetShownHook(nullptr);
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(shown) << plat::DefaultHeadlessUi().LastMessage();
     }
     InputTree* FrameInputTree() const { return qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0)); }
     // A screenshot of the main window in the build folder.

@@ -41,11 +41,8 @@ protected:
 
 TEST_F(MaterialItems, TheListMakesOneItemOfEachMaterialId) {
     for (int id = 24; id <= 40; ++id) {
-        const bool made = id != 25 && id != 30;  // the reinforcement choices (25) and metal decking (30) have no maker yet
-        ASSERT_EQ(list->GetItemCount(id), made ? 1 : 0) << id;
-        if (made) {
-            EXPECT_EQ(list->GetItem(id)->GetId(), id);
-        }
+        ASSERT_EQ(list->GetItemCount(id), 1) << id;
+        EXPECT_EQ(list->GetItem(id)->GetId(), id);
     }
     EXPECT_EQ(Item<DefStrand>(38).StrandKind(), 2);
     EXPECT_EQ(Item<DefPrestressBar>(37).StrandKind(), 1);

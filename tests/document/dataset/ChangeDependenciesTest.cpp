@@ -80,6 +80,8 @@ TEST_F(ChangeDependencies, MarkingAnIdMarksTheViewsThatDependOnIt) {
     };
     for (const Case& c : cases) {
         FrameDataSets sets(nullptr);
+        // A new frame's own changes have marked some views already.
+        for (int id : c.marked) sets.ClearNeedsUpdate(id);
         const std::set<int> before = FlagsSet(sets);
         sets.SetNeedsUpdate(c.id);
         std::set<int> added;

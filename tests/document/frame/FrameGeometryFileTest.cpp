@@ -13,6 +13,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"

@@ -1,0 +1,191 @@
+#include "defaults/documents/StandardFiles.h"
+
+#include <sstream>
+
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/documents/DesignCodeDoc.h"
+#include "defaults/documents/MaterialDoc.h"
+#include "defaults/items/DefCarbonFiber.h"
+#include "defaults/items/DefDesign.h"
+#include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefMesh.h"
+#include "defaults/items/DefReinBar.h"
+#include "defaults/items/DefStrand.h"
+#include "document/GridDataItemList.h"
+#include "foundation/MyUtil.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+namespace defdoc {
+
+namespace {
+
+std::vector<std::vector<std::string>> StandardTableRows(const std::string& path, std::vector<std::string>& problems) {
+    std::vector<std::vector<std::string>> rows;
+    std::string text;
+    if (!plat::ReadFileText(path, text)) {
+        problems.push_back("cannot read " + path);
+        return rows;
+    }
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        CMyUtil::SplitString(fields, line, "\t");
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+bool StandardCodesMatch(const std::string& list, int code) {
+    if (list == "all") return true;
+    std::vector<std::string> codes;
+    CMyUtil::SplitString(codes, list, ",");
+    for (const std::string& c : codes)
+        if (!c.empty() && std::stoi(c) == code) return true;
+    return false;
+}
+
+// Stores a value into a cell of an item by the cell's own type.
+bool StandardSetCell(CGridDataItemList& list, int itemId, int grid, int col, int row, int sub, const std::string& value) {
+    CGridDataItem* item = list.GetItem(itemId, 0);
+    CellValueRef v;
+    if (!item || !item->GetCellValuePointer(v, col, row, grid, sub, nullptr)) return false;
+    if (short* s = v.AsShort()) *s = static_cast<short>(std::stoi(value));
+    else if (int* i = v.AsInt()) *i = std::stoi(value);
+    else if (float* f = v.AsFloat()) *f = static_cast<float>(StrToDoubleC(value.c_str()));
+    else if (CStr* t = v.AsText()) *t = value.c_str();
+    else if (char* c = v.AsChar()) *c = value.empty() ? 'N' : value[0];
+    else return false;
+    return true;
+}
+
+// Grows a table to at least count rows through the item's own row
+// operations (so that every table that follows a row grows with it).
+bool StandardEnsureRows(CGridDataItemList& list, int itemId, int grid, int sub, int count) {
+    CGridDataItem* item = list.GetItem(itemId, 0);
+    if (!item) return false;
+    for (int guard = 0; item->GetRecordCount(grid, sub, nullptr) < count; ++guard) {
+        if (guard > 1000) return false;
+        const int before = item->GetRecordCount(grid, sub, nullptr);
+        if (auto* concrete = dynamic_cast<InConcreteDataSet*>(item)) {
+            if (grid == 26) concrete->InsertGrade(sub, -1, 26);
+            else concrete->AddType(-1, 216);
+        } else if (auto* bars = dynamic_cast<DefReinBar*>(item)) {
+            if (grid == 27) bars->AddTypeRow(-1, 27);
+            else bars->AddSizeRow(-1, 141, sub);
+        } else if (auto* meshes = dynamic_cast<DefMesh*>(item)) {
+            if (grid == 28) meshes->AddTypeRow(-1, 28);
+            else meshes->AddSizeRow(-1, 127, sub);
+        } else if (auto* strands = dynamic_cast<DefStrand*>(item)) {
+            strands->InsertRow(-1, grid);
+        }
+        if (item->GetRecordCount(grid, sub, nullptr) == before) return false;
+    }
+    return true;
+}
+
+std::string StandardWrite(CDruxDoc& doc, const std::string& path) {
+    try {
+        Archive ar(Archive::store, path, &doc);
+        doc.Serialize(ar);
+        std::vector<uint8_t> bytes = ar.TakeBytes();
+        plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+    } catch (const std::exception& e) {
+        return std::string("cannot write ") + path + ": " + e.what();
+    }
+    return std::string();
+}
+
+void StandardDesignCodes(const std::string& tables, const std::string& out, std::vector<std::string>& problems) {
+    const auto rows = StandardTableRows(tables + "design_codes.tsv", problems);
+    const std::string folder = out + "DefaultCodes/";
+    plat::CreateFolders(folder);
+    for (const auto& head : rows) {
+        if (head.size() < 5 || head[0] != "code") continue;
+        const int code = std::stoi(head[1]);
+        CDesignCodeDoc doc;
+        doc.SetAutoDelete(false);
+        doc.EnsureItemList();
+        CGridDataItemList& list = *doc.GetItemList();
+        auto* general = dynamic_cast<DefGeneral*>(list.GetItem(17, 0));
+        if (!general) {
+            problems.push_back("no general item");
+            return;
+        }
+        general->SetDesignCode(static_cast<short>(code));
+        general->country = head[3].c_str();
+        general->description = head[4].c_str();
+        for (const auto& r : rows) {
+            if (r.size() >= 9 && r[0] == "cell" && StandardCodesMatch(r[1], code)) {
+                if (!StandardSetCell(list, std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4]), std::stoi(r[5]),
+                                     std::stoi(r[6]), r[7]))
+                    problems.push_back("no cell for: " + r[2] + " " + r[3] + " " + r[4] + " " + r[5]);
+            } else if (r.size() >= 2 && r[0] == "earthquake" && StandardCodesMatch(r[1], code)) {
+                if (auto* design = dynamic_cast<DefDesign*>(list.GetItem(21, 0)))
+                    for (int k = 0; k < 4; ++k)
+                        design->SetEarthquakeDefaults(k % 2 + 1, k / 2, code, design->earthquakeRecords.At(k));
+            }
+        }
+        const std::string problem = StandardWrite(doc, folder + head[2] + ".kds");
+        if (!problem.empty()) problems.push_back(problem);
+    }
+}
+
+void StandardMaterials(const std::string& tables, const std::string& out, std::vector<std::string>& problems) {
+    const auto rows = StandardTableRows(tables + "materials.tsv", problems);
+    const std::string folder = out + "DefaultMaterials/";
+    plat::CreateFolders(folder);
+    std::string name;
+    CMaterialDoc doc;
+    doc.SetAutoDelete(false);
+    doc.EnsureItemList();
+    CGridDataItemList& list = *doc.GetItemList();
+    for (const auto& r : rows) {
+        if (r[0] == "file" && r.size() >= 4) {
+            name = r[1];
+            if (CGridDataItem* general = list.GetItem(24, 0)) {
+                CellValueRef v;
+                if (general->GetCellValuePointer(v, 0, 0, 24, 0, nullptr) && v.AsText()) *v.AsText() = r[2].c_str();
+                if (general->GetCellValuePointer(v, 0, 1, 24, 0, nullptr) && v.AsText()) *v.AsText() = r[3].c_str();
+            }
+        } else if (r[0] == "rows" && r.size() >= 5) {
+            if (!StandardEnsureRows(list, std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4])))
+                problems.push_back("cannot grow " + r[1] + " " + r[2]);
+        } else if (r[0] == "cell" && r.size() >= 8) {
+            if (!StandardSetCell(list, std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4]),
+                                 std::stoi(r[5]), r[6]))
+                problems.push_back("no cell for: " + r[1] + " " + r[2] + " " + r[3] + " " + r[4]);
+        } else if (r[0] == "derive" && r.size() >= 2) {
+            if (auto* concrete = dynamic_cast<InConcreteDataSet*>(list.GetItem(26, 0)))
+                concrete->ApplyCodeDefaults(std::stoi(r[1]), 1);
+        }
+    }
+    list.UpdateAllItems();
+    if (name.empty()) {
+        problems.push_back("materials table names no file");
+        return;
+    }
+    const std::string problem = StandardWrite(doc, folder + name + ".ksm");
+    if (!problem.empty()) problems.push_back(problem);
+}
+
+}  // namespace
+
+bool WriteStandardFiles(const std::string& tableFolder, const std::string& outFolder,
+                        std::vector<std::string>& problems) {
+    auto slash = [](std::string f) {
+        if (!f.empty() && f.back() != '/') f += '/';
+        return f;
+    };
+    try {
+        StandardDesignCodes(slash(tableFolder), slash(outFolder), problems);
+        StandardMaterials(slash(tableFolder), slash(outFolder), problems);
+    } catch (const std::exception& e) {
+        problems.push_back(std::string("damaged table: ") + e.what());
+    }
+    return problems.empty();
+}
+
+}  // namespace defdoc

@@ -1,0 +1,56 @@
+// Reads arbitrary bytes as a design-code file and as a materials file, the
+// way opening a ".kdc" or ".kmc" file reads it, and reads their heads as
+// the lists of defaults files do: every outcome must be a loaded document or
+// a refused file, never a crash, a hang or an allocation beyond what the
+// bytes can hold.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "defaults/DefaultItemFrame.h"
+#include "defaults/documents/DefaultProvider.h"
+#include "defaults/documents/DesignCodeDoc.h"
+#include "defaults/documents/MaterialDoc.h"
+#include "document/DruxRegistry.h"
+#include "platform/Archive.h"
+
+namespace {
+
+void SetUpOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterProgramViews({});
+    defitem::InstallItemFactories();
+}
+
+template <class Doc>
+void ReadAs(const uint8_t* data, size_t size, const char* name) {
+    Doc doc;
+    doc.SetAutoDelete(false);
+    try {
+        Archive ar(std::vector<uint8_t>(data, data + size), name, &doc);
+        doc.Serialize(ar);
+    } catch (const std::exception&) {
+        // A refused file.
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    SetUpOnce();
+    ReadAs<CDesignCodeDoc>(data, size, "fuzz.kdc");
+    ReadAs<CMaterialDoc>(data, size, "fuzz.kmc");
+    uint32_t version = 0;
+    int16_t code = 0;
+    std::string country, description;
+    ArchiveDateTime saved;
+    Archive head(std::vector<uint8_t>(data, data + size), "fuzz.kds");
+    CDefaultProvider::ReadDesignCodeHeaderFrom(head, version, code, country, description, saved);
+    Archive materials(std::vector<uint8_t>(data, data + size), "fuzz.ksm");
+    CDefaultProvider::ReadMaterialsHeaderFrom(materials, version, country, description, saved);
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "input/geometry/GeneralConcreteGrades.h"
+
+#include "input/geometry/InGeneralDataSet.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+
+namespace generalgrades {
+
+namespace {
+
+constexpr int kGradeInUseMessage = 33636;
+constexpr int kGeneralGrid = 0;
+
+
+}  // namespace
+
+bool IsConcreteGradeInUse(const InGeneralDataSet& general, int first, int count) {
+    for (short grade : {general.spanConcrete, general.columnConcrete, general.compositeConcrete}) {
+        if (grade >= first && grade < first + count) {
+            plat::Ui().MessageBox(LoadStr(kGradeInUseMessage), plat::MsgOk | plat::MsgIconWarning);
+            return true;
+        }
+    }
+    return false;
+}
+
+void OnConcreteGradeInserted(InGeneralDataSet& general, int position) {
+    short* const refs[3] = {&general.spanConcrete, &general.columnConcrete, &general.compositeConcrete};
+    for (int i = 0; i < 3; ++i)
+        if (*refs[i] >= position) ++*refs[i];
+    general.Update();
+}
+
+void OnConcreteGradesDeleted(InGeneralDataSet& general, int first, int count) {
+    short* const refs[3] = {&general.spanConcrete, &general.columnConcrete, &general.compositeConcrete};
+    for (int i = 0; i < 3; ++i) {
+        short& grade = *refs[i];
+        if (grade >= first + count) {
+            grade = static_cast<short>(grade - count);
+        } else if (grade >= first) {
+            grade = static_cast<short>(first - 1 < 0 ? 0 : first - 1);
+            // The spanning members' and the columns' cells show the change.
+            if (i < 2) general.MarkForUpdate(kGeneralGrid);
+        }
+    }
+    general.Update();
+    general.MarkForUpdate(kGeneralGrid);
+}
+
+void OnConcreteGradeChanged(InGeneralDataSet& general, int grade) { general.Update(); }
+
+void OnConcreteDensityChanged(InGeneralDataSet& general, int grade) { OnConcreteGradeChanged(general, grade); }
+
+}  // namespace generalgrades

@@ -1,0 +1,130 @@
+// The loads and steps along the user's path: a frame made by the New Frame
+// command gets its load cases, is saved, opened by a fresh document with
+// every field equal and saved again to the same bytes; a file whose loads
+// count is damaged is refused with its message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "document/DocStrings.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "platform/Archive.h"
+#include "platform/StringTable.h"
+#include "tests/document/FrameDocTestSupport.h"
+#include "tests/model/FrameModelSupport.h"
+
+using framedoctest::FrameDocFixture;
+using framedoctest::kSaveTimeOffset;
+using framedoctest::kSaveTimeSize;
+using framedoctest::ReadBytes;
+using framedoctest::WriteBytes;
+
+namespace {
+
+std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
+    for (size_t i = kSaveTimeOffset; i < kSaveTimeOffset + kSaveTimeSize && i < bytes.size(); ++i) bytes[i] = 0;
+    return bytes;
+}
+
+template <class Item>
+std::vector<uint8_t> Record(Item& item) {
+    Archive ar(Archive::store);
+    item.Serialize(ar);
+    return ar.TakeBytes();
+}
+
+}  // namespace
+
+namespace loads_frame_file_test {
+
+class LoadsFrameFile : public FrameDocFixture {
+protected:
+    void SetUp() override {
+        FrameDocFixture::SetUp();
+        saved = TheNewFrameSettings();
+    }
+    void TearDown() override {
+        TheNewFrameSettings() = saved;
+        FrameDocFixture::TearDown();
+    }
+    // A frame made by the New Frame command with a dead and a live load, a
+    // line load and two steps; saved under the name.
+    std::string SaveFrameWithLoads(const std::string& name) {
+        TheNewFrameSettings() = modeltest::PlateSettings(3, 6000.0f);
+        TheNewFrameSettings().extraDeadLoad = 1.5f;
+        TheNewFrameSettings().liveLoad = 3.0f;
+        CFrameDoc* doc = NewFrame();
+        InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+        EXPECT_EQ(loads->numOfLoadCases, 3);
+        short row = -1;
+        EXPECT_EQ(loads->InsertLineLoad(2, row, 1, 2, 500, 1000, 2, 4), 1);
+        loads->lineLoadDescription.At(2, 1) = CStr("façade");
+        loads->UpdateLoadCase(2);
+        InStepsDataSet* steps = doc->GetDataSets()->GetStepsDataSet();
+        steps->numOfSteps = 2;
+        steps->stepRecords.Resize(3);
+        steps->stepDescription.Resize(3);
+        steps->lastVerticalRow.Resize(3);
+        steps->lastHorizontalRow.Resize(3);
+        steps->stepRecords.At(2) = StepRecord{2, 750.0f, 1};
+        steps->stepDescription.At(2) = CStr("rebate");
+        for (auto* t : {&steps->verticalRows, &steps->horizontalRows}) t->Resize(3, 2);
+        for (auto* t : {&steps->verticalAttributes, &steps->horizontalAttributes}) t->Resize(3, 2);
+        for (auto* t : {&steps->verticalTitles, &steps->horizontalTitles}) t->Resize(3, 2);
+        steps->verticalRows.At(2, 1) = StepAttributeRecord{0, 2, 'Y', 5, 6, 7, 8};
+        const std::string path = folder + name;
+        EXPECT_TRUE(doc->OnSaveDocument(path));
+        loadsBytes = Record(*loads);
+        stepsBytes = Record(*steps);
+        Close(doc);
+        return path;
+    }
+    NewFrameSettings saved;
+    std::vector<uint8_t> loadsBytes, stepsBytes;
+};
+
+}  // namespace loads_frame_file_test
+
+using loads_frame_file_test::LoadsFrameFile;
+
+TEST_F(LoadsFrameFile, SavedLoadsAndStepsOpenAgainAndSaveToTheSameBytes) {
+    const std::string first = SaveFrameWithLoads("loads.kpf");
+    // The file is opened by a fresh document: the New Frame settings do not
+    // fill it.
+    TheNewFrameSettings().initialDeadLoad = 9.0f;
+    CFrameDoc* doc = Open(first);
+    ASSERT_NE(doc, nullptr) << ui.LastMessage();
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    EXPECT_EQ(loads->numOfLoadCases, 3);
+    EXPECT_EQ(Record(*loads), loadsBytes);
+    EXPECT_EQ(Record(*doc->GetDataSets()->GetStepsDataSet()), stepsBytes);
+    EXPECT_STREQ(loads->lineLoadDescription.Get(2, 1).c_str(), "façade");
+    EXPECT_EQ(doc->GetDataSets()->GetStepsDataSet()->stepRecords.Get(2), (StepRecord{2, 750.0f, 1}));
+    const std::string second = folder + "again.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(second));
+    EXPECT_EQ(WithoutSaveTime(ReadBytes(second)), WithoutSaveTime(ReadBytes(first)));
+    Close(doc);
+}
+
+TEST_F(LoadsFrameFile, ADamagedLoadsCountIsRefused) {
+    const std::string path = SaveFrameWithLoads("good.kpf");
+    const std::vector<uint8_t> good = ReadBytes(path);
+    auto found = std::search(good.begin(), good.end(), loadsBytes.begin(), loadsBytes.end());
+    ASSERT_NE(found, good.end());
+    const size_t at = static_cast<size_t>(found - good.begin());
+    for (int16_t cases : {int16_t(2), int16_t(4), int16_t(0), int16_t(-3)}) {
+        std::vector<uint8_t> bytes = good;
+        bytes[at] = static_cast<uint8_t>(cases & 0xFF);
+        bytes[at + 1] = static_cast<uint8_t>((cases >> 8) & 0xFF);
+        WriteBytes(folder + "damaged.kpf", bytes);
+        ui.Reset();
+        EXPECT_EQ(Open(folder + "damaged.kpf"), nullptr) << cases;
+        std::string expected = LoadStr(kStrNotValidFile);
+        expected.replace(expected.find("%s"), 2, "damaged.kpf");
+        expected.replace(expected.find("%s"), 2, "DRUX Frame");
+        EXPECT_EQ(ui.LastMessage(), expected) << cases;
+    }
+}

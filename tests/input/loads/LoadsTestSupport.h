@@ -1,0 +1,102 @@
+// Helpers of the loads tests: a frame of given spans in a document, the
+// design code's load factors (item 23) as the frame holds them, and short
+// ways to reach the loads and to add loads without questions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "document/GridDataItem.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "tests/document/FrameTestSupport.h"
+#include "tests/model/FrameModelSupport.h"
+
+namespace loadstest {
+
+// The design code's load factors: grid 23 (5 records: prestress, dead,
+// live, wind, earthquake; field 0 adverse, 1 beneficial) and grid 130
+// (records Tc, Tm, Ts, Tl; fields 0-7 the building types, 8 wind, 9 snow).
+class LoadFactorItem : public CGridDataItem {
+public:
+    float ultimate[5][2] = {{1.0f, 0.9f}, {1.2f, 0.8f}, {1.5f, 0.0f}, {1.1f, 0.0f}, {1.3f, 0.0f}};
+    float partial[4][10] = {};
+    LoadFactorItem() {
+        id = 23;
+        for (int t = 0; t < 10; ++t) {
+            partial[0][t] = 0.4f + 0.01f * t;  // Tc
+            partial[1][t] = 0.6f + 0.01f * t;  // Tm
+            partial[2][t] = 0.7f + 0.01f * t;  // Ts
+            partial[3][t] = 0.3f + 0.01f * t;  // Tl
+        }
+    }
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int, DocView*) override {
+        if (gridId == 23 && row >= 0 && row < 5 && col >= 0 && col < 2) {
+            value = CellValueRef(&ultimate[row][col]);
+            return true;
+        }
+        if (gridId == 130 && row >= 0 && row < 4 && col >= 0 && col < 10) {
+            value = CellValueRef(&partial[row][col]);
+            return true;
+        }
+        return false;
+    }
+    CGridDataItem* Clone(CGridDataItemList* owner) const override {
+        auto* copy = new LoadFactorItem(*this);
+        copy->SetItemList(owner);
+        return copy;
+    }
+};
+
+// A frame document with a container whose spans are given: lengths of the
+// slots 1..n, and cantilevers of the given lengths (0: none).
+class LoadsFixture : public frametest::FrameFixture {
+protected:
+    FrameDataSets& MakeFrame(std::initializer_list<float> spans, float left = 0.0f, float right = 0.0f,
+                             bool withFactors = true) {
+        const NewFrameSettings settings = modeltest::PlateSettings(static_cast<int>(spans.size()), *spans.begin(),
+                                                                   200.0f, left > 0.0f ? 1 : 0, right > 0.0f ? 1 : 0);
+        doc.sets = std::make_unique<FrameDataSets>(settings, &doc);
+        modeltest::ShapePlate(*doc.sets, 200.0f);
+        InSpansDataSet* s = doc.sets->GetSpansDataSet();
+        int slot = 1;
+        for (float length : spans) s->spanLength.At(slot++) = length;
+        s->spanLength.At(0) = left;
+        s->spanLength.At(s->numOfSpans + 1) = right;
+        modeltest::UpdateSpans(*doc.sets);
+        doc.sets->RebuildModels(0);
+        if (withFactors) InstallFactors();
+        return *doc.sets;
+    }
+    // Puts the design code's load factors into the frame and takes them.
+    void InstallFactors() {
+        auto* item = new LoadFactorItem();
+        item->SetItemList(doc.sets.get());
+        factors = item;
+        CGridDataItemList::ItemVector one{item};
+        doc.sets->SetItems(23, one);
+        Loads().OnGeneralDataChanged(0);
+    }
+    InLoadsDataSet& Loads() { return *doc.sets->GetLoadsDataSet(); }
+    InSpansDataSet& Spans() { return *doc.sets->GetSpansDataSet(); }
+    InGeneralDataSet& General() { return *doc.sets->GetGeneralDataSet(); }
+
+    // Adds load cases of the types (appended, factors applied).
+    void AddCases(std::initializer_list<short> types) {
+        for (short t : types) Loads().InsertLoadCase(-1, t);
+    }
+    short AddLine(short loadCase, short c1, float d1, float w1, short c2, float d2, float w2) {
+        short row = -1;
+        return Loads().InsertLineLoad(loadCase, row, c1, c2, d1, d2, w1, w2);
+    }
+
+    frametest::OwnerDoc doc;
+    LoadFactorItem* factors = nullptr;
+};
+
+}  // namespace loadstest
