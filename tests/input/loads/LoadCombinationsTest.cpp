@@ -86,6 +86,11 @@ TEST_F(LoadCombinations, DefaultRowsFollowTheFamilyAndTheLiveCases) {
         {"snow, BS 8110", 3, {SL}, {0, 1, 40, 30, 31, 32}, {0, 30}, {0, 30}},
         {"wind, earthquake and snow in their order", 0, {SL, EQ, WL},
          {0, 1, 40, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33}, {0, 1, 10, 11, 30, 31}, {0, 1, 10, 30}},
+        {"wind, earthquake and snow, AS1480/81", 4, {SL, EQ, WL},
+         {0, 1, 40, 2, 3, 10, 11, 12, 20, 21, 22, 30, 31, 32}, {0, 1, 10, 11, 30, 31}, {0, 1, 10, 30}},
+        {"earthquake and snow, ACI-318", 1, {EQ, SL}, {0, 1, 40, 20, 21, 22, 30, 31, 32, 33}, {0, 30}, {0, 30}},
+        {"wind, earthquake and snow, CSA", 10, {SL, EQ, WL},
+         {0, 1, 40, 2, 3, 10, 11, 12, 13, 20, 21, 30, 31, 32, 33}, {0, 1, 10, 11, 30, 31}, {0, 1, 10, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
