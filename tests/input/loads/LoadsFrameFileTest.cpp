@@ -52,6 +52,12 @@ protected:
         TheNewFrameSettings() = saved;
         FrameDocFixture::TearDown();
     }
+    // Program-wide state as a new run of the program has it; the files
+    // saved so far stay where they are.
+    void NewRun() {
+        FrameDocFixture::TearDown();
+        FrameDocFixture::SetUp();
+    }
     // A frame made by the New Frame command with a dead and a live load, a
     // line load and two steps; saved under the name.
     std::string SaveFrameWithLoads(const std::string& name) {
@@ -107,8 +113,9 @@ using loads_frame_file_test::LoadsFrameFile;
 
 TEST_F(LoadsFrameFile, SavedLoadsAndStepsOpenAgainAndSaveToTheSameBytes) {
     const std::string first = SaveFrameWithLoads("loads.kpf");
-    // The file is opened by a fresh document: the New Frame settings do not
-    // fill it.
+    // The file is opened in a new run by a fresh document: the New Frame
+    // settings do not fill it.
+    NewRun();
     TheNewFrameSettings().initialDeadLoad = 9.0f;
     CFrameDoc* doc = Open(first);
     ASSERT_NE(doc, nullptr) << ui.LastMessage();
