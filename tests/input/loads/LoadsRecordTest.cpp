@@ -172,6 +172,29 @@ TEST_F(LoadsRecord, OlderVersionsReadToTheValuesTheyStandFor) {
         EXPECT_EQ(d.movingLoadCount.Get(3, 1), c.movingLoads ? 1 : 0);
         EXPECT_FLOAT_EQ(d.movingLineLoads.Get(3, 1).rightDistance, c.movingLoads ? 900.0f : 0.0f);
         EXPECT_EQ(d.movingLineLoads.GetExtent(0), 4);
+        // Every case of a file without a field takes its default.
+        for (int k = 0; k <= d.numOfLoadCases; ++k) {
+            SCOPED_TRACE(k);
+            if (!c.movingExtents)
+                for (int side = 0; side < 2; ++side) {
+                    EXPECT_EQ(d.movingLoadLimitExtent.Get(k, side), 'N');
+                    EXPECT_EQ(d.movingLoadExtentColumn.Get(k, side), 0);
+                    EXPECT_FLOAT_EQ(d.movingLoadExtentDistance.Get(k, side), 0.0f);
+                }
+            if (!c.movingLoads) {
+                for (int kind = 0; kind < 10; ++kind) EXPECT_EQ(d.movingLoadCount.Get(k, kind), 0);
+                EXPECT_EQ(d.movingLineLoads.GetExtent(1), 1);
+                EXPECT_EQ(d.movingAreaLoads.GetExtent(1), 1);
+                EXPECT_EQ(d.movingPointLoads.GetExtent(1), 1);
+                EXPECT_EQ(d.movingMomentLoads.GetExtent(1), 1);
+                EXPECT_EQ(d.movingLineLoadDescription.GetExtent(1), 1);
+            }
+            if (!c.movingSettings && k > 0) {
+                EXPECT_EQ(d.movingLoadPointCount.Get(k), 20);
+                EXPECT_FLOAT_EQ(d.movingLoadMaxIncrement.Get(k), 1000.0f);
+                EXPECT_EQ(d.movingLoadDirection.Get(k), 0);
+            }
+        }
         // The construction-stage kinds: one default row each.
         EXPECT_EQ(d.combinationCount.GetExtent(0), 9);
         EXPECT_EQ(d.combinationCount.Get(6), 1);
