@@ -202,6 +202,8 @@ TEST_F(LoadCombinations, ServiceDeflectionAndStageRules) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " type " + std::to_string(c.type) + " code " +
                      std::to_string(c.code));
         EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 0), c.other);
+        EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 1), c.other) << "ACI-318";
+        EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 4), c.other) << "AS1480/81";
         EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 3), c.other) << "BS 8110 itself is not IS 456";
         EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 2), c.ec);
         EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 10), c.csa);
