@@ -145,12 +145,75 @@ TEST_F(SpansPageTest, TheSpansTableShowsWhatTheSpansDataSetDescribes) {
     grid_->activateWindow();
     QTest::mouseClick(grid_->Table()->viewport(), Qt::LeftButton, {},
                       grid_->Table()->visualRect(grid_->BodyIndex(3, 1)).center());
+    const std::string before = v.GetValueRowCol(3, 1);
     QTest::keyClicks(grid_->Table(), "7.5");
     QTest::keyClick(grid_->Editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    const std::string typed = grid_->View().GetValueRowCol(3, 1);
+    EXPECT_NE(typed, before);
     window_->UpdateEditMenu();
-    EXPECT_EQ(window_->CommandAction(1223)->text().toStdString(), "Undo Span:Span Length");
-    ASSERT_TRUE(GetMainFrame()->OnUndo());
-    ASSERT_TRUE(GetMainFrame()->OnRedo());
+    QAction* undo = window_->CommandAction(1223);
+    EXPECT_EQ(undo->text().toStdString(), "Undo Span:Span Length");
+    // Undo and Redo from the Edit menu bring the values back into the
+    // open grid.
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(grid_->View().GetValueRowCol(3, 1), before);
+    window_->UpdateEditMenu();
+    QAction* redo = window_->CommandAction(1224);
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(grid_->View().GetValueRowCol(3, 1), typed);
+}
+
+// Screenshots of the spans table in SI and metric units: the picture strip
+// in row 0, a unit picture in every unit cell of row 1, and a refused span
+// length drawn red.
+TEST_F(SpansPageTest, ScreenshotsShowThePictureRowTheUnitRowAndARefusedCell) {
+    CGridDataItem* spans = doc_->GetDataItem(1, 0);
+    ASSERT_NE(spans, nullptr);
+    if (!spans->HasGridBitmap(1)) GTEST_SKIP() << "the spans data set does not describe its grid yet";
+    CMainFrame* mf = GetMainFrame();
+    for (int system : {4, 5}) {
+        SCOPED_TRACE(system);
+        mf->SetUnitSystem(system, false);
+        QApplication::processEvents();
+        CGridBaseView& v = grid_->View();
+        grid_->activateWindow();
+        QTest::mouseClick(grid_->Table()->viewport(), Qt::LeftButton, {},
+                          grid_->Table()->visualRect(grid_->BodyIndex(3, 1)).center());
+        QTest::keyClicks(grid_->Table(), "abc");
+        ASSERT_NE(grid_->Editor(), nullptr);
+        QTest::keyClick(grid_->Editor(), Qt::Key_Return);
+        ASSERT_TRUE(v.HasInvalidCell());
+        const QImage img = Shot(system == 4 ? "spans_si_refused" : "spans_metric_refused");
+
+        // Row 0: a picture strip, not only the face colour.
+        EXPECT_GE(v.GetRowHeight(0), 40);
+        const QColor face = QColor(img.pixel(grid_->CellRect(0, 0).topLeft() + QPoint(1, 1)));
+        const QRect strip = grid_->CellRect(0, 1).united(grid_->CellRect(0, v.LastCol()));
+        int drawn = 0;
+        for (int y = strip.top(); y <= strip.bottom(); y += 2)
+            for (int x = strip.left(); x <= strip.right(); x += 2)
+                if (QColor(img.pixel(x, y)) != face) ++drawn;
+        EXPECT_GT(drawn, 20);
+        // Row 1: every unit cell holds a dark unit picture.
+        for (int k = v.GetHeaderColCount(); k < v.ColTotal(); ++k) {
+            if (v.IsColHidden(k)) continue;
+            const QRect unit = grid_->CellRect(1, k);
+            int dark = 0;
+            for (int y = unit.top(); y <= unit.bottom(); ++y)
+                for (int x = unit.left(); x <= unit.right(); ++x)
+                    if (QColor(img.pixel(x, y)).lightness() < 80) ++dark;
+            EXPECT_GT(dark, 5) << "unit cell of column " << k;
+        }
+        // The refused cell is red and keeps the typed text.
+        EXPECT_EQ(QColor(img.pixel(grid_->CellRect(3, 1).topLeft() + QPoint(4, 2))), QColor(255, 0, 0));
+        EXPECT_EQ(grid_->Editor()->text().toStdString(), "abc");
+        QTest::keyClick(grid_->Editor(), Qt::Key_Escape);
+        EXPECT_FALSE(v.HasInvalidCell());
+    }
 }
 
 }  // namespace spanspage_test
