@@ -18,6 +18,7 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShellTestFiles.h"
+#include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
 
@@ -39,6 +40,8 @@ protected:
         DocServices().SetRuntimeDirectory(folder_);
         plat::DefaultHeadlessUi().Reset();
         GetMainFrame()->Reset();
+        // A user past the first start: the new frame finds its defaults files.
+        shippeddefaults::Configure(folder_);
         // The main frame's grid host, whatever an earlier test installed.
         host_ = std::make_unique<MainFrameGridHost>(GetMainFrame());
         SetGridHost(host_.get());
@@ -76,6 +79,7 @@ protected:
         SetGridHost(nullptr);
         host_.reset();
         mf->Reset();
+        shippeddefaults::Forget();
         resources::SetFolder("");
     }
     QImage Shot(const std::string& name) {
@@ -145,11 +149,13 @@ TEST_F(SpansPageTest, TheSpansTableShowsWhatTheSpansDataSetDescribes) {
     grid_->activateWindow();
     QTest::mouseClick(grid_->Table()->viewport(), Qt::LeftButton, {},
                       grid_->Table()->visualRect(grid_->BodyIndex(3, 1)).center());
-    const std::string before = v.GetValueRowCol(3, 1);
+    // What the cell shows (a stored number is kept as text in the cell).
+    auto shown = [this] { return grid_->View().DescribeCell(3, 1, false).text; };
+    const std::string before = shown();
     QTest::keyClicks(grid_->Table(), "7.5");
     QTest::keyClick(grid_->Editor(), Qt::Key_Return);
     QApplication::processEvents();
-    const std::string typed = grid_->View().GetValueRowCol(3, 1);
+    const std::string typed = shown();
     EXPECT_NE(typed, before);
     window_->UpdateEditMenu();
     QAction* undo = window_->CommandAction(1223);
@@ -158,13 +164,13 @@ TEST_F(SpansPageTest, TheSpansTableShowsWhatTheSpansDataSetDescribes) {
     // open grid.
     undo->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(grid_->View().GetValueRowCol(3, 1), before);
+    EXPECT_EQ(shown(), before);
     window_->UpdateEditMenu();
     QAction* redo = window_->CommandAction(1224);
     ASSERT_TRUE(redo->isEnabled());
     redo->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(grid_->View().GetValueRowCol(3, 1), typed);
+    EXPECT_EQ(shown(), typed);
 }
 
 // Screenshots of the spans table in SI and metric units: the picture strip
