@@ -171,6 +171,17 @@ TEST_F(SpansPageTest, TheSpansTableShowsWhatTheSpansDataSetDescribes) {
     redo->trigger();
     QApplication::processEvents();
     EXPECT_EQ(shown(), typed);
+
+    // While a cell is being edited Undo waits.
+    QTest::mouseClick(grid_->Table()->viewport(), Qt::LeftButton, {},
+                      grid_->Table()->visualRect(grid_->BodyIndex(4, 1)).center());
+    QTest::keyClicks(grid_->Table(), "8");
+    ASSERT_NE(grid_->Editor(), nullptr);
+    window_->UpdateEditMenu();
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(grid_->Editor(), Qt::Key_Escape);
+    window_->UpdateEditMenu();
+    EXPECT_TRUE(undo->isEnabled());
 }
 
 // Screenshots of the spans table in SI and metric units: the picture strip
