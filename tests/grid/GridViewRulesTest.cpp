@@ -243,6 +243,48 @@ TEST_F(RulesTest, ASavedChoiceIsDrawnOnGreen) {
     EXPECT_EQ(list.GetItemColour(1), CDropDownList::kInfoBackground);
 }
 
+TEST_F(RulesTest, FillingShowsTheYesNoMarksAndPlacesTheFirstCurrentCell) {
+    const struct {
+        short value;
+        const char* shown;
+    } marks[] = {{'Y', "#BMP(273)"}, {'y', "#BMP(273)"}, {'N', "#BMP(274)"}, {'x', "#BMP(274)"}, {0, "#BMP(274)"}};
+    for (const auto& m : marks) {
+        Item().yesNo[0] = m.value;
+        view->FillGrid();
+        EXPECT_EQ(view->GetValueRowCol(Row(0), Col(fYesNo)), m.shown) << m.value;
+    }
+
+    struct Case {
+        const char* what;
+        int records;
+        int firstUnit;
+        int row, col;  // -1: the last row
+    };
+    const Case cases[] = {
+        {"the first data cell", 3, 694, 2, 1},
+        {"a picture field first: one column on", 3, 734, 2, 2},
+        {"no data rows: the last row", 0, 694, -1, 1},
+    };
+    CUserDefinedFormat* format = CUnitFormatProvider::GetFormatInUse();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Item().records = c.records;
+        format->SetColumnUnit(kMainGrid, 1, c.firstUnit);
+        CGridBaseView fresh(doc.get(), kMainGrid);
+        TestViewWindow w;
+        fresh.SetWindow(&w);
+        fresh.OnInitialUpdate();
+        EXPECT_EQ(CurrentOf(fresh), std::make_pair(c.row < 0 ? fresh.LastRow() : c.row, c.col));
+        // A selection target in the headers moves to the first record only
+        // when there is one.
+        fresh.SetSelectionTarget(0, false, false);
+        EXPECT_EQ(fresh.ClampSelectionTarget(), c.records > 0);
+        EXPECT_EQ(fresh.GetSelectedRecord(), c.records > 0 ? 2 : 0);
+    }
+    format->SetColumnUnit(kMainGrid, 1, kUnits[fMm]);
+    Item().records = 3;
+}
+
 // The input tree's host moves: the view hands its grid id and the
 // direction on.
 class TreeHost : public RecordingHost {
