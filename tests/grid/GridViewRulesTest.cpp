@@ -285,6 +285,56 @@ TEST_F(RulesTest, FillingShowsTheYesNoMarksAndPlacesTheFirstCurrentCell) {
     Item().records = 3;
 }
 
+// The graphics panes beside a parent grid: they log what they are asked.
+class LoggingPane : public GridGraphicsPane {
+public:
+    void SetCurrentRecord(int r) override { calls.push_back("record " + std::to_string(r)); }
+    void RebuildGraphic() override { calls.push_back("rebuild"); }
+    void SyncWithGrid() override { calls.push_back("sync"); }
+    std::vector<std::string> calls;
+};
+
+class PanesWindow : public TestViewWindow {
+public:
+    bool GetGraphicsPanes(GridGraphicsPane*& l, GridGraphicsPane*& r, bool& active) override {
+        l = &left;
+        r = &right;
+        active = true;
+        return true;
+    }
+    LoggingPane left, right;
+};
+
+TEST_F(RulesTest, ParentGridsRedrawTheirGraphicsAfterAStoreAndFindTheirRecordOnActivation) {
+    PanesWindow w;
+    CGridParentView parent(doc.get(), kMainGrid);
+    parent.SetWindow(&w);
+    parent.OnInitialUpdate();
+    parent.FillGrid();
+    w.left.calls.clear();
+    ASSERT_TRUE(Type(parent, Row(0), Col(fMm), "1234"));
+    EXPECT_NE(std::find(w.left.calls.begin(), w.left.calls.end(), "rebuild"), w.left.calls.end());
+    // A store in a header row leaves the graphics alone.
+    w.left.calls.clear();
+    w.right.calls.clear();
+    parent.StoreCellValue(1, Col(fMm), false);
+    EXPECT_TRUE(std::find(w.left.calls.begin(), w.left.calls.end(), "rebuild") == w.left.calls.end());
+
+    // A record-selecting grid activated with its current cell in a header
+    // row takes the selected (first) record and reports it.
+    PanesWindow w2;
+    CGridCtrlParentView sel(doc.get(), kMainGrid);
+    sel.SetWindow(&w2);
+    sel.OnInitialUpdate();
+    sel.FillGrid();
+    sel.SetCurrentCell(1, Col(fM), 0);
+    ASSERT_EQ(CurrentOf(sel), std::make_pair(1, Col(fM)));
+    w2.left.calls.clear();
+    sel.OnActivateView(true);
+    EXPECT_EQ(CurrentOf(sel).first, Row(0));
+    EXPECT_NE(std::find(w2.left.calls.begin(), w2.left.calls.end(), "record 0"), w2.left.calls.end());
+}
+
 // The input tree's host moves: the view hands its grid id and the
 // direction on.
 class TreeHost : public RecordingHost {
