@@ -436,7 +436,9 @@ private:
 
     // ---------------------------------------------------------------
     // Declarations added by the forces, heights and materials routines
-    // (their own .cpp files) go in the block below.
+    // (their own .cpp files) go in the block below. TendonInterim.cpp holds
+    // stand-in bodies of some of the routines declared above; a file that
+    // defines one of them removes its stand-in.
 public:
     // ---- begin: forces, heights and materials block
     // ---- end: forces, heights and materials block
