@@ -430,6 +430,8 @@ private:
     // Creates every array with the extents and default elements of a frame
     // of the owner's strips and spans, with tendonCount tendons.
     void CreateArrays();
+    // Registers the layout of the six prestress tables.
+    void SetupGrids();
     // Gives every per-tendon table tendonCount + 1 tendon slots, keeping
     // its other extents (a file's arrays keep their stored shape).
     void FitTendonSlots();

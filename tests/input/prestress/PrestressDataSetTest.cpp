@@ -205,4 +205,26 @@ TEST_F(PrestressDataSet, RemovingAllTendonsKeepsTheOtherExtents) {
     EXPECT_EQ(p.endSlopes.GetExtent(4), 2);
 }
 
+TEST_F(PrestressDataSet, TheSixTablesAreLaidOutAsTheInputShowsThem) {
+    auto sets = ThreeSpansWithRightCantilever(2);
+    InPrestressDataSet& p = *sets->GetPrestressDataSet();
+    EXPECT_EQ(p.GetHeaderRowCount(16), 2);
+    EXPECT_EQ(p.GetHeaderColCount(16), 1);
+    EXPECT_EQ(p.GetHeaderRowCount(113), 1);
+    EXPECT_EQ(p.GetHeaderColCount(113), 2);
+    for (int grid : {110, 111, 112, 116}) {
+        EXPECT_EQ(p.GetHeaderRowCount(grid), 2) << grid;
+        EXPECT_EQ(p.GetHeaderColCount(grid), 1) << grid;
+    }
+    EXPECT_EQ(p.GetGridBitmapId(16), 263);
+    EXPECT_EQ(p.GetGridBitmapId(112), 266);
+    EXPECT_EQ(p.GetRowTitleStringId(113), 13449);
+    EXPECT_EQ(p.GetColumnTitleStringId(116), 13475);
+    // The steel type list, the placeholder of the material lists until they
+    // are built, and the profile-type pictures on the first data column.
+    EXPECT_EQ(p.GetChoiceList(16, 2, 1 + 1).choices, "0\tStrand\n1\tBar\n2\tWire\n");
+    EXPECT_EQ(p.GetChoiceList(16, 2, 1 + 2).choices, "0\tfake 0\n1\tfake 1\n2\tfake 2\n");
+    EXPECT_EQ(p.GetChoiceList(110, 2, 1).choices.rfind("0\t#BMP(492)\n1\t#BMP(495)\n", 0), 0u);
+}
+
 }  // namespace prestress_dataset_test
