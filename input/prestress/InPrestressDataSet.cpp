@@ -108,6 +108,7 @@ InPrestressDataSet::InPrestressDataSet(const NewFrameSettings& settings, FrameDa
     tendonProf.reset(new TendonProf(owner, 0));
     frameModel.reset(new FrameModel(2, owner));
     chartStale = 1;
+    SetupGrids();
     shownCoverColumn = -1;
     tendonCount = 0;
     spacingWidth = 0.0f;

@@ -432,13 +432,17 @@ private:
     // Creates every array with the extents and default elements of a frame
     // of the owner's strips and spans, with tendonCount tendons.
     void CreateArrays();
+    // Registers the layout of the six prestress tables.
+    void SetupGrids();
     // Gives every per-tendon table tendonCount + 1 tendon slots, keeping
     // its other extents (a file's arrays keep their stored shape).
     void FitTendonSlots();
 
     // ---------------------------------------------------------------
     // Declarations added by the forces, heights and materials routines
-    // (their own .cpp files) go in the block below.
+    // (their own .cpp files) go in the block below. TendonInterim.cpp holds
+    // stand-in bodies of some of the routines declared above; a file that
+    // defines one of them removes its stand-in.
 public:
     // ---- begin: forces, heights and materials block
     // ==================== tendon forces, heights, materials and ends (second block)

@@ -187,7 +187,8 @@ void InPrestressDataSet::UpdateAverageStripWidths(short tendon, short strip) {
         float mean = 0.0f;
         bool clamped = false;
         for (;;) {
-            const float a = model->GetSectionWidthAt(strip, 1, x0, i, nullptr, nullptr);
+            float meanLeft = 0.0f, meanRight = 0.0f;
+            const float a = model->GetSectionWidthAt(strip, 1, x0, i, &meanLeft, &meanRight);
             const short before = i;
             if (i < count) ++i;
             float xn = model->GetStripPointLocation(strip, i);
@@ -197,7 +198,7 @@ void InPrestressDataSet::UpdateAverageStripWidths(short tendon, short strip) {
                 model->FindStripPointIndex(strip, &where, &i);
                 clamped = true;
             }
-            const float b = model->GetSectionWidthAt(strip, 2, xn, i, nullptr, nullptr);
+            const float b = model->GetSectionWidthAt(strip, 2, xn, i, &meanLeft, &meanRight);
             mean = (a + b) * 0.5f;
             integral += (xn - x0) * mean;
             // The walk ends where the model's points no longer advance.
