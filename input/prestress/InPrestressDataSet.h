@@ -23,6 +23,8 @@
 // InPrestress*.cpp and Tendon*.cpp of this folder.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "document/ErrorList.h"
@@ -443,5 +445,44 @@ private:
     // defines one of them removes its stand-in.
 public:
     // ---- begin: forces, heights and materials block
+    // ==================== tendon forces, heights, materials and ends (second block)
+    // Working values of one force calculation: the forces per strand at the
+    // left and right end of the tendon's part of every span, the friction
+    // factor of every span, and the draw-in loss and length of each end.
+    struct StrandForceWork {
+        std::vector<float> force1, force2, friction;
+        float loss[2] = {0.0f, 0.0f};
+        float length[2] = {0.0f, 0.0f};
+    };
+    // The start, end and length of a span on the spans data set's scale.
+    float TendonSpanStart(short span) const;
+    float TendonSpanEnd(short span) const;
+    float TendonSpanLength(short span) const;
+    // Whether metal decking covers the span of the strip (none is laid yet).
+    bool IsCoveredByMetalDeck(short strip, short span) const;
+    float CalcSpanAngleChange(short tendon, short strip, short span, short pass) const;
+    bool CalcFrictionForces(short tendon, short strip, short pass, StrandForceWork& w) const;
+    void ApplyDrawIn(short tendon, short strip, StrandForceWork& w) const;
+    float CalcDrapeForce(short tendon, short strip, short span, const StrandForceWork& w) const;
+    static float CalcLossDivisor(float notionalThickness, float relativeHumidity, float creepFactor,
+                                 float creepMultiplier, float shrinkageStrain, float shrinkageMultiplier);
+    static bool CalcSteelCurve(TendonSteelRecord& st);
+    static bool IsProfilePointInUse(short profileType, short point);
+    // 1 top face, 2 bottom face, 0 none.
+    static int GetPointNearFace(short orientation, short point);
+    static float GetPointLocationInSpan(const TendonSpanRecord& r, short point);
+    void HighlightTendonCell(int gridId, short tendon, short strip, short span, int column);
+    // The fixed point of shift = routine(shift): at most eleven evaluations.
+    static float IterateShift(const std::function<float(float)>& routine, int* evaluations);
+    float IterateParabolaShift(short tendon, short strip, short span, const float heights[5]);
+    bool HasParabolaShift(short tendon, short strip, short span) const;
+    void SetDrapeHeight(short tendon, short strip, short span, short point, float height, int alignA, int alignB);
+    float CalcFaceGradientUnderDrape(short tendon, short strip, short span, bool topFace);
+    static std::string BuildProfileTypeChoices(short orientation);
+    float GetDatumLevelAt(short strip, float x);
+    bool OnCellValueChanged(int field, int record, int flag, int gridId, int sub, DocView* view) override;
+    // The reaction to an edited adopted drape of a span (with defer, the
+    // tendon's recalculation is left pending).
+    void OnAdoptedDrapeEdited(bool defer, short tendon, short strip, short span);
     // ---- end: forces, heights and materials block
 };
