@@ -10,7 +10,7 @@ namespace {
 
 class SpanFollowers : public frametest::FrameFixture {};
 
-bool Edit(CGridDataItem& item, int gridId, int field, int row, float value, int noApply = 0) {
+bool FollowerEdit(CGridDataItem& item, int gridId, int field, int row, float value, int noApply = 0) {
     CellValueRef ref;
     EXPECT_TRUE(item.GetCellValuePointer(ref, field, row, gridId, 0, nullptr));
     float* cell = ref.AsFloat();
@@ -114,7 +114,7 @@ TEST_F(SpanFollowers, DropEditsAndTheViewSwitch) {
     InGeneralDataSet* general = sets->GetGeneralDataSet();
     // A simple width of 2400 in an internal panel: four 1200s.
     general->panelType = 0;
-    ASSERT_TRUE(Edit(*drops, 4, 1, 1, 2400.0f));
+    ASSERT_TRUE(FollowerEdit(*drops, 4, 1, 1, 2400.0f));
     for (int k = 1; k <= 2; ++k) {
         EXPECT_FLOAT_EQ(drops->widthTop.Get(2, k), 1200.0f);
         EXPECT_FLOAT_EQ(drops->widthBottom.Get(2, k), 1200.0f);
@@ -124,12 +124,12 @@ TEST_F(SpanFollowers, DropEditsAndTheViewSwitch) {
     general->panelType = 1;
     InSpansDataSet* spans = sets->GetSpansDataSet();
     spans->edgeDistance.At(1, 1) = spans->edgeDistance.At(2, 0) = 300.0f;
-    ASSERT_TRUE(Edit(*drops, 4, 1, 1, 2400.0f));
+    ASSERT_TRUE(FollowerEdit(*drops, 4, 1, 1, 2400.0f));
     EXPECT_FLOAT_EQ(drops->widthTop.Get(2, 1), 300.0f);
     EXPECT_FLOAT_EQ(drops->widthTop.Get(2, 2), 2100.0f);
     // An edge distance of 450 edited in the spans: the right-side widths
     // of support 2 follow and the simple width with them, highlighted.
-    ASSERT_TRUE(Edit(*spans, 1, 5, 2, 450.0f));
+    ASSERT_TRUE(FollowerEdit(*spans, 1, 5, 2, 450.0f));
     EXPECT_FLOAT_EQ(drops->widthTop.Get(2, 1), 450.0f);
     EXPECT_FLOAT_EQ(drops->widthBottom.Get(2, 1), 450.0f);
     EXPECT_FLOAT_EQ(drops->dropWidth.Get(2), 2550.0f);
@@ -138,11 +138,11 @@ TEST_F(SpanFollowers, DropEditsAndTheViewSwitch) {
     // A length edit leaves the geometry flag; a depth edit sets it.
     general->panelType = 0;
     drops->SetGeometryChanged(0);
-    ASSERT_TRUE(Edit(*drops, 4, 2, 1, 900.0f, 1));
+    ASSERT_TRUE(FollowerEdit(*drops, 4, 2, 1, 900.0f, 1));
     EXPECT_EQ(drops->IsGeometryChanged(), 0);
     EXPECT_FLOAT_EQ(drops->lengthLeftTop.Get(2), 900.0f);
     EXPECT_FLOAT_EQ(drops->lengthBottom.Get(2, 1), 900.0f);
-    ASSERT_TRUE(Edit(*drops, 4, 0, 1, 450.0f, 1));
+    ASSERT_TRUE(FollowerEdit(*drops, 4, 0, 1, 450.0f, 1));
     EXPECT_EQ(drops->IsGeometryChanged(), 1);
 
     // Leaving the detailed view makes the drop prismatic with its top sizes.
@@ -171,7 +171,7 @@ TEST_F(SpanFollowers, ASpanShortenedBelowItsDropsCutsThem) {
     InDropsDataSet* drops = sets->GetDropsDataSet();
     drops->lengthRightTop.At(2) = 3000.0f;
     drops->lengthLeftTop.At(3) = 2500.0f;
-    ASSERT_TRUE(Edit(*sets->GetSpansDataSet(), 1, 0, 2, 5000.0f));
+    ASSERT_TRUE(FollowerEdit(*sets->GetSpansDataSet(), 1, 0, 2, 5000.0f));
     EXPECT_FLOAT_EQ(drops->lengthRightTop.Get(2), 900.0f);
     EXPECT_FLOAT_EQ(drops->lengthLeftTop.Get(3), 900.0f);
 }

@@ -12,14 +12,14 @@ using namespace geomtest;
 
 namespace {
 
-constexpr uint32_t kGrey = MakeRgb(128, 128, 128);
-constexpr uint32_t kGreen = MakeRgb(50, 205, 50);
+constexpr uint32_t kSketchGreyTest = MakeRgb(128, 128, 128);
+constexpr uint32_t kSketchGreenTest = MakeRgb(50, 205, 50);
 
 class SpanRules : public frametest::FrameFixture {};
 
 // The grid view's protocol: store the value, ask whether it is valid (put
 // the old one back when not), then apply the rules. True when accepted.
-bool Edit(CGridDataItem& item, int gridId, int field, int row, float value) {
+bool SpanRuleEdit(CGridDataItem& item, int gridId, int field, int row, float value) {
     CellValueRef ref;
     EXPECT_TRUE(item.GetCellValuePointer(ref, field, row, gridId, 0, nullptr));
     float* cell = ref.AsFloat();
@@ -35,7 +35,7 @@ bool Edit(CGridDataItem& item, int gridId, int field, int row, float value) {
 }
 
 // Three spans of 6000 with 200 mm slabs, panels of 7000 and 400 mm columns.
-std::unique_ptr<FrameDataSets> Plate(int spans = 3) { return MakeFrame(FlatPlate(spans)); }
+std::unique_ptr<FrameDataSets> SpanRulePlate(int spans = 3) { return MakeFrame(FlatPlate(spans)); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ TEST_F(SpanRules, CellValidityThroughTheEditProtocol) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto sets = Plate();
+        auto sets = SpanRulePlate();
         InSpansDataSet* spans = sets->GetSpansDataSet();
         InColumnsDataSet* columns = sets->GetColumnsDataSet();
         const int support = c.row == 0 ? 1 : 4;
@@ -75,11 +75,11 @@ TEST_F(SpanRules, CellValidityThroughTheEditProtocol) {
         CellValueRef ref;
         spans->GetCellValuePointer(ref, c.field, c.row, 1, 0, nullptr);
         const float old = *ref.AsFloat();
-        EXPECT_EQ(Edit(*spans, 1, c.field, c.row, c.value), c.accepted);
+        EXPECT_EQ(SpanRuleEdit(*spans, 1, c.field, c.row, c.value), c.accepted);
         spans->GetCellValuePointer(ref, c.field, c.row, 1, 0, nullptr);
         EXPECT_FLOAT_EQ(*ref.AsFloat(), c.accepted ? c.value : old);
     }
-    auto sets = Plate();
+    auto sets = SpanRulePlate();
     InSpansDataSet* spans = sets->GetSpansDataSet();
     EXPECT_TRUE(spans->IsCellValueValid(-1, 1, 1, 0, nullptr));
     EXPECT_FALSE(spans->IsCellValueValid(9, 1, 1, 0, nullptr));
@@ -92,19 +92,19 @@ TEST_F(SpanRules, ACantileverMustHoldTheDropAndTransverseBeamOnItsSide) {
     auto sets = MakeFrame(s);
     InSpansDataSet* spans = sets->GetSpansDataSet();
     sets->GetDropsDataSet()->lengthLeftTop.At(1) = 1200.0f;
-    EXPECT_FALSE(Edit(*spans, 1, 0, 0, 1100.0f));
-    EXPECT_TRUE(Edit(*spans, 1, 0, 0, 1200.0f));
+    EXPECT_FALSE(SpanRuleEdit(*spans, 1, 0, 0, 1100.0f));
+    EXPECT_TRUE(SpanRuleEdit(*spans, 1, 0, 0, 1200.0f));
     sets->GetTransBeamsDataSet()->transverseSideTop.At(1, 1) = 1300.0f;
-    EXPECT_FALSE(Edit(*spans, 1, 0, 0, 1250.0f));
+    EXPECT_FALSE(SpanRuleEdit(*spans, 1, 0, 0, 1250.0f));
     EXPECT_FLOAT_EQ(spans->spanLength.Get(0), 1200.0f);
 }
 
 TEST_F(SpanRules, AcceptedEditsMovePositionsStripWidthsAndTheRightPanelWidth) {
-    auto sets = Plate();
+    auto sets = SpanRulePlate();
     InSpansDataSet* spans = sets->GetSpansDataSet();
     InGeneralDataSet* general = sets->GetGeneralDataSet();
     general->numOfStrips = 2;
-    ASSERT_TRUE(Edit(*spans, 1, 0, 1, 8000.0f));
+    ASSERT_TRUE(SpanRuleEdit(*spans, 1, 0, 1, 8000.0f));
     // Span 1 now 8000: span 2 starts 2000 later.
     EXPECT_FLOAT_EQ(spans->GetRowStart(2), 8000.0f);
     EXPECT_FLOAT_EQ(spans->GetRowEnd(3), 20000.0f);
@@ -114,7 +114,7 @@ TEST_F(SpanRules, AcceptedEditsMovePositionsStripWidthsAndTheRightPanelWidth) {
     EXPECT_FLOAT_EQ(spans->columnStripWidth.Get(1, 2), 3500.0f);
     EXPECT_FLOAT_EQ(spans->columnStripWidth.Get(2, 1), 3500.0f);
     EXPECT_FLOAT_EQ(spans->middleStripWidth.Get(1, 1), 3500.0f);
-    ASSERT_TRUE(Edit(*spans, 1, 0, 2, 5000.0f));
+    ASSERT_TRUE(SpanRuleEdit(*spans, 1, 0, 2, 5000.0f));
     EXPECT_FLOAT_EQ(spans->columnStripWidth.Get(2, 1), 3250.0f);  // (8000 + 5000) / 4
     EXPECT_FLOAT_EQ(spans->columnStripWidth.Get(2, 2), 2750.0f);  // (5000 + 6000) / 4
     EXPECT_TRUE(IsMarkedCellColor(sets->GetHighlightColour(1, 2, 7, 0, 0)));
@@ -122,9 +122,9 @@ TEST_F(SpanRules, AcceptedEditsMovePositionsStripWidthsAndTheRightPanelWidth) {
     // A left panel width where the right one is 0 gives both; a right one of
     // 0 where the left one is set stays 0.
     spans->panelWidth.At(3, 2) = 0.0f;
-    ASSERT_TRUE(Edit(*spans, 1, 3, 3, 3000.0f));
+    ASSERT_TRUE(SpanRuleEdit(*spans, 1, 3, 3, 3000.0f));
     EXPECT_FLOAT_EQ(spans->panelWidth.Get(3, 2), 3000.0f);
-    ASSERT_TRUE(Edit(*spans, 1, 4, 3, 0.0f));
+    ASSERT_TRUE(SpanRuleEdit(*spans, 1, 4, 3, 0.0f));
     EXPECT_FLOAT_EQ(spans->panelWidth.Get(3, 2), 0.0f);
     EXPECT_FLOAT_EQ(spans->panelWidth.Get(3, 1), 3000.0f);
 
@@ -198,7 +198,7 @@ TEST_F(SpanRules, NewFrameFillWorkedByHand) {
 }
 
 TEST_F(SpanRules, EffectiveFlangeWidthByCode) {
-    auto sets = Plate(3);
+    auto sets = SpanRulePlate(3);
     InSpansDataSet* spans = sets->GetSpansDataSet();
     InGeneralDataSet* general = sets->GetGeneralDataSet();
     general->panelType = 0;
@@ -245,7 +245,7 @@ TEST_F(SpanRules, EffectiveFlangeWidthByCode) {
 }
 
 TEST_F(SpanRules, ResetDesignWidthsForANominalOneWaySlab) {
-    auto sets = Plate(3);
+    auto sets = SpanRulePlate(3);
     InSpansDataSet* spans = sets->GetSpansDataSet();
     InGeneralDataSet* general = sets->GetGeneralDataSet();
     general->numOfStrips = 1;
@@ -264,12 +264,12 @@ TEST_F(SpanRules, ResetDesignWidthsForANominalOneWaySlab) {
 
 namespace {
 
-struct Trap {
+struct SketchPart {
     float tl, tr, bl, br, top, bottom;
     uint32_t colour;
 };
 
-Trap At(const FrameItemDataSet& set, int record, int pane, size_t index) {
+SketchPart PartAt(const FrameItemDataSet& set, int record, int pane, size_t index) {
     const auto& cache = set.GetRecordShapeCache();
     EXPECT_FALSE(cache.empty());
     const auto& list = cache.at(0).at(static_cast<size_t>(record)).at(static_cast<size_t>(pane));
@@ -279,7 +279,7 @@ Trap At(const FrameItemDataSet& set, int record, int pane, size_t index) {
     return {t->topLeftX, t->topRightX, t->bottomLeftX, t->bottomRightX, t->topY, t->bottomY, t->colour};
 }
 
-void ExpectTrap(const Trap& t, const Trap& e) {
+void ExpectSketchPart(const SketchPart& t, const SketchPart& e) {
     EXPECT_FLOAT_EQ(t.tl, e.tl);
     EXPECT_FLOAT_EQ(t.tr, e.tr);
     EXPECT_FLOAT_EQ(t.bl, e.bl);
@@ -292,12 +292,12 @@ void ExpectTrap(const Trap& t, const Trap& e) {
 }  // namespace
 
 TEST_F(SpanRules, BeamSketchesWithSubstituteSizes) {
-    auto sets = Plate(3);
+    auto sets = SpanRulePlate(3);
     InBeamsDataSet* beams = sets->GetBeamsDataSet();
     sets->GetGeneralDataSet()->memberType = 1;
     // Span 2 (record 1): no beam sizes: 600 top, 400 bottom, 3 x 200 deep.
     beams->RebuildRecordGraphics(false, -1, -1);
-    ExpectTrap(At(*beams, 1, 0, 1), {-300, 300, -200, 200, 200, 600, kGreen});
+    ExpectSketchPart(PartAt(*beams, 1, 0, 1), {-300, 300, -200, 200, 200, 600, kSketchGreenTest});
     // A downturn beam of 500 deep, 400 at the slab and 300 below.
     beams->beamDepth.At(2) = 500.0f;
     beams->beamWidthTop.At(2) = 400.0f;
@@ -308,12 +308,12 @@ TEST_F(SpanRules, BeamSketchesWithSubstituteSizes) {
     beams->beamWidthTop.At(3) = 400.0f;
     beams->beamWidthBottom.At(3) = 300.0f;
     beams->RebuildRecordGraphics(false, -1, -1);
-    ExpectTrap(At(*beams, 1, 1, 1), {-200, 200, -150, 150, 200, 500, kGrey});
-    ExpectTrap(At(*beams, 2, 0, 1), {-150, 150, -200, 200, -450, 0, kGrey});
+    ExpectSketchPart(PartAt(*beams, 1, 1, 1), {-200, 200, -150, 150, 200, 500, kSketchGreyTest});
+    ExpectSketchPart(PartAt(*beams, 2, 0, 1), {-150, 150, -200, 200, -450, 0, kSketchGreyTest});
 }
 
 TEST_F(SpanRules, TransverseBeamSupportSketches) {
-    auto sets = Plate(3);
+    auto sets = SpanRulePlate(3);
     InTransBeamsDataSet* trans = sets->GetTransBeamsDataSet();
     trans->transverseType.At(2) = 2;
     trans->transverseDepth.At(2) = 550.0f;
@@ -323,17 +323,17 @@ TEST_F(SpanRules, TransverseBeamSupportSketches) {
     trans->transverseSideBottom.At(2, 2) = 260.0f;
     trans->RebuildRecordGraphics(false, -1, -1);
     // Support 2: half spans of 3000 either side, slabs 200 deep.
-    ExpectTrap(At(*trans, 1, 0, 0), {-3000, 0, -3000, 0, 0, 200, kGrey});
-    ExpectTrap(At(*trans, 1, 0, 1), {-300, 0, -250, 0, 200, 550, kGrey});
-    ExpectTrap(At(*trans, 1, 0, 2), {0, 3000, 0, 3000, 0, 200, kGrey});
-    ExpectTrap(At(*trans, 1, 0, 3), {0, 350, 0, 260, 200, 550, kGrey});
+    ExpectSketchPart(PartAt(*trans, 1, 0, 0), {-3000, 0, -3000, 0, 0, 200, kSketchGreyTest});
+    ExpectSketchPart(PartAt(*trans, 1, 0, 1), {-300, 0, -250, 0, 200, 550, kSketchGreyTest});
+    ExpectSketchPart(PartAt(*trans, 1, 0, 2), {0, 3000, 0, 3000, 0, 200, kSketchGreyTest});
+    ExpectSketchPart(PartAt(*trans, 1, 0, 3), {0, 350, 0, 260, 200, 550, kSketchGreyTest});
     // Support 3 has none: the beam is drawn with substitute sizes (3 x 200
     // deep, half the 400 column) in the placeholder colour.
-    ExpectTrap(At(*trans, 2, 0, 1), {-200, 0, -200, 0, 200, 600, kGreen});
+    ExpectSketchPart(PartAt(*trans, 2, 0, 1), {-200, 0, -200, 0, 200, 600, kSketchGreenTest});
 }
 
 TEST_F(SpanRules, DropSketchOfASupportWithoutADrop) {
-    auto sets = Plate(3);
+    auto sets = SpanRulePlate(3);
     InSpansDataSet* spans = sets->GetSpansDataSet();
     for (int i = 1; i <= 3; ++i) {
         spans->slabDepth.At(i) = 240.0f;
@@ -342,12 +342,12 @@ TEST_F(SpanRules, DropSketchOfASupportWithoutADrop) {
     InDropsDataSet* drops = sets->GetDropsDataSet();
     drops->RebuildRecordGraphics(false, -1, -1);
     // Support 2: 1.75 x 240 deep, 1000 long each side, 1200 wide each side.
-    ExpectTrap(At(*drops, 1, 0, 1), {-1200, 1200, -1200, 1200, 240, 420, kGreen});
-    ExpectTrap(At(*drops, 1, 1, 1), {-1000, 0, -1000, 0, 240, 420, kGreen});
-    ExpectTrap(At(*drops, 1, 1, 3), {0, 1000, 0, 1000, 240, 420, kGreen});
+    ExpectSketchPart(PartAt(*drops, 1, 0, 1), {-1200, 1200, -1200, 1200, 240, 420, kSketchGreenTest});
+    ExpectSketchPart(PartAt(*drops, 1, 1, 1), {-1000, 0, -1000, 0, 240, 420, kSketchGreenTest});
+    ExpectSketchPart(PartAt(*drops, 1, 1, 3), {0, 1000, 0, 1000, 240, 420, kSketchGreenTest});
     for (int i = 1; i <= 3; ++i) spans->slabDepth.At(i) = 0.0f;
     drops->RebuildRecordGraphics(false, 1, 1);
-    EXPECT_FLOAT_EQ(At(*drops, 1, 0, 1).bottom, 350.0f);
+    EXPECT_FLOAT_EQ(PartAt(*drops, 1, 0, 1).bottom, 350.0f);
 }
 
 // ------------------------------------------------------------ checks
@@ -366,7 +366,7 @@ TEST_F(SpanRules, BeamAndTransverseBeamChecks) {
     };
     for (const Case& c : beamCases) {
         SCOPED_TRACE(c.what);
-        auto sets = Plate(1);
+        auto sets = SpanRulePlate(1);
         sets->GetGeneralDataSet()->memberType = 1;
         InSpansDataSet* spans = sets->GetSpansDataSet();
         spans->slabDepth.At(1) = 250.0f;
@@ -385,7 +385,7 @@ TEST_F(SpanRules, BeamAndTransverseBeamChecks) {
     // Transverse beams: a left top side over half the 6000 span less 50.
     for (float width : {2950.0f, 2951.0f}) {
         SCOPED_TRACE(width);
-        auto sets = Plate(3);
+        auto sets = SpanRulePlate(3);
         InTransBeamsDataSet* trans = sets->GetTransBeamsDataSet();
         trans->transverseSideTop.At(2, 1) = width;
         trans->transverseSideBottom.At(2, 1) = 100.0f;
