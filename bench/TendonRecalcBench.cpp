@@ -91,7 +91,22 @@ std::unique_ptr<FrameDataSets> MakeFrame() {
     p.tendonCount = 1;
     p.FitTendonGeometry();
     p.UpdateSpanLengths();
+    TendonSteelRecord& steel = p.steel.At(1);
+    steel.strandArea = 98.6f;
+    steel.strandDiameter = 12.7f;
+    steel.breakingLoad = 184.0f;
+    steel.elasticModulus = 195000.0f;
+    steel.basicRelaxation = 2.5f;
+    p.prestressType.At(1) = 1;
     for (short s = 1; s <= kStrips; ++s) {
+        p.strandCount.At(1, s) = 4;
+        p.jackingForcePercent.At(1, s) = 80.0f;
+        TendonMaterialRecord& duct = p.ductMaterial.At(1, s);
+        duct.cableCount = 4;
+        duct.drawIn = 6.0f;
+        duct.anchorFriction = 2.0f;
+        duct.ductFriction = 0.2f;
+        duct.wobbleFactor = 0.0033f;
         p.firstSpan.At(1, s) = 1;
         p.lastSpan.At(1, s) = kSpans;
         p.leftAnchoragePosition.At(1, s) = 0.0f;

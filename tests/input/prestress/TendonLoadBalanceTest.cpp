@@ -338,4 +338,31 @@ TEST_F(TendonBalancing, TheDrapeSignCheckFindsOpposedDrapesAndEffects) {
     EXPECT_EQ(p.UpdateSpanProfileState(t, 2), 1);
 }
 
+TEST_F(TendonBalancing, TheDeferredUpdateAfterABlockEditRefreshesTheBalancedLoads) {
+    // A paste into the tendon table leaves the tendon pending; when it ends
+    // the container runs the tendon's recalculation chain.
+    TendonFrame f(3);
+    SetLoadCases(f, {{0, 10.0f, {1, 2, 3}}});
+    const short t = AddSpanTendon(f, 1, 3);
+    InPrestressDataSet& p = f.Prestress();
+    p.SetTendonQuantity(t, 1, 2.0f, 0.0f);
+    for (short k = 1; k <= 3; ++k) {
+        TendonSpanRecord& r = p.spanRecords.At(t, 1, k);
+        r.profileHeight[1] = r.profileHeight[3] = 150.0f;
+        r.profileHeight[2] = 50.0f;
+        r.prestressForce = 100.0f;
+        r.fullLengthStrands = 4;
+    }
+    p.SetProfileStale(t, 1, 1);
+    f.sets->UpdateChangedTendons();
+    const TendonSpanRecord r = p.spanRecords.Get(t, 1, 2);
+    EXPECT_EQ(r.adoptedParabolaDrape, 100.0f);
+    EXPECT_NEAR(r.loadEffect[0][0], 80.0f, 1e-3f);
+    EXPECT_NEAR(r.effectToBalance[0], 80.0f, 1e-3f);
+    // The strand force is the force calculation's; the balance follows it.
+    const float balancing = 100.0f * 2.0f * r.prestressForce * 1000.0f * 4.0f / 1e6f;
+    EXPECT_NEAR(r.balancingEffect[0], balancing, 1e-3f);
+    EXPECT_NEAR(r.balancedUniformLoad, balancing / 80.0f * 100.0f, 1e-2f);
+}
+
 }  // namespace tendon_load_balance_test

@@ -198,6 +198,86 @@ TEST_F(TendonLimits, LimitHeightsFollowTheCoversAndTheFaces) {
     EXPECT_NEAR(p.spanRecords.Get(t, 1, 2).limitHeight[4], 160.0f, 1e-3f);
 }
 
+TEST_F(TendonLimits, DefaultsReplaceTheSpansOutsideTheTendonAndRebuildTheOthers) {
+    TendonFrame f(3);
+    const short t = ThreeSpanTendon(f);
+    InPrestressDataSet& p = f.Prestress();
+    modeltest::ShapePlate(*f.sets, 200.0f);
+    f.sets->RebuildModels(0);
+    p.RebuildFrameModel();
+    p.lastSpan.At(t, 1) = 2;
+    p.spanRecords.At(t, 1, 3).adoptedParabolaDrape = 55.0f;
+    p.spanRecords.At(t, 1, 2).leftPointLoadLocation = 1234.0f;
+    p.SetTendonDefaults(t, 1, 0);
+    EXPECT_EQ(p.spanRecords.Get(t, 1, 3).adoptedParabolaDrape, 0.0f);
+    EXPECT_EQ(p.spanRecords.Get(t, 1, 3).endSpanCase, -1);
+    EXPECT_EQ(p.spanRecords.Get(t, 1, 2).leftPointLoadLocation, 1234.0f);  // kept
+    const TendonSpanRecord first = p.spanRecords.Get(t, 1, 1);
+    const TendonSpanRecord last = p.spanRecords.Get(t, 1, 2);
+    EXPECT_EQ(first.ductOffset[0], 10.0f);
+    EXPECT_EQ(first.limitHeight[0], first.limitHeight[1]);  // the tendon's first span
+    EXPECT_EQ(last.limitHeight[4], last.limitHeight[3]);    // and its last
+    EXPECT_NEAR(last.limitHeight[2], 30.0f + 15.0f, 1e-3f);
+}
+
+TEST_F(TendonLimits, ACoverChangeMovesThePointsThatLieAgainstIt) {
+    struct Case {
+        short orientation;
+        bool bottom;      // the bottom cover changed, else the top cover
+        float lowPoint;   // span 2's low-point limit afterwards
+        float parabolaEnd;  // and its left parabola end
+    };
+    // Before: bottom cover 30, top cover 25, offsets 15 in a 200 slab.
+    const Case cases[] = {
+        {0, true, 40.0f + 15.0f, 999.0f},          // normal: the low point follows the bottom cover
+        {0, false, 999.0f, 200.0f - 35.0f - 15.0f},  // and the parabola ends the top cover
+        {2, true, 999.0f, 999.0f},                 // straight at top: nothing against the bottom
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.orientation << (c.bottom ? " bottom" : " top"));
+        TendonFrame f(3);
+        const short t = ThreeSpanTendon(f);
+        InPrestressDataSet& p = f.Prestress();
+        modeltest::ShapePlate(*f.sets, 200.0f);
+        f.sets->RebuildModels(0);
+        p.RebuildFrameModel();
+        p.profileOrientation.At(t) = c.orientation;
+        p.CalcDuctOffsets(t, 1);
+        for (short k = 1; k <= 3; ++k) {
+            p.spanRecords.At(t, 1, k).limitHeight[2] = 999.0f;
+            p.spanRecords.At(t, 1, k).limitHeight[1] = 999.0f;
+        }
+        if (c.bottom)
+            p.bottomCover.At(t, 1) = 40.0f;
+        else
+            p.topCover.At(t, 1) = 35.0f;
+        if (c.bottom)
+            p.OnBottomCoverChanged(t, 1);
+        else
+            p.OnTopCoverChanged(t, 1);
+        EXPECT_NEAR(p.spanRecords.Get(t, 1, 2).limitHeight[2], c.lowPoint, 1e-3f);
+        EXPECT_NEAR(p.spanRecords.Get(t, 1, 2).limitHeight[1], c.parabolaEnd, 1e-3f);
+    }
+}
+
+TEST_F(TendonLimits, AStraightOf0_05mmCountsAsAbsentOnTheLeftOnly) {
+    TendonFrame f(3);
+    const short t = ThreeSpanTendon(f);
+    InPrestressDataSet& p = f.Prestress();
+    for (short k = 1; k <= 3; ++k) {
+        TendonSpanRecord& r = p.spanRecords.At(t, 1, k);
+        r.limitHeight[1] = 160.0f;
+        r.limitHeight[3] = 140.0f;
+    }
+    TendonSpanRecord& r = p.spanRecords.At(t, 1, 2);
+    r.leftAnchorageInSpan = 0.0f;
+    r.leftStraightLength = 0.05f;
+    r.rightAnchorageInSpan = 7500.05f;
+    p.CalcSpanEndLimitHeights(t, 1, 2);
+    EXPECT_EQ(p.spanRecords.Get(t, 1, 2).limitHeight[0], 160.0f);  // no left straight: its parabola end
+    EXPECT_NEAR(p.spanRecords.Get(t, 1, 2).limitHeight[4], (140.0f + 160.0f) / 2.0f, 1e-3f);  // a straight
+}
+
 TEST_F(TendonDrapes, AdoptedAndAvailableDrapesAndTheirPercentages) {
     TendonFrame f(3);
     const short t = ThreeSpanTendon(f);
