@@ -227,6 +227,13 @@ void InPrestressDataSet::FitTendonSlots() {
 #undef PRESTRESS_RESIZE
 }
 
+void InPrestressDataSet::InsertTendonSlot(short at) {
+#define PRESTRESS_INSERT(table) table.InsertSlices(0, at, 1);
+    PRESTRESS_TENDON_TABLES(PRESTRESS_INSERT)
+#undef PRESTRESS_INSERT
+    ++tendonCount;
+}
+
 void InPrestressDataSet::RemoveAllTendons() {
     tendonCount = 0;
 #define PRESTRESS_EMPTY(table) prestressset::ResizeTendonSlots(table, 0);

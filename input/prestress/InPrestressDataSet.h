@@ -530,5 +530,14 @@ public:
     void ResetUnavailableAnchorageTypes(short tendon);
     void ApplyBondingChange();
     void RecalculateProfilesForConcrete();
+    // ================================================ new tendons
+    // One slot at the tendon index in every per-tendon table; the count grows.
+    void InsertTendonSlot(short at);
+    float GetDefaultReverseCurveRadius();
+    void SetDefaultReverseCurveRadius(short tendon, short strip, short span);
+    // The stressing time that belongs to a stage's concrete strength.
+    float GetStressingAge(float strength);
+    // stressingKind: 0 stressed at the left end, 1 at the right end, 2 at both.
+    void InitNewTendon(short tendon, short stressingKind);
     // ---- end: tendons in use, first half
 };
