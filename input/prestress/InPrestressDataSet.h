@@ -539,5 +539,20 @@ public:
     float GetStressingAge(float strength);
     // stressingKind: 0 stressed at the left end, 1 at the right end, 2 at both.
     void InitNewTendon(short tendon, short stressingKind);
+    // ================================================ cover checks
+    void CheckSpanProfileCovers(short tendon, short strip, short span, int strict, int skipTendonEnds,
+                                float tolerance);
+    void ResolveHeightViolation(short tendon, short span, short strip, short* mode, short* keep, short point);
+    // The interactive checks of an edited cover or height of grid 112:
+    // always 1 (the edit stands); the answer is left in coverPromptChoice.
+    int CheckCoverAgainstAllowable(short tendon, short strip, short span, short point);
+    int CheckHeightAgainstAllowable(short tendon, short strip, short span, short point);
+    std::string BuildCoverPromptText(short tendon, short strip, short span, int heading);
+    void AskCoverViolation(short tendon, short strip, short span, int heading);
+    // The minimum cover an edited height is held to (the tendon's top cover
+    // at its anchorage ends) and the cover the height gives from the
+    // point's near face.
+    float GetMinimumCoverForHeight(short tendon, short strip, short span, short point);
+    float GetImpliedCover(short tendon, short strip, short span, short point);
     // ---- end: tendons in use, first half
 };
