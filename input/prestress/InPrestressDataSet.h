@@ -554,5 +554,16 @@ public:
     // point's near face.
     float GetMinimumCoverForHeight(short tendon, short strip, short span, short point);
     float GetImpliedCover(short tendon, short strip, short span, short point);
+    // ================================================ adopted-profile edits
+    // defer 0 recalculates the tendon at once; otherwise it is left pending
+    // (profileCalcState) for the container's deferred pass.
+    void FinishProfileEdit(int defer, short tendon, short strip, bool chart);
+    void UpdateProfileSpans(short tendon, short strip, short from, short to);
+    void UpdateNeighbourSpans(short tendon, short strip, short span);
+    void OnDrapePercentageEdited(int defer, short tendon, short strip, short span);
+    void ApplyDrapePercentagesToTendon(int defer, short tendon, short strip);
+    void OnProfileCoverEdited(int defer, short tendon, short strip, short span, short point);
+    void OnProfileHeightEdited(int defer, short tendon, short strip, short span, short point);
+    void OnLowPointOffsetChanged(int defer, short tendon, short strip, short span, float oldOffset);
     // ---- end: tendons in use, first half
 };

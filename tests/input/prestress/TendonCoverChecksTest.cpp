@@ -184,4 +184,56 @@ TEST_F(TendonCoverChecks, HeightViolationsDuringTheRecalculationAskToOverride) {
     }
 }
 
+TEST_F(TendonCoverChecks, EachAnswerToAViolatingHeightHasItsEffect) {
+    TendonFrame f(2);
+    const short t = AddTendon(f);
+    InPrestressDataSet& p = f.Prestress();
+    p.profileOrientation.At(t) = 0;  // point 1 near the top face
+    const float depth = p.GetSpanMaxDepth(2);
+    struct Case {
+        int answer;
+        float height;  // of point 1 after the reaction, from the top
+    } cases[] = {
+        {tendoncover::kSetToAllowable, 25.0f},
+        {tendoncover::kContinue, 10.0f},
+        {tendoncover::kResetToPrevious, 40.0f},
+        {0, 40.0f},  // closed without a choice: the previous value
+    };
+    for (const Case& c : cases) {
+        TendonSpanRecord& r = p.spanRecords.At(t, 1, 2);
+        for (auto& level : r.concreteLevels) level[0] = 0.0f;
+        r.profileHeightDatum = 0.0f;
+        r.profileHeight[0] = depth - 40.0f;
+        r.profileCover[0] = 40.0f;
+        r.shownHeight[0] = -10.0f;  // typed: 10 below the top
+        prompt.Reset();
+        prompt.answers.push_back(c.answer);
+        p.CheckHeightAgainstAllowable(t, 1, 2, 1);
+        ASSERT_EQ(prompt.prompts.size(), 1u) << c.answer;
+        p.OnProfileHeightEdited(0, t, 1, 2, 1);
+        EXPECT_NEAR(depth - p.spanRecords.Get(t, 1, 2).profileHeight[0], c.height, 0.01f) << c.answer;
+        EXPECT_EQ(p.GetProfileStale(t, 1), 0);
+    }
+}
+
+TEST_F(TendonCoverChecks, ACoverResetToItsPreviousValueAndADeferredEdit) {
+    TendonFrame f(2);
+    const short t = AddTendon(f);
+    InPrestressDataSet& p = f.Prestress();
+    p.profileOrientation.At(t) = 0;
+    const float depth = p.GetSpanMaxDepth(2);
+    TendonSpanRecord& r = p.spanRecords.At(t, 1, 2);
+    for (auto& level : r.concreteLevels) level[0] = 0.0f;
+    r.profileHeight[0] = depth - 40.0f;
+    r.profileCover[0] = 12.0f;  // typed
+    prompt.answers.push_back(tendoncover::kResetToPrevious);
+    p.CheckCoverAgainstAllowable(t, 1, 2, 1);
+    ASSERT_EQ(p.coverPromptChoice, tendoncover::kResetToPrevious);
+    p.OnProfileCoverEdited(1, t, 1, 2, 1);
+    EXPECT_NEAR(p.spanRecords.Get(t, 1, 2).profileCover[0], 40.0f, 0.01f);
+    EXPECT_NEAR(p.spanRecords.Get(t, 1, 2).profileHeight[0], depth - 40.0f, 0.01f);
+    // Deferred: the tendon waits for the container's pass.
+    EXPECT_EQ(p.GetProfileStale(t, 1), 1);
+}
+
 }  // namespace
