@@ -485,4 +485,20 @@ public:
     // tendon's recalculation is left pending).
     void OnAdoptedDrapeEdited(bool defer, short tendon, short strip, short span);
     // ---- end: forces, heights and materials block
+
+    // ---- begin: tendons in use block (records, adding and deleting, checks)
+    // One tendon-span record in its file form: 131 items, 506 bytes.
+    static Archive& ReadTendonSpanRecord(Archive& ar, TendonSpanRecord& record);
+    static Archive& WriteTendonSpanRecord(Archive& ar, const TendonSpanRecord& record);
+    // The resizing of every per-tendon table to the tendon count.
+    void ResizeForTendonCount() { ResizeForTendons(); }
+
+private:
+    void StorePrestressSection(Archive& ar);
+    // Reads the section against the file's version; a damaged section
+    // raises an archive exception (the caller puts the data set back).
+    void LoadPrestressSection(Archive& ar, int version);
+
+public:
+    // ---- end: tendons in use block
 };
