@@ -493,6 +493,34 @@ public:
     // The resizing of every per-tendon table to the tendon count.
     void ResizeForTendonCount() { ResizeForTendons(); }
 
+    // Adding and deleting tendons. AddTendon inserts the new tendon before
+    // the tendon of a grid-16 row (row -1 appends it); stressingVariant 0
+    // left end, 1 right end, 2 both ends. 0 when refused (the frame file's
+    // tendon limit reached), nothing changed.
+    int AddTendon(short row, short stressingVariant, short drapeToOption, int skipProfileItem);
+    // Deletes the tendons that rowCount grid-16 rows from row on cover (a
+    // row of either strip deletes the whole tendon).
+    void DeleteTendons(short row, short rowCount);
+    void RemoveTendonSlices(short firstTendon, short count);
+    // Inserts one default slice at tendon in every per-tendon table and
+    // raises tendonCount; false (nothing changed) beyond the tendon limit.
+    bool InsertTendonSlice(short tendon);
+    // The new tendon's defaults (the slice inserted first).
+    void InitNewTendon(short tendon, short stressingKind);
+    void UpdateTendonSpanRange(short tendon, short strip);
+    // transferConcreteStrength: the largest stage strength of every
+    // tendon's jacking sequence on the design code's basis.
+    void UpdateMaxStressingStrength();
+    // The roles of a tendon's spans (TendonSpanRecord::endSpanCase) and
+    // their default profile types.
+    short GetSpanTendonState(short tendon, short strip, short change, short span);
+    int UpdateSpanStates(short tendon, short strip, short change);
+    short GetDefaultProfileType(short tendon, short strip, short span);
+    void ResetProfileTypes(short tendon, short strip);
+    // The grid-16 row the tendon grid selects next after an add or delete
+    // (-1 none left; -2 no request). The grid view reads and clears it.
+    int selectionTarget = -2;
+
 private:
     void StorePrestressSection(Archive& ar);
     // Reads the section against the file's version; a damaged section
