@@ -517,6 +517,15 @@ public:
     int UpdateSpanStates(short tendon, short strip, short change);
     short GetDefaultProfileType(short tendon, short strip, short span);
     void ResetProfileTypes(short tendon, short strip);
+    // The anchorage zone of one end (0 left, 1 right) of a tendon in a
+    // strip: lengths in mm from the anchorage, forces in %; outputs the
+    // steps do not set are left as they are.
+    void CalcEndTransferZone(short end, short strip, short tendon, short factorChoice, float P1, float P2,
+                             int kindCode, short steelKind, float* ineffective, float* transferEnd,
+                             float* startForce, float* endForce);
+    void CalcEndAnchorageZone(short end, short strip, short tendon, short factorChoice, float fpd, float P1,
+                              float P, int kindCode, short steelKind, float* ineffective, float* transitionEnd,
+                              float* development, float* startForce, float* endForce, float* fullForce);
     // The grid-16 row the tendon grid selects next after an add or delete
     // (-1 none left; -2 no request). The grid view reads and clears it.
     int selectionTarget = -2;
