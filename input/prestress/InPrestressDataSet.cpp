@@ -227,13 +227,6 @@ void InPrestressDataSet::FitTendonSlots() {
 #undef PRESTRESS_RESIZE
 }
 
-void InPrestressDataSet::InsertTendonSlot(short at) {
-#define PRESTRESS_INSERT(table) table.InsertSlices(0, at, 1);
-    PRESTRESS_TENDON_TABLES(PRESTRESS_INSERT)
-#undef PRESTRESS_INSERT
-    ++tendonCount;
-}
-
 void InPrestressDataSet::RemoveAllTendons() {
     tendonCount = 0;
 #define PRESTRESS_EMPTY(table) prestressset::ResizeTendonSlots(table, 0);
@@ -440,75 +433,4 @@ short InPrestressDataSet::SolveTendonsOnDocumentItem() {
 
 // ------------------------------------------------------------ file
 
-void InPrestressDataSet::Serialize(Archive& ar) {
-    if (IsStoringXml(ar)) return;
-    if (ar.IsStoring()) {
-        ar << tendonCount << frameLength;
-        leftAnchoragePosition.Load(ar);
-        rightAnchoragePosition.Load(ar);
-        firstSpan.Load(ar);
-        lastSpan.Load(ar);
-        reverseCurve.Load(ar);
-        spanRecords.Load(ar);
-        spanLength.Load(ar);
-        spanPosition.Load(ar);
-        if (tendonProf) tendonProf->Serialize(ar);
-        return;
-    }
-    short tendons = 0;
-    float length = 0.0f;
-    ar >> tendons >> length;
-    if (tendons < 0 || tendons > kMaxTendons) ar.Fail(ArchiveException::badIndex);
-    // Read into copies first: a damaged record leaves the data set as it was.
-    MultiDimArray<float> left(leftAnchoragePosition), right(rightAnchoragePosition);
-    MultiDimArray<short> first(firstSpan), last(lastSpan);
-    MultiDimArray<char> curves(reverseCurve);
-    MultiDimArray<TendonSpanRecord> records(spanRecords);
-    MultiDimArray<float> lengths(spanLength), positions(spanPosition);
-    left.Load(ar);
-    right.Load(ar);
-    first.Load(ar);
-    last.Load(ar);
-    curves.Load(ar);
-    records.Load(ar);
-    lengths.Load(ar);
-    positions.Load(ar);
-    prestressset::RequireTendonExtent(ar, left, tendons);
-    prestressset::RequireTendonExtent(ar, right, tendons);
-    prestressset::RequireTendonExtent(ar, first, tendons);
-    prestressset::RequireTendonExtent(ar, last, tendons);
-    prestressset::RequireTendonExtent(ar, curves, tendons);
-    prestressset::RequireTendonExtent(ar, records, tendons);
-    // Every tendon's span range lies among the stored span records: the
-    // calculations and the control points walk it.
-    const int spanSlots = records.GetExtent(2);
-    for (const MultiDimArray<short>* range : {&first, &last})
-        for (int i = 0; i < (range->allocated ? range->count : 0); ++i) {
-            const short span = range->data[i];
-            if (span < 0 || (span >= spanSlots && span != 0))
-                ar.Fail(ArchiveException::badIndex, "prestress: span range");
-        }
-
-    // Everything the read replaces, to put back when the profiles fail.
-    const InPrestressDataSet saved(*this);
-
-    tendonCount = tendons;
-    frameLength = length;
-    leftAnchoragePosition = left;
-    rightAnchoragePosition = right;
-    firstSpan = first;
-    lastSpan = last;
-    reverseCurve = curves;
-    spanRecords = records;
-    spanLength = lengths;
-    spanPosition = positions;
-    FitTendonSlots();
-    try {
-        // The stored profiles come after the tendon geometry, which their
-        // control points are rebuilt from.
-        if (tendonProf) tendonProf->Serialize(ar);
-    } catch (...) {
-        *this = saved;
-        throw;
-    }
-}
+// The file section is in TendonRecord.cpp.

@@ -531,14 +531,10 @@ public:
     void ApplyBondingChange();
     void RecalculateProfilesForConcrete();
     // ================================================ new tendons
-    // One slot at the tendon index in every per-tendon table; the count grows.
-    void InsertTendonSlot(short at);
     float GetDefaultReverseCurveRadius();
     void SetDefaultReverseCurveRadius(short tendon, short strip, short span);
     // The stressing time that belongs to a stage's concrete strength.
     float GetStressingAge(float strength);
-    // stressingKind: 0 stressed at the left end, 1 at the right end, 2 at both.
-    void InitNewTendon(short tendon, short stressingKind);
     // ================================================ cover checks
     void CheckSpanProfileCovers(short tendon, short strip, short span, int strict, int skipTendonEnds,
                                 float tolerance);
@@ -566,4 +562,56 @@ public:
     void OnProfileHeightEdited(int defer, short tendon, short strip, short span, short point);
     void OnLowPointOffsetChanged(int defer, short tendon, short strip, short span, float oldOffset);
     // ---- end: tendons in use, first half
+    // ---- begin: tendons in use block (records, adding and deleting, checks)
+    // One tendon-span record in its file form: 131 items, 506 bytes.
+    static Archive& ReadTendonSpanRecord(Archive& ar, TendonSpanRecord& record);
+    static Archive& WriteTendonSpanRecord(Archive& ar, const TendonSpanRecord& record);
+    // The resizing of every per-tendon table to the tendon count.
+    void ResizeForTendonCount() { ResizeForTendons(); }
+
+    // Adding and deleting tendons. AddTendon inserts the new tendon before
+    // the tendon of a grid-16 row (row -1 appends it); stressingVariant 0
+    // left end, 1 right end, 2 both ends. 0 when refused (the frame file's
+    // tendon limit reached), nothing changed.
+    int AddTendon(short row, short stressingVariant, short drapeToOption, int skipProfileItem);
+    // Deletes the tendons that rowCount grid-16 rows from row on cover (a
+    // row of either strip deletes the whole tendon).
+    void DeleteTendons(short row, short rowCount);
+    void RemoveTendonSlices(short firstTendon, short count);
+    // Inserts one default slice at tendon in every per-tendon table and
+    // raises tendonCount; false (nothing changed) beyond the tendon limit.
+    bool InsertTendonSlice(short tendon);
+    // The new tendon's defaults (the slice inserted first).
+    void InitNewTendon(short tendon, short stressingKind);
+    void UpdateTendonSpanRange(short tendon, short strip);
+    // transferConcreteStrength: the largest stage strength of every
+    // tendon's jacking sequence on the design code's basis.
+    void UpdateMaxStressingStrength();
+    // The roles of a tendon's spans (TendonSpanRecord::endSpanCase) and
+    // their default profile types.
+    short GetSpanTendonState(short tendon, short strip, short change, short span);
+    int UpdateSpanStates(short tendon, short strip, short change);
+    short GetDefaultProfileType(short tendon, short strip, short span);
+    void ResetProfileTypes(short tendon, short strip);
+    // The anchorage zone of one end (0 left, 1 right) of a tendon in a
+    // strip: lengths in mm from the anchorage, forces in %; outputs the
+    // steps do not set are left as they are.
+    void CalcEndTransferZone(short end, short strip, short tendon, short factorChoice, float P1, float P2,
+                             int kindCode, short steelKind, float* ineffective, float* transferEnd,
+                             float* startForce, float* endForce);
+    void CalcEndAnchorageZone(short end, short strip, short tendon, short factorChoice, float fpd, float P1,
+                              float P, int kindCode, short steelKind, float* ineffective, float* transitionEnd,
+                              float* development, float* startForce, float* endForce, float* fullForce);
+    // The grid-16 row the tendon grid selects next after an add or delete
+    // (-1 none left; -2 no request). The grid view reads and clears it.
+    int selectionTarget = -2;
+
+private:
+    void StorePrestressSection(Archive& ar);
+    // Reads the section against the file's version; a damaged section
+    // raises an archive exception (the caller puts the data set back).
+    void LoadPrestressSection(Archive& ar, int version);
+
+public:
+    // ---- end: tendons in use block
 };

@@ -77,6 +77,7 @@ void InPrestressDataSet::ConvertJackingStrengths(int toCylinder) {
             }
         }
     }
+    UpdateMaxStressingStrength();
     MarkForUpdate(116);
 }
 

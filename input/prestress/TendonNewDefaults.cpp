@@ -60,7 +60,7 @@ void InPrestressDataSet::InitNewTendon(short tendon, short stressingKind) {
     InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
     if (tendon < 1) tendon = 1;
     if (tendon > tendonCount + 1) tendon = static_cast<short>(tendonCount + 1);
-    InsertTendonSlot(tendon);
+    if (!InsertTendonSlice(tendon)) return;
 
     const int strips = GetStripCount();
     const short n = spans ? spans->numOfSpans : 0;
@@ -79,6 +79,8 @@ void InPrestressDataSet::InitNewTendon(short tendon, short stressingKind) {
             leftAnchorageType.Get(tendon, s) == 0 && !leftCant && leftPortion > 500.0f ? 'Y' : 'N';
         reverseCurve.At(tendon, s, 2) =
             rightAnchorageType.Get(tendon, s) == 0 && !rightCant && rightPortion > 500.0f ? 'Y' : 'N';
+        coupler.At(tendon, s, 0) = 'N';
+        coupler.At(tendon, s, 1) = 'N';
     }
 
     const float columnShare = general ? general->columnStripLoadPercent / 100.0f : 1.0f;
@@ -151,4 +153,5 @@ void InPrestressDataSet::InitNewTendon(short tendon, short stressingKind) {
         }
     }
     for (int i = 0; i < 4; ++i) jackingSequence.At(tendon, 5 + 3 * i) = GetStressingAge(jackingSequence.Get(tendon, 6 + 3 * i));
+    UpdateMaxStressingStrength();
 }

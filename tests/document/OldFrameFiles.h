@@ -1,7 +1,7 @@
 // Frame files of older program versions for the tests, made from a file
 // this program saved: the head gets the older version and every record
 // whose layout the version changes is written as that version wrote it
-// (the geometry, loads and design parameter records; the other records of a
+// (the geometry, loads, design parameter and prestress records; the other records of a
 // frame are the same in these versions).
 #pragma once
 
@@ -89,6 +89,27 @@ inline Bytes OldRecord(int id, Bytes r, int version) {
         if (version < 6300) Cut(r, 190, 194);
         if (version <= 6203) Cut(r, 182, 190);
         if (version <= 60604000) Cut(r, 120, 128);
+        return r;
+    }
+    case 16: {  // prestress: items 22-61 after 64 bytes of scalars
+        const auto s = ArrayStarts(r, 64, {2, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 2, 4, 2, 2, 4, 2, 2, 4, 4, 4, 4, 4,
+                                           2, 2, 2, 2, 1, 4, 4, 506, 4, 4, 4, 2, 4, 2, 4, 2, 4, 4, 4, 1, 1, 1, 1});
+        if (version < 60505000) r.resize(s[44]);
+        if (version < 60319000) r.resize(s[43]);
+        if (version <= 6009) {
+            // The reverse curve flags as a short block.
+            const size_t at = s[28];
+            const int32_t dims = I32(r, at);
+            const size_t countAt = at + 4 + 4 * static_cast<size_t>(dims);
+            const int32_t count = I32(r, countAt);
+            Bytes block(r.begin() + static_cast<long>(at), r.begin() + static_cast<long>(countAt + 4));
+            for (int32_t i = 0; i < count; ++i) {
+                block.push_back(r.at(countAt + 4 + static_cast<size_t>(i)));
+                block.push_back(0);
+            }
+            r.erase(r.begin() + static_cast<long>(at), r.begin() + static_cast<long>(s[29]));
+            r.insert(r.begin() + static_cast<long>(at), block.begin(), block.end());
+        }
         return r;
     }
     default: return r;
