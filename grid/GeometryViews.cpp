@@ -260,7 +260,7 @@ void CDropPanelView::OnSimpleDetail() {
     InDropsDataSet* drops = sets ? sets->GetDropsDataSet() : nullptr;
     if (!drops) return;
     drops->detailView = drops->detailView ? 0 : 1;
-    //TMPSTUB drops->ApplyViewChange();
+    drops->ApplyViewChange();
     sets->UpdateViews(nullptr);
     RecordUndo(kSimpleDetail, true, std::string());
 }
