@@ -281,3 +281,200 @@ bool InDropsDataSet::OnSpansDeleted(int at, int oldSpanCount, int removeRightSup
     MarkForUpdate(drop_rules::kGrid);
     return true;
 }
+
+// ------------------------------------------------------------ sketches
+
+namespace drop_rules {
+constexpr uint32_t kOneStripDropColour = MakeRgb(192, 192, 192);
+constexpr uint32_t kDropColour = MakeRgb(169, 169, 169);
+}  // namespace drop_rules
+
+void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
+    const int n = SupportCount();
+    if (first < 0) first = 0;
+    if (last < 0) last = n - 1;
+    if (last < first) last = first;
+    DeleteRecordGraphics(first, last, 0);
+    for (int r = first; r <= last && r < n; ++r) {
+        BuildRecordGraphic(r, 0);
+        BuildRecordGraphic(r, 1);
+    }
+}
+
+float InDropsDataSet::PanelSubstitute(int s) {
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    float p = 100000.0f;
+    if (spans && HasLeftSide(s)) p = spans->panelWidth.Get(s - 1, 2);
+    if (spans && HasRightSide(s) && spans->panelWidth.Get(s, 1) < p) p = spans->panelWidth.Get(s, 1);
+    if (p < 10.0f) p = 6000.0f;
+    return p / 6.0f;
+}
+
+float InDropsDataSet::GetSketchDepth(int s, Shape2D* shape) {
+    if (dropDepth.Get(s) >= 10.0f) return dropDepth.Get(s);
+    if (shape) shape->colour = geomdata::kPlaceholderColour;
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    float d = 0.0f;
+    if (spans && HasRightSide(s)) d = std::max(d, spans->slabDepth.Get(s));
+    if (spans && HasLeftSide(s)) d = std::max(d, spans->slabDepth.Get(s - 1));
+    return d <= 10.0f ? 350.0f : 1.75f * d;
+}
+
+float InDropsDataSet::GetSketchLengthTop(int s, int side, Shape2D* shape) {
+    const float v = side == 1 ? lengthLeftTop.Get(s) : lengthRightTop.Get(s);
+    if (v >= 10.0f) return v;
+    if (shape) shape->colour = geomdata::kPlaceholderColour;
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    if (!spans) return 1000.0f;
+    if (side == 1) {
+        if (HasLeftSide(s)) return spans->spanLength.Get(s - 1) > 10.0f ? spans->spanLength.Get(s - 1) / 6.0f : 1000.0f;
+        return s == 1 ? spans->spanLength.Get(0) : 1000.0f;
+    }
+    if (HasRightSide(s)) return spans->spanLength.Get(s) > 10.0f ? spans->spanLength.Get(s) / 6.0f : 1000.0f;
+    return s == spans->numOfSupports ? spans->spanLength.Get(spans->numOfSpans + 1) : 1000.0f;
+}
+
+float InDropsDataSet::GetSketchLengthBottom(int s, int side, Shape2D* shape) {
+    const float v = lengthBottom.Get(s, side);
+    if (v >= 10.0f) return v;
+    if (shape) shape->colour = geomdata::kPlaceholderColour;
+    const float top = side == 1 ? lengthLeftTop.Get(s) : lengthRightTop.Get(s);
+    return top > 10.0f ? top : GetSketchLengthTop(s, side, shape);
+}
+
+float InDropsDataSet::GetSketchWidthTop(int s, int side, Shape2D* shape) {
+    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    if (side == 1 && general && general->panelType == 1) return widthTop.Get(s, 1);
+    if (widthTop.Get(s, side) >= 10.0f) return widthTop.Get(s, side);
+    if (shape) shape->colour = geomdata::kPlaceholderColour;
+    if (widthTop.Get(s, 3 - side) > 10.0f) return widthTop.Get(s, 3 - side);
+    return PanelSubstitute(s);
+}
+
+float InDropsDataSet::GetSketchWidthBottom(int s, int side, Shape2D* shape) {
+    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    if (side == 1 && general && general->panelType == 1) return widthTop.Get(s, 1);
+    if (widthBottom.Get(s, side) >= 10.0f) return widthBottom.Get(s, side);
+    if (shape) shape->colour = geomdata::kPlaceholderColour;
+    if (widthTop.Get(s, side) > 10.0f) return widthTop.Get(s, side);
+    if (widthBottom.Get(s, 3 - side) > 10.0f) return widthBottom.Get(s, 3 - side);
+    if (widthTop.Get(s, 3 - side) > 10.0f) return widthTop.Get(s, 3 - side);
+    return PanelSubstitute(s);
+}
+
+void InDropsDataSet::BuildRecordGraphic(int r, int pane) {
+    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    if (!spans) return;
+    const int s = r + 1;
+    const int N = spans->numOfSupports;
+    const int n = spans->numOfSpans;
+    const int strips = general ? general->numOfStrips : 1;
+    const uint32_t dropColour = strips == 1 ? drop_rules::kOneStripDropColour : drop_rules::kDropColour;
+    auto make = [&](uint32_t colour) {
+        auto* t = new TrapezoidShape(id, r);
+        t->colour = colour;
+        return t;
+    };
+    auto L = [&](int k) { return spans->spanLength.Get(k); };
+    if (pane == 0) {
+        int span = s, end = 1;
+        if (s == 1 && !spans->leftCantilever) {
+            span = 1;
+            end = 1;
+        } else if (s == N && !spans->rightCantilever) {
+            span = N - 1;
+            end = 2;
+        } else if (GetSketchSlabDepth(s - 1, nullptr) < GetSketchSlabDepth(s, nullptr)) {
+            span = s - 1;
+            end = 2;
+        }
+        BuildSlabSketch(r, end, span, 0);
+        auto* drop = make(dropColour);
+        drop->topRightX = GetSketchWidthTop(s, 1, drop);
+        drop->topLeftX = -GetSketchWidthTop(s, 2, drop);
+        drop->bottomRightX = GetSketchWidthBottom(s, 1, drop);
+        drop->bottomLeftX = -GetSketchWidthBottom(s, 2, drop);
+        drop->topY = GetSketchSlabDepth(span, nullptr);
+        drop->bottomY = GetSketchDepth(s, drop);
+        AddRecordShape(r, 0, drop, 0);
+        float W = 0.0f;
+        const int stripType = general ? general->stripWidthType : 0;
+        const int memberType = general ? general->memberType : 0;
+        if ((strips == 1 && stripType == 0) || (strips == 2 && memberType == 1))
+            W = GetSketchDesignWidth(span, nullptr);
+        else if (strips == 1)
+            W = GetSketchPanelWidth(span, end, nullptr);
+        else
+            W = GetSketchColumnStripWidth(span, end, nullptr);
+        float xl = -0.5f * W, xr = 0.5f * W;
+        if (general && general->panelType == 1) {
+            const float e = spans->edgeDistance.Get(span, end - 1);
+            xl = -(W - e);
+            xr = e;
+        }
+        const bool placeholder = drop->colour == geomdata::kPlaceholderColour;
+        auto* inner = make(placeholder ? geomdata::kPlaceholderColour : geomdata::kSketchColour);
+        inner->topRightX = std::min(drop->topRightX, xr);
+        inner->topLeftX = std::max(xl, drop->topLeftX);
+        inner->bottomRightX = std::min(xr, drop->bottomRightX);
+        inner->bottomLeftX = std::max(xl, drop->bottomLeftX);
+        inner->topY = drop->topY;
+        inner->bottomY = drop->bottomY;
+        AddRecordShape(r, 0, inner, 0);
+        return;
+    }
+    // Pane 1: the elevation along the frame around the support.
+    auto* leftSlab = make(geomdata::kSketchColour);
+    int span = s - 1;
+    float x = 0.0f;
+    if (s == 1) {
+        x = -L(0);
+        span = 1 - spans->leftCantilever;
+    } else {
+        x = -0.5f * GetSketchSpanLength(s - 1);
+    }
+    leftSlab->topLeftX = leftSlab->bottomLeftX = x;
+    leftSlab->topY = 0.0f;
+    leftSlab->bottomY = GetSketchSlabDepth(span, leftSlab);
+    AddRecordShape(r, 1, leftSlab, 0);
+
+    auto* leftDrop = make(dropColour);
+    if (s == 1 && !spans->leftCantilever) {
+        leftDrop->topLeftX = leftDrop->bottomLeftX = -L(0);
+        span = 1;
+    } else {
+        leftDrop->topLeftX = -GetSketchLengthTop(s, 1, leftDrop);
+        leftDrop->bottomLeftX = -GetSketchLengthBottom(s, 1, leftDrop);
+        span = s - 1;
+    }
+    leftDrop->topY = GetSketchSlabDepth(span, nullptr);
+    leftDrop->bottomY = GetSketchDepth(s, leftDrop);
+    AddRecordShape(r, 1, leftDrop, 0);
+
+    auto* rightSlab = new TrapezoidShape(id, s);
+    rightSlab->colour = geomdata::kSketchColour;
+    if (s < N) {
+        span = s;
+        rightSlab->topRightX = rightSlab->bottomRightX = 0.5f * GetSketchSpanLength(s);
+    } else {
+        span = n + spans->rightCantilever;
+        rightSlab->topRightX = rightSlab->bottomRightX = L(n + 1);
+    }
+    rightSlab->topY = 0.0f;
+    rightSlab->bottomY = GetSketchSlabDepth(span, rightSlab);
+    AddRecordShape(r, 1, rightSlab, 0);
+
+    auto* rightDrop = make(dropColour);
+    if (s < N || spans->rightCantilever) {
+        rightDrop->topRightX = GetSketchLengthTop(s, 2, rightDrop);
+        rightDrop->bottomRightX = GetSketchLengthBottom(s, 2, rightDrop);
+        span = s;
+    } else {
+        rightDrop->topRightX = rightDrop->bottomRightX = L(n + 1);
+        span = n + spans->rightCantilever;
+    }
+    rightDrop->topY = GetSketchSlabDepth(span, nullptr);
+    rightDrop->bottomY = GetSketchDepth(s, rightDrop);
+    AddRecordShape(r, 1, rightDrop, 0);
+}

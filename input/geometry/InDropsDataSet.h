@@ -66,9 +66,19 @@ public:
     // either.
     bool HasDropLeft(int support);
     bool HasDropRight(int support);
-    // The sketches of the drop records come with the drops' sketch rules;
-    // until then the records are cleared.
+    // The sketches of records first to last (negative: the first or the
+    // last record; the flag is not read): pane 0 a section across the frame
+    // through the support, pane 1 an elevation along it.
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
+    void BuildRecordGraphic(int record, int pane);
+    // The sizes drawn for support s; a substitute paints the shape (when
+    // given) in the placeholder colour. Side 1: the left length or the
+    // right width; side 2: the right length or the left width.
+    float GetSketchDepth(int support, Shape2D* shape);
+    float GetSketchLengthTop(int support, int side, Shape2D* shape);
+    float GetSketchLengthBottom(int support, int side, Shape2D* shape);
+    float GetSketchWidthTop(int support, int side, Shape2D* shape);
+    float GetSketchWidthBottom(int support, int side, Shape2D* shape);
     void BuildRecordTitles(int count);
     // The legacy text file's drops and bands (mode 1 stores them).
     void ReadLegacy(Archive& ar, int mode, float version);
@@ -103,6 +113,8 @@ private:
     // A cell in the change colour; detailed-view fields by their column.
     void HighlightDropCell(int record, int field);
     float SupportEdgeDistance(int support);
+    // A sixth of the narrower panel either side of the support.
+    float PanelSubstitute(int support);
     bool HasLeftSide(int support);
     bool HasRightSide(int support);
     // The input check's parts.
