@@ -19,6 +19,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/geometry/InTransBeamsDataSet.h"
+#include "platform/Archive.h"
 #include "platform/StringTable.h"
 #include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/FrameDocTestSupport.h"
@@ -133,6 +134,66 @@ TEST_F(SpanViewTest, EditsAreStoredWithOneUndoStepOrRefusedAndPutBack) {
     EXPECT_FALSE(Type(v, hr + 1, hc + 1, "0"));
     EXPECT_FLOAT_EQ(Spans().slabDepth.Get(1), 250.0f);
     EXPECT_TRUE(host.undo.empty());
+    v.ProcessKeys(kMsgKeyDown, kKeyEscape, 1, 0);
+
+    // An end offset beyond half the end column (400 mm) is refused too.
+    EXPECT_FALSE(Type(v, hr, hc, "300"));
+    EXPECT_FLOAT_EQ(Spans().spanLength.Get(0), 200.0f);
+    EXPECT_TRUE(host.undo.empty());
+}
+
+TEST_F(SpanViewTest, EveryGeometryDataSetFollowsTheSpanChangesAndTheFileKeepsThem) {
+    CSpanView& v = OpenSpans();
+    const int hr = v.GetHeaderRowCount();
+    DialogPort::SetScript([&](CDlgBase& d) {
+        if (d.HasControl(CInputDlg::kEdit)) d.SetItemTextFromWindow(CInputDlg::kEdit, "2");
+        d.OnCommand(kIdOk);
+    });
+    v.SetCurrentCell(hr + 2, 1, 0);
+    v.OnCommand(CSpanView::kAddSpans);   // 6 spans
+    v.SetCurrentCell(hr + 1, 1, 0);
+    v.OnCommand(CSpanView::kDeleteSpans);  // 5 spans
+    v.SetCurrentCell(hr, 1, 0);
+    v.OnCommand(CSpanView::kLeftCantilever);
+    FrameDataSets& sets = *doc->GetDataSets();
+    const int n = Spans().numOfSpans;
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(Spans().numOfSupports, n + 1);
+    struct Count {
+        int grid;
+        int records;
+    };
+    const Count counts[] = {{1, n + 2}, {2, n + 1}, {3, n + 1}, {4, n + 1}, {5, n + 1}};
+    for (const Count& c : counts) {
+        CGridDataItem* item = sets.GetItem(c.grid);
+        ASSERT_NE(item, nullptr) << c.grid;
+        EXPECT_EQ(item->GetRecordCount(c.grid, 0, nullptr), c.records) << c.grid;
+    }
+    EXPECT_EQ(sets.GetColumnsDataSet()->columnHeightBelow.Get(n + 1), 3000.0f);
+
+    const std::string path = folder + "changed.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    std::vector<std::vector<uint8_t>> before;
+    for (int id : {1, 2, 3, 4, 5}) {
+        Archive ar(Archive::store, "", doc);
+        sets.GetItem(id)->Serialize(ar);
+        before.push_back(ar.TakeBytes());
+    }
+    views.clear();
+    window.views.clear();
+    Close(doc);
+    CFrameDoc* again = Open(path);
+    ASSERT_NE(again, nullptr);
+    FrameDataSets& read = *again->GetDataSets();
+    EXPECT_EQ(read.GetSpansDataSet()->numOfSpans, 5);
+    EXPECT_EQ(read.GetSpansDataSet()->leftCantilever, 1);
+    int k = 0;
+    for (int id : {1, 2, 3, 4, 5}) {
+        Archive ar(Archive::store, "", again);
+        read.GetItem(id)->Serialize(ar);
+        EXPECT_EQ(ar.TakeBytes(), before[static_cast<size_t>(k++)]) << id;
+    }
+    Close(again);
 }
 
 TEST_F(SpanViewTest, AddingSpansAsksForACountBeforeTheCurrentSpan) {

@@ -606,7 +606,7 @@ TEST_F(NewUserPath, TheMainFrameHandsOutThePanelTreesAndTheActiveView) {
 
     CBaseChildFrame* general = mf->GetChildFrame(0);
     ASSERT_NE(general, nullptr);
-    EXPECT_EQ(mf->GetActiveViewWindow(), general->GetMainView());
+    EXPECT_EQ(mf->GetActiveViewWindow(), general->GetMainView()->GetDocView());
     EXPECT_FALSE(mf->IsGridEditing());
     mf->FocusActiveView();
     mf->ResetPrintStates();
