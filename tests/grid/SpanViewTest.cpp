@@ -136,8 +136,9 @@ TEST_F(SpanViewTest, EditsAreStoredWithOneUndoStepOrRefusedAndPutBack) {
     EXPECT_TRUE(host.undo.empty());
     v.ProcessKeys(kMsgKeyDown, kKeyEscape, 1, 0);
 
-    // An end offset beyond half the end column (400 mm) is refused too.
-    EXPECT_FALSE(Type(v, hr, hc, "300"));
+    // An end offset that reaches back beyond half the end column (400 mm)
+    // is refused too.
+    EXPECT_FALSE(Type(v, hr, hc, "-300"));
     EXPECT_FLOAT_EQ(Spans().spanLength.Get(0), 200.0f);
     EXPECT_TRUE(host.undo.empty());
 }
