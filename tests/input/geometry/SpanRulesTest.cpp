@@ -397,3 +397,57 @@ TEST_F(SpanRules, BeamAndTransverseBeamChecks) {
         EXPECT_TRUE(trans->CheckInput());
     }
 }
+
+TEST_F(SpanRules, UpturnAndDownturnBeamsMustNotBeMixed) {
+    struct Case {
+        const char* what;
+        std::vector<float> depths;  // spans 1..4
+        std::vector<int> failing;   // spans posting 15054
+    } cases[] = {
+        {"three downturn, one upturn", {500, 500, 500, -500}, {4}},
+        {"two of each", {500, -500, 500, -500}, {1, 2, 3, 4}},
+        {"all downturn", {500, 500, 500, 500}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sets = SpanRulePlate(4);
+        InBeamsDataSet* beams = sets->GetBeamsDataSet();
+        for (int i = 1; i <= 4; ++i) beams->beamDepth.At(i) = c.depths[i - 1];
+        sets->GetErrorList().Clear();
+        beams->CheckInput();
+        std::vector<int> failing;
+        for (int k = 0; k < sets->GetErrorCount(); ++k)
+            if (sets->GetError(k)->msgId == 15054) failing.push_back(std::stoi(sets->GetError(k)->text1));
+        EXPECT_EQ(failing, c.failing);
+    }
+}
+
+TEST_F(SpanRules, DetailedBeamsCheckTheirZonesAndCentre) {
+    auto sets = SpanRulePlate(1);
+    sets->GetGeneralDataSet()->memberType = 1;
+    InSpansDataSet* spans = sets->GetSpansDataSet();
+    InBeamsDataSet* beams = sets->GetBeamsDataSet();
+    spans->slabDepth.At(1) = 200.0f;
+    spans->slabDesignWidth.At(1) = 0.0f;
+    beams->beamDepth.At(1) = 500.0f;
+    beams->beamWidthTop.At(1) = beams->beamWidthBottom.At(1) = 400.0f;
+    beams->detailView = 1;
+    // Zones covering the whole span: no centre zone to check.
+    beams->leftFlangeZoneLength.At(1) = 3000.0f;
+    beams->leftFlangeZoneWidth.At(1) = 300.0f;  // narrower than the beam
+    beams->rightFlangeZoneLength.At(1) = 3000.0f;
+    beams->rightFlangeZoneWidth.At(1) = 1500.0f;
+    sets->GetErrorList().Clear();
+    EXPECT_FALSE(beams->CheckInput());
+    ASSERT_EQ(sets->GetErrorCount(), 1);
+    EXPECT_EQ(sets->GetError(0)->msgId, 15024);
+    EXPECT_EQ(sets->GetError(0)->field, 5);
+    // A centre zone without a width.
+    beams->rightFlangeZoneLength.At(1) = 2000.0f;
+    sets->GetErrorList().Clear();
+    beams->CheckInput();
+    ASSERT_EQ(sets->GetErrorCount(), 3);
+    EXPECT_EQ(sets->GetError(1)->msgId, 15020);
+    EXPECT_EQ(sets->GetError(1)->field, 3);
+    EXPECT_EQ(sets->GetError(2)->msgId, 15024);
+}
