@@ -382,6 +382,55 @@ TEST_F(SpanViewTest, SimpleDetailSwitchesWithTheirOwnUndoRules) {
     EXPECT_EQ(host.undo.back(), beams.GetGridTitle() + ":Recalculate Effective Width");
 }
 
+TEST_F(SpanViewTest, RepeatInAnEmptyColumnTakesTheRelatedColumnRowByRow) {
+    OpenSpans();
+    FrameDataSets& sets = *doc->GetDataSets();
+    InColumnsDataSet& columns = *sets.GetColumnsDataSet();
+    for (int s = 1; s <= 5; ++s) {
+        columns.columnHeightAbove.At(s) = 2800.0f + 100.0f * s;
+        columns.columnHeightBelow.At(s) = 0.0f;
+    }
+    CColumnView& view = OpenView<CColumnView>(2);
+    view.RebuildGrid(false, true);
+    const int hr = view.GetHeaderRowCount(), hc = view.GetHeaderColCount();
+    ASSERT_TRUE(view.SetCurrentCell(hr, hc + 6, 0));  // "Column Height below"
+    view.OnRepeatWithoutConfirm();
+    for (int s = 1; s <= 5; ++s) EXPECT_FLOAT_EQ(columns.columnHeightBelow.Get(s), 2800.0f + 100.0f * s) << s;
+    ASSERT_FALSE(host.undo.empty());
+
+    // Beams: the soffit width takes the width at the slab of each span.
+    InBeamsDataSet& beams = *sets.GetBeamsDataSet();
+    CBeamView& beamView = OpenView<CBeamView>(3);
+    const int bhr = beamView.GetHeaderRowCount(), bhc = beamView.GetHeaderColCount();
+    for (int r = 0; r <= beamView.LastRow() - bhr; ++r) {
+        ASSERT_TRUE(Type(beamView, bhr + r, bhc + 0, "600"));
+        ASSERT_TRUE(Type(beamView, bhr + r, bhc + 1, std::to_string(400 + 10 * r)));
+    }
+    ASSERT_TRUE(beamView.SetCurrentCell(bhr, bhc + 2, 0));
+    beamView.OnRepeatWithoutConfirm();
+    for (int r = 0; r <= beamView.LastRow() - bhr; ++r) {
+        CellValueRef value;
+        ASSERT_TRUE(beams.GetCellValuePointer(value, 2, r, 3, 0, &beamView));
+        ASSERT_NE(value.AsFloat(), nullptr);
+        EXPECT_FLOAT_EQ(*value.AsFloat(), 400.0f + 10 * r) << r;
+    }
+}
+
+TEST_F(SpanViewTest, ATransverseBeamTypeOpensItsDimensionsAtOnce) {
+    OpenSpans();
+    InTransBeamsDataSet& trans = *doc->GetDataSets()->GetTransBeamsDataSet();
+    CTransverseBeamView& view = OpenView<CTransverseBeamView>(5);
+    const int hr = view.GetHeaderRowCount(), hc = view.GetHeaderColCount();
+    const int row = hr + 1;
+    ASSERT_TRUE(view.IsCellDisabled(row - hr, 1) || view.IsCellReadOnly(row, hc + 1));
+    ASSERT_TRUE(Type(view, row, hc, "1"));  // band
+    int bands = 0;
+    for (int s = 0; s < trans.transverseType.GetExtent(0); ++s) bands += trans.transverseType.Get(s) == 1;
+    EXPECT_EQ(bands, 1);
+    EXPECT_FALSE(view.IsCellDisabled(row - hr, 1));
+    EXPECT_FALSE(view.IsCellReadOnly(row, hc + 1));
+}
+
 TEST_F(SpanViewTest, AFailedDefaultsFileKeepsThePreviousChoice) {
     OpenSpans();
     CGeneralView& general = OpenView<CGeneralView>(0);
