@@ -73,7 +73,9 @@ void CDialogWidget::Build() {
         }
         case DlgControl::label: {
             auto* l = new QLabel(this);
-            l->setWordWrap(true);
+            // A label of one cell names the control beside it and shows
+            // whole (with its unit); wider texts wrap in their columns.
+            l->setWordWrap(c.span > 1);
             w = l;
             break;
         }
