@@ -156,6 +156,25 @@ TEST(MultiColComboBoxTest, AListOpeningNearTheRightScreenEdgeEndsAtIt) {
     box.hidePopup();
 }
 
+TEST(MultiColComboBoxTest, TheLastTitleFillsAComboWiderThanTheColumns) {
+    QWidget top;
+    top.resize(500, 100);
+    CMultiColComboBox box(&top);
+    box.setGeometry(10, 10, 400, 26);
+    box.SetTable("Size\tArea\t \n10\t78.5\tx\n");
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    const std::vector<int> widths = box.ColumnWidths();
+    ASSERT_LT(widths[0] + widths[1], 400);
+    box.showPopup();
+    QHeaderView* header = box.Header();
+    EXPECT_EQ(header->sectionSize(0), widths[0]);
+    EXPECT_EQ(header->sectionSize(1), 400 - widths[0]);  // the last visible column
+    EXPECT_TRUE(header->isSectionHidden(2));
+    EXPECT_GE(box.view()->window()->width(), 400);
+    box.hidePopup();
+}
+
 TEST(MultiColComboBoxTest, WithoutATableItIsAPlainList) {
     CMultiColComboBox box;
     box.addItems({"one", "two"});
