@@ -1,6 +1,7 @@
 // The tendon's copy of its steel: the row of the strand, bar or wire table
 // that the tendon's steel diameter selects.
 #include "defaults/items/DefStrand.h"
+#include "document/GridDataItemList.h"
 #include "input/prestress/InPrestressDataSet.h"
 
 CGridDataItem* InPrestressDataSet::ReadSteelValues(short tendon) {
