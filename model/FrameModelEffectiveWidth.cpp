@@ -26,7 +26,8 @@ int FrameModel::GetEffectiveSectionWidth(short strip, float x, int side, float* 
     *width = 0.0f;
     short s = strip, point = 0;
     float bottom = 0.0f, top = 0.0f;
-    GetStripSectionProperties(x, &s, side, &point, &bottom, &top, 0, 0, nullptr, -1, 1);
+    GrossSectionProps props;
+    GetStripSectionProperties(x, &s, side, &point, &bottom, &top, 0, 0, &props, -1, 1);
     // The width across the shallowest solid face (the flange the bars and
     // sheets spread over), and the leftmost concrete edge of any solid part.
     float shallowest = 0.0f;
@@ -55,7 +56,8 @@ int FrameModel::GetSoffitWidth(short strip, float x, int side, float* soffit, fl
     *width = 0.0f;
     short s = strip, point = 0;
     float bottom = 0.0f, top = 0.0f;
-    GetStripSectionProperties(x, &s, side, &point, &bottom, &top, 0, 0, nullptr, -1, 0);
+    GrossSectionProps props;
+    GetStripSectionProperties(x, &s, side, &point, &bottom, &top, 0, 0, &props, -1, 0);
     bool any = false;
     float deepest = 0.0f;
     for (int r = 1; r <= sectionPartCount; ++r) {

@@ -68,11 +68,6 @@ float InReinfDataSet::GetLayerBarArea(short strip, short kind, short layer) {
     return ok ? value : -1.0f;
 }
 
-float InReinfDataSet::GetLayerLength(short kind, short strip, short layer) {
-    const ReinfLayer L = layers.Get(strip, kind, layer);
-    return RightEndX(*this, L) - LeftEndX(*this, L);
-}
-
 // ============================================================ geometric tests
 
 bool InReinfDataSet::IsInsideConcrete(short strip, float x, float level, float margin, short endSide, short face) {
@@ -102,7 +97,8 @@ bool InReinfDataSet::HasSoffitChangeAt(short strip, short point, float x, short 
     auto soffit = [&](float at, int side) {
         short s = strip, pt = 0;
         float bottom = 0.0f, top = 0.0f;
-        ms->GetStripSectionProperties(at, &s, side, &pt, &bottom, &top, 0, 0, nullptr, -1, 1);
+        GrossSectionProps props;
+        ms->GetStripSectionProperties(at, &s, side, &pt, &bottom, &top, 1, 0, &props, -1, 1);
         return bottom;
     };
     (void)point;

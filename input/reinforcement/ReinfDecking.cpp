@@ -21,13 +21,6 @@ using namespace reinf_decking;
 
 // ============================================================ void elements
 
-bool InReinfDataSet::HasMetalDecking() {
-    const int strips = StripCount(*this);
-    for (int s = 1; s <= strips; ++s)
-        if (layerCounts.Get(s, kDeckKind) > 0) return true;
-    return false;
-}
-
 void InReinfDataSet::ClearMetalDeckVoids(bool rebuildModels) {
     if (InElementsDataSet* el = Elements(*this)) {
         const int count = el->GetElementCount(kVoidGroup);
@@ -107,7 +100,7 @@ bool InReinfDataSet::RebuildMetalDeckVoids(bool skip, int rebuildArg) {
 
 // ============================================================ commands
 
-bool InReinfDataSet::CanTakeMetalDeck(short span) {
+bool InReinfDataSet::CanTakeMetalDeck(int span) {
     const int n = SpanCount(*this);
     if (span == 0) return !(BeamType(*this, 1) != 0 && SpanLength(*this, 0) == BeamTopWidth(*this, 1, 1));
     if (span == n + 1)
@@ -115,7 +108,7 @@ bool InReinfDataSet::CanTakeMetalDeck(short span) {
     return true;
 }
 
-void InReinfDataSet::AddMetalDeckingToAllSpans(short row, short sheet, short thickness) {
+void InReinfDataSet::AddMetalDeckingToAllSpans(int row, int sheet, int thickness) {
     short first = 1;
     if (LeftCantilever(*this) == 1) first = CanTakeMetalDeck(0) ? 0 : 1;
     short last = static_cast<short>(SpanCount(*this));
@@ -124,12 +117,12 @@ void InReinfDataSet::AddMetalDeckingToAllSpans(short row, short sheet, short thi
     RefreshDeckValues();
 }
 
-void InReinfDataSet::AddMetalDeckingToSpan(short row, short span, short sheet, short thickness) {
+void InReinfDataSet::AddMetalDeckingToSpan(int row, int span, int sheet, int thickness) {
     if (CanTakeMetalDeck(span)) InsertMetalDecks(row, span, span, sheet, thickness);
     RefreshDeckValues();
 }
 
-void InReinfDataSet::InsertMetalDecks(short row, short first, short last, short sheet, short thickness) {
+void InReinfDataSet::InsertMetalDecks(int row, int first, int last, int sheet, int thickness) {
     if (!HasMetalDeckData(static_cast<short>(ActiveSupplier(*this))) || sheet < 0 || thickness < 0) return;
     if (last < first) return;
     const int n = last - first + 1;
@@ -184,16 +177,17 @@ void InReinfDataSet::InsertMetalDecks(short row, short first, short last, short 
 
 // ============================================================ depths and properties
 
-void InReinfDataSet::GetDeckEndDepths(short strip, short deck, float* leftDepth, float* rightDepth) {
+void InReinfDataSet::GetDeckEndDepths(int strip, int deck, float* leftDepth, float* rightDepth) {
     const ReinfLayer L = layers.Get(strip, kDeckKind, deck);
     float top = 0.0f, bottom = 0.0f;
     ConcreteLevels(*this, strip, L.leftDistance + ColumnX(*this, L.leftRefColumn), 1, &top, &bottom);
-    *leftDepth = top - bottom;
+    // Levels grow downward: the depth is the soffit less the top.
+    *leftDepth = bottom - top;
     ConcreteLevels(*this, strip, L.rightDistance + ColumnX(*this, L.rightRefColumn), 2, &top, &bottom);
-    *rightDepth = top - bottom;
+    *rightDepth = bottom - top;
 }
 
-void InReinfDataSet::UpdateDeckDepths(short strip, short deck) {
+void InReinfDataSet::UpdateDeckDepths(int strip, int deck) {
     float left = 0.0f, right = 0.0f;
     GetDeckEndDepths(strip, deck, &left, &right);
     layers.At(strip, kDeckKind, deck).leftCover = left;
@@ -223,7 +217,7 @@ void InReinfDataSet::RefreshDeckValues() {
     }
 }
 
-short InReinfDataSet::FindNearestDeckThickness(short sheet, float value) {
+int InReinfDataSet::FindNearestDeckThickness(int sheet, float value) {
     const int rows = DeckRecordCount(*this, 607, sheet);
     short best = 0;
     float bestDifference = 99999.0f;

@@ -57,7 +57,7 @@ void InReinfDataSet::OnStripCountChanged() {
 
 // ============================================================ spans and columns
 
-void InReinfDataSet::OnSpanGeometryChanged(short a) {
+void InReinfDataSet::OnSpanGeometryChanged(int a) {
     const int strips = StripCount(*this);
     const int n = SpanCount(*this), lc = LeftCantilever(*this), rc = RightCantilever(*this);
     const float start = FrameStart(*this), end = FrameEnd(*this);
@@ -87,7 +87,7 @@ void InReinfDataSet::OnSpanGeometryChanged(short a) {
                 switch (L.placementType) {
                     case 0:
                         leftEnd = L.leftRefColumn == a && a != 1 - lc;
-                        rightEnd = a + 1 != n + rc && L.rightRefColumn == a + 1;
+                        rightEnd = a + 1 != n + 1 + rc && L.rightRefColumn == a + 1;
                         break;
                     case 1:
                         leftEnd = L.leftRefColumn != 1 && (L.leftRefColumn == a || L.leftRefColumn == a + 1);
@@ -118,13 +118,13 @@ void InReinfDataSet::OnSpanGeometryChanged(short a) {
     }
 }
 
-void InReinfDataSet::OnColumnGeometryChanged(short column) {
+void InReinfDataSet::OnColumnGeometryChanged(int column) {
     const int n = SpanCount(*this), lc = LeftCantilever(*this), rc = RightCantilever(*this);
     for (int span : {column - 1, static_cast<int>(column)})
-        if (span >= 1 - lc && span <= n + rc) OnSpanGeometryChanged(static_cast<short>(span));
+        if (span >= 1 - lc && span <= n + rc) OnSpanGeometryChanged(span);
 }
 
-void InReinfDataSet::OnTransverseBeamChanged(short p, bool quiet) {
+void InReinfDataSet::OnTransverseBeamChanged(int p, bool quiet) {
     const int strips = StripCount(*this);
     for (short s = 1; s <= strips; ++s)
         for (short i = 1; i <= layerCounts.Get(s, 5); ++i) {
@@ -334,7 +334,7 @@ void InReinfDataSet::OnMaterialsChanged(int h) {
     interactive = 1;
 }
 
-void InReinfDataSet::DecodeGeneralMaterial(short r) {
+void InReinfDataSet::DecodeGeneralMaterial(int r) {
     GeneralReinfRecord& g = generalReinf.At(r);
     if (r == 0 || r == 1) {
         g.steelType = r;
@@ -356,7 +356,7 @@ void InReinfDataSet::DecodeGeneralMaterial(short r) {
     }
 }
 
-short InReinfDataSet::GetDefaultBarSizes(short base, short k, short* type, short* maximum, short* minimum,
+short InReinfDataSet::GetDefaultBarSizes(int base, int k, short* type, short* maximum, short* minimum,
                                          short* preferred) {
     CGridDataItem* defaults = MaterialItem(*this, 25);
     const int row = base + k;

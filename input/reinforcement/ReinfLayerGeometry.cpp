@@ -38,16 +38,14 @@ inline bool IsZone(short kind) { return kind == 0 || kind == 1; }
 // Rounds to the display step of the unit system in use: 50 mm (SI), 5 cm
 // (metric), 1 in (imperial); a user-defined system leaves the length as it
 // is. mode 1 down, 2 up.
-inline float RoundToStep(float value, int mode) {
-    switch (Units().GetUnitFormatId()) {
-        case 0: return UnitConverter::RoundInUnit(694, value, 50.0f, mode);
-        case 1: return UnitConverter::RoundInUnit(690, value, 5.0f, mode);
-        case 2: return UnitConverter::RoundInUnit(692, value, 1.0f, mode);
-        default: return value;
-    }
+inline float Down(float v) {
+    RoundDownToDisplayStep(v);
+    return v;
 }
-inline float Down(float v) { return RoundToStep(v, 1); }
-inline float Up(float v) { return RoundToStep(v, 2); }
+inline float Up(float v) {
+    RoundUpToDisplayStep(v);
+    return v;
+}
 
 }  // namespace reinf_layer_geometry
 
@@ -67,8 +65,10 @@ float InReinfDataSet::GetEndRatio(short kind, short strip, short layer, short en
                 if (left) return j == 0 ? d : BeamTopWidth(*this, j, 2) - d;
                 return j == n + 2 ? d : BeamTopWidth(*this, j, 1) + d;
             }
+            // At the frame's own ends (its first and its last column) the
+            // distance itself is kept.
             if (left) return j == 1 - lc ? d : SafeRatio(d, SpanLength(*this, j));
-            return j == n + rc ? d : SafeRatio(d, SpanLength(*this, j - 1));
+            return j == n + 1 + rc ? d : SafeRatio(d, SpanLength(*this, j - 1));
         case 1:
             if (left) return j <= 1 ? d + SpanLength(*this, 0) : SafeRatio(d + FaceOffset(*this, j), LeftDivisor(*this, j));
             return j >= n + 1 ? SpanLength(*this, n + 1) - d
@@ -391,6 +391,9 @@ float InReinfDataSet::GetBarLevel(short kind, short strip, short layer, short en
     float top0, bottom0, top1, bottom1;
     ConcreteLevels(*this, strip, x0, 1, &top0, &bottom0);
     ConcreteLevels(*this, strip, x1, 2, &top1, &bottom1);
+    // A metal deck's covers hold the concrete depth; the sheet lies at the
+    // soffit.
+    if (kind == 5) return end == 0 ? bottom0 : bottom1;
     if (L.coverFace == 0) return end == 0 ? top0 + L.leftCover : top1 + L.rightCover;
     if (L.coverFace == 1) return end == 0 ? bottom0 - L.leftCover : bottom1 - L.rightCover;
     return 0.0f;

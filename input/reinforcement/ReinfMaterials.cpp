@@ -44,13 +44,13 @@ float InReinfDataSet::GetSizeArea(short steelType, short typeRow, short size) {
     }
 }
 
-float InReinfDataSet::GetBarArea(short row, short size) {
+float InReinfDataSet::GetBarArea(int row, int size) {
     if (size < 0) return 0.0f;
     const GeneralReinfRecord g = generalReinf.Get(row);
     return GetSizeArea(g.steelType, g.materialRow, size);
 }
 
-void InReinfDataSet::SplitMaterialIndex(short index, short* steelType, short* typeRow) {
+void InReinfDataSet::SplitMaterialIndex(int index, short* steelType, short* typeRow) {
     const int nB = MaterialRecordCount(*this, 27, 27, 0);
     const int nM = MaterialRecordCount(*this, 28, 28, 0);
     const int nF = MaterialRecordCount(*this, 29, 29, 0);
@@ -66,7 +66,7 @@ void InReinfDataSet::SplitMaterialIndex(short index, short* steelType, short* ty
     }
 }
 
-int InReinfDataSet::FindNearestSize(short steelType, short typeRow, float area, short* row, float* found) {
+void InReinfDataSet::FindNearestSize(int steelType, int typeRow, float area, short* row, float* found) {
     *row = -1;
     *found = 0.0f;
     int rows = 0;
@@ -75,7 +75,7 @@ int InReinfDataSet::FindNearestSize(short steelType, short typeRow, float area, 
         case 1: rows = MaterialRecordCount(*this, 28, 127, typeRow); break;
         case 2: rows = MaterialRecordCount(*this, 29, 128, typeRow); break;
         case 3: rows = DeckRecordCount(*this, 607, typeRow); break;
-        default: return 0;
+        default: return;
     }
     float best = 99999.0f;
     for (int j = 0; j < rows; ++j) {
@@ -84,7 +84,7 @@ int InReinfDataSet::FindNearestSize(short steelType, short typeRow, float area, 
         if (difference < 1.0f) {
             *row = static_cast<short>(j);
             *found = a;
-            return rows;
+            return;
         }
         if (difference < best) {
             best = difference;
@@ -92,22 +92,21 @@ int InReinfDataSet::FindNearestSize(short steelType, short typeRow, float area, 
             *found = a;
         }
     }
-    return rows;
 }
 
-int InReinfDataSet::FindNearestSizeOfRow(short generalRow, short typeRow, float area, short* row, float* found) {
+void InReinfDataSet::FindNearestSizeOfRow(int generalRow, int typeRow, float area, short* row, float* found) {
     const short t = generalReinf.Get(generalRow).steelType;
     if (t < 0 || t > 2) {
         *row = -1;
         *found = 0.0f;
-        return -1;
+        return;
     }
-    return FindNearestSize(t, typeRow, area, row, found);
+    FindNearestSize(t, typeRow, area, row, found);
 }
 
 // ============================================================ types and sizes
 
-void InReinfDataSet::OnMaterialTypeInserted(short t, short row) {
+void InReinfDataSet::OnMaterialTypeInserted(int t, int row) {
     for (int r = 0; r <= 5; ++r) {
         GeneralReinfRecord& g = generalReinf.At(r);
         if (g.steelType == t && g.materialRow >= row) {
@@ -135,7 +134,7 @@ void InReinfDataSet::OnMaterialTypeInserted(short t, short row) {
     MarkForUpdate(14);
 }
 
-void InReinfDataSet::OnMaterialTypesDeleted(short t, short first, short count) {
+void InReinfDataSet::OnMaterialTypesDeleted(int t, int first, int count) {
     const int last = first + count - 1;
     for (int r = 0; r <= 5; ++r) {
         GeneralReinfRecord& g = generalReinf.At(r);
@@ -164,7 +163,7 @@ void InReinfDataSet::OnMaterialTypesDeleted(short t, short first, short count) {
     MarkForUpdate(14);
 }
 
-bool InReinfDataSet::IsMaterialTypeInUse(short t, short first, short count) {
+bool InReinfDataSet::IsMaterialTypeInUse(int t, int first, int count) {
     for (int r = 0; r <= 5; ++r) {
         const GeneralReinfRecord& g = generalReinf.At(r);
         if (g.steelType == t && InRange(g.materialRow, first, count)) return TellMaterialInUse();
@@ -182,7 +181,7 @@ bool InReinfDataSet::IsMaterialTypeInUse(short t, short first, short count) {
 // Calls visit(reference) for every size reference that follows the sizes
 // of type row typeRow of steel type t.
 template <typename Visit>
-static void ReinfForEachSizeReference(InReinfDataSet& r, short t, short typeRow, Visit&& visit) {
+static void ReinfForEachSizeReference(InReinfDataSet& r, int t, int typeRow, Visit&& visit) {
     const int strips = reinfframe::StripCount(r);
     for (int gr = 0; gr <= 5; ++gr) {
         GeneralReinfRecord& g = r.generalReinf.At(gr);
@@ -216,7 +215,7 @@ static void ReinfForEachSizeReference(InReinfDataSet& r, short t, short typeRow,
             }
 }
 
-void InReinfDataSet::OnMaterialSizeInserted(short t, short row, short typeRow) {
+void InReinfDataSet::OnMaterialSizeInserted(int t, int row, int typeRow) {
     ReinfForEachSizeReference(*this, t, typeRow, [&](short& size) {
         if (size >= row) ++size;
     });
@@ -226,7 +225,7 @@ void InReinfDataSet::OnMaterialSizeInserted(short t, short row, short typeRow) {
     MarkForUpdate(14);
 }
 
-void InReinfDataSet::OnMaterialSizesDeleted(short t, short first, short count, short typeRow) {
+void InReinfDataSet::OnMaterialSizesDeleted(int t, int first, int count, int typeRow) {
     const int last = first + count - 1;
     ReinfForEachSizeReference(*this, t, typeRow, [&](short& size) {
         if (size > last) size = static_cast<short>(size - count);
@@ -237,7 +236,7 @@ void InReinfDataSet::OnMaterialSizesDeleted(short t, short first, short count, s
     MarkForUpdate(14);
 }
 
-bool InReinfDataSet::IsMaterialSizeInUse(short t, short first, short count, short typeRow) {
+bool InReinfDataSet::IsMaterialSizeInUse(int t, int first, int count, int typeRow) {
     bool used = false;
     ReinfForEachSizeReference(*this, t, typeRow, [&](short& size) {
         if (InRange(size, first, count)) used = true;
@@ -254,7 +253,7 @@ static void ReinfForEachDeck(InReinfDataSet& r, Visit&& visit) {
         for (short i = 1; i <= r.layerCounts.Get(s, 5); ++i) visit(r.layers.At(s, 5, i));
 }
 
-void InReinfDataSet::OnDeckSheetInserted(short row) {
+void InReinfDataSet::OnDeckSheetInserted(int row) {
     ReinfForEachDeck(*this, [&](ReinfLayer& L) {
         if (L.materialRow >= row) {
             ++L.materialRow;
@@ -265,7 +264,7 @@ void InReinfDataSet::OnDeckSheetInserted(short row) {
     MarkForUpdate(611);
 }
 
-void InReinfDataSet::OnDeckSheetsDeleted(short first, short count) {
+void InReinfDataSet::OnDeckSheetsDeleted(int first, int count) {
     const int last = first + count - 1;
     ReinfForEachDeck(*this, [&](ReinfLayer& L) {
         if (L.materialRow > last) {
@@ -278,7 +277,7 @@ void InReinfDataSet::OnDeckSheetsDeleted(short first, short count) {
     MarkForUpdate(611);
 }
 
-void InReinfDataSet::OnDeckThicknessInserted(short row, short sheet) {
+void InReinfDataSet::OnDeckThicknessInserted(int row, int sheet) {
     ReinfForEachDeck(*this, [&](ReinfLayer& L) {
         if (L.materialIndex == sheet && L.barSize >= row) ++L.barSize;
     });
@@ -286,7 +285,7 @@ void InReinfDataSet::OnDeckThicknessInserted(short row, short sheet) {
     MarkForUpdate(611);
 }
 
-void InReinfDataSet::OnDeckThicknessesDeleted(short first, short count, short sheet) {
+void InReinfDataSet::OnDeckThicknessesDeleted(int first, int count, int sheet) {
     const int last = first + count - 1;
     ReinfForEachDeck(*this, [&](ReinfLayer& L) {
         if (L.materialIndex == sheet && L.barSize > last) L.barSize = static_cast<short>(L.barSize - count);
@@ -295,7 +294,7 @@ void InReinfDataSet::OnDeckThicknessesDeleted(short first, short count, short sh
     MarkForUpdate(611);
 }
 
-bool InReinfDataSet::IsDeckSheetInUse(short first, short count) {
+bool InReinfDataSet::IsDeckSheetInUse(int first, int count) {
     bool used = false;
     ReinfForEachDeck(*this, [&](ReinfLayer& L) {
         if (InRange(L.materialRow, first, count)) used = true;
@@ -303,7 +302,7 @@ bool InReinfDataSet::IsDeckSheetInUse(short first, short count) {
     return used ? TellMaterialInUse() : false;
 }
 
-bool InReinfDataSet::IsDeckThicknessInUse(short first, short count, short sheet) {
+bool InReinfDataSet::IsDeckThicknessInUse(int first, int count, int sheet) {
     bool used = false;
     ReinfForEachDeck(*this, [&](ReinfLayer& L) {
         if (L.materialIndex == sheet && InRange(L.barSize, first, count)) used = true;
@@ -313,7 +312,7 @@ bool InReinfDataSet::IsDeckThicknessInUse(short first, short count, short sheet)
 
 // ============================================================ areas
 
-void InReinfDataSet::OnMaterialAreaChanged(short t, short typeRow, short sizeRow) {
+void InReinfDataSet::OnMaterialAreaChanged(int t, int typeRow, int sizeRow) {
     for (short r = 0; r <= 5; ++r) {
         const GeneralReinfRecord g = generalReinf.Get(r);
         if (g.steelType == t && g.materialRow == typeRow) RefreshSizeArea(t, typeRow, sizeRow, r);
