@@ -208,6 +208,10 @@ public:
     void EnsureLayerCapacity(int n);
     // Rebuilds rowLabels: "1" to the largest layer count.
     void RebuildRowLabels();
+    // The size list of a combined material index; the size lists of one
+    // row of a zone or user-defined grid.
+    std::string GetSizeListOfIndex(int index);
+    void SetRowSizeLists(int gridId, int record);
 
     // ------------------------------------------------ combined index, covers
     void MakeMaterialIndex(short* out, short steelKind, short row) const;
