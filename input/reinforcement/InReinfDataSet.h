@@ -397,4 +397,11 @@ public:
     // Declarations added by the second half of the reinforcement work go
     // below this line (definitions in their own .cpp files).
     // ====================================================================
+    // The area of a size in the size table of a steel type's type row (bar,
+    // mesh, FRP; for a metal deck the thickness rows of a sheet of the
+    // active supplier); 0 for a negative size or another steel type.
+    float GetSizeArea(short steelType, short typeRow, short size);
+    // The stored areas of one general row (and what depends on it) that use
+    // the size row take its current area.
+    void RefreshSizeArea(short steelType, short typeRow, short sizeRow, short generalRow);
 };
