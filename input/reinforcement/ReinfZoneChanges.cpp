@@ -9,7 +9,7 @@
 
 namespace reinf_zones {
 
-constexpr float kReinfNear = 0.0001f;
+constexpr double kReinfNear = 0.0001;
 
 }  // namespace reinf_zones
 
@@ -256,10 +256,13 @@ short InReinfDataSet::AbsorbCoveredZones(short kind, short strip, float xFirst, 
                                          short* last) {
     using reinf_zones::kReinfNear;
     const int n = layerCounts.Get(strip, kind);
+    // The tolerance is compared in double: at frame lengths a float cannot
+    // hold it.
+    const double x0 = xFirst, x1 = xLast;
     for (short i = 1; i <= n; ++i) {
-        const float s = GetLeftEndLocation(strip, kind, i), e = GetRightEndLocation(strip, kind, i);
-        if (*first == 0 && s + kReinfNear < xFirst && xFirst < e + kReinfNear) *first = i;
-        if (s - kReinfNear <= xLast && xLast <= e - kReinfNear) *last = i;
+        const double s = GetLeftEndLocation(strip, kind, i), e = GetRightEndLocation(strip, kind, i);
+        if (*first == 0 && s + kReinfNear < x0 && x0 < e + kReinfNear) *first = i;
+        if (s - kReinfNear <= x1 && x1 <= e - kReinfNear) *last = i;
         if (*first != 0 && *last != n + 1) break;
     }
     if ((*first == 0 && *last == 0) || *last < *first) return 0;

@@ -8,6 +8,8 @@
 #include "defaults/items/DefCarbonFiber.h"
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefReinBar.h"
+#include "foundation/UnitContext.h"
+#include "foundation/UnitFormat.h"
 #include "tests/input/reinforcement/ReinforcementTestSupport.h"
 
 using reinftest::ReinforcementFrame;
@@ -335,4 +337,264 @@ TEST_F(ReinforcementGrids, MetalDeckEditsAreValidated) {
     EXPECT_FALSE(Edit(611, 5, 0, -6000.0f + 99.0f));
     EXPECT_TRUE(Edit(611, 5, 0, -6000.0f + 100.0f));
     EXPECT_FALSE(r->IsCellValueValid(10, 0, 611, 0, nullptr));
+}
+
+namespace {
+
+class ReinforcementEdits : public ReinforcementGrids {
+protected:
+    void SetUp() override {
+        ReinforcementGrids::SetUp();
+        // Every zone is plain bars with relative positions of its ends.
+        for (int i = 1; i <= 3; ++i) {
+            r->Layer(1, 0, i).steelType = 0;
+            for (short end : {short(1), short(2)}) {
+                const float ratio = r->GetEndRatio(0, 1, static_cast<short>(i), end);
+                (end == 1 ? r->Layer(1, 0, i).leftEndRatio : r->Layer(1, 0, i).rightEndRatio) = ratio;
+            }
+        }
+    }
+    // The grid view's edit of a cell: store, validate, react.
+    template <class T>
+    bool Change(int grid, int field, int record, T value) {
+        CellValueRef ref;
+        EXPECT_TRUE(r->GetCellValuePointer(ref, field, record, grid, 0, nullptr));
+        if (float* f = ref.AsFloat()) {
+            r->SetOldValue(*f);
+            *f = static_cast<float>(value);
+        } else if (short* s = ref.AsShort()) {
+            *s = static_cast<short>(value);
+        } else {
+            return false;
+        }
+        if (!r->IsCellValueValid(field, record, grid, 0, nullptr)) return false;
+        return r->OnCellValueChanged(field, record, 0, grid, 0, nullptr);
+    }
+    float Col(int j) { return Spans(*doc).spanPosition.Get(j, 1); }
+};
+
+}  // namespace
+
+TEST_F(ReinforcementEdits, AmountsOfSteelExcludeEachOther) {
+    struct Case {
+        int grid, field;
+        float value;
+        float spacing, bars, percent;  // expected afterwards
+    };
+    // Each case starts from 4 bars, a spacing of 200 and 0.2 %.
+    const Case cases[] = {
+        {118, 12, 12, 0, 12, 0},   {118, 12, 0, 200, 0, 0.2f}, {118, 13, 150, 150, 0, 0},
+        {118, 14, 0.3f, 0, 0, 0.3f}, {120, 14, 5, 0, 5, 0.2f},  {120, 15, 150, 150, 0, 0.2f},
+        {120, 14, 0, 200, 0, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.grid << " " << c.field << " " << c.value);
+        const int kind = c.grid == 118 ? 0 : 2;
+        ReinfLayer& l = r->Layer(1, kind, 1);
+        l.numberOfBars = 4;
+        l.barSpacing = 200;
+        l.minSteelPercent = 0.2f;
+        if (c.field == 12 || c.field == 14 && c.grid == 120)
+            Change(c.grid, c.field, 0, static_cast<short>(c.value));
+        else
+            Change(c.grid, c.field, 0, c.value);
+        EXPECT_FLOAT_EQ(r->Layer(1, kind, 1).barSpacing, c.spacing);
+        EXPECT_EQ(r->Layer(1, kind, 1).numberOfBars, static_cast<short>(c.bars));
+        EXPECT_FLOAT_EQ(r->Layer(1, kind, 1).minSteelPercent, c.percent);
+    }
+    // Mesh full width and width of mesh.
+    ReinfLayer& mesh = r->Layer(1, 2, 2);
+    mesh.meshWidth = 800;
+    EXPECT_TRUE(Change(120, 16, 1, short('Y')));
+    EXPECT_FLOAT_EQ(r->Layer(1, 2, 2).meshWidth, 0.0f);
+    EXPECT_TRUE(Change(120, 17, 1, 500.0f));
+    EXPECT_EQ(r->Layer(1, 2, 2).meshFullWidth, 'N');
+}
+
+TEST_F(ReinforcementEdits, AUserLayerTurnedFrpOrMeshClearsWhatItCannotHave) {
+    FrameDataSets& sets = *doc->GetDataSets();
+    const int nBar = sets.GetItem(27, 0)->GetRecordCount(27, 0, nullptr);
+    const int nMesh = sets.GetItem(28, 0)->GetRecordCount(28, 0, nullptr);
+    ASSERT_GT(sets.GetItem(29, 0)->GetRecordCount(29, 0, nullptr), 0);
+    ASSERT_GT(nMesh, 0);
+    auto fill = [&](ReinfLayer& l) {
+        l.steelType = 0;
+        l.leftStagger = l.rightStagger = 300;
+        l.meshWidth = 900;
+        l.meshFullWidth = 'Y';
+        l.flangePercent = 40;
+        l.numberOfBars = 6;
+        l.barSpacing = 0;
+    };
+    fill(r->Layer(1, 2, 1));
+    EXPECT_TRUE(Change(120, 0, 0, short(nBar + nMesh)));  // the first FRP type
+    const ReinfLayer& frp = r->Layer(1, 2, 1);
+    EXPECT_EQ(frp.steelType, 2);
+    EXPECT_EQ(frp.materialRow, 0);
+    EXPECT_FLOAT_EQ(frp.leftStagger, 0);
+    EXPECT_FLOAT_EQ(frp.rightStagger, 0);
+    EXPECT_FLOAT_EQ(frp.meshWidth, 0);
+    EXPECT_EQ(frp.meshFullWidth, 'N');
+    EXPECT_FLOAT_EQ(frp.flangePercent, 0);
+    EXPECT_EQ(frp.numberOfBars, 6);
+
+    fill(r->Layer(1, 2, 1));
+    EXPECT_TRUE(Change(120, 0, 0, short(nBar)));  // the first mesh type
+    const ReinfLayer& mesh = r->Layer(1, 2, 1);
+    EXPECT_EQ(mesh.steelType, 1);
+    EXPECT_FLOAT_EQ(mesh.leftStagger, 0);
+    EXPECT_EQ(mesh.numberOfBars, 0);
+    EXPECT_FLOAT_EQ(mesh.meshWidth, 900);
+
+    fill(r->Layer(1, 2, 1));
+    r->Layer(1, 2, 1).steelType = 1;
+    EXPECT_TRUE(Change(120, 0, 0, short(0)));  // back to bars
+    EXPECT_EQ(r->Layer(1, 2, 1).steelType, 0);
+    EXPECT_EQ(r->Layer(1, 2, 1).meshFullWidth, 'N');
+    EXPECT_FLOAT_EQ(r->Layer(1, 2, 1).meshWidth, 0);
+    EXPECT_FLOAT_EQ(r->Layer(1, 2, 1).leftStagger, 300);
+}
+
+TEST_F(ReinforcementEdits, ANewSteelTypeOfOneZoneGoesToEveryZoneOfItsFace) {
+    r->generalReinf.At(1).materialIndex = 0;
+    r->generalReinf.At(1).materialRow = 0;
+    for (int i = 1; i <= 3; ++i) r->Layer(1, 0, i).leftStagger = 100;
+    r->Layer(1, 1, 1).leftStagger = 100;
+    EXPECT_TRUE(Change(118, 0, 1, short(1)));
+    EXPECT_EQ(r->arrangementRules.Get(0).defaultSteelType, 1);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(r->Layer(1, 0, i).steelType, 1) << i;
+        EXPECT_EQ(r->Layer(1, 0, i).materialRow, r->generalReinf.Get(1).materialRow) << i;
+        EXPECT_FLOAT_EQ(r->Layer(1, 0, i).leftStagger, 0) << i;
+    }
+    // The bottom face and the other strip keep theirs.
+    EXPECT_EQ(r->Layer(1, 1, 1).steelType, 0);
+    EXPECT_FLOAT_EQ(r->Layer(1, 1, 1).leftStagger, 100);
+    EXPECT_EQ(r->arrangementRules.Get(1).defaultSteelType, 0);
+}
+
+TEST_F(ReinforcementEdits, AZoneEndMovedIntoALaterSpanAbsorbsThePassedZone) {
+    // Zone 1's right end from (2, -1000) to 500 past column 3.
+    EXPECT_TRUE(Change(118, 6, 0, Col(3) - Col(2) + 500.0f));
+    ASSERT_EQ(r->GetLayerCount(1, 0), 2);
+    EXPECT_FLOAT_EQ(r->GetRightEndLocation(1, 0, 1), Col(3) + 500.0f);
+    // Re-referenced to the column of the span that now holds it.
+    EXPECT_EQ(r->Layer(1, 0, 1).rightRefColumn, 3);
+    EXPECT_FLOAT_EQ(r->Layer(1, 0, 1).rightDistance, 500.0f);
+    // The next zone (the old third) starts where zone 1 ends, and still ends
+    // at the frame end.
+    EXPECT_FLOAT_EQ(r->GetLeftEndLocation(1, 0, 2), Col(3) + 500.0f);
+    EXPECT_FLOAT_EQ(r->GetRightEndLocation(1, 0, 2), r->GetFrameEnd());
+}
+
+TEST_F(ReinforcementEdits, AZoneReferencedToAnEarlierColumnAbsorbsTheZoneBefore) {
+    // Zone 3's left end from (3, -1000) to (2, -1000): over zone 2.
+    EXPECT_TRUE(Change(118, 1, 2, short(2)));
+    ASSERT_EQ(r->GetLayerCount(1, 0), 2);
+    EXPECT_EQ(r->Layer(1, 0, 2).leftRefColumn, 2);
+    EXPECT_EQ(r->Layer(1, 0, 2).prevLeftRefColumn, 2);
+    EXPECT_FLOAT_EQ(r->GetLeftEndLocation(1, 0, 2), Col(2) - 1000.0f);
+    EXPECT_FLOAT_EQ(r->GetRightEndLocation(1, 0, 1), Col(2) - 1000.0f);
+    EXPECT_FLOAT_EQ(r->GetRightEndLocation(1, 0, 2), r->GetFrameEnd());
+}
+
+TEST_F(ReinforcementEdits, AZoneEndMovedInwardMovesTheNeighbour) {
+    // Zone 2's left end 500 mm to the right: zone 1 follows.
+    EXPECT_TRUE(Change(118, 2, 1, -500.0f));
+    ASSERT_EQ(r->GetLayerCount(1, 0), 3);
+    EXPECT_FLOAT_EQ(r->GetRightEndLocation(1, 0, 1), Col(2) - 500.0f);
+    EXPECT_FLOAT_EQ(r->GetLeftEndLocation(1, 0, 2), Col(2) - 500.0f);
+    // The last zone's right end has no neighbour to move.
+    EXPECT_TRUE(Change(118, 6, 2, Spans(*doc).spanLength.Get(4) - 300.0f));
+    EXPECT_EQ(r->GetLayerCount(1, 0), 3);
+}
+
+TEST_F(ReinforcementEdits, DeletingZonesClosesTheGap) {
+    struct Case {
+        int first, number, mode;
+        int remaining;
+        float rightOfFirst;  // location of zone 1's right end afterwards
+    };
+    const float a = Col(2) - 1000.0f, b = Col(3) - 1000.0f, end = r->GetFrameEnd();
+    const Case cases[] = {
+        {2, 1, 0, 2, a},    // the next zone takes over
+        {2, 1, 1, 2, b},    // the previous zone takes over
+        {3, 1, 0, 2, a},    // the last zone: the previous one, whatever the mode
+        {1, 1, 1, 2, b},    // the first zone: the next one, whatever the mode
+        {1, 3, 0, 1, end},  // all: zone 1 stays, stretched to the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.number << " " << c.mode);
+        ReinfLayer zone;
+        zone.placementType = 0;
+        GiveLayers(*r, 1, 0, 3, zone);
+        SetEnds(0, 1, 1, -1500.0f, 2, -1000.0f);
+        SetEnds(0, 2, 2, -1000.0f, 3, -1000.0f);
+        SetEnds(0, 3, 3, -1000.0f, 4, Spans(*doc).spanLength.Get(4));
+        r->DeleteSelectedZones(0, c.first - 1, c.mode, c.number);
+        ASSERT_EQ(r->GetLayerCount(1, 0), c.remaining);
+        EXPECT_FLOAT_EQ(r->GetRightEndLocation(1, 0, 1), c.remaining == 1 ? end : c.rightOfFirst);
+        EXPECT_FLOAT_EQ(r->GetLeftEndLocation(1, 0, 1), r->GetFrameStart());
+        EXPECT_FLOAT_EQ(r->GetRightEndLocation(1, 0, c.remaining), end);
+        EXPECT_EQ(r->Layer(1, 0, 1).placementType, c.remaining == 1 ? 4 : 0);
+    }
+}
+
+TEST_F(ReinforcementEdits, DeletingLayersKeepsTheArraysInStep) {
+    // The longest list is the three user layers; deleting one shrinks the
+    // third extent to the next longest + 1.
+    r->DeleteSelectedBars(2, 1, 1);
+    EXPECT_EQ(r->GetLayerCount(1, 2), 2);
+    EXPECT_EQ(r->Layer(1, 2, 2).steelType, 2);  // the FRP layer moved up
+    EXPECT_EQ(r->layers.GetExtent(2), 4);       // the three zones
+    // A deletion of rows that do not exist changes nothing.
+    short count = r->layerCounts.Get(1, 2);
+    r->RemoveLayers(2, 1, count, 2, 5);
+    EXPECT_EQ(count, 2);
+    // No selected deck: nothing happens.
+    r->DeleteSelectedMetalDecking(0, 0);
+    // Clear all user-defined reinforcement in both strips.
+    ReinfLayer l;
+    GiveLayers(*r, 2, 3, 2, l);
+    GiveLayers(*r, 2, 5, 1, l);
+    r->ClearUserDefinedReinforcement();
+    for (int s = 1; s <= 2; ++s)
+        for (int k = 2; k <= 5; ++k) EXPECT_EQ(r->GetLayerCount(s, k), 0) << s << " " << k;
+    EXPECT_EQ(r->GetLayerCount(1, 0), 3);
+    EXPECT_EQ(r->GetLayerCount(2, 0), 1);
+}
+
+TEST(ReinforcementSmallFunctions, GridsRoundingAndClippedLengths) {
+    const int grids[] = {118, 119, 120, 121, 122, 611, 0, 0};
+    for (int kind = 0; kind < 8; ++kind) EXPECT_EQ(GridIdOfKind(kind), grids[kind]) << kind;
+    EXPECT_EQ(GridIdOfKind(-1), 0);
+
+    CUserDefinedFormat* saved = Units().GetUnitFormat();
+    CUserDefinedFormat format("reinforcement rounding");
+    Units().SetUnitFormat(&format);
+    const struct {
+        CUnitFormat* base;
+        float down, up;
+    } cases[] = {{CSIFormat::GetInstance(), 1200.0f, 1250.0f},
+                 {CMetricFormat::GetInstance(), 1200.0f, 1250.0f},
+                 {CImperialFormat::GetInstance(), 48 * 25.4f, 49 * 25.4f}};
+    for (const auto& c : cases) {
+        format.SetBaseFormat(c.base);
+        float down = 1234.0f, up = 1234.0f, exact = 1250.0f;
+        RoundDownToDisplayStep(down);
+        RoundUpToDisplayStep(up);
+        EXPECT_NEAR(down, c.down, 1e-3f);
+        EXPECT_NEAR(up, c.up, 1e-3f);
+        if (c.base == CSIFormat::GetInstance()) {
+            RoundUpToDisplayStep(exact);
+            EXPECT_FLOAT_EQ(exact, 1250.0f);
+        }
+    }
+    Units().SetUnitFormat(saved);
+
+    EXPECT_FLOAT_EQ(LengthPastStart(5.0f, 10.0f, 5.0f), 0.0f);
+    EXPECT_FLOAT_EQ(LengthPastStart(10.005f, 10.0f, 4.0f), 6.005f);
+    EXPECT_FLOAT_EQ(LengthPastStart(10.02f, 10.0f, 4.0f), 0.0f);
+    EXPECT_FLOAT_EQ(LengthToEnd(7.0f, 10.0f, 4.0f), 3.0f);
+    EXPECT_FLOAT_EQ(LengthToEnd(3.0f, 10.0f, 4.0f), 0.0f);
 }
