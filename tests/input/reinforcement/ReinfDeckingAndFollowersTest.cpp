@@ -174,12 +174,12 @@ TEST_F(ReinfDecking, MaterialRowsKeepTheirReferencesAndAUsedRowIsNotDeleted) {
     EXPECT_EQ(ui.LastMessage(), "This material item is used in the data file and cannot be deleted. ");
     EXPECT_EQ(reinf->layers.At(1, 3, 1).materialRow, 3);
 
-    // Deleting rows below it shifts it down.
-    bar.DeleteTypeRows(1, 2, 27);
-    EXPECT_EQ(bar.Types().GetExtent(0), before - 2);
-    EXPECT_EQ(reinf->layers.At(1, 3, 1).materialRow, 1);
-    EXPECT_EQ(reinf->layers.At(1, 3, 1).materialIndex, 1);
-    EXPECT_EQ(reinf->layers.At(1, 2, 1).materialIndex, nBars - 1);
+    // Deleting the unused row below it shifts it down.
+    bar.DeleteTypeRows(0, 1, 27);
+    EXPECT_EQ(bar.Types().GetExtent(0), before - 1);
+    EXPECT_EQ(reinf->layers.At(1, 3, 1).materialRow, 2);
+    EXPECT_EQ(reinf->layers.At(1, 3, 1).materialIndex, 2);
+    EXPECT_EQ(reinf->layers.At(1, 2, 1).materialIndex, nBars);
 
     // Sizes: an inserted size below the bar's moves it up; the size in use
     // cannot be deleted.
