@@ -243,6 +243,24 @@ public:
     int OnZoneLeftDistanceChanged(short kind, short strip, short layer);
     int OnZoneRightDistanceChanged(short kind, short strip, short layer);
     short AbsorbCoveredZones(short kind, short strip, float xFirst, float xLast, short* first, short* last);
+    // The two forms of the end rules (left true: the left end).
+    int OnZoneRefColumnChanged(short kind, short strip, short layer, bool left);
+    int OnZoneDistanceChanged(short kind, short strip, short layer, bool left);
+    // The neighbouring zone's meeting end follows the edited end.
+    void FollowNeighbour(short kind, short strip, short layer, bool left, bool keepPrevious);
+    // Distance and stagger of an end placed from its relative positions by
+    // the layer's placement rule (unchanged for a fixed layer).
+    void PlaceEndFromRatios(short kind, short strip, short layer, bool left, float* distance, float* stagger);
+    // Highlights one cell of the kind's grid (while interactive); marks the
+    // design-zone and user-defined pages for refresh.
+    void HighlightLayerCell(short kind, short strip, short layer, int field);
+    void RefreshLayerPages();
+    // The area of a user-defined layer's or deck's own type and size (0
+    // when the materials have no such size).
+    float GetOwnArea(short strip, short kind, short layer);
+    // Tells the output tree whether any layer is attached after the
+    // PreExisting load case.
+    void RefreshPreExistingNodes();
 
     // ------------------------------------------------ file record upgrades
     // The conversions of files up to versions 6208 and 6209; for now they
