@@ -229,7 +229,7 @@ std::vector<RecordCase> Cases() {
                      },
                      [] { return std::make_unique<InReinfDataSet>(); },
                      [](CGridDataItem& i) {
-                         auto& d = As<InReinfDataSet>(i);
+                         const auto& d = As<InReinfDataSet>(i);
                          return std::to_string(d.layerCounts.Get(1, 2)) + "," + std::to_string(d.layers.GetExtent(2)) +
                                 "," + std::to_string(d.Layer(1, 2, 2).leftCover) + "," +
                                 d.Layer(1, 2, 2).description.c_str() + "," +

@@ -424,7 +424,8 @@ TEST_F(FrameDataSetsTest, NewFrameDataFillsTheFrameAndTellsTheOutputTree) {
         doc.sets = std::make_unique<FrameDataSets>(settings, &doc);
         doc.sets->ApplyNewFrameData(settings);
         EXPECT_EQ(doc.sets->GetLoadsDataSet()->numOfLoadCases, c.loadCases);
-        EXPECT_TRUE(doc.sets->GetReinfDataSet()->HasMetalDecking());
+        // Without sheets in the materials no metal deck can be laid.
+        EXPECT_FALSE(doc.sets->GetReinfDataSet()->HasMetalDecking());
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].first, &doc);
         EXPECT_EQ(told[0].second, c.loadCases);
