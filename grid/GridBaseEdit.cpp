@@ -604,6 +604,7 @@ void CGridBaseView::ShowCellPrompt(int row, int col) {
 
 void CGridBaseView::SelectRecord(int index) {
     if (!m_bRecordSelection) return;
+    ClearRecordPaint(m_nSelectedRecord);
     RestoreHighlights(m_nGridId);
     int curRow = -1, curCol = -1;
     const bool hasCurrent = CGridCore::GetCurrentCell(curRow, curCol);
@@ -637,6 +638,24 @@ void CGridBaseView::SelectRecord(int index) {
     Window().Invalidate();
     m_nPrevSelectedRecord = m_nSelectedRecord;
     m_nSelectedRecord = index;
+}
+
+void CGridBaseView::ClearRecordPaint(int index) {
+    if (index < 0) return;
+    const int hr = GetHeaderRowCount(), hc = GetHeaderColCount();
+    auto clear = [this](int r, int c) {
+        if (GetCellStyle(r, c).interior.value_or(0) != gridbaseedit::kPaleYellow) return;
+        GridStyle s;
+        s.interior = gridbaseedit::kWhite;
+        StoreStyleRowCol(r, c, s);
+    };
+    if (m_bRecordPerRow) {
+        if (index < hr || index > LastRow()) return;
+        for (int k = hc; k < ColTotal(); ++k) clear(index, k);
+    } else {
+        if (index < hc || index > LastCol()) return;
+        for (int r = hr; r < RowTotal(); ++r) clear(r, index);
+    }
 }
 
 void CGridBaseView::GoToLastRow() {

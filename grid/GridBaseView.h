@@ -267,6 +267,9 @@ public:
     virtual void GoToLastRow();
     virtual bool OnCellMoved(int row, int col) { return true; }
     virtual void SelectRecord(int index);
+    // Takes the selection paint off a record (a grid row, or column where
+    // records are columns); the highlights are put back by the caller.
+    void ClearRecordPaint(int index);
     virtual bool CommitCurrentCell();
     virtual void RebuildGrid(bool rebind, bool clearHighlights);
     virtual void SelectSubItem(int subId) {}
@@ -325,7 +328,7 @@ protected:
     bool m_bInitialised = false;
     bool m_bRecordPerRow = true;
 
-    // The state of Part "data model and binding", in order.
+    // The view's state, in the order the views set it up.
     bool m_bDrawingSuspended = false;
     bool m_bRefreshing = false;
     bool m_bSetModifiedOnEdit = true;

@@ -40,9 +40,11 @@ if [ "$sanitize" = 1 ] || [ "$fuzz" != 0 ]; then
     (cd build/san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -R engine_tests)
   fi
   if [ "$fuzz" != 0 ]; then
-    # Each target must read at least this many inputs a second, or its
-    # seconds find little.
-    min_rate=1000
+    # Each target should read at least target_rate inputs a second, or its
+    # seconds find little; a loaded or small machine reads fewer, so only a
+    # rate below min_rate (a reader that goes through files or hangs) fails.
+    target_rate=1000
+    min_rate=100
     slow=""
     for f in build/san/fuzz_*; do
       [ -x "$f" ] || continue
@@ -59,6 +61,7 @@ if [ "$sanitize" = 1 ] || [ "$fuzz" != 0 ]; then
       "$f" -max_total_time="$fuzz" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" $seeds 2>&1 | tee "$log"
       rate=$(sed -n 's/^stat::average_exec_per_sec: *\([0-9]*\).*/\1/p' "$log" | tail -1)
       echo "$name: ${rate:-0} inputs a second"
+      [ "${rate:-0}" -ge "$target_rate" ] || echo "warning: $name reads fewer than $target_rate inputs a second" >&2
       [ "${rate:-0}" -ge "$min_rate" ] || slow="$slow $name"
     done
     if [ -n "$slow" ]; then

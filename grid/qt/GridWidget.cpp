@@ -566,8 +566,15 @@ void CGridViewWidget::KeyEvent(QKeyEvent* e, bool press) {
     const QString text = e->text();
     // While the editor is open the typed keys are its own.
     if (editor_ && editorIndex_.isValid() && (press || !text.isEmpty())) {
+        // A key the editor ignores comes back up to the table: it stops here.
+        if (relayingKey_) {
+            e->ignore();
+            return;
+        }
+        relayingKey_ = true;
         QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), e->count());
         QCoreApplication::sendEvent(editor_, &copy);
+        relayingKey_ = false;
         return;
     }
     if (press && !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier)) {

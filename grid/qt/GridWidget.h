@@ -192,5 +192,6 @@ private:
     bool active_ = false;
     bool applyingShape_ = false;
     bool popupChosen_ = false;
+    bool relayingKey_ = false;  // a key is being handed to the editor
     friend class GridCellDelegate;
 };

@@ -217,6 +217,7 @@ public:
     // is recalculated; the new row or 0.
     short AddFullLengthPanelLoad(short loadCase, short row, float startLoad, float endLoad);
     int ClearCopiedLoads();
+    void MarkInsertedLoad(int gridId, short loadCase, short row);
     // True when Paste Data has loads of the kind (0..7) to paste.
     bool CanPasteData(int kind) const;
     void AddDistinctLocation(short& count, MultiDimArray<float>& locations, float x);

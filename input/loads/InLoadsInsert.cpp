@@ -32,6 +32,14 @@ bool AskUser(int msgId) {
 
 // ------------------------------------------------------------ copy buffer
 
+// A new row of a load table: marked in its grid when the views follow, and
+// nothing copied is left to paste.
+void InLoadsDataSet::MarkInsertedLoad(int gridId, short loadCase, short row) {
+    if (itemList && notifyViews == 1)
+        itemList->HighlightRecord(gridId, row - 1, kAddedColour, 1, loadCase - 1, 0, true);
+    ClearCopiedLoads();
+}
+
 int InLoadsDataSet::ClearCopiedLoads() {
     copiedLoadCase = -1;
     copiedLoadKind = -1;
@@ -167,9 +175,7 @@ short InLoadsDataSet::InsertPanelLoad(short loadCase, short& row, short leftRefC
     r.rightRefColumn = rightRefColumn;
     r.rightDistance = rightDistance;
     r.rightLoad = rightLoad;
-    if (itemList && notifyViews == 1)
-        itemList->HighlightRecord(kPanelGrid, row - 1, kAddedColour, 1, loadCase - 1, 0, true);
-    ClearCopiedLoads();
+    MarkInsertedLoad(kPanelGrid, loadCase, row);
     return row;
 }
 
@@ -189,9 +195,7 @@ short InLoadsDataSet::InsertAreaLoad(short loadCase, short& row, short leftRefCo
     r.rightDistance = rightDistance;
     r.rightWidth = rightWidth;
     r.load = load;
-    if (itemList && notifyViews == 1)
-        itemList->HighlightRecord(kAreaGrid, row - 1, kAddedColour, 1, loadCase - 1, 0, true);
-    ClearCopiedLoads();
+    MarkInsertedLoad(kAreaGrid, loadCase, row);
     return row;
 }
 
@@ -212,9 +216,7 @@ short InLoadsDataSet::InsertPointLoad(short loadCase, short& row, short refColum
     r.distance = distance;
     r.load = load;
     r.loadLength = loadLength;
-    ClearCopiedLoads();
-    if (itemList && notifyViews == 1)
-        itemList->HighlightRecord(kPointGrid, row - 1, kAddedColour, 1, loadCase - 1, 0, true);
+    MarkInsertedLoad(kPointGrid, loadCase, row);
     return row;
 }
 
@@ -229,9 +231,7 @@ short InLoadsDataSet::InsertMovingLineLoad(short loadCase, short& row, float gap
     r.leftLoad = leftLoad;
     r.rightDistance = length;
     r.rightLoad = rightLoad;
-    if (itemList && notifyViews == 1)
-        itemList->HighlightRecord(kMovingLineGrid, row - 1, kAddedColour, 1, loadCase - 1, 0, true);
-    ClearCopiedLoads();
+    MarkInsertedLoad(kMovingLineGrid, loadCase, row);
     return row;
 }
 
@@ -245,9 +245,7 @@ short InLoadsDataSet::InsertMovingAreaLoad(short loadCase, short& row, float gap
     r.rightDistance = length;
     r.rightWidth = rightWidth;
     r.load = load;
-    if (itemList && notifyViews == 1)
-        itemList->HighlightRecord(kMovingAreaGrid, row - 1, kAddedColour, 1, loadCase - 1, 0, true);
-    ClearCopiedLoads();
+    MarkInsertedLoad(kMovingAreaGrid, loadCase, row);
     return row;
 }
 
@@ -258,9 +256,7 @@ short InLoadsDataSet::InsertMovingPointLoad(short loadCase, short& row, float ga
     r.distance = gap;
     r.load = load;
     r.loadLength = loadLength;
-    if (itemList && notifyViews == 1)
-        itemList->HighlightRecord(kMovingPointGrid, row - 1, kAddedColour, 1, loadCase - 1, 0, true);
-    ClearCopiedLoads();
+    MarkInsertedLoad(kMovingPointGrid, loadCase, row);
     return row;
 }
 

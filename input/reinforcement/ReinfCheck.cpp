@@ -94,11 +94,11 @@ bool InReinfDataSet::HasSoffitChangeAt(short strip, short point, float x, short 
     if (!ms) return false;
     const int N = ms->GetPointCount();
     const int p = pointAgain;
+    // The soffit level of the strip's concrete on a side of a location.
     auto soffit = [&](float at, int side) {
-        short s = strip, pt = 0;
+        short pt = 0;
         float bottom = 0.0f, top = 0.0f;
-        GrossSectionProps props;
-        ms->GetStripSectionProperties(at, &s, side, &pt, &bottom, &top, 1, 0, &props, -1, 1);
+        ms->GetConcreteTopBottom(strip, &pt, at, side, &top, &bottom, 2, -1, 0);
         return bottom;
     };
     (void)point;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,35 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
 // Offset of the save time in a frame file: version mark, version, signature.
 constexpr size_t kSaveTimeOffset = 2 + 4 + 36;
 constexpr size_t kSaveTimeSize = 12;
+
+// The offsets a cut-and-flip sweep of a whole frame file visits: every byte
+// of the head and of the end, and a stride through the records between that
+// keeps the sweep to about a thousand openings (fewer under the sanitizers);
+// the fuzz target walks the rest.
+inline std::vector<size_t> SweepOffsets(size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr size_t kBudget = 300;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr size_t kBudget = 300;
+#else
+    constexpr size_t kBudget = 1000;
+#endif
+#else
+    constexpr size_t kBudget = 1000;
+#endif
+    constexpr size_t kHead = 256, kTail = 64;
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < size && i < kHead; ++i) offsets.push_back(i);
+    if (size <= kHead) return offsets;
+    const size_t tailStart = size > kHead + kTail ? size - kTail : kHead;
+    const size_t stride = std::max<size_t>(1, (tailStart - kHead) / kBudget);
+    // An odd stride keeps the visits from falling on the same byte of every
+    // four-byte field.
+    for (size_t i = kHead; i < tailStart; i += stride | 1) offsets.push_back(i);
+    for (size_t i = tailStart; i < size; ++i) offsets.push_back(i);
+    return offsets;
+}
 
 class FrameDocFixture : public ::testing::Test {
 protected:

@@ -114,6 +114,46 @@ TEST_F(DlgBaseTest, UnitLabelsAndTheirPainting) {
     EXPECT_EQ(painted, (std::vector<int>{802}));
 }
 
+// Feet-inch and inch values carry their own marks: their labels are never
+// painted, yet they give the control its unit.
+TEST_F(DlgBaseTest, FeetInchAndInchLabelsDefineTheUnitWithoutAPicture) {
+    LengthDialog d;
+    d.AddUnitLabel(692, 10);
+    d.AddUnitLabel(691, 12);
+    d.AddUnitLabel(694, 11);
+    EXPECT_EQ(d.GetUnitType(10), 692);
+    EXPECT_EQ(d.GetUnitType(12), 691);
+    std::vector<int> painted;
+    for (const auto& l : d.GetPaintedUnitLabels()) painted.push_back(l.bitmapId);
+    EXPECT_EQ(painted, std::vector<int>{694});
+    d.OnInitDialog();
+    d.SetItemText(10, "100");
+    d.SetItemText(11, "2");
+    d.OnOK();
+    ASSERT_TRUE(d.IsEnded());
+    EXPECT_NEAR(d.length, 2540.0f, 1e-2);  // 100 in
+}
+
+class BeepCounter : public DialogWindow {
+public:
+    void Beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+TEST_F(DlgBaseTest, AWarningBeepsOnceInADialogsLife) {
+    LengthDialog d;
+    BeepCounter w;
+    d.SetWindow(&w);
+    d.OnInitDialog();
+    d.WarnOnce(11);
+    EXPECT_EQ(w.beeps, 1);
+    EXPECT_EQ(d.GetFocusItem(), 11);
+    d.WarnOnce(12);
+    EXPECT_EQ(w.beeps, 1);
+    EXPECT_EQ(d.GetFocusItem(), 11);
+    d.SetWindow(nullptr);
+}
+
 TEST_F(DlgBaseTest, SpinsStepWithinTheirBounds) {
     LengthDialog d;
     struct Case {

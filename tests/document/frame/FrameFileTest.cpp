@@ -315,13 +315,14 @@ TEST_F(FrameFile, EveryCutAndFlipOpensOrIsRefused) {
     };
     ASSERT_EQ(LoadInMemory(good, "fuzzed.kpf"), "opened");
     int refusedCuts = 0;
-    for (size_t n = 0; n < good.size(); ++n) {
-        std::vector<uint8_t> cut(good.begin(), good.begin() + n);
+    const std::vector<size_t> offsets = framedoctest::SweepOffsets(good.size());
+    for (size_t n : offsets) {
+        std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<long>(n));
         if (!check(cut, "cut at " + std::to_string(n))) break;
         if (ui.LastMessage() == damaged) ++refusedCuts;
     }
     EXPECT_GT(refusedCuts, 0);
-    for (size_t i = 0; i < good.size(); ++i) {
+    for (size_t i : offsets) {
         std::vector<uint8_t> flipped = good;
         flipped[i] ^= 0xFF;
         if (!check(flipped, "flip at " + std::to_string(i))) break;

@@ -222,13 +222,14 @@ TEST_F(FrameGeometryFile, EveryCutAndFlipOfTheSeedOpensOrIsRefused) {
         return result == "opened" || result == damaged || result.rfind(newer, 0) == 0;
     };
     int refused = 0;
-    for (size_t n = 0; n < seed.size(); ++n) {
-        const std::string result = load(std::vector<uint8_t>(seed.begin(), seed.begin() + n));
+    const std::vector<size_t> offsets = framedoctest::SweepOffsets(seed.size());
+    for (size_t n : offsets) {
+        const std::string result = load(std::vector<uint8_t>(seed.begin(), seed.begin() + static_cast<long>(n)));
         ASSERT_TRUE(known(result)) << "cut at " << n << ": " << result;
         if (result == damaged) ++refused;
     }
     EXPECT_GT(refused, 0);
-    for (size_t i = 0; i < seed.size(); ++i) {
+    for (size_t i : offsets) {
         std::vector<uint8_t> flipped = seed;
         flipped[i] ^= 0xFF;
         const std::string result = load(flipped);

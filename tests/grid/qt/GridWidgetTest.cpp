@@ -196,4 +196,46 @@ TEST_F(GridWidgetTest, TheGridShowsItsPictureRowUnitsAndMarks) {
     EXPECT_GT(coloured, 5);
 }
 
+// A view with a help page: F1 opens the page, Ctrl+H the paragraph of the
+// current cell's field.
+class HelpPageView : public LoggingView {
+public:
+    using LoggingView::LoggingView;
+    std::string GetHelpTopic() const override { return "frame_input_test.htm"; }
+    std::string GetHelpAnchor(int index) const override { return index == 0 ? "Length" : ""; }
+};
+
+TEST_F(GridWidgetTest, F1AndCtrlHHandTheHelpAddressesToTheHelpWindow) {
+    CGridViewWidget help(doc.get(), kMainGrid, "CTestGridView", std::make_unique<HelpPageView>(doc.get(), kMainGrid));
+    help.resize(1000, 260);
+    help.show();
+    help.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTest::mouseClick(help.Table()->viewport(), Qt::LeftButton, {},
+                      help.Table()->visualRect(help.BodyIndex(2, Col(fMm))).center());
+    QTest::keyClick(help.Table(), Qt::Key_F1);
+    QTest::keyClick(help.Table(), Qt::Key_H, Qt::ControlModifier);
+    QTest::mouseClick(help.Table()->viewport(), Qt::LeftButton, {},
+                      help.Table()->visualRect(help.BodyIndex(2, Col(fM))).center());
+    QTest::keyClick(help.Table(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(host.help, (std::vector<std::string>{"frame_input_test.htm", "frame_input_test.htm#Length",
+                                                   "frame_input_test.htm"}));
+}
+
+TEST_F(GridWidgetTest, CopyPasteAndDeleteKeysReachTheView) {
+    Click(2, Col(fMm));
+    QTest::keyClick(widget->Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ui.clipboard, "1000");
+    Click(3, Col(fMm));
+    QTest::keyClick(widget->Table(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(Item().mm[1], 1000.0f);
+    ASSERT_EQ(host.undo.size(), 1u);
+    EXPECT_EQ(host.undo.back(), "Paste");
+    QTest::keyClick(widget->Table(), Qt::Key_Delete);
+    EXPECT_FLOAT_EQ(Item().mm[1], 0.0f);
+    ASSERT_EQ(host.undo.size(), 2u);
+    EXPECT_EQ(host.undo.back(), View().GetGridTitle() + ":Delete cell content");
+    EXPECT_EQ(View().DescribeCell(3, Col(fMm), false).text, "0");
+}
+
 }  // namespace gridwidget_test

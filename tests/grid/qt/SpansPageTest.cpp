@@ -18,6 +18,7 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShellTestFiles.h"
+#include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
 
@@ -39,6 +40,8 @@ protected:
         DocServices().SetRuntimeDirectory(folder_);
         plat::DefaultHeadlessUi().Reset();
         GetMainFrame()->Reset();
+        // A user past the first start: the new frame finds its defaults files.
+        shippeddefaults::Configure(folder_);
         // The main frame's grid host, whatever an earlier test installed.
         host_ = std::make_unique<MainFrameGridHost>(GetMainFrame());
         SetGridHost(host_.get());
@@ -76,6 +79,7 @@ protected:
         SetGridHost(nullptr);
         host_.reset();
         mf->Reset();
+        shippeddefaults::Forget();
         resources::SetFolder("");
     }
     QImage Shot(const std::string& name) {
@@ -145,12 +149,88 @@ TEST_F(SpansPageTest, TheSpansTableShowsWhatTheSpansDataSetDescribes) {
     grid_->activateWindow();
     QTest::mouseClick(grid_->Table()->viewport(), Qt::LeftButton, {},
                       grid_->Table()->visualRect(grid_->BodyIndex(3, 1)).center());
+    // What the cell shows (a stored number is kept as text in the cell).
+    auto shown = [this] { return grid_->View().DescribeCell(3, 1, false).text; };
+    const std::string before = shown();
     QTest::keyClicks(grid_->Table(), "7.5");
     QTest::keyClick(grid_->Editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    const std::string typed = shown();
+    EXPECT_NE(typed, before);
     window_->UpdateEditMenu();
-    EXPECT_EQ(window_->CommandAction(1223)->text().toStdString(), "Undo Span:Span Length");
-    ASSERT_TRUE(GetMainFrame()->OnUndo());
-    ASSERT_TRUE(GetMainFrame()->OnRedo());
+    QAction* undo = window_->CommandAction(1223);
+    EXPECT_EQ(undo->text().toStdString(), "Undo Span:Span Length");
+    // Undo and Redo from the Edit menu bring the values back into the
+    // open grid.
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), before);
+    window_->UpdateEditMenu();
+    QAction* redo = window_->CommandAction(1224);
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), typed);
+
+    // While a cell is being edited Undo waits.
+    QTest::mouseClick(grid_->Table()->viewport(), Qt::LeftButton, {},
+                      grid_->Table()->visualRect(grid_->BodyIndex(4, 1)).center());
+    QTest::keyClicks(grid_->Table(), "8");
+    ASSERT_NE(grid_->Editor(), nullptr);
+    window_->UpdateEditMenu();
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(grid_->Editor(), Qt::Key_Escape);
+    window_->UpdateEditMenu();
+    EXPECT_TRUE(undo->isEnabled());
+}
+
+// Screenshots of the spans table in SI and metric units: the picture strip
+// in row 0, a unit picture in every unit cell of row 1, and a refused span
+// length drawn red.
+TEST_F(SpansPageTest, ScreenshotsShowThePictureRowTheUnitRowAndARefusedCell) {
+    CGridDataItem* spans = doc_->GetDataItem(1, 0);
+    ASSERT_NE(spans, nullptr);
+    if (!spans->HasGridBitmap(1)) GTEST_SKIP() << "the spans data set does not describe its grid yet";
+    CMainFrame* mf = GetMainFrame();
+    for (int system : {4, 5}) {
+        SCOPED_TRACE(system);
+        mf->SetUnitSystem(system, false);
+        QApplication::processEvents();
+        CGridBaseView& v = grid_->View();
+        grid_->activateWindow();
+        QTest::mouseClick(grid_->Table()->viewport(), Qt::LeftButton, {},
+                          grid_->Table()->visualRect(grid_->BodyIndex(3, 1)).center());
+        QTest::keyClicks(grid_->Table(), "abc");
+        ASSERT_NE(grid_->Editor(), nullptr);
+        QTest::keyClick(grid_->Editor(), Qt::Key_Return);
+        ASSERT_TRUE(v.HasInvalidCell());
+        const QImage img = Shot(system == 4 ? "spans_si_refused" : "spans_metric_refused");
+
+        // Row 0: a picture strip, not only the face colour.
+        EXPECT_GE(v.GetRowHeight(0), 40);
+        const QColor face = QColor(img.pixel(grid_->CellRect(0, 0).topLeft() + QPoint(1, 1)));
+        const QRect strip = grid_->CellRect(0, 1).united(grid_->CellRect(0, v.LastCol()));
+        int drawn = 0;
+        for (int y = strip.top(); y <= strip.bottom(); y += 2)
+            for (int x = strip.left(); x <= strip.right(); x += 2)
+                if (QColor(img.pixel(x, y)) != face) ++drawn;
+        EXPECT_GT(drawn, 20);
+        // Row 1: every unit cell holds a dark unit picture.
+        for (int k = v.GetHeaderColCount(); k < v.ColTotal(); ++k) {
+            if (v.IsColHidden(k)) continue;
+            const QRect unit = grid_->CellRect(1, k);
+            int dark = 0;
+            for (int y = unit.top(); y <= unit.bottom(); ++y)
+                for (int x = unit.left(); x <= unit.right(); ++x)
+                    if (QColor(img.pixel(x, y)).lightness() < 80) ++dark;
+            EXPECT_GT(dark, 5) << "unit cell of column " << k;
+        }
+        // The refused cell is red and keeps the typed text.
+        EXPECT_EQ(QColor(img.pixel(grid_->CellRect(3, 1).topLeft() + QPoint(4, 2))), QColor(255, 0, 0));
+        EXPECT_EQ(grid_->Editor()->text().toStdString(), "abc");
+        QTest::keyClick(grid_->Editor(), Qt::Key_Escape);
+        EXPECT_FALSE(v.HasInvalidCell());
+    }
 }
 
 }  // namespace spanspage_test

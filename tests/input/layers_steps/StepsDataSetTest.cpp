@@ -263,3 +263,38 @@ TEST_F(StepsDataSet, DamagedRecordsAreRefused) {
     EXPECT_NO_THROW(other.sets->GetStepsDataSet()->Serialize(in));
     EXPECT_EQ(other.sets->GetStepsDataSet()->numOfSteps, 1);
 }
+
+TEST(StepRecords, ReadersAndWritersRefuseTheWrongDirection) {
+    struct Case {
+        const char* what;
+        void (*use)(Archive&);
+        Archive::Mode mode;
+        int cause;
+    };
+    const Case cases[] = {
+        {"a step read from a storing archive",
+         [](Archive& ar) { StepRecord r; InStepsDataSet::ReadStepRecord(ar, r, -1); }, Archive::store,
+         ArchiveException::writeOnly},
+        {"a row read from a storing archive",
+         [](Archive& ar) { StepAttributeRecord r; InStepsDataSet::ReadStepAttributeRecord(ar, r, 6009); },
+         Archive::store, ArchiveException::writeOnly},
+        {"a step written into a loading archive",
+         [](Archive& ar) { InStepsDataSet::WriteStepRecord(ar, StepRecord{}); }, Archive::load,
+         ArchiveException::readOnly},
+        {"a row written into a loading archive",
+         [](Archive& ar) { InStepsDataSet::WriteStepAttributeRecord(ar, StepAttributeRecord{}); }, Archive::load,
+         ArchiveException::readOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Archive ar = c.mode == Archive::load ? Archive(std::vector<uint8_t>(32, 0), "/tmp/steps.kpf")
+                                             : Archive(Archive::store, "/tmp/steps.kpf");
+        try {
+            c.use(ar);
+            ADD_FAILURE() << "no exception";
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.cause, c.cause);
+            EXPECT_EQ(e.fileName, ar.GetFilePath());
+        }
+    }
+}

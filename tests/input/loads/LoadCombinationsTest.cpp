@@ -86,6 +86,11 @@ TEST_F(LoadCombinations, DefaultRowsFollowTheFamilyAndTheLiveCases) {
         {"snow, BS 8110", 3, {SL}, {0, 1, 40, 30, 31, 32}, {0, 30}, {0, 30}},
         {"wind, earthquake and snow in their order", 0, {SL, EQ, WL},
          {0, 1, 40, 2, 3, 10, 11, 12, 13, 20, 21, 22, 23, 30, 31, 32, 33}, {0, 1, 10, 11, 30, 31}, {0, 1, 10, 30}},
+        {"wind, earthquake and snow, AS1480/81", 4, {SL, EQ, WL},
+         {0, 1, 40, 2, 3, 10, 11, 12, 20, 21, 22, 30, 31, 32}, {0, 1, 10, 11, 30, 31}, {0, 1, 10, 30}},
+        {"earthquake and snow, ACI-318", 1, {EQ, SL}, {0, 1, 40, 20, 21, 22, 30, 31, 32, 33}, {0, 30}, {0, 30}},
+        {"wind, earthquake and snow, CSA", 10, {SL, EQ, WL},
+         {0, 1, 40, 2, 3, 10, 11, 12, 13, 20, 21, 30, 31, 32, 33}, {0, 1, 10, 11, 30, 31}, {0, 1, 10, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,6 +192,9 @@ TEST_F(LoadCombinations, ServiceDeflectionAndStageRules) {
         {S, WL, 11, Ws, Ws, Ws, Tm / Q}, {C, WL, 11, 1, 1, 1, Tm / Q}, {S, WL, 31, Wl, Wl, 0, Wl},
         {S, EQ, 10, 0, 0, 0, 0},        {S, SL, 11, Sl, Sl, 1, Tm / Q}, {C, SL, 11, Sl, Sl, Ss, Tm / Q},
         {S, SL, 30, 1, 1, 0, 1},        {S, LL, 51, K, K, K, K},
+        {S, WL, 1, Wl, Wl, Wl, Wl},     {C, WL, 1, Wl, Wl, Wl, Wl},    {S, SL, 1, Sl, Sl, Sl, Sl},
+        {C, SL, 1, Sl, Sl, Sl, Sl},     {C, SL, 31, 1, 1, 0, 1},       {C, LL, 31, Tl, Tl, 0, Tl},
+        {C, WL, 31, Wl, Wl, 0, Wl},     {C, EQ, 0, 0, 0, 0, 0},        {P, SW, 10, 1, 1, 1, 1},
         {P, ID, 30, 1, 1, 1, 1},        {P, ID, 2, 0, 0, 0, 0},        {P, LL, 1, Tl, Tl, Tl, Tl},
         {P, WL, 10, Wl, Wl, Wl, Wl},    {P, SL, 30, Sl, Sl, 0, Sl},
         {D, SW, 2, 1, 1, 1, 1},         {D, ED, 2, 0, 0, 0, 0},        {D, LL, 0, Ts, Ts, Ts, Ts},
@@ -197,6 +205,8 @@ TEST_F(LoadCombinations, ServiceDeflectionAndStageRules) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " type " + std::to_string(c.type) + " code " +
                      std::to_string(c.code));
         EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 0), c.other);
+        EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 1), c.other) << "ACI-318";
+        EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 4), c.other) << "AS1480/81";
         EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 3), c.other) << "BS 8110 itself is not IS 456";
         EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 2), c.ec);
         EXPECT_FLOAT_EQ(Rule(c.kind, c.type, c.code, 10), c.csa);

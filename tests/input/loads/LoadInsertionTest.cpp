@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "platform/Ports.h"
@@ -191,4 +192,37 @@ TEST_F(LoadInsertion, MovingLoadsGoInWithoutChecks) {
     EXPECT_FLOAT_EQ(loads.movingLineLoads.Get(1, 1).rightDistance, 800.0f);
     EXPECT_FLOAT_EQ(loads.movingAreaLoads.Get(1, 1).leftWidth, 2000.0f);
     EXPECT_FLOAT_EQ(loads.movingPointLoads.Get(1, 1).loadLength, 250.0f);
+}
+
+TEST_F(LoadInsertion, EveryInsertionEmptiesTheCopyBuffer) {
+    struct Case {
+        const char* what;
+        int kind;  // of the loads copied before
+        std::function<short(InLoadsDataSet&)> insert;
+    };
+    const Case cases[] = {
+        {"line", 0, [](InLoadsDataSet& d) { short r = -1; return d.InsertLineLoad(2, r, 1, 1, 0, 1000, 1, 1); }},
+        {"panel", 1, [](InLoadsDataSet& d) { short r = -1; return d.InsertPanelLoad(2, r, 1, 1, 0, 1000, 1, 1); }},
+        {"area", 2,
+         [](InLoadsDataSet& d) { short r = -1; return d.InsertAreaLoad(2, r, 1, 1, 0, 1000, 1, 1000, 1000); }},
+        {"point", 3, [](InLoadsDataSet& d) { short r = -1; return d.InsertPointLoad(2, r, 1, 1000, 5, 0); }},
+        {"moving line", 5,
+         [](InLoadsDataSet& d) { short r = -1; return d.InsertMovingLineLoad(2, r, 0, 500, 1, 1); }},
+        {"moving area", 6,
+         [](InLoadsDataSet& d) { short r = -1; return d.InsertMovingAreaLoad(2, r, 0, 500, 1, 1000, 1000); }},
+        {"moving point", 7, [](InLoadsDataSet& d) { short r = -1; return d.InsertMovingPointLoad(2, r, 0, 5, 0); }},
+        {"full-length panel", 1, [](InLoadsDataSet& d) { return d.AddFullLengthPanelLoad(2, -1, 2, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame({5000, 5000});
+        AddCases({InLoadsDataSet::kInitialDead});
+        InLoadsDataSet& loads = Loads();
+        loads.copiedLoadCase = 2;
+        loads.copiedLoadKind = c.kind;
+        ASSERT_TRUE(loads.CanPasteData(c.kind));
+        ASSERT_GT(c.insert(loads), 0);
+        for (int kind = 0; kind <= 7; ++kind) EXPECT_FALSE(loads.CanPasteData(kind)) << kind;
+        EXPECT_EQ(loads.copiedLoadCase, -1);
+    }
 }

@@ -237,3 +237,44 @@ TEST_F(LoadSegments, ALiveLoadDeflectionCaseCountsOnceItHasSpanSegments) {
     Loads().UpdateLoadCase(2);
     EXPECT_TRUE(Loads().HasLiveLoadDeflectionCase());
 }
+
+TEST_F(LoadSegments, LoadsOnTheEndStubsOfAFrameWithoutCantilevers) {
+    struct Case {
+        const char* what;
+        short c1;
+        float d1;
+        short c2;
+        float d2;
+        std::vector<Seg> expected;
+    };
+    // Spans 8000 and 6000, no cantilevers, a stub of 300 before support 1
+    // and one of 200 after support 3.
+    const Case cases[] = {
+        {"wholly on the left stub", 0, 50, 0, 250, {{0, 50, 5, 250, 5}}},
+        {"from the left stub into span 1", 0, 100, 1, 1000, {{0, 100, 5, 300, 5}, {1, 0, 5, 1000, 5}}},
+        {"from span 2 onto the right stub", 2, 5000, 3, 100, {{2, 5000, 5, 6000, 5}, {3, 0, 5, 100, 5}}},
+        {"wholly on the right stub", 3, 20, 3, 150, {{3, 20, 5, 150, 5}}},
+        {"over the whole frame", 0, 0, 3, 200,
+         {{0, 0, 5, 300, 5}, {1, 0, 5, 8000, 5}, {2, 0, 5, 6000, 5}, {3, 0, 5, 200, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame({8000, 6000});
+        Spans().spanLength.At(0) = 300.0f;
+        Spans().spanLength.At(3) = 200.0f;
+        Spans().UpdateSpanPositions();
+        AddCases({InLoadsDataSet::kInitialDead});
+        InLoadsDataSet& loads = Loads();
+        loads.lineLoads.Resize(loads.numOfLoadCases + 1, 2);
+        LineLoadRecord& r = loads.lineLoads.At(2, 1);
+        r.leftRefColumn = c.c1;
+        r.leftDistance = c.d1;
+        r.leftLoad = 5;
+        r.rightRefColumn = c.c2;
+        r.rightDistance = c.d2;
+        r.rightLoad = 5;
+        loads.loadCount.At(2, 1) = 1;
+        loads.UpdateLoadCase(2);
+        ExpectSegments(SpanSegments(loads, 2), c.expected);
+    }
+}

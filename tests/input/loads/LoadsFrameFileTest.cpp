@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "document/DocStrings.h"
 #include "document/dataset/FrameDataSets.h"
@@ -50,6 +52,12 @@ protected:
         TheNewFrameSettings() = saved;
         FrameDocFixture::TearDown();
     }
+    // Program-wide state as a new run of the program has it; the files
+    // saved so far stay where they are.
+    void NewRun() {
+        FrameDocFixture::TearDown();
+        FrameDocFixture::SetUp();
+    }
     // A frame made by the New Frame command with a dead and a live load, a
     // line load and two steps; saved under the name.
     std::string SaveFrameWithLoads(const std::string& name) {
@@ -79,11 +87,24 @@ protected:
         EXPECT_TRUE(doc->OnSaveDocument(path));
         loadsBytes = Record(*loads);
         stepsBytes = Record(*steps);
+        family = loads->designCodeFamily;
+        characteristic = Characteristic(*loads);
         Close(doc);
         return path;
     }
+    // The characteristic rows, which the file does not hold but a read
+    // makes again: count, names and type codes.
+    static std::vector<std::string> Characteristic(InLoadsDataSet& d) {
+        std::vector<std::string> rows;
+        for (int r = 1; r <= d.combinationCount.Get(InLoadsDataSet::kCharacteristic); ++r)
+            rows.push_back(std::string(d.characteristicComboName.Get(r).c_str()) + "|" +
+                           std::to_string(d.characteristicComboType.Get(r)));
+        return rows;
+    }
     NewFrameSettings saved;
     std::vector<uint8_t> loadsBytes, stepsBytes;
+    int family = -1;
+    std::vector<std::string> characteristic;
 };
 
 }  // namespace loads_frame_file_test
@@ -92,8 +113,9 @@ using loads_frame_file_test::LoadsFrameFile;
 
 TEST_F(LoadsFrameFile, SavedLoadsAndStepsOpenAgainAndSaveToTheSameBytes) {
     const std::string first = SaveFrameWithLoads("loads.kpf");
-    // The file is opened by a fresh document: the New Frame settings do not
-    // fill it.
+    // The file is opened in a new run by a fresh document: the New Frame
+    // settings do not fill it.
+    NewRun();
     TheNewFrameSettings().initialDeadLoad = 9.0f;
     CFrameDoc* doc = Open(first);
     ASSERT_NE(doc, nullptr) << ui.LastMessage();
@@ -102,6 +124,9 @@ TEST_F(LoadsFrameFile, SavedLoadsAndStepsOpenAgainAndSaveToTheSameBytes) {
     EXPECT_EQ(Record(*loads), loadsBytes);
     EXPECT_EQ(Record(*doc->GetDataSets()->GetStepsDataSet()), stepsBytes);
     EXPECT_STREQ(loads->lineLoadDescription.Get(2, 1).c_str(), "façade");
+    EXPECT_EQ(loads->designCodeFamily, family);
+    EXPECT_FALSE(characteristic.empty());
+    EXPECT_EQ(Characteristic(*loads), characteristic);
     EXPECT_EQ(doc->GetDataSets()->GetStepsDataSet()->stepRecords.Get(2), (StepRecord{2, 750.0f, 1}));
     const std::string second = folder + "again.kpf";
     ASSERT_TRUE(doc->OnSaveDocument(second));
@@ -127,4 +152,34 @@ TEST_F(LoadsFrameFile, ADamagedLoadsCountIsRefused) {
         expected.replace(expected.find("%s"), 2, "DRUX Frame");
         EXPECT_EQ(ui.LastMessage(), expected) << cases;
     }
+}
+
+TEST_F(LoadsFrameFile, ADamagedStepsCountIsRefused) {
+    const std::string path = SaveFrameWithLoads("steps.kpf");
+    const std::vector<uint8_t> good = ReadBytes(path);
+    auto found = std::search(good.begin(), good.end(), stepsBytes.begin(), stepsBytes.end());
+    ASSERT_NE(found, good.end());
+    const size_t at = static_cast<size_t>(found - good.begin());
+    // The tables hold two steps: more is a damaged file.
+    for (int16_t steps : {int16_t(3), int16_t(300), int16_t(-1)}) {
+        std::vector<uint8_t> bytes = good;
+        bytes[at] = static_cast<uint8_t>(steps & 0xFF);
+        bytes[at + 1] = static_cast<uint8_t>((steps >> 8) & 0xFF);
+        WriteBytes(folder + "damaged steps.kpf", bytes);
+        ui.Reset();
+        EXPECT_EQ(Open(folder + "damaged steps.kpf"), nullptr) << steps;
+        std::string expected = LoadStr(kStrNotValidFile);
+        expected.replace(expected.find("%s"), 2, "damaged steps.kpf");
+        expected.replace(expected.find("%s"), 2, "DRUX Frame");
+        EXPECT_EQ(ui.LastMessage(), expected) << steps;
+    }
+    // Fewer steps than the tables hold is what the file holds.
+    std::vector<uint8_t> bytes = good;
+    bytes[at] = 1;
+    bytes[at + 1] = 0;
+    WriteBytes(folder + "one step.kpf", bytes);
+    CFrameDoc* doc = Open(folder + "one step.kpf");
+    ASSERT_NE(doc, nullptr) << ui.LastMessage();
+    EXPECT_EQ(doc->GetDataSets()->GetStepsDataSet()->numOfSteps, 1);
+    Close(doc);
 }

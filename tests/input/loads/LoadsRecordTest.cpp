@@ -119,12 +119,20 @@ TEST_F(LoadsRecord, OlderVersionsReadToTheValuesTheyStandFor) {
         float loadLength;  // gained in 6206
         bool movingSettings, movingExtents, movingLoads, stageRows, characteristic;
     };
+    // Each gate from both sides: the last version without the field and
+    // the first one with it.
     const Case cases[] = {
+        {6010, 1.0f, 0.0f, false, false, false, false, false},
         {6100, 1.0f, 0.0f, false, false, false, false, false},
+        {6203, 1.0f, 0.0f, false, false, false, false, false},
         {6204, 1.0f, 0.0f, true, false, false, false, false},
+        {6205, 1.0f, 0.0f, true, false, false, false, false},
         {6206, 1.0f, 300, true, false, true, false, false},
+        {6207, 1.0f, 300, true, false, true, false, false},
         {6208, 1.0f, 300, true, true, true, false, false},
+        {6210, 1.0f, 300, true, true, true, false, false},
         {6211, 1.0f, 300, true, true, true, true, false},
+        {6212, 1.0f, 300, true, true, true, true, false},
         {6213, 1.3f, 300, true, true, true, true, false},
         {60504000, 1.3f, 300, true, true, true, true, false},
         {60504001, 1.3f, 300, true, true, true, true, true},
@@ -164,6 +172,29 @@ TEST_F(LoadsRecord, OlderVersionsReadToTheValuesTheyStandFor) {
         EXPECT_EQ(d.movingLoadCount.Get(3, 1), c.movingLoads ? 1 : 0);
         EXPECT_FLOAT_EQ(d.movingLineLoads.Get(3, 1).rightDistance, c.movingLoads ? 900.0f : 0.0f);
         EXPECT_EQ(d.movingLineLoads.GetExtent(0), 4);
+        // Every case of a file without a field takes its default.
+        for (int k = 0; k <= d.numOfLoadCases; ++k) {
+            SCOPED_TRACE(k);
+            if (!c.movingExtents)
+                for (int side = 0; side < 2; ++side) {
+                    EXPECT_EQ(d.movingLoadLimitExtent.Get(k, side), 'N');
+                    EXPECT_EQ(d.movingLoadExtentColumn.Get(k, side), 0);
+                    EXPECT_FLOAT_EQ(d.movingLoadExtentDistance.Get(k, side), 0.0f);
+                }
+            if (!c.movingLoads) {
+                for (int kind = 0; kind < 10; ++kind) EXPECT_EQ(d.movingLoadCount.Get(k, kind), 0);
+                EXPECT_EQ(d.movingLineLoads.GetExtent(1), 1);
+                EXPECT_EQ(d.movingAreaLoads.GetExtent(1), 1);
+                EXPECT_EQ(d.movingPointLoads.GetExtent(1), 1);
+                EXPECT_EQ(d.movingMomentLoads.GetExtent(1), 1);
+                EXPECT_EQ(d.movingLineLoadDescription.GetExtent(1), 1);
+            }
+            if (!c.movingSettings && k > 0) {
+                EXPECT_EQ(d.movingLoadPointCount.Get(k), 20);
+                EXPECT_FLOAT_EQ(d.movingLoadMaxIncrement.Get(k), 1000.0f);
+                EXPECT_EQ(d.movingLoadDirection.Get(k), 0);
+            }
+        }
         // The construction-stage kinds: one default row each.
         EXPECT_EQ(d.combinationCount.GetExtent(0), 9);
         EXPECT_EQ(d.combinationCount.Get(6), 1);
@@ -245,6 +276,27 @@ TEST_F(LoadsRecord, OldCombinationCodesAreRenumbered) {
     Archive in(bytes, "old.kpf", &other);
     d.Serialize(in);
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(d.ultimateComboType.Get(r), now[r - 1]) << r;
+}
+
+TEST_F(LoadsRecord, ARebuiltCharacteristicTableTakesThePrestressOfAPrestressedFrame) {
+    for (char prestressed : {'Y', 'N'}) {
+        SCOPED_TRACE(prestressed);
+        Fill();
+        InLoadsDataSet& src = Loads();
+        src.servicePrestressFactor = 0.85f;
+        const int rows = src.combinationCount.Get(2);
+        ASSERT_GT(rows, 0);
+        const std::vector<uint8_t> bytes = oldloads::Record(src, 60504000);
+        frametest::OwnerDoc other;
+        other.sets = std::make_unique<FrameDataSets>(&other);
+        other.SetFileVersion(60504000);
+        other.sets->GetGeneralDataSet()->prestressed = prestressed;
+        InLoadsDataSet& d = *other.sets->GetLoadsDataSet();
+        Archive in(bytes, "old.kpf", &other);
+        ASSERT_NO_THROW(d.Serialize(in));
+        for (int r = 1; r <= rows; ++r)
+            EXPECT_FLOAT_EQ(d.characteristicComboFactor.Get(r, 1), prestressed == 'Y' ? 0.85f : 0.0f) << r;
+    }
 }
 
 TEST_F(LoadsRecord, DamagedCountsAndExtentsAreRefused) {

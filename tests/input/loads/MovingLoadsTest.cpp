@@ -219,7 +219,8 @@ TEST_F(MovingLoads, ASweepThatCannotMoveEnds) {
         short points;
         float maxIncrement;
     };
-    for (const Case k : {Case{0, 0.0f}, Case{20, 0.0f}, Case{0, -5.0f}}) {
+    // No increment, or no points and spans shorter than the increment.
+    for (const Case k : {Case{0, 0.0f}, Case{20, 0.0f}, Case{0, -5.0f}, Case{0, 20000.0f}}) {
         const short c = MovingCase({8000, 8000});
         PointTrain(c, {0});
         Loads().movingLoadPointCount.At(c) = k.points;

@@ -131,7 +131,7 @@ TEST_F(ReinfCheck, EveryMessageWithItsGridRecordFieldAndStrip) {
         {"a step in the soffit under a sheet",
          [](ReinfCheck& t) {
              t.GiveDecking();
-             modeltest::SetDrop(*t.sets, 2, 100, 1000);
+             t.sets->GetSpansDataSet()->slabDepth.At(2) = 300;
              t.Rebuild();
              t.Deck(1, 0, 3, 0, 10);
          },
@@ -169,7 +169,9 @@ TEST_F(ReinfCheck, EveryMessageWithItsGridRecordFieldAndStrip) {
         }
         if (c.grid == 611 && c.record == 0 && !found)
             for (const CError& e : all) found = found || (e.msgId == c.id && e.gridId == 611);
-        EXPECT_TRUE(found) << c.what << " (" << all.size() << " messages)";
+        std::string ids;
+        for (const CError& e : all) ids += " " + std::to_string(e.msgId) + "/" + std::to_string(e.record);
+        EXPECT_TRUE(found) << c.what << ":" << ids;
     }
 }
 

@@ -174,12 +174,12 @@ TEST_F(ReinfDecking, MaterialRowsKeepTheirReferencesAndAUsedRowIsNotDeleted) {
     EXPECT_EQ(ui.LastMessage(), "This material item is used in the data file and cannot be deleted. ");
     EXPECT_EQ(reinf->layers.At(1, 3, 1).materialRow, 3);
 
-    // Deleting rows below it shifts it down.
-    bar.DeleteTypeRows(1, 2, 27);
-    EXPECT_EQ(bar.Types().GetExtent(0), before - 2);
-    EXPECT_EQ(reinf->layers.At(1, 3, 1).materialRow, 1);
-    EXPECT_EQ(reinf->layers.At(1, 3, 1).materialIndex, 1);
-    EXPECT_EQ(reinf->layers.At(1, 2, 1).materialIndex, nBars - 1);
+    // Deleting the unused row below it shifts it down.
+    bar.DeleteTypeRows(0, 1, 27);
+    EXPECT_EQ(bar.Types().GetExtent(0), before - 1);
+    EXPECT_EQ(reinf->layers.At(1, 3, 1).materialRow, 2);
+    EXPECT_EQ(reinf->layers.At(1, 3, 1).materialIndex, 2);
+    EXPECT_EQ(reinf->layers.At(1, 2, 1).materialIndex, nBars);
 
     // Sizes: an inserted size below the bar's moves it up; the size in use
     // cannot be deleted.
@@ -316,6 +316,55 @@ TEST_F(ReinfDecking, DefaultBarSizesKeepThePreferredSizeInsideTheRange) {
         short t, a, b, q;
         EXPECT_EQ(reinf->GetDefaultBarSizes(1, 0, &t, &a, &b, &q), c.expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using reinftest::SlabFrame;
+
+class ReinfFollowers : public SlabFrame {};
+
+TEST_F(ReinfFollowers, EndCoversFollowASoffitThatMovesUnderABar) {
+    // A bottom bar from span 1 into span 2 with an effective cover of 25.
+    Place(3, 1, 500, 2, 3000, 25);
+    reinf->RefreshLayerCovers(1, 3, 1);
+    EXPECT_NEAR(reinf->layers.At(1, 3, 1).governingSurfaceLevel, 200.0f, 0.01f);
+    // Span 1 10 mm deeper: the governing soffit (span 2's) stays, the left
+    // end keeps its effective cover with a larger end cover.
+    sets->GetSpansDataSet()->slabDepth.At(1) = 210;
+    Rebuild();
+    reinf->interactive = 1;
+    reinf->RefreshUserDefinedCovers();
+    EXPECT_NEAR(reinf->layers.At(1, 3, 1).leftCover, 35.0f, 0.01f);
+    EXPECT_NEAR(reinf->layers.At(1, 3, 1).rightCover, 25.0f, 0.01f);
+    EXPECT_NEAR(reinf->layers.At(1, 3, 1).leftBarLevel, 175.0f, 0.01f);
+    EXPECT_EQ(sets->GetHighlightColour(121, 0, 4, 0, 0), reinfframe::kChangedCellColour);
+    // Half a millimetre more is ignored.
+    sets->GetSpansDataSet()->slabDepth.At(1) = 210.5f;
+    Rebuild();
+    reinf->RefreshUserDefinedCovers();
+    EXPECT_NEAR(reinf->layers.At(1, 3, 1).leftCover, 35.0f, 0.01f);
+}
+
+TEST_F(ReinfFollowers, AChangeOfStripCountAddsOrDropsTheMiddleStrip) {
+    Place(0, 1, 0, 4, 0);
+    Place(1, 1, 0, 4, 0);
+    sets->GetGeneralDataSet()->numOfStrips = 2;
+    reinf->OnStripCountChanged();
+    ASSERT_EQ(reinf->layerCounts.GetExtent(0), 3);
+    EXPECT_EQ(reinf->layerCounts.Get(2, 0), 1);
+    EXPECT_EQ(reinf->layerCounts.Get(2, 1), 1);
+    EXPECT_NEAR(reinf->GetLeftEndLocation(2, 0, 1), reinf->GetFrameStart(), 0.01f);
+    EXPECT_NEAR(reinf->GetRightEndLocation(2, 1, 1), reinf->GetFrameEnd(), 0.01f);
+    EXPECT_EQ(reinf->layerCounts.Get(1, 0), 1);
+    sets->GetGeneralDataSet()->numOfStrips = 1;
+    reinf->currentStrip = 1;
+    reinf->OnStripCountChanged();
+    EXPECT_EQ(reinf->layerCounts.GetExtent(0), 2);
+    EXPECT_EQ(reinf->layerCounts.Get(2, 0), 0);
+    EXPECT_EQ(reinf->currentStrip, 0);
 }
 
 }  // namespace

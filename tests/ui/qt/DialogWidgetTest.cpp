@@ -1,5 +1,7 @@
 // The dialogs of the dialog base in their window, and the transparent
 // pictures and picture buttons, offscreen.
+#include <functional>
+
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -112,6 +114,63 @@ TEST(TransBmpTest, TheTopLeftColourIsTransparent) {
     EXPECT_EQ(QColor(target.pixel(2, 2)), QColor(Qt::white));  // magenta let the white through
     EXPECT_EQ(QColor(target.pixel(3, 3)), QColor(Qt::black));
     resources::SetFolder("");
+}
+
+// Where a picture lands: centred with negative offsets when it is larger
+// than its place, inside a button frame from the inner corner, beside a
+// dialog control touching its edge.
+TEST(TransBmpTest, PicturesLandWhereTheirPlaceSays) {
+    const std::string folder = testenv::MakeTempFolder("transbmp_place");
+    plat::CreateFolders(folder + "bitmaps");
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 255));
+    img.setPixel(1, 1, qRgb(0, 0, 0));
+    img.save(QString::fromStdString(folder + "bitmaps/9002.xpm"), "XPM");
+    resources::SetFolder(folder);
+    CTransBmp bmp(9002);
+    ASSERT_FALSE(bmp.IsNull());
+    struct Case {
+        const char* what;
+        std::function<void(QPainter&)> draw;
+        QPoint black;
+    };
+    const Case cases[] = {
+        {"centred in a smaller place", [&](QPainter& p) { bmp.DrawTransparentCentred(p, QRect(0, 0, 2, 2)); }, {0, 0}},
+        {"in a button frame", [&](QPainter& p) { bmp.DrawInButtonFrame(p, QRect(0, 0, 4, 4), true); }, {2, 2}},
+        {"left of a control", [&](QPainter& p) { bmp.DrawLeftOf(p, QRect(10, 2, 5, 5)); }, {7, 3}},
+        {"right of a control", [&](QPainter& p) { bmp.DrawRightOf(p, QRect(1, 2, 5, 5)); }, {7, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage target(16, 16, QImage::Format_RGB32);
+        target.fill(Qt::white);
+        {
+            QPainter p(&target);
+            c.draw(p);
+        }
+        int black = 0, magenta = 0;
+        QPoint at;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QColor px(target.pixel(x, y));
+                if (px == QColor(Qt::black)) {
+                    ++black;
+                    at = QPoint(x, y);
+                }
+                if (px == QColor(255, 0, 255)) ++magenta;
+            }
+        EXPECT_EQ(black, 1);
+        EXPECT_EQ(at, c.black);
+        EXPECT_EQ(magenta, 0);
+    }
+    resources::SetFolder("");
+}
+
+TEST(TransBmpTest, AButtonTakesTheTipAfterTheLineFeedUnlessTipsAreOff) {
+    CTransBitmapBtn help(33544);
+    EXPECT_EQ(help.TipText().toStdString(), "Item Specific Help");
+    help.EnableTooltips(false);
+    EXPECT_TRUE(help.toolTip().isEmpty());
 }
 
 TEST(TransBmpTest, APictureButtonRisesUnderTheMouseAndSinksWhilePressed) {
