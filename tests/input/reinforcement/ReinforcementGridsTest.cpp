@@ -598,3 +598,59 @@ TEST(ReinforcementSmallFunctions, GridsRoundingAndClippedLengths) {
     EXPECT_FLOAT_EQ(LengthToEnd(7.0f, 10.0f, 4.0f), 3.0f);
     EXPECT_FLOAT_EQ(LengthToEnd(3.0f, 10.0f, 4.0f), 0.0f);
 }
+
+TEST_F(ReinforcementEdits, AUserLayersAreaComesFromItsOwnTypeAndSize) {
+    auto* bar = dynamic_cast<DefReinBar*>(doc->GetDataSets()->GetItem(27, 0));
+    ASSERT_NE(bar, nullptr);
+    while (bar->GetTypeCount() < 2) bar->AddTypeRow(-1, 27);
+    for (int type = 0; type < 2; ++type) {
+        ASSERT_NE(bar->Sizes(type), nullptr);
+        bar->Sizes(type)->Resize(std::max(1, bar->Sizes(type)->GetExtent(0)));
+        bar->Sizes(type)->At(0).area = type == 0 ? 100.0f : 500.0f;
+        bar->Sizes(type)->At(0).diameter = type == 0 ? 12.0f : 25.0f;
+    }
+    // The flexural bar row names type 0; the layer is of type 1.
+    r->generalReinf.At(0).materialIndex = 0;
+    r->generalReinf.At(0).materialRow = 0;
+    ReinfLayer& l = r->Layer(1, 2, 1);
+    l.steelType = 0;
+    l.materialRow = 1;
+    l.materialIndex = 1;
+    l.barSize = 3;
+    EXPECT_TRUE(Change(120, 13, 0, short(0)));
+    EXPECT_FLOAT_EQ(r->Layer(1, 2, 1).barValue, 500.0f);
+}
+
+TEST_F(ReinforcementEdits, AMetalDecksRightEndEditReReferencesTheRightEnd) {
+    ReinfLayer deck;
+    deck.steelType = 3;
+    deck.coverFace = 1;
+    GiveLayers(*r, 1, 5, 1, deck);
+    SetEnds(5, 1, 1, 0.0f, 2, 0.0f);
+    EXPECT_TRUE(Change(611, 5, 0, Col(3) - Col(2) + 500.0f));
+    EXPECT_EQ(r->Layer(1, 5, 1).rightRefColumn, 3);
+    EXPECT_FLOAT_EQ(r->Layer(1, 5, 1).rightDistance, 500.0f);
+    EXPECT_EQ(r->Layer(1, 5, 1).leftRefColumn, 1);
+    EXPECT_FLOAT_EQ(r->Layer(1, 5, 1).leftDistance, 0.0f);
+}
+
+namespace {
+
+// A unit system without a display step (neither SI, metric nor imperial).
+class StepLessUnits : public BuiltinUnitContext {
+public:
+    int GetUnitFormatId() const override { return 7; }
+};
+
+}  // namespace
+
+TEST(ReinforcementSmallFunctions, AUnitSystemWithoutAStepLeavesTheLength) {
+    StepLessUnits units;
+    SetUnitContext(&units);
+    float down = 1234.0f, up = 1234.0f;
+    RoundDownToDisplayStep(down);
+    RoundUpToDisplayStep(up);
+    SetUnitContext(nullptr);
+    EXPECT_FLOAT_EQ(down, 1234.0f);
+    EXPECT_FLOAT_EQ(up, 1234.0f);
+}
