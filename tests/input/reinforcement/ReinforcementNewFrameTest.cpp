@@ -1,6 +1,7 @@
 // The reinforcement of a frame made by the New Frame command: one top and
 // one bottom design zone per strip over the whole frame, and the design
 // code's arrangement rules and shear legs.
+#include "defaults/decking/DefMetalDecking.h"
 #include "tests/input/reinforcement/ReinforcementTestSupport.h"
 
 using reinftest::ReinforcementFrame;
@@ -127,4 +128,44 @@ TEST_F(ReinforcementNewFrame, ShearLegsFollowTheBarSizesAndTheCode) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(r.generalReinf.Get(2 + i).numberOfLegs, c.legs[i]) << i;
     }
     Close(doc);
+}
+
+TEST_F(ReinforcementNewFrame, MetalDecksOverAllSpansWhenTheSettingsAskForThem) {
+    // The materials offer one sheet with one thickness row.
+    auto* d = dynamic_cast<DefMetalDecking*>(materials->List().GetItem(30, 0));
+    ASSERT_NE(d, nullptr);
+    d->AddSheet(-1, 30, 0);
+    d->AddProfileRow(-1, 607, 0, 0);
+    DeckSheetProperties& p = d->suppliers.At(0).profiles.At(0).properties.At(0);
+    p.thickness = 1;
+    p.width = 600;
+    p.height = 55;
+    p.area = 1000;
+    struct Case {
+        int metalDecking;
+        short supplier, sheet, thickness;
+        int decks;
+    };
+    // The three spans and the left cantilever.
+    const Case cases[] = {{1, 0, 0, 0, 4}, {1, -1, 0, 0, 0}, {1, 0, -1, 0, 0}, {1, 0, 0, -1, 0}, {0, 0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.metalDecking << " " << c.supplier << " " << c.sheet << " " << c.thickness);
+        NewFrameSettings& s = TheNewFrameSettings();
+        s.metalDecking = c.metalDecking;
+        s.deckingSupplier = c.supplier;
+        s.deckingSheetType = c.sheet;
+        s.deckingThickness = c.thickness;
+        CFrameDoc* doc = NewFrame();
+        ASSERT_NE(doc, nullptr);
+        InReinfDataSet& r = Reinf(*doc);
+        ASSERT_EQ(r.GetLayerCount(1, 5), c.decks);
+        for (short i = 1; i <= c.decks; ++i) {
+            EXPECT_EQ(r.Layer(1, 5, i).leftRefColumn, i - 1);
+            EXPECT_EQ(r.Layer(1, 5, i).rightRefColumn, i);
+            EXPECT_EQ(r.Layer(1, 5, i).kind, 5);
+        }
+        EXPECT_EQ(r.GetLayerCount(2, 5), 0);
+        EXPECT_EQ(r.interactive, 1);
+        Close(doc);
+    }
 }
