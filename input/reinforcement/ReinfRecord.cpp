@@ -5,6 +5,7 @@
 // the newest layout.
 #include "input/reinforcement/InReinfDataSet.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "defaults/DefaultItemFrame.h"
@@ -127,16 +128,20 @@ void InReinfDataSet::Serialize(Archive& ar) {
     rules.LoadWith(ar, [version](Archive& a, BarArrangementRecord& r) { ReadBarArrangementRecord(a, r, version); });
     floats.Load(ar);
     // The layer counts and the layers agree on strips and kinds, and no
-    // count is negative or beyond the layers held.
+    // count is negative. A count beyond the layers held gets default layers
+    // of its own, so that edits of those rows are kept.
     if (counts.GetExtent(0) != readLayers.GetExtent(0) || counts.GetExtent(1) != readLayers.GetExtent(1) ||
         general.GetExtent(0) != kGeneralRows || rules.GetExtent(0) != kArrangementRows)
         ar.Fail(ArchiveException::badIndex, "reinforcement arrays do not agree");
+    int longest = 0;
     for (int s = 0; s < counts.GetExtent(0); ++s)
         for (int k = 0; k < counts.GetExtent(1); ++k) {
             const short n = counts.Get(s, k);
-            if (n < 0 || n >= readLayers.GetExtent(2) + (n == 0 ? 1 : 0))
-                ar.Fail(ArchiveException::badIndex, "layer count outside the layers");
+            if (n < 0) ar.Fail(ArchiveException::badIndex, "negative layer count");
+            longest = std::max(longest, static_cast<int>(n));
         }
+    if (longest + 1 > readLayers.GetExtent(2))
+        readLayers.Resize(readLayers.GetExtent(0), readLayers.GetExtent(1), longest + 1);
 
     spareInt1 = int1;
     spareInt2 = int2;

@@ -352,6 +352,27 @@ TEST_F(ReinforcementFile, DamagedRecordsAreRefusedWithTheDocumentsMessage) {
         PutInt32(bytes, c.at, c.value);
         EXPECT_EQ(Load(bytes), Damaged()) << c.what;
     }
+    // A negative layer count is refused; a count beyond the layers held
+    // opens with default layers of its own.
+    auto withCount = [&](int16_t n) {
+        std::vector<uint8_t> bytes = saved.file;
+        std::memcpy(&bytes[counts + 16 + 2 * 6], &n, 2);  // strip 1, top zones
+        return bytes;
+    };
+    EXPECT_EQ(Load(withCount(-1)), Damaged());
+    {
+        const std::vector<uint8_t> bytes = withCount(40);
+        CFrameDoc fresh;
+        fresh.EnsureDataSets(false);
+        fresh.CreateOutputItems();
+        Archive ar(bytes, folder + "seed.kpf", &fresh);
+        ASSERT_NO_THROW(fresh.Serialize(ar));
+        InReinfDataSet& r = Reinf(fresh);
+        EXPECT_EQ(r.GetLayerCount(1, 0), 40);
+        EXPECT_GE(r.layers.GetExtent(2), 41);
+        r.Layer(1, 0, 40).leftCover = 31.0f;
+        EXPECT_FLOAT_EQ(r.Layer(1, 0, 40).leftCover, 31.0f);
+    }
     // The file cut inside the record.
     const std::vector<uint8_t> cut(saved.file.begin(), saved.file.begin() + saved.at + saved.size / 2);
     EXPECT_EQ(Load(cut), Damaged());
