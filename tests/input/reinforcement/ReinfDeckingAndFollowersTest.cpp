@@ -368,3 +368,40 @@ TEST_F(ReinfFollowers, AChangeOfStripCountAddsOrDropsTheMiddleStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+class ReinfRefit : public reinftest::SlabFrame {};
+
+TEST_F(ReinfRefit, SizesAreRefittedByAreaAndPreExistingLayersAreFound) {
+    // Bar sizes 79, 113, 201, 314: a zone whose stored areas are 200, 110
+    // and 320 gets sizes 2, 1 and 3.
+    Place(0, 1, 0, 4, 0);
+    ReinfLayer& z = reinf->layers.At(1, 0, 1);
+    z.maxBarValue = 320;
+    z.minBarValue = 110;
+    z.barValue = 200;
+    reinf->interactive = 1;
+    reinf->RefitLayerBarSizes(1, 0, 0, 0, 1, 0);
+    EXPECT_EQ(reinf->layers.At(1, 0, 1).maxBarSize, 3);
+    EXPECT_EQ(reinf->layers.At(1, 0, 1).minBarSize, 1);
+    EXPECT_EQ(reinf->layers.At(1, 0, 1).barSize, 2);
+    EXPECT_EQ(reinf->layers.At(1, 0, 1).barValue, 201.0f);
+    EXPECT_EQ(sets->GetHighlightColour(118, 0, 11, 0, 0), reinfframe::kChangedCellColour);
+    // An exact match keeps its row without a highlight.
+    sets->ClearHighlights(118);
+    reinf->RefitLayerBarSizes(1, 0, 0, 0, 1, 0);
+    EXPECT_NE(sets->GetHighlightColour(118, 0, 11, 0, 0), reinfframe::kChangedCellColour);
+
+    EXPECT_EQ(reinf->HasPreExistingLayers(), 0);
+    reinf->layers.At(1, 0, 1).afterPreExisting = 'Y';
+    EXPECT_EQ(reinf->HasPreExistingLayers(), 0);  // zones do not count
+    Place(3, 1, 500, 2, 0);
+    reinf->layers.At(1, 3, 1).afterPreExisting = 'Y';
+    EXPECT_EQ(reinf->HasPreExistingLayers(), 1);
+    // The check notes it for the output tree, and a sound layer posts nothing.
+    EXPECT_TRUE(reinf->CheckInput());
+    EXPECT_EQ(reinf->hasLayersAfterPreExisting, 1);
+}
+
+}  // namespace
