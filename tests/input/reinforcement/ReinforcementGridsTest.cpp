@@ -654,3 +654,16 @@ TEST(ReinforcementSmallFunctions, AUnitSystemWithoutAStepLeavesTheLength) {
     EXPECT_FLOAT_EQ(down, 1234.0f);
     EXPECT_FLOAT_EQ(up, 1234.0f);
 }
+
+TEST_F(ReinforcementEdits, ALayerAttachedAfterPreExistingTellsTheOutputTree) {
+    const FrameDocumentHooks saved = FrameDocHooks();
+    std::vector<std::pair<CDruxDoc*, bool>> told;
+    FrameDocHooks().disablePreExistingNodes = [&](CDruxDoc& d, bool disable) { told.emplace_back(&d, disable); };
+    EXPECT_TRUE(Change(120, 19, 0, short('Y')));
+    EXPECT_TRUE(Change(120, 19, 0, short('N')));
+    FrameDocHooks() = saved;
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].first, doc);
+    EXPECT_FALSE(told[0].second);  // a layer after PreExisting: nodes enabled
+    EXPECT_TRUE(told[1].second);
+}
