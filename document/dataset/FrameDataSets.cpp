@@ -291,7 +291,7 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
         if (FrameModel* model = FrameDocHooks().modelMode5(*document)) model->Recalculate();
     InGeneralDataSet* general = GetGeneralDataSet();
     if (general && general->GetPrestressedIndicator() != 'N')
-        if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->RecalculateModel();
+        if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->RebuildFrameModel();
 }
 
 void FrameDataSets::ClearAllRecordGraphics() {
@@ -411,7 +411,7 @@ void FrameDataSets::UpgradeFromVersion() {
     InReinfDataSet* reinf = GetReinfDataSet();
     InLoadsDataSet* loads = GetLoadsDataSet();
     InGeneralDataSet* general = GetGeneralDataSet();
-    if (version < 6002 && prestress) prestress->ConvertOldTendonData();
+    if (version < 6002 && prestress) prestress->UpdateAllParabolaValues();
     if (version < 6206) ApplyConcreteCodeDefaults(0);
     if (version <= 6208 && reinf) reinf->ConvertCoversToBarFaces();
     if (version <= 6209 && reinf) reinf->ComputeBarLevels();

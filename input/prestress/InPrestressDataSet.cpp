@@ -52,115 +52,197 @@ void RequireTendonExtent(Archive& ar, const MultiDimArray<T>& table, int tendons
 
 }  // namespace prestressset
 
-InPrestressDataSet::InPrestressDataSet()
-    : checkLeftAnchorage(0, 1, 3),
-      checkRightAnchorage(0, 1, 3),
-      profileCalcState(0, 1, 3),
-      tendonMaterialKind(0, 1),
-      tendonMaterialRow(0, 1) {
-    id = 16;
-    CreateTendonGeometry();
-    tendonProf = new TendonProf();
-    frameModel = new FrameModel(2, nullptr);
-}
+// ------------------------------------------------------------ owned parts
 
-InPrestressDataSet::InPrestressDataSet(const NewFrameSettings& settings, FrameDataSets* owner)
-    : checkLeftAnchorage(0, 1, 3),
-      checkRightAnchorage(0, 1, 3),
-      profileCalcState(0, 1, 3),
-      tendonMaterialKind(0, 1),
-      tendonMaterialRow(0, 1) {
-    id = 16;
-    itemList = owner;
-    CreateTendonGeometry();
-    UpdateSpanLengths();
-    tendonProf = new TendonProf(owner, 0);
-    frameModel = new FrameModel(2, owner);
-}
+TendonProfSlot::TendonProfSlot(const TendonProfSlot& other)
+    : item(other.item ? static_cast<TendonProf*>(other.item->Clone(nullptr)) : nullptr) {}
 
-InPrestressDataSet::InPrestressDataSet(const InPrestressDataSet& other)
-    : FrameItemDataSet(other),
-      tendonCount(other.tendonCount),
-      chartStale(other.chartStale),
-      checkLeftAnchorage(other.checkLeftAnchorage),
-      checkRightAnchorage(other.checkRightAnchorage),
-      profileCalcState(other.profileCalcState),
-      tendonMaterialKind(other.tendonMaterialKind),
-      tendonMaterialRow(other.tendonMaterialRow),
-      tendonSystems(other.tendonSystems) {
-    CopyTendonGeometry(other);
-    if (other.tendonProf) tendonProf = static_cast<TendonProf*>(other.tendonProf->Clone(nullptr));
-    frameModel = other.frameModel ? new FrameModel(*other.frameModel, other.frameModel->GetDataSets())
-                                  : new FrameModel(2, nullptr);
-}
-
-InPrestressDataSet& InPrestressDataSet::operator=(const InPrestressDataSet& other) {
+TendonProfSlot& TendonProfSlot::operator=(const TendonProfSlot& other) {
     if (this == &other) return *this;
-    TendonProf* copy = other.tendonProf ? static_cast<TendonProf*>(other.tendonProf->Clone(nullptr)) : nullptr;
-    FrameModel* model = other.frameModel ? new FrameModel(*other.frameModel, other.frameModel->GetDataSets())
-                                         : new FrameModel(2, nullptr);
-    FrameItemDataSet::operator=(other);
-    tendonCount = other.tendonCount;
-    chartStale = other.chartStale;
-    checkLeftAnchorage = other.checkLeftAnchorage;
-    checkRightAnchorage = other.checkRightAnchorage;
-    profileCalcState = other.profileCalcState;
-    tendonMaterialKind = other.tendonMaterialKind;
-    tendonMaterialRow = other.tendonMaterialRow;
-    tendonSystems = other.tendonSystems;
-    CopyTendonGeometry(other);
-    delete tendonProf;
-    tendonProf = copy;
-    delete frameModel;
-    frameModel = model;
+    TendonProf* copy = other.item ? static_cast<TendonProf*>(other.item->Clone(nullptr)) : nullptr;
+    delete item;
+    item = copy;
     return *this;
 }
 
-InPrestressDataSet::~InPrestressDataSet() {
-    delete tendonProf;
-    delete frameModel;
+TendonProfSlot::~TendonProfSlot() { delete item; }
+
+void TendonProfSlot::reset(TendonProf* replacement) {
+    if (replacement == item) return;
+    delete item;
+    item = replacement;
 }
 
+FrameModelSlot::FrameModelSlot(const FrameModelSlot& other)
+    : model(other.model ? new FrameModel(*other.model, other.model->GetDataSets()) : nullptr) {}
+
+FrameModelSlot& FrameModelSlot::operator=(const FrameModelSlot& other) {
+    if (this == &other) return *this;
+    FrameModel* copy = other.model ? new FrameModel(*other.model, other.model->GetDataSets()) : nullptr;
+    delete model;
+    model = copy;
+    return *this;
+}
+
+FrameModelSlot::~FrameModelSlot() { delete model; }
+
+void FrameModelSlot::reset(FrameModel* replacement) {
+    if (replacement == model) return;
+    delete model;
+    model = replacement;
+}
+
+// ------------------------------------------------------------ construction
+
+InPrestressDataSet::InPrestressDataSet() {
+    id = 16;
+    // Shaped (with no tendons) so that a file's arrays can be read into it.
+    CreateArrays();
+    tendonProf.reset(new TendonProf());
+    frameModel.reset(new FrameModel(2, nullptr));
+}
+
+InPrestressDataSet::InPrestressDataSet(const NewFrameSettings& settings, FrameDataSets* owner) {
+    id = 16;
+    itemList = owner;
+    tendonProf.reset(new TendonProf(owner, 0));
+    frameModel.reset(new FrameModel(2, owner));
+    chartStale = 1;
+    SetupGrids();
+    shownCoverColumn = -1;
+    tendonCount = 0;
+    spacingWidth = 0.0f;
+    CreateArrays();
+    UpdateSpanLengths();
+    highlightChanges = 1;
+    coverPromptChoice = 0;
+}
+
+InPrestressDataSet::~InPrestressDataSet() = default;
+
 CGridDataItem* InPrestressDataSet::Clone(CGridDataItemList* owner) const {
-    auto* copy = new InPrestressDataSet(*this);
+    auto* copy = new InPrestressDataSet();
+    *copy = *this;
     CGridDataItemList* list = owner ? owner : itemList;
     copy->SetItemList(list);
     if (copy->tendonProf) copy->tendonProf->SetItemList(list);
     auto* sets = dynamic_cast<FrameDataSets*>(list);
-    if (copy->frameModel) {
-        FrameModel* bound = new FrameModel(*copy->frameModel, sets);
-        delete copy->frameModel;
-        copy->frameModel = bound;
-    }
+    if (copy->frameModel) copy->frameModel.reset(new FrameModel(*copy->frameModel.get(), sets));
     return copy;
 }
 
-void InPrestressDataSet::ResizeForTendons() {
-    checkLeftAnchorage.Resize(tendonCount + 1, 3);
-    checkRightAnchorage.Resize(tendonCount + 1, 3);
-    profileCalcState.Resize(tendonCount + 1, 3);
-    tendonMaterialKind.Resize(tendonCount + 1);
-    tendonMaterialRow.Resize(tendonCount + 1);
+void InPrestressDataSet::CreateArrays() {
+    const prestressset::TableShape shape = prestressset::ShapeOf(itemList);
+    const int T = tendonCount + 1;
+    const int S = shape.strips + 1;
+    const int K = shape.spans;
+    endSlopes.Create(0.0f, T, S, K, 2, 2);
+    spanTitles.Create(CStr(), 0);
+    tendonTitles.Create(CStr(), 0, 0);
+    tendonLength.Create(0.0f, T, S);
+    spanLength.Create(0.0f, shape.slots);
+    spanPosition.Create(0.0f, shape.slots, 3);
+    frameLength = 0.0f;
+    steel.Create(MakeDefaultSteelRecord(), T);
+    anchorageEnds.Create(MakeZeroRecord(), T, 4, 3);
+    ductMaterial.Create(MakeDefaultMaterialRecord(), T, 3);
+    tendonEnds.Create(MakeDefaultCheckRecord(), T, S);
+    prestressType.Create(0, T);
+    includeSecondaryEffects.Create('Y', T);
+    externalTendon.Create('N', T);
+    groutedAtTransfer.Create('N', T);
+    anchorageSize.Create(0, T, S);
+    strandCount.Create(0, T, S);
+    steelType.Create(0, T);
+    profileOrientation.Create(0, T);
+    steelDiameter.Create(0, T);
+    tendonNumber.Create(0.0f, T, S);
+    tendonSpacing.Create(0.0f, T, S);
+    topCover.Create(0.0f, T, S);
+    bottomCover.Create(0.0f, T, S);
+    endSpanBottomCover.Create(0.0f, T, S);
+    leftAnchorageColumn.Create(0, T, S);
+    leftAnchorageDistance.Create(0.0f, T, S);
+    leftAnchorageType.Create(0, T, S);
+    rightAnchorageColumn.Create(0, T, S);
+    rightAnchorageDistance.Create(0.0f, T, S);
+    rightAnchorageType.Create(0, T, S);
+    stackedTendons.Create(0, T, S);
+    leftAnchorageOffset.Create(0.0f, T, S);
+    rightAnchorageOffset.Create(0.0f, T, S);
+    spareTendonValue.Create(0.0f, T);
+    leftAnchoragePosition.Create(0.0f, T, S);
+    rightAnchoragePosition.Create(0.0f, T, S);
+    effectiveStart.Create(0.0f, T, S);
+    effectiveEnd.Create(0.0f, T, S);
+    tendonExtent.Create(0, T, S);
+    firstSpan.Create(0, T, S);
+    lastSpan.Create(0, T, S);
+    spareFlags.Create(0, T, S, 3);
+    coupler.Create('N', T, S, 2);
+    reverseCurve.Create('Y', T, S, 3);
+    jackingForcePercent.Create(0.0f, T, S);
+    jackingSequence.Create(0.0f, T, 21);
+    spanRecords.Create(MakeDefaultTendonSpanRecord(), T, S, K);
+    balanceFractions.Create(0.0f, T, K, 4);
+    profileCalcState.Create(0, T, S);
+    leftAnchorageCheckPending.Create(0, T, S);
+    rightAnchorageCheckPending.Create(0, T, S);
+    tendonStatus.Create(0, T, S);
+    spanTendonCount.Create(0.0f, T, S, K);
+    profileStatus.Create(0, T, S);
+}
+
+TendonSpanRecord InPrestressDataSet::MakeDefaultTendonSpanRecord() {
+    TendonSpanRecord record;
+    // The design code's "Profile Spacing" (prestress item 18, record 3).
+    if (itemList) record.profilePointSpacing = GetItemFloat(18, 0, 3, 18, -1);
+    return record;
+}
+
+TendonSteelRecord InPrestressDataSet::MakeDefaultSteelRecord() { return TendonSteelRecord(); }
+TendonMaterialRecord InPrestressDataSet::MakeDefaultMaterialRecord() { return TendonMaterialRecord(); }
+InPrestressDataSet::AnchorageEndRecord InPrestressDataSet::MakeZeroRecord() { return AnchorageEndRecord(); }
+TendonEndRecord InPrestressDataSet::MakeDefaultCheckRecord() { return TendonEndRecord(); }
+
+// Every per-tendon table, with its tendon dimension first.
+#define PRESTRESS_TENDON_TABLES(X)                                                                               \
+    X(endSlopes) X(tendonLength) X(steel) X(anchorageEnds) X(ductMaterial) X(tendonEnds) X(prestressType)          \
+    X(includeSecondaryEffects) X(externalTendon) X(groutedAtTransfer) X(anchorageSize) X(strandCount) X(steelType) \
+    X(profileOrientation) X(steelDiameter) X(tendonNumber) X(tendonSpacing) X(topCover) X(bottomCover)            \
+    X(endSpanBottomCover) X(leftAnchorageColumn) X(leftAnchorageDistance) X(leftAnchorageType)                    \
+    X(rightAnchorageColumn) X(rightAnchorageDistance) X(rightAnchorageType) X(stackedTendons)                      \
+    X(leftAnchorageOffset) X(rightAnchorageOffset) X(spareTendonValue) X(leftAnchoragePosition)                    \
+    X(rightAnchoragePosition) X(effectiveStart) X(effectiveEnd) X(tendonExtent) X(firstSpan) X(lastSpan)          \
+    X(spareFlags) X(coupler) X(reverseCurve) X(jackingForcePercent) X(jackingSequence) X(spanRecords)             \
+    X(balanceFractions) X(profileCalcState) X(leftAnchorageCheckPending) X(rightAnchorageCheckPending)            \
+    X(tendonStatus) X(spanTendonCount) X(profileStatus)
+
+void InPrestressDataSet::ResizeForTendons() { FitTendonGeometry(); }
+
+void InPrestressDataSet::FitTendonSlots() {
     const int tendons = tendonCount + 1;
-    prestressset::ResizeTendonSlots(firstSpan, tendons);
-    prestressset::ResizeTendonSlots(lastSpan, tendons);
-    prestressset::ResizeTendonSlots(leftAnchoragePosition, tendons);
-    prestressset::ResizeTendonSlots(rightAnchoragePosition, tendons);
-    prestressset::ResizeTendonSlots(spanRecords, tendons);
-    prestressset::ResizeTendonSlots(ductMaterial, tendons);
-    prestressset::ResizeTendonSlots(reverseCurve, tendons);
-    prestressset::ResizeTendonSlots(profileStatus, tendons);
+#define PRESTRESS_RESIZE(table) prestressset::ResizeTendonSlots(table, tendons);
+    PRESTRESS_TENDON_TABLES(PRESTRESS_RESIZE)
+#undef PRESTRESS_RESIZE
+}
+
+void InPrestressDataSet::RemoveAllTendons() {
+    tendonCount = 0;
+#define PRESTRESS_EMPTY(table) prestressset::ResizeTendonSlots(table, 0);
+    PRESTRESS_TENDON_TABLES(PRESTRESS_EMPTY)
+#undef PRESTRESS_EMPTY
 }
 
 void InPrestressDataSet::SetTendonMaterial(int tendon, short kind, short row) {
-    tendonMaterialKind.At(tendon) = kind;
-    tendonMaterialRow.At(tendon) = row;
+    steelType.At(tendon) = kind;
+    steelDiameter.At(tendon) = row;
 }
 
 bool InPrestressDataSet::IsMaterialRowUsed(int first, int count, int kind) {
     for (int t = 1; t <= tendonCount; ++t) {
-        const int row = tendonMaterialRow.Get(t);
-        if (tendonMaterialKind.Get(t) == kind && row >= first && row <= first + count - 1) {
+        const int row = steelDiameter.Get(t);
+        if (steelType.Get(t) == kind && row >= first && row <= first + count - 1) {
             plat::Ui().MessageBox(LoadStr(prestressset::kMaterialInUseMessage), plat::MsgOk | plat::MsgIconWarning);
             return true;
         }
@@ -170,16 +252,16 @@ bool InPrestressDataSet::IsMaterialRowUsed(int first, int count, int kind) {
 
 void InPrestressDataSet::OnMaterialRowInserted(int row, int kind) {
     for (int t = 1; t <= tendonCount; ++t)
-        if (tendonMaterialKind.Get(t) == kind && tendonMaterialRow.Get(t) >= row)
-            tendonMaterialRow.At(t) = static_cast<short>(tendonMaterialRow.Get(t) + 1);
+        if (steelType.Get(t) == kind && steelDiameter.Get(t) >= row)
+            steelDiameter.At(t) = static_cast<short>(steelDiameter.Get(t) + 1);
     Update();
     MarkForUpdate(16);
 }
 
 void InPrestressDataSet::OnMaterialRowsDeleted(int kind, int first, int count) {
     for (int t = 1; t <= tendonCount; ++t)
-        if (tendonMaterialKind.Get(t) == kind && tendonMaterialRow.Get(t) > first + count - 1)
-            tendonMaterialRow.At(t) = static_cast<short>(tendonMaterialRow.Get(t) - count);
+        if (steelType.Get(t) == kind && steelDiameter.Get(t) > first + count - 1)
+            steelDiameter.At(t) = static_cast<short>(steelDiameter.Get(t) - count);
     Update();
     MarkForUpdate(16);
 }
@@ -195,11 +277,21 @@ void InPrestressDataSet::OnPretensionedPropertiesChanged() {
 }
 
 void InPrestressDataSet::GetTendonAndStrip(int row, short* tendon, short* strip) const {
-    if (tendon) *tendon = 0;
-    if (strip) *strip = 0;
-    if (tendonCount <= 0) return;
-    if (tendon) *tendon = static_cast<short>(row < 1 ? 1 : (row > tendonCount ? tendonCount : row));
-    if (strip) *strip = 1;
+    short t = 0, s = 0;
+    if (tendonCount > 0) {
+        if (tendongeom::GetStripSetting(itemList) == 1) {
+            t = static_cast<short>(row + 1);
+            s = 1;
+        } else if (row % 2 == 0) {
+            t = static_cast<short>(row / 2 + 1);
+            s = 1;
+        } else {
+            t = static_cast<short>((row - 1) / 2 + 1);
+            s = 2;
+        }
+    }
+    if (tendon) *tendon = t;
+    if (strip) *strip = s;
 }
 
 void InPrestressDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
@@ -212,7 +304,7 @@ void InPrestressDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage)
 void InPrestressDataSet::CreateDefaultTendons(const NewFrameSettings& settings) {
     const int count = settings.tendonCount > 0.0f ? 1 : 0;
     tendonCount = static_cast<short>(count);
-    ResizeForTendons();
+    FitTendonGeometry();
 }
 
 void InPrestressDataSet::RecalculateAllProfiles() {
@@ -229,48 +321,51 @@ bool InPrestressDataSet::UpdateTendonsAtSupport(int support, int kind, int mark)
 
 // ------------------------------------------------------------ tendon geometry
 
-void InPrestressDataSet::CreateTendonGeometry() {
-    const prestressset::TableShape shape = prestressset::ShapeOf(itemList);
-    const int strips = shape.strips + 1;
-    firstSpan.Create(0, tendonCount + 1, strips);
-    lastSpan.Create(0, tendonCount + 1, strips);
-    leftAnchoragePosition.Create(0.0f, tendonCount + 1, strips);
-    rightAnchoragePosition.Create(0.0f, tendonCount + 1, strips);
-    spanLength.Create(0.0f, shape.slots);
-    spanPosition.Create(0.0f, shape.slots, 3);
-    frameLength = 0.0f;
-    spanRecords.Create(TendonSpanRecord(), tendonCount + 1, strips, shape.spans);
-    ductMaterial.Create(TendonMaterialRecord(), tendonCount + 1, 3);
-    reverseCurve.Create('Y', tendonCount + 1, strips, 3);
-    profileStatus.Create(0, tendonCount + 1, strips);
-}
-
-void InPrestressDataSet::CopyTendonGeometry(const InPrestressDataSet& other) {
-    firstSpan = other.firstSpan;
-    lastSpan = other.lastSpan;
-    leftAnchoragePosition = other.leftAnchoragePosition;
-    rightAnchoragePosition = other.rightAnchoragePosition;
-    spanLength = other.spanLength;
-    spanPosition = other.spanPosition;
-    frameLength = other.frameLength;
-    spanRecords = other.spanRecords;
-    ductMaterial = other.ductMaterial;
-    reverseCurve = other.reverseCurve;
-    profileStatus = other.profileStatus;
-}
-
 void InPrestressDataSet::FitTendonGeometry() {
     const prestressset::TableShape shape = prestressset::ShapeOf(itemList);
-    const int tendons = tendonCount + 1;
-    const int strips = shape.strips + 1;
-    firstSpan.Resize(tendons, strips);
-    lastSpan.Resize(tendons, strips);
-    leftAnchoragePosition.Resize(tendons, strips);
-    rightAnchoragePosition.Resize(tendons, strips);
-    spanRecords.Resize(tendons, strips, shape.spans);
-    ductMaterial.Resize(tendons, 3);
-    reverseCurve.Resize(tendons, strips, 3);
-    profileStatus.Resize(tendons, strips);
+    const int T = tendonCount + 1;
+    const int S = shape.strips + 1;
+    const int K = shape.spans;
+    for (MultiDimArray<float>* t : {&tendonLength, &tendonNumber, &tendonSpacing, &topCover, &bottomCover,
+                                    &endSpanBottomCover, &leftAnchorageDistance, &rightAnchorageDistance,
+                                    &leftAnchorageOffset, &rightAnchorageOffset, &leftAnchoragePosition,
+                                    &rightAnchoragePosition, &effectiveStart, &effectiveEnd, &jackingForcePercent})
+        t->Resize(T, S);
+    for (MultiDimArray<short>* t : {&anchorageSize, &strandCount, &leftAnchorageColumn, &leftAnchorageType,
+                                    &rightAnchorageColumn, &rightAnchorageType, &stackedTendons, &tendonExtent,
+                                    &firstSpan, &lastSpan, &tendonStatus, &profileStatus})
+        t->Resize(T, S);
+    for (MultiDimArray<int>* t : {&profileCalcState, &leftAnchorageCheckPending, &rightAnchorageCheckPending})
+        t->Resize(T, S);
+    for (MultiDimArray<short>* t : {&prestressType, &steelType, &profileOrientation, &steelDiameter}) t->Resize(T);
+    for (MultiDimArray<char>* t : {&includeSecondaryEffects, &externalTendon, &groutedAtTransfer}) t->Resize(T);
+    spareTendonValue.Resize(T);
+    steel.Resize(T);
+    anchorageEnds.Resize(T, 4, 3);
+    ductMaterial.Resize(T, 3);
+    if (tendonEnds.GetNumDims() == 3)
+        tendonEnds.Resize(T, S, 2);
+    else
+        tendonEnds.Resize(T, S);
+    spareFlags.Resize(T, S, 3);
+    coupler.Resize(T, S, 2);
+    reverseCurve.Resize(T, S, 3);
+    jackingSequence.Resize(T, 21);
+    spanRecords.Resize(T, S, K);
+    endSlopes.Resize(T, S, K, 2, 2);
+    balanceFractions.Resize(T, K, 4);
+    spanTendonCount.Resize(T, S, K);
+}
+
+int InPrestressDataSet::GetStripCount() const { return tendongeom::GetStripCount(itemList); }
+
+short InPrestressDataSet::GetFirstFrameSpan() const {
+    return static_cast<short>(1 - tendongeom::GetSpanCounts(itemList).leftCantilever);
+}
+
+short InPrestressDataSet::GetLastFrameSpan() const {
+    const tendongeom::SpanCounts c = tendongeom::GetSpanCounts(itemList);
+    return static_cast<short>(c.numOfSpans + c.rightCantilever);
 }
 
 void InPrestressDataSet::UpdateSpanLengths() {
@@ -318,11 +413,6 @@ short InPrestressDataSet::GetTendonRow(short tendon, short strip) const {
 
 short InPrestressDataSet::ToTendonSpan(short tendon, short strip, short span) const {
     return static_cast<short>(span - firstSpan.Get(tendon, strip));
-}
-
-short InPrestressDataSet::RecalculateTendonProfile(short tendon, short strip) {
-    if (!tendonProf) return 0;
-    return tendonProf->CalculateProfile(tendon, strip);
 }
 
 short InPrestressDataSet::SolveTendonsOnDocumentItem() {
@@ -392,13 +482,8 @@ void InPrestressDataSet::Serialize(Archive& ar) {
                 ar.Fail(ArchiveException::badIndex, "prestress: span range");
         }
 
-    InPrestressDataSet saved;
-    saved.tendonCount = tendonCount;
-    saved.frameLength = frameLength;
-    saved.CopyTendonGeometry(*this);
-    const MultiDimArray<int> savedLeftChecks(checkLeftAnchorage), savedRightChecks(checkRightAnchorage),
-        savedStates(profileCalcState);
-    const MultiDimArray<short> savedKinds(tendonMaterialKind), savedRows(tendonMaterialRow);
+    // Everything the read replaces, to put back when the profiles fail.
+    const InPrestressDataSet saved(*this);
 
     tendonCount = tendons;
     frameLength = length;
@@ -410,26 +495,13 @@ void InPrestressDataSet::Serialize(Archive& ar) {
     spanRecords = records;
     spanLength = lengths;
     spanPosition = positions;
-    checkLeftAnchorage.Resize(tendonCount + 1, 3);
-    checkRightAnchorage.Resize(tendonCount + 1, 3);
-    profileCalcState.Resize(tendonCount + 1, 3);
-    tendonMaterialKind.Resize(tendonCount + 1);
-    tendonMaterialRow.Resize(tendonCount + 1);
-    ductMaterial.Resize(tendonCount + 1, 3);
-    profileStatus.Resize(tendonCount + 1, leftAnchoragePosition.GetExtent(1));
+    FitTendonSlots();
     try {
         // The stored profiles come after the tendon geometry, which their
         // control points are rebuilt from.
         if (tendonProf) tendonProf->Serialize(ar);
     } catch (...) {
-        tendonCount = saved.tendonCount;
-        CopyTendonGeometry(saved);
-        frameLength = saved.frameLength;
-        checkLeftAnchorage = savedLeftChecks;
-        checkRightAnchorage = savedRightChecks;
-        profileCalcState = savedStates;
-        tendonMaterialKind = savedKinds;
-        tendonMaterialRow = savedRows;
+        *this = saved;
         throw;
     }
 }

@@ -1,23 +1,35 @@
-// The tendons of the frame (data item 16; grids 16, 110 to 116).
+// The tendons of the frame (data item 16; grids 16, 110 to 113 and 116).
 //
-// This holds what the container uses: the tendon count, per tendon and
-// design strip the three flags left anchorage to check, right anchorage to
-// check and profile to recalculate, and the embedded tendon-profile item;
-// and, in the block of the tendon geometry, what the profile solver reads
-// and writes: the span range and anchorage positions of every tendon and
-// strip, the drape input of every span, the duct values, the reverse-curve
-// flags at the anchorages, the data set's own span lengths and positions,
-// the profile status and the data set's frame model.
+// Per tendon the steel and the tendon kind, per tendon and design strip the
+// anchorages, covers, number and spacing of tendons and the jacking force,
+// and per tendon, strip and frame span one TendonSpanRecord with the drape
+// locations, the allowable and adopted profile and the balanced loads; the
+// values derived from them (the span lengths the tendons see, anchorage
+// positions, end slopes, the steel and duct values copied from the
+// materials); an embedded tendon-profile item and the data set's own frame
+// model (mode 2).
 //
 // Indices: tendon t from 1 to tendonCount, strip s from 1 to the number of
 // design strips (1 the column strip, 2 the middle strip), span k from 0
-// (left cantilever) to numOfSpans + 1 (right cantilever); index 0 of a
-// tendon or strip dimension is not used.
+// (left cantilever or left end portion) to numOfSpans + 1 (right cantilever
+// or right end portion); index 0 of a tendon or strip dimension is not used.
+// Profile points p are 1 to 7 (left end of span, left end of parabola, low
+// point, right end of parabola, right end of span, left and right
+// point-load point); seven-element record fields are indexed by p - 1.
+// Reading any array outside its extents gives its default element, which
+// is also what a tendon, strip or span that does not exist reads as.
+//
+// The class is declared here only; its routines live in the files
+// InPrestress*.cpp and Tendon*.cpp of this folder.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "document/ErrorList.h"
 #include "document/dataset/FrameItemDataSet.h"
+#include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
 #include "input/prestress/TendonRecords.h"
 #include "input/prestress/TendonSystemRefs.h"
@@ -28,136 +40,449 @@ class TendonProf;
 struct MaterialUsage;
 struct NewFrameSettings;
 
+// Owns the embedded tendon-profile item; copies are deep.
+class TendonProfSlot {
+public:
+    TendonProfSlot() = default;
+    explicit TendonProfSlot(TendonProf* item) : item(item) {}
+    TendonProfSlot(const TendonProfSlot& other);
+    TendonProfSlot& operator=(const TendonProfSlot& other);
+    ~TendonProfSlot();
+    TendonProf* get() const { return item; }
+    TendonProf* operator->() const { return item; }
+    explicit operator bool() const { return item != nullptr; }
+    void reset(TendonProf* replacement);
+
+private:
+    TendonProf* item = nullptr;
+};
+
+// Owns the data set's frame model; copies are deep and keep the source's
+// data sets until the owner binds them anew.
+class FrameModelSlot {
+public:
+    FrameModelSlot() = default;
+    explicit FrameModelSlot(FrameModel* model) : model(model) {}
+    FrameModelSlot(const FrameModelSlot& other);
+    FrameModelSlot& operator=(const FrameModelSlot& other);
+    ~FrameModelSlot();
+    FrameModel* get() const { return model; }
+    FrameModel* operator->() const { return model; }
+    explicit operator bool() const { return model != nullptr; }
+    void reset(FrameModel* replacement);
+
+private:
+    FrameModel* model = nullptr;
+};
+
 class InPrestressDataSet : public FrameItemDataSet {
 public:
+    using AnchorageEndRecord = tendonrecs::AnchorageEndRecord;
+
+    // The frame data-set container's constructor: every member as a new
+    // frame has it, the arrays shaped for the frame's strips and spans.
     InPrestressDataSet(const NewFrameSettings& settings, FrameDataSets* owner);
+    // Every array empty, the embedded items default; Clone assigns into it.
     InPrestressDataSet();
-    InPrestressDataSet(const InPrestressDataSet& other);
-    InPrestressDataSet& operator=(const InPrestressDataSet& other);
+    InPrestressDataSet(const InPrestressDataSet& other) = default;
+    InPrestressDataSet& operator=(const InPrestressDataSet& other) = default;
     ~InPrestressDataSet() override;
 
+    // A deep copy whose profile item and frame model belong to `owner`.
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     void Serialize(Archive& ar) override;
 
-    // ---- flags per tendon (1..tendonCount) and strip (1..2)
-    // Makes the per-tendon tables hold tendonCount tendons (the tendon
-    // geometry too), keeping their other extents and their contents. The
-    // tendon-profile item follows through its own notifications.
+    // ================================================ the data set's shape
+    // Gives every per-tendon table tendonCount + 1 tendon slots and the
+    // frame's strips and spans, keeping its contents (new slots hold the
+    // default records).
     void ResizeForTendons();
-    int GetCheckLeftAnchorage(int tendon, int strip) const { return checkLeftAnchorage.Get(tendon, strip); }
-    int GetCheckRightAnchorage(int tendon, int strip) const { return checkRightAnchorage.Get(tendon, strip); }
-    int GetProfileStale(int tendon, int strip) const { return profileCalcState.Get(tendon, strip); }
-    void SetCheckLeftAnchorage(int tendon, int strip, int on) { checkLeftAnchorage.At(tendon, strip) = on; }
-    void SetCheckRightAnchorage(int tendon, int strip, int on) { checkRightAnchorage.At(tendon, strip) = on; }
-    void SetProfileStale(int tendon, int strip, int on) { profileCalcState.At(tendon, strip) = on; }
+    // Shapes every per-tendon table for tendonCount tendons and the frame's
+    // strips and spans, keeping its contents.
+    void FitTendonGeometry();
+    // Empties the tendon dimension of every per-tendon table.
+    void RemoveAllTendons();
+    // The depth the profile heights of a span are measured from: the larger
+    // of the slab depth and the beam depth (an upturn beam never governs).
+    float GetSpanMaxDepth(short span) const;
+    // The anchorage type that governs an end (0 left, else right).
+    short GetEndAnchorageType(short end, short strip, short tendon);
+    // The root of smaller magnitude of quad x^2 + lin x + con = 0; a near
+    // tie gives the magnitude. Sets quad to 0 and returns 0 when quad
+    // vanishes (exactly with exactZeroTest, below 0.005 without); a negative
+    // discriminant sets out1 and out2 to 0 and returns 0.
+    static double SolveQuadratic(short exactZeroTest, double* quad, double lin, double con, double* out1,
+                                 double* out2);
+    // Rebuilds spanLength, spanPosition and frameLength from the spans: span
+    // 1 takes the left end portion when there is no left cantilever, span
+    // numOfSpans the right one when there is no right cantilever.
+    void UpdateSpanLengths();
+    FrameModel* GetFrameModel() const { return frameModel.get(); }
+    TendonProf* GetTendonProf() const { return tendonProf.get(); }
+    // The number of design strips (1 or 2) and the frame's span range.
+    int GetStripCount() const;
+    short GetFirstFrameSpan() const;
+    short GetLastFrameSpan() const;
 
-    // ---- prestress input
+    // Default records.
+    TendonSpanRecord MakeDefaultTendonSpanRecord();
+    static TendonSteelRecord MakeDefaultSteelRecord();
+    static TendonMaterialRecord MakeDefaultMaterialRecord();
+    static AnchorageEndRecord MakeZeroRecord();
+    static TendonEndRecord MakeDefaultCheckRecord();
+
+    // ================================================ rows and spans
+    // The tendon's row in grid 16: tendon - 1 for one design strip; else
+    // 2 x tendon - 2 (column strip) and 2 x tendon - 1 (middle strip); 0
+    // for any other strip.
+    short GetTendonRow(short tendon, short strip) const;
+    // The inverse: (0, 0) without tendons.
     void GetTendonAndStrip(int row, short* tendon, short* strip) const;
-    TendonProf* GetTendonProf() const { return tendonProf; }
-    // Resizes the per-tendon material tables after a file was read.
-    void RefreshTendonMaterials() { ResizeForTendons(); }
-    void SetChartStale(int flag) { chartStale = flag; }
-    void UpdateTendonSpans(int tendon, int strip) {}
+    // The row of a frame span in the span tables: span - firstSpan.
+    short ToTendonSpan(short tendon, short strip, short span) const;
+    // The frame span of a span-table row of a tendon-table row.
+    short ToFrameSpan(short tendonRow, short spanRow) const;
 
-    // ---- tendon set-up and editing
-    void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
-    void CreateDefaultTendons(const NewFrameSettings& settings);
-    void UpdateTendonDrapes(int tendon, int strip) {}
-    void UpdateTendonDrapePercentages(int tendon, int strip) {}
-    void CalcRelativeMinTendonRatio(int tendon, int strip) {}
-    void CalcBalancedLoads(int tendon, int strip) {}
+    // ================================================ the recalculation gate
+    // Recalculates the tendon's profile after an edit: with messages in the
+    // document's list and a positive tendonStatus it runs the input checks
+    // instead. The profile item's status (0 no message; 0 when gated).
+    short RecalculateTendonProfile(short tendon, short strip);
+    // Rounds a point's profile height to what grid 112 shows.
+    void RoundProfileHeight(short tendon, short strip, short span, short point);
+    // Rounds a length to 5 mm, 0.5 cm or 1/8 in by the unit format in use.
+    void RoundToDisplayStep(float* value);
+    // After a file was read: steel, anchorageEnds and ductMaterial resized
+    // and refilled from the tendons' materials.
+    void RefreshTendonMaterials();
 
-    // ---- tendon profile calculation
-    void CalculateTendonProfile(int tendon, int strip, int flag) {}
-    // Check the tendon's anchorage against the frame ends.
-    void CheckLeftAnchorage(int flag, int tendon, int strip) {}
-    void CheckRightAnchorage(int flag, int tendon, int strip) {}
-    void ConvertOldTendonData() {}
+    // ================================================ limit heights and defaults
+    void SetTendonDefaults(short tendon, short strip, int resetAdopted);
+    void OnBottomCoverChanged(short tendon, short strip);
+    void OnTopCoverChanged(short tendon, short strip);
+    void CalcSpanLimitHeights(short tendon, short strip, short span);
+    void CalcSpanEndLimitHeights(short tendon, short strip, short span);
+    void CalcDuctOffsets(short tendon, short strip);
+    void CalcSpanDuctOffsets(short tendon, short strip, short span);
+    float GetMinimumCover(short tendon, short strip, bool bottom);
+    void CalcLimitHeight(short tendon, short strip, short span, short point);
+    float GetLowPointFace(short tendon, short strip, float x, float lo, float hi);
+    float GetHighPointFace(short tendon, short strip, float x, float lo, float hi, float a, float b);
+    float GetPointLoadFace(short tendon, short strip, float x, float lo, float hi, float a, float b);
+
+    // ================================================ drapes
+    void CalcAdoptedDrapes(short tendon, short strip, short span, float* parabolic, float* leftPoint,
+                           float* rightPoint);
+    void CalcAvailableDrapes(short tendon, short strip, short span, float* parabolic, float* leftPoint,
+                             float* rightPoint);
+    void UpdateSpanDrapes(short tendon, short strip, short span);
+    void UpdateTendonDrapes(short tendon, short strip);
+    void UpdateDrapePercentages(short tendon, short strip, short span);
+    void UpdateTendonDrapePercentages(short tendon, short strip);
+    void ApplyDrapePercentages(short tendon, short strip, short span);
+    void ApplyTendonDrapePercentages(short tendon, short strip);
+    void UpdateDrapeEnd(short tendon, short strip, short span);
+    void UpdateTendonDrapeEnds(short tendon, short strip);
+    void UpdateAverageStripWidths(short tendon, short strip);
+    void CentreLowPoint(short tendon, short strip, short span);
+    void UpdateRightEndLocation(short tendon, short strip, short span);
+
+    // ================================================ load effects
+    void CalcSpanLoadEffects(short strip, short tendon, short span);
+    void UpdateSpanExtraLoadEffects(short strip, short tendon, short span);
+    float CalcLoadTypeMoment(short span, float segStart, float segEnd, float x, short loadType, float extraLoad);
+    void CalcSegmentReactions(short span, float segStart, float segEnd, short loadCase, float leftEndMoment,
+                              float rightEndMoment, float* leftReaction, float* rightReaction);
+    float CalcSegmentMoment(short span, float segStart, float segEnd, float x, short loadCase, float leftEndMoment,
+                            float rightEndMoment, float leftReaction, float rightReaction);
+    float GetDiagramMoment(short span, float x, short loadCase);
+    // Self-weight, dead and live effects of the span's segments to 0; the
+    // extra-load effects stay.
+    void ClearSpanLoadEffects(short strip, short tendon, short span);
+    void ClearSpanPolynomials(short tendon, short strip, short span);
+
+    // ================================================ balancing
+    void CalcEffectsToBalance(short tendon, short span);
+    void CalcBalancedLoads(short tendon, short strip);
+    void CalcSpanEndSlopes(short tendon, short strip, short span);
+    void CalcTendonEndSlopes(short tendon, short strip);
+    void CalcRelativeMinTendonRatio(short tendon, short strip);
+    // The index (3, 2, 1 in that order) of the first non-zero balance
+    // fraction of the span; 0 when none.
+    short GetTopBalanceFraction(short tendon, short span) const;
+    // The drape-sign check of one span in every strip: 0 when a strip got
+    // drapeSignOk 0.
+    short UpdateSpanProfileState(short tendon, short span);
+    void UpdateSpacingWidth();
+    // The span's number of tendons: the number of tendons, or for a slab
+    // laid out by spacing averageStripWidth / tendonSpacing.
+    void SetTendonQuantity(short tendon, short strip, float number, float spacing);
+    void RefreshSpanTendonCounts(short tendon, short strip);
+
+    // ================================================ span refresh
+    void UpdateTendonSpans(short tendon, short strip);
+
+    // ================================================ alignment and parabola
+    void AlignAdjacentProfilePoints(short tendon, short strip, short span, short point, short mode,
+                                    int acrossLevelStraights);
+    float CalcParabolaValue(short tendon, short strip, short span, float hLeftEnd, float hParabolaLeft,
+                            float hParabolaRight, float hLow, float hRightEnd);
+    void UpdateLowPointFromCover(short tendon, short strip, short span);
+    void GetDrapeLimits(short strip, short span, short leftColumn, short rightColumn, float* start, float* end);
+    float GetPointLocation(short tendon, short strip, short span, short point);
+    short GetNextProfilePoint(short tendon, short strip, short* span, short point);
+    short GetPreviousProfilePoint(short tendon, short strip, short* span, short point);
+    void GetPointHeightAndCover(short tendon, short strip, short span, short point, float* height, float* cover);
+    void GetPointAllowableValues(short tendon, short strip, short span, short point, float* height, float* cover);
+    void SetPointHeightAndCover(short tendon, short strip, short span, short point, float height, float cover);
+    void SetPointAllowables(short tendon, short strip, short span, short point, float allowableHeight,
+                            float coverToCentreline);
+    // The drape parabola with reverse curves: the low-point shift m^2/(4A).
+    static double SolveDrapeParabola(short flag, double kL, double kR, double yL, double yR, double yM, double H,
+                                     double sL, double sR);
+
+    // ================================================ forces, heights, covers
+    void CalculateStrandForces(short tendon, short strip, short pass);
+    // The calculation chain's name for the strand forces.
+    void CalculateTendonProfile(short tendon, short strip, short pass) { CalculateStrandForces(tendon, strip, pass); }
+    void UpdateTendonAllSpans(short tendon);
+    void UpdateSpanForTendon(short tendon, short span);
+    float CalcSpanMinTendonRatio(short tendon, short strip, short span, const float loads[3]);
+    int UpdateSpanProfileHeights(short tendon, short strip, short span, int clamp);
+    int UpdatePointHeight(short tendon, short strip, short span, short point, int clamp);
+    void CalcAllowableCovers(short tendon, short strip, short span);
+    void CalcAllowableCover(short tendon, short strip, short span, short point);
+    void UpdateAllowableHeights(short tendon, short strip, short span, int endsFromHeights);
+    void CalcAllowableHeight(short tendon, short strip, short span, short point);
+    float TransferHeightToSpan(short fromSpan, short toSpan, float height);
+    void UpdateParabolaValue(short tendon, short strip, short span);
+    void UpdateParabolaValueIterated(short tendon, short strip, short span);
+    void AdjustParabolaHeights(short tendon, short strip, short span);
+    float CalcAllowableLowPointOffset(short tendon, short strip, short span);
+    void UpdateAllParabolaValues();
+    void UpdateDisplayedHeight(short tendon, short strip, short span, short point);
+    void CalcProfileCover(short tendon, short strip, short span, short point);
+    void CalcProfileCovers(short tendon, short strip, short span);
+    void ApplyAdoptedDrapes(short tendon, short strip, short span);
+    void RecalculateSpanDrapes(short tendon, short strip, short span);
+    void ApplyAdoptedHeight(short tendon, short strip, short span, short point);
+    void UpdateProfileHeightDatum(short tendon, short strip, short span);
+    void UpdateTendonHeightDatums(short tendon);
+    void CheckPointCover(short tendon, short strip, short span, short point, int strict, float tolerance);
+    void SetSpanToAllowableHeights(short tendon, short strip, short span);
+    void SetPointToAllowableHeight(short tendon, short strip, short span, short point);
+    float CalcSoffitGradientUnderDrape(short tendon, short strip, short span);
+    float CalcTopFaceGradientUnderDrape(short tendon, short strip, short span);
+    void UpdateTendonSectionLevels(short tendon, short strip);
+    void UpdateSpanSectionLevels(short tendon, short strip, short span);
+    void UpdatePointSectionLevels(short tendon, short span, short strip, short point, int unused);
+
+    // ================================================ ends, extents, drape locations
+    void UpdateTendonEnds(short tendon, short strip);
+    void UpdateSpanTendonExtent(short tendon, short strip, short span);
+    void UpdateFullLengthStrands(short tendon, short strip);
+    void GetTerminatingStrands(short tendon, short strip, short span, int* leftCount, float* leftX, int* rightCount,
+                               float* rightX);
+    short GetFirstSpanTendonState(short tendon, short strip);
+    short GetLastSpanTendonState(short tendon, short strip);
+    void SetAnchorSpanState(short tendon, short strip, short span);
+    void CalcDefaultDrapeLocations(short tendon, short strip);
+    void CalcSpanDrapeLocations(short tendon, short strip, short span);
+    void SetPointLoadLocations(short tendon, short strip, short span);
+    void CalcDropPanelDrapeLimits(short strip, short span, short leftColumn, short rightColumn, float* start,
+                                  float* end);
+    void CalcTransverseBeamDrapeLimits(short span, short leftSupport, short rightSupport, float* left, float* right);
+    int GetTendonKindCode(short tendon);
+    int IsDrapeFieldUsed(int field, short tendon, short strip);
+    short GetSpanPolynomialDegree(short tendon, short span);
+
+    // ================================================ materials
+    CGridDataItem* GetTendonMaterialItem(short row, int anchorageTable, int* gridId);
+    void UpdateTendonMaterials(short tendon);
+    void UpdateAllTendonMaterials();
+    CGridDataItem* ReadSteelValues(short tendon);
+    void CalcSteelCurveParameters(short tendon);
+
+    // ================================================ the data item and the container
+    void Update() override;
+    void RebuildFrameModel();
+    void RecalculateAllProfileSolutions();
+    int UpdateProfileTypeChoices(int row, int flag);
+    void SetChartStale(int value) { chartStale = value; }
     // The tendon-profile item's calculation for every tendon and strip.
     void RecalculateAllProfiles();
     void RecalculateAllTendons() {}
     void RecalculateForSingleStrip() {}
     void RebuildForStrips() {}
-    void RecalculateModel() {}
-    void UpdateTendonAllSpans(int tendon) {}
+    void CheckLeftAnchorage(int flag, int tendon, int strip) {}
+    void CheckRightAnchorage(int flag, int tendon, int strip) {}
+    void UpdateTendonsForSpan(int row, int bothEnds) {}
     // True when any tendon that spans the support changed.
     bool UpdateTendonsAtSupport(int support, int kind, int mark);
-    void UpdateTendonsForSpan(int row, int bothEnds) {}
+    void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
+    void CreateDefaultTendons(const NewFrameSettings& settings);
+    // The input check's solve: every tendon and strip on the tendon-profile
+    // item of the frame document that owns the data set; 0 when no message
+    // was posted (0 as well without such a document).
+    short SolveTendonsOnDocumentItem();
 
-    // ---- tendon materials: each tendon refers to a row of a size table of
-    // the frame's materials by the kind of steel (0 strand, 1 prestressing
-    // bar, 2 wire) and the row.
-    short GetTendonMaterialKind(int tendon) const { return tendonMaterialKind.Get(tendon); }
-    short GetTendonMaterialRow(int tendon) const { return tendonMaterialRow.Get(tendon); }
+    // The container's deferred work reads and clears these flags.
+    int GetCheckLeftAnchorage(int tendon, int strip) const { return leftAnchorageCheckPending.Get(tendon, strip); }
+    int GetCheckRightAnchorage(int tendon, int strip) const { return rightAnchorageCheckPending.Get(tendon, strip); }
+    int GetProfileStale(int tendon, int strip) const { return profileCalcState.Get(tendon, strip); }
+    void SetCheckLeftAnchorage(int tendon, int strip, int on) { leftAnchorageCheckPending.At(tendon, strip) = on; }
+    void SetCheckRightAnchorage(int tendon, int strip, int on) { rightAnchorageCheckPending.At(tendon, strip) = on; }
+    void SetProfileStale(int tendon, int strip, int on) { profileCalcState.At(tendon, strip) = on; }
+
+    // The materials' row commands: each tendon refers to a row (steelDiameter)
+    // of the size table of its steel type (0 strand, 1 bar, 2 wire).
+    short GetTendonMaterialKind(int tendon) const { return steelType.Get(tendon); }
+    short GetTendonMaterialRow(int tendon) const { return steelDiameter.Get(tendon); }
     void SetTendonMaterial(int tendon, short kind, short row);
     // True, after message 33636, when a tendon of the kind uses one of the
     // rows first .. first + count - 1.
     bool IsMaterialRowUsed(int first, int count, int kind);
-    // The tendons keep their material when a row of the kind is inserted
-    // or rows are deleted before theirs.
     void OnMaterialRowInserted(int row, int kind);
     void OnMaterialRowsDeleted(int kind, int first, int count);
-    // The materials' strand, wire or bar sizes / their pretensioned, bonded
-    // or unbonded tendon data changed: the tendons are recomputed.
     void OnStrandPropertiesChanged();
     void OnPretensionedPropertiesChanged();
 
+    // ================================================ members
+    int highlightChanges = 1;
+    int coverPromptChoice = 0;
+    TendonProfSlot tendonProf;
+    CErrorList errorList;
+    void* chartKeyView = nullptr;
+    int chartKeyRow = -100;
+    int chartKeySelectedSpan = -100;
+    CStr chartKeyTitle;
+    int chartStale = 1;
+    short oldProfileType = 0;
+    int reservedInts[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    short reservedShorts[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    MultiDimArray<float> endSlopes;        // (t, s, k, profile 0 adopted / 1 limit, end 0 left / 1 right)
+    MultiDimArray<CStr> spanTitles;        // (k)
+    MultiDimArray<CStr> tendonTitles;      // (t, strip row)
+    short shownCoverColumn = -1;
+    FrameModelSlot frameModel;             // mode 2
+    MultiDimArray<float> tendonLength;     // (t, s) mm
     short tendonCount = 0;
-    int chartStale = 0;
-    MultiDimArray<int> checkLeftAnchorage;   // (tendon, strip)
-    MultiDimArray<int> checkRightAnchorage;  // (tendon, strip)
-    // (tendon, strip): 1 while the recalculation of the tendon's profile is
-    // pending; the profile calculation clears it.
-    MultiDimArray<int> profileCalcState;
-    MultiDimArray<short> tendonMaterialKind;  // (tendon)
-    MultiDimArray<short> tendonMaterialRow;   // (tendon)
+    MultiDimArray<float> spanLength;       // (k) the span lengths the tendons see
+    MultiDimArray<float> spanPosition;     // (k, 3): [1] start, [2] end along the frame
+    float frameLength = 0.0f;
+    MultiDimArray<TendonSteelRecord> steel;              // (t)
+    MultiDimArray<AnchorageEndRecord> anchorageEnds;     // (t, end type 0-3, strip)
+    MultiDimArray<TendonMaterialRecord> ductMaterial;    // (t, strip)
+    MultiDimArray<TendonEndRecord> tendonEnds;           // (t, s[, end])
+    MultiDimArray<short> prestressType;    // (t) 0 MonoStrand, 1 MultiStrand, 2 Pre-tensioned
+    MultiDimArray<char> includeSecondaryEffects;  // (t) 'Y'/'N'
+    MultiDimArray<char> externalTendon;    // (t)
+    MultiDimArray<char> groutedAtTransfer; // (t)
+    MultiDimArray<short> anchorageSize;    // (t, s) row of the anchorage table
+    MultiDimArray<short> strandCount;      // (t, s)
+    MultiDimArray<short> steelType;        // (t) 0 strand, 1 bar, 2 wire
+    MultiDimArray<short> profileOrientation;  // (t) 0 normal, 1 upside down, 2 straight top, 3 straight bottom
+    MultiDimArray<short> steelDiameter;    // (t) row of the strand, bar or wire table
+    MultiDimArray<float> tendonNumber;     // (t, s)
+    MultiDimArray<float> tendonSpacing;    // (t, s) mm
+    MultiDimArray<float> topCover;         // (t, s) mm
+    MultiDimArray<float> bottomCover;      // (t, s) mm
+    MultiDimArray<float> endSpanBottomCover;  // (t, s) mm
+    MultiDimArray<short> leftAnchorageColumn;     // (t, s)
+    MultiDimArray<float> leftAnchorageDistance;   // (t, s) mm
+    MultiDimArray<short> leftAnchorageType;       // (t, s) 0-3
+    MultiDimArray<short> rightAnchorageColumn;    // (t, s)
+    MultiDimArray<float> rightAnchorageDistance;  // (t, s) mm
+    MultiDimArray<short> rightAnchorageType;      // (t, s) 0-3
+    MultiDimArray<short> stackedTendons;          // (t, s) 0 Individual, 1 Group, 2 None
+    MultiDimArray<float> leftAnchorageOffset;     // (t, s) from the frame start
+    MultiDimArray<float> rightAnchorageOffset;    // (t, s) to the frame end
+    MultiDimArray<float> spareTendonValue;        // (t)
+    MultiDimArray<float> leftAnchoragePosition;   // (t, s) along the frame
+    MultiDimArray<float> rightAnchoragePosition;  // (t, s)
+    MultiDimArray<float> effectiveStart;          // (t, s)
+    MultiDimArray<float> effectiveEnd;            // (t, s)
+    MultiDimArray<short> tendonExtent;            // (t, s) 1 full length, 2 from the left end, 3 to the right end, 4 inside
+    MultiDimArray<short> firstSpan;               // (t, s)
+    MultiDimArray<short> lastSpan;                // (t, s)
+    MultiDimArray<short> spareFlags;              // (t, s, 3)
+    MultiDimArray<char> coupler;                  // (t, s, 2) [0] left, [1] right, 'Y'/'N'
+    MultiDimArray<char> reverseCurve;             // (t, s, 3) [1] left, [2] right anchorage
+    MultiDimArray<float> jackingForcePercent;     // (t, s) %
+    MultiDimArray<float> jackingSequence;         // (t, 21) stage i: 4+3i %, 5+3i days, 6+3i MPa
+    MultiDimArray<TendonSpanRecord> spanRecords;  // (t, s, k)
+    MultiDimArray<float> balanceFractions;        // (t, k, 4) self weight, extra dead, live, extra load kN/m
+    float transferConcreteStrength = 0.0f;
+    float spacingWidth = 0.0f;
+    MultiDimArray<int> profileCalcState;            // (t, s) 1: a deferred recalculation is pending
+    MultiDimArray<int> leftAnchorageCheckPending;   // (t, s)
+    MultiDimArray<int> rightAnchorageCheckPending;  // (t, s)
+    MultiDimArray<short> tendonStatus;              // (t, s) positive: recalculating runs the input checks
+    float oldProfileHeight = 0.0f;
+
+    // Derived, not stored: the span's number of tendons (the number of
+    // tendons, or averageStripWidth / tendonSpacing for a slab by spacing).
+    MultiDimArray<float> spanTendonCount;  // (t, s, k)
+    // The last profile calculation's status per tendon and strip.
+    MultiDimArray<short> profileStatus;    // (t, s)
     // The anchorages and ducts of the tendon systems the tendons use.
     TendonSystemRefs tendonSystems;
 
-    // ================================================ tendon geometry
-    // Rebuilds spanLength, spanPosition and frameLength from the spans: span
-    // 1 takes the left end portion when there is no left cantilever, span
-    // numOfSpans the right one when there is no right cantilever.
-    void UpdateSpanLengths();
-    // Shapes the tendon-geometry tables for tendonCount tendons and the
-    // frame's strips and spans, keeping their contents.
-    void FitTendonGeometry();
-    // The depth the profile heights of a span are measured from: the larger
-    // of the slab depth and the beam depth (an upturn beam never governs).
-    float GetSpanMaxDepth(short span) const;
-    // The tendon's row in the prestress grids: tendon - 1 for one design
-    // strip; otherwise 2 x tendon - 2 in the column strip and 2 x tendon - 1
-    // in the middle strip; 0 for any other strip.
-    short GetTendonRow(short tendon, short strip) const;
-    // The span's row in the tendon's span tables (0 for its first span).
-    short ToTendonSpan(short tendon, short strip, short span) const;
-    // Recalculates the tendon's profile on the embedded tendon-profile item
-    // after an edit of its data; the item's status (0 no message).
-    short RecalculateTendonProfile(short tendon, short strip);
-    // The input check's solve: every tendon and strip on the tendon-profile
-    // item of the frame document that owns the data set (its messages go to
-    // that document's output messages); 0 when no message was posted. 0 as
-    // well without such a document.
-    short SolveTendonsOnDocumentItem();
-    FrameModel* GetFrameModel() const { return frameModel; }
-
-    MultiDimArray<short> firstSpan;                // (tendon, strip)
-    MultiDimArray<short> lastSpan;                 // (tendon, strip)
-    MultiDimArray<float> leftAnchoragePosition;    // (tendon, strip), along the frame (mm)
-    MultiDimArray<float> rightAnchoragePosition;   // (tendon, strip)
-    MultiDimArray<float> spanLength;               // (span): the span lengths the tendons see
-    MultiDimArray<float> spanPosition;             // (span, 3): [1] start, [2] end along the frame
-    float frameLength = 0.0f;
-    MultiDimArray<TendonSpanRecord> spanRecords;   // (tendon, strip, span)
-    MultiDimArray<TendonMaterialRecord> ductMaterial;  // (tendon, strip)
-    MultiDimArray<char> reverseCurve;              // (tendon, strip, 3): [1] left, [2] right anchorage, 'Y'/'N'
-    MultiDimArray<short> profileStatus;            // (tendon, strip): the last profile calculation's status
-
 private:
-    // Creates the tendon-geometry tables empty of tendons.
-    void CreateTendonGeometry();
-    void CopyTendonGeometry(const InPrestressDataSet& other);
+    // Creates every array with the extents and default elements of a frame
+    // of the owner's strips and spans, with tendonCount tendons.
+    void CreateArrays();
+    // Registers the layout of the six prestress tables.
+    void SetupGrids();
+    // Gives every per-tendon table tendonCount + 1 tendon slots, keeping
+    // its other extents (a file's arrays keep their stored shape).
+    void FitTendonSlots();
 
-    TendonProf* tendonProf = nullptr;  // owned
-    FrameModel* frameModel = nullptr;  // owned, mode 2
+    // ---------------------------------------------------------------
+    // Declarations added by the forces, heights and materials routines
+    // (their own .cpp files) go in the block below. TendonInterim.cpp holds
+    // stand-in bodies of some of the routines declared above; a file that
+    // defines one of them removes its stand-in.
+public:
+    // ---- begin: forces, heights and materials block
+    // ==================== tendon forces, heights, materials and ends (second block)
+    // Working values of one force calculation: the forces per strand at the
+    // left and right end of the tendon's part of every span, the friction
+    // factor of every span, and the draw-in loss and length of each end.
+    struct StrandForceWork {
+        std::vector<float> force1, force2, friction;
+        float loss[2] = {0.0f, 0.0f};
+        float length[2] = {0.0f, 0.0f};
+    };
+    // The start, end and length of a span on the spans data set's scale.
+    float TendonSpanStart(short span) const;
+    float TendonSpanEnd(short span) const;
+    float TendonSpanLength(short span) const;
+    // Whether metal decking covers the span of the strip (none is laid yet).
+    bool IsCoveredByMetalDeck(short strip, short span) const;
+    float CalcSpanAngleChange(short tendon, short strip, short span, short pass) const;
+    bool CalcFrictionForces(short tendon, short strip, short pass, StrandForceWork& w) const;
+    void ApplyDrawIn(short tendon, short strip, StrandForceWork& w) const;
+    float CalcDrapeForce(short tendon, short strip, short span, const StrandForceWork& w) const;
+    static float CalcLossDivisor(float notionalThickness, float relativeHumidity, float creepFactor,
+                                 float creepMultiplier, float shrinkageStrain, float shrinkageMultiplier);
+    static bool CalcSteelCurve(TendonSteelRecord& st);
+    static bool IsProfilePointInUse(short profileType, short point);
+    // 1 top face, 2 bottom face, 0 none.
+    static int GetPointNearFace(short orientation, short point);
+    static float GetPointLocationInSpan(const TendonSpanRecord& r, short point);
+    void HighlightTendonCell(int gridId, short tendon, short strip, short span, int column);
+    // The fixed point of shift = routine(shift): at most eleven evaluations.
+    static float IterateShift(const std::function<float(float)>& routine, int* evaluations);
+    float IterateParabolaShift(short tendon, short strip, short span, const float heights[5]);
+    bool HasParabolaShift(short tendon, short strip, short span) const;
+    void SetDrapeHeight(short tendon, short strip, short span, short point, float height, int alignA, int alignB);
+    float CalcFaceGradientUnderDrape(short tendon, short strip, short span, bool topFace);
+    static std::string BuildProfileTypeChoices(short orientation);
+    float GetDatumLevelAt(short strip, float x);
+    bool OnCellValueChanged(int field, int record, int flag, int gridId, int sub, DocView* view) override;
+    // The reaction to an edited adopted drape of a span (with defer, the
+    // tendon's recalculation is left pending).
+    void OnAdoptedDrapeEdited(bool defer, short tendon, short strip, short span);
+    // ---- end: forces, heights and materials block
 };

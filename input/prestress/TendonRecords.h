@@ -1,7 +1,9 @@
-// The records of the prestress data set that hold a tendon's input per
-// design strip and span: the drape input of one span (TendonSpanRecord) and
-// the anchorage and duct values of one tendon in one strip
-// (TendonMaterialRecord).
+// The records of the prestress data set: the drape input and derived values
+// of one tendon, strip and span (TendonSpanRecord), the steel of a tendon
+// (TendonSteelRecord), the anchorage and duct values of one tendon in one
+// strip (TendonMaterialRecord), the force transfer of an anchorage end type
+// (AnchorageEndRecord) and the end zone of a tendon end that the input check
+// works out (TendonEndRecord).
 //
 // Heights (`profileHeight`, `limitHeight`) are measured upward from the
 // level that lies the span's depth below the frame's top reference line;
@@ -105,4 +107,60 @@ struct TendonMaterialRecord {
     float minReverseRadius = 0;
 
     friend bool operator==(const TendonMaterialRecord&, const TendonMaterialRecord&) = default;
+};
+
+// One row of the strand, bar or wire table of the materials, reordered; the
+// tendon's copy of its steel. Optional factors hold -1 when not given.
+struct TendonSteelRecord {
+    float strandArea = 0;        // mm2
+    float strandDiameter = 0;    // mm
+    float breakingLoad = 0;      // kN
+    float breakingStrain = 0;
+    float proofStress = 0;       // % of the breaking stress
+    float onePercentStress = 0;  // % of the breaking stress
+    float elasticModulus = 0;    // MPa
+    float plasticModulus = 0;    // MPa
+    float basicRelaxation = 0;   // %
+    float weight = 0;            // kg/m
+    float curveParameterA = 0;   // stress-strain curve parameters, derived
+    float curveParameterB = 0;
+    float designStrainLimit = 90;  // %
+    float materialFactorFlexure = -1;
+    float materialFactorShear = -1;
+    float capacityFactorFlexure = -1;
+    float capacityFactorShear = -1;
+    float flexuralForShear = 89.0f;  // 'Y' or 'N' as its character code
+
+    friend bool operator==(const TendonSteelRecord&, const TendonSteelRecord&) = default;
+};
+
+// The force transfer of one anchorage end type (0 live end, 1 deformed
+// strand dead end, 2 nominal swaged dead end, 3 full swaged dead end). The
+// materials catalogue has a record of the same name for its anchorage
+// table; this one is InPrestressDataSet::AnchorageEndRecord.
+namespace tendonrecs {
+struct AnchorageEndRecord {
+    float ineffectiveLength = 0;  // mm
+    float startForcePercent = 0;  // % at the start of the transition
+    float transitionLength = 0;   // mm
+    float endForcePercent = 0;    // % at the end of the transition
+
+    friend bool operator==(const AnchorageEndRecord&, const AnchorageEndRecord&) = default;
+};
+}  // namespace tendonrecs
+
+// The end zone of one end of a tendon in a strip, written by the input check.
+struct TendonEndRecord {
+    float ineffectiveLength = 0;  // mm
+    float transferEnd = 0;        // mm from the anchorage
+    float transitionEnd = 0;      // mm
+    float developmentLength = 0;  // mm
+    float spareEndValue1 = 0;
+    float spareEndValue2 = 0;
+    float startForcePercent = 0;
+    float endForcePercent = 0;
+    float fullForcePercent = 0;
+    short endPartner = -1;  // the tendon a coupler at this end joins, -1 none
+
+    friend bool operator==(const TendonEndRecord&, const TendonEndRecord&) = default;
 };

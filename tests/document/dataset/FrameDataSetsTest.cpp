@@ -342,14 +342,17 @@ TEST_F(FrameDataSetsTest, StaleProfilesAreRecalculatedForTheFramesStrips) {
         p->ResizeForTendons();
         for (int t = 1; t <= 2; ++t)
             for (int s = 1; s <= 2; ++s) p->SetProfileStale(t, s, 1);
+        p->chartStale = 0;  // a new data set asks for its first chart
         const int waits = ui.waitCount;
         sets.RecalculateStaleTendonProfiles();
         EXPECT_GT(ui.waitCount, waits);
         EXPECT_EQ(ui.waitDepth, 0);
         for (int t = 1; t <= 2; ++t)
             for (int s = 1; s <= 2; ++s) {
+                // A strip the frame does not have reads as no pending work.
                 const bool inFrame = s <= c.recalculatedStrips;
-                EXPECT_EQ(p->GetProfileStale(t, s), inFrame ? 0 : 1) << t << "," << s;
+                const bool exists = s <= std::max(1, std::abs(static_cast<int>(c.strips)));
+                EXPECT_EQ(p->GetProfileStale(t, s), inFrame || !exists ? 0 : 1) << t << "," << s;
             }
         // A calculation marks the tendon-profile chart for a rebuild.
         EXPECT_EQ(p->chartStale, c.recalculatedStrips > 0 ? 1 : 0);
