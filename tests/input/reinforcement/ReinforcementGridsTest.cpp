@@ -646,11 +646,12 @@ public:
 
 TEST(ReinforcementSmallFunctions, AUnitSystemWithoutAStepLeavesTheLength) {
     StepLessUnits units;
+    UnitContext* previous = &Units();
     SetUnitContext(&units);
     float down = 1234.0f, up = 1234.0f;
     RoundDownToDisplayStep(down);
     RoundUpToDisplayStep(up);
-    SetUnitContext(nullptr);
+    SetUnitContext(previous);
     EXPECT_FLOAT_EQ(down, 1234.0f);
     EXPECT_FLOAT_EQ(up, 1234.0f);
 }
