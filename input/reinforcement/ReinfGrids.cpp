@@ -203,6 +203,8 @@ bool InReinfDataSet::IsFieldEnabled(int field, int gridId, int, DocView*) {
             return false;
         });
     };
+    // The general layers have no PreExisting column.
+    if (kind == 4 && field == 19) return false;
     if (field == 3 || field == 9) return steelIn({0, 1});
     if (field == 14 || field == 15) return steelIn({0, 2});
     if (field == 16 || field == 17) return steelIn({1, 3});
@@ -247,7 +249,7 @@ int InReinfDataSet::GetCellState(int field, int record, int gridId, int, DocView
         if (field == 15 && l.numberOfBars <= 0 && l.barSpacing < 0.001f && l.minSteelPercent < 1e-6f) return 2;
         return 0;
     }
-    if (record < 0 || field >= 20) return 3;
+    if (record < 0 || field >= 20 || (kind == 4 && field == 19)) return 3;
     const int t = l.steelType;
     switch (field) {
     case 3: case 5: case 6: case 9: case 11: case 12: case 18: return (t == 2 || t == 3) ? 2 : 0;

@@ -145,7 +145,7 @@ TEST_F(ReinforcementGrids, CellStates) {
         // User layers: bar, mesh, FRP.
         {120, 3, 0, 0}, {120, 3, 2, 2}, {120, 5, 2, 2}, {120, 12, 2, 2}, {120, 14, 2, 0}, {120, 14, 1, 2},
         {120, 15, 1, 2}, {120, 15, 2, 2}, {120, 15, 0, 0}, {120, 16, 0, 2}, {120, 16, 1, 0}, {120, 17, 2, 2},
-        {120, 18, 2, 2}, {120, 18, 1, 0}, {120, 19, 0, 0}, {120, 20, 0, 3},
+        {120, 18, 2, 2}, {120, 18, 1, 0}, {120, 19, 0, 0}, {120, 20, 0, 3}, {122, 19, 0, 3}, {122, 18, 0, 0},
         {611, 0, 0, 0}, {611, 9, 0, 0}, {611, 10, 0, 3}, {611, 0, -1, 3}, {9, 0, 0, 2},
     };
     for (const auto& c : cases)
@@ -176,6 +176,8 @@ TEST_F(ReinforcementGrids, ColumnsWithheldByTheScans) {
         // No layers: the scanned columns are withheld.
         {121, 3, false}, {121, 9, false}, {121, 14, false}, {121, 16, false}, {121, 17, false}, {121, 0, true},
         {611, -1, true}, {611, 9, true}, {611, 10, false}, {12, 2, true}, {123, 6, true}, {7, 0, false},
+        // The general layers have 19 fields, the top and bottom ones 20.
+        {120, 19, true}, {121, 19, true}, {122, 19, false}, {122, 18, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(r->IsFieldEnabled(c.field, c.grid, 0, nullptr), c.offered) << c.grid << " " << c.field;
