@@ -7,6 +7,7 @@
 #include "foundation/UnitContext.h"
 #include "grid/GridHost.h"
 #include "platform/StringTable.h"
+#include "ui/MultiColCombo.h"
 
 namespace newframedlg {
 
@@ -45,25 +46,14 @@ bool IsOneOf(int value, std::initializer_list<int> set) {
 
 int Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 
-// The entries of a choice list: its lines after the header, the leading
-// index field left out and the other fields side by side.
+// The entries of a choice list as its multi-column list shows them: the
+// rows under the title line, the columns with a blank title (the row
+// index) hidden and the others side by side.
 std::vector<std::string> ChoiceItems(const std::string& list) {
+    CMultiColCombo combo;
+    combo.SetItemsFromText(list);
     std::vector<std::string> items;
-    std::istringstream in(list);
-    std::string line;
-    bool header = true;
-    while (std::getline(in, line)) {
-        if (header) {
-            header = false;
-            continue;
-        }
-        if (line.empty()) continue;
-        std::string shown;
-        size_t start = line.find('\t');
-        start = start == std::string::npos ? line.size() : start + 1;
-        for (size_t i = start; i < line.size(); ++i) shown += line[i] == '\t' ? std::string("   ") : std::string(1, line[i]);
-        items.push_back(shown);
-    }
+    for (int r = 0; r < combo.GetCount(); ++r) items.push_back(combo.GetVisibleText(r));
     return items;
 }
 

@@ -196,9 +196,19 @@ public:
     int ApplyGeometryChanges();
 
     // ------------------------------------------------ span changes
-    // Carries a span insertion or deletion to every data set.
+    // Carries a span insertion or deletion to every data set, spans first;
+    // false (with a warning) when the spans refuse it, and then nothing has
+    // changed.
+    // Insertion: count spans before span at (1 to numOfSpans + 1), or a
+    // left (0, 0, 1, 0) or right (0, 0, 0, 1) cantilever made from an end.
     bool InsertSpans(int at, int count, int makeLeftCantilever, int makeRightCantilever);
-    bool DeleteSpans(int at, int deleteLeftColumn, int count);
+    // Deletion: count spans from span at with the supports at their right
+    // ends (removeRightSupports 1) or at their left ends (0); at 0 or
+    // numOfSpans + 1 turns that cantilever back into an end.
+    bool DeleteSpans(int at, int removeRightSupports, int count);
+    // Before deleting spans: true, with the warning 33406, when the
+    // selection holds every span of the frame.
+    bool RefuseDeletingEverySpan(int selectedSpanCount);
 
     // ------------------------------------------------ legacy text reader
     // Token readers over the current line of a legacy frame text file.
@@ -217,6 +227,9 @@ private:
     // The owning document's file version; -1 without a document.
     int OwnerFileVersion() const;
     int AbsStripCount();
+    // Supports, positions, strip and effective widths after a span change.
+    void UpdateAfterSpanChange(bool inserted, int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                               int oldSpanCount);
 
     FrameModel* frameModel = nullptr;
     FrameModel* sectionModel = nullptr;

@@ -50,13 +50,16 @@ public:
     ~FrameItemDataSet() override;
 
     // ------------------------------------------------ virtual operations
-    // Span changes (see FrameDataSets::InsertSpans / DeleteSpans). The base
-    // does nothing and agrees.
+    // Span changes (see FrameDataSets::InsertSpans / DeleteSpans): the spans
+    // data set already holds the new frame when the others are called.
+    // removeRightSupports 1: the supports at the right ends of the deleted
+    // spans go, 0: those at their left ends. The base does nothing and
+    // agrees.
     virtual bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
                                  int oldSpanCount) {
         return true;
     }
-    virtual bool OnSpansDeleted(int at, int oldSpanCount, int deleteLeftColumn, int count) { return true; }
+    virtual bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) { return true; }
     // Builds the pane's section shapes at a location (view coordinates);
     // returns 0.
     virtual int BuildSectionGraphic(float location, int pane, int gridId);

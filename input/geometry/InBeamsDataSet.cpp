@@ -239,13 +239,6 @@ void InBeamsDataSet::ApplyDefaultLateralDistribution(int first, int last) {
         loads->SetDefaultLateralDistribution(first, last);
 }
 
-void InBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
-    const int count = SpanCount() + LeftCantilever() + RightCantilever();
-    if (first < 0) first = 0;
-    if (last < 0) last = count - 1;
-    if (last < first) last = first;
-    DeleteRecordGraphics(first, last, 0);
-}
 
 // ------------------------------------------------------------ file
 

@@ -50,10 +50,26 @@ public:
     // ------------------------------------------------ commands and neighbours
     void ToggleDetailView();
     void ApplyDefaultLateralDistribution(int first, int last);
-    // The section sketches of records first to last; the sketches of the
-    // beam records come with the beams' span rules, until then the records
-    // are cleared.
+    // The section sketches of records first to last (negative: the first
+    // or the last record); with neighbours also the spans' sketches and
+    // the transverse beams' and drops' at the supports of those spans.
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
+    // One record's sketch for pane 0 (left end) or 1 (right end): the slab
+    // and the beam below (or above) it.
+    void BuildRecordGraphic(int record, int pane);
+    // The sizes drawn for a span; a substitute paints the shape (when
+    // given) in the placeholder colour.
+    float GetSketchDepth(int span, Shape2D* shape);
+    float GetSketchTopWidth(int span, Shape2D* shape);
+    float GetSketchBottomWidth(int span, Shape2D* shape);
+
+    // ------------------------------------------------ span changes and check
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+    // Posts the beams' messages; false when any was posted (the warning
+    // that a beam is wider than its column strip included).
+    bool CheckInput() override;
 
     // ------------------------------------------------ members
     MultiDimArray<float> beamDepth;              // [n + 2], field 0
@@ -76,4 +92,9 @@ private:
     int SpanCount() const;
     int LeftCantilever() const;
     int RightCantilever() const;
+    template <class F>
+    void ForEachSpanArray(F f);
+    // The eight values of a span (the spans' design width included).
+    void CopySpanValues(int to, int from);
+    void ClearSpanValues(int span);
 };

@@ -267,10 +267,3 @@ void InDropsDataSet::FitDropsToSpan(int span) {
     dropLengthLeft.At(k + 1) = v;
 }
 
-void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
-    const int n = SupportCount();
-    if (first < 0) first = 0;
-    if (last < 0) last = n - 1;
-    if (last < first) last = first;
-    DeleteRecordGraphics(first, last, 0);
-}

@@ -39,6 +39,11 @@ public:
     // when their state is asked for.
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    // What follows from an accepted value; false when noApply is set.
+    bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
     void Serialize(Archive& ar) override;
     int GetRecordAtX(float location, int currentRecord) override { return GetSupportIndexAtX(location); }
@@ -50,13 +55,30 @@ public:
     // Drops that together reach beyond the span are cut back to a sixth of
     // it (rounded up to 100 mm) from each side.
     void FitDropsToSpan(int span);
+    // After the view flipped detailView: leaving the detailed view makes
+    // every drop prismatic with its top dimensions.
+    void ApplyViewChange();
+    // The edge-side widths of a support follow the slab edge of an external
+    // panel (the callers look at the panel type).
+    void SetEdgeSideWidths(int support);
+    void ApplyDefaultLateralDistribution(int first, int last);
     // Whether a drop exists on the left or right side of a support, or on
     // either.
     bool HasDropLeft(int support);
     bool HasDropRight(int support);
-    // The sketches of the drop records come with the drops' sketch rules;
-    // until then the records are cleared.
+    // The sketches of records first to last (negative: the first or the
+    // last record; the flag is not read): pane 0 a section across the frame
+    // through the support, pane 1 an elevation along it.
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
+    void BuildRecordGraphic(int record, int pane);
+    // The sizes drawn for support s; a substitute paints the shape (when
+    // given) in the placeholder colour. Side 1: the left length or the
+    // right width; side 2: the right length or the left width.
+    float GetSketchDepth(int support, Shape2D* shape);
+    float GetSketchLengthTop(int support, int side, Shape2D* shape);
+    float GetSketchLengthBottom(int support, int side, Shape2D* shape);
+    float GetSketchWidthTop(int support, int side, Shape2D* shape);
+    float GetSketchWidthBottom(int support, int side, Shape2D* shape);
     void BuildRecordTitles(int count);
     // The legacy text file's drops and bands (mode 1 stores them).
     void ReadLegacy(Archive& ar, int mode, float version);
@@ -86,6 +108,13 @@ private:
     void SerializeRecord(Archive& ar);
     void CreateArrays(int supportCount);
     int SupportCount() const;
+    template <class F>
+    void ForEachSupportArray(F f);
+    // A cell in the change colour; detailed-view fields by their column.
+    void HighlightDropCell(int record, int field);
+    float SupportEdgeDistance(int support);
+    // A sixth of the narrower panel either side of the support.
+    float PanelSubstitute(int support);
     bool HasLeftSide(int support);
     bool HasRightSide(int support);
     // The input check's parts.

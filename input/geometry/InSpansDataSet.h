@@ -63,11 +63,29 @@ public:
     void AddFlangeWidthPoint(float position, float width);
     // The derived values of a new frame, once every data set exists.
     void ApplyNewFrame();
-    // The effective width and strip width of a span come with the flange
-    // width rules; until then they keep the entered widths.
-    void RecalculateEffectiveWidth(int span, int force) {}
-    void RecalculateStripWidth(int span) {}
-    void ResetDesignWidths() {}
+    // The flange width of a beam of web width bw in an available width b
+    // for a distance l0 between points of zero moment (internal or external
+    // panel by the general data).
+    float EffectiveFlangeWidth(float l0, float bw, float b);
+    // The design width of a span (in the beams' detailed view also of its
+    // neighbours) and the beam flange zones by the design code's rules;
+    // force 1 gives a band beam its web width even while the design width
+    // is 0. Ignored unless the span exists.
+    void RecalculateEffectiveWidth(int span, int force);
+    // The column strip widths at both ends of a span and what follows from
+    // them. Ignored unless the span exists.
+    void RecalculateStripWidth(int span);
+    // Every design width back to its default after a change of the strip or
+    // member type.
+    void ResetDesignWidths();
+
+    // ------------------------------------------------ span changes and cell rules
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    // The third argument is the supports' (see FrameDataSets::DeleteSpans).
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
 
     // ------------------------------------------------ location queries
     // 0 before the left end of the frame, 1 on it, 2 beyond its right end.
@@ -137,4 +155,11 @@ private:
     // The arrays shaped for n spans, every element 0.
     void CreateArrays(int n);
     bool IsInternalPanel();
+    // Every array that follows the spans, for slice insertion and removal.
+    template <class F>
+    void ForEachSpanArray(F f);
+    // A cell of this grid or the beams' in the change colour (only while
+    // highlightChanges is 1) or back to white (always).
+    void HighlightSpanCell(int gridId, int record, int field);
+    void RestoreSpanCell(int gridId, int record, int field);
 };

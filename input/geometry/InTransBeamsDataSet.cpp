@@ -294,13 +294,6 @@ void InTransBeamsDataSet::ApplyDefaultLateralDistribution(int first, int last) {
         loads->SetDefaultLateralDistribution(first, last);
 }
 
-void InTransBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
-    const int n = SupportCount();
-    if (first < 0) first = 0;
-    if (last < 0) last = n - 1;
-    if (last < first) last = first;
-    DeleteRecordGraphics(first, last, 0);
-}
 
 void InTransBeamsDataSet::Serialize(Archive& ar) {
     if (IsStoringXml(ar)) return;

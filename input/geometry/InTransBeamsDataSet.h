@@ -43,9 +43,22 @@ public:
     // left end, numOfSpans + 1 the right end).
     void UpdateEndSupport(int end);
     void ApplyDefaultLateralDistribution(int first, int last);
-    // The support sketches come with the transverse beams' span rules;
-    // until then the records are cleared.
+    // The support sketches of records first to last (negative: the first
+    // or the last record); the first argument is not read.
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
+    // Pane 0 of a record: the slab either side of the support with the
+    // transverse beam below it.
+    void BuildSupportSketch(int record);
+    // The sizes drawn for support i; a substitute paints the shape (when
+    // given) in the placeholder colour.
+    float GetSketchDepth(int support, Shape2D* shape);
+    float GetSketchSideTop(int support, int side, Shape2D* shape);
+    float GetSketchSideBottom(int support, int side, Shape2D* shape);
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+    // Posts the transverse beams' messages; false when any was posted.
+    bool CheckInput() override;
     // The arrays shaped for supportCount supports, every element 0.
     void CreateArrays(int supportCount);
     // The container's per-support mark of a changed transverse beam.
@@ -66,4 +79,8 @@ private:
     void SetUpGrid();
     void SerializeRecord(Archive& ar);
     int SupportCount() const;
+    template <class F>
+    void ForEachSupportArray(F f);
+    // Half the column below along the frame, else 200.
+    float SketchColumnValue(int support);
 };

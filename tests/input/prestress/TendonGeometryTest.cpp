@@ -9,6 +9,8 @@
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InTransBeamsDataSet.h"
+#include "model/FrameModel.h"
+#include "tests/model/FrameModelSupport.h"
 #include "tests/document/FrameTestSupport.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
 
@@ -434,6 +436,32 @@ TEST_F(TendonRows, KindCodeOfATendonInADesignSection) {
     EXPECT_EQ(p.GetTendonKindCode(1), 4);
     p.externalTendon.At(1) = 'Y';
     EXPECT_EQ(p.GetTendonKindCode(1), 6);
+}
+
+TEST_F(TendonHeights, SectionLevelsAtTheProfilePointsOfAFlatSlab) {
+    modeltest::Frame f(3, 8000.0f, 200.0f);
+    f.Rebuild();
+    TendonFrame frame(f.sets.get());
+    InPrestressDataSet& p = OneTendon(frame);
+    TendonSpanRecord& r = p.spanRecords.At(1, 1, 2);
+    r.profileType = 0;
+    r.leftStraightLength = 1000.0f;
+    r.lowPointLocation = 4000.0f;
+    r.drapeEnd = 7000.0f;
+    r.rightAnchorageInSpan = 8000.0f;
+    p.UpdateSpanSectionLevels(1, 1, 2);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(p.spanRecords.Get(1, 1, 2).concreteLevels[k][0], 0.0f, 0.01f) << "point " << k + 1;
+        EXPECT_NEAR(p.spanRecords.Get(1, 1, 2).concreteLevels[k][1], 200.0f, 0.01f) << "point " << k + 1;
+        // The drape of an end span is measured from the centroid.
+        EXPECT_NEAR(p.spanRecords.Get(1, 1, 2).concreteLevels[k][2], 100.0f, 0.01f) << "point " << k + 1;
+        EXPECT_NEAR(p.spanRecords.Get(1, 1, 2).concreteLevels[k][3], 100.0f, 0.01f) << "point " << k + 1;
+    }
+    // A straight span leaves the low point as it was.
+    p.spanRecords.At(1, 1, 2).profileType = 4;
+    p.spanRecords.At(1, 1, 2).concreteLevels[2][1] = -7.0f;
+    p.UpdateSpanSectionLevels(1, 1, 2);
+    EXPECT_EQ(p.spanRecords.Get(1, 1, 2).concreteLevels[2][1], -7.0f);
 }
 
 TEST_F(TendonFaceGradient, NoDrapeOrNoStepGivesNoGradient) {
