@@ -7,7 +7,6 @@
 #include "foundation/UnitContext.h"
 #include "grid/GridHost.h"
 #include "platform/StringTable.h"
-#include "ui/MultiColCombo.h"
 
 namespace newframedlg {
 
@@ -45,17 +44,6 @@ bool IsOneOf(int value, std::initializer_list<int> set) {
 }
 
 int Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
-
-// The entries of a choice list as its multi-column list shows them: the
-// rows under the title line, the columns with a blank title (the row
-// index) hidden and the others side by side.
-std::vector<std::string> ChoiceItems(const std::string& list) {
-    CMultiColCombo combo;
-    combo.SetItemsFromText(list);
-    std::vector<std::string> items;
-    for (int r = 0; r < combo.GetCount(); ++r) items.push_back(combo.GetVisibleText(r));
-    return items;
-}
 
 }  // namespace newframedlg
 
@@ -251,9 +239,7 @@ bool CNewFrameDialog::OnInitDialog() {
     SetComboItems(kSupplier, source.supplierNames ? source.supplierNames() : std::vector<std::string>());
     const int active = source.activeSupplier ? source.activeSupplier() : -1;
     SetComboSelection(kSupplier, active);
-    SetComboItems(kSheet, source.sheetChoiceList && active >= 0
-                              ? newframedlg::ChoiceItems(source.sheetChoiceList(active))
-                              : std::vector<std::string>());
+    SetComboTable(kSheet, source.sheetChoiceList && active >= 0 ? source.sheetChoiceList(active) : std::string());
     SetComboSelection(kSheet, -1);
     AppendUnitsToLabels();
     UpdateControlStates();
@@ -630,9 +616,7 @@ void CNewFrameDialog::OnMetalDecking() {
 void CNewFrameDialog::OnSupplierChanged() {
     const NewFrameDeckingSource& source = TheNewFrameDeckingSource();
     const int supplier = GetComboSelection(kSupplier);
-    SetComboItems(kSheet, source.sheetChoiceList && supplier >= 0
-                              ? newframedlg::ChoiceItems(source.sheetChoiceList(supplier))
-                              : std::vector<std::string>());
+    SetComboTable(kSheet, source.sheetChoiceList && supplier >= 0 ? source.sheetChoiceList(supplier) : std::string());
     SetComboSelection(kSheet, 0);
     OnSheetChanged();
 }
@@ -642,9 +626,8 @@ void CNewFrameDialog::OnSheetChanged() {
     if (sheet < 0) return;
     const NewFrameDeckingSource& source = TheNewFrameDeckingSource();
     const int supplier = GetComboSelection(kSupplier);
-    SetComboItems(kThickness, source.thicknessChoiceList
-                                  ? newframedlg::ChoiceItems(source.thicknessChoiceList(sheet, supplier))
-                                  : std::vector<std::string>());
+    SetComboTable(kThickness,
+                  source.thicknessChoiceList ? source.thicknessChoiceList(sheet, supplier) : std::string());
     SetComboSelection(kThickness, 0);
     AdjustDesignWidthToSheets();
 }
