@@ -4,6 +4,7 @@
 
 #include "app/ConfigSetting.h"
 #include "app/DefaultsLink.h"
+#include "app/FrameInputLink.h"
 #include "app/GenericDoc.h"
 #include "app/MainFrame.h"
 #include "defaults/DefaultItemFrame.h"
@@ -80,6 +81,7 @@ CDRUXWApp::CDRUXWApp() {
 void CDRUXWApp::RegisterDocumentKinds() {
     defitem::InstallItemFactories();
     app_defaults::InstallShell();
+    app_frameinput::Install();
     if (CDruxRegistry::AreTemplatesBuilt()) return;
     // Kinds whose own document class is not part of the program yet keep
     // their files as they are (CGenericDoc).

@@ -15,6 +15,7 @@
 #include "defaults/documents/MaterialDoc.h"
 #include "document/DruxRegistry.h"
 #include "platform/Archive.h"
+#include "platform/Ports.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ void ReadAs(const uint8_t* data, size_t size, const char* name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
+    // The messages a read posts are kept by the headless port until reset;
+    // each input starts with none, so that nothing grows from run to run.
+    plat::DefaultHeadlessUi().Reset();
     ReadAs<CDesignCodeDoc>(data, size, "fuzz.kdc");
     ReadAs<CMaterialDoc>(data, size, "fuzz.kmc");
     uint32_t version = 0;

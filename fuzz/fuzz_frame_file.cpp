@@ -14,6 +14,7 @@
 #include "document/DruxRegistry.h"
 #include "document/frame/FrameDoc.h"
 #include "platform/Archive.h"
+#include "platform/Ports.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ void SetUpOnce() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetUpOnce();
+    // The messages a read posts are kept by the headless port until reset;
+    // each input starts with none, so that nothing grows from run to run.
+    plat::DefaultHeadlessUi().Reset();
     CFrameDoc doc;
     doc.EnsureDataSets(false);
     doc.CreateOutputItems();

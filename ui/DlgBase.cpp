@@ -7,6 +7,7 @@
 
 #include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
+#include "ui/MultiColCombo.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -147,10 +148,24 @@ void CDlgBase::CheckItem(int id, bool checked) {
 
 void CDlgBase::SetComboItems(int id, const std::vector<std::string>& items) {
     if (DlgControl* c = FindControl(id)) {
+        c->table.clear();
         c->items = items;
         if (c->selection >= static_cast<int>(items.size())) c->selection = -1;
         Notify(id);
     }
+}
+
+void CDlgBase::SetComboTable(int id, const std::string& table) {
+    DlgControl* c = FindControl(id);
+    if (!c) return;
+    CMultiColCombo combo;
+    combo.SetItemsFromText(table);
+    std::vector<std::string> items;
+    for (int r = 0; r < combo.GetCount(); ++r) items.push_back(combo.GetVisibleText(r));
+    c->items = items;
+    c->table = table;
+    if (c->selection >= static_cast<int>(items.size())) c->selection = -1;
+    Notify(id);
 }
 
 void CDlgBase::SetComboSelection(int id, int index) {

@@ -51,6 +51,10 @@ struct DlgControl {
     // Drop lists: the items shown and the selected one (-1 none).
     std::vector<std::string> items;
     int selection = -1;
+    // Multi-column drop lists: the text the rows and titles come from
+    // (lines are rows, tabs separate columns; see CMultiColCombo). Empty
+    // for a plain list.
+    std::string table;
 };
 
 // A unit label: a picture beside a control.
@@ -144,6 +148,9 @@ public:
     void SelectItemText(int id, int start, int end);
     // Drop lists.
     void SetComboItems(int id, const std::vector<std::string>& items);
+    // Fills a multi-column drop list from its text; the items are the rows'
+    // visible cells side by side.
+    void SetComboTable(int id, const std::string& table);
     void SetComboSelection(int id, int index);
     int GetComboSelection(int id) const;
     int GetComboCount(int id) const;

@@ -45,28 +45,6 @@ bool IsOneOf(int value, std::initializer_list<int> set) {
 
 int Sign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 
-// The entries of a choice list: its lines after the header, the leading
-// index field left out and the other fields side by side.
-std::vector<std::string> ChoiceItems(const std::string& list) {
-    std::vector<std::string> items;
-    std::istringstream in(list);
-    std::string line;
-    bool header = true;
-    while (std::getline(in, line)) {
-        if (header) {
-            header = false;
-            continue;
-        }
-        if (line.empty()) continue;
-        std::string shown;
-        size_t start = line.find('\t');
-        start = start == std::string::npos ? line.size() : start + 1;
-        for (size_t i = start; i < line.size(); ++i) shown += line[i] == '\t' ? std::string("   ") : std::string(1, line[i]);
-        items.push_back(shown);
-    }
-    return items;
-}
-
 }  // namespace newframedlg
 
 NewFrameDeckingSource& TheNewFrameDeckingSource() {
@@ -261,9 +239,7 @@ bool CNewFrameDialog::OnInitDialog() {
     SetComboItems(kSupplier, source.supplierNames ? source.supplierNames() : std::vector<std::string>());
     const int active = source.activeSupplier ? source.activeSupplier() : -1;
     SetComboSelection(kSupplier, active);
-    SetComboItems(kSheet, source.sheetChoiceList && active >= 0
-                              ? newframedlg::ChoiceItems(source.sheetChoiceList(active))
-                              : std::vector<std::string>());
+    SetComboTable(kSheet, source.sheetChoiceList && active >= 0 ? source.sheetChoiceList(active) : std::string());
     SetComboSelection(kSheet, -1);
     AppendUnitsToLabels();
     UpdateControlStates();
@@ -640,9 +616,7 @@ void CNewFrameDialog::OnMetalDecking() {
 void CNewFrameDialog::OnSupplierChanged() {
     const NewFrameDeckingSource& source = TheNewFrameDeckingSource();
     const int supplier = GetComboSelection(kSupplier);
-    SetComboItems(kSheet, source.sheetChoiceList && supplier >= 0
-                              ? newframedlg::ChoiceItems(source.sheetChoiceList(supplier))
-                              : std::vector<std::string>());
+    SetComboTable(kSheet, source.sheetChoiceList && supplier >= 0 ? source.sheetChoiceList(supplier) : std::string());
     SetComboSelection(kSheet, 0);
     OnSheetChanged();
 }
@@ -652,9 +626,8 @@ void CNewFrameDialog::OnSheetChanged() {
     if (sheet < 0) return;
     const NewFrameDeckingSource& source = TheNewFrameDeckingSource();
     const int supplier = GetComboSelection(kSupplier);
-    SetComboItems(kThickness, source.thicknessChoiceList
-                                  ? newframedlg::ChoiceItems(source.thicknessChoiceList(sheet, supplier))
-                                  : std::vector<std::string>());
+    SetComboTable(kThickness,
+                  source.thicknessChoiceList ? source.thicknessChoiceList(sheet, supplier) : std::string());
     SetComboSelection(kThickness, 0);
     AdjustDesignWidthToSheets();
 }

@@ -1,17 +1,27 @@
 #include "grid/qt/GridViews.h"
 
-#include "grid/GridParentView.h"
+#include "grid/GeometryViews.h"
+#include "grid/SpanView.h"
 #include "grid/qt/GridWidget.h"
 
 namespace grid_qt {
 
-constexpr int kSpansGrid = 1;
+template <class View>
+void RegisterView(const char* className) {
+    const std::string name = className;
+    view_factory::Register(name, [name](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new CGridViewWidget(doc, viewId, name, std::make_unique<View>(doc), parent);
+    });
+}
 
 void RegisterGridViews() {
-    // The spans table of a frame: grid 1 of the spans data set (item 1).
-    view_factory::Register("CSpanView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
-        return new CGridViewWidget(doc, viewId, "CSpanView", std::make_unique<CGridParentView>(doc, kSpansGrid), parent);
-    });
+    // The geometry pages of a frame.
+    RegisterView<CGeneralView>("CGeneralView");
+    RegisterView<CSpanView>("CSpanView");
+    RegisterView<CColumnView>("CColumnView");
+    RegisterView<CBeamView>("CBeamView");
+    RegisterView<CDropPanelView>("CDropPanelView");
+    RegisterView<CTransverseBeamView>("CTransverseBeamView");
 }
 
 }  // namespace grid_qt

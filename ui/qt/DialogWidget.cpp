@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/qt/MultiColComboBox.h"
 #include "ui/qt/TransBmp.h"
 
 namespace dialogwidget {
@@ -72,7 +73,9 @@ void CDialogWidget::Build() {
         }
         case DlgControl::label: {
             auto* l = new QLabel(this);
-            l->setWordWrap(true);
+            // A label of one cell names the control beside it and shows
+            // whole (with its unit); wider texts wrap in their columns.
+            l->setWordWrap(c.span > 1);
             w = l;
             break;
         }
@@ -116,7 +119,7 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::combo: {
-            auto* b = new QComboBox(this);
+            auto* b = new CMultiColComboBox(this);
             connect(b, &QComboBox::activated, this, [this, id](int index) {
                 if (syncing_) return;
                 dialog_.SelectComboFromWindow(id, index);
@@ -182,6 +185,8 @@ void CDialogWidget::Sync(const DlgControl& c) {
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
     } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+        auto* table = qobject_cast<CMultiColComboBox*>(w);
+        if (table && table->Table() != c.table) table->SetTable(c.table);
         QStringList items;
         for (const std::string& item : c.items) items << dialogwidget::Q(item);
         QStringList shown;

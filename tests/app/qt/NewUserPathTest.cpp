@@ -48,6 +48,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
+#include "grid/qt/GridWidget.h"
 #include "ui/qt/InputTree.h"
 #include "ui/qt/ViewFactory.h"
 #include "ui/tree/TreeDoc.h"
@@ -312,7 +313,10 @@ TEST_F(NewUserPath, AClickOnAPageInTheInputTreeOpensIt) {
         QLabel* label = view ? view->findChild<QLabel*>("PlaceholderNotice") : nullptr;
         return label ? label->text().toStdString() : std::string();
     };
-    EXPECT_EQ(notice(general->GetMainView()), "The General page is not available in this version yet.");
+    // The general page is its grid; the spans page's graphics panes wait
+    // for the graphics.
+    EXPECT_NE(dynamic_cast<CGridViewWidget*>(general->GetMainView()), nullptr);
+    EXPECT_EQ(notice(general->GetMainView()), "");
     std::vector<std::string> parts;
     for (CViewWidget* v : spans->CollectViews())
         if (v != spans->GetMainView()) parts.push_back(notice(v));
@@ -602,7 +606,7 @@ TEST_F(NewUserPath, TheMainFrameHandsOutThePanelTreesAndTheActiveView) {
 
     CBaseChildFrame* general = mf->GetChildFrame(0);
     ASSERT_NE(general, nullptr);
-    EXPECT_EQ(mf->GetActiveViewWindow(), general->GetMainView());
+    EXPECT_EQ(mf->GetActiveViewWindow(), general->GetMainView()->GetDocView());
     EXPECT_FALSE(mf->IsGridEditing());
     mf->FocusActiveView();
     mf->ResetPrintStates();

@@ -2,6 +2,7 @@
 // Plate" open, the Tab key committing a typed column size, and pictures of
 // both states.
 #include <QApplication>
+#include <set>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,36 @@ protected:
 
 QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }
 
+// What a picture of the dialog must show of every control: its enabled
+// state as the dialog has it, a box of the colour that state paints (the
+// edits), and every label whole, its unit included.
+void CheckPicture(CDialogWidget& w, const QImage& shot, const std::set<int>& mustBeEnabled,
+                  const std::set<int>& mustBeDisabled) {
+    ASSERT_FALSE(shot.isNull());
+    const qreal scale = shot.devicePixelRatio();
+    for (const DlgControl& c : w.Dialog().GetControls()) {
+        QWidget* widget = w.ControlWidget(c.id);
+        ASSERT_NE(widget, nullptr) << c.id;
+        if (!c.visible) continue;
+        EXPECT_EQ(widget->isEnabled(), c.enabled) << c.id;
+        if (mustBeEnabled.count(c.id)) EXPECT_TRUE(widget->isEnabled()) << c.id;
+        if (mustBeDisabled.count(c.id)) EXPECT_FALSE(widget->isEnabled()) << c.id;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            // A point inside the box right of any text.
+            const QRect g = edit->geometry();
+            const QPoint at((g.right() - 5) * scale, g.center().y() * scale);
+            const QColor expected =
+                edit->palette().color(edit->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+            EXPECT_EQ(shot.pixelColor(at), expected) << c.id << " enabled " << edit->isEnabled();
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (c.span > 1 || label->text().isEmpty()) continue;
+            const QFontMetrics fm(label->font());
+            EXPECT_GE(label->width(), fm.horizontalAdvance(label->text())) << label->text().toStdString();
+        }
+    }
+}
+
 TEST_F(NewFrameDialogWidgetTest, GeneralClosesEveryGroupAndFlatPlateOpensTheColumnFields) {
     bool ran = false;
     CDialogWidget::SetShownHook([&](CDialogWidget& w) {
@@ -53,7 +84,18 @@ TEST_F(NewFrameDialogWidgetTest, GeneralClosesEveryGroupAndFlatPlateOpensTheColu
             EXPECT_FALSE(Edit(w, id)->isEnabled()) << id;
         EXPECT_EQ(w.findChild<QLabel*>("2601")->text(), "Span Length (mm)");
         EXPECT_FALSE(w.findChild<QLabel*>("2601")->isEnabled());
-        w.grab().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_new_frame_general.png"));
+        const QImage general = w.grab().toImage();
+        general.save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_new_frame_general.png"));
+        // Every group closed: spans, support, beams, transverse beams, drop
+        // panels, prestress, loading, metal decking.
+        CheckPicture(w, general, {D::kSystem},
+                     {D::kSpanLength, D::kCantileverLength, D::kSlabDepth, D::kPanelWidth, D::kDesignWidth,
+                      D::kHeightAbove, D::kHeightBelow, D::kBase, D::kIntWidth, D::kEdgeWidth, D::kIntLength,
+                      D::kEdgeLength, D::kIntDiameter, D::kEdgeDiameter, D::kBeamDepth, D::kBeamTop, D::kBeamSoffit,
+                      D::kTransIntDepth, D::kTransEdgeDepth, D::kTransIntTop, D::kTransEdgeTop, D::kTransIntBottom,
+                      D::kTransEdgeBottom, D::kDropDepth, D::kDropWidth, D::kDropLength, D::kBalancedLoad,
+                      D::kTendons, D::kInitialDead, D::kExtraDead, D::kLive, D::kMetalDecking, D::kSupplier,
+                      D::kSheet, D::kThickness});
 
         emit system->activated(1);  // Flat Plate
         EXPECT_TRUE(Edit(w, D::kSpanLength)->isEnabled());
@@ -74,7 +116,18 @@ TEST_F(NewFrameDialogWidgetTest, GeneralClosesEveryGroupAndFlatPlateOpensTheColu
         EXPECT_FALSE(Edit(w, D::kIntDiameter)->isEnabled());
         EXPECT_FALSE(Edit(w, D::kEdgeDiameter)->isEnabled());
         EXPECT_TRUE(w.findChild<QComboBox*>(QString::number(D::kBase))->isEnabled());
-        w.grab().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_new_frame_flat_plate.png"));
+        const QImage flat = w.grab().toImage();
+        flat.save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_new_frame_flat_plate.png"));
+        // Columns without diameters, no beams, no drop panels; the typed
+        // column filled its twins.
+        CheckPicture(w, flat,
+                     {D::kSpanLength, D::kSlabDepth, D::kPanelWidth, D::kHeightAbove, D::kHeightBelow, D::kIntWidth,
+                      D::kEdgeWidth, D::kIntLength, D::kEdgeLength, D::kInitialDead, D::kLive},
+                     {D::kIntDiameter, D::kEdgeDiameter, D::kBeamDepth, D::kBeamTop, D::kBeamSoffit, D::kDropDepth,
+                      D::kDropWidth, D::kDropLength, D::kMetalDecking});
+        for (int id : {D::kIntWidth, D::kIntLength, D::kEdgeWidth, D::kEdgeLength})
+            EXPECT_EQ(w.Dialog().GetItemText(id), "600") << id;
+        EXPECT_EQ(w.findChild<QLabel*>("2609")->text(), "Width (mm)");
         // OK with no span length keeps the dialog open; Cancel ends it.
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
         EXPECT_TRUE(w.isVisible());

@@ -1,0 +1,232 @@
+// A frame described in the window, along the user's path on a fresh
+// program: File > New > Frame with the New Frame dialog filled in, the
+// spans page opened from the input tree in its splitter frame with its
+// tool bar, a cell typed into, Save As, and the file read back after the
+// program-wide state is reset. Pictures go to the build folder.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/DefaultsLink.h"
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/ResourceFiles.h"
+#include "app/qt/MainWindow.h"
+#include "app/qt/SingleInstance.h"
+#include "document/DocumentPorts.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "grid/SpanView.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "tests/app/ShippedDefaults.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/NewFrameDialog.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
+#include "ui/qt/InputTree.h"
+
+namespace frameinputpath_test {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Answers the next file dialog with a path, as a user types it.
+void AnswerFileDialog(const QString& path) {
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            if (++*tries < 500) return;
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        dialog->selectFile(path);
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
+        const QString chosen = dialog->selectedFiles().value(0);
+        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+}
+
+class FrameInputPath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        plat::Settings::UseFile(folder_ + "settings.ini");
+        resources::SetFolder(testenv::SourceDir() + "/resources");
+        SingleInstance::SetPathForTesting(Q(folder_ + "run/instance.sock"));
+        DocServices().SetRuntimeDirectory(folder_);
+        plat::DefaultHeadlessUi().Reset();
+        GetMainFrame()->Reset();
+        TheApp().GetRecentFileList().Clear();
+        shippeddefaults::Configure(folder_);
+        window_ = std::make_unique<MainWindow>();
+        window_->resize(1280, 900);
+        window_->Install();
+    }
+    void TearDown() override {
+        CDialogWidget::SetShownHook(nullptr);
+        CMainFrame* mf = GetMainFrame();
+        for (int kind : {229, 232, 259}) {
+            mf->SetDesignCodeActive(kind == 259);
+            mf->SetMaterialsActive(kind == 232);
+            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
+                d->SetModifiedFlag(false);
+                mf->CloseCurrentDoc();
+            }
+        }
+        window_->close();
+        window_.reset();
+        mf->Reset();
+        TheApp().Services() = AppServices();
+        app_defaults::InstallServices(TheApp().Services());
+        shippeddefaults::Forget();
+    }
+    CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
+    static QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }
+    static void TypeInto(CDialogWidget& w, int id, const char* text) {
+        QLineEdit* e = Edit(w, id);
+        ASSERT_NE(e, nullptr) << id;
+        ASSERT_TRUE(e->isEnabled()) << id;
+        if (QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    void ClickNode(const std::string& label) {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
+        ASSERT_NE(tree, nullptr);
+        QList<QTreeWidgetItem*> found = tree->findItems(Q(label), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty()) << label;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(found.front()).center());
+        QApplication::processEvents();
+    }
+
+    std::string folder_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(FrameInputPath, ADescribedFrameIsEditedOnItsSpansPageSavedAndReadBack) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    using D = CNewFrameDialog;
+    bool shown = false;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        shown = true;
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        // Whatever fails below, the dialog ends.
+        struct Closer {
+            CDialogWidget& w;
+            ~Closer() {
+                if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+            }
+        } closer{w};
+        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(1);  // Flat Plate
+        TypeInto(w, D::kSpans, "3");
+        TypeInto(w, D::kSpanLength, "7000");
+        TypeInto(w, D::kSlabDepth, "220");
+        TypeInto(w, D::kPanelWidth, "7500");
+        TypeInto(w, D::kHeightAbove, "3000");
+        EXPECT_EQ(Edit(w, D::kHeightBelow)->text().toStdString(), "3000");
+        TypeInto(w, D::kIntWidth, "400");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible()) << "the dialog refused OK";
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_EQ(spans->numOfSpans, 3);
+    EXPECT_FLOAT_EQ(spans->spanLength.Get(2), 7000.0f);
+    EXPECT_FLOAT_EQ(spans->slabDepth.Get(2), 220.0f);
+    EXPECT_FLOAT_EQ(doc->GetDataSets()->GetColumnsDataSet()->columnHeightBelow.Get(2), 3000.0f);
+
+    // The spans page from the input tree: a splitter frame with the grid,
+    // and the page's own tool bar.
+    ClickNode("Spans");
+    CBaseChildFrame* frame = GetMainFrame()->GetChildFrame(1);
+    ASSERT_NE(frame, nullptr);
+    auto* grid = dynamic_cast<CGridViewWidget*>(frame->GetMainView());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->IsInSplitterFrame());
+    auto* view = dynamic_cast<CSpanView*>(&grid->View());
+    ASSERT_NE(view, nullptr);
+    auto* bar = window_->findChild<QToolBar*>("ChildToolBar288");
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> buttons;
+    for (QAction* a : bar->actions())
+        if (!a->isSeparator()) buttons.push_back(a->objectName().toStdString());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"12789", "12790", "12791", "12793", "12792", "12794", "1215"}));
+    const int hr = view->GetHeaderRowCount(), hc = view->GetHeaderColCount();
+    EXPECT_EQ(view->GetValueRowCol(hr, 0), "LE");
+    EXPECT_EQ(view->GetValueRowCol(hr + 1, 0), "1");
+    EXPECT_EQ(view->GetValueRowCol(view->LastRow(), 0), "RE");
+    // The unit row under the column titles.
+    EXPECT_EQ(view->DescribeCell(hr - 1, hc, false).kind, GridCellPaint::kUnitLabel);
+    QApplication::processEvents();
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    const QImage shot = frame->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    shot.save(DRUX_BINARY_DIR "/screenshots/spans_page.png");
+    window_->grab().save(DRUX_BINARY_DIR "/screenshots/spans_page_main_window.png");
+
+    // A slab depth typed into span 2, stored with Enter.
+    view->SetCurrentCell(hr + 2, hc + 1, 0);
+    grid->Table()->setFocus();
+    QTest::keyClicks(grid->Table(), "240");
+    if (grid->Editor()) QTest::keyClick(grid->Editor(), Qt::Key_Return);
+    else QTest::keyClick(grid->Table(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(spans->slabDepth.Get(2), 240.0f);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Save As, then the file read back with the program-wide state reset.
+    const std::string path = folder_ + "described.kpf";
+    AnswerFileDialog(Q(path));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    GetMainFrame()->CloseCurrentDoc();
+    ASSERT_EQ(Frame(), nullptr);
+    CDruxDoc* reread = TheApp().OpenDocumentFile(path);
+    auto* again = dynamic_cast<CFrameDoc*>(reread);
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InSpansDataSet* back = again->GetDataSets()->GetSpansDataSet();
+    EXPECT_EQ(back->numOfSpans, 3);
+    EXPECT_FLOAT_EQ(back->slabDepth.Get(2), 240.0f);
+    EXPECT_FLOAT_EQ(back->slabDepth.Get(1), 220.0f);
+    EXPECT_FLOAT_EQ(back->spanLength.Get(3), 7000.0f);
+}
+
+}  // namespace frameinputpath_test
