@@ -96,29 +96,29 @@ public:
 
     bool IsAnchorageUsed(CGridDataItemList& list, int first, int count, const TendonSystem& s) override {
         InPrestressDataSet* p = Prestress(list);
-        return p && p->tendonSystems.IsAnchorageUsed(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex);
+        return p && p->IsAnchorageUsed(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex);
     }
     void OnAnchorageInserted(CGridDataItemList& list, int position, const TendonSystem& s) override {
         if (InPrestressDataSet* p = Prestress(list))
-            p->tendonSystems.OnAnchorageInserted(position, s.strandKind, s.bonded, s.multi, s.sizeIndex);
+            p->OnAnchorageInserted(position, s.strandKind, s.bonded, s.multi, s.sizeIndex);
     }
     void OnAnchoragesDeleted(CGridDataItemList& list, int first, int count, const TendonSystem& s) override {
         if (InPrestressDataSet* p = Prestress(list))
-            p->tendonSystems.OnAnchoragesDeleted(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex);
+            p->OnAnchoragesDeleted(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex);
     }
     bool IsDuctRowUsed(CGridDataItemList& list, int first, int count, const TendonSystem& s, int anchorage) override {
         InPrestressDataSet* p = Prestress(list);
         return p &&
-               p->tendonSystems.IsDuctRowUsed(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
+               p->IsDuctRowUsed(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
     }
     void OnDuctRowInserted(CGridDataItemList& list, int row, const TendonSystem& s, int anchorage) override {
         if (InPrestressDataSet* p = Prestress(list))
-            p->tendonSystems.OnDuctRowInserted(row, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
+            p->OnDuctRowInserted(row, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
     }
     void OnDuctRowsDeleted(CGridDataItemList& list, int first, int count, const TendonSystem& s,
                            int anchorage) override {
         if (InPrestressDataSet* p = Prestress(list))
-            p->tendonSystems.OnDuctRowsDeleted(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
+            p->OnDuctRowsDeleted(first, count, s.strandKind, s.bonded, s.multi, s.sizeIndex, anchorage);
     }
 
     bool HasGeneralData(CGridDataItemList& list) override { return General(list) != nullptr; }

@@ -486,6 +486,82 @@ public:
     void OnAdoptedDrapeEdited(bool defer, short tendon, short strip, short span);
     // ---- end: forces, heights and materials block
 
+    // ---- begin: tendons in use, first half (choices, cells, covers, general data)
+    // ================================================ material choices
+    // The steel-table item (31 strand, 37 bar, 38 wire) of the tendon's steel type.
+    CGridDataItem* GetSteelTableItem(short tendon, int* gridId);
+    short GetDefaultSteelRow(short tendon);
+    short FindSteelRow(short tendon, float area, float breakingLoad);
+    void GetDefaultMaterialSelection(short tendon, short* anchorageRow, short* strandRow);
+    void FindMaterialRowsForStrands(short tendon, short strip, int strands, short* anchorageRow, short* strandRow);
+    bool HasFullAnchorageTypes(short tendon);
+    static std::string MakeAnchorageTypeChoices(bool full, bool right);
+    void BuildAnchorageTypeChoices(int row);
+    void BuildStrandCountChoices(int row);
+    bool IsSteelRowInUse(int first, int count, int kind);
+    void OnSteelRowInserted(int row, int kind);
+    void OnSteelRowsDeleted(int kind, int first, int count);
+    // Whether the tendon uses the tendon system of the steel type, bonded
+    // letter, prestress type and steel row.
+    bool UsesTendonSystem(short tendon, int kind, char bonded, int type, int steelRow);
+    bool IsAnchorageSizeRowInUse(int first, int count, int kind, char bonded, int type, int steelRow);
+    bool IsStrandCountRowInUse(int first, int count, int kind, char bonded, int type, int anchorageRow, int steelRow);
+    void OnAnchorageSizeRowInserted(int row, int kind, char bonded, int type, int steelRow);
+    void OnStrandCountRowInserted(int row, int kind, char bonded, int type, int anchorageRow, int steelRow);
+    void OnAnchorageSizeRowsDeleted(int kind, char bonded, int type, int steelRow, int first, int count);
+    void OnStrandCountRowsDeleted(int kind, char bonded, int type, int anchorageRow, int steelRow, int first,
+                                  int count);
+    // The materials items' row commands (system: strand kind, bonded letter,
+    // multi as the prestress type, size row as the steel row).
+    bool IsAnchorageUsed(int first, int count, int kind, char bonded, int multi, int size);
+    bool IsDuctRowUsed(int first, int count, int kind, char bonded, int multi, int size, int anchorage);
+    void OnAnchorageInserted(int position, int kind, char bonded, int multi, int size);
+    void OnAnchoragesDeleted(int first, int count, int kind, char bonded, int multi, int size);
+    void OnDuctRowInserted(int row, int kind, char bonded, int multi, int size, int anchorage);
+    void OnDuctRowsDeleted(int first, int count, int kind, char bonded, int multi, int size, int anchorage);
+
+    // ================================================ general-data reactions
+    // Strand forces, balanced loads, minimum tendon ratio, spans and profile
+    // of every strip of the tendon.
+    void RecalculateTendonInFull(short tendon);
+    bool RaiseCoverToMinimum(short tendon, short strip, int bottom);
+    void RaiseCoversToMinimum(int bottom);
+    void ConvertJackingStrengths(int toCylinder);
+    void ResetUnavailableAnchorageTypes(short tendon);
+    void ApplyBondingChange();
+    void RecalculateProfilesForConcrete();
+    // ================================================ new tendons
+    float GetDefaultReverseCurveRadius();
+    void SetDefaultReverseCurveRadius(short tendon, short strip, short span);
+    // The stressing time that belongs to a stage's concrete strength.
+    float GetStressingAge(float strength);
+    // ================================================ cover checks
+    void CheckSpanProfileCovers(short tendon, short strip, short span, int strict, int skipTendonEnds,
+                                float tolerance);
+    void ResolveHeightViolation(short tendon, short span, short strip, short* mode, short* keep, short point);
+    // The interactive checks of an edited cover or height of grid 112:
+    // always 1 (the edit stands); the answer is left in coverPromptChoice.
+    int CheckCoverAgainstAllowable(short tendon, short strip, short span, short point);
+    int CheckHeightAgainstAllowable(short tendon, short strip, short span, short point);
+    std::string BuildCoverPromptText(short tendon, short strip, short span, int heading);
+    void AskCoverViolation(short tendon, short strip, short span, int heading);
+    // The minimum cover an edited height is held to (the tendon's top cover
+    // at its anchorage ends) and the cover the height gives from the
+    // point's near face.
+    float GetMinimumCoverForHeight(short tendon, short strip, short span, short point);
+    float GetImpliedCover(short tendon, short strip, short span, short point);
+    // ================================================ adopted-profile edits
+    // defer 0 recalculates the tendon at once; otherwise it is left pending
+    // (profileCalcState) for the container's deferred pass.
+    void FinishProfileEdit(int defer, short tendon, short strip, bool chart);
+    void UpdateProfileSpans(short tendon, short strip, short from, short to);
+    void UpdateNeighbourSpans(short tendon, short strip, short span);
+    void OnDrapePercentageEdited(int defer, short tendon, short strip, short span);
+    void ApplyDrapePercentagesToTendon(int defer, short tendon, short strip);
+    void OnProfileCoverEdited(int defer, short tendon, short strip, short span, short point);
+    void OnProfileHeightEdited(int defer, short tendon, short strip, short span, short point);
+    void OnLowPointOffsetChanged(int defer, short tendon, short strip, short span, float oldOffset);
+    // ---- end: tendons in use, first half
     // ---- begin: tendons in use block (records, adding and deleting, checks)
     // One tendon-span record in its file form: 131 items, 506 bytes.
     static Archive& ReadTendonSpanRecord(Archive& ar, TendonSpanRecord& record);
