@@ -409,6 +409,15 @@ public:
     int GetStripSectionProperties(float x, short* strip, int side, short* point, float* bottom, float* top,
                                   int computeProperties, int alignLeft, GrossSectionProps* props, short span,
                                   int allElementGroups);
+    // The effective width of the strip's concrete at x on a side (the width
+    // across its shallowest solid face) and the leftmost lateral coordinate
+    // of its concrete from the frame centreline (1.07e9 when there is none);
+    // 0 without concrete there.
+    int GetEffectiveSectionWidth(short strip, float x, int side, float* leftEdge, float* width);
+    // The width of the strip's concrete along its soffit line at x on a
+    // side (the user's elements included, the generated voids left out) and
+    // the soffit's depth; 0 without concrete there.
+    int GetSoffitWidth(short strip, float x, int side, float* soffit, float* width);
     // The same over the whole width, elements of every group included.
     int GetFullSectionProperties(float x, int side, short* point, float* bottom, float* top, int computeProperties,
                                  int alignLeft, GrossSectionProps* props, short span);

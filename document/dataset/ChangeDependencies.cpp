@@ -141,10 +141,10 @@ int FrameDataSets::ApplyGeometryChanges() {
     }
 
     const bool stripLayoutChanged = general->IsStripLayoutChanged();
-    if (nonColumnChange || spansChanged || stripLayoutChanged) reinf->UpdateGeneratedElements(0);
+    if (nonColumnChange || spansChanged || stripLayoutChanged) reinf->ClearMetalDeckVoids(false);
     if (anyChange || stripLayoutChanged) RebuildModels(1);
     if (stripLayoutChanged) {
-        reinf->OnStripLayoutChanged();
+        reinf->OnStripCountChanged();
         if (general->GetStripCount() == 1)
             prestress->RecalculateForSingleStrip();
         else
@@ -162,7 +162,7 @@ int FrameDataSets::ApplyGeometryChanges() {
         }
         for (int r = 0; r <= lastRow; ++r) {
             if (!spans->IsRowChanged(r)) continue;
-            reinf->UpdateSpanReinforcement(r);
+            reinf->OnSpanGeometryChanged(r);
             if (!(bothEndsDone && (r == 0 || r == lastRow))) prestress->UpdateTendonsForSpan(r, 0);
             spans->SetRowChanged(r, false);
         }
@@ -186,16 +186,16 @@ int FrameDataSets::ApplyGeometryChanges() {
         }
     };
     if (columnsChanged)
-        workOffMarks(columns, kSupportKindColumn, [&](int s) { reinf->UpdateSupportReinforcement(s); });
+        workOffMarks(columns, kSupportKindColumn, [&](int s) { reinf->OnColumnGeometryChanged(s); });
     if (dropsChanged)
         workOffMarks(drops, kSupportKindDropPanel, [&](int) { nonColumnChange = false; });
     if (transBeamsChanged)
         workOffMarks(transBeams, kSupportKindTransverseBeam,
-                     [&](int s) { reinf->UpdateTransverseBeamReinforcement(s, 1); });
+                     [&](int s) { reinf->OnTransverseBeamChanged(s, true); });
 
     if (nonColumnChange) {
         if (prestress->tendonCount >= 1) prestress->RecalculateAllTendons();
-        reinf->CheckAgainstGeometry();
+        reinf->RefreshUserDefinedCovers();
     }
 
     layers->ResetRecordGraphics(0, -1, -1);

@@ -213,8 +213,8 @@ void FrameDataSets::Serialize(Archive& ar) {
     ClearAllRecordGraphics();
     if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->RefreshTendonMaterials();
     if (InReinfDataSet* reinf = GetReinfDataSet()) {
-        reinf->RefreshMaterialReferences();
-        reinf->RefreshDependentTables();
+        reinf->RefreshDeckValues();
+        reinf->UpdateAllDeckDepths();
     }
     UpgradeFromVersion();
     RefreshDefaultsFileChoices();
@@ -321,7 +321,7 @@ void FrameDataSets::ApplyNewFrameData(const NewFrameSettings& settings) {
     }
     if (InReinfDataSet* reinf = GetReinfDataSet()) {
         reinf->ApplyNewFrameSettings(settings);
-        reinf->RecalculateTables(0);
+        reinf->CreateDefaultZones(0);
     }
     if (document && loads && FrameDocHooks().setOutputLoadCaseCount)
         FrameDocHooks().setOutputLoadCaseCount(*document, loads->GetRecordCount(9, 0, nullptr));
@@ -413,8 +413,8 @@ void FrameDataSets::UpgradeFromVersion() {
     InGeneralDataSet* general = GetGeneralDataSet();
     if (version < 6002 && prestress) prestress->UpdateAllParabolaValues();
     if (version < 6206) ApplyConcreteCodeDefaults(0);
-    if (version <= 6208 && reinf) reinf->FixUpVersion6208();
-    if (version <= 6209 && reinf) reinf->FixUpVersion6209();
+    if (version <= 6208 && reinf) reinf->ConvertCoversToBarFaces();
+    if (version <= 6209 && reinf) reinf->ComputeBarLevels();
     if (version <= 6300 && general && general->GetSelfWeightDefinition() == 0 && loads) {
         loads->UpdateSelfWeightLoadCase();
         loads->RecalculateAllLoadCases();

@@ -96,6 +96,9 @@ struct FrameDocumentHooks {
     // Makes the document's output tree hold that many load-case nodes and
     // refreshes its tree control.
     std::function<void(CDruxDoc& doc, int loadCaseCount)> setOutputLoadCaseCount;
+    // Disables (true) or enables the "Pre Existing" design nodes of the
+    // document's output tree.
+    std::function<void(CDruxDoc& doc, bool disable)> disablePreExistingNodes;
 };
 FrameDocumentHooks& FrameDocHooks();
 

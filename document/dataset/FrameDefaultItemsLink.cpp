@@ -9,7 +9,6 @@
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
-#include "input/reinforcement/ReinfMaterialRefs.h"
 
 namespace {
 
@@ -37,56 +36,59 @@ public:
         if (InReinfDataSet* r = Reinforcement(list)) r->Update();
     }
     void UpdateReinforcementArea(CGridDataItemList& list, int kind, int type, int size) override {
-        if (InReinfDataSet* r = Reinforcement(list)) r->UpdateReinforcementArea(kind, type, size);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnMaterialAreaChanged(kind, type, size);
     }
     bool IsReinforcementTypeUsed(CGridDataItemList& list, int kind, int first, int count) override {
         InReinfDataSet* r = Reinforcement(list);
-        return r && reinfrefs::IsMaterialTypeUsed(*r, kind, first, count);
+        return r && r->IsMaterialTypeInUse(kind, first, count);
     }
     bool IsReinforcementSizeUsed(CGridDataItemList& list, int kind, int first, int count, int type) override {
         InReinfDataSet* r = Reinforcement(list);
-        return r && reinfrefs::IsMaterialSizeUsed(*r, kind, first, count, type);
+        return r && r->IsMaterialSizeInUse(kind, first, count, type);
     }
     void OnReinforcementTypeInserted(CGridDataItemList& list, int kind, int position) override {
-        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnMaterialTypeInserted(*r, kind, position);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnMaterialTypeInserted(kind, position);
     }
     void OnReinforcementSizeInserted(CGridDataItemList& list, int kind, int position, int type) override {
-        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnMaterialSizeInserted(*r, kind, position, type);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnMaterialSizeInserted(kind, position, type);
     }
     void OnReinforcementTypesDeleted(CGridDataItemList& list, int kind, int first, int count) override {
-        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnMaterialTypesDeleted(*r, kind, first, count);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnMaterialTypesDeleted(kind, first, count);
     }
     void OnReinforcementSizesDeleted(CGridDataItemList& list, int kind, int first, int count, int type) override {
-        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnMaterialSizesDeleted(*r, kind, first, count, type);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnMaterialSizesDeleted(kind, first, count, type);
     }
 
     bool HasReinforcement(CGridDataItemList& list) override { return Reinforcement(list) != nullptr; }
     bool IsDeckSheetUsed(CGridDataItemList& list, int first, int count) override {
         InReinfDataSet* r = Reinforcement(list);
-        return r && reinfrefs::IsDeckSheetUsed(*r, first, count);
+        return r && r->IsDeckSheetInUse(first, count);
     }
     bool IsDeckPropertiesRowUsed(CGridDataItemList& list, int first, int count, int sheet) override {
         InReinfDataSet* r = Reinforcement(list);
-        return r && reinfrefs::IsDeckPropertiesRowUsed(*r, first, count, sheet);
+        return r && r->IsDeckThicknessInUse(first, count, sheet);
     }
     void OnDeckSheetInserted(CGridDataItemList& list, int position) override {
-        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnDeckSheetInserted(*r, position);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnDeckSheetInserted(position);
     }
     void OnDeckSheetsRemoved(CGridDataItemList& list, int first, int count) override {
-        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnDeckSheetsRemoved(*r, first, count);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnDeckSheetsDeleted(first, count);
     }
     void OnDeckPropertiesRowInserted(CGridDataItemList& list, int position, int sheet) override {
-        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnDeckPropertiesRowInserted(*r, position, sheet);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnDeckThicknessInserted(position, sheet);
     }
     void OnDeckPropertiesRowsRemoved(CGridDataItemList& list, int first, int count, int sheet) override {
-        if (InReinfDataSet* r = Reinforcement(list)) reinfrefs::OnDeckPropertiesRowsRemoved(*r, first, count, sheet);
+        if (InReinfDataSet* r = Reinforcement(list)) r->OnDeckThicknessesDeleted(first, count, sheet);
     }
     void RefreshMetalDeckProperties(CGridDataItemList& list) override {
-        if (InReinfDataSet* r = Reinforcement(list)) r->MarkForUpdate(611);
+        if (InReinfDataSet* r = Reinforcement(list)) {
+            r->RefreshDeckValues();
+            r->MarkForUpdate(611);
+        }
     }
     void RemoveAllMetalDeckRows(CGridDataItemList& list) override {
         if (InReinfDataSet* r = Reinforcement(list))
-            reinfrefs::RemoveMetalDeckRows(*r, 0, static_cast<int>(r->metalDeckLayers.size()));
+            r->DeleteSelectedMetalDecking(0, r->GetLayerCount(r->currentStrip + 1, 5));
     }
     void SetGeometryChanged(CGridDataItemList& list) override {
         if (InGeneralDataSet* g = General(list)) g->SetGeometryChanged(1);

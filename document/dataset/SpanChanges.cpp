@@ -127,11 +127,12 @@ bool FrameDataSets::DeleteSpans(int at, int removeRightSupports, int count) {
             item->OnSpansDeleted(at, oldSpanCount, removeRightSupports, count);
     UpdateAfterSpanChange(false, at, count, 0, 0, oldSpanCount);
     InReinfDataSet* reinf = GetReinfDataSet();
-    if (reinf) reinf->ClearGeneratedElements();
+    if (reinf) reinf->ClearMetalDeckVoids(false);
     RebuildModels(0);
     if (reinf) {
         reinf->OnSpansDeleted(at, oldSpanCount, removeRightSupports, count);
-        if (reinf->NeedsGeneratedElements()) reinf->RebuildGeneratedElements(0, 0);
+        // The voids concern the metal decks of strip 1.
+        if (reinf->GetLayerCount(1, 5) > 0) reinf->RebuildMetalDeckVoids(false, 0);
     }
     for (int id : {9, 16})
         if (auto* item = dynamic_cast<FrameItemDataSet*>(GetItem(id, 0)))

@@ -81,6 +81,13 @@ void InstallContainerHooks() {
             tree->SetLoadCaseCount(count);
             DocWindow().RefreshTree(tree);
         };
+    if (!hooks.disablePreExistingNodes)
+        hooks.disablePreExistingNodes = [](CDruxDoc& doc, bool disable) {
+            auto* tree = dynamic_cast<COutputTreeDoc*>(doc.GetOutputTreeDoc());
+            if (!tree) return;
+            tree->DisablePreExistingNodes(disable);
+            DocWindow().RefreshTree(tree);
+        };
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ bool InDesignDataSet::CheckInput() {
             post(kMsgCreepIgnored, 1, 4, 189);
     }
     if (InReinfDataSet* reinf = geomdata::ItemAs<InReinfDataSet>(itemList, 12))
-        if (!reinf->IsFrpStrainLimitSet()) post(kMsgFrpStrain, 0, 19, 15);
+        if (!reinf->CheckFrpStrainLimit()) post(kMsgFrpStrain, 0, 19, 15);
     if (static_cast<double>(loadingAge) > static_cast<double>(loadedPeriod) * 365.25) post(kMsgLoadedPeriod, 0, 10, 190);
     if (maxIeffRatio <= 0.0f || maxIeffRatio > 1.0f) {
         post(kMsgIeffRatio, 0, 1, 190);

@@ -602,6 +602,12 @@ public:
     void CalcEndAnchorageZone(short end, short strip, short tendon, short factorChoice, float fpd, float P1,
                               float P, int kindCode, short steelKind, float* ineffective, float* transitionEnd,
                               float* development, float* startForce, float* endForce, float* fullForce);
+    // The positions along the frame (from element 1) of the points of
+    // interest of the tendon's calculated profile in a span: segment ends,
+    // parabola low points and point-load points, merged within 1.5 mm and
+    // sorted; the array grows as needed.
+    void CollectSpanProfileLocations(short tendon, short strip, short span, short* count,
+                                     MultiDimArray<float>* positions);
     // The grid-16 row the tendon grid selects next after an add or delete
     // (-1 none left; -2 no request). The grid view reads and clears it.
     int selectionTarget = -2;

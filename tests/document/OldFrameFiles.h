@@ -18,6 +18,7 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/Archive.h"
 #include "tests/input/loads/OldLoadsRecord.h"
+#include "tests/input/reinforcement/OldReinfRecord.h"
 
 namespace oldframe {
 
@@ -139,7 +140,10 @@ inline Bytes AsOlderFile(CFrameDoc& doc, const Bytes& saved, int version) {
             const Bytes r = record.TakeBytes();
             itemsEnd += r.size();
             auto* loads = dynamic_cast<InLoadsDataSet*>(sets.GetItemVector(id)->at(i));
-            const Bytes old = loads ? oldloads::Record(*loads, version) : OldRecord(id, r, version);
+            auto* reinf = dynamic_cast<InReinfDataSet*>(sets.GetItemVector(id)->at(i));
+            const Bytes old = loads   ? oldloads::Record(*loads, version)
+                              : reinf ? oldreinf::Record(*reinf, version)
+                                      : OldRecord(id, r, version);
             items.Write(old.data(), old.size());
         }
     }

@@ -218,16 +218,25 @@ std::vector<RecordCase> Cases() {
     cases.push_back({"reinforcement",
                      [] {
                          auto d = std::make_unique<InReinfDataSet>(settings, nullptr);
-                         d->metalDecking = 1;
-                         d->shortSettings.At(1, 5) = 2;
+                         d->EnsureLayerCapacity(2);
+                         d->layerCounts.At(1, 2) = 2;
+                         d->Layer(1, 2, 2).leftCover = 35.0f;
+                         d->Layer(1, 2, 2).description = "deck";
+                         d->generalReinf.At(3).numberOfLegs = 4;
+                         d->arrangementRules.At(1).staggerBars = 'Y';
+                         d->spareInt2 = 7;
                          return d;
                      },
                      [] { return std::make_unique<InReinfDataSet>(); },
                      [](CGridDataItem& i) {
-                         auto& d = As<InReinfDataSet>(i);
-                         return std::to_string(d.metalDecking) + std::to_string(d.NeedsGeneratedElements());
+                         const auto& d = As<InReinfDataSet>(i);
+                         return std::to_string(d.layerCounts.Get(1, 2)) + "," + std::to_string(d.layers.GetExtent(2)) +
+                                "," + std::to_string(d.Layer(1, 2, 2).leftCover) + "," +
+                                d.Layer(1, 2, 2).description.c_str() + "," +
+                                std::to_string(d.generalReinf.Get(3).numberOfLegs) + "," +
+                                d.arrangementRules.Get(1).staggerBars + "," + std::to_string(d.spareInt2);
                      },
-                     6, -3});
+                     56, -3});
     cases.push_back({"prestress",
                      [] {
                          auto d = std::make_unique<InPrestressDataSet>(settings, nullptr);

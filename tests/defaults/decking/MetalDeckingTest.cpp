@@ -198,22 +198,35 @@ TEST_F(MetalDecking, InsideAFrameTheSelectedSuppliersSheetsCarryTheLayers) {
         d->AddSheet(-1, 30, 0);
         d->AddSheet(-1, 30, 1);
     }
-    reinf->metalDeckLayers = {{1, 0}, {2, 0}};
+    // Two metal decks of strip 1 on sheets 1 and 2.
+    auto setDecks = [reinf](std::initializer_list<int> sheets) {
+        reinf->EnsureLayerCapacity(static_cast<int>(sheets.size()));
+        reinf->layerCounts.At(1, 5) = static_cast<short>(sheets.size());
+        int n = 0;
+        for (int sheet : sheets) {
+            ReinfLayer& l = reinf->Layer(1, 5, ++n);
+            l.kind = 5;
+            l.steelType = 3;
+            l.materialIndex = static_cast<uint16_t>(sheet);
+            l.materialRow = static_cast<short>(sheet);
+        }
+    };
+    setDecks({1, 2});
 
     // A sheet inserted before the layers' sheets moves them on.
     d->AddSheet(0, 30, 0);
-    EXPECT_EQ(reinf->metalDeckLayers[0].sheet, 2);
+    EXPECT_EQ(reinf->Layer(1, 5, 1).materialRow, 2);
     // Edits of the supplier that is not selected leave them alone.
     d->AddSheet(0, 30, 1);
     d->DeleteSheets(0, 3, 30, 1);
-    EXPECT_EQ(reinf->metalDeckLayers[0].sheet, 2);
+    EXPECT_EQ(reinf->Layer(1, 5, 1).materialRow, 2);
     // A sheet in use is not deleted.
     ui.Reset();
     d->DeleteSheets(2, 1, 30, 0);
     EXPECT_EQ(d->suppliers.At(0).sheets.GetExtent(0), 4);
     EXPECT_EQ(ui.LastMessage(), "This material item is used in the data file and cannot be deleted. ");
     d->DeleteSheets(0, 1, 30, 0);
-    EXPECT_EQ(reinf->metalDeckLayers[0].sheet, 1);
+    EXPECT_EQ(reinf->Layer(1, 5, 1).materialRow, 1);
 
     // Another supplier is selected only after a yes, which clears the layers.
     ui.Reset();
@@ -221,19 +234,19 @@ TEST_F(MetalDecking, InsideAFrameTheSelectedSuppliersSheetsCarryTheLayers) {
     d->suppliers.At(1).selected = 'Y';
     d->IsValueValid(1, 1, 625, 0, 0);
     EXPECT_EQ(d->GetActiveSupplierIndex(), 0);
-    EXPECT_EQ(reinf->metalDeckLayers.size(), 2u);
+    EXPECT_EQ(reinf->GetLayerCount(1, 5), 2);
     ui.answers = {plat::IdYes};
     d->suppliers.At(1).selected = 'Y';
     d->IsValueValid(1, 1, 625, 0, 0);
     EXPECT_EQ(d->GetActiveSupplierIndex(), 1);
-    EXPECT_TRUE(reinf->metalDeckLayers.empty());
+    EXPECT_EQ(reinf->GetLayerCount(1, 5), 0);
     EXPECT_NE(ui.LastMessage().find("Change selected metal decking supplier"), std::string::npos);
     // Without the confirmation the layers go without a question.
-    reinf->metalDeckLayers = {{0, 0}};
+    setDecks({0});
     ui.Reset();
     d->SetActiveSupplier(0, false);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_TRUE(reinf->metalDeckLayers.empty());
+    EXPECT_EQ(reinf->GetLayerCount(1, 5), 0);
 }
 
 TEST_F(MetalDecking, TheChoiceListsShowTheRowsOfTheSheet) {

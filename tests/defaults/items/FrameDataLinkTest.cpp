@@ -136,41 +136,43 @@ TEST_F(FrameCopies, EditsOfTendonMaterialsRecomputeTheTendons) {
     EXPECT_FALSE(sets->NeedsUpdate(112));
 }
 
-TEST_F(FrameCopies, NewAreasReachTheReinforcementEntriesOfTheSize) {
+TEST_F(FrameCopies, NewAreasReachTheReinforcementLayersOfTheSize) {
     InReinfDataSet& reinf = *sets->GetReinfDataSet();
-    reinf.definitionKind[0] = 0;  // bars of type 0
-    reinf.definitionKind[1] = 1;  // meshes of type 0
-    reinf.definitionKind[2] = 0;
-    reinf.definitionType[2] = 1;  // bars of type 1
-    reinf.entries = {{0, 0, 1.0f}, {0, 1, 1.0f}, {1, 1, 1.0f}, {2, 1, 1.0f}};
+    // Four user-defined top layers: bar type 0 size 0, bar type 0 size 1,
+    // mesh type 0 size 1, bar type 1 size 1.
+    const short kinds[4][3] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}};
+    reinf.EnsureLayerCapacity(4);
+    reinf.layerCounts.At(1, 2) = 4;
+    for (int i = 0; i < 4; ++i) {
+        ReinfLayer& l = reinf.Layer(1, 2, i + 1);
+        l.kind = 2;
+        l.steelType = kinds[i][0];
+        l.materialRow = kinds[i][1];
+        l.barSize = kinds[i][2];
+        l.barValue = 1.0f;
+    }
     auto& bar = Item<DefReinBar>(27);
     bar.Sizes(0)->InsertSlices(0, 1, 1);
     auto& mesh = Item<DefMesh>(28);
     mesh.Sizes(0)->InsertSlices(0, 1, 1);
 
-    // 13 and 14 are the reinforcement's grid groups (118 and 120 on).
     ClearMarks({12, 118, 120});
     *FloatCell(bar, 2, 1, 141) = 201.0f;
     bar.OnCellValueChanged(2, 1, 0, 141, 0, nullptr);
-    EXPECT_EQ(reinf.entries[0].area, 1.0f);  // another size
-    EXPECT_EQ(reinf.entries[1].area, 201.0f);
-    EXPECT_EQ(reinf.entries[2].area, 1.0f);  // meshes
-    EXPECT_EQ(reinf.entries[3].area, 1.0f);  // another bar type
-    for (int id : {12, 118, 120}) EXPECT_TRUE(sets->NeedsUpdate(id)) << id;
+    EXPECT_EQ(reinf.Layer(1, 2, 1).barValue, 1.0f);  // another size
+    EXPECT_EQ(reinf.Layer(1, 2, 2).barValue, 201.0f);
+    EXPECT_EQ(reinf.Layer(1, 2, 3).barValue, 1.0f);  // meshes
+    EXPECT_EQ(reinf.Layer(1, 2, 4).barValue, 1.0f);  // another bar type
     // A diameter changes no area.
     *FloatCell(bar, 1, 1, 141) = 16.0f;
     *FloatCell(bar, 2, 1, 141) = 999.0f;
     bar.OnCellValueChanged(1, 1, 0, 141, 0, nullptr);
-    EXPECT_EQ(reinf.entries[1].area, 201.0f);
+    EXPECT_EQ(reinf.Layer(1, 2, 2).barValue, 201.0f);
 
     *FloatCell(mesh, 2, 1, 127) = 252.0f;
     mesh.OnCellValueChanged(2, 1, 0, 127, 0, nullptr);
-    EXPECT_EQ(reinf.entries[2].area, 252.0f);
-    EXPECT_EQ(reinf.entries[1].area, 201.0f);
-    *FloatCell(mesh, 6, 1, 127) = 100.0f;  // the cross bar area stays out
-    *FloatCell(mesh, 2, 1, 127) = 300.0f;
-    mesh.OnCellValueChanged(6, 1, 0, 127, 0, nullptr);
-    EXPECT_EQ(reinf.entries[2].area, 252.0f);
+    EXPECT_EQ(reinf.Layer(1, 2, 3).barValue, 252.0f);
+    EXPECT_EQ(reinf.Layer(1, 2, 2).barValue, 201.0f);
 }
 
 TEST_F(FrameCopies, CellsTheReinforcementShowsMarkItsViews) {

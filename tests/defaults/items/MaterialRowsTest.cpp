@@ -188,9 +188,15 @@ TEST_F(MaterialRows, AFrameKeepsItsReferencesAndTheRowsItUses) {
 
     bars->AddTypeRow(-1, 27);
     bars->AddSizeRow(-1, 141, 1);
-    reinf->definitionKind[0] = 0;
-    reinf->definitionType[0] = 1;
-    reinf->entries = {{0, 1, 200.0f}};
+    // A user-defined top bar of bar type 1, size 1.
+    reinf->EnsureLayerCapacity(1);
+    reinf->layerCounts.At(1, 2) = 1;
+    ReinfLayer& bar = reinf->Layer(1, 2, 1);
+    bar.kind = 2;
+    bar.steelType = 0;
+    bar.materialRow = 1;
+    bar.materialIndex = 1;
+    bar.barSize = 1;
     // In use: refused with the message, nothing removed.
     const std::string inUse = "This material item is used in the data file and cannot be deleted. ";
     ui.Reset();
@@ -203,13 +209,13 @@ TEST_F(MaterialRows, AFrameKeepsItsReferencesAndTheRowsItUses) {
     EXPECT_EQ(ui.LastMessage(), inUse);
     // Insertions before them move the references on; deletions back.
     bars->AddTypeRow(0, 27);
-    EXPECT_EQ(reinf->definitionType[0], 2);
+    EXPECT_EQ(reinf->Layer(1, 2, 1).materialRow, 2);
     bars->AddSizeRow(0, 141, 2);
-    EXPECT_EQ(reinf->entries[0].size, 2);
+    EXPECT_EQ(reinf->Layer(1, 2, 1).barSize, 2);
     bars->DeleteSizeRows(0, 1, 141, 2);
-    EXPECT_EQ(reinf->entries[0].size, 1);
+    EXPECT_EQ(reinf->Layer(1, 2, 1).barSize, 1);
     bars->DeleteTypeRows(0, 1, 27);
-    EXPECT_EQ(reinf->definitionType[0], 1);
+    EXPECT_EQ(reinf->Layer(1, 2, 1).materialRow, 1);
 
     // A tendon on anchorage 0 of size 0 of the bonded monostrand.
     prestress->tendonSystems.refs = {{1, 0, 'Y', 0, 0, 0, 0}};

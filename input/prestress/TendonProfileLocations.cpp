@@ -1,0 +1,85 @@
+// The positions along a span at which a tendon's calculated profile has a
+// point of interest: segment ends, the low point of a parabolic drape and
+// the point-load points, merged within 1.5 mm and sorted.
+#include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
+
+namespace tendonprofilelocations {
+
+void Append(short* count, MultiDimArray<float>* positions, float x) {
+    if (*count + 1 >= positions->GetExtent(0)) positions->Resize(*count + 10);
+    *count = static_cast<short>(*count + 1);
+    positions->At(*count) = x;
+}
+
+}  // namespace tendonprofilelocations
+
+void InPrestressDataSet::CollectSpanProfileLocations(short tendon, short strip, short span, short* count,
+                                                     MultiDimArray<float>* positions) {
+    using tendonprofilelocations::Append;
+    *count = 0;
+    if (positions->GetNumDims() != 1) positions->Create(0.0f, 1);
+    const InSpansDataSet* spans = GetSpans();
+    TendonProf* prof = tendonProf.get();
+    if (!spans || !prof) return;
+    const short n = spans->numOfSpans;
+    float L = spans->spanPosition.Get(span, 1);
+    float R = spans->spanPosition.Get(span, 2);
+    if (span == 1 && !spans->leftCantilever) L = spans->spanPosition.Get(0, 1);
+    if (span == n && !spans->rightCantilever) R = spans->spanPosition.Get(n + 1, 2);
+    const float S0 = spans->spanPosition.Get(span, 1);
+    const TendonSpanRecord r = spanRecords.Get(tendon, strip, span);
+    const int segments = prof->segmentCounts.Get(tendon, strip);
+    for (int i = 1; i <= segments; ++i) {
+        const float kind = prof->segments.Get(tendon, strip, i, 1);
+        if (kind == 3.0f) continue;
+        const float start = prof->segments.Get(tendon, strip, i, 2);
+        const float end = prof->segments.Get(tendon, strip, i, 3);
+        const float point = prof->segments.Get(tendon, strip, i, 4);
+        const float a = prof->segments.Get(tendon, strip, i, 5);
+        const float b = prof->segments.Get(tendon, strip, i, 6);
+        if (L <= start && start <= R) Append(count, positions, start);
+        if (L <= end && end <= R) Append(count, positions, end);
+        if (r.profileType == 0 && kind == 0.0f && a != 0.0f) {
+            const float J = S0 + (r.leftStraightLength + r.drapeEnd) / 2.0f - b / (2.0f * a);
+            if (start < J && J < end && L < J && J < R) Append(count, positions, J);
+        }
+        if ((r.profileType == 5 || r.profileType == 6) && kind == 2.0f) {
+            if (start < point && point < end) {
+                if (L < point && point < R) Append(count, positions, point);
+            } else if (point != start && point != end) {
+                const float mid = (start + end) / 2.0f;
+                if (L < mid && mid < R) Append(count, positions, mid);
+            }
+        }
+    }
+    // Later positions at or less than 1.5 mm above an earlier one go.
+    for (int i = 1; i < *count; ++i) {
+        int j = i + 1;
+        while (j <= *count) {
+            const float d = positions->Get(j) - positions->Get(i);
+            if (d >= 0.0f && d < 1.5f) {
+                for (int k = j; k < *count; ++k) positions->At(k) = positions->Get(k + 1);
+                positions->At(*count) = 0.0f;
+                *count = static_cast<short>(*count - 1);
+            } else {
+                ++j;
+            }
+        }
+    }
+    // Shell sort of 1..count.
+    for (int gap = *count / 2; gap > 0; gap /= 2) {
+        bool swapped = true;
+        while (swapped) {
+            swapped = false;
+            for (int k = 1; k + gap <= *count; ++k)
+                if (positions->Get(k) > positions->Get(k + gap)) {
+                    const float t = positions->Get(k);
+                    positions->At(k) = positions->Get(k + gap);
+                    positions->At(k + gap) = t;
+                    swapped = true;
+                }
+        }
+    }
+}

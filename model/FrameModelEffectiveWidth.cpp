@@ -1,0 +1,79 @@
+// The widths of a design strip's concrete at a location that the
+// reinforcement asks: the effective width of the section with its leftmost
+// edge, and the width of the concrete at its soffit line.
+#include <algorithm>
+#include <cmath>
+
+#include "model/FrameModel.h"
+
+namespace frame_model_effective_width {
+
+constexpr float kNoConcreteEdge = 1.07e9f;
+
+// Columns of a part row (see FrameModel::AddSectionPart).
+enum PartColumn { kFactor = 0, kShape = 1, kRole = 2, kTop = 3, kBottom = 4, kTopWidth = 5, kBottomWidth = 6,
+                  kTopLeft = 7, kBottomLeft = 8 };
+
+bool IsSolidTrapezoid(const MultiDimArray<float>& parts, int row) {
+    return parts.Get(row, kShape) == 0.0f && parts.Get(row, kRole) == 1.0f;
+}
+
+}  // namespace frame_model_effective_width
+
+int FrameModel::GetEffectiveSectionWidth(short strip, float x, int side, float* leftEdge, float* width) {
+    using namespace frame_model_effective_width;
+    *leftEdge = kNoConcreteEdge;
+    *width = 0.0f;
+    short s = strip, point = 0;
+    float bottom = 0.0f, top = 0.0f;
+    GrossSectionProps props;
+    GetStripSectionProperties(x, &s, side, &point, &bottom, &top, 0, 0, &props, -1, 1);
+    // The width across the shallowest solid face (the flange the bars and
+    // sheets spread over), and the leftmost concrete edge of any solid part.
+    float shallowest = 0.0f;
+    bool any = false;
+    for (int r = 1; r <= sectionPartCount; ++r) {
+        if (!IsSolidTrapezoid(sectionParts, r)) continue;
+        const float t = sectionParts.Get(r, kTop);
+        *leftEdge = std::min({*leftEdge, sectionParts.Get(r, kTopLeft), sectionParts.Get(r, kBottomLeft)});
+        if (!any || t < shallowest - 0.5f) {
+            shallowest = t;
+            any = true;
+        }
+    }
+    if (!any) return 0;
+    for (int r = 1; r <= sectionPartCount; ++r) {
+        if (!IsSolidTrapezoid(sectionParts, r)) continue;
+        if (std::fabs(sectionParts.Get(r, kTop) - shallowest) <= 0.5f)
+            *width += std::max(sectionParts.Get(r, kFactor), 1.0f) * sectionParts.Get(r, kTopWidth);
+    }
+    return 1;
+}
+
+int FrameModel::GetSoffitWidth(short strip, float x, int side, float* soffit, float* width) {
+    using namespace frame_model_effective_width;
+    *soffit = 0.0f;
+    *width = 0.0f;
+    short s = strip, point = 0;
+    float bottom = 0.0f, top = 0.0f;
+    GrossSectionProps props;
+    GetStripSectionProperties(x, &s, side, &point, &bottom, &top, 0, 0, &props, -1, 0);
+    bool any = false;
+    float deepest = 0.0f;
+    for (int r = 1; r <= sectionPartCount; ++r) {
+        if (!IsSolidTrapezoid(sectionParts, r)) continue;
+        const float b = sectionParts.Get(r, kBottom);
+        if (!any || b > deepest + 0.5f) {
+            deepest = b;
+            any = true;
+        }
+    }
+    if (!any) return 0;
+    *soffit = deepest;
+    for (int r = 1; r <= sectionPartCount; ++r) {
+        if (!IsSolidTrapezoid(sectionParts, r)) continue;
+        if (std::fabs(sectionParts.Get(r, kBottom) - deepest) <= 0.5f)
+            *width += std::max(sectionParts.Get(r, kFactor), 1.0f) * sectionParts.Get(r, kBottomWidth);
+    }
+    return 1;
+}
