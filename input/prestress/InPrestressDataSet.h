@@ -458,7 +458,7 @@ public:
     float TendonSpanStart(short span) const;
     float TendonSpanEnd(short span) const;
     float TendonSpanLength(short span) const;
-    // Whether metal decking covers the span of the strip (none is laid yet).
+    // Whether one of the strip's metal decks covers the span end to end.
     bool IsCoveredByMetalDeck(short strip, short span) const;
     float CalcSpanAngleChange(short tendon, short strip, short span, short pass) const;
     bool CalcFrictionForces(short tendon, short strip, short pass, StrandForceWork& w) const;

@@ -12,6 +12,7 @@
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "document/dataset/FrameDataSets.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -63,11 +64,10 @@ float InPrestressDataSet::TendonSpanLength(short span) const {
 }
 
 bool InPrestressDataSet::IsCoveredByMetalDeck(short strip, short span) const {
-    // The reinforcement input does not lay metal decking over spans yet: no
-    // span is covered.
-    (void)strip;
-    (void)span;
-    return false;
+    // A span that one of the strip's metal decks covers end to end.
+    FrameDataSets* sets = GetDataSets();
+    InReinfDataSet* reinf = sets ? sets->GetReinfDataSet() : nullptr;
+    return reinf && reinf->IsCoveredByMetalDeck(strip, 0.0f, 0.0f, span) == 'Y';
 }
 
 // ---------------------------------------------------------------- angle change

@@ -8,6 +8,7 @@
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "tests/document/FrameTestSupport.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
 
@@ -224,6 +225,36 @@ TEST_F(TendonForces, TheStoredForceFollowsThePass) {
     EXPECT_EQ(t.Span(2).strandForce, 0.0f);
     t.P().CalculateStrandForces(1, 1, 1);
     EXPECT_NEAR(t.Span(2).strandForce, kF * kP, 1e-3);
+}
+
+// The losses take the decking shrinkage factors over a span that one of
+// the strip's metal decks covers end to end: the reinforcement answers.
+TEST_F(TendonForces, ASpanIsUnderMetalDeckingWhenADeckOfItsStripCoversItWhole) {
+    ThreeSpanTendon t;
+    EXPECT_FALSE(t.P().IsCoveredByMetalDeck(1, 2));
+    InReinfDataSet* reinf = t.frame.sets->GetReinfDataSet();
+    ASSERT_NE(reinf, nullptr);
+    reinf->EnsureLayerCapacity(1);
+    reinf->layerCounts.At(1, 5) = 1;
+    ReinfLayer& deck = reinf->layers.At(1, 5, 1);
+    deck.steelType = 3;
+    deck.leftRefColumn = 2;
+    deck.rightRefColumn = 3;
+    const struct {
+        float left, right;
+        bool span1, span2, span3;
+    } cases[] = {
+        {0.0f, 0.0f, false, true, false},     // column 2 to column 3
+        {100.0f, 0.0f, false, false, false},  // starts inside span 2
+        {0.0f, 8000.0f, false, true, true},   // on to the end of span 3
+    };
+    for (const auto& c : cases) {
+        deck.leftDistance = c.left;
+        deck.rightDistance = c.right;
+        EXPECT_EQ(t.P().IsCoveredByMetalDeck(1, 1), c.span1) << c.left << " " << c.right;
+        EXPECT_EQ(t.P().IsCoveredByMetalDeck(1, 2), c.span2) << c.left << " " << c.right;
+        EXPECT_EQ(t.P().IsCoveredByMetalDeck(1, 3), c.span3) << c.left << " " << c.right;
+    }
 }
 
 TEST_F(TendonMinimumRatio, RequiredForceOverTheFullLengthStrands) {
