@@ -249,7 +249,7 @@ std::vector<RecordCase> Cases() {
                      [](CGridDataItem& i) {
                          auto& d = As<InPrestressDataSet>(i);
                          return std::to_string(d.tendonCount) + std::to_string(d.spanRecords.Get(2, 1, 1).profileType);
-                     }, 0,
+                     }, 2,  // the tendon count follows the shown cover column
                      -1});
     cases.push_back({"tendon profiles",
                      [] {
