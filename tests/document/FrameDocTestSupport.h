@@ -16,6 +16,10 @@
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
 #include "document/frame/FrameDoc.h"
+#include "document/DocStrings.h"
+#include "platform/Archive.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "tests/document/DocTestSupport.h"
@@ -107,6 +111,48 @@ protected:
         SetDocWindow(nullptr);
         plat::SetUi(nullptr);
         TheApp().Services() = services;
+    }
+
+    // Reads every cut and every flipped byte of a saved frame at the sweep's
+    // offsets into a fresh document: each ends opened, or refused as damaged
+    // or as a newer version, never anything else; some cut is refused.
+    void ExpectEveryCutAndFlipOpensOrIsRefused(const std::vector<uint8_t>& seed) {
+        const std::string name = "seed.kpf";
+        const std::string damaged = FillPlaceholders(LoadStr(kStrNotValidFile), {name, "DRUX Frame"});
+        std::string newer = LoadStr(kStrNewerVersion);
+        newer = FillPlaceholders(newer.substr(0, newer.find("%d")), {name});
+        auto load = [&](const std::vector<uint8_t>& bytes) -> std::string {
+            CFrameDoc doc;
+            doc.EnsureDataSets(false);
+            doc.CreateOutputItems();
+            ui.Reset();
+            try {
+                Archive ar(bytes, folder + name, &doc);
+                doc.Serialize(ar);
+            } catch (const std::exception& e) {
+                doc.ReportSaveLoadException(folder + name, &e, false, kStrFailedToOpenDoc);
+                return ui.LastMessage();
+            }
+            return "opened";
+        };
+        ASSERT_EQ(load(seed), "opened");
+        auto known = [&](const std::string& result) {
+            return result == "opened" || result == damaged || result.rfind(newer, 0) == 0;
+        };
+        const std::vector<size_t> offsets = SweepOffsets(seed.size());
+        int refused = 0;
+        for (size_t n : offsets) {
+            const std::string result = load(std::vector<uint8_t>(seed.begin(), seed.begin() + static_cast<long>(n)));
+            ASSERT_TRUE(known(result)) << "cut at " << n << ": " << result;
+            if (result == damaged) ++refused;
+        }
+        EXPECT_GT(refused, 0);
+        for (size_t i : offsets) {
+            std::vector<uint8_t> flipped = seed;
+            flipped[i] ^= 0xFF;
+            const std::string result = load(flipped);
+            ASSERT_TRUE(known(result)) << "flip at " << i << ": " << result;
+        }
     }
 
     CDruxDocTemplate* Template() { return CDruxRegistry::FindDocTemplate(229, 0); }

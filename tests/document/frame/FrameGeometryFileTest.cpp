@@ -199,40 +199,5 @@ TEST_F(FrameGeometryFile, EveryCutAndFlipOfTheSeedOpensOrIsRefused) {
     ASSERT_TRUE(made->OnSaveDocument(seedPath));
     const std::vector<uint8_t> seed = ReadBytes(seedPath);
     ASSERT_GT(seed.size(), 4000u);
-    const std::string name = "seed.kpf";
-    const std::string damaged = FillPlaceholders(LoadStr(kStrNotValidFile), {name, "DRUX Frame"});
-    std::string newer = LoadStr(kStrNewerVersion);
-    newer = FillPlaceholders(newer.substr(0, newer.find("%d")), {name});
-    auto load = [&](const std::vector<uint8_t>& bytes) -> std::string {
-        CFrameDoc doc;
-        doc.EnsureDataSets(false);
-        doc.CreateOutputItems();
-        ui.Reset();
-        try {
-            Archive ar(bytes, folder + name, &doc);
-            doc.Serialize(ar);
-        } catch (const std::exception& e) {
-            doc.ReportSaveLoadException(folder + name, &e, false, kStrFailedToOpenDoc);
-            return ui.LastMessage();
-        }
-        return "opened";
-    };
-    ASSERT_EQ(load(seed), "opened");
-    auto known = [&](const std::string& result) {
-        return result == "opened" || result == damaged || result.rfind(newer, 0) == 0;
-    };
-    int refused = 0;
-    const std::vector<size_t> offsets = framedoctest::SweepOffsets(seed.size());
-    for (size_t n : offsets) {
-        const std::string result = load(std::vector<uint8_t>(seed.begin(), seed.begin() + static_cast<long>(n)));
-        ASSERT_TRUE(known(result)) << "cut at " << n << ": " << result;
-        if (result == damaged) ++refused;
-    }
-    EXPECT_GT(refused, 0);
-    for (size_t i : offsets) {
-        std::vector<uint8_t> flipped = seed;
-        flipped[i] ^= 0xFF;
-        const std::string result = load(flipped);
-        ASSERT_TRUE(known(result)) << "flip at " << i << ": " << result;
-    }
+    ExpectEveryCutAndFlipOpensOrIsRefused(seed);
 }

@@ -486,43 +486,7 @@ TEST_F(TendonRecordFile, EveryCutAndFlipOfAFrameWithTendonsOpensOrIsRefused) {
     const std::string seedPath = folder + "made.kpf";
     ASSERT_TRUE(made->OnSaveDocument(seedPath));
     Close(made);
-    const std::vector<uint8_t> seed = ReadBytes(seedPath);
-    const std::string name = "seed.kpf";
-    const std::string damaged = FillPlaceholders(LoadStr(kStrNotValidFile), {name, "DRUX Frame"});
-    std::string newer = LoadStr(kStrNewerVersion);
-    newer = FillPlaceholders(newer.substr(0, newer.find("%d")), {name});
-    auto load = [&](const std::vector<uint8_t>& bytes) -> std::string {
-        CFrameDoc doc;
-        doc.EnsureDataSets(false);
-        doc.CreateOutputItems();
-        ui.Reset();
-        try {
-            Archive ar(bytes, folder + name, &doc);
-            doc.Serialize(ar);
-        } catch (const std::exception& e) {
-            doc.ReportSaveLoadException(folder + name, &e, false, kStrFailedToOpenDoc);
-            return ui.LastMessage();
-        }
-        return "opened";
-    };
-    ASSERT_EQ(load(seed), "opened");
-    auto known = [&](const std::string& result) {
-        return result == "opened" || result == damaged || result.rfind(newer, 0) == 0;
-    };
-    // A cut inside the prestress section is refused with the message.
-    int refused = 0;
-    for (size_t n : framedoctest::SweepOffsets(seed.size())) {
-        const std::string result = load(std::vector<uint8_t>(seed.begin(), seed.begin() + static_cast<long>(n)));
-        ASSERT_TRUE(known(result)) << "cut at " << n << ": " << result;
-        if (result == damaged) ++refused;
-    }
-    EXPECT_GT(refused, 0);
-    for (size_t i : framedoctest::SweepOffsets(seed.size())) {
-        std::vector<uint8_t> flipped = seed;
-        flipped[i] ^= 0xFF;
-        const std::string result = load(flipped);
-        ASSERT_TRUE(known(result)) << "flip at " << i << ": " << result;
-    }
+    ExpectEveryCutAndFlipOpensOrIsRefused(ReadBytes(seedPath));
 }
 
 }  // namespace tendon_record_file_test
