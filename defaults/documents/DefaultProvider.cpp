@@ -624,32 +624,26 @@ std::unique_ptr<Archive> ProviderOpenDefault(const std::string& path, bool desig
     std::string name = path.empty() ? (designCode ? CDefaultProvider::GetDesignCodeFilePath()
                                                   : CDefaultProvider::GetMaterialsFilePath())
                                     : path;
-    // No default file chosen yet: ask for one rather than open nothing
-    // without a word.
-    if (name.empty()) {
-        const bool chosen = designCode ? CDefaultProvider::PromptForDefaultDesignCodeFile(name)
-                                       : CDefaultProvider::PromptForDefaultMaterialsFile(name);
-        if (!chosen) return nullptr;
-        if (designCode) CDefaultProvider::SetDesignCodeFilePath(name);
-        else CDefaultProvider::SetMaterialsFilePath(name);
-    }
-    while (!name.empty()) {
-        FileException error(FileException::none, 0, name);
-        std::unique_ptr<Archive> ar = CMyUtil::OpenArchiveForLoad(name, &error);
-        if (ar) return ar;
-        if (error.cause != FileException::fileNotFound && error.cause != FileException::badPath) {
-            // The opener showed every other error but this one.
-            if (error.cause == FileException::hardIO) CMyUtil::ShowFileError(error, false);
-            return nullptr;
+    // No default file chosen yet is asked for as a missing one is, without
+    // the not-found message.
+    for (;;) {
+        if (!name.empty()) {
+            FileException error(FileException::none, 0, name);
+            std::unique_ptr<Archive> ar = CMyUtil::OpenArchiveForLoad(name, &error);
+            if (ar) return ar;
+            if (error.cause != FileException::fileNotFound && error.cause != FileException::badPath) {
+                // The opener showed every other error but this one.
+                if (error.cause == FileException::hardIO) CMyUtil::ShowFileError(error, false);
+                return nullptr;
+            }
+            ProviderMessage(ProviderFill(kStrDefaultsFileNotFound, {name}));
         }
-        ProviderMessage(ProviderFill(kStrDefaultsFileNotFound, {name}));
         const bool chosen = designCode ? CDefaultProvider::PromptForDefaultDesignCodeFile(name)
                                        : CDefaultProvider::PromptForDefaultMaterialsFile(name);
-        if (!chosen) return nullptr;
+        if (!chosen || name.empty()) return nullptr;
         if (designCode) CDefaultProvider::SetDesignCodeFilePath(name);
         else CDefaultProvider::SetMaterialsFilePath(name);
     }
-    return nullptr;
 }
 
 }  // namespace

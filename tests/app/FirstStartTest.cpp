@@ -124,3 +124,24 @@ TEST_F(FirstStart, ACancelledChoiceOpensNoDefaultsAndWritesNothingAtExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A home whose first start was cancelled knows no default files: File > New
+// > Frame asks for the materials and design-code files before the frame is
+// made, instead of doing nothing.
+TEST_F(FirstStart, NewFrameAsksForTheDefaultFilesNoneWasChosen) {
+    const std::string codes = folder + "Mine.kdc", materials = folder + "Mine.kmc";
+    ASSERT_TRUE(plat::CopyFile(std::string(DRUX_BINARY_DIR) + "/DefaultCodes/AS3600-2018.kds", codes));
+    ASSERT_TRUE(plat::CopyFile(std::string(DRUX_BINARY_DIR) + "/DefaultMaterials/Standard Materials.ksm", materials));
+    window.files = {materials, codes};
+    TheApp().OnNewFrame();
+    EXPECT_EQ(window.titles,
+              (std::vector<std::string>{"Please specify the default .kmc file.", "Please specify the default .kdc file."}));
+    EXPECT_EQ(CDefaultProvider::GetMaterialsFilePath(), materials);
+    EXPECT_EQ(CDefaultProvider::GetDesignCodeFilePath(), codes);
+    EXPECT_NE(dynamic_cast<CMaterialDoc*>(GetMainFrame()->GetCurrentDoc(232)), nullptr);
+    EXPECT_NE(dynamic_cast<CDesignCodeDoc*>(GetMainFrame()->GetCurrentDoc(259)), nullptr);
+}
+
+}  // namespace
