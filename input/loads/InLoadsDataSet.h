@@ -457,6 +457,7 @@ private:
     // The frame-file record read into this data set (a copy of the one
     // being read); the version is that of the file.
     void ReadRecord(Archive& ar, int version);
+    void SerializeLoadTables(Archive& ar);
     void WriteRecord(Archive& ar);
     // Refuses (bad index) a record whose counts do not fit its tables.
     void CheckReadRecord(Archive& ar);

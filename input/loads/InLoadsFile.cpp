@@ -74,15 +74,9 @@ void InLoadsDataSet::Serialize(Archive& ar) {
     UpdateCombinationGridColumns();
 }
 
-void InLoadsDataSet::WriteRecord(Archive& ar) {
-    ar << numOfLoadCases << buildingTypeIdx;
-    for (float f : {factorTc, deadFactorAdverse, deadFactorBeneficial, earthquakeFactor, factorTl, liveFactor,
-                    factorTm, spareFactor, prestressFactorAdverse, prestressFactorBeneficial, factorTs, liveFactor2,
-                    windFactor, servicePrestressFactor, factorTm2})
-        ar << f;
-    for (int32_t v : reservedInts) ar << v;
-    for (int16_t v : reservedShorts) ar << v;
-    loadCaseInfo.Load(ar);
+// The tables from the load-case descriptions to the column-strip shares,
+// stored and read alike in every version.
+void InLoadsDataSet::SerializeLoadTables(Archive& ar) {
     loadCaseDescription.Load(ar);
     diagramPointCount.Load(ar);
     loadCount.Load(ar);
@@ -112,6 +106,18 @@ void InLoadsDataSet::WriteRecord(Archive& ar) {
     legacyComboFactor.Load(ar);
     beamMomentPercent.Load(ar);
     columnStripPercent.Load(ar);
+}
+
+void InLoadsDataSet::WriteRecord(Archive& ar) {
+    ar << numOfLoadCases << buildingTypeIdx;
+    for (float f : {factorTc, deadFactorAdverse, deadFactorBeneficial, earthquakeFactor, factorTl, liveFactor,
+                    factorTm, spareFactor, prestressFactorAdverse, prestressFactorBeneficial, factorTs, liveFactor2,
+                    windFactor, servicePrestressFactor, factorTm2})
+        ar << f;
+    for (int32_t v : reservedInts) ar << v;
+    for (int16_t v : reservedShorts) ar << v;
+    loadCaseInfo.Load(ar);
+    SerializeLoadTables(ar);
     movingCaseNumber.Load(ar);
     movingLoadPointCount.Load(ar);
     movingLoadMaxIncrement.Load(ar);
@@ -177,35 +183,7 @@ void InLoadsDataSet::ReadRecord(Archive& ar, int version) {
     } else {
         loadCaseInfo.Load(ar);
     }
-    loadCaseDescription.Load(ar);
-    diagramPointCount.Load(ar);
-    loadCount.Load(ar);
-    columnActions.Load(ar);
-    spanDiagramPoints.Load(ar);
-    momentLoads.Load(ar);
-    pointLoads.Load(ar);
-    lineLoads.Load(ar);
-    areaLoads.Load(ar);
-    panelLoads.Load(ar);
-    loadSegments.Load(ar);
-    spanLoadSegments.Load(ar);
-    legacySpanTable.Load(ar);
-    lineLoadDescription.Load(ar);
-    areaLoadDescription.Load(ar);
-    panelLoadDescription.Load(ar);
-    pointLoadDescription.Load(ar);
-    momentLoadDescription.Load(ar);
-    combinationCount.Load(ar);
-    for (int kind : {kUltimate, kShortTerm, kPermanent, kDeflection, kTransfer}) {
-        ComboNames(kind).Load(ar);
-        ComboTypes(kind).Load(ar);
-        ComboFactors(kind).Load(ar);
-    }
-    spareFactorTable.Load(ar);
-    legacyComboCount.Load(ar);
-    legacyComboFactor.Load(ar);
-    beamMomentPercent.Load(ar);
-    columnStripPercent.Load(ar);
+    SerializeLoadTables(ar);
 
     if (version > kMovingSettingsAfter) {
         movingCaseNumber.Load(ar);

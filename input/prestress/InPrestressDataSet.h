@@ -613,6 +613,7 @@ public:
     int selectionTarget = -2;
 
 private:
+    void SerializeTendonTables(Archive& ar);
     void StorePrestressSection(Archive& ar);
     // Reads the section against the file's version; a damaged section
     // raises an archive exception (the caller puts the data set back).

@@ -75,13 +75,8 @@ void InPrestressDataSet::Serialize(Archive& ar) {
     }
 }
 
-void InPrestressDataSet::StorePrestressSection(Archive& ar) {
-    const int T = tendonCount + 1;
-    effectiveStart.Resize(T, effectiveStart.GetExtent(1) > 0 ? effectiveStart.GetExtent(1) : GetStripCount() + 1);
-    effectiveEnd.Resize(T, effectiveEnd.GetExtent(1) > 0 ? effectiveEnd.GetExtent(1) : GetStripCount() + 1);
-    ar << shownCoverColumn << tendonCount << transferConcreteStrength << spacingWidth << frameLength;
-    for (int i = 0; i < 8; ++i) ar << static_cast<int32_t>(reservedInts[i]);
-    for (int i = 0; i < 8; ++i) ar << reservedShorts[i];
+// Items 22-49, per tendon and strip, stored and read alike in every version.
+void InPrestressDataSet::SerializeTendonTables(Archive& ar) {
     profileOrientation.Load(ar);
     steelType.Load(ar);
     steelDiameter.Load(ar);
@@ -110,6 +105,16 @@ void InPrestressDataSet::StorePrestressSection(Archive& ar) {
     firstSpan.Load(ar);
     lastSpan.Load(ar);
     spareFlags.Load(ar);
+}
+
+void InPrestressDataSet::StorePrestressSection(Archive& ar) {
+    const int T = tendonCount + 1;
+    effectiveStart.Resize(T, effectiveStart.GetExtent(1) > 0 ? effectiveStart.GetExtent(1) : GetStripCount() + 1);
+    effectiveEnd.Resize(T, effectiveEnd.GetExtent(1) > 0 ? effectiveEnd.GetExtent(1) : GetStripCount() + 1);
+    ar << shownCoverColumn << tendonCount << transferConcreteStrength << spacingWidth << frameLength;
+    for (int i = 0; i < 8; ++i) ar << static_cast<int32_t>(reservedInts[i]);
+    for (int i = 0; i < 8; ++i) ar << reservedShorts[i];
+    SerializeTendonTables(ar);
     reverseCurve.Load(ar);
     jackingForcePercent.Load(ar);
     jackingSequence.Load(ar);
@@ -151,34 +156,7 @@ void InPrestressDataSet::LoadPrestressSection(Archive& ar, int version) {
     tendonEnds.Resize(T, S, 2);
 
     // Items 22-49.
-    profileOrientation.Load(ar);
-    steelType.Load(ar);
-    steelDiameter.Load(ar);
-    prestressType.Load(ar);
-    anchorageSize.Load(ar);
-    strandCount.Load(ar);
-    tendonStatus.Load(ar);
-    tendonNumber.Load(ar);
-    tendonSpacing.Load(ar);
-    topCover.Load(ar);
-    bottomCover.Load(ar);
-    endSpanBottomCover.Load(ar);
-    leftAnchorageColumn.Load(ar);
-    leftAnchorageDistance.Load(ar);
-    leftAnchorageType.Load(ar);
-    rightAnchorageColumn.Load(ar);
-    rightAnchorageDistance.Load(ar);
-    rightAnchorageType.Load(ar);
-    stackedTendons.Load(ar);
-    spareTendonValue.Load(ar);
-    leftAnchorageOffset.Load(ar);
-    rightAnchorageOffset.Load(ar);
-    leftAnchoragePosition.Load(ar);
-    rightAnchoragePosition.Load(ar);
-    tendonExtent.Load(ar);
-    firstSpan.Load(ar);
-    lastSpan.Load(ar);
-    spareFlags.Load(ar);
+    SerializeTendonTables(ar);
     effectiveStart.Resize(T, S);
     effectiveEnd.Resize(T, S);
 

@@ -23,70 +23,14 @@
 #include "platform/StringTable.h"
 #include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/FrameDocTestSupport.h"
+#include "tests/grid/GeometryPageFixture.h"
 #include "tests/grid/GridTestSupport.h"
 #include "ui/ValueInputDialogs.h"
 
 namespace geometryfill_test {
 
-class GeometryFillTest : public framedoctest::FrameDocFixture {
+class GeometryFillTest : public geometrypagetest::GeometryPageFixture {
 protected:
-    void SetUp() override {
-        FrameDocFixture::SetUp();
-        defitem::InstallItemFactories();
-        codes = std::make_unique<itemtest::DefaultsDoc>(259);
-        materials = std::make_unique<itemtest::DefaultsDoc>(232);
-        GetMainFrame()->SetCurrentDoc(259, codes.get());
-        GetMainFrame()->SetCurrentDoc(232, materials.get());
-        saved = TheNewFrameSettings();
-        NewFrameSettings& s = TheNewFrameSettings();
-        s = NewFrameSettings();
-        s.spanCount = 4;
-        s.structuralSystem = 1;  // flat plate
-        s.spanLength = 8000.0f;
-        s.slabDepth = 250.0f;
-        s.slabPanelWidth = 8000.0f;
-        s.slabDesignWidth = 8000.0f;
-        s.heightAbove = 3000.0f;
-        s.heightBelow = 3000.0f;
-        s.internalColumnWidth = 400.0f;
-        s.internalColumnLength = 400.0f;
-        s.edgeColumnWidth = 400.0f;
-        s.edgeColumnLength = 400.0f;
-        SetGridHost(&host);
-        DialogPort::SetScript(nullptr);
-    }
-    void TearDown() override {
-        views.clear();
-        DialogPort::SetScript(nullptr);
-        SetGridHost(nullptr);
-        TheNewFrameSettings() = saved;
-        GetMainFrame()->SetCurrentDoc(259, nullptr);
-        GetMainFrame()->SetCurrentDoc(232, nullptr);
-        FrameDocFixture::TearDown();
-    }
-    template <class View>
-    View& OpenView(int id) {
-        auto view = std::make_unique<View>(doc);
-        view->SetWindow(&viewWindow);
-        window.views.push_back({id, view.get()});
-        view->OnInitialUpdate();
-        View& v = *view;
-        views.push_back(std::move(view));
-        return v;
-    }
-    CSpanView& OpenSpans() {
-        doc = NewFrame();
-        return OpenView<CSpanView>(1);
-    }
-    FrameDataSets& Sets() { return *doc->GetDataSets(); }
-    InSpansDataSet& Spans() { return *Sets().GetSpansDataSet(); }
-    static bool Type(CGridBaseView& v, int row, int col, const std::string& text) {
-        v.SetCurrentCell(row, col, 0);
-        v.ProcessKeys(kMsgKeyDown, 'A', 1, 0);
-        if (!v.StartEditingWithText(text)) return false;
-        v.ProcessKeys(kMsgKeyDown, kKeyEnter, 1, 0);
-        return !v.HasInvalidCell();
-    }
     // Repeat with the current cell's own value typed in first.
     static void RepeatTyped(CGridBaseView& v, int row, int col, const std::string& text) {
         v.SetCurrentCell(row, col, 0);
@@ -98,13 +42,6 @@ protected:
         const GridStyle s = v.GetStyleRowCol(row, col);
         return s.interior && *s.interior == geomdata::kChangeColour;
     }
-
-    NewFrameSettings saved;
-    std::unique_ptr<itemtest::DefaultsDoc> codes, materials;
-    gridtest::RecordingHost host;
-    gridtest::TestViewWindow viewWindow;
-    std::vector<std::unique_ptr<CGridBaseView>> views;
-    CFrameDoc* doc = nullptr;
 };
 
 TEST_F(GeometryFillTest, SpanLengthRepeatedOnAnEndRowGoesToTheOtherEnd) {

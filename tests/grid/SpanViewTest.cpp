@@ -23,90 +23,13 @@
 #include "platform/StringTable.h"
 #include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/FrameDocTestSupport.h"
+#include "tests/grid/GeometryPageFixture.h"
 #include "tests/grid/GridTestSupport.h"
 #include "ui/ValueInputDialogs.h"
 
 namespace spanview_test {
 
-class SpanViewTest : public framedoctest::FrameDocFixture {
-protected:
-    void SetUp() override {
-        FrameDocFixture::SetUp();
-        defitem::InstallItemFactories();
-        codes = std::make_unique<itemtest::DefaultsDoc>(259);
-        materials = std::make_unique<itemtest::DefaultsDoc>(232);
-        GetMainFrame()->SetCurrentDoc(259, codes.get());
-        GetMainFrame()->SetCurrentDoc(232, materials.get());
-        saved = TheNewFrameSettings();
-        NewFrameSettings& s = TheNewFrameSettings();
-        s = NewFrameSettings();
-        s.spanCount = 4;
-        s.structuralSystem = 1;  // flat plate
-        s.spanLength = 8000.0f;
-        s.slabDepth = 250.0f;
-        s.slabPanelWidth = 8000.0f;
-        s.slabDesignWidth = 8000.0f;
-        s.heightAbove = 3000.0f;
-        s.heightBelow = 3000.0f;
-        s.internalColumnWidth = 400.0f;
-        s.internalColumnLength = 400.0f;
-        s.edgeColumnWidth = 400.0f;
-        s.edgeColumnLength = 400.0f;
-        SetGridHost(&host);
-        DialogPort::SetScript(nullptr);
-    }
-    void TearDown() override {
-        views.clear();
-        DialogPort::SetScript(nullptr);
-        SetGridHost(nullptr);
-        TheNewFrameSettings() = saved;
-        GetMainFrame()->SetCurrentDoc(259, nullptr);
-        GetMainFrame()->SetCurrentDoc(232, nullptr);
-        FrameDocFixture::TearDown();
-    }
-    // A frame and its open spans page.
-    CSpanView& OpenSpans() {
-        doc = NewFrame();
-        auto view = std::make_unique<CSpanView>(doc);
-        view->SetWindow(&viewWindow);
-        window.views.push_back({1, view.get()});
-        view->OnInitialUpdate();
-        CSpanView& v = *view;
-        views.push_back(std::move(view));
-        return v;
-    }
-    template <class View>
-    View& OpenView(int id) {
-        auto view = std::make_unique<View>(doc);
-        view->SetWindow(&viewWindow);
-        window.views.push_back({id, view.get()});
-        view->OnInitialUpdate();
-        View& v = *view;
-        views.push_back(std::move(view));
-        return v;
-    }
-    InSpansDataSet& Spans() { return *doc->GetDataSets()->GetSpansDataSet(); }
-    // Types into a cell as the user does and stores it with Enter.
-    static bool Type(CGridBaseView& v, int row, int col, const std::string& text) {
-        v.SetCurrentCell(row, col, 0);
-        v.ProcessKeys(kMsgKeyDown, 'A', 1, 0);
-        if (!v.StartEditingWithText(text)) return false;
-        v.ProcessKeys(kMsgKeyDown, kKeyEnter, 1, 0);
-        return !v.HasInvalidCell();
-    }
-    static bool Enabled(CGridBaseView& v, int command) {
-        DocCommandState state;
-        v.OnUpdateCommand(command, state);
-        return state.enabled;
-    }
-
-    NewFrameSettings saved;
-    std::unique_ptr<itemtest::DefaultsDoc> codes, materials;
-    gridtest::RecordingHost host;
-    gridtest::TestViewWindow viewWindow;
-    std::vector<std::unique_ptr<CGridBaseView>> views;
-    CFrameDoc* doc = nullptr;
-};
+class SpanViewTest : public geometrypagetest::GeometryPageFixture {};
 
 TEST_F(SpanViewTest, RowsRunFromTheLeftEndToTheRightEnd) {
     CSpanView& v = OpenSpans();
