@@ -621,4 +621,84 @@ private:
 
 public:
     // ---- end: tendons in use block
+
+    // ---- begin: cell interface block
+    // ================================================ the grids' cell interface
+    // Grids: 16 tendons, 110 drape locations, 111 allowable profiles, 112
+    // adopted profiles, 113 details (transposed), 116 jacking sequence.
+    int GetOwnerGridId(int gridId) override;
+    bool IsRecordPerRow(int gridId) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
+    bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
+    bool GetCellValuePointer(CellValueRef& value, int field, int record, int gridId, int sub, DocView* view) override;
+    int GetCellState(int field, int record, int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int field, int record, int gridId, int sub, DocView* view) override;
+    void UpdateTendonTitles();
+    void UpdateSpanTitles();
+    // Per-table handlers: (tendon, strip) come from the record for grid 16
+    // and from the sub-grid's tendon row for the others; record is the
+    // grid's row (the span row of grids 110 to 112, the detail item of 113,
+    // the stage of 116).
+    bool GetTendonCellPointer(CellValueRef& value, int field, int record, short tendon, short strip);
+    bool GetDrapeLocationCellPointer(CellValueRef& value, int field, int record, short tendon, short strip);
+    bool GetAllowableProfileCellPointer(CellValueRef& value, int field, int record, short tendon, short strip);
+    bool GetAdoptedProfileCellPointer(CellValueRef& value, int field, int record, short tendon, short strip);
+    bool GetDetailCellPointer(CellValueRef& value, int field, int record, short tendon, short strip);
+    bool GetJackingCellPointer(CellValueRef& value, int field, int record, short tendon, short strip);
+    int GetTendonCellState(int field, int record, short tendon, short strip);
+    int GetDrapeLocationCellState(int field, int record, short tendon, short strip);
+    int GetAllowableProfileCellState(int field, int record, short tendon, short strip);
+    int GetAdoptedProfileCellState(int field, int record, short tendon, short strip);
+    int GetDetailCellState(int field, int record, short tendon, short strip);
+    int GetJackingCellState(int field, int record, short tendon, short strip);
+    bool IsTendonValueValid(int field, int record, short tendon, short strip);
+    bool IsDrapeLocationValueValid(int field, int record, short tendon, short strip);
+    bool IsAllowableProfileValueValid(int field, int record, short tendon, short strip);
+    bool IsAdoptedProfileValueValid(int field, int record, short tendon, short strip);
+    bool IsDetailValueValid(int field, int record, short tendon, short strip);
+    bool IsJackingValueValid(int field, int record, short tendon, short strip);
+    bool OnTendonValueChanged(int field, int record, int deferred, short tendon, short strip);
+    bool OnDrapeLocationValueChanged(int field, int record, int deferred, short tendon, short strip);
+    bool OnAllowableProfileValueChanged(int field, int record, int deferred, short tendon, short strip);
+    bool OnAdoptedProfileValueChanged(int field, int record, int deferred, short tendon, short strip);
+    bool OnDetailValueChanged(int field, int record, int deferred, short tendon, short strip);
+    bool OnJackingValueChanged(int field, int record, int deferred, short tendon, short strip);
+    // Which columns of grids 111 and 112 the selected tendon and strip need.
+    bool IsAdoptedFieldEnabled(short field, short tendon, short strip);
+    bool IsAllowableFieldEnabled(short field, short tendon, short strip);
+    // Which columns of grid 110 are shown for the tendon and strip.
+    bool IsDrapeLocationFieldShown(short field, short tendon, short strip);
+    // 0, 2 or 3: which profile types an end span of the tendon refuses.
+    short GetEndSpanProfileCode(short tendon, short strip, short span);
+    // Command "Toggle covers data" of the adopted-profiles grid.
+    void ToggleCoverColumn(int field);
+    // Sets shownHeight of the point from the datum, height and span depth.
+    void RefreshShownHeight(short tendon, short strip, short span, short point);
+    float GetProfileHeight(short tendon, short strip, short span, short point);
+    // The profile-type choices of the drape-locations grid for a tendon row.
+    void SetProfileTypeChoices(int row);
+    // Prestress view hooks.
+    void KeepSpanOnTendonChange(int previousTendonRow, int tendonRow, int spanRow, int* row, int* span);
+    short GetFirstBalancedSpan(short tendon);
+    int GetBalancedSpanCount(int tendonRow);
+    float GetBalancedLoadValue(int tendonRow, int row, int column);
+
+    // ================================================ reactions of the tendon table
+    // Recalculation of a tendon's forces and balanced loads when its profile
+    // points did not move (the profile itself is not recalculated).
+    void RecalculateTendonForces(short tendon, short strip);
+    void ShiftTendonProfile(short tendon, short strip, float shift);
+    void OnTendonQuantityEdited(short tendon, short strip);
+    void ResetTendonSpanRecords(short tendon);
+    void ApplySteelTypeChange(short tendon);
+    void ApplyPrestressTypeChange(short tendon);
+    void ApplySteelDiameterChange(short tendon);
+    void ApplyStrandCountChange(short tendon, short strip);
+    void ApplyAnchorageSizeChange(short tendon, short strip);
+    // The choice lists of a grid-16 row: every list, and the anchorage-size,
+    // anchorage-type and strand lists.
+    void BuildTendonRowChoices(int row);
+    void BuildAnchorageSizeChoices(int row);
+    // ---- end: cell interface block
 };
