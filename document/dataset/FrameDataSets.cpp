@@ -316,7 +316,7 @@ void FrameDataSets::ApplyNewFrameData(const NewFrameSettings& settings) {
         RebuildModels(1);
         if (loads) loads->ApplyNewFrameSettings(settings);
         if (settings.prestressed)
-            if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->CreateDefaultTendons(settings);
+            if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->AddNewFrameTendon(settings);
         ClearAllRecordGraphics();
     }
     if (InReinfDataSet* reinf = GetReinfDataSet()) {

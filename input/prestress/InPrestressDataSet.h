@@ -620,6 +620,60 @@ private:
     void LoadPrestressSection(Archive& ar, int version);
 
 public:
+    // ================================================ tendons from balanced loads
+    // What the "Balanced Loads" dialog hands back: the rounding (3214 accept
+    // the number, 3215 round it up, 3216 round it down) and whether the
+    // spacing rather than the total number was asked for.
+    struct BalancedLoadChoice {
+        short roundingId = 3214;
+        bool spacing = false;
+    };
+    // Command 12850 "Recalculate tendons and drapes from balanced loads" on
+    // the tendon of a grid-16 row.
+    void RecalculateFromBalancedLoads(const BalancedLoadChoice& choice, int tendonRow);
+    // The number (spacingMode 0) or spacing (1) of tendons and the drapes
+    // that balance the loads, in every strip of the tendon; roundingId 0 or
+    // 3214 keeps the number as calculated. 0 when a span's available drape
+    // opposes its load to balance: then nothing is changed.
+    short RecalculateTendonFromBalancedLoads(short tendon, short roundingId, short spacingMode);
+    // Brings the profile points that lie beyond their limit heights back.
+    void CheckProfileWithinLimits(short tendon, short strip, short* askState, short* modeOut);
+    void RoundTendonNumber(float* value, short roundingId, short spacingMode);
+    // The number (mode 0) or spacing (mode 1) of tendons each span of the
+    // tendon needs with its present drapes (into perSpan, one entry per
+    // frame span), the governing value stored and returned; keepHeights 0
+    // first resets the frame to the maximum-drape profile.
+    float CalcRequiredTendons(short tendon, short strip, short keepHeights, std::vector<float>& perSpan, short mode);
+    // The drape each span needs with its number of tendons, as heights.
+    void CalcDrapesForTendons(short tendon, short strip);
+    // One span column of the "Balanced Loads" dialog: the three load
+    // fractions, the extra load and the strips' percentages.
+    void SetBalancedLoadInputs(short row, short spanColumn, float value0, float value1, float value2, float value3,
+                               float strip1Percent, float strip2Percent);
+    // The rounds of the last balanced-load iteration per strip (at most 30).
+    short balancedLoadRounds[3] = {0, 0, 0};
+
+    // ================================================ default profile data
+    // The choices of the "Recalculate Profiles" dialog.
+    struct ProfileRecalcChoice {
+        bool drapeLocations = false;
+        bool covers = false;
+        bool adoptedProfiles = true;
+        short drapeTo = 3203;  // 3203 to 3206
+    };
+    // Returns the tendons and strips of rowCount grid-16 rows from firstRow
+    // on to their default profile data, as the choice says.
+    void RecalculateDefaultProfiles(const ProfileRecalcChoice& choice, short firstRow, short rowCount);
+    // The adopted heights of every span of the tendon back to the limits.
+    void ResetAdoptedProfiles(short tendon, short strip);
+
+    // ================================================ the new frame's tendon and span re-initialising
+    // The tendon of a new prestressed frame from the New Frame settings.
+    void AddNewFrameTendon(const NewFrameSettings& settings);
+    // Fresh records for the spans from..to whose role on the tendon changed
+    // (change 0 to 4 with the tendon's extent code selects the end spans
+    // that take a new role); spans off the tendon become default records.
+    void InitTendonSpans(short tendon, short strip, short from, short to, short change);
     // ---- end: tendons in use block
 
     // ---- begin: cell interface block

@@ -205,10 +205,13 @@ void InPrestressDataSet::SetTendonQuantity(short tendon, short strip, float numb
 void InPrestressDataSet::RefreshSpanTendonCounts(short tendon, short strip) {
     const float number = tendonNumber.Get(tendon, strip);
     const float spacing = tendonSpacing.Get(tendon, strip);
+    auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+    // A beam counts its tendons, whatever spacing is stored.
+    const bool bySpacing = spacing > 0.0f && !(general && general->memberType == 1);
     const int spans = spanRecords.GetExtent(2);
     for (short k = 0; k < spans; ++k) {
         float count = number;
-        if (number <= 0.0f && spacing > 0.0f) count = spanRecords.Get(tendon, strip, k).averageStripWidth / spacing;
+        if (bySpacing) count = spanRecords.Get(tendon, strip, k).averageStripWidth / spacing;
         spanTendonCount.At(tendon, strip, k) = count;
     }
 }

@@ -1,0 +1,402 @@
+// Tendons laid out from balanced loads, default profile data recalculated
+// on a selection of tendon rows, the tendon of a new prestressed frame and
+// the re-initialised spans of a tendon, on new frame documents made the way
+// File > New > Frame makes them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxRegistry.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "document/frame/FrameDoc.h"
+#include "foundation/UnitFormat.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "defaults/items/DefBondedStrand.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "tests/app/ShippedDefaults.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/NewFrameDialog.h"
+
+namespace tendon_balanced_layout_test {
+
+using D = CNewFrameDialog;
+
+// What the New Frame dialog is given for a prestressed frame of three
+// 8000 mm spans.
+struct FrameChoice {
+    int system = 6;  // 1 flat plate, 3 one-way slab, 6 beam and slab
+    const char* tendons = "0";
+    const char* middleTendons = "0";
+    const char* balanced = "0";
+    int stressingEnds = 2;
+};
+
+// The program's window answers File > New with the frame kind.
+class FrameKindWindow : public AppWindowPort {
+public:
+    bool PromptFileName(std::string&, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
+                        const std::string&, int&) override {
+        return false;
+    }
+    bool ChooseDocumentKind(const std::vector<std::string>&, std::string& chosen) override {
+        chosen = "Frame";
+        return true;
+    }
+    void RunCommand(int) override {}
+};
+
+// A program past its first start, with the shipped design code and
+// materials configured; frames are made by File > New > Frame.
+class BalancedLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        plat::Settings::UseFile(folder_ + "settings.ini");
+        DocServices().SetRuntimeDirectory(folder_);
+        plat::DefaultHeadlessUi().Reset();
+        GetMainFrame()->Reset();
+        CDruxRegistry::Reset();
+        CDRUXWApp::RegisterDocumentKinds();
+        TheApp().SetWindowPort(&window_);
+        TheApp().GetRecentFileList().Clear();
+        shippeddefaults::Configure(folder_);
+        saved_ = TheNewFrameSettings();
+    }
+    void TearDown() override {
+        DialogPort::SetScript(nullptr);
+        std::vector<CDruxDocTemplate*> templates;
+        CDruxRegistry::GetDocTemplates(templates);
+        for (CDruxDocTemplate* t : templates)
+            for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) {
+                d->SetModifiedFlag(false);
+                d->SetAutoDelete(true);
+                d->OnCloseDocument();
+            }
+        GetMainFrame()->Reset();
+        TheApp().SetWindowPort(nullptr);
+        TheApp().GetRecentFileList().Clear();
+        TheNewFrameSettings() = saved_;
+        shippeddefaults::Forget();
+        CDruxRegistry::Reset();
+    }
+    static void Type(D& d, int id, const std::string& text) {
+        ASSERT_TRUE(d.IsItemEnabled(id)) << id;
+        d.SetFocusItem(id);
+        d.SetItemTextFromWindow(id, text);
+        d.PreTranslateMessage(kDlgTabDown);
+    }
+    // The New Frame dialog filled in as a user does.
+    static void Fill(D& d, const FrameChoice& c) {
+        d.SelectComboFromWindow(D::kSystem, c.system);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        d.CheckItem(D::kPrestressed, true);
+        d.OnCommand(D::kPrestressed);
+        Type(d, D::kSpanLength, "8000");
+        Type(d, D::kSlabDepth, "250");
+        Type(d, D::kPanelWidth, "7000");
+        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+        Type(d, D::kHeightAbove, "3000");
+        if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
+        if (d.IsItemEnabled(D::kBeamDepth)) {
+            Type(d, D::kBeamDepth, "600");
+            Type(d, D::kBeamTop, "400");
+        }
+        Type(d, D::kLive, "3");
+        d.SelectComboFromWindow(D::kStressingEnds, c.stressingEnds);
+        if (std::string(c.balanced) != "0") Type(d, D::kBalancedLoad, c.balanced);
+        if (std::string(c.tendons) != "0") Type(d, D::kTendons, c.tendons);
+        if (std::string(c.middleTendons) != "0") Type(d, D::kMiddleTendons, c.middleTendons);
+    }
+    // File > New > Frame with the dialog filled in and OK.
+    CFrameDoc* NewPrestressedFrame(const FrameChoice& c) {
+        DialogPort::SetScript([c](CDlgBase& base) {
+            auto& d = dynamic_cast<D&>(base);
+            Fill(d, c);
+            d.OnCommand(kIdOk);
+            EXPECT_TRUE(d.IsEnded()) << d.CheckValues();
+        });
+        TheApp().OnFileNew();
+        DialogPort::SetScript(nullptr);
+        auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
+        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        return doc;
+    }
+    static InPrestressDataSet& Prestress(CFrameDoc* doc) { return *doc->GetDataSets()->GetPrestressDataSet(); }
+    // A frame without tendons whose monostrand anchorage takes four strands
+    // per duct and whose self-weight case carries a uniform load on every
+    // span; the settings it was made from are kept for the tendon.
+    CFrameDoc* LoadedFrame(int system) {
+        FrameChoice c;
+        c.system = system;
+        CFrameDoc* doc = NewPrestressedFrame(c);
+        if (!doc) return nullptr;
+        FrameDataSets& sets = *doc->GetDataSets();
+        EXPECT_EQ(sets.GetPrestressDataSet()->tendonCount, 0);
+        auto* mono = dynamic_cast<DefBondedStrand*>(sets.GetItem(32, 0));
+        EXPECT_NE(mono, nullptr);
+        if (mono && mono->anchorages.GetExtent(0) > 0) {
+            AnchorageRecord& a = mono->anchorages.At(0);
+            a.transferStrength = 22.0f;
+            a.anchorFriction = 2.0f;
+            a.drawIn = 6.0f;
+            a.maxJackingForce = 80.0f;
+            for (int j = 0; j < mono->ducts.Get(0)->GetExtent(0); ++j) {
+                DuctRecord& d = mono->ducts.Get(0)->At(j);
+                d.cableCount = 4;
+                d.depth = 19.0f;
+                d.width = 70.0f;
+                d.centroidDistance = 3.0f;
+                d.friction = 0.2f;
+                d.wobble = 0.01f;
+            }
+        }
+        InLoadsDataSet& loads = *sets.GetLoadsDataSet();
+        const InSpansDataSet& spans = *sets.GetSpansDataSet();
+        const int selfWeight = loads.UpdateSelfWeightLoadCase();
+        EXPECT_GT(selfWeight, 0);
+        const int pieces = spans.numOfSpans;
+        if (loads.spanLoadSegments.GetExtent(1) < pieces)
+            loads.spanLoadSegments.Resize(loads.numOfLoadCases + 1, pieces);
+        for (int k = 1; k <= spans.numOfSpans; ++k) {
+            LoadSegmentRecord piece;
+            piece.refColumn = static_cast<short>(k);
+            piece.endDistance = spans.spanLength.Get(k);
+            piece.startLoad = piece.endLoad = 10.0f;  // kN/m
+            loads.spanLoadSegments.At(selfWeight, k - 1) = piece;
+        }
+        loads.loadCount.At(selfWeight, 9) = static_cast<short>(pieces);
+        return doc;
+    }
+    // The New Frame settings of a balanced-load layout.
+    static NewFrameSettings BalancedSettings(float fraction) {
+        NewFrameSettings s = TheNewFrameSettings();
+        s.balancedLoadFraction = fraction;
+        s.tendonCount = 0.0f;
+        s.middleStripTendonCount = 0.0f;
+        s.stressingEnds = 2;
+        return s;
+    }
+    void Close(CDruxDoc* doc) {
+        doc->SetModifiedFlag(false);
+        GetMainFrame()->CloseCurrentDoc();
+    }
+
+    std::string folder_;
+    FrameKindWindow window_;
+    NewFrameSettings saved_;
+};
+
+// The number of tendons that the governing span's requirement gives with
+// its available drape and its force: worked from the stored values.
+float NumberByHand(const InPrestressDataSet& p, short t, short s) {
+    float most = 0.0f;
+    for (short k = p.firstSpan.Get(t, s); k <= p.lastSpan.Get(t, s); ++k) {
+        const TendonSpanRecord& r = p.spanRecords.Get(t, s, k);
+        if (r.availableParabolaDrape == 0.0f || r.prestressForce == 0.0f || r.fullLengthStrands == 0) continue;
+        const float n = r.stripLoadFraction * r.effectToBalance[0] / (r.availableParabolaDrape / 1000.0f) /
+                        (r.fullLengthStrands * r.prestressForce);
+        most = std::max(most, n);
+    }
+    return most;
+}
+
+TEST_F(BalancedLayout, ANewFrameLaidOutFromItsSelfWeightBalancesItInEverySpan) {
+    struct Case {
+        const char* name;
+        int system;
+        short strips;
+        float shares[2];  // the load each strip takes
+    };
+    const Case cases[] = {
+        {"beam and slab", 6, 1, {1.0f, 0.0f}},
+        {"flat plate, column and middle strip", 1, 2, {0.7f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFrameDoc* doc = LoadedFrame(c.system);
+        ASSERT_NE(doc, nullptr);
+        InPrestressDataSet& p = Prestress(doc);
+        ASSERT_EQ(p.GetStripCount(), c.strips);
+        p.AddNewFrameTendon(BalancedSettings(0.8f));
+        ASSERT_EQ(p.tendonCount, 1);
+        EXPECT_EQ(p.highlightChanges, 1);
+        for (short s = 1; s <= c.strips; ++s) {
+            SCOPED_TRACE(s);
+            // The number, not the spacing, for a beam and for a prestressed
+            // two-strip frame.
+            const float number = p.tendonNumber.Get(1, s);
+            EXPECT_GT(number, 0.0f);
+            EXPECT_EQ(p.tendonSpacing.Get(1, s), 0.0f);
+            EXPECT_GE(p.balancedLoadRounds[s], 1);
+            EXPECT_LT(p.balancedLoadRounds[s], 30);
+            EXPECT_NEAR(number, NumberByHand(p, 1, s), 0.02f * number);
+            float mostAdopted = 0.0f;
+            for (short k = 1; k <= 3; ++k) {
+                const TendonSpanRecord& r = p.spanRecords.Get(1, s, k);
+                SCOPED_TRACE(k);
+                EXPECT_NEAR(r.stripLoadFraction, c.shares[s - 1], 1e-5f);
+                EXPECT_FLOAT_EQ(p.balanceFractions.Get(1, k, 0), 0.8f);
+                // Every span balances its share of the load; the governing
+                // one with the whole of its available drape.
+                EXPECT_NEAR(r.balancedUniformLoad, 100.0f * c.shares[s - 1], 2.0f);
+                EXPECT_LE(r.parabolaDrapePercent, 100.5f);
+                mostAdopted = std::max(mostAdopted, r.parabolaDrapePercent);
+                EXPECT_FLOAT_EQ(p.spanTendonCount.Get(1, s, k), number);
+            }
+            EXPECT_NEAR(mostAdopted, 100.0f, 1.0f);
+        }
+        Close(doc);
+    }
+}
+
+TEST_F(BalancedLayout, AnOpposedDrapeAndLoadStopTheRecalculationWithNothingChanged) {
+    CFrameDoc* doc = LoadedFrame(6);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = Prestress(doc);
+    p.AddNewFrameTendon(BalancedSettings(1.0f));
+    ASSERT_EQ(p.tendonCount, 1);
+    const float number = p.tendonNumber.Get(1, 1);
+    ASSERT_GT(number, 0.0f);
+    // The middle span is to balance an upward extra load only: its sagging
+    // drape opposes it.
+    p.SetBalancedLoadInputs(0, 1, 0.0f, 0.0f, 0.0f, -30.0f, 100.0f, 0.0f);
+    ASSERT_LT(p.spanRecords.Get(1, 1, 2).effectToBalance[0], 0.0f);
+    ASSERT_GT(p.spanRecords.Get(1, 1, 2).availableParabolaDrape, 0.0f);
+    EXPECT_EQ(p.spanRecords.Get(1, 1, 2).drapeSignOk, 0);
+    const MultiDimArray<TendonSpanRecord> records = p.spanRecords;
+    const MultiDimArray<float> counts = p.spanTendonCount;
+    const MultiDimArray<float> fractions = p.balanceFractions;
+
+    p.RecalculateFromBalancedLoads({3215, false}, 0);
+    EXPECT_EQ(p.RecalculateTendonFromBalancedLoads(1, 3214, 0), 0);
+    EXPECT_EQ(p.tendonNumber.Get(1, 1), number);
+    EXPECT_EQ(p.tendonSpacing.Get(1, 1), 0.0f);
+    for (short k = 0; k <= 4; ++k) {
+        EXPECT_TRUE(p.spanRecords.Get(1, 1, k) == records.Get(1, 1, k)) << k;
+        EXPECT_EQ(p.spanTendonCount.Get(1, 1, k), counts.Get(1, 1, k)) << k;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(p.balanceFractions.Get(1, k, i), fractions.Get(1, k, i)) << k;
+    }
+    Close(doc);
+}
+
+TEST_F(BalancedLayout, RoundingTheNumberOrSpacingFollowsItsThresholds) {
+    struct Case {
+        const char* name;
+        short memberType, stripType;
+        float width;  // the width that turns a number into a spacing
+        short spacingMode, rounding;
+        float value, expected;
+    };
+    const Case cases[] = {
+        // Spacings below 100 mm in steps of 10, from 100 mm in steps of 100.
+        {"95 mm, number up", 0, 2, 0, 1, 3215, 95, 90},
+        {"95 mm, number down", 0, 2, 0, 1, 3216, 95, 100},
+        {"92 mm, number down", 0, 2, 0, 1, 3216, 92, 90},
+        {"98 mm, number up", 0, 2, 0, 1, 3215, 98, 100},
+        {"250 mm, number up", 0, 2, 0, 1, 3215, 250, 200},
+        {"250 mm, number down", 0, 2, 0, 1, 3216, 250, 300},
+        {"137 mm, number up", 0, 2, 0, 1, 3215, 137, 100},
+        // A number of tendons: up ignores fractions to 0.3, down rounds up
+        // from 0.7.
+        {"beam 4.2 up", 1, 0, 0, 0, 3215, 4.2f, 4},
+        {"beam 4.4 up", 1, 0, 0, 0, 3215, 4.4f, 5},
+        {"beam 4.6 down", 1, 0, 0, 0, 3216, 4.6f, 4},
+        {"beam 4.8 down", 1, 0, 0, 0, 3216, 4.8f, 5},
+        {"beam 4 up", 1, 0, 0, 0, 3215, 4.0f, 4},
+        {"accepted as calculated", 1, 0, 0, 0, 3214, 4.6f, 4.6f},
+        {"two-way slab 4.8 down", 0, 2, 3500, 0, 3216, 4.8f, 5},
+        // A one-way slab of a nominal width under 2000 mm rounds the
+        // spacing the number gives over that width.
+        {"one-way 10 over 1500, up", 0, 0, 1500, 0, 3215, 10, 15},
+        {"one-way 10 over 1500, down", 0, 0, 1500, 0, 3216, 10, 7.5f},
+        {"one-way over 2400: a number", 0, 0, 2400, 0, 3215, 4.2f, 4},
+        {"one-way without a width", 0, 0, 1, 0, 3215, 4.2f, 4.2f},
+        {"one-way, a tiny number", 0, 0, 1500, 0, 3215, 0.05f, 0.05f},
+        // A spacing that would round to nothing is kept.
+        {"5 mm, number up", 0, 2, 0, 1, 3215, 5, 5},
+        {"one-way 400 over 1500, up", 0, 0, 1500, 0, 3215, 400, 400},
+    };
+    FrameChoice choice;
+    CFrameDoc* doc = NewPrestressedFrame(choice);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = Prestress(doc);
+    InGeneralDataSet& general = *doc->GetDataSets()->GetGeneralDataSet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        general.memberType = c.memberType;
+        general.stripTypeIdx = c.stripType;
+        p.spacingWidth = c.width;
+        float v = c.value;
+        p.RoundTendonNumber(&v, c.rounding, c.spacingMode);
+        EXPECT_NEAR(v, c.expected, 1e-4f);
+    }
+    Close(doc);
+}
+
+TEST_F(BalancedLayout, TheCommandRoundsTheNumberAndLaysOneWaySlabsOutBySpacing) {
+    {
+        SCOPED_TRACE("beam");
+        CFrameDoc* doc = LoadedFrame(6);
+        ASSERT_NE(doc, nullptr);
+        InPrestressDataSet& p = Prestress(doc);
+        p.AddNewFrameTendon(BalancedSettings(0.9f));
+        ASSERT_EQ(p.tendonCount, 1);
+        p.RecalculateFromBalancedLoads({3214, false}, 0);
+        const float v = p.tendonNumber.Get(1, 1);
+        ASSERT_GT(v, 0.0f);
+        const float f = std::floor(v);
+        // A beam is laid out by number even when the spacing is asked for.
+        p.RecalculateFromBalancedLoads({3215, true}, 0);
+        EXPECT_NEAR(p.tendonNumber.Get(1, 1), v - f > 0.3f ? f + 1 : f, 1e-3f) << v;
+        EXPECT_EQ(p.tendonSpacing.Get(1, 1), 0.0f);
+        p.RecalculateFromBalancedLoads({3216, false}, 0);
+        EXPECT_NEAR(p.tendonNumber.Get(1, 1), v - f >= 0.7f ? f + 1 : f, 1e-3f) << v;
+        for (short k = 1; k <= 3; ++k) EXPECT_EQ(p.spanTendonCount.Get(1, 1, k), p.tendonNumber.Get(1, 1));
+        Close(doc);
+    }
+    {
+        SCOPED_TRACE("one-way slab");
+        CFrameDoc* doc = LoadedFrame(3);
+        ASSERT_NE(doc, nullptr);
+        InPrestressDataSet& p = Prestress(doc);
+        ASSERT_EQ(doc->GetDataSets()->GetGeneralDataSet()->stripTypeIdx, 0);
+        p.AddNewFrameTendon(BalancedSettings(0.9f));
+        ASSERT_EQ(p.tendonCount, 1);
+        p.RecalculateFromBalancedLoads({3214, true}, 0);
+        const float spacing = p.tendonSpacing.Get(1, 1);
+        EXPECT_EQ(p.tendonNumber.Get(1, 1), 0.0f);
+        ASSERT_GT(spacing, 0.0f);
+        ASSERT_LT(spacing, 1e9f);
+        // Each span counts the tendons its strip width holds at the spacing.
+        for (short k = 1; k <= 3; ++k) {
+            const float width = p.spanRecords.Get(1, 1, k).averageStripWidth;
+            EXPECT_GT(width, 0.0f);
+            EXPECT_FLOAT_EQ(p.spanTendonCount.Get(1, 1, k), width / spacing) << k;
+            EXPECT_NEAR(p.spanRecords.Get(1, 1, k).balancedUniformLoad, 100.0f, 2.0f) << k;
+        }
+        // Rounding the number up takes the spacing down to its step.
+        const float step = spacing >= 100.0f ? 100.0f : 10.0f;
+        const float q = spacing / step;
+        p.RecalculateFromBalancedLoads({3215, true}, 0);
+        EXPECT_NEAR(p.tendonSpacing.Get(1, 1), step * (q - std::floor(q) > 0.7f ? std::ceil(q) : std::floor(q)),
+                    1e-2f)
+            << spacing;
+        Close(doc);
+    }
+}
+
+}  // namespace tendon_balanced_layout_test
