@@ -399,4 +399,213 @@ TEST_F(BalancedLayout, TheCommandRoundsTheNumberAndLaysOneWaySlabsOutBySpacing) 
     }
 }
 
+// ---------------------------------------------------------------- default profile data
+
+TEST_F(BalancedLayout, RecalculateProfilesActsOnTheSelectedTendonRowsAsChosen) {
+    CFrameDoc* doc = LoadedFrame(1);  // flat plate: a column and a middle strip
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = Prestress(doc);
+    ASSERT_EQ(p.GetStripCount(), 2);
+    ASSERT_EQ(p.AddTendon(-1, 2, 3203, 0), 1);
+    ASSERT_EQ(p.AddTendon(-1, 2, 3203, 0), 1);
+    const MultiDimArray<TendonSpanRecord> fresh = p.spanRecords;
+    using Choice = InPrestressDataSet::ProfileRecalcChoice;
+    enum Expect { kept, reset };
+    struct Case {
+        const char* name;
+        Choice choice;
+        bool lowerLimits;  // hand-made allowable heights too
+        short firstRow, rowCount;
+        Expect heights[2][2];  // [tendon - 1][strip - 1]
+        Expect limits;         // of every tendon row selected
+    };
+    const Case cases[] = {
+        {"adopted profiles, from a middle-strip row to a column-strip row", Choice{}, false, 1, 2,
+         {{kept, reset}, {reset, kept}}, kept},
+        {"drape locations to the face of columns on the first row", Choice{true, false, true, 3204}, false, 0, 1,
+         {{reset, kept}, {kept, kept}}, kept},
+        {"nothing chosen: only what depends on the profile", Choice{false, false, false, 3203}, false, 0, 4,
+         {{kept, kept}, {kept, kept}}, kept},
+        {"covers without the adopted profiles", Choice{false, true, false, 3203}, true, 0, 4,
+         {{kept, kept}, {kept, kept}}, reset},
+        {"covers with the adopted profiles", Choice{false, true, true, 3203}, true, 0, 4,
+         {{reset, reset}, {reset, reset}}, reset},
+        {"a selection reaching beyond the last tendon", Choice{true, true, true, 3206}, true, 3, 2,
+         {{kept, kept}, {kept, kept}}, kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Hand-made profiles: the middle span's low point 40 mm up, its
+        // drape left as it was.
+        p.spanRecords = fresh;
+        for (short t = 1; t <= 2; ++t)
+            for (short s = 1; s <= 2; ++s) {
+                TendonSpanRecord& r = p.spanRecords.At(t, s, 2);
+                r.profileHeight[2] += 40.0f;
+                if (c.lowerLimits) r.limitHeight[2] -= 25.0f;
+            }
+        const MultiDimArray<TendonSpanRecord> edited = p.spanRecords;
+        p.RecalculateDefaultProfiles(c.choice, c.firstRow, c.rowCount);
+        const bool beyond = c.firstRow + c.rowCount > 4;
+        for (short t = 1; t <= 2; ++t)
+            for (short s = 1; s <= 2; ++s) {
+                SCOPED_TRACE(std::to_string(t) + "/" + std::to_string(s));
+                const short row = p.GetTendonRow(t, s);
+                const bool selected = !beyond && row >= c.firstRow && row < c.firstRow + c.rowCount;
+                const TendonSpanRecord& now = p.spanRecords.Get(t, s, 2);
+                const TendonSpanRecord& before = fresh.Get(t, s, 2);
+                if (beyond) {
+                    EXPECT_TRUE(now == edited.Get(t, s, 2));
+                    continue;
+                }
+                const float raised = before.profileHeight[2] + 40.0f;
+                if (c.heights[t - 1][s - 1] == reset)
+                    EXPECT_NEAR(now.profileHeight[2], before.profileHeight[2], 0.6f);
+                else
+                    EXPECT_NEAR(now.profileHeight[2], raised, 0.6f);
+                if (selected) {
+                    // The drape follows the heights the row keeps.
+                    EXPECT_NEAR(now.adoptedParabolaDrape,
+                                before.adoptedParabolaDrape - (now.profileHeight[2] - before.profileHeight[2]), 0.6f);
+                    EXPECT_NEAR(now.limitHeight[2], before.limitHeight[2] - (c.limits == reset ? 0.0f : 25.0f * c.lowerLimits),
+                                0.6f);
+                } else {
+                    EXPECT_TRUE(now == edited.Get(t, s, 2));
+                }
+                // The "Drape Tendons to" choice is written only with the
+                // drape locations.
+                for (short k = p.firstSpan.Get(t, s); k <= p.lastSpan.Get(t, s); ++k)
+                    EXPECT_EQ(p.spanRecords.Get(t, s, k).drapeTo,
+                              selected && c.choice.drapeLocations ? c.choice.drapeTo : 3203)
+                        << k;
+            }
+    }
+    Close(doc);
+}
+
+// ---------------------------------------------------------------- the spans of a tendon
+
+TEST_F(BalancedLayout, ReinitialisingTheSpansOfATendonTouchesOnlySpansWhoseRoleChanged) {
+    CFrameDoc* doc = LoadedFrame(6);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = Prestress(doc);
+    ASSERT_EQ(p.AddTendon(-1, 2, 3203, 0), 1);
+    ASSERT_EQ(p.firstSpan.Get(1, 1), 1);
+    ASSERT_EQ(p.lastSpan.Get(1, 1), 3);
+    const MultiDimArray<TendonSpanRecord> fresh = p.spanRecords;
+
+    // A span that keeps its role is not touched, heights and all.
+    p.spanRecords.At(1, 1, 2).profileHeight[2] += 40.0f;
+    const MultiDimArray<TendonSpanRecord> edited = p.spanRecords;
+    p.InitTendonSpans(1, 1, 1, 3, 0);
+    for (short k = 1; k <= 3; ++k) EXPECT_TRUE(p.spanRecords.Get(1, 1, k) == edited.Get(1, 1, k)) << k;
+
+    // A span whose role changed gets the defaults of its role, and the
+    // heights at its supports meet its neighbours' again.
+    p.spanRecords = fresh;
+    TendonSpanRecord& stale = p.spanRecords.At(1, 1, 2);
+    stale.endSpanCase = 1;
+    stale.profileType = 4;
+    for (float& h : stale.profileHeight) h = 300.0f;
+    // The neighbours' support heights were set by hand.
+    p.spanRecords.At(1, 1, 1).profileHeight[4] -= 30.0f;
+    p.spanRecords.At(1, 1, 3).profileHeight[0] -= 20.0f;
+    p.InitTendonSpans(1, 1, 2, 2, 0);
+    const TendonSpanRecord& r = p.spanRecords.Get(1, 1, 2);
+    EXPECT_EQ(r.endSpanCase, 0);
+    EXPECT_EQ(r.profileType, 0);
+    EXPECT_NEAR(r.profileHeight[0], fresh.Get(1, 1, 1).profileHeight[4] - 30.0f, 0.6f);
+    EXPECT_NEAR(r.profileHeight[4], fresh.Get(1, 1, 3).profileHeight[0] - 20.0f, 0.6f);
+    EXPECT_NEAR(r.profileHeight[2], fresh.Get(1, 1, 2).profileHeight[2], 0.6f);
+    // The drape follows its ends, which moved with the supports.
+    EXPECT_NEAR(r.adoptedParabolaDrape,
+                (r.profileHeight[1] + r.profileHeight[3]) / 2.0f - fresh.Get(1, 1, 2).profileHeight[2], 0.6f);
+    EXPECT_LT(r.adoptedParabolaDrape, fresh.Get(1, 1, 2).adoptedParabolaDrape - 1.0f);
+    EXPECT_FLOAT_EQ(r.stripLoadFraction, 1.0f);
+
+    // A span the tendon left becomes a default record.
+    p.spanRecords = fresh;
+    p.lastSpan.At(1, 1) = 2;
+    p.InitTendonSpans(1, 1, 3, 3, 0);
+    TendonSpanRecord expected = p.MakeDefaultTendonSpanRecord();
+    expected.reverseCurveRadius = std::max(p.GetDefaultReverseCurveRadius(), p.ductMaterial.Get(1, 1).minReverseRadius);
+    EXPECT_TRUE(p.spanRecords.Get(1, 1, 3) == expected);
+    EXPECT_EQ(p.spanRecords.Get(1, 1, 3).endSpanCase, -1);
+    p.lastSpan.At(1, 1) = 3;
+
+    // An empty range still refreshes the spans' number of tendons.
+    p.spanRecords = fresh;
+    p.tendonNumber.At(1, 1) = 3.0f;
+    p.InitTendonSpans(1, 1, 3, 2, 0);
+    for (short k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(p.spanTendonCount.Get(1, 1, k), 3.0f) << k;
+    Close(doc);
+}
+
+// ---------------------------------------------------------------- the new frame's tendon
+
+TEST_F(BalancedLayout, FileNewFrameGivesAPrestressedFrameItsTendon) {
+    struct Case {
+        const char* name;
+        FrameChoice choice;
+        short tendons;
+        float numbers[2];
+        short leftType, rightType;
+    };
+    const Case cases[] = {
+        {"beam, 4 tendons stressed at both ends", {6, "4", "0", "0", 2}, 1, {4, 0}, 0, 0},
+        {"flat plate, 4 and 3 in the middle strip, left end", {1, "4", "3", "0", 0}, 1, {4, 3}, 0, 1},
+        {"one-way slab, 4 tendons, right end", {3, "4", "0", "0", 1}, 1, {4, 0}, 1, 0},
+        {"neither a number nor a balanced load", {6, "0", "0", "0", 2}, 0, {0, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFrameDoc* doc = NewPrestressedFrame(c.choice);
+        ASSERT_NE(doc, nullptr);
+        InPrestressDataSet& p = Prestress(doc);
+        ASSERT_EQ(p.tendonCount, c.tendons);
+        EXPECT_EQ(p.highlightChanges, 1);
+        for (short s = 1; s <= p.GetStripCount() && c.tendons > 0; ++s) {
+            SCOPED_TRACE(s);
+            EXPECT_FLOAT_EQ(p.tendonNumber.Get(1, s), s == 1 || c.numbers[1] > 0 ? c.numbers[s - 1] : 1.0f);
+            EXPECT_EQ(p.leftAnchorageType.Get(1, s), c.leftType);
+            EXPECT_EQ(p.rightAnchorageType.Get(1, s), c.rightType);
+            EXPECT_EQ(p.firstSpan.Get(1, s), 1);
+            EXPECT_EQ(p.lastSpan.Get(1, s), 3);
+        }
+        Close(doc);
+    }
+}
+
+TEST_F(BalancedLayout, ANewFramesTendonIsThereWhenTheSavedFrameIsOpenedAgain) {
+    const FrameChoice choice{1, "4", "3", "0", 2};
+    CFrameDoc* doc = NewPrestressedFrame(choice);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(Prestress(doc).tendonCount, 1);
+    const std::string path = folder_ + "new tendon.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    Close(doc);
+
+    // A fresh program state: the New Frame choices forgotten.
+    TheNewFrameSettings() = NewFrameSettings();
+    CDruxDocTemplate* frames = CDruxRegistry::FindDocTemplate(229, -1);
+    ASSERT_NE(frames, nullptr);
+    auto* opened = dynamic_cast<CFrameDoc*>(frames->OpenDocumentFile(path.c_str(), false));
+    ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InPrestressDataSet& p = Prestress(opened);
+    ASSERT_EQ(p.tendonCount, 1);
+    ASSERT_EQ(p.GetStripCount(), 2);
+    EXPECT_FLOAT_EQ(p.tendonNumber.Get(1, 1), 4.0f);
+    EXPECT_FLOAT_EQ(p.tendonNumber.Get(1, 2), 3.0f);
+    EXPECT_EQ(p.leftAnchorageType.Get(1, 1), 0);
+    EXPECT_EQ(p.rightAnchorageType.Get(1, 1), 0);
+    for (short s = 1; s <= 2; ++s) {
+        EXPECT_EQ(p.firstSpan.Get(1, s), 1);
+        EXPECT_EQ(p.lastSpan.Get(1, s), 3);
+        EXPECT_GT(p.spanRecords.Get(1, s, 2).availableParabolaDrape, 0.0f);
+    }
+    opened->SetModifiedFlag(false);
+    opened->SetAutoDelete(true);
+    opened->OnCloseDocument();
+}
+
 }  // namespace tendon_balanced_layout_test
