@@ -7,5 +7,3 @@ void InPrestressDataSet::ApplyPrestressTypeChange(short) {}
 void InPrestressDataSet::ApplySteelDiameterChange(short) {}
 void InPrestressDataSet::ApplyStrandCountChange(short, short) {}
 void InPrestressDataSet::ApplyAnchorageSizeChange(short, short) {}
-void InPrestressDataSet::BuildTendonRowChoices(int) {}
-void InPrestressDataSet::BuildAnchorageSizeChoices(int) {}
