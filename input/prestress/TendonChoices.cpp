@@ -17,6 +17,7 @@
 namespace tendonchoices {
 
 constexpr int kRowInUseMessage = 33636;
+constexpr int kNoOptions = 15125;
 
 bool CellNumber(CGridDataItem* item, int field, int record, int gridId, int sub, float& out) {
     if (!item) return false;
@@ -189,8 +190,12 @@ void InPrestressDataSet::BuildAnchorageTypeChoices(int row) {
     GetTendonAndStrip(row, &tendon, &strip);
     if (tendon < 1) return;
     const bool full = HasFullAnchorageTypes(tendon);
-    SetChoiceList(16, row, 12, MakeAnchorageTypeChoices(full, false), false);
-    SetChoiceList(16, row, 16, MakeAnchorageTypeChoices(full, true), false);
+    // The lists are kept by grid cell: below the headings, right of the
+    // row titles.
+    const int gridRow = row + GetHeaderRowCount(16);
+    const int col = GetHeaderColCount(16);
+    SetChoiceList(16, gridRow, col + 12, MakeAnchorageTypeChoices(full, false), false);
+    SetChoiceList(16, gridRow, col + 16, MakeAnchorageTypeChoices(full, true), false);
 }
 
 void InPrestressDataSet::BuildStrandCountChoices(int row) {
@@ -211,7 +216,10 @@ void InPrestressDataSet::BuildStrandCountChoices(int row) {
             list += line;
         }
     }
-    SetChoiceList(16, row, 5, list, false);
+    SetChoiceList(16, row + GetHeaderRowCount(16), GetHeaderColCount(16) + 5, list, false);
+    // An empty list in a cell the user can edit is reported.
+    if (list.empty() && GetCellState(5, row, 16, 0, nullptr) != 2)
+        errorList.AddError(tendonchoices::kNoOptions, 1, row, 5, 16);
 }
 
 // ---------------------------------------------------------------- rows in use

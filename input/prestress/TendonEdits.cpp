@@ -58,7 +58,12 @@ int InPrestressDataSet::UpdateProfileTypeChoices(int row, int flag) {
     return 1;
 }
 
-void InPrestressDataSet::Update() { errorList.Clear(); }
+void InPrestressDataSet::Update() {
+    errorList.Clear();
+    // Every row's choice lists follow the materials and the tendons.
+    const int rows = tendonCount * GetStripCount();
+    for (int row = 0; row < rows; ++row) BuildTendonRowChoices(row);
+}
 
 void InPrestressDataSet::RebuildFrameModel() {
     if (FrameModel* model = GetFrameModel()) model->Recalculate();

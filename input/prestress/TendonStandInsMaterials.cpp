@@ -2,14 +2,8 @@
 // that defines one of them removes its stand-in here.
 #include "input/prestress/InPrestressDataSet.h"
 
-void InPrestressDataSet::RecalculateTendonForces(short, short) {}
-void InPrestressDataSet::ShiftTendonProfile(short, short, float) {}
-void InPrestressDataSet::OnTendonQuantityEdited(short, short) {}
-void InPrestressDataSet::ResetTendonSpanRecords(short) {}
 void InPrestressDataSet::ApplySteelTypeChange(short) {}
 void InPrestressDataSet::ApplyPrestressTypeChange(short) {}
 void InPrestressDataSet::ApplySteelDiameterChange(short) {}
 void InPrestressDataSet::ApplyStrandCountChange(short, short) {}
 void InPrestressDataSet::ApplyAnchorageSizeChange(short, short) {}
-void InPrestressDataSet::BuildTendonRowChoices(int) {}
-void InPrestressDataSet::BuildAnchorageSizeChoices(int) {}
