@@ -376,6 +376,9 @@ TEST_F(BalancedLayout, TheCommandRoundsTheNumberAndLaysOneWaySlabsOutBySpacing) 
         ASSERT_EQ(doc->GetDataSets()->GetGeneralDataSet()->stripTypeIdx, 0);
         p.AddNewFrameTendon(BalancedSettings(0.9f));
         ASSERT_EQ(p.tendonCount, 1);
+        // A new one-way slab is laid out by spacing.
+        EXPECT_EQ(p.tendonNumber.Get(1, 1), 0.0f);
+        EXPECT_GT(p.tendonSpacing.Get(1, 1), 0.0f);
         p.RecalculateFromBalancedLoads({3214, true}, 0);
         const float spacing = p.tendonSpacing.Get(1, 1);
         EXPECT_EQ(p.tendonNumber.Get(1, 1), 0.0f);
@@ -566,7 +569,10 @@ TEST_F(BalancedLayout, FileNewFrameGivesAPrestressedFrameItsTendon) {
         EXPECT_EQ(p.highlightChanges, 1);
         for (short s = 1; s <= p.GetStripCount() && c.tendons > 0; ++s) {
             SCOPED_TRACE(s);
-            EXPECT_FLOAT_EQ(p.tendonNumber.Get(1, s), s == 1 || c.numbers[1] > 0 ? c.numbers[s - 1] : 1.0f);
+            const float number = s == 1 || c.numbers[1] > 0 ? c.numbers[s - 1] : 1.0f;
+            EXPECT_FLOAT_EQ(p.tendonNumber.Get(1, s), number);
+            // The spans count the tendons of the new number.
+            for (short k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(p.spanTendonCount.Get(1, s, k), number) << k;
             EXPECT_EQ(p.leftAnchorageType.Get(1, s), c.leftType);
             EXPECT_EQ(p.rightAnchorageType.Get(1, s), c.rightType);
             EXPECT_EQ(p.firstSpan.Get(1, s), 1);
