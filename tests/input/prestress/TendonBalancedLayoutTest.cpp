@@ -42,6 +42,7 @@ struct FrameChoice {
     const char* middleTendons = "0";
     const char* balanced = "0";
     int stressingEnds = 2;
+    bool leftCantilever = false;
 };
 
 // The program's window answers File > New with the frame kind.
@@ -105,6 +106,11 @@ protected:
         d.OnEditChange(D::kSpans);
         d.CheckItem(D::kPrestressed, true);
         d.OnCommand(D::kPrestressed);
+        if (c.leftCantilever) {
+            d.CheckItem(D::kLeft, true);
+            d.OnCommand(D::kLeft);
+            Type(d, D::kCantileverLength, "2000");
+        }
         Type(d, D::kSpanLength, "8000");
         Type(d, D::kSlabDepth, "250");
         Type(d, D::kPanelWidth, "7000");
@@ -139,9 +145,10 @@ protected:
     // A frame without tendons whose monostrand anchorage takes four strands
     // per duct and whose self-weight case carries a uniform load on every
     // span; the settings it was made from are kept for the tendon.
-    CFrameDoc* LoadedFrame(int system) {
+    CFrameDoc* LoadedFrame(int system, bool leftCantilever = false) {
         FrameChoice c;
         c.system = system;
+        c.leftCantilever = leftCantilever;
         CFrameDoc* doc = NewPrestressedFrame(c);
         if (!doc) return nullptr;
         FrameDataSets& sets = *doc->GetDataSets();
@@ -168,15 +175,16 @@ protected:
         const InSpansDataSet& spans = *sets.GetSpansDataSet();
         const int selfWeight = loads.UpdateSelfWeightLoadCase();
         EXPECT_GT(selfWeight, 0);
-        const int pieces = spans.numOfSpans;
+        const int first = spans.leftCantilever ? 0 : 1;
+        const int pieces = spans.numOfSpans - first + 1;
         if (loads.spanLoadSegments.GetExtent(1) < pieces)
             loads.spanLoadSegments.Resize(loads.numOfLoadCases + 1, pieces);
-        for (int k = 1; k <= spans.numOfSpans; ++k) {
+        for (int k = first; k <= spans.numOfSpans; ++k) {
             LoadSegmentRecord piece;
             piece.refColumn = static_cast<short>(k);
             piece.endDistance = spans.spanLength.Get(k);
             piece.startLoad = piece.endLoad = 10.0f;  // kN/m
-            loads.spanLoadSegments.At(selfWeight, k - 1) = piece;
+            loads.spanLoadSegments.At(selfWeight, k - first) = piece;
         }
         loads.loadCount.At(selfWeight, 9) = static_cast<short>(pieces);
         return doc;
@@ -400,6 +408,74 @@ TEST_F(BalancedLayout, TheCommandRoundsTheNumberAndLaysOneWaySlabsOutBySpacing) 
             << spacing;
         Close(doc);
     }
+}
+
+TEST_F(BalancedLayout, TheNumberEachSpanNeedsAndTheDrapesThatNumberNeeds) {
+    CFrameDoc* doc = LoadedFrame(6, true);  // a beam with a left cantilever
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = Prestress(doc);
+    ASSERT_EQ(doc->GetDataSets()->GetSpansDataSet()->leftCantilever, 1);
+    p.AddNewFrameTendon(BalancedSettings(1.0f));
+    ASSERT_EQ(p.tendonCount, 1);
+    ASSERT_EQ(p.firstSpan.Get(1, 1), 0);
+    const float number = p.tendonNumber.Get(1, 1);
+    ASSERT_GT(number, 0.0f);
+
+    // The cantilever's drape balances its load with the number, measured
+    // from its end value at the support; span 1 meets it there at the same
+    // depth below the top.
+    const TendonSpanRecord& c = p.spanRecords.Get(1, 1, 0);
+    const TendonSpanRecord& s1 = p.spanRecords.Get(1, 1, 1);
+    ASSERT_NE(c.effectToBalance[0], 0.0f);
+    const float drape = c.stripLoadFraction * c.effectToBalance[0] / number / c.prestressForce /
+                        static_cast<float>(c.fullLengthStrands) * 1000.0f;
+    EXPECT_NEAR(c.adoptedParabolaDrape, drape, 0.01f * std::fabs(drape) + 0.6f);
+    EXPECT_NEAR(c.profileHeight[3], c.concreteLevels[3][2] + c.adoptedParabolaDrape, 0.6f);
+    EXPECT_NEAR(p.GetSpanMaxDepth(0) - c.profileHeight[4], p.GetSpanMaxDepth(1) - s1.profileHeight[1], 0.6f);
+    EXPECT_FLOAT_EQ(s1.profileHeight[0], s1.profileHeight[1]);
+
+    std::vector<float> perSpan;
+    // A short span takes no part; the result is the largest of the others.
+    p.spanRecords.At(1, 1, 3).endSpanCase = 2;
+    const float most = p.CalcRequiredTendons(1, 1, 0, perSpan, 0);
+    ASSERT_GE(perSpan.size(), 5u);
+    EXPECT_EQ(perSpan[3], 0.0f);
+    EXPECT_FLOAT_EQ(most, std::max({perSpan[0], perSpan[1], perSpan[2]}));
+    EXPECT_GT(most, 0.0f);
+    EXPECT_FLOAT_EQ(p.tendonNumber.Get(1, 1), most);
+    p.spanRecords.At(1, 1, 3).endSpanCase = 0;
+
+    // Resetting to the maximum-drape profile reaches spans off the tendon.
+    p.lastSpan.At(1, 1) = 2;
+    p.spanRecords.At(1, 1, 3).profileHeight[2] += 50.0f;
+    p.CalcRequiredTendons(1, 1, 0, perSpan, 0);
+    const TendonSpanRecord& off = p.spanRecords.Get(1, 1, 3);
+    EXPECT_FLOAT_EQ(off.profileHeight[2], off.limitHeight[2] + off.adjustedParabolaValue);
+    EXPECT_EQ(off.adoptedParabolaDrape, off.availableParabolaDrape);
+    p.lastSpan.At(1, 1) = 3;
+
+    // A span with nothing to balance runs straight between its parabola
+    // ends and keeps its low-point offset.
+    TendonSpanRecord& idle = p.spanRecords.At(1, 1, 2);
+    for (float& e : idle.effectToBalance) e = 0.0f;
+    idle.adjustedParabolaValue = 7.0f;
+    p.CalcDrapesForTendons(1, 1);
+    EXPECT_FLOAT_EQ(idle.profileHeight[2], (idle.profileHeight[1] + idle.profileHeight[3]) / 2.0f);
+    EXPECT_EQ(idle.adoptedParabolaDrape, 0.0f);
+    EXPECT_EQ(idle.adjustedParabolaValue, 7.0f);
+
+    // By spacing, spans that need no tendons give the spacing 1e10 and
+    // store no number.
+    for (short k = 0; k <= 3; ++k)
+        for (float& e : p.spanRecords.At(1, 1, k).effectToBalance) e = 0.0f;
+    EXPECT_EQ(p.CalcRequiredTendons(1, 1, 1, perSpan, 1), 1e10f);
+    EXPECT_EQ(p.tendonNumber.Get(1, 1), 0.0f);
+    EXPECT_EQ(p.tendonSpacing.Get(1, 1), 1e10f);
+
+    // A beam counts its tendons whatever spacing is stored.
+    p.SetTendonQuantity(1, 1, 3.0f, 500.0f);
+    for (short k = 0; k <= 3; ++k) EXPECT_FLOAT_EQ(p.spanTendonCount.Get(1, 1, k), 3.0f) << k;
+    Close(doc);
 }
 
 // ---------------------------------------------------------------- default profile data
