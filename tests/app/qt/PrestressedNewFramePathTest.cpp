@@ -1,0 +1,152 @@
+// A prestressed frame made the way a user makes it, on a fresh program with
+// the shipped defaults: File > New > Frame, the New Frame dialog's window
+// filled in with a flat plate, "Prestressed" and a number of tendons in both
+// strips, OK; the frame saved, closed, and opened again from its file.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/DefaultsLink.h"
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/ResourceFiles.h"
+#include "app/qt/MainWindow.h"
+#include "app/qt/SingleInstance.h"
+#include "document/DocumentPorts.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "tests/app/ShippedDefaults.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/NewFrameDialog.h"
+#include "ui/qt/DialogWidget.h"
+
+namespace prestressed_new_frame_path_test {
+
+using D = CNewFrameDialog;
+
+class PrestressedNewFramePath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        plat::Settings::UseFile(folder_ + "settings.ini");
+        resources::SetFolder(testenv::SourceDir() + "/resources");
+        SingleInstance::SetPathForTesting(QString::fromStdString(folder_ + "run/instance.sock"));
+        DocServices().SetRuntimeDirectory(folder_);
+        plat::DefaultHeadlessUi().Reset();
+        GetMainFrame()->Reset();
+        TheApp().GetRecentFileList().Clear();
+        shippeddefaults::Configure(folder_);
+        window_ = std::make_unique<MainWindow>();
+        window_->resize(1280, 900);
+        window_->Install();
+    }
+    void TearDown() override {
+        CDialogWidget::SetShownHook(nullptr);
+        CMainFrame* mf = GetMainFrame();
+        for (int kind : {229, 230, 952, 232, 259}) {
+            mf->SetDesignCodeActive(kind == 259);
+            mf->SetMaterialsActive(kind == 232);
+            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
+                d->SetModifiedFlag(false);
+                mf->CloseCurrentDoc();
+            }
+        }
+        window_->close();
+        window_.reset();
+        mf->Reset();
+        TheApp().Services() = AppServices();
+        app_defaults::InstallServices(TheApp().Services());
+        TheNewFrameSettings() = NewFrameSettings();
+        shippeddefaults::Forget();
+    }
+    static QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }
+    static void Type(CDialogWidget& w, int id, const char* text) {
+        QLineEdit* edit = Edit(w, id);
+        ASSERT_NE(edit, nullptr) << id;
+        ASSERT_TRUE(edit->isEnabled()) << id;
+        if (QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
+
+    std::string folder_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(PrestressedNewFramePath, TheTendonsOfTheNewFrameDialogAreInTheFrameAndInItsFile) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    bool shown = false;
+    CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
+        shown = true;
+        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(1);  // Flat Plate
+        auto* prestressed = w.findChild<QCheckBox*>(QString::number(D::kPrestressed));
+        ASSERT_NE(prestressed, nullptr);
+        QTest::mouseClick(prestressed, Qt::LeftButton);
+        ASSERT_TRUE(prestressed->isChecked());
+        Type(w, D::kSpanLength, "8000");
+        Type(w, D::kSlabDepth, "250");
+        Type(w, D::kPanelWidth, "7000");
+        Type(w, D::kHeightAbove, "3000");
+        Type(w, D::kIntWidth, "400");
+        Type(w, D::kTendons, "4");
+        Type(w, D::kMiddleTendons, "3");
+        // A number of tendons closes the balanced load.
+        EXPECT_FALSE(Edit(w, D::kBalancedLoad)->isEnabled());
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        // A dialog that refused OK is closed, so that the test ends.
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->tendonCount, 1);
+    ASSERT_EQ(p->GetStripCount(), 2);
+    EXPECT_FLOAT_EQ(p->tendonNumber.Get(1, 1), 4.0f);
+    EXPECT_FLOAT_EQ(p->tendonNumber.Get(1, 2), 3.0f);
+
+    const std::string path = folder_ + "prestressed.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
+    ASSERT_EQ(Frame(), nullptr);
+
+    // Opened again with the New Frame choices forgotten.
+    TheNewFrameSettings() = NewFrameSettings();
+    CDruxDoc* opened = TheApp().OpenDocumentFile(path);
+    ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* frame = dynamic_cast<CFrameDoc*>(opened);
+    ASSERT_NE(frame, nullptr);
+    InPrestressDataSet* q = frame->GetDataSets()->GetPrestressDataSet();
+    ASSERT_EQ(q->tendonCount, 1);
+    EXPECT_FLOAT_EQ(q->tendonNumber.Get(1, 1), 4.0f);
+    EXPECT_FLOAT_EQ(q->tendonNumber.Get(1, 2), 3.0f);
+    const short spans = frame->GetDataSets()->GetSpansDataSet()->numOfSpans;
+    for (short s = 1; s <= 2; ++s) {
+        EXPECT_EQ(q->firstSpan.Get(1, s), 1);
+        EXPECT_EQ(q->lastSpan.Get(1, s), spans);
+    }
+}
+
+}  // namespace prestressed_new_frame_path_test
