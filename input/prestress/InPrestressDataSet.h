@@ -561,6 +561,17 @@ public:
     void OnProfileCoverEdited(int defer, short tendon, short strip, short span, short point);
     void OnProfileHeightEdited(int defer, short tendon, short strip, short span, short point);
     void OnLowPointOffsetChanged(int defer, short tendon, short strip, short span, float oldOffset);
+    // ================================================ drape-location and allowable-cover edits
+    // The reactions to an edited allowable cover (grid 111), straight
+    // length, drape point or profile type (grid 110): for now the stored
+    // edit is carried through by recalculating the whole tendon (with defer,
+    // the tendon and strip are left pending for the deferred pass); each
+    // marks 110, 111 and 112.
+    void OnAllowableCoverEdited(int defer, short tendon, short strip, short span, short point);
+    void OnLeftStraightLengthEdited(int defer, short tendon, short strip, short span);
+    void OnRightStraightLengthEdited(int defer, short tendon, short strip, short span);
+    void OnDrapeLocationEdited(int defer, short tendon, short strip, short span, short point);
+    void OnProfileTypeEdited(int defer, short tendon, short strip, short span);
     // ---- end: tendons in use, first half
     // ---- begin: tendons in use block (records, adding and deleting, checks)
     // One tendon-span record in its file form: 131 items, 506 bytes.
