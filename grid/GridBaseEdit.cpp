@@ -575,9 +575,14 @@ void CGridBaseView::ApplyFrameChanges() {
     if (GetDocTemplateId() != 229) return;
     auto* sets = dynamic_cast<FrameDataSets*>(GetItemList());
     if (!sets) return;
-    // The tendon recalculation of the prestress grids and the user-defined
-    // zones of grid 611 come with the prestress and reinforcement data sets.
+    // The user-defined zones of grid 611 come with the reinforcement data set.
     if (IsGeometryGrid()) sets->ApplyGeometryChanges();
+    // The tendon edits of a block operation left their anchorage checks and
+    // recalculations pending: work them off, then solve the profiles.
+    if (IsPrestressGrid()) {
+        sets->UpdateChangedTendons();
+        sets->RecalculateStaleTendonProfiles();
+    }
 }
 
 // ---------------------------------------------------------------- record selection and prompts

@@ -314,8 +314,10 @@ public:
     void RecalculateAllTendons() {}
     void RecalculateForSingleStrip() {}
     void RebuildForStrips() {}
-    void CheckLeftAnchorage(int flag, int tendon, int strip) {}
-    void CheckRightAnchorage(int flag, int tendon, int strip) {}
+    // The tendon's ends, span range and span records derived again after
+    // an anchorage column or distance changed (the caller recalculates).
+    void CheckLeftAnchorage(int flag, int tendon, int strip);
+    void CheckRightAnchorage(int flag, int tendon, int strip);
     void UpdateTendonsForSpan(int row, int bothEnds) {}
     // True when any tendon that spans the support changed.
     bool UpdateTendonsAtSupport(int support, int kind, int mark);
