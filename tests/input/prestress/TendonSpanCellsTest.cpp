@@ -280,6 +280,26 @@ TEST_F(TendonSpanCells, StraightsAtTheFrameEndsFollowTheTendonsEnds) {
     EXPECT_EQ(Span(1), before);
 }
 
+TEST_F(TendonSpanCells, AMiddleStripRowEditsTheMiddleStripsSpans) {
+    frame = std::make_unique<TendonFrame>(3, 8000.0f, 200.0f, 2);
+    ASSERT_EQ(P().GetStripCount(), 2);
+    ASSERT_EQ(P().AddTendon(-1, 2, 3203, 0), 1);
+    ASSERT_EQ(P().AddTendon(-1, 2, 3203, 0), 1);
+    sub = P().GetTendonRow(2, 2);
+    P().spanRecords.At(2, 2, 2).profileType = 6;
+    P().spanRecords.At(2, 1, 2).profileType = 0;
+    EXPECT_EQ(State(110, 5, 1), 0);  // the middle strip's type 6
+    const TendonSpanRecord columnStrip = P().spanRecords.Get(2, 1, 2);
+    P().profileStatus.At(2, 2) = 7;
+    EXPECT_TRUE(Enter(110, 13, 1, 450.0));
+    EXPECT_EQ(P().spanRecords.Get(2, 2, 2).profilePointSpacing, 450.0f);
+    EXPECT_EQ(P().spanRecords.Get(2, 1, 2), columnStrip);
+    EXPECT_NE(P().profileStatus.Get(2, 2), 7);
+    EXPECT_TRUE(P().IsFieldEnabled(13, 112, sub, nullptr));
+    sub = P().GetTendonRow(2, 1);
+    EXPECT_FALSE(P().IsFieldEnabled(13, 112, sub, nullptr));
+}
+
 // ---------------------------------------------------------------- accepted values
 
 TEST_F(TendonSpanCells, DrapeLocationEntriesMustLieInTheSpan) {
