@@ -7,11 +7,13 @@
 //   cmake --build build-bench --target drux_bench && build-bench/drux_bench
 //
 // "Check Logic" runs it with the checks of every other data set; the time
-// of one check is reported in ms.
+// of one check is reported in ms, with the number of messages it posted
+// (0: the frame's input is clean, so every check runs to its end).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "defaults/items/DefPrestress.h"
 #include "document/DruxRegistry.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
@@ -60,6 +62,15 @@ std::unique_ptr<FrameDataSets> MakeFrame() {
     general.bonded = 'Y';
     general.numOfStrips = -2;
     sets->GetDesignDataSet()->materialFactorReinforcement = 1.0f;
+    // Column and middle strips of 3000 each; the design code's jacking limit.
+    for (int k = 1; k <= kSpans; ++k)
+        for (int side = 1; side <= 2; ++side) sets->GetSpansDataSet()->middleStripWidth.At(k, side) = 3000.0f;
+    if (!sets->GetItem(18, 0)) sets->InsertItem(18, 0, new DefPrestress(sets.get()));
+    for (int row : {4, 5, 6}) {
+        CellValueRef ref;
+        if (sets->GetItem(18, 0)->GetCellValuePointer(ref, 0, row, 18, -1, nullptr) && ref.AsFloat())
+            *ref.AsFloat() = 80.0f;
+    }
     sets->GetSpansDataSet()->UpdateSpanPositions();
     InPrestressDataSet& p = *sets->GetPrestressDataSet();
     p.tendonCount = kTendons;
