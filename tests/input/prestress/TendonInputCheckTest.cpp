@@ -349,6 +349,13 @@ TEST_F(TendonInputCheck, OwnMessagesAndMessageCountsAreKept) {
     EXPECT_EQ(m[0].id, 15300);
     EXPECT_EQ(m[0].text1, "7");
 
+    // A prestressed frame without tendons hears of that only.
+    CheckFrame none(1, 3, false);
+    m = none.Check(&ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(m.size(), 1u) << Ids(m);
+    EXPECT_EQ(m[0].id, 15113);
+
     // Two strips without tendons in either: 15073 on both rows.
     CheckFrame two(-2);
     for (short s = 1; s <= 2; ++s) two.P().tendonNumber.At(1, s) = two.P().tendonSpacing.At(1, s) = 0.0f;
