@@ -23,10 +23,10 @@ class TendonGridViewTest : public geometrypagetest::GeometryPageFixture {
 protected:
     // A new prestressed frame of four spans with a tendon stressed at both
     // ends (the body of the add command), and its tendon table open.
-    CGridParentView& OpenTendons() {
+    CGridParentView& OpenTendons(int tendons = 1) {
         TheNewFrameSettings().prestressed = 1;
         doc = NewFrame();
-        EXPECT_EQ(Prestress().AddTendon(-1, 2, 3203, 0), 1);
+        for (int i = 0; i < tendons; ++i) EXPECT_EQ(Prestress().AddTendon(-1, 2, 3203, 0), 1);
         auto view = std::make_unique<CGridParentView>(doc, 16);
         view->SetWindow(&viewWindow);
         window.views.push_back({16, view.get()});
@@ -109,6 +109,26 @@ TEST_F(TendonGridViewTest, APasteDefersTheTendonsRecalculationToThePassAtItsEnd)
     EXPECT_FLOAT_EQ(p.leftAnchoragePosition.Get(1, 1), column + distance);
     EXPECT_NE(Segments(1, 1), solved);
     EXPECT_EQ(host.undo, (std::vector<std::string>{"Paste", "Paste"}));
+}
+
+TEST_F(TendonGridViewTest, AnAnchorageMovedInsideTheFrameOpensItsCouplerToAClick) {
+    CGridParentView& v = OpenTendons(2);
+    InPrestressDataSet& p = Prestress();
+    const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
+    const int coupler = hc + 13;
+    // Stressed from end to end of a frame with end portions: full length.
+    ASSERT_EQ(p.tendonExtent.Get(1, 1), 1);
+    EXPECT_EQ(p.GetCellState(13, 0, 16, 0, nullptr), 2);
+    // The left anchorage 1500 mm into the frame: the tendon starts inside it.
+    ASSERT_TRUE(Type(v, hr, hc + 11, std::to_string(p.leftAnchorageDistance.Get(1, 1) + 1500.0f)));
+    EXPECT_EQ(p.tendonExtent.Get(1, 1), 3);
+    ASSERT_EQ(p.GetCellState(13, 0, 16, 0, nullptr), 0);
+    EXPECT_EQ(v.GetValueRowCol(hr, coupler), "#BMP(274)");
+    v.MousePress(hr, coupler, 0);
+    v.MouseRelease(hr, coupler, 0);
+    EXPECT_EQ(p.coupler.Get(1, 1, 0), 'Y');
+    EXPECT_EQ(v.GetValueRowCol(hr, coupler), "#BMP(273)");
+    EXPECT_EQ(p.coupler.Get(1, 2, 0), 'N');  // the middle strip's coupler is its own
 }
 
 }  // namespace tendongridview_test
