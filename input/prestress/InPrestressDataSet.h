@@ -565,6 +565,19 @@ public:
     void OnLowPointOffsetChanged(int defer, short tendon, short strip, short span, float oldOffset);
     // ---- end: tendons in use, first half
     // ---- begin: tendons in use block (records, adding and deleting, checks)
+    // The prestress input check: posts every problem of the tendons to the
+    // owner list's messages (nothing on a reinforced frame) and, for every
+    // tendon and strip, stores the anchorage zones of both ends with the
+    // effective start and end, the tendon length and the tendons coupled
+    // to its ends, and calculates its profile in the data set's own
+    // tendon-profile item and in that of the frame document that owns the
+    // data set. False when it posted anything, warnings included.
+    bool CheckInput() override;
+    // Whether end endOfK of tendon k can be coupled to end endOfT of tendon
+    // t in the strip: 0 no (other steel, anchorage or strands, or other
+    // heights at the ends); 1 yes, between two dead ends or onto a dead
+    // end; 2 yes, with a live end.
+    short MatchCoupledTendon(short k, short t, short strip, short endOfT, short endOfK);
     // One tendon-span record in its file form: 131 items, 506 bytes.
     static Archive& ReadTendonSpanRecord(Archive& ar, TendonSpanRecord& record);
     static Archive& WriteTendonSpanRecord(Archive& ar, const TendonSpanRecord& record);
