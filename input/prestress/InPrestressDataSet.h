@@ -695,6 +695,9 @@ public:
     void HighlightTendonRowCell(short tendon, short strip, int field);
     void SelectRowsForStrands(short tendon, const std::vector<short>& strands);
     void FinishTendonMaterialEdit(short tendon, const MultiDimArray<TendonMaterialRecord>& before, bool raiseCovers);
+    // Hands selectionTarget (when set) to the window of the document that
+    // owns the data set, whose tendon grid makes that row current.
+    void PostTendonSelection();
     // Recalculation of a tendon's forces and balanced loads when its profile
     // points did not move (the profile itself is not recalculated).
     void RecalculateTendonForces(short tendon, short strip);

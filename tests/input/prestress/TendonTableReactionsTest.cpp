@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/input/prestress/TendonTableReactionsSupport.h"
 
@@ -133,6 +134,48 @@ TEST_F(TendonTableReactions, ANewSteelRaisesCoversToTheMinimumAndHighlightsThem)
     EXPECT_FLOAT_EQ(p.bottomCover.Get(t, 1), minimum);
     EXPECT_EQ(Sets().GetHighlightColour(16, p.GetTendonRow(t, 1), 9, 0, 0), MakeRgb(135, 206, 250));
     ExpectNothingStale(p, t, "raised cover");
+}
+
+// The tendon grid's row after an add or delete reaches the document's
+// window; headless (the built-in port) nothing is selected.
+class SelectingWindow : public doctest::RecordingWindow {
+public:
+    void SelectGridRecord(CDruxDoc& d, int gridId, int record) override {
+        selections.push_back({&d, gridId, record});
+    }
+    struct Selection {
+        CDruxDoc* doc;
+        int gridId, record;
+    };
+    std::vector<Selection> selections;
+};
+
+TEST_F(TendonTableReactions, TheTendonGridRowAfterAnAddOrDeleteGoesToTheWindow) {
+    InPrestressDataSet& p = MakeFrame(2);
+    SelectingWindow selecting;
+    selecting.views = window.views;
+    SetDocWindow(&selecting);
+    AddTendon();
+    AddTendon();
+    ASSERT_EQ(selecting.selections.size(), 2u);
+    EXPECT_EQ(selecting.selections[1].doc, doc);
+    EXPECT_EQ(selecting.selections[1].gridId, 16);
+    EXPECT_EQ(selecting.selections[1].record, p.GetTendonRow(2, 1));
+    // Inserting before tendon 1 selects the new first tendon.
+    ASSERT_EQ(p.AddTendon(0, 0, 3203, 0), 1);
+    EXPECT_EQ(selecting.selections.back().record, 0);
+    // Deleting the last tendon selects the one left last; deleting all, none.
+    p.DeleteTendons(p.GetTendonRow(3, 2), 1);
+    EXPECT_EQ(selecting.selections.back().record, p.GetTendonRow(2, 1));
+    p.DeleteTendons(0, static_cast<short>(2 * p.tendonCount));
+    EXPECT_EQ(p.tendonCount, 0);
+    EXPECT_EQ(selecting.selections.back().record, -1);
+    SetDocWindow(&window);
+    // The headless port takes the request and selects nothing.
+    SetDocWindow(nullptr);
+    AddTendon();
+    EXPECT_EQ(p.selectionTarget, 0);
+    SetDocWindow(&window);
 }
 
 }  // namespace tendon_table_reactions_test
