@@ -21,6 +21,11 @@ struct FrameEntry {
 struct KindEntry {
     DocClass docClass;
     std::vector<FrameEntry> frames;  // in order of first registration
+    // Each registered id's primary id (the first group holding it wins),
+    // built at the first lookup after a registration: lookups run for
+    // every item of every frame that is built or read.
+    std::map<int, int> primaryOf;
+    bool primaryOfBuilt = false;
 };
 
 struct RegistryState {
@@ -60,6 +65,7 @@ void CDruxRegistry::RegisterViewGroup(int templateId, const DocClass& docClass, 
     auto it = kinds.find(templateId);
     if (it == kinds.end()) it = kinds.emplace(templateId, KindEntry{docClass, {}}).first;
     KindEntry& kind = it->second;
+    kind.primaryOfBuilt = false;
     auto fit = std::find_if(kind.frames.begin(), kind.frames.end(),
                             [&](const FrameEntry& f) { return f.frameClass == frameClass; });
     if (fit == kind.frames.end()) {
@@ -120,12 +126,19 @@ std::string CDruxRegistry::FindViewClass(int templateId, int viewId) {
 
 int CDruxRegistry::GetPrimaryId(int templateId, int viewId) {
     if (viewId < 0) return -1;
-    const KindEntry* kind = FindKind(templateId);
-    if (!kind) return -1;
-    for (const FrameEntry& f : kind->frames)
-        for (const ViewGroup& g : f.groups)
-            if (Contains(g.ids, viewId)) return GroupPrimary(g);
-    return -1;
+    auto& kinds = State().kinds;
+    auto it = kinds.find(templateId);
+    if (it == kinds.end()) return -1;
+    KindEntry& kind = it->second;
+    if (!kind.primaryOfBuilt) {
+        kind.primaryOf.clear();
+        for (const FrameEntry& f : kind.frames)
+            for (const ViewGroup& g : f.groups)
+                for (int id : g.ids) kind.primaryOf.emplace(id, GroupPrimary(g));
+        kind.primaryOfBuilt = true;
+    }
+    auto found = kind.primaryOf.find(viewId);
+    return found == kind.primaryOf.end() ? -1 : found->second;
 }
 
 void CDruxRegistry::GetViewIds(int templateId, std::vector<int>& ids) {

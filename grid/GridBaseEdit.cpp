@@ -165,6 +165,7 @@ bool CGridBaseView::StoreCellValue(int row, int col, bool flag) {
         if (float* p = ref.AsFloat()) f = *p;
         if (CStr* p = ref.AsText()) t = p->c_str();
         if (short* p = ref.AsShort()) s = *p;
+        if (char* p = ref.AsChar()) s = *p;
     };
     float f0 = 0, f1 = 0;
     std::string t0, t1;
@@ -452,7 +453,32 @@ bool CGridBaseView::ApplyYesNoText(int row, int col, bool noUndo) {
     if (text == gridbaseedit::Bitmap(gridbaseedit::kYesBitmap)) mark = 'Y';
     else if (text == gridbaseedit::Bitmap(gridbaseedit::kNoBitmap)) mark = 'N';
     else return false;
+    CellValueRef ref;
+    if (GetValuePointer(ref, row, col) && ref.AsChar()) return StoreYesNoByte(row, col, static_cast<char>(mark), noUndo);
     return StoreShort(row, col, mark, noUndo);
+}
+
+bool CGridBaseView::StoreYesNoByte(int row, int col, char mark, bool noUndo) {
+    CGridDataItem* item = GetDataItem();
+    CellValueRef ref;
+    if (!item || !GetValuePointer(ref, row, col) || !ref.AsChar()) return true;
+    char* p = ref.AsChar();
+    if (*p == mark) {
+        ClearInvalidMark(row, col);
+        return true;
+    }
+    const char old = *p;
+    item->SetOldIndex(old);
+    *p = mark;
+    if (item->IsCellValueValid(col - GetHeaderColCount(), row - GetHeaderRowCount(), m_nGridId,
+                               GetLinkedItemIndex(true, false), this)) {
+        StoreCellValue(row, col, noUndo);
+        if (!noUndo) AddCellUndo(row, col);
+        return true;
+    }
+    *p = old;
+    MarkCellInvalid(row, col);
+    return false;
 }
 
 bool CGridBaseView::ApplyLocationText(int row, int col, bool noUndo) {
@@ -575,9 +601,14 @@ void CGridBaseView::ApplyFrameChanges() {
     if (GetDocTemplateId() != 229) return;
     auto* sets = dynamic_cast<FrameDataSets*>(GetItemList());
     if (!sets) return;
-    // The tendon recalculation of the prestress grids and the user-defined
-    // zones of grid 611 come with the prestress and reinforcement data sets.
+    // The user-defined zones of grid 611 come with the reinforcement data set.
     if (IsGeometryGrid()) sets->ApplyGeometryChanges();
+    // The tendon edits of a block operation left their anchorage checks and
+    // recalculations pending: work them off, then solve the profiles.
+    if (IsPrestressGrid()) {
+        sets->UpdateChangedTendons();
+        sets->RecalculateStaleTendonProfiles();
+    }
 }
 
 // ---------------------------------------------------------------- record selection and prompts

@@ -216,9 +216,13 @@ void CGridBaseView::FillCell(int row, int col, int sub) {
         }
         return;
     } else if (unit == 656) {
+        const char* byte = ref.AsChar();
         if (short* p = ref.AsShort()) {
             const char c = static_cast<char>(*p);
             SetBitmapCell(row, col, c == 'Y' || c == 'y' ? gridbasefill::kYesBitmap : gridbasefill::kNoBitmap, true);
+        } else if (byte) {
+            SetBitmapCell(row, col, *byte == 'Y' || *byte == 'y' ? gridbasefill::kYesBitmap : gridbasefill::kNoBitmap,
+                          true);
         }
         return;
     } else if (CUnitFormat::IsNumericUnit(unit)) {

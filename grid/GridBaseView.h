@@ -314,6 +314,8 @@ protected:
     // The store sequence for a typed float or short.
     bool StoreFloat(int row, int col, float value, bool noUndo, bool* changed = nullptr);
     bool StoreShort(int row, int col, short value, bool noUndo, bool* changed = nullptr);
+    // A yes/no mark the item stores as one byte.
+    bool StoreYesNoByte(int row, int col, char mark, bool noUndo);
     bool GetValuePointer(CellValueRef& ref, int row, int col) const;
     int CellState(int row, int col) const;
     // Writes one data cell from the data item by its field's unit.

@@ -462,6 +462,11 @@ public:
     // Fills concreteLevels at both sides of every global point for every
     // strip; with report set, warns where a level query failed and returns 0.
     int ComputeConcreteLevelsAtPoints(int report);
+    // Measures the section properties of every design strip on both sides
+    // of each of its cut points, span by span along the frame: 1 when every
+    // section could be measured; else 0, after posting warning 15137 on the
+    // prestress grid (16) once when report is 1.
+    int CheckSectionShapes(int report);
     // The frame's two ends along it: the start of the first span row and
     // the end of the last.
     float GetFrameStart() const;

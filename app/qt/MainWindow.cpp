@@ -530,6 +530,9 @@ void MainWindow::OnCommand(int id) {
         if (CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType())) doc->DoSave(std::string(), true);
         break;
     case 57665: close(); break;
+    // Tools > Check Logic: every item of the current document checked, with
+    // the output messages; the message window always shows the findings.
+    case 12777: mf->CheckCurrentDoc(1, -1, 1); break;
     case 57651: {
         std::vector<CBaseChildFrame*> frames = ChildFrames();
         mf->TileWindows(frames, -1);

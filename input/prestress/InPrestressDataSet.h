@@ -314,8 +314,10 @@ public:
     void RecalculateAllTendons() {}
     void RecalculateForSingleStrip() {}
     void RebuildForStrips() {}
-    void CheckLeftAnchorage(int flag, int tendon, int strip) {}
-    void CheckRightAnchorage(int flag, int tendon, int strip) {}
+    // The tendon's ends, span range and span records derived again after
+    // an anchorage column or distance changed (the caller recalculates).
+    void CheckLeftAnchorage(int flag, int tendon, int strip);
+    void CheckRightAnchorage(int flag, int tendon, int strip);
     void UpdateTendonsForSpan(int row, int bothEnds) {}
     // True when any tendon that spans the support changed.
     bool UpdateTendonsAtSupport(int support, int kind, int mark);
@@ -561,8 +563,32 @@ public:
     void OnProfileCoverEdited(int defer, short tendon, short strip, short span, short point);
     void OnProfileHeightEdited(int defer, short tendon, short strip, short span, short point);
     void OnLowPointOffsetChanged(int defer, short tendon, short strip, short span, float oldOffset);
+    // ================================================ drape-location and allowable-cover edits
+    // The reactions to an edited allowable cover (grid 111), straight
+    // length, drape point or profile type (grid 110): for now the stored
+    // edit is carried through by recalculating the whole tendon (with defer,
+    // the tendon and strip are left pending for the deferred pass); each
+    // marks 110, 111 and 112.
+    void OnAllowableCoverEdited(int defer, short tendon, short strip, short span, short point);
+    void OnLeftStraightLengthEdited(int defer, short tendon, short strip, short span);
+    void OnRightStraightLengthEdited(int defer, short tendon, short strip, short span);
+    void OnDrapeLocationEdited(int defer, short tendon, short strip, short span, short point);
+    void OnProfileTypeEdited(int defer, short tendon, short strip, short span);
     // ---- end: tendons in use, first half
     // ---- begin: tendons in use block (records, adding and deleting, checks)
+    // The prestress input check: posts every problem of the tendons to the
+    // owner list's messages (nothing on a reinforced frame) and, for every
+    // tendon and strip, stores the anchorage zones of both ends with the
+    // effective start and end, the tendon length and the tendons coupled
+    // to its ends, and calculates its profile in the data set's own
+    // tendon-profile item and in that of the frame document that owns the
+    // data set. False when it posted anything, warnings included.
+    bool CheckInput() override;
+    // Whether end endOfK of tendon k can be coupled to end endOfT of tendon
+    // t in the strip: 0 no (other steel, anchorage or strands, or other
+    // heights at the ends); 1 yes, between two dead ends or onto a dead
+    // end; 2 yes, with a live end.
+    short MatchCoupledTendon(short k, short t, short strip, short endOfT, short endOfK);
     // One tendon-span record in its file form: 131 items, 506 bytes.
     static Archive& ReadTendonSpanRecord(Archive& ar, TendonSpanRecord& record);
     static Archive& WriteTendonSpanRecord(Archive& ar, const TendonSpanRecord& record);

@@ -1,6 +1,6 @@
 // The tendon rows of the tendon grid, the profile-type choices, the data
-// set's update hooks, the entry of accepted cell edits, the setters of one
-// profile point and the height datum of a tendon span.
+// set's update hooks, the setters of one profile point and the height datum
+// of a tendon span.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -78,17 +78,7 @@ void InPrestressDataSet::RecalculateAllProfileSolutions() {
         for (short s = 1; s <= strips; ++s) prof->CalculateProfile(t, s);
 }
 
-// ---------------------------------------------------------------- edits
-
-bool InPrestressDataSet::OnCellValueChanged(int field, int record, int flag, int gridId, int sub, DocView* view) {
-    short tendon = 0, strip = 0;
-    GetTendonAndStrip(sub, &tendon, &strip);
-    SetChartStale(1);
-    // The handlers of the tendon grids come with the grids' cell
-    // interface; until then no grid takes the edit.
-    (void)field, (void)record, (void)flag, (void)gridId, (void)view;
-    return false;
-}
+// ---------------------------------------------------------------- profile points
 
 void InPrestressDataSet::ApplyAdoptedHeight(short tendon, short strip, short span, short point) {
     if (point >= 1 && point <= 7) {

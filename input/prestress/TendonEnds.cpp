@@ -32,11 +32,14 @@ void InPrestressDataSet::UpdateTendonEnds(short tendon, short strip) {
     rightAnchoragePosition.At(tendon, strip) = end;
     leftAnchorageOffset.At(tendon, strip) = start - TendonSpanStart(0);
     rightAnchorageOffset.At(tendon, strip) = TendonSpanEnd(static_cast<short>(n + 1)) - end;
-    const float farEnd = frameLength - 50.0f;
+    // Measured from the frame's ends: the spans' positions start at the
+    // first support, not at the frame's left end.
+    const bool startInside = leftAnchorageOffset.Get(tendon, strip) >= 50.0f;
+    const bool endInside = rightAnchorageOffset.Get(tendon, strip) >= 50.0f;
     short extent = 1;
-    if (start < 50.0f && end <= farEnd) extent = 2;
-    else if (start >= 50.0f && end > farEnd) extent = 3;
-    else if (start >= 50.0f && end <= farEnd) extent = 4;
+    if (!startInside && endInside) extent = 2;
+    else if (startInside && !endInside) extent = 3;
+    else if (startInside && endInside) extent = 4;
     tendonExtent.At(tendon, strip) = extent;
 }
 
