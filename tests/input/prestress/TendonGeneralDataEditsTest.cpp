@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/ConfigSetting.h"
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "grid/GeometryViews.h"
 #include "platform/StringTable.h"
@@ -77,6 +78,22 @@ TEST_F(TendonGeneralDataEdits, AFrameTurnedReinforcedLosesItsTendonsOnlyAfterYes
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(Sets().GetGeneralDataSet()->reinTypeIdx, 0);
     EXPECT_EQ(Sets().GetPrestressDataSet()->tendonCount, 0);
+}
+
+TEST_F(TendonGeneralDataEdits, WithWarningDialogsSuppressedNothingIsAskedAndTheChangeGoesAhead) {
+    InPrestressDataSet& p = MakeFrame();
+    AddTendon();
+    const int saved = CConfigSetting::GetSuppressWarningDialogs();
+    CConfigSetting::SetSuppressWarningDialogs(1);
+    ui.Reset();
+    Edit(6, "2");
+    EXPECT_EQ(General().bonded, 'N');
+    EXPECT_EQ(p.ductMaterial.Get(1, 1).cableCount, 1);
+    Edit(6, "0");
+    CConfigSetting::SetSuppressWarningDialogs(saved);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(General().reinTypeIdx, 0);
+    EXPECT_EQ(P().tendonCount, 0);
 }
 
 TEST_F(TendonGeneralDataEdits, BondedToUnbondedKeepsTheStrandsOfEveryStrip) {
