@@ -6,7 +6,6 @@
 // moved by a changed distance from the duct face to the steel, and the
 // tendon is then recalculated in full, so that no value the grids show is
 // left from the old material.
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -58,9 +57,13 @@ void InPrestressDataSet::FinishTendonMaterialEdit(short tendon, const MultiDimAr
             RaiseCoverToMinimum(tendon, s, 0);
             RaiseCoverToMinimum(tendon, s, 1);
         }
-        const float shift = tendonmaterialedits::DuctReach(ductMaterial.Get(tendon, s)) -
-                            tendonmaterialedits::DuctReach(before.Get(tendon, s));
-        if (std::fabs(shift) > 0.001f) ShiftTendonProfile(tendon, s, shift);
+        // A new duct depth or steel centroid moves the profile (the ends
+        // keep half the duct depth from the faces, the rest the whole
+        // distance to the steel).
+        const TendonMaterialRecord& now = ductMaterial.Get(tendon, s);
+        const TendonMaterialRecord& old = before.Get(tendon, s);
+        if (now.ductDepth != old.ductDepth || now.centroidDistance != old.centroidDistance)
+            ShiftTendonProfile(tendon, s, tendonmaterialedits::DuctReach(now) - tendonmaterialedits::DuctReach(old));
     }
     RecalculateTendonInFull(tendon);
 }

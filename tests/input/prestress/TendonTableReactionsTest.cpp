@@ -83,6 +83,23 @@ TEST_F(TendonTableReactions, FewerStrandsInAShallowerDuctMoveTheProfileAndTheFul
     }
 }
 
+TEST_F(TendonTableReactions, ADeeperDuctWithTheSameReachMovesTheTendonEnds) {
+    InPrestressDataSet& p = MakeFrame();
+    const short t = AddTendon();
+    // Duct row 0 made 31 deep with its steel 3 from the centre: 18.5 from
+    // the face to the steel, as row 2 (25 deep, 6 from the centre) has.
+    CGridDataItem* mono = Sets().GetItem(32, p.steelDiameter.Get(t));
+    const short a = p.anchorageSize.Get(t, 1);
+    ASSERT_TRUE(tendonreactionstest::SetCell(mono, 1, 0, 132, a, 31.0f));
+    p.strandCount.At(t, 1) = 0;
+    p.ApplyStrandCountChange(t, 1);
+    const short first = p.firstSpan.Get(t, 1), last = p.lastSpan.Get(t, 1);
+    // The anchorage ends sit half the new duct depth from the face.
+    EXPECT_FLOAT_EQ(p.spanRecords.Get(t, 1, first).ductOffset[0], 15.5f);
+    EXPECT_FLOAT_EQ(p.spanRecords.Get(t, 1, last).ductOffset[4], 15.5f);
+    EXPECT_FLOAT_EQ(p.spanRecords.Get(t, 1, first).ductOffset[2], 18.5f);
+}
+
 TEST_F(TendonTableReactions, ADeeperDuctRaisesTheDefaultProfileToItsNewLimits) {
     InPrestressDataSet& p = MakeFrame();
     const short t = AddTendon();
