@@ -128,9 +128,10 @@ bool InPrestressDataSet::GetCellValuePointer(CellValueRef& value, int field, int
         return GetTendonCellPointer(value, field, record, tendon, strip);
     }
     if (tendoncells::IsSpanGrid(gridId)) {
-        if (record >= GetRecordCount(gridId, sub, nullptr)) return false;
+        if (record > lastSpan.Get(tendon, strip) - firstSpan.Get(tendon, strip)) return false;
         if (field == -1) {
             const int span = record + firstSpan.Get(tendon, strip);
+            if (span >= spanTitles.GetExtent(0)) UpdateSpanTitles();
             if (span < 0 || span >= spanTitles.GetExtent(0)) return false;
             value = CellValueRef(&spanTitles.At(span));
             return true;
@@ -148,8 +149,10 @@ int InPrestressDataSet::GetCellState(int field, int record, int gridId, int sub,
     if (!tendoncells::IsPrestressGridId(gridId)) return 2;
     short tendon = 0, strip = 0;
     GetTendonAndStrip(gridId == 16 ? record : sub, &tendon, &strip);
-    // A row that holds no tendon reads as a missing record.
+    // A row that holds no tendon, or no span of it, reads as a missing record.
     if (tendon < 1 || tendon > tendonCount) return 2;
+    if (tendoncells::IsSpanGrid(gridId) && record > lastSpan.Get(tendon, strip) - firstSpan.Get(tendon, strip))
+        return 2;
     if (field < 0) return 1;
     switch (gridId) {
     case 16: return GetTendonCellState(field, record, tendon, strip);
@@ -166,6 +169,8 @@ bool InPrestressDataSet::IsCellValueValid(int field, int record, int gridId, int
     short tendon = 0, strip = 0;
     GetTendonAndStrip(gridId == 16 ? record : sub, &tendon, &strip);
     if (tendon < 1 || tendon > tendonCount) return false;
+    if (tendoncells::IsSpanGrid(gridId) && record > lastSpan.Get(tendon, strip) - firstSpan.Get(tendon, strip))
+        return false;
     switch (gridId) {
     case 16: return IsTendonValueValid(field, record, tendon, strip);
     case 110: return IsDrapeLocationValueValid(field, record, tendon, strip);
@@ -182,6 +187,8 @@ bool InPrestressDataSet::OnCellValueChanged(int field, int record, int flag, int
     short tendon = 0, strip = 0;
     GetTendonAndStrip(gridId == 16 ? record : sub, &tendon, &strip);
     if (tendon < 1 || tendon > tendonCount) return false;
+    if (tendoncells::IsSpanGrid(gridId) && record > lastSpan.Get(tendon, strip) - firstSpan.Get(tendon, strip))
+        return false;
     switch (gridId) {
     case 16: return OnTendonValueChanged(field, record, flag, tendon, strip);
     case 110: return OnDrapeLocationValueChanged(field, record, flag, tendon, strip);

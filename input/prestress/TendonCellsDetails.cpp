@@ -9,8 +9,8 @@
 
 namespace tendoncellsdetails {
 
-constexpr short kPretensioned = 2;
-constexpr uint32_t kChangedColour = MakeRgb(135, 206, 250);
+constexpr short kDetailPretensioned = 2;
+constexpr uint32_t kJackingChangedColour = MakeRgb(135, 206, 250);
 
 bool IsUnbonded(const InPrestressDataSet& p) {
     FrameDataSets* sets = p.GetDataSets();
@@ -38,7 +38,7 @@ bool InPrestressDataSet::GetDetailCellPointer(CellValueRef& value, int field, in
 
 int InPrestressDataSet::GetDetailCellState(int field, int record, short t, short) {
     if (field > 0) return 3;
-    const bool pretensioned = prestressType.Get(t) == tendoncellsdetails::kPretensioned;
+    const bool pretensioned = prestressType.Get(t) == tendoncellsdetails::kDetailPretensioned;
     switch (record) {
     case 4: return pretensioned ? 2 : 0;
     case 5: return pretensioned || tendoncellsdetails::IsUnbonded(*this) ? 2 : 0;
@@ -98,7 +98,7 @@ bool InPrestressDataSet::OnJackingValueChanged(int field, int record, int, short
     jackingSequence.At(t, 5 + 3 * record) = GetStressingAge(jackingSequence.Get(t, 6 + 3 * record));
     UpdateMaxStressingStrength();
     if (highlightChanges == 1 && itemList)
-        itemList->HighlightCells(116, record, 1, record, 1, tendoncellsdetails::kChangedColour, 0,
+        itemList->HighlightCells(116, record, 1, record, 1, tendoncellsdetails::kJackingChangedColour, 0,
                                  GetTendonRow(t, s), 0, true);
     MarkForUpdate(116);
     return true;

@@ -13,9 +13,9 @@
 
 namespace tendoncellsgrid16 {
 
-constexpr short kStrand = 0, kBar = 1, kWire = 2;
-constexpr short kMonoStrand = 0, kMultiStrand = 1, kPretensioned = 2;
-constexpr int kLastField = 19;
+constexpr short kCellSteelStrand = 0, kCellSteelBar = 1, kCellSteelWire = 2;
+constexpr short kCellMonoStrand = 0, kCellMultiStrand = 1, kCellPretensioned = 2;
+constexpr int kTendonTableLastField = 19;
 
 bool IsBonded(const InPrestressDataSet& p) {
     FrameDataSets* sets = p.GetDataSets();
@@ -31,20 +31,20 @@ const InSpansDataSet* Spans(const InPrestressDataSet& p) {
 // Whether a steel type goes with a prestress type: a bar only as a
 // MonoStrand tendon, wire never as one.
 bool SteelFitsPrestressType(short steel, short prestress) {
-    if (steel == kBar) return prestress == kMonoStrand;
-    if (steel == kWire) return prestress != kMonoStrand;
+    if (steel == kCellSteelBar) return prestress == kCellMonoStrand;
+    if (steel == kCellSteelWire) return prestress != kCellMonoStrand;
     return true;
 }
 
 // The anchorage class (4 or 1) of a steel type and of a prestress type.
 int SteelClass(short steel, short prestress, bool bonded) {
-    if (steel == kStrand) return bonded && prestress != kPretensioned ? 4 : 1;
-    if (steel == kWire) return prestress == kMultiStrand ? 4 : 1;
+    if (steel == kCellSteelStrand) return bonded && prestress != kCellPretensioned ? 4 : 1;
+    if (steel == kCellSteelWire) return prestress == kCellMultiStrand ? 4 : 1;
     return 1;
 }
 
 int PrestressClass(short prestress, bool bonded) {
-    return (prestress == kMonoStrand || prestress == kMultiStrand) && bonded ? 4 : 1;
+    return (prestress == kCellMonoStrand || prestress == kCellMultiStrand) && bonded ? 4 : 1;
 }
 
 void MarkViews(InPrestressDataSet& p, std::initializer_list<int> ids) {
@@ -92,13 +92,13 @@ int InPrestressDataSet::GetTendonCellState(int field, int, short t, short s) {
         const short extent = tendonExtent.Get(t, s);
         const bool endInside = rightEnd ? (extent == 2 || extent == 4) : (extent == 3 || extent == 4);
         const short type = rightEnd ? rightAnchorageType.Get(t, s) : leftAnchorageType.Get(t, s);
-        const bool open = tendonCount > 1 && prestress != kPretensioned && endInside && (!bonded || type != 1);
+        const bool open = tendonCount > 1 && prestress != kCellPretensioned && endInside && (!bonded || type != 1);
         return open ? 0 : 2;
     };
     switch (field) {
-    case 3: return steel == kBar || s == 2 ? 2 : 0;
+    case 3: return steel == kCellSteelBar || s == 2 ? 2 : 0;
     case 4:
-    case 5: return steel == kBar || prestress == kPretensioned || (!bonded && prestress == kMonoStrand) ? 2 : 0;
+    case 5: return steel == kCellSteelBar || prestress == kCellPretensioned || (!bonded && prestress == kCellMonoStrand) ? 2 : 0;
     case 6: return tendonSpacing.Get(t, s) != 0.0f ? 2 : 0;
     case 7: return tendonNumber.Get(t, s) != 0.0f ? 2 : 0;
     case 8: return profileOrientation.Get(t) == 3 ? 2 : 0;
@@ -106,7 +106,7 @@ int InPrestressDataSet::GetTendonCellState(int field, int, short t, short s) {
     case 13: return couplerState(false);
     case 17: return couplerState(true);
     case 19: return 1;
-    default: return field >= 0 && field <= kLastField ? 0 : 3;
+    default: return field >= 0 && field <= kTendonTableLastField ? 0 : 3;
     }
 }
 
@@ -126,7 +126,7 @@ bool InPrestressDataSet::IsTendonValueValid(int field, int, short t, short s) {
     switch (field) {
     case 1: return SteelFitsPrestressType(steelType.Get(t), prestressType.Get(t));
     case 3:
-        if (prestressType.Get(t) == kPretensioned && !IsBonded(*this)) return false;
+        if (prestressType.Get(t) == kCellPretensioned && !IsBonded(*this)) return false;
         return SteelFitsPrestressType(steelType.Get(t), prestressType.Get(t));
     case 6: return tendonNumber.Get(t, s) >= 0.0f;
     case 7: return tendonSpacing.Get(t, s) >= 0.0f;
@@ -138,7 +138,7 @@ bool InPrestressDataSet::IsTendonValueValid(int field, int, short t, short s) {
     case 15: return anchoragesApart();
     case 12:
     case 16: return leftAnchorageType.Get(t, s) == 0 || rightAnchorageType.Get(t, s) == 0;
-    default: return field >= 0 && field <= kLastField;
+    default: return field >= 0 && field <= kTendonTableLastField;
     }
 }
 
@@ -177,7 +177,7 @@ bool InPrestressDataSet::OnTendonValueChanged(int field, int record, int deferre
         const short before = hasPrevious ? previous : now;
         if (PrestressClass(before, bonded) != PrestressClass(now, bonded)) ResetUnavailableAnchorageTypes(t);
         ApplyPrestressTypeChange(t);
-        if (prestressType.Get(t) == kPretensioned) {
+        if (prestressType.Get(t) == kCellPretensioned) {
             const int strips = GetStripCount();
             for (short k = 1; k <= strips && k <= 2; ++k) {
                 coupler.At(t, k, 0) = 'N';

@@ -110,6 +110,15 @@ TEST_F(TendonCells, OwnerGridsRecordCountsAndOtherGrids) {
     }
     // A tendon row beyond the tendons: the sub-grids are empty.
     for (int grid : {110, 111, 112, 113, 116}) EXPECT_EQ(p.GetRecordCount(grid, 6, nullptr), 0) << grid;
+    // A span row beyond the tendon's spans holds nothing.
+    for (int grid : {110, 111, 112}) {
+        const int beyond = last - first + 1;
+        CellValueRef cell;
+        EXPECT_FALSE(p.GetCellValuePointer(cell, 0, beyond, grid, 5, nullptr)) << grid;
+        EXPECT_EQ(p.GetCellState(0, beyond, grid, 5, nullptr), 2) << grid;
+        EXPECT_FALSE(p.IsCellValueValid(0, beyond, grid, 5, nullptr)) << grid;
+        EXPECT_FALSE(p.OnCellValueChanged(0, beyond, 0, grid, 5, nullptr)) << grid;
+    }
     // Any other grid: no value, blank state, refused, no reaction.
     CellValueRef ref;
     EXPECT_FALSE(p.GetCellValuePointer(ref, 0, 0, 114, 0, nullptr));
