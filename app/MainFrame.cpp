@@ -489,6 +489,8 @@ int CMainFrame::GetSaveOutputXml() const { return CConfigSetting::GetSaveOutputX
 
 int CMainFrame::GetProfileSpacingRounding() const { return CConfigSetting::GetProfileSpacingRounding(); }
 
+bool CMainFrame::IsSuppressWarningDialogs() const { return CConfigSetting::GetSuppressWarningDialogs() != 0; }
+
 bool CMainFrame::OpenNodeView(int docKind, int viewId) { return OpenView(docKind, viewId, -1, -1, 0, -1, -1); }
 
 bool CMainFrame::EnsureDefaultsDocOpen(int docKind) { return TheApp().EnsureDefaultsDocOpen(docKind); }

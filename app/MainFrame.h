@@ -367,6 +367,7 @@ public:
     int GetSaveOutputXml() const override;
     int GetProfileSpacingRounding() const override;
     std::string GetDefaultDesigner() const override;
+    bool IsSuppressWarningDialogs() const override;
     bool OpenNodeView(int docKind, int viewId) override;
     void ReactivateActiveGridView() override;
     bool EnsureDefaultsDocOpen(int docKind) override;

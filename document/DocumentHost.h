@@ -56,6 +56,9 @@ public:
     virtual int GetProfileSpacingRounding() const { return 3240; }
     // The user preferences' default designer, the designer of a new frame.
     virtual std::string GetDefaultDesigner() const { return std::string(); }
+    // The option "Suppress Warning Dialogs": the data sets' warning
+    // questions are not asked and go ahead as if answered Yes.
+    virtual bool IsSuppressWarningDialogs() const { return false; }
 
     // The input tree asks for the view of a node: opens (or activates) the
     // view of the id for the current document of the kind; false when no

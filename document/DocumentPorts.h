@@ -125,6 +125,10 @@ public:
     virtual DocView* GetDockView(int viewId) { return nullptr; }
     // Runs a main-frame command (12778 "Show message window").
     virtual void RunCommand(int commandId) {}
+    // A data item asks its grid view of the document to make a record
+    // current (after tendons were added or deleted); -1 asks for none.
+    // Headless nothing is selected.
+    virtual void SelectGridRecord(CDruxDoc& doc, int gridId, int record) {}
 
     // Sets the images of a view id's node in the tree that holds it for the
     // current document kind (2/3 normal, 6 error).

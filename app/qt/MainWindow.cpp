@@ -770,6 +770,10 @@ DocView* MainWindow::FindView(int viewId, int docKind, int subId) {
     return widget ? widget->GetDocView() : nullptr;
 }
 
+void MainWindow::SelectGridRecord(CDruxDoc& doc, int gridId, int record) {
+    if (record >= 0) FocusGridView(gridId, &doc, record, -1, -1, 0);
+}
+
 bool MainWindow::FocusGridView(int viewId, CDruxDoc* doc, int row, int column, int parentRow, int extra) {
     auto* v = static_cast<CViewWidget*>(FindView(viewId, doc, -1));
     if (!v || !v->IsGridView()) return false;

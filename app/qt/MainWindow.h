@@ -121,6 +121,7 @@ public:
     void DestroyFrame(DocFrame* frame) override;
     void DestroyFramesOf(CDruxDoc& doc) override;
     DocView* FindView(int viewId, int docKind, int subId) override;
+    void SelectGridRecord(CDruxDoc& doc, int gridId, int record) override;
     DocView* GetDockView(int viewId) override;
     void RunCommand(int commandId) override { OnCommand(commandId); }
     void SetTreeNodeImages(int viewId, int image, int selectedImage) override;

@@ -1,6 +1,8 @@
 #include "input/geometry/GeneralConcreteGrades.h"
 
+#include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 
@@ -47,7 +49,13 @@ void OnConcreteGradesDeleted(InGeneralDataSet& general, int first, int count) {
     general.MarkForUpdate(kGeneralGrid);
 }
 
-void OnConcreteGradeChanged(InGeneralDataSet& general, int grade) { general.Update(); }
+void OnConcreteGradeChanged(InGeneralDataSet& general, int grade) {
+    // The tendons of the spanning members' concrete are worked out again.
+    auto* sets = dynamic_cast<FrameDataSets*>(general.GetItemList());
+    InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
+    if (prestress && grade == general.spanConcrete) prestress->RecalculateProfilesForConcrete();
+    general.Update();
+}
 
 void OnConcreteDensityChanged(InGeneralDataSet& general, int grade) { OnConcreteGradeChanged(general, grade); }
 

@@ -47,6 +47,9 @@ public:
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override { return false; }
     // Reloads the concrete choice lists from the concrete table.
     void Update() override;
+    // The consequences of an accepted edit of a row of grid 0 in the other
+    // data sets; TRUE for the rows 1 to 26.
+    bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
 
     // ------------------------------------------------ file record and preview
     void Serialize(Archive& ar) override;
@@ -88,6 +91,9 @@ public:
 
     // The derived members of the reinforcement type and of the strip type.
     void DeriveReinforcementFlags();
+    // The flags of the reinforcement type and the sign of numOfStrips
+    // (-2 for two strips of a prestressed frame, 2 of a reinforced one).
+    void ApplyReinforcementType();
     void DeriveStripSetup();
 
     // ------------------------------------------------ members (grid row)

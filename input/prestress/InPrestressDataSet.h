@@ -765,6 +765,19 @@ public:
     float GetBalancedLoadValue(int tendonRow, int row, int column);
 
     // ================================================ reactions of the tendon table
+    // The material reactions' shared steps: a highlighted grid-16 cell of
+    // the tendon's row of a strip; the anchorage and strand rows that keep
+    // each strip's number of strands (by strip, index 0 unused); and the
+    // end of every material edit: full-length strands, covers raised to the
+    // new duct's minimum (raiseCovers), the profile moved by the change of
+    // the duct face to steel distance since `before`, and the tendon
+    // recalculated in full.
+    void HighlightTendonRowCell(short tendon, short strip, int field);
+    void SelectRowsForStrands(short tendon, const std::vector<short>& strands);
+    void FinishTendonMaterialEdit(short tendon, const MultiDimArray<TendonMaterialRecord>& before, bool raiseCovers);
+    // Hands selectionTarget (when set) to the window of the document that
+    // owns the data set, whose tendon grid makes that row current.
+    void PostTendonSelection();
     // Recalculation of a tendon's forces and balanced loads when its profile
     // points did not move (the profile itself is not recalculated).
     void RecalculateTendonForces(short tendon, short strip);

@@ -132,6 +132,7 @@ int InPrestressDataSet::AddTendon(short row, short stressingVariant, short drape
     MarkForUpdate(125);
     highlightChanges = 1;
     Update();
+    if (highlighting == 1) PostTendonSelection();
     return 1;
 }
 
@@ -176,6 +177,7 @@ void InPrestressDataSet::DeleteTendons(short row, short rowCount) {
     MarkForUpdate(16);
     MarkForUpdate(125);
     SetChartStale(1);
+    PostTendonSelection();
 }
 
 void InPrestressDataSet::UpdateTendonSpanRange(short tendon, short strip) {

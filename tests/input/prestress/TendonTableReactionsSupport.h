@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "defaults/DefaultsDialogs.h"
 #include "defaults/items/DefBondedStrand.h"
+#include "defaults/items/DefStrand.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -65,8 +67,10 @@ protected:
     void FillStrandMaterials() {
         CGridDataItem* strand = Sets().GetItem(31, 0);
         ASSERT_NE(strand, nullptr);
+        // Two strand sizes, each with its own tendon systems.
+        if (strand->GetRecordCount(31, 0, nullptr) < 2) dynamic_cast<DefStrand*>(strand)->InsertRow(-1, 31);
         const int sizes = strand->GetRecordCount(31, 0, nullptr);
-        ASSERT_GT(sizes, 0);
+        ASSERT_GE(sizes, 2);
         for (int r = 0; r < sizes; ++r) {
             const float values[] = {12.7f + r, 98.6f + 10.0f * r, 184.0f + 20.0f * r, 85.0f, 90.0f, 0.035f, 90.0f,
                                     195000.0f, 2000.0f, 2.5f, 0.78f};
@@ -77,8 +81,19 @@ protected:
             ASSERT_NE(mono, nullptr);
             auto* bonded = dynamic_cast<DefBondedStrand*>(mono);
             ASSERT_NE(bonded, nullptr);
+            // Two anchorage sizes: the second one's ducts are 4 mm deeper.
+            if (mono->GetRecordCount(32, 0, nullptr) < 2) {
+                defdlg::MonostrandAnchorTendon flat;
+                flat.minCables = 3;
+                flat.maxCables = 5;
+                flat.ductWidth = 70;
+                flat.ductDepth = 19;
+                bonded->AddAnchorageRows(mono->GetRecordCount(32, 0, nullptr), 32, size, flat);
+            }
             const int anchorages = mono->GetRecordCount(32, 0, nullptr);
+            ASSERT_GE(anchorages, 2);
             for (int a = 0; a < anchorages; ++a) {
+                SetCell(mono, 7, a, 32, 0, a == 0 ? 'Y' : 'N');  // the default anchorage
                 SetCell(mono, 0, a, 32, 0, 4.0f + a);  // anchorage size
                 SetCell(mono, 3, a, 32, 0, 22.0f);     // transfer strength
                 SetCell(mono, 4, a, 32, 0, 2.0f);      // anchor friction
@@ -87,7 +102,7 @@ protected:
                 while (mono->GetRecordCount(132, a, nullptr) < 3) bonded->AddTendonRow(0, 132, a, size);
                 for (int d = 0; d < 3; ++d) {
                     SetCell(mono, 0, d, 132, a, 3.0f + d);           // strands
-                    SetCell(mono, 1, d, 132, a, d == 2 ? 25.0f : 19.0f);  // depth
+                    SetCell(mono, 1, d, 132, a, (d == 2 ? 25.0f : 19.0f) + 4.0f * a);  // depth
                     SetCell(mono, 2, d, 132, a, 70.0f);              // width
                     SetCell(mono, 5, d, 132, a, d == 2 ? 6.0f : 3.0f);  // centroid
                     SetCell(mono, 6, d, 132, a, 0.2f);

@@ -1,0 +1,138 @@
+// What an accepted edit of the general data sets off in the frame's
+// tendons: the jacking-stage strengths follow a new concrete strength basis
+// of the design code or the materials, a frame turned reinforced loses its
+// tendons, a change between bonded and unbonded prestress adapts them, the
+// axis depth limits raise their covers, and a new concrete of the spanning
+// members gives the jacking stages their stressing times again. The
+// questions before a change that alters the tendons go through the message
+// port; on No the edited row takes its old value back.
+#include <cstdint>
+
+#include "document/ColoredCellList.h"
+#include "document/DocumentHost.h"
+#include "document/GridDataItemList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "input/geometry/FrameCodeValues.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+
+namespace generaleditrules {
+
+constexpr int kGrid = 0;
+constexpr int kRowDesignCode = 4;
+constexpr int kRowMaterial = 5;
+constexpr int kRowReinforcementType = 6;
+constexpr int kRowSpanConcrete = 13;
+constexpr int kRowTopAxisLimit = 17;
+constexpr int kRowBottomAxisLimit = 18;
+constexpr int kLastRow = 26;
+constexpr int kAskReinforced = 33046;
+constexpr int kAskBondChange = 33047;
+constexpr uint32_t kChangedColour = MakeRgb(135, 206, 250);
+
+// A warning question: Yes unless the user says No; not asked (Yes) while
+// the warning dialogs are suppressed.
+bool Confirm(int msgId) {
+    if (DocHost().IsSuppressWarningDialogs()) return true;
+    return plat::Ui().MessageBox(LoadStr(msgId), plat::MsgYesNo | plat::MsgIconQuestion) == plat::IdYes;
+}
+
+}  // namespace generaleditrules
+
+void InGeneralDataSet::ApplyReinforcementType() {
+    DeriveReinforcementFlags();
+    if (prestressed == 'Y' && numOfStrips == 2) numOfStrips = -2;
+    if (prestressed != 'Y' && numOfStrips == -2) numOfStrips = 2;
+}
+
+bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) {
+    using namespace generaleditrules;
+    (void)col, (void)flag, (void)sub, (void)view;
+    if (gridId != kGrid || row <= 0 || row > kLastRow) return false;
+    auto* sets = dynamic_cast<FrameDataSets*>(itemList);
+    InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
+    const short tendons = prestress ? prestress->tendonCount : 0;
+
+    switch (row) {
+        case kRowDesignCode: {
+            // The stage strengths are on the new code's basis.
+            const short basis = framecode::CodeStrengthBasis(itemList);
+            if (basis != codeStrengthBasis) {
+                if (prestress) prestress->ConvertJackingStrengths(basis == 0 ? 1 : 0);
+                codeStrengthBasis = basis;
+            }
+            break;
+        }
+        case kRowMaterial: {
+            const short basis = framecode::MaterialStrengthBasis(itemList);
+            if (basis != materialStrengthBasis) {
+                if (prestress) prestress->ConvertJackingStrengths(framecode::CodeStrengthBasis(itemList) != 1 ? 1 : 0);
+                materialStrengthBasis = basis;
+            }
+            break;
+        }
+        case kRowReinforcementType: {
+            const short wasPrestressed = prestressed;
+            const short wasBonded = bonded;
+            auto restore = [&]() {
+                reinTypeIdx = static_cast<short>(wasBonded == 'Y' ? 1 : 2);
+                MarkForUpdate(kGrid);
+            };
+            // Reinforced concrete: the tendons go, after the user agreed.
+            if (wasPrestressed == 'Y' && reinTypeIdx == 0 && tendons > 0 && !Confirm(kAskReinforced)) {
+                restore();
+                return true;
+            }
+            ApplyReinforcementType();
+            if (prestressed != wasPrestressed) {
+                if (prestressed != 'Y' && prestress) {
+                    // Every row of the tendon table: with two strips a tendon
+                    // has two rows.
+                    if (prestress->tendonCount > 0)
+                        prestress->DeleteTendons(0, static_cast<short>(prestress->tendonCount * prestress->GetStripCount()));
+                    for (int grid : {110, 111, 112, 16}) itemList->ClearHighlights(grid);
+                }
+            } else if (bonded != wasBonded && prestressed == 'Y' && tendons > 0) {
+                // Bonded and unbonded tendons have other anchorages and ducts.
+                if (!Confirm(kAskBondChange)) {
+                    bonded = wasBonded;
+                    restore();
+                    return true;
+                }
+                if (prestress) prestress->ApplyBondingChange();
+            }
+            MarkForUpdate(kGrid);
+            break;
+        }
+        case kRowSpanConcrete: {
+            RefreshConcreteProperties();
+            // The stressing time of every jacking stage in use follows the
+            // new concrete's strength gain.
+            if (prestress && itemList) {
+                for (short t = 1; t <= prestress->tendonCount; ++t) {
+                    const int tendonRow = prestress->GetTendonRow(t, 1);
+                    for (int stage = 0; stage < 4; ++stage) {
+                        if (prestress->jackingSequence.Get(t, 4 + 3 * stage) == 0.0f) continue;
+                        prestress->jackingSequence.At(t, 5 + 3 * stage) =
+                            prestress->GetStressingAge(prestress->jackingSequence.Get(t, 6 + 3 * stage));
+                        itemList->HighlightCells(116, stage, 1, stage, 1, kChangedColour, 0, tendonRow);
+                    }
+                }
+                prestress->MarkForUpdate(116);
+            }
+            MarkForUpdate(26);
+            break;
+        }
+        case kRowTopAxisLimit:
+        case kRowBottomAxisLimit:
+            if (prestress) prestress->RaiseCoversToMinimum(row == kRowBottomAxisLimit ? 1 : 0);
+            break;
+        default:
+            break;
+    }
+    if (InReinfDataSet* reinforcement = sets ? sets->GetReinfDataSet() : nullptr) reinforcement->OnGeneralDataEdited();
+    return true;
+}
