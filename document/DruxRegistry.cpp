@@ -63,7 +63,7 @@ void CDruxRegistry::RegisterViewGroup(int templateId, const DocClass& docClass, 
                                       const std::string& viewClass, const std::vector<int>& ids) {
     auto& kinds = State().kinds;
     auto it = kinds.find(templateId);
-    if (it == kinds.end()) it = kinds.emplace(templateId, KindEntry{docClass, {}}).first;
+    if (it == kinds.end()) it = kinds.emplace(templateId, KindEntry{docClass, {}, {}, false}).first;
     KindEntry& kind = it->second;
     kind.primaryOfBuilt = false;
     auto fit = std::find_if(kind.frames.begin(), kind.frames.end(),

@@ -297,9 +297,8 @@ public:
     // extent 0 takes the extent pos + n, and the array gets its elements
     // when no extent of its dimensions is 0 any more (result 1; 0 otherwise).
     int InsertSlices(int dim, int pos, int n) {
-        if (dim < 0 || pos < 0 || n < 0) return 0;
+        if (dim < 0 || dim >= 5 || pos < 0 || n < 0) return 0;
         if (!allocated) {
-            if (dim >= 5) return 0;
             if (extents[dim] == 0) extents[dim] = CheckedExtent(static_cast<long long>(pos) + n);
             for (int k = 0; k < ndims; ++k)
                 if (extents[k] == 0) {

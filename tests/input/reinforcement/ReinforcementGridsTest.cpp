@@ -396,7 +396,7 @@ TEST_F(ReinforcementEdits, AmountsOfSteelExcludeEachOther) {
         l.numberOfBars = 4;
         l.barSpacing = 200;
         l.minSteelPercent = 0.2f;
-        if (c.field == 12 || c.field == 14 && c.grid == 120)
+        if (c.field == 12 || (c.field == 14 && c.grid == 120))
             Change(c.grid, c.field, 0, static_cast<short>(c.value));
         else
             Change(c.grid, c.field, 0, c.value);
