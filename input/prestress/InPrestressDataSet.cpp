@@ -301,12 +301,6 @@ void InPrestressDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage)
     usage.push_back(strand);
 }
 
-void InPrestressDataSet::CreateDefaultTendons(const NewFrameSettings& settings) {
-    const int count = settings.tendonCount > 0.0f ? 1 : 0;
-    tendonCount = static_cast<short>(count);
-    FitTendonGeometry();
-}
-
 void InPrestressDataSet::RecalculateAllProfiles() {
     if (!tendonProf) return;
     const int strips = tendongeom::GetStripCount(itemList);

@@ -322,7 +322,6 @@ public:
     // True when any tendon that spans the support changed.
     bool UpdateTendonsAtSupport(int support, int kind, int mark);
     void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
-    void CreateDefaultTendons(const NewFrameSettings& settings);
     // The input check's solve: every tendon and strip on the tendon-profile
     // item of the frame document that owns the data set; 0 when no message
     // was posted (0 as well without such a document).
