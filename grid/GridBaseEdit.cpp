@@ -4,6 +4,7 @@
 // accepted value, the undo steps, record selection and the status prompt.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "document/ColoredCellList.h"
 #include "document/DocumentHost.h"
@@ -286,17 +287,18 @@ bool CGridBaseView::ApplyCellText(int row, int col, bool noUndo, bool force) {
     return false;
 }
 
-bool CGridBaseView::StoreFloat(int row, int col, float value, bool noUndo, bool* changed) {
+// One stored value replaced by a typed one: the old value is remembered for
+// the item's checks, and put back when the item refuses the new one.
+template <class T>
+bool CGridBaseView::StoreTypedValue(int row, int col, T* p, T value, bool noUndo, bool* changed) {
     CGridDataItem* item = GetDataItem();
-    CellValueRef ref;
-    if (!item || !GetValuePointer(ref, row, col) || !ref.AsFloat()) return true;
-    float* p = ref.AsFloat();
     if (*p == value) {
         ClearInvalidMark(row, col);
         return true;
     }
-    const float old = *p;
-    item->SetOldValue(old);
+    const T old = *p;
+    if constexpr (std::is_same_v<T, float>) item->SetOldValue(old);
+    else item->SetOldIndex(old);
     *p = value;
     if (item->IsCellValueValid(col - GetHeaderColCount(), row - GetHeaderRowCount(), m_nGridId,
                                GetLinkedItemIndex(true, false), this)) {
@@ -310,28 +312,18 @@ bool CGridBaseView::StoreFloat(int row, int col, float value, bool noUndo, bool*
     return false;
 }
 
+bool CGridBaseView::StoreFloat(int row, int col, float value, bool noUndo, bool* changed) {
+    CGridDataItem* item = GetDataItem();
+    CellValueRef ref;
+    if (!item || !GetValuePointer(ref, row, col) || !ref.AsFloat()) return true;
+    return StoreTypedValue(row, col, ref.AsFloat(), value, noUndo, changed);
+}
+
 bool CGridBaseView::StoreShort(int row, int col, short value, bool noUndo, bool* changed) {
     CGridDataItem* item = GetDataItem();
     CellValueRef ref;
     if (!item || !GetValuePointer(ref, row, col) || !ref.AsShort()) return true;
-    short* p = ref.AsShort();
-    if (*p == value) {
-        ClearInvalidMark(row, col);
-        return true;
-    }
-    const short old = *p;
-    item->SetOldIndex(old);
-    *p = value;
-    if (item->IsCellValueValid(col - GetHeaderColCount(), row - GetHeaderRowCount(), m_nGridId,
-                               GetLinkedItemIndex(true, false), this)) {
-        const bool c = StoreCellValue(row, col, noUndo);
-        if (changed) *changed = c;
-        if (!noUndo) AddCellUndo(row, col);
-        return true;
-    }
-    *p = old;
-    MarkCellInvalid(row, col);
-    return false;
+    return StoreTypedValue(row, col, ref.AsShort(), value, noUndo, changed);
 }
 
 bool CGridBaseView::ApplyNumberText(int row, int col, int unit, bool noUndo) {
@@ -462,23 +454,7 @@ bool CGridBaseView::StoreYesNoByte(int row, int col, char mark, bool noUndo) {
     CGridDataItem* item = GetDataItem();
     CellValueRef ref;
     if (!item || !GetValuePointer(ref, row, col) || !ref.AsChar()) return true;
-    char* p = ref.AsChar();
-    if (*p == mark) {
-        ClearInvalidMark(row, col);
-        return true;
-    }
-    const char old = *p;
-    item->SetOldIndex(old);
-    *p = mark;
-    if (item->IsCellValueValid(col - GetHeaderColCount(), row - GetHeaderRowCount(), m_nGridId,
-                               GetLinkedItemIndex(true, false), this)) {
-        StoreCellValue(row, col, noUndo);
-        if (!noUndo) AddCellUndo(row, col);
-        return true;
-    }
-    *p = old;
-    MarkCellInvalid(row, col);
-    return false;
+    return StoreTypedValue(row, col, ref.AsChar(), mark, noUndo, nullptr);
 }
 
 bool CGridBaseView::ApplyLocationText(int row, int col, bool noUndo) {

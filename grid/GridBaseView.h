@@ -316,6 +316,8 @@ protected:
     bool StoreShort(int row, int col, short value, bool noUndo, bool* changed = nullptr);
     // A yes/no mark the item stores as one byte.
     bool StoreYesNoByte(int row, int col, char mark, bool noUndo);
+    template <class T>
+    bool StoreTypedValue(int row, int col, T* p, T value, bool noUndo, bool* changed);
     bool GetValuePointer(CellValueRef& ref, int row, int col) const;
     int CellState(int row, int col) const;
     // Writes one data cell from the data item by its field's unit.

@@ -609,6 +609,10 @@ public:
     // The new tendon's defaults (the slice inserted first).
     void InitNewTendon(short tendon, short stressingKind);
     void UpdateTendonSpanRange(short tendon, short strip);
+    // The tendon's ends, span range and span roles from its anchorages, and
+    // the default profile of those spans, as a new tendon gets them.
+    void DeriveTendonEnds(short tendon, short strip);
+    void LayOutDefaultProfile(short tendon, short strip);
     // transferConcreteStrength: the largest stage strength of every
     // tendon's jacking sequence on the design code's basis.
     void UpdateMaxStressingStrength();

@@ -105,16 +105,8 @@ int InPrestressDataSet::AddTendon(short row, short stressingVariant, short drape
     const short strips = static_cast<short>(GetStripCount());
     for (short s = 1; s <= strips; ++s) {
         for (short k = firstSlot; k <= lastSlot; ++k) spanRecords.At(t, s, k).drapeTo = drapeToOption;
-        const short extentBefore = tendonExtent.Get(t, s);
-        UpdateTendonEnds(t, s);
-        UpdateTendonSpanRange(t, s);
-        UpdateSpanStates(t, s, extentBefore);
-        ResetProfileTypes(t, s);
-        CalcDefaultDrapeLocations(t, s);
-        UpdateTendonSectionLevels(t, s);
-        SetTendonDefaults(t, s, 1);
-        UpdateFullLengthStrands(t, s);
-        UpdateTendonSpans(t, s);
+        DeriveTendonEnds(t, s);
+        LayOutDefaultProfile(t, s);
         CalculateStrandForces(t, s, 1);
         CalcRelativeMinTendonRatio(t, s);
         CalculateStrandForces(t, s, 0);
@@ -178,6 +170,22 @@ void InPrestressDataSet::DeleteTendons(short row, short rowCount) {
     MarkForUpdate(125);
     SetChartStale(1);
     PostTendonSelection();
+}
+
+void InPrestressDataSet::DeriveTendonEnds(short tendon, short strip) {
+    const short extentBefore = tendonExtent.Get(tendon, strip);
+    UpdateTendonEnds(tendon, strip);
+    UpdateTendonSpanRange(tendon, strip);
+    UpdateSpanStates(tendon, strip, extentBefore);
+}
+
+void InPrestressDataSet::LayOutDefaultProfile(short tendon, short strip) {
+    ResetProfileTypes(tendon, strip);
+    CalcDefaultDrapeLocations(tendon, strip);
+    UpdateTendonSectionLevels(tendon, strip);
+    SetTendonDefaults(tendon, strip, 1);
+    UpdateFullLengthStrands(tendon, strip);
+    UpdateTendonSpans(tendon, strip);
 }
 
 void InPrestressDataSet::UpdateTendonSpanRange(short tendon, short strip) {

@@ -276,16 +276,8 @@ bool InPrestressDataSet::OnTendonValueChanged(int field, int record, int deferre
 void InPrestressDataSet::CheckLeftAnchorage(int, int tendon, int strip) {
     const short t = static_cast<short>(tendon), s = static_cast<short>(strip);
     if (t < 1 || t > tendonCount || s < 1 || s > GetStripCount()) return;
-    const short extentBefore = tendonExtent.Get(t, s);
-    UpdateTendonEnds(t, s);
-    UpdateTendonSpanRange(t, s);
-    UpdateSpanStates(t, s, extentBefore);
-    ResetProfileTypes(t, s);
-    CalcDefaultDrapeLocations(t, s);
-    UpdateTendonSectionLevels(t, s);
-    SetTendonDefaults(t, s, 1);
-    UpdateFullLengthStrands(t, s);
-    UpdateTendonSpans(t, s);
+    DeriveTendonEnds(t, s);
+    LayOutDefaultProfile(t, s);
 }
 
 void InPrestressDataSet::CheckRightAnchorage(int flag, int tendon, int strip) { CheckLeftAnchorage(flag, tendon, strip); }

@@ -127,10 +127,7 @@ void InPrestressDataSet::ApplyStrandCountChange(short tendon, short strip) {
 void InPrestressDataSet::ApplyAnchorageSizeChange(short tendon, short strip) {
     const auto before = ductMaterial;
     // The tendon's ends, span range and span roles as a new tendon gets them.
-    const short extentBefore = tendonExtent.Get(tendon, strip);
-    UpdateTendonEnds(tendon, strip);
-    UpdateTendonSpanRange(tendon, strip);
-    UpdateSpanStates(tendon, strip, extentBefore);
+    DeriveTendonEnds(tendon, strip);
     // The stored strand row is kept where the new anchorage has it (the
     // material copy brings a row beyond its duct table to its last row).
     const short strandRow = strandCount.Get(tendon, strip);

@@ -28,48 +28,13 @@
 #include "tests/app/ShippedDefaults.h"
 #include "tests/input/prestress/TendonCheckTestSupport.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
+#include "tests/app/qt/WindowSession.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/DialogWidget.h"
 
 namespace check_logic_path_test {
 
-class CheckLogicPath : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        resources::SetFolder(testenv::SourceDir() + "/resources");
-        SingleInstance::SetPathForTesting(QString::fromStdString(folder_ + "run/instance.sock"));
-        DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        TheApp().GetRecentFileList().Clear();
-        shippeddefaults::Configure(folder_);
-        window_ = std::make_unique<MainWindow>();
-        window_->resize(1280, 900);
-        window_->Install();
-    }
-    void TearDown() override {
-        CMainFrame* mf = GetMainFrame();
-        for (int kind : {229, 230, 952, 232, 259}) {
-            mf->SetDesignCodeActive(kind == 259);
-            mf->SetMaterialsActive(kind == 232);
-            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
-                d->SetModifiedFlag(false);
-                mf->CloseCurrentDoc();
-            }
-        }
-        window_->close();
-        window_.reset();
-        mf->Reset();
-        TheApp().Services() = AppServices();
-        app_defaults::InstallServices(TheApp().Services());
-        shippeddefaults::Forget();
-    }
-
-    std::string folder_;
-    std::unique_ptr<MainWindow> window_;
-};
+class CheckLogicPath : public WindowSession {};
 
 TEST_F(CheckLogicPath, ListsTheTendonProblemAndShowsTheMessages) {
     ASSERT_TRUE(TheApp().InitInstance({}));

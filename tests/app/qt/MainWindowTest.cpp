@@ -32,6 +32,7 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShellTestFiles.h"
+#include "tests/app/qt/WindowSession.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/ViewFactory.h"
@@ -63,37 +64,9 @@ QColor Dominant(const QImage& img, const QRect& area) {
     return QColor(best);
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowSession {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        resources::SetFolder(testenv::SourceDir() + "/resources");
-        SingleInstance::SetPathForTesting(QString::fromStdString(folder_ + "run/instance.sock"));
-        DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        TheApp().GetRecentFileList().Clear();
-        // A start without a user configuration to read: the shell's cases.
-        TheApp().Services() = AppServices();
-        window_ = std::make_unique<MainWindow>();
-        window_->resize(1280, 900);
-        window_->Install();
-    }
-    void TearDown() override {
-        CMainFrame* mf = GetMainFrame();
-        for (int kind : {229, 230, 952, 232, 259}) {
-            mf->SetDesignCodeActive(kind == 259);
-            mf->SetMaterialsActive(kind == 232);
-            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
-                d->SetModifiedFlag(false);
-                mf->CloseCurrentDoc();
-            }
-        }
-        window_->close();
-        window_.reset();
-        mf->Reset();
-    }
+    bool PastFirstStart() const override { return false; }
     void Start(const std::vector<std::string>& args = {}) {
         started_ = TheApp().InitInstance(args);
         QApplication::processEvents();
@@ -105,8 +78,6 @@ protected:
         return img;
     }
 
-    std::string folder_;
-    std::unique_ptr<MainWindow> window_;
     bool started_ = false;
 };
 

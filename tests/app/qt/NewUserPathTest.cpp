@@ -45,6 +45,7 @@
 #include "platform/StringTable.h"
 #include "tests/app/ShellTestFiles.h"
 #include "tests/app/ShippedDefaults.h"
+#include "tests/app/qt/WindowSession.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
@@ -128,39 +129,11 @@ bool IsDrawn(const QIcon& icon, int size) {
     return false;
 }
 
-class NewUserPath : public ::testing::Test {
+class NewUserPath : public WindowSession {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string SettingsFile() const override {
         const char* settings = std::getenv(kSettingsVar);
-        plat::Settings::UseFile(settings && *settings ? settings : folder_ + "settings.ini");
-        resources::SetFolder(testenv::SourceDir() + "/resources");
-        SingleInstance::SetPathForTesting(Q(folder_ + "run/instance.sock"));
-        DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        TheApp().GetRecentFileList().Clear();
-        shippeddefaults::Configure(folder_);
-        window_ = std::make_unique<MainWindow>();
-        window_->resize(1280, 900);
-        window_->Install();
-    }
-    void TearDown() override {
-        CMainFrame* mf = GetMainFrame();
-        for (int kind : {229, 230, 952, 232, 259}) {
-            mf->SetDesignCodeActive(kind == 259);
-            mf->SetMaterialsActive(kind == 232);
-            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
-                d->SetModifiedFlag(false);
-                mf->CloseCurrentDoc();
-            }
-        }
-        window_->close();
-        window_.reset();
-        mf->Reset();
-        TheApp().Services() = AppServices();
-        app_defaults::InstallServices(TheApp().Services());
-        shippeddefaults::Forget();
+        return settings && *settings ? settings : folder_ + "settings.ini";
     }
     bool Start(const std::vector<std::string>& args = {}) {
         bool started = TheApp().InitInstance(args);
@@ -201,8 +174,6 @@ protected:
         QApplication::processEvents();
     }
 
-    std::string folder_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace

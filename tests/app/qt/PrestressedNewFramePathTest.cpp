@@ -28,6 +28,7 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
+#include "tests/app/qt/WindowSession.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
 #include "ui/qt/DialogWidget.h"
@@ -36,40 +37,11 @@ namespace prestressed_new_frame_path_test {
 
 using D = CNewFrameDialog;
 
-class PrestressedNewFramePath : public ::testing::Test {
+class PrestressedNewFramePath : public WindowSession {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        resources::SetFolder(testenv::SourceDir() + "/resources");
-        SingleInstance::SetPathForTesting(QString::fromStdString(folder_ + "run/instance.sock"));
-        DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        TheApp().GetRecentFileList().Clear();
-        shippeddefaults::Configure(folder_);
-        window_ = std::make_unique<MainWindow>();
-        window_->resize(1280, 900);
-        window_->Install();
-    }
     void TearDown() override {
-        CDialogWidget::SetShownHook(nullptr);
-        CMainFrame* mf = GetMainFrame();
-        for (int kind : {229, 230, 952, 232, 259}) {
-            mf->SetDesignCodeActive(kind == 259);
-            mf->SetMaterialsActive(kind == 232);
-            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
-                d->SetModifiedFlag(false);
-                mf->CloseCurrentDoc();
-            }
-        }
-        window_->close();
-        window_.reset();
-        mf->Reset();
-        TheApp().Services() = AppServices();
-        app_defaults::InstallServices(TheApp().Services());
+        WindowSession::TearDown();
         TheNewFrameSettings() = NewFrameSettings();
-        shippeddefaults::Forget();
     }
     static QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }
     static void Type(CDialogWidget& w, int id, const char* text) {
@@ -84,8 +56,6 @@ protected:
     }
     CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
 
-    std::string folder_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(PrestressedNewFramePath, TheTendonsOfTheNewFrameDialogAreInTheFrameAndInItsFile) {
