@@ -78,6 +78,7 @@ TEST_F(CheckLogicPath, ListsTheTendonProblemAndShowsTheMessages) {
     QDockWidget* messages = window_->DockNode(89);
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->isVisible());
+    Shot("check_logic");
 }
 
 }  // namespace check_logic_path_test

@@ -77,18 +77,6 @@ void AnswerFileDialog(const QString& path) {
 
 class FrameInputPath : public WindowSession {
 protected:
-    CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
-    static QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }
-    static void TypeInto(CDialogWidget& w, int id, const char* text) {
-        QLineEdit* e = Edit(w, id);
-        ASSERT_NE(e, nullptr) << id;
-        ASSERT_TRUE(e->isEnabled()) << id;
-        if (QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
-        e->setFocus(Qt::OtherFocusReason);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
-    }
     void ClickNode(const std::string& label) {
         auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
         ASSERT_NE(tree, nullptr);
@@ -119,13 +107,13 @@ TEST_F(FrameInputPath, ADescribedFrameIsEditedOnItsSpansPageSavedAndReadBack) {
         auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
         ASSERT_NE(system, nullptr);
         emit system->activated(1);  // Flat Plate
-        TypeInto(w, D::kSpans, "3");
-        TypeInto(w, D::kSpanLength, "7000");
-        TypeInto(w, D::kSlabDepth, "220");
-        TypeInto(w, D::kPanelWidth, "7500");
-        TypeInto(w, D::kHeightAbove, "3000");
+        Type(w, D::kSpans, "3");
+        Type(w, D::kSpanLength, "7000");
+        Type(w, D::kSlabDepth, "220");
+        Type(w, D::kPanelWidth, "7500");
+        Type(w, D::kHeightAbove, "3000");
         EXPECT_EQ(Edit(w, D::kHeightBelow)->text().toStdString(), "3000");
-        TypeInto(w, D::kIntWidth, "400");
+        Type(w, D::kIntWidth, "400");
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible()) << "the dialog refused OK";
     });

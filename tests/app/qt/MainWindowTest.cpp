@@ -71,12 +71,6 @@ protected:
         started_ = TheApp().InitInstance(args);
         QApplication::processEvents();
     }
-    QImage Shot(const std::string& name) {
-        QApplication::processEvents();
-        QImage img = window_->grab().toImage();
-        img.save(QString::fromStdString("/tmp/shell_" + name + ".png"));
-        return img;
-    }
 
     bool started_ = false;
 };

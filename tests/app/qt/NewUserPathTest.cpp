@@ -46,6 +46,12 @@
 #include "tests/app/ShellTestFiles.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/app/qt/WindowSession.h"
+#include "ui/NewFrameDialog.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include "tests/support/TestEnvironment.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
@@ -140,7 +146,6 @@ protected:
         QApplication::processEvents();
         return started;
     }
-    CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
     // File > New > Frame: the New Frame dialog comes up and the user takes
     // its frame with OK.
     void NewFrame() {
@@ -154,14 +159,6 @@ protected:
         EXPECT_TRUE(shown) << plat::DefaultHeadlessUi().LastMessage();
     }
     InputTree* FrameInputTree() const { return qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0)); }
-    // A screenshot of the main window in the build folder.
-    QImage Shot(const std::string& name) {
-        QApplication::processEvents();
-        QImage img = window_->grab().toImage();
-        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
-        img.save(Q(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
-        return img;
-    }
     // Clicks the middle of a node's item in the frame input tree, or its
     // top-left corner (on its edge).
     void ClickNode(const std::string& label, bool onEdge = false) {
@@ -173,7 +170,48 @@ protected:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, onEdge ? r.topLeft() : r.center());
         QApplication::processEvents();
     }
+    // File > Save As under a bare name in a documents folder a new user does
+    // not have yet, quit, and a second process of this program opens the
+    // file from the recent-file list: every data set reads back as saved.
+    void ExpectSavedAsToOpenInTheNextRun(CFrameDoc* doc, const std::string& name) {
+        const std::string documents = folder_ + "Documents/";
+        DocServices().SetRuntimeDirectory(documents);
+        DialogSeen seen;
+        AnswerNextFileDialog(Q(documents + name), &seen);
+        window_->OnCommand(57604);
+        ASSERT_TRUE(seen.answered);
+        EXPECT_EQ(seen.startFolder.toStdString() + "/", documents);
+        const std::string path = documents + name + ".kpf";
+        ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+        EXPECT_EQ(doc->GetPathName(), path);
+        EXPECT_EQ(doc->GetTitle(), name);
+        EXPECT_TRUE(window_->windowTitle().contains(Q(name))) << window_->windowTitle().toStdString();
+        ASSERT_GE(TheApp().GetRecentFileList().GetSize(), 1);
+        EXPECT_EQ(TheApp().GetRecentFileList()[0], path);
+        const std::vector<uint8_t> saved = DataSetRecord(doc);
+        ASSERT_FALSE(saved.empty());
 
+        // Quit, start again, reopen the first recent file.
+        ASSERT_TRUE(window_->close());
+        const std::string dump = folder_ + "second_run.bin";
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kSettingsVar, Q(plat::Settings::Instance().Path()));
+        env.insert(kFileVar, Q(path));
+        env.insert(kDumpVar, Q(dump));
+        env.remove("GTEST_OUTPUT");
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(Q(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
+                                              "--gtest_filter=NewUserPath.DISABLED_SecondRunReopensTheFrameFromTheRecentList"});
+        ASSERT_TRUE(second.waitForFinished(120000));
+        const std::string output = second.readAll().toStdString();
+        ASSERT_EQ(second.exitCode(), 0) << output;
+        ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        std::vector<uint8_t> reread;
+        ASSERT_TRUE(plat::ReadFileBytes(dump, reread));
+        EXPECT_EQ(reread, saved);
+    }
 };
 
 }  // namespace
@@ -185,45 +223,43 @@ TEST_F(NewUserPath, ANewFrameSavedAsOpensAgainInTheNextRunWithEveryDataSet) {
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty()) << plat::DefaultHeadlessUi().LastMessage();
 
-    // Save As with a name without an extension, in a documents folder that
-    // a new user does not have yet.
-    const std::string documents = folder_ + "Documents/";
-    DocServices().SetRuntimeDirectory(documents);
-    DialogSeen seen;
-    AnswerNextFileDialog(Q(documents + "frame1"), &seen);
-    window_->OnCommand(57604);
-    ASSERT_TRUE(seen.answered);
-    EXPECT_EQ(seen.startFolder.toStdString() + "/", documents);
-    const std::string path = documents + "frame1.kpf";
-    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
-    EXPECT_EQ(doc->GetPathName(), path);
-    EXPECT_EQ(doc->GetTitle(), "frame1");
-    EXPECT_TRUE(window_->windowTitle().contains("frame1")) << window_->windowTitle().toStdString();
-    ASSERT_GE(TheApp().GetRecentFileList().GetSize(), 1);
-    EXPECT_EQ(TheApp().GetRecentFileList()[0], path);
-    const std::vector<uint8_t> saved = DataSetRecord(doc);
-    ASSERT_FALSE(saved.empty());
+    ExpectSavedAsToOpenInTheNextRun(doc, "frame1");
+}
 
-    // Quit, start again, reopen the first recent file.
-    ASSERT_TRUE(window_->close());
-    const std::string dump = folder_ + "second_run.bin";
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsVar, Q(plat::Settings::Instance().Path()));
-    env.insert(kFileVar, Q(path));
-    env.insert(kDumpVar, Q(dump));
-    env.remove("GTEST_OUTPUT");
-    second.setProcessEnvironment(env);
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(Q(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
-                                          "--gtest_filter=NewUserPath.DISABLED_SecondRunReopensTheFrameFromTheRecentList"});
-    ASSERT_TRUE(second.waitForFinished(120000));
-    const std::string output = second.readAll().toStdString();
-    ASSERT_EQ(second.exitCode(), 0) << output;
-    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
-    std::vector<uint8_t> reread;
-    ASSERT_TRUE(plat::ReadFileBytes(dump, reread));
-    EXPECT_EQ(reread, saved);
+// A prestressed flat plate with tendons in both strips, made through the
+// New Frame dialog, opens again in the next run with its tendons.
+TEST_F(NewUserPath, APrestressedFrameWithTendonsOpensAgainInTheNextRun) {
+    ASSERT_TRUE(Start());
+    using D = CNewFrameDialog;
+    bool shown = false;
+    CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
+        shown = true;
+        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(1);  // Flat Plate
+        auto* prestressed = w.findChild<QCheckBox*>(QString::number(D::kPrestressed));
+        ASSERT_NE(prestressed, nullptr);
+        QTest::mouseClick(prestressed, Qt::LeftButton);
+        Type(w, D::kSpanLength, "8000");
+        Type(w, D::kSlabDepth, "250");
+        Type(w, D::kPanelWidth, "7000");
+        Type(w, D::kHeightAbove, "3000");
+        Type(w, D::kIntWidth, "400");
+        Type(w, D::kTendons, "4");
+        Type(w, D::kMiddleTendons, "3");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    const InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_EQ(p->tendonCount, 1);
+    EXPECT_FLOAT_EQ(p->tendonNumber.Get(1, 2), 3.0f);
+    Shot("prestressed_frame");
+    ExpectSavedAsToOpenInTheNextRun(doc, "plate1");
 }
 
 // The second run of the test above: a fresh process, reading the settings

@@ -37,26 +37,7 @@ namespace prestressed_new_frame_path_test {
 
 using D = CNewFrameDialog;
 
-class PrestressedNewFramePath : public WindowSession {
-protected:
-    void TearDown() override {
-        WindowSession::TearDown();
-        TheNewFrameSettings() = NewFrameSettings();
-    }
-    static QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }
-    static void Type(CDialogWidget& w, int id, const char* text) {
-        QLineEdit* edit = Edit(w, id);
-        ASSERT_NE(edit, nullptr) << id;
-        ASSERT_TRUE(edit->isEnabled()) << id;
-        if (QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
-
-};
+class PrestressedNewFramePath : public WindowSession {};
 
 TEST_F(PrestressedNewFramePath, TheTendonsOfTheNewFrameDialogAreInTheFrameAndInItsFile) {
     ASSERT_TRUE(TheApp().InitInstance({}));

@@ -4,6 +4,11 @@
 // configuration names copies of the shipped defaults files.
 #pragma once
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -18,6 +23,8 @@
 #include "app/qt/SingleInstance.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "document/frame/FrameDoc.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
@@ -60,11 +67,36 @@ protected:
         window_->close();
         window_.reset();
         mf->Reset();
+        TheNewFrameSettings() = NewFrameSettings();
         if (PastFirstStart()) {
             TheApp().Services() = AppServices();
             app_defaults::InstallServices(TheApp().Services());
             shippeddefaults::Forget();
         }
+    }
+
+    CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
+    // A dialog's edit field, and a text typed into it as a user does
+    // (focus, select all, keys, Tab to leave).
+    static QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }
+    static void Type(CDialogWidget& w, int id, const char* text) {
+        QLineEdit* edit = Edit(w, id);
+        ASSERT_NE(edit, nullptr) << id;
+        ASSERT_TRUE(edit->isEnabled()) << id;
+        if (QApplication::activeWindow() != &w) QApplication::setActiveWindow(&w);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    // A screenshot of the main window, kept in the build folder's
+    // "screenshots/" for a look at what the user sees.
+    QImage Shot(const std::string& name) {
+        QApplication::processEvents();
+        QImage img = window_->grab().toImage();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        img.save(QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
+        return img;
     }
 
     std::string folder_;
