@@ -39,6 +39,7 @@
 #include "app/PropertiesTreeDoc.h"
 #include "app/ResourceFiles.h"
 #include "app/qt/HelpBrowser.h"
+#include "app/qt/MessageViewWidget.h"
 #include "app/qt/PanelTree.h"
 #include "ui/qt/InputTree.h"
 #include "app/qt/SingleInstance.h"
@@ -244,6 +245,7 @@ void MainWindow::Install() {
     TheApp().SetWindowPort(this);
     SetDialogPort(&dialogPort_);
     grid_qt::RegisterGridViews();
+    CMessageViewWidget::Register();
     installed_ = true;
 }
 
@@ -881,7 +883,7 @@ QDockWidget* MainWindow::DockNode(int viewId) const {
 
 DocView* MainWindow::GetDockView(int viewId) {
     auto it = dockViews_.find(viewId);
-    return it == dockViews_.end() ? nullptr : it->second;
+    return it == dockViews_.end() || !it->second ? nullptr : it->second->GetDocView();
 }
 
 void MainWindow::CreateDockView(int viewId) {
@@ -1234,9 +1236,15 @@ bool MainWindow::ChooseBackupFiles(const std::vector<std::string>& files, std::v
 // ---------------------------------------------------------------- grid views
 
 DocView* MainWindow::ActiveDocView() const {
+    QWidget* focus = QApplication::focusWidget();
+    // A docked view with the focus (the message window) is the active view;
+    // the child frame's view is not.
+    auto message = dockViews_.find(89);
+    if (message != dockViews_.end() && message->second && focus &&
+        (message->second == focus || message->second->isAncestorOf(focus)))
+        return message->second->GetDocView();
     auto* frame = mdi_ ? qobject_cast<CBaseChildFrame*>(mdi_->activeSubWindow()) : nullptr;
     if (!frame) return nullptr;
-    QWidget* focus = QApplication::focusWidget();
     for (CViewWidget* v : frame->CollectViews())
         if (focus && (v == focus || v->isAncestorOf(focus))) return v->GetDocView();
     CViewWidget* main = frame->GetMainView();
