@@ -1,10 +1,17 @@
 // Tools > Check Logic on a fresh program: a new frame made prestressed
 // with a tendon that has neither a number nor a spacing of tendons; the
 // command lists the tendon's problem in the frame's messages and shows the
-// message window.
+// message window with one line per message; a double click on a line opens
+// the page of its message when the pages before it pass their check, and
+// Copy takes the selected line.
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -17,8 +24,12 @@
 #include "app/MainFrame.h"
 #include "app/ResourceFiles.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/MessageViewWidget.h"
 #include "app/qt/SingleInstance.h"
 #include "document/DocumentPorts.h"
+#include "document/DruxRegistry.h"
+#include "document/ErrorList.h"
+#include "ui/qt/ChildFrames.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -79,6 +90,71 @@ TEST_F(CheckLogicPath, ListsTheTendonProblemAndShowsTheMessages) {
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->isVisible());
     Shot("check_logic");
+
+    // The message window lists the problem as its text line.
+    auto* view = qobject_cast<CMessageViewWidget*>(messages->widget());
+    ASSERT_NE(view, nullptr);
+    QPlainTextEdit* edit = view->Edit();
+    int line = -1;
+    for (int i = 0; i < sets.GetErrorCount(); ++i)
+        if (sets.GetError(i)->msgId == 15074) line = i;
+    ASSERT_GE(line, 0);
+    const std::string text = sets.GetError(line)->GetText();
+    ASSERT_LT(line, edit->document()->blockCount());
+    EXPECT_EQ(edit->document()->findBlockByNumber(line).text().toStdString(), text);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_TRUE(QFontInfo(edit->font()).fixedPitch());
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
+    Shot("message_window");
+
+    // A double click on the line: its text in the status bar and the line
+    // selected. The tendons' page opens only when the pages before it pass
+    // their check; this frame's design zones do not, so the page stays
+    // closed and the window lists the messages of those pages.
+    auto doubleClick = [edit](int n) {
+        QTextCursor at(edit->document()->findBlockByNumber(n));
+        edit->setTextCursor(at);
+        edit->ensureCursorVisible();
+        QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, edit->cursorRect(at).center());
+        QApplication::processEvents();
+    };
+    doubleClick(line);
+    EXPECT_EQ(window_->StatusPane(0)->text().toStdString(), text);
+    EXPECT_FALSE(GetMainFrame()->IsMessageNavigation());
+    EXPECT_EQ(GetMainFrame()->GetChildFrame(16), nullptr);
+    EXPECT_TRUE(messages->isVisible());
+    ASSERT_GT(sets.GetErrorCount(), 0);
+    const CError first = *sets.GetError(0);
+    EXPECT_LT(CDruxRegistry::GetPrimaryId(229, first.gridId), 16) << first.gridId;
+    EXPECT_EQ(edit->document()->findBlockByNumber(0).text().toStdString(), first.GetText());
+    EXPECT_EQ(edit->textCursor().selectedText().toStdString(),
+              edit->document()->findBlockByNumber(line).text().toStdString());
+
+    // A double click on the first of those messages opens its page, whose
+    // own pages before it pass, with the message window still shown.
+    doubleClick(0);
+    EXPECT_EQ(window_->StatusPane(0)->text().toStdString(), first.GetText());
+    const int primary = CDruxRegistry::GetPrimaryId(229, first.gridId);
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(primary);
+    ASSERT_NE(page, nullptr) << first.gridId << " " << primary;
+    EXPECT_EQ(window_->MdiArea()->activeSubWindow(), page);
+    EXPECT_TRUE(messages->isVisible());
+
+    // Edit > Copy copies the selected line while the message window has
+    // the focus; Cut and Paste stay off there.
+    edit->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const std::string selected = edit->textCursor().selectedText().toStdString();
+    ASSERT_EQ(selected, first.GetText());
+    window_->UpdateEditMenu();
+    EXPECT_TRUE(window_->CommandAction(57634)->isEnabled());
+    EXPECT_FALSE(window_->CommandAction(57635)->isEnabled());
+    EXPECT_FALSE(window_->CommandAction(57637)->isEnabled());
+    window_->CommandAction(57634)->trigger();
+    std::string copied;
+    ASSERT_TRUE(plat::Ui().GetClipboardText(copied));
+    EXPECT_EQ(copied, selected);
+    Shot("message_double_click");
 }
 
 }  // namespace check_logic_path_test
