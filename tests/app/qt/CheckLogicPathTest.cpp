@@ -94,6 +94,8 @@ TEST_F(CheckLogicPath, ListsTheTendonProblemAndShowsTheMessages) {
     // The message window lists the problem as its text line.
     auto* view = qobject_cast<CMessageViewWidget*>(messages->widget());
     ASSERT_NE(view, nullptr);
+    // The document layer writes into the same message view.
+    EXPECT_EQ(DocWindow().GetDockView(89), view->GetMessageView());
     QPlainTextEdit* edit = view->Edit();
     int line = -1;
     for (int i = 0; i < sets.GetErrorCount(); ++i)
