@@ -41,7 +41,11 @@
 #include "tests/input/prestress/TendonProfTestSupport.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/NewFrameDialog.h"
 #include "ui/qt/DialogWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 
 namespace check_logic_path_test {
 
@@ -158,5 +162,56 @@ TEST_F(CheckLogicPath, ListsTheTendonProblemAndShowsTheMessages) {
     EXPECT_EQ(copied, selected);
     Shot("message_double_click");
 }
+
+}  // namespace check_logic_path_test
+
+namespace check_logic_path_test {
+
+// What a new user meets: a frame made with File > New > Frame and its
+// defaults, reinforced or prestressed, and Tools > Check Logic at once:
+// the error ids it lists (warnings left out).
+class NewFrameCheck : public CheckLogicPath {
+protected:
+    std::string CheckNewFrame(bool prestressed) {
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        bool shown = false;
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            shown = true;
+            if (prestressed) {
+                auto* system = w.findChild<QComboBox*>(QString::number(CNewFrameDialog::kSystem));
+                ASSERT_NE(system, nullptr);
+                emit system->activated(1);  // Flat Plate
+                QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(CNewFrameDialog::kPrestressed)),
+                                  Qt::LeftButton);
+                Type(w, CNewFrameDialog::kSpanLength, "8000");
+                Type(w, CNewFrameDialog::kSlabDepth, "250");
+                Type(w, CNewFrameDialog::kPanelWidth, "7000");
+                Type(w, CNewFrameDialog::kHeightAbove, "3000");
+                Type(w, CNewFrameDialog::kIntWidth, "400");
+                Type(w, CNewFrameDialog::kTendons, "4");
+                Type(w, CNewFrameDialog::kMiddleTendons, "3");
+            }
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        EXPECT_TRUE(shown);
+        CFrameDoc* doc = Frame();
+        if (!doc) return "no frame: " + plat::DefaultHeadlessUi().LastMessage();
+        window_->CommandAction(12777)->trigger();
+        QApplication::processEvents();
+        Shot(prestressed ? "check_new_prestressed_frame" : "check_new_frame");
+        std::string errors;
+        for (const auto& e : tendonchecktest::Messages(*doc->GetDataSets()))
+            if (!e.warning) errors += std::to_string(e.id) + " ";
+        return errors;
+    }
+};
+
+TEST_F(NewFrameCheck, ADefaultFrameChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(false), ""); }
+
+TEST_F(NewFrameCheck, APrestressedFlatPlateChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(true), ""); }
 
 }  // namespace check_logic_path_test
