@@ -12,6 +12,8 @@
 namespace general_data {
 
 constexpr int kGrid = 0;
+// The colour of a value that a change of the defaults changed.
+constexpr uint32_t kCoverChangeColour = MakeRgb(135, 206, 250);
 constexpr int kLastRow = 26;  // the hidden choice
 constexpr int kFirstRowTitle = 13483;
 constexpr int kPlaceholderConcreteList = 21375;
@@ -80,7 +82,30 @@ InGeneralDataSet::InGeneralDataSet(const NewFrameSettings& settings, CGridDataIt
     // Pattern live loading needs two members (spans and cantilevers).
     const int members = settings.spanCount + (settings.leftCantilever ? 1 : 0) + (settings.rightCantilever ? 1 : 0);
     patternLiveLoad = members >= 2 ? 'Y' : 'N';
+    ApplyCoverDefaults();
     notifyChanges = 1;
+}
+
+void InGeneralDataSet::ApplyCoverDefaults() {
+    // Records of the design code's reinforcement limits: 1 and 2 the top and
+    // bottom of a slab, 4 and 5 of a beam; column 0 the cover, column 1 the
+    // axis depth limit.
+    const bool beam = memberType == 1;
+    const int topRecord = beam ? 4 : 1, bottomRecord = beam ? 5 : 2;
+    struct Target {
+        float* value;
+        int column, record, row;
+    };
+    const Target targets[] = {{&topCover, 0, topRecord, 15},
+                              {&bottomCover, 0, bottomRecord, 16},
+                              {&topAxisDepthLimit, 1, topRecord, 17},
+                              {&bottomAxisDepthLimit, 1, bottomRecord, 18}};
+    for (const Target& t : targets) {
+        const float old = *t.value;
+        *t.value = framecode::CodeReinforcementLimit(itemList, t.column, t.record, old);
+        if (*t.value != old && notifyChanges == 1 && itemList)
+            itemList->HighlightRecord(general_data::kGrid, t.row, general_data::kCoverChangeColour, 0, 0, 0, true);
+    }
 }
 
 void InGeneralDataSet::SetUpGrid() {

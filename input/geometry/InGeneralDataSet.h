@@ -95,6 +95,10 @@ public:
     // (-2 for two strips of a prestressed frame, 2 of a reinforced one).
     void ApplyReinforcementType();
     void DeriveStripSetup();
+    // The covers and axis depth limits of the design code for the member
+    // type (slab or beam); a changed row is highlighted while changes are
+    // shown.
+    void ApplyCoverDefaults();
 
     // ------------------------------------------------ members (grid row)
     CStr designerName;                    // 0
