@@ -10,7 +10,9 @@
 #include "defaults/documents/DefaultsTrees.h"
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
+#include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefReinLimit.h"
 #include "defaults/items/DefMaterialsGeneral.h"
 #include "defaults/items/DefStrand.h"
 #include "document/DocTemplate.h"
@@ -264,6 +266,29 @@ TEST_F(DefaultsDocuments, TheShippedStandardFilesLoadAsTheirDesignCodes) {
     EXPECT_GT(concrete->GetCodeRecord().meanModulus.Get(2), 0.0f);
     materials->SetAutoDelete(true);
     materials->OnCloseDocument();
+}
+
+// A new frame takes its covers and its largest Ieff/Igross ratio from the
+// design-code file; every shipped file gives values that the frame's own
+// checks accept (a cover of at least 11 mm, a ratio above 0 and at most 1).
+TEST_F(DefaultsDocuments, EveryShippedCodeGivesCoversAndAnIeffRatioTheChecksAccept) {
+    const char* files[] = {"AS3600",      "ACI-318", "Eurocode 2",  "BS 8110",     "AS1480-81", "SABS-0100",
+                           "CP 65",       "CP 2013", "IS 456-1343", "AS3600-2009", "CSA A23.3", "AS3600-2018"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        auto* doc = new CDesignCodeDoc();
+        ASSERT_TRUE(doc->LoadCodeFile(defaultstest::StandardCodeFile(file)));
+        auto* design = dynamic_cast<DefDesign*>(doc->GetDataItem(21, 0));
+        auto* limits = dynamic_cast<DefReinLimit*>(doc->GetDataItem(19, 0));
+        ASSERT_NE(design, nullptr);
+        ASSERT_NE(limits, nullptr);
+        EXPECT_GT(design->maxIeffRatio, 0.0f);
+        EXPECT_LE(design->maxIeffRatio, 1.0f);
+        // Positions 1, 2 slab top and bottom, 3, 4 beam top and bottom.
+        for (int p = 1; p <= 4; ++p) EXPECT_GE(limits->cover.Get(p), 11.0f) << p;
+        doc->SetAutoDelete(true);
+        doc->OnCloseDocument();
+    }
 }
 
 TEST_F(DefaultsDocuments, ANewDocumentBecomesCurrentWithItsTreeAndItsFirstUndoStep) {

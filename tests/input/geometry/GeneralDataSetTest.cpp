@@ -83,7 +83,12 @@ TEST_F(GeneralData, NewFrameFollowsTheStructuralSystemAndTheDesignCode) {
         EXPECT_EQ(g.columnShortening, 1);
         EXPECT_STREQ(g.designerName.c_str(), "J. Engineer");
         EXPECT_EQ(g.spanConcrete, -1);
-        EXPECT_FLOAT_EQ(g.bottomAxisDepthLimit, 20.0f);
+        // Covers and axis depth limits of the code's slab or beam rows.
+        const float beam = c.member == 1 ? 20.0f : 0.0f;
+        EXPECT_FLOAT_EQ(g.topCover, 20.0f + beam);
+        EXPECT_FLOAT_EQ(g.bottomCover, 25.0f + beam);
+        EXPECT_FLOAT_EQ(g.topAxisDepthLimit, 30.0f + beam);
+        EXPECT_FLOAT_EQ(g.bottomAxisDepthLimit, 35.0f + beam);
         EXPECT_FLOAT_EQ(g.concreteUnitWeight, 25.0f);
         EXPECT_EQ(g.designSurfaceLevels, 1);
         EXPECT_EQ(g.recordFlag, 'Y');
