@@ -172,25 +172,31 @@ namespace check_logic_path_test {
 // the error ids it lists (warnings left out).
 class NewFrameCheck : public CheckLogicPath {
 protected:
-    std::string CheckNewFrame(bool prestressed) {
+    // A new frame with the dialog's defaults ("General"), or a flat plate of
+    // typical dimensions, reinforced or prestressed; the ids of the errors
+    // that Check Logic lists for it.
+    std::string CheckNewFrame(bool prestressed, bool flatPlate = true) {
         EXPECT_TRUE(TheApp().InitInstance({}));
         QApplication::processEvents();
         bool shown = false;
         CDialogWidget::SetShownHook([&](CDialogWidget& w) {
             shown = true;
-            if (prestressed) {
+            if (flatPlate) {
                 auto* system = w.findChild<QComboBox*>(QString::number(CNewFrameDialog::kSystem));
                 ASSERT_NE(system, nullptr);
                 emit system->activated(1);  // Flat Plate
-                QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(CNewFrameDialog::kPrestressed)),
-                                  Qt::LeftButton);
+                if (prestressed)
+                    QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(CNewFrameDialog::kPrestressed)),
+                                      Qt::LeftButton);
                 Type(w, CNewFrameDialog::kSpanLength, "8000");
                 Type(w, CNewFrameDialog::kSlabDepth, "250");
                 Type(w, CNewFrameDialog::kPanelWidth, "7000");
                 Type(w, CNewFrameDialog::kHeightAbove, "3000");
                 Type(w, CNewFrameDialog::kIntWidth, "400");
-                Type(w, CNewFrameDialog::kTendons, "4");
-                Type(w, CNewFrameDialog::kMiddleTendons, "3");
+                if (prestressed) {
+                    Type(w, CNewFrameDialog::kTendons, "4");
+                    Type(w, CNewFrameDialog::kMiddleTendons, "3");
+                }
             }
             QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
             if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
@@ -202,7 +208,7 @@ protected:
         if (!doc) return "no frame: " + plat::DefaultHeadlessUi().LastMessage();
         window_->CommandAction(12777)->trigger();
         QApplication::processEvents();
-        Shot(prestressed ? "check_new_prestressed_frame" : "check_new_frame");
+        Shot(!flatPlate ? "check_new_frame" : prestressed ? "check_new_prestressed_frame" : "check_new_flat_plate");
         std::string errors;
         for (const auto& e : tendonchecktest::Messages(*doc->GetDataSets()))
             if (!e.warning) errors += std::to_string(e.id) + " ";
@@ -210,7 +216,18 @@ protected:
     }
 };
 
-TEST_F(NewFrameCheck, ADefaultFrameChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(false), ""); }
+// The dialog's defaults make a "General" frame: five spans without any
+// dimension, to be entered in the grids. Its design zones, which run from
+// the frame's start to its end, lie outside a section that has no concrete
+// yet, so the top and the bottom zone are each reported at both ends.
+TEST_F(NewFrameCheck, ADefaultFrameHasNoConcreteAroundItsDesignZones) {
+    EXPECT_EQ(CheckNewFrame(false, false), "15126 15126 15127 15127 ");
+}
+
+// A reinforced flat plate of typical dimensions: its design zones lie at
+// the design code's covers inside the slab, and its deflection settings
+// take the code's largest Ieff/Igross ratio.
+TEST_F(NewFrameCheck, AReinforcedFlatPlateChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(false), ""); }
 
 TEST_F(NewFrameCheck, APrestressedFlatPlateChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(true), ""); }
 
