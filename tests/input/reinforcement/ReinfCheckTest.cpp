@@ -224,3 +224,38 @@ TEST_F(ReinfCheck, CrossChecksForOtherDataSets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ids of the errors (not the warnings) the check posted, in order.
+std::string ReinfErrorIds(FrameDataSets& sets) {
+    std::string ids;
+    for (int i = 0; i < sets.GetErrorCount(); ++i)
+        if (!sets.GetError(i)->isWarning) ids += std::to_string(sets.GetError(i)->msgId) + " ";
+    return ids;
+}
+
+}  // namespace
+
+// A new frame's design zones run over the whole frame at the general data's
+// covers: at the design code's covers they lie inside the slab; at a cover
+// of 0 (a design code that gives none) every zone is reported at both ends.
+TEST_F(ReinfCheck, ANewFramesDesignZonesPassAtTheCodesCoversOnly) {
+    InGeneralDataSet* general = sets->GetGeneralDataSet();
+    struct Case {
+        float cover;
+        const char* errors;
+    };
+    const Case cases[] = {{20.0f, ""}, {0.0f, "15126 15126 15127 15127 "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cover);
+        for (int s = 0; s < reinf->layerCounts.GetExtent(0); ++s)
+            for (int k = 0; k < 6; ++k) reinf->layerCounts.At(s, k) = 0;
+        general->topCover = general->bottomCover = c.cover;
+        reinf->CreateDefaultZones(0);
+        ASSERT_EQ(reinf->layerCounts.Get(1, 0), 1);
+        sets->ClearErrors();
+        EXPECT_EQ(reinf->CheckInput(), *c.errors == 0);
+        EXPECT_EQ(ReinfErrorIds(*sets), c.errors);
+    }
+}
