@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/ColoredCellList.h"
 #include "document/DocumentHost.h"
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDataSets.h"
