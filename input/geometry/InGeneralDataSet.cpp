@@ -8,6 +8,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "input/geometry/FrameCodeValues.h"
+#include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InSpansDataSet.h"
 
 namespace general_data {
@@ -261,6 +262,26 @@ void InGeneralDataSet::Update() {
 }
 
 // ------------------------------------------------------------ concrete grades
+
+void InGeneralDataSet::OnMaterialsChanged(int notify) {
+    // "Spanning Members", "Composite Elements" and "Columns" of the
+    // materials' general record, for the grades still unchosen.
+    struct Default {
+        short* grade;
+        int record;
+        int row;  // of grid 0, highlighted; -1 none
+    };
+    const Default defaults[] = {{&spanConcrete, 0, 13}, {&compositeConcrete, 1, -1}, {&columnConcrete, 2, 14}};
+    for (const Default& d : defaults) {
+        if (*d.grade >= 0) continue;
+        const short grade = framecode::MaterialDefaultGrade(itemList, d.record);
+        if (grade < 0) continue;
+        *d.grade = grade;
+        if (notify && d.row >= 0 && itemList)
+            itemList->HighlightRecord(general_data::kGrid, d.row, geomdata::kChangeColour, 1, 0, 0, true);
+    }
+    RefreshConcreteProperties();
+}
 
 float InGeneralDataSet::GradeStrength(int grade, bool mean) {
     framecode::ConcreteGrade g;

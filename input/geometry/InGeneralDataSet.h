@@ -47,6 +47,10 @@ public:
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override { return false; }
     // Reloads the concrete choice lists from the concrete table.
     void Update() override;
+    // After the frame's materials were made or changed: a grade not chosen
+    // yet takes the materials' default grade of its members, and the cached
+    // strengths follow. notify 1 highlights the changed rows.
+    void OnMaterialsChanged(int notify) override;
     // The consequences of an accepted edit of a row of grid 0 in the other
     // data sets; TRUE for the rows 1 to 26.
     bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;

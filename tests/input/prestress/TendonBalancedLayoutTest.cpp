@@ -24,6 +24,8 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "defaults/items/DefBondedStrand.h"
+#include "defaults/items/DefMaterialsGeneral.h"
+#include "document/ErrorList.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
@@ -688,6 +690,54 @@ TEST_F(BalancedLayout, ANewFramesTendonIsThereWhenTheSavedFrameIsOpenedAgain) {
     opened->SetModifiedFlag(false);
     opened->SetAutoDelete(true);
     opened->OnCloseDocument();
+}
+
+}  // namespace tendon_balanced_layout_test
+
+
+namespace tendon_balanced_layout_test {
+
+// Check Logic on the tendon of a new prestressed flat plate: the frame's
+// concrete is the materials' default grade, so the jacking stages have
+// their stressing times (15070 used to report all four times 0, the age of
+// a strength in a frame without a concrete grade). What remains of the
+// tendon's errors is 15089: the shipped strand sizes give no "1% Stress"
+// and no "Breaking Strain", so no stress-strain curve can be fitted.
+TEST_F(BalancedLayout, CheckLogicOnANewFramesTendonFindsItsStressingTimes) {
+    const FrameChoice choice{1, "4", "3", "0", 2};
+    CFrameDoc* doc = NewPrestressedFrame(choice);
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    InGeneralDataSet& general = *sets.GetGeneralDataSet();
+    // The default grades of the materials' general record.
+    auto* materials = dynamic_cast<DefMaterialsGeneral*>(sets.GetItem(24, 0));
+    ASSERT_NE(materials, nullptr);
+    EXPECT_EQ(general.spanConcrete, materials->spanningMembers);
+    EXPECT_EQ(general.compositeConcrete, materials->compositeElements);
+    EXPECT_EQ(general.columnConcrete, materials->columns);
+    EXPECT_GE(general.spanConcrete, 0);
+    const float f28 = general.GetSpanConcreteStrength(false);
+    ASSERT_GT(f28, 0.0f);
+
+    InPrestressDataSet& p = Prestress(doc);
+    ASSERT_EQ(p.tendonCount, 1);
+    // Bonded monostrand: 25 % at 7 MPa, 75 % at the (missing) transfer
+    // strength; the first stage's time is the age of 7 MPa concrete, worked
+    // with the normal strength gain.
+    EXPECT_FLOAT_EQ(p.jackingSequence.Get(1, 4), 25.0f);
+    EXPECT_FLOAT_EQ(p.jackingSequence.Get(1, 6), 7.0f);
+    const double d = 1.0 - std::log(7.0 / f28) / 0.25;
+    EXPECT_NEAR(p.jackingSequence.Get(1, 5), 28.0 / (d * d), 1e-3);
+
+    GetMainFrame()->CheckCurrentDoc(1, -1, 1);
+    int steelCurve = 0;
+    for (int i = 0; i < sets.GetErrorCount(); ++i) {
+        const CError* e = sets.GetError(i);
+        EXPECT_NE(e->msgId, 15070) << "field " << e->field;
+        if (e->msgId == 15089) ++steelCurve;
+    }
+    EXPECT_EQ(steelCurve, 1);
+    Close(doc);
 }
 
 }  // namespace tendon_balanced_layout_test
