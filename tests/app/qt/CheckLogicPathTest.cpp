@@ -181,23 +181,7 @@ protected:
         bool shown = false;
         CDialogWidget::SetShownHook([&](CDialogWidget& w) {
             shown = true;
-            if (flatPlate) {
-                auto* system = w.findChild<QComboBox*>(QString::number(CNewFrameDialog::kSystem));
-                ASSERT_NE(system, nullptr);
-                emit system->activated(1);  // Flat Plate
-                if (prestressed)
-                    QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(CNewFrameDialog::kPrestressed)),
-                                      Qt::LeftButton);
-                Type(w, CNewFrameDialog::kSpanLength, "8000");
-                Type(w, CNewFrameDialog::kSlabDepth, "250");
-                Type(w, CNewFrameDialog::kPanelWidth, "7000");
-                Type(w, CNewFrameDialog::kHeightAbove, "3000");
-                Type(w, CNewFrameDialog::kIntWidth, "400");
-                if (prestressed) {
-                    Type(w, CNewFrameDialog::kTendons, "4");
-                    Type(w, CNewFrameDialog::kMiddleTendons, "3");
-                }
-            }
+            if (flatPlate) TypeFlatPlate(w, prestressed);
             QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
             if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
         });

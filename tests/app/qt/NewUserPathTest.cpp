@@ -230,23 +230,10 @@ TEST_F(NewUserPath, ANewFrameSavedAsOpensAgainInTheNextRunWithEveryDataSet) {
 // New Frame dialog, opens again in the next run with its tendons.
 TEST_F(NewUserPath, APrestressedFrameWithTendonsOpensAgainInTheNextRun) {
     ASSERT_TRUE(Start());
-    using D = CNewFrameDialog;
     bool shown = false;
     CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
         shown = true;
-        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
-        ASSERT_NE(system, nullptr);
-        emit system->activated(1);  // Flat Plate
-        auto* prestressed = w.findChild<QCheckBox*>(QString::number(D::kPrestressed));
-        ASSERT_NE(prestressed, nullptr);
-        QTest::mouseClick(prestressed, Qt::LeftButton);
-        Type(w, D::kSpanLength, "8000");
-        Type(w, D::kSlabDepth, "250");
-        Type(w, D::kPanelWidth, "7000");
-        Type(w, D::kHeightAbove, "3000");
-        Type(w, D::kIntWidth, "400");
-        Type(w, D::kTendons, "4");
-        Type(w, D::kMiddleTendons, "3");
+        TypeFlatPlate(w, true);
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
         if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });

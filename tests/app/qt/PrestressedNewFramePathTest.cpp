@@ -45,20 +45,7 @@ TEST_F(PrestressedNewFramePath, TheTendonsOfTheNewFrameDialogAreInTheFrameAndInI
     bool shown = false;
     CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
         shown = true;
-        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
-        ASSERT_NE(system, nullptr);
-        emit system->activated(1);  // Flat Plate
-        auto* prestressed = w.findChild<QCheckBox*>(QString::number(D::kPrestressed));
-        ASSERT_NE(prestressed, nullptr);
-        QTest::mouseClick(prestressed, Qt::LeftButton);
-        ASSERT_TRUE(prestressed->isChecked());
-        Type(w, D::kSpanLength, "8000");
-        Type(w, D::kSlabDepth, "250");
-        Type(w, D::kPanelWidth, "7000");
-        Type(w, D::kHeightAbove, "3000");
-        Type(w, D::kIntWidth, "400");
-        Type(w, D::kTendons, "4");
-        Type(w, D::kMiddleTendons, "3");
+        TypeFlatPlate(w, true);
         // A number of tendons closes the balanced load.
         EXPECT_FALSE(Edit(w, D::kBalancedLoad)->isEnabled());
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);

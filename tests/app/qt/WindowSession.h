@@ -29,7 +29,11 @@
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/NewFrameDialog.h"
 #include "ui/qt/DialogWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 
 class WindowSession : public ::testing::Test {
 protected:
@@ -88,6 +92,31 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    // The New Frame dialog filled in for a flat plate of typical dimensions
+    // (8 m spans, a 250 mm slab, 7 m panels, 3 m storeys, 400 mm columns),
+    // prestressed with 4 tendons in the column strip and 3 in the middle
+    // strip when asked.
+    static void TypeFlatPlate(CDialogWidget& w, bool prestressed) {
+        using D = CNewFrameDialog;
+        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(1);  // Flat Plate
+        if (prestressed) {
+            auto* box = w.findChild<QCheckBox*>(QString::number(D::kPrestressed));
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box, Qt::LeftButton);
+            ASSERT_TRUE(box->isChecked());
+        }
+        Type(w, D::kSpanLength, "8000");
+        Type(w, D::kSlabDepth, "250");
+        Type(w, D::kPanelWidth, "7000");
+        Type(w, D::kHeightAbove, "3000");
+        Type(w, D::kIntWidth, "400");
+        if (prestressed) {
+            Type(w, D::kTendons, "4");
+            Type(w, D::kMiddleTendons, "3");
+        }
     }
     // A screenshot of the main window, kept in the build folder's
     // "screenshots/" for a look at what the user sees.
