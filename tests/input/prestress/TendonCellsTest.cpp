@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -72,6 +73,39 @@ std::vector<float> Segments(TendonProf& prof, short t, short s) {
     for (int i = 0; i < prof.segments.GetExtent(2); ++i)
         for (int e = 0; e < prof.segments.GetExtent(3); ++e) out.push_back(prof.segments.Get(t, s, i, e));
     return out;
+}
+
+// The forces of a tendon's spans in a strip: the strand forces of both
+// passes and the balanced load.
+std::vector<float> SpanForces(InPrestressDataSet& p, short t, short s) {
+    std::vector<float> out;
+    for (short k = p.firstSpan.Get(t, s); k <= p.lastSpan.Get(t, s); ++k) {
+        const TendonSpanRecord& r = p.spanRecords.Get(t, s, k);
+        out.insert(out.end(), {r.prestressForce, r.strandForce, r.balancedUniformLoad});
+    }
+    return out;
+}
+
+// Sets every force of a tendon's spans in a strip to -1, to tell whether
+// they were calculated again.
+void ClearSpanForces(InPrestressDataSet& p, short t, short s) {
+    for (short k = p.firstSpan.Get(t, s); k <= p.lastSpan.Get(t, s); ++k) {
+        TendonSpanRecord& r = p.spanRecords.At(t, s, k);
+        r.prestressForce = r.strandForce = r.balancedUniformLoad = -1.0f;
+    }
+}
+
+// Whether the forces are those the tendon's force recalculation gives for
+// the data as they now stand.
+void ExpectForcesAsRecalculated(InPrestressDataSet& p, short t, short s) {
+    const std::vector<float> after = SpanForces(p, t, s);
+    p.RecalculateTendonForces(t, s);
+    const std::vector<float> fresh = SpanForces(p, t, s);
+    ASSERT_EQ(after.size(), fresh.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_NE(after[i], -1.0f) << i;
+        EXPECT_NEAR(after[i], fresh[i], 1e-3f * std::max(1.0f, std::fabs(fresh[i]))) << i;
+    }
 }
 
 // ---------------------------------------------------------------- shape of the grids
@@ -466,7 +500,12 @@ TEST_F(TendonCells, AnAnchorageTypeClearsTheTerminatingStrandsAndTheCoupler) {
             r.rightTerminationLocation = 700.0f;
         }
         p.SetProfileStale(1, 1, 0);
+        ClearSpanForces(p, 1, 1);
         ASSERT_TRUE(Edit(p, 16, 0, 12, 0, short{1}, deferred));
+        // At once the forces follow the strands that remain; a block edit
+        // leaves them for its pass.
+        if (deferred) EXPECT_EQ(SpanForces(p, 1, 1), std::vector<float>(SpanForces(p, 1, 1).size(), -1.0f));
+        else ExpectForcesAsRecalculated(p, 1, 1);
         for (int k = 0; k <= 3; ++k) {
             const TendonSpanRecord& r = p.spanRecords.Get(1, 1, k);
             EXPECT_EQ(r.leftTerminatingStrands, 0) << k;
@@ -529,8 +568,20 @@ TEST_F(TendonCells, DetailsAndJackingSequenceReactions) {
     // follow through the tendon's force recalculation).
     f.sets->ClearNeedsUpdate(125);
     f.sets->ClearNeedsUpdate(90);
+    // A strand that carries a force, jacked to 80 % in both strips.
+    p.steel.At(1).breakingLoad = 180.0f;
+    p.jackingForcePercent.At(1, 1) = p.jackingForcePercent.At(1, 2) = 80.0f;
     const float percent = p.jackingForcePercent.Get(1, 1);
+    p.RecalculateTendonForces(1, 2);
+    const std::vector<float> untouched = SpanForces(p, 1, 1);
+    const float fullForce = p.spanRecords.Get(1, 2, 1).prestressForce;
+    ASSERT_GT(fullForce, 0.0f);
+    ClearSpanForces(p, 1, 2);
     ASSERT_TRUE(Edit(p, 113, 1, 0, 2, percent / 2.0f));
+    // The strip's forces follow the halved jacking force; the other strip's stay.
+    ExpectForcesAsRecalculated(p, 1, 2);
+    EXPECT_LT(p.spanRecords.Get(1, 2, 1).prestressForce, fullForce);
+    EXPECT_EQ(SpanForces(p, 1, 1), untouched);
     EXPECT_FLOAT_EQ(p.jackingForcePercent.Get(1, 2), percent / 2.0f);
     EXPECT_FLOAT_EQ(p.jackingForcePercent.Get(1, 1), percent);
     for (int view : {110, 113, 116, 90}) EXPECT_TRUE(f.sets->NeedsUpdate(view)) << view;

@@ -6,6 +6,7 @@
 // plate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -37,6 +38,31 @@ bool StoreNumber(const CellValueRef& v, double value, double* old) {
         return false;
     }
     return true;
+}
+
+// The forces of a tendon's spans: the strand forces of both passes and the
+// balanced load.
+std::vector<float> TendonForces(InPrestressDataSet& p, short tendon, short strip) {
+    std::vector<float> out;
+    for (short k = p.firstSpan.Get(tendon, strip); k <= p.lastSpan.Get(tendon, strip); ++k) {
+        const TendonSpanRecord& r = p.spanRecords.Get(tendon, strip, k);
+        out.insert(out.end(), {r.prestressForce, r.strandForce, r.balancedUniformLoad});
+    }
+    return out;
+}
+
+// Whether the tendon's forces are those its force recalculation gives for
+// the data as they now stand (and it was recalculated at all: none is left
+// at the -1 every force was set to before the edit).
+void ExpectForcesRecalculated(InPrestressDataSet& p, short tendon, short strip) {
+    const std::vector<float> after = TendonForces(p, tendon, strip);
+    p.RecalculateTendonForces(tendon, strip);
+    const std::vector<float> fresh = TendonForces(p, tendon, strip);
+    ASSERT_EQ(after.size(), fresh.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_NE(after[i], -1.0f) << i;
+        EXPECT_NEAR(after[i], fresh[i], 1e-3f * std::max(1.0f, std::fabs(fresh[i]))) << i;
+    }
 }
 
 class TendonSpanCells : public frametest::FrameFixture {
@@ -579,7 +605,8 @@ TEST_F(TendonSpanCells, TheProfileTypeChoicesFollowTheRowsOrientation) {
 // ---------------------------------------------------------------- reactions
 
 TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
-    enum Effect { no, yes, any };
+    // first: only the first-pass strand forces are calculated again.
+    enum Effect { no, yes, first, any };
     struct Case {
         int grid, field;
         short type;
@@ -594,12 +621,14 @@ TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
         {110, 4, 5, 2100.0, yes, yes},  // left point load
         {110, 5, 6, 5100.0, yes, yes},  // right point load
         {110, 6, 0, 1000.0, yes, yes},  // reverse curve radius
-        {110, 8, 0, 1, yes, any},       // strands terminating (the forces follow them)
-        {110, 12, 0, 0.1, no, any},     // extra angle change: the forces follow it
+        {110, 7, 0, 1, yes, yes},       // strands restarting (the forces follow them)
+        {110, 8, 0, 1, yes, yes},       // strands terminating
+        {110, 10, 0, 1, yes, yes},      // strands terminating from the right
+        {110, 12, 0, 0.1, no, yes},     // extra angle change: the forces follow it
         {110, 13, 0, 400.0, yes, no},   // point spacing
         {111, 0, 0, 30.0, yes, yes},    // allowable cover
         {111, 3, 0, 30.0, yes, yes},
-        {112, 16, 0, 90.0, yes, yes},   // drape percentage
+        {112, 16, 0, 90.0, yes, first},  // drape percentage
     };
     P().ductMaterial.At(1, 1).cableCount = 4;
     for (const Case& c : cases)
@@ -607,7 +636,7 @@ TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
             SCOPED_TRACE(testing::Message() << "grid " << c.grid << " field " << c.field << " deferred " << deferred);
             for (short k = 1; k <= 3; ++k) {
                 Shape(k, c.type);
-                Span(k).prestressForce = -1.0f;
+                Span(k).prestressForce = Span(k).strandForce = Span(k).balancedUniformLoad = -1.0f;
                 Span(k).profileHeightDatum = 9999.0f;
             }
             P().UpdateFullLengthStrands(1, 1);
@@ -621,7 +650,9 @@ TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
             } else {
                 if (c.profile != any) EXPECT_EQ(P().profileStatus.Get(1, 1) != 7, c.profile == yes);
                 if (c.profile == yes) EXPECT_EQ(P().profileCalcState.Get(1, 1), 0);
-                if (c.forces != any) EXPECT_EQ(Span(2).prestressForce != -1.0f, c.forces == yes);
+                if (c.forces == no) EXPECT_EQ(Span(2).prestressForce, -1.0f);
+                if (c.forces == yes) ExpectForcesRecalculated(P(), 1, 1);
+                if (c.forces == first) EXPECT_NE(Span(2).prestressForce, -1.0f);
             }
             // The height datum follows the drape locations whatever the deferral.
             if (c.grid == 110 && c.field <= 5) EXPECT_NE(Span(2).profileHeightDatum, 9999.0f);
