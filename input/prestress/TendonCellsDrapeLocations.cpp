@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonSpanRows.h"
 #include "input/prestress/TendonFrameGeometry.h"
 
 namespace tendoncellsdrape {
@@ -13,17 +14,6 @@ constexpr int kLastField = 14;
 // The largest extra angle change a span takes, in radians (compared in the
 // precision the value is stored in, so that pi itself is accepted).
 constexpr float kMaxAngleChange = 3.14159265358979323846f;
-
-// The frame span of a row of the span tables, or -1 when the tendon has no
-// such row.
-short RowSpan(const InPrestressDataSet& p, int record, short tendon, short strip) {
-    if (record < 0 || tendon < 1 || tendon > p.tendonCount) return -1;
-    const short first = p.firstSpan.Get(tendon, strip);
-    const short last = p.lastSpan.Get(tendon, strip);
-    const int span = first + record;
-    if (span > last) return -1;
-    return static_cast<short>(span);
-}
 
 // The frame spans the strand rules sum over: 0 to numOfSpans, and the
 // right cantilever when there is one.
@@ -36,13 +26,9 @@ short LastStrandSpan(CGridDataItemList* owner) {
 
 bool InPrestressDataSet::GetDrapeLocationCellPointer(CellValueRef& value, int field, int record, short tendon,
                                                      short strip) {
-    const short span = tendoncellsdrape::RowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0) return false;
-    if (field == -1) {
-        if (span >= spanTitles.GetExtent(0)) return false;
-        value = CellValueRef(&spanTitles.At(span));
-        return true;
-    }
+    if (field == -1) return tendonspanrows::TitleCell(*this, value, span);
     TendonSpanRecord& r = spanRecords.At(tendon, strip, span);
     switch (field) {
         case 0:
@@ -70,7 +56,7 @@ bool InPrestressDataSet::GetDrapeLocationCellPointer(CellValueRef& value, int fi
 int InPrestressDataSet::GetDrapeLocationCellState(int field, int record, short tendon, short strip) {
     if (record < 0) return 1;
     if (field < 0 || field > tendoncellsdrape::kLastField) return 3;
-    const short span = tendoncellsdrape::RowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0) return 2;
     const tendongeom::SpanCounts counts = tendongeom::GetSpanCounts(itemList);
     TendonSpanRecord& r = spanRecords.At(tendon, strip, span);
@@ -109,7 +95,7 @@ int InPrestressDataSet::GetDrapeLocationCellState(int field, int record, short t
 }
 
 bool InPrestressDataSet::IsDrapeLocationValueValid(int field, int record, short tendon, short strip) {
-    const short span = tendoncellsdrape::RowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0 || field < 0 || field > tendoncellsdrape::kLastField) return false;
     const TendonSpanRecord& r = spanRecords.At(tendon, strip, span);
     const float leftStart = r.leftAnchorageInSpan;
@@ -196,7 +182,7 @@ bool InPrestressDataSet::IsDrapeLocationValueValid(int field, int record, short 
 
 bool InPrestressDataSet::OnDrapeLocationValueChanged(int field, int record, int deferred, short tendon,
                                                      short strip) {
-    const short span = tendoncellsdrape::RowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0 || field < 0 || field > tendoncellsdrape::kLastField) return false;
     auto pendOrRecalculate = [&] {
         if (deferred) profileCalcState.At(tendon, strip) = 1;

@@ -6,20 +6,12 @@
 #include <cmath>
 
 #include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonSpanRows.h"
 
 namespace tendoncellsprofiles {
 
 constexpr int kLastAllowableField = 10;
 constexpr int kLastAdoptedField = 24;
-
-// The frame span of a row of the span tables, or -1 when the tendon has no
-// such row.
-short ProfileRowSpan(const InPrestressDataSet& p, int record, short tendon, short strip) {
-    if (record < 0 || tendon < 1 || tendon > p.tendonCount) return -1;
-    const int span = p.firstSpan.Get(tendon, strip) + record;
-    if (span > p.lastSpan.Get(tendon, strip)) return -1;
-    return static_cast<short>(span);
-}
 
 bool IsStraightType(short type) { return type == 4 || type == 7; }
 
@@ -70,13 +62,9 @@ bool IsPercentage(float value) { return value > 0.0f && value <= 100.0f; }
 
 bool InPrestressDataSet::GetAllowableProfileCellPointer(CellValueRef& value, int field, int record, short tendon,
                                                         short strip) {
-    const short span = tendoncellsprofiles::ProfileRowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0) return false;
-    if (field == -1) {
-        if (span >= spanTitles.GetExtent(0)) return false;
-        value = CellValueRef(&spanTitles.At(span));
-        return true;
-    }
+    if (field == -1) return tendonspanrows::TitleCell(*this, value, span);
     TendonSpanRecord& r = spanRecords.At(tendon, strip, span);
     if (field >= 0 && field <= 6) {
         value = CellValueRef(&r.allowableCover[field]);
@@ -95,7 +83,7 @@ int InPrestressDataSet::GetAllowableProfileCellState(int field, int record, shor
     using namespace tendoncellsprofiles;
     if (record < 0) return 1;
     if (field < 0 || field > kLastAllowableField) return 3;
-    const short span = ProfileRowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0) return 2;
     const TendonSpanRecord r = spanRecords.Get(tendon, strip, span);
     if (field <= 6) return PointState(r, field + 1);
@@ -108,13 +96,13 @@ int InPrestressDataSet::GetAllowableProfileCellState(int field, int record, shor
 }
 
 bool InPrestressDataSet::IsAllowableProfileValueValid(int field, int record, short tendon, short strip) {
-    const short span = tendoncellsprofiles::ProfileRowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     return span >= 0 && field >= 0 && field <= tendoncellsprofiles::kLastAllowableField;
 }
 
 bool InPrestressDataSet::OnAllowableProfileValueChanged(int field, int record, int deferred, short tendon,
                                                         short strip) {
-    const short span = tendoncellsprofiles::ProfileRowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0 || field < 0 || field > tendoncellsprofiles::kLastAllowableField) return false;
     if (field <= 6) OnAllowableCoverEdited(deferred, tendon, strip, span, static_cast<short>(field + 1));
     return true;
@@ -124,13 +112,9 @@ bool InPrestressDataSet::OnAllowableProfileValueChanged(int field, int record, i
 
 bool InPrestressDataSet::GetAdoptedProfileCellPointer(CellValueRef& value, int field, int record, short tendon,
                                                       short strip) {
-    const short span = tendoncellsprofiles::ProfileRowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0) return false;
-    if (field == -1) {
-        if (span >= spanTitles.GetExtent(0)) return false;
-        value = CellValueRef(&spanTitles.At(span));
-        return true;
-    }
+    if (field == -1) return tendonspanrows::TitleCell(*this, value, span);
     TendonSpanRecord& r = spanRecords.At(tendon, strip, span);
     if (field >= 1 && field <= 14) {
         const short point = static_cast<short>((field + 1) / 2);
@@ -162,7 +146,7 @@ int InPrestressDataSet::GetAdoptedProfileCellState(int field, int record, short 
     using namespace tendoncellsprofiles;
     if (record < 0) return 1;
     if (field < 0 || field > kLastAdoptedField) return 3;
-    const short span = ProfileRowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0) return 2;
     const TendonSpanRecord r = spanRecords.Get(tendon, strip, span);
     const short type = r.profileType;
@@ -184,7 +168,7 @@ int InPrestressDataSet::GetAdoptedProfileCellState(int field, int record, short 
 
 bool InPrestressDataSet::IsAdoptedProfileValueValid(int field, int record, short tendon, short strip) {
     using namespace tendoncellsprofiles;
-    const short span = ProfileRowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0 || field < 0 || field > kLastAdoptedField) return false;
     if (field >= 1 && field <= 14) {
         // An entry below the allowable cover is not refused: the check may
@@ -212,7 +196,7 @@ bool InPrestressDataSet::IsAdoptedProfileValueValid(int field, int record, short
 bool InPrestressDataSet::OnAdoptedProfileValueChanged(int field, int record, int deferred, short tendon,
                                                       short strip) {
     using namespace tendoncellsprofiles;
-    const short span = ProfileRowSpan(*this, record, tendon, strip);
+    const short span = tendonspanrows::RowSpan(*this, record, tendon, strip);
     if (span < 0 || field < 0 || field > kLastAdoptedField) return false;
     const short type = spanRecords.Get(tendon, strip, span).profileType;
     // A moved parabola end of a type-0 span moves its low point with the
