@@ -136,6 +136,15 @@ bool InReinfDataSet::OnCellValueChanged(int field, int record, int flag, int gri
     if (gridId >= 120 && gridId <= 122) {
         const short kind = static_cast<short>(gridId - 118);
         ReinfLayer& l = layers.At(strip, kind, layer);
+        // A new effective cover at one end (0 left, 1 right): store it with
+        // the bar level it gives.
+        const auto storeEndCover = [&](short end) {
+            const float cover = GetEffectiveCover(kind, strip, layer, end);
+            const float level = GetBarLevel(kind, strip, layer, end);
+            ReinfLayer& m = layers.At(strip, kind, layer);
+            (end == 0 ? m.leftEffectiveCover : m.rightEffectiveCover) = cover;
+            (end == 0 ? m.leftBarLevel : m.rightBarLevel) = level;
+        };
         switch (field) {
         case 0: {
             SplitMaterialIndex(l.materialIndex, &l.steelType, &l.materialRow);
@@ -170,13 +179,7 @@ bool InReinfDataSet::OnCellValueChanged(int field, int record, int flag, int gri
             RefreshLayerCovers(strip, kind, layer);
             return true;
         case 3: l.leftStaggerRatio = GetStaggerRatio(kind, strip, layer, 1); return true;
-        case 4: {
-            const float cover = GetEffectiveCover(kind, strip, layer, 0);
-            const float level = GetBarLevel(kind, strip, layer, 0);
-            layers.At(strip, kind, layer).leftEffectiveCover = cover;
-            layers.At(strip, kind, layer).leftBarLevel = level;
-            return true;
-        }
+        case 4: storeEndCover(0); return true;
         case 7:
             l.prevRightRefColumn = l.rightRefColumn;
             RereferenceRightEnd(strip, kind, layer);
@@ -189,13 +192,7 @@ bool InReinfDataSet::OnCellValueChanged(int field, int record, int flag, int gri
             RefreshLayerCovers(strip, kind, layer);
             return true;
         case 9: l.rightStaggerRatio = GetStaggerRatio(kind, strip, layer, 2); return true;
-        case 10: {
-            const float cover = GetEffectiveCover(kind, strip, layer, 1);
-            const float level = GetBarLevel(kind, strip, layer, 1);
-            layers.At(strip, kind, layer).rightEffectiveCover = cover;
-            layers.At(strip, kind, layer).rightBarLevel = level;
-            return true;
-        }
+        case 10: storeEndCover(1); return true;
         case 13: {
             const float area = GetOwnArea(strip, kind, layer);
             ReinfLayer& m = layers.At(strip, kind, layer);
