@@ -6,9 +6,6 @@
 // members gives the jacking stages their stressing times again. The
 // questions before a change that alters the tendons go through the message
 // port; on No the edited row takes its old value back.
-#include <cstdint>
-
-#include "document/ColoredCellList.h"
 #include "document/DocumentHost.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -31,7 +28,6 @@ constexpr int kRowBottomAxisLimit = 18;
 constexpr int kLastRow = 26;
 constexpr int kAskReinforced = 33046;
 constexpr int kAskBondChange = 33047;
-constexpr uint32_t kChangedColour = MakeRgb(135, 206, 250);
 
 // A warning question: Yes unless the user says No; not asked (Yes) while
 // the warning dialogs are suppressed.
@@ -111,18 +107,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             RefreshConcreteProperties();
             // The stressing time of every jacking stage in use follows the
             // new concrete's strength gain.
-            if (prestress && itemList) {
-                for (short t = 1; t <= prestress->tendonCount; ++t) {
-                    const int tendonRow = prestress->GetTendonRow(t, 1);
-                    for (int stage = 0; stage < 4; ++stage) {
-                        if (prestress->jackingSequence.Get(t, 4 + 3 * stage) == 0.0f) continue;
-                        prestress->jackingSequence.At(t, 5 + 3 * stage) =
-                            prestress->GetStressingAge(prestress->jackingSequence.Get(t, 6 + 3 * stage));
-                        itemList->HighlightCells(116, stage, 1, stage, 1, kChangedColour, 0, tendonRow);
-                    }
-                }
-                prestress->MarkForUpdate(116);
-            }
+            if (prestress) prestress->RefreshStressingTimes();
             MarkForUpdate(26);
             break;
         }

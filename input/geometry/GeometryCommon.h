@@ -17,7 +17,7 @@
 namespace geomdata {
 
 // Cells and records the program changes as a consequence of an edit.
-constexpr uint32_t kChangeColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kChangeColour = kColourError;
 constexpr uint32_t kNormalColour = MakeRgb(255, 255, 255);
 // Section sketches: parts drawn in grey; parts of a substitute size in green.
 constexpr uint32_t kSketchColour = MakeRgb(128, 128, 128);

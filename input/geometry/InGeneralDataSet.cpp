@@ -15,7 +15,7 @@ namespace general_data {
 
 constexpr int kGrid = 0;
 // The colour of a value that a change of the defaults changed.
-constexpr uint32_t kCoverChangeColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kCoverChangeColour = kColourError;
 constexpr int kLastRow = 26;  // the hidden choice
 constexpr int kFirstRowTitle = 13483;
 constexpr int kPlaceholderConcreteList = 21375;

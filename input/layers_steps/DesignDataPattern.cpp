@@ -49,7 +49,7 @@ void InDesignDataSet::ApplyPatternLiveLoad(int arg) {
     if (general && spans && spans->GetMemberCount() < 2) general->patternLiveLoad = 'N';
     const bool on = general && general->patternLiveLoad == 'Y';
     auto set = [&](char& flag, char value, int row) {
-        if (arg == 1 && flag != value && itemList) itemList->HighlightRecord(kPatternGrid, row, MakeRgb(135, 206, 250), 0, 0, 0, true);
+        if (arg == 1 && flag != value && itemList) itemList->HighlightRecord(kPatternGrid, row, kColourError, 0, 0, 0, true);
         flag = value;
     };
     if (!on) {

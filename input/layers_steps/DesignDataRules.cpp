@@ -22,7 +22,7 @@ constexpr int kLastServiceRow = 11;
 constexpr int kLastDeflectionRow = 15;
 constexpr int kLastEarthquakeRow = 10;
 constexpr int kLastPatternRow = 4;
-constexpr uint32_t kChangeColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kChangeColour = kColourError;
 
 int LastRow(int gridId) {
     switch (gridId) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr uint32_t kMovedEndColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kMovedEndColour = kColourError;
 constexpr int kStrLeftCantileverRow = 13479;
 constexpr int kStrLeftEndRow = 13480;
 constexpr int kStrRightCantileverRow = 13481;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr uint32_t kComboChangedColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kComboChangedColour = kColourError;
 constexpr int kIs456CodeIndex = 8;
 
 // Descriptions of the default rows.

@@ -18,7 +18,7 @@ constexpr int kMsgLeftEndOutside = 33025;
 constexpr int kMsgRightEndOutside = 33026;
 constexpr int kMsgOutsideFrame = 33027;
 constexpr int kMsgNegativeLength = 33605;
-constexpr uint32_t kAddedColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kAddedColour = kColourError;
 
 // A message with its OK button (the answer does not matter).
 void TellUser(int msgId) { plat::Ui().MessageBox(LoadStr(msgId), plat::MsgOk | plat::MsgIconQuestion); }

@@ -536,6 +536,11 @@ public:
     void SetDefaultReverseCurveRadius(short tendon, short strip, short span);
     // The stressing time that belongs to a stage's concrete strength.
     float GetStressingAge(float strength);
+    // A jacking stage's stressing time from its concrete strength.
+    void SetStageStressingTime(short tendon, int stage);
+    // After a new concrete of the spanning members: the stressing time of
+    // every jacking stage in use, each highlighted, and grid 116 marked.
+    void RefreshStressingTimes();
     // ================================================ cover checks
     void CheckSpanProfileCovers(short tendon, short strip, short span, int strict, int skipTendonEnds,
                                 float tolerance);

@@ -10,7 +10,7 @@
 namespace tendoncellsdetails {
 
 constexpr short kDetailPretensioned = 2;
-constexpr uint32_t kJackingChangedColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kJackingChangedColour = kColourError;
 
 bool IsUnbonded(const InPrestressDataSet& p) {
     FrameDataSets* sets = p.GetDataSets();
@@ -95,7 +95,7 @@ bool InPrestressDataSet::OnJackingValueChanged(int field, int record, int, short
     if (field < 0 || field > 2 || record < 0 || record > 3) return false;
     if (field != 2) return true;
     // A stage's concrete strength sets its stressing time.
-    jackingSequence.At(t, 5 + 3 * record) = GetStressingAge(jackingSequence.Get(t, 6 + 3 * record));
+    SetStageStressingTime(t, record);
     UpdateMaxStressingStrength();
     if (highlightChanges == 1 && itemList)
         itemList->HighlightCells(116, record, 1, record, 1, tendoncellsdetails::kJackingChangedColour, 0,

@@ -15,7 +15,7 @@
 
 namespace tendongeneralreactions {
 
-constexpr uint32_t kRaisedColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kRaisedColour = kColourError;
 
 }  // namespace tendongeneralreactions
 

@@ -22,7 +22,7 @@
 
 namespace tendonheights {
 
-constexpr uint32_t kChangedColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kChangedColour = kColourError;
 
 int StripCountOf(FrameDataSets* sets) {
     InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;

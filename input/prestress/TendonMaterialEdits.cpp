@@ -15,7 +15,7 @@
 
 namespace tendonmaterialedits {
 
-constexpr uint32_t kChangedColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kChangedColour = kColourError;
 constexpr int kFieldSteelDiameter = 2;
 constexpr int kFieldAnchorageSize = 4;
 constexpr int kFieldStrands = 5;

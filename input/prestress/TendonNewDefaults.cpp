@@ -54,6 +54,23 @@ float InPrestressDataSet::GetStressingAge(float strength) {
                                   design->strengthGainB, design->strengthGainRate);
 }
 
+void InPrestressDataSet::SetStageStressingTime(short tendon, int stage) {
+    jackingSequence.At(tendon, 5 + 3 * stage) = GetStressingAge(jackingSequence.Get(tendon, 6 + 3 * stage));
+}
+
+void InPrestressDataSet::RefreshStressingTimes() {
+    if (!itemList) return;
+    for (short t = 1; t <= tendonCount; ++t) {
+        const int tendonRow = GetTendonRow(t, 1);
+        for (int stage = 0; stage < 4; ++stage) {
+            if (jackingSequence.Get(t, 4 + 3 * stage) == 0.0f) continue;
+            SetStageStressingTime(t, stage);
+            itemList->HighlightCells(116, stage, 1, stage, 1, kColourError, 0, tendonRow);
+        }
+    }
+    MarkForUpdate(116);
+}
+
 void InPrestressDataSet::InitNewTendon(short tendon, short stressingKind) {
     FrameDataSets* sets = GetDataSets();
     InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
@@ -152,6 +169,6 @@ void InPrestressDataSet::InitNewTendon(short tendon, short stressingKind) {
             tendonNumber.At(tendon, s) = 1.0f;
         }
     }
-    for (int i = 0; i < 4; ++i) jackingSequence.At(tendon, 5 + 3 * i) = GetStressingAge(jackingSequence.Get(tendon, 6 + 3 * i));
+    for (int i = 0; i < 4; ++i) SetStageStressingTime(tendon, i);
     UpdateMaxStressingStrength();
 }

@@ -11,7 +11,7 @@
 
 namespace tendonprofilereactions {
 
-constexpr uint32_t kShiftColour = MakeRgb(135, 206, 250);
+constexpr uint32_t kShiftColour = kColourError;
 
 }  // namespace tendonprofilereactions
 

@@ -136,6 +136,36 @@ bool InReinfDataSet::OnCellValueChanged(int field, int record, int flag, int gri
     if (gridId >= 120 && gridId <= 122) {
         const short kind = static_cast<short>(gridId - 118);
         ReinfLayer& l = layers.At(strip, kind, layer);
+        // A new effective cover at one end (0 left, 1 right): store it with
+        // the bar level it gives.
+        const auto storeEndCover = [&](short end) {
+            const float cover = GetEffectiveCover(kind, strip, layer, end);
+            const float level = GetBarLevel(kind, strip, layer, end);
+            ReinfLayer& m = layers.At(strip, kind, layer);
+            (end == 0 ? m.leftEffectiveCover : m.rightEffectiveCover) = cover;
+            (end == 0 ? m.leftBarLevel : m.rightBarLevel) = level;
+        };
+        const auto rereference = [&](short end) {
+            if (end == 0) RereferenceLeftEnd(strip, kind, layer);
+            else RereferenceRightEnd(strip, kind, layer);
+        };
+        // A new reference column at one end (0 left, 1 right): remember the
+        // old one, re-reference the end, replace the layer's ends and refresh
+        // its covers.
+        const auto refColumnChanged = [&](short end) {
+            if (end == 0) l.prevLeftRefColumn = l.leftRefColumn;
+            else l.prevRightRefColumn = l.rightRefColumn;
+            rereference(end);
+            ReplaceLayerEnds(kind, strip, layer);
+            RefreshLayerCovers(strip, kind, layer);
+        };
+        // A new distance at one end: record its ratio, re-reference the end
+        // and refresh the covers.
+        const auto distanceChanged = [&](short end) {
+            (end == 0 ? l.leftEndRatio : l.rightEndRatio) = GetEndRatio(kind, strip, layer, end == 0 ? 1 : 2);
+            rereference(end);
+            RefreshLayerCovers(strip, kind, layer);
+        };
         switch (field) {
         case 0: {
             SplitMaterialIndex(l.materialIndex, &l.steelType, &l.materialRow);
@@ -158,44 +188,14 @@ bool InReinfDataSet::OnCellValueChanged(int field, int record, int flag, int gri
             SetRowSizeLists(gridId, record);
             return true;
         }
-        case 1:
-            l.prevLeftRefColumn = l.leftRefColumn;
-            RereferenceLeftEnd(strip, kind, layer);
-            ReplaceLayerEnds(kind, strip, layer);
-            RefreshLayerCovers(strip, kind, layer);
-            return true;
-        case 2:
-            l.leftEndRatio = GetEndRatio(kind, strip, layer, 1);
-            RereferenceLeftEnd(strip, kind, layer);
-            RefreshLayerCovers(strip, kind, layer);
-            return true;
+        case 1: refColumnChanged(0); return true;
+        case 2: distanceChanged(0); return true;
         case 3: l.leftStaggerRatio = GetStaggerRatio(kind, strip, layer, 1); return true;
-        case 4: {
-            const float cover = GetEffectiveCover(kind, strip, layer, 0);
-            const float level = GetBarLevel(kind, strip, layer, 0);
-            layers.At(strip, kind, layer).leftEffectiveCover = cover;
-            layers.At(strip, kind, layer).leftBarLevel = level;
-            return true;
-        }
-        case 7:
-            l.prevRightRefColumn = l.rightRefColumn;
-            RereferenceRightEnd(strip, kind, layer);
-            ReplaceLayerEnds(kind, strip, layer);
-            RefreshLayerCovers(strip, kind, layer);
-            return true;
-        case 8:
-            l.rightEndRatio = GetEndRatio(kind, strip, layer, 2);
-            RereferenceRightEnd(strip, kind, layer);
-            RefreshLayerCovers(strip, kind, layer);
-            return true;
+        case 4: storeEndCover(0); return true;
+        case 7: refColumnChanged(1); return true;
+        case 8: distanceChanged(1); return true;
         case 9: l.rightStaggerRatio = GetStaggerRatio(kind, strip, layer, 2); return true;
-        case 10: {
-            const float cover = GetEffectiveCover(kind, strip, layer, 1);
-            const float level = GetBarLevel(kind, strip, layer, 1);
-            layers.At(strip, kind, layer).rightEffectiveCover = cover;
-            layers.At(strip, kind, layer).rightBarLevel = level;
-            return true;
-        }
+        case 10: storeEndCover(1); return true;
         case 13: {
             const float area = GetOwnArea(strip, kind, layer);
             ReinfLayer& m = layers.At(strip, kind, layer);

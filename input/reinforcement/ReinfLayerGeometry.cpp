@@ -47,6 +47,36 @@ inline float Up(float v) {
     return v;
 }
 
+// The highest concrete top (topFace) or the lowest soffit over [x0, x1]:
+// the levels just inside both ends and at every strip point strictly
+// between them. The levels at the two ends are handed back as well.
+inline float ExtremeConcreteLevel(const InReinfDataSet& r, short strip, float x0, float x1, bool topFace,
+                                  float* atStart, float* atEnd) {
+    const auto face = [topFace](float t, float b) { return topFace ? t : b; };
+    const auto pick = [topFace](float a, float b) { return topFace ? std::max(a, b) : std::min(a, b); };
+    x0 = std::max(x0, 0.0f);
+    x1 = std::min(x1, FrameLength(r));
+    float top = 0.0f, bottom = 0.0f;
+    ConcreteLevels(r, strip, x0, 1, &top, &bottom);
+    *atStart = face(top, bottom);
+    float result = face(top, bottom);
+    if (FrameModel* m = LevelModel(r)) {
+        const int count = m->stripPointCount.Get(strip);
+        for (int i = 1; i <= count; ++i) {
+            const float at = m->GetStripPointLocation(strip, i);
+            if (at >= x1) break;
+            if (at <= x0) continue;
+            short point = 0;
+            float t = 0.0f, b = 0.0f;
+            m->GetConcreteTopBottomBothSides(strip, &point, at, &t, &b, 2, -1, 0);
+            result = pick(result, face(t, b));
+        }
+    }
+    ConcreteLevels(r, strip, x1, 2, &top, &bottom);
+    *atEnd = face(top, bottom);
+    return pick(result, face(top, bottom));
+}
+
 }  // namespace reinf_layer_geometry
 
 using namespace reinf_layer_geometry;
@@ -310,51 +340,11 @@ void InReinfDataSet::RereferenceRightEnd(short strip, short kind, short layer) {
 // ============================================================ levels and covers
 
 float InReinfDataSet::GetHighestTopLevel(short strip, float x0, float x1, float* atStart, float* atEnd) {
-    x0 = std::max(x0, 0.0f);
-    x1 = std::min(x1, FrameLength(*this));
-    float top = 0.0f, bottom = 0.0f;
-    ConcreteLevels(*this, strip, x0, 1, &top, &bottom);
-    *atStart = top;
-    float result = top;
-    if (FrameModel* m = LevelModel(*this)) {
-        const int count = m->stripPointCount.Get(strip);
-        for (int i = 1; i <= count; ++i) {
-            const float at = m->GetStripPointLocation(strip, i);
-            if (at >= x1) break;
-            if (at <= x0) continue;
-            short point = 0;
-            float t = 0.0f, b = 0.0f;
-            m->GetConcreteTopBottomBothSides(strip, &point, at, &t, &b, 2, -1, 0);
-            result = std::max(result, t);
-        }
-    }
-    ConcreteLevels(*this, strip, x1, 2, &top, &bottom);
-    *atEnd = top;
-    return std::max(result, top);
+    return ExtremeConcreteLevel(*this, strip, x0, x1, true, atStart, atEnd);
 }
 
 float InReinfDataSet::GetLowestSoffitLevel(short strip, float x0, float x1, float* atStart, float* atEnd) {
-    x0 = std::max(x0, 0.0f);
-    x1 = std::min(x1, FrameLength(*this));
-    float top = 0.0f, bottom = 0.0f;
-    ConcreteLevels(*this, strip, x0, 1, &top, &bottom);
-    *atStart = bottom;
-    float result = bottom;
-    if (FrameModel* m = LevelModel(*this)) {
-        const int count = m->stripPointCount.Get(strip);
-        for (int i = 1; i <= count; ++i) {
-            const float at = m->GetStripPointLocation(strip, i);
-            if (at >= x1) break;
-            if (at <= x0) continue;
-            short point = 0;
-            float t = 0.0f, b = 0.0f;
-            m->GetConcreteTopBottomBothSides(strip, &point, at, &t, &b, 2, -1, 0);
-            result = std::min(result, b);
-        }
-    }
-    ConcreteLevels(*this, strip, x1, 2, &top, &bottom);
-    *atEnd = bottom;
-    return std::min(result, bottom);
+    return ExtremeConcreteLevel(*this, strip, x0, x1, false, atStart, atEnd);
 }
 
 float InReinfDataSet::GetGoverningSurfaceLevel(short kind, short strip, short layer) {

@@ -60,6 +60,14 @@ void InReinfDataSet::PlaceEndFromRatios(short kind, short strip, short layer, bo
 int InReinfDataSet::OnDesignZoneCellChanged(int field, int record, short kind, short strip) {
     const short layer = static_cast<short>(record + 1);
     ReinfLayer& L = layers.At(strip, kind, layer);
+    // A new effective cover at one end (0 left, 1 right): store it, then the
+    // bar level it gives.
+    const auto storeEndCover = [&](short end) {
+        (end == 0 ? L.leftEffectiveCover : L.rightEffectiveCover) = GetEffectiveCover(kind, strip, layer, end);
+        const float level = GetBarLevel(kind, strip, layer, end);
+        ReinfLayer& m = layers.At(strip, kind, layer);
+        (end == 0 ? m.leftBarLevel : m.rightBarLevel) = level;
+    };
     switch (field) {
     case -1:
     case 15:
@@ -85,17 +93,11 @@ int InReinfDataSet::OnDesignZoneCellChanged(int field, int record, short kind, s
     case 1: return OnZoneLeftRefColumnChanged(kind, strip, layer);
     case 2: return OnZoneLeftDistanceChanged(kind, strip, layer);
     case 3: L.leftStaggerRatio = GetStaggerRatio(kind, strip, layer, 1); return 1;
-    case 4:
-        L.leftEffectiveCover = GetEffectiveCover(kind, strip, layer, 0);
-        layers.At(strip, kind, layer).leftBarLevel = GetBarLevel(kind, strip, layer, 0);
-        return 1;
+    case 4: storeEndCover(0); return 1;
     case 5: return OnZoneRightRefColumnChanged(kind, strip, layer);
     case 6: return OnZoneRightDistanceChanged(kind, strip, layer);
     case 7: L.rightStaggerRatio = GetStaggerRatio(kind, strip, layer, 2); return 1;
-    case 8:
-        L.rightEffectiveCover = GetEffectiveCover(kind, strip, layer, 1);
-        layers.At(strip, kind, layer).rightBarLevel = GetBarLevel(kind, strip, layer, 1);
-        return 1;
+    case 8: storeEndCover(1); return 1;
     case 9: L.maxBarValue = GetBarArea(L.steelType, L.maxBarSize); return 1;
     case 10: L.minBarValue = GetBarArea(L.steelType, L.minBarSize); return 1;
     case 11: L.barValue = GetBarArea(L.steelType, L.barSize); return 1;

@@ -6,15 +6,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ConfigSetting.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
+#include "defaults/DefaultItemFrame.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
 #include "document/DocStrings.h"
 #include "platform/Archive.h"
@@ -22,6 +25,7 @@
 #include "platform/Text.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
+#include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/DocTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -191,6 +195,41 @@ protected:
     int saveOutputData = 1;
     AppServices services;
     int saveOutputXml = 0;
+};
+
+// A frame document fixture set up as the New Frame command finds the
+// program: a design-code and a materials document are current (the frame
+// holds copies of their default items) and the New Frame settings start
+// from their defaults, for the test to set what it needs through
+// Settings(). The settings and the current documents are put back after.
+class NewFrameFixture : public FrameDocFixture {
+protected:
+    void SetUp() override {
+        FrameDocFixture::SetUp();
+        defitem::InstallItemFactories();
+        codes = std::make_unique<itemtest::DefaultsDoc>(259);
+        materials = std::make_unique<itemtest::DefaultsDoc>(232);
+        GetMainFrame()->SetCurrentDoc(259, codes.get());
+        GetMainFrame()->SetCurrentDoc(232, materials.get());
+        saved = TheNewFrameSettings();
+        TheNewFrameSettings() = NewFrameSettings();
+    }
+    void TearDown() override {
+        TheNewFrameSettings() = saved;
+        GetMainFrame()->SetCurrentDoc(259, nullptr);
+        GetMainFrame()->SetCurrentDoc(232, nullptr);
+        FrameDocFixture::TearDown();
+    }
+    static NewFrameSettings& Settings() { return TheNewFrameSettings(); }
+    // A saved frame file with its save time blanked, so two saves compare.
+    static std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
+        std::fill(bytes.begin() + kSaveTimeOffset, bytes.begin() + kSaveTimeOffset + kSaveTimeSize, 0);
+        return bytes;
+    }
+
+    NewFrameSettings saved;
+    std::unique_ptr<itemtest::DefaultsDoc> codes;
+    std::unique_ptr<itemtest::DefaultsDoc> materials;
 };
 
 }  // namespace framedoctest

@@ -262,28 +262,8 @@ TEST_F(NavigationTest, LinkedIndicesComeFromTheGridFollowed) {
     EXPECT_EQ(Current(*view).first, 3);
 }
 
-// A graphics pane that logs what the parent view asks.
-class RecordingPane : public GridGraphicsPane {
-public:
-    void SetCurrentRecord(int r) override { calls.push_back("record " + std::to_string(r)); }
-    void RebuildGraphic() override { calls.push_back("rebuild"); }
-    void SyncWithGrid() override { calls.push_back("sync"); }
-    std::vector<std::string> calls;
-};
-
-class SplitterWindow : public TestViewWindow {
-public:
-    bool GetGraphicsPanes(GridGraphicsPane*& l, GridGraphicsPane*& r, bool& active) override {
-        l = &left;
-        r = &right;
-        active = true;
-        return true;
-    }
-    RecordingPane left, right;
-};
-
 TEST_F(NavigationTest, AParentViewReportsItsRecordToTheGraphicsPanes) {
-    SplitterWindow w;
+    PanesWindow w;
     CGridParentView parent(doc.get(), kMainGrid);
     parent.SetWindow(&w);
     parent.OnInitialUpdate();

@@ -252,6 +252,27 @@ public:
     std::string tabName;
 };
 
+// A graphics pane beside a parent grid: it logs what the view asks of it.
+class LoggingPane : public GridGraphicsPane {
+public:
+    void SetCurrentRecord(int r) override { calls.push_back("record " + std::to_string(r)); }
+    void RebuildGraphic() override { calls.push_back("rebuild"); }
+    void SyncWithGrid() override { calls.push_back("sync"); }
+    std::vector<std::string> calls;
+};
+
+// A view window with two active logging graphics panes.
+class PanesWindow : public TestViewWindow {
+public:
+    bool GetGraphicsPanes(GridGraphicsPane*& l, GridGraphicsPane*& r, bool& active) override {
+        l = &left;
+        r = &right;
+        active = true;
+        return true;
+    }
+    LoggingPane left, right;
+};
+
 // A headless frame: the registry of the test grids, the unit format of
 // their fields, a document with the test item, a base view of grid 640 and
 // one of grid 641 open in the window port, the recording host and the

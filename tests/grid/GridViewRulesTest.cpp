@@ -285,26 +285,6 @@ TEST_F(RulesTest, FillingShowsTheYesNoMarksAndPlacesTheFirstCurrentCell) {
     Item().records = 3;
 }
 
-// The graphics panes beside a parent grid: they log what they are asked.
-class LoggingPane : public GridGraphicsPane {
-public:
-    void SetCurrentRecord(int r) override { calls.push_back("record " + std::to_string(r)); }
-    void RebuildGraphic() override { calls.push_back("rebuild"); }
-    void SyncWithGrid() override { calls.push_back("sync"); }
-    std::vector<std::string> calls;
-};
-
-class PanesWindow : public TestViewWindow {
-public:
-    bool GetGraphicsPanes(GridGraphicsPane*& l, GridGraphicsPane*& r, bool& active) override {
-        l = &left;
-        r = &right;
-        active = true;
-        return true;
-    }
-    LoggingPane left, right;
-};
-
 TEST_F(RulesTest, ParentGridsRedrawTheirGraphicsAfterAStoreAndFindTheirRecordOnActivation) {
     PanesWindow w;
     CGridParentView parent(doc.get(), kMainGrid);

@@ -26,27 +26,18 @@
 #include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/FrameDocTestSupport.h"
 
-using framedoctest::FrameDocFixture;
+using framedoctest::NewFrameFixture;
 using framedoctest::kSaveTimeOffset;
 using framedoctest::kSaveTimeSize;
 using framedoctest::ReadBytes;
 
 namespace {
 
-class FrameGeometryFile : public FrameDocFixture {
+class FrameGeometryFile : public NewFrameFixture {
 protected:
     void SetUp() override {
-        FrameDocFixture::SetUp();
-        // As in the program, a design-code and a materials document are
-        // current: the frame holds copies of their default items.
-        defitem::InstallItemFactories();
-        codes = std::make_unique<itemtest::DefaultsDoc>(259);
-        materials = std::make_unique<itemtest::DefaultsDoc>(232);
-        GetMainFrame()->SetCurrentDoc(259, codes.get());
-        GetMainFrame()->SetCurrentDoc(232, materials.get());
-        saved = TheNewFrameSettings();
-        NewFrameSettings& s = TheNewFrameSettings();
-        s = NewFrameSettings();
+        NewFrameFixture::SetUp();
+        NewFrameSettings& s = Settings();
         s.spanCount = 3;
         s.leftCantilever = 1;
         s.structuralSystem = 2;  // flat slab
@@ -69,12 +60,6 @@ protected:
         s.edgeTransverseBottomWidth = 500.0f;
         s.loadingType = 3;
     }
-    void TearDown() override {
-        TheNewFrameSettings() = saved;
-        GetMainFrame()->SetCurrentDoc(259, nullptr);
-        GetMainFrame()->SetCurrentDoc(232, nullptr);
-        FrameDocFixture::TearDown();
-    }
     // The stored record of every item of the frame's container.
     static std::vector<std::vector<uint8_t>> Records(CFrameDoc& doc) {
         std::vector<std::vector<uint8_t>> records;
@@ -87,13 +72,6 @@ protected:
             }
         return records;
     }
-    static std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
-        std::fill(bytes.begin() + kSaveTimeOffset, bytes.begin() + kSaveTimeOffset + kSaveTimeSize, 0);
-        return bytes;
-    }
-    NewFrameSettings saved;
-    std::unique_ptr<itemtest::DefaultsDoc> codes;
-    std::unique_ptr<itemtest::DefaultsDoc> materials;
 };
 
 }  // namespace

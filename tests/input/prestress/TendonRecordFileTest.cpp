@@ -31,7 +31,7 @@
 #include "tests/defaults/items/ItemTestSupport.h"
 #include "tests/document/FrameDocTestSupport.h"
 
-using framedoctest::FrameDocFixture;
+using framedoctest::NewFrameFixture;
 using framedoctest::kSaveTimeOffset;
 using framedoctest::kSaveTimeSize;
 using framedoctest::ReadBytes;
@@ -51,18 +51,11 @@ bool Same(const MultiDimArray<T>& a, const MultiDimArray<T>& b) {
     return true;
 }
 
-class TendonRecordFile : public FrameDocFixture {
+class TendonRecordFile : public NewFrameFixture {
 protected:
     void SetUp() override {
-        FrameDocFixture::SetUp();
-        defitem::InstallItemFactories();
-        codes = std::make_unique<itemtest::DefaultsDoc>(259);
-        materials = std::make_unique<itemtest::DefaultsDoc>(232);
-        GetMainFrame()->SetCurrentDoc(259, codes.get());
-        GetMainFrame()->SetCurrentDoc(232, materials.get());
-        saved = TheNewFrameSettings();
-        NewFrameSettings& s = TheNewFrameSettings();
-        s = NewFrameSettings();
+        NewFrameFixture::SetUp();
+        NewFrameSettings& s = Settings();
         s.spanCount = 3;
         s.leftCantilever = 1;
         s.rightCantilever = 1;
@@ -83,12 +76,6 @@ protected:
         s.dropPanelWidth = 2500.0f;
         s.dropPanelLength = 2400.0f;
         s.loadingType = 3;
-    }
-    void TearDown() override {
-        TheNewFrameSettings() = saved;
-        GetMainFrame()->SetCurrentDoc(259, nullptr);
-        GetMainFrame()->SetCurrentDoc(232, nullptr);
-        FrameDocFixture::TearDown();
     }
 
     static InPrestressDataSet& Prestress(CFrameDoc& doc) { return *doc.GetDataSets()->GetPrestressDataSet(); }
@@ -198,10 +185,6 @@ protected:
             for (int i = 0; i < sets.GetItemCount(id); ++i) records.push_back(Section(doc, *sets.GetItemVector(id)->at(i)));
         return records;
     }
-    static std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
-        std::fill(bytes.begin() + kSaveTimeOffset, bytes.begin() + kSaveTimeOffset + kSaveTimeSize, 0);
-        return bytes;
-    }
     // Reads a prestress section into a copy of the document's data set as a
     // file of the version would; "" when read, else the failure.
     static std::string ReadSection(CFrameDoc& doc, const std::vector<uint8_t>& bytes, int version,
@@ -221,9 +204,6 @@ protected:
         return "";
     }
 
-    NewFrameSettings saved;
-    std::unique_ptr<itemtest::DefaultsDoc> codes;
-    std::unique_ptr<itemtest::DefaultsDoc> materials;
 };
 
 // Offsets in the section of the newest layout.

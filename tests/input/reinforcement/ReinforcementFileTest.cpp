@@ -91,10 +91,6 @@ protected:
         Reinf(doc).Serialize(ar);
         return ar.TakeBytes();
     }
-    static std::vector<uint8_t> WithoutSaveTime(std::vector<uint8_t> bytes) {
-        std::fill(bytes.begin() + kSaveTimeOffset, bytes.begin() + kSaveTimeOffset + kSaveTimeSize, 0);
-        return bytes;
-    }
     // Opens the bytes as a frame file in a fresh document: "opened" or the
     // message the user sees.
     std::string Load(const std::vector<uint8_t>& bytes) {

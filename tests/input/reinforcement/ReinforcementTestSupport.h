@@ -21,18 +21,11 @@
 
 namespace reinftest {
 
-class ReinforcementFrame : public framedoctest::FrameDocFixture {
+class ReinforcementFrame : public framedoctest::NewFrameFixture {
 protected:
     void SetUp() override {
-        FrameDocFixture::SetUp();
-        defitem::InstallItemFactories();
-        codes = std::make_unique<itemtest::DefaultsDoc>(259);
-        materials = std::make_unique<itemtest::DefaultsDoc>(232);
-        GetMainFrame()->SetCurrentDoc(259, codes.get());
-        GetMainFrame()->SetCurrentDoc(232, materials.get());
-        saved = TheNewFrameSettings();
-        NewFrameSettings& s = TheNewFrameSettings();
-        s = NewFrameSettings();
+        NewFrameFixture::SetUp();
+        NewFrameSettings& s = Settings();
         s.spanCount = 3;
         s.leftCantilever = 1;
         s.structuralSystem = 2;  // flat slab: column and middle strips
@@ -47,12 +40,6 @@ protected:
         s.internalColumnLength = 400.0f;
         s.edgeColumnWidth = 400.0f;
         s.edgeColumnLength = 400.0f;
-    }
-    void TearDown() override {
-        TheNewFrameSettings() = saved;
-        GetMainFrame()->SetCurrentDoc(259, nullptr);
-        GetMainFrame()->SetCurrentDoc(232, nullptr);
-        FrameDocFixture::TearDown();
     }
     static InReinfDataSet& Reinf(CFrameDoc& doc) { return *doc.GetDataSets()->GetReinfDataSet(); }
     static InSpansDataSet& Spans(CFrameDoc& doc) { return *doc.GetDataSets()->GetSpansDataSet(); }
@@ -69,9 +56,6 @@ protected:
         }
     }
 
-    NewFrameSettings saved;
-    std::unique_ptr<itemtest::DefaultsDoc> codes;
-    std::unique_ptr<itemtest::DefaultsDoc> materials;
 };
 
 }  // namespace reinftest
