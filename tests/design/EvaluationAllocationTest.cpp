@@ -1,0 +1,85 @@
+// One evaluation of a trial neutral axis allocates nothing: the concrete
+// integration and the layer loop of a T-beam with six layers, under each
+// concrete model, counted by the program's allocation function.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "tests/design/SectionTestSupport.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+// The counting operators hand malloc's memory back to free; the
+// compiler cannot see that they pair and would warn at every delete.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// The test program's allocation functions count every allocation.
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace evaluation_allocation_test {
+
+using namespace sectiontest;
+
+// A T-beam of two elements and six layers: two bar layers, a tendon, a
+// mesh, an FRP strip and a bar in the flange.
+void BuildTBeam(EngineSection& s, int model) {
+    SetCurveConcrete(s);
+    s.concreteModel = model;
+    s.stressBlockFactor = 0.826f;
+    s.sectionDepth = 700.0f;
+    AddTrapezium(s, 0, 150, 1200, 1200);
+    AddTrapezium(s, 150, 700, 300, 250);
+    AddLayer(s, 650.0f, 1800.0f);
+    AddLayer(s, 45.0f, 600.0f);
+    SectionLayer& tendon = AddLayer(s, 560.0f, 700.0f, 1640.0f, 195000.0f, kBondedTendonLayer);
+    tendon.serviceForce = 700.0f;
+    tendon.groutedAtTransfer = 'Y';
+    AddLayer(s, 600.0f, 300.0f, 450.0f, 200000.0f, kDeformedMeshLayer);
+    AddLayer(s, 690.0f, 100.0f, 2400.0f, 150000.0f, kFrpLayer).modulusFactor = 1.2f;
+    AddLayer(s, 100.0f, 400.0f);
+    s.PrepareWorkingSection();
+}
+
+TEST(EvaluationAllocation, ATrialNeutralAxisAllocatesNothing) {
+    for (int model : {0, 1, 2}) {
+        EngineSection s;
+        BuildTBeam(s, model);
+        EvaluateAt(s, 180.0);  // the first evaluation may settle anything lazy
+        const long before = gAllocations.load();
+        for (int i = 0; i < 1000; ++i) EvaluateAt(s, 150.0 + i * 0.1);
+        EXPECT_EQ(gAllocations.load() - before, 0) << "model " << model;
+        EXPECT_GT(s.compressionForce, 0.0f);
+    }
+}
+
+}  // namespace evaluation_allocation_test
