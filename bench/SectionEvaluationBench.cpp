@@ -6,37 +6,8 @@
 // evaluation (none are expected).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "design/OutSectdes.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// The counting operators hand malloc's memory back to free; the
-// compiler cannot see that they pair and would warn at every delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/CountingAllocations.h"
 
 namespace section_evaluation_bench {
 
@@ -106,12 +77,12 @@ void BM_TrialNeutralAxisCurveModel(benchmark::State& state) {
     Evaluate(s, 180.0);
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = countingallocations::Allocations();
         for (int i = 0; i < kEvaluations; ++i) {
             Evaluate(s, 150.0 + (i % 100) * 0.5);
             benchmark::DoNotOptimize(s.sectionForce);
         }
-        allocations += gAllocations.load() - before;
+        allocations += countingallocations::Allocations() - before;
     }
     state.counters["perEval"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kEvaluations,

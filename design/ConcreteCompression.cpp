@@ -171,17 +171,16 @@ void OutSectdes::IntegrateBlockModel() {
     for (short i = 1; i <= elementCount; ++i) {
         const SectionElement& e = working.At(i);
         if (e.solidity == 2) continue;
-        const bool circular = e.kind >= kQuadrantUpperRight && e.kind <= kCircleElement;
         // A circle or quadrant reaches the block where its own top lies
         // above the block depth.
         float top = e.topY;
-        if (circular) top = (e.kind == kQuadrantLowerRight || e.kind == kQuadrantLowerLeft) ? e.centreY : e.centreY - e.radius;
+        if (IsCircularKind(e.kind)) top = IsLowerQuadrant(e.kind) ? e.centreY : e.centreY - e.radius;
         if (!(top < limit)) continue;
         GetElementSign(i);
         elementCentroid = 0.0f;
-        if (e.kind == kQuadrantUpperRight || e.kind == kQuadrantUpperLeft) {
+        if (IsUpperQuadrant(e.kind)) {
             AddUpperQuadrantForce(&i);
-        } else if (e.kind == kQuadrantLowerRight || e.kind == kQuadrantLowerLeft) {
+        } else if (IsLowerQuadrant(e.kind)) {
             AddLowerQuadrantForce(&i);
         } else if (e.kind == kCircleElement) {
             AddUpperQuadrantForce(&i);
@@ -201,10 +200,8 @@ void OutSectdes::IntegrateBlockModel() {
             }
             elementForce = static_cast<float>(total);
             elementCentroid = static_cast<float>((f1 * upperOffset + f2 * lowerOffset) / total);
-        } else if (e.kind >= kTrapeziumElement && e.kind <= kTriangleApexBottomAlt) {
-            const bool apexTop = e.kind == kTriangleApexTop || e.kind == kTriangleApexTopAlt;
-            const bool apexBottom = e.kind == kTriangleApexBottom || e.kind == kTriangleApexBottomAlt;
-            const double b1 = apexTop ? 0.0 : e.topWidth, b2 = apexBottom ? 0.0 : e.bottomWidth;
+        } else if (IsTrapeziumKind(e.kind)) {
+            const double b1 = e.EffectiveTopWidth(), b2 = e.EffectiveBottomWidth();
             if (!(e.bottomY > e.topY)) continue;
             const double cut = std::min<double>(limit, e.bottomY);
             const double h = cut - e.topY;
@@ -292,17 +289,15 @@ void OutSectdes::IntegrateElementsOverZone(short zone, double reference, bool cu
         const SectionElement& e = working.At(i);
         if (e.solidity == 2) continue;
         GetElementSign(i);
-        if (e.kind >= kQuadrantUpperRight && e.kind <= kCircleElement) {
+        if (IsCircularKind(e.kind)) {
             const double c = reference - e.centreY, r = e.radius;
             double low = c - r, high = c + r;
-            if (e.kind == kQuadrantUpperRight || e.kind == kQuadrantUpperLeft) low = c;
-            else if (e.kind != kCircleElement) high = c;
+            if (IsUpperQuadrant(e.kind)) low = c;
+            else if (IsLowerQuadrant(e.kind)) high = c;
             if (!ClipToZone(zone, reference, &low, &high)) continue;
             IntegrateCirclePiece(zone, curve, elementSign, r, c, low, high, reference);
-        } else if (e.kind >= kTrapeziumElement && e.kind <= kTriangleApexBottomAlt && e.bottomY > e.topY) {
-            const bool apexTop = e.kind == kTriangleApexTop || e.kind == kTriangleApexTopAlt;
-            const bool apexBottom = e.kind == kTriangleApexBottom || e.kind == kTriangleApexBottomAlt;
-            const double b1 = apexTop ? 0.0 : e.topWidth, b2 = apexBottom ? 0.0 : e.bottomWidth;
+        } else if (IsTrapeziumKind(e.kind) && e.bottomY > e.topY) {
+            const double b1 = e.EffectiveTopWidth(), b2 = e.EffectiveBottomWidth();
             // The width falls by `change` per mm of height.
             const double change = (b2 - b1) / (e.bottomY - e.topY);
             const double widthAtReference = b1 + (reference - e.topY) * change;

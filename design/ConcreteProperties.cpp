@@ -24,11 +24,8 @@ void OutSectdes::CalcConcreteProperties() {
         if (limit <= e.topY) continue;
         elementSign = (e.kind == kCircleElement ? 2.0f : 1.0f) * (e.solidity == 0 ? -1.0f : 1.0f) *
                       static_cast<float>(e.multiplicity);
-        const float w = elementSign;
-        if (e.kind >= kTrapeziumElement && e.kind <= kTriangleApexBottomAlt) {
-            float b1 = e.topWidth, b2 = e.bottomWidth;
-            if (e.kind == kTriangleApexTop || e.kind == kTriangleApexTopAlt) b1 = 0.0f;
-            if (e.kind == kTriangleApexBottom || e.kind == kTriangleApexBottomAlt) b2 = 0.0f;
+        if (IsTrapeziumKind(e.kind)) {
+            float b1 = e.EffectiveTopWidth(), b2 = e.EffectiveBottomWidth();
             float yb = e.bottomY;
             if (e.bottomY > limit) {
                 b2 = (b2 - b1) * (limit - e.topY) / (e.bottomY - e.topY) + b1;
@@ -47,12 +44,10 @@ void OutSectdes::CalcConcreteProperties() {
             } else {
                 continue;  // no width at either end: nothing to add
             }
-            compressionArea += w * area;
-            compressionFirstMoment += w * centroid * area;
-            compressionSecondMoment += centroid * centroid * (w * area) + w * own;
-        } else if (e.kind == kQuadrantUpperRight || e.kind == kQuadrantUpperLeft) {
+            AddConcretePart(area, centroid, own);
+        } else if (IsUpperQuadrant(e.kind)) {
             AddUpperQuadrantPart(&i);
-        } else if (e.kind == kQuadrantLowerRight || e.kind == kQuadrantLowerLeft) {
+        } else if (IsLowerQuadrant(e.kind)) {
             AddLowerQuadrantPart(&i);
         } else if (e.kind == kCircleElement) {
             AddUpperQuadrantPart(&i);
@@ -62,6 +57,13 @@ void OutSectdes::CalcConcreteProperties() {
     if (compressionArea != 0.0) compressionCentroidDepth = static_cast<float>(compressionFirstMoment / compressionArea);
     compressionInertia = static_cast<float>(compressionSecondMoment -
                                             compressionCentroidDepth * compressionCentroidDepth * compressionArea);
+}
+
+void OutSectdes::AddConcretePart(double area, double centroid, double ownInertia) {
+    const double w = elementSign;
+    compressionArea += w * area;
+    compressionFirstMoment += static_cast<float>(w * centroid * area);
+    compressionSecondMoment += static_cast<float>((centroid * centroid * area + ownInertia) * w);
 }
 
 void OutSectdes::AddUpperQuadrantPart(const short* index) {
@@ -83,10 +85,7 @@ void OutSectdes::AddUpperQuadrantPart(const short* index) {
     const double c = 1.0 - std::cos(2.0 * theta);
     const double own = 0.5 * (r4 * 0.0625 * (4.0 * theta - std::sin(4.0 * theta)) -
                               20.0 * r4 * c * c * c / (360.0 * theta - 180.0 * std::sin(2.0 * theta)));
-    const double w = elementSign;
-    compressionArea += w * area;
-    compressionFirstMoment += static_cast<float>(centroid * w * area);
-    compressionSecondMoment += static_cast<float>((centroid * centroid * area + own) * w);
+    AddConcretePart(area, centroid, own);
     elementRadius = static_cast<float>(r);
     segmentAngle = static_cast<float>(theta);
 }
@@ -108,10 +107,7 @@ void OutSectdes::AddLowerQuadrantPart(const short* index) {
     const double d = centroid - (yc + 0.424 * r);
     const double extra = phi >= 0.0005 ? 2.0 * (area - quadrant) * d * d : 0.0;
     const double own = 0.5 * (0.1098 * r * r * r * r + 2.0 * quadrant * d * d + extra);
-    const double w = elementSign;
-    compressionArea += w * area;
-    compressionFirstMoment += static_cast<float>(w * centroid * area);
-    compressionSecondMoment += static_cast<float>((centroid * centroid * area + own) * w);
+    AddConcretePart(area, centroid, own);
     elementRadius = static_cast<float>(r);
     segmentAngle = static_cast<float>(phi);
 }

@@ -250,6 +250,9 @@ public:
     double nlLinearGradient = 0.0;
 
 private:
+    // Adds a part of the concrete above the limit, weighted by `elementSign`:
+    // its area, the depth of its centroid and its own second moment.
+    void AddConcretePart(double area, double centroid, double ownInertia);
     // The integration of one piece of a trapezium, duct or circle over one
     // zone and its accumulation (ConcreteCompression.cpp).
     void IntegrateParabolaModel();

@@ -95,21 +95,18 @@ float SectionData::GetConcreteWidthAtDepth(float depth) const {
         const float weight = static_cast<float>(e.multiplicity) * (e.solidity == 0 ? -1.0f : 1.0f) *
                              (e.kind == kCircleElement ? 2.0f : 1.0f);
         float w = 0.0f;
-        if (e.kind >= kTrapeziumElement && e.kind <= kTriangleApexBottomAlt) {
+        if (IsTrapeziumKind(e.kind)) {
             if (depth < e.bottomY) {
-                const bool apexTop = e.kind == kTriangleApexTop || e.kind == kTriangleApexTopAlt;
-                const bool apexBottom = e.kind == kTriangleApexBottom || e.kind == kTriangleApexBottomAlt;
-                const float top = apexTop ? 0.0f : e.topWidth;
-                const float bottom = apexBottom ? 0.0f : e.bottomWidth;
+                const float top = e.EffectiveTopWidth(), bottom = e.EffectiveBottomWidth();
                 w = top + (depth - e.topY) * (bottom - top) / (e.bottomY - e.topY);
             }
-        } else if (e.kind >= kQuadrantUpperRight && e.kind <= kCircleElement) {
+        } else if (IsCircularKind(e.kind)) {
             // The half-chord of the circle at the depth, within the element's
             // part of the circle.
             const float yc = e.centreY, r = e.radius;
             bool inside = false;
             if (e.kind == kCircleElement) inside = depth > yc - r && depth < yc + r;
-            else if (e.kind == kQuadrantUpperRight || e.kind == kQuadrantUpperLeft) inside = depth > yc - r && depth < yc;
+            else if (IsUpperQuadrant(e.kind)) inside = depth > yc - r && depth < yc;
             else inside = depth > yc && depth < yc + r;
             if (inside) {
                 const double a = static_cast<double>(depth) - yc;

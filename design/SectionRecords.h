@@ -27,6 +27,12 @@ enum SectionElementKind : short {
     kCircleElement = 9,
 };
 
+inline bool IsTrapeziumKind(int kind) { return kind >= kTrapeziumElement && kind <= kTriangleApexBottomAlt; }
+inline bool IsCircularKind(int kind) { return kind >= kQuadrantUpperRight && kind <= kCircleElement; }
+// A quadrant lying above its centre (5, 8) or below it (6, 7).
+inline bool IsUpperQuadrant(int kind) { return kind == kQuadrantUpperRight || kind == kQuadrantUpperLeft; }
+inline bool IsLowerQuadrant(int kind) { return kind == kQuadrantLowerRight || kind == kQuadrantLowerLeft; }
+
 // One concrete calculation element (a plain record).
 struct SectionElement {
     short multiplicity = 0;  // identical elements the record stands for
@@ -40,6 +46,15 @@ struct SectionElement {
     float bottomLeftX = 0.0f;
     float centreY = 0.0f;      // circles and quadrants
     float radius = 0.0f;
+
+    // The widths of a trapezium strip as the design engine takes them: a
+    // triangle's apex end has none, whatever its field holds.
+    float EffectiveTopWidth() const {
+        return kind == kTriangleApexTop || kind == kTriangleApexTopAlt ? 0.0f : topWidth;
+    }
+    float EffectiveBottomWidth() const {
+        return kind == kTriangleApexBottom || kind == kTriangleApexBottomAlt ? 0.0f : bottomWidth;
+    }
 
     bool operator==(const SectionElement&) const = default;
 };

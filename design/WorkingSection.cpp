@@ -39,8 +39,6 @@ short MirrorKind(short kind) {
     }
 }
 
-bool IsCircularKind(short kind) { return kind >= kQuadrantUpperRight && kind <= kCircleElement; }
-
 }  // namespace
 
 void OutSectdes::PrepareWorkingSection() {
@@ -75,7 +73,7 @@ void OutSectdes::PrepareWorkingSection() {
         if (w.kind == kCircleElement) {
             w.topY = yc - r;
             w.bottomY = yc + r;
-        } else if (w.kind == kQuadrantUpperRight || w.kind == kQuadrantUpperLeft) {
+        } else if (IsUpperQuadrant(w.kind)) {
             w.topY = yc - r;
             w.bottomY = yc;
         } else {

@@ -3,48 +3,8 @@
 // concrete model, counted by the program's allocation function.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/design/SectionTestSupport.h"
-
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// The counting operators hand malloc's memory back to free; the
-// compiler cannot see that they pair and would warn at every delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-// The test program's allocation functions count every allocation.
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/CountingAllocations.h"
 
 namespace evaluation_allocation_test {
 
@@ -75,9 +35,9 @@ TEST(EvaluationAllocation, ATrialNeutralAxisAllocatesNothing) {
         EngineSection s;
         BuildTBeam(s, model);
         EvaluateAt(s, 180.0);  // the first evaluation may settle anything lazy
-        const long before = gAllocations.load();
+        const long before = countingallocations::Allocations();
         for (int i = 0; i < 1000; ++i) EvaluateAt(s, 150.0 + i * 0.1);
-        EXPECT_EQ(gAllocations.load() - before, 0) << "model " << model;
+        EXPECT_EQ(countingallocations::Allocations() - before, 0) << "model " << model;
         EXPECT_GT(s.compressionForce, 0.0f);
     }
 }

@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/DruxApp.h"
-#include "app/MainFrame.h"
 #include "defaults/decking/DefMetalDecking.h"
 #include "defaults/items/DefReinBar.h"
 #include "design/OutFramedes.h"
-#include "document/DocTemplate.h"
-#include "document/DocumentPorts.h"
-#include "document/DruxRegistry.h"
-#include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
-#include "platform/Ports.h"
-#include "platform/Settings.h"
-#include "tests/app/ShippedDefaults.h"
+#include "tests/app/NewFrameCommand.h"
 #include "tests/design/SectionTestSupport.h"
-#include "tests/support/TestEnvironment.h"
-#include "ui/NewFrameDialog.h"
 
 namespace section_code_values_test {
 
@@ -201,62 +191,11 @@ TEST(DeckMechanicalResistance, TheTwoCodedValues) {
 
 // ------------------------------------------------------------------ on a frame made by File > New > Frame
 
-class FrameKindWindow : public AppWindowPort {
-public:
-    bool PromptFileName(std::string&, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
-                        const std::string&, int&) override {
-        return false;
-    }
-    bool ChooseDocumentKind(const std::vector<std::string>&, std::string& chosen) override {
-        chosen = "Frame";
-        return true;
-    }
-    void RunCommand(int) override {}
-};
-
-class FrameSection : public ::testing::Test {
+class FrameSection : public newframecommand::NewFrameCommandTest {
 protected:
-    using D = CNewFrameDialog;
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        CDruxRegistry::Reset();
-        CDRUXWApp::RegisterDocumentKinds();
-        TheApp().SetWindowPort(&window_);
-        TheApp().GetRecentFileList().Clear();
-        shippeddefaults::Configure(folder_);
-        saved_ = TheNewFrameSettings();
-    }
-    void TearDown() override {
-        DialogPort::SetScript(nullptr);
-        std::vector<CDruxDocTemplate*> templates;
-        CDruxRegistry::GetDocTemplates(templates);
-        for (CDruxDocTemplate* t : templates)
-            for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) {
-                d->SetModifiedFlag(false);
-                d->SetAutoDelete(true);
-                d->OnCloseDocument();
-            }
-        GetMainFrame()->Reset();
-        TheApp().SetWindowPort(nullptr);
-        TheApp().GetRecentFileList().Clear();
-        TheNewFrameSettings() = saved_;
-        shippeddefaults::Forget();
-        CDruxRegistry::Reset();
-    }
-    static void Type(D& d, int id, const std::string& text) {
-        ASSERT_TRUE(d.IsItemEnabled(id)) << id;
-        d.SetFocusItem(id);
-        d.SetItemTextFromWindow(id, text);
-        d.PreTranslateMessage(kDlgTabDown);
-    }
     // File > New > Frame: a reinforced beam-and-slab frame of three spans.
     CFrameDoc* NewFrame() {
-        DialogPort::SetScript([](CDlgBase& base) {
-            auto& d = dynamic_cast<D&>(base);
+        return NewFrameBy([](D& d) {
             d.SelectComboFromWindow(D::kSystem, 6);
             Type(d, D::kSpans, "3");
             d.OnEditChange(D::kSpans);
@@ -271,19 +210,8 @@ protected:
                 Type(d, D::kBeamTop, "400");
             }
             Type(d, D::kLive, "3");
-            d.OnCommand(kIdOk);
-            EXPECT_TRUE(d.IsEnded()) << d.CheckValues();
         });
-        TheApp().OnFileNew();
-        DialogPort::SetScript(nullptr);
-        auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
-        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        return doc;
     }
-
-    std::string folder_;
-    FrameKindWindow window_;
-    NewFrameSettings saved_;
 };
 
 // The flexural-design item of a frame is a design section of the frame's

@@ -108,22 +108,32 @@ TEST(TransformedSection, OpenDuctsAreRemovedAsTheirEquivalentSquare) {
     }
 }
 
+// A rectangle 300 x 600 with its centroid at mid-depth, Ec 30 000, and a
+// tendon of 1000 mm2 at the depth with the service and transfer forces;
+// the moment sagging.
+SectionLayer& PrestressedRectangle(EngineSection& s, int designCase, int kind, float depth, float service,
+                                   float transfer = 0.0f) {
+    s.designCase = designCase;
+    s.sectionDepth = 600.0f;
+    s.grossCentroidDepth = 300.0f;
+    s.ecEffective = 30000.0f;
+    s.ecInitial = 30000.0f;
+    s.designMoment = 1.0f;
+    AddTrapezium(s, 0, 600, 300, 300);
+    SectionLayer& t = AddLayer(s, depth, 1000.0f, 1640.0f, 195000.0f, kind);
+    t.serviceForce = service;
+    t.transferForce = transfer;
+    t.groutedAtTransfer = 'Y';
+    return t;
+}
+
 // A prestressed rectangle, tendon 1000 mm2 at 400 of 600 with 1000 kN:
 // the face strain from P / At x D / (D - centroid) / Ec, the tendon's
 // prestrain and the strain of the concrete at its level.
 TEST(PrestressLayerStresses, BondedTendonAndBarsUnderThePrestressAlone) {
     EngineSection s;
-    s.designCase = 9;
     s.concreteModel = 1;
-    s.sectionDepth = 600.0f;
-    s.grossCentroidDepth = 300.0f;
-    s.ecEffective = 30000.0f;
-    s.ecInitial = 30000.0f;
-    AddTrapezium(s, 0, 600, 300, 300);
-    SectionLayer& tendon = AddLayer(s, 400.0f, 1000.0f, 1640.0f, 195000.0f, kBondedTendonLayer);
-    tendon.serviceForce = 1000.0f;
-    tendon.transferForce = 1200.0f;
-    tendon.groutedAtTransfer = 'Y';
+    PrestressedRectangle(s, 9, kBondedTendonLayer, 400.0f, 1000.0f, 1200.0f);
     AddLayer(s, 550.0f, 500.0f);
     SectionLayer& top = AddLayer(s, 50.0f, 300.0f);
     top.compressionDevFraction2 = 0.05f;  // hardly developed: carries nothing in compression
@@ -153,16 +163,7 @@ TEST(PrestressLayerStresses, BondedTendonAndBarsUnderThePrestressAlone) {
 TEST(PrestressLayerStresses, TransferForcesByDesignCase) {
     auto run = [](int designCase, float* top, float* stress) {
         EngineSection s;
-        s.designCase = designCase;
-        s.sectionDepth = 600.0f;
-        s.grossCentroidDepth = 300.0f;
-        s.ecEffective = 30000.0f;
-        AddTrapezium(s, 0, 600, 300, 300);
-        SectionLayer& t = AddLayer(s, 400.0f, 1000.0f, 1640.0f, 195000.0f, kBondedTendonLayer);
-        t.serviceForce = 1000.0f;
-        t.transferForce = 1200.0f;
-        t.groutedAtTransfer = 'Y';
-        s.designMoment = 1.0f;
+        PrestressedRectangle(s, designCase, kBondedTendonLayer, 400.0f, 1000.0f, 1200.0f);
         s.PrepareWorkingSection();
         s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
         *top = static_cast<float>(s.topStrain);
@@ -183,15 +184,7 @@ TEST(PrestressLayerStresses, TransferForcesByDesignCase) {
 // A tendon more than 0.1 mm outside the section keeps its initial stress.
 TEST(PrestressLayerStresses, ATendonOutsideTheSectionKeepsItsInitialStress) {
     EngineSection s;
-    s.designCase = 9;
-    s.sectionDepth = 600.0f;
-    s.grossCentroidDepth = 300.0f;
-    s.ecEffective = 30000.0f;
-    AddTrapezium(s, 0, 600, 300, 300);
-    SectionLayer& t = AddLayer(s, 600.2f, 1000.0f, 1640.0f, 195000.0f, kBondedTendonLayer);
-    t.serviceForce = 800.0f;
-    t.groutedAtTransfer = 'Y';
-    s.designMoment = 1.0f;
+    PrestressedRectangle(s, 9, kBondedTendonLayer, 600.2f, 800.0f);
     s.PrepareWorkingSection();
     s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
     EXPECT_NEAR(s.workingLayers.Get(1).workingStress, -800.0, 1e-3);
@@ -201,15 +194,7 @@ TEST(PrestressLayerStresses, ATendonOutsideTheSectionKeepsItsInitialStress) {
 // strain of the same sign as their prestrain.
 TEST(PrestressLayerStresses, UnbondedTendonKeepsOnlyItsPrestrain) {
     EngineSection s;
-    s.designCase = 9;
-    s.sectionDepth = 600.0f;
-    s.grossCentroidDepth = 300.0f;
-    s.ecEffective = 30000.0f;
-    AddTrapezium(s, 0, 600, 300, 300);
-    SectionLayer& t = AddLayer(s, 400.0f, 1000.0f, 1640.0f, 195000.0f, kUnbondedTendonLayer);
-    t.serviceForce = 1000.0f;
-    t.externalTendon = 'Y';
-    s.designMoment = 1.0f;
+    PrestressedRectangle(s, 9, kUnbondedTendonLayer, 400.0f, 1000.0f).externalTendon = 'Y';
     s.PrepareWorkingSection();
     s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
     // The concrete at the tendon is compressed (positive) while the
