@@ -44,6 +44,9 @@ TEST(BlockModel, ElementTable) {
         {"two identical elements in one record",
          [](EngineSection& s) { AddTrapezium(s, 0, 500, 300, 300, kTrapeziumElement, 1, 2); }, 2 * stress * 300 * 200},
         {"element below the block", [](EngineSection& s) { AddTrapezium(s, 200, 500, 300, 300); }, 0.0},
+        {"circle wholly below the block", [](EngineSection& s) { AddCircle(s, 400.0f, 100.0f); }, 0.0},
+        {"lower quadrant whose centre is below the block",
+         [](EngineSection& s) { AddCircle(s, 250.0f, 100.0f, kQuadrantLowerLeft); }, 0.0},
     };
     for (const BlockCase& c : cases) {
         EngineSection s;

@@ -103,7 +103,8 @@ TEST(SliceStressByLaw, TheNonlinearLawAgainstItsExactIntegral) {
     const Law laws[] = {
         {0.0, 0.002 / 60.0, 2.324, kPeak, 27.2},     // from the axis to the peak strain
         {0.0005, 0.0015 / 40.0, 1.6, kPeak, 30.0},   // k below 2
-        {0.0, 0.002 / 60.0, 2.0 + 1e-7, kPeak, 27.2},  // k at 2: the denominator hardly varies
+        {0.0, 0.002 / 60.0, 2.0 + 1e-7, kPeak, 27.2},  // k near 2: the denominator hardly varies
+        {0.0, 0.002 / 60.0, 2.0, kPeak, 27.2},         // k at 2: a constant denominator
     };
     for (const Law& law : laws) {
         EngineSection s;
