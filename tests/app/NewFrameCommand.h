@@ -81,6 +81,22 @@ protected:
         d.SetItemTextFromWindow(id, text);
         d.PreTranslateMessage(kDlgTabDown);
     }
+    // The dimensions of a frame of 8000 mm spans: a 250 slab in panels 7000
+    // wide, 3000 storeys, 400 columns, 600 x 400 beams (where the structural
+    // system has them), 3 kPa live load.
+    static void TypeFrameDimensions(D& d) {
+        Type(d, D::kSpanLength, "8000");
+        Type(d, D::kSlabDepth, "250");
+        Type(d, D::kPanelWidth, "7000");
+        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+        Type(d, D::kHeightAbove, "3000");
+        if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
+        if (d.IsItemEnabled(D::kBeamDepth)) {
+            Type(d, D::kBeamDepth, "600");
+            Type(d, D::kBeamTop, "400");
+        }
+        Type(d, D::kLive, "3");
+    }
     // File > New > Frame with the dialog filled in by fill and OK; the new
     // frame (null, with a failure, when none was made).
     CFrameDoc* NewFrameBy(const std::function<void(D&)>& fill) {

@@ -199,17 +199,7 @@ protected:
             d.SelectComboFromWindow(D::kSystem, 6);
             Type(d, D::kSpans, "3");
             d.OnEditChange(D::kSpans);
-            Type(d, D::kSpanLength, "8000");
-            Type(d, D::kSlabDepth, "250");
-            Type(d, D::kPanelWidth, "7000");
-            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
-            Type(d, D::kHeightAbove, "3000");
-            if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
-            if (d.IsItemEnabled(D::kBeamDepth)) {
-                Type(d, D::kBeamDepth, "600");
-                Type(d, D::kBeamTop, "400");
-            }
-            Type(d, D::kLive, "3");
+            TypeFrameDimensions(d);
         });
     }
 };

@@ -63,17 +63,7 @@ protected:
             d.OnCommand(D::kLeft);
             Type(d, D::kCantileverLength, "2000");
         }
-        Type(d, D::kSpanLength, "8000");
-        Type(d, D::kSlabDepth, "250");
-        Type(d, D::kPanelWidth, "7000");
-        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
-        Type(d, D::kHeightAbove, "3000");
-        if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
-        if (d.IsItemEnabled(D::kBeamDepth)) {
-            Type(d, D::kBeamDepth, "600");
-            Type(d, D::kBeamTop, "400");
-        }
-        Type(d, D::kLive, "3");
+        TypeFrameDimensions(d);
         d.SelectComboFromWindow(D::kStressingEnds, c.stressingEnds);
         if (std::string(c.balanced) != "0") Type(d, D::kBalancedLoad, c.balanced);
         if (std::string(c.tendons) != "0") Type(d, D::kTendons, c.tendons);
