@@ -57,12 +57,6 @@ protected:
     std::vector<int> reportIds;
 };
 
-// The base of the section items.
-class SectionData : public OutputDataItem {
-public:
-    using OutputDataItem::OutputDataItem;
-};
-
 class COutputDataItemList {
 public:
     COutputDataItemList() = default;

@@ -13,6 +13,31 @@
 namespace defitem {
 
 constexpr int kDesignCodeNameBase = 10100;
+
+// The stored design-code numbers by name. Every per-code rule of the design
+// routines switches on these enumerators; a number outside the list (or 12,
+// no code) takes a table's row for any other code.
+enum class DesignCode : short {
+    AS3600 = 0,
+    ACI318 = 1,
+    Eurocode2 = 2,
+    BS8110 = 3,
+    AS1480 = 4,
+    SABS0100 = 5,
+    CP65 = 6,
+    CP2013 = 7,
+    IS456 = 8,
+    AS3600_2009 = 9,
+    CSA_A23_3 = 10,
+    AS3600_2018 = 11,
+    NoCode = 12,
+    AS5100 = 13,
+    NZS3101 = 14,
+};
+
+constexpr DesignCode ToDesignCode(int number) { return static_cast<DesignCode>(number); }
+constexpr int ToNumber(DesignCode code) { return static_cast<int>(code); }
+
 constexpr short kNoDesignCode = -1;
 constexpr short kLastOfferedDesignCode = 11;
 

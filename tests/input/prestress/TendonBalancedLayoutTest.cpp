@@ -28,7 +28,7 @@
 #include "document/ErrorList.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
-#include "tests/app/ShippedDefaults.h"
+#include "tests/app/NewFrameCommand.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
 
@@ -47,60 +47,10 @@ struct FrameChoice {
     bool leftCantilever = false;
 };
 
-// The program's window answers File > New with the frame kind.
-class FrameKindWindow : public AppWindowPort {
-public:
-    bool PromptFileName(std::string&, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
-                        const std::string&, int&) override {
-        return false;
-    }
-    bool ChooseDocumentKind(const std::vector<std::string>&, std::string& chosen) override {
-        chosen = "Frame";
-        return true;
-    }
-    void RunCommand(int) override {}
-};
-
 // A program past its first start, with the shipped design code and
 // materials configured; frames are made by File > New > Frame.
-class BalancedLayout : public ::testing::Test {
+class BalancedLayout : public newframecommand::NewFrameCommandTest {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        CDruxRegistry::Reset();
-        CDRUXWApp::RegisterDocumentKinds();
-        TheApp().SetWindowPort(&window_);
-        TheApp().GetRecentFileList().Clear();
-        shippeddefaults::Configure(folder_);
-        saved_ = TheNewFrameSettings();
-    }
-    void TearDown() override {
-        DialogPort::SetScript(nullptr);
-        std::vector<CDruxDocTemplate*> templates;
-        CDruxRegistry::GetDocTemplates(templates);
-        for (CDruxDocTemplate* t : templates)
-            for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) {
-                d->SetModifiedFlag(false);
-                d->SetAutoDelete(true);
-                d->OnCloseDocument();
-            }
-        GetMainFrame()->Reset();
-        TheApp().SetWindowPort(nullptr);
-        TheApp().GetRecentFileList().Clear();
-        TheNewFrameSettings() = saved_;
-        shippeddefaults::Forget();
-        CDruxRegistry::Reset();
-    }
-    static void Type(D& d, int id, const std::string& text) {
-        ASSERT_TRUE(d.IsItemEnabled(id)) << id;
-        d.SetFocusItem(id);
-        d.SetItemTextFromWindow(id, text);
-        d.PreTranslateMessage(kDlgTabDown);
-    }
     // The New Frame dialog filled in as a user does.
     static void Fill(D& d, const FrameChoice& c) {
         d.SelectComboFromWindow(D::kSystem, c.system);
@@ -113,17 +63,7 @@ protected:
             d.OnCommand(D::kLeft);
             Type(d, D::kCantileverLength, "2000");
         }
-        Type(d, D::kSpanLength, "8000");
-        Type(d, D::kSlabDepth, "250");
-        Type(d, D::kPanelWidth, "7000");
-        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
-        Type(d, D::kHeightAbove, "3000");
-        if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
-        if (d.IsItemEnabled(D::kBeamDepth)) {
-            Type(d, D::kBeamDepth, "600");
-            Type(d, D::kBeamTop, "400");
-        }
-        Type(d, D::kLive, "3");
+        TypeFrameDimensions(d);
         d.SelectComboFromWindow(D::kStressingEnds, c.stressingEnds);
         if (std::string(c.balanced) != "0") Type(d, D::kBalancedLoad, c.balanced);
         if (std::string(c.tendons) != "0") Type(d, D::kTendons, c.tendons);
@@ -131,17 +71,7 @@ protected:
     }
     // File > New > Frame with the dialog filled in and OK.
     CFrameDoc* NewPrestressedFrame(const FrameChoice& c) {
-        DialogPort::SetScript([c](CDlgBase& base) {
-            auto& d = dynamic_cast<D&>(base);
-            Fill(d, c);
-            d.OnCommand(kIdOk);
-            EXPECT_TRUE(d.IsEnded()) << d.CheckValues();
-        });
-        TheApp().OnFileNew();
-        DialogPort::SetScript(nullptr);
-        auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
-        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        return doc;
+        return NewFrameBy([c](D& d) { Fill(d, c); });
     }
     static InPrestressDataSet& Prestress(CFrameDoc* doc) { return *doc->GetDataSets()->GetPrestressDataSet(); }
     // A frame without tendons whose monostrand anchorage takes four strands
@@ -204,10 +134,6 @@ protected:
         doc->SetModifiedFlag(false);
         GetMainFrame()->CloseCurrentDoc();
     }
-
-    std::string folder_;
-    FrameKindWindow window_;
-    NewFrameSettings saved_;
 };
 
 // The number of tendons that the governing span's requirement gives with

@@ -1,4 +1,4 @@
-#include "output/OutPunchShear.h"
+#include "design/OutPunchShear.h"
 
 #include "platform/Archive.h"
 

@@ -1,4 +1,4 @@
-#include "output/OutDetrebar.h"
+#include "design/OutDetrebar.h"
 
 #include "platform/Archive.h"
 

@@ -1,4 +1,4 @@
-#include "output/OutFramedes.h"
+#include "design/OutFramedes.h"
 
 #include "platform/Archive.h"
 

@@ -1,4 +1,4 @@
-#include "output/OutDetreinf.h"
+#include "design/OutDetreinf.h"
 
 #include "platform/Archive.h"
 

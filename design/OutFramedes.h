@@ -1,13 +1,13 @@
-// The reinforcement layout. The stored record for now: the item's result values (one array
+// The flexural design. The stored record for now: the item's result values (one array
 // record), then the base's calculated flag.
 #pragma once
 
+#include "design/SectionData.h"
 #include "foundation/MultiDimArray.h"
-#include "output/OutputDataItem.h"
 
-class OutDetrebar : public SectionData {
+class OutFramedes : public SectionData {
 public:
-    explicit OutDetrebar(CDruxDoc* document);
+    explicit OutFramedes(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 

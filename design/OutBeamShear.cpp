@@ -1,4 +1,4 @@
-#include "output/OutBeamShear.h"
+#include "design/OutBeamShear.h"
 
 #include "platform/Archive.h"
 

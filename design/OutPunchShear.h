@@ -2,8 +2,8 @@
 // record), then the base's calculated flag.
 #pragma once
 
+#include "design/SectionData.h"
 #include "foundation/MultiDimArray.h"
-#include "output/OutputDataItem.h"
 
 class OutPunchShear : public SectionData {
 public:

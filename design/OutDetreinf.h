@@ -1,13 +1,13 @@
-// The beam shear design. The stored record for now: the item's result values (one array
+// The detailed reinforcement requirements. The stored record for now: the item's result values (one array
 // record), then the base's calculated flag.
 #pragma once
 
+#include "design/SectionData.h"
 #include "foundation/MultiDimArray.h"
-#include "output/OutputDataItem.h"
 
-class OutBeamShear : public SectionData {
+class OutDetreinf : public SectionData {
 public:
-    explicit OutBeamShear(CDruxDoc* document);
+    explicit OutDetreinf(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 

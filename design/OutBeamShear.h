@@ -1,13 +1,13 @@
-// The flexural design. The stored record for now: the item's result values (one array
+// The beam shear design. The stored record for now: the item's result values (one array
 // record), then the base's calculated flag.
 #pragma once
 
+#include "design/SectionData.h"
 #include "foundation/MultiDimArray.h"
-#include "output/OutputDataItem.h"
 
-class OutFramedes : public SectionData {
+class OutBeamShear : public SectionData {
 public:
-    explicit OutFramedes(CDruxDoc* document);
+    explicit OutBeamShear(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 

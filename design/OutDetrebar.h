@@ -1,13 +1,13 @@
-// The detailed reinforcement requirements. The stored record for now: the item's result values (one array
+// The reinforcement layout. The stored record for now: the item's result values (one array
 // record), then the base's calculated flag.
 #pragma once
 
+#include "design/SectionData.h"
 #include "foundation/MultiDimArray.h"
-#include "output/OutputDataItem.h"
 
-class OutDetreinf : public SectionData {
+class OutDetrebar : public SectionData {
 public:
-    explicit OutDetreinf(CDruxDoc* document);
+    explicit OutDetrebar(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 

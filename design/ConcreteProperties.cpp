@@ -1,0 +1,113 @@
+// The concrete of the working section above a depth: area, first and
+// second moments about the compression face, centroid and the second moment
+// about its own centroid. Trapezia are cut by the horizontal line at the
+// depth; quadrants take the closed forms of circular segments.
+#include <cmath>
+#include <utility>
+
+#include "design/EngineRules.h"
+#include "design/OutSectdes.h"
+
+using sectionrules::kHalfPiSingle;
+using sectionrules::kPi;
+
+void OutSectdes::CalcConcreteProperties() {
+    compressionArea = 0.0;
+    compressionFirstMoment = 0.0f;
+    compressionSecondMoment = 0.0f;
+    compressionInertia = 0.0f;
+    const float limit = stressBlockDepth;
+    const auto& working = std::as_const(workingElements);
+    for (short i = 1; i <= elementCount; ++i) {
+        const SectionElement& e = working.At(i);
+        if (e.solidity == 2) continue;
+        if (limit <= e.topY) continue;
+        elementSign = (e.kind == kCircleElement ? 2.0f : 1.0f) * (e.solidity == 0 ? -1.0f : 1.0f) *
+                      static_cast<float>(e.multiplicity);
+        if (IsTrapeziumKind(e.kind)) {
+            float b1 = e.EffectiveTopWidth(), b2 = e.EffectiveBottomWidth();
+            float yb = e.bottomY;
+            if (e.bottomY > limit) {
+                b2 = (b2 - b1) * (limit - e.topY) / (e.bottomY - e.topY) + b1;
+                yb = limit;
+            }
+            const float h = yb - e.topY;
+            float centroid, area, own;
+            if (b1 == b2) {
+                centroid = e.topY + h / 2.0f;
+                area = b1 * h;
+                own = h * h * h * b1 / 12.0f;
+            } else if (b1 + b2 != 0.0f) {
+                centroid = e.topY + (2.0f * b2 + b1) * h / (3.0f * (b1 + b2));
+                area = (b1 + b2) * 0.5f * h;
+                own = (b1 * b1 + 4.0f * b1 * b2 + b2 * b2) * h * h * h / 36.0f / (b1 + b2);
+            } else {
+                continue;  // no width at either end: nothing to add
+            }
+            AddConcretePart(area, centroid, own);
+        } else if (IsUpperQuadrant(e.kind)) {
+            AddUpperQuadrantPart(&i);
+        } else if (IsLowerQuadrant(e.kind)) {
+            AddLowerQuadrantPart(&i);
+        } else if (e.kind == kCircleElement) {
+            AddUpperQuadrantPart(&i);
+            if (e.centreY < limit) AddLowerQuadrantPart(&i);
+        }
+    }
+    if (compressionArea != 0.0) compressionCentroidDepth = static_cast<float>(compressionFirstMoment / compressionArea);
+    compressionInertia = static_cast<float>(compressionSecondMoment -
+                                            compressionCentroidDepth * compressionCentroidDepth * compressionArea);
+}
+
+void OutSectdes::AddConcretePart(double area, double centroid, double ownInertia) {
+    const double w = elementSign;
+    compressionArea += w * area;
+    compressionFirstMoment += static_cast<float>(w * centroid * area);
+    compressionSecondMoment += static_cast<float>((centroid * centroid * area + ownInertia) * w);
+}
+
+void OutSectdes::AddUpperQuadrantPart(const short* index) {
+    const SectionElement& e = std::as_const(workingElements).At(*index);
+    const double yc = e.centreY, r = e.radius, limit = stressBlockDepth;
+    double theta = kHalfPiSingle;
+    if (limit < yc) {
+        // A limit at or above the top of the circle cuts nothing off it.
+        const double a = yc - limit;
+        if (a >= r) return;
+        theta = std::atan(std::sqrt(r * r - a * a) / a);
+    }
+    const double k = 2.0 * theta - std::sin(2.0 * theta);
+    if (k <= 0.0) return;
+    const double s = std::sin(theta);
+    const double centroid = yc - 4.0 * r * s * s * s / (3.0 * k);
+    const double area = r * r * 0.25 * k;
+    const double r4 = r * r * r * r;
+    const double c = 1.0 - std::cos(2.0 * theta);
+    const double own = 0.5 * (r4 * 0.0625 * (4.0 * theta - std::sin(4.0 * theta)) -
+                              20.0 * r4 * c * c * c / (360.0 * theta - 180.0 * std::sin(2.0 * theta)));
+    AddConcretePart(area, centroid, own);
+    elementRadius = static_cast<float>(r);
+    segmentAngle = static_cast<float>(theta);
+}
+
+void OutSectdes::AddLowerQuadrantPart(const short* index) {
+    const SectionElement& e = std::as_const(workingElements).At(*index);
+    const double yc = e.centreY, r = e.radius, limit = stressBlockDepth;
+    double phi = 0.0;
+    if (limit < yc + r) {
+        const double a = limit - yc;
+        if (a <= 0.0) return;  // the limit at or above the centre leaves nothing of the lower quadrant
+        phi = std::atan(std::sqrt(r * r - a * a) / a);
+    }
+    const double s = kPi - 2.0 * phi + std::sin(2.0 * phi);
+    const double area = r * r * 0.25 * s;
+    const double sp = std::sin(phi);
+    const double centroid = yc + 4.0 * r * (1.0 - sp * sp * sp) / (3.0 * s);
+    const double quadrant = r * r * kPi * 0.25;
+    const double d = centroid - (yc + 0.424 * r);
+    const double extra = phi >= 0.0005 ? 2.0 * (area - quadrant) * d * d : 0.0;
+    const double own = 0.5 * (0.1098 * r * r * r * r + 2.0 * quadrant * d * d + extra);
+    AddConcretePart(area, centroid, own);
+    elementRadius = static_cast<float>(r);
+    segmentAngle = static_cast<float>(phi);
+}

@@ -1,0 +1,100 @@
+// Glossary of the section design: the name each thing has in the code and
+// the other names it goes by in the notes and drawings of the design rules.
+// Nothing here is compiled; it is the one place to look a name up.
+//
+// SectionData (the design section)
+//   sectionDepth               depth, overallDepth (D)
+//   ultimateStrain             concreteUltimateStrain
+//   topStrain                  faceStrain (strain at the compression face)
+//   stressBlockFactor          stressBlockRatio (gamma)
+//   concreteModel              concreteLaw (0 parabola, 1 block, 2 curve)
+//   ecInitial                  concreteModulusEc, ecBase
+//   ecEffective                effectiveModulus (the modulus of the case / creepDivisor), ec
+//   ecAgeAdjusted              effectiveConcreteModulus, the age-adjusted effectiveModulus
+//   creepDivisor               modulusDivisor (of the section), creepModulusFactor
+//   caseShrinkage              shrinkageStrain, designShrinkage
+//   concreteMaterialFactor     the concrete material factor, gammaConcreteFlexure
+//   reinforcementMaterialFactor steelMaterialFactor, gammaReinforcement
+//   squashLoadFactor           curveStressFactor, nonlinearStrengthFactor
+//   deflectionTensileFactor    the tensile-strength coefficient
+//   tensionStiffening          tensionStiffeningModel
+//   phiFlexure                 phiFlexureMax, phiFlexureTension
+//   phiLowerBound              phiFlexureMin
+//   prestressType              isPrestressed, prestressFlag
+//   memberType                 memberTypeCode
+//   layerCount, elementCount   numLayers, numElements
+//   deepestLayer               tensionLayerIndex, designTensionLayer
+//   shallowestLayer            compressionLayerIndex
+//   concreteStrength           fc (f'c of the design case)
+//   strainProfile, strainSegmentCount   strainProfiles, numStrainProfiles
+//
+// OutSectdes (the engine state)
+//   isSagging                  compressionAtTop, momentSign (1: compression at the top)
+//   stressBlockDepth           compressionLimitDepth
+//   sectionForce               sectionAxialForce
+//   stressIntensity            stressIntensityFactor (alpha), blockStressFactor
+//   elementSign                elementFactor
+//   elementCentroid            elementCentroidOffset (height above the neutral axis)
+//   elementRadius              segmentRadius
+//   stressZones                strainBands, sliceLaws
+//   curvePoints                iterationHistory
+//   deepestBarDepth            deepestLayerDepth
+//   shallowestBarDepth         shallowestLayerDepth
+//   maxSteelDepth              tensionDepth
+//   axialLoad                  targetAxialForce, targetForce
+//   designMomentMagnitude      targetMoment
+//   concreteModulus            parabolaA1 (a, the initial slope of the curve)
+//   parabolaCoefficient        parabolaA2 (b)
+//   tensionGradient            linearStressGradient
+//   integrationArea            sliceArea
+//   integrationForce           sliceForce
+//   integrationMoment          sliceMoment, subSliceMoment
+//   integrationLevel           sliceHeight
+//   tendonForceSum, tendonMomentSum   layerForceTotal, layerMomentTotal (every layer)
+//   barForceSum, barMomentSum         tensionForce, tensionMoment (the tension below the neutral axis)
+//   layerLevel                 layerDepth
+//   layerModulusFactor         modulusDivisor (of the layer being evaluated)
+//   layerSteelFactor           stressFactor
+//   layerYieldStress           layerStrength
+//   prestressMoment            prestressMomentSum
+//
+// SectionLayer
+//   steelArea                  area
+//   yieldStrength              yieldStress
+//   serviceForce               prestressForce, effectiveForce
+//   transferForce              initialForce
+//   longTermForceLoss          laterForce
+//   materialFactor             materialFactorFlexure, factorA
+//   plasticModulus             powerSlope
+//   curveCoefficient           powerK
+//   curveExponent              powerR
+//   onePercentStress           powerYieldStress
+//   steelStrainLimit           strainLimit
+//   steelPeakStrain            peakStrain
+//   steelUltimateStrain        peakStrainInput
+//   barArea                    unitArea
+//   lateralPosition            width, sheetWidth
+//   minBarDiameter             designBarDiameter
+//   distanceToEnd              endDistance
+//   externalTendon             ductFilled
+//   groutedAtTransfer          ductFilledAtTransfer, unbondedStrainFlag
+//   tensionDevFraction2        areaFactor, tensionDevelopment
+//   compressionDevFraction2    compressionAreaFactor, compressionDevelopment
+//   workingStress, workingStrain, planeStrain   stress, strain, the plane strain of the layer
+//
+// Operations
+//   CalcConcreteCompression    IntegrateConcrete
+//   CalcConcreteCurveParameters GetConcreteCurveParameters
+//   CalcTransformedProperties  CalcTransformedSection
+//   AddUpperQuadrantForce      UpperQuarterCircleBlockForce
+//   AddLowerQuadrantForce      LowerQuarterCircleBlockForce
+//   ClipStrainSegmentToBand    BuildCurveZones
+//   ProcessAllLayers           ProcessTendonLayers, EvaluateLayer (per layer)
+//   GetDisplacedConcreteStress ConcreteStressAtStrain
+//   IntegrateSliceStress       IntegrateTrapezoidStrip (parabola model)
+//   IntegrateSliceStressByLaw  IntegrateSliceCurve (curve model)
+//   GetModulusStrengthFactor   StrengthRatioPower
+//
+// SectionResultRecord::results [strip - 1][location][face] is what the
+// flexural design calls designRecords of SectionDesignRecord.
+#pragma once

@@ -1,0 +1,138 @@
+// The layers of a trial neutral axis: the strain of each working layer from
+// the strain profile (with a tendon's prestrain), its stress by the layer's
+// law, the concrete it displaces when in compression, and the layer sums.
+//
+// The law is the elastic-plastic line: E x strain held within the layer's
+// strength (the yield strength of bars, mesh, decks and FRP, the proof
+// stress of tendons), the strength divided by the layer's material factor
+// in the ultimate cases, then scaled by the layer's development fraction
+// at the section for the sign of its stress (none at 0.1 or below).
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "design/EngineRules.h"
+#include "design/OutSectdes.h"
+
+using sectionrules::IsUltimateCase;
+
+float OutSectdes::ElasticPlasticStress(short layer, float strength) const {
+    const SectionLayer& w = workingLayers.At(layer);
+    const float modulus = w.elasticModulus / (layerModulusFactor > 0.0f ? layerModulusFactor : 1.0f);
+    const float limit = strength / (layerSteelFactor > 0.0f ? layerSteelFactor : 1.0f);
+    const float stress = std::clamp(modulus * layerStrain, -limit, limit);
+    const float fraction = stress < 0.0f ? w.tensionDevFraction2 : w.compressionDevFraction2;
+    return fraction > 0.1f ? stress * fraction : 0.0f;
+}
+
+void OutSectdes::CalcBarStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
+
+void OutSectdes::CalcFrpStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
+
+void OutSectdes::CalcDeckStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
+
+void OutSectdes::CalcBondedTendonStress(float, int, float, short layer, float, float* stress) const {
+    *stress = ElasticPlasticStress(layer, workingLayers.At(layer).peakStress);
+}
+
+void OutSectdes::CalcUnbondedTendonStress(float, int, float, short layer, float, float* stress) const {
+    *stress = ElasticPlasticStress(layer, workingLayers.At(layer).peakStress);
+}
+
+float OutSectdes::CalcStrainAtLevel(short) const {
+    const double y = layerLevel;
+    const int rows = strainSegmentCount;
+    for (int r = 1; r <= rows; ++r) {
+        const double top = strainProfile.Get(r, 0), topValue = strainProfile.Get(r, 1);
+        const double bottom = strainProfile.Get(r, 2), bottomValue = strainProfile.Get(r, 3);
+        if (y == top) return static_cast<float>(r == 1 ? topValue : (strainProfile.Get(r - 1, 3) + topValue) / 2.0);
+        if (y < top) return 0.0f;  // above the profile
+        if (y > top && y < bottom) return static_cast<float>(topValue + (y - top) / (bottom - top) * (bottomValue - topValue));
+        if (r == rows) return static_cast<float>(bottomValue);  // below the profile
+        if (y == bottom) return static_cast<float>((bottomValue + strainProfile.Get(r + 1, 1)) / 2.0);
+    }
+    return 0.0f;
+}
+
+float OutSectdes::GetDisplacedConcreteStress(float strain, float scale) const {
+    const double fc = concreteStrength, alpha = stressIntensity;
+    double stress = 0.0;
+    switch (concreteModel) {
+    case 0: {
+        const double a1 = concreteModulus, a2 = parabolaCoefficient;
+        if (a2 == 0.0 || strain >= -a1 / (2.0 * a2)) stress = fc * alpha;
+        else stress = a2 * strain * strain + a1 * strain;
+        break;
+    }
+    case 1: stress = stressBlockFactor * neutralAxisDepth > layerLevel ? fc * alpha : 0.0; break;
+    case 2: {
+        const double e1 = peakStrain;
+        const double phi = alpha > 0.0 ? alpha : 1.0;
+        const double fcd = fc / phi * serviceFactor * scale;
+        if (strain <= 0.0f || !(e1 > 0.0) || !(fcd > 0.0)) break;
+        if (strain > e1) {
+            stress = fcd;
+            break;
+        }
+        const double kappa = IsUltimateCase(designCase)
+                                 ? 1.05
+                                 : 1.778e-5 * nonlinearPeakStress * nonlinearPeakStress - 0.004375 * nonlinearPeakStress + 1.28667;
+        const double k = kappa * concreteModulus / phi * e1 / fcd;
+        const double n = strain / e1;
+        stress = (k * n - n * n) * fcd / (1.0 + (k - 2.0) * n);
+        break;
+    }
+    default: break;
+    }
+    return static_cast<float>(std::max(0.0, stress));
+}
+
+void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concreteStressScale) {
+    tendonForceSum = tendonMomentSum = barForceSum = barMomentSum = 0.0f;
+    compressionLayerForce = 0.0f;
+    const bool ultimate = IsUltimateCase(designCase);
+    const bool transferForces = designCase == 2 || designCase == 15 || designCase == 17;
+    const double dn = neutralAxisDepth;
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    for (short i = 1; i <= layersInUse; ++i) {
+        SectionLayer& w = workingLayers.At(i);
+        const bool tendon = IsTendonKind(w.kind);
+        layerLevel = w.depth;
+        const float plane = CalcStrainAtLevel(i);
+        layerStrain = plane;
+        if (tendon && w.steelArea != 0.0f && w.elasticModulus > 0.0f) {
+            const float force = transferForces ? w.transferForce : w.serviceForce;
+            layerStrain += -force * 1000.0f / w.steelArea / w.elasticModulus;
+        }
+        const bool modulusCase = ultimate || designCase == 11;
+        layerModulusFactor = modulusCase && w.modulusFactor > 0.0f ? w.modulusFactor : 1.0f;
+        layerSteelFactor = ultimate && w.materialFactor > 0.0f ? w.materialFactor : 1.0f;
+        layerYieldStress = tendon ? w.peakStress : w.yieldStrength;
+        float stress = 0.0f;
+        if (tendon) CalcBondedTendonStress(0.0f, 0, 0.0f, i, 0.0f, &stress);
+        else if (w.kind == kFrpLayer) CalcFrpStress(i, &stress);
+        else if (w.kind == kMetalDeckLayer) CalcDeckStress(i, &stress);
+        else CalcBarStress(i, &stress);
+        displacedConcreteStress =
+            (stress > 0.0f && layerLevel > 0.0f && plane > 0.0f) ? GetDisplacedConcreteStress(plane, concreteStressScale) : 0.0f;
+        const float force = (stress - displacedConcreteStress) * w.steelArea;
+        tendonForceSum += force;
+        tendonMomentSum += force * layerLevel;
+        if (stress >= 0.0f) {
+            compressionLayerForce += force;
+        } else if (!ultimate || layerLevel > dn) {
+            const float tension = -w.steelArea * stress;
+            barForceSum += tension;
+            barMomentSum += tension * layerLevel;
+        }
+        w.workingStress = stress;
+        w.planeStrain = plane;
+        w.workingStrain = layerStrain;
+    }
+}
+
+int OutSectdes::AccumulateSectionTotals() {
+    sectionForce += tendonForceSum;
+    sectionMoment -= tendonMomentSum;
+    return 1;
+}

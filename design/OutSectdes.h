@@ -1,0 +1,286 @@
+// OutSectdes: the working state of the section design engine, the part of
+// every design item that holds one evaluation of a concrete section at one
+// location and one design case, and the per-location result records the
+// design items fill.
+//
+// Before every analysis the engine makes a working copy of the section
+// turned to the compression face of the moment (PrepareWorkingSection) and
+// sets the strain profile of a trial neutral axis (SetStrainProfile). For a
+// trial depth it then integrates the concrete (CalcConcreteCompression)
+// under one of three concrete models, evaluates the layers
+// (ProcessAllLayers) and folds them into the section totals
+// (AccumulateSectionTotals): `sectionForce` is the net axial force
+// (compression positive) and `sectionMoment` the moment of the forces
+// about the compression face (a compression force below the face lowers
+// it), so at equilibrium of a beam `sectionMoment` is its moment capacity.
+//
+// Units: N, mm, N mm, MPa; strains plain, compression positive; layer forces
+// in kN in the layer records. One evaluation of a trial neutral axis
+// allocates nothing. The routines post no message; results stay in the
+// members until the next evaluation.
+#pragma once
+
+#include "design/SectionData.h"
+
+class OutSectdes : public SectionData {
+public:
+    explicit OutSectdes(CDruxDoc* document);
+    ~OutSectdes() override;
+
+    void ResetResults() override = 0;
+    // The engine stores nothing: the item that owns the results writes them.
+    void Serialize(Archive& ar) override {}
+
+    // ------------------------------------------------------------ working section (WorkingSection.cpp)
+    // The working copy of the elements and layers with depths from the
+    // compression face (the top when `isSagging` is 1), its centroid and
+    // moduli, the prestress moment, the deepest and shallowest layer and
+    // the depth of the extreme tension steel.
+    void PrepareWorkingSection();
+    // One straight strain line from `topStrain` at the face to zero at the
+    // neutral axis (uniform `topStrain` when dn is 0); in design cases 0 and
+    // 1 the face strain is the ultimate strain limited by the steel.
+    void SetStrainProfile(double neutralAxisDepth);
+    // Fixes the neutral-axis depth of the next evaluation.
+    void SetNeutralAxisDepth(double dn) { neutralAxisDepth = dn; }
+
+    // ------------------------------------------------------------ concrete above a depth (ConcreteProperties.cpp)
+    // Area, first and second moment, centroid and own second moment of the
+    // working concrete above `stressBlockDepth`.
+    void CalcConcreteProperties();
+    void AddUpperQuadrantPart(const short* element);
+    void AddLowerQuadrantPart(const short* element);
+
+    // ------------------------------------------------------------ circular parts, bands, layer queries (CircularParts.cpp)
+    // The compressed part of a quadrant above `stressBlockDepth` under the
+    // uniform stress `stressIntensity` x f'c: `elementForce` and
+    // `elementCentroid` (height above the neutral axis).
+    void AddUpperQuadrantForce(const short* element);
+    void AddLowerQuadrantForce(const short* element);
+    // Appends to `stressZones` the piece of strain segment `segment` whose
+    // strain lies in (lowerStrain, upperStrain], as band `band`.
+    void ClipStrainSegmentToBand(float upperStrain, float lowerStrain, short segment, short band, short* count);
+    float GetDeepestSteelDepth(float includeDeepest) const;
+    float GetExtremeTensileStrain() const;
+
+    // ------------------------------------------------------------ concrete resultant (ConcreteCompression.cpp)
+    // The concrete force and moment of the current neutral-axis depth and
+    // strain profile into `sectionForce`, `sectionMoment`, `compressionArea`
+    // and `compressionForce`; it clears the layer sums first.
+    void CalcConcreteCompression();
+    // The quadratic coefficient b, the initial slope a and the intensity
+    // alpha of the concrete curve of the design case; sets `serviceFactor`.
+    void CalcConcreteCurveParameters(float* b, float* a, float* alpha);
+    void GetElementSign(short element);
+    // The force of a linear zone from zero stress at topDepth to the stress
+    // at bottomDepth; `sectionForce` and `sectionMoment` hold that zone alone.
+    float CalcConcreteTensionForce(float stress, float topDepth, float bottomDepth);
+    // sectionMoment += the transformed centroid depth x `axialLoad`.
+    void AddAxialLoadMoment();
+    // A quarter-circle strip from the centre line to `integrationLevel`
+    // (measured from it, upward) of the parabola model's zone row.
+    void IntegrateCircleStrip(short zone);
+    // The same in the curve model for a zone kind, the circle centre lying
+    // centreHeight above the neutral axis.
+    void IntegrateCircleStripCurve(short zoneKind, double centreHeight);
+
+    // ------------------------------------------------------------ slice integrals (ConcreteSlices.cpp)
+    // A slice of width sliceWidthTop + sliceWidthSlope y, y from its edge to
+    // `integrationLevel`, under the stress shape of row `slice` of
+    // `stressZones`: `integrationArea`, `integrationForce`, `integrationMoment`.
+    void IntegrateSliceStress(short slice);
+    // The same from the reference level to `integrationLevel` for a law of
+    // the curve model (0 uniform, 1 the nonlinear law, 2 linear); the
+    // difference of two evaluations is the sub-slice between them.
+    void IntegrateSliceStressByLaw(float law);
+
+    // ------------------------------------------------------------ transformed section (TransformedSection.cpp)
+    void CalcTransformedProperties(int useInitialModulus);
+    void CalcPrestressLayerStresses(float modeA, int modeB, float modeC);
+
+    // ------------------------------------------------------------ layers (LayerLoop.cpp)
+    // Every working layer at the current strain profile: strain, stress and
+    // force into the layer sums.
+    void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
+    // sectionForce += the layer force; the layer moment taken off sectionMoment.
+    int AccumulateSectionTotals();
+    // The concrete stress of the section's concrete model at a strain (at
+    // the depth `layerLevel`); never negative.
+    float GetDisplacedConcreteStress(float strain, float scale) const;
+    // The strain of the profile at `layerLevel`.
+    float CalcStrainAtLevel(short layer) const;
+    // The stress routines of the layer kinds at `layerStrain`.
+    void CalcBarStress(short layer, float* stress) const;
+    void CalcFrpStress(short layer, float* stress) const;
+    void CalcDeckStress(short layer, float* stress) const;
+    void CalcBondedTendonStress(float modeA, int modeB, float modeC, short layer, float initialStress,
+                                float* stress) const;
+    void CalcUnbondedTendonStress(float modeA, int modeB, float modeC, short layer, float initialStress,
+                                  float* stress) const;
+
+    // ------------------------------------------------------------ result and table members
+    MultiDimArray<SectionResultRecord> results;  // [strip - 1][location][face 0/1]
+    MultiDimArray<double> curvatures;            // [case][strip - 1][location][0]
+    MultiDimArray<double> pieceForces;           // [1] upper, [2] lower half of a circle
+    MultiDimArray<double> pointTable;
+    MultiDimArray<double> stressZones;   // [row from 1][1 strain a, 2 strain b, 3 kind, 4 top depth, 5 bottom depth]
+    MultiDimArray<float> elementLevels;  // [1] bottom, [2] top of the compressed part, above the neutral axis
+    MultiDimArray<double> curvePoints;   // [302][6]
+    MultiDimArray<CStr> clauseTexts;     // [11]
+
+    // ------------------------------------------------------------ working members of one evaluation
+    float deepestBarDepth = 0.0f;
+    float shallowestBarDepth = 0.0f;
+    float compressionFaceStress = 0.0f;
+    float tensionFaceStress = 0.0f;
+    float serviceBottomStress = 0.0f;
+    float serviceTopStress = 0.0f;
+    float transferBottomStress = 0.0f;
+    float transferTopStress = 0.0f;
+    double compressionArea = 0.0;
+    double integrationArea = 0.0;
+    float elementForce = 0.0f;
+    double integrationForce = 0.0;
+    float parabolaCoefficient = 0.0f;  // b of a e + b e^2
+    double integrationLevel = 0.0;
+    float stressBlockDepth = 0.0f;
+    double integrationMoment = 0.0;
+    float pointTableArea = 0.0f;
+    float concreteModulus = 0.0f;  // a, the initial slope of the concrete curve
+    float stressIntensity = 0.0f;  // alpha
+    float serviceFactor = 0.0f;
+    float elementSign = 0.0f;
+    // The side-slope form of a trapezium's width; the integrators here take
+    // the width at the neutral axis and its slope instead.
+    float trapezoidWidthKind = 0.0f;
+    float trapezoidWidthSquareTerm = 0.0f;
+    float trapezoidWidthConstant = 0.0f;
+    double neutralAxisDepth = 0.0;
+    float sectionMoment = 0.0f;
+    float deckNegativeMoment = 0.0f;
+    float deckPositiveMoment = 0.0f;
+    float deckNegativeArea = 0.0f;
+    float deckNegativeForce = 0.0f;
+    float deckPositiveArea = 0.0f;
+    float deckPositiveForce = 0.0f;
+    float deckMoment = 0.0f;
+    float elementRadius = 0.0f;
+    float elementCentroid = 0.0f;
+    double tensionGradient = 0.0;
+    float deckArea = 0.0f;
+    float deckForce = 0.0f;
+    float plateauDepth = 0.0f;
+    int isSagging = 1;
+    float deckNegativeLever = 0.0f;
+    float deckPositiveLever = 0.0f;
+    float sectionForce = 0.0f;
+    float maxSteelDepth = 0.0f;
+    float tendonForceSum = 0.0f;   // the force of all layers
+    float tendonMomentSum = 0.0f;  // and its moment about the face
+    float barForceSum = 0.0f;      // the tension resultant below the neutral axis
+    float barMomentSum = 0.0f;     // and its moment
+    float axialLoad = 0.0f;
+    float curvature = 0.0f;
+    float curvatureIncrement = 0.0f;
+    float layerYieldStress = 0.0f;
+    float transformedArea = 0.0f;
+    float transformedInertia = 0.0f;
+    float transformedCentroidDepth = 0.0f;
+    float compressionSteelArea = 0.0f;
+    float prestressMoment = 0.0f;
+    float sectionModulus = 0.0f;
+    float finalTensionSteelDepth = 0.0f;
+    short sectionMode = 0;
+    float crackingReductionFactor = 0.0f;
+    // The curve zone being integrated: its peak stress, strain slope and
+    // strain at the neutral axis, the five coefficients of its stress
+    // function and the width of the slice (at the reference level, slope).
+    double nonlinearPeakStress = 0.0;
+    double nlDenominatorSlope = 0.0;
+    double zoneNeutralAxisStrain = 0.0;
+    double nlA0 = 0.0;
+    double nlA1 = 0.0;
+    double nlA2 = 0.0;
+    double nlP0 = 0.0;
+    double nlP1 = 0.0;
+    double subSliceWidthSlope = 0.0;
+    double subSliceWidthTop = 0.0;
+    float stressCheckMoment = 0.0f;
+    float designMomentMagnitude = 0.0f;
+    float trialCompressionArea = 0.0f;
+    float concreteStressAtLayer = 0.0f;
+    float elasticNeutralAxis = 0.0f;
+    float tensionSteelDepth = 0.0f;
+    float neutralAxisRatio = 0.0f;
+    float effectiveDepth = 0.0f;
+    float compressionForce = 0.0f;
+    float strengthReductionFactor = 0.0f;
+    int crackedFlag = 'Y';
+    float tendonAreaFactor = 1.0f;
+    float tendonForceFactor = 1.0f;
+    int uncrackedState = 0;
+
+    // ------------------------------------------------------------ members of the working section and its queries
+    float grossTopModulus = 0.0f;
+    float grossBottomModulus = 0.0f;
+    float compressionFaceModulus = 0.0f;
+    float tensionFaceModulus = 0.0f;
+    float compressionFirstMoment = 0.0f;
+    float compressionSecondMoment = 0.0f;
+    float compressionCentroidDepth = 0.0f;
+    float compressionInertia = 0.0f;
+    float elementCentreOffset = 0.0f;
+    float segmentAngle = 0.0f;
+    float transformedCompressionModulus = 0.0f;
+    float transformedTensionModulus = 0.0f;
+    float steelTensileCapacity = 0.0f;
+    float designMoment = 0.0f;  // signed; its sign decides `isSagging` in the prestress stresses
+    float serviceNeutralAxisDepth = 0.0f;
+    float compressionLayersOnly = 0.0f;
+    // The layer being evaluated.
+    float layerStrain = 0.0f;
+    float layerLevel = 0.0f;
+    float layerModulusFactor = 1.0f;
+    float layerSteelFactor = 1.0f;
+    float displacedConcreteStress = 0.0f;
+    float compressionLayerForce = 0.0f;
+    // The slice integrals.
+    float sliceWidthTop = 0.0f;
+    float sliceWidthSlope = 0.0f;
+    double nlLinearGradient = 0.0;
+
+private:
+    // Adds a part of the concrete above the limit, weighted by `elementSign`:
+    // its area, the depth of its centroid and its own second moment.
+    void AddConcretePart(double area, double centroid, double ownInertia);
+    // The integration of one piece of a trapezium, duct or circle over one
+    // zone and its accumulation (ConcreteCompression.cpp).
+    void IntegrateParabolaModel();
+    void IntegrateCurveModel();
+    void IntegrateBlockModel();
+    // Every element over one zone row, heights measured from the reference
+    // depth (the neutral axis, or the top of a given tension zone).
+    void IntegrateElementsOverZone(short zone, double reference, bool curve);
+    void AccumulatePiece(double sign, double force, double momentAboutReference, double area, double reference);
+    void IntegrateTrapeziumPieceParabola(short zone, double sign, double widthAtReference, double widthSlope,
+                                         double low, double high, double reference);
+    void IntegrateTrapeziumPieceCurve(short zone, double sign, double widthAtReference, double widthSlope,
+                                      double low, double high, double reference);
+    void IntegrateCirclePiece(short zone, bool curve, double sign, double radius, double centreHeight, double low,
+                              double high, double reference);
+    // The piece of an element's height range [low, high] inside a zone; false
+    // when they overlap by no more than 0.00001.
+    bool ClipToZone(short zone, double reference, double* low, double* high) const;
+    // Sets the curve coefficients of a zone row of the curve model.
+    void SetCurveZoneCoefficients(short zone);
+    // The concrete tension at the tension face for the tension zones.
+    float TensionZoneStress(bool curve);
+    float TensileStrengthForTension();
+    // The tension zone of the curve or parabola model applies.
+    bool UsesConcreteTension() const;
+    // The law stress of the curve model at a strain (compression).
+    double CurveStressAtStrain(double strain) const;
+    // The first-form law of a layer: E x strain held within the strength,
+    // times the layer's development fraction of its sign.
+    float ElasticPlasticStress(short layer, float strength) const;
+};

@@ -1,0 +1,40 @@
+#include "design/SectionData.h"
+
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "document/DruxDoc.h"
+#include "document/GridDataItem.h"
+#include "xsection/geometry/ShapeList.h"
+
+SectionData::SectionData(CDruxDoc* doc)
+    : OutputDataItem(doc),
+      elements(SectionElement{}, 10),
+      layers(SectionLayer{}, 10),
+      workingLayers(SectionLayer{}, 10),
+      strainProfile(0.0, 2, 4),
+      strainSegmentFlags(short{0}, 2),
+      workingElements(SectionElement{}, 10),
+      shapes(std::make_unique<CShapeList>()),
+      documentKind(doc ? doc->GetTemplateId() : -1) {}
+
+SectionData::~SectionData() = default;
+
+ConcretePropertySet* SectionData::GetConcreteGrades() {
+    auto* table = dynamic_cast<InConcreteDataSet*>(GetDataSet(26, 0));
+    return table ? &table->GetCodeRecord() : nullptr;
+}
+
+float SectionData::ReadMaterialCell(int itemId, int gridId, int field, int record, int sub) {
+    CGridDataItem* item = document ? document->GetDataItem(itemId, 0) : nullptr;
+    if (!item || record < 0) return 0.0f;
+    CellValueRef cell;
+    if (!item->GetCellValuePointer(cell, field, record, gridId, sub, nullptr)) return 0.0f;
+    if (const float* f = cell.AsFloat()) return *f;
+    if (const short* s = cell.AsShort()) return static_cast<float>(*s);
+    if (const int* i = cell.AsInt()) return static_cast<float>(*i);
+    return 0.0f;
+}
+
+int SectionData::CountMaterialRecords(int itemId, int gridId, int sub) {
+    CGridDataItem* item = document ? document->GetDataItem(itemId, 0) : nullptr;
+    return item ? item->GetRecordCount(gridId, sub, nullptr) : 0;
+}

@@ -1,0 +1,217 @@
+// SectionData: the design section, the record through which every design
+// item of a frame, cross-section or column document describes the concrete
+// cross-section it works on: the concrete as calculation elements and as
+// shapes, the reinforcement and tendon layers, the gross properties, the
+// concrete properties of the current design case, the design code and
+// design parameters, and the scratch values the design routines leave for
+// each other. Every design item derives from it and is itself one design
+// section, rebuilt for every calculation location in turn.
+//
+// Arrays are indexed from 1 (record 0 is allocated and never used); an
+// index outside an array reaches its default element. Units: mm, mm2, mm4,
+// MPa, N or kN as stated. Depths grow downward from `referenceLevel`.
+//
+// The per-code values of the concrete (SectionConcreteValues.cpp) and of
+// the reinforcement (SectionReinforcementValues.cpp) are operations of the
+// record; they switch on the design code by name (defitem::DesignCode).
+// Canonical names and the other names they go by: design/DesignGlossary.h.
+#pragma once
+
+#include <memory>
+
+#include "defaults/items/DesignCodes.h"
+#include "design/SectionRecords.h"
+#include "foundation/MultiDimArray.h"
+#include "output/OutputDataItem.h"
+
+class CShapeList;
+struct ConcretePropertySet;
+
+class SectionData : public OutputDataItem {
+public:
+    // The record empty: 10 zero elements and 10 default layers in each
+    // array, a 2 x 4 strain profile, an empty shape list; `documentKind` is
+    // the owner document's own kind (-1 without a document).
+    explicit SectionData(CDruxDoc* document);
+    ~SectionData() override;
+
+    defitem::DesignCode Code() const { return defitem::ToDesignCode(designCode); }
+
+    // ------------------------------------------------------------ concrete values per design code
+    // The lower, upper and mean characteristic tensile strengths of the
+    // section's grade (the concrete table's row `concreteRow`) scaled to
+    // `concreteStrength` by (concreteStrength / characteristicStrength)^n,
+    // n = 2/3 for Eurocode 2 and 1/2 otherwise; 0 when the table cannot be
+    // read. A characteristic strength of 0 or below takes the ratio 1.
+    float GetLowerTensileStrength();
+    float GetUpperTensileStrength();
+    float GetMeanTensileStrength();
+    // strengthRatio^0.3 under Eurocode 2, ^0.5 otherwise.
+    float GetModulusStrengthFactor(float strengthRatio) const;
+    float GetCharacteristicStrength() const { return characteristicStrength; }
+    // `ultimateStrain` from the grade's strain limit, or the code's value
+    // when that lies outside 0.0001 to 0.09.
+    void SetUltimateStrain();
+    // The signed width of the concrete at the depth (voids subtract).
+    float GetConcreteWidthAtDepth(float depth) const;
+
+    // ------------------------------------------------------------ reinforcement values per design code
+    // The size and material values of bar size barSizeRow of the bar type
+    // `barMaterialRow` (item 27); area and diameter 0 beyond the last size.
+    void GetBarData(short barSizeRow, float* barArea, float* barDiameter, float* yieldStress, float* flexureFactor,
+                    float* shearFactor);
+    // `deepestLayerValue`: the area of one bar of the deepest working layer.
+    void SetDeepestLayerBarArea();
+    // The developed share (0 to 1) of a metal-deck layer's sheet force.
+    float GetDeckInteractionRatio(short layerIndex);
+    // The ultimate strain, and in design cases 0 and 1 the face strain,
+    // limited so that no layer below the neutral axis exceeds its strain limit.
+    void LimitUltimateStrain(float neutralAxisDepth);
+    // The largest bar spacing the design code allows, mm.
+    float GetMaxBarSpacing(float spacing) const;
+    // `crackWidthLimit` from the design data's choice and the design code.
+    void SetCrackWidthLimit();
+    // A negative mechanical resistance of -1 or -2 replaced from the sheet
+    // thickness and the number of rib spaces.
+    void CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const;
+
+    // Sets the concrete fields of the current design case. For now it
+    // leaves them as the item that owns the section set them; 1.
+    int SetUpConcreteProperties() { return 1; }
+
+    // The grade table of the section's concrete (the owner's concrete
+    // table); null when the owner has none.
+    ConcretePropertySet* GetConcreteGrades();
+    // A float cell of a materials item of the owner (read through the
+    // item's cell interface); 0 when it cannot be read. A 16-bit cell is
+    // returned as its number.
+    float ReadMaterialCell(int itemId, int gridId, int field, int record, int sub);
+    // The number of records of a grid of a materials item of the owner; 0
+    // without the item.
+    int CountMaterialRecords(int itemId, int gridId, int sub);
+
+    // ------------------------------------------------------------ the record, in declared order
+    MultiDimArray<SectionElement> elements;
+    MultiDimArray<SectionLayer> layers;
+    MultiDimArray<SectionLayer> workingLayers;
+    short strainSegmentCount = 1;
+    MultiDimArray<double> strainProfile;     // [segment from 1][0 top depth, 1 its strain, 2 bottom depth, 3 its strain]
+    MultiDimArray<short> strainSegmentFlags;  // [segment from 1]: 1 one straight line
+    short elementCount = 0;
+    short layerCount = 0;
+    MultiDimArray<SectionElement> workingElements;
+    short tendonLayerCount = 0;
+    float sectionDepth = 0.0f;
+    float grossArea = 0.0f;
+    float grossCentroidDepth = 0.0f;
+    float grossInertia = 0.0f;
+    float centroidDepth = 0.0f;
+    float notionalThickness = 0.0f;
+    float locationX = 0.0f;
+    float minCompressionAnchorage = 0.0f;
+    float minTensionAnchorage = 0.0f;
+    float devBarDiameter = 0.0f;
+    float timeFactorA = 0.0f;
+    float timeFactorB = 0.0f;
+    float timeFactorC = 0.0f;
+    float concreteStrength = 0.0f;
+    float squashLoadFactor = 0.0f;
+    float peakStrain = 0.0f;
+    float strainLimit = 0.0f;
+    float ecAgeAdjusted = 0.0f;
+    float ecEffective = 0.0f;
+    float ecInitial = 0.0f;
+    float creepDivisor = 0.0f;
+    float caseShrinkage = 0.0f;
+    int designCase = 0;
+    float stressBlockFactor = 0.0f;
+    int concreteModel = 2;  // 0 parabola, 1 rectangular stress block, 2 stress-strain curve
+    double topStrain = 0.0;
+    float ultimateStrain = 0.0f;
+    float bottomLevel = 0.0f;
+    float referenceLevel = 0.0f;
+    float tensionDevelopmentLength = 0.0f;
+    float compressionDevelopmentLength = 0.0f;
+    float outlineTop = 0.0f;
+    float outlineBottom = 0.0f;
+    float topLayerDeduction = 0.0f;
+    float bottomLayerDeduction = 0.0f;
+    float adoptedKuLimit = 0.0f;
+    float ductilityStrain = 0.0f;
+    float kuLimit = 0.0f;
+    float ductilitySteelStrain = 0.0f;
+    float crackWidthLimit = 0.0f;
+    float eqMinSpanFaceOfSpan = 0.0f;
+    float eqMinSpanFaceOfHinge = 0.0f;
+    float eqMinSupportFace = 0.0f;
+    float eqNeutralAxisLimit = 0.0f;
+    float eqStrainLimit = 0.0f;
+    float eqMinReverseFace = 0.0f;
+    float eqMinReinfMultiplier = 0.0f;
+    float shrinkageFactorTop = 0.0f;
+    float shrinkageFactorBottom = 0.0f;
+    float shrinkageFactorTopDeck = 0.0f;
+    float shrinkageFactorBottomDeck = 0.0f;
+    float deepestLayerValue = 0.0f;
+    short designCode = 0;
+    short prestressType = 'N';
+    short reinforcedFlag = 'Y';
+    short memberType = 0;
+    short stripCount = 1;
+    short widthBasis = 0;
+    short tensionStiffening = 0;
+    float relativeHumidity = 0.0f;
+    float strengthAtLoading = 0.0f;
+    float loadedPeriodYears = 0.0f;
+    float averageTemperature = 0.0f;
+    float loadingAgeDays = 0.0f;
+    short concreteRow = 0;
+    float transferStrength = 0.0f;
+    float phiFlexure = 0.0f;
+    float phiLowerBound = 0.0f;
+    float spansFactor = 0.0f;
+    float slendernessLength = 0.0f;
+    float concreteMaterialFactor = 0.0f;
+    float reinforcementMaterialFactor = 0.0f;
+    float crackSpacingCap = 0.0f;
+    float crackSpacingFactor = 0.0f;
+    short spanCount = 0;
+    float deflectionTensileFactor = 0.0f;
+    float characteristicStrength = 0.0f;
+    float meanStrength = 0.0f;
+    short lossesBasis = 0;
+    short strengthGainRate = 0;
+    float phiShear = 0.0f;
+    float concreteShearMaterialFactor = 0.0f;
+    float ductilityRatioLimit = 0.0f;
+    float ductilityStrainLimit = 0.0f;
+    float strengthGainA = 0.0f;
+    float strengthGainB = 0.0f;
+    float momentRedistribution = 0.0f;
+    float minReinforcementBasis = 0.0f;
+    float crackWidthMethod = 0.0f;
+    float ageAdjustmentFactor = 0.0f;
+    float barSpacingLimits[2][2] = {};
+    short limitReinforcementStrain = 'N';
+    short strainHardening = 'N';
+    short initialShrinkageTime = 0;
+    int layoutSelector = 1;
+    short barMaterialRow = 0;
+    std::unique_ptr<CShapeList> shapes;
+    short deepestLayer = 0;
+    short shallowestLayer = 0;
+    float surfaceTopDepth = 0.0f;
+    float surfaceBottomDepth = 0.0f;
+    float flexureValue = 0.0f;
+    float maxAggregateSize = 0.0f;
+    float lowerBoundFactor = 0.0f;
+    float upperBoundFactor = 0.0f;
+
+    // The kind of the owning document: 229 frame, 230 cross section, 952
+    // column (CDruxDoc::GetTemplateId of the owner).
+    int documentKind = -1;
+
+private:
+    // The strength ratio of the tensile strengths.
+    float TensileStrengthRatio() const;
+};

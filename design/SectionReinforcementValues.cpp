@@ -1,0 +1,205 @@
+// The reinforcement values of a design section per design code: bar data,
+// the bar area of the deepest working layer, the interaction ratio of a
+// metal deck, the ultimate strain limited by the steel, the maximum bar
+// spacing and the crack width limit.
+#include <algorithm>
+#include <cmath>
+
+#include "defaults/decking/DefMetalDecking.h"
+#include "design/SectionData.h"
+#include "document/DruxDoc.h"
+#include "input/reinforcement/InReinfDataSet.h"
+
+using defitem::DesignCode;
+
+namespace {
+
+constexpr int kBarItem = 27, kBarTypeGrid = 27, kBarSizeGrid = 141;
+constexpr int kMeshItem = 28, kMeshSizeGrid = 127;
+constexpr int kDeckItem = 30, kDeckPropertyGrid = 607;
+constexpr int kReinforcementItem = 13;
+constexpr float kNoFactor = -1.0f;
+
+// The design data's factor with a material's own: a factor above it (not
+// -1, not 0) replaces it, then a capacity reduction factor of the material
+// (not -1) scales it by phi / that factor.
+float CombineMaterialFactor(float designFactor, float materialFactor, float reductionFactor, float phi) {
+    float factor = designFactor;
+    if (materialFactor != kNoFactor && materialFactor > 0.0f && materialFactor > factor) factor = materialFactor;
+    if (reductionFactor != kNoFactor && reductionFactor > 0.0f && phi > 0.0f) factor = factor / (reductionFactor / phi);
+    return factor;
+}
+
+}  // namespace
+
+void SectionData::GetBarData(short barSizeRow, float* barArea, float* barDiameter, float* yieldStress,
+                             float* flexureFactor, float* shearFactor) {
+    const int type = barMaterialRow;
+    const short last = static_cast<short>(CountMaterialRecords(kBarItem, kBarSizeGrid, type) - 1);
+    *yieldStress = ReadMaterialCell(kBarItem, kBarTypeGrid, 2, type, 0);
+    *flexureFactor = CombineMaterialFactor(reinforcementMaterialFactor, ReadMaterialCell(kBarItem, kBarTypeGrid, 8, type, 0),
+                                           ReadMaterialCell(kBarItem, kBarTypeGrid, 10, type, 0), phiFlexure);
+    *shearFactor = CombineMaterialFactor(reinforcementMaterialFactor, ReadMaterialCell(kBarItem, kBarTypeGrid, 9, type, 0),
+                                         ReadMaterialCell(kBarItem, kBarTypeGrid, 11, type, 0), phiShear);
+    if (barSizeRow > last) {
+        *barArea = 0.0f;
+        *barDiameter = 0.0f;
+        return;
+    }
+    *barArea = ReadMaterialCell(kBarItem, kBarSizeGrid, 2, barSizeRow, type);
+    *barDiameter = ReadMaterialCell(kBarItem, kBarSizeGrid, 1, barSizeRow, type);
+}
+
+void SectionData::SetDeepestLayerBarArea() {
+    deepestLayerValue = 0.0f;
+    const bool beam = memberType != 0;
+    const float target = beam ? 200.0f : 130.0f;
+    const SectionLayer& layer = workingLayers.At(deepestLayer);
+    int item = -1, grid = -1, use = -1;
+    if (layer.kind == kRoundBarLayer || layer.kind == kDeformedBarLayer) {
+        item = kBarItem, grid = kBarSizeGrid, use = 0;
+    } else if (layer.kind == kRoundMeshLayer || layer.kind == kDeformedMeshLayer) {
+        item = kMeshItem, grid = kMeshSizeGrid, use = 1;
+    }
+    if (item >= 0) {
+        deepestLayerValue = layer.minBarArea;
+        if (deepestLayerValue > 1.0f && deepestLayerValue <= 10000.0f) return;
+        auto* reinforcement = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+        const int type = reinforcement ? reinforcement->generalReinf.Get(use).materialRow : 0;
+        const int sizes = CountMaterialRecords(item, grid, type);
+        float found = sizes > 0 ? ReadMaterialCell(item, grid, 2, sizes - 1, type) : 0.0f;
+        for (int row = 0; row < sizes; ++row) {
+            const float area = ReadMaterialCell(item, grid, 2, row, type);
+            if (area > target - 50.0f && area < target + 50.0f) {
+                found = area;
+                break;
+            }
+        }
+        deepestLayerValue = found;
+    }
+    if (deepestLayerValue < 1.0f) deepestLayerValue = beam ? 200.0f : 100.0f;
+}
+
+void SectionData::CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const {
+    const double t = sheetThickness, ribs = ribSpaces;
+    if (*resistance == -1.0f) {
+        *resistance = static_cast<float>(std::pow(t, 0.9) * (1.2 - 0.1 * ribs) * 0.85 * 380.0);
+    } else if (*resistance == -2.0f) {
+        const double fc = concreteStrength;
+        *resistance = static_cast<float>(std::pow(t, 0.015 * fc + 0.35) * (1.2 - 0.1 * ribs) * 0.85 * (3.8 * fc + 345.0));
+    }
+}
+
+float SectionData::GetDeckInteractionRatio(short layerIndex) {
+    auto* decking = dynamic_cast<DefMetalDecking*>(document ? document->GetDataItem(kDeckItem, 0) : nullptr);
+    const SectionLayer& working = workingLayers.At(layerIndex);
+    float resistance = 0.0f, thickness = 0.0f, ribSpaces = 0.0f;
+    if (decking) {
+        const int supplier = decking->GetActiveSupplierIndex();
+        auto cell = [&](int field) {
+            CellValueRef v;
+            if (!decking->CellOf(v, field, working.barSizeRow, kDeckPropertyGrid, working.materialType, supplier))
+                return 0.0f;
+            if (const float* f = v.AsFloat()) return *f;
+            if (const short* s = v.AsShort()) return static_cast<float>(*s);
+            return 0.0f;
+        };
+        resistance = cell(8);
+        thickness = cell(1);
+        ribSpaces = cell(4);
+    }
+    if (resistance < 0.0f) CalcDeckMechanicalResistance(thickness, ribSpaces, &resistance);
+    const SectionLayer& layer = layers.At(layerIndex);
+    const float developed = layer.distanceToEnd * resistance * layer.lateralPosition / 1000.0f;
+    const float sheetForce = layer.barArea * layer.yieldStrength;
+    // A sheet without force has nothing to develop.
+    if (!(sheetForce > 0.0f)) return 0.0f;
+    return std::min(developed, sheetForce) / sheetForce;
+}
+
+void SectionData::LimitUltimateStrain(float neutralAxisDepth) {
+    SetUltimateStrain();
+    if (designCase != 0 && designCase != 1) return;
+    topStrain = ultimateStrain;
+    if (limitReinforcementStrain != 'Y' || (concreteModel != 0 && concreteModel != 2)) return;
+    const float x = neutralAxisDepth;
+    float limit = ultimateStrain;
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& layer = workingLayers.At(i);
+        if (layer.kind == kUnbondedTendonLayer || layer.kind == kMetalDeckLayer) continue;
+        if (!(layer.depth > x)) continue;
+        if (!(layer.steelArea > 0.0f) && i != deepestLayer) continue;
+        float usable = layer.steelStrainLimit;
+        if (!(usable >= 0.1f && usable <= 1.0f))
+            usable = (layer.ductilityClass == 0 || layer.ductilityClass == 2) ? 0.9f : 0.6f;
+        float prestrain = 0.0f;
+        if (layer.serviceForce != 0.0f && layer.steelArea > 0.0f && layer.elasticModulus > 0.0f)
+            prestrain = layer.serviceForce * 1000.0f / layer.steelArea / layer.elasticModulus;
+        if (layer.steelPeakStrain * usable > prestrain) {
+            const float e = x / (layer.depth - x) * (layer.steelPeakStrain * usable - prestrain);
+            if (e > 0.0f) limit = std::min(limit, e);
+        }
+    }
+    if (topStrain > limit) topStrain = limit;
+}
+
+float SectionData::GetMaxBarSpacing(float spacing) const {
+    const float d = sectionDepth;
+    const float capped = std::min(500.0f, spacing);
+    switch (Code()) {
+    case DesignCode::ACI318: return std::min(2.0f * d, 457.2f);
+    case DesignCode::NZS3101: return std::min(2.0f * d, 300.0f);
+    case DesignCode::CSA_A23_3: return std::min({300.0f, 2.0f * d, capped});
+    case DesignCode::Eurocode2: return std::min(350.0f, 1.5f * d);
+    case DesignCode::AS3600:
+    case DesignCode::AS1480:
+    case DesignCode::IS456:
+    case DesignCode::AS3600_2009:
+    case DesignCode::AS3600_2018:
+    case DesignCode::AS5100: return std::min(300.0f, 2.0f * d);
+    case DesignCode::BS8110:
+    case DesignCode::SABS0100:
+    case DesignCode::CP65:
+    case DesignCode::CP2013: return std::min(500.0f, 2.0f * d);
+    default: return capped;
+    }
+}
+
+void SectionData::SetCrackWidthLimit() {
+    const float m = crackWidthMethod;
+    if (m == 0.0f) {
+        crackWidthLimit = -1.0f;
+        return;
+    }
+    const DesignCode code = Code();
+    switch (code) {
+    case DesignCode::Eurocode2:
+    case DesignCode::BS8110:
+    case DesignCode::SABS0100:
+    case DesignCode::CP65:
+    case DesignCode::CP2013:
+    case DesignCode::IS456:
+    case DesignCode::AS3600_2018:
+    case DesignCode::AS5100:
+        if (m > 1.0f && m < 6.0f) {
+            crackWidthLimit = (m - 1.0f) * 0.1f;
+            return;
+        }
+        break;
+    default: break;
+    }
+    switch (code) {
+    case DesignCode::BS8110:
+    case DesignCode::SABS0100:
+    case DesignCode::CP65:
+    case DesignCode::CP2013:
+    case DesignCode::IS456: crackWidthLimit = tendonLayerCount > 0 ? 0.2f : 0.3f; break;
+    case DesignCode::Eurocode2: crackWidthLimit = (tendonLayerCount <= 0 || reinforcedFlag == 'N') ? 0.3f : 0.2f; break;
+    case DesignCode::AS3600:
+    case DesignCode::AS1480:
+    case DesignCode::AS3600_2009:
+    case DesignCode::AS3600_2018:
+    case DesignCode::AS5100: crackWidthLimit = 0.3f; break;
+    default: crackWidthLimit = 0.0f; break;  // ACI-318, CSA A23.3, NZS 3101 and any other number
+    }
+}

@@ -1,0 +1,45 @@
+// One evaluation of a trial neutral axis allocates nothing: the concrete
+// integration and the layer loop of a T-beam with six layers, under each
+// concrete model, counted by the program's allocation function.
+#include <gtest/gtest.h>
+
+#include "tests/design/SectionTestSupport.h"
+#include "tests/support/CountingAllocations.h"
+
+namespace evaluation_allocation_test {
+
+using namespace sectiontest;
+
+// A T-beam of two elements and six layers: two bar layers, a tendon, a
+// mesh, an FRP strip and a bar in the flange.
+void BuildTBeam(EngineSection& s, int model) {
+    SetCurveConcrete(s);
+    s.concreteModel = model;
+    s.stressBlockFactor = 0.826f;
+    s.sectionDepth = 700.0f;
+    AddTrapezium(s, 0, 150, 1200, 1200);
+    AddTrapezium(s, 150, 700, 300, 250);
+    AddLayer(s, 650.0f, 1800.0f);
+    AddLayer(s, 45.0f, 600.0f);
+    SectionLayer& tendon = AddLayer(s, 560.0f, 700.0f, 1640.0f, 195000.0f, kBondedTendonLayer);
+    tendon.serviceForce = 700.0f;
+    tendon.groutedAtTransfer = 'Y';
+    AddLayer(s, 600.0f, 300.0f, 450.0f, 200000.0f, kDeformedMeshLayer);
+    AddLayer(s, 690.0f, 100.0f, 2400.0f, 150000.0f, kFrpLayer).modulusFactor = 1.2f;
+    AddLayer(s, 100.0f, 400.0f);
+    s.PrepareWorkingSection();
+}
+
+TEST(EvaluationAllocation, ATrialNeutralAxisAllocatesNothing) {
+    for (int model : {0, 1, 2}) {
+        EngineSection s;
+        BuildTBeam(s, model);
+        EvaluateAt(s, 180.0);  // the first evaluation may settle anything lazy
+        const long before = countingallocations::Allocations();
+        for (int i = 0; i < 1000; ++i) EvaluateAt(s, 150.0 + i * 0.1);
+        EXPECT_EQ(countingallocations::Allocations() - before, 0) << "model " << model;
+        EXPECT_GT(s.compressionForce, 0.0f);
+    }
+}
+
+}  // namespace evaluation_allocation_test

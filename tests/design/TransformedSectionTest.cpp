@@ -1,0 +1,207 @@
+// The uncracked transformed section and the layer stresses under the
+// prestress alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/design/SectionTestSupport.h"
+
+namespace transformed_section_test {
+
+using namespace sectiontest;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A slab b 1000, D 200, 1000 mm2 at 160, m = 200 000 / 30 000 = 6.667:
+// A = 200 000 + 1000 x 5.667, centroid 101.65, I = 6.865e8 mm4.
+TEST(TransformedSection, ReinforcedSlab) {
+    EngineSection s;
+    s.sectionDepth = 200.0f;
+    s.ecEffective = 30000.0f;
+    s.ecInitial = 36000.0f;
+    AddTrapezium(s, 0, 200, 1000, 1000);
+    AddLayer(s, 160.0f, 1000.0f);
+    s.PrepareWorkingSection();
+    s.stressBlockDepth = 200.0f;
+    s.CalcTransformedProperties(0);
+    EXPECT_NEAR(s.transformedArea, 205667.0, 1.0);
+    EXPECT_NEAR(s.transformedCentroidDepth, 101.65, 0.01);
+    EXPECT_NEAR(s.transformedInertia, 6.865e8, 0.001e8);
+    EXPECT_NEAR(s.transformedCompressionModulus, s.transformedInertia / s.transformedCentroidDepth, 1.0);
+    EXPECT_NEAR(s.transformedTensionModulus, s.transformedInertia / (200.0 - s.transformedCentroidDepth), 1.0);
+    EXPECT_NEAR(s.steelTensileCapacity, 500.0 * 1000.0, 1e-3);
+    // The initial modulus gives the smaller ratio.
+    s.CalcTransformedProperties(1);
+    EXPECT_NEAR(s.transformedArea, 200000.0 + 1000.0 * (200000.0 / 36000.0 - 1.0), 1.0);
+}
+
+TEST(TransformedSection, WithoutLayersTheConcreteAlone) {
+    EngineSection s;
+    s.sectionDepth = 400.0f;
+    s.ecEffective = 30000.0f;
+    AddTrapezium(s, 0, 400, 300, 300);
+    s.PrepareWorkingSection();
+    s.stressBlockDepth = 400.0f;
+    s.CalcTransformedProperties(0);
+    EXPECT_NEAR(s.transformedArea, 120000.0, 1e-3);
+    EXPECT_NEAR(s.transformedCentroidDepth, 200.0, 1e-4);
+    EXPECT_NEAR(s.transformedInertia, 300.0 * 400.0 * 400.0 * 400.0 / 12.0, 1e3);
+    // Nothing prestresses it: no face strain.
+    s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
+    EXPECT_EQ(s.topStrain, 0.0);
+}
+
+TEST(TransformedSection, NoConcreteGivesTheMidDepthAndNoInertia) {
+    EngineSection s;
+    s.sectionDepth = 400.0f;
+    s.ecEffective = 30000.0f;
+    s.PrepareWorkingSection();
+    s.stressBlockDepth = 400.0f;
+    s.CalcTransformedProperties(0);
+    EXPECT_EQ(s.transformedArea, 0.0f);
+    EXPECT_EQ(s.transformedCentroidDepth, 200.0f);
+    EXPECT_EQ(s.transformedInertia, 0.0f);
+    EXPECT_EQ(s.transformedCompressionModulus, 0.0f);
+    EXPECT_EQ(s.transformedTensionModulus, 0.0f);
+}
+
+// A circular duct of 80 is a square of side 80 sqrt(pi / 4); a duct
+// wholly outside the depth removes nothing. A duct that carries no load
+// adds no steel either; every other tendon is steel at its modular ratio.
+TEST(TransformedSection, OpenDuctsAreRemovedAsTheirEquivalentSquare) {
+    const double hole = 80.0 * 80.0 * kPi / 4.0, steel = 300.0 * (195000.0 / 30000.0 - 1.0);
+    struct Case {
+        const char* what;
+        int kind;
+        char grouted, external;
+        int designCase;
+        float centre;
+        double areaChange, capacity;
+    };
+    const Case cases[] = {
+        {"bonded, not grouted, at transfer", kBondedTendonLayer, 'N', 'N', 2, 300.0f, -2.0 * hole, 0.0},
+        {"the same with mean strengths", kBondedTendonLayer, 'N', 'N', 17, 300.0f, -2.0 * hole, 0.0},
+        {"unbonded inside", kUnbondedTendonLayer, 'N', 'N', 9, 300.0f, -2.0 * hole, 0.0},
+        {"grouted at transfer", kBondedTendonLayer, 'Y', 'N', 2, 300.0f, steel, 1640.0 * 300.0},
+        {"bonded in service", kBondedTendonLayer, 'N', 'N', 9, 300.0f, steel, 1640.0 * 300.0},
+        {"external", kUnbondedTendonLayer, 'N', 'Y', 9, 300.0f, steel, 1640.0 * 300.0},
+        {"duct below the section", kUnbondedTendonLayer, 'N', 'N', 9, 700.0f, 0.0, 0.0},
+        {"duct above the face", kUnbondedTendonLayer, 'N', 'N', 9, -100.0f, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        EngineSection s;
+        s.designCase = c.designCase;
+        s.sectionDepth = 500.0f;
+        s.ecEffective = 30000.0f;
+        AddTrapezium(s, 0, 500, 400, 400);
+        SectionLayer& t = AddLayer(s, c.centre, 300.0f, 1640.0f, 195000.0f, c.kind);
+        t.ductHoleWidth = t.ductHoleDepth = 80.0f;
+        t.ductCentreDepth = c.centre;
+        t.barCount = 2.0f;
+        t.groutedAtTransfer = c.grouted;
+        t.externalTendon = c.external;
+        s.PrepareWorkingSection();
+        s.stressBlockDepth = 500.0f;
+        s.CalcTransformedProperties(0);
+        EXPECT_NEAR(s.transformedArea, 200000.0 + c.areaChange, 0.5) << c.what;
+        EXPECT_NEAR(s.steelTensileCapacity, c.capacity, 1e-2) << c.what;
+    }
+}
+
+// A rectangle 300 x 600 with its centroid at mid-depth, Ec 30 000, and a
+// tendon of 1000 mm2 at the depth with the service and transfer forces;
+// the moment sagging.
+SectionLayer& PrestressedRectangle(EngineSection& s, int designCase, int kind, float depth, float service,
+                                   float transfer = 0.0f) {
+    s.designCase = designCase;
+    s.sectionDepth = 600.0f;
+    s.grossCentroidDepth = 300.0f;
+    s.ecEffective = 30000.0f;
+    s.ecInitial = 30000.0f;
+    s.designMoment = 1.0f;
+    AddTrapezium(s, 0, 600, 300, 300);
+    SectionLayer& t = AddLayer(s, depth, 1000.0f, 1640.0f, 195000.0f, kind);
+    t.serviceForce = service;
+    t.transferForce = transfer;
+    t.groutedAtTransfer = 'Y';
+    return t;
+}
+
+// A prestressed rectangle, tendon 1000 mm2 at 400 of 600 with 1000 kN:
+// the face strain from P / At x D / (D - centroid) / Ec, the tendon's
+// prestrain and the strain of the concrete at its level.
+TEST(PrestressLayerStresses, BondedTendonAndBarsUnderThePrestressAlone) {
+    EngineSection s;
+    s.concreteModel = 1;
+    PrestressedRectangle(s, 9, kBondedTendonLayer, 400.0f, 1000.0f, 1200.0f);
+    AddLayer(s, 550.0f, 500.0f);
+    SectionLayer& top = AddLayer(s, 50.0f, 300.0f);
+    top.compressionDevFraction2 = 0.05f;  // hardly developed: carries nothing in compression
+    s.designMoment = 1.0f;
+    s.PrepareWorkingSection();
+    s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
+    EXPECT_EQ(s.isSagging, 1);
+    const double at = s.transformedArea, yt = s.transformedCentroidDepth;
+    const double expectedTop = 1.0e6 / at * 600.0 / (600.0 - yt) / 30000.0;
+    EXPECT_NEAR(s.topStrain, expectedTop, expectedTop * 1e-5);
+    EXPECT_NEAR(s.prestressMoment, 100.0 * 1.0e6, 1.0);
+    const SectionLayer& w = s.workingLayers.Get(1);
+    const double prestrain = -1.0e6 / 1000.0 / 195000.0;
+    const double concrete = (1.0 - 400.0 / 600.0) * expectedTop;
+    const double decompression =
+        -((400.0 - yt) * s.prestressMoment / s.transformedInertia + 1.0e6 / at) / 30000.0;
+    EXPECT_NEAR(w.workingStress, 195000.0 * (prestrain + concrete + decompression), 1.0);
+    // The bottom bar is compressed by the prestress: E x strain.
+    const double barStrain = (1.0 - 550.0 / 600.0) * expectedTop;
+    EXPECT_NEAR(s.workingLayers.Get(2).workingStress, 200000.0 * barStrain, 0.01);
+    EXPECT_EQ(s.workingLayers.Get(3).workingStress, 0.0f);
+    EXPECT_EQ(s.compressionLayersOnly, 0.0f);
+}
+
+// Transfer uses the transfer force throughout; design case 15 puts it in
+// the totals while the layer's own prestrain takes the service force.
+TEST(PrestressLayerStresses, TransferForcesByDesignCase) {
+    auto run = [](int designCase, float* top, float* stress) {
+        EngineSection s;
+        PrestressedRectangle(s, designCase, kBondedTendonLayer, 400.0f, 1000.0f, 1200.0f);
+        s.PrepareWorkingSection();
+        s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
+        *top = static_cast<float>(s.topStrain);
+        *stress = s.workingLayers.Get(1).workingStress;
+    };
+    float top2, stress2, top15, stress15, top9, stress9;
+    run(2, &top2, &stress2);
+    run(15, &top15, &stress15);
+    run(9, &top9, &stress9);
+    EXPECT_NEAR(top2 / top9, 1.2, 1e-5);
+    EXPECT_NEAR(top15 / top9, 1.2, 1e-5);
+    // Case 15: the totals of the transfer force, the prestrain of the
+    // service force, 200 kN / 1000 mm2 less tension than at transfer.
+    EXPECT_NEAR(stress15 - stress2, 200.0, 0.01);
+    EXPECT_LT(stress9, 0.0f);
+}
+
+// A tendon more than 0.1 mm outside the section keeps its initial stress.
+TEST(PrestressLayerStresses, ATendonOutsideTheSectionKeepsItsInitialStress) {
+    EngineSection s;
+    PrestressedRectangle(s, 9, kBondedTendonLayer, 600.2f, 800.0f);
+    s.PrepareWorkingSection();
+    s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
+    EXPECT_NEAR(s.workingLayers.Get(1).workingStress, -800.0, 1e-3);
+}
+
+// Unbonded tendons outside the ultimate cases do not follow the concrete
+// strain of the same sign as their prestrain.
+TEST(PrestressLayerStresses, UnbondedTendonKeepsOnlyItsPrestrain) {
+    EngineSection s;
+    PrestressedRectangle(s, 9, kUnbondedTendonLayer, 400.0f, 1000.0f).externalTendon = 'Y';
+    s.PrepareWorkingSection();
+    s.CalcPrestressLayerStresses(0.0f, 0, 0.0f);
+    // The concrete at the tendon is compressed (positive) while the
+    // prestrain is negative: that strain stays; the decompression strain is
+    // negative like the prestrain and is dropped.
+    const double concrete = (1.0 - 400.0 / 600.0) * s.topStrain;
+    EXPECT_NEAR(s.workingLayers.Get(1).workingStress, 195000.0 * (-1.0e6 / 1000.0 / 195000.0 + concrete), 0.5);
+}
+
+}  // namespace transformed_section_test
