@@ -187,9 +187,7 @@ int InLoadsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
     const int record = recordPerRow ? row : col;
     const bool selfWeight = loadCaseInfo.Get(n).loadType == kSelfWeight;
     switch (gridId) {
-        case kLoadCaseGrid:
-            if (field == 0) return record == 0 ? 1 : 0;
-            return 0;
+        case kLoadCaseGrid: return GetLoadCaseCellState(field, record);
         case 96:
         case 201:
             if (field > 10) return 3;
@@ -206,10 +204,12 @@ int InLoadsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
         case 103:
         case 202:
         case 203: return 0;
-        case 108:
-        case 109:
-        case 205:
-        case 206: return field < 0 ? 3 : (field == 0 ? 1 : 0);
+        case 102:
+        case 104:
+        case kMovingSettingsGrid: return GetConcentratedCellState(field, record, gridId, n);
+        case kLateralGrid:
+        case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267:
+            return GetLateralOrComboCellState(field, record, gridId);
         default: return 3;
     }
 }
@@ -235,6 +235,7 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
             }
             if (field == 0) value = CellValueRef(&loadCaseInfo.At(record + 1).loadType);
             else if (field == 1) value = CellValueRef(&loadCaseInfo.At(record + 1).loadDefinition);
+            else if (field == 2) value = CellValueRef(&loadCaseInfo.At(record + 1).liveLoadDeflectionCase);
             else if (field == 3) value = CellValueRef(&loadCaseDescription.At(record + 1));
             else return false;
             return true;
@@ -285,6 +286,11 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
             else return false;
             return true;
         }
+        case 99: case 100: case 101: case 102: case 103: case 104:
+        case 201: case 202: case 203: case kMovingSettingsGrid:
+            return GetConcentratedCellPointer(value, field, record, gridId, n);
+        case kLateralGrid: case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267:
+            return GetLateralOrComboCellPointer(value, field, record, gridId);
         default: return false;
     }
 }
@@ -294,18 +300,15 @@ bool InLoadsDataSet::IsCellValueValid(int col, int row, int gridId, int sub, Doc
     const int field = recordPerRow ? col : row;
     const int record = recordPerRow ? row : col;
     switch (gridId) {
-        case kLoadCaseGrid: return field == 3;  // the type, definition and flag rules come with the load-case grid
+        case kLoadCaseGrid: return IsLoadCaseCellValid(field, record);
         case 96:
         case 97:
         case 98: return IsDistributedCellValid(field, record, gridId, sub);
         case kLateralGrid: return InFields(field, 0, 3);
-        case 101: return InFields(field, 0, 2);
-        case 102: return InFields(field, -1, 2);
-        case 103: return InFields(field, 0, 5);
-        case 104: return InFields(field, -1, 4);
-        case 105: case 106: case 107: case 267:
-        case 108: case 109: case 205: case 206:
-        case kMovingSettingsGrid: return true;
+        case 99: case 100: case 101: case 102: case 103: case 104:
+        case 201: case 202: case 203: case kMovingSettingsGrid:
+            return IsConcentratedCellValid(field, record, gridId, sub + 1);
+        case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267: return true;
         default: return false;
     }
 }
@@ -315,19 +318,16 @@ bool InLoadsDataSet::OnCellValueChanged(int col, int row, int, int gridId, int s
     const int field = recordPerRow ? col : row;
     const int record = recordPerRow ? row : col;
     switch (gridId) {
-        case kLoadCaseGrid:
-            if (field != 3) return false;
-            MarkForUpdate(kCombinationGroup);
-            return true;
+        case kLoadCaseGrid: return OnLoadCaseCellChanged(field, record);
         case 96:
         case 97:
         case 98: return OnDistributedCellChanged(field, record, gridId, sub);
         case kLateralGrid: return InFields(field, 0, 3);
-        case 101: return InFields(field, 0, 2);
-        case 108: case 109: case 205: case 206: return true;
-        case 201: return InFields(field, 0, 10);
-        case 202: return InFields(field, 0, 11);
-        case 203: return InFields(field, 0, 7);
+        case 99: case 100: case 101: case 102: case 103: case 104:
+        case 201: case 202: case 203: case kMovingSettingsGrid:
+            return OnConcentratedCellChanged(field, record, gridId, sub + 1);
+        case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267:
+            return OnComboCellChanged(field, record, gridId);
         default: return false;
     }
 }

@@ -303,14 +303,6 @@ void InLoadsDataSet::Recalculate(int flag) {
     MarkForUpdate(kLoadGridGroup);
 }
 
-int InLoadsDataSet::UpdateSelfWeightLoadCase() {
-    int found = 0;
-    for (int c = 1; c <= numOfLoadCases && !found; ++c)
-        if (loadCaseInfo.Get(c).loadType == kSelfWeight) found = c;
-    MarkForUpdate(kLoadGridGroup);
-    return found;
-}
-
 void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
     notifyViews = 0;
     const float values[3] = {settings.initialDeadLoad, settings.extraDeadLoad, settings.liveLoad};
@@ -328,6 +320,10 @@ void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
     UpdateCombinationGridColumns();
     const loadsframe::FrameSpans frame(Spans());
     SetDefaultLateralDistribution(frame.FirstSlot(), frame.LastSlot());
+    // The set-up ends with the self weight of the new frame's concrete and
+    // every case's segments (the models were built just before).
+    UpdateSelfWeightLoadCase();
+    UpdateAllLoadCases();
     notifyViews = 1;
 }
 
