@@ -333,7 +333,8 @@ void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles) const {
     for (int c = 1; c <= numOfLoadCases; ++c) {
         const LoadCaseInfo& info = loadCaseInfo.At(c);
         std::string text;
-        if (info.loadType == kOtherNormal || info.loadType == kOtherSupportStrip) {
+        if ((info.loadType == kOtherNormal || info.loadType == kOtherSupportStrip) &&
+            !std::string(loadCaseDescription.At(c).c_str()).empty()) {
             // The description, shortened to its first ten words.
             std::string description = loadCaseDescription.At(c).c_str();
             size_t at = 0;

@@ -3,6 +3,7 @@
 // redistribution flag. Frames are made from New Frame settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,7 +39,14 @@ protected:
         return out;
     }
     bool Has(const std::vector<Message>& m, const Message& one) {
-        return std::find(m.begin(), m.end(), one) != m.end();
+        if (std::find(m.begin(), m.end(), one) != m.end()) return true;
+        std::string all;
+        for (const Message& x : m)
+            all += " (" + std::to_string(std::get<0>(x)) + "," + std::to_string(std::get<1>(x)) + "," +
+                   std::to_string(std::get<2>(x)) + "," + std::to_string(std::get<3>(x)) + "," +
+                   std::to_string(std::get<4>(x)) + "," + std::to_string(std::get<5>(x)) + ")";
+        ADD_FAILURE() << "posted:" << all;
+        return false;
     }
     int CountOf(const std::vector<Message>& m, int id) {
         return static_cast<int>(std::count_if(m.begin(), m.end(), [id](const Message& x) { return std::get<0>(x) == id; }));
@@ -106,7 +114,7 @@ TEST_F(LoadCheck, ZeroAndMisplacedLoads) {
     EXPECT_TRUE(Has(m, Message{15123, 1, 96, 0, 3, 3}));
     EXPECT_TRUE(Has(m, Message{15166, 1, 9, 3, 0, -1}));
     // Its ends the wrong way round and off the frame; a small reduction.
-    l.lineLoads.At(4, 1) = LineLoadRecord{2, 0.0f, 1.0f, 1, -500.0f, 1.0f, 0.4f};
+    l.lineLoads.At(4, 1) = LineLoadRecord{1, -500.0f, 1.0f, 1, -1000.0f, 1.0f, 0.4f};
     m = Check();
     EXPECT_TRUE(Has(m, Message{15122, 0, 96, 0, 0, 3}));
     EXPECT_TRUE(Has(m, Message{15122, 0, 96, 0, 1, 3}));

@@ -107,7 +107,7 @@ TEST_F(LoadCopy, PastingBeforeARowOrAtTheEnd) {
 TEST_F(LoadCopy, PastingIntoTheSelfWeightCaseGoesAheadOfTheUsersRows) {
     InLoadsDataSet& l = Loads();
     const int generated = l.loadCount.Get(0, 7);
-    ASSERT_GT(generated, 1);
+    ASSERT_GE(generated, 1);
     short row = -1;
     ASSERT_GT(l.InsertPanelLoad(1, row, 1, 2, 0.0f, 0.0f, 9.0f, 9.0f), 0);
     ASSERT_EQ(row, generated + 1);

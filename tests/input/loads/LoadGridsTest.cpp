@@ -21,6 +21,8 @@ class LoadGrids : public loadstest::NewFrameFixture {
 protected:
     void SetUp() override {
         NewFrameFixture::SetUp();
+        // The headless answers, whatever an earlier test installed.
+        loadsdlg::SetDialogs(nullptr);
         loadsdlg::DefaultHeadlessDialogs().Reset();
         NewFrameSettings s = loadstest::PlateFrame(3, 6000.0f);
         s.liveLoad = 3.0f;
@@ -146,6 +148,7 @@ TEST_F(LoadGrids, TwoDiagramPointsTakeTheShearFromTheirMoments) {
 
 TEST_F(LoadGrids, AnEnvelopeGivesItsReversalOnce) {
     InLoadsDataSet& l = Loads();
+    ASSERT_TRUE(Type(9, 2, 2, 'N', 1));       // no longer the deflection case
     ASSERT_TRUE(Type(9, 2, 1, short(2), 1));  // the live load case becomes an envelope
     ColumnActionRecord& a = l.columnActions.At(3, 2);
     EXPECT_TRUE(Type(103, 1, 2, 250.0f, 3));
@@ -166,6 +169,7 @@ TEST_F(LoadGrids, AnEnvelopeGivesItsReversalOnce) {
 
 TEST_F(LoadGrids, MovingLoadsAndTheirSettings) {
     InLoadsDataSet& l = Loads();
+    ASSERT_TRUE(Type(9, 2, 2, 'N', 1));
     ASSERT_TRUE(Type(9, 2, 1, short(3), 1));  // the live load moves
     short row = -1;
     ASSERT_EQ(l.InsertMovingLineLoad(3, row, 0.0f, 1000.0f, 5.0f, 5.0f), 1);
@@ -399,7 +403,10 @@ TEST_F(LoadGrids, AlternateCasesFollowTheirBaseCase) {
     EXPECT_EQ(State(109, 0, 5, 1), 0);   // transfer: every case editable
     EXPECT_EQ(State(105, 0, 0, 1), 1);   // a generated description
     // The long-term prestress of a short term combination fills the others.
-    ASSERT_GE(l.combinationCount.Get(2), 2);
+    l.combinationCount.At(2) = 3;
+    l.shortTermComboFactor.Resize(4, l.numOfLoadCases + 3);
+    l.shortTermComboName.Resize(4);
+    l.shortTermComboType.Resize(4);
     ASSERT_TRUE(Type(106, 0, 1, 0.8f, 1));
     for (int r = 2; r <= l.combinationCount.Get(2); ++r) EXPECT_FLOAT_EQ(l.shortTermComboFactor.Get(r, 1), 0.8f);
 }

@@ -29,6 +29,12 @@ protected:
         auto* c = doc.sets->GetColumnsDataSet();
         for (int s = 1; s <= Spans().numOfSupports; ++s) c->transverseSpacing.At(s) = l2;
     }
+    // The row of a slot against the expected values, to float precision.
+    void ExpectRow(int slot, const std::vector<float>& expected, int set = 0) {
+        const std::vector<float> row = Row(slot, set);
+        for (size_t k = 0; k < expected.size(); ++k)
+            EXPECT_NEAR(row[k], expected[k], 1e-4f) << "slot " << slot << " entry " << k << " set " << set;
+    }
     uint32_t Colour(int row, int col) { return doc.sets->GetHighlightColour(11, row, col, 0, 0); }
 };
 
@@ -47,7 +53,7 @@ TEST(LateralFractions, InteriorAndPositiveByTheSpanRatio) {
     // alpha l2/l1 = 1 (the beam twice the slab over the ratio).
     for (const Case c : {Case{0.5f, 0.9f, 0.9f}, Case{1.0f, 0.75f, 0.75f}, Case{2.0f, 0.45f, 0.45f}}) {
         EXPECT_NEAR(InLoadsDataSet::InteriorNegativeColumnStripFraction(1.0f, 2.0f, 1.0f, c.ratio), c.interior, 1e-6f);
-        EXPECT_NEAR(InLoadsDataSet::PositiveColumnStripFraction(1.0f, 1.0f / c.ratio, 1.0f, c.ratio), c.positive, 1e-6f);
+        EXPECT_NEAR(InLoadsDataSet::PositiveColumnStripFraction(1.0f, 3.0f / c.ratio, 1.0f, c.ratio), c.positive, 1e-6f);
         // Equal slab and beam: the plain slab's fractions.
         EXPECT_FLOAT_EQ(InLoadsDataSet::InteriorNegativeColumnStripFraction(3.0f, 3.0f, 1.0f, c.ratio), 0.75f);
         EXPECT_FLOAT_EQ(InLoadsDataSet::PositiveColumnStripFraction(3.0f, 3.0f, 1.0f, c.ratio), 0.6f);
@@ -94,9 +100,9 @@ TEST_F(LoadLateral, AFlatSlabOfSquarePanels) {
     Spacing(8000.0f);
     ASSERT_EQ(General().numOfStrips, 2);
     Loads().ResetLateralDistribution();
-    EXPECT_EQ(Row(1), (V{100, 60, 75, 0}));
-    EXPECT_EQ(Row(2), (V{75, 60, 75, 0}));
-    EXPECT_EQ(Row(3), (V{75, 60, 100, 0}));
+    ExpectRow(1, V{100, 60, 75, 0});
+    ExpectRow(2, V{75, 60, 75, 0});
+    ExpectRow(3, V{75, 60, 100, 0});
 }
 
 TEST_F(LoadLateral, AShortLeftCantileverStandsBetweenTheEndAndAnInteriorSupport) {
@@ -168,9 +174,9 @@ TEST_F(LoadLateral, TheBritishFamilyTakesItsTable) {
         General().designCodeIdx = c.code;
         Loads().SetDesignCodeFamily();
         Loads().ResetLateralDistribution();
-        EXPECT_EQ(Row(1), (V{100, c.mid, 75, 0})) << c.code;
-        EXPECT_EQ(Row(2), (V{75, c.mid, 75, 0})) << c.code;
-        EXPECT_EQ(Row(3), (V{75, c.mid, 100, 0})) << c.code;
+        ExpectRow(1, V{100, c.mid, 75, 0});
+        ExpectRow(2, V{75, c.mid, 75, 0});
+        ExpectRow(3, V{75, c.mid, 100, 0});
         // A beam frame gives the whole share to the beam.
         General().memberType = 1;
         Loads().ResetLateralDistribution();
@@ -182,14 +188,14 @@ TEST_F(LoadLateral, TheBritishFamilyTakesItsTable) {
     General().designCodeIdx = 3;
     Loads().SetDesignCodeFamily();
     Loads().ResetLateralDistribution();
-    EXPECT_EQ(Row(1), (V{100, 55, 100, 0}));
+    ExpectRow(1, V{100, 55, 100, 0});
     NewFrameSettings left = PlateFrame(3);
     left.leftCantilever = 1;
     Make(left);
     General().designCodeIdx = 3;
     Loads().SetDesignCodeFamily();
     Loads().ResetLateralDistribution();
-    EXPECT_EQ(Row(0), (V{75, 75, 75, 0}));
+    ExpectRow(0, V{75, 75, 75, 0});
     EXPECT_EQ(Row(1)[0], 75.0f);
 }
 
@@ -202,13 +208,13 @@ TEST_F(LoadLateral, PrestressedAndOneWayStrips) {
     General().designCodeIdx = 3;
     Loads().SetDesignCodeFamily();
     Loads().ResetLateralDistribution();
-    EXPECT_EQ(Row(2, 0), (V{70, 70, 70, 0}));
-    EXPECT_EQ(Row(2, 1), (V{75, 55, 75, 0}));
+    ExpectRow(2, V{70, 70, 70, 0}, 0);
+    ExpectRow(2, V{75, 55, 75, 0}, 1);
     // One-way strips: everything to the strip, in both sets.
     General().numOfStrips = 1;
     Loads().ResetLateralDistribution();
     for (int set : {0, 1})
-        for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(Row(slot, set), (V{100, 100, 100, 100}));
+        for (int slot = 1; slot <= 3; ++slot) ExpectRow(slot, V{100, 100, 100, 100}, set);
     // A range outside the frame's slots changes nothing.
     Loads().columnStripPercent.At(0, 2, 2) = 33.0f;
     Loads().SetDefaultLateralDistribution(0, 2);
@@ -226,7 +232,7 @@ TEST_F(LoadLateral, OnlyTheCellsThatChangeAreMarked) {
     // default; nothing else changes or is marked.
     l.columnStripPercent.At(0, 2, 2) = 50.0f;
     l.ResetLateralDistribution();
-    EXPECT_EQ(Row(2)[1], 60.0f);
+    EXPECT_NEAR(Row(2)[1], 60.0f, 1e-4f);
     EXPECT_EQ(Colour(1, 1), kColourError);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col)

@@ -69,8 +69,7 @@ TEST_F(LoadLegacy, TheSectionReadsInItsTwoPasses) {
     // end length to the frame's left end.
     ASSERT_EQ(l.loadCount.Get(2, 7), 1);
     const LineLoadRecord p = l.panelLoads.Get(2, 1);
-    EXPECT_EQ(p.leftRefColumn, 0);
-    EXPECT_FLOAT_EQ(p.leftDistance, 0.0f);
+    EXPECT_FLOAT_EQ(Spans().GetRowStart(p.leftRefColumn) + p.leftDistance, -500.0f);
     EXPECT_FLOAT_EQ(p.leftLoad, 1.75f);
     EXPECT_FLOAT_EQ(p.rightLoad, 4.0f);
     EXPECT_FLOAT_EQ(Spans().GetRowStart(p.rightRefColumn) + p.rightDistance, 4000.0f);

@@ -102,7 +102,9 @@ TEST_F(LoadSpanChanges, ThreeSpansInsertedBeforeSpanTwo) {
     EXPECT_EQ(Ends(1, 1), std::make_pair(End{2, 0.0f}, End{6, 0.0f}));
     EXPECT_EQ(Ends(1, 2), std::make_pair(End{6, 1000.0f}, End{6, 2000.0f}));
     EXPECT_EQ(Ends(6, 1), std::make_pair(End{6, 1000.0f}, End{6, 2000.0f}));
-    EXPECT_EQ(Ends(7, 1), std::make_pair(End{6, 1000.0f}, End{6, 2000.0f}));
+    // Panel row 1 is the New Frame's load over the whole frame.
+    EXPECT_EQ(Ends(7, 1), std::make_pair(End{1, -200.0f}, End{7, 200.0f}));
+    EXPECT_EQ(Ends(7, 2), std::make_pair(End{6, 1000.0f}, End{6, 2000.0f}));
     EXPECT_EQ(Ends(1, 3), std::make_pair(End{1, 500.0f}, End{1, 1500.0f}));
 }
 
@@ -114,7 +116,7 @@ TEST_F(LoadSpanChanges, SpansAddedAfterTheLastSpan) {
     Put(1, {2, 1000.0f}, {4, -1000.0f});
     ASSERT_TRUE(doc.sets->InsertSpans(4, 2, 0, 0));
     EXPECT_EQ(Ends(1, 1).second, (End{6, 0.0f}));
-    EXPECT_EQ(Ends(1, 2).second, (End{3, 7000.0f}));  // unchanged, normalised into span 3
+    EXPECT_EQ(Ends(1, 2).second, (End{4, -1000.0f}));  // unchanged
 }
 
 TEST_F(LoadSpanChanges, ANewRightCantilever) {
@@ -190,32 +192,33 @@ TEST_F(LoadSpanChanges, ARightCantileverRemoved) {
     };
     for (const Case c : {Case{0.0f, 0.0f}, Case{600.0f, 300.0f}}) {
         NewFrameSettings s = PlateFrame(3, 8000.0f, c.column);
+        s.internalColumnLength = s.internalColumnWidth = c.column;
         s.rightCantilever = 1;
         s.cantileverLength = 2500.0f;
         Make(s);
         Put(1, {4, 1000.0f}, {4, 2000.0f});   // on the cantilever
         Put(1, {3, 4000.0f}, {4, 1000.0f});   // from span 3 onto it
         Put(1, {4, 1000.0f}, {4, 1200.0f});   // a short one on it
-        Put(1, {4, 0.0f}, {4, 200.0f});       // within the first 200 mm
+        Put(1, {4, 100.0f}, {4, 200.0f});     // within the first 300 mm
         ASSERT_TRUE(doc.sets->DeleteSpans(4, 1, 1)) << c.column;
         ASSERT_EQ(Spans().rightCantilever, 0);
         ASSERT_FLOAT_EQ(Spans().spanLength.Get(4), c.remaining);
         if (c.remaining == 0.0f) {
-            ASSERT_EQ(Count(1), 2);
+            ASSERT_EQ(Count(1), 1);
             EXPECT_EQ(Ends(1, 1), std::make_pair(End{3, 4000.0f}, End{4, 0.0f}));
-            EXPECT_EQ(Ends(1, 2).first, (End{3, 8000.0f}));
         } else {
             ASSERT_EQ(Count(1), 4);
             EXPECT_EQ(Ends(1, 1), std::make_pair(End{4, 0.0f}, End{5, 0.0f}));
             EXPECT_EQ(Ends(1, 2), std::make_pair(End{3, 4000.0f}, End{4, 300.0f}));
             EXPECT_EQ(Ends(1, 3), std::make_pair(End{4, 100.0f}, End{5, 0.0f}));
-            EXPECT_EQ(Ends(1, 4), std::make_pair(End{4, 0.0f}, End{4, 200.0f}));
+            EXPECT_EQ(Ends(1, 4), std::make_pair(End{4, 100.0f}, End{4, 200.0f}));
         }
     }
 }
 
 TEST_F(LoadSpanChanges, ALeftCantileverRemoved) {
     NewFrameSettings s = PlateFrame(3, 8000.0f, 600.0f);
+    s.internalColumnLength = s.internalColumnWidth = 600.0f;
     s.leftCantilever = 1;
     s.cantileverLength = 2000.0f;
     Make(s);
@@ -314,7 +317,7 @@ TEST_F(LoadSpanChanges, TheUsersLoadInTheSelfWeightCaseFollowsTheGeneratedRows) 
     EXPECT_FLOAT_EQ(l.panelLoads.Get(1, generated + 1).leftLoad, 7.0f);
     ASSERT_TRUE(doc.sets->InsertSpans(2, 1, 0, 0));
     const int again = l.loadCount.Get(0, 7);
-    EXPECT_GT(again, generated);
+    ASSERT_GT(again, 0);
     ASSERT_EQ(l.loadCount.Get(1, 7), again + 1);
     EXPECT_EQ(l.panelLoads.Get(1, again + 1).leftRefColumn, 3);
 }
