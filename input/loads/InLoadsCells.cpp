@@ -44,9 +44,11 @@ constexpr DistributedLayout kAreaLayout{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
 
 const DistributedLayout* LayoutOf(int gridId) {
     switch (gridId) {
-        case InLoadsDataSet::kLineGrid: return &kLineLayout;
+        case InLoadsDataSet::kLineGrid:
+        case InLoadsDataSet::kMovingLineGrid: return &kLineLayout;
         case InLoadsDataSet::kPanelGrid: return &kPanelLayout;
-        case InLoadsDataSet::kAreaGrid: return &kAreaLayout;
+        case InLoadsDataSet::kAreaGrid:
+        case InLoadsDataSet::kMovingAreaGrid: return &kAreaLayout;
         default: return nullptr;
     }
 }
@@ -241,7 +243,11 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
             return true;
         case 96:
         case 97:
-        case 98: {
+        case 98:
+        case kMovingLineGrid:
+        case kMovingAreaGrid: {
+            // The moving line and area loads use the columns of their
+            // static twins.
             const DistributedLayout& lay = *LayoutOf(gridId);
             const int r = record + 1;
             if (field == -1) {
@@ -250,15 +256,20 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
                 return true;
             }
             MultiDimArray<CStr>& descriptions =
-                gridId == 96 ? lineLoadDescription : (gridId == 97 ? panelLoadDescription : areaLoadDescription);
+                gridId == 96    ? lineLoadDescription
+                : gridId == 97  ? panelLoadDescription
+                : gridId == 98  ? areaLoadDescription
+                : gridId == 201 ? movingLineLoadDescription
+                                : movingAreaLoadDescription;
             if (field == lay.highest) {
                 if (n >= descriptions.GetExtent(0) || r >= descriptions.GetExtent(1)) return false;
                 value = CellValueRef(&descriptions.At(n, r));
                 return true;
             }
-            if (gridId == 98) {
-                if (n >= areaLoads.GetExtent(0) || r >= areaLoads.GetExtent(1)) return false;
-                AreaLoadRecord& a = areaLoads.At(n, r);
+            if (gridId == 98 || gridId == kMovingAreaGrid) {
+                MultiDimArray<AreaLoadRecord>& areas = gridId == 98 ? areaLoads : movingAreaLoads;
+                if (n >= areas.GetExtent(0) || r >= areas.GetExtent(1)) return false;
+                AreaLoadRecord& a = areas.At(n, r);
                 switch (field) {
                     case 0: value = CellValueRef(&a.leftRefColumn); return true;
                     case 1: case 2: value = CellValueRef(&a.leftDistance); return true;
@@ -272,7 +283,8 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
                     default: return false;
                 }
             }
-            MultiDimArray<LineLoadRecord>& table = gridId == 96 ? lineLoads : panelLoads;
+            MultiDimArray<LineLoadRecord>& table =
+                gridId == 96 ? lineLoads : (gridId == 97 ? panelLoads : movingLineLoads);
             if (n >= table.GetExtent(0) || r >= table.GetExtent(1)) return false;
             LineLoadRecord& l = table.At(n, r);
             if (field == lay.leftColumn) value = CellValueRef(&l.leftRefColumn);
@@ -287,7 +299,7 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
             return true;
         }
         case 99: case 100: case 101: case 102: case 103: case 104:
-        case 201: case 202: case 203: case kMovingSettingsGrid:
+        case 203: case kMovingSettingsGrid:
             return GetConcentratedCellPointer(value, field, record, gridId, n);
         case kLateralGrid: case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267:
             return GetLateralOrComboCellPointer(value, field, record, gridId);

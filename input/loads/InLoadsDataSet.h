@@ -529,6 +529,7 @@ public:
 
 private:
     LegacyCounts ReadLegacyHead(Archive& ar, FrameDataSets& sets);
+    void ReadLegacyCaseHead(Archive& ar, FrameDataSets& sets, const LegacyCounts& counts, short b[5]);
     void ReadLegacyFirstPass(Archive& ar, FrameDataSets& sets, float version);
     void ReadLegacySecondPass(Archive& ar, FrameDataSets& sets, float version);
     void ReadLegacyDiagram(Archive& ar, FrameDataSets& sets, short loadCase, short maxPoints, bool store);

@@ -66,6 +66,17 @@ InLoadsDataSet::LegacyCounts InLoadsDataSet::ReadLegacyHead(Archive& ar, FrameDa
     return c;
 }
 
+// A case block's title and counts: B2 (count 5), B3 distributed, B4 point,
+// B5 moment loads, B6 diagram; loads beyond the largest counts of the
+// section do not fit its tables.
+void InLoadsDataSet::ReadLegacyCaseHead(Archive& ar, FrameDataSets& sets, const LegacyCounts& counts, short b[5]) {
+    sets.ReadLegacyString(ar);
+    for (int k = 0; k < 5; ++k) b[k] = sets.ReadLegacyShort(ar);
+    if (b[1] < 0 || b[1] > counts.distributed || b[2] < 0 || b[2] > counts.pointLoads || b[3] < 0 ||
+        b[3] > counts.moments)
+        ar.Fail(ArchiveException::badIndex, "legacy file: loads of a case");
+}
+
 void InLoadsDataSet::ReadLegacyFirstPass(Archive& ar, FrameDataSets& sets, float version) {
     const InSpansDataSet* spans = Spans();
     const InGeneralDataSet* general = General();
@@ -124,13 +135,8 @@ void InLoadsDataSet::ReadLegacyFirstPass(Archive& ar, FrameDataSets& sets, float
     const int fileCases = version >= 4.299f ? numOfLoadCases : numOfLoadCases - 2;
     for (int N = 1; N <= fileCases; ++N) {
         const int i = version < 4.299f && N > 3 ? N + 2 : N;
-        sets.ReadLegacyString(ar);
         short b[5];
-        for (short& v : b) v = sets.ReadLegacyShort(ar);
-        // B2 count 5, B3 distributed, B4 point, B5 moment, B6 diagram.
-        if (b[1] < 0 || b[1] > counts.distributed || b[2] < 0 || b[2] > counts.pointLoads || b[3] < 0 ||
-            b[3] > counts.moments)
-            ar.Fail(ArchiveException::badIndex, "legacy file: loads of a case");
+        ReadLegacyCaseHead(ar, sets, counts, b);
         loadCount.At(i, 5) = version < 4.299f ? 0 : b[0];
         loadCount.At(i, d) = b[1];
         loadCount.At(i, 2) = b[2];
@@ -244,12 +250,8 @@ void InLoadsDataSet::ReadLegacySecondPass(Archive& ar, FrameDataSets& sets, floa
     const LegacyCounts counts = ReadLegacyHead(ar, sets);
     const int fileCases = version >= 4.299f ? numOfLoadCases : numOfLoadCases - 2;
     for (int N = 1; N <= fileCases; ++N) {
-        sets.ReadLegacyString(ar);
         short b[5];
-        for (short& v : b) v = sets.ReadLegacyShort(ar);
-        if (b[1] < 0 || b[1] > counts.distributed || b[2] < 0 || b[2] > counts.pointLoads || b[3] < 0 ||
-            b[3] > counts.moments)
-            ar.Fail(ArchiveException::badIndex, "legacy file: loads of a case");
+        ReadLegacyCaseHead(ar, sets, counts, b);
         for (int t = 0; t < 5 * b[1] + 3 * b[2] + 3 * b[3]; ++t) sets.ReadLegacyFloat(ar);
         if (b[4] > 0) ReadLegacyDiagram(ar, sets, 0, counts.points, false);
     }

@@ -1,6 +1,7 @@
 // The cells of the point (99) and moment (100) load grids, the moment/shear
-// diagram and envelope grids (101-104), the moving load grids (201-203)
-// and the moving-load settings (204): the value behind each cell, its
+// diagram and envelope grids (101-104), the moving load grids (201-203; the
+// values of 201 and 202 are those of the line and area grids) and the
+// moving-load settings (204): the value behind each cell, its
 // state, its validity and what an accepted edit changes.
 //
 // Arguments as in the other load grids: field is the column after the
@@ -96,47 +97,6 @@ bool InLoadsDataSet::GetConcentratedCellPointer(CellValueRef& value, int field, 
             float* fields[5] = {&p.location, &p.moment, &p.shear, &p.reversalMoment, &p.reversalShear};
             value = CellValueRef(fields[field]);
             return true;
-        }
-        case kMovingLineGrid: {
-            if (field == 10) {
-                if (!Within(movingLineLoadDescription, n, r)) return false;
-                value = CellValueRef(&movingLineLoadDescription.At(n, r));
-                return true;
-            }
-            if (!Within(movingLineLoads, n, r)) return false;
-            LineLoadRecord& l = movingLineLoads.At(n, r);
-            switch (field) {
-                case 0: value = CellValueRef(&l.leftRefColumn); return true;
-                case 1: case 2: value = CellValueRef(&l.leftDistance); return true;
-                case 3: value = CellValueRef(&l.leftLoad); return true;
-                case 4: value = CellValueRef(&l.rightRefColumn); return true;
-                case 5: case 6: value = CellValueRef(&l.rightDistance); return true;
-                case 7: value = CellValueRef(&l.rightLoad); return true;
-                case 8: value = CellValueRef(&l.liveLoadReduction); return true;
-                case 9: value = CellValueRef(&l.impactFactor); return true;
-                default: return false;
-            }
-        }
-        case kMovingAreaGrid: {
-            if (field == 11) {
-                if (!Within(movingAreaLoadDescription, n, r)) return false;
-                value = CellValueRef(&movingAreaLoadDescription.At(n, r));
-                return true;
-            }
-            if (!Within(movingAreaLoads, n, r)) return false;
-            AreaLoadRecord& a = movingAreaLoads.At(n, r);
-            switch (field) {
-                case 0: value = CellValueRef(&a.leftRefColumn); return true;
-                case 1: case 2: value = CellValueRef(&a.leftDistance); return true;
-                case 3: value = CellValueRef(&a.leftWidth); return true;
-                case 4: value = CellValueRef(&a.rightRefColumn); return true;
-                case 5: case 6: value = CellValueRef(&a.rightDistance); return true;
-                case 7: value = CellValueRef(&a.rightWidth); return true;
-                case 8: value = CellValueRef(&a.load); return true;
-                case 9: value = CellValueRef(&a.liveLoadReduction); return true;
-                case 10: value = CellValueRef(&a.impactFactor); return true;
-                default: return false;
-            }
         }
         case kMovingSettingsGrid: {
             // Transposed: the record is the column, the field the row.

@@ -23,9 +23,7 @@ class LoadCheck : public loadstest::NewFrameFixture {
 protected:
     void SetUp() override {
         NewFrameFixture::SetUp();
-        NewFrameSettings s = loadstest::PlateFrame(3, 6000.0f);
-        s.liveLoad = 3.0f;
-        Make(s);
+        Make(loadstest::LoadedPlate());
     }
     std::vector<Message> Check(bool* result = nullptr) {
         doc.sets->ClearErrors();

@@ -14,9 +14,7 @@ class LoadCopy : public loadstest::NewFrameFixture {
 protected:
     void SetUp() override {
         NewFrameFixture::SetUp();
-        NewFrameSettings s = loadstest::PlateFrame(3, 6000.0f);
-        s.liveLoad = 3.0f;
-        Make(s);
+        Make(loadstest::LoadedPlate());
     }
     // A line load of the given load in a case, at the end of its table.
     void Line(short c, float w, const char* text = "") {

@@ -24,9 +24,7 @@ protected:
         // The headless answers, whatever an earlier test installed.
         loadsdlg::SetDialogs(nullptr);
         loadsdlg::DefaultHeadlessDialogs().Reset();
-        NewFrameSettings s = loadstest::PlateFrame(3, 6000.0f);
-        s.liveLoad = 3.0f;
-        Make(s);
+        Make(loadstest::LoadedPlate());
         InstallFactors();
     }
     void TearDown() override {

@@ -123,6 +123,14 @@ inline NewFrameSettings PlateFrame(int spans = 3, float length = 8000.0f, float 
     return s;
 }
 
+// The same of three 6000 mm spans with a live load: cases 1 Self Weight,
+// 2 Extra Dead Load, 3 Live Load.
+inline NewFrameSettings LoadedPlate() {
+    NewFrameSettings s = PlateFrame(3, 6000.0f);
+    s.liveLoad = 3.0f;
+    return s;
+}
+
 // A frame made from New Frame settings as a new frame document makes it,
 // its models built by the container; edits go through the cell protocol
 // and the container's geometry update, as a grid view makes them.

@@ -28,7 +28,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
-#include "tests/app/ShippedDefaults.h"
+#include "tests/app/FileNewFrame.h"
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
@@ -36,19 +36,6 @@
 namespace self_weight_path_test {
 
 using D = CNewFrameDialog;
-
-class FrameKindWindow : public AppWindowPort {
-public:
-    bool PromptFileName(std::string&, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
-                        const std::string&, int&) override {
-        return false;
-    }
-    bool ChooseDocumentKind(const std::vector<std::string>&, std::string& chosen) override {
-        chosen = "Frame";
-        return true;
-    }
-    void RunCommand(int) override {}
-};
 
 class SelfWeightPath : public ::testing::Test {
 protected:
@@ -62,33 +49,8 @@ protected:
         TheNewFrameSettings() = saved_;
     }
     // Program-wide state as a run of the program has it; files stay.
-    void StartRun() {
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        CDruxRegistry::Reset();
-        CDRUXWApp::RegisterDocumentKinds();
-        TheApp().SetWindowPort(&window_);
-        TheApp().GetRecentFileList().Clear();
-        shippeddefaults::Configure(folder_);
-    }
-    void EndRun() {
-        DialogPort::SetScript(nullptr);
-        std::vector<CDruxDocTemplate*> templates;
-        CDruxRegistry::GetDocTemplates(templates);
-        for (CDruxDocTemplate* t : templates)
-            for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) {
-                d->SetModifiedFlag(false);
-                d->SetAutoDelete(true);
-                d->OnCloseDocument();
-            }
-        GetMainFrame()->Reset();
-        TheApp().SetWindowPort(nullptr);
-        TheApp().GetRecentFileList().Clear();
-        shippeddefaults::Forget();
-        CDruxRegistry::Reset();
-    }
+    void StartRun() { filenewframe::StartRun(folder_, &window_); }
+    void EndRun() { filenewframe::EndRun(); }
     static void Type(D& d, int id, const std::string& text) {
         ASSERT_TRUE(d.IsItemEnabled(id)) << id;
         d.SetFocusItem(id);
@@ -144,7 +106,7 @@ protected:
     }
 
     std::string folder_;
-    FrameKindWindow window_;
+    filenewframe::FrameKindWindow window_;
     NewFrameSettings saved_;
 };
 

@@ -28,6 +28,7 @@
 #include "document/ErrorList.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
+#include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
@@ -47,53 +48,18 @@ struct FrameChoice {
     bool leftCantilever = false;
 };
 
-// The program's window answers File > New with the frame kind.
-class FrameKindWindow : public AppWindowPort {
-public:
-    bool PromptFileName(std::string&, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
-                        const std::string&, int&) override {
-        return false;
-    }
-    bool ChooseDocumentKind(const std::vector<std::string>&, std::string& chosen) override {
-        chosen = "Frame";
-        return true;
-    }
-    void RunCommand(int) override {}
-};
-
 // A program past its first start, with the shipped design code and
 // materials configured; frames are made by File > New > Frame.
 class BalancedLayout : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        plat::Settings::UseFile(folder_ + "settings.ini");
-        DocServices().SetRuntimeDirectory(folder_);
-        plat::DefaultHeadlessUi().Reset();
-        GetMainFrame()->Reset();
-        CDruxRegistry::Reset();
-        CDRUXWApp::RegisterDocumentKinds();
-        TheApp().SetWindowPort(&window_);
-        TheApp().GetRecentFileList().Clear();
-        shippeddefaults::Configure(folder_);
+        filenewframe::StartRun(folder_, &window_);
         saved_ = TheNewFrameSettings();
     }
     void TearDown() override {
-        DialogPort::SetScript(nullptr);
-        std::vector<CDruxDocTemplate*> templates;
-        CDruxRegistry::GetDocTemplates(templates);
-        for (CDruxDocTemplate* t : templates)
-            for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) {
-                d->SetModifiedFlag(false);
-                d->SetAutoDelete(true);
-                d->OnCloseDocument();
-            }
-        GetMainFrame()->Reset();
-        TheApp().SetWindowPort(nullptr);
-        TheApp().GetRecentFileList().Clear();
+        filenewframe::EndRun();
         TheNewFrameSettings() = saved_;
-        shippeddefaults::Forget();
-        CDruxRegistry::Reset();
     }
     static void Type(D& d, int id, const std::string& text) {
         ASSERT_TRUE(d.IsItemEnabled(id)) << id;
@@ -206,7 +172,7 @@ protected:
     }
 
     std::string folder_;
-    FrameKindWindow window_;
+    filenewframe::FrameKindWindow window_;
     NewFrameSettings saved_;
 };
 
