@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
+#include "document/frame/FrameDoc.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
 #include "ui/DlgBase.h"
+#include "ui/NewFrameDialog.h"
 
 namespace filenewframe {
 
@@ -65,6 +68,29 @@ inline void EndRun() {
     TheApp().GetRecentFileList().Clear();
     shippeddefaults::Forget();
     CDruxRegistry::Reset();
+}
+
+// A value typed into a field of the New Frame dialog, left with Tab.
+inline void TypeInto(CNewFrameDialog& d, int id, const std::string& text) {
+    ASSERT_TRUE(d.IsItemEnabled(id)) << id;
+    d.SetFocusItem(id);
+    d.SetItemTextFromWindow(id, text);
+    d.PreTranslateMessage(kDlgTabDown);
+}
+
+// File > New > Frame with the dialog filled in and OK: the new frame.
+inline CFrameDoc* NewFrame(const std::function<void(CNewFrameDialog&)>& fill) {
+    DialogPort::SetScript([fill](CDlgBase& base) {
+        auto& d = dynamic_cast<CNewFrameDialog&>(base);
+        fill(d);
+        d.OnCommand(kIdOk);
+        EXPECT_TRUE(d.IsEnded()) << d.CheckValues();
+    });
+    TheApp().OnFileNew();
+    DialogPort::SetScript(nullptr);
+    auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
+    EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    return doc;
 }
 
 }  // namespace filenewframe

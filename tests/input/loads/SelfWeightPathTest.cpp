@@ -51,18 +51,12 @@ protected:
     // Program-wide state as a run of the program has it; files stay.
     void StartRun() { filenewframe::StartRun(folder_, &window_); }
     void EndRun() { filenewframe::EndRun(); }
-    static void Type(D& d, int id, const std::string& text) {
-        ASSERT_TRUE(d.IsItemEnabled(id)) << id;
-        d.SetFocusItem(id);
-        d.SetItemTextFromWindow(id, text);
-        d.PreTranslateMessage(kDlgTabDown);
-    }
+    static void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
     // File > New > Frame: a flat plate of three 8000 mm spans with a 250 mm
     // slab and 8000 mm panels, prestressed for a fraction of its self weight
     // when one is given.
     CFrameDoc* NewFrame(const char* balanced = nullptr) {
-        DialogPort::SetScript([balanced](CDlgBase& base) {
-            auto& d = dynamic_cast<D&>(base);
+        return filenewframe::NewFrame([balanced](D& d) {
             d.SelectComboFromWindow(D::kSystem, 1);
             Type(d, D::kSpans, "3");
             d.OnEditChange(D::kSpans);
@@ -81,14 +75,7 @@ protected:
                 d.SelectComboFromWindow(D::kStressingEnds, 2);
                 Type(d, D::kBalancedLoad, balanced);
             }
-            d.OnCommand(kIdOk);
-            EXPECT_TRUE(d.IsEnded()) << d.CheckValues();
         });
-        TheApp().OnFileNew();
-        DialogPort::SetScript(nullptr);
-        auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
-        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        return doc;
     }
     // The generated rows of the self-weight case: their loads at both ends.
     static std::vector<float> Generated(InLoadsDataSet& l) {

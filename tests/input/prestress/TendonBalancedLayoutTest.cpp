@@ -61,12 +61,7 @@ protected:
         filenewframe::EndRun();
         TheNewFrameSettings() = saved_;
     }
-    static void Type(D& d, int id, const std::string& text) {
-        ASSERT_TRUE(d.IsItemEnabled(id)) << id;
-        d.SetFocusItem(id);
-        d.SetItemTextFromWindow(id, text);
-        d.PreTranslateMessage(kDlgTabDown);
-    }
+    static void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
     // The New Frame dialog filled in as a user does.
     static void Fill(D& d, const FrameChoice& c) {
         d.SelectComboFromWindow(D::kSystem, c.system);
@@ -97,17 +92,7 @@ protected:
     }
     // File > New > Frame with the dialog filled in and OK.
     CFrameDoc* NewPrestressedFrame(const FrameChoice& c) {
-        DialogPort::SetScript([c](CDlgBase& base) {
-            auto& d = dynamic_cast<D&>(base);
-            Fill(d, c);
-            d.OnCommand(kIdOk);
-            EXPECT_TRUE(d.IsEnded()) << d.CheckValues();
-        });
-        TheApp().OnFileNew();
-        DialogPort::SetScript(nullptr);
-        auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
-        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-        return doc;
+        return filenewframe::NewFrame([c](D& d) { Fill(d, c); });
     }
     static InPrestressDataSet& Prestress(CFrameDoc* doc) { return *doc->GetDataSets()->GetPrestressDataSet(); }
     // A frame without tendons whose monostrand anchorage takes four strands
