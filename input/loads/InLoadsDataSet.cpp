@@ -31,6 +31,7 @@ constexpr int kPartialFactorGrid = 130;
 constexpr int kWindPartialField = 8;
 constexpr int kSnowPartialField = 9;
 constexpr int kLoadTypeNames = 21340;
+constexpr int kStrReversal = 15108;
 
 // Strings of the load grids' set-up.
 constexpr int kLoadTypeList = 21340;
@@ -327,8 +328,10 @@ void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
     notifyViews = 1;
 }
 
-void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles) const {
+void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles, bool withReversal,
+                                       std::vector<short>* definitions) const {
     titles.clear();
+    if (definitions) definitions->clear();
     const std::string names = LoadStr(kLoadTypeNames);
     for (int c = 1; c <= numOfLoadCases; ++c) {
         const LoadCaseInfo& info = loadCaseInfo.At(c);
@@ -361,7 +364,10 @@ void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles) const {
                 line = end + 1;
             }
         }
+        // An envelope's title for its reversal values.
+        if (withReversal && info.loadDefinition == 2) text += " " + LoadStr(kStrReversal);
         titles.push_back(std::to_string(c) + ". " + text);
+        if (definitions) definitions->push_back(info.loadDefinition);
     }
 }
 

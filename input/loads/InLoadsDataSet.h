@@ -226,7 +226,11 @@ public:
     // building type, its load factors and default combinations, the
     // combination grids' column counts.
     void ApplyNewFrameSettings(const NewFrameSettings& settings);
-    void GetLoadCaseTitles(std::vector<std::string>& titles) const;
+    // "n. " and the type's label (an Other Load's description, to ten
+    // words); with withReversal an envelope's "(Reversal)" after it. The
+    // definitions of the cases go along when asked for.
+    void GetLoadCaseTitles(std::vector<std::string>& titles, bool withReversal = false,
+                           std::vector<short>* definitions = nullptr) const;
     // True when a load case with the live-load deflection flag has span
     // load segments.
     bool HasLiveLoadDeflectionCase() const;

@@ -368,6 +368,14 @@ TEST_F(LoadGrids, TitlesOfTheLoadCases) {
     EXPECT_EQ(titles[2], "3. Live Load");
     EXPECT_EQ(titles[3], "4. one two three four five six seven eight nine ten ...");
     EXPECT_EQ(titles[4], "5. Other Load- Normal");
+    // An envelope: its reversal title when asked for.
+    l.loadCaseInfo.At(3).loadDefinition = 2;
+    std::vector<short> definitions;
+    l.GetLoadCaseTitles(titles, true, &definitions);
+    EXPECT_EQ(titles[2], "3. Live Load (Reversal)");
+    EXPECT_EQ(definitions, (std::vector<short>{0, 0, 2, 0, 0}));
+    l.GetLoadCaseTitles(titles);
+    EXPECT_EQ(titles[2], "3. Live Load");
 }
 
 // ------------------------------------------------------------ lateral distribution and combinations
