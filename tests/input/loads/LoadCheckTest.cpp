@@ -122,6 +122,11 @@ TEST_F(LoadCheck, ZeroAndMisplacedLoads) {
     EXPECT_TRUE(Has(m, Message{15122, 0, 96, 0, 5, 3}));
     EXPECT_TRUE(Has(m, Message{15142, 0, 96, 0, 8, 3}));
     EXPECT_EQ(CountOf(m, 15166), 0);
+    // Reference columns outside the spans table stand at the default
+    // location (0): the load has no length there and lies on the frame.
+    l.lineLoads.At(4, 1) = LineLoadRecord{-7, 0.0f, 1.0f, 300, 0.0f, 1.0f};
+    m = Check();
+    EXPECT_EQ(CountOf(m, 15122), 0);
 }
 
 TEST_F(LoadCheck, OtherLoadsAndCombinations) {

@@ -164,6 +164,27 @@ TEST_F(LoadLateral, StiffBeamsOfWidePanels) {
     EXPECT_NEAR(Row(1)[2], 45.0f, 1e-4f);
 }
 
+TEST_F(LoadLateral, ALightBeamInterpolatesAtMidspanOnly) {
+    // A shallow beam: (Ib / Is)(l2 / l1) between 0 and 1 at l2 / l1 = 2.
+    NewFrameSettings s = PlateFrame(3, 4000.0f);
+    s.structuralSystem = 7;
+    s.beamDepth = 350.0f;
+    s.beamTopWidth = 300.0f;
+    s.beamSoffitWidth = 300.0f;
+    Make(s);
+    Spacing(8000.0f);
+    InLoadsDataSet& l = Loads();
+    l.ResetLateralDistribution();
+    const float ratio = l.beamInertia.Get(2) / l.slabInertia.Get(2) * 2.0f;
+    ASSERT_GT(ratio, 0.0f);
+    ASSERT_LT(ratio, 1.0f);
+    // Midspan: 60 + ratio (45 - 60); the supports take only the integer
+    // part of the ratio (0) and stay at 75.
+    EXPECT_NEAR(Row(2)[1], 60.0f + ratio * (45.0f - 60.0f), 1e-3f);
+    EXPECT_NEAR(Row(2)[0], 75.0f, 1e-4f);
+    EXPECT_NEAR(Row(2)[2], 75.0f, 1e-4f);
+}
+
 TEST_F(LoadLateral, TheBritishFamilyTakesItsTable) {
     struct Case {
         int code;
