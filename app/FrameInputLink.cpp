@@ -12,6 +12,7 @@
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
 #include "grid/GeometryViews.h"
+#include "grid/dialogs/LoadsDialogsPort.h"
 #include "ui/NewFrameDialog.h"
 
 namespace app_frameinput {
@@ -61,6 +62,7 @@ void InstallDeckingSource() {
 
 void Install() {
     InstallDeckingSource();
+    loadsdialogs::Install();
     TheGeneralViewServices().importDefaultsFile = [](int kind, const std::string& path) {
         return GetMainFrame()->ImportDefaultsFile(kind, path);
     };

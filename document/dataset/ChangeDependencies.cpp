@@ -137,7 +137,7 @@ int FrameDataSets::ApplyGeometryChanges() {
         steps->FitStepsToSpans(0);
         elements->FitElementsToSpans(0);
         for (int r = 0; r <= lastRow; ++r)
-            if (spans->IsRowChanged(r)) loads->UpdateSpanLoads(r);
+            if (spans->IsRowChanged(r)) loads->FitLoadsToSpan(static_cast<short>(r));
     }
 
     const bool stripLayoutChanged = general->IsStripLayoutChanged();

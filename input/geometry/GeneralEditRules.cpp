@@ -3,14 +3,16 @@
 // of the design code or the materials, a frame turned reinforced loses its
 // tendons, a change between bonded and unbonded prestress adapts them, the
 // axis depth limits raise their covers, and a new concrete of the spanning
-// members gives the jacking stages their stressing times again. The
-// questions before a change that alters the tendons go through the message
-// port; on No the edited row takes its old value back.
+// members gives the jacking stages their stressing times again; the self
+// weight of the concrete follows a new material, unit weight or self-weight
+// definition. The questions before a change that alters the tendons go
+// through the message port; on No the edited row takes its old value back.
 #include "document/DocumentHost.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "platform/Ports.h"
@@ -25,6 +27,8 @@ constexpr int kRowReinforcementType = 6;
 constexpr int kRowSpanConcrete = 13;
 constexpr int kRowTopAxisLimit = 17;
 constexpr int kRowBottomAxisLimit = 18;
+constexpr int kRowUnitWeight = 19;
+constexpr int kRowSelfWeightDefinition = 20;
 constexpr int kLastRow = 26;
 constexpr int kAskReinforced = 33046;
 constexpr int kAskBondChange = 33047;
@@ -118,6 +122,10 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
         default:
             break;
     }
+    // The self weight of the concrete follows its material, unit weight and
+    // definition.
+    if (row == kRowMaterial || row == kRowUnitWeight || row == kRowSelfWeightDefinition)
+        if (InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr) loads->OnSelfWeightInputsChanged();
     if (InReinfDataSet* reinforcement = sets ? sets->GetReinfDataSet() : nullptr) reinforcement->OnGeneralDataEdited();
     return true;
 }

@@ -182,6 +182,9 @@ void InSpansDataSet::ApplyNewFrame() {
         RecalculateEffectiveWidth(i, 1);
         UpdateSupportWidths(i);
     }
+    // The end lengths the next change of the spans starts from.
+    savedLeftEndLength = spanLength.Get(0);
+    savedRightEndLength = spanLength.Get(numOfSpans + 1);
     highlightChanges = 1;
 }
 

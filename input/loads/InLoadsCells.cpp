@@ -44,9 +44,11 @@ constexpr DistributedLayout kAreaLayout{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
 
 const DistributedLayout* LayoutOf(int gridId) {
     switch (gridId) {
-        case InLoadsDataSet::kLineGrid: return &kLineLayout;
+        case InLoadsDataSet::kLineGrid:
+        case InLoadsDataSet::kMovingLineGrid: return &kLineLayout;
         case InLoadsDataSet::kPanelGrid: return &kPanelLayout;
-        case InLoadsDataSet::kAreaGrid: return &kAreaLayout;
+        case InLoadsDataSet::kAreaGrid:
+        case InLoadsDataSet::kMovingAreaGrid: return &kAreaLayout;
         default: return nullptr;
     }
 }
@@ -187,9 +189,7 @@ int InLoadsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
     const int record = recordPerRow ? row : col;
     const bool selfWeight = loadCaseInfo.Get(n).loadType == kSelfWeight;
     switch (gridId) {
-        case kLoadCaseGrid:
-            if (field == 0) return record == 0 ? 1 : 0;
-            return 0;
+        case kLoadCaseGrid: return GetLoadCaseCellState(field, record);
         case 96:
         case 201:
             if (field > 10) return 3;
@@ -206,10 +206,12 @@ int InLoadsDataSet::GetCellState(int col, int row, int gridId, int sub, DocView*
         case 103:
         case 202:
         case 203: return 0;
-        case 108:
-        case 109:
-        case 205:
-        case 206: return field < 0 ? 3 : (field == 0 ? 1 : 0);
+        case 102:
+        case 104:
+        case kMovingSettingsGrid: return GetConcentratedCellState(field, record, gridId, n);
+        case kLateralGrid:
+        case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267:
+            return GetLateralOrComboCellState(field, record, gridId);
         default: return 3;
     }
 }
@@ -235,12 +237,17 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
             }
             if (field == 0) value = CellValueRef(&loadCaseInfo.At(record + 1).loadType);
             else if (field == 1) value = CellValueRef(&loadCaseInfo.At(record + 1).loadDefinition);
+            else if (field == 2) value = CellValueRef(&loadCaseInfo.At(record + 1).liveLoadDeflectionCase);
             else if (field == 3) value = CellValueRef(&loadCaseDescription.At(record + 1));
             else return false;
             return true;
         case 96:
         case 97:
-        case 98: {
+        case 98:
+        case kMovingLineGrid:
+        case kMovingAreaGrid: {
+            // The moving line and area loads use the columns of their
+            // static twins.
             const DistributedLayout& lay = *LayoutOf(gridId);
             const int r = record + 1;
             if (field == -1) {
@@ -249,15 +256,20 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
                 return true;
             }
             MultiDimArray<CStr>& descriptions =
-                gridId == 96 ? lineLoadDescription : (gridId == 97 ? panelLoadDescription : areaLoadDescription);
+                gridId == 96    ? lineLoadDescription
+                : gridId == 97  ? panelLoadDescription
+                : gridId == 98  ? areaLoadDescription
+                : gridId == 201 ? movingLineLoadDescription
+                                : movingAreaLoadDescription;
             if (field == lay.highest) {
                 if (n >= descriptions.GetExtent(0) || r >= descriptions.GetExtent(1)) return false;
                 value = CellValueRef(&descriptions.At(n, r));
                 return true;
             }
-            if (gridId == 98) {
-                if (n >= areaLoads.GetExtent(0) || r >= areaLoads.GetExtent(1)) return false;
-                AreaLoadRecord& a = areaLoads.At(n, r);
+            if (gridId == 98 || gridId == kMovingAreaGrid) {
+                MultiDimArray<AreaLoadRecord>& areas = gridId == 98 ? areaLoads : movingAreaLoads;
+                if (n >= areas.GetExtent(0) || r >= areas.GetExtent(1)) return false;
+                AreaLoadRecord& a = areas.At(n, r);
                 switch (field) {
                     case 0: value = CellValueRef(&a.leftRefColumn); return true;
                     case 1: case 2: value = CellValueRef(&a.leftDistance); return true;
@@ -271,7 +283,8 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
                     default: return false;
                 }
             }
-            MultiDimArray<LineLoadRecord>& table = gridId == 96 ? lineLoads : panelLoads;
+            MultiDimArray<LineLoadRecord>& table =
+                gridId == 96 ? lineLoads : (gridId == 97 ? panelLoads : movingLineLoads);
             if (n >= table.GetExtent(0) || r >= table.GetExtent(1)) return false;
             LineLoadRecord& l = table.At(n, r);
             if (field == lay.leftColumn) value = CellValueRef(&l.leftRefColumn);
@@ -285,6 +298,11 @@ bool InLoadsDataSet::GetCellValuePointer(CellValueRef& value, int col, int row, 
             else return false;
             return true;
         }
+        case 99: case 100: case 101: case 102: case 103: case 104:
+        case 203: case kMovingSettingsGrid:
+            return GetConcentratedCellPointer(value, field, record, gridId, n);
+        case kLateralGrid: case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267:
+            return GetLateralOrComboCellPointer(value, field, record, gridId);
         default: return false;
     }
 }
@@ -294,18 +312,15 @@ bool InLoadsDataSet::IsCellValueValid(int col, int row, int gridId, int sub, Doc
     const int field = recordPerRow ? col : row;
     const int record = recordPerRow ? row : col;
     switch (gridId) {
-        case kLoadCaseGrid: return field == 3;  // the type, definition and flag rules come with the load-case grid
+        case kLoadCaseGrid: return IsLoadCaseCellValid(field, record);
         case 96:
         case 97:
         case 98: return IsDistributedCellValid(field, record, gridId, sub);
         case kLateralGrid: return InFields(field, 0, 3);
-        case 101: return InFields(field, 0, 2);
-        case 102: return InFields(field, -1, 2);
-        case 103: return InFields(field, 0, 5);
-        case 104: return InFields(field, -1, 4);
-        case 105: case 106: case 107: case 267:
-        case 108: case 109: case 205: case 206:
-        case kMovingSettingsGrid: return true;
+        case 99: case 100: case 101: case 102: case 103: case 104:
+        case 201: case 202: case 203: case kMovingSettingsGrid:
+            return IsConcentratedCellValid(field, record, gridId, sub + 1);
+        case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267: return true;
         default: return false;
     }
 }
@@ -315,19 +330,16 @@ bool InLoadsDataSet::OnCellValueChanged(int col, int row, int, int gridId, int s
     const int field = recordPerRow ? col : row;
     const int record = recordPerRow ? row : col;
     switch (gridId) {
-        case kLoadCaseGrid:
-            if (field != 3) return false;
-            MarkForUpdate(kCombinationGroup);
-            return true;
+        case kLoadCaseGrid: return OnLoadCaseCellChanged(field, record);
         case 96:
         case 97:
         case 98: return OnDistributedCellChanged(field, record, gridId, sub);
         case kLateralGrid: return InFields(field, 0, 3);
-        case 101: return InFields(field, 0, 2);
-        case 108: case 109: case 205: case 206: return true;
-        case 201: return InFields(field, 0, 10);
-        case 202: return InFields(field, 0, 11);
-        case 203: return InFields(field, 0, 7);
+        case 99: case 100: case 101: case 102: case 103: case 104:
+        case 201: case 202: case 203: case kMovingSettingsGrid:
+            return OnConcentratedCellChanged(field, record, gridId, sub + 1);
+        case 105: case 106: case 107: case 108: case 109: case 205: case 206: case 267:
+            return OnComboCellChanged(field, record, gridId);
         default: return false;
     }
 }

@@ -31,6 +31,7 @@ constexpr int kPartialFactorGrid = 130;
 constexpr int kWindPartialField = 8;
 constexpr int kSnowPartialField = 9;
 constexpr int kLoadTypeNames = 21340;
+constexpr int kStrReversal = 15108;
 
 // Strings of the load grids' set-up.
 constexpr int kLoadTypeList = 21340;
@@ -303,14 +304,6 @@ void InLoadsDataSet::Recalculate(int flag) {
     MarkForUpdate(kLoadGridGroup);
 }
 
-int InLoadsDataSet::UpdateSelfWeightLoadCase() {
-    int found = 0;
-    for (int c = 1; c <= numOfLoadCases && !found; ++c)
-        if (loadCaseInfo.Get(c).loadType == kSelfWeight) found = c;
-    MarkForUpdate(kLoadGridGroup);
-    return found;
-}
-
 void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
     notifyViews = 0;
     const float values[3] = {settings.initialDeadLoad, settings.extraDeadLoad, settings.liveLoad};
@@ -328,16 +321,23 @@ void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
     UpdateCombinationGridColumns();
     const loadsframe::FrameSpans frame(Spans());
     SetDefaultLateralDistribution(frame.FirstSlot(), frame.LastSlot());
+    // The set-up ends with the self weight of the new frame's concrete and
+    // every case's segments (the models were built just before).
+    UpdateSelfWeightLoadCase();
+    UpdateAllLoadCases();
     notifyViews = 1;
 }
 
-void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles) const {
+void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles, bool withReversal,
+                                       std::vector<short>* definitions) const {
     titles.clear();
+    if (definitions) definitions->clear();
     const std::string names = LoadStr(kLoadTypeNames);
     for (int c = 1; c <= numOfLoadCases; ++c) {
         const LoadCaseInfo& info = loadCaseInfo.At(c);
         std::string text;
-        if (info.loadType == kOtherNormal || info.loadType == kOtherSupportStrip) {
+        if ((info.loadType == kOtherNormal || info.loadType == kOtherSupportStrip) &&
+            !std::string(loadCaseDescription.At(c).c_str()).empty()) {
             // The description, shortened to its first ten words.
             std::string description = loadCaseDescription.At(c).c_str();
             size_t at = 0;
@@ -364,7 +364,10 @@ void InLoadsDataSet::GetLoadCaseTitles(std::vector<std::string>& titles) const {
                 line = end + 1;
             }
         }
+        // An envelope's title for its reversal values.
+        if (withReversal && info.loadDefinition == 2) text += " " + LoadStr(kStrReversal);
         titles.push_back(std::to_string(c) + ". " + text);
+        if (definitions) definitions->push_back(info.loadDefinition);
     }
 }
 

@@ -141,6 +141,9 @@ public:
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
     bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
     bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
+    // Check Logic: every problem of the loads posted with its cell; false
+    // when anything was posted, warnings included.
+    bool CheckInput() override;
     // The row titles of grid 11: "LC"/"LE", the span numbers, "RC"/"RE".
     void BuildLateralRowTitles();
 
@@ -148,16 +151,86 @@ public:
     // Rebuilds the data set's own model; with flag 1 also the self-weight
     // case and every load case. Empties the copy buffer.
     void Recalculate(int flag);
-    // The first Self Weight case (0 when none); marks the load grids stale.
+    // Rebuilds the generated rows of the first Self Weight case and returns
+    // it (0 when there is none); marks the load grids stale.
     int UpdateSelfWeightLoadCase();
-    void UpdateSpanLoads(int row) {}
-    void SetDefaultLateralDistribution(int firstRow, int lastRow) {}
+    // The general data's material, unit weight or self-weight definition
+    // changed: the self weight, its case's segments and the tendons follow.
+    void OnSelfWeightInputsChanged();
+    // The generated rows of a case, rebuilt from the load model's sections;
+    // the user's rows of the case stand behind them again.
+    void CalculateSelfWeightLoads(short loadCase);
+    void AddSelfWeightLineLoad(short loadCase, const float loads[2], float x1, float x2, short span);
+    void AddSelfWeightPanelLoad(short loadCase, const float loads[2], float x1, float x2, short span);
+    // ------------------------------------------------ the loads follow the spans
+    // After the length of span slot `span` changed (its old end lengths in
+    // the spans' saved end lengths): every load case brought back into the
+    // frame.
+    void FitLoadsToSpan(short span);
+    void FitLineLoads(short loadCase, short span);
+    void FitAreaLoads(short loadCase, short span);
+    void FitPanelLoads(short loadCase, short span);
+    void FitPointAndMomentLoads(short loadCase, short span);
+    void FitPointAndMomentLoadsToSpan(short loadCase, short span);
+    void RescaleDiagramPoints(short loadCase, short span);
+    void NormaliseMovingLoadExtents(short loadCase);
+    short GetLineLoadCount(short caseIndex) const;
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+    // Two default points (0 and the span's length) for a span with fewer.
+    void InitDiagramSpan(short loadCase, short span, bool highlight);
+    void InsertDiagramSpans(int at, int count, int makeLeftCantilever, int makeRightCantilever);
+    void RemoveDiagramSpans(int at, int removeRightSupports, int count);
+    void ShiftPointLoadsOnDelete(short loadCase, int at, int oldSpanCount, int count);
+    void ShiftMomentLoadsOnDelete(short loadCase, int at, int oldSpanCount, int count);
+    void ShiftMovingExtentsOnInsert(short loadCase, int at, int count);
+    void ShiftMovingExtentsOnDelete(short loadCase, int at, int oldSpanCount, int count);
+    // The first Self Weight case (0: none) and the number of generated rows
+    // at the head of a case's line (1) or panel (7) table.
+    int FirstSelfWeightCase() const;
+    int GeneratedRows(short loadCase, int countKind) const;
+    struct DistributedKind;
+    // ------------------------------------------------ legacy frame text file
+    // The loads section: pass 1 reads it, pass 0 steps over it and removes
+    // the load cases that stayed empty. A damaged section fails the
+    // archive and leaves the data set as it was.
+    void ReadLegacyText(Archive& ar, short pass, float legacyVersion, int secondPass);
+    // The legacy combination tables into the eight combination tables.
+    void ConvertLegacyCombinations(int flag);
+    struct LegacyCounts;
+
+    // ------------------------------------------------ lateral distribution
+    // The default percentages of the span slots first..last into grid 11
+    // (changed values marked); nothing when a slot lies outside the frame.
+    void SetDefaultLateralDistribution(int first, int last);
+    // Every slot's defaults (the command Reset Lateral Distribution Factors).
+    void ResetLateralDistribution();
+    // The direct design method's defaults of the slots first..last into
+    // defaultColumnStripPercent and defaultBeamMomentPercent.
+    void CalculateDefaultLateralDistribution(short first, short last);
+    void CalculateSpanInertias();
+    // The torsional constants of the two end supports.
+    void CalculateTorsionalConstants();
+    // Column-strip fractions of the direct design method (alphaRatio is
+    // (Ib/Is)(l2/l1), spanRatio l2/l1).
+    static float InteriorNegativeColumnStripFraction(float slabI, float beamI, float alphaRatio, float spanRatio);
+    static float PositiveColumnStripFraction(float slabI, float beamI, float l1, float l2);
+    float ExteriorNegativeColumnStripFraction(float slabI, float beamI, float alphaRatio, float torsionArgument,
+                                              float spanRatio, short support) const;
+    // The 0-based row of a span slot in the grids that list slots, and back.
+    short SpanToRow(short span) const;
+    short RowToSpan(short row) const;
     // A new frame made by the New Frame command: a case with one panel load
     // over the whole frame for each of the dead and live loads given, the
     // building type, its load factors and default combinations, the
     // combination grids' column counts.
     void ApplyNewFrameSettings(const NewFrameSettings& settings);
-    void GetLoadCaseTitles(std::vector<std::string>& titles) const;
+    // "n. " and the type's label (an Other Load's description, to ten
+    // words); with withReversal an envelope's "(Reversal)" after it. The
+    // definitions of the cases go along when asked for.
+    void GetLoadCaseTitles(std::vector<std::string>& titles, bool withReversal = false,
+                           std::vector<short>* definitions = nullptr) const;
     // True when a load case with the live-load deflection flag has span
     // load segments.
     bool HasLiveLoadDeflectionCase() const;
@@ -217,11 +290,40 @@ public:
     // is recalculated; the new row or 0.
     short AddFullLengthPanelLoad(short loadCase, short row, float startLoad, float endLoad);
     int ClearCopiedLoads();
+    // Copy Data: the 0-based rows of a kind (0..7) of a case into the buffer.
+    int CopyData(short loadCase, int kind, const std::vector<int>& rows);
+    // Paste Data before the 1-based row (0 or less appends); 0 when the
+    // buffer holds another kind.
+    int PasteData(short loadCase, int kind, short insertRow);
+    // Paste Load Case between 0-based load-case rows; 1 when something was
+    // copied.
+    int PasteLoadCase(short targetIndex, short sourceIndex);
     void MarkInsertedLoad(int gridId, short loadCase, short row);
     // True when Paste Data has loads of the kind (0..7) to paste.
     bool CanPasteData(int kind) const;
     void AddDistinctLocation(short& count, MultiDimArray<float>& locations, float x);
     short ReferToContainingSpan(short column, float offset, float& distance);
+
+    // ------------------------------------------------ removal (1-based case
+    // and first row; the number of rows removed)
+    int RemoveLineLoads(short loadCase, short firstRow, short count);
+    int RemovePanelLoads(short loadCase, short firstRow, short count);
+    int RemoveAreaLoads(short loadCase, short firstRow, short count);
+    int RemoveMovingLineLoads(short loadCase, short firstRow, short count);
+    int RemoveMovingAreaLoads(short loadCase, short firstRow, short count);
+    // Grid 99 the point loads, 203 the moving point loads.
+    int RemovePointLoads(int gridId, short loadCase, short firstRow, short count);
+    // The moment loads (grid 100) of the 0-based case from the 0-based row.
+    int DeleteMomentLoads(short caseIndex, short firstIndex, short count);
+
+    // ------------------------------------------------ load-case grid
+    // True for the alternate types (Alternate LL, Alternate Wind L,
+    // Alternate Eq L).
+    bool IsAlternateLoadCase(int loadCase) const;
+    // Paste Data of a load view of the kind (0..7) has something to paste.
+    bool CanPasteLoads(int kind) const;
+    // The case's factor 0 in every row of the eight combination tables.
+    void ClearLoadCaseFactors(short loadCase);
 
     // ------------------------------------------------ combinations
     void UpdateCombinationGridColumns();
@@ -247,6 +349,9 @@ public:
     // or 7). Cells the rule leaves alone are not touched.
     void ApplyFactorRule(int kind, short loadType, short row, short column);
     void ApplyPrestressRule(int kind, short row, short column);
+    // The factor of every case of the load type in one combination of a
+    // kind.
+    void SetFactorOfLoadType(int kind, int combination, short loadType, float factor);
     // The building type chosen in its dialog.
     void SetBuildingType(const BuildingTypeChoice& choice);
 
@@ -265,6 +370,10 @@ public:
                            const MultiDimArray<PointLoadRecord>& pointLoads,
                            const MultiDimArray<PointLoadRecord>& moments);
     short FindSpanAtLocation(float x, int closed);
+    // The diagram point nearest a location along the frame (the chart's
+    // click): its 0-based record, -1 off the frame, -2 when no span's points
+    // bracket it; the span and the point's location are given back.
+    short FindDiagramPoint(short caseIndex, float x, float& location, short& span);
     void CollectPatternKeyOffsets(short& count, MultiDimArray<float>& offsets, const int* counts,
                                   const MultiDimArray<LoadSegmentRecord>& pieces,
                                   const MultiDimArray<PointLoadRecord>& pointLoads,
@@ -417,8 +526,48 @@ public:
     int numOfMovingGeneratedCases = 0;
     short numOfMovingCases = 0;
     int redistributionAllowed = 0;
+    // The Wind Load dialog's factors, asked while a new Wind Load type was
+    // checked and taken once it is stored.
+    bool pendingWindFactors = false;
+    float windFactorsAsked[3] = {0.0f, 0.0f, 0.0f};
 
 private:
+    LegacyCounts ReadLegacyHead(Archive& ar, FrameDataSets& sets);
+    void ReadLegacyCaseHead(Archive& ar, FrameDataSets& sets, const LegacyCounts& counts, short b[5]);
+    void ReadLegacyFirstPass(Archive& ar, FrameDataSets& sets, float version);
+    void ReadLegacySecondPass(Archive& ar, FrameDataSets& sets, float version);
+    void ReadLegacyDiagram(Archive& ar, FrameDataSets& sets, short loadCase, short maxPoints, bool store);
+    void RemoveCaseSlices(int m);
+    short legacyGeneratedCount = 0;
+    template <class Record>
+    void PasteRows(short loadCase, short row, const MultiDimArray<Record>& buffer, MultiDimArray<Record>& records,
+                   MultiDimArray<CStr>& descriptions, MultiDimArray<short>& counts, int countKind,
+                   bool resetFactors);
+    template <class Record>
+    void AppendCaseRows(short target, short source, MultiDimArray<Record>& records, MultiDimArray<CStr>& descriptions,
+                        MultiDimArray<short>& counts, int countKind);
+    template <class Record>
+    void FitDistributedLoads(MultiDimArray<Record>& records, const DistributedKind& kind, short loadCase,
+                             short span);
+    template <class Record>
+    void ShiftDistributedOnInsert(MultiDimArray<Record>& records, const DistributedKind& kind, short loadCase,
+                                  int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                                  int oldSpanCount);
+    template <class Record>
+    void ShiftDistributedOnDelete(MultiDimArray<Record>& records, const DistributedKind& kind, short loadCase,
+                                  int at, int oldSpanCount, int count);
+    void ShiftPositionsOnInsert(MultiDimArray<PointLoadRecord>& records, int countKind, int gridId,
+                                short loadCase, int at, int count);
+    void RemoveLateralSpans(int at, int oldSpanCount, int count);
+    void DeleteDistributedLoad(int countKind, short loadCase, short row);
+    // Highlights a cell the program changed in a load grid (1-based row).
+    void MarkChangedCell(int gridId, short loadCase, int row, int field);
+    template <class Record>
+    int RemoveLoadRows(MultiDimArray<Record>& records, MultiDimArray<CStr>& descriptions,
+                       MultiDimArray<short>& counts, int countKind, int gridId, short loadCase, short firstRow,
+                       short count, bool alwaysMark);
+    // kind 1 line, 7 panel.
+    void AddSelfWeightLoad(int kind, short loadCase, const float loads[2], float x1, float x2, short span);
     // Checks of the two ends of a distributed load before insertion: an end
     // beyond the frame is cut back to the frame's end when the user agrees;
     // false when the load is refused (the message was shown).
@@ -463,6 +612,29 @@ private:
     void CheckReadRecord(Archive& ar);
     // Grid 11 shows the share of the parallel beam.
     bool ShowsBeamMomentShare();
+    // Grid 9 (record: the case less 1).
+    int GetLoadCaseCellState(int field, int record);
+    bool IsLoadCaseCellValid(int field, int record);
+    bool OnLoadCaseCellChanged(int field, int record);
+    void OnLoadTypeChanged(short loadCase);
+    void OnLoadDefinitionChanged(short loadCase);
+    void OnDeflectionFlagChanged(short loadCase);
+    // The deflection combinations 1-3 give the case their factor.
+    void ApplyDeflectionFactors(short loadCase);
+    float* CodeFactorCell(int gridId, int record, int field);
+    // Grid 11 and the eight combination grids.
+    static int ComboKindOfGrid(int gridId);
+    bool GetLateralOrComboCellPointer(CellValueRef& value, int field, int record, int gridId);
+    int GetLateralOrComboCellState(int field, int record, int gridId);
+    bool OnComboCellChanged(int field, int record, int gridId);
+    // Grids 99-104 and 201-204 (n the load case).
+    bool GetConcentratedCellPointer(CellValueRef& value, int field, int record, int gridId, int n);
+    int GetConcentratedCellState(int field, int record, int gridId, int n);
+    bool IsConcentratedCellValid(int field, int record, int gridId, int n);
+    bool OnConcentratedCellChanged(int field, int record, int gridId, int n);
+    // The shears of a span's two diagram points from their moments (fields
+    // 1, 2 primary; 3, 4 reversal).
+    void SetTwoPointShears(int n, int momentField, int shearField);
     // Grid 96-98 rules.
     bool IsDistributedCellValid(int field, int record, int gridId, int sub);
     bool OnDistributedCellChanged(int field, int record, int gridId, int sub);

@@ -43,29 +43,30 @@ private:
 void InLoadsDataSet::AddPanelLoadPiece(short loadCase, float x1, float w1, float x2, float w2, float llr,
                                        float impact, short sourceRow) {
     if (x2 - x1 == 0.0f) return;
-    const loadsframe::FrameSpans frame(Spans());
     const PanelStrip strip(GetLoadModel());
-    int p = strip.FindPoint(x1);
-    float xp = strip.PointX(p);
-    float xn = p + 1 <= strip.PointCount() ? strip.PointX(p + 1) : frame.FrameEnd();
-    if (xp > xn) return;
-    const float startX = x1, startW = w1;
-    float from = x1, fromW = w1;
-    while (x2 >= xn + kStripCutTolerance) {
-        const float wn = (xn - startX) * (w2 - startW) / (x2 - startX) + startW;
-        AddPanelLoadSegment(loadCase, from, fromW, xn, wn, llr, impact, sourceRow);
-        from = xn;
-        fromW = wn;
-        ++p;
-        if (p + 1 <= strip.PointCount()) {
-            xn = strip.PointX(p + 1);
-        } else {
-            const float total = frame.FrameEnd();
-            if (total == 0.0f || xn >= total) break;
-            xn = total;
+    const int count = strip.PointCount();
+    // The strip point at or before the start (one less than 0.01 after it
+    // counts as at it); without a point after it nothing of the stretch
+    // lies on the strip.
+    const int at = strip.FindPoint(x1);
+    if (at + 1 > count || strip.PointX(at + 1) < strip.PointX(at)) return;
+    float x = x1, w = w1, end = x2;
+    for (int next = at + 1;; ++next) {
+        const float p = strip.PointX(next);
+        // A point less than the tolerance before the end does not cut.
+        if (!(p + kStripCutTolerance <= x2)) break;
+        const float wp = (p - x) * (w2 - w) / (x2 - x) + w;
+        AddPanelLoadSegment(loadCase, x, w, p, wp, llr, impact, sourceRow);
+        x = p;
+        w = wp;
+        // Past the strip's last point the last piece ends at the frame's end.
+        if (next == count) {
+            const InSpansDataSet* spans = Spans();
+            end = spans ? spans->totalLength : x2;
+            break;
         }
     }
-    AddPanelLoadSegment(loadCase, from, fromW, x2, w2, llr, impact, sourceRow);
+    AddPanelLoadSegment(loadCase, x, w, end, w2, llr, impact, sourceRow);
 }
 
 void InLoadsDataSet::AddPanelLoadSegment(short loadCase, float x1, float w1, float x2, float w2, float llr,

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <type_traits>
 #include <memory>
 #include <vector>
 
 #include "document/GridDataItem.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -97,6 +99,79 @@ protected:
 
     frametest::OwnerDoc doc;
     LoadFactorItem* factors = nullptr;
+};
+
+// The New Frame settings of a flat plate of equal spans with a 250 mm slab,
+// 8000 mm panels and columns of the given size along the frame (half of
+// which is the frame's end length beyond an end support).
+inline NewFrameSettings PlateFrame(int spans = 3, float length = 8000.0f, float column = 400.0f) {
+    NewFrameSettings s;
+    s.spanCount = static_cast<short>(spans);
+    s.structuralSystem = 1;
+    s.spanLength = length;
+    s.cantileverLength = 1500.0f;
+    s.slabDepth = 250.0f;
+    s.slabPanelWidth = 8000.0f;
+    s.slabDesignWidth = 8000.0f;
+    s.heightAbove = 3000.0f;
+    s.heightBelow = 3000.0f;
+    s.internalColumnWidth = 400.0f;
+    s.internalColumnLength = 400.0f;
+    s.edgeColumnWidth = column;
+    s.edgeColumnLength = column;
+    s.extraDeadLoad = 1.5f;
+    return s;
+}
+
+// The same of three 6000 mm spans with a live load: cases 1 Self Weight,
+// 2 Extra Dead Load, 3 Live Load.
+inline NewFrameSettings LoadedPlate() {
+    NewFrameSettings s = PlateFrame(3, 6000.0f);
+    s.liveLoad = 3.0f;
+    return s;
+}
+
+// A frame made from New Frame settings as a new frame document makes it,
+// its models built by the container; edits go through the cell protocol
+// and the container's geometry update, as a grid view makes them.
+class NewFrameFixture : public frametest::FrameFixture {
+protected:
+    FrameDataSets& Make(const NewFrameSettings& s) {
+        doc.sets = std::make_unique<FrameDataSets>(s, &doc);
+        doc.sets->ApplyNewFrameData(s);
+        return *doc.sets;
+    }
+    InLoadsDataSet& Loads() { return *doc.sets->GetLoadsDataSet(); }
+    InSpansDataSet& Spans() { return *doc.sets->GetSpansDataSet(); }
+    InGeneralDataSet& General() { return *doc.sets->GetGeneralDataSet(); }
+    // The value, its check, the data set's rules and the geometry update.
+    template <class T>
+    bool Edit(CGridDataItem& item, int col, int row, int grid, T value, int sub = 0) {
+        CellValueRef ref;
+        if (!item.GetCellValuePointer(ref, col, row, grid, sub, nullptr)) return false;
+        if constexpr (std::is_same_v<T, float>) {
+            if (!ref.AsFloat()) return false;
+            item.SetOldValue(*ref.AsFloat());
+            *ref.AsFloat() = value;
+        } else if constexpr (std::is_same_v<T, char>) {
+            if (!ref.AsChar()) return false;
+            *ref.AsChar() = value;
+        } else {
+            if (!ref.AsShort()) return false;
+            item.SetOldIndex(*ref.AsShort());
+            *ref.AsShort() = value;
+        }
+        if (!item.IsCellValueValid(col, row, grid, sub, nullptr)) return false;
+        item.OnCellValueChanged(col, row, 1, grid, sub, nullptr);
+        doc.sets->ApplyGeometryChanges();
+        return true;
+    }
+    // A span slot's length edited in the spans grid.
+    bool EditSpanLength(int slot, float length) { return Edit(Spans(), 0, slot, 1, length); }
+    // Location of (column, distance) along the frame.
+    float X(short column, float distance) { return Spans().GetRowStart(column) + distance; }
+
+    frametest::OwnerDoc doc;
 };
 
 }  // namespace loadstest

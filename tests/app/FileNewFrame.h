@@ -1,0 +1,96 @@
+// A program past its first start, with the shipped design code and
+// materials configured, whose frames are made by File > New > Frame: the
+// window answering the choice of document kind, and the program-wide state
+// of one run of the program (a second run finds the files of the first).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxRegistry.h"
+#include "document/frame/FrameDoc.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "tests/app/ShippedDefaults.h"
+#include "ui/DlgBase.h"
+#include "ui/NewFrameDialog.h"
+
+namespace filenewframe {
+
+// The program's window answers File > New with the frame kind.
+class FrameKindWindow : public AppWindowPort {
+public:
+    bool PromptFileName(std::string&, const std::string&, bool, const std::string&, const std::vector<FileFilter>&,
+                        const std::string&, int&) override {
+        return false;
+    }
+    bool ChooseDocumentKind(const std::vector<std::string>&, std::string& chosen) override {
+        chosen = "Frame";
+        return true;
+    }
+    void RunCommand(int) override {}
+};
+
+// The start of a run: settings and runtime folder in the folder, the
+// document kinds registered, the shipped defaults configured.
+inline void StartRun(const std::string& folder, AppWindowPort* window) {
+    plat::Settings::UseFile(folder + "settings.ini");
+    DocServices().SetRuntimeDirectory(folder);
+    plat::DefaultHeadlessUi().Reset();
+    GetMainFrame()->Reset();
+    CDruxRegistry::Reset();
+    CDRUXWApp::RegisterDocumentKinds();
+    TheApp().SetWindowPort(window);
+    TheApp().GetRecentFileList().Clear();
+    shippeddefaults::Configure(folder);
+}
+
+// The end of a run: every document closed unsaved.
+inline void EndRun() {
+    DialogPort::SetScript(nullptr);
+    std::vector<CDruxDocTemplate*> templates;
+    CDruxRegistry::GetDocTemplates(templates);
+    for (CDruxDocTemplate* t : templates)
+        for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) {
+            d->SetModifiedFlag(false);
+            d->SetAutoDelete(true);
+            d->OnCloseDocument();
+        }
+    GetMainFrame()->Reset();
+    TheApp().SetWindowPort(nullptr);
+    TheApp().GetRecentFileList().Clear();
+    shippeddefaults::Forget();
+    CDruxRegistry::Reset();
+}
+
+// A value typed into a field of the New Frame dialog, left with Tab.
+inline void TypeInto(CNewFrameDialog& d, int id, const std::string& text) {
+    ASSERT_TRUE(d.IsItemEnabled(id)) << id;
+    d.SetFocusItem(id);
+    d.SetItemTextFromWindow(id, text);
+    d.PreTranslateMessage(kDlgTabDown);
+}
+
+// File > New > Frame with the dialog filled in and OK: the new frame.
+inline CFrameDoc* NewFrame(const std::function<void(CNewFrameDialog&)>& fill) {
+    DialogPort::SetScript([fill](CDlgBase& base) {
+        auto& d = dynamic_cast<CNewFrameDialog&>(base);
+        fill(d);
+        d.OnCommand(kIdOk);
+        EXPECT_TRUE(d.IsEnded()) << d.CheckValues();
+    });
+    TheApp().OnFileNew();
+    DialogPort::SetScript(nullptr);
+    auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
+    EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    return doc;
+}
+
+}  // namespace filenewframe
