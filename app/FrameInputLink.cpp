@@ -11,6 +11,7 @@
 #include "document/DocTemplate.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
+#include "document/GridDataItemList.h"
 #include "grid/GeometryViews.h"
 #include "grid/dialogs/LoadsDialogsPort.h"
 #include "ui/NewFrameDialog.h"
