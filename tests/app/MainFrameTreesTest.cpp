@@ -11,6 +11,7 @@
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
 #include "foundation/UnitFormat.h"
+#include "platform/StringTable.h"
 #include "ui/tree/TreeDoc.h"
 
 namespace {
