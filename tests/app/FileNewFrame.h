@@ -39,8 +39,9 @@ public:
 };
 
 // The start of a run: settings and runtime folder in the folder, the
-// document kinds registered, the shipped defaults configured.
-inline void StartRun(const std::string& folder, AppWindowPort* window) {
+// document kinds registered, the shipped defaults (of the design code
+// named) configured.
+inline void StartRun(const std::string& folder, AppWindowPort* window, const std::string& code = "AS3600-2018") {
     plat::Settings::UseFile(folder + "settings.ini");
     DocServices().SetRuntimeDirectory(folder);
     plat::DefaultHeadlessUi().Reset();
@@ -49,7 +50,7 @@ inline void StartRun(const std::string& folder, AppWindowPort* window) {
     CDRUXWApp::RegisterDocumentKinds();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
-    shippeddefaults::Configure(folder);
+    shippeddefaults::Configure(folder, code);
 }
 
 // The end of a run: every document closed unsaved.
