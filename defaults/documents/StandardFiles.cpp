@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/decking/DefMetalDecking.h"
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
 #include "defaults/DefaultsDialogs.h"
@@ -110,6 +111,10 @@ bool StandardEnsureRows(CGridDataItemList& list, const StandardItemName& name, i
             else frp->AddSizeRow(-1, 128, sub);
         } else if (auto* strands = dynamic_cast<DefStrand*>(item)) {
             strands->InsertRow(-1, grid);
+        } else if (auto* decking = dynamic_cast<DefMetalDecking*>(item)) {
+            // The sheets of the first supplier; the parts of its sheet sub.
+            if (grid == 30) decking->AddSheet(-1, 30, 0);
+            else decking->AddProfileRow(-1, grid, 0, sub);
         }
         if (item->GetRecordCount(grid, sub, nullptr) == before) return false;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "defaults/decking/DefMetalDecking.h"
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
 #include "document/GridDataItem.h"
@@ -21,9 +22,11 @@ namespace shippedfilescheck {
 
 namespace fs = std::filesystem;
 
-// The child grids (one table per row of their parent grid) and their parents.
+// The child grids (one table per row of their parent grid) and their parents
+// (the metal decking: the sheets of each supplier, the parts of each sheet).
 const std::map<int, int> kParentGrid = {{141, 27}, {127, 28}, {128, 29}, {131, 32}, {132, 32}, {133, 33},
-                                        {134, 33}, {139, 39}, {140, 39}, {136, 35}, {137, 37}, {138, 37}};
+                                        {134, 33}, {139, 39}, {140, 39}, {136, 35}, {137, 37}, {138, 37},
+                                        {30, 625},  {607, 30},  {608, 30},  {609, 30},  {610, 30}};
 
 std::string Shown(const CellValueRef& v) {
     std::ostringstream s;
@@ -116,6 +119,30 @@ TEST_F(ShippedFilesCheck, EveryCellOfTheShippedMaterialsFilePassesItsItemsCheck)
         EXPECT_GT(cells, 500);
         EXPECT_EQ(refused, std::vector<std::string>());
         EXPECT_TRUE(ui.messages.empty()) << ui.LastMessage();  // no illogical stress-strain curve
+        doc->SetAutoDelete(true);
+        doc->OnCloseDocument();
+    }
+}
+
+// The properties rows of every shipped deck sheet agree with the sheet's
+// flanges and webs (its area and centroid worked from them).
+TEST_F(ShippedFilesCheck, TheShippedDeckSheetsAgreeWithTheirFlangesAndWebs) {
+    const std::vector<std::string> files =
+        shippedfilescheck::FilesIn(defaultstest::StandardMaterialsFolder(), ".ksm");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        auto* doc = new CMaterialDoc();
+        ASSERT_TRUE(doc->LoadMaterialFile(file));
+        auto* decking = dynamic_cast<DefMetalDecking*>(doc->GetItemList()->GetItem(30, 0));
+        ASSERT_NE(decking, nullptr);
+        int rows = 0;
+        for (int supplier = 0; supplier < decking->RecordCountOf(625, 0, 0); ++supplier)
+            for (int sheet = 0; sheet < decking->RecordCountOf(30, supplier, 0); ++sheet)
+                for (int r = 0; r < decking->RecordCountOf(607, sheet, supplier); ++r, ++rows)
+                    EXPECT_EQ(decking->IsSheetProfileConsistent(supplier, sheet, r), 1)
+                        << "supplier " << supplier << " sheet " << sheet << " row " << r;
+        EXPECT_GT(rows, 0);  // the generic trapezoidal deck
         doc->SetAutoDelete(true);
         doc->OnCloseDocument();
     }
