@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DefaultsLink.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocTemplate.h"
@@ -39,8 +40,9 @@ public:
 };
 
 // The start of a run: settings and runtime folder in the folder, the
-// document kinds registered, the shipped defaults (of the design code
-// named) configured.
+// document kinds registered, the program's own services installed (as a
+// fresh process has them, whatever a test before left), the shipped
+// defaults (of the design code named) configured.
 inline void StartRun(const std::string& folder, AppWindowPort* window, const std::string& code = "AS3600-2018") {
     plat::Settings::UseFile(folder + "settings.ini");
     DocServices().SetRuntimeDirectory(folder);
@@ -50,6 +52,8 @@ inline void StartRun(const std::string& folder, AppWindowPort* window, const std
     CDRUXWApp::RegisterDocumentKinds();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
+    TheApp().Services() = AppServices();
+    app_defaults::InstallServices(TheApp().Services());
     shippeddefaults::Configure(folder, code);
 }
 

@@ -36,6 +36,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "tests/app/FileNewFrame.h"
+#include "tests/document/FrameDocTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
 
@@ -296,9 +297,14 @@ TEST_F(StandardFilesUserPath, TheProfileLevelsOfANewFrameGrowDownwardAndSurviveA
     ASSERT_TRUE(doc->OnSaveDocument(old)) << plat::DefaultHeadlessUi().LastMessage();
     Close(doc);
 
-    const std::string again = folder_ + "levels saved again.kpf";
+    // Each file opened by a second process and saved again by it: the
+    // levels are the mended ones, and the two saves are the same file but
+    // for the time of the save (a fresh process saves both, so that nothing
+    // this process did before enters the comparison).
+    std::vector<std::vector<uint8_t>> saves;
     for (const std::string& file : {path, old}) {
         SCOPED_TRACE(file);
+        const std::string again = file + " saved again.kpf";
         const Values found = OpenInSecondProcess("AS3600-2018", file, again);
         ASSERT_EQ(found.count("points"), 1u);
         EXPECT_NEAR(found.at("level0"), 89.5, 0.01);
@@ -306,13 +312,14 @@ TEST_F(StandardFilesUserPath, TheProfileLevelsOfANewFrameGrowDownwardAndSurviveA
             const std::string name = "level" + std::to_string(k);
             EXPECT_NEAR(found.at(name), mended.at(name), 1e-3) << name;
         }
-        // Saved again by the second process, the frame is the file the
-        // mended program saved, byte for byte.
-        std::vector<uint8_t> first, second;
-        ASSERT_TRUE(plat::ReadFileBytes(path, first));
-        ASSERT_TRUE(plat::ReadFileBytes(again, second));
-        EXPECT_TRUE(first == second) << "the second save differs from the first";
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(plat::ReadFileBytes(again, bytes));
+        for (size_t i = framedoctest::kSaveTimeOffset;
+             i < framedoctest::kSaveTimeOffset + framedoctest::kSaveTimeSize && i < bytes.size(); ++i)
+            bytes[i] = 0;
+        saves.push_back(bytes);
     }
+    EXPECT_TRUE(saves[0] == saves[1]) << "the older file saved again differs from the mended one saved again";
 }
 
 // ---------------------------------------------------------------- combinations
