@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "document/ErrorList.h"
 #include "document/GridDataItemList.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/Archive.h"
 #include "tests/input/loads/LoadsTestSupport.h"
@@ -195,4 +198,79 @@ TEST_F(LoadCheck, TheCheckChangesNoInputButTheRedistributionFlag) {
     l.loadCaseInfo.At(3).loadDefinition = 2;
     Check();
     EXPECT_EQ(l.redistributionAllowed, 0);
+}
+
+TEST_F(LoadCheck, CaseRulesAndMovingLoadsWithTheirCells) {
+    struct Case {
+        const char* what;
+        std::function<void(InLoadsDataSet&, InGeneralDataSet&, InDesignDataSet&)> make;
+        Message expected;
+    };
+    // Case 3 is the live load and the deflection case; case 2 the extra
+    // dead load.
+    const Case cases[] = {
+        {"a patterned deflection case that is not applied loads",
+         [](InLoadsDataSet& l, InGeneralDataSet& g, InDesignDataSet& d) {
+             g.patternLiveLoad = 'Y';
+             d.patternForDeflection = 'Y';
+             l.loadCaseInfo.At(3).loadDefinition = 1;
+         },
+         Message{15145, 0, 9, 2, 1, -1}},
+        {"a patterned live load that is not applied loads",
+         [](InLoadsDataSet& l, InGeneralDataSet& g, InDesignDataSet& d) {
+             g.patternLiveLoad = 'Y';
+             d.patternForUltimate = 'Y';
+             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
+             l.loadCaseInfo.At(3).loadDefinition = 2;
+         },
+         Message{15146, 0, 9, 2, 1, -1}},
+        {"an alternate live load without a live load",
+         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             l.loadCaseInfo.At(3).loadType = InLoadsDataSet::kAlternateLive;
+         },
+         Message{15171, 0, 9, 2, 1, -1}},
+        {"a static load of a moving case with an impact factor below 1",
+         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
+             l.loadCaseInfo.At(3).loadDefinition = 3;
+             short row = -1;
+             l.InsertLineLoad(3, row, 1, 2, 0.0f, 0.0f, 1.0f, 1.0f);
+             l.lineLoads.At(3, 1).impactFactor = 0.9f;
+         },
+         Message{15157, 0, 96, 0, 9, 2}},
+        {"a moving line load without length",
+         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
+             l.loadCaseInfo.At(3).loadDefinition = 3;
+             short row = -1;
+             l.InsertMovingLineLoad(3, row, 0.0f, 0.0f, 2.0f, 2.0f);
+         },
+         Message{15158, 0, 201, 0, 6, 2}},
+        {"a moving point load of no load is an error",
+         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
+             l.loadCaseInfo.At(3).loadDefinition = 3;
+             short row = -1;
+             l.InsertMovingPointLoad(3, row, 0.0f, 0.0f, 0.0f);
+         },
+         Message{15123, 0, 203, 0, 3, 2}},
+        {"a moving area load of no width is an error",
+         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
+             l.loadCaseInfo.At(3).loadDefinition = 3;
+             short row = -1;
+             l.InsertMovingAreaLoad(3, row, 0.0f, 1000.0f, 5.0f, 0.0f, 0.0f);
+         },
+         Message{15123, 0, 202, 0, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(loadstest::LoadedPlate());
+        ASSERT_TRUE(Check().empty());
+        c.make(Loads(), General(), *doc.sets->GetDesignDataSet());
+        bool ok = true;
+        const std::vector<Message> m = Check(&ok);
+        EXPECT_TRUE(Has(m, c.expected));
+        EXPECT_FALSE(ok);
+    }
 }

@@ -95,6 +95,27 @@ TEST_F(LoadLateral, TheTorsionalMemberOfAOneSpanSlabIsItsColumnStrip) {
     EXPECT_EQ(l.torsionalConstant.Get(0), -1.0f);
 }
 
+TEST_F(LoadLateral, ADropPanelDeepensTheTorsionalMemberAtItsOwnSupport) {
+    // 350 mm drops 2000 mm wide (1000 each side) on a 250 mm slab, 8000 mm
+    // panels: the drop is narrower than l2 / 3, so the member over the end
+    // column is 250 + 2000 / (8000 / 3) x (350 - 250) = 325 mm deep, and
+    // R(325, 400) = (1 - 0.63 x 325 / 400) 325^3 x 400 / 3.
+    NewFrameSettings s = PlateFrame(3);
+    s.structuralSystem = 2;
+    s.dropPanelDepth = 350.0f;
+    s.dropPanelWidth = 2000.0f;
+    s.dropPanelLength = 2000.0f;
+    Make(s);
+    InLoadsDataSet& l = Loads();
+    l.CalculateTorsionalConstants();
+    EXPECT_NEAR(l.torsionalConstant.Get(1), 2234188802.0f, 300.0f);
+    EXPECT_NEAR(l.torsionalConstant.Get(4), 2234188802.0f, 300.0f);
+    // Without drops the slab alone: R(250, 400).
+    Make(PlateFrame(3));
+    Loads().CalculateTorsionalConstants();
+    EXPECT_NEAR(Loads().torsionalConstant.Get(1), 1263020833.0f, 200.0f);
+}
+
 TEST_F(LoadLateral, AFlatSlabOfSquarePanels) {
     Make(PlateFrame(3));
     Spacing(8000.0f);
