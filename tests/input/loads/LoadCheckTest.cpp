@@ -1,20 +1,24 @@
 // Check Logic of the loads: every message with its id, severity, grid,
 // record, field and sub; false on warnings too; no input changes but the
-// redistribution flag. Frames are made from New Frame settings.
+// redistribution flag; Check Logic of the whole frame lists them. Frames
+// are made by File > New > Frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "app/MainFrame.h"
 #include "document/ErrorList.h"
 #include "document/GridDataItemList.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 #include "tests/input/loads/LoadsTestSupport.h"
 
 namespace load_check_test {
@@ -273,4 +277,38 @@ TEST_F(LoadCheck, CaseRulesAndMovingLoadsWithTheirCells) {
         EXPECT_TRUE(Has(m, c.expected));
         EXPECT_FALSE(ok);
     }
+}
+
+// Tools > Check Logic on the frame: the loads check runs with the others,
+// its messages stand in the document's list with their texts, an error
+// fails the check, and once mended the frame checks clean again.
+TEST_F(LoadCheck, CheckLogicOfTheFrameListsTheLoadsProblems) {
+    GetMainFrame()->SetCurrentDoc(229, frame);
+    const auto loadsMessages = [this] {
+        std::vector<std::pair<Message, std::string>> out;
+        for (int i = 0; i < doc.sets->GetErrorCount(); ++i) {
+            const CError* e = doc.sets->GetError(i);
+            if (e->msgId == 14327 || (e->msgId >= 15120 && e->msgId <= 15190))
+                out.emplace_back(Message{e->msgId, e->isWarning, e->gridId, e->record, e->field, e->sub}, e->GetText());
+        }
+        return out;
+    };
+    EXPECT_EQ(GetMainFrame()->CheckCurrentDoc(1, -1, 1), 1) << doc.sets->GetErrorCount();
+    EXPECT_TRUE(loadsMessages().empty());
+
+    // A line load of the live case whose end lies before its start.
+    short row = -1;
+    ASSERT_EQ(Loads().InsertLineLoad(3, row, 1, 1, 1000.0f, 2000.0f, 2.0f, 2.0f), 1);
+    Loads().lineLoads.At(3, 1).rightDistance = 500.0f;
+    EXPECT_EQ(GetMainFrame()->CheckCurrentDoc(1, -1, 1), 0);
+    const auto m = loadsMessages();
+    ASSERT_FALSE(m.empty());
+    const Message endBeforeStart{15122, 0, 96, 0, 0, 2};
+    const auto got = std::find_if(m.begin(), m.end(), [&](const auto& x) { return x.first == endBeforeStart; });
+    ASSERT_NE(got, m.end()) << std::get<0>(m[0].first);
+    EXPECT_NE(got->second.find(LoadStr(15122)), std::string::npos) << got->second;
+
+    Loads().lineLoads.At(3, 1).rightDistance = 3000.0f;
+    EXPECT_EQ(GetMainFrame()->CheckCurrentDoc(1, -1, 1), 1);
+    EXPECT_TRUE(loadsMessages().empty());
 }
