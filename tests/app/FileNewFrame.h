@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DefaultsLink.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocTemplate.h"
@@ -39,6 +40,7 @@ public:
 };
 
 // The start of a run: settings and runtime folder in the folder, the
+// program's own services (a test before may have replaced them), the
 // document kinds registered, the shipped defaults configured.
 inline void StartRun(const std::string& folder, AppWindowPort* window) {
     plat::Settings::UseFile(folder + "settings.ini");
@@ -46,6 +48,8 @@ inline void StartRun(const std::string& folder, AppWindowPort* window) {
     plat::DefaultHeadlessUi().Reset();
     GetMainFrame()->Reset();
     CDruxRegistry::Reset();
+    TheApp().Services() = AppServices();
+    app_defaults::InstallServices(TheApp().Services());
     CDRUXWApp::RegisterDocumentKinds();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
