@@ -211,7 +211,11 @@ TEST_F(LoadCheck, CaseRulesAndMovingLoadsWithTheirCells) {
         Message expected;
     };
     // Case 3 is the live load and the deflection case; case 2 the extra
-    // dead load.
+    // dead load. A moving live load is no deflection case.
+    const auto MovingLive = [](InLoadsDataSet& l) {
+        l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
+        l.loadCaseInfo.At(3).loadDefinition = 3;
+    };
     const Case cases[] = {
         {"a patterned deflection case that is not applied loads",
          [](InLoadsDataSet& l, InGeneralDataSet& g, InDesignDataSet& d) {
@@ -234,34 +238,30 @@ TEST_F(LoadCheck, CaseRulesAndMovingLoadsWithTheirCells) {
          },
          Message{15171, 0, 9, 2, 1, -1}},
         {"a static load of a moving case with an impact factor below 1",
-         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
-             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
-             l.loadCaseInfo.At(3).loadDefinition = 3;
+         [MovingLive](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             MovingLive(l);
              short row = -1;
              l.InsertLineLoad(3, row, 1, 2, 0.0f, 0.0f, 1.0f, 1.0f);
              l.lineLoads.At(3, 1).impactFactor = 0.9f;
          },
          Message{15157, 0, 96, 0, 9, 2}},
         {"a moving line load without length",
-         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
-             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
-             l.loadCaseInfo.At(3).loadDefinition = 3;
+         [MovingLive](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             MovingLive(l);
              short row = -1;
              l.InsertMovingLineLoad(3, row, 0.0f, 0.0f, 2.0f, 2.0f);
          },
          Message{15158, 0, 201, 0, 6, 2}},
         {"a moving point load of no load is an error",
-         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
-             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
-             l.loadCaseInfo.At(3).loadDefinition = 3;
+         [MovingLive](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             MovingLive(l);
              short row = -1;
              l.InsertMovingPointLoad(3, row, 0.0f, 0.0f, 0.0f);
          },
          Message{15123, 0, 203, 0, 3, 2}},
         {"a moving area load of no width is an error",
-         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
-             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
-             l.loadCaseInfo.At(3).loadDefinition = 3;
+         [MovingLive](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             MovingLive(l);
              short row = -1;
              l.InsertMovingAreaLoad(3, row, 0.0f, 1000.0f, 5.0f, 0.0f, 0.0f);
          },

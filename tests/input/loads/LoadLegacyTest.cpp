@@ -138,13 +138,9 @@ TEST_F(LoadLegacy, DamagedCountsAreRefusedAndChangeNothing) {
 
 TEST_F(LoadLegacy, ABeamStripReadsItsDistributedLoadsAsLineLoads) {
     // A one-way beam frame (one design strip): the same section.
-    NewFrameSettings s = loadstest::PlateFrame(3, 8000.0f, 1000.0f);
-    s.structuralSystem = 6;
+    NewFrameSettings s = loadstest::OnBeams(loadstest::PlateFrame(3, 8000.0f, 1000.0f), 6, 600.0f, 400.0f);
     s.slabPanelWidth = 2000.0f;
     s.slabDesignWidth = 2000.0f;
-    s.beamDepth = 600.0f;
-    s.beamTopWidth = 400.0f;
-    s.beamSoffitWidth = 400.0f;
     Prepare(s);
     ASSERT_EQ(General().memberType, 1);
     ASSERT_EQ(General().numOfStrips, 1);

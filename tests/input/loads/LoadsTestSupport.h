@@ -125,6 +125,25 @@ inline NewFrameSettings PlateFrame(int spans = 3, float length = 8000.0f, float 
     return s;
 }
 
+// The frame on beams of a rectangular section: system 6 one-way, 7
+// two-way.
+inline NewFrameSettings OnBeams(NewFrameSettings s, short system, float depth, float width) {
+    s.structuralSystem = system;
+    s.beamDepth = depth;
+    s.beamTopWidth = width;
+    s.beamSoffitWidth = width;
+    return s;
+}
+
+// The flat plate with drop panels 350 mm deep, 2000 mm wide and long.
+inline NewFrameSettings WithDrops(NewFrameSettings s) {
+    s.structuralSystem = 2;
+    s.dropPanelDepth = 350.0f;
+    s.dropPanelWidth = 2000.0f;
+    s.dropPanelLength = 2000.0f;
+    return s;
+}
+
 // The same of three 6000 mm spans with a live load: cases 1 Self Weight,
 // 2 Extra Dead Load, 3 Live Load. An assembly building: the shipped design
 // codes give its service factors of the live load.

@@ -21,12 +21,7 @@ class PanelPieces : public loadstest::NewFrameFixture {
 protected:
     void SetUp() override {
         NewFrameFixture::SetUp();
-        NewFrameSettings s = loadstest::PlateFrame();
-        s.structuralSystem = 2;
-        s.dropPanelDepth = 350.0f;
-        s.dropPanelWidth = 2000.0f;
-        s.dropPanelLength = 2000.0f;
-        Make(s);
+        Make(loadstest::WithDrops(loadstest::PlateFrame()));
     }
     // The column strip's points along the frame.
     std::vector<float> StripPoints() {
