@@ -104,8 +104,10 @@ bool OutSectanal::SearchCompressionDesign(short strip, short spanIndex, short lo
         compression.steelArea = keep;
         return ok;
     };
+    // A trial reaches the moment when its capacity is at least the moment
+    // and within 0.5 % (or 10 000 N mm) above it.
     auto reached = [&](double capacity) {
-        return std::fabs(capacity - mStar) <= std::max(0.005 * mStar, 10000.0);
+        return capacity >= mStar && capacity - mStar <= std::max(0.005 * mStar, 10000.0);
     };
 
     double dn = 1.1 * neutralAxisDepth;
@@ -159,8 +161,8 @@ bool OutSectanal::SearchCompressionDesign(short strip, short spanIndex, short lo
     }
 
     // The trial of the smallest excess over the design moment.
-    int chosen = 0;
     if (!found) {
+        int chosen = 0;
         designStrength = 3.4e36f;
         for (int k = 1; k <= rows; ++k) {
             const float capacity = static_cast<float>(curvePoints.Get(k, 2));
@@ -211,7 +213,7 @@ bool OutSectanal::SearchCompressionDesign(short strip, short spanIndex, short lo
         RecordRequiredArea(strip, 2, &built.steelArea, spanIndex);
         UpdateLayerBarCount();
     }
-    return found || chosen > 0;
+    return true;
 }
 
 bool OutSectanal::DesignCompression(short spanIndex, short strip, short location) {
@@ -330,8 +332,8 @@ bool OutSectanal::DesignCompressionReinforcement(short spanIndex, short strip, s
                     sectionMoment -= s * trialCompressionArea * compression.depth;
                 }
             } else if (layerResult != 0.0f) {
-                const float ratio = std::fabs(net) / std::fabs(layerResult);
-                sectionMoment -= layerResult * ratio * tension.depth;
+                trialCompressionArea = std::fabs(net) / std::fabs(layerResult);  // the tension that balances
+                sectionMoment -= layerResult * trialCompressionArea * tension.depth;
             }
             d = EffectiveDepth(tensionSteelDepth, 0, 1.0f);
             neutralAxisRatio = d != 0.0f ? static_cast<float>(dn / d) : neutralAxisRatioKuo;

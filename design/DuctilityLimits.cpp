@@ -66,7 +66,9 @@ void SectionData::SetDuctilityLimits(short spanIndex, int mode) {
         if (kuLimit > eqNeutralAxisLimit && limitL > eqNeutralAxisLimit) kuLimit = eqNeutralAxisLimit;
         if (eqStrainLimit > ductilityStrain) ductilityStrain = eqStrainLimit;
     }
-    if (kuLimit > limitL && limitL > 0.1f) kuLimit = limitL;
+    // A code without a limit of its own has none yet on a fresh section:
+    // the design data's ratio is its limit then, not 0.
+    if ((kuLimit > limitL || kuLimit == 0.0f) && limitL > 0.1f) kuLimit = limitL;
     if (kuLimit == 0.0f && limitL < 0.01f) {
         switch (Code()) {
         case DesignCode::AS3600:

@@ -263,7 +263,10 @@ int OutSectdes::InterpolateNeutralAxisDepth(int count) {
 bool OutSectdes::NextTrialDepth(int k) {
     const int last = k - 1;
     if (last < 2) return false;
-    const double m = designMomentMagnitude;
+    // Aimed a quarter of a per cent above the moment, as the interpolation
+    // above is: a search that closes in on the moment itself would land
+    // just below it as often as above.
+    const double m = 1.0025 * designMomentMagnitude;
     // The nearest pair of rows whose capacities bracket the design moment.
     int below = 0, above = 0;
     for (int r = 1; r <= last; ++r) {

@@ -86,7 +86,9 @@ public:
     bool DesignCompression(short spanIndex, short strip, short location);
     bool DesignCompressionReinforcement(short spanIndex, short strip, short location);
     // Trial depths from `neutralAxisDepth`, each balanced with tension steel;
-    // true when one carries the design moment.
+    // the tension area of the trial that carries the design moment with the
+    // least excess (none when no trial does). False when a trial fails or
+    // no depth above 0.9 of the deepest bar brackets the moment.
     bool SearchCompressionDesign(short strip, short spanIndex, short location);
     // Row k of `curvePoints` at the current depth: the tension area the
     // balance needs, the capacity phi M and the depth.
@@ -159,6 +161,8 @@ protected:
 private:
     // The tension layer's working area, copied to the section's layer.
     void CommitTensionArea();
+    // Note slot `slot` of the span's notes.
+    void SetNote(short strip, short spanIndex, int slot, const char* text);
     // A tension-layer force (stress x area) added to the running sums.
     void AddTensionSteelToSums(float stress, float area);
 };

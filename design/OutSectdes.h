@@ -67,9 +67,10 @@ public:
     // out. Always 1.
     int InterpolateNeutralAxisDepth(int count);
     // `neutralAxisDepth` for trial k of a moment search over rows 1 to
-    // k - 1 of `curvePoints` (column 2 the capacity, 3 the depth):
-    // interpolated between the nearest pair of rows that bracket
-    // `designMomentMagnitude`, else the secant through the last two rows;
+    // k - 1 of `curvePoints` (column 2 the capacity, 3 the depth), aimed at
+    // 1.0025 times `designMomentMagnitude`: interpolated between the
+    // nearest pair of rows that bracket it, else the secant through the
+    // last two rows;
     // false (the depth unchanged) with fewer than two rows or capacities
     // within 1 N mm of each other.
     bool NextTrialDepth(int k);

@@ -155,7 +155,7 @@ bool OutSectanal::DesignTensionReinforcement(float existing, short spanIndex, sh
     }
     layers.At(deepestLayer).steelArea = tension.steelArea;
     if (!gaveUp) {
-        designNotes.At(strip - 1, spanIndex, 10) = CStr("1");
+        SetNote(strip, spanIndex, 10, "1");
         RecordRequiredArea(strip, 1, &tension.steelArea, spanIndex);
     }
     UpdateTensionBarCount();
@@ -163,6 +163,11 @@ bool OutSectanal::DesignTensionReinforcement(float existing, short spanIndex, sh
     finalTensionSteelDepth = tensionSteelDepth;
     effectiveDepth = EffectiveDepth(tensionSteelDepth, 0, addedArea);
     return true;
+}
+
+void OutSectanal::SetNote(short strip, short spanIndex, int slot, const char* text) {
+    CStr& note = designNotes.At(strip - 1, spanIndex, slot);
+    if (!(note == text)) note = text;  // an equal note is left as it is: nothing allocated
 }
 
 void OutSectanal::RecordRequiredArea(short strip, int kind, const float* area, short spanIndex) {
@@ -198,10 +203,10 @@ void OutSectanal::AdjustCompressionLayer(double* dn, short strip, short spanInde
         layers.At(deepestLayer).steelArea = t.steelArea;
         RecordRequiredArea(strip, 1, &t.steelArea, spanIndex);
         UpdateTensionBarCount();
-        designNotes.At(strip - 1, spanIndex, 9) = CStr("1");
+        SetNote(strip, spanIndex, 9, "1");
         return;
     }
-    designNotes.At(strip - 1, spanIndex, 9) = CStr("2");
+    SetNote(strip, spanIndex, 9, "2");
     SectionLayer& built = layers.At(shallowestLayer);
     built.depth += isSagging == 1 ? -5.0f : 5.0f;
     c.depth -= 5.0f;
