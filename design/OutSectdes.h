@@ -153,6 +153,28 @@ public:
     void CalcUnbondedTendonStress(float modeA, int modeB, float modeC, short layer, float initialStress,
                                   float* stress) const;
 
+    // ------------------------------------------------------------ shrinkage and section utilities (ShrinkageCurvature.cpp)
+    // Adds the curvature of shrinkage (restrained by the steel when the
+    // section is uncracked) to `curvature`; the increment, signed by the
+    // moment, into `curvatures`[caseIndex][strip - 1][location][0].
+    void CalcShrinkageCurvature(short location, short strip, short caseIndex);
+    // The tensile stress restrained shrinkage leaves at the tension face.
+    float CrackingReduction(short spanIndex, short strip, short location);
+    // The centroid of the steel below mid-depth, pretensioned tendons by
+    // their development.
+    float TensionSteelCentroidDepth() const;
+    // The summed width of the trapezia at a working depth (an element's
+    // top does not count it, its bottom does; voids subtract).
+    void GetSectionWidthAt(float depth, float* width) const;
+    // `pointTableArea`: the trapezium between two rows of `pointTable`
+    // (column 1 the ordinate, 2 the abscissa).
+    void PointTableArea(int first, int second);
+    // The tendon stress routine of the design code.
+    void CalcTendonLayerStress(float modeA, int modeB, float modeC, short layer, float initialStress,
+                               float* stress) const;
+    // The shrinkage factor of the profile at a working depth.
+    float ShrinkageProfileAt(float depth) const;
+
     // ------------------------------------------------------------ result and table members
     MultiDimArray<SectionResultRecord> results;  // [strip - 1][location][face 0/1]
     MultiDimArray<double> curvatures;            // [case][strip - 1][location][0]

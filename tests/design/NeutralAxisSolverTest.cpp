@@ -137,8 +137,9 @@ TEST(NeutralAxisSolver, InterpolationOverTheTrialHistory) {
                 1e-6);
 }
 
-// The next depth of a moment search: between the rows that bracket the
-// moment, else along the last two rows; none from one row.
+// The next depth of a moment search, aimed at 1.0025 M* (250.625 kN m):
+// between the rows that bracket it, else along the last two rows; none
+// from one row.
 TEST(NeutralAxisSolver, NextTrialDepthOfAMomentSearch) {
     EngineSection s;
     s.designMomentMagnitude = 250.0e6f;
@@ -148,11 +149,11 @@ TEST(NeutralAxisSolver, NextTrialDepthOfAMomentSearch) {
     s.curvePoints.At(2, 2) = 200.0e6;
     s.curvePoints.At(2, 3) = 80.0;
     ASSERT_TRUE(s.NextTrialDepth(3));
-    EXPECT_NEAR(s.neutralAxisDepth, 100.0, 1e-9);
+    EXPECT_NEAR(s.neutralAxisDepth, 40.0 + 150.625 * 0.4, 1e-6);
     s.curvePoints.At(3, 2) = 300.0e6;
     s.curvePoints.At(3, 3) = 120.0;
     ASSERT_TRUE(s.NextTrialDepth(4));
-    EXPECT_NEAR(s.neutralAxisDepth, 100.0, 1e-9);
+    EXPECT_NEAR(s.neutralAxisDepth, 80.0 + 50.625 * 0.4, 1e-6);
     s.curvePoints.At(4, 2) = 300.0e6 + 0.5;
     s.curvePoints.At(4, 3) = 130.0;
     s.designMomentMagnitude = 400.0e6f;  // beyond every row: the last two, within 1 N mm

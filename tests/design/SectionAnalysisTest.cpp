@@ -558,6 +558,72 @@ TEST(SupportRoutines, RecordedAreasAndBarCounts) {
     EXPECT_FLOAT_EQ(s.layers.At(1).barCount, 5.0f);
 }
 
+// ------------------------------------------------------------------ shrinkage and section utilities
+
+// The free shrinkage curvature: the strain times the difference of the
+// profile's face values over D, stored with the sign of the moment; a
+// uniform profile and a cracked section give none.
+TEST(ShrinkageCurvature, FreeCurvatureSignedByTheMoment) {
+    struct Case {
+        int sagging;
+        float top, bottom;
+        double stored;
+    };
+    const double k = -400e-6 * (1.0 - 0.5) / 550.0;
+    const Case cases[] = {{1, 1.0f, 0.5f, k}, {0, 1.0f, 0.5f, k}, {1, 1.0f, 1.0f, 0.0}};
+    for (const Case& c : cases) {
+        EngineAnalysis s;
+        Build(s, Row(9), Shape::rectangle);
+        s.isSagging = c.sagging;
+        s.PrepareWorkingSection();
+        s.caseShrinkage = -400e-6f;
+        s.shrinkageFactorTop = c.top;
+        s.shrinkageFactorBottom = c.bottom;
+        s.curvatures.Create(0.0, 2, 1, 2, 1);
+        s.neutralAxisDepth = 200.0;
+        s.curvature = 0.0f;
+        s.CalcShrinkageCurvature(1, 1, 1);
+        // Hogging: the profile turns with the section, the increment flips, and is stored flipped again.
+        const double increment = c.sagging ? c.stored : -c.stored;
+        EXPECT_NEAR(s.curvatureIncrement, increment, 1e-12) << c.sagging << " " << c.bottom;
+        EXPECT_NEAR(s.curvatures.Get(1, 0, 1, 0), c.sagging ? increment : -increment, 1e-12);
+        EXPECT_NEAR(s.curvature, increment, 1e-12);
+    }
+}
+
+TEST(SectionUtilities, WidthAtADepthAndTheShrinkageStressWithoutTensionSteel) {
+    EngineAnalysis s;
+    s.sectionDepth = 500.0f;
+    AddTrapezium(s, 0.0f, 100.0f, 600.0f, 600.0f);
+    AddTrapezium(s, 100.0f, 500.0f, 300.0f, 200.0f);
+    AddTrapezium(s, 200.0f, 300.0f, 50.0f, 50.0f, kTrapeziumElement, 0);  // a void
+    s.PrepareWorkingSection();
+    struct Case {
+        float depth, width;
+    };
+    for (const Case& c : {Case{0.0f, 0.0f}, Case{50.0f, 600.0f}, Case{100.0f, 600.0f}, Case{300.0f, 250.0f - 50.0f},
+                          Case{250.0f, 262.5f - 50.0f}, Case{500.0f, 200.0f}}) {
+        float w = -1.0f;
+        s.GetSectionWidthAt(c.depth, &w);
+        EXPECT_NEAR(w, c.width, 1e-3) << c.depth;
+    }
+    // No steel below the centroid: no shrinkage stress.
+    AddLayer(s, 40.0f, 500.0f);
+    s.grossCentroidDepth = 200.0f;
+    s.grossArea = 160000.0f;
+    s.caseShrinkage = -500e-6f;
+    s.PrepareWorkingSection();
+    EXPECT_FLOAT_EQ(s.CrackingReduction(0, 1, 0), 0.0f);
+    // The trapezium rule over two rows of the point table.
+    s.pointTable.Create(0.0, 3, 3);
+    s.pointTable.At(1, 1) = 2.0;
+    s.pointTable.At(1, 2) = 1.0;
+    s.pointTable.At(2, 1) = 4.0;
+    s.pointTable.At(2, 2) = 3.0;
+    s.PointTableArea(1, 2);
+    EXPECT_FLOAT_EQ(s.pointTableArea, 6.0f);
+}
+
 // Bars that carry no resultant get the minimum tension area on the first
 // pass: 100 mm2 without gross area, else 0.0018 Ag, or 0.0009 Ag in a slab.
 TEST(TensionDesign, TheFirstAreaOfASectionWithoutResultant) {
