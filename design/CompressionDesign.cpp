@@ -7,20 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/EngineRules.h"
 #include "design/OutSectanal.h"
 
 using defitem::DesignCode;
 
-namespace {
-
-bool IsAustralian(DesignCode code) {
-    return code == DesignCode::AS3600 || code == DesignCode::AS1480 || code == DesignCode::AS3600_2009 ||
-           code == DesignCode::AS3600_2018 || code == DesignCode::AS5100;
-}
-
-double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
-
-}  // namespace
+using sectionrules::IsAustralianGroup;
+using sectionrules::Sign;
 
 void OutSectanal::EvaluateLayerAtState(short layer) {
     const SectionLayer& w = workingLayers.At(layer);
@@ -373,7 +366,7 @@ bool OutSectanal::DesignCompressionReinforcement(short spanIndex, short strip, s
                     }
                 }
             }
-            if (IsAustralian(Code()) && compressionSet) {
+            if (IsAustralianGroup(Code()) && compressionSet) {
                 const float dd = EffectiveDepth(tensionSteelDepth, 0, 0.0f);
                 stressBlockDepth = BalancedNeutralAxisRatio() * dd;
                 CalcConcreteProperties();

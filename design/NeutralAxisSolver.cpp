@@ -12,11 +12,7 @@
 
 using sectionrules::IsUltimateCase;
 
-namespace {
-
-double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
-
-}  // namespace
+using sectionrules::Sign;
 
 void OutSectdes::EvaluateTrialDepth(double dn, int mode1, int mode2, int mode3, float forceFactor, int row) {
     SetNeutralAxisDepth(dn);

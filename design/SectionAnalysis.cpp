@@ -7,18 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/EngineRules.h"
 #include "design/OutSectanal.h"
 
 using defitem::DesignCode;
 
-namespace {
-
-bool IsAustralian(DesignCode code) {
-    return code == DesignCode::AS3600 || code == DesignCode::AS1480 || code == DesignCode::AS3600_2009 ||
-           code == DesignCode::AS3600_2018 || code == DesignCode::AS5100;
-}
-
-}  // namespace
+using sectionrules::IsAustralianGroup;
 
 bool OutSectanal::AnalyseSection(short spanIndex, short strip, short location, int recordResults) {
     SetUpConcreteProperties();
@@ -74,7 +68,7 @@ bool OutSectanal::AnalyseSection(short spanIndex, short strip, short location, i
         effectiveDepth = d;
         const float kuMax = LimitingNeutralAxisRatio(0);
         const float kuBal = BalancedNeutralAxisRatio();
-        const float limit = IsAustralian(Code()) ? std::min(kuMax, kuBal) : kuMax;
+        const float limit = IsAustralianGroup(Code()) ? std::min(kuMax, kuBal) : kuMax;
         if (designStatus == 4 || compression.depth + compression.barDiameter / 2.0f <= d * limit ||
             (d != 0.0f && neutralAxisDepth / d <= limit)) {
             iterationCount = 0;
@@ -105,7 +99,7 @@ bool OutSectanal::AnalyseSection(short spanIndex, short strip, short location, i
     const float d = EffectiveDepth(tensionSteelDepth, 0, 0.0f);
     const bool within = d != 0.0f && neutralAxisDepth / d <= kuBal + 0.0001f;
     if (designStatus != 4 && !within && d != 0.0f) {
-        if (!IsAustralian(Code())) {
+        if (!IsAustralianGroup(Code())) {
             if (neutralAxisDepth / d > kuMax + 0.0001f) designStatus = 1;
         } else {
             stressBlockDepth = tensionSteelDepth * kuBal;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/EngineRules.h"
 #include "design/OutSectanal.h"
 #include "foundation/Language.h"
 #include "platform/StringTable.h"
@@ -14,12 +15,6 @@
 using defitem::DesignCode;
 
 namespace {
-
-// The codes whose neutral-axis limit is also held to the balanced ratio.
-bool TakesBalancedLimit(DesignCode code) {
-    return code == DesignCode::AS3600 || code == DesignCode::AS1480 || code == DesignCode::AS3600_2009 ||
-           code == DesignCode::AS3600_2018 || code == DesignCode::AS5100;
-}
 
 // Phase 1 ends here at the latest: a tension layer that counts as existing
 // steel but carries no stress never gets a resultant.
@@ -122,7 +117,7 @@ bool OutSectanal::DesignTensionReinforcement(float existing, short spanIndex, sh
     // The neutral-axis limit.
     const float kuMax = LimitingNeutralAxisRatio(0);
     const float kuBal = BalancedNeutralAxisRatio();
-    const float limit = TakesBalancedLimit(Code()) ? std::min(kuMax, kuBal) : kuMax;
+    const float limit = sectionrules::IsAustralianGroup(Code()) ? std::min(kuMax, kuBal) : kuMax;
     const float d = effectiveDepth;
     if (designStatus == 4 || (d != 0.0f && neutralAxisDepth / d <= limit + 0.0001f) ||
         (d > 0.3f * sectionDepth && compression.depth < d))

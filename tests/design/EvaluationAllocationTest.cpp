@@ -43,12 +43,6 @@ TEST(EvaluationAllocation, ATrialNeutralAxisAllocatesNothing) {
     }
 }
 
-class EngineAnalysis : public OutSectanal {
-public:
-    EngineAnalysis() : OutSectanal(nullptr) {}
-    void ResetResults() override {}
-};
-
 // The design of TW for a moment under each family, repeated: after the
 // first design neither the solver nor the design allocates.
 TEST(EvaluationAllocation, TheDesignForAMomentAllocatesNothingAfterTheFirst) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "design/OutSectanal.h"
 #include "tests/design/SectionTestSupport.h"
 
 namespace sectiontest {
@@ -50,5 +51,19 @@ inline void Build(OutSectdes& s, const CodeRow& row, Shape shape) {
     s.isSagging = 1;
     s.PrepareWorkingSection();
 }
+
+// The row of a stored code.
+inline const CodeRow& RowOf(int code) {
+    for (const CodeRow& r : kRows)
+        if (r.code == code) return r;
+    return kRows[0];
+}
+
+// The section analysis without a design item above it.
+class EngineAnalysis : public OutSectanal {
+public:
+    explicit EngineAnalysis(CDruxDoc* document = nullptr) : OutSectanal(document) {}
+    void ResetResults() override { calculated = 0; }
+};
 
 }  // namespace sectiontest

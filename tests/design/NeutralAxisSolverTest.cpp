@@ -12,11 +12,7 @@ namespace neutral_axis_solver_test {
 
 using namespace sectiontest;
 
-const CodeRow& Row(int code) {
-    for (const CodeRow& r : kRows)
-        if (r.code == code) return r;
-    return kRows[0];
-}
+const CodeRow& Row(int code) { return RowOf(code); }
 
 // R of the hand-worked table, ready to solve.
 void Rectangle(EngineSection& s, int code) {

@@ -15,18 +15,7 @@ namespace section_analysis_test {
 
 using namespace sectiontest;
 
-// The analysis without a design item above it.
-class EngineAnalysis : public OutSectanal {
-public:
-    explicit EngineAnalysis(CDruxDoc* document = nullptr) : OutSectanal(document) {}
-    void ResetResults() override { calculated = 0; }
-};
-
-const CodeRow& Row(int code) {
-    for (const CodeRow& r : kRows)
-        if (r.code == code) return r;
-    return kRows[0];
-}
+const CodeRow& Row(int code) { return RowOf(code); }
 
 // phi max / min of the tests by stored code.
 struct Phi {
