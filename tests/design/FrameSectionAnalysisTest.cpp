@@ -106,6 +106,28 @@ TEST_F(FrameSectionAnalysis, TensionSteelThatCarriesNoStressEndsWithTheFailureMe
     EXPECT_NE(e.GetText().find(LoadStr(14370)), std::string::npos);
 }
 
+// R with 3500 mm2 is over the ratio limit 0.36, and the top layer (at 40,
+// its bar 400 across) never lies inside the zone of 0.36 d: it moves 5 mm
+// towards the face at a time, and once the remembered depth is used up the
+// explanation goes out as a free text and the analysis gives up.
+TEST_F(FrameSectionAnalysis, ACompressionLayerThatNoMoveHelpsEndsWithTheExplanation) {
+    OutFramedes* s = NewFrameSection();
+    ASSERT_NE(s, nullptr);
+    s->layers.At(1).steelArea = 3500.0f;
+    s->layers.At(2).depth = 40.0f;
+    s->layers.At(2).barDiameter = 400.0f;
+    s->sectionMode = 1;
+    s->designMoment = s->designMomentMagnitude = 400.0e6f;
+    EXPECT_FALSE(s->AnalyseSection(0, 1, 1, 1));  // span index 0: the notes hold one span
+    EXPECT_FLOAT_EQ(s->layers.At(2).depth, 0.0f);  // eight moves of 5 mm
+    EXPECT_EQ(s->designNotes.Get(0, 0, 9), "2");
+    ASSERT_EQ(Messages().GetCount(), 1);
+    const CError& e = *Messages().GetAt(0);
+    EXPECT_EQ(e.msgId, -1);
+    EXPECT_NE(e.text1.find(LoadStr(14367)), std::string::npos) << e.text1;
+    EXPECT_NE(e.text1.find(LoadStr(33021)), std::string::npos) << e.text1;
+}
+
 // Status 2 reports an overloaded section.
 TEST_F(FrameSectionAnalysis, TheFailureMessageOfAnOverloadedSection) {
     OutFramedes* s = NewFrameSection();
