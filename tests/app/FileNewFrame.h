@@ -48,8 +48,8 @@ inline void InstallProgramServices() {
 
 // The start of a run: settings and runtime folder in the folder, the
 // document kinds registered, the program's services, the shipped defaults
-// configured and the units they name.
-inline void StartRun(const std::string& folder, AppWindowPort* window) {
+// (of the design code named) configured and the units they name.
+inline void StartRun(const std::string& folder, AppWindowPort* window, const std::string& code = "AS3600-2018") {
     plat::Settings::UseFile(folder + "settings.ini");
     DocServices().SetRuntimeDirectory(folder);
     plat::DefaultHeadlessUi().Reset();
@@ -59,7 +59,7 @@ inline void StartRun(const std::string& folder, AppWindowPort* window) {
     InstallProgramServices();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
-    shippeddefaults::Configure(folder);
+    shippeddefaults::Configure(folder, code);
     // The units in use follow the configuration's unit system (SI), as the
     // main window sets them when it starts.
     GetMainFrame()->SetUnitSystem(4, false);
