@@ -284,6 +284,8 @@ void GridTableView::scrollContentsBy(int dx, int dy) { QTableView::scrollContent
 
 void CGridViewWidget::SetMenuHook(std::function<QAction*(QMenu&)> hook) { gridwidget::MenuHook() = std::move(hook); }
 
+GridTableModel::GridTableModel(CGridViewWidget* owner) : QAbstractTableModel(owner), owner_(owner) {}
+
 CGridViewWidget::CGridViewWidget(CDruxDoc* doc, int viewId, const std::string& className,
                                  std::unique_ptr<CGridBaseView> view, QWidget* parent)
     : CViewWidget(doc, viewId, className, parent), view_(std::move(view)) {
