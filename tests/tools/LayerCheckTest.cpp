@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 // A tree of two floors, "low" below "high", with one file of the given
 // name in "low" holding the given include line.
-struct Tree {
-    explicit Tree(const std::string& name) : root(testenv::MakeTempFolder(name)) {
+struct SourceTree {
+    explicit SourceTree(const std::string& name) : root(testenv::MakeTempFolder(name)) {
         Write("ARCHITECTURE.md", "<!-- layers -->\n1 low\n2 high\n<!-- /layers -->\n");
         Write("high/Top.h", "#pragma once\n");
         Write("low/Base.h", "#pragma once\n");
@@ -38,7 +38,7 @@ struct Tree {
 
 }  // namespace layerchecktest
 
-using layerchecktest::Tree;
+using layerchecktest::SourceTree;
 namespace fs = std::filesystem;
 
 TEST(LayerCheck, AnUpwardIncludeIsFoundInEitherFormAndEverySuffix) {
@@ -71,7 +71,7 @@ TEST(LayerCheck, AnUpwardIncludeIsFoundInEitherFormAndEverySuffix) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        Tree tree(std::string("layers_") + fs::path(c.file).filename().string());
+        SourceTree tree(std::string("layers_") + fs::path(c.file).filename().string());
         tree.Write(c.file, std::string("#pragma once\n") + c.line + "\n");
         std::string out;
         const int result = tree.Check(out);
@@ -86,7 +86,7 @@ TEST(LayerCheck, AnUpwardIncludeIsFoundInEitherFormAndEverySuffix) {
 }
 
 TEST(LayerCheck, AnAngleIncludeOfTheWindowSideIsFound) {
-    Tree tree("layers_window_side");
+    SourceTree tree("layers_window_side");
     tree.Write("low/qt/Widget.h", "#pragma once\n");
     tree.Write("low/UsesWidget.cpp", "#include <low/qt/Widget.h>\n");
     std::string out;
