@@ -16,6 +16,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/DruxApp.h"
@@ -117,7 +118,10 @@ protected:
         const std::string dump = path + ".values";
         plat::RemoveFile(dump);
         std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        // The second run is a whole process of its own: not a share of
+        // the tests ctest may have split this one into.
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).rfind("GTEST_", 0) != 0) env.emplace_back(*e);
         env.push_back(std::string(kFrameVar) + "=" + path);
         env.push_back(std::string(kCodeVar) + "=" + code);
         env.push_back(std::string(kFolderVar) + "=" + folder_ + "second/");
