@@ -32,14 +32,21 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    void Reset() {
+    // The table takes the grid's present shape: the counts it reports are
+    // the ones it was last given, so that a grid that grew or shrank since
+    // is announced to the table as a whole new model.
+    void Reset(int rows, int cols) {
         beginResetModel();
+        rows_ = rows;
+        cols_ = cols;
         endResetModel();
     }
     void ContentChanged();
 
 private:
     CGridViewWidget* owner_;
+    int rows_ = 0;
+    int cols_ = 0;
 };
 
 // Paints the body cells and makes the editor of an edited cell.
@@ -73,6 +80,8 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // A header cell shows its column's name as a tooltip.
+    bool viewportEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
