@@ -283,7 +283,6 @@ void CGridBaseView::MarkCellInvalid(int row, int col) {
         if (!kept.empty()) text += " " + FillPlaceholders(LoadStr(gridbaseedit::kValueStays), {kept});
         text += " " + LoadStr(gridbaseedit::kHowToGoOn);
         m_refusalText = text;
-        m_bRefusedByItem = false;
         TheGridHost().SetStatusText(m_refusalText, 0);
     }
     const int primary = CDruxRegistry::GetPrimaryId(GetDocTemplateId(), m_nGridId);
@@ -320,6 +319,9 @@ bool CGridBaseView::ApplyCellText(int row, int col, bool noUndo, bool force) {
     const GridStyle style = GetStyleRowCol(row, col);
     const int unit = GetCellUnit(row, col);
     if (!force && (!style.IsEnabled() || (style.IsReadOnly() && unit != 656))) return true;
+    // Set when the item's own check refuses the value, so that the reason
+    // names the item's rule however often the cell is marked on the way.
+    m_bRefusedByItem = false;
     bool ok;
     if (CUnitFormat::IsNumericUnit(unit)) {
         ok = ApplyNumberText(row, col, unit, noUndo);
@@ -339,9 +341,11 @@ bool CGridBaseView::ApplyCellText(int row, int col, bool noUndo, bool force) {
         ClearInvalidMark(row, col);
         m_nInvalidRow = m_nInvalidCol = -1;
         m_refusalText.clear();
+        m_bRefusedByItem = false;
         return true;
     }
     MarkCellInvalid(row, col);
+    m_bRefusedByItem = false;
     return false;
 }
 

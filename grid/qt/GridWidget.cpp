@@ -344,6 +344,17 @@ void CGridViewWidget::InitialUpdate() {
     view_->OnInitialUpdate();
     view_->FillGrid();
     ApplyShape();
+    // A page made with a new document before the document has its data:
+    // the update is completed once the document is ready.
+    waitingForData_ = view_->GetDataItem() == nullptr;
+}
+
+void CGridViewWidget::CompleteInitialUpdate() {
+    if (!waitingForData_ || !view_ || !view_->GetDataItem()) return;
+    waitingForData_ = false;
+    view_->OnInitialUpdate();
+    view_->FillGrid();
+    ApplyShape();
 }
 
 QFont CGridViewWidget::CellFont() const { return gridwidget::MakeFont(CFontProvider::GetGridCellLogFont()); }

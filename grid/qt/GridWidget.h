@@ -125,6 +125,9 @@ public:
 
     // Sets the grid up and fills it (once).
     void InitialUpdate();
+    // The update of a page made before its document had its data, once the
+    // document is ready (the frame's initial update); nothing otherwise.
+    void CompleteInitialUpdate();
 
     // ---- the document layer sees the engine view
     DocView* GetDocView() override { return view_.get(); }
@@ -198,6 +201,7 @@ private:
     QModelIndex editorIndex_;
     QTreeWidget* popup_ = nullptr;
     bool initialised_ = false;
+    bool waitingForData_ = false;
     bool active_ = false;
     bool applyingShape_ = false;
     bool popupChosen_ = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DefaultsLink.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocTemplate.h"
@@ -20,6 +21,7 @@
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
 #include "ui/DlgBase.h"
+#include "ui/FileListDialogs.h"
 #include "ui/NewFrameDialog.h"
 
 namespace filenewframe {
@@ -31,12 +33,21 @@ public:
                         const std::string&, int&) override {
         return false;
     }
-    bool ChooseDocumentKind(const std::vector<std::string>&, std::string& chosen) override {
-        chosen = "Frame";
-        return true;
-    }
     void RunCommand(int) override {}
 };
+
+// File > New's list answers with the kind of that name ("Frame").
+inline void AnswerFileNewWith(const std::string& name) {
+    DefaultHeadlessFileListDialogs().newAnswer = [name](CFileNewDlg& d) {
+        const auto& names = d.GetNames();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) {
+                d.OnOK(static_cast<int>(i));
+                return 1;
+            }
+        return 2;
+    };
+}
 
 // The start of a run: settings and runtime folder in the folder, the
 // document kinds registered, the shipped defaults configured.
@@ -49,6 +60,10 @@ inline void StartRun(const std::string& folder, AppWindowPort* window) {
     CDRUXWApp::RegisterDocumentKinds();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
+    // The program's own services, whatever an earlier run left.
+    TheApp().Services() = AppServices();
+    app_defaults::InstallServices(TheApp().Services());
+    AnswerFileNewWith("Frame");
     shippeddefaults::Configure(folder);
 }
 
@@ -66,6 +81,7 @@ inline void EndRun() {
     GetMainFrame()->Reset();
     TheApp().SetWindowPort(nullptr);
     TheApp().GetRecentFileList().Clear();
+    DefaultHeadlessFileListDialogs().newAnswer = nullptr;
     shippeddefaults::Forget();
     CDruxRegistry::Reset();
 }
