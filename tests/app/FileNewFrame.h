@@ -49,8 +49,16 @@ inline void AnswerFileNewWith(const std::string& name) {
     };
 }
 
+// The services of the application as a fresh process has them, whatever
+// an earlier test of the same process installed.
+inline void InstallProgramServices() {
+    TheApp().Services() = AppServices();
+    app_defaults::InstallServices(TheApp().Services());
+}
+
 // The start of a run: settings and runtime folder in the folder, the
-// document kinds registered, the shipped defaults configured.
+// document kinds registered, the program's services, the shipped defaults
+// configured and the units they name.
 inline void StartRun(const std::string& folder, AppWindowPort* window) {
     plat::Settings::UseFile(folder + "settings.ini");
     DocServices().SetRuntimeDirectory(folder);
@@ -58,13 +66,14 @@ inline void StartRun(const std::string& folder, AppWindowPort* window) {
     GetMainFrame()->Reset();
     CDruxRegistry::Reset();
     CDRUXWApp::RegisterDocumentKinds();
+    InstallProgramServices();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
-    // The program's own services, whatever an earlier run left.
-    TheApp().Services() = AppServices();
-    app_defaults::InstallServices(TheApp().Services());
     AnswerFileNewWith("Frame");
     shippeddefaults::Configure(folder);
+    // The units in use follow the configuration's unit system (SI), as the
+    // main window sets them when it starts.
+    GetMainFrame()->SetUnitSystem(4, false);
 }
 
 // The end of a run: every document closed unsaved.
