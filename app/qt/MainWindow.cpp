@@ -250,6 +250,14 @@ void MainWindow::SaveLayout() {
     plat::Settings& settings = plat::Settings::Instance();
     settings.SetString(kLayoutSection, kBarStateKey, saveState(kLayoutVersion).toHex().toStdString());
     settings.SetString(kLayoutSection, kPlacementKey, saveGeometry().toHex().toStdString());
+    // The sizes the user gave the tree panels and the docked views, for the
+    // next time each is shown (a hidden dock keeps its last size).
+    for (int i = 0; i < 3; ++i)
+        if (panels_[i] && panelSized_[i])
+            settings.SetInt(kLayoutSection, "Panel " + std::to_string(i) + " Width", panels_[i]->width());
+    for (const auto& [id, node] : dockNodes_)
+        if (node && dockSized_.count(id))
+            settings.SetInt(kLayoutSection, "Docked View " + std::to_string(id) + " Height", node->height());
 }
 
 void MainWindow::RestoreLayout() {
@@ -1014,6 +1022,9 @@ QDockWidget* MainWindow::DockNode(int viewId) const {
 }
 
 DocView* MainWindow::GetDockView(int viewId) {
+    // The message window is there for the first check to write into; it is
+    // shown when the check says so.
+    if (viewId == 89 && !DockNode(89)) CreateDockView(89);
     auto it = dockViews_.find(viewId);
     return it == dockViews_.end() || !it->second ? nullptr : it->second->GetDocView();
 }
@@ -1028,11 +1039,9 @@ void MainWindow::CreateDockView(int viewId) {
     node->setObjectName(QString("DockView%1").arg(viewId));
     node->setWidget(view);
     addDockWidget(Qt::BottomDockWidgetArea, node);
-    // The place and size the user left it in, else a quarter of the screen.
-    if (!restoreDockWidget(node)) {
-        int h = std::max(100, (screen() ? screen()->geometry().height() : 768) / 4);
-        resizeDocks({node}, {h}, Qt::Vertical);
-    }
+    // The place the user left it in; its height is given when it is first
+    // shown.
+    restoreDockWidget(node);
     node->hide();
     dockNodes_[viewId] = node;
     dockViews_[viewId] = view;
@@ -1074,6 +1083,14 @@ void MainWindow::ShowDockView(int viewId) {
             if (auto* v = dockViews_[shown]) v->ResetPrintState();
         }
     node->show();
+    // A docked view shown the first time takes the height the user left it
+    // at, else a quarter of the screen.
+    if (dockSized_.insert(viewId).second) {
+        int h = plat::Settings::Instance().GetInt(kLayoutSection,
+                                                  "Docked View " + std::to_string(viewId) + " Height", 0);
+        if (h <= 0) h = std::max(100, (screen() ? screen()->geometry().height() : 768) / 4);
+        resizeDocks({node}, {h}, Qt::Vertical);
+    }
     if (shown != viewId)
         if (auto* v = dockViews_[viewId]) v->RebuildPicture();
     if (QAction* a = CommandAction(12778)) a->setChecked(viewId == 89 && node->isVisible());
@@ -1131,11 +1148,13 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
         if (panel == 0)
             for (int i = 1; i < 3; ++i) panels_[i]->hide();
         panels_[panel]->show();
-        // A panel shown the first time takes a fifth of the screen, unless
-        // the user's own layout came back.
-        if (!layoutRestored_ && !panelSized_[panel]) {
+        // A panel shown the first time takes the width the user left it
+        // at, else a fifth of the screen.
+        if (!panelSized_[panel]) {
             panelSized_[panel] = true;
-            const int width = std::max(150, (screen() ? screen()->availableGeometry().width() : 1024) / 5);
+            int width = plat::Settings::Instance().GetInt(kLayoutSection,
+                                                          "Panel " + std::to_string(panel) + " Width", 0);
+            if (width <= 0) width = std::max(150, (screen() ? screen()->availableGeometry().width() : 1024) / 5);
             resizeDocks({panels_[panel]}, {width}, Qt::Horizontal);
         }
         if (panel == 1) panelTabs_[1]->setTabText(0, S(kind == 259 ? 275 : 21491));

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,8 @@ private:
     QToolBar* windowBar_ = nullptr;
     bool layoutRestored_ = false;
     bool panelSized_[3] = {};
+    // The docked views sized since they were made.
+    std::set<int> dockSized_;
     QToolBar* childBar_ = nullptr;
     int childBarId_ = -1;
     QToolBar* dialogBar_ = nullptr;

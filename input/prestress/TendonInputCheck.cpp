@@ -5,7 +5,9 @@
 // set's own tendon-profile item and in the owning frame document's.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/DruxDoc.h"
@@ -150,9 +152,13 @@ bool InPrestressDataSet::CheckInput() {
         result = false;
         if (list) list->AddError(id, warning ? 1 : 0, record, field, grid, value1, value2, sub, -1);
     };
+    // A finding along a tendon is listed once, however many strips or
+    // profile points meet it at the same place.
+    std::set<std::tuple<int, int, std::string, std::string>> posted;
     auto postText = [&](int id, int record, int field, int grid, const std::string& text, const std::string& text2,
                         int sub) {
         result = false;
+        if (!posted.emplace(id, record, text, text2).second) return;
         if (list) list->AddErrorText(id, 1, record, field, grid, text, text2, sub, -1);
     };
 
