@@ -38,8 +38,11 @@ read -r screenW screenH < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); pr
 
 home="$(mktemp -d)"
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state"
+    XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+# The session's own runtime folder: a program of another session of the
+# same user on this machine is not the one a start hands its file to.
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 step=0
 fail() { echo "FAILED: $*" >&2; shot "failed"; exit 1; }
@@ -113,10 +116,10 @@ wait_active "$main_title" 20 || fail "no frame made"
 sleep 1
 shot "frame"
 
-# 3. Tools > Check Logic.
+# 3. Tools > Check Logic (the menu's first item).
 xdotool key alt+t
 sleep 0.5
-xdotool key l
+xdotool key Return
 sleep 2
 shot "check-logic"
 
