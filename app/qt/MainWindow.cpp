@@ -307,18 +307,7 @@ void MainWindow::CreateActions() {
     std::vector<int> ids = {57600, 57601, 57602, 57603, 57604, 57607, 57609, 57634, 57635, 57637, 57650, 57651,
                             57665, 12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062,
                             33544, 1223,  1224};
-    for (int id : ids) {
-        QString status, tip;
-        SplitPrompt(id, status, tip);
-        auto* a = new QAction(PictureIcon(resources::ButtonPicture(id), 16), tip, this);
-        a->setProperty("druxIconName", ThemeIconName(id));
-        a->setStatusTip(status);
-        a->setToolTip(tip);
-        a->setData(id);
-        a->setObjectName(QString::number(id));
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        actions_[id] = a;
-    }
+    for (int id : ids) EnsureCommandAction(id);
     actions_[12778]->setCheckable(true);
     // The actions the menus show themselves carry their keys; the File,
     // Window and Help menus show copies, whose keys MenuShortcut gives.

@@ -240,22 +240,7 @@ TEST_F(NewFrameCheck, APrestressedFlatPlateChecksWithoutErrors) { EXPECT_EQ(Chec
 // naming the span.
 TEST_F(NewFrameCheck, ANewTendonAgreesWithItsEndsAndEachFindingNamesItsSpanOnce) {
     CFrameDoc* doc = MakeAndCheck(
-        [](CDialogWidget& w) {
-            using D = CNewFrameDialog;
-            auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
-            ASSERT_NE(system, nullptr);
-            emit system->activated(1);  // Flat Plate
-            QTest::mouseClick(w.findChild<QCheckBox*>(QString::number(D::kPrestressed)), Qt::LeftButton);
-            Type(w, D::kSpans, "3");
-            Type(w, D::kSpanLength, "8000");
-            Type(w, D::kSlabDepth, "220");
-            Type(w, D::kPanelWidth, "7000");
-            Type(w, D::kHeightAbove, "3000");
-            Type(w, D::kHeightBelow, "3000");
-            Type(w, D::kIntWidth, "400");
-            Type(w, D::kIntLength, "400");
-            Type(w, D::kTendons, "1");
-        },
+        [](CDialogWidget& w) { TypeNewcomersPlate(w); },
         "check_newcomers_plate");
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     FrameDataSets& sets = *doc->GetDataSets();
