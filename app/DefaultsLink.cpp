@@ -10,6 +10,11 @@
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
 #include "document/DocumentPorts.h"
+#include "foundation/MyUtil.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "ui/FileListDialogs.h"
 
 namespace app_defaults {
 
@@ -67,7 +72,57 @@ public:
 
     bool PromptForDefaultFile(int kind, const std::string& folder, std::string& path) override {
         const bool codes = kind == 259;
-        default_file_prompt::HeadReader head = [codes](const std::string& file, int& version) {
+        const default_file_prompt::Kind what = codes ? default_file_prompt::DesignCode() : default_file_prompt::Materials();
+        // The user's files and the standard files, one proposed; another
+        // file through the file dialog.
+        CDlgListCtrl dialog;
+        dialog.SetMode(codes ? CDlgListCtrl::kChooseDesignCode : CDlgListCtrl::kChooseMaterials);
+        dialog.SetSelectDefault(true);
+        dialog.SetCaption(what.title);
+        dialog.SetOkText(LoadStr(kStrUseFile));
+        dialog.SetBrowse([what, folder](std::string& chosen) {
+            return default_file_prompt::Prompt(what, folder, static_cast<int>(CDefaultProvider::kMinimumVersion),
+                                               HeadReader(what.docKind == 259), chosen);
+        });
+        if (dialog.DoModal() != 1 || dialog.GetResult().empty()) return false;
+        const std::string chosen = dialog.GetResult().front();
+        const std::string ext = CMyUtil::GetFileExtension(chosen);
+        if (EqualsNoCase(ext, "kds") || EqualsNoCase(ext, "ksm"))
+            return CDefaultProvider::MakeUserDefaultsFile(chosen, path);
+        int version = 0;
+        if (!HeadReader(codes)(chosen, version)) return false;
+        if (version < static_cast<int>(CDefaultProvider::kMinimumVersion)) {
+            plat::Ui().MessageBox(FillPlaceholders(LoadStr(what.tooOldMessageId),
+                                                   {chosen, FormatC("%d", version),
+                                                    FormatC("%d", static_cast<int>(CDefaultProvider::kMinimumVersion))}),
+                                  plat::MsgOk | plat::MsgIconWarning);
+            return false;
+        }
+        path = chosen;
+        return true;
+    }
+
+    int CreateDefaultFile(int kind, std::string& path) override {
+        const bool codes = kind == 259;
+        CFileNewDlg dialog;
+        dialog.SetMode(codes ? CFileNewDlg::kStandardDesignCodes : CFileNewDlg::kStandardMaterials);
+        dialog.SetCaption(LoadStr(codes ? kStrNewDesignCode : kStrNewMaterial));
+        dialog.SetLabel(LoadStr(kStrBasedOn));
+        if (dialog.DoModal() != 1 || dialog.GetResult().empty()) return 1;
+        const std::string standard = CDefaultProvider::FindStandardFile(codes, dialog.GetResult());
+        if (standard.empty()) return 1;
+        return CDefaultProvider::MakeUserDefaultsFile(standard, path) ? 0 : 1;
+    }
+
+private:
+    static constexpr int kStrUseFile = 76309;
+    static constexpr int kStrNewDesignCode = 21779;
+    static constexpr int kStrNewMaterial = 21780;
+    static constexpr int kStrBasedOn = 21781;
+
+    // The head of a defaults file of a kind: false when it does not read.
+    static default_file_prompt::HeadReader HeadReader(bool codes) {
+        return [codes](const std::string& file, int& version) {
             uint32_t v = 0;
             int16_t code = 0;
             std::string country, description;
@@ -77,8 +132,6 @@ public:
             version = static_cast<int>(v);
             return read;
         };
-        return default_file_prompt::Prompt(codes ? default_file_prompt::DesignCode() : default_file_prompt::Materials(),
-                                           folder, static_cast<int>(CDefaultProvider::kMinimumVersion), head, path);
     }
 };
 
@@ -86,6 +139,9 @@ public:
 
 void InstallServices(AppServices& services) {
     services.readUserConfiguration = [] { return CDefaultProvider::ReadUserConfiguration(); };
+    services.checkDefaultFiles = [](bool versionFlag, int mode) {
+        return CDefaultProvider::CheckDefaultFiles(versionFlag, mode);
+    };
     services.writeUserConfiguration = [] { CDefaultProvider::WriteUserConfiguration(); };
     services.loadDefaultsFile = [](CDruxDoc* doc, int kind) { return defdoc::LoadDefaultsFile(doc, kind); };
     services.userUnitSystem = [] { return CDefaultProvider::GetUnitSystem(); };

@@ -7,6 +7,7 @@
 #include "app/FrameInputLink.h"
 #include "app/GenericDoc.h"
 #include "app/MainFrame.h"
+#include "app/PropertiesTreeDoc.h"
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/DesignCodeDoc.h"
@@ -27,6 +28,7 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "ui/FileListDialogs.h"
 #include "ui/NewFrameDialog.h"
 
 namespace {
@@ -128,11 +130,6 @@ bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
     }
     Step("language");
 
-    int config = services_.readUserConfiguration ? services_.readUserConfiguration() : 1;
-    bool configUsable = config == 0;
-    userConfigMissing_ = false;  // set again below when the configuration is usable
-    Step("user configuration");
-
     DruxCommandLineInfo cmd;
     cmd.m_nShellCommand = DruxCommandLineInfo::FileNothing;
     cmd.ParseArguments(args);
@@ -164,6 +161,14 @@ bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
 
     window_->ShowMainFrameMaximized();
     Step("shown");
+
+    // The configuration is read, and a first start guided, in front of the
+    // main window, so that its questions have a window to belong to.
+    int config = services_.readUserConfiguration ? services_.readUserConfiguration() : 1;
+    bool configUsable = config == 0;
+    userConfigMissing_ = false;  // set again below when the configuration is usable
+    ApplyUserUnitSystem();
+    Step("user configuration");
 
     if (configUsable) {
         // The configuration names usable defaults: open them, and write the
@@ -211,6 +216,14 @@ bool CDRUXWApp::InitInstance(const std::vector<std::string>& args) {
         Step("recovery");
     }
     return true;
+}
+
+void CDRUXWApp::ApplyUserUnitSystem() {
+    // The unit format in use follows the user configuration's unit system.
+    const int system = services_.userUnitSystem ? services_.userUnitSystem() : 0;
+    const int unitsItem = system == 0 ? 4 : system == 1 ? 5 : system == 2 ? 6 : 3;
+    CPropertiesTreeDoc::GetInstance()->SelectUnitsNode(unitsItem);
+    GetMainFrame()->SetUnitSystem(unitsItem, false);
 }
 
 int CDRUXWApp::ExitInstance() {
@@ -292,15 +305,19 @@ CDruxDoc* CDRUXWApp::OpenDocumentFile(const std::string& path) {
     // A name that is no file is reported before anything is closed for it.
     if (!CheckFileToOpen(path)) return nullptr;
     if (!CheckDefaultFiles(false, 2)) return nullptr;
-    if (!CloseCurrentDoc()) return nullptr;
     CDruxDocTemplate* tmpl = FindTemplateForFile(path);
     if (!tmpl) {
         Message(21833);
         return nullptr;
     }
+    // The current document is asked to save first and closed only once the
+    // new one has been read: a file that is refused leaves it as it was.
+    CMainFrame* mf = GetMainFrame();
+    if (!mf->BeginReplacingCurrentDoc()) return nullptr;
     // The document adds its path to the recent-file list as it takes it.
     CDruxDoc* doc = tmpl->OpenDocumentFile(path.c_str(), true, true);
     if (!doc) ForgetDefaultsTurnWithoutDocument();
+    mf->FinishReplacingCurrentDoc(doc);
     if (doc && commandLinePrinting_ && services_.printCurrentReport) services_.printCurrentReport();
     return doc;
 }
@@ -433,36 +450,33 @@ bool CDRUXWApp::DoPromptFileName(std::string& name, int titleId, unsigned, bool 
         return false;
     }
     if (fileKind == 229 || fileKind == 230 || fileKind == 952) DocServices().SetRuntimeDirectory(FolderOf(name));
-    return CloseCurrentDoc();
+    // The current document is closed when the chosen file has been read
+    // (OpenDocumentFile), not before.
+    return true;
 }
 
 // ---------------------------------------------------------------- commands
 
 void CDRUXWApp::OnFileNew() {
     if (!CheckDefaultFiles(true, 2)) return;
-    if (!CloseCurrentDoc()) return;
-    std::vector<std::string> names;
-    std::vector<CDruxDocTemplate*> templates;
-    CDruxRegistry::GetDocTemplates(templates);
-    for (CDruxDocTemplate* t : templates) {
-        std::string n;
-        t->GetDocString(n, CDruxDocTemplate::docName);
-        if (n.empty() || n == "Defaults") continue;
-        if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
-    }
-    std::string chosen;
-    if (!window_->ChooseDocumentKind(names, chosen)) return;
+    // The kinds in words; the current document stays until the chosen
+    // command replaces it (a cancelled choice changes nothing).
+    CFileNewDlg dialog;
+    dialog.SetMode(CFileNewDlg::kDocumentKinds);
+    if (dialog.DoModal() != 1) return;
+    const std::string chosen = dialog.GetResult();
+    CMainFrame* mf = GetMainFrame();
     if (chosen == "Frame") OnNewFrame();
     else if (chosen == "CrossSection") OnNewCrossSection();
-    else if (chosen == "Materials") window_->RunCommand(32942);
-    else if (chosen == "DesignCode") window_->RunCommand(32941);
+    else if (chosen == "Materials") mf->OnNewDefaults(232);
+    else if (chosen == "DesignCode") mf->OnNewDefaults(259);
     else if (chosen == "Column") OnNewColumn();
 }
 
 void CDRUXWApp::OnNewFrame() {
-    if (!CloseCurrentDoc() || !CheckDefaultFiles(true, 2) || !EnsureDefaultsDocOpen(232) ||
-        !EnsureDefaultsDocOpen(259))
-        return;
+    // The current document stays until the new frame is there: a cancelled
+    // dialog changes nothing.
+    if (!CheckDefaultFiles(true, 2) || !EnsureDefaultsDocOpen(232) || !EnsureDefaultsDocOpen(259)) return;
     // Every opening starts from the dialog's initial values; a design code
     // for prestressed concrete presets "Prestressed Frame?".
     NewFrameSettings settings;
@@ -473,11 +487,16 @@ void CDRUXWApp::OnNewFrame() {
             settings.prestressed = general->reinforcementType != 0 ? 1 : 0;
     }
     if (!window_->RunNewFrameDialog(settings)) return;
+    CMainFrame* mf = GetMainFrame();
+    if (!mf->BeginReplacingCurrentDoc()) return;
     TheNewFrameSettings() = settings;
     TheNewFrameSettings().settingsPresent = 1;
-    GetMainFrame()->SetDesignCodeActive(false);
-    GetMainFrame()->SetMaterialsActive(false);
+    CDruxDoc* before = mf->GetCurrentDoc(229);
+    mf->SetDesignCodeActive(false);
+    mf->SetMaterialsActive(false);
     OpenViewFrame(229, 0, nullptr);
+    CDruxDoc* made = mf->GetCurrentDoc(229);
+    mf->FinishReplacingCurrentDoc(made != before ? made : nullptr);
 }
 
 bool AppWindowPort::RunNewFrameDialog(NewFrameSettings& settings) {

@@ -42,7 +42,6 @@ public:
         return false;
     }
     // The New dialog: one of the names, false when cancelled.
-    virtual bool ChooseDocumentKind(const std::vector<std::string>& names, std::string& chosen) { return false; }
     // The New Frame dialog, run through the dialog port; it opens on its
     // initial values with only "Prestressed Frame?" taken from `settings`,
     // and fills `settings` on OK. False when cancelled.
@@ -111,6 +110,9 @@ public:
     void AddToRecentFileList(const std::string& path);
     RecentFileList& GetRecentFileList() { return recent_; }
     bool CheckDefaultFiles(bool versionFlag, int mode);
+    // The unit system of the user configuration, in the options tree and
+    // in the unit formats.
+    void ApplyUserUnitSystem();
     bool CloseCurrentDoc();
     bool EnsureDefaultsDocOpen(int kind);
     DocFrame* OpenViewFrame(int templateId, int viewId, CDruxDoc* doc);

@@ -102,6 +102,72 @@ bool CMainFrame::CloseCurrentDoc() {
     return true;
 }
 
+bool CMainFrame::BeginReplacingCurrentDoc() {
+    const int kind = GetCurrentDocType();
+    CDruxDoc* doc = GetCurrentDoc(kind);
+    if (doc && !mainframe_docs::SaveModified(doc)) return false;
+    replacing_ = Replacement();
+    replacing_.active = true;
+    replacing_.doc = doc;
+    replacing_.kind = kind;
+    replacing_.designCodeActive = designCodeActive_;
+    replacing_.materialsActive = materialsActive_;
+    // The new document starts an undo list of its own; the old one's steps
+    // come back with it when the new one fails.
+    replacing_.undo = undo_;
+    replacing_.ownUndo = ownUndo_;
+    if (undo_) {
+        ownUndo_ = std::make_shared<CUndoList>(undo_->GetCapacity());
+        undo_ = ownUndo_.get();
+    }
+    return true;
+}
+
+void CMainFrame::FinishReplacingCurrentDoc(CDruxDoc* replacement) {
+    if (!replacing_.active) return;
+    Replacement was = replacing_;
+    replacing_ = Replacement();
+    CDruxDoc* old = was.doc;
+    if (!replacement) {
+        // Nothing came in its place: the document stays as it was.
+        undo_ = was.undo;
+        ownUndo_ = was.ownUndo;
+        if (old) {
+            SetCurrentDoc(was.kind, old);
+            designCodeActive_ = was.designCodeActive;
+            materialsActive_ = was.materialsActive;
+            if (window_) {
+                window_->ShowTreePanel(was.kind, true);
+                window_->UpdateTitle();
+            }
+        }
+        return;
+    }
+    if (!old || old == replacement) {
+        if (window_) window_->UpdateTitle();
+        return;
+    }
+    // The old document goes without a second question (it was asked).
+    const std::string path = mainframe_docs::PathOf(old);
+    const int newKind = mainframe_docs::KindOf(replacement);
+    mainframe_docs::CloseDocument(old);
+    for (auto it = current_.begin(); it != current_.end();) {
+        if (it->second == old) it = current_.erase(it);
+        else ++it;
+    }
+    // A defaults document that gave way to a document of another kind is
+    // there again from its file, as the frames expect.
+    if ((was.kind == 232 || was.kind == 259) && newKind != was.kind) mainframe_docs::EnsureDefaultsDocOpen(was.kind);
+    designCodeActive_ = newKind == 259;
+    materialsActive_ = newKind == 232;
+    if (!backupFileName_.empty() && (path.empty() || mainframe_rules::IsBackupOf(backupFileName_, path)))
+        DeleteBackupFile();
+    if (window_) {
+        window_->ShowTreePanel(newKind, true);
+        window_->UpdateTitle();
+    }
+}
+
 int CMainFrame::CheckCurrentDoc(int mode, int maxId, int withResults) {
     plat::WaitCursor wait;
     CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());

@@ -117,10 +117,15 @@ public:
     virtual void RefreshViews() {}
     virtual void CloseReportWindows(CBaseChildFrame* except) {}
     virtual void Beep() {}
-    // The backup-file list dialog: the files chosen; false when cancelled.
-    virtual bool ChooseBackupFiles(const std::vector<std::string>& files, std::vector<std::string>& chosen) {
-        return false;
-    }
+    // The main menu's window commands: the tree panel in use for a kind
+    // (259 and 232 the defaults panel, 229 the frame panel, else the cross
+    // section panel) shown or hidden, the window bar made or removed, the
+    // child frames tiled, the main window closed (asking to save).
+    virtual void ToggleTreePanel(int kind) {}
+    virtual bool HasWindowBar() { return false; }
+    virtual void ToggleWindowBar() {}
+    virtual void TileChildFrames() {}
+    virtual void CloseMainWindow() {}
 };
 
 // A remembered splitter layout (kept for the run only).
@@ -165,6 +170,26 @@ public:
     // Closes the current document of the active kind after its save
     // question; false when the user cancels. True without a document.
     bool CloseCurrentDoc();
+    // Opening a file or making a document in place of the current one of
+    // the active kind: Begin asks the current document's save question
+    // (false when the user cancels) and sets its undo steps aside; Finish
+    // closes it once the new document is there, or makes it current again
+    // with its steps when the new one could not be read or made (null).
+    bool BeginReplacingCurrentDoc();
+    void FinishReplacingCurrentDoc(CDruxDoc* replacement);
+    // The File menu's defaults commands (kind 259 design code, 232
+    // materials): a new untitled defaults document from a standard file,
+    // a defaults file opened, defaults files deleted (0 design code, 1
+    // materials), another file made the configured default.
+    void OnNewDefaults(int kind);
+    void OnOpenDefaults(int kind);
+    void DeleteDefaultsFiles(int which);
+    void OnResetDefaults(int kind);
+    // The current defaults document of the kind closed unasked and
+    // replaced by a new empty one; Reload then loads the configured file
+    // into it (false when that fails).
+    bool ResetDefaultsDocument(int kind);
+    bool ReloadDefaultsDocument(int kind);
     // Runs the input check of the current document of the active kind;
     // 0 when there is none.
     int CheckCurrentDoc(int mode, int maxId, int withResults);
@@ -398,6 +423,16 @@ private:
     std::map<int, SplitterState> splitterStates_;
     CUndoList* undo_ = nullptr;
     std::shared_ptr<CUndoList> ownUndo_;
+    // The document being replaced, its kind, its defaults flags and undo.
+    struct Replacement {
+        bool active = false;
+        CDruxDoc* doc = nullptr;
+        int kind = -1;
+        bool designCodeActive = false;
+        bool materialsActive = false;
+        CUndoList* undo = nullptr;
+        std::shared_ptr<CUndoList> ownUndo;
+    } replacing_;
     bool changedSinceBackup_ = false;
     bool updateLocked_ = false;
     std::string backupFileName_;

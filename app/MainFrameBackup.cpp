@@ -12,6 +12,7 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "ui/FileListDialogs.h"
 
 namespace {
 
@@ -77,8 +78,12 @@ bool CMainFrame::RecoverFiles() {
     std::vector<std::string> backups;
     ListOrphanedBackups(backups, DocServices().GetRuntimeDirectory());
     if (backups.empty()) return false;
-    std::vector<std::string> chosen;
-    if (!window_ || !window_->ChooseBackupFiles(backups, chosen) || chosen.size() != 1) return false;
+    // The list of backups to recover one from (its Delete removes others).
+    CDlgListCtrl dialog;
+    dialog.SetMode(CDlgListCtrl::kBackupFiles);
+    if (dialog.DoModal() != 1) return false;
+    const std::vector<std::string> chosen = dialog.GetResult();
+    if (chosen.size() != 1) return false;
     const std::string& backup = chosen.front();
     std::string source = GetBackupSourceName(backup);
     if (source.empty()) return false;

@@ -30,6 +30,8 @@ int PrimaryId(int kind, int viewId) {
 
 void OpenViewFrame(int kind, int viewId, CDruxDoc* doc) { TheApp().OpenViewFrame(kind, viewId, doc); }
 
+void EnsureDefaultsDocOpen(int kind) { TheApp().EnsureDefaultsDocOpen(kind); }
+
 void AddUndoStep(CUndoList* list, const std::string& label, CDruxDoc* doc) {
     if (list) list->Add(label, doc);
 }

@@ -21,6 +21,9 @@ bool IsRegisteredId(int kind, int viewId);
 int PrimaryId(int kind, int viewId);
 // Opens a new child frame for the view on the document (the application).
 void OpenViewFrame(int kind, int viewId, CDruxDoc* doc);
+// A defaults document of the kind (232, 259) from the configured file,
+// without a window, when there is none (the application).
+void EnsureDefaultsDocOpen(int kind);
 void AddUndoStep(CUndoList* list, const std::string& label, CDruxDoc* doc);
 void ClearUndo(CUndoList* list);
 

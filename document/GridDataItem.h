@@ -138,6 +138,10 @@ public:
     // Called after a new value was stored; false makes the view put the old
     // value back.
     virtual bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) { return true; }
+    // The rule a refused value broke, in the user's words ("A span must be
+    // longer than 0."), asked after IsCellValueValid refused it; "" when the
+    // item has none to give.
+    virtual std::string GetRefusalReason(int col, int row, int gridId, int sub) { return std::string(); }
     // The consequences of an accepted edit.
     virtual bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) { return true; }
     // True when the grid has nothing to show (the report leaves it out).

@@ -30,6 +30,11 @@ constexpr int kInvalidNodeState = 5;
 constexpr int kYesBitmap = 273;
 constexpr int kNoBitmap = 274;
 constexpr int kForHelpPrompt = 57345;
+constexpr int kNotANumber = 76260;   // "%s is not a number for %s."
+constexpr int kNotAccepted = 76261;  // "%s is not accepted for %s."
+constexpr int kValueStays = 76262;   // "The stored value stays %s."
+constexpr int kHowToGoOn = 76263;    // "Type another value, or press Esc to keep it."
+constexpr int kValueKept = 76264;    // "%s was not taken for %s: it stays %s."
 
 std::string Bitmap(int id) { return FormatC("%s%d%s", "#BMP(", id, ")"); }
 
@@ -136,12 +141,33 @@ void CGridBaseView::OnCanceledEditing(int row, int col) {
     if (row == m_nInvalidRow && col == m_nInvalidCol) {
         FillGrid();
         if (ClearInvalidMark(row, col)) m_nInvalidRow = m_nInvalidCol = -1;
+        if (!HasInvalidCell()) m_refusalText.clear();
     }
     if (!HasInvalidCell()) {
         m_bEditing = false;
         if (GetStyleRowCol(row, col).GetControl() == kGridEditControl) ShowCellPrompt(row, col);
     }
     CGridCore::OnCanceledEditing(row, col);
+}
+
+void CGridBaseView::DropRefusedCell() {
+    if (!HasInvalidCell()) return;
+    const int row = m_nInvalidRow, col = m_nInvalidCol;
+    std::string typed = IsCurrentCell(row, col) && IsActiveCurrentCell() ? GetControlText() : GetValueRowCol(row, col);
+    StripLeadingApostrophe(typed);
+    CMyUtil::TrimSpaces(typed);
+    const std::string field = GetFieldHeaderText(row, col);
+    if (IsCurrentCell(row, col) && IsActiveCurrentCell()) CancelEditing();
+    // The stored values on screen again, without the refused text.
+    FillGrid();
+    ClearInvalidMark(row, col);
+    m_nInvalidRow = m_nInvalidCol = -1;
+    m_bEditing = false;
+    std::string kept = GetValueRowCol(row, col);
+    StripLeadingApostrophe(kept);
+    m_refusalText.clear();
+    TheGridHost().SetStatusText(FillPlaceholders(LoadStr(gridbaseedit::kValueKept), {typed, field, kept}), 0);
+    Window().Invalidate();
 }
 
 bool CGridBaseView::CommitCurrentCell() {
@@ -229,6 +255,36 @@ bool CGridBaseView::ClearInvalidMark(int row, int col) {
 }
 
 void CGridBaseView::MarkCellInvalid(int row, int col) {
+    // The reason goes where the user looks: the status bar and the cell's
+    // tooltip. A refusal the items decide names the item's own rule when it
+    // has one.
+    {
+        std::string typed = IsCurrentCell(row, col) && m_bEditing && IsActiveCurrentCell() ? GetControlText()
+                                                                                        : GetValueRowCol(row, col);
+        StripLeadingApostrophe(typed);
+        CMyUtil::TrimSpaces(typed);
+        const std::string field = GetFieldHeaderText(row, col);
+        const int unit = GetCellUnit(row, col);
+        const bool number = CUnitFormat::IsNumericUnit(unit);
+        std::string text = FillPlaceholders(LoadStr(number && !m_bRefusedByItem ? gridbaseedit::kNotANumber
+                                                                                 : gridbaseedit::kNotAccepted),
+                                            {typed.empty() ? std::string("\"\"") : typed, field});
+        if (CGridDataItem* item = GetDataItem()) {
+            const std::string rule = m_bRefusedByItem
+                                         ? item->GetRefusalReason(col - GetHeaderColCount(), row - GetHeaderRowCount(),
+                                                                  m_nGridId, GetLinkedItemIndex(true, false))
+                                         : std::string();
+            if (!rule.empty()) text += " " + rule;
+        }
+        std::string kept;
+        CellValueRef ref;
+        if (number && IsLinkedViewReady() && GetValuePointer(ref, row, col))
+            if (float* p = ref.AsFloat()) UnitConverter::FormatValue(*p, unit, kept, true, true, -1, true);
+        if (!kept.empty()) text += " " + FillPlaceholders(LoadStr(gridbaseedit::kValueStays), {kept});
+        text += " " + LoadStr(gridbaseedit::kHowToGoOn);
+        m_refusalText = text;
+        TheGridHost().SetStatusText(m_refusalText, 0);
+    }
     const int primary = CDruxRegistry::GetPrimaryId(GetDocTemplateId(), m_nGridId);
     TheGridHost().SetTreeNodeState(primary < 0 ? m_nGridId : primary, gridbaseedit::kInvalidNodeState);
     if (CGridDataItemList* list = GetItemList()) {
@@ -263,6 +319,9 @@ bool CGridBaseView::ApplyCellText(int row, int col, bool noUndo, bool force) {
     const GridStyle style = GetStyleRowCol(row, col);
     const int unit = GetCellUnit(row, col);
     if (!force && (!style.IsEnabled() || (style.IsReadOnly() && unit != 656))) return true;
+    // Set when the item's own check refuses the value, so that the reason
+    // names the item's rule however often the cell is marked on the way.
+    m_bRefusedByItem = false;
     bool ok;
     if (CUnitFormat::IsNumericUnit(unit)) {
         ok = ApplyNumberText(row, col, unit, noUndo);
@@ -281,9 +340,12 @@ bool CGridBaseView::ApplyCellText(int row, int col, bool noUndo, bool force) {
     if (ok) {
         ClearInvalidMark(row, col);
         m_nInvalidRow = m_nInvalidCol = -1;
+        m_refusalText.clear();
+        m_bRefusedByItem = false;
         return true;
     }
     MarkCellInvalid(row, col);
+    m_bRefusedByItem = false;
     return false;
 }
 
@@ -308,6 +370,7 @@ bool CGridBaseView::StoreTypedValue(int row, int col, T* p, T value, bool noUndo
         return true;
     }
     *p = old;
+    m_bRefusedByItem = true;
     MarkCellInvalid(row, col);
     return false;
 }

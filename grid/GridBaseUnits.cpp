@@ -76,10 +76,25 @@ GridCellPaint CGridBaseView::DescribeCell(int row, int col, bool printing) const
     p.readOnly = style.IsReadOnly();
     p.selected = IsCellInSelection(row, col);
     p.current = IsCurrentCell(row, col);
+    // A header names its column (or row) in full; a refused cell says why.
+    if (p.header) {
+        p.tip = style.GetAttribute(kAttrToolTip);
+        if (p.tip.empty() && !CMyUtil::IsBmpReference(style.GetValue())) {
+            p.tip = style.GetValue();
+            StripLeadingApostrophe(p.tip);
+        }
+    } else if (row == m_nInvalidRow && col == m_nInvalidCol) {
+        p.tip = m_refusalText;
+    }
     if (row == 0 && col >= 1 && item && item->HasGridBitmap(m_nGridId)) {
         p.kind = GridCellPaint::kHeaderStrip;
         p.image = item->GetGridBitmapId(m_nGridId);
         p.text = FormatC("%d", col - 1);  // the image's index in the strip
+        // The picture's column is named by the title under it.
+        if (p.tip.empty() && GetHeaderRowCount() > 1) {
+            p.tip = GetValueRowCol(1, col);
+            StripLeadingApostrophe(p.tip);
+        }
         return p;
     }
     const bool unitCell = m_bRecordPerRow ? (row == hr - 1 && col >= hc) : (col == hc - 1 && row >= hr);

@@ -213,6 +213,9 @@ void CGridBaseView::OnActivateView(bool activate) {
             host.SetKeepReportWindows(true);
             TransferCurrentCell(true);
         }
+        // A value still refused is not left on screen over the stored one
+        // while the user works elsewhere.
+        DropRefusedCell();
         ApplyPendingCells();
     }
     Window().Invalidate();

@@ -55,6 +55,9 @@ struct GridCellPaint {
     bool header = false;
     bool selected = false;
     bool current = false;
+    // What the cell says when the pointer rests on it: a header's column
+    // name, a refused cell's reason; "" none.
+    std::string tip;
 };
 
 class CGridBaseView : public CGridCore, public DocView {
@@ -110,6 +113,9 @@ public:
         row = m_nInvalidRow;
         col = m_nInvalidCol;
     }
+    // Why the value of the refused cell was not taken (what was typed, the
+    // field, the item's reason, the value that stays); "" without one.
+    const std::string& GetRefusalText() const { return m_refusalText; }
     void SetControlSetupIndex(int field) { m_nControlSetupField = field; }
     bool IsCellSelected(int row, int col) const { return IsCellInSelection(row, col); }
     bool IsMultiEntry() const { return m_bMultiEntry; }
@@ -185,6 +191,9 @@ public:
     bool ApplyCellText(int row, int col, bool noUndo, bool force);
     std::string GetCellText(int row, int col) const;
     void MarkCellInvalid(int row, int col);
+    // The refused cell is left (the view lost its activation): the grid
+    // shows the stored value again and the status bar says what was kept.
+    void DropRefusedCell();
     bool AddCellUndo(int row, int col);
     void RecordUndo(int actionId, bool useTipText, const std::string& extraText);
     std::string GetFieldHeaderText(int row, int col) const;
@@ -345,6 +354,8 @@ protected:
     int m_nRowCount = 0;
     int m_nInvalidRow = -1;
     int m_nInvalidCol = -1;
+    std::string m_refusalText;
+    bool m_bRefusedByItem = false;  // the item's own check refused the value
     int m_nControlSetupField = -1;
     bool m_bUpdateToolbarsOnActivate = true;
     bool m_bMultiEntry = false;

@@ -21,7 +21,7 @@ constexpr int kMostSpans = 97;
 constexpr int kCornerTitle = 13510;
 constexpr int kAddPrompt = 13920;
 constexpr int kDeleteQuestion = 13921;
-constexpr int kCannotDeleteAll = 33406;
+constexpr int kAddCaption = 76276;
 constexpr int kHelpTopic = 45000;
 constexpr int kLeftCantileverTitle = 13479, kLeftEndTitle = 13480, kRightCantileverTitle = 13481,
               kRightEndTitle = 13482;
@@ -73,6 +73,7 @@ void CSpanView::OnAddSpans() {
     std::string title = RowTitle(row);
     if (title.empty()) title = RowTitle(FirstRow() + 1);
     CInputDlg dialog(this);
+    dialog.SetCaption(LoadStr(spanview::kAddCaption));
     dialog.SetInitialItemText(CInputDlg::kPrompt, LoadStr(spanview::kAddPrompt) + title);
     if (dialog.DoModal() != kIdOk) return;
     if (FrameDataSets* sets = DataSets())
@@ -113,13 +114,17 @@ void CSpanView::OnDeleteSpans() {
         if (!groups.empty() && index == groups.back().first + groups.back().second) ++groups.back().second;
         else groups.push_back({index, 1});
     }
+    // The spans the groups cover (a cantilever is no span): a frame keeps
+    // at least one.
+    int covered = 0;
+    for (const auto& g : groups) {
+        const int from = std::max(g.first, 1), to = std::min(g.first + g.second - 1, static_cast<int>(spans->numOfSpans));
+        if (to >= from) covered += to - from + 1;
+    }
+    if (sets->RefuseDeletingEverySpan(covered)) return;
     bool deleted = false;
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
         const int first = it->first, count = it->second;
-        if (count >= spans->numOfSpans + spans->leftCantilever + spans->rightCantilever) {
-            plat::Ui().MessageBox(LoadStr(spanview::kCannotDeleteAll), plat::MsgOk);
-            return;
-        }
         const std::string lead = LoadStr(spanview::kDeleteQuestion);
         const std::string question = count == 1 ? FormatC("%s %d?", lead.c_str(), first)
                                                 : FormatC("%s %d-%d?", lead.c_str(), first, first + count - 1);

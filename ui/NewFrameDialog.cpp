@@ -1,12 +1,15 @@
 #include "ui/NewFrameDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "document/dataset/NewFrameSettings.h"
 #include "foundation/UnitContext.h"
 #include "grid/GridHost.h"
+#include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "platform/Text.h"
 
 namespace newframedlg {
 
@@ -30,6 +33,10 @@ constexpr LabelText kLabels[] = {
     {2616, 38}, {2617, 34}, {2618, 35}, {2626, 52}, {2627, 53}, {2628, 56}, {3559, 57}, {2629, 58},
     {2631, 54},
 };
+
+constexpr int kNoUnit = 652;
+constexpr int kStrValueMissing = 76290;
+constexpr int kStrValueRefused = 76291;
 
 int BaseText(int label) {
     for (const LabelText& l : kLabels)
@@ -94,10 +101,13 @@ CNewFrameDialog::CNewFrameDialog(void* parent) : CDlgBase(2006, parent) {
     AddControl(kLblSystem, DlgControl::label, T(11), r, 0);
     AddControl(kSystem, DlgControl::combo, "", r++, 1, 2);
 
+    // The groups stand in two columns (grid columns 0 to 3 and 4 to 6), so
+    // that the dialog fits a screen of common height.
+    int c0 = 0;
     auto row = [&](int label, int internal, int edge) {
-        AddControl(label, DlgControl::label, LoadStr(BaseText(label)), r, 0);
-        AddControl(internal, DlgControl::edit, "", r, 1);
-        if (edge) AddControl(edge, DlgControl::edit, "", r, 2);
+        AddControl(label, DlgControl::label, LoadStr(BaseText(label)), r, c0);
+        AddControl(internal, DlgControl::edit, "", r, c0 + 1);
+        if (edge) AddControl(edge, DlgControl::edit, "", r, c0 + 2);
         ++r;
     };
     AddControl(kGroupSpans, DlgControl::group, T(21), r++, 0, 3);
@@ -123,44 +133,48 @@ CNewFrameDialog::CNewFrameDialog(void* parent) : CDlgBase(2006, parent) {
     row(2614, kBeamTop, 0);
     row(2615, kBeamSoffit, 0);
 
-    AddControl(kGroupTrans, DlgControl::group, T(41), r++, 0, 3);
-    AddControl(kLblTransInternal, DlgControl::label, T(32), r, 1);
-    AddControl(kLblTransEdge, DlgControl::label, T(33), r++, 2);
+    const int leftEnd = r;
+    r = 0;
+    c0 = 4;
+    AddControl(kGroupTrans, DlgControl::group, T(41), r++, c0, 3);
+    AddControl(kLblTransInternal, DlgControl::label, T(32), r, c0 + 1);
+    AddControl(kLblTransEdge, DlgControl::label, T(33), r++, c0 + 2);
     row(2621, kTransIntDepth, kTransEdgeDepth);
     row(2622, kTransIntTop, kTransEdgeTop);
     row(2623, kTransIntBottom, kTransEdgeBottom);
-    AddControl(2625, DlgControl::label, T(44), r, 0);
-    AddControl(kEdgeType, DlgControl::combo, "", r++, 2);
+    AddControl(2625, DlgControl::label, T(44), r, c0);
+    AddControl(kEdgeType, DlgControl::combo, "", r++, c0 + 2);
 
-    AddControl(kGroupDrops, DlgControl::group, T(47), r++, 0, 3);
+    AddControl(kGroupDrops, DlgControl::group, T(47), r++, c0, 3);
     row(2616, kDropDepth, 0);
     row(2617, kDropWidth, 0);
     row(2618, kDropLength, 0);
-    AddControl(kDropsAtEdge, DlgControl::check, T(48), r++, 1, 2);
+    AddControl(kDropsAtEdge, DlgControl::check, T(48), r++, c0 + 1, 2);
 
-    AddControl(kGroupPrestress, DlgControl::group, T(49), r++, 0, 3);
-    AddControl(2624, DlgControl::label, T(50), r, 0);
-    AddControl(kStressingEnds, DlgControl::combo, "", r++, 1);
+    AddControl(kGroupPrestress, DlgControl::group, T(49), r++, c0, 3);
+    AddControl(2624, DlgControl::label, T(50), r, c0);
+    AddControl(kStressingEnds, DlgControl::combo, "", r++, c0 + 1);
     row(2626, kBalancedLoad, 0);
     row(2627, kTendons, 0);
     row(2631, kMiddleTendons, 0);
 
-    AddControl(kGroupLoading, DlgControl::group, T(55), r++, 0, 3);
+    AddControl(kGroupLoading, DlgControl::group, T(55), r++, c0, 3);
     row(2628, kInitialDead, 0);
     row(3559, kExtraDead, 0);
     row(2629, kLive, 0);
 
-    AddControl(kMetalDecking, DlgControl::check, T(59), r++, 0, 3);
-    AddControl(kLblSupplier, DlgControl::label, T(60), r, 0);
-    AddControl(kSupplier, DlgControl::combo, "", r++, 1, 2);
-    AddControl(kLblSheet, DlgControl::label, T(61), r, 0);
-    AddControl(kSheet, DlgControl::combo, "", r++, 1, 2);
-    AddControl(kLblThickness, DlgControl::label, T(62), r, 0);
-    AddControl(kThickness, DlgControl::combo, "", r++, 1, 2);
+    AddControl(kMetalDecking, DlgControl::check, T(59), r++, c0, 3);
+    AddControl(kLblSupplier, DlgControl::label, T(60), r, c0);
+    AddControl(kSupplier, DlgControl::combo, "", r++, c0 + 1, 2);
+    AddControl(kLblSheet, DlgControl::label, T(61), r, c0);
+    AddControl(kSheet, DlgControl::combo, "", r++, c0 + 1, 2);
+    AddControl(kLblThickness, DlgControl::label, T(62), r, c0);
+    AddControl(kThickness, DlgControl::combo, "", r++, c0 + 1, 2);
 
-    AddControl(kIdOk, DlgControl::button, T(63), r, 1).isDefault = true;
-    AddControl(kIdCancel, DlgControl::button, T(64), r, 2);
-    AddControl(kHelp, DlgControl::button, T(65), r, 3);
+    r = std::max(r, leftEnd);
+    AddControl(kIdOk, DlgControl::button, T(63), r, 4).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, T(64), r, 5);
+    AddControl(kHelp, DlgControl::button, T(65), r, 6);
 
     SetComboItems(kBuilding, {LoadStr(2051), LoadStr(2053), LoadStr(2052), LoadStr(2054), LoadStr(2055),
                               LoadStr(2056), LoadStr(2057), LoadStr(2058)});
@@ -253,7 +267,9 @@ void CNewFrameDialog::AppendUnitsToLabels() {
         if (u.label == previous) continue;
         previous = u.label;
         const int unit = system == 1 ? u.metric : (system == 2 ? u.imperial : u.si);
-        SetItemText(u.label, LoadStr(newframedlg::BaseText(u.label)) + " (" + LoadStr(unit) + ")");
+        // A count carries no unit.
+        const std::string base = LoadStr(newframedlg::BaseText(u.label));
+        SetItemText(u.label, unit == newframedlg::kNoUnit ? base : base + " (" + LoadStr(unit) + ")");
     }
 }
 
@@ -722,6 +738,24 @@ void CNewFrameDialog::OnOK() {
     edgeTypeIsBand = GetComboSelection(kEdgeType) == 1 ? 1 : 0;
     fixedBase = GetComboSelection(kBase) == 0 ? 1 : 0;
     CommitControl(GetFocusItem());
+    // A value the frame cannot be made with is named, and its field gets
+    // the focus.
+    if (const int failing = CheckValues()) {
+        std::string name;
+        for (const UnitRecord& u : units_)
+            if (u.edit == failing) {
+                name = LoadStr(newframedlg::BaseText(u.label));
+                break;
+            }
+        // Nothing typed (the field left empty or at 0) is a value missing.
+        const bool empty = GetItemText(failing).find_first_not_of(' ') == std::string::npos || GetValue(failing) == 0.0f;
+        plat::Ui().MessageBox(FormatMessageArgs(LoadStr(empty ? newframedlg::kStrValueMissing
+                                                              : newframedlg::kStrValueRefused),
+                                                name),
+                              plat::MsgOk | plat::MsgIconWarning);
+        FocusAndSelect(failing);
+        return;
+    }
     ReadAll();
     static constexpr int kBuildingTypes[8] = {2051, 2053, 2052, 2054, 2055, 2056, 2057, 2058};
     if (buildingTypeIndex >= 0 && buildingTypeIndex < 8) buildingType = kBuildingTypes[buildingTypeIndex];

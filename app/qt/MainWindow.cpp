@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include "app/ConfigSetting.h"
+#include "app/MainFrameCommands.h"
 #include "app/PropertiesTreeDoc.h"
 #include "app/ResourceFiles.h"
 #include "app/qt/HelpBrowser.h"
@@ -50,12 +51,23 @@
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
 #include "foundation/MyUtil.h"
+#include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
 #include "ui/qt/ChildFrames.h"
+#include "ui/qt/FileListDialogsQt.h"
+#include "ui/qt/ScreenFit.h"
+#include "grid/qt/GridWidget.h"
 #include "ui/qt/ViewFactory.h"
 
 namespace {
+
+constexpr int kStrNotOnThisPage = 76323;  // "%s is not available on this page yet."
+// Where the window's layout is kept between runs.
+constexpr const char* kLayoutSection = "Main Frame";
+constexpr const char* kBarStateKey = "Bar State";
+constexpr const char* kPlacementKey = "Window Placement";
+constexpr int kLayoutVersion = 1;
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 QString S(int id) { return Q(LoadStr(id)); }
@@ -75,7 +87,7 @@ QIcon SvgIcon(const std::string& name) {
     QSvgRenderer svg(Q(resources::Folder() + "icons/" + name + ".svg"));
     if (!svg.isValid()) return QIcon();
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 76}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 76, 128, 256}) {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
@@ -185,10 +197,12 @@ bool ChildBarsOf(int v, bool large, int& toolBar, int& dialogBar) {
 
 // ---------------------------------------------------------------- creation
 
+QIcon MainWindow::ProgramIcon() { return SvgIcon("druxw"); }
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainFrame");
     setWindowTitle(S(228));
-    setWindowIcon(SvgIcon("druxw"));
+    setWindowIcon(ProgramIcon());
 }
 
 bool MainWindow::CreateMainFrame() {
@@ -217,11 +231,7 @@ bool MainWindow::CreateMainFrame() {
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     CreateTreePanels();
 
-    // The unit format in use follows the user configuration's unit system.
-    int system = TheApp().Services().userUnitSystem ? TheApp().Services().userUnitSystem() : 0;
-    int unitsItem = system == 0 ? 4 : system == 1 ? 5 : system == 2 ? 6 : 3;
-    CPropertiesTreeDoc::GetInstance()->SelectUnitsNode(unitsItem);
-    GetMainFrame()->SetUnitSystem(unitsItem, false);
+    // The unit system follows the user configuration once it is read.
     GetMainFrame()->CreateUndoList(CConfigSetting::GetUndoLevels());
     // Menus and tool-bar buttons follow the active view's update rules.
     auto* idle = new QTimer(this);
@@ -232,7 +242,34 @@ bool MainWindow::CreateMainFrame() {
     minuteTimer_->setObjectName("Timer2");
     minuteTimer_->start(60000);
     SetBackupInterval(CConfigSetting::GetBackupEnabled() ? CConfigSetting::GetBackupMinutes() : 0);
+    RestoreLayout();
     return true;
+}
+
+void MainWindow::SaveLayout() {
+    plat::Settings& settings = plat::Settings::Instance();
+    settings.SetString(kLayoutSection, kBarStateKey, saveState(kLayoutVersion).toHex().toStdString());
+    settings.SetString(kLayoutSection, kPlacementKey, saveGeometry().toHex().toStdString());
+    // The sizes the user gave the tree panels and the docked views, for the
+    // next time each is shown (a hidden dock keeps its last size).
+    for (int i = 0; i < 3; ++i)
+        if (panels_[i] && panelSized_[i])
+            settings.SetInt(kLayoutSection, "Panel " + std::to_string(i) + " Width", panels_[i]->width());
+    for (const auto& [id, node] : dockNodes_)
+        if (node && dockSized_.count(id))
+            settings.SetInt(kLayoutSection, "Docked View " + std::to_string(id) + " Height", node->height());
+}
+
+void MainWindow::RestoreLayout() {
+    const plat::Settings& settings = plat::Settings::Instance();
+    const std::string state = settings.GetString(kLayoutSection, kBarStateKey);
+    if (state.empty()) return;
+    layoutRestored_ = restoreState(QByteArray::fromHex(QByteArray::fromStdString(state)), kLayoutVersion);
+    const std::string placement = settings.GetString(kLayoutSection, kPlacementKey);
+    if (!placement.empty()) restoreGeometry(QByteArray::fromHex(QByteArray::fromStdString(placement)));
+    // Without a document the panels and docked views wait hidden.
+    for (auto* p : panels_)
+        if (p) p->hide();
 }
 
 MainWindow::~MainWindow() { Uninstall(); }
@@ -244,6 +281,12 @@ void MainWindow::Install() {
     HtmlHelpWrapper::SetWindow(help_);
     TheApp().SetWindowPort(this);
     SetDialogPort(&dialogPort_);
+    if (!fileLists_) fileLists_ = std::make_unique<QtFileListDialogs>(this);
+    // Every dialog of the program fits the screen it opens on; every window
+    // and message box carries the program's own picture.
+    screenfit::DialogFitter::Install();
+    QApplication::setWindowIcon(ProgramIcon());
+    SetFileListDialogs(fileLists_.get());
     grid_qt::RegisterGridViews();
     CMessageViewWidget::Register();
     installed_ = true;
@@ -256,6 +299,7 @@ void MainWindow::Uninstall() {
     if (TheApp().GetWindowPort() == this) TheApp().SetWindowPort(nullptr);
     if (help_ && HtmlHelpWrapper::GetWindow() == help_) HtmlHelpWrapper::SetWindow(nullptr);
     if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
+    if (fileLists_ && &FileListDialogs() == fileLists_.get()) SetFileListDialogs(nullptr);
     installed_ = false;
 }
 
@@ -263,18 +307,7 @@ void MainWindow::CreateActions() {
     std::vector<int> ids = {57600, 57601, 57602, 57603, 57604, 57607, 57609, 57634, 57635, 57637, 57650, 57651,
                             57665, 12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062,
                             33544, 1223,  1224};
-    for (int id : ids) {
-        QString status, tip;
-        SplitPrompt(id, status, tip);
-        auto* a = new QAction(PictureIcon(resources::ButtonPicture(id), 16), tip, this);
-        a->setProperty("druxIconName", ThemeIconName(id));
-        a->setStatusTip(status);
-        a->setToolTip(tip);
-        a->setData(id);
-        a->setObjectName(QString::number(id));
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        actions_[id] = a;
-    }
+    for (int id : ids) EnsureCommandAction(id);
     actions_[12778]->setCheckable(true);
     // The actions the menus show themselves carry their keys; the File,
     // Window and Help menus show copies, whose keys MenuShortcut gives.
@@ -295,6 +328,7 @@ QKeySequence MainWindow::MenuShortcut(int id) {
     case 12772: return QKeySequence("Alt+2");
     case 12773: return QKeySequence("Alt+3");
     case 32931: return QKeySequence("F1");
+    case 12775: return QKeySequence("Ctrl+T");
     default: return QKeySequence();
     }
 }
@@ -305,46 +339,125 @@ QAction* MainWindow::CommandAction(int id) const {
 }
 
 void MainWindow::CreateMenus() {
-    auto item = [this](QMenu* m, int textId, int cmd) {
-        QAction* a = CommandAction(cmd);
-        QAction* shown = m->addAction(a->icon(), S(textId).section('\t', 0, 0));
-        shown->setShortcut(MenuShortcut(cmd));
-        shown->setStatusTip(a->statusTip());
-        shown->setData(cmd);
-        shown->setObjectName(QString("Menu%1").arg(cmd));
-        connect(shown, &QAction::triggered, a, &QAction::trigger);
-        return shown;
+    using mainframe_commands::MenuEntry;
+    // The commands a view or the undo list answers are shown themselves
+    // (their keys are theirs); every other command as a menu item of its
+    // own that triggers the command's action.
+    std::function<void(QMenu*, const std::vector<MenuEntry>&)> fill = [&](QMenu* m, const std::vector<MenuEntry>& entries) {
+        for (const MenuEntry& e : entries) {
+            if (e.textId == 0 && e.command == 0) {
+                m->addSeparator();
+                continue;
+            }
+            if (e.command == 0) {
+                QMenu* sub = m->addMenu(S(e.textId).section('\t', 0, 0));
+                sub->setObjectName(QString("Popup%1").arg(e.textId));
+                if (e.textId == 70243) {
+                    recentMenu_ = sub;
+                    recentMenu_->setObjectName("RecentFileMenu");
+                    continue;
+                }
+                fill(sub, e.items);
+                continue;
+            }
+            QAction* a = EnsureCommandAction(e.command);
+            if (!mainframe_commands::IsKnown(e.command)) {
+                m->addAction(a);
+                continue;
+            }
+            QAction* shown = m->addAction(a->icon(), S(e.textId).section('\t', 0, 0));
+            shown->setShortcut(MenuShortcut(e.command));
+            shown->setStatusTip(a->statusTip());
+            shown->setToolTip(a->toolTip());
+            shown->setData(e.command);
+            shown->setObjectName(QString("Menu%1").arg(e.command));
+            connect(shown, &QAction::triggered, a, &QAction::trigger);
+            menuItems_.insert({e.command, shown});
+        }
     };
-    QString text = S(70230).section('\t', 0, 0);
-    QMenu* file = menuBar()->addMenu(text);
-    QMenu* fileNew = file->addMenu(S(70231));
-    item(fileNew, 70244, 57600);
-    item(fileNew, 70232, 12771);
-    item(fileNew, 70233, 12772);
-    item(fileNew, 70234, 12773);
-    item(file, 70235, 57601);
-    item(file, 70236, 57602);
-    item(file, 70600, 57603);
-    item(file, 70601, 57604);
-    file->addSeparator();
-    recentMenu_ = file->addMenu(S(70243));
-    recentMenu_->setObjectName("RecentFileMenu");
-    connect(file, &QMenu::aboutToShow, this, &MainWindow::RebuildRecentMenu);
-    file->addSeparator();
-    item(file, 70237, 57665);
-    editMenu_ = menuBar()->addMenu(S(74060));
-    editMenu_->setObjectName("EditMenu");
-    for (int id : {1223, 1224}) editMenu_->addAction(CommandAction(id));
-    editMenu_->addSeparator();
-    for (int id : {57635, 57634, 57637}) editMenu_->addAction(CommandAction(id));
-    connect(editMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateEditMenu);
-    QMenu* window = menuBar()->addMenu(S(70238));
-    item(window, 70239, 57651);
-    item(window, 70240, 57650);
-    QMenu* help = menuBar()->addMenu(S(70241));
-    item(help, 70242, 32931);
-    help->addAction(CommandAction(33544));
+    const std::vector<MenuEntry>& bar = mainframe_commands::MainMenu();
+    for (size_t i = 0; i < bar.size(); ++i) {
+        QMenu* m = menuBar()->addMenu(S(bar[i].textId).section('\t', 0, 0));
+        m->setObjectName(QString("Popup%1").arg(bar[i].textId));
+        m->setToolTipsVisible(true);
+        if (bar[i].textId == 74060) {
+            editMenu_ = m;
+            editMenu_->setObjectName("EditMenu");
+        }
+        fill(m, bar[i].items);
+        connect(m, &QMenu::aboutToShow, this, &MainWindow::UpdateEditMenu);
+        if (i == 0) connect(m, &QMenu::aboutToShow, this, &MainWindow::RebuildRecentMenu);
+    }
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setToolTipsVisible(true);
     RebuildRecentMenu();
+    UpdateCommandStates();
+}
+
+QAction* MainWindow::EnsureCommandAction(int id) {
+    if (QAction* a = CommandAction(id)) return a;
+    QString status, tip;
+    SplitPrompt(id, status, tip);
+    auto* a = new QAction(PictureIcon(resources::ButtonPicture(id), 16), tip, this);
+    a->setProperty("druxIconName", ThemeIconName(id));
+    a->setStatusTip(status);
+    a->setToolTip(tip);
+    a->setData(id);
+    a->setObjectName(QString::number(id));
+    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    actions_[id] = a;
+    return a;
+}
+
+QString MainWindow::MainTitle() const {
+    CMainFrame* mf = GetMainFrame();
+    CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType());
+    QString title = S(228);
+    // A document with unsaved changes is marked.
+    if (doc && !doc->GetTitle().empty()) title += " - " + Q(doc->GetTitle()) + (doc->IsModified() ? " *" : "");
+    return title;
+}
+
+void MainWindow::UpdateCommandStates() {
+    if (const QString title = MainTitle(); title != windowTitle()) setWindowTitle(title);
+    // Every main-frame command shows its state; one that cannot run says
+    // why in its tooltip and status text.
+    auto apply = [](QAction* a, const mainframe_commands::CommandState& state) {
+        if (!a->property("druxTip").isValid()) {
+            a->setProperty("druxTip", a->toolTip());
+            a->setProperty("druxStatus", a->statusTip());
+        }
+        a->setEnabled(state.enabled);
+        if (state.checkable) {
+            a->setCheckable(true);
+            a->setChecked(state.checked);
+        }
+        const QString reason = Q(state.reason);
+        a->setToolTip(state.enabled || reason.isEmpty() ? a->property("druxTip").toString() : reason);
+        a->setStatusTip(state.enabled || reason.isEmpty() ? a->property("druxStatus").toString() : reason);
+    };
+    DocView* view = ActiveDocView();
+    for (auto& [id, action] : actions_) {
+        if (id == 1223 || id == 1224 || id == 12778 || id == 33544) continue;
+        if (!mainframe_commands::IsKnown(id)) {
+            // A page's own command: the active page decides; a page that
+            // does not answer for it cannot run it.
+            DocCommandState pageState;
+            mainframe_commands::CommandState state;
+            const bool handled = view && view->OnUpdateCommand(id, pageState);
+            state.enabled = handled && pageState.enabled;
+            if (!handled) state.reason = FillPlaceholders(LoadStr(kStrNotOnThisPage), {action->property("druxTip").isValid()
+                                                                                          ? action->property("druxTip").toString().toStdString()
+                                                                                          : action->toolTip().toStdString()});
+            apply(action, state);
+            continue;
+        }
+        const mainframe_commands::CommandState state = mainframe_commands::StateOf(id);
+        // The message-window button keeps its own check mark.
+        if (id == 12778) continue;
+        apply(action, state);
+        auto range = menuItems_.equal_range(id);
+        for (auto it = range.first; it != range.second; ++it) apply(it->second, state);
+    }
 }
 
 void MainWindow::RebuildRecentMenu() {
@@ -515,31 +628,14 @@ void MainWindow::OnCommand(int id) {
     if (id != 1223 && id != 1224)
         if (DocView* view = ActiveDocView())
             if (view->OnCommand(id)) return;
+    if (mainframe_commands::Run(id)) {
+        UpdateCommandStates();
+        return;
+    }
     switch (id) {
     case 1223: mf->OnUndo(); break;
     case 1224: mf->OnRedo(); break;
-    case 57600: app.OnFileNew(); break;
-    case 12771: app.OnNewFrame(); break;
-    case 12772: app.OnNewCrossSection(); break;
-    case 12773: app.OnNewColumn(); break;
-    case 57601: app.OnFileOpen(); break;
-    case 57602: mf->CloseCurrentDoc(); break;
-    case 57603:
-        if (CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType())) doc->DoFileSave();
-        break;
-    case 57604:
-        // Save As: always asks for the name, proposing the document's own.
-        if (CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType())) doc->DoSave(std::string(), true);
-        break;
-    case 57665: close(); break;
-    // Tools > Check Logic: every item of the current document checked, with
-    // the output messages; the message window always shows the findings.
-    case 12777: mf->CheckCurrentDoc(1, -1, 1); break;
-    case 57651: {
-        std::vector<CBaseChildFrame*> frames = ChildFrames();
-        mf->TileWindows(frames, -1);
-        break;
-    }
+    case 33990:
     case 57650: mdi_->cascadeSubWindows(); break;
     case 12778: {
         QDockWidget* node = DockNode(89);
@@ -552,14 +648,40 @@ void MainWindow::OnCommand(int id) {
         }
         break;
     }
-    case 32931: HtmlHelpWrapper::ShowTableOfContents(); break;
-    case 57670: HtmlHelpWrapper::ShowContents(); break;
     case 33558: HtmlHelpWrapper::ShowHelpOnHelp(-1); break;
+    // Help on a page without a topic of its own: the help's contents.
+    case 33544: HtmlHelpWrapper::ShowContents(); break;
     default:
         if (id >= 57616 && id <= 57631) app.OnOpenRecentFile(id - 57616);
         break;
     }
+    UpdateCommandStates();
 }
+
+void MainWindow::ToggleTreePanel(int kind) {
+    const int panel = kind == 229 ? 0 : (kind == 230 || kind == 952) ? 2 : (kind == 259 || kind == 232) ? 1 : -1;
+    QDockWidget* dock = panel >= 0 ? panels_[panel] : nullptr;
+    if (!dock) return;
+    if (dock->isVisible()) dock->hide();
+    else ShowTreePanel(kind, false);
+}
+
+void MainWindow::ToggleWindowBar() {
+    if (windowBar_) {
+        removeToolBar(windowBar_);
+        delete windowBar_;
+        windowBar_ = nullptr;
+        return;
+    }
+    const bool large = CConfigSetting::GetIconSize() >= 2;
+    windowBar_ = CreateToolBar(large ? 3625 : 3624, "WindowBar");
+    addToolBar(Qt::TopToolBarArea, windowBar_);
+    windowBar_->show();
+}
+
+void MainWindow::TileChildFrames() { GetMainFrame()->TileWindows(ChildFrames(), -1); }
+
+void MainWindow::CloseMainWindow() { close(); }
 
 void MainWindow::OpenFiles(const QStringList& files) {
     for (const QString& f : files) TheApp().OpenDocumentFile(f.toStdString());
@@ -584,6 +706,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 event->ignore();
                 return;
             }
+    // The layout (bars, panels, docked views and their sizes) comes back
+    // at the next start.
+    SaveLayout();
     mf->SetClosing(true);
     for (CDruxDocTemplate* t : templates) {
         for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) d->SetModifiedFlag(false);
@@ -618,8 +743,9 @@ void MainWindow::HandleDrop(QDropEvent* event) {
     QStringList files;
     for (const QUrl& u : event->mimeData()->urls())
         if (u.isLocalFile()) files << u.toLocalFile();
-    // The current document of the active kind goes first; a cancel keeps it.
-    if (files.isEmpty() || !GetMainFrame()->CloseCurrentDoc()) return;
+    // Each file takes the place of the current document once it has been
+    // read (a cancelled save question keeps it).
+    if (files.isEmpty()) return;
     event->acceptProposedAction();
     OpenFiles(files);
 }
@@ -676,6 +802,9 @@ bool MainWindow::CreateFrame(CDruxDocTemplate& tmpl, CDruxDoc& doc, DocFrame*& f
 void MainWindow::InitialUpdateFrame(DocFrame* frame, CDruxDoc& doc, bool makeVisible) {
     CBaseChildFrame* f = FrameOf(frame);
     if (!f) return;
+    // The pages made before the document had its data take it now.
+    for (CViewWidget* v : f->CollectViews())
+        if (auto* grid = qobject_cast<CGridViewWidget*>(v)) grid->CompleteInitialUpdate();
     f->UpdateFrameTitle();
     if (!makeVisible) return;
     // The first document window opens maximised.
@@ -882,6 +1011,9 @@ QDockWidget* MainWindow::DockNode(int viewId) const {
 }
 
 DocView* MainWindow::GetDockView(int viewId) {
+    // The message window is there for the first check to write into; it is
+    // shown when the check says so.
+    if (viewId == 89 && !DockNode(89)) CreateDockView(89);
     auto it = dockViews_.find(viewId);
     return it == dockViews_.end() || !it->second ? nullptr : it->second->GetDocView();
 }
@@ -891,12 +1023,14 @@ void MainWindow::CreateDockView(int viewId) {
     if (GetMainFrame()->IsBatchPrinting() && viewId != 89) return;
     CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(229);
     CViewWidget* view = view_factory::Create(DockViewClass(viewId), doc, viewId, nullptr);
-    auto* node = new QDockWidget(S(70203), this);
+    // Each docked view is titled by what it shows ("Messages", "Elevation").
+    auto* node = new QDockWidget(Q(CPlaceholderView::PageName(viewId)), this);
     node->setObjectName(QString("DockView%1").arg(viewId));
     node->setWidget(view);
     addDockWidget(Qt::BottomDockWidgetArea, node);
-    int h = std::max(100, (screen() ? screen()->geometry().height() : 768) / 4);
-    resizeDocks({node}, {h}, Qt::Vertical);
+    // The place the user left it in; its height is given when it is first
+    // shown.
+    restoreDockWidget(node);
     node->hide();
     dockNodes_[viewId] = node;
     dockViews_[viewId] = view;
@@ -938,6 +1072,14 @@ void MainWindow::ShowDockView(int viewId) {
             if (auto* v = dockViews_[shown]) v->ResetPrintState();
         }
     node->show();
+    // A docked view shown the first time takes the height the user left it
+    // at, else a quarter of the screen.
+    if (dockSized_.insert(viewId).second) {
+        int h = plat::Settings::Instance().GetInt(kLayoutSection,
+                                                  "Docked View " + std::to_string(viewId) + " Height", 0);
+        if (h <= 0) h = std::max(100, (screen() ? screen()->geometry().height() : 768) / 4);
+        resizeDocks({node}, {h}, Qt::Vertical);
+    }
     if (shown != viewId)
         if (auto* v = dockViews_[viewId]) v->RebuildPicture();
     if (QAction* a = CommandAction(12778)) a->setChecked(viewId == 89 && node->isVisible());
@@ -995,6 +1137,15 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
         if (panel == 0)
             for (int i = 1; i < 3; ++i) panels_[i]->hide();
         panels_[panel]->show();
+        // A panel shown the first time takes the width the user left it
+        // at, else a fifth of the screen.
+        if (!panelSized_[panel]) {
+            panelSized_[panel] = true;
+            int width = plat::Settings::Instance().GetInt(kLayoutSection,
+                                                          "Panel " + std::to_string(panel) + " Width", 0);
+            if (width <= 0) width = std::max(150, (screen() ? screen()->availableGeometry().width() : 1024) / 5);
+            resizeDocks({panels_[panel]}, {width}, Qt::Horizontal);
+        }
         if (panel == 1) panelTabs_[1]->setTabText(0, S(kind == 259 ? 275 : 21491));
         if (panel != 0) panelTabs_[panel]->setCurrentIndex(0);
     }
@@ -1140,10 +1291,7 @@ void MainWindow::ShowUpdateLock(bool locked) {
 
 void MainWindow::UpdateTitle() {
     CMainFrame* mf = GetMainFrame();
-    CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType());
-    QString title = S(228);
-    if (doc && !doc->GetTitle().empty()) title += " - " + Q(doc->GetTitle());
-    setWindowTitle(title);
+    setWindowTitle(MainTitle());
     if (mf->GetCurrentDocType() == -1) {
         HideDocumentButtons(true);
         HideTreePanels();
@@ -1205,33 +1353,7 @@ bool MainWindow::PromptFileName(std::string& name, const std::string& title, boo
     return true;
 }
 
-bool MainWindow::ChooseDocumentKind(const std::vector<std::string>& names, std::string& chosen) {
-    QStringList items;
-    for (const auto& n : names) items << Q(n);
-    bool ok = false;
-    QString s = QInputDialog::getItem(this, S(70244).remove('&').section('\t', 0, 0), QString(), items, 0, false, &ok);
-    if (!ok) return false;
-    chosen = s.toStdString();
-    return true;
-}
 
-bool MainWindow::ChooseBackupFiles(const std::vector<std::string>& files, std::vector<std::string>& chosen) {
-    QDialog dlg(this);
-    dlg.setWindowTitle(S(70207));
-    auto* layout = new QVBoxLayout(&dlg);
-    auto* list = new QListWidget(&dlg);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (const auto& f : files) list->addItem(Q(f));
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    chosen.clear();
-    for (QListWidgetItem* i : list->selectedItems()) chosen.push_back(i->text().toStdString());
-    return true;
-}
 
 // ---------------------------------------------------------------- grid views
 
@@ -1252,6 +1374,7 @@ DocView* MainWindow::ActiveDocView() const {
 }
 
 void MainWindow::UpdateEditMenu() {
+    UpdateCommandStates();
     CMainFrame* mf = GetMainFrame();
     UndoCommandState undo, redo;
     mf->OnUpdateUndo(undo);
@@ -1263,16 +1386,6 @@ void MainWindow::UpdateEditMenu() {
     if (QAction* a = CommandAction(1224)) {
         a->setText(Q(redo.text.substr(0, redo.text.find('\t'))));
         a->setEnabled(redo.enabled);
-    }
-    // The commands the active view has rules for; without a view that
-    // answers they are disabled.
-    DocView* view = ActiveDocView();
-    for (int id : {57635, 57634, 57637, 12781, 12784}) {
-        QAction* a = CommandAction(id);
-        if (!a) continue;
-        DocCommandState state;
-        const bool handled = view && view->OnUpdateCommand(id, state);
-        a->setEnabled(handled && state.enabled);
     }
 }
 

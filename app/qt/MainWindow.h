@@ -4,9 +4,12 @@
 // requests of the main frame, the document layer and the application.
 #pragma once
 
+#include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,7 +59,18 @@ public:
     QDockWidget* DockNode(int viewId) const;
     // The tree on a tab of a panel (tab 0 the input tree); null when none.
     Tree* PanelTreeAt(int panel, int tab) const;
+    // The program's own icon (every window and message box carries it).
+    static QIcon ProgramIcon();
     QAction* CommandAction(int id) const;
+    // The command's action, made when no bar or menu made it yet.
+    QAction* EnsureCommandAction(int id);
+    // Enabled and checked states, and the reasons of disabled commands.
+    void UpdateCommandStates();
+    // "DRUX - <document>", marked while the document has unsaved changes.
+    QString MainTitle() const;
+    // The bars, panels and docked views as the user left them (settings).
+    void SaveLayout();
+    void RestoreLayout();
     QMenu* RecentFileMenu() const { return recentMenu_; }
     HelpBrowser* Help() const { return help_; }
     // The backup timer (timer 3), null while automatic backup is off.
@@ -112,7 +126,11 @@ public:
     void RefreshViews() override;
     void CloseReportWindows(CBaseChildFrame* except) override;
     void Beep() override;
-    bool ChooseBackupFiles(const std::vector<std::string>& files, std::vector<std::string>& chosen) override;
+    void ToggleTreePanel(int kind) override;
+    bool HasWindowBar() override { return windowBar_ != nullptr; }
+    void ToggleWindowBar() override;
+    void TileChildFrames() override;
+    void CloseMainWindow() override;
 
     // ---- DocumentWindowPort
     bool CreateFrame(CDruxDocTemplate& tmpl, CDruxDoc& doc, DocFrame*& frame) override;
@@ -139,7 +157,6 @@ public:
     bool PromptFileName(std::string& name, const std::string& title, bool open, const std::string& folder,
                         const std::vector<FileFilter>& filters, const std::string& defaultExt,
                         int& filterIndex) override;
-    bool ChooseDocumentKind(const std::vector<std::string>& names, std::string& chosen) override;
     void SelectFrameTab(DocFrame* frame, int tab) override;
     void ShowFrameMaximized(DocFrame* frame) override;
 
@@ -182,6 +199,10 @@ private:
     QMdiArea* mdi_ = nullptr;
     QToolBar* mainBar_ = nullptr;
     QToolBar* windowBar_ = nullptr;
+    bool layoutRestored_ = false;
+    bool panelSized_[3] = {};
+    // The docked views sized since they were made.
+    std::set<int> dockSized_;
     QToolBar* childBar_ = nullptr;
     int childBarId_ = -1;
     QToolBar* dialogBar_ = nullptr;
@@ -200,6 +221,9 @@ private:
     bool switchingPanels_ = false;
     bool dockMouseActivated_ = false;
     QMenu* editMenu_ = nullptr;
+    // The menu items standing for a command (they trigger its action).
+    std::multimap<int, QAction*> menuItems_;
+    std::unique_ptr<class QtFileListDialogs> fileLists_;
     QtDialogPort dialogPort_;
     // The images a node had before a grid marked it (by view id).
     std::map<int, std::pair<int, int>> markedNodes_;

@@ -16,6 +16,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::RestoreNumericLocale();
+    // Every window and message box carries the program's own icon.
+    QApplication::setWindowIcon(MainWindow::ProgramIcon());
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
 

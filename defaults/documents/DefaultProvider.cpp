@@ -1,6 +1,7 @@
 #include "defaults/documents/DefaultProvider.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 
 #include "defaults/documents/DefaultsShell.h"
@@ -196,11 +197,11 @@ int CDefaultProvider::ReadUserConfiguration() {
         if (!BrowseForFolder(materialsTemplates_, 232)) return 5;
         WriteUserConfiguration();
         std::string chosen;
-        if (!PromptForDefaultDesignCodeFile(chosen)) return AskToCreateDesignCodeFile();
-        SetDesignCodeFilePath(chosen);
+        if (PromptForDefaultDesignCodeFile(chosen)) SetDesignCodeFilePath(chosen);
+        else if (const int asked = AskToCreateDesignCodeFile(); asked != 0) return asked;
         chosen.clear();
-        if (!PromptForDefaultMaterialsFile(chosen)) return AskToCreateMaterialsFile();
-        SetMaterialsFilePath(chosen);
+        if (PromptForDefaultMaterialsFile(chosen)) SetMaterialsFilePath(chosen);
+        else if (const int asked = AskToCreateMaterialsFile(); asked != 0) return asked;
         return 0;
     }
     std::vector<uint8_t> bytes;
@@ -284,11 +285,82 @@ int CDefaultProvider::ReadUserConfiguration() {
         if (!BrowseForFolder(materialsTemplates_, 232)) return 5;
         WriteUserConfiguration();
     }
-    if (!IsDefaultDesignCodeFileValid(true) && !PromptForDefaultDesignCodeFile(designCodeFile_))
-        return AskToCreateDesignCodeFile();
-    if (!IsDefaultMaterialsFileValid(true) && !PromptForDefaultMaterialsFile(materialsFile_))
-        return AskToCreateMaterialsFile();
+    if (!IsDefaultDesignCodeFileValid(true)) {
+        std::string chosen;
+        if (PromptForDefaultDesignCodeFile(chosen)) SetDesignCodeFilePath(chosen);
+        else if (const int asked = AskToCreateDesignCodeFile(); asked != 0) return asked;
+    }
+    if (!IsDefaultMaterialsFileValid(true)) {
+        std::string chosen;
+        if (PromptForDefaultMaterialsFile(chosen)) SetMaterialsFilePath(chosen);
+        else if (const int asked = AskToCreateMaterialsFile(); asked != 0) return asked;
+    }
     return 0;
+}
+
+bool CDefaultProvider::CheckDefaultFiles(bool versionFlag, int mode) {
+    if ((mode == 0 || mode == 2) && !FolderHasStandardDesignCodeFile(designCodeTemplates_)) {
+        std::string folder = designCodeTemplates_;
+        if (!BrowseForFolder(folder, 259)) return false;
+        SetDesignCodeTemplateDirectory(folder);
+    }
+    if ((mode == 1 || mode == 2) && !FolderHasStandardMaterialsFile(materialsTemplates_)) {
+        std::string folder = materialsTemplates_;
+        if (!BrowseForFolder(folder, 232)) return false;
+        SetMaterialsTemplateDirectory(folder);
+    }
+    if (mode != 2) return true;
+    // A default file that is missing or unusable is chosen again; when the
+    // choice is given up the user may have one made from a standard file.
+    if (!IsDefaultDesignCodeFileValid(versionFlag)) {
+        std::string chosen;
+        if (PromptForDefaultDesignCodeFile(chosen)) SetDesignCodeFilePath(chosen);
+        else if (AskToCreateDesignCodeFile() != 0) return false;
+    }
+    if (!IsDefaultMaterialsFileValid(versionFlag)) {
+        std::string chosen;
+        if (PromptForDefaultMaterialsFile(chosen)) SetMaterialsFilePath(chosen);
+        else if (AskToCreateMaterialsFile() != 0) return false;
+    }
+    return true;
+}
+
+std::string CDefaultProvider::FindStandardFile(bool designCode, const std::string& name) {
+    const std::string folder = ProviderWithSlash(designCode ? designCodeTemplates_ : materialsTemplates_);
+    if (folder.empty() || name.empty()) return std::string();
+    const std::string wanted = name + (designCode ? ".kds" : ".ksm");
+    for (const std::string& path : ProviderFind(folder, designCode ? "*.kds" : "*.ksm", true))
+        if (EqualsNoCase(CMyUtil::GetFileName(path), wanted)) return path;
+    return std::string();
+}
+
+bool CDefaultProvider::MakeUserDefaultsFile(const std::string& standardPath, std::string& made) {
+    const std::string ext = CMyUtil::GetFileExtension(standardPath);
+    const bool codes = EqualsNoCase(ext, "kds") || EqualsNoCase(ext, "kdc");
+    const std::string userExt = codes ? ".kdc" : ".kmc";
+    std::string stem = CMyUtil::GetFileName(standardPath);
+    if (const size_t dot = stem.rfind('.'); dot != std::string::npos) stem.erase(dot);
+    const std::string folder = ProviderWithSlash(GetUserDefaultsFolder());
+    if (!plat::FolderExists(folder) && !plat::CreateFolders(folder)) {
+        CMyUtil::ShowFileError(FileException(FileException::CauseFromErrno(EACCES), EACCES, folder), false);
+        return false;
+    }
+    std::string target = folder + stem + userExt;
+    for (int n = 2; plat::PathExists(target); ++n) target = folder + stem + " (" + std::to_string(n) + ")" + userExt;
+    std::vector<uint8_t> bytes;
+    int err = 0;
+    if (!plat::ReadFileBytes(standardPath, bytes, &err)) {
+        CMyUtil::ShowFileError(FileException(FileException::CauseFromErrno(err ? err : EIO), err, standardPath), false);
+        return false;
+    }
+    try {
+        plat::WriteFileAtomic(target, bytes.data(), bytes.size());
+    } catch (const std::exception&) {
+        CMyUtil::ShowFileError(FileException(FileException::CauseFromErrno(EACCES), EACCES, target), false);
+        return false;
+    }
+    made = target;
+    return true;
 }
 
 // ------------------------------------------------------------ values
@@ -603,18 +675,28 @@ bool CDefaultProvider::PromptForDefaultMaterialsFile(std::string& path) {
     return true;
 }
 
-// A Yes asks for a new defaults file. The commands that make one need the
-// main window; the answer tells the caller, which then opens no defaults
-// document.
-int CDefaultProvider::AskToCreateDesignCodeFile() {
-    const int answer = plat::Ui().MessageBox(LoadStr(kStrAskCreateDesignCode), plat::MsgYesNoCancel | plat::MsgIconQuestion);
-    return answer == plat::IdYes ? 2 : 5;
+namespace {
+
+// Yes makes the user's file from a standard file the user picks, and the
+// configuration names it (0). Where nothing can make one the answer tells
+// the caller (the Yes value); No, Cancel or a cancelled pick give 5.
+int ProviderAskToCreate(int kind, int questionId, int yesValue) {
+    const int answer = plat::Ui().MessageBox(LoadStr(questionId), plat::MsgYesNoCancel | plat::MsgIconQuestion);
+    if (answer != plat::IdYes) return 5;
+    std::string made;
+    const int created = defdoc::Shell().CreateDefaultFile(kind, made);
+    if (created < 0) return yesValue;
+    if (created > 0 || made.empty()) return 5;
+    if (kind == 259) CDefaultProvider::SetDesignCodeFilePath(made);
+    else CDefaultProvider::SetMaterialsFilePath(made);
+    return 0;
 }
 
-int CDefaultProvider::AskToCreateMaterialsFile() {
-    const int answer = plat::Ui().MessageBox(LoadStr(kStrAskCreateMaterials), plat::MsgYesNoCancel | plat::MsgIconQuestion);
-    return answer == plat::IdYes ? 4 : 5;
-}
+}  // namespace
+
+int CDefaultProvider::AskToCreateDesignCodeFile() { return ProviderAskToCreate(259, kStrAskCreateDesignCode, 2); }
+
+int CDefaultProvider::AskToCreateMaterialsFile() { return ProviderAskToCreate(232, kStrAskCreateMaterials, 4); }
 
 // ------------------------------------------------------------ opening the default files
 

@@ -64,9 +64,15 @@ public:
 
     // ---- reading and writing
     // 0 usable; 2 / 4 no default design-code / materials file chosen and
-    // the user asked to create one; 5 cancelled; 7 not a valid
-    // configuration; 8 the file exists but cannot be opened.
+    // the user asked to create one that could not be made here; 5
+    // cancelled; 7 not a valid configuration; 8 the file exists but cannot
+    // be opened.
     static int ReadUserConfiguration();
+    // What a command needs before it works on frames or defaults: mode 0
+    // the design-code standard folder, 1 the materials standard folder, 2
+    // both folders and both default files (with the version flag also new
+    // enough). Asks for what is missing; false when the user gave up.
+    static bool CheckDefaultFiles(bool versionFlag, int mode);
     // 1 written; 0 when the file is read-only or cannot be made.
     static int WriteUserConfiguration();
     // Every value back to its start value (tests, a new user).
@@ -141,6 +147,18 @@ public:
     static bool PromptForDefaultMaterialsFile(std::string& path);
     static int AskToCreateDesignCodeFile();
     static int AskToCreateMaterialsFile();
+    // The folder the user's copies of standard files are made in: the
+    // per-user data folder beside the configuration.
+    static std::string GetUserDefaultsFolder() { return GetUserConfigurationFolder(); }
+    // Makes the user's own defaults file (".kdc" from a ".kds", ".kmc"
+    // from a ".ksm") in the user defaults folder, named after the standard
+    // file; an existing file is never overwritten (a number is added).
+    // True with the made path; a failure is reported.
+    static bool MakeUserDefaultsFile(const std::string& standardPath, std::string& made);
+    // The standard file of a name as the New lists show it ("AS3600-2018")
+    // in the standard folder of the kind, found whatever the case of its
+    // name; empty when there is none.
+    static std::string FindStandardFile(bool designCode, const std::string& name);
     static int CancelDesignCodeFileChoice() { return 5; }
     static int CancelMaterialsFileChoice() { return 5; }
 

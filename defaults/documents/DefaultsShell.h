@@ -52,6 +52,12 @@ public:
     // the folder; true with the chosen path when the file opens, its head
     // reads and it is not older than the program requires.
     virtual bool PromptForDefaultFile(int kind, const std::string& folder, std::string& path) { return false; }
+
+    // The answer Yes to "create a default file": the user picks a standard
+    // file of the kind and the user's own file is made from it. 0 with the
+    // made file's path, 1 when the user cancelled, -1 when nothing here can
+    // make one.
+    virtual int CreateDefaultFile(int kind, std::string& path) { return -1; }
 };
 
 // The shell in use; never null. SetShell installs one (not owned); null

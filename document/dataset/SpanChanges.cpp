@@ -3,6 +3,7 @@
 // change can be made), then the geometry that hangs on them, then the
 // derived span values and the models, then the data sets that read the
 // models.
+#include <algorithm>
 #include <string>
 
 #include "document/dataset/FrameDataSets.h"
@@ -118,6 +119,8 @@ bool FrameDataSets::DeleteSpans(int at, int removeRightSupports, int count) {
     InSpansDataSet* spans = GetSpansDataSet();
     if (!spans) return false;
     const int oldSpanCount = spans->numOfSpans;
+    // The spans of the group that exist: deleting them all is refused.
+    if (at >= 1 && at <= oldSpanCount && RefuseDeletingEverySpan(std::min(count, oldSpanCount - at + 1))) return false;
     if (!spans->OnSpansDeleted(at, oldSpanCount, removeRightSupports, count)) {
         span_changes::WarnSpanChange(FormatMessageArgs(LoadStr(span_changes::kDeleteSpanFailed), std::to_string(at)));
         return false;

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -92,17 +94,9 @@ bool IsDocumentOpen(CDruxDoc* doc) {
 
 // ---------------------------------------------------------------- model
 
-int GridTableModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid()) return 0;
-    CGridBaseView& v = owner_->View();
-    return std::max(v.RowTotal() - v.GetHeaderRowCount(), 0);
-}
+int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
-int GridTableModel::columnCount(const QModelIndex& parent) const {
-    if (parent.isValid()) return 0;
-    CGridBaseView& v = owner_->View();
-    return std::max(v.ColTotal() - v.GetHeaderColCount(), 0);
-}
+int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
 
 QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
@@ -218,6 +212,16 @@ void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     }
 }
 
+bool GridHeaderView::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QHeaderView::viewportEvent(e);
+    auto* h = static_cast<QHelpEvent*>(e);
+    int row = 0, col = 0;
+    const std::string tip = CellAt(h->pos(), row, col) ? owner_->View().DescribeCell(row, col, false).tip : std::string();
+    if (tip.empty()) QToolTip::hideText();
+    else QToolTip::showText(h->globalPos(), QString::fromStdString(tip), viewport());
+    return true;
+}
+
 void GridHeaderView::mousePressEvent(QMouseEvent* e) {
     int row = 0, col = 0;
     if (CellAt(e->pos(), row, col))
@@ -261,6 +265,18 @@ void GridTableView::keyReleaseEvent(QKeyEvent* e) { owner_->KeyEvent(e, false); 
 
 bool GridTableView::viewportEvent(QEvent* e) {
     switch (e->type()) {
+    case QEvent::ToolTip: {
+        auto* h = static_cast<QHelpEvent*>(e);
+        const QModelIndex index = indexAt(h->pos());
+        CGridBaseView& v = owner_->View();
+        const std::string tip =
+            index.isValid()
+                ? v.DescribeCell(index.row() + v.GetHeaderRowCount(), index.column() + v.GetHeaderColCount(), false).tip
+                : std::string();
+        if (tip.empty()) QToolTip::hideText();
+        else QToolTip::showText(h->globalPos(), QString::fromStdString(tip), viewport());
+        return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -330,6 +346,17 @@ void CGridViewWidget::InitialUpdate() {
     view_->OnInitialUpdate();
     view_->FillGrid();
     ApplyShape();
+    // A page made with a new document before the document has its data:
+    // the update is completed once the document is ready.
+    waitingForData_ = view_->GetDataItem() == nullptr;
+}
+
+void CGridViewWidget::CompleteInitialUpdate() {
+    if (!waitingForData_ || !view_ || !view_->GetDataItem()) return;
+    waitingForData_ = false;
+    view_->OnInitialUpdate();
+    view_->FillGrid();
+    ApplyShape();
 }
 
 QFont CGridViewWidget::CellFont() const { return gridwidget::MakeFont(CFontProvider::GetGridCellLogFont()); }
@@ -363,7 +390,7 @@ void CGridViewWidget::ApplyShape() {
     if (rows != model_->rowCount() || cols != model_->columnCount() || editorIndex_.isValid()) {
         if (editorIndex_.isValid()) table_->closePersistentEditor(editorIndex_);
         editorIndex_ = QModelIndex();
-        model_->Reset();
+        model_->Reset(rows, cols);
     }
     for (int c = 0; c < cols; ++c) {
         // A column of drop-down cells takes their button too.
@@ -455,8 +482,10 @@ void CGridViewWidget::SyncEditor() {
         if (editor_->text() != text) editor_->setText(text);
         // The editor shows the cell's colour (a refused value stays red).
         QPalette pal = editor_->palette();
-        pal.setColor(QPalette::Base, gridwidget::Colour(view_->DescribeCell(row, col, false).interior));
+        const GridCellPaint shown = view_->DescribeCell(row, col, false);
+        pal.setColor(QPalette::Base, gridwidget::Colour(shown.interior));
         editor_->setPalette(pal);
+        editor_->setToolTip(QString::fromStdString(shown.tip));
         if (table_->hasFocus() || hasFocus() || (QApplication::focusWidget() == nullptr)) editor_->setFocus();
     }
 }
@@ -477,6 +506,13 @@ void CGridViewWidget::PaintCell(QPainter& p, const QRect& rect, int row, int col
         if (!strip.isNull() && (index + 1) * 36 <= strip.width()) {
             const QRect target(rect.left() + (rect.width() - 36) / 2, rect.top() + (rect.height() - 36) / 2, 36, 36);
             p.drawPixmap(target, strip, QRect(index * 36, 0, 36, 36));
+        } else if (!d.tip.empty()) {
+            // No picture for the column: its name stands in the strip.
+            QFont f = HeaderFont();
+            p.setFont(f);
+            p.setPen(gridwidget::Colour(d.textColour));
+            p.drawText(rect.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                       QString::fromStdString(d.tip).section('\n', 0, 0));
         }
         p.setPen(Qt::white);
         p.drawLine(rect.left() + 1, rect.bottom(), rect.left() + 1, rect.top() + 1);

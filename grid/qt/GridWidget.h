@@ -33,14 +33,21 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    void Reset() {
+    // The table takes the grid's present shape: the counts it reports are
+    // the ones it was last given, so that a grid that grew or shrank since
+    // is announced to the table as a whole new model.
+    void Reset(int rows, int cols) {
         beginResetModel();
+        rows_ = rows;
+        cols_ = cols;
         endResetModel();
     }
     void ContentChanged();
 
 private:
     CGridViewWidget* owner_;
+    int rows_ = 0;
+    int cols_ = 0;
 };
 
 // Paints the body cells and makes the editor of an edited cell.
@@ -74,6 +81,8 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // A header cell shows its column's name as a tooltip.
+    bool viewportEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -117,6 +126,9 @@ public:
 
     // Sets the grid up and fills it (once).
     void InitialUpdate();
+    // The update of a page made before its document had its data, once the
+    // document is ready (the frame's initial update); nothing otherwise.
+    void CompleteInitialUpdate();
 
     // ---- the document layer sees the engine view
     DocView* GetDocView() override { return view_.get(); }
@@ -190,6 +202,7 @@ private:
     QModelIndex editorIndex_;
     QTreeWidget* popup_ = nullptr;
     bool initialised_ = false;
+    bool waitingForData_ = false;
     bool active_ = false;
     bool applyingShape_ = false;
     bool popupChosen_ = false;

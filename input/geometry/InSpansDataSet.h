@@ -85,6 +85,7 @@ public:
     // The third argument is the supports' (see FrameDataSets::DeleteSpans).
     bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    std::string GetRefusalReason(int col, int row, int gridId, int sub) override;
     bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
 
     // ------------------------------------------------ location queries

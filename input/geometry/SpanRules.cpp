@@ -12,6 +12,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/geometry/InTransBeamsDataSet.h"
+#include "platform/StringTable.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 
@@ -171,6 +172,8 @@ bool InSpansDataSet::OnSpansDeleted(int at, int oldSpanCount, int removeRightSup
     // A group that runs past the last span would leave the arrays of
     // different lengths.
     if (at >= 1 && at <= n && (count < 1 || at + count - 1 > n)) return false;
+    // A frame keeps at least one span, whoever asks.
+    if (at >= 1 && at <= n && count >= n) return false;
     InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(itemList, 2);
     InTransBeamsDataSet* trans = geomdata::ItemAs<InTransBeamsDataSet>(itemList, 5);
     InPrestressDataSet* prestress = geomdata::ItemAs<InPrestressDataSet>(itemList, 16);
@@ -510,6 +513,24 @@ void InSpansDataSet::ResetDesignWidths() {
 }
 
 // ------------------------------------------------------------ cell rules
+
+std::string InSpansDataSet::GetRefusalReason(int col, int row, int, int) {
+    // The rules of IsCellValueValid in words.
+    const int n = numOfSpans;
+    switch (col) {
+    case 0:
+        if ((row == 0 && !leftCantilever) || (row == n + 1 && !rightCantilever)) return LoadStr(76270);
+        if (row == 0 || row == n + 1) return LoadStr(76271);
+        return LoadStr(76272);
+    case 1: return LoadStr(76273);
+    case 2: return LoadStr(76274);
+    case 3:
+    case 4:
+    case 7:
+    case 8: return LoadStr(76275);
+    default: return std::string();
+    }
+}
 
 bool InSpansDataSet::IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) {
     const int n = numOfSpans;

@@ -5,7 +5,9 @@
 // set's own tendon-profile item and in the owning frame document's.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "document/DruxDoc.h"
@@ -150,9 +152,14 @@ bool InPrestressDataSet::CheckInput() {
         result = false;
         if (list) list->AddError(id, warning ? 1 : 0, record, field, grid, value1, value2, sub, -1);
     };
-    auto postText = [&](int id, int record, int field, int grid, const std::string& text, int sub) {
+    // A finding along a tendon is listed once, however many strips or
+    // profile points meet it at the same place.
+    std::set<std::tuple<int, int, std::string, std::string>> posted;
+    auto postText = [&](int id, int record, int field, int grid, const std::string& text, const std::string& text2,
+                        int sub) {
         result = false;
-        if (list) list->AddErrorText(id, 1, record, field, grid, text, std::string(), sub, -1);
+        if (!posted.emplace(id, record, text, text2).second) return;
+        if (list) list->AddErrorText(id, 1, record, field, grid, text, text2, sub, -1);
     };
 
     // 2. What the data set's own updates left in its list.
@@ -521,20 +528,20 @@ bool InPrestressDataSet::CheckInput() {
                     float p = 0.0f, slope = 0.0f;
                     tendonProf->GetProfileAt(t, s, x, &p, &slope);
                     const float D = -p, U = D - ductDepth;
-                    const std::string at = LengthText(x - S);
+                    const std::string at = LengthText(x - S), span = std::to_string(k);
                     if ((side2 && 0.9f * top + T2 > U) || (side1 && 0.9f * top + T1 > U))
-                        postText(kMsgTopCover, Q, kLeftEndHeight, kAdoptedGrid, at, R);
+                        postText(kMsgTopCover, Q, kLeftEndHeight, kAdoptedGrid, at, span, R);
                     if ((side2 && D > B2 - 0.9f * bottom) || (side1 && D > B1 - 0.9f * bottom))
-                        postText(kMsgBottomCover, Q, kLeftEndHeight, kAdoptedGrid, at, R);
+                        postText(kMsgBottomCover, Q, kLeftEndHeight, kAdoptedGrid, at, span, R);
                     if (docProfile) {
                         float q = 0.0f, qSlope = 0.0f;
                         docProf->GetProfileAt(t, s, x, &q, &qSlope);
                         const float a = -q;
                         const float aTop = general->topAxisDepthLimit, aBottom = general->bottomAxisDepthLimit;
                         if ((side2 && aTop + 15.0f > a - T2) || (side1 && aTop + 15.0f > a - T1))
-                            postText(kMsgTopAxis, Q, kLeftEndHeight, kAdoptedGrid, at, R);
+                            postText(kMsgTopAxis, Q, kLeftEndHeight, kAdoptedGrid, at, span, R);
                         if ((side2 && aBottom + 15.0f > B2 - a) || (side1 && aBottom + 15.0f > B1 - a))
-                            postText(kMsgBottomAxis, Q, kLeftEndHeight, kAdoptedGrid, at, R);
+                            postText(kMsgBottomAxis, Q, kLeftEndHeight, kAdoptedGrid, at, span, R);
                     }
                 }
             }

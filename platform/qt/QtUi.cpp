@@ -1,5 +1,7 @@
 #include "platform/qt/QtUi.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -97,8 +99,13 @@ std::vector<PrinterInfo> QtUi::Printers() {
 PrinterPage QtUi::DefaultPrinterPage() {
     PrinterPage page;
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return page;
-    QPrinter printer(info, QPrinter::HighResolution);
+    // Without a printer the page is the one a PDF is printed on (the
+    // locale's paper with the default margins), so that reports keep a
+    // page to be laid out on.
+    std::unique_ptr<QPrinter> owned =
+        info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution) : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    QPrinter& printer = *owned;
+    if (info.isNull()) printer.setOutputFormat(QPrinter::PdfFormat);
     const QPageLayout layout = printer.pageLayout();
     const int dpi = printer.resolution();
     if (dpi <= 0) return page;

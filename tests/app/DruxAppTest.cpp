@@ -15,6 +15,7 @@
 #include "tests/app/ShellTestFiles.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/FileListDialogs.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "ui/NewFrameDialog.h"
@@ -32,17 +33,27 @@ public:
         name = answer;
         return true;
     }
-    bool ChooseDocumentKind(const std::vector<std::string>& names, std::string& chosen) override {
-        offered = names;
-        if (kind.empty()) return false;
-        chosen = kind;
-        return true;
+    // File > New's list: the kinds offered (names and words) and the
+    // standard files asked for by a new defaults file (cancelled).
+    int AnswerNew(CFileNewDlg& d) {
+        if (d.GetMode() != CFileNewDlg::kDocumentKinds) {
+            standardModes.push_back(d.GetMode());
+            return 2;
+        }
+        offered = d.GetNames();
+        shown = d.GetItems();
+        for (size_t i = 0; i < offered.size(); ++i)
+            if (offered[i] == kind) {
+                d.OnOK(static_cast<int>(i));
+                return 1;
+            }
+        return 2;
     }
     void RunCommand(int id) override { commands.push_back(id); }
     std::vector<FileFilter> filters;
     std::string defaultExt, answer, kind, startFolder;
-    std::vector<std::string> offered;
-    std::vector<int> commands;
+    std::vector<std::string> offered, shown;
+    std::vector<int> commands, standardModes;
 };
 
 class DruxAppTest : public ::testing::Test {
@@ -59,8 +70,10 @@ protected:
         TheApp().Services() = AppServices();
         TheApp().SetWindowPort(&window_);
         TheApp().GetRecentFileList().Clear();
+        DefaultHeadlessFileListDialogs().newAnswer = [this](CFileNewDlg& d) { return window_.AnswerNew(d); };
     }
     void TearDown() override {
+        DefaultHeadlessFileListDialogs().newAnswer = nullptr;
         CMainFrame* mf = GetMainFrame();
         for (int kind : {229, 230, 952, 232, 259}) {
             mf->SetDesignCodeActive(kind == 259);
@@ -86,13 +99,18 @@ TEST_F(DruxAppTest, NewOffersEveryKindOnceAndRunsTheChosenOne) {
     TheApp().OnFileNew();
     EXPECT_EQ(window_.offered,
               (std::vector<std::string>{"Frame", "CrossSection", "GraphicalInput", "Materials", "DesignCode", "Column"}));
+    // The user reads the kinds in words.
+    EXPECT_EQ(window_.shown, (std::vector<std::string>{"Frame", "Cross Section", "Graphical Input", "Materials",
+                                                       "Design Code", "Column"}));
     EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);  // graphical input: nothing
 
+    // Materials and Design Code go on to the list of standard files.
     window_.kind = "Materials";
     TheApp().OnFileNew();
     window_.kind = "DesignCode";
     TheApp().OnFileNew();
-    EXPECT_EQ(window_.commands, (std::vector<int>{32942, 32941}));
+    EXPECT_EQ(window_.standardModes,
+              (std::vector<int>{CFileNewDlg::kStandardMaterials, CFileNewDlg::kStandardDesignCodes}));
 
     window_.kind = "Column";
     TheApp().OnFileNew();
@@ -186,15 +204,14 @@ TEST_F(DruxAppTest, ADefaultsFileThatFailsToOpenLeavesNoActiveDefaultsKind) {
     for (const char* damaged : {"bad.kmc", "bad.kdc"}) {
         SCOPED_TRACE(damaged);
         plat::WriteFileAtomic(folder_ + damaged, "not a defaults file", 19);
-        ASSERT_NE(TheApp().OpenDocumentFile(frame), nullptr);
+        CDruxDoc* open = TheApp().OpenDocumentFile(frame);
+        ASSERT_NE(open, nullptr);
         plat::DefaultHeadlessUi().Reset();
         EXPECT_EQ(TheApp().OpenDocumentFile(folder_ + damaged), nullptr);
         EXPECT_FALSE(GetMainFrame()->IsMaterialsActive());
         EXPECT_FALSE(GetMainFrame()->IsDesignCodeActive());
-        EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), -1);
-        // The frame opened next is the document the main window works on.
-        CDruxDoc* again = TheApp().OpenDocumentFile(frame);
-        ASSERT_NE(again, nullptr);
+        // The frame stays open and is the document the main window works on.
+        EXPECT_EQ(GetMainFrame()->GetCurrentDoc(229), open);
         EXPECT_EQ(GetMainFrame()->GetCurrentDocType(), 229);
         ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
         EXPECT_EQ(GetMainFrame()->GetCurrentDoc(229), nullptr);

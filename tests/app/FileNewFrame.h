@@ -21,6 +21,7 @@
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
 #include "ui/DlgBase.h"
+#include "ui/FileListDialogs.h"
 #include "ui/NewFrameDialog.h"
 
 namespace filenewframe {
@@ -32,12 +33,21 @@ public:
                         const std::string&, int&) override {
         return false;
     }
-    bool ChooseDocumentKind(const std::vector<std::string>&, std::string& chosen) override {
-        chosen = "Frame";
-        return true;
-    }
     void RunCommand(int) override {}
 };
+
+// File > New's list answers with the kind of that name ("Frame").
+inline void AnswerFileNewWith(const std::string& name) {
+    DefaultHeadlessFileListDialogs().newAnswer = [name](CFileNewDlg& d) {
+        const auto& names = d.GetNames();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) {
+                d.OnOK(static_cast<int>(i));
+                return 1;
+            }
+        return 2;
+    };
+}
 
 // The services of the application as a fresh process has them, whatever
 // an earlier test of the same process installed.
@@ -59,6 +69,7 @@ inline void StartRun(const std::string& folder, AppWindowPort* window, const std
     InstallProgramServices();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
+    AnswerFileNewWith("Frame");
     shippeddefaults::Configure(folder, code);
     // The units in use follow the configuration's unit system (SI), as the
     // main window sets them when it starts.
@@ -85,6 +96,7 @@ inline void EndRun() {
     GetMainFrame()->Reset();
     TheApp().SetWindowPort(nullptr);
     TheApp().GetRecentFileList().Clear();
+    DefaultHeadlessFileListDialogs().newAnswer = nullptr;
     shippeddefaults::Forget();
     CDruxRegistry::Reset();
 }

@@ -22,6 +22,7 @@
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
+#include "ui/FileListDialogs.h"
 
 using mainframe_rules::GateCheck;
 
@@ -48,12 +49,18 @@ public:
 class RecordingWindow : public MainFrameWindow {
 public:
     void CloseChildFrame(CBaseChildFrame* f) override { closed.push_back(f); }
-    bool ChooseBackupFiles(const std::vector<std::string>& files, std::vector<std::string>& chosen) override {
-        offered = files;
-        if (choose < 0) return false;
-        chosen.clear();
-        for (int i = 0; i < choose && i < static_cast<int>(files.size()); ++i) chosen.push_back(files[i]);
-        return true;
+    // The recovery list: the user selects the first `choose` rows and
+    // presses its OK when it is enabled (-1 cancels).
+    int ChooseBackups(CDlgListCtrl& dialog) {
+        offered.clear();
+        for (const FileListRow& row : dialog.GetRows()) offered.push_back(row.path);
+        if (choose < 0) return 2;
+        std::vector<int> rows;
+        for (int i = 0; i < choose && i < static_cast<int>(dialog.GetRows().size()); ++i) rows.push_back(i);
+        dialog.OnSelectionChanged(rows);
+        if (!dialog.IsOkEnabled()) return 2;
+        dialog.OnOK(rows);
+        return 1;
     }
     bool FrameShowsPrintView(CBaseChildFrame* f, int viewType) override {
         return std::find(reports.begin(), reports.end(), f) != reports.end() && viewType == 612;
@@ -84,9 +91,11 @@ protected:
         mf_->SetWindow(&window_);
         CDruxRegistry::Reset();
         CDRUXWApp::RegisterDocumentKinds();
+        DefaultHeadlessFileListDialogs().listAnswer = [this](CDlgListCtrl& d) { return window_.ChooseBackups(d); };
     }
     void TearDown() override {
         filenewframe::CloseEveryDocument();
+        DefaultHeadlessFileListDialogs().listAnswer = nullptr;
         mf_->SetWindow(nullptr);
         mf_->Reset();
         shippeddefaults::Forget();

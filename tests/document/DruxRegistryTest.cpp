@@ -160,7 +160,7 @@ TEST_F(Registry, DocStringsOfTheFrameTemplate) {
         const char* text;
     };
     const Case cases[] = {{CDruxDocTemplate::docName, "Frame"},
-                          {CDruxDocTemplate::filterName, "DRUXW Frame Files (*.kpf)"},
+                          {CDruxDocTemplate::filterName, "DRUX Frame Files (*.kpf)"},
                           {CDruxDocTemplate::filterExt, ".kpf"},
                           {CDruxDocTemplate::regFileTypeId, "DRUXW.kpf"},
                           {CDruxDocTemplate::regFileTypeName, "DRUX Frame"}};

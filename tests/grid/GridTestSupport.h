@@ -134,6 +134,9 @@ public:
         if (col == fDistance || col == fLocation) return distance[row] >= 0.0f;
         return true;
     }
+    std::string GetRefusalReason(int col, int row, int gridId, int sub) override {
+        return gridId == kMainGrid && col == fMm ? "A length lies between 0 and 100000 mm." : std::string();
+    }
     bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override {
         Log("rules");
         if (gridId == kMainGrid && col == fMm && row >= 0 && row < records) {

@@ -181,6 +181,78 @@ TEST_F(SpanViewTest, DeletingGroupsRunsFromTheLastToTheFirstAndNeverDeletesEvery
     EXPECT_EQ(Spans().numOfSpans, 1);
 }
 
+// With a cantilever the rows of the spans page are more than its spans:
+// a selection from the cantilever to the right end covers every span and
+// is refused with the program's message, nothing asked and nothing done;
+// spans 1 to 3 of 4 go, and the frame keeps its fourth span and its
+// cantilever.
+TEST_F(SpanViewTest, ASelectionCoveringEverySpanBesideACantileverIsRefused) {
+    CSpanView& v = OpenSpans();
+    const int hr = v.GetHeaderRowCount();
+    v.SetCurrentCell(hr, 1, 0);
+    v.OnCommand(CSpanView::kLeftCantilever);
+    ASSERT_EQ(Spans().leftCantilever, 1);
+    ASSERT_EQ(v.GetValueRowCol(hr, 0), "LC");
+    std::vector<std::string> questions;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        questions.push_back(d.GetItemText(CDlgDelSpanConfirm::kQuestion));
+        d.OnCommand(kIdOk);
+    });
+    host.undo.clear();
+    struct Case {
+        const char* what;
+        int from, to;  // rows after the header rows
+    };
+    const Case refused[] = {
+        {"cantilever to right end", 0, 5},
+        {"every span", 1, 4},
+        {"cantilever and every span", 0, 4},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        ui.Reset();
+        v.ClearSelection();
+        v.SetCurrentCell(hr + c.from, 1, 0);
+        v.SetSelection({GridRange::Rows(hr + c.from, hr + c.to)});
+        v.OnCommand(CSpanView::kDeleteSpans);
+        EXPECT_EQ(ui.LastMessage(), LoadStr(33406));
+        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(host.undo.empty());
+        EXPECT_EQ(Spans().numOfSpans, 4);
+        EXPECT_EQ(Spans().leftCantilever, 1);
+    }
+    v.ClearSelection();
+    v.SetCurrentCell(hr + 1, 1, 0);
+    v.SetSelection({GridRange::Rows(hr + 1, hr + 3)});
+    v.OnCommand(CSpanView::kDeleteSpans);
+    EXPECT_EQ(questions, (std::vector<std::string>{"Do you want to delete span number  1-3?"}));
+    EXPECT_EQ(Spans().numOfSpans, 1);
+    EXPECT_EQ(Spans().leftCantilever, 1);
+    EXPECT_EQ(v.GetValueRowCol(hr, 0), "LC");
+    EXPECT_EQ(v.GetValueRowCol(v.LastRow(), 0), "RE");
+}
+
+// No caller empties a frame of its spans: the data sets refuse a group
+// that holds every span, with or without cantilevers, and keep the frame.
+TEST_F(SpanViewTest, TheDataSetsRefuseToDeleteEverySpanForAnyCaller) {
+    struct Case {
+        int left;  // a left cantilever
+        int at, count;
+    };
+    const Case cases[] = {{0, 1, 4}, {1, 1, 4}, {1, 1, 5}};
+    OpenSpans();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.at) + " " + std::to_string(c.count));
+        Spans().leftCantilever = static_cast<short>(c.left);
+        ui.Reset();
+        EXPECT_FALSE(Sets().DeleteSpans(c.at, 1, c.count));
+        EXPECT_EQ(Spans().numOfSpans, 4);
+        EXPECT_FALSE(Spans().OnSpansDeleted(c.at, 4, 1, c.count));
+        EXPECT_EQ(Spans().numOfSpans, 4);
+    }
+    Spans().leftCantilever = 0;
+}
+
 TEST_F(SpanViewTest, EndsTurnIntoCantileversAndBack) {
     CSpanView& v = OpenSpans();
     const int hr = v.GetHeaderRowCount();

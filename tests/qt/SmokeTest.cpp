@@ -20,13 +20,12 @@ TEST(QtUiPort, PrintersAndTheDefaultPageAgree) {
         defaults += p.isDefault ? 1 : 0;
     }
     EXPECT_LE(defaults, 1);
+    // With or without a printer there is a page to lay reports out on
+    // (without one, the page a PDF is printed on).
     const plat::PrinterPage page = ui.DefaultPrinterPage();
-    if (defaults == 0) {
-        EXPECT_FALSE(page.valid);  // no printer: the defaults stay
-    } else {
-        ASSERT_TRUE(page.valid);
-        EXPECT_GT(page.dpiX, 0);
-        EXPECT_LE(page.printableWidth, page.physicalWidth);
-        EXPECT_LE(page.offsetX + page.printableWidth, page.physicalWidth);
-    }
+    ASSERT_TRUE(page.valid) << defaults << " default printers";
+    EXPECT_GT(page.dpiX, 0);
+    EXPECT_GT(page.printableWidth, 0);
+    EXPECT_LE(page.printableWidth, page.physicalWidth);
+    EXPECT_LE(page.offsetX + page.printableWidth, page.physicalWidth);
 }

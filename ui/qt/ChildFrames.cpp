@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <map>
 
 #include "app/MainFrame.h"
 #include "document/DruxDoc.h"
@@ -131,6 +132,43 @@ const std::vector<LayoutSpec>& Layouts() {
     return specs;
 }
 
+// The tabs of a tab window in a pane of a splitter page, in their order:
+// the caption, the view class and the view's own id.
+struct TabPane {
+    int titleId;
+    const char* view;
+    int viewId;
+};
+
+const std::vector<TabPane>* TabPanesOf(const std::string& tabWindow) {
+    static const std::map<std::string, std::vector<TabPane>> panes = {
+        {"CElementTab", {{13349, "CTrapezoidalView", 92}, {13350, "CCircularView", 93}}},
+        {"CStepsTabWnd", {{21371, "CStepVerticalView", 95}, {21372, "CStepHorizontalView", 94}}},
+        {"CLoadsTabWnd",
+         {{13356, "CLoadCaseLineView", 96},
+          {13357, "CLoadCasePanelView", 97},
+          {13358, "CLoadCaseAreaView", 98},
+          {13359, "CLoadCasePointView", 99},
+          {13360, "CLoadCaseMomentView", 100},
+          {21345, "CLoadCaseDiagramColView", 101},
+          {21346, "CLoadCaseDiagramSpanView", 102},
+          {21345, "CLoadCaseEnvelopeColView", 103},
+          {21346, "CLoadCaseEnvelopeSpanView", 104},
+          {33873, "CLoadCaseMovingLineView", 201},
+          {33875, "CLoadCaseMovingAreaView", 202},
+          {33874, "CLoadCaseMovingPointView", 203},
+          {21361, "CMovingLoadsDetailsView", 204}}},
+        {"CPrestressTabWnd",
+         {{13468, "CDrapeLocationView", 110},
+          {13469, "CAllowableProfilesView", 111},
+          {13470, "CAdoptedProfilesView", 112},
+          {21361, "CPrestressDetailsView", 113},
+          {13474, "CJackingSequenceView", 116}}},
+    };
+    auto it = panes.find(tabWindow);
+    return it == panes.end() ? nullptr : &it->second;
+}
+
 const LayoutSpec* FindLayout(int v) {
     for (const auto& s : Layouts())
         for (int id : s.ids)
@@ -203,14 +241,26 @@ void CSplitterFrame::OnCreateClient() {
             switch (p.kind) {
             case PaneSpec::page: SetPane(r, c, MakePageView(nullptr)); break;
             case PaneSpec::single: {
-                QWidget* w = MakeView(p.view, v, nullptr);
+                QWidget* w = nullptr;
                 if (spec && spec->tabRow == r && spec->tabCol == c) {
-                    // A tab pane: the companion tab window, its first page
-                    // the view made for it.
+                    // A tab pane: the companion tab window with its tabs
+                    // under their captions. A view of its own takes its id;
+                    // a part not built yet says so under the page's id.
                     tabs_ = new QTabWidget;
                     tabs_->setObjectName(p.view);
-                    tabs_->addTab(w, QString::fromStdString(p.view));
+                    if (const std::vector<TabPane>* panes = TabPanesOf(p.view)) {
+                        for (const TabPane& t : *panes)
+                            tabs_->addTab(MakeView(t.view, view_factory::IsRegistered(t.view) ? t.viewId : v, nullptr),
+                                          QString::fromStdString(LoadStr(t.titleId)));
+                    } else {
+                        // A tab window of the defaults pages: its view is
+                        // the page's part, titled as the page.
+                        QWidget* only = MakeView(p.view, v, nullptr);
+                        tabs_->addTab(only, QString::fromStdString(GetViewTitle()));
+                    }
                     w = tabs_;
+                } else {
+                    w = MakeView(p.view, v, nullptr);
                 }
                 SetPane(r, c, w);
                 break;

@@ -1,6 +1,11 @@
 #include "ui/qt/DialogWidget.h"
 
+#include "ui/qt/ScreenFit.h"
+
 #include <QApplication>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,6 +18,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,6 +43,22 @@ QString LabelText(const std::string& s) {
     return t;
 }
 
+// The controls' area: the unit labels are drawn on it, beside the
+// controls it holds.
+class ControlArea : public QWidget {
+public:
+    ControlArea(CDialogWidget* owner) : QWidget(owner), owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QWidget::paintEvent(e);
+        owner_->PaintUnitLabels(this);
+    }
+
+private:
+    CDialogWidget* owner_;
+};
+
 }  // namespace dialogwidget
 
 void CDialogWidget::SetShownHook(std::function<void(CDialogWidget&)> hook) {
@@ -52,15 +76,42 @@ CDialogWidget::~CDialogWidget() {
 }
 
 void CDialogWidget::Build() {
-    auto* layout = new QGridLayout(this);
+    // The last row, when it holds only buttons, stays below the area that
+    // scrolls.
+    int lastRow = -1;
+    for (const DlgControl& c : dialog_.GetControls()) lastRow = std::max(lastRow, c.row);
+    bool buttonRow = lastRow > 0;
+    for (const DlgControl& c : dialog_.GetControls())
+        if (c.row == lastRow && c.kind != DlgControl::button) buttonRow = false;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    content_ = new dialogwidget::ControlArea(this);
+    content_->setObjectName("ControlArea");
+    auto* layout = new QGridLayout(content_);
     layout->setHorizontalSpacing(32);  // room for the unit labels right of the edits
     layout->setContentsMargins(11, 11, 40, 11);
+    QHBoxLayout* buttons = nullptr;
+    if (buttonRow) {
+        scroll_ = new QScrollArea(this);
+        scroll_->setObjectName("ControlScroll");
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setWidgetResizable(true);
+        scroll_->setWidget(content_);
+        outer->addWidget(scroll_, 1);
+        buttons = new QHBoxLayout;
+        buttons->setContentsMargins(11, 6, 11, 11);
+        buttons->addStretch(1);
+        outer->addLayout(buttons);
+    } else {
+        outer->addWidget(content_, 1);
+    }
+    QWidget* parentOf = content_;
     for (const DlgControl& c : dialog_.GetControls()) {
         QWidget* w = nullptr;
         const int id = c.id;
         switch (c.kind) {
         case DlgControl::edit: {
-            auto* e = new QLineEdit(this);
+            auto* e = new QLineEdit(parentOf);
             connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
                 if (syncing_) return;
                 dialog_.SetItemTextFromWindow(id, t.toStdString());
@@ -72,7 +123,7 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::label: {
-            auto* l = new QLabel(this);
+            auto* l = new QLabel(parentOf);
             // A label of one cell names the control beside it and shows
             // whole (with its unit); wider texts wrap in their columns.
             l->setWordWrap(c.span > 1);
@@ -80,7 +131,7 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::group: {
-            auto* l = new QLabel(this);
+            auto* l = new QLabel(parentOf);
             QFont f = l->font();
             f.setBold(true);
             l->setFont(f);
@@ -88,7 +139,7 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::button: {
-            auto* b = new QPushButton(this);
+            auto* b = new QPushButton(parentOf);
             b->setDefault(c.isDefault);
             b->setAutoDefault(c.isDefault);
             connect(b, &QPushButton::clicked, this, [this, id] {
@@ -99,7 +150,7 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::radio: {
-            auto* r = new QRadioButton(this);
+            auto* r = new QRadioButton(parentOf);
             r->setAutoExclusive(false);
             connect(r, &QRadioButton::clicked, this, [this, id] {
                 dialog_.OnCommand(id);
@@ -109,7 +160,7 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::check: {
-            auto* k = new QCheckBox(this);
+            auto* k = new QCheckBox(parentOf);
             connect(k, &QCheckBox::clicked, this, [this, id](bool on) {
                 dialog_.CheckItem(id, on);
                 dialog_.OnCommand(id);
@@ -119,7 +170,7 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::combo: {
-            auto* b = new CMultiColComboBox(this);
+            auto* b = new CMultiColComboBox(parentOf);
             connect(b, &QComboBox::activated, this, [this, id](int index) {
                 if (syncing_) return;
                 dialog_.SelectComboFromWindow(id, index);
@@ -129,7 +180,7 @@ void CDialogWidget::Build() {
             break;
         }
         case DlgControl::spin: {
-            auto* box = new QWidget(this);
+            auto* box = new QWidget(parentOf);
             auto* v = new QVBoxLayout(box);
             v->setContentsMargins(0, 0, 0, 0);
             v->setSpacing(0);
@@ -154,7 +205,12 @@ void CDialogWidget::Build() {
         }
         }
         w->setObjectName(QString::number(id));
-        layout->addWidget(w, c.row, c.column, 1, c.span);
+        if (buttons && c.row == lastRow) {
+            w->setParent(this);
+            buttons->addWidget(w);
+        } else {
+            layout->addWidget(w, c.row, c.column, 1, c.span);
+        }
         widgets_[id] = w;
     }
 }
@@ -205,11 +261,13 @@ void CDialogWidget::SyncAll() {
     CaptionChanged();
     OpacityChanged();
     update();
+    if (content_) content_->update();
 }
 
 void CDialogWidget::ControlChanged(int id) {
     if (const DlgControl* c = dialog_.FindControl(id)) Sync(*c);
     update();
+    if (content_) content_->update();
 }
 
 void CDialogWidget::CaptionChanged() { setWindowTitle(dialogwidget::Q(dialog_.GetCaption())); }
@@ -223,16 +281,32 @@ void CDialogWidget::Beep() { QApplication::beep(); }
 
 void CDialogWidget::OpacityChanged() { setWindowOpacity(dialog_.GetAlpha() / 255.0); }
 
-void CDialogWidget::paintEvent(QPaintEvent* e) {
-    QDialog::paintEvent(e);
-    QPainter p(this);
+void CDialogWidget::PaintUnitLabels(QWidget* area) {
+    QPainter p(area);
     for (const DlgUnitLabel& l : dialog_.GetPaintedUnitLabels()) {
         QWidget* w = ControlWidget(l.controlId);
-        if (!w || !w->isVisible()) continue;
+        if (!w || !w->isVisible() || w->parentWidget() != area) continue;
         CTransBmp bmp(l.bitmapId);
         if (l.onRight) bmp.DrawRightOf(p, w->geometry().adjusted(2, 0, 2, 0));
         else bmp.DrawLeftOf(p, w->geometry().adjusted(-2, 0, -2, 0));
     }
+}
+
+void CDialogWidget::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FitToScreen();
+}
+
+void CDialogWidget::FitToScreen() {
+    QSize want = sizeHint();
+    if (scroll_) {
+        // The whole area of controls, with room for a scroll bar.
+        const QSize inner = content_->sizeHint();
+        const int buttonsHeight = sizeHint().height() - scroll_->sizeHint().height();
+        want = QSize(inner.width() + scroll_->verticalScrollBar()->sizeHint().width() + 2,
+                     inner.height() + std::max(buttonsHeight, 0) + 2);
+    }
+    screenfit::FitWindow(this, want);
 }
 
 bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,8 @@
 // out (their control ids as object names), shows their texts and states,
 // paints the unit labels the dialog lists, and forwards clicks, edits,
 // focus changes, spin steps and closing to the dialog, which decides.
+// A dialog taller or wider than the screen's available area keeps its row
+// of buttons in view and scrolls the rest.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +13,7 @@
 #include "ui/DlgBase.h"
 
 class QGridLayout;
+class QScrollArea;
 
 class CDialogWidget : public QDialog, public DialogWindow {
     Q_OBJECT
@@ -32,9 +35,13 @@ public:
 
     // Tests: called once the dialog is shown (the dialog runs modally).
     static void SetShownHook(std::function<void(CDialogWidget&)> hook);
+    // The area that scrolls the controls (null when nothing scrolls).
+    QScrollArea* ScrollArea() const { return scroll_; }
+    // The unit labels beside the controls of the area, drawn on it.
+    void PaintUnitLabels(QWidget* area);
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,10 +49,15 @@ private:
     void Build();
     void Sync(const DlgControl& c);
     void AfterEvent();
+    // The dialog's size within the available area of its screen, placed
+    // inside it.
+    void FitToScreen();
 
     CDlgBase& dialog_;
     std::map<int, QWidget*> widgets_;
     bool syncing_ = false;
+    QWidget* content_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
 };
 
 // Runs the dialogs of the dialog base as modal windows.

@@ -74,6 +74,16 @@ QPixmap PaintImage(int image) {
         p.setBrush(QColor(230, 60, 60));
         p.drawEllipse(QRectF(3.5, 3.5, 9, 9));
         break;
+    case Tree::kImageMarked:
+        // A page with cells the input check or a change marked: the page in
+        // the marked cells' sky blue, with a mark.
+        p.setPen(outline);
+        p.setBrush(QColor(135, 206, 250));
+        p.drawRect(QRectF(3.5, 1.5, 9, 13));
+        p.setPen(QPen(QColor(20, 60, 160), 2.0));
+        p.drawLine(QPointF(8, 4), QPointF(8, 9));
+        p.drawPoint(QPointF(8, 12));
+        break;
     case Tree::kImageCheckOff:
     case Tree::kImageCheckOn:
         p.setPen(outline);

@@ -48,6 +48,7 @@ public:
         kImageItemSelected = 3,
         kImageFixed = 4,
         kImageTemporary = 5,
+        kImageMarked = 6,  // a page with marked cells
         kImageCheckOff = 9,
         kImageCheckOn = 10,
         kImageRadioOff = 11,

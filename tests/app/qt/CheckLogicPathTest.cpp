@@ -15,6 +15,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -176,12 +179,26 @@ protected:
     // typical dimensions, reinforced or prestressed; the ids of the errors
     // that Check Logic lists for it.
     std::string CheckNewFrame(bool prestressed, bool flatPlate = true) {
+        CFrameDoc* doc = MakeAndCheck(
+            [&](CDialogWidget& w) {
+                if (flatPlate) TypeFlatPlate(w, prestressed);
+            },
+            !flatPlate ? "check_new_frame" : prestressed ? "check_new_prestressed_frame" : "check_new_flat_plate");
+        if (!doc) return "no frame: " + plat::DefaultHeadlessUi().LastMessage();
+        std::string errors;
+        for (const auto& e : tendonchecktest::Messages(*doc->GetDataSets()))
+            if (!e.warning) errors += std::to_string(e.id) + " ";
+        return errors;
+    }
+    // File > New > Frame with the dialog filled in by the user, OK, and
+    // Tools > Check Logic: the new frame, null when none was made.
+    CFrameDoc* MakeAndCheck(const std::function<void(CDialogWidget&)>& fill, const std::string& shot) {
         EXPECT_TRUE(TheApp().InitInstance({}));
         QApplication::processEvents();
         bool shown = false;
         CDialogWidget::SetShownHook([&](CDialogWidget& w) {
             shown = true;
-            if (flatPlate) TypeFlatPlate(w, prestressed);
+            fill(w);
             QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
             if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
         });
@@ -189,14 +206,11 @@ protected:
         CDialogWidget::SetShownHook(nullptr);
         EXPECT_TRUE(shown);
         CFrameDoc* doc = Frame();
-        if (!doc) return "no frame: " + plat::DefaultHeadlessUi().LastMessage();
+        if (!doc) return nullptr;
         window_->CommandAction(12777)->trigger();
         QApplication::processEvents();
-        Shot(!flatPlate ? "check_new_frame" : prestressed ? "check_new_prestressed_frame" : "check_new_flat_plate");
-        std::string errors;
-        for (const auto& e : tendonchecktest::Messages(*doc->GetDataSets()))
-            if (!e.warning) errors += std::to_string(e.id) + " ";
-        return errors;
+        Shot(shot);
+        return doc;
     }
 };
 
@@ -217,5 +231,38 @@ TEST_F(NewFrameCheck, AReinforcedFlatPlateChecksWithoutErrors) { EXPECT_EQ(Check
 // the tendon's steel has its stress-strain curve (no 15089) and the flat
 // plate checks without errors.
 TEST_F(NewFrameCheck, APrestressedFlatPlateChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(true), ""); }
+
+// A three-span post-tensioned flat plate of 8 m spans and a 220 mm slab on
+// 400 x 400 columns above and below, with one tendon, as a newcomer makes
+// it in the dialog: the tendon New Frame lays out agrees with its ends, and
+// Check Logic lists each of its findings once, every finding of a span
+// naming the span.
+TEST_F(NewFrameCheck, ANewTendonAgreesWithItsEndsAndEachFindingNamesItsSpanOnce) {
+    CFrameDoc* doc = MakeAndCheck(
+        [](CDialogWidget& w) { TypeNewcomersPlate(w); },
+        "check_newcomers_plate");
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets& sets = *doc->GetDataSets();
+    ASSERT_EQ(sets.GetSpansDataSet()->numOfSpans, 3);
+    ASSERT_EQ(sets.GetPrestressDataSet()->tendonCount, 1);
+    std::vector<std::string> texts;
+    for (int i = 0; i < sets.GetErrorCount(); ++i) texts.push_back(sets.GetError(i)->GetText());
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    const std::vector<tendonchecktest::Posted> m = tendonchecktest::Messages(sets);
+    // The drapes New Frame lays out start and end where the tendon does.
+    EXPECT_EQ(tendonchecktest::CountOf(m, 15076), 0) << all;
+    EXPECT_EQ(tendonchecktest::CountOf(m, 15077), 0) << all;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        for (size_t j = i + 1; j < texts.size(); ++j) EXPECT_NE(texts[i], texts[j]) << "listed twice";
+        // A finding in a span of the tendon (its drapes, profiles and covers).
+        if (m[i].grid >= 110 && m[i].grid <= 116) {
+            const size_t at = texts[i].find("span ");
+            ASSERT_NE(at, std::string::npos);
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(texts[i][at + 5])));
+        }
+    }
+}
 
 }  // namespace check_logic_path_test

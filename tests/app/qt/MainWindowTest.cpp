@@ -78,9 +78,11 @@ protected:
 TEST_F(MainWindowTest, StartUpShowsTheEmptyFrameWithItsBarsInOrder) {
     Start();
     ASSERT_TRUE(started_);
-    const std::vector<std::string> expected = {"settings",    "preferences", "language", "user configuration",
-                                               "command line", "splash",     "recent files", "document kinds",
-                                               "main frame", "shell",       "shown",    "recovery"};
+    // The user configuration is read (and a first start guided) once the
+    // main window is there to carry its questions.
+    const std::vector<std::string> expected = {"settings",     "preferences", "language", "command line",
+                                               "splash",       "recent files", "document kinds", "main frame",
+                                               "shell",        "shown",        "user configuration", "recovery"};
     EXPECT_EQ(TheApp().StartupSteps(), expected);
 
     EXPECT_EQ(window_->windowTitle().toStdString(), "DRUX");

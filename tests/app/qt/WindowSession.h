@@ -117,6 +117,26 @@ protected:
             Type(w, D::kMiddleTendons, "3");
         }
     }
+    // The frame of the newcomer: three 8 m spans of a 220 mm flat plate on
+    // 400 x 400 columns above and below, prestressed with one tendon.
+    static void TypeNewcomersPlate(CDialogWidget& w) {
+        using D = CNewFrameDialog;
+        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(1);  // Flat Plate
+        auto* box = w.findChild<QCheckBox*>(QString::number(D::kPrestressed));
+        ASSERT_NE(box, nullptr);
+        if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+        Type(w, D::kSpans, "3");
+        Type(w, D::kSpanLength, "8000");
+        Type(w, D::kSlabDepth, "220");
+        Type(w, D::kPanelWidth, "7000");
+        Type(w, D::kHeightAbove, "3000");
+        Type(w, D::kHeightBelow, "3000");
+        Type(w, D::kIntWidth, "400");
+        Type(w, D::kIntLength, "400");
+        Type(w, D::kTendons, "1");
+    }
     // A screenshot of the main window, kept in the build folder's
     // "screenshots/" for a look at what the user sees.
     QImage Shot(const std::string& name) {

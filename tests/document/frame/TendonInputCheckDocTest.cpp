@@ -152,7 +152,7 @@ TEST_F(TendonInputCheckDoc, ChecksOnTheOwningDocument) {
         EXPECT_EQ(got->sub, 0);
         EXPECT_EQ(got->record, 0);
         EXPECT_FALSE(got->text1.empty());
-        EXPECT_EQ(got->text2, "");
+        EXPECT_EQ(got->text2, "1");  // the span
         EXPECT_EQ(CountOf(m, c.id == 15181 ? 15182 : 15181), 0) << Ids(m);
     }
     EXPECT_TRUE(Ours(*other).empty());

@@ -130,6 +130,41 @@ TEST_F(GridWidgetTest, ARefusedCellKeepsTheFocusAndItsText) {
     EXPECT_EQ(Current(), std::make_pair(4, Col(fM)));
 }
 
+// A refused value says why, in the status bar and in the cell's tooltip:
+// what was typed, the column, the item's rule when it gives one, and the
+// value that stays.
+TEST_F(GridWidgetTest, ARefusedCellSaysWhyInTheStatusBarAndItsTooltip) {
+    struct Case {
+        const char* typed;
+        const char* opens;  // how the reason begins
+        bool rule;          // the item's rule is named
+    };
+    const Case cases[] = {
+        {"-7", "-7 is not accepted for ", true},
+        {"abc", "abc is not a number for ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.status.clear();
+        Click(3, Col(fMm));
+        QTest::keyClicks(widget->Table(), c.typed);
+        QTest::keyClick(widget->Editor(), Qt::Key_Return);
+        ASSERT_TRUE(View().HasInvalidCell());
+        const std::string reason = View().GetRefusalText();
+        EXPECT_EQ(reason.rfind(c.opens, 0), 0u) << reason;
+        EXPECT_NE(reason.find(View().GetFieldHeaderText(3, Col(fMm))), std::string::npos) << reason;
+        EXPECT_EQ(reason.find("A length lies between 0 and 100000 mm.") != std::string::npos, c.rule) << reason;
+        EXPECT_NE(reason.find("2000"), std::string::npos) << reason;
+        ASSERT_FALSE(host.status.empty());
+        EXPECT_EQ(host.status.back(), reason);
+        ASSERT_NE(widget->Editor(), nullptr);
+        EXPECT_EQ(widget->Editor()->toolTip().toStdString(), reason);
+        EXPECT_FLOAT_EQ(Item().mm[1], 2000.0f);
+        QTest::keyClick(widget->Editor(), Qt::Key_Escape);
+        EXPECT_TRUE(View().GetRefusalText().empty());
+    }
+}
+
 TEST_F(GridWidgetTest, SpaceOpensTheListAndClosingItStoresTheChoice) {
     Click(2, Col(fChoice));
     QTest::keyClick(widget->Table(), Qt::Key_Space);

@@ -191,8 +191,8 @@ TEST_F(TendonInputCheck, EveryMessageWithItsCell) {
              c.Span(2).leftPointLoadLocation = 4000.0f;
              c.Span(2).adoptedLeftPointDrape = 0.05f;
          }},
-        {15129, 1, 0, 1, 112, 0, "", "", 1, [](CheckFrame& c) { c.P().topCover.At(1, 1) = 80.0f; }},
-        {15130, 1, 0, 1, 112, 0, "", "", 1, [](CheckFrame& c) { c.P().bottomCover.At(1, 1) = 180.0f; }},
+        {15129, 1, 0, 1, 112, 0, "", "1", 1, [](CheckFrame& c) { c.P().topCover.At(1, 1) = 80.0f; }},
+        {15130, 1, 0, 1, 112, 0, "", "1", 1, [](CheckFrame& c) { c.P().bottomCover.At(1, 1) = 180.0f; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.id);
@@ -233,7 +233,7 @@ TEST_F(TendonInputCheck, MessageTextsAreTheProgramsOwn) {
     };
     EXPECT_TRUE(has("Tendon 1 number of tendons in the design strip = 0")) << Ids(m);
     EXPECT_TRUE(has("Tendon 1 sum of jacking sequences not equal 100%"));
-    EXPECT_TRUE(has("from the left end of this span, this tendon duct either violates nominated top cover"));
+    EXPECT_TRUE(has("from the left end of span 1, this tendon duct either violates nominated top cover"));
 }
 
 // A tendon whose profile cannot be generated: 15082, and no cover checks

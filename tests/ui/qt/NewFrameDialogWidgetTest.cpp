@@ -39,12 +39,19 @@ protected:
 
 QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }
 
-// What a picture of the dialog must show of every control: its enabled
-// state as the dialog has it, a box of the colour that state paints (the
-// edits), and every label whole, its unit included.
+// The area of the dialog's controls (it scrolls where the screen is
+// small), whole.
+QWidget* ControlArea(CDialogWidget& w) { return w.findChild<QWidget*>("ControlArea"); }
+QImage Picture(CDialogWidget& w) { return ControlArea(w)->grab().toImage(); }
+
+// What a picture of the dialog's controls must show of every control: its
+// enabled state as the dialog has it, a box of the colour that state
+// paints (the edits), and every label whole, its unit included.
 void CheckPicture(CDialogWidget& w, const QImage& shot, const std::set<int>& mustBeEnabled,
                   const std::set<int>& mustBeDisabled) {
     ASSERT_FALSE(shot.isNull());
+    QWidget* area = ControlArea(w);
+    ASSERT_NE(area, nullptr);
     const qreal scale = shot.devicePixelRatio();
     for (const DlgControl& c : w.Dialog().GetControls()) {
         QWidget* widget = w.ControlWidget(c.id);
@@ -55,7 +62,7 @@ void CheckPicture(CDialogWidget& w, const QImage& shot, const std::set<int>& mus
         if (mustBeDisabled.count(c.id)) EXPECT_FALSE(widget->isEnabled()) << c.id;
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             // A point inside the box right of any text.
-            const QRect g = edit->geometry();
+            const QRect g(edit->mapTo(area, QPoint(0, 0)), edit->size());
             const QPoint at((g.right() - 5) * scale, g.center().y() * scale);
             const QColor expected =
                 edit->palette().color(edit->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
@@ -84,7 +91,7 @@ TEST_F(NewFrameDialogWidgetTest, GeneralClosesEveryGroupAndFlatPlateOpensTheColu
             EXPECT_FALSE(Edit(w, id)->isEnabled()) << id;
         EXPECT_EQ(w.findChild<QLabel*>("2601")->text(), "Span Length (mm)");
         EXPECT_FALSE(w.findChild<QLabel*>("2601")->isEnabled());
-        const QImage general = w.grab().toImage();
+        const QImage general = Picture(w);
         general.save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_new_frame_general.png"));
         // Every group closed: spans, support, beams, transverse beams, drop
         // panels, prestress, loading, metal decking.
@@ -116,7 +123,7 @@ TEST_F(NewFrameDialogWidgetTest, GeneralClosesEveryGroupAndFlatPlateOpensTheColu
         EXPECT_FALSE(Edit(w, D::kIntDiameter)->isEnabled());
         EXPECT_FALSE(Edit(w, D::kEdgeDiameter)->isEnabled());
         EXPECT_TRUE(w.findChild<QComboBox*>(QString::number(D::kBase))->isEnabled());
-        const QImage flat = w.grab().toImage();
+        const QImage flat = Picture(w);
         flat.save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/dialog_new_frame_flat_plate.png"));
         // Columns without diameters, no beams, no drop panels; the typed
         // column filled its twins.

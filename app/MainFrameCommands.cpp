@@ -1,0 +1,229 @@
+#include "app/MainFrameCommands.h"
+
+#include <map>
+
+#include "app/DruxApp.h"
+#include "app/HtmlHelp.h"
+#include "app/MainFrame.h"
+#include "document/DruxDoc.h"
+#include "foundation/UnitFormat.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+namespace mainframe_commands {
+
+namespace {
+
+constexpr int kStrNotAvailableYet = 76320;
+constexpr int kStrNeedsDocument = 76321;
+constexpr int kStrNeedsChildFrames = 76322;
+
+// What a command needs to be enabled.
+enum class Need {
+    Nothing,
+    Document,      // a current document of the active kind
+    ChildFrames,   // an open child frame
+    NotBuilt,      // a capability this version does not have yet
+    Window,        // handled by the window; the state is the window's
+};
+
+struct Entry {
+    Need need = Need::Nothing;
+};
+
+const std::map<int, Entry>& Table() {
+    static const std::map<int, Entry> table = {
+        // File
+        {57600, {}}, {12771, {}}, {12772, {}}, {12773, {}}, {57601, {}},
+        {57602, {Need::Document}}, {57603, {Need::Document}}, {57604, {Need::Document}},
+        {32941, {}}, {32942, {}}, {32943, {}}, {32944, {}}, {32945, {}}, {32946, {}}, {32947, {}}, {32948, {}},
+        {33131, {Need::NotBuilt}}, {57607, {Need::NotBuilt}}, {57609, {Need::NotBuilt}}, {1140, {Need::NotBuilt}},
+        {649, {Need::NotBuilt}}, {57665, {}},
+        // Edit
+        {1220, {Need::NotBuilt}}, {1221, {Need::NotBuilt}},
+        // View
+        {12775, {Need::Document}}, {33714, {}}, {32940, {Need::NotBuilt}},
+        // Tools
+        {12777, {Need::Document}}, {33552, {}}, {12895, {}},
+        {12808, {Need::NotBuilt}},
+        // Report
+        {33062, {Need::NotBuilt}}, {33139, {Need::NotBuilt}}, {10005, {Need::NotBuilt}}, {33142, {Need::NotBuilt}},
+        {33145, {Need::NotBuilt}}, {33148, {Need::NotBuilt}}, {33152, {Need::NotBuilt}},
+        // Project
+        {646, {Need::NotBuilt}}, {647, {Need::NotBuilt}}, {648, {Need::NotBuilt}}, {1901, {Need::NotBuilt}},
+        {1902, {Need::NotBuilt}}, {1280, {Need::NotBuilt}}, {1281, {Need::NotBuilt}}, {2160, {Need::NotBuilt}},
+        {2161, {Need::NotBuilt}},
+        // Window
+        {33990, {Need::Window}}, {33991, {Need::Document}}, {33992, {Need::ChildFrames}}, {33993, {Need::NotBuilt}},
+        {57650, {Need::Window}}, {57651, {Need::Document}}, {12923, {Need::ChildFrames}}, {12778, {Need::Window}},
+        // Help
+        {32931, {}}, {32930, {}}, {57666, {}}, {57670, {}}, {33556, {Need::NotBuilt}}, {1211, {Need::NotBuilt}},
+        {3565, {Need::NotBuilt}},
+    };
+    return table;
+}
+
+CDruxDoc* CurrentDoc() {
+    CMainFrame* mf = GetMainFrame();
+    const int kind = mf->GetCurrentDocType();
+    return kind < 0 ? nullptr : mf->GetCurrentDoc(kind);
+}
+
+// The command's name as its tooltip gives it ("Calculate").
+std::string CommandName(int id) {
+    const std::string prompt = LoadStr(id);
+    const size_t cut = prompt.find('\n');
+    return cut == std::string::npos ? prompt : prompt.substr(cut + 1);
+}
+
+}  // namespace
+
+bool IsKnown(int id) { return Table().count(id) != 0; }
+
+CommandState StateOf(int id) {
+    CommandState state;
+    auto it = Table().find(id);
+    if (it == Table().end()) return state;
+    CMainFrame* mf = GetMainFrame();
+    switch (it->second.need) {
+    case Need::Document:
+        state.enabled = CurrentDoc() != nullptr;
+        if (!state.enabled) state.reason = LoadStr(kStrNeedsDocument);
+        break;
+    case Need::ChildFrames:
+        state.enabled = mf->CountChildFrames() > 0;
+        if (!state.enabled) state.reason = LoadStr(kStrNeedsChildFrames);
+        break;
+    case Need::NotBuilt:
+        state.enabled = false;
+        state.reason = FillPlaceholders(LoadStr(kStrNotAvailableYet), {CommandName(id)});
+        break;
+    default: break;
+    }
+    switch (id) {
+    case 33552:
+        state.checkable = true;
+        state.checked = mf->GetSuppressErrorReport();
+        break;
+    case 33714:
+        state.checkable = true;
+        state.checked = mf->GetWindow() && mf->GetWindow()->HasWindowBar();
+        break;
+    default: break;
+    }
+    return state;
+}
+
+bool Run(int id) {
+    auto it = Table().find(id);
+    if (it == Table().end() || it->second.need == Need::Window) return false;
+    if (!StateOf(id).enabled) return true;  // a disabled command does nothing, as its state says
+    CDRUXWApp& app = TheApp();
+    CMainFrame* mf = GetMainFrame();
+    switch (id) {
+    case 57600: app.OnFileNew(); return true;
+    case 12771: app.OnNewFrame(); return true;
+    case 12772: app.OnNewCrossSection(); return true;
+    case 12773: app.OnNewColumn(); return true;
+    case 57601: app.OnFileOpen(); return true;
+    case 57602: mf->CloseCurrentDoc(); return true;
+    case 57603:
+        if (CDruxDoc* doc = CurrentDoc()) doc->DoFileSave();
+        return true;
+    case 57604:
+        // Save As: always asks for the name, proposing the document's own.
+        if (CDruxDoc* doc = CurrentDoc()) doc->DoSave(std::string(), true);
+        return true;
+    case 32941: mf->OnNewDefaults(259); return true;
+    case 32942: mf->OnNewDefaults(232); return true;
+    case 32943: mf->OnOpenDefaults(259); return true;
+    case 32944: mf->OnOpenDefaults(232); return true;
+    case 32945: mf->DeleteDefaultsFiles(0); return true;
+    case 32946: mf->DeleteDefaultsFiles(1); return true;
+    case 32947: mf->OnResetDefaults(259); return true;
+    case 32948: mf->OnResetDefaults(232); return true;
+    case 57665:
+        if (MainFrameWindow* w = mf->GetWindow()) w->CloseMainWindow();
+        return true;
+    case 12775: {
+        // The panel in use: the defaults panel while a defaults document is
+        // active, the frame panel for a frame, else the cross-section panel.
+        const int kind = mf->GetCurrentDocType();
+        if (MainFrameWindow* w = mf->GetWindow()) w->ToggleTreePanel(kind);
+        return true;
+    }
+    case 33714:
+        if (MainFrameWindow* w = mf->GetWindow()) w->ToggleWindowBar();
+        return true;
+    case 12777: mf->CheckCurrentDoc(1, -1, 1); return true;
+    case 33552: mf->SetSuppressErrorReport(!mf->GetSuppressErrorReport()); return true;
+    case 12895: CUnitFormatProvider::SetUserDefinedFormat(CUnitFormatProvider::GetFormatInUse()); return true;
+    case 33992:
+    case 12923: mf->CloseAllChildFrames(); return true;
+    case 33991:
+    case 57651:
+        if (MainFrameWindow* w = mf->GetWindow()) w->TileChildFrames();
+        return true;
+    case 32931: HtmlHelpWrapper::ShowTableOfContents(); return true;
+    case 32930: HtmlHelpWrapper::ShowSearch(); return true;
+    case 57666: HtmlHelpWrapper::ShowIndex(); return true;
+    case 57670: HtmlHelpWrapper::ShowContents(); return true;
+    default: return true;
+    }
+}
+
+const std::vector<MenuEntry>& MainMenu() {
+    using E = MenuEntry;
+    const E sep{};
+    static const std::vector<MenuEntry> menu = {
+        {70230,
+         0,
+         {{70231, 0, {{70244, 57600}, {70232, 12771}, {70233, 12772}, {70234, 12773}, {76340, 649}}},
+          {70235, 57601},
+          {70236, 57602},
+          {70600, 57603},
+          {70601, 57604},
+          sep,
+          {76341, 0, {{76342, 32941}, {76343, 32942}}},
+          {76344, 0, {{76342, 32943}, {76343, 32944}}},
+          {76345, 0, {{76342, 32945}, {76343, 32946}}},
+          {76346, 0, {{76342, 32947}, {76343, 32948}}},
+          sep,
+          {76347, 33131},
+          sep,
+          {76348, 57607},
+          {76349, 57609},
+          {76350, 1140},
+          sep,
+          {70243, 0, {}},
+          sep,
+          {70237, 57665}}},
+        {74060, 0, {{76351, 1223}, {76352, 1224}, {76353, 1220}, {76354, 1221}, sep, {76355, 57635}, {76356, 57634}, {76357, 57637}}},
+        {70245, 0, {{76358, 12775}, {76359, 33714}, sep, {76360, 32940}}},
+        {76361, 0, {{76362, 12777}, {76363, 33552}, {76364, 12895}, sep, {76365, 12808}}},
+        {76366,
+         0,
+         {{76367, 33062}, sep, {76368, 33139}, {76369, 10005}, {76370, 33142}, {76371, 33145}, {76372, 33148},
+          {76373, 33152}}},
+        {76374,
+         0,
+         {{76375, 649},
+          {76376, 646},
+          {76377, 647},
+          {76378, 648},
+          sep,
+          {76344, 0, {{76342, 1901}, {76379, 1902}}},
+          {76346, 0, {{76342, 1280}, {76379, 1281}}},
+          sep,
+          {76380, 2160},
+          {76381, 2161}}},
+        {70238, 0, {{70240, 33990}, {70239, 33991}, {76382, 33992}, {76383, 33993}}},
+        {70241,
+         0,
+         {{70242, 32931}, {76384, 32930}, {76385, 57666}, sep, {76386, 33544}, sep, {76387, 33556}, {76388, 1211},
+          {76389, 3565}}},
+    };
+    return menu;
+}
+
+}  // namespace mainframe_commands

@@ -1,0 +1,374 @@
+// A newcomer's first hour in the window, from a fresh home: the first
+// start's questions each taken with Enter, File > New > Frame asking
+// nothing more, the New Frame dialog saying what is missing, Check Logic,
+// Save As, and a start on the saved frame that asks nothing. The New Frame
+// dialog fits screens of 1600x1000 and 1280x800 (a run of this program on
+// an offscreen screen of that size). Screenshots go to the build folder's
+// "screenshots/".
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DefaultsLink.h"
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/qt/HelpBrowser.h"
+#include "app/qt/MainWindow.h"
+#include "defaults/documents/DefaultProvider.h"
+#include "defaults/documents/FolderBrowser.h"
+#include "defaults/qt/DefaultsDialogsQt.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "foundation/MyUtil.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/NewFrameDialog.h"
+#include "ui/qt/DialogWidget.h"
+
+namespace newcomer_path_test {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The user in front of every question the program puts in a window of its
+// own: reads it and presses Enter, taking what it proposes. The titles and
+// a picture of each are kept; a question that Enter does not close is
+// cancelled after a few tries and noted, so that a test never hangs.
+class EnterOnEveryQuestion {
+public:
+    EnterOnEveryQuestion() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start(20);
+    }
+    std::vector<std::string> titles;
+    std::vector<std::string> stuck;
+    // The geometry of each question against its screen's available area.
+    std::vector<std::string> outside;
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        // A dialog of its own run by the test (the New Frame dialog) is left
+        // to the test.
+        if (!modal || qobject_cast<CDialogWidget*>(modal)) return;
+        if (modal != current_) {
+            current_ = modal;
+            tries_ = 0;
+            shownAt_ = 0;
+        }
+        // Let it lay out and fill first (a folder view reads the folder).
+        if (++shownAt_ < 10) return;
+        if (tries_ == 0) {
+            titles.push_back(modal->windowTitle().toStdString());
+            const QRect area = modal->screen()->availableGeometry();
+            if (!area.contains(modal->frameGeometry()))
+                outside.push_back(titles.back());
+            QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+            modal->grab().save(QString(DRUX_BINARY_DIR "/screenshots/first_start_question_%1.png").arg(titles.size()));
+        }
+        if (++tries_ > 3) {
+            stuck.push_back(modal->windowTitle().toStdString());
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+            else modal->close();
+            return;
+        }
+        QWidget* target = modal->focusWidget() && modal->isAncestorOf(modal->focusWidget()) ? modal->focusWidget() : modal;
+        QTest::keyClick(target, Qt::Key_Return);
+        shownAt_ = 5;
+    }
+    QTimer timer_;
+    QPointer<QWidget> current_;
+    int tries_ = 0;
+    int shownAt_ = 0;
+};
+
+// Answers the next file dialog by typing a path into its name field.
+void SaveAsNextFileDialog(const QString& path) {
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++*tries < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        if (!dialog) return;
+        dialog->selectFile(path);
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+}
+
+class NewcomerPath : public WindowSession {
+protected:
+    bool PastFirstStart() const override { return false; }
+    void SetUp() override {
+        WindowSession::SetUp();
+        app_defaults::InstallServices(TheApp().Services());
+        browser_ = std::make_unique<QtDefaultsDialogs>(window_.get());
+        defdoc::SetFolderBrowser(browser_.get());
+        Forget();
+    }
+    void TearDown() override {
+        WindowSession::TearDown();
+        defdoc::SetFolderBrowser(nullptr);
+        Forget();
+        TheApp().Services() = AppServices();
+    }
+    // A home without a configuration and without the user's own files.
+    static void Forget() {
+        CDefaultProvider::ResetValues();
+        plat::RemoveFile(CDefaultProvider::GetUserConfigurationFilePath());
+        std::vector<std::string> made;
+        CMyUtil::FindFiles(CDefaultProvider::GetUserDefaultsFolder(), "*.kdc", made, false, false);
+        CMyUtil::FindFiles(CDefaultProvider::GetUserDefaultsFolder(), "*.kmc", made, false, false);
+        for (const std::string& f : made) plat::RemoveFile(f);
+    }
+    // The program ends and starts again in the same home: the main frame
+    // and the remembered values of the run are gone, the window new.
+    void Restart() {
+        CMainFrame* mf = GetMainFrame();
+        for (int kind : {229, 232, 259}) {
+            mf->SetDesignCodeActive(kind == 259);
+            mf->SetMaterialsActive(kind == 232);
+            if (mf->GetCurrentDoc(kind)) mf->CloseCurrentDoc();
+        }
+        TheApp().ExitInstance();
+        window_->close();
+        window_.reset();
+        mf->Reset();
+        CDefaultProvider::ResetValues();
+        TheNewFrameSettings() = NewFrameSettings();
+        plat::DefaultHeadlessUi().Reset();
+        window_ = std::make_unique<MainWindow>();
+        window_->resize(1280, 900);
+        window_->Install();
+        browser_ = std::make_unique<QtDefaultsDialogs>(window_.get());
+        defdoc::SetFolderBrowser(browser_.get());
+    }
+    // A field emptied as a user does: all selected, deleted, Tab.
+    static void Clear(CDialogWidget& w, int id) {
+        QLineEdit* edit = Edit(w, id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    std::unique_ptr<QtDefaultsDialogs> browser_;
+};
+
+TEST_F(NewcomerPath, FromAFreshHomeToASavedFrameWithoutTypingAPath) {
+    EnterOnEveryQuestion user;
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    Shot("newcomer_first_start");
+
+    // The two folders and the two files, each proposal taken with Enter.
+    EXPECT_EQ(user.titles, (std::vector<std::string>{LoadStr(71110), LoadStr(71113),
+                                                     "Please specify the default .kdc file.",
+                                                     "Please specify the default .kmc file."}));
+    EXPECT_TRUE(user.stuck.empty()) << user.stuck.front();
+    EXPECT_TRUE(user.outside.empty()) << user.outside.front();
+    // The user's own files, made from the shipped standard ones, named in
+    // the configuration; the defaults documents open.
+    const std::string own = CDefaultProvider::GetUserDefaultsFolder();
+    EXPECT_EQ(CDefaultProvider::GetDesignCodeFilePath(), own + "AS3600-2018.kdc");
+    EXPECT_EQ(CDefaultProvider::GetMaterialsFilePath(), own + "Standard Materials.kmc");
+    EXPECT_TRUE(plat::FileExists(own + "AS3600-2018.kdc"));
+    EXPECT_TRUE(plat::FileExists(own + "Standard Materials.kmc"));
+    EXPECT_NE(GetMainFrame()->GetCurrentDoc(259), nullptr);
+    EXPECT_NE(GetMainFrame()->GetCurrentDoc(232), nullptr);
+
+    // File > New > Frame asks no file question: the New Frame dialog comes.
+    // OK on the empty dialog says what is missing and stays; the frame of
+    // the newcomer typed in, OK makes it.
+    const size_t asked = user.titles.size();
+    std::string refusal;
+    bool shown = false, stayed = false, focused = false;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        shown = true;
+        w.grab().save(DRUX_BINARY_DIR "/screenshots/newcomer_new_frame.png");
+        plat::DefaultHeadlessUi().Reset();
+        auto* system = w.findChild<QComboBox*>(QString::number(CNewFrameDialog::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(1);  // Flat Plate: its spans need a length
+        Clear(w, CNewFrameDialog::kSpanLength);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        refusal = plat::DefaultHeadlessUi().LastMessage();
+        stayed = w.isVisible();
+        focused = w.focusWidget() == w.findChild<QLineEdit*>(QString::number(CNewFrameDialog::kSpanLength));
+        TypeNewcomersPlate(w);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->CommandAction(12771)->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(user.titles.size(), asked) << user.titles.back();
+    EXPECT_EQ(refusal.rfind("Please enter a value for \"Span", 0), 0u) << refusal;
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(focused);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(doc->GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
+    EXPECT_FLOAT_EQ(doc->GetDataSets()->GetSpansDataSet()->spanLength.Get(2), 8000.0f);
+    Shot("newcomer_new_frame_made");
+
+    // Tools > Check Logic: its messages in the docked message view.
+    window_->CommandAction(12777)->trigger();
+    QApplication::processEvents();
+    QDockWidget* messages = window_->DockNode(89);
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->isVisible());
+    EXPECT_EQ(messages->windowTitle().toStdString(), "Messages");
+    Shot("newcomer_check_logic");
+
+    // File > Save As under a name.
+    const std::string path = folder_ + "Documents/first frame.kpf";
+    ASSERT_TRUE(plat::CreateFolders(folder_ + "Documents/"));
+    SaveAsNextFileDialog(Q(path));
+    window_->CommandAction(57604)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(window_->windowTitle().contains("first frame")) << window_->windowTitle().toStdString();
+    EXPECT_TRUE(user.stuck.empty()) << user.stuck.front();
+
+    // Quit and start again on the file: nothing is asked, the frame is
+    // there with its spans.
+    const size_t before = user.titles.size();
+    Restart();
+    ASSERT_TRUE(TheApp().InitInstance({path}));
+    QApplication::processEvents();
+    Shot("newcomer_restart");
+    EXPECT_EQ(user.titles.size(), before) << user.titles.back();
+    EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty()) << plat::DefaultHeadlessUi().LastMessage();
+    CFrameDoc* again = Frame();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetPathName(), path);
+    EXPECT_EQ(again->GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
+    EXPECT_FLOAT_EQ(again->GetDataSets()->GetSpansDataSet()->spanLength.Get(2), 8000.0f);
+    EXPECT_EQ(CDefaultProvider::GetDesignCodeFilePath(), own + "AS3600-2018.kdc");
+}
+
+// The New Frame dialog on screens of the sizes users have: inside the
+// screen's available area, with OK, Cancel and Help shown in it, and OK
+// making the frame. Each size is a run of this program on an offscreen
+// screen of that size.
+class NewFrameDialogOnScreen : public WindowSession {};
+
+TEST_F(NewFrameDialogOnScreen, FitsEveryScreenWithItsButtonsInReach) {
+    for (const char* size : {"1600x1000", "1280x800"}) {
+        SCOPED_TRACE(size);
+        const QString config = Q(folder_) + "screen-" + size + ".json";
+        const QStringList wh = QString(size).split('x');
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QString(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,
+                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                    .arg(wh[0], wh[1])
+                    .toUtf8());
+        f.close();
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+        env.insert("DRUX_SCREEN_NAME", size);
+        env.remove("GTEST_OUTPUT");
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(Q(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
+                                           "--gtest_filter=NewFrameDialogOnScreen.DISABLED_OnThisScreen"});
+        ASSERT_TRUE(run.waitForFinished(120000));
+        const std::string output = run.readAll().toStdString();
+        EXPECT_EQ(run.exitCode(), 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    }
+}
+
+// Help in the New Frame dialog opens the dialog's own help topic.
+TEST_F(NewFrameDialogOnScreen, HelpOpensTheDialogsTopic) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    QString shown;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        QTest::mouseClick(w.findChild<QPushButton*>("57670"), Qt::LeftButton);
+        QApplication::processEvents();
+        if (window_->Help() && window_->Help()->isVisible()) shown = window_->Help()->Browser()->source().toLocalFile();
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->CommandAction(12771)->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_TRUE(shown.endsWith("help/frame_input_dialog.htm")) << shown.toStdString();
+    EXPECT_EQ(Frame(), nullptr);
+    if (window_->Help()) window_->Help()->close();
+}
+
+TEST_F(NewFrameDialogOnScreen, DISABLED_OnThisScreen) {
+    const char* name = std::getenv("DRUX_SCREEN_NAME");
+    const std::string screen = name ? name : "default";
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    window_->showMaximized();
+    QApplication::processEvents();
+    bool shown = false;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        shown = true;
+        QApplication::processEvents();
+        const QRect area = w.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(w.frameGeometry()))
+            << area.width() << "x" << area.height() << " holds not " << w.frameGeometry().x() << ","
+            << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+        for (const char* id : {"1", "2", "57670"}) {
+            auto* b = w.findChild<QPushButton*>(id);
+            ASSERT_NE(b, nullptr) << id;
+            EXPECT_TRUE(b->isVisible()) << id;
+            const QRect at(b->mapTo(&w, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(w.rect().contains(at)) << id;
+        }
+        // Every group is within reach: in the dialog, or in its area that
+        // scrolls.
+        auto* scroll = w.findChild<QScrollArea*>("ControlScroll");
+        ASSERT_NE(scroll, nullptr);
+        for (int id : {CNewFrameDialog::kGroupLoading, CNewFrameDialog::kGroupPrestress}) {
+            QWidget* group = w.findChild<QWidget*>(QString::number(id));
+            ASSERT_NE(group, nullptr) << id;
+            scroll->ensureWidgetVisible(group);
+            QApplication::processEvents();
+            const QRect at(group->mapTo(scroll->viewport(), QPoint(0, 0)), group->size());
+            EXPECT_TRUE(scroll->viewport()->rect().intersects(at)) << id;
+        }
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        w.grab().save(Q(std::string(DRUX_BINARY_DIR "/screenshots/new_frame_dialog_") + screen + ".png"));
+        TypeFlatPlate(w, false);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->CommandAction(12771)->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    EXPECT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+}
+
+}  // namespace newcomer_path_test
