@@ -111,7 +111,15 @@ void CGridDataItemList::SetColumnUnit(int gridId, int column, int unit) {
 void CGridDataItemList::ClearNeedsUpdate(int id) { needsUpdate[id] = 0; }
 
 void CGridDataItemList::SetNeedsUpdate(int id) {
-    if (CDruxRegistry::IsRegisteredId(templateId, id)) needsUpdate[id] = 1;
+    if (CDruxRegistry::IsRegisteredId(templateId, id)) {
+        needsUpdate[id] = 1;
+        return;
+    }
+    // A group of grids that is no view of its own (124: the load panes).
+    std::vector<int> grids;
+    if (GetGridIds(id, false, grids))
+        for (int g : grids)
+            if (CDruxRegistry::IsRegisteredId(templateId, g)) needsUpdate[g] = 1;
 }
 
 CGridDataItem* CGridDataItemList::GetItem(int id, int index) {

@@ -623,7 +623,8 @@ void CGridBaseView::SelectRecord(int index) {
             m_bRecordSelection = false;
             int r = index;
             SetCurrentCellOrFirstEditable(r, col);
-            ClearSelection();
+            // A record chosen by its selected row number keeps the selection.
+            if (!IsRowSelected(index)) ClearSelection();
             m_nCurrentRecord = index;
             m_bRecordSelection = true;
         }

@@ -815,6 +815,22 @@ bool CGridViewWidget::GetGraphicsPanes(GridGraphicsPane*& left, GridGraphicsPane
     return false;
 }
 
+bool CGridViewWidget::ShowFrameTabs(const std::vector<int>& tabs) {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CSplitterFrame*>(w)) return frame->ShowTabs(tabs);
+    return false;
+}
+
+DocView* CGridViewWidget::GetActiveTabView() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CSplitterFrame*>(w)) {
+            QTabWidget* tabs = frame->GetTabWindow();
+            auto* view = tabs ? qobject_cast<CViewWidget*>(tabs->currentWidget()) : nullptr;
+            return view ? view->GetDocView() : nullptr;
+        }
+    return nullptr;
+}
+
 std::string CGridViewWidget::GetTabName() {
     for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
         QWidget* stack = w->parentWidget();

@@ -311,7 +311,7 @@ void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
     for (int k = 0; k < 3; ++k) {
         if (values[k] == 0.0f) continue;
         InsertLoadCase(-1, types[k]);
-        AddFullLengthPanelLoad(numOfLoadCases, -1, values[k], values[k]);
+        AddFullLengthPanelLoad(static_cast<short>(numOfLoadCases - 1), -1, values[k], values[k]);
     }
     // A building type outside the known ones is taken as Office, as a file
     // holding one is.

@@ -260,23 +260,6 @@ short InLoadsDataSet::InsertMovingPointLoad(short loadCase, short& row, float ga
     return row;
 }
 
-// ------------------------------------------------------------ the new frame's panel loads
-
-short InLoadsDataSet::AddFullLengthPanelLoad(short loadCase, short row, float startLoad, float endLoad) {
-    short startColumn = 0, endColumn = 0;
-    float startDistance = 0.0f, endDistance = 0.0f;
-    GetFrameStart(&startColumn, &startDistance);
-    GetFrameEnd(&endColumn, &endDistance);
-    const short added =
-        InsertPanelLoad(loadCase, row, startColumn, endColumn, startDistance, endDistance, startLoad, endLoad);
-    UpdateLoadCase(loadCase);
-    if (auto* prestress = itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr)
-        prestress->RecalculateAllTendons();
-    MarkForUpdate(kPanelGrid);
-    MarkForUpdate(kLoadsGraphicsView);
-    return added;
-}
-
 // ------------------------------------------------------------ load cases
 
 void InLoadsDataSet::InsertCaseSlices(int at) {

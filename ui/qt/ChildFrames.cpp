@@ -1,5 +1,7 @@
 #include "ui/qt/ChildFrames.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QSplitter>
@@ -253,8 +255,15 @@ CViewWidget* CSplitterFrame::GetMainView() const {
 std::vector<CViewWidget*> CSplitterFrame::CollectViews() const {
     std::vector<CViewWidget*> out;
     for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < cols_; ++c)
+        for (int c = 0; c < cols_; ++c) {
+            // Every page of a tab pane, shown or not.
+            if (auto* t = qobject_cast<QTabWidget*>(GetPane(0, r, c, false))) {
+                for (int i = 0; i < t->count(); ++i)
+                    if (auto* v = qobject_cast<CViewWidget*>(t->widget(i))) out.push_back(v);
+                continue;
+            }
             if (auto* v = qobject_cast<CViewWidget*>(GetPane(0, r, c, true))) out.push_back(v);
+        }
     for (int c = 0; c < 2 && second_; ++c)
         if (auto* v = qobject_cast<CViewWidget*>(GetPane(1, 0, c, true))) out.push_back(v);
     return out;
@@ -266,17 +275,32 @@ void CSplitterFrame::SelectTab(int tab, int, bool) {
 
 int CSplitterFrame::GetSelectedTab(int) const { return tabs_ ? tabs_->currentIndex() : -1; }
 
+bool CSplitterFrame::ShowTabs(const std::vector<int>& tabs) {
+    if (!tabs_ || tabs.empty()) return false;
+    const int current = tabs_->currentIndex();
+    const bool keep = std::find(tabs.begin(), tabs.end(), current) != tabs.end();
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->setTabVisible(i, std::find(tabs.begin(), tabs.end(), i) != tabs.end());
+    if (!keep && tabs.front() < tabs_->count()) tabs_->setCurrentIndex(tabs.front());
+    return true;
+}
+
 int CSplitterFrame::TabIndexOfSubView(int id) {
     switch (id) {
-    case 92: case 95: case 96: case 101: case 103: case 110: return 0;
-    case 93: case 94: case 97: case 102: case 104: case 111: return 1;
+    case 92: case 95: case 96: case 110: return 0;
+    case 93: case 94: case 97: case 111: return 1;
     case 98: case 112: return 2;
     case 99: case 113: return 3;
     case 100: case 116: return 4;
-    case 201: return 4;
-    case 202: return 5;
-    case 203: return 6;
-    case 204: return 7;
+    // The panes of the load-case page in the order of its tab window.
+    case 101: return 5;
+    case 102: return 6;
+    case 103: return 7;
+    case 104: return 8;
+    case 201: return 9;
+    case 202: return 10;
+    case 203: return 11;
+    case 204: return 12;
     default: return -1;
     }
 }

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "grid/dialogs/DruxDlgGrid.h"
+#include "ui/qt/DialogGridWidget.h"
 #include "ui/qt/MultiColComboBox.h"
 #include "ui/qt/TransBmp.h"
 
@@ -128,6 +130,10 @@ void CDialogWidget::Build() {
             w = b;
             break;
         }
+        case DlgControl::grid: {
+            w = new CDialogGridWidget(dynamic_cast<CDruxDlgGridWnd*>(dialog_.GetGridControl(id)), this);
+            break;
+        }
         case DlgControl::spin: {
             auto* box = new QWidget(this);
             auto* v = new QVBoxLayout(box);
@@ -171,7 +177,9 @@ void CDialogWidget::Sync(const DlgControl& c) {
     w->setEnabled(c.enabled);
     w->setVisible(c.visible);
     const QString text = dialogwidget::Q(c.text);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (auto* g = qobject_cast<CDialogGridWidget*>(w)) {
+        g->SyncAll();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text() != text) e->setText(text);
         if (c.selEnd > c.selStart) e->setSelection(c.selStart, c.selEnd - c.selStart);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
