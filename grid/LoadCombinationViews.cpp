@@ -10,8 +10,6 @@
 
 namespace loadcombinationviews {
 
-constexpr int kLoadCombination = 33644, kDescription = 13355, kSecondaryAdverse = 13367,
-              kSecondaryBeneficial = 13366, kLongTermPrestress = 13369, kTransferPrestress = 13365;
 constexpr uint32_t kBlue = 0x00FF0000u;
 constexpr int kMostCombinationsReason = 77949, kSelectCombinationsReason = 77950, kMadeByProgramReason = 77951,
               kNoBuildingTypeReason = 77952, kNoCurrentCellReason = 77955;
@@ -21,20 +19,14 @@ using T = InLoadsDataSet;
 
 using namespace loadcombinationviews;
 
-CLoadCombinationChildView::CLoadCombinationChildView(CDruxDoc* doc, int gridId, int kind, std::vector<int> fixedTitles,
-                                                     const char* topic)
-    : CGridBaseView(doc, gridId), kind_(kind), fixedTitles_(std::move(fixedTitles)), topic_(topic) {}
+CLoadCombinationChildView::CLoadCombinationChildView(CDruxDoc* doc, int gridId, int kind, const char* topic)
+    : CGridBaseView(doc, gridId), kind_(kind), topic_(topic) {}
 
 InLoadsDataSet* CLoadCombinationChildView::Loads() const { return dynamic_cast<InLoadsDataSet*>(GetDataItem()); }
 
 std::vector<std::string> CLoadCombinationChildView::ColumnTitles() const {
-    std::vector<std::string> titles = {LoadStr(kLoadCombination)};
-    for (int id : fixedTitles_) titles.push_back(LoadStr(id));
-    if (InLoadsDataSet* loads = Loads()) {
-        std::vector<std::string> cases;
-        loads->GetLoadCaseTitles(cases);
-        titles.insert(titles.end(), cases.begin(), cases.end());
-    }
+    std::vector<std::string> titles;
+    if (InLoadsDataSet* loads = Loads()) loads->GetCombinationColumnTitles(m_nGridId, titles);
     return titles;
 }
 
@@ -186,16 +178,13 @@ bool CLoadCombinationChildView::OnUpdateCommand(int id, DocCommandState& state) 
 // ---------------------------------------------------------------- the eight kinds
 
 CLoadCombinationUltimateView::CLoadCombinationUltimateView(CDruxDoc* doc)
-    : CLoadCombinationChildView(doc, 105, T::kUltimate, {kDescription, kSecondaryAdverse, kSecondaryBeneficial},
-                                "frame_input_loadscombinations_ultimate.htm") {}
+    : CLoadCombinationChildView(doc, 105, T::kUltimate, "frame_input_loadscombinations_ultimate.htm") {}
 
 CLoadCombinationShortTermServiceView::CLoadCombinationShortTermServiceView(CDruxDoc* doc)
-    : CLoadCombinationChildView(doc, 106, T::kShortTerm, {kDescription, kLongTermPrestress},
-                                "frame_input_loadscombinations_short.htm") {}
+    : CLoadCombinationChildView(doc, 106, T::kShortTerm, "frame_input_loadscombinations_short.htm") {}
 
 CLoadCombinationPermanentServiceView::CLoadCombinationPermanentServiceView(CDruxDoc* doc)
-    : CLoadCombinationChildView(doc, 107, T::kPermanent, {kDescription, kLongTermPrestress},
-                                "frame_input_loadscombinations_permanent.htm") {}
+    : CLoadCombinationChildView(doc, 107, T::kPermanent, "frame_input_loadscombinations_permanent.htm") {}
 
 void CLoadCombinationPermanentServiceView::OnInitialUpdate() {
     CGridBaseView::OnInitialUpdate();
@@ -208,24 +197,19 @@ void CLoadCombinationPermanentServiceView::OnInitialUpdate() {
 }
 
 CLoadCombinationCharacteristicServiceView::CLoadCombinationCharacteristicServiceView(CDruxDoc* doc)
-    : CLoadCombinationChildView(doc, 267, T::kCharacteristic, {kDescription, kLongTermPrestress},
-                                "frame_input_loadscombinations_short.htm") {}
+    : CLoadCombinationChildView(doc, 267, T::kCharacteristic, "frame_input_loadscombinations_short.htm") {}
 
 CLoadCombinationDeflectionView::CLoadCombinationDeflectionView(CDruxDoc* doc)
-    : CLoadCombinationChildView(doc, 108, T::kDeflection, {kDescription, kLongTermPrestress},
-                                "frame_input_loadscombinations_deflection.htm") {}
+    : CLoadCombinationChildView(doc, 108, T::kDeflection, "frame_input_loadscombinations_deflection.htm") {}
 
 CLoadCombinationTransferView::CLoadCombinationTransferView(CDruxDoc* doc)
-    : CLoadCombinationChildView(doc, 109, T::kTransfer, {kDescription, kTransferPrestress},
-                                "frame_input_loadscombinations_transfer.htm") {}
+    : CLoadCombinationChildView(doc, 109, T::kTransfer, "frame_input_loadscombinations_transfer.htm") {}
 
 CLoadCombinationPreExistingView::CLoadCombinationPreExistingView(CDruxDoc* doc)
-    : CLoadCombinationChildView(doc, 205, T::kPreExisting, {kDescription, kLongTermPrestress},
-                                "frame_input_loadscombinations_pre_existing.htm") {}
+    : CLoadCombinationChildView(doc, 205, T::kPreExisting, "frame_input_loadscombinations_pre_existing.htm") {}
 
 CLoadCombinationConstructionView::CLoadCombinationConstructionView(CDruxDoc* doc)
-    : CLoadCombinationChildView(doc, 206, T::kConstruction, {kDescription, kLongTermPrestress},
-                                "frame_input_loadscombinations_construction.htm") {}
+    : CLoadCombinationChildView(doc, 206, T::kConstruction, "frame_input_loadscombinations_construction.htm") {}
 
 // ---------------------------------------------------------------- lateral distribution
 

@@ -17,7 +17,7 @@ class InLoadsDataSet;
 class CLoadCombinationChildView : public CGridBaseView {
 public:
     enum : int { kAddCombination = 12842, kDeleteCombination = 12843, kBuildingType = 12844 };
-    CLoadCombinationChildView(CDruxDoc* doc, int gridId, int kind, std::vector<int> fixedTitles, const char* topic);
+    CLoadCombinationChildView(CDruxDoc* doc, int gridId, int kind, const char* topic);
 
     void OnInitialUpdate() override;
     void SetupGrid(bool rebind, bool clearHighlights) override;
@@ -26,8 +26,9 @@ public:
     std::string GetHelpTopic() const override { return topic_; }
     std::string GetHelpAnchor(int dataIndex) const override;
 
-    // The titles of the grid's columns from column 0: "Load Combination",
-    // the fixed titles, then one per load case.
+    // The titles of the grid's columns from column 0 (the loads data
+    // set's): "Load Combination", the description, the prestress
+    // factors, then one per load case.
     std::vector<std::string> ColumnTitles() const;
     // The commands this kind offers.
     bool HasAddAndDelete() const;
@@ -42,7 +43,6 @@ public:
 protected:
     InLoadsDataSet* Loads() const;
     int kind_;
-    std::vector<int> fixedTitles_;
     std::string topic_;
 };
 

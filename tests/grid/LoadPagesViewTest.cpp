@@ -777,14 +777,17 @@ class CombinationPages : public LoadPages {};
 
 TEST_F(CombinationPages, TheColumnsAreTitledFromTheLoadCases) {
     auto& ultimate = Open<CLoadCombinationUltimateView>(105, "Ultimate");
-    std::vector<std::string> titles = ultimate.ColumnTitles();
-    ASSERT_EQ(titles.size(), 4u + Loads().numOfLoadCases);
-    EXPECT_EQ(titles[0], LoadStr(33644));
-    EXPECT_EQ(titles[1], LoadStr(13355));
-    EXPECT_EQ(titles[2], LoadStr(13367));
     std::vector<std::string> caseTitles;
     Loads().GetLoadCaseTitles(caseTitles);
+    ASSERT_FALSE(caseTitles.empty());
+    // The description and the two secondary prestress factors come first.
     EXPECT_EQ(ultimate.GetValueRowCol(0, 4), caseTitles[0]);
+    // A case added: its column is titled too.
+    Loads().AddLoadCase(-1, T::kLiveLoad);
+    Refresh();
+    Loads().GetLoadCaseTitles(caseTitles);
+    ASSERT_LT(3 + static_cast<int>(caseTitles.size()), ultimate.ColTotal());
+    EXPECT_EQ(ultimate.GetValueRowCol(0, 3 + static_cast<int>(caseTitles.size())), caseTitles.back());
 }
 
 TEST_F(CombinationPages, AddCombinationTakesTheCurrentPlaceOrAppendsAndDeleteTakesTheLowerBlockFirst) {

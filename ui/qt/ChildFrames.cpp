@@ -133,6 +133,30 @@ const std::vector<LayoutSpec>& Layouts() {
     return specs;
 }
 
+// The panes of a tab window that holds grids, in the order of its tabs:
+// caption, pane class and the view id the pane is made for.
+struct TabPaneSpec {
+    int captionId;
+    const char* view;
+    int viewId;
+};
+
+const std::vector<TabPaneSpec>* TabPanesOf(const std::string& tabWindow) {
+    // The load-case page: the loads of the current case by kind, the
+    // diagram and envelope points and the moving loads. The order is the
+    // one the load-case view's tab lists count in.
+    static const std::vector<TabPaneSpec> loads = {
+        {13356, "CLoadCaseLineView", 96},          {13357, "CLoadCasePanelView", 97},
+        {13358, "CLoadCaseAreaView", 98},          {13359, "CLoadCasePointView", 99},
+        {13360, "CLoadCaseMomentView", 100},       {21345, "CLoadCaseDiagramColView", 101},
+        {21346, "CLoadCaseDiagramSpanView", 102},  {21345, "CLoadCaseEnvelopeColView", 103},
+        {21346, "CLoadCaseEnvelopeSpanView", 104}, {33873, "CLoadCaseMovingLineView", 201},
+        {33875, "CLoadCaseMovingAreaView", 202},   {33874, "CLoadCaseMovingPointView", 203},
+        {21361, "CMovingLoadsDetailsView", 204}};
+    if (tabWindow == "CLoadsTabWnd") return &loads;
+    return nullptr;
+}
+
 const LayoutSpec* FindLayout(int v) {
     for (const auto& s : Layouts())
         for (int id : s.ids)
@@ -205,6 +229,27 @@ void CSplitterFrame::OnCreateClient() {
             switch (p.kind) {
             case PaneSpec::page: SetPane(r, c, MakePageView(nullptr)); break;
             case PaneSpec::single: {
+                if (const auto* panes = spec && spec->tabRow == r && spec->tabCol == c ? TabPanesOf(p.view) : nullptr) {
+                    tabs_ = new QTabWidget;
+                    tabs_->setObjectName(p.view);
+                    for (const TabPaneSpec& t : *panes)
+                        tabs_->addTab(MakeView(t.view, t.viewId, nullptr), QString::fromStdString(LoadStr(t.captionId)));
+                    // A click on a tab makes its pane the active view, with
+                    // its tool bar, as a click into the pane does.
+                    connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int i) {
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this, i] {
+                                QWidget* pane = tabs_ ? tabs_->widget(i) : nullptr;
+                                if (!pane || tabs_->currentWidget() != pane) return;
+                                QWidget* table = pane->findChild<QWidget*>("GridTable");
+                                (table ? table : pane)->setFocus(Qt::MouseFocusReason);
+                            },
+                            Qt::QueuedConnection);
+                    });
+                    SetPane(r, c, tabs_);
+                    break;
+                }
                 QWidget* w = MakeView(p.view, v, nullptr);
                 if (spec && spec->tabRow == r && spec->tabCol == c) {
                     // A tab pane: the companion tab window, its first page

@@ -101,8 +101,9 @@ protected:
         const char* settings = std::getenv(kSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
-    // File > New > Frame: a flat plate of three 8 m spans.
-    void NewThreeSpanFrame() {
+    // File > New > Frame: a flat plate of three 8 m spans with its dead
+    // loads and, unless told otherwise, a live load.
+    void NewThreeSpanFrame(bool live = true) {
         ASSERT_TRUE(TheApp().InitInstance({}));
         QApplication::processEvents();
         bool shown = false;
@@ -117,6 +118,9 @@ protected:
             } closer{w};
             TypeFlatPlate(w, false);
             Type(w, CNewFrameDialog::kSpans, "3");
+            Type(w, CNewFrameDialog::kInitialDead, "1");
+            Type(w, CNewFrameDialog::kExtraDead, "1.5");
+            if (live) Type(w, CNewFrameDialog::kLive, "3");
             QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
         });
         window_->OnCommand(12771);
@@ -188,6 +192,16 @@ protected:
         if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
         QApplication::processEvents();
     }
+    // A choice from a list cell: Space opens the list, a click takes the line.
+    static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
+        ClickCell(g, row, col);
+        QTest::keyClick(g->Table(), Qt::Key_Space);
+        QTreeWidget* popup = g->DropDownPopup();
+        ASSERT_TRUE(popup && popup->isVisible());
+        ASSERT_LT(line, popup->topLevelItemCount());
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(popup->topLevelItem(line)).center());
+        QApplication::processEvents();
+    }
     // The tool bar button of a command on the child tool bar.
     QAction* Button(int command) {
         for (QToolBar* bar : window_->findChildren<QToolBar*>())
@@ -252,7 +266,7 @@ protected:
 // button, a full-length line load and a point load added through their
 // dialogs, saved as a file that a second run of the program opens.
 TEST_F(LoadPagesPath, LoadsAddedOnTheLoadPagesAreSavedAndOpenAgainInTheNextRun) {
-    NewThreeSpanFrame();
+    NewThreeSpanFrame(false);
     ClickPage(9);
     CGridViewWidget* table = Grid(9, 9);
     ASSERT_NE(table, nullptr);
@@ -281,18 +295,15 @@ TEST_F(LoadPagesPath, LoadsAddedOnTheLoadPagesAreSavedAndOpenAgainInTheNextRun) 
         ShotOf(Page(9), "load_self_weight_panel");
     }
 
-    // Add Load Case with no row selected: a case at the end.
+    // Add Load Case with no row selected: a case at the end, the Live
+    // Load case the frame lacks.
+    ASSERT_EQ(LiveCase(), -1);
     const int before = Loads().numOfLoadCases;
     ClickCell(table, table->View().GetHeaderRowCount(), table->View().GetHeaderColCount());
     ClickButton(CLoadCaseView::kAddLoadCase);
-    ASSERT_GE(Loads().numOfLoadCases, before);
-    int live = LiveCase();
-    if (live < 0) {
-        // The new case made Live Load by its type cell.
-        live = Loads().numOfLoadCases;
-        TypeCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount(), "2");
-        live = LiveCase();
-    }
+    ASSERT_EQ(Loads().numOfLoadCases, before + 1);
+    const int live = LiveCase();
+    EXPECT_EQ(live, before + 1);
     ASSERT_GT(live, 0);
     ClickCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount() + 3);
 
@@ -484,19 +495,19 @@ TEST_F(LoadPagesPath, EachLoadDefinitionOffersItsTabsAndTheMovingDetails) {
     ASSERT_GT(live, 0) << "the New Frame settings give a live load case";
     const int row = table->View().GetHeaderRowCount() + live - 1, col = table->View().GetHeaderColCount() + 1;
     ClickTab(3);
-    TypeCell(table, row, col, "3");
+    ChooseCell(table, row, col, 3);
     EXPECT_EQ(Loads().loadCaseInfo.Get(live).loadDefinition, 3);
     EXPECT_EQ(VisibleTabs(), (std::vector<int>{0, 1, 2, 3, 9, 10, 11, 12}));
     // The point tab stays on.
     EXPECT_EQ(LoadTabs()->currentIndex(), 3);
     ClickTab(12);
     ShotOf(Page(9), "load_moving_details");
-    TypeCell(table, row, col, "1");
+    ChooseCell(table, row, col, 1);
     EXPECT_EQ(VisibleTabs(), (std::vector<int>{5, 6}));
     EXPECT_EQ(LoadTabs()->currentIndex(), 5);
     ClickTab(6);
     ShotOf(Page(9), "load_diagram_span");
-    TypeCell(table, row, col, "0");
+    ChooseCell(table, row, col, 0);
     EXPECT_EQ(VisibleTabs(), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
