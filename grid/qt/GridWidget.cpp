@@ -358,7 +358,9 @@ void CGridViewWidget::ApplyShape() {
     CGridBaseView& v = *view_;
     const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
     const int rows = std::max(v.RowTotal() - hr, 0), cols = std::max(v.ColTotal() - hc, 0);
-    if (rows != model_->rowCount() || cols != model_->columnCount() || editorIndex_.isValid()) {
+    // The model counts from the view, so the table's headers say what the
+    // table was last told: a record added or removed resets the model.
+    if (rows != rowHeader_->count() || cols != colHeader_->count() || editorIndex_.isValid()) {
         if (editorIndex_.isValid()) table_->closePersistentEditor(editorIndex_);
         editorIndex_ = QModelIndex();
         model_->Reset();

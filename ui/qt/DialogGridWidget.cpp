@@ -24,6 +24,19 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const int unit = index.data(Qt::UserRole).toInt();
         if (unit <= 0) {
+            // A coloured cell (a refused value is red) keeps its colour when
+            // selected; the selection shows as a frame round it.
+            const QColor fill = index.data(Qt::BackgroundRole).value<QBrush>().color();
+            if ((option.state & QStyle::State_Selected) && fill.isValid() && fill != QColor(Qt::white)) {
+                QStyleOptionViewItem plain(option);
+                plain.state &= ~QStyle::State_Selected;
+                QStyledItemDelegate::paint(p, plain, index);
+                p->save();
+                p->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+                p->drawRect(option.rect.adjusted(1, 1, -1, -1));
+                p->restore();
+                return;
+            }
             QStyledItemDelegate::paint(p, option, index);
             return;
         }

@@ -169,9 +169,16 @@ protected:
     // A click on a tab of the load tab window.
     void ClickTab(int i) {
         QTabBar* bar = LoadTabs()->tabBar();
+        bar->activateWindow();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
         QApplication::processEvents();
         ASSERT_EQ(LoadTabs()->currentIndex(), i);
+        // The pane shown is the active view with its tool bar.
+        if (auto* pane = qobject_cast<CGridViewWidget*>(LoadTabs()->currentWidget())) {
+            pane->activateWindow();
+            pane->Table()->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
     }
     // A click on a row's number.
     static void ClickRowNumber(CGridViewWidget* g, int row) {
@@ -304,6 +311,8 @@ TEST_F(LoadPagesPath, LoadsAddedOnTheLoadPagesAreSavedAndOpenAgainInTheNextRun) 
     ASSERT_EQ(Loads().numOfLoadCases, before + 1);
     const int live = LiveCase();
     EXPECT_EQ(live, before + 1);
+    // The table shows the new row.
+    EXPECT_EQ(table->RowHeader()->count(), Loads().numOfLoadCases);
     ASSERT_GT(live, 0);
     ClickCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount() + 3);
 
@@ -491,9 +500,19 @@ TEST_F(LoadPagesPath, EachLoadDefinitionOffersItsTabsAndTheMovingDetails) {
     ClickPage(9);
     CGridViewWidget* table = Grid(9, 9);
     ASSERT_NE(table, nullptr);
-    const int live = LiveCase();
-    ASSERT_GT(live, 0) << "the New Frame settings give a live load case";
-    const int row = table->View().GetHeaderRowCount() + live - 1, col = table->View().GetHeaderColCount() + 1;
+    ASSERT_GT(LiveCase(), 0) << "the New Frame settings give a live load case";
+    // Moving loads go in a live load case that is not the deflection case:
+    // a case added at the end and made Alternate LL from its type list
+    // (a frame has one Live Load case).
+    const int live = Loads().numOfLoadCases + 1;
+    const int hr = table->View().GetHeaderRowCount(), hc = table->View().GetHeaderColCount();
+    ClickCell(table, hr + live - 2, hc + 3);
+    ClickButton(CLoadCaseView::kAddLoadCase);
+    ASSERT_EQ(Loads().numOfLoadCases, live);
+    ChooseCell(table, hr + live - 1, hc, InLoadsDataSet::kAlternateLive);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(live).loadType, InLoadsDataSet::kAlternateLive);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(live).liveLoadDeflectionCase, 'N');
+    const int row = hr + live - 1, col = hc + 1;
     ClickTab(3);
     ChooseCell(table, row, col, 3);
     EXPECT_EQ(Loads().loadCaseInfo.Get(live).loadDefinition, 3);
