@@ -601,6 +601,8 @@ void CGridBaseView::ShowCellPrompt(int row, int col) {
         return;
     }
     GridHost& host = TheGridHost();
+    // A page opened from a message keeps the message in the status bar.
+    if (host.IsOpeningFromMessage()) return;
     if (m_nColPromptBase < 0 && m_nRowPromptBase < 0) {
         host.SetStatusText(LoadStr(gridbaseedit::kForHelpPrompt), 0);
         return;
