@@ -16,7 +16,6 @@ namespace loadcaseview {
 constexpr int kGrid = 9;
 constexpr int kReportView = 41;
 constexpr int kLoadsGraphic = 88;
-constexpr uint32_t kBlue = 0x00FF0000u;  // RGB(0, 0, 255)
 // Why a command is disabled.
 constexpr int kMostCasesReason = 77940, kSelectCasesReason = 77941, kCopyCaseReason = 77942,
               kPasteCaseReason = 77943, kSelectLoadsReason = 77945, kPasteDataReason = 77946;
@@ -53,7 +52,7 @@ InLoadsDataSet* CLoadCaseView::Loads() const { return dynamic_cast<InLoadsDataSe
 void CLoadCaseView::OnInitialUpdate() {
     CGridCtrlParentView::OnInitialUpdate();
     GridStyle corner;
-    corner.interior = loadcaseview::kBlue;
+    corner.interior = loadcaseview::kCornerBlue;
     corner.value = std::string();
     StoreStyleRowCol(1, 0, corner);
     FillGrid();

@@ -16,6 +16,8 @@
 // caption and carries Copy Data and Paste Data.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,13 @@ public:
 };
 
 namespace loadcaseview {
+// The blue of the corner cell over the row numbers of the load pages.
+constexpr uint32_t kCornerBlue = 0x00FF0000u;  // RGB(0, 0, 255)
+// The help anchor of a field from a pane's table of anchors; "" outside it.
+template <size_t N>
+std::string Anchor(const char* const (&anchors)[N], int index) {
+    return index >= 0 && index < static_cast<int>(N) ? anchors[index] : std::string();
+}
 // The tabs of a load definition (0 applied loads, 1 diagram, 2 envelope,
 // 3 moving loads); empty for any other value.
 std::vector<int> TabsOfDefinition(int definition);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/DruxDoc.h"
+#include "grid/LoadCaseView.h"
 #include "document/GridDataItemList.h"
 #include "grid/dialogs/SmallLoadDialogs.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -10,7 +11,6 @@
 
 namespace loadcombinationviews {
 
-constexpr uint32_t kBlue = 0x00FF0000u;
 constexpr int kMostCombinationsReason = 77949, kSelectCombinationsReason = 77950, kMadeByProgramReason = 77951,
               kNoBuildingTypeReason = 77952, kNoCurrentCellReason = 77955;
 using T = InLoadsDataSet;
@@ -43,7 +43,7 @@ void CLoadCombinationChildView::SetupGrid(bool rebind, bool clearHighlights) {
 void CLoadCombinationChildView::OnInitialUpdate() {
     CGridBaseView::OnInitialUpdate();
     GridStyle corner;
-    corner.interior = kBlue;
+    corner.interior = loadcaseview::kCornerBlue;
     corner.value = std::string();
     StoreStyleRowCol(1, 0, corner);
     if (kind_ == T::kTransfer || kind_ == T::kPreExisting || kind_ == T::kConstruction) FillGrid();
@@ -189,7 +189,7 @@ CLoadCombinationPermanentServiceView::CLoadCombinationPermanentServiceView(CDrux
 void CLoadCombinationPermanentServiceView::OnInitialUpdate() {
     CGridBaseView::OnInitialUpdate();
     GridStyle corner;
-    corner.interior = kBlue;
+    corner.interior = loadcaseview::kCornerBlue;
     corner.value = std::string();
     StoreStyleRowCol(1, 0, corner);
     SetColWidth(GetHeaderColCount(), ColTotal() - 1, 70);
@@ -216,7 +216,7 @@ CLoadCombinationConstructionView::CLoadCombinationConstructionView(CDruxDoc* doc
 void CLoadLateralDistributionView::OnInitialUpdate() {
     CGridBaseView::OnInitialUpdate();
     GridStyle corner;
-    corner.interior = kBlue;
+    corner.interior = loadcaseview::kCornerBlue;
     corner.value = std::string();
     StoreStyleRowCol(1, 0, corner);
     FillGrid();

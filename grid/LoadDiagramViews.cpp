@@ -16,13 +16,7 @@ namespace loaddiagramviews {
 
 constexpr int kSpanTitle = 21346;
 constexpr int kAddPrompt = 21377, kAddCaption = 21378;
-constexpr uint32_t kBlue = 0x00FF0000u;
 constexpr int kAddPointsReason = 77948, kDeletePointsReason = 77954;
-
-template <size_t N>
-std::string Anchor(const char* const (&anchors)[N], int index) {
-    return index >= 0 && index < static_cast<int>(N) ? anchors[index] : std::string();
-}
 
 const char* const kDiagramColumn[] = {"Moment_in_Column_above", "Moment_in_Column_below", "Reaction"};
 const char* const kDiagramSpan[] = {"Location", "Moment", "Shear"};
@@ -48,10 +42,10 @@ bool CLoadCaseDiagramColView::OnLButtonHitRowCol(int hitRow, int hitCol, int dra
     return CGridBaseView::OnLButtonHitRowCol(hitRow, hitCol, dragRow, dragCol, flags, hitState);
 }
 
-std::string CLoadCaseDiagramColView::GetHelpAnchor(int dataIndex) const { return Anchor(kDiagramColumn, dataIndex); }
+std::string CLoadCaseDiagramColView::GetHelpAnchor(int dataIndex) const { return loadcaseview::Anchor(kDiagramColumn, dataIndex); }
 
 std::string CLoadCaseEnvelopeColView::GetHelpAnchor(int dataIndex) const {
-    return Anchor(kEnvelopeColumn, dataIndex);
+    return loadcaseview::Anchor(kEnvelopeColumn, dataIndex);
 }
 
 // ================================================================ span panes
@@ -93,7 +87,7 @@ void CLoadCaseDiagramSpanView::OnInitialUpdate() {
     CGridBaseView::OnInitialUpdate();
     if (m_nGridId == 102) {
         GridStyle corner;
-        corner.interior = kBlue;
+        corner.interior = loadcaseview::kCornerBlue;
         corner.value = std::string();
         StoreStyleRowCol(1, 0, corner);
     }
@@ -242,8 +236,8 @@ bool CLoadCaseDiagramSpanView::OnUpdateCommand(int id, DocCommandState& state) {
     }
 }
 
-std::string CLoadCaseDiagramSpanView::GetHelpAnchor(int dataIndex) const { return Anchor(kDiagramSpan, dataIndex); }
+std::string CLoadCaseDiagramSpanView::GetHelpAnchor(int dataIndex) const { return loadcaseview::Anchor(kDiagramSpan, dataIndex); }
 
 std::string CLoadCaseEnvelopeSpanView::GetHelpAnchor(int dataIndex) const {
-    return Anchor(kEnvelopeSpan, dataIndex);
+    return loadcaseview::Anchor(kEnvelopeSpan, dataIndex);
 }

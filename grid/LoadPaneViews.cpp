@@ -45,11 +45,6 @@ const char* const kDetailsAnchors[] = {
     "Distance_from_Left_Reference_Column_To_Left_Load_Extent_Limit", "Limit_Right_Extent_of_Moving_Load",
     "Right_Extent_Reference_Column", "Distance_from_Left_Reference_Column_To_Right_Load_Extent_Limit"};
 
-template <size_t N>
-std::string Anchor(const char* const (&anchors)[N], int index) {
-    return index >= 0 && index < static_cast<int>(N) ? anchors[index] : std::string();
-}
-
 // A table of the multiple-load dialogs: value j of entry i from cell
 // (i + 2, j + 1).
 struct EntryTable {
@@ -76,7 +71,7 @@ void CLoadCaseLineView::OnActivateView(bool activate) {
     if (activate) ShowSpanButtons();
 }
 
-std::string CLoadCaseLineView::GetHelpAnchor(int dataIndex) const { return Anchor(kLineAnchors, dataIndex); }
+std::string CLoadCaseLineView::GetHelpAnchor(int dataIndex) const { return loadcaseview::Anchor(kLineAnchors, dataIndex); }
 
 bool CLoadCaseLineView::IsAddCommand(int id) const {
     switch (id) {
@@ -254,7 +249,7 @@ bool CLoadCasePanelView::OnUpdateCommand(int id, DocCommandState& state) {
     return CLoadCaseLineView::OnUpdateCommand(id, state);
 }
 
-std::string CLoadCasePanelView::GetHelpAnchor(int dataIndex) const { return Anchor(kPanelAnchors, dataIndex); }
+std::string CLoadCasePanelView::GetHelpAnchor(int dataIndex) const { return loadcaseview::Anchor(kPanelAnchors, dataIndex); }
 
 void CLoadCasePanelView::RunAdd(int id) {
     InLoadsDataSet* loads = Loads();
@@ -329,7 +324,7 @@ int CLoadCasePanelView::DeleteLoads(int loadCase, int first, int count) {
 
 // ================================================================ area pane
 
-std::string CLoadCaseAreaView::GetHelpAnchor(int dataIndex) const { return Anchor(kAreaAnchors, dataIndex); }
+std::string CLoadCaseAreaView::GetHelpAnchor(int dataIndex) const { return loadcaseview::Anchor(kAreaAnchors, dataIndex); }
 
 void CLoadCaseAreaView::RunAdd(int id) {
     InLoadsDataSet* loads = Loads();
@@ -405,7 +400,7 @@ int CLoadCaseAreaView::DeleteLoads(int loadCase, int first, int count) {
 
 bool CLoadCasePointView::IsAddCommand(int id) const { return id == kSinglePoint || id == kMultiplePoints; }
 
-std::string CLoadCasePointView::GetHelpAnchor(int dataIndex) const { return Anchor(kPointAnchors, dataIndex); }
+std::string CLoadCasePointView::GetHelpAnchor(int dataIndex) const { return loadcaseview::Anchor(kPointAnchors, dataIndex); }
 
 void CLoadCasePointView::RunAdd(int id) {
     InLoadsDataSet* loads = Loads();
@@ -440,12 +435,12 @@ int CLoadCasePointView::DeleteLoads(int loadCase, int first, int count) {
 }
 
 std::string CLoadCaseMovingPointView::GetHelpAnchor(int dataIndex) const {
-    return Anchor(kMovingPointAnchors, dataIndex);
+    return loadcaseview::Anchor(kMovingPointAnchors, dataIndex);
 }
 
 // ================================================================ moment pane
 
-std::string CLoadCaseMomentView::GetHelpAnchor(int dataIndex) const { return Anchor(kMomentAnchors, dataIndex); }
+std::string CLoadCaseMomentView::GetHelpAnchor(int dataIndex) const { return loadcaseview::Anchor(kMomentAnchors, dataIndex); }
 
 void CLoadCaseMomentView::RunAdd(int id) {
     InLoadsDataSet* loads = Loads();
@@ -475,5 +470,5 @@ void CMovingLoadsDetailsView::OnInitialUpdate() {
 }
 
 std::string CMovingLoadsDetailsView::GetHelpAnchor(int dataIndex) const {
-    return Anchor(kDetailsAnchors, dataIndex);
+    return loadcaseview::Anchor(kDetailsAnchors, dataIndex);
 }

@@ -11,8 +11,6 @@
 
 namespace addloaddialogs {
 
-constexpr int kColumnReference = 790;
-constexpr int kWholeNumber = 735;
 constexpr int kDistanceFromLastLoad = 33872;
 constexpr int kLoadLengthTitle = 10219;
 constexpr int kOk = 74014, kCancel = 74015;
@@ -228,7 +226,7 @@ CDlgLoadsMomentAddFull::CDlgLoadsMomentAddFull(CGridBaseView* parent)
 }
 
 bool CDlgLoadsMomentAddFull::OnInitDialog() {
-    AddUnitLabel(kColumnReference, kEdit1);
+    AddUnitLabel(CDruxDlgGrid::kColumnReferenceUnit, kEdit1);
     AddUnitLabel(LoadGridUnit(ParentGrid(), 1), kEdit2);
     AddUnitLabel(LoadGridUnit(ParentGrid(), 2), kEdit3);
     CDlgBase::OnInitDialog();
@@ -272,7 +270,7 @@ CDlgLoadsPointAddFull::CDlgLoadsPointAddFull(CGridBaseView* parent, int moving)
 
 bool CDlgLoadsPointAddFull::OnInitDialog() {
     const int grid = ParentGrid();
-    AddUnitLabel(kColumnReference, kEdit1);
+    AddUnitLabel(CDruxDlgGrid::kColumnReferenceUnit, kEdit1);
     AddUnitLabel(LoadGridUnit(grid, 1), kEdit2);
     // The load is a force whichever view adds it.
     AddUnitLabel(LoadGridUnit(grid == 203 ? 203 : 99, 3), kEdit3);
@@ -326,9 +324,9 @@ CDlgLoadsLineAddGroup::CDlgLoadsLineAddGroup(CGridBaseView* parent) : CLoadGridD
 
 bool CDlgLoadsLineAddGroup::OnInitDialog() {
     CDruxDlgGrid::OnInitDialog();
-    SetUnitCell(1, 1, kWholeNumber);
+    SetUnitCell(1, 1, CDruxDlgGrid::kWholeNumberUnit);
     const int grid = ParentGrid();
-    SetUnitCell(1, 2, grid == 97 ? LoadGridUnit(97, 2) : (grid == 96 ? LoadGridUnit(96, 3) : kWholeNumber));
+    SetUnitCell(1, 2, grid == 97 ? LoadGridUnit(97, 2) : (grid == 96 ? LoadGridUnit(96, 3) : CDruxDlgGrid::kWholeNumberUnit));
     AddLinkedCell(2, 2, 3, 2);
     return false;
 }
@@ -343,7 +341,7 @@ CDlgLoadsAreaAddGroup::CDlgLoadsAreaAddGroup(CGridBaseView* parent) : CLoadGridD
 bool CDlgLoadsAreaAddGroup::OnInitDialog() {
     AddUnitLabel(LoadGridUnit(ParentGrid(), 8), kEdit1);
     CDruxDlgGrid::OnInitDialog();
-    SetUnitCell(1, 1, kWholeNumber);
+    SetUnitCell(1, 1, CDruxDlgGrid::kWholeNumberUnit);
     SetUnitCell(1, 2, LoadGridUnit(ParentGrid(), 3));
     SetUnitValue(kEdit1, load);
     AddLinkedCell(2, 2, 3, 2);
@@ -459,7 +457,7 @@ bool CDlgLoadsLineAddComplex::OnInitDialog() {
     const int grid = ParentGrid();
     const bool panel = grid == 97;
     const bool line = grid == 96 || grid == 201;
-    AddUnitLabel(kColumnReference, kEdit1);
+    AddUnitLabel(CDruxDlgGrid::kColumnReferenceUnit, kEdit1);
     AddUnitLabel(panel || line ? LoadGridUnit(grid, 1) : 0, kEdit2);
     CDruxDlgGrid::OnInitDialog();
     if (panel) {
@@ -484,7 +482,7 @@ CDlgLoadsAreaAddComplex::CDlgLoadsAreaAddComplex(CGridBaseView* parent, int sing
 
 bool CDlgLoadsAreaAddComplex::OnInitDialog() {
     const int grid = ParentGrid();
-    AddUnitLabel(kColumnReference, kEdit1);
+    AddUnitLabel(CDruxDlgGrid::kColumnReferenceUnit, kEdit1);
     AddUnitLabel(LoadGridUnit(grid, 1), kEdit2);
     CDruxDlgGrid::OnInitDialog();
     SetUnitCell(1, 1, LoadGridUnit(grid, 3));
@@ -506,7 +504,7 @@ CDlgLoadsPointAddGroup::CDlgLoadsPointAddGroup(CGridBaseView* parent) : CLoadGri
 
 bool CDlgLoadsPointAddGroup::OnInitDialog() {
     const int grid = ParentGrid();
-    AddUnitLabel(kColumnReference, kEdit1);
+    AddUnitLabel(CDruxDlgGrid::kColumnReferenceUnit, kEdit1);
     CDruxDlgGrid::OnInitDialog();
     SetUnitCell(1, 1, LoadGridUnit(grid, 1));
     SetUnitCell(1, 2, LoadGridUnit(grid, 3));

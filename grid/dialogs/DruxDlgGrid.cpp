@@ -12,8 +12,8 @@
 
 namespace druxdlggrid {
 
-constexpr int kColumnReference = 790;
-constexpr int kWholeNumber = 735;
+constexpr int kColumnReference = CDruxDlgGrid::kColumnReferenceUnit;
+constexpr int kWholeNumber = CDruxDlgGrid::kWholeNumberUnit;
 // Titles of the layouts.
 constexpr int kSpan = 77900, kLoad = 77901, kStart = 77902, kEnd = 77903, kLoadWidth = 77904, kRefColumn = 77905,
               kLocationFromCol = 77906, kRefCol = 77907, kLocFromCol = 77908, kStartLoad = 77909,

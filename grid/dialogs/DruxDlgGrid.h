@@ -126,6 +126,8 @@ class CDruxDlgGrid : public CDlgGrid {
 public:
     static constexpr int kClearButton = 914;
     static constexpr int kGridError = 32976;
+    // The units of a column reference ("#") and of a whole number.
+    static constexpr int kColumnReferenceUnit = 790, kWholeNumberUnit = 735;
     using CDlgGrid::CDlgGrid;
 
     // Grid control id 0 stands for the first registered grid.

@@ -68,6 +68,8 @@ struct BuildingTypeChoice {
 
 class InLoadsDataSet : public FrameItemDataSet {
 public:
+    // "The nominated load is completely outside the frame. ..."
+    static constexpr int kMsgOutsideFrame = 33027;
     // Grid and view ids.
     enum : int {
         kLoadCaseGrid = 9,

@@ -17,12 +17,6 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 
-namespace {
-
-constexpr int kMsgOutsideFrame = 33027;
-
-}  // namespace
-
 // ------------------------------------------------------------ completion steps
 
 void InLoadsDataSet::RecalculateEditedCase(short loadCase) {

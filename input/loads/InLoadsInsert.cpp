@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMsgLeftEndOutside = 33025;
 constexpr int kMsgRightEndOutside = 33026;
-constexpr int kMsgOutsideFrame = 33027;
 constexpr int kMsgNegativeLength = 33605;
 constexpr uint32_t kAddedColour = kColourError;
 
