@@ -18,6 +18,7 @@
 
 class CGridDataItemList;
 class CGridDataItem;
+class DocView;
 
 // Printing cannot go on: a column is wider than the paper (message 21508
 // with the table and the column).
@@ -83,9 +84,17 @@ public:
     void SetBodyFonts(const LogFont& screen, const LogFont* printer);
 
     // ------------------------------------------------------------ filling from a grid
-    void FillFromGrid(CGridDataItemList* list, int gridId, int index, int subGridId, int sub);
+    // The data item (gridId, index) of the list; the grid shown is
+    // subGridId when it is 1 or more, else gridId; sub the sub-record as in
+    // the grid views; records the records to show (empty: all); view the
+    // grid view asking, when there is one.
+    void FillFromGrid(CGridDataItemList* list, int gridId, int index, int subGridId, int sub,
+                      DocView* view = nullptr);
     void FillFromGridRecords(CGridDataItemList* list, int gridId, int index, int subGridId, int sub,
-                             const std::vector<int>& records);
+                             const std::vector<int>& records, DocView* view = nullptr);
+    // The same for a data item at hand showing the grid.
+    void FillFromItem(CGridDataItemList* list, CGridDataItem* item, int grid, int sub, const std::vector<int>& records,
+                      DocView* view = nullptr);
     void FillRowTitles(CGridDataItem* item, int grid, int sub);
     void FillColumnTitles(CGridDataItem* item, int grid, int sub);
     void FillCornerTitles(CGridDataItem* item, int grid);
