@@ -74,7 +74,8 @@ int DIBHeight(const PackedDib& dib) { return dib.header.height; }
 std::optional<PackedDib> ParseDibFile(const std::vector<uint8_t>& file, DibRefusal* reason) {
     if (reason) *reason = DibRefusal::none;
     const uint64_t size = file.size();
-    if (size < 14 || file[0] != 'B' || file[1] != 'M') return Refuse(reason, DibRefusal::notBitmap), std::nullopt;
+    if (size < 2 || file[0] != 'B' || file[1] != 'M') return Refuse(reason, DibRefusal::notBitmap), std::nullopt;
+    if (size < 14) return Refuse(reason, DibRefusal::damaged), std::nullopt;
     if (size > kMaxDibFileSize) return Refuse(reason, DibRefusal::tooLarge), std::nullopt;
     const uint32_t offBits = U32(&file[10]);
     if (size < 18) return Refuse(reason, DibRefusal::damaged), std::nullopt;
