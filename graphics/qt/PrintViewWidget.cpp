@@ -36,6 +36,7 @@ int PrintViewWidget::ClientHeight() const { return viewport()->height(); }
 void PrintViewWidget::InvalidateAll() { viewport()->update(); }
 
 void PrintViewWidget::InvalidateDocRect(const DeviceRect& r) {
+    if (!state_) return;
     const DevicePoint a = state_->DocToClient(r.left, r.top);
     viewport()->update(QRect(a.x, a.y, r.right - r.left, r.bottom - r.top));
 }
@@ -44,7 +45,8 @@ bool PrintViewWidget::IsCtrlDown() const { return QApplication::keyboardModifier
 
 void PrintViewWidget::ScrollBarsChanged() {
     // The bars show the state's true positions; the page step is the
-    // client area.
+    // client area. (The state calls in while it is being made.)
+    if (!state_) return;
     syncing_ = true;
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();

@@ -248,7 +248,9 @@ int QtPainterTarget::DrawText(const std::string& text, DeviceRect& rect, unsigne
     p_->setPen(Colour(textColour_));
     QRect bounds;
     const QRect r(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (format & DT_END_ELLIPSIS) {
+    // A wrapped text breaks into lines and is cut by the rectangle; a single
+    // line too long for it ends with an ellipsis.
+    if ((format & DT_END_ELLIPSIS) && !(format & DT_WORDBREAK)) {
         p_->drawText(r, flags, m.elidedText(t, Qt::ElideRight, r.width()), &bounds);
     } else {
         p_->drawText(r, flags, t, &bounds);
