@@ -93,47 +93,33 @@ CFRect PrintViewState::GetVisibleDocRect() const {
     return CFRect(x, y, x + window_->ClientWidth(), y + window_->ClientHeight());
 }
 
-void PrintViewState::DoHScroll(int code, int thumbPos) {
-    const int client = window_->ClientWidth();
-    if (docWidth_ <= client) return;
-    int target = scrollX_;
+void PrintViewState::DoScroll(Bar bar, int code, int thumbPos) {
+    const bool h = bar == kHorz;
+    const int client = h ? window_->ClientWidth() : window_->ClientHeight();
+    if ((h ? docWidth_ : docHeight_) <= client) return;
+    const int pos = h ? scrollX_ : scrollY_;
+    const int line = h ? lineX_ : lineY_;
+    int target = pos;
     switch (code) {
-    case kLineUp: target = scrollX_ - lineX_; break;
-    case kLineDown: target = scrollX_ + lineX_; break;
-    case kPageUp: target = scrollX_ - client; break;
-    case kPageDown: target = scrollX_ + client; break;
+    case kLineUp: target = pos - line; break;
+    case kLineDown: target = pos + line; break;
+    case kPageUp: target = pos - client; break;
+    case kPageDown: target = pos + client; break;
     case kThumbTrack:
         if (!ReportSettings().IsRealTimeScrolling()) return;
         target = thumbPos;
         break;
     case kThumbPosition: target = thumbPos; break;
     case kTop: target = 0; break;
-    case kBottom: target = maxScrollX_; break;
+    case kBottom: target = h ? maxScrollX_ : maxScrollY_; break;
     default: return;
     }
-    ScrollTo(kHorz, target, true);
+    ScrollTo(bar, target, true);
 }
 
-void PrintViewState::DoVScroll(int code, int thumbPos) {
-    const int client = window_->ClientHeight();
-    if (docHeight_ <= client) return;
-    int target = scrollY_;
-    switch (code) {
-    case kLineUp: target = scrollY_ - lineY_; break;
-    case kLineDown: target = scrollY_ + lineY_; break;
-    case kPageUp: target = scrollY_ - client; break;
-    case kPageDown: target = scrollY_ + client; break;
-    case kThumbTrack:
-        if (!ReportSettings().IsRealTimeScrolling()) return;
-        target = thumbPos;
-        break;
-    case kThumbPosition: target = thumbPos; break;
-    case kTop: target = 0; break;
-    case kBottom: target = maxScrollY_; break;
-    default: return;
-    }
-    ScrollTo(kVert, target, true);
-}
+void PrintViewState::DoHScroll(int code, int thumbPos) { DoScroll(kHorz, code, thumbPos); }
+
+void PrintViewState::DoVScroll(int code, int thumbPos) { DoScroll(kVert, code, thumbPos); }
 
 void PrintViewState::OnKeyDown(Key key) {
     switch (key) {

@@ -108,6 +108,8 @@ public:
     CFRect GetVisibleDocRect() const;
     virtual void DoHScroll(int code, int thumbPos);
     virtual void DoVScroll(int code, int thumbPos);
+    // The scroll of one bar by a request of the bars and keys.
+    void DoScroll(Bar bar, int code, int thumbPos);
     void OnKeyDown(Key key);
     // The wheel's delta (120 per notch, positive away from the user).
     void OnMouseWheel(int delta);

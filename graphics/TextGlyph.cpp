@@ -265,7 +265,7 @@ void FitBitmapGlyph(CGlyph& g, CClipDC* dc, int minWidth) {
     g.SetWidth(std::max(w, minWidth) - inset(0) - inset(2));
 }
 
-CBMPGlyph::CBMPGlyph(PrintViewState* view) : CGlyph(view) {}
+CBMPGlyph::CBMPGlyph(PrintViewState* view) : CPictureGlyph(view) {}
 
 bool CBMPGlyph::LoadFile(const std::string& path) {
     fileName_ = path;
@@ -286,7 +286,7 @@ bool CBMPGlyph::LoadFile(const std::string& path) {
     return true;
 }
 
-void CBMPGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
+void CPictureGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
     CGlyph::RecalcLayout(dc, minWidth);
     if (!IsLeaf()) return;
     FitBitmapGlyph(*this, dc, minWidth);
@@ -329,7 +329,7 @@ void CBMPGlyph::Draw(CClipDC* dc, const CPrintInfo* info) {
     dc->SelectFont(old);
 }
 
-CResourceBmpGlyph::CResourceBmpGlyph(PrintViewState* view) : CGlyph(view) {}
+CResourceBmpGlyph::CResourceBmpGlyph(PrintViewState* view) : CPictureGlyph(view) {}
 
 bool CResourceBmpGlyph::LoadResource(int id) {
     bitmap_.reset();
@@ -339,13 +339,6 @@ bool CResourceBmpGlyph::LoadResource(int id) {
     resourceId_ = id;
     if (GetWidth() == 0 || GetHeight() == 0) SetSize(150, 60);
     return true;
-}
-
-void CResourceBmpGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
-    CGlyph::RecalcLayout(dc, minWidth);
-    if (!IsLeaf()) return;
-    FitBitmapGlyph(*this, dc, minWidth);
-    CGlyph::RecalcLayout(dc, minWidth);
 }
 
 void CResourceBmpGlyph::Draw(CClipDC* dc, const CPrintInfo* info) {

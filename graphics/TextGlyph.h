@@ -87,7 +87,14 @@ public:
 BitmapResourcePort* BitmapResources();
 void SetBitmapResources(BitmapResourcePort* port);
 
-class CBMPGlyph : public CGlyph {
+// A glyph showing one picture: laid out to the picture's fitted size.
+class CPictureGlyph : public CGlyph {
+public:
+    using CGlyph::CGlyph;
+    void RecalcLayout(CClipDC* dc, int minWidth) override;
+};
+
+class CBMPGlyph : public CPictureGlyph {
 public:
     explicit CBMPGlyph(PrintViewState* view);
     bool LoadFile(const std::string& path);
@@ -95,7 +102,6 @@ public:
     bool IsLoaded() const { return loaded_; }
     const CDibDoc& GetDib() const { return dib_; }
     void Draw(CClipDC* dc, const CPrintInfo* info) override;
-    void RecalcLayout(CClipDC* dc, int minWidth) override;
 
 private:
     std::string fileName_;
@@ -103,13 +109,12 @@ private:
     bool loaded_ = true;
 };
 
-class CResourceBmpGlyph : public CGlyph {
+class CResourceBmpGlyph : public CPictureGlyph {
 public:
     explicit CResourceBmpGlyph(PrintViewState* view);
     bool LoadResource(int id);
     int GetResourceId() const { return resourceId_; }
     void Draw(CClipDC* dc, const CPrintInfo* info) override;
-    void RecalcLayout(CClipDC* dc, int minWidth) override;
 
 private:
     int resourceId_ = -1;
