@@ -286,6 +286,15 @@ bool CBMPGlyph::LoadFile(const std::string& path) {
     return true;
 }
 
+DeviceRect CPictureGlyph::ContentRect(CClipDC* dc) {
+    DevicePoint p;
+    GetPosition(p, dc, false);
+    DeviceSize s;
+    GetSize(s, dc);
+    const DeviceRect r{p.x + GetMarginPixels(0), p.y + GetMarginPixels(1), 0, 0};
+    return DeviceRect{r.left, r.top, r.left + s.cx, r.top + s.cy};
+}
+
 void CPictureGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
     CGlyph::RecalcLayout(dc, minWidth);
     if (!IsLeaf()) return;
@@ -302,13 +311,7 @@ void CBMPGlyph::Draw(CClipDC* dc, const CPrintInfo* info) {
     DeviceRect bounds;
     GetBoundingRect(dc, bounds);
     const LogFont old = dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), ScaleY(), 0, false));
-    DevicePoint p;
-    GetPosition(p, dc, false);
-    DeviceSize s;
-    GetSize(s, dc);
-    DeviceRect dest{p.x + GetMarginPixels(0), p.y + GetMarginPixels(1), 0, 0};
-    dest.right = dest.left + s.cx;
-    dest.bottom = dest.top + s.cy;
+    const DeviceRect dest = ContentRect(dc);
     if (!loaded_) {
         const std::string text = FillPlaceholders(LoadStr(21829), {fileName_});
         CFRect r = ToF(bounds);
@@ -347,12 +350,6 @@ void CResourceBmpGlyph::Draw(CClipDC* dc, const CPrintInfo* info) {
         return;
     }
     if (!dc || !bitmap_ || !dc->IsDeviceDC()) return;
-    DevicePoint p;
-    GetPosition(p, dc, false);
-    DeviceSize s;
-    GetSize(s, dc);
-    DeviceRect dest{p.x + GetMarginPixels(0), p.y + GetMarginPixels(1), 0, 0};
-    dest.right = dest.left + s.cx;
-    dest.bottom = dest.top + s.cy;
+    const DeviceRect dest = ContentRect(dc);
     dc->DrawImage(ToF(FitPictureRect(dest, bitmap_->width, bitmap_->height)), *bitmap_);
 }

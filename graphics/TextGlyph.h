@@ -92,6 +92,10 @@ class CPictureGlyph : public CGlyph {
 public:
     using CGlyph::CGlyph;
     void RecalcLayout(CClipDC* dc, int minWidth) override;
+
+protected:
+    // The glyph's size inside its margins, in device units.
+    DeviceRect ContentRect(CClipDC* dc);
 };
 
 class CBMPGlyph : public CPictureGlyph {
