@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -47,14 +48,18 @@ const char* const kProjectName = "Printing Test Project";
 void ChooseInNextFileDialog(const QString& path) {
     auto* timer = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
+    auto seen = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, tries, seen] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        const bool giveUp = ++*tries > 1000;
-        if (dialog) {
+        if (!dialog) {
+            // The dialog may be slow to come up on a loaded machine.
+            if (++*tries < 6000) return;
+        } else {
+            // The dialog reads its folder while it opens: the name is given
+            // again until the dialog holds it (or has had long enough).
             dialog->selectFile(path);
-            if (dialog->selectedFiles().value(0) != path && !giveUp) return;
-        } else if (!giveUp) {
-            return;
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
+            if (dialog->selectedFiles().value(0) != path && ++*seen < 300) return;
         }
         timer->stop();
         timer->deleteLater();
