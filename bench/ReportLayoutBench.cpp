@@ -60,8 +60,9 @@ void BM_ReportOf50Tables(benchmark::State& state) {
 BENCHMARK(BM_ReportOf50Tables)->Unit(benchmark::kMillisecond);
 
 void BM_ClipRejectsInvisibleLines(benchmark::State& state) {
-    RecordingTarget target;
-    CClipDC dc(&target, 0, 0, 800, 600);
+    // No device: what is measured is the clipping arithmetic, not a
+    // device's handling of the pen moves.
+    CClipDC dc(nullptr, 0, 0, 800, 600);
     for (auto _ : state) {
         for (int i = 0; i < 1000000; ++i) {
             const float y = static_cast<float>(700 + (i & 255));
