@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPainter>
@@ -217,6 +218,12 @@ bool QtPrintPort::SavePdf(PrintViewState& view, const std::string& jobName) {
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     const PrintJobResult r = PrintOn(pdf, pdf.resolution(), view, true, parent_);
+    // A job stopped with its message (a column wider than the paper) or
+    // cancelled says no more.
+    if (!r.stopMessage.empty() || r.cancelled) {
+        QFile::remove(path);  // no half-printed file is left behind
+        return false;
+    }
     if (r.pagesPrinted == 0) {
         plat::Ui().MessageBox(FillPlaceholders(LoadStr(33574), {path.toStdString()}), plat::MsgOk);
         return false;

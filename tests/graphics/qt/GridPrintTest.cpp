@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ConfigSetting.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/dataset/FrameDataSets.h"
@@ -250,4 +251,40 @@ TEST_F(GridPrint, DISABLED_WriteTheThreeSpanFrame) {
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     doc->GetDataSets()->GetGeneralDataSet()->projectName = kProjectName;
     ASSERT_TRUE(doc->DoSave(testenv::SourceDir() + kFixture)) << plat::DefaultHeadlessUi().LastMessage();
+}
+
+// The general data grid (one record in a column): its material choice is
+// wider than the paper, so printing stops with the message that says so
+// unless the option to cut texts to the page is on; then the project's name
+// stands in the header and in the table.
+TEST_F(GridPrint, TheGeneralDataGridPrintsWhenLongTextsMayBeCut) {
+    const std::string copy = folder_ + "three_span_frame.kpf";
+    ASSERT_TRUE(plat::CopyFile(testenv::SourceDir() + kFixture, copy));
+    ASSERT_TRUE(TheApp().InitInstance({copy}));
+    QApplication::processEvents();
+    auto* general = dynamic_cast<CGridBaseView*>(GetMainFrame()->GetActiveViewWindow());
+    ASSERT_NE(general, nullptr);
+    struct Case {
+        int truncate;
+        bool printed;
+    };
+    const Case cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        CConfigSetting::SetTruncateCellText(c.truncate);
+        plat::DefaultHeadlessUi().Reset();
+        const std::string pdf = folder_ + "general" + std::to_string(c.truncate) + ".pdf";
+        ChooseInNextFileDialog(QString::fromStdString(pdf));
+        window_->OnCommand(33695);
+        const std::string message = plat::DefaultHeadlessUi().LastMessage();
+        if (!c.printed) {
+            EXPECT_NE(message.find("Printing can not proceed. Problem table: General"), std::string::npos) << message;
+            EXPECT_FALSE(plat::FileExists(pdf));
+            continue;
+        }
+        ASSERT_TRUE(plat::FileExists(pdf)) << message;
+        EXPECT_EQ(PdfPages(pdf), 1);
+        const std::string text = PdfText(pdf);
+        EXPECT_EQ(Occurrences(text, kProjectName), 2) << text;
+    }
+    CConfigSetting::SetTruncateCellText(0);
 }
