@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<int> Args(const RecordingTarget& t, const std::string& op, size_t index = 0) {
+std::vector<int> RecordedArgs(const RecordingTarget& t, const std::string& op, size_t index = 0) {
     const auto calls = t.CallsOf(op);
     return index < calls.size() ? calls[index].args : std::vector<int>();
 }
@@ -48,7 +48,7 @@ TEST(ClipDC, ACrossingSegmentIsDrawnFromItsTrueEnds) {
     dc.MoveTo(-50, 50);
     EXPECT_TRUE(dc.LineTo(150, 50));
     // The recorder's line: from the device's current position to the end.
-    EXPECT_EQ(Args(t, "LineTo"), (std::vector<int>{-50, 50, 150, 50}));
+    EXPECT_EQ(RecordedArgs(t, "LineTo"), (std::vector<int>{-50, 50, 150, 50}));
 }
 
 TEST(ClipDC, MeasuringTextOutsideTheClip) {
@@ -114,9 +114,9 @@ TEST(ClipDC, CoordinatesAreTruncatedAfterOrBeforeTheShift) {
     EXPECT_EQ(dc.ToDevice(15.2f, 3).x, 4);
     dc.MoveTo(15.2f, 3);
     dc.LineTo(30.2f, 3);
-    EXPECT_EQ(Args(t, "MoveTo")[0], 4);
+    EXPECT_EQ(RecordedArgs(t, "MoveTo")[0], 4);
     EXPECT_TRUE(dc.Rectangle(15.2f, 10, 40.9f, 20));
-    EXPECT_EQ(Args(t, "Rectangle"), (std::vector<int>{5, 10, 30, 20}));
+    EXPECT_EQ(RecordedArgs(t, "Rectangle"), (std::vector<int>{5, 10, 30, 20}));
 }
 
 TEST(ClipDC, TheParabolicArcHangsFromItsSides) {

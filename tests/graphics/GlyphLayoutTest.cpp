@@ -16,11 +16,11 @@
 
 namespace {
 
-struct Tree {
+struct GlyphTree {
     HeadlessViewWindow window;
     PrintViewState view{&window};
     CGlyph root{&view};
-    Tree() {
+    GlyphTree() {
         BuiltinSettings().Reset();
         SetReportSettings(nullptr);
         view.SetRoot(&root);
@@ -48,17 +48,17 @@ struct Tree {
     }
 };
 
-bool AlwaysTrue(CGlyph*) { return true; }
-std::vector<CGlyph*> g_seen;
-bool Record(CGlyph* g) {
-    g_seen.push_back(g);
+bool AcceptGlyph(CGlyph*) { return true; }
+std::vector<CGlyph*> g_traversed;
+bool RecordGlyph(CGlyph* g) {
+    g_traversed.push_back(g);
     return true;
 }
 
 }  // namespace
 
 TEST(GlyphLayout, FlowRightPutsTheNextChildOnTheSameRow) {
-    Tree t;
+    GlyphTree t;
     CGlyph* a = t.Leaf(100, 50);
     CGlyph* b = t.Leaf(80, 70);
     CGlyph* c = t.Leaf(60, 20);
@@ -76,7 +76,7 @@ TEST(GlyphLayout, FlowRightPutsTheNextChildOnTheSameRow) {
 }
 
 TEST(GlyphLayout, SpacingMovesTheNextRowDown) {
-    Tree t;
+    GlyphTree t;
     CGlyph* a = t.Leaf(100, 50);
     CGlyph* b = t.Leaf(100, 50);
     a->SetSpacing(12);
@@ -85,7 +85,7 @@ TEST(GlyphLayout, SpacingMovesTheNextRowDown) {
 }
 
 TEST(GlyphLayout, ARearrangeRequestGivesOneMorePass) {
-    Tree t;
+    GlyphTree t;
     t.Leaf(100, 50);
     CGlyph* last = t.Leaf(100, 50);
     last->SetRearrangeRequested(true);
@@ -94,7 +94,7 @@ TEST(GlyphLayout, ARearrangeRequestGivesOneMorePass) {
 }
 
 TEST(GlyphLayout, PrintedLeavesNeverCrossAPageAndContainersMoveWithTheirFirstChild) {
-    Tree t;
+    GlyphTree t;
     std::vector<CGlyph*> leaves;
     for (int i = 0; i < 40; ++i) leaves.push_back(t.Leaf(300, 37));
     CGlyph* box = new CGlyph(&t.view);
@@ -131,7 +131,7 @@ TEST(GlyphLayout, PrintedLeavesNeverCrossAPageAndContainersMoveWithTheirFirstChi
 }
 
 TEST(GlyphLayout, MarginSettersKeepWhatTheyAreNotGiven) {
-    Tree t;
+    GlyphTree t;
     CGlyph* g = t.Leaf(10, 10);
     g->SetMargins(1, 2, 3, 4, false);
     g->SetMargins(-1, 5, -1, -1, false);
@@ -152,7 +152,7 @@ TEST(GlyphLayout, MarginSettersKeepWhatTheyAreNotGiven) {
 }
 
 TEST(GlyphLayout, ClicksSelectAndCtrlKeepsTheSelection) {
-    Tree t;
+    GlyphTree t;
     CGlyph* a = t.Leaf(100, 50);
     CGlyph* b = t.Leaf(100, 50);
     t.Arrange();
@@ -170,7 +170,7 @@ TEST(GlyphLayout, ClicksSelectAndCtrlKeepsTheSelection) {
 }
 
 TEST(GlyphLayout, TreeWalks) {
-    Tree t;
+    GlyphTree t;
     t.root.SetItemId(7);
     t.root.SetKind(3);
     CGlyph* a = t.Leaf(1, 1);
@@ -192,13 +192,13 @@ TEST(GlyphLayout, TreeWalks) {
     EXPECT_FALSE(inner->FindAncestorDepth(9, depth));
     EXPECT_EQ(depth, -1);
     // Resumed after the box: neither it nor its child is tested.
-    g_seen.clear();
+    g_traversed.clear();
     CGlyph* resume = box;
-    EXPECT_TRUE(t.root.Traverse(Record, nullptr, false, &resume));
+    EXPECT_TRUE(t.root.Traverse(RecordGlyph, nullptr, false, &resume));
     EXPECT_EQ(resume, nullptr);
-    EXPECT_EQ(std::count(g_seen.begin(), g_seen.end(), box), 0);
-    EXPECT_EQ(std::count(g_seen.begin(), g_seen.end(), inner), 0);
-    EXPECT_EQ(std::count(g_seen.begin(), g_seen.end(), c), 1);
-    EXPECT_EQ(std::count(g_seen.begin(), g_seen.end(), a), 0);  // before the box: not reached yet
-    EXPECT_TRUE(t.root.Traverse(AlwaysTrue));
+    EXPECT_EQ(std::count(g_traversed.begin(), g_traversed.end(), box), 0);
+    EXPECT_EQ(std::count(g_traversed.begin(), g_traversed.end(), inner), 0);
+    EXPECT_EQ(std::count(g_traversed.begin(), g_traversed.end(), c), 1);
+    EXPECT_EQ(std::count(g_traversed.begin(), g_traversed.end(), a), 0);  // before the box: not reached yet
+    EXPECT_TRUE(t.root.Traverse(AcceptGlyph));
 }

@@ -10,10 +10,10 @@
 
 namespace {
 
-struct View {
+struct ScrollFixture {
     HeadlessViewWindow window;
     PrintViewState state{&window};
-    View(int w, int h) : window(w, h) {
+    ScrollFixture(int w, int h) : window(w, h) {
         BuiltinSettings().Reset();
         SetReportSettings(nullptr);
     }
@@ -22,7 +22,7 @@ struct View {
 }  // namespace
 
 TEST(PrintViewState, ScrollMaximaAndClamping) {
-    View v(800, 500);
+    ScrollFixture v(800, 500);
     v.state.SetScrollSizes(1000, 100000);
     EXPECT_EQ(v.state.GetMaxScrollY(), 99501);
     EXPECT_TRUE(v.state.IsBarEnabled(PrintViewState::kVert));
@@ -44,7 +44,7 @@ TEST(PrintViewState, ScrollMaximaAndClamping) {
 }
 
 TEST(PrintViewState, ADocumentSmallerThanTheWindowDoesNotScroll) {
-    View v(800, 600);
+    ScrollFixture v(800, 600);
     v.state.SetScrollSizes(300, 200);
     EXPECT_FALSE(v.state.IsBarEnabled(PrintViewState::kVert));
     v.state.OnKeyDown(PrintViewState::kKeyDown);
@@ -53,7 +53,7 @@ TEST(PrintViewState, ADocumentSmallerThanTheWindowDoesNotScroll) {
 }
 
 TEST(PrintViewState, OneWheelNotchMovesTwoHundredPixels) {
-    View v(800, 500);
+    ScrollFixture v(800, 500);
     v.state.SetScrollSizes(1000, 100000);
     v.state.OnMouseWheel(-120);
     EXPECT_EQ(v.state.GetScrollY(), 200);
@@ -70,7 +70,7 @@ TEST(PrintViewState, TheZoomBandZoomsOnlyAboveItsThreshold) {
     // zooms by 800 / 200.
     const Case cases[] = {{40, 15, 1.0f}, {41, 15, 1.0f}, {40, 16, 1.0f}, {41, 16, 800.0f / 41}, {200, 100, 4.0f}};
     for (const Case& c : cases) {
-        View v(800, 600);
+        ScrollFixture v(800, 600);
         v.state.SetScrollSizes(1000, 1000);
         v.state.ToggleZoomToSelection();
         v.state.OnLButtonDown({10, 10});
@@ -94,7 +94,7 @@ TEST(PrintViewState, PrintLineWidthFollowsTheSetting) {
     caps.horzRes = 4960;
     RecordingTarget page(caps, true);
     for (const Case& c : cases) {
-        View v(800, 600);
+        ScrollFixture v(800, 600);
         BuiltinSettings().printLineThickness = c.setting;
         CClipDC dc(&page, 0, 0, 4960, 7000);
         v.state.SetPrinting(true);
@@ -106,7 +106,7 @@ TEST(PrintViewState, PrintLineWidthFollowsTheSetting) {
 }
 
 TEST(PrintViewState, MarginsAndPagesOnTheScreen) {
-    View v(800, 600);
+    ScrollFixture v(800, 600);
     RecordingTarget screen;
     CClipDC dc(&screen, 0, 0, 800, 600);
     EXPECT_EQ(v.state.GetMarginPixels(4), 0);

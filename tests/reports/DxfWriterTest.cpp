@@ -18,20 +18,20 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
+std::string ReadDxf(const std::string& path) {
     std::string s;
     plat::ReadFileText(path, s);
     return s;
 }
 
-std::string Crlf(const std::vector<std::string>& lines) {
+std::string CrlfLines(const std::vector<std::string>& lines) {
     std::string s;
     for (const std::string& l : lines) s += l + "\r\n";
     return s;
 }
 
 // The lines between two markers of the file (CR LF removed).
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> DxfLines(const std::string& text) {
     std::vector<std::string> out;
     size_t start = 0;
     while (start < text.size()) {
@@ -44,15 +44,15 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The group-code/value pairs of the file.
-std::vector<std::pair<std::string, std::string>> Pairs(const std::string& text) {
-    const std::vector<std::string> l = Lines(text);
+std::vector<std::pair<std::string, std::string>> DxfPairs(const std::string& text) {
+    const std::vector<std::string> l = DxfLines(text);
     std::vector<std::pair<std::string, std::string>> out;
     for (size_t i = 0; i + 1 < l.size(); i += 2) out.push_back({l[i], l[i + 1]});
     return out;
 }
 
-struct Fresh {
-    Fresh() {
+struct FreshDxfSettings {
+    FreshDxfSettings() {
         BuiltinSettings().Reset();
         SetReportSettings(nullptr);
     }
@@ -61,7 +61,7 @@ struct Fresh {
 }  // namespace
 
 TEST(DxfWriter, SmallDrawingEqualsTheHandWrittenFile) {
-    Fresh fresh;
+    FreshDxfSettings fresh;
     const std::string path = testenv::MakeTempFolder("dxf_small") + "small.dxf";
     {
         DXFWriterDC dxf(nullptr, 1, 1, 1, 1, path);
@@ -74,7 +74,7 @@ TEST(DxfWriter, SmallDrawingEqualsTheHandWrittenFile) {
         dxf.TextOut(1, 2, "A");
     }
     const std::string r0 = " 0.000000000000000";
-    const std::string expected = Crlf({
+    const std::string expected = CrlfLines({
         " 0", "SECTION", " 2", "HEADER", " 0", "ENDSEC",
         " 0", "SECTION", " 2", "TABLES",
         " 0", "TABLE", " 2", "LTYPE",
@@ -99,11 +99,11 @@ TEST(DxfWriter, SmallDrawingEqualsTheHandWrittenFile) {
         " 40", " 50.000000000000000", " 50", r0, " 1", "A",
         " 0", "ENDSEC", " 0", "EOF",
     });
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(ReadDxf(path), expected);
 }
 
 TEST(DxfWriter, TablesFollowTheByteOrderOfNamesAndThePatterns) {
-    Fresh fresh;
+    FreshDxfSettings fresh;
     const std::string path = testenv::MakeTempFolder("dxf_tables") + "t.dxf";
     {
         DXFWriterDC dxf(nullptr, 2, 2, 1, 1, path);
@@ -124,7 +124,7 @@ TEST(DxfWriter, TablesFollowTheByteOrderOfNamesAndThePatterns) {
         EXPECT_FALSE(dxf.Polygon(one, 1));
     }
     EXPECT_FALSE(IsDxfExportActive());
-    const auto pairs = Pairs(ReadAll(path));
+    const auto pairs = DxfPairs(ReadDxf(path));
     std::vector<std::string> ltypes, layers;
     std::map<std::string, std::string> firstValue;
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -133,23 +133,23 @@ TEST(DxfWriter, TablesFollowTheByteOrderOfNamesAndThePatterns) {
     }
     EXPECT_EQ(ltypes, (std::vector<std::string>{"ACAD_ISO02W100", "Continuous", "DASHED"}));
     EXPECT_EQ(layers, (std::vector<std::string>{"Links", "Outline", "Prestress", "Reinforcement", "Text"}));
-    const std::string text = ReadAll(path);
+    const std::string text = ReadDxf(path);
     // The dashed pattern: 4 elements, total 0.5, in order.
-    EXPECT_NE(text.find(Crlf({" 72", " 65", " 73", " 4", " 40", " 0.500000000000000", " 49", " 0.250000000000000",
+    EXPECT_NE(text.find(CrlfLines({" 72", " 65", " 73", " 4", " 40", " 0.500000000000000", " 49", " 0.250000000000000",
                               " 49", " -0.125000000000000", " 49", " 0.000000000000000", " 49",
                               " -0.125000000000000"})),
               std::string::npos);
     // 1000 x 500 at chart scales 2: extents 500 x 250; the viewport's centre
     // a quarter of them, its aspect 2.
-    EXPECT_NE(text.find(Crlf({" 9", "$EXTMAX", " 10", " 500.000000000000000", " 20", " 250.000000000000000"})),
+    EXPECT_NE(text.find(CrlfLines({" 9", "$EXTMAX", " 10", " 500.000000000000000", " 20", " 250.000000000000000"})),
               std::string::npos);
-    EXPECT_NE(text.find(Crlf({" 9", "$LIMMAX", " 10", " 500.000000000000000", " 20", " 250.000000000000000"})),
+    EXPECT_NE(text.find(CrlfLines({" 9", "$LIMMAX", " 10", " 500.000000000000000", " 20", " 250.000000000000000"})),
               std::string::npos);
-    EXPECT_NE(text.find(Crlf({" 12", " 125.000000000000000", " 22", " 62.500000000000000"})), std::string::npos);
-    EXPECT_NE(text.find(Crlf({" 40", " 250.000000000000000", " 41", " 2.000000000000000"})), std::string::npos);
+    EXPECT_NE(text.find(CrlfLines({" 12", " 125.000000000000000", " 22", " 62.500000000000000"})), std::string::npos);
+    EXPECT_NE(text.find(CrlfLines({" 40", " 250.000000000000000", " 41", " 2.000000000000000"})), std::string::npos);
     // Nothing but the closing after the entities opened (the one-point
     // polygon wrote nothing).
-    EXPECT_NE(text.find(Crlf({" 2", "ENTITIES", " 0", "ENDSEC", " 0", "EOF"})), std::string::npos);
+    EXPECT_NE(text.find(CrlfLines({" 2", "ENTITIES", " 0", "ENDSEC", " 0", "EOF"})), std::string::npos);
 }
 
 TEST(DxfWriter, TextBecomesOneWindows1252Line) {
@@ -168,7 +168,7 @@ TEST(DxfWriter, TextBecomesOneWindows1252Line) {
 }
 
 TEST(DxfWriter, DrawingOnTheDefaultLayersReadsBackInASecondProcess) {
-    Fresh fresh;
+    FreshDxfSettings fresh;
     const std::string python = "/usr/bin/python3";
     ASSERT_TRUE(secondprocess::HaveProgram(python)) << "python3-ezdxf is installed by scripts/deps.sh";
     const std::string path = testenv::MakeTempFolder("dxf_readback") + "layers.dxf";

@@ -17,17 +17,17 @@
 
 namespace {
 
-int Count(const std::vector<std::string>& texts, const std::string& t) {
+int CountTexts(const std::vector<std::string>& texts, const std::string& t) {
     return static_cast<int>(std::count(texts.begin(), texts.end(), t));
 }
 
-struct LongTable {
+struct LongReportTable {
     HeadlessViewWindow window;
     PrintViewState view{&window};
     CGlyph root{&view};
     CTableGlyph* table = nullptr;
 
-    explicit LongTable(int rows) {
+    explicit LongReportTable(int rows) {
         BuiltinSettings().Reset();
         SetReportSettings(nullptr);
         view.SetRoot(&root);
@@ -46,7 +46,7 @@ struct LongTable {
 }  // namespace
 
 TEST(TablePrint, PagesFollowTheLaidOutHeightAndRepeatTheHeader) {
-    LongTable doc(200);
+    LongReportTable doc(200);
     RecordingPrinter printer;
     const PrintJobResult job = PrintGlyphTree(doc.view, printer);
     const int H = RecordingTarget::A4At600().vertRes;
@@ -57,13 +57,13 @@ TEST(TablePrint, PagesFollowTheLaidOutHeightAndRepeatTheHeader) {
     for (int k = 0; k < job.pageCount; ++k) {
         const std::vector<std::string> texts = printer.pages[static_cast<size_t>(k)]->Texts();
         SCOPED_TRACE("page " + std::to_string(k + 1));
-        EXPECT_EQ(Count(texts, "Length"), 1);
-        EXPECT_EQ(Count(texts, "Page " + std::to_string(k + 1) + "/" + std::to_string(job.pageCount)), 1);
+        EXPECT_EQ(CountTexts(texts, "Length"), 1);
+        EXPECT_EQ(CountTexts(texts, "Page " + std::to_string(k + 1) + "/" + std::to_string(job.pageCount)), 1);
     }
     // Every body row is printed once.
     int rows = 0;
     for (auto& p : printer.pages)
-        for (int r = 1; r <= 200; ++r) rows += Count(p->Texts(), "L" + std::to_string(r * 100));
+        for (int r = 1; r <= 200; ++r) rows += CountTexts(p->Texts(), "L" + std::to_string(r * 100));
     EXPECT_EQ(rows, 200);
     EXPECT_FALSE(doc.view.IsPrinting());
 }

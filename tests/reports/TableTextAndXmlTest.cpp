@@ -26,18 +26,18 @@ namespace {
 
 constexpr int kMillimetres = 694;
 
-struct Doc {
+struct ReportDoc {
     HeadlessViewWindow window;
     PrintViewState view{&window};
     CGlyph root{&view};
-    Doc() {
+    ReportDoc() {
         BuiltinSettings().Reset();
         SetReportSettings(nullptr);
         view.SetRoot(&root);
     }
 };
 
-std::string Xml(CGlyph& root) {
+std::string GlyphXml(CGlyph& root) {
     Archive ar(Archive::store);
     root.WriteXml(ar, 0);
     const std::vector<uint8_t> bytes = ar.TakeBytes();
@@ -47,7 +47,7 @@ std::string Xml(CGlyph& root) {
 }  // namespace
 
 TEST(ReportTable, CopiedTextHasTabsAndCrLfAndNoPictures) {
-    Doc d;
+    ReportDoc d;
     auto* t = new CReportGrid(&d.view);
     t->SetColumnCount(3);
     t->SetRowCount(2);
@@ -67,7 +67,7 @@ TEST(ReportTable, UnitCellsFormatTheirValues) {
     };
     const Case cases[] = {{0.00005f, "0"}, {NAN, ""}, {-0.00009f, "0"}, {1500.0f, "1500"}};
     for (const Case& c : cases) EXPECT_EQ(CReportGrid::FormatUnitValue(c.value, kMillimetres), c.text) << c.value;
-    Doc d;
+    ReportDoc d;
     auto* t = new CReportGrid(&d.view);
     t->SetColumnCount(2);
     t->SetRowCount(3);
@@ -82,7 +82,7 @@ TEST(ReportTable, UnitCellsFormatTheirValues) {
 }
 
 TEST(ReportTable, MergedBlocksThatShareACellKeepTheFirst) {
-    Doc d;
+    ReportDoc d;
     CTableGlyph t(&d.view);
     t.SetColumnCount(4);
     t.SetRowCount(4);
@@ -101,7 +101,7 @@ TEST(ReportTable, AColumnWiderThanThePaperStopsPrintingUnlessTextIsCut) {
     };
     const Case cases[] = {{false, true}, {true, false}};
     for (const Case& c : cases) {
-        Doc d;
+        ReportDoc d;
         BuiltinSettings().truncateCellText = c.truncate;
         auto* t = new CTableGlyph(&d.view);
         t->SetColumnCount(2);
@@ -122,12 +122,12 @@ TEST(ReportTable, AColumnWiderThanThePaperStopsPrintingUnlessTextIsCut) {
 }
 
 TEST(ResultsXml, ARootWithoutChildrenWritesNothing) {
-    Doc d;
-    EXPECT_EQ(Xml(d.root), "");
+    ReportDoc d;
+    EXPECT_EQ(GlyphXml(d.root), "");
 }
 
 TEST(ResultsXml, EscapedTextReadsBackInASecondProcess) {
-    Doc d;
+    ReportDoc d;
     auto* text = new CTextGlyph(&d.view);
     text->AddLine("a & b < c");
     d.root.AddChild(text);
@@ -137,7 +137,7 @@ TEST(ResultsXml, EscapedTextReadsBackInASecondProcess) {
     table->SetRowTexts(0, {"x\"y", "\xC2\xB0" "C"});
     table->SetRowTexts(1, {"1", "2"});
     d.root.AddChild(table);
-    const std::string xml = Xml(d.root);
+    const std::string xml = GlyphXml(d.root);
     ASSERT_EQ(xml.rfind("<?xml", 0), 0u) << xml;
     EXPECT_NE(xml.find("UTF-8"), std::string::npos);
     EXPECT_NE(xml.find("dx:druxOutput"), std::string::npos);
