@@ -65,6 +65,9 @@ public:
     virtual std::string GetDxfTextFont() const = 0;
     virtual bool IsDxfOpenAfterExport() const = 0;
     virtual DxfLayerOption GetDxfLayer(int id) const = 0;
+    // Spans a printed span chart shows across one page width (the user's
+    // "spans per graphics row"; 8 until the option can be set).
+    virtual int GetSpansPerRow() const { return 8; }
 
     // The document of the kind the main window works on; null when none.
     virtual CDruxDoc* GetCurrentDocument() const = 0;
@@ -87,6 +90,7 @@ public:
     bool dxfOpenAfterExport = true;
     DxfLayerOption dxfLayers[kDxfLayerCount];
     CDruxDoc* currentDocument = nullptr;  // null: the current frame document
+    int spansPerRow = 8;
 
     float GetMargin(int side) const override { return side >= 0 && side < 4 ? margins[side] : 0.0f; }
     void RaiseMarginsToPrinter() override;
@@ -101,6 +105,7 @@ public:
     std::string GetDxfTextFont() const override { return dxfTextFont; }
     bool IsDxfOpenAfterExport() const override { return dxfOpenAfterExport; }
     DxfLayerOption GetDxfLayer(int id) const override;
+    int GetSpansPerRow() const override { return spansPerRow; }
     CDruxDoc* GetCurrentDocument() const override;
 
     // Back to the defaults.

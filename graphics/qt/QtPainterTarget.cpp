@@ -26,8 +26,6 @@ bool HasFamily(const QString& face) {
     return families.contains(face.toLower());
 }
 
-QRect ToQRect(const DeviceRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- fonts
