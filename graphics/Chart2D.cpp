@@ -10,36 +10,36 @@
 #include "graphics/FontProvider.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/ReportSettings.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
 #include "xsection/geometry/GeomFunctions.h"
 
 namespace {
 
-int Round(float v) { return CMyUtil::Round(v); }
+std::string ChartLayerName(int id) { return ReportSettings().GetDxfLayer(id).name; }
 
-std::string LayerName(int id) { return ReportSettings().GetDxfLayer(id).name; }
+constexpr int kChartSupportPen = 8;
+constexpr int kChartGridPen = 10;
+constexpr unsigned kChartCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;  // format 37
 
-constexpr int kSupportPen = 8;
-constexpr int kGridPen = 10;
-constexpr unsigned kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;  // format 37
-
-bool IsDashedScreenPen(const DrawPen* pen) {
+bool IsDashedChartPen(const DrawPen* pen) {
     return pen && (pen == CGDIProvider::GetDashedLimeGreenPen() || pen == CGDIProvider::GetDashedBluePen());
 }
 
-const DrawPen& BlackPen() {
+const DrawPen& ChartBlackPen() {
     static const DrawPen black{DrawPen::kSolid, 0, MakeRgb(0, 0, 0)};
     return black;
 }
 
 // UTF-8 sequences count as one character.
-int CountChars(const std::string& s) {
+int Utf8CharCount(const std::string& s) {
     int n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
 
-std::string FirstChars(const std::string& s, int count) {
+std::string Utf8FirstChars(const std::string& s, int count) {
     int n = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
@@ -50,7 +50,7 @@ std::string FirstChars(const std::string& s, int count) {
     return s;
 }
 
-std::string FormatAxisValue(float value, int unit, int decimals) {
+std::string FormatChartAxisValue(float value, int unit, int decimals) {
     std::string text;
     if (unit >= 1 && unit != 734 && UnitConverter::FormatValue(value, unit, text, false)) return text;
     return CMyUtil::FormatNumber(value, decimals, true, false);
@@ -278,6 +278,10 @@ void CChart2D::ClearAll() {
     supportLabels_.clear();
     supportX_.clear();
     totalLength_ = 0;
+    cursor_.x = 0;
+    cursor_.ClearValues();
+    readoutEnabled_ = false;
+    currentItem_ = 0;
     xScale_ = yScale_ = -1;
 }
 
@@ -437,8 +441,8 @@ int CChart2D::GetLegendTexts(std::vector<std::string>* out, bool pad, bool skipE
         if (!skipEmpty || !c.legend.empty()) texts.push_back(c.legend);
     if (pad) {
         size_t longest = 0;
-        for (const std::string& t : texts) longest = std::max(longest, static_cast<size_t>(CountChars(t)));
-        for (std::string& t : texts) t += std::string(longest - static_cast<size_t>(CountChars(t)), ' ') + " : ";
+        for (const std::string& t : texts) longest = std::max(longest, static_cast<size_t>(Utf8CharCount(t)));
+        for (std::string& t : texts) t += std::string(longest - static_cast<size_t>(Utf8CharCount(t)), ' ') + " : ";
     }
     const int n = static_cast<int>(texts.size());
     if (out) *out = std::move(texts);
@@ -499,7 +503,7 @@ DevicePoint CChart2D::ChartToDevice(float x, float y, float xScale, float yScale
         y = m - (y - m);
     }
     const DevicePoint o = PlotOrigin();
-    return {Round((x - xOrigin_) * xScale) + o.x, Round((y - yMin_) * yScale) + o.y};
+    return {CMyUtil::Round((x - xOrigin_) * xScale) + o.x, CMyUtil::Round((y - yMin_) * yScale) + o.y};
 }
 
 DevicePoint CChart2D::ChartToDeviceSecondary(float x, float y, float xScale) const {
@@ -510,7 +514,7 @@ DevicePoint CChart2D::ChartToDeviceSecondary(float x, float y, float xScale) con
     }
     const float sy = static_cast<float>(PlotHeight()) / (secondaryYMax_ - secondaryYMin_);
     const DevicePoint o = PlotOrigin();
-    return {Round((x - xOrigin_) * xScale) + o.x, Round((y - secondaryYMin_) * sy) + o.y};
+    return {CMyUtil::Round((x - xOrigin_) * xScale) + o.x, CMyUtil::Round((y - secondaryYMin_) * sy) + o.y};
 }
 
 CFPoint CChart2D::DeviceToChart(int px, int py) const {
@@ -555,7 +559,7 @@ void CChart2D::UpdateMargins(bool recurse) {
         if (legendPosition_ == 2) {
             std::vector<std::string> texts;
             GetLegendTexts(&texts, true, true);
-            r = texts.empty() ? 0.0f : static_cast<float>(CountChars(texts.front()) - 3);
+            r = texts.empty() ? 0.0f : static_cast<float>(Utf8CharCount(texts.front()) - 3);
         } else if (legendPosition_ == 3) {
             b = 1.5f;
             legendBelow = true;
@@ -603,9 +607,9 @@ void CChart2D::OnEndPrinting(CClipDC* dc) {
     supportLabelHeight_ = 0;
 }
 
-int CChart2D::RowWidth() const { return GetView() ? Round(GetWidth() * GetView()->GetScaleX()) : 0; }
+int CChart2D::RowWidth() const { return GetView() ? CMyUtil::Round(GetWidth() * GetView()->GetScaleX()) : 0; }
 
-int CChart2D::PlotHeight() const { return GetView() ? Round(GetHeight() * GetView()->GetScaleY()) : 0; }
+int CChart2D::PlotHeight() const { return GetView() ? CMyUtil::Round(GetHeight() * GetView()->GetScaleY()) : 0; }
 
 int CChart2D::RowPitch() const { return PlotHeight() + GetMarginPixels(1) + GetMarginPixels(3); }
 
@@ -623,13 +627,13 @@ void CChart2D::GetSize(DeviceSize& out, CClipDC* dc) {
     const int f = o.y + e;
     const float xs = GetXScale(dc, false);
     DevicePoint w;
-    WrapPoint(&w, dc, o.x + (xs > 0 ? Round(totalLength_ * xs) : 0), f, keepEndInRow_);
+    WrapPoint(&w, dc, o.x + (xs > 0 ? CMyUtil::Round(totalLength_ * xs) : 0), f, keepEndInRow_);
     out = {RowWidth(), e + (w.y - f)};
 }
 
 bool CChart2D::IsNearChartEnd(CClipDC* dc, int x) {
     const float xs = GetXScale(dc, false);
-    const int g = PlotOrigin().x + Round(totalLength_ * xs);
+    const int g = PlotOrigin().x + CMyUtil::Round(totalLength_ * xs);
     return x > g - 0.05f * RowWidth() && x <= g + GetMarginPixels(2);
 }
 
@@ -855,8 +859,8 @@ bool CChart2D::AlignSecondaryRange(float s) {
 }
 
 std::string CChart2D::ShortSupportLabel(const std::string& label) {
-    if (CountChars(label) <= 4) return label;
-    return FirstChars(label, 3) + "..";
+    if (Utf8CharCount(label) <= 4) return label;
+    return Utf8FirstChars(label, 3) + "..";
 }
 
 float CChart2D::LegendCompression(float bandWidth, float sumWidths, float sumHalfHeights) {
@@ -888,7 +892,7 @@ void CChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     if (!dc) return;
     const float xScale = GetXScale(dc, false);
     float yScale = GetYScale(dc, false);
-    const std::string oldLayer = dc->SetLayer(LayerName(kDxfLayerText));
+    const std::string oldLayer = dc->SetLayer(ChartLayerName(kDxfLayerText));
     DrawHeaderFooter(dc);
     const LogFont oldFont =
         dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), GetView() ? GetView()->GetScaleY() : 1.0f, 0, false));
@@ -902,10 +906,10 @@ void CChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
         return;
     }
     if (GetView()) GetView()->ResetPageNumber();
-    dc->SetLayer(LayerName(kDxfLayerLinks));
+    dc->SetLayer(ChartLayerName(kDxfLayerLinks));
     DrawSpans(dc, xScale, yScale);
     DrawGrid(dc, xScale, &yScale);
-    dc->SetLayer(LayerName(kDxfLayerOutline));
+    dc->SetLayer(ChartLayerName(kDxfLayerOutline));
     for (bool background : {true, false}) {
         DrawPolygons(dc, xScale, yScale, background);
         DrawPies(dc, xScale, yScale, background);
@@ -914,7 +918,8 @@ void CChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     DrawCurves(dc, xScale, yScale);
     DrawArcs(dc, xScale, yScale);
     DrawLegend(dc);
-    dc->SetLayer(LayerName(kDxfLayerOutline));
+    DrawCursor(dc);
+    dc->SetLayer(ChartLayerName(kDxfLayerOutline));
     dc->SelectFont(oldFont);
     if (GetView()) GetView()->ResetPageNumber();
     DrawSelection(dc);
@@ -961,7 +966,7 @@ void CChart2D::DrawSpans(CClipDC* dc, float xScale, float yScale) {
             else if (lastSpanExtendable_ ? d >= n - 1 : d == n) skipped = true;
         }
         if (!skipped && !(singleSpanFrozen_ && d == n)) {
-            dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kSupportPen), true));
+            dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kChartSupportPen), true));
             DrawLine(dc, x, yMin_, x, yMax_, keepEndInRow_, xScale, yScale, true, x, false, 0, false);
             const float topY = options_[kOptYAxisUp] ? yMax_ : yMin_;
             const float bottomY = options_[kOptYAxisUp] ? yMin_ : yMax_;
@@ -975,7 +980,7 @@ void CChart2D::DrawSpans(CClipDC* dc, float xScale, float yScale) {
             // division stays at least that wide.
             if (len / static_cast<float>(parts) * xScale < 20)
                 parts = std::max(1, static_cast<int>(len / 20 * xScale));
-            dc->SelectPen(*CGDIProvider::GetPen(kGridPen));
+            dc->SelectPen(*CGDIProvider::GetPen(kChartGridPen));
             for (int k = 1; k < parts; ++k) {
                 const float gx = x + len * static_cast<float>(k) / static_cast<float>(parts);
                 DrawLine(dc, gx, yMin_, gx, yMax_, keepEndInRow_, xScale, yScale, false, 0, false, 0, false);
@@ -1010,7 +1015,7 @@ void CChart2D::DrawSupportLabel(CClipDC* dc, float x, float y, int index, bool t
     dc->Ellipse(px - h / 2, y1, px + h / 2, y2);
     dc->SelectBrush(oldBrush);
     CFRect r(px - h / 2, y1, px + h / 2, y2);
-    dc->DrawText(ShortSupportLabel(GetSupportLabel(index)), &r, kCentredLine);
+    dc->DrawText(ShortSupportLabel(GetSupportLabel(index)), &r, kChartCentredLine);
 }
 
 void CChart2D::DrawGrid(CClipDC* dc, float xScale, float* yScale) {
@@ -1026,7 +1031,7 @@ void CChart2D::DrawGrid(CClipDC* dc, float xScale, float* yScale) {
                 *yScale = GetYScale(dc, true);
                 continue;
             }
-            dc->SelectPen(*CGDIProvider::GetPen(kGridPen));
+            dc->SelectPen(*CGDIProvider::GetPen(kChartGridPen));
             for (float v : HorizontalGridValues(yMin_, yMax_, step))
                 DrawLine(dc, xOrigin_, v, xOrigin_ + totalLength_, v, keepEndInRow_, xScale, *yScale, false, 0, true, v,
                          false);
@@ -1034,11 +1039,11 @@ void CChart2D::DrawGrid(CClipDC* dc, float xScale, float* yScale) {
         }
     }
     DrawXAxis(dc, xScale, *yScale);
-    dc->SelectPen(BlackPen());
+    dc->SelectPen(ChartBlackPen());
 }
 
 void CChart2D::DrawXAxis(CClipDC* dc, float xScale, float yScale) {
-    dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kSupportPen), false));
+    dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kChartSupportPen), false));
     const float y0 = AxisValue(yMin_, yMax_);
     DrawLine(dc, xOrigin_, y0, xOrigin_ + totalLength_, y0, keepEndInRow_, xScale, yScale, false, 0, true, y0, false);
 }
@@ -1051,10 +1056,10 @@ void CChart2D::DrawXValueLabel(CClipDC* dc, float x, float y, float value) {
     if (above) top = y - ch - (options_[kOptSupportLabelsTop] ? supportLabelHeight_ : 0);
     else top = y + (options_[kOptSupportLabelsBottom] ? supportLabelHeight_ : 0);
     const std::string text = xUnit_ < 1 || xUnit_ == 734 ? CMyUtil::FormatNumber(value, 3, true, false)
-                                                         : FormatAxisValue(value, xUnit_, 3);
+                                                         : FormatChartAxisValue(value, xUnit_, 3);
     const float w = static_cast<float>(dc->GetTextExtent(text).cx);
     CFRect r(x - w / 2 - 1, top, x + w / 2 + 1, top + static_cast<float>(ch));
-    dc->DrawText(text, &r, kCentredLine);
+    dc->DrawText(text, &r, kChartCentredLine);
 }
 
 void CChart2D::DrawYValueLabel(CClipDC* dc, float, float y, float value, bool secondaryToo) {
@@ -1064,13 +1069,13 @@ void CChart2D::DrawYValueLabel(CClipDC* dc, float, float y, float value, bool se
     float right = static_cast<float>(o.x - 5);
     if (GetView() && !Printing() && GetView()->GetScrollX() > o.x - GetMarginPixels(0))
         right = static_cast<float>(GetView()->GetScrollX() + GetMarginPixels(0) - 5);
-    const std::string text = FormatAxisValue(value, yUnit_, 4);
+    const std::string text = FormatChartAxisValue(value, yUnit_, 4);
     const float w = static_cast<float>(dc->GetTextExtent(text).cx);
     CFRect r(right - w - 1, y - ch / 2.0f, right, y + ch / 2.0f);
     dc->DrawText(text, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     if (secondaryToo && hasSecondaryAxis_ && yMax_ != yMin_) {
         const float sv = value * (secondaryYMax_ - secondaryYMin_) / (yMax_ - yMin_);
-        const std::string st = FormatAxisValue(sv, secondaryUnit_, 4);
+        const std::string st = FormatChartAxisValue(sv, secondaryUnit_, 4);
         const float sw = static_cast<float>(dc->GetTextExtent(st).cx);
         const float left = static_cast<float>(o.x + RowWidth() + (Printing() ? 0 : 5));
         CFRect sr(left, y - ch / 2.0f, left + sw + 1, y + ch / 2.0f);
@@ -1084,7 +1089,7 @@ void CChart2D::DrawXCaption(CClipDC* dc) {
     const DevicePoint o = PlotOrigin();
     float top = static_cast<float>(o.y + PlotHeight());
     if (options_[kOptSupportLabelsBottom]) top += static_cast<float>(supportLabelHeight_);
-    if (options_[kOptXValueLabels]) top += static_cast<float>(Round(ch * 1.5f));
+    if (options_[kOptXValueLabels]) top += static_cast<float>(CMyUtil::Round(ch * 1.5f));
     CFRect r(static_cast<float>(o.x), top, static_cast<float>(o.x + RowWidth()), top + static_cast<float>(ch));
     dc->DrawText(xCaption_, &r, DT_CENTER | DT_SINGLELINE);
 }
@@ -1110,7 +1115,7 @@ void CChart2D::DrawPolygons(CClipDC* dc, float xScale, float yScale, bool backgr
         if (poly.background != background || poly.points.empty()) continue;
         if (!device && poly.tag == kOutlineCurve) continue;
         const DrawBrush oldBrush = poly.brush ? dc->SelectBrush(*poly.brush) : dc->SelectHollowBrush();
-        const DrawPen oldPen = dc->SelectPen(poly.pen ? *poly.pen : BlackPen());
+        const DrawPen oldPen = dc->SelectPen(poly.pen ? *poly.pen : ChartBlackPen());
         if (!device) {
             dc->Polygon(poly.points);
         } else if (poly.wrap) {
@@ -1157,7 +1162,7 @@ void CChart2D::DrawCircles(CClipDC* dc, float xScale, float yScale, bool backgro
             grow = 1;
         }
         const DrawBrush oldBrush = c.brush ? dc->SelectBrush(*c.brush) : dc->SelectHollowBrush();
-        const DrawPen oldPen = dc->SelectPen(c.pen ? *c.pen : BlackPen());
+        const DrawPen oldPen = dc->SelectPen(c.pen ? *c.pen : ChartBlackPen());
         if (device && c.radius > 0 && rx == 0 && ry == 0) dc->Line(cx, cy, cx + 1, cy);
         else dc->Ellipse(cx - rx, cy - ry, cx + rx + grow, cy + ry + grow);
         dc->SelectPen(oldPen);
@@ -1187,7 +1192,7 @@ void CChart2D::DrawPies(CClipDC* dc, float xScale, float yScale, bool background
         }
         const DrawBrush oldBrush =
             dc->SelectBrush(pie.brush ? *pie.brush : *CGDIProvider::GetBlackBrush());
-        const DrawPen oldPen = dc->SelectPen(pie.pen ? *pie.pen : BlackPen());
+        const DrawPen oldPen = dc->SelectPen(pie.pen ? *pie.pen : ChartBlackPen());
         dc->Pie(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
         dc->SelectPen(oldPen);
         dc->SelectBrush(oldBrush);
@@ -1206,7 +1211,7 @@ void CChart2D::DrawArcs(CClipDC* dc, float xScale, float yScale) {
             const DevicePoint d = ChartToDevice(arc.p[i].x, arc.p[i].y, xScale, yScale);
             p[i] = CFPoint(static_cast<float>(d.x), static_cast<float>(d.y));
         }
-        const DrawPen oldPen = dc->SelectPen(arc.pen ? *arc.pen : BlackPen());
+        const DrawPen oldPen = dc->SelectPen(arc.pen ? *arc.pen : ChartBlackPen());
         dc->Arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
         dc->SelectPen(oldPen);
     }
@@ -1220,8 +1225,8 @@ void CChart2D::DrawCurves(CClipDC* dc, float xScale, float yScale) {
         if (!IsCurveShown(s)) continue;
         if (!device && s.curveId == kOutlineCurve) continue;
         const DrawPen* pen = GetCurvePen(s.curveId, nullptr, nullptr);
-        if (printing && IsDashedScreenPen(pen)) continue;
-        dc->SelectPen(MakePrintPen(dc, pen ? *pen : BlackPen(), true));
+        if (printing && IsDashedChartPen(pen)) continue;
+        dc->SelectPen(MakePrintPen(dc, pen ? *pen : ChartBlackPen(), true));
         DrawLine(dc, s.x1, s.y1, s.x2, s.y2, keepEndInRow_, xScale, yScale, false, 0, false, 0,
                  s.curveId > kGuideCurve);
         if (options_[kOptSegmentValues] && device) {
@@ -1232,7 +1237,7 @@ void CChart2D::DrawCurves(CClipDC* dc, float xScale, float yScale) {
             const DeviceSize e = dc->GetTextExtent(t);
             CFRect r(static_cast<float>(w.x), static_cast<float>(w.y - e.cy), static_cast<float>(w.x + e.cx + 1),
                      static_cast<float>(w.y));
-            dc->DrawText(t, &r, kCentredLine);
+            dc->DrawText(t, &r, kChartCentredLine);
         }
     }
 }
@@ -1271,7 +1276,7 @@ void CChart2D::DrawLegend(CClipDC* dc) {
     for (const Entry& e : entries) {
         auto it = legendEntries_.find(e.id);
         const bool selected = it != legendEntries_.end() && it->second.selected;
-        const DrawPen oldPen = dc->SelectPen(MakePrintPen(dc, e.curve->pen ? *e.curve->pen : BlackPen(), false));
+        const DrawPen oldPen = dc->SelectPen(MakePrintPen(dc, e.curve->pen ? *e.curve->pen : ChartBlackPen(), false));
         const DrawBrush oldBrush = selected && !Printing() ? dc->SelectBrush(*CGDIProvider::GetLightGrayBrush())
                                                            : dc->SelectHollowBrush();
         CFRect box(x, top, x + f * e.w, top + static_cast<float>(ch));
@@ -1288,4 +1293,203 @@ void CChart2D::DrawLegend(CClipDC* dc) {
         }
         x += f * e.w + e.hc / 2;
     }
+}
+
+// ---------------------------------------------------------------- read-out cursor
+
+void CChart2D::SetCurrentReadoutPoint(const ChartReadoutPoint& point) {
+    cursor_ = point;
+    cursorSet_ = true;
+    for (size_t i = 0; i < readoutPoints_.size(); ++i)
+        if (readoutPoints_[i].x == point.x) {
+            cursorIndex_ = static_cast<int>(i);
+            break;
+        }
+    ShowCursorStatus();
+}
+
+int CChart2D::SpanHolding(float x, bool fromLast) const {
+    const int n = static_cast<int>(spans_.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = fromLast ? n - 1 - k : k;
+        const float start = SpanStartX(i, true), end = SpanEndX(i, true);
+        if ((start <= x && x < end) || (i == n - 1 && x == end)) return i;
+    }
+    return -1;
+}
+
+void CChart2D::ShowNextPoint() {
+    if (readoutPoints_.empty()) return;
+    int i = cursorIndex_ + 1;
+    if (cursorIndex_ < 0 || i >= static_cast<int>(readoutPoints_.size())) i = 0;
+    cursorIndex_ = i;
+    cursor_ = readoutPoints_[static_cast<size_t>(i)];
+    cursorSet_ = true;
+    readoutEnabled_ = true;
+    ShowCursorStatus();
+    int span = -1;
+    if (SpanAt(cursor_.x, yMin_, &span) && (span > currentItem_ || span == 0)) currentItem_ = span;
+    if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+void CChart2D::ShowPreviousPoint() {
+    if (readoutPoints_.empty()) return;
+    int i = cursorIndex_ - 1;
+    if (cursorIndex_ < 0 || i < 0) i = static_cast<int>(readoutPoints_.size()) - 1;
+    cursorIndex_ = i;
+    cursor_ = readoutPoints_[static_cast<size_t>(i)];
+    cursorSet_ = true;
+    readoutEnabled_ = true;
+    ShowCursorStatus();
+    const int span = SpanHolding(cursor_.x, true);
+    if (span >= 0 && (span < currentItem_ || span == static_cast<int>(spans_.size()) - 1)) currentItem_ = span;
+    if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+bool CChart2D::MoveCursorToSpanStart(int span, ChartReadoutPoint* out) {
+    const float start = SpanStartX(span, true);
+    for (size_t i = 0; i < readoutPoints_.size(); ++i)
+        if (readoutPoints_[i].x >= start) {
+            cursorIndex_ = static_cast<int>(i);
+            if (out) *out = readoutPoints_[i];
+            if (out == &cursor_) {
+                cursorSet_ = true;
+                ShowCursorStatus();
+            }
+            return true;
+        }
+    return false;
+}
+
+bool CChart2D::MoveCursorToSpanEnd(int span, ChartReadoutPoint* out) {
+    const float end = SpanEndX(span, true);
+    for (size_t k = readoutPoints_.size(); k-- > 0;)
+        if (readoutPoints_[k].x <= end) {
+            cursorIndex_ = static_cast<int>(k);
+            if (out) *out = readoutPoints_[k];
+            if (out == &cursor_) {
+                cursorSet_ = true;
+                ShowCursorStatus();
+            }
+            return true;
+        }
+    return false;
+}
+
+bool CChart2D::FindNearestReadoutPoint(float x, float, ChartReadoutPoint* out) const {
+    if (readoutPoints_.size() < 2) return false;
+    size_t best = 0;
+    for (size_t i = 1; i < readoutPoints_.size(); ++i)
+        if (std::fabs(x - readoutPoints_[i].x) < std::fabs(x - readoutPoints_[best].x)) best = i;
+    if (out) *out = readoutPoints_[best];
+    return true;
+}
+
+std::string CChart2D::CursorStatusText() const {
+    int span = -1;
+    float fromStart = 0, toEnd = 0;
+    LocateX(cursor_.x, &span, &fromStart, &toEnd);
+    if (span < 0) return std::string();
+    auto distance = [this](float v) {
+        std::string text;
+        if (xUnit_ >= 1 && UnitConverter::FormatValue(v, xUnit_, text, true)) return text;
+        return CMyUtil::FormatNumber(v, 3, true, false);
+    };
+    return FillPlaceholders(LoadStr(33864),
+                            {GetSupportLabel(span), distance(fromStart), GetSupportLabel(span + 1), distance(toEnd)});
+}
+
+void CChart2D::ShowCursorStatus() {
+    PrintViewState* view = GetView();
+    if (!readoutEnabled_ || !view || view->IsPrinting() || view->GetViewType() == 41) return;
+    const std::string text = CursorStatusText();
+    if (!text.empty()) view->Window().SetStatusText(text);
+}
+
+void CChart2D::DrawCursor(CClipDC* dc) {
+    if (!readoutEnabled_ || !cursorSet_ || dc->IsPrinting() || !dc->IsDeviceDC()) return;
+    if (GetView() && GetView()->GetViewType() == 41) return;
+    if (cursor_.x < xOrigin_ || cursor_.x > std::trunc(xOrigin_ + totalLength_)) return;
+    const DrawPen old = dc->SelectPen(*CGDIProvider::GetRedPen());
+    DrawLine(dc, cursor_.x, yMin_, cursor_.x, yMax_, keepEndInRow_, GetXScale(dc, false), GetYScale(dc, false), false, 0,
+             false, 0, false);
+    dc->SelectPen(old);
+}
+
+bool CChart2D::OnLegendClick(int px, int py, ChartLegendEntry* out) {
+    if (!interactiveLegend_) return false;
+    if (!children_.empty()) {
+        for (CGlyph* c : children_)
+            if (auto* chart = dynamic_cast<CChart2D*>(c))
+                if (chart->OnLegendClick(px, py, out)) return true;
+        return false;
+    }
+    int hit = -1;
+    for (auto& [id, entry] : legendEntries_) {
+        if (px >= entry.minX && px <= entry.maxX && py >= entry.minY && py <= entry.maxY) {
+            entry.selected = entry.selected ? 0 : 1;
+            if (out) *out = entry;
+            hit = id;
+            break;
+        }
+    }
+    if (hit < 0) return false;
+    const bool ctrl = GetView() && GetView()->Window().IsCtrlDown();
+    if (!ctrl)
+        for (auto& [id, entry] : legendEntries_)
+            if (id != hit) entry.selected = 0;
+    if (GetView()) GetView()->Window().InvalidateAll();
+    return true;
+}
+
+bool CChart2D::IsAnyLegendEntrySelected() const {
+    for (const auto& [id, entry] : legendEntries_)
+        if (entry.selected) return true;
+    return false;
+}
+
+std::string CChart2D::GetLegendTextAt(int px, int py) const {
+    if (!children_.empty()) {
+        for (CGlyph* c : children_)
+            if (auto* chart = dynamic_cast<CChart2D*>(c)) {
+                const std::string t = chart->GetLegendTextAt(px, py);
+                if (!t.empty()) return t;
+            }
+        return std::string();
+    }
+    for (const auto& [id, entry] : legendEntries_)
+        if (px >= entry.minX && px <= entry.maxX && py >= entry.minY && py <= entry.maxY) {
+            const std::string* legend = GetCurveLegend(id);
+            return legend ? *legend : std::string();
+        }
+    return std::string();
+}
+
+bool CChart2D::HitSupport(int px, int py, int* span) {
+    const CFPoint p = DeviceToChart(px, py);
+    if (p.x < xOrigin_ || p.x > xOrigin_ + totalLength_ || p.y < yMin_ || p.y > yMax_ || !(xScale_ > 0)) return false;
+    for (int i = 0; i < static_cast<int>(spans_.size()); ++i)
+        if (std::fabs(SpanStartX(i, true) - p.x) <= 3 / xScale_) {
+            if (span) *span = i;
+            OnSupportClicked(i);
+            return true;
+        }
+    return false;
+}
+
+bool CChart2D::HitSegment(int px, int py, CFPoint* a, CFPoint* b) {
+    const CFPoint p = DeviceToChart(px, py);
+    if (p.x < xOrigin_ || p.x > xOrigin_ + totalLength_ || p.y < yMin_ || p.y > yMax_) return false;
+    for (const ChartSegment& s : segments_) {
+        if ((s.x1 <= p.x && p.x < s.x2) || (s.x2 <= p.x && p.x < s.x1)) {
+            const bool firstLeft = s.x1 <= s.x2;
+            const CFPoint l = firstLeft ? CFPoint(s.x1, s.y1) : CFPoint(s.x2, s.y2);
+            const CFPoint r = firstLeft ? CFPoint(s.x2, s.y2) : CFPoint(s.x1, s.y1);
+            if (a) *a = l;
+            if (b) *b = r;
+            OnSegmentClicked(l.x, l.y, r.x, r.y);
+            return true;
+        }
+    }
+    return false;
 }

@@ -267,6 +267,44 @@ public:
     // The closed outlines the pieces of a wrapped polygon's edges chain into.
     static std::vector<std::vector<CFPoint>> ChainPieces(std::vector<Piece> pieces);
 
+    // ------------------------------------------------------------ read-out cursor and clicks
+    void EnableReadout(bool on) { readoutEnabled_ = on; }
+    bool IsReadoutEnabled() const { return readoutEnabled_; }
+    bool IsReadoutActive() const { return cursorSet_ && readoutEnabled_; }
+    // The cursor takes the point; its index is the first point at that x.
+    void SetCurrentReadoutPoint(const ChartReadoutPoint& point);
+    const ChartReadoutPoint& GetCursor() const { return cursor_; }
+    int GetCursorIndex() const { return cursorIndex_; }
+    int GetCurrentItem() const { return currentItem_; }
+    void SetCurrentItem(int span) { currentItem_ = span; }
+    // Step the cursor through the read-out points, cyclically.
+    virtual void ShowNextPoint();
+    virtual void ShowPreviousPoint();
+    // The first point at or after the span's start (the last at or before
+    // its end) into *out, its index the cursor index; false when none.
+    bool MoveCursorToSpanStart(int span, ChartReadoutPoint* out);
+    bool MoveCursorToSpanEnd(int span, ChartReadoutPoint* out);
+    // With two points or more, the one nearest in x (the first on a tie).
+    bool FindNearestReadoutPoint(float x, float y, ChartReadoutPoint* out) const;
+    // The status-bar text of the cursor: the supports either side and the
+    // distances to them; empty when there is nothing to show.
+    std::string CursorStatusText() const;
+    void ShowCursorStatus();
+    virtual void DrawCursor(CClipDC* dc);
+    // A click on a legend box at a device point selects that curve (Ctrl
+    // keeps the others); true when a box was hit.
+    bool OnLegendClick(int px, int py, ChartLegendEntry* out);
+    bool IsAnyLegendEntrySelected() const;
+    std::string GetLegendTextAt(int px, int py) const;
+    // The span whose start support lies within 3 device units of the point.
+    bool HitSupport(int px, int py, int* span);
+    // The first segment whose x range holds the point's x; its left and
+    // right ends.
+    bool HitSegment(int px, int py, CFPoint* a, CFPoint* b);
+    virtual void OnSupportClicked(int) {}
+    virtual void OnSegmentClicked(float, float, float, float) {}
+    virtual void OnPointClicked(float, float) {}
+
     // ------------------------------------------------------------ axis arithmetic
     // The nice step of range / count in the unit, and the number of steps
     // whose excess over count is smallest.
@@ -346,4 +384,15 @@ protected:
     int charHeight_ = -1;
     bool secondaryAligned_ = false;
     bool lastSpanExtendable_ = false;
+    ChartReadoutPoint cursor_;
+    bool cursorSet_ = false;
+    bool readoutEnabled_ = false;
+    int cursorIndex_ = -1;
+    int currentItem_ = 0;
+    bool showAllCursorValues_ = true;
+
+private:
+    // The span holding x, walking from the first (or the last) span; the
+    // last span also holds its end.
+    int SpanHolding(float x, bool fromLast) const;
 };

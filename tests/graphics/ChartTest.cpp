@@ -759,3 +759,133 @@ TEST(LoadsChart, ASingleRowShowsItsLabelsAboveAndMagnitudes) {
     v.chart.Draw(&dc, &info);
     EXPECT_EQ(LinesWith(screen, CGDIProvider::GetBluePen()).size(), 1u);  // the load drew itself
 }
+
+TEST(ChartCursor, NextAndPreviousPointCycleThroughTheReadoutPoints) {
+    ChartView v;
+    v.Spans({1500, 1500});
+    for (float x : {0.0f, 1000.0f, 2000.0f}) {
+        ChartReadoutPoint p;
+        p.x = x;
+        p.AddValue(x / 100, 1, false);
+        v.chart.AddReadoutPoint(p);
+    }
+    std::vector<float> steps;
+    for (int i = 0; i < 4; ++i) {
+        v.chart.ShowNextPoint();
+        steps.push_back(v.chart.GetCursor().x);
+    }
+    EXPECT_EQ(steps, (std::vector<float>{0, 1000, 2000, 0}));
+    EXPECT_TRUE(v.chart.IsReadoutActive());
+    EXPECT_EQ(v.chart.GetCursor().GetValueCount(), 1);
+
+    ChartView w;
+    w.Spans({1500, 1500});
+    for (float x : {0.0f, 1000.0f, 2000.0f}) {
+        ChartReadoutPoint p;
+        p.x = x;
+        w.chart.AddReadoutPoint(p);
+    }
+    w.chart.ShowPreviousPoint();  // from no point: the last
+    EXPECT_FLOAT_EQ(w.chart.GetCursor().x, 2000);
+    EXPECT_EQ(w.chart.GetCurrentItem(), 1);
+    w.chart.ShowPreviousPoint();
+    w.chart.ShowPreviousPoint();
+    EXPECT_FLOAT_EQ(w.chart.GetCursor().x, 0);
+    EXPECT_EQ(w.chart.GetCurrentItem(), 0);
+}
+
+TEST(ChartCursor, TheStatusBarNamesTheSupportsEitherSide) {
+    ChartView v;
+    v.Spans({5000, 5000});
+    v.chart.SetSupportLabel(0, "A");
+    v.chart.SetSupportLabel(1, "B");
+    ChartReadoutPoint p;
+    p.x = 2500;
+    v.chart.AddReadoutPoint(p);
+    v.chart.ShowNextPoint();
+    EXPECT_EQ(v.window.status, "Distance to grid A - 2500, distance to grid B - 2500.");
+    // While printing (and in the composed report) the status bar is left alone.
+    v.window.status.clear();
+    v.view.SetPrinting(true);
+    v.chart.ShowCursorStatus();
+    EXPECT_EQ(v.window.status, "");
+}
+
+TEST(ChartCursor, TheCursorLineIsDrawnOnScreenOnly) {
+    ChartView v(400, 100);
+    v.Spans({5000});
+    v.chart.SetYRange(0, 10);
+    ChartReadoutPoint p;
+    p.x = 2500;
+    v.chart.AddReadoutPoint(p);
+    v.chart.Arrange(nullptr);
+    v.chart.ShowNextPoint();
+    for (bool printing : {false, true}) {
+        RecordingTarget target(RecordingTarget::Screen(800, 600), printing);
+        CClipDC dc(&target, 0, 0, 800, 600);
+        v.chart.Draw(&dc, nullptr);
+        const auto red = LinesWith(target, CGDIProvider::GetRedPen());
+        ASSERT_EQ(red.size(), printing ? 0u : 1u);
+        if (!printing) {
+            EXPECT_EQ(red[0].args[0], 50 + 200);
+            EXPECT_EQ(red[0].args[2], 50 + 200);
+        }
+    }
+}
+
+TEST(ChartCursor, LegendClicksSelectOneCurveOrAddWithCtrl) {
+    ChartView v(300, 100);
+    v.Spans({5000});
+    v.chart.SetYRange(0, 10);
+    v.chart.ShowLegend(true);
+    v.chart.AddLine(0, 1, 5000, 1, CGDIProvider::GetRedPen(), 1, "one");
+    v.chart.AddLine(0, 2, 5000, 2, CGDIProvider::GetBluePen(), 2, "two");
+    v.chart.Arrange(nullptr);
+    RecordingTarget screen;
+    CClipDC dc(&screen, 0, 0, 800, 600);
+    v.chart.Draw(&dc, nullptr);
+    const ChartLegendEntry one = v.chart.GetLegendEntries().at(1), two = v.chart.GetLegendEntries().at(2);
+    auto centre = [](const ChartLegendEntry& e, int& x, int& y) {
+        x = static_cast<int>((e.minX + e.maxX) / 2);
+        y = static_cast<int>((e.minY + e.maxY) / 2);
+    };
+    int x1, y1, x2, y2;
+    centre(one, x1, y1);
+    centre(two, x2, y2);
+    auto selected = [&] {
+        return std::make_pair(v.chart.GetLegendEntries().at(1).selected, v.chart.GetLegendEntries().at(2).selected);
+    };
+    EXPECT_TRUE(v.chart.OnLegendClick(x1, y1, nullptr));
+    EXPECT_EQ(selected(), std::make_pair(1, 0));
+    EXPECT_TRUE(v.chart.OnLegendClick(x2, y2, nullptr));  // a plain click selects one curve
+    EXPECT_EQ(selected(), std::make_pair(0, 1));
+    v.window.ctrlDown = true;
+    EXPECT_TRUE(v.chart.OnLegendClick(x1, y1, nullptr));
+    EXPECT_EQ(selected(), std::make_pair(1, 1));
+    EXPECT_TRUE(v.chart.OnLegendClick(x1, y1, nullptr));  // a second click deselects
+    EXPECT_EQ(selected(), std::make_pair(0, 1));
+    EXPECT_FALSE(v.chart.OnLegendClick(-50, -50, nullptr));
+    EXPECT_EQ(v.chart.GetLegendTextAt(x2, y2), "two");
+    // Redrawing keeps the selection.
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(selected(), std::make_pair(0, 1));
+}
+
+TEST(ChartCursor, ClicksNearASupportOrOnASegment) {
+    ChartView v(400, 100);
+    v.Spans({5000, 5000});
+    v.chart.SetYRange(0, 10);
+    v.chart.AddLine(0, 2, 4000, 6, CGDIProvider::GetRedPen(), 1);
+    v.chart.Arrange(nullptr);
+    int span = -1;
+    // Support 1 is at device x 50 + 200.
+    EXPECT_TRUE(v.chart.HitSupport(252, 90, &span));
+    EXPECT_EQ(span, 1);
+    EXPECT_FALSE(v.chart.HitSupport(260, 90, &span));
+    CFPoint a, b;
+    EXPECT_TRUE(v.chart.HitSegment(100, 90, &a, &b));
+    EXPECT_FLOAT_EQ(a.x, 0);
+    EXPECT_FLOAT_EQ(b.x, 4000);
+    EXPECT_FALSE(v.chart.HitSegment(240, 90, &a, &b));  // x 4750: past the segment
+    EXPECT_FALSE(v.chart.HitSegment(100, 10, &a, &b));  // above the plot
+}
