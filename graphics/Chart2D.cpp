@@ -979,7 +979,7 @@ void CChart2D::DrawSpans(CClipDC* dc, float xScale, float yScale) {
             // Parts narrower than 20 device units are merged, so that each
             // division stays at least that wide.
             if (len / static_cast<float>(parts) * xScale < 20)
-                parts = std::max(1, static_cast<int>(len / 20 * xScale));
+                parts = std::max(1, static_cast<int>(len / 20 * xScale + 1e-4f));
             dc->SelectPen(*CGDIProvider::GetPen(kChartGridPen));
             for (int k = 1; k < parts; ++k) {
                 const float gx = x + len * static_cast<float>(k) / static_cast<float>(parts);
@@ -1023,7 +1023,7 @@ void CChart2D::DrawGrid(CClipDC* dc, float xScale, float* yScale) {
         for (int attempt = 0; attempt < 8; ++attempt) {
             int count = yIntervals_;
             const float range = yMax_ - yMin_;
-            if (range / static_cast<float>(count) * *yScale < 20) count = static_cast<int>(range / 20 * *yScale);
+            if (range / static_cast<float>(count) * *yScale < 20) count = static_cast<int>(range / 20 * *yScale + 1e-4f);
             if (count < 1) break;
             float step = 0;
             ChooseTickCount(range, count, yUnit_, &step);

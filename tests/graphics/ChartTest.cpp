@@ -449,18 +449,31 @@ TEST(ChartDraw, IntoADrawingFileInChartUnitsWithoutOutlineGridOrFills) {
     EXPECT_EQ(again.lines.back().y1, 7);
 }
 
-TEST(ChartRows, AChartTwiceAsWideAsItsRowWraps) {
+namespace {
+
+// A chart of one span of 8000 mm at 0.1 units a millimetre: 800 units in
+// a row of 400.
+struct WideChart {
     HeadlessViewWindow window;
-    PrintViewState view(&window);
-    BuiltinSettings().Reset();
-    SetReportSettings(nullptr);
-    view.SetMargin(0, 0, 0, 0);
-    FixedScaleChart chart(&view, 0.1f);  // 8000 mm = 800 units in a 400-unit row
-    view.SetRoot(&chart);
-    chart.SetSize(400, 100);
-    chart.SetMargins(50, 40, 30, 40, true);
-    chart.AddSpan(8000);
-    chart.SetYRange(0, 100);
+    PrintViewState view{&window};
+    FixedScaleChart chart{&view, 0.1f};
+    WideChart() {
+        BuiltinSettings().Reset();
+        SetReportSettings(nullptr);
+        view.SetMargin(0, 0, 0, 0);
+        view.SetRoot(&chart);
+        chart.SetSize(400, 100);
+        chart.SetMargins(50, 40, 30, 40, true);
+        chart.AddSpan(8000);
+        chart.SetYRange(0, 100);
+    }
+};
+
+}  // namespace
+
+TEST(ChartRows, AChartTwiceAsWideAsItsRowWraps) {
+    WideChart w;
+    CChart2D& chart = w.chart;
     RecordingTarget screen;
     CClipDC dc(&screen, 0, 0, 800, 600);
     const int pitch = 100 + 40 + 40;
@@ -506,17 +519,8 @@ TEST(ChartRows, AChartTwiceAsWideAsItsRowWraps) {
 }
 
 TEST(ChartRows, AWrappedRectangleCutByARowEndBecomesTwoPolygons) {
-    HeadlessViewWindow window;
-    PrintViewState view(&window);
-    BuiltinSettings().Reset();
-    SetReportSettings(nullptr);
-    view.SetMargin(0, 0, 0, 0);
-    FixedScaleChart chart(&view, 0.1f);
-    view.SetRoot(&chart);
-    chart.SetSize(400, 100);
-    chart.SetMargins(50, 40, 30, 40, true);
-    chart.AddSpan(8000);
-    chart.SetYRange(0, 100);
+    WideChart w;
+    CChart2D& chart = w.chart;
     chart.SetOption(kOptGrid, 0);
     chart.ShowSupportLabels(false, false);
     chart.AddPolygon({{3000, 20}, {5000, 20}, {5000, 60}, {3000, 60}}, nullptr, CGDIProvider::GetGrayBrush(), false,
