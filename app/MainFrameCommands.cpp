@@ -37,7 +37,7 @@ const std::map<int, Entry>& Table() {
         {57600, {}}, {12771, {}}, {12772, {}}, {12773, {}}, {57601, {}},
         {57602, {Need::Document}}, {57603, {Need::Document}}, {57604, {Need::Document}},
         {32941, {}}, {32942, {}}, {32943, {}}, {32944, {}}, {32945, {}}, {32946, {}}, {32947, {}}, {32948, {}},
-        {33131, {Need::NotBuilt}}, {57607, {Need::NotBuilt}}, {57609, {Need::NotBuilt}}, {1140, {Need::NotBuilt}},
+        {33131, {Need::NotBuilt}}, {1140, {Need::NotBuilt}},
         {649, {Need::NotBuilt}}, {57665, {}},
         // Edit
         {1220, {Need::NotBuilt}}, {1221, {Need::NotBuilt}},
@@ -193,6 +193,8 @@ const std::vector<MenuEntry>& MainMenu() {
           sep,
           {76348, 57607},
           {76349, 57609},
+          {33700, 57608},
+          {33701, 33695},
           {76350, 1140},
           sep,
           {70243, 0, {}},

@@ -290,6 +290,7 @@ void MainWindow::Install() {
     screenfit::DialogFitter::Install();
     QApplication::setWindowIcon(ProgramIcon());
     SetFileListDialogs(fileLists_.get());
+    SetPrintPort(&printPort_);
     grid_qt::RegisterGridViews();
     CMessageViewWidget::Register();
     installed_ = true;
@@ -303,11 +304,12 @@ void MainWindow::Uninstall() {
     if (help_ && HtmlHelpWrapper::GetWindow() == help_) HtmlHelpWrapper::SetWindow(nullptr);
     if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
     if (fileLists_ && &FileListDialogs() == fileLists_.get()) SetFileListDialogs(nullptr);
+    if (&Printing() == &printPort_) SetPrintPort(nullptr);
     installed_ = false;
 }
 
 void MainWindow::CreateActions() {
-    std::vector<int> ids = {57600, 57601, 57602, 57603, 57604, 57607, 57609, 57634, 57635, 57637, 57650, 57651,
+    std::vector<int> ids = {57600, 57601, 57602, 57603, 57604, 57607, 57608, 57609, 33695, 57634, 57635, 57637, 57650, 57651,
                             57665, 12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062,
                             33544, 1223,  1224};
     for (int id : ids) EnsureCommandAction(id);
@@ -1441,7 +1443,7 @@ void MainWindow::UpdateEditMenu() {
     // The commands the active view has rules for; without a view that
     // answers they are disabled.
     DocView* view = ActiveDocView();
-    for (int id : {57635, 57634, 57637, 12781, 12784}) {
+    for (int id : {57635, 57634, 57637, 12781, 12784, 57607, 57608, 57609, 33695}) {
         QAction* a = CommandAction(id);
         if (!a) continue;
         DocCommandState state;

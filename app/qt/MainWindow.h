@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/qt/QtPrinting.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocumentPorts.h"
@@ -230,6 +231,7 @@ private:
     std::multimap<int, QAction*> menuItems_;
     std::unique_ptr<class QtFileListDialogs> fileLists_;
     QtDialogPort dialogPort_;
+    QtPrintPort printPort_{this};
     // The images a node had before a grid marked it (by view id).
     std::map<int, std::pair<int, int>> markedNodes_;
     Tree* TreeForView(int viewId) const;

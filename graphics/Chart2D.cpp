@@ -1,0 +1,1495 @@
+#include "graphics/Chart2D.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "foundation/MyUtil.h"
+#include "foundation/UnitConverter.h"
+#include "graphics/FontProvider.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/ReportSettings.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "xsection/geometry/GeomFunctions.h"
+
+namespace {
+
+std::string ChartLayerName(int id) { return ReportSettings().GetDxfLayer(id).name; }
+
+constexpr int kChartSupportPen = 8;
+constexpr int kChartGridPen = 10;
+constexpr unsigned kChartCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;  // format 37
+
+bool IsDashedChartPen(const DrawPen* pen) {
+    return pen && (pen == CGDIProvider::GetDashedLimeGreenPen() || pen == CGDIProvider::GetDashedBluePen());
+}
+
+const DrawPen& ChartBlackPen() {
+    static const DrawPen black{DrawPen::kSolid, 0, MakeRgb(0, 0, 0)};
+    return black;
+}
+
+// UTF-8 sequences count as one character.
+int Utf8CharCount(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string Utf8FirstChars(const std::string& s, int count) {
+    int n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (n == count) return s.substr(0, i);
+            ++n;
+        }
+    }
+    return s;
+}
+
+std::string FormatChartAxisValue(float value, int unit, int decimals) {
+    std::string text;
+    if (unit >= 1 && unit != 734 && UnitConverter::FormatValue(value, unit, text, false)) return text;
+    return CMyUtil::FormatNumber(value, decimals, true, false);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- read-out points
+
+void ChartReadoutPoint::AddValue(float value, int curveId, bool secondary) {
+    values_.push_back({value, secondary ? curveId + CChart2D::kSecondaryOffset : curveId, secondary ? 1 : 0});
+}
+
+void ChartReadoutPoint::SetValues(const std::vector<int>& numbers) {
+    values_.clear();
+    for (int n : numbers) values_.push_back({static_cast<float>(n), -1, 0});
+}
+
+// ---------------------------------------------------------------- construction
+
+CChart2D::CChart2D(PrintViewState* view) : CGlyph(view) {}
+
+CChart2D::~CChart2D() = default;
+
+void CChart2D::SetWidth(int w) {
+    if (w != GetWidth()) {
+        CGlyph::SetWidth(w);
+        xScale_ = 0;
+    }
+}
+
+void CChart2D::SetHeight(int h) {
+    if (h != GetHeight()) {
+        CGlyph::SetHeight(h);
+        yScale_ = 0;
+    }
+}
+
+// ---------------------------------------------------------------- building
+
+void CChart2D::AddSpan(float length) {
+    if (singleSpanFrozen_ && !spans_.empty()) return;
+    spans_.push_back(length);
+    totalLength_ += length;
+    supportX_.push_back(totalLength_);
+    supportLabels_.push_back(std::to_string(static_cast<int>(spans_.size()) - 1));
+}
+
+void CChart2D::SetSupportLabel(int index, const std::string& text) {
+    if (index < 0 || index >= static_cast<int>(supportLabels_.size())) return;
+    std::string t = text;
+    CMyUtil::TrimSpaces(t);
+    if (!t.empty()) supportLabels_[static_cast<size_t>(index)] = t;
+}
+
+int CChart2D::SetSpanLength(int index, float length) {
+    if (singleSpanFrozen_ && index > 0) return 0;
+    if (index < 0 || index >= static_cast<int>(spans_.size())) return 0;
+    const float d = length - spans_[static_cast<size_t>(index)];
+    totalLength_ += d;
+    for (size_t i = static_cast<size_t>(index); i < supportX_.size(); ++i) supportX_[i] += d;
+    spans_[static_cast<size_t>(index)] = length;
+    return 1;
+}
+
+void CChart2D::SetSingleSpan(float x) {
+    spans_.clear();
+    supportX_.clear();
+    supportLabels_.clear();
+    totalLength_ = 0;
+    singleSpanFrozen_ = false;
+    AddSpan(x - xOrigin_);
+    singleSpanFrozen_ = true;
+}
+
+void CChart2D::AddOrExtendSingleSpan(float length) {
+    if (!lastSpanExtendable_) {
+        AddSpan(length);
+        lastSpanExtendable_ = true;
+    } else if (!spans_.empty()) {
+        SetSpanLength(static_cast<int>(spans_.size()) - 1, length);
+    }
+}
+
+void CChart2D::RegisterCurve(int curveId, const std::string& legend, const DrawPen* pen, int styleValue,
+                             float sizeValue, int group) {
+    auto it = curves_.find(curveId);
+    if (it == curves_.end()) {
+        curves_[curveId] = ChartCurve{pen, curveId, {group}, styleValue, sizeValue, legend};
+        return;
+    }
+    std::vector<int>& g = it->second.groups;
+    if (std::find(g.begin(), g.end(), group) == g.end()) g.push_back(group);
+}
+
+void CChart2D::AddLine(float x1, float y1, float x2, float y2, const DrawPen* pen, int curveId,
+                       const std::string& legend, int styleValue, float sizeValue, int group) {
+    RegisterCurve(curveId, legend, pen, styleValue, std::trunc(sizeValue), group);
+    segments_.push_back({x1, y1, x2, y2, curveId, group});
+}
+
+void CChart2D::AddLine(const ChartLine& l) {
+    AddLine(l.x1, l.y1, l.x2, l.y2, l.pen, l.curveId, l.legend, l.styleValue, l.sizeValue, l.group);
+}
+
+void CChart2D::AddSecondaryLine(float x1, float y1, float x2, float y2, const DrawPen* pen, int curveId,
+                                const std::string& legend, int styleValue, float sizeValue, int group) {
+    AddLine(x1, y1, x2, y2, pen, curveId + kSecondaryOffset, legend, styleValue, sizeValue, group);
+}
+
+void CChart2D::AddSecondaryLine(const ChartLine& l) {
+    AddSecondaryLine(l.x1, l.y1, l.x2, l.y2, l.pen, l.curveId, l.legend, l.styleValue, l.sizeValue, l.group);
+}
+
+void CChart2D::AddLines(const std::vector<ChartLine>& lines) {
+    for (const ChartLine& l : lines) AddLine(l);
+}
+
+void CChart2D::AddSecondaryLines(const std::vector<ChartLine>& lines) {
+    for (const ChartLine& l : lines) AddSecondaryLine(l);
+}
+
+void CChart2D::AddExportLine(float x1, float y1, float x2, float y2) {
+    if (!curves_.count(kExportCurve)) RegisterCurve(kExportCurve, std::string(), nullptr, 0, 0, 0);
+    exportLines_.push_back({x1, y1, x2, y2, kExportCurve, 0});
+}
+
+void CChart2D::AddPolygon(const std::vector<CFPoint>& points, const DrawPen* pen, const DrawBrush* brush,
+                          bool background, int tag, bool wrap) {
+    polygons_.push_back({brush, background, pen, points, tag, wrap});
+}
+
+void CChart2D::AddCircle(float x, float y, float radius, const DrawPen* pen, const DrawBrush* brush, int equalRadii,
+                         bool background, int tag) {
+    circles_.push_back({CFPoint(x, y), radius, pen, brush, equalRadii, background, tag});
+}
+
+void CChart2D::AddArc(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                      const DrawPen* pen) {
+    arcs_.push_back({{CFPoint(x1, y1), CFPoint(x2, y2), CFPoint(x3, y3), CFPoint(x4, y4)}, pen, nullptr, false});
+}
+
+void CChart2D::AddPie(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                      const DrawPen* pen, const DrawBrush* brush, bool background) {
+    pies_.push_back({{CFPoint(x1, y1), CFPoint(x2, y2), CFPoint(x3, y3), CFPoint(x4, y4)}, pen, brush, background});
+}
+
+void CChart2D::RemoveLinesByCurve(int curveId) {
+    segments_.erase(std::remove_if(segments_.begin(), segments_.end(),
+                                   [curveId](const ChartSegment& s) { return s.curveId == curveId; }),
+                    segments_.end());
+}
+
+void CChart2D::AddReadoutPoint(const ChartReadoutPoint& point) {
+    for (size_t i = 0; i + 1 < readoutPoints_.size(); ++i) {
+        if (point.x > readoutPoints_[i].x && point.x < readoutPoints_[i + 1].x) {
+            readoutPoints_.insert(readoutPoints_.begin() + static_cast<long>(i) + 1, point);
+            return;
+        }
+    }
+    readoutPoints_.push_back(point);
+}
+
+void CChart2D::ShowGroup(int group) {
+    if (std::find(shownGroups_.begin(), shownGroups_.end(), group) == shownGroups_.end())
+        shownGroups_.push_back(group);
+}
+
+void CChart2D::HideGroup(int group) {
+    auto it = std::find(shownGroups_.begin(), shownGroups_.end(), group);
+    if (it != shownGroups_.end()) shownGroups_.erase(it);
+}
+
+void CChart2D::SetYRange(float a, float b) {
+    const float lo = std::min(a, b), hi = std::max(a, b);
+    if (lo != yMin_ || hi != yMax_) secondaryAligned_ = false;
+    yMin_ = lo;
+    yMax_ = hi;
+}
+
+void CChart2D::SetSecondaryYRange(float a, float b) {
+    const float lo = std::min(a, b), hi = std::max(a, b);
+    if (lo != secondaryYMin_ || hi != secondaryYMax_) {
+        hasSecondaryAxis_ = true;
+        secondaryAligned_ = false;
+    }
+    secondaryYMin_ = lo;
+    secondaryYMax_ = hi;
+}
+
+void CChart2D::SetSecondaryUnit(int unitId) {
+    if (unitId == secondaryUnit_) return;
+    secondaryUnit_ = unitId;
+    hasSecondaryAxis_ = true;
+    secondaryAligned_ = false;
+}
+
+bool CChart2D::PromoteSecondaryAxis(bool recurse) {
+    if (recurse)
+        for (CGlyph* c : children_)
+            if (auto* chart = dynamic_cast<CChart2D*>(c)) chart->PromoteSecondaryAxis(true);
+    if (!hasSecondaryAxis_ || !(secondaryYMax_ - secondaryYMin_ > 0) || yMin_ != 0 || yMax_ != 0 ||
+        secondaryUnit_ < 0)
+        return false;
+    yMin_ = secondaryYMin_;
+    yMax_ = secondaryYMax_;
+    yUnit_ = secondaryUnit_;
+    secondaryYMin_ = secondaryYMax_ = -1;
+    secondaryUnit_ = -1;
+    hasSecondaryAxis_ = false;
+    return true;
+}
+
+void CChart2D::ClearData() {
+    curves_.clear();
+    segments_.clear();
+    exportLines_.clear();
+    readoutPoints_.clear();
+    polygons_.clear();
+}
+
+void CChart2D::ClearAll() {
+    ClearData();
+    spans_.clear();
+    supportLabels_.clear();
+    supportX_.clear();
+    totalLength_ = 0;
+    cursor_.x = 0;
+    cursor_.ClearValues();
+    readoutEnabled_ = false;
+    currentItem_ = 0;
+    xScale_ = yScale_ = -1;
+}
+
+// ---------------------------------------------------------------- options
+
+void CChart2D::SetOption(int option, int value) {
+    if (option < 0 || option >= kOptionCount) return;
+    if (options_[option] != value) {
+        options_[option] = value;
+        SetLayoutValid(false, false);
+    }
+}
+
+void CChart2D::ShowSupportLabels(bool top, bool bottom) {
+    const bool changed = options_[kOptSupportLabelsTop] != static_cast<int>(top) ||
+                         options_[kOptSupportLabelsBottom] != static_cast<int>(bottom);
+    options_[kOptSupportLabelsTop] = top;
+    options_[kOptSupportLabelsBottom] = bottom;
+    if (changed) SetLayoutValid(false, false);
+}
+
+void CChart2D::SetIndependentScales(bool on) {
+    if (on == independentScales_) return;
+    independentScales_ = on;
+    xScale_ = yScale_ = 0;
+}
+
+// ---------------------------------------------------------------- queries
+
+float CChart2D::SpanStartX(int i, bool addOrigin) const {
+    if (i < 0 || i >= static_cast<int>(spans_.size())) return FLT_MAX;
+    float s = 0;
+    for (int k = 0; k < i; ++k) s += spans_[static_cast<size_t>(k)];
+    return addOrigin ? s + xOrigin_ : s;
+}
+
+float CChart2D::SpanEndX(int i, bool addOrigin) const {
+    float s = 0;
+    for (int k = 0; k <= i && k < static_cast<int>(spans_.size()); ++k) s += spans_[static_cast<size_t>(k)];
+    return addOrigin ? s + xOrigin_ : s;
+}
+
+float CChart2D::LongestSpan() const {
+    float m = 0;
+    for (float s : spans_) m = std::max(m, s);
+    return m;
+}
+
+void CChart2D::LocateX(float x, int* span, float* fromStart, float* toEnd) const {
+    if (!children_.empty()) return;
+    if (span) *span = -1;
+    if (fromStart) *fromStart = -1;
+    if (x < xOrigin_ || x > xOrigin_ + totalLength_) return;
+    float start = xOrigin_;
+    for (size_t i = 0; i < spans_.size(); ++i) {
+        const float len = spans_[i];
+        if (start <= x && x < start + len) {
+            if (span) *span = static_cast<int>(i);
+            if (fromStart) *fromStart = x - start;
+            if (toEnd) *toEnd = len - (x - start);
+            return;
+        }
+        start += len;
+    }
+    if (!spans_.empty() && x == xOrigin_ + totalLength_) {
+        if (span) *span = static_cast<int>(spans_.size()) - 1;
+        if (fromStart) *fromStart = spans_.back();
+        if (toEnd) *toEnd = 0;
+    }
+}
+
+bool CChart2D::FindSpanIndex(float x, int lo, int hi, int* span) const {
+    const int n = static_cast<int>(supportX_.size());
+    lo = std::max(0, lo);
+    hi = std::min(n - 1, hi);
+    x -= xOrigin_;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const float start = mid == 0 ? 0.0f : supportX_[static_cast<size_t>(mid) - 1];
+        const float end = supportX_[static_cast<size_t>(mid)];
+        if (x < start) hi = mid - 1;
+        else if (x > end) lo = mid + 1;
+        else {
+            if (span) *span = mid;
+            return true;
+        }
+    }
+    return false;
+}
+
+int CChart2D::CountSpansInRange(float start, float length) const {
+    int count = 0;
+    float s = xOrigin_;
+    for (float len : spans_) {
+        if (s < start + length && s + len > start) ++count;
+        s += len;
+    }
+    return count;
+}
+
+bool CChart2D::SpanAt(float x, float y, int* span) const {
+    if (span) *span = -1;
+    if (x < xOrigin_ || x >= xOrigin_ + totalLength_ || y < yMin_ || y > yMax_) return false;
+    float s = xOrigin_;
+    for (size_t i = 0; i < spans_.size(); ++i) {
+        if (s <= x && x < s + spans_[i]) {
+            if (span) *span = static_cast<int>(i);
+            return true;
+        }
+        s += spans_[i];
+    }
+    return false;
+}
+
+std::string CChart2D::GetSupportLabel(int index) const {
+    const int n = static_cast<int>(supportLabels_.size());
+    if (index < 0 || index > n) return std::string();
+    if (index == n) return std::to_string(index);
+    return supportLabels_[static_cast<size_t>(index)];
+}
+
+const DrawPen* CChart2D::GetCurvePen(int curveId, int* styleValue, float* sizeValue) const {
+    auto it = curves_.find(curveId);
+    if (styleValue) *styleValue = it == curves_.end() ? 0 : it->second.styleValue;
+    if (sizeValue) *sizeValue = it == curves_.end() ? 0 : it->second.sizeValue;
+    return it == curves_.end() ? nullptr : it->second.pen;
+}
+
+const std::string* CChart2D::GetCurveLegend(int curveId) const {
+    auto it = curves_.find(curveId);
+    return it == curves_.end() ? nullptr : &it->second.legend;
+}
+
+int CChart2D::GetCurveGroup(int curveId) const {
+    auto it = curves_.find(curveId);
+    if (it == curves_.end() || it->second.groups.size() != 1) return -1;
+    return it->second.groups.front();
+}
+
+std::vector<int> CChart2D::GetCurveIds(bool onlySingleGroup) const {
+    std::vector<int> ids;
+    for (const auto& [id, c] : curves_)
+        if (!onlySingleGroup || c.groups.size() == 1) ids.push_back(id);
+    return ids;
+}
+
+int CChart2D::GetLegendEntryCount() const {
+    int n = 0;
+    for (const auto& [id, c] : curves_)
+        if (!c.legend.empty()) ++n;
+    return n;
+}
+
+int CChart2D::GetLegendTexts(std::vector<std::string>* out, bool pad, bool skipEmpty) const {
+    std::vector<std::string> texts;
+    for (const auto& [id, c] : curves_)
+        if (!skipEmpty || !c.legend.empty()) texts.push_back(c.legend);
+    if (pad) {
+        size_t longest = 0;
+        for (const std::string& t : texts) longest = std::max(longest, static_cast<size_t>(Utf8CharCount(t)));
+        for (std::string& t : texts) t += std::string(longest - static_cast<size_t>(Utf8CharCount(t)), ' ') + " : ";
+    }
+    const int n = static_cast<int>(texts.size());
+    if (out) *out = std::move(texts);
+    return n;
+}
+
+const ChartPolygon* CChart2D::FindPolygonByTag(int tag) const {
+    for (const ChartPolygon& p : polygons_)
+        if (p.tag == tag) return &p;
+    return nullptr;
+}
+
+bool CChart2D::IsCurveShown(const ChartSegment& s) const {
+    if (std::fabs(s.x1 - s.x2) < 0.000001f && std::fabs(s.y1 - s.y2) < 0.000001f) return false;
+    if (shownGroups_.empty() || s.group == 0) return true;
+    return std::find(shownGroups_.begin(), shownGroups_.end(), s.group) != shownGroups_.end();
+}
+
+// ---------------------------------------------------------------- scales and mapping
+
+float CChart2D::GetXScale(CClipDC*, bool recompute) {
+    if (!GetView()) return 1;
+    if (!recompute && xScale_ > 0) return xScale_;
+    xScale_ = totalLength_ > 0 ? static_cast<float>(RowWidth()) / totalLength_ : -1.0f;
+    return xScale_;
+}
+
+float CChart2D::GetYScale(CClipDC* dc, bool recompute) {
+    if (!GetView()) return 1;
+    if (!recompute && yScale_ > 0) return yScale_;
+    if (yMax_ - yMin_ == 0) return 0;
+    yScale_ = static_cast<float>(PlotHeight()) / (yMax_ - yMin_);
+    if (!independentScales_ && !Printing()) {
+        GetXScale(dc, false);
+        EqualiseScales();
+    }
+    return yScale_;
+}
+
+void CChart2D::EqualiseScales() {
+    if (GetView() && GetView()->IsItemByItem()) {
+        yScale_ = xScale_;
+    } else {
+        const float m = std::min(xScale_, yScale_);
+        xScale_ = yScale_ = m;
+    }
+}
+
+DevicePoint CChart2D::PlotOrigin() const {
+    DevicePoint p;
+    const_cast<CChart2D*>(this)->GetPosition(p, nullptr, false);
+    return {p.x + GetMarginPixels(0), p.y + GetMarginPixels(1)};
+}
+
+DevicePoint CChart2D::ChartToDevice(float x, float y, float xScale, float yScale) const {
+    if (options_[kOptYAxisUp]) {
+        const float m = (yMin_ + yMax_) / 2;
+        y = m - (y - m);
+    }
+    const DevicePoint o = PlotOrigin();
+    return {CMyUtil::Round((x - xOrigin_) * xScale) + o.x, CMyUtil::Round((y - yMin_) * yScale) + o.y};
+}
+
+DevicePoint CChart2D::ChartToDeviceSecondary(float x, float y, float xScale) const {
+    if (!hasSecondaryAxis_ || secondaryYMax_ == secondaryYMin_) return {0, 0};
+    if (options_[kOptYAxisUp]) {
+        const float m = (secondaryYMin_ + secondaryYMax_) / 2;
+        y = m - (y - m);
+    }
+    const float sy = static_cast<float>(PlotHeight()) / (secondaryYMax_ - secondaryYMin_);
+    const DevicePoint o = PlotOrigin();
+    return {CMyUtil::Round((x - xOrigin_) * xScale) + o.x, CMyUtil::Round((y - secondaryYMin_) * sy) + o.y};
+}
+
+CFPoint CChart2D::DeviceToChart(int px, int py) const {
+    if (!(xScale_ > 0) || !(yScale_ > 0)) return CFPoint(xOrigin_ - 1, yMin_ - 1);
+    const DevicePoint o = PlotOrigin();
+    const float x = (px - o.x) / xScale_ + xOrigin_;
+    float y = (py - o.y) / yScale_ + yMin_;
+    if (options_[kOptYAxisUp]) {
+        const float m = (yMin_ + yMax_) / 2;
+        y = m - (y - m);
+    }
+    return CFPoint(x, y);
+}
+
+float CChart2D::SecondaryToPrimaryValue(float v) const {
+    if (!hasSecondaryAxis_ || secondaryYMax_ == secondaryYMin_ || !secondaryAligned_) return 0;
+    return (yMax_ - yMin_) * v / (secondaryYMax_ - secondaryYMin_);
+}
+
+CFPoint CChart2D::SecondaryToFileCoordinates(float x, float y) const {
+    if (!hasSecondaryAxis_ || secondaryYMax_ == secondaryYMin_) return CFPoint(0, 0);
+    // The same place in the plot: the fraction of the secondary range on
+    // the primary one.
+    const float t = (y - secondaryYMin_) / (secondaryYMax_ - secondaryYMin_);
+    return CFPoint(x, yMin_ + t * (yMax_ - yMin_));
+}
+
+// ---------------------------------------------------------------- margins and layout
+
+void CChart2D::UpdateMargins(bool recurse) {
+    if (!children_.empty()) {
+        CGlyph::UpdateMargins(recurse);
+        return;
+    }
+    if (!IsVisible() || IsLayoutValid()) return;
+    DeviceSize cs;
+    GetCharSize(cs, false);
+    if (cs.cx <= 0) return;
+    float l = 0, t = 0, r = 0, b = 0;
+    bool legendBelow = false;
+    if (options_[kOptLegend] && GetLegendEntryCount() > 0) {
+        if (legendPosition_ == 2) {
+            std::vector<std::string> texts;
+            GetLegendTexts(&texts, true, true);
+            r = texts.empty() ? 0.0f : static_cast<float>(Utf8CharCount(texts.front()) - 3);
+        } else if (legendPosition_ == 3) {
+            b = 1.5f;
+            legendBelow = true;
+        } else if (legendPosition_ == 1) {
+            t = 1.5f;
+        }
+    }
+    if (!spans_.empty()) {
+        if (options_[kOptYValueLabels]) l = 5;
+        r += hasSecondaryAxis_ ? 5.0f : 4.0f;
+        if (options_[kOptSupportLabelsTop]) t += 1.8f + 0.2f;
+        if (options_[kOptSupportLabelsBottom]) b += 1.8f + 0.2f;
+        if (options_[kOptXValueLabels]) {
+            if (options_[kOptXTitleOnTop]) t += 1;
+            else b += 1;
+        }
+    }
+    if (!GetHeaderText().empty()) t += 1;
+    if (!GetFooterText().empty() && !legendBelow) b += 1;
+    if (!yCaption_.empty()) l += static_cast<float>(cs.cy) / static_cast<float>(cs.cx);
+    if (!xCaption_.empty()) b += 1;
+    if (t < 0.2f) {
+        const float d = 0.2f - t;
+        t = 0.2f;
+        b = std::max(b, 0.2f) - d;
+    }
+    SetMarginsFromCharSize(l, t, r, b, cs);
+    SetLayoutValid(true, false);
+}
+
+void CChart2D::Arrange(CClipDC* dc) {
+    CGlyph::Arrange(dc);
+    if (!children_.empty()) return;
+    GetXScale(dc, true);
+    GetYScale(dc, true);
+}
+
+void CChart2D::OnBeginPrinting(CClipDC* dc) {
+    CGlyph::OnBeginPrinting(dc);
+    supportLabelHeight_ = 0;
+}
+
+void CChart2D::OnEndPrinting(CClipDC* dc) {
+    CGlyph::OnEndPrinting(dc);
+    supportLabelHeight_ = 0;
+}
+
+int CChart2D::RowWidth() const { return GetView() ? CMyUtil::Round(GetWidth() * GetView()->GetScaleX()) : 0; }
+
+int CChart2D::PlotHeight() const { return GetView() ? CMyUtil::Round(GetHeight() * GetView()->GetScaleY()) : 0; }
+
+int CChart2D::RowPitch() const { return PlotHeight() + GetMarginPixels(1) + GetMarginPixels(3); }
+
+void CChart2D::GetSize(DeviceSize& out, CClipDC* dc) {
+    if (!GetView()) {
+        out = {100, 100};
+        return;
+    }
+    if (!children_.empty()) {
+        CGlyph::GetSize(out, dc);
+        return;
+    }
+    const int e = PlotHeight();
+    const DevicePoint o = PlotOrigin();
+    const int f = o.y + e;
+    const float xs = GetXScale(dc, false);
+    DevicePoint w;
+    WrapPoint(&w, dc, o.x + (xs > 0 ? CMyUtil::Round(totalLength_ * xs) : 0), f, keepEndInRow_);
+    out = {RowWidth(), e + (w.y - f)};
+}
+
+bool CChart2D::IsNearChartEnd(CClipDC* dc, int x) {
+    const float xs = GetXScale(dc, false);
+    const int g = PlotOrigin().x + CMyUtil::Round(totalLength_ * xs);
+    return x > g - 0.05f * RowWidth() && x <= g + GetMarginPixels(2);
+}
+
+void CChart2D::WrapPoint(DevicePoint* out, CClipDC* dc, int x, int y, bool keepEndInRow) {
+    *out = {x, y};
+    const int rowWidth = RowWidth();
+    if (rowWidth <= 0) return;
+    const DevicePoint o = PlotOrigin();
+    const int rowEnd = o.x + rowWidth;
+    const int remaining = x - o.x;
+    const int y0 = y;
+    PrintViewState* view = GetView();
+    if (view && Printing() && dc) view->SetPageNumber(view->GetPageOfY(*dc, y));
+    const bool nearEnd = IsNearChartEnd(dc, x);
+    for (int consumed = 0; consumed < remaining; consumed += rowWidth) {
+        const bool inEndMargin = nearEnd && x > rowEnd && x <= rowEnd + GetMarginPixels(2);
+        if (x <= rowEnd || (inEndMargin && keepEndInRow)) break;
+        x -= rowWidth;
+        DevicePoint p{x, y};
+        DevicePoint glyph;
+        GetPosition(glyph, dc, false);
+        if (view && Printing() && dc && view->IsSkipToNextPage(*dc, &p, 2 * RowPitch() + glyph.y - y0))
+            y = p.y + GetMarginPixels(1) + (y0 - o.y);
+        else
+            y += RowPitch();
+    }
+    *out = {x, y};
+}
+
+void CChart2D::WrapSegment(CClipDC* dc, int x1, int y1, int x2, int y2, bool keepEndInRow, std::vector<Piece>* out) {
+    out->clear();
+    if (x1 == x2 && y1 == y2) {
+        out->push_back({x1, y1, x2, y2});
+        return;
+    }
+    const int rowWidth = RowWidth();
+    if (rowWidth <= 0) return;
+    const bool swapped = x1 > x2;
+    if (swapped) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    DevicePoint w;
+    WrapPoint(&w, dc, x1, std::min(y1, y2), keepEndInRow);
+    const int dx = w.x - x1, dy = w.y - std::min(y1, y2);
+    x1 += dx;
+    y1 += dy;
+    x2 += dx;
+    y2 += dy;
+    const DevicePoint o = PlotOrigin();
+    const int rowEnd = o.x + rowWidth;
+    // Whether the (unwrapped) second end is at the chart's end, within the
+    // right margin, where it may stay in its row.
+    const bool endNearChartEnd = keepEndInRow && IsNearChartEnd(dc, x2 - dx);
+    PrintViewState* view = GetView();
+    int cx = x1, cy = y1;
+    while (x2 > rowEnd && !(endNearChartEnd && x2 <= rowEnd + GetMarginPixels(2))) {
+        const int cutY = GeomLineYAtX(cx, cy, x2, y2, rowEnd);
+        out->push_back({cx, cy, rowEnd, cutY});
+        // The rest continues at the left edge of the next row, or of the
+        // next page.
+        DevicePoint next{o.x, cutY};
+        int nextY = cutY + RowPitch();
+        if (view && Printing() && dc && view->IsSkipToNextPage(*dc, &next, 2 * RowPitch()))
+            nextY = next.y + GetMarginPixels(1) + (cutY - o.y) % std::max(1, RowPitch());
+        const int d = nextY - cutY;
+        cx = o.x;
+        cy = nextY;
+        x2 -= rowWidth;
+        y2 += d;
+    }
+    out->push_back({cx, cy, x2, y2});
+    if (swapped)
+        for (Piece& p : *out) {
+            std::swap(p.x1, p.x2);
+            std::swap(p.y1, p.y2);
+        }
+}
+
+std::vector<std::vector<CFPoint>> CChart2D::ChainPieces(std::vector<Piece> pieces) {
+    std::vector<std::vector<CFPoint>> outlines;
+    auto same = [](int ax, int ay, int bx, int by) { return ax == bx && ay == by; };
+    while (!pieces.empty()) {
+        // Start at an open end when there is one.
+        size_t start = 0;
+        bool startAtSecond = false;
+        bool found = false;
+        for (size_t i = 0; i < pieces.size() && !found; ++i) {
+            for (int end = 0; end < 2 && !found; ++end) {
+                const int px = end ? pieces[i].x2 : pieces[i].x1, py = end ? pieces[i].y2 : pieces[i].y1;
+                bool shared = false;
+                for (size_t k = 0; k < pieces.size() && !shared; ++k)
+                    if (k != i && (same(px, py, pieces[k].x1, pieces[k].y1) || same(px, py, pieces[k].x2, pieces[k].y2)))
+                        shared = true;
+                if (!shared) {
+                    start = i;
+                    startAtSecond = end == 1;
+                    found = true;
+                }
+            }
+        }
+        std::vector<size_t> chain{start};
+        std::vector<CFPoint> pts;
+        const Piece& s = pieces[start];
+        int cx = startAtSecond ? s.x1 : s.x2, cy = startAtSecond ? s.y1 : s.y2;
+        pts.emplace_back(static_cast<float>(startAtSecond ? s.x2 : s.x1), static_cast<float>(startAtSecond ? s.y2 : s.y1));
+        pts.emplace_back(static_cast<float>(cx), static_cast<float>(cy));
+        size_t current = start;
+        for (;;) {
+            bool next = false;
+            for (size_t step = 1; step < pieces.size(); ++step) {
+                const size_t k = (current + step) % pieces.size();
+                if (std::find(chain.begin(), chain.end(), k) != chain.end()) continue;
+                const Piece& p = pieces[k];
+                if (same(cx, cy, p.x1, p.y1)) {
+                    cx = p.x2;
+                    cy = p.y2;
+                } else if (same(cx, cy, p.x2, p.y2)) {
+                    cx = p.x1;
+                    cy = p.y1;
+                } else {
+                    continue;
+                }
+                chain.push_back(k);
+                current = k;
+                pts.emplace_back(static_cast<float>(cx), static_cast<float>(cy));
+                next = true;
+                break;
+            }
+            if (!next) break;
+        }
+        if (pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y) pts.pop_back();
+        outlines.push_back(pts);
+        std::sort(chain.rbegin(), chain.rend());
+        for (size_t k : chain) pieces.erase(pieces.begin() + static_cast<long>(k));
+    }
+    return outlines;
+}
+
+// ---------------------------------------------------------------- axis arithmetic
+
+int CChart2D::ChooseTickCount(float range, int count, int unit, float* step) {
+    float best = UnitConverter::RoundToNiceValue(unit, range / static_cast<float>(count), true);
+    if (!(best > 0)) {
+        if (step) *step = best;
+        return count;
+    }
+    const int e = static_cast<int>(std::trunc(range / best - static_cast<float>(count)));
+    int bestCount = count;
+    int bestExcess = e;
+    int tries = 0;
+    for (int n = count - 1; n > 0 && tries < e - 1; --n, ++tries) {
+        const float s = UnitConverter::RoundToNiceValue(unit, range / static_cast<float>(n), true);
+        if (!(s > 0)) continue;
+        const int excess = std::abs(static_cast<int>(std::trunc(range / s)) - count);
+        if (excess < bestExcess) {
+            bestExcess = excess;
+            bestCount = n;
+            best = s;
+        }
+    }
+    if (step) *step = best;
+    return bestCount;
+}
+
+std::vector<float> CChart2D::HorizontalGridValues(float yMin, float yMax, float step) {
+    std::vector<float> values;
+    if (!(step > 0)) return values;
+    auto run = [&](float start, float end, bool upward) {
+        for (int k = 1;; ++k) {
+            const float v = upward ? start + k * step : start - k * step;
+            if (std::fabs(v) > std::fabs(end) * (1 + 1e-6f) || k > 10000) break;
+            values.push_back(v);
+        }
+    };
+    if (yMax < 0) run(yMax, yMin, false);
+    else if (yMin > 0) run(yMin, yMax, true);
+    else {
+        run(0, yMax, true);
+        run(0, yMin, false);
+    }
+    return values;
+}
+
+float CChart2D::AxisValue(float yMin, float yMax) {
+    if (yMin < 0 && 0 < yMax) return 0;
+    return std::fabs(yMin) < std::fabs(yMax) ? yMin : yMax;
+}
+
+bool CChart2D::AlignSecondaryRange(float s) {
+    const float P = std::max(0.0f, yMax_), N = std::max(0.0f, -yMin_);
+    const float P2 = std::max(0.0f, secondaryYMax_), N2 = std::max(0.0f, -secondaryYMin_);
+    const int nP = static_cast<int>(std::trunc(P / s)), nN = static_cast<int>(std::trunc(N / s));
+    const float K = P / (N == 0 ? 1e-10f : N), L = P2 / (N2 == 0 ? 1e-10f : N2);
+    float t;
+    bool maxBinding = false, minBinding = false;
+    if (nP > 0 && (L >= K || (N == 0 && N2 == 0)) && secondaryYMax_ > 0) {
+        t = secondaryYMax_ / static_cast<float>(nP);
+        maxBinding = true;
+    } else if (nN > 0 && K >= L && secondaryYMin_ < 0) {
+        t = -secondaryYMin_ / static_cast<float>(nN);
+        minBinding = true;
+    } else if (nP == 0 && nN == 0) {
+        t = 0;
+        maxBinding = minBinding = true;
+    } else {
+        const float len = yMax_ - yMin_;
+        if (nP >= nN) SetYRange(yMin_ - len, yMax_);
+        else SetYRange(yMin_, yMax_ + len);
+        return false;
+    }
+    float nice = UnitConverter::RoundToNiceValue(secondaryUnit_, t, true);
+    float lo = yMin_ * nice / s, hi = yMax_ * nice / s;
+    if ((maxBinding && hi < secondaryYMax_) || (minBinding && lo > secondaryYMin_)) {
+        nice = UnitConverter::RoundToNiceValue(secondaryUnit_, t, false);
+        lo = yMin_ * nice / s;
+        hi = yMax_ * nice / s;
+    }
+    secondaryYMin_ = lo;
+    secondaryYMax_ = hi;
+    secondaryAligned_ = true;
+    return true;
+}
+
+std::string CChart2D::ShortSupportLabel(const std::string& label) {
+    if (Utf8CharCount(label) <= 4) return label;
+    return Utf8FirstChars(label, 3) + "..";
+}
+
+float CChart2D::LegendCompression(float bandWidth, float sumWidths, float sumHalfHeights) {
+    if (sumWidths == 0) return 1;
+    return std::min(1.0f, (bandWidth - sumHalfHeights) / sumWidths);
+}
+
+// ---------------------------------------------------------------- drawing
+
+DrawPen CChart2D::MakePrintPen(CClipDC* dc, const DrawPen& pen, bool) const {
+    DrawPen p = pen;
+    if (GetView() && Printing() && dc) {
+        const int w = GetView()->GetPrintLineWidth(*dc);
+        if (w > 0) p.width = std::max(1, w);
+    }
+    return p;
+}
+
+int CChart2D::GetCharHeight(CClipDC* dc, bool remeasure) {
+    if (remeasure || charHeight_ < 0) charHeight_ = dc ? dc->GetTextExtent("A").cy : 0;
+    return charHeight_;
+}
+
+void CChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
+    if (!children_.empty()) {
+        CGlyph::Draw(dc, info);
+        return;
+    }
+    if (!dc) return;
+    const float xScale = GetXScale(dc, false);
+    float yScale = GetYScale(dc, false);
+    const std::string oldLayer = dc->SetLayer(ChartLayerName(kDxfLayerText));
+    DrawHeaderFooter(dc);
+    const LogFont oldFont =
+        dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), GetView() ? GetView()->GetScaleY() : 1.0f, 0, false));
+    DeviceSize cs;
+    GetCharSize(cs, true);
+    supportLabelHeight_ = static_cast<int>(cs.cy * 1.8f);
+    GetCharHeight(dc, true);
+    if (!(xScale > 0) || !(yScale > 0)) {
+        dc->SelectFont(oldFont);
+        dc->SetLayer(oldLayer);
+        return;
+    }
+    if (GetView()) GetView()->ResetPageNumber();
+    dc->SetLayer(ChartLayerName(kDxfLayerLinks));
+    DrawSpans(dc, xScale, yScale);
+    DrawGrid(dc, xScale, &yScale);
+    dc->SetLayer(ChartLayerName(kDxfLayerOutline));
+    for (bool background : {true, false}) {
+        DrawPolygons(dc, xScale, yScale, background);
+        DrawPies(dc, xScale, yScale, background);
+        DrawCircles(dc, xScale, yScale, background);
+    }
+    DrawCurves(dc, xScale, yScale);
+    DrawArcs(dc, xScale, yScale);
+    DrawLegend(dc);
+    DrawCursor(dc);
+    dc->SetLayer(ChartLayerName(kDxfLayerOutline));
+    dc->SelectFont(oldFont);
+    if (GetView()) GetView()->ResetPageNumber();
+    DrawSelection(dc);
+}
+
+void CChart2D::DrawLine(CClipDC* dc, float x1, float y1, float x2, float y2, bool keepEndInRow, float xScale,
+                        float yScale, bool xLabel, float xValue, bool yLabel, float yValue, bool secondary) {
+    const bool device = dc->IsDeviceDC();
+    auto segment = [&](float ax, float ay, float bx, float by) {
+        const CFPoint cur = dc->GetCurrentPosition();
+        if (cur.x != ax || cur.y != ay) dc->MoveTo(ax, ay);
+        dc->LineTo(bx, by);
+        const bool a = device ? options_[kOptXTitleOnTop] != 0 : options_[kOptXTitleOnTop] == 0;
+        const bool xAtSecond = a != (by > ay);
+        if (xLabel) DrawXValueLabel(dc, xAtSecond ? bx : ax, xAtSecond ? by : ay, xValue);
+        if (yLabel) DrawYValueLabel(dc, xAtSecond ? ax : bx, xAtSecond ? ay : by, yValue, true);
+    };
+    if (!device) {
+        if (secondary) {
+            const CFPoint a = SecondaryToFileCoordinates(x1, y1), b = SecondaryToFileCoordinates(x2, y2);
+            segment(a.x, a.y, b.x, b.y);
+        } else {
+            segment(x1, y1, x2, y2);
+        }
+        return;
+    }
+    const DevicePoint a = secondary ? ChartToDeviceSecondary(x1, y1, xScale) : ChartToDevice(x1, y1, xScale, yScale);
+    const DevicePoint b = secondary ? ChartToDeviceSecondary(x2, y2, xScale) : ChartToDevice(x2, y2, xScale, yScale);
+    std::vector<Piece> pieces;
+    WrapSegment(dc, a.x, a.y, b.x, b.y, keepEndInRow, &pieces);
+    for (const Piece& p : pieces)
+        segment(static_cast<float>(p.x1), static_cast<float>(p.y1), static_cast<float>(p.x2), static_cast<float>(p.y2));
+}
+
+void CChart2D::DrawSpans(CClipDC* dc, float xScale, float yScale) {
+    const int n = static_cast<int>(spans_.size());
+    const bool device = dc->IsDeviceDC();
+    float x = xOrigin_;
+    for (int d = 0; d <= n; ++d) {
+        if (d > 0) x += spans_[static_cast<size_t>(d) - 1];
+        bool skipped = false;
+        if (!options_[kOptEndSupports]) {
+            if (d == 0) skipped = true;
+            else if (lastSpanExtendable_ ? d >= n - 1 : d == n) skipped = true;
+        }
+        if (!skipped && !(singleSpanFrozen_ && d == n)) {
+            dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kChartSupportPen), true));
+            DrawLine(dc, x, yMin_, x, yMax_, keepEndInRow_, xScale, yScale, true, x, false, 0, false);
+            const float topY = options_[kOptYAxisUp] ? yMax_ : yMin_;
+            const float bottomY = options_[kOptYAxisUp] ? yMin_ : yMax_;
+            DrawSupportLabel(dc, x, topY, d, true, yScale);
+            DrawSupportLabel(dc, x, bottomY, d, false, yScale);
+        }
+        if (d < n && options_[kOptGrid] && device && !singleSpanFrozen_) {
+            const float len = spans_[static_cast<size_t>(d)];
+            int parts = xIntervalsPerSpan_;
+            // Parts narrower than 20 device units are merged, so that each
+            // division stays at least that wide.
+            if (len / static_cast<float>(parts) * xScale < 20)
+                parts = std::max(1, static_cast<int>(len / 20 * xScale + 1e-4f));
+            dc->SelectPen(*CGDIProvider::GetPen(kChartGridPen));
+            for (int k = 1; k < parts; ++k) {
+                const float gx = x + len * static_cast<float>(k) / static_cast<float>(parts);
+                DrawLine(dc, gx, yMin_, gx, yMax_, keepEndInRow_, xScale, yScale, false, 0, false, 0, false);
+            }
+        }
+    }
+    DrawXCaption(dc);
+    DrawYCaption(dc);
+}
+
+void CChart2D::DrawSupportLabel(CClipDC* dc, float x, float y, int index, bool top, float yScale) {
+    const int n = static_cast<int>(spans_.size());
+    if (lastSpanExtendable_ && index == n - 1) return;
+    if (top ? !options_[kOptSupportLabelsTop] : !options_[kOptSupportLabelsBottom]) return;
+    if (singleSpanFrozen_) return;
+    if (top && supportLabelHeight_ > GetMarginPixels(1)) return;
+    if (!top && supportLabelHeight_ > GetMarginPixels(3)) return;
+    const bool device = dc->IsDeviceDC();
+    const float h = device ? static_cast<float>(supportLabelHeight_) : supportLabelHeight_ / yScale;
+    float px = x, py = y;
+    if (device) {
+        const float xs = GetXScale(dc, false);
+        const DevicePoint d = ChartToDevice(x, y, xs, yScale);
+        DevicePoint w;
+        WrapPoint(&w, dc, d.x, d.y, true);
+        px = static_cast<float>(w.x);
+        py = static_cast<float>(w.y);
+    }
+    const bool above = device ? top : !top;
+    const float y1 = above ? py - h : py, y2 = above ? py : py + h;
+    const DrawBrush oldBrush = dc->SelectHollowBrush();
+    dc->Ellipse(px - h / 2, y1, px + h / 2, y2);
+    dc->SelectBrush(oldBrush);
+    CFRect r(px - h / 2, y1, px + h / 2, y2);
+    dc->DrawText(ShortSupportLabel(GetSupportLabel(index)), &r, kChartCentredLine);
+}
+
+void CChart2D::DrawGrid(CClipDC* dc, float xScale, float* yScale) {
+    if (options_[kOptGrid] && dc->IsDeviceDC()) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            int count = yIntervals_;
+            const float range = yMax_ - yMin_;
+            if (range / static_cast<float>(count) * *yScale < 20) count = static_cast<int>(range / 20 * *yScale + 1e-4f);
+            if (count < 1) break;
+            float step = 0;
+            ChooseTickCount(range, count, yUnit_, &step);
+            if (hasSecondaryAxis_ && !secondaryAligned_ && !AlignSecondaryRange(step)) {
+                *yScale = GetYScale(dc, true);
+                continue;
+            }
+            dc->SelectPen(*CGDIProvider::GetPen(kChartGridPen));
+            for (float v : HorizontalGridValues(yMin_, yMax_, step))
+                DrawLine(dc, xOrigin_, v, xOrigin_ + totalLength_, v, keepEndInRow_, xScale, *yScale, false, 0, true, v,
+                         false);
+            break;
+        }
+    }
+    DrawXAxis(dc, xScale, *yScale);
+    dc->SelectPen(ChartBlackPen());
+}
+
+void CChart2D::DrawXAxis(CClipDC* dc, float xScale, float yScale) {
+    dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kChartSupportPen), false));
+    const float y0 = AxisValue(yMin_, yMax_);
+    DrawLine(dc, xOrigin_, y0, xOrigin_ + totalLength_, y0, keepEndInRow_, xScale, yScale, false, 0, true, y0, false);
+}
+
+void CChart2D::DrawXValueLabel(CClipDC* dc, float x, float y, float value) {
+    if (!options_[kOptXValueLabels] || !dc->IsDeviceDC()) return;
+    const int ch = GetCharHeight(dc, false);
+    const bool above = options_[kOptXTitleOnTop] != 0;
+    float top;
+    if (above) top = y - ch - (options_[kOptSupportLabelsTop] ? supportLabelHeight_ : 0);
+    else top = y + (options_[kOptSupportLabelsBottom] ? supportLabelHeight_ : 0);
+    const std::string text = xUnit_ < 1 || xUnit_ == 734 ? CMyUtil::FormatNumber(value, 3, true, false)
+                                                         : FormatChartAxisValue(value, xUnit_, 3);
+    const float w = static_cast<float>(dc->GetTextExtent(text).cx);
+    CFRect r(x - w / 2 - 1, top, x + w / 2 + 1, top + static_cast<float>(ch));
+    dc->DrawText(text, &r, kChartCentredLine);
+}
+
+void CChart2D::DrawYValueLabel(CClipDC* dc, float, float y, float value, bool secondaryToo) {
+    if (!options_[kOptYValueLabels] || !dc->IsDeviceDC()) return;
+    const int ch = GetCharHeight(dc, false);
+    const DevicePoint o = PlotOrigin();
+    float right = static_cast<float>(o.x - 5);
+    if (GetView() && !Printing() && GetView()->GetScrollX() > o.x - GetMarginPixels(0))
+        right = static_cast<float>(GetView()->GetScrollX() + GetMarginPixels(0) - 5);
+    const std::string text = FormatChartAxisValue(value, yUnit_, 4);
+    const float w = static_cast<float>(dc->GetTextExtent(text).cx);
+    CFRect r(right - w - 1, y - ch / 2.0f, right, y + ch / 2.0f);
+    dc->DrawText(text, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    if (secondaryToo && hasSecondaryAxis_ && yMax_ != yMin_) {
+        const float sv = value * (secondaryYMax_ - secondaryYMin_) / (yMax_ - yMin_);
+        const std::string st = FormatChartAxisValue(sv, secondaryUnit_, 4);
+        const float sw = static_cast<float>(dc->GetTextExtent(st).cx);
+        const float left = static_cast<float>(o.x + RowWidth() + (Printing() ? 0 : 5));
+        CFRect sr(left, y - ch / 2.0f, left + sw + 1, y + ch / 2.0f);
+        dc->DrawText(st, &sr, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+void CChart2D::DrawXCaption(CClipDC* dc) {
+    if (xCaption_.empty()) return;
+    const int ch = GetCharHeight(dc, false);
+    const DevicePoint o = PlotOrigin();
+    float top = static_cast<float>(o.y + PlotHeight());
+    if (options_[kOptSupportLabelsBottom]) top += static_cast<float>(supportLabelHeight_);
+    if (options_[kOptXValueLabels]) top += static_cast<float>(CMyUtil::Round(ch * 1.5f));
+    CFRect r(static_cast<float>(o.x), top, static_cast<float>(o.x + RowWidth()), top + static_cast<float>(ch));
+    dc->DrawText(xCaption_, &r, DT_CENTER | DT_SINGLELINE);
+}
+
+void CChart2D::DrawYCaption(CClipDC* dc) {
+    if (yCaption_.empty()) return;
+    DevicePoint p;
+    GetPosition(p, dc, false);
+    const LogFont old = dc->GetFont();
+    LogFont turned = old;
+    turned.escapement = 900;
+    turned.orientation = 900;
+    dc->SelectFont(turned);
+    const int th = dc->GetTextExtent(yCaption_).cx;
+    dc->TextOut(static_cast<float>(p.x), static_cast<float>(p.y + GetOuterHeight() / 2 + th / 2), yCaption_);
+    dc->SelectFont(old);
+}
+
+void CChart2D::DrawPolygons(CClipDC* dc, float xScale, float yScale, bool background) {
+    if (dc->IsPrinting() && !printPolygons_) return;
+    const bool device = dc->IsDeviceDC();
+    for (const ChartPolygon& poly : polygons_) {
+        if (poly.background != background || poly.points.empty()) continue;
+        if (!device && poly.tag == kOutlineCurve) continue;
+        const DrawBrush oldBrush = poly.brush ? dc->SelectBrush(*poly.brush) : dc->SelectHollowBrush();
+        const DrawPen oldPen = dc->SelectPen(poly.pen ? *poly.pen : ChartBlackPen());
+        if (!device) {
+            dc->Polygon(poly.points);
+        } else if (poly.wrap) {
+            std::vector<Piece> all, pieces;
+            for (size_t i = 0; i < poly.points.size(); ++i) {
+                const CFPoint& a = poly.points[i];
+                const CFPoint& b = poly.points[(i + 1) % poly.points.size()];
+                const DevicePoint da = ChartToDevice(a.x, a.y, xScale, yScale);
+                const DevicePoint db = ChartToDevice(b.x, b.y, xScale, yScale);
+                WrapSegment(dc, da.x, da.y, db.x, db.y, keepEndInRow_, &pieces);
+                all.insert(all.end(), pieces.begin(), pieces.end());
+            }
+            for (const std::vector<CFPoint>& outline : ChainPieces(all)) dc->Polygon(outline);
+        } else {
+            std::vector<CFPoint> pts;
+            const DevicePoint first = ChartToDevice(poly.points[0].x, poly.points[0].y, xScale, yScale);
+            DevicePoint w;
+            WrapPoint(&w, dc, first.x, first.y, keepEndInRow_);
+            for (const CFPoint& p : poly.points) {
+                const DevicePoint d = ChartToDevice(p.x, p.y, xScale, yScale);
+                pts.emplace_back(static_cast<float>(d.x + w.x - first.x), static_cast<float>(d.y + w.y - first.y));
+            }
+            dc->Polygon(pts);
+        }
+        dc->SelectPen(oldPen);
+        dc->SelectBrush(oldBrush);
+    }
+}
+
+void CChart2D::DrawCircles(CClipDC* dc, float xScale, float yScale, bool background) {
+    const bool device = dc->IsDeviceDC();
+    for (const ChartCircle& c : circles_) {
+        if (c.background != background) continue;
+        if (!device && c.tag == kOutlineCurve) continue;
+        float cx = c.centre.x, cy = c.centre.y, rx = c.radius, ry = c.radius, grow = 0;
+        if (device) {
+            const DevicePoint d = ChartToDevice(cx, cy, xScale, yScale);
+            DevicePoint w;
+            WrapPoint(&w, dc, d.x, d.y, keepEndInRow_);
+            cx = static_cast<float>(w.x);
+            cy = static_cast<float>(w.y);
+            ry = std::trunc(c.radius * yScale);
+            rx = c.equalRadii ? ry : std::trunc(c.radius * xScale);
+            grow = 1;
+        }
+        const DrawBrush oldBrush = c.brush ? dc->SelectBrush(*c.brush) : dc->SelectHollowBrush();
+        const DrawPen oldPen = dc->SelectPen(c.pen ? *c.pen : ChartBlackPen());
+        if (device && c.radius > 0 && rx == 0 && ry == 0) dc->Line(cx, cy, cx + 1, cy);
+        else dc->Ellipse(cx - rx, cy - ry, cx + rx + grow, cy + ry + grow);
+        dc->SelectPen(oldPen);
+        dc->SelectBrush(oldBrush);
+    }
+}
+
+void CChart2D::DrawPies(CClipDC* dc, float xScale, float yScale, bool background) {
+    const bool device = dc->IsDeviceDC();
+    for (const ChartArc& pie : pies_) {
+        if (pie.background != background) continue;
+        CFPoint p[4];
+        int sx = 0, sy = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (!device) {
+                p[i] = pie.p[i];
+                continue;
+            }
+            const DevicePoint d = ChartToDevice(pie.p[i].x, pie.p[i].y, xScale, yScale);
+            if (i == 0) {
+                DevicePoint w;
+                WrapPoint(&w, dc, d.x, d.y, keepEndInRow_);
+                sx = w.x - d.x;
+                sy = w.y - d.y;
+            }
+            p[i] = CFPoint(static_cast<float>(d.x + sx), static_cast<float>(d.y + sy));
+        }
+        const DrawBrush oldBrush =
+            dc->SelectBrush(pie.brush ? *pie.brush : *CGDIProvider::GetBlackBrush());
+        const DrawPen oldPen = dc->SelectPen(pie.pen ? *pie.pen : ChartBlackPen());
+        dc->Pie(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+        dc->SelectPen(oldPen);
+        dc->SelectBrush(oldBrush);
+    }
+}
+
+void CChart2D::DrawArcs(CClipDC* dc, float xScale, float yScale) {
+    const bool device = dc->IsDeviceDC();
+    for (const ChartArc& arc : arcs_) {
+        CFPoint p[4];
+        for (int i = 0; i < 4; ++i) {
+            if (!device) {
+                p[i] = arc.p[i];
+                continue;
+            }
+            const DevicePoint d = ChartToDevice(arc.p[i].x, arc.p[i].y, xScale, yScale);
+            p[i] = CFPoint(static_cast<float>(d.x), static_cast<float>(d.y));
+        }
+        const DrawPen oldPen = dc->SelectPen(arc.pen ? *arc.pen : ChartBlackPen());
+        dc->Arc(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+        dc->SelectPen(oldPen);
+    }
+}
+
+void CChart2D::DrawCurves(CClipDC* dc, float xScale, float yScale) {
+    const bool device = dc->IsDeviceDC();
+    const std::vector<ChartSegment>& list = !device && !exportLines_.empty() ? exportLines_ : segments_;
+    const bool printing = dc->IsPrinting();
+    for (const ChartSegment& s : list) {
+        if (!IsCurveShown(s)) continue;
+        if (!device && s.curveId == kOutlineCurve) continue;
+        const DrawPen* pen = GetCurvePen(s.curveId, nullptr, nullptr);
+        if (printing && IsDashedChartPen(pen)) continue;
+        dc->SelectPen(MakePrintPen(dc, pen ? *pen : ChartBlackPen(), true));
+        DrawLine(dc, s.x1, s.y1, s.x2, s.y2, keepEndInRow_, xScale, yScale, false, 0, false, 0,
+                 s.curveId > kGuideCurve);
+        if (options_[kOptSegmentValues] && device) {
+            const DevicePoint d = ChartToDevice(s.x1, s.y1, xScale, yScale);
+            DevicePoint w;
+            WrapPoint(&w, dc, d.x, d.y, keepEndInRow_);
+            const std::string t = CMyUtil::FormatNumber(s.y1, 3, true, false);
+            const DeviceSize e = dc->GetTextExtent(t);
+            CFRect r(static_cast<float>(w.x), static_cast<float>(w.y - e.cy), static_cast<float>(w.x + e.cx + 1),
+                     static_cast<float>(w.y));
+            dc->DrawText(t, &r, kChartCentredLine);
+        }
+    }
+}
+
+void CChart2D::DrawLegend(CClipDC* dc) {
+    if (!options_[kOptLegend] || legendPosition_ != 3 || !dc->IsDeviceDC()) return;
+    DevicePoint origin;
+    GetPosition(origin, dc, false);
+    origin.x += GetMarginPixels(0);
+    origin.y += GetMarginPixels(1);
+    DeviceSize plot;
+    GetSize(plot, dc);
+    const int ch = GetCharHeight(dc, false);
+    const CFPoint& footerEnd = GetFooterEnd();
+    const float top = footerEnd.y;
+    const float left = std::max(static_cast<float>(origin.x), footerEnd.x);
+    const float right = left + static_cast<float>(plot.cx + GetMarginPixels(2));
+    struct Entry {
+        int id;
+        const ChartCurve* curve;
+        float w, hc;
+    };
+    std::vector<Entry> entries;
+    float sumW = 0, sumH = 0;
+    for (const auto& [id, c] : curves_) {
+        if (c.legend.empty()) continue;
+        const DeviceSize e = dc->GetTextExtent(c.legend);
+        entries.push_back({id, &c, static_cast<float>(e.cx + 2), static_cast<float>(e.cy)});
+        sumW += static_cast<float>(e.cx + 2);
+        sumH += static_cast<float>(e.cy) / 2;
+    }
+    if (entries.empty()) return;
+    const float f = LegendCompression(right - left, sumW, sumH);
+    dc->SetBackgroundTransparent(true);
+    float x = left;
+    for (const Entry& e : entries) {
+        auto it = legendEntries_.find(e.id);
+        const bool selected = it != legendEntries_.end() && it->second.selected;
+        const DrawPen oldPen = dc->SelectPen(MakePrintPen(dc, e.curve->pen ? *e.curve->pen : ChartBlackPen(), false));
+        const DrawBrush oldBrush = selected && !Printing() ? dc->SelectBrush(*CGDIProvider::GetLightGrayBrush())
+                                                           : dc->SelectHollowBrush();
+        CFRect box(x, top, x + f * e.w, top + static_cast<float>(ch));
+        dc->Rectangle(box);
+        dc->DrawText(e.curve->legend, &box, DT_CENTER | DT_WORDBREAK | DT_END_ELLIPSIS);
+        dc->SelectBrush(oldBrush);
+        dc->SelectPen(oldPen);
+        if (interactiveLegend_) {
+            ChartLegendEntry& entry = legendEntries_[e.id];
+            entry.minX = box.minX;
+            entry.maxX = box.maxX;
+            entry.minY = box.minY;
+            entry.maxY = box.maxY;
+        }
+        x += f * e.w + e.hc / 2;
+    }
+}
+
+// ---------------------------------------------------------------- read-out cursor
+
+void CChart2D::SetCurrentReadoutPoint(const ChartReadoutPoint& point) {
+    cursor_ = point;
+    cursorSet_ = true;
+    for (size_t i = 0; i < readoutPoints_.size(); ++i)
+        if (readoutPoints_[i].x == point.x) {
+            cursorIndex_ = static_cast<int>(i);
+            break;
+        }
+    ShowCursorStatus();
+}
+
+int CChart2D::SpanHolding(float x, bool fromLast) const {
+    const int n = static_cast<int>(spans_.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = fromLast ? n - 1 - k : k;
+        const float start = SpanStartX(i, true), end = SpanEndX(i, true);
+        if ((start <= x && x < end) || (i == n - 1 && x == end)) return i;
+    }
+    return -1;
+}
+
+void CChart2D::ShowNextPoint() {
+    if (readoutPoints_.empty()) return;
+    int i = cursorIndex_ + 1;
+    if (cursorIndex_ < 0 || i >= static_cast<int>(readoutPoints_.size())) i = 0;
+    cursorIndex_ = i;
+    cursor_ = readoutPoints_[static_cast<size_t>(i)];
+    cursorSet_ = true;
+    readoutEnabled_ = true;
+    ShowCursorStatus();
+    int span = -1;
+    if (SpanAt(cursor_.x, yMin_, &span) && (span > currentItem_ || span == 0)) currentItem_ = span;
+    if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+void CChart2D::ShowPreviousPoint() {
+    if (readoutPoints_.empty()) return;
+    int i = cursorIndex_ - 1;
+    if (cursorIndex_ < 0 || i < 0) i = static_cast<int>(readoutPoints_.size()) - 1;
+    cursorIndex_ = i;
+    cursor_ = readoutPoints_[static_cast<size_t>(i)];
+    cursorSet_ = true;
+    readoutEnabled_ = true;
+    ShowCursorStatus();
+    const int span = SpanHolding(cursor_.x, true);
+    if (span >= 0 && (span < currentItem_ || span == static_cast<int>(spans_.size()) - 1)) currentItem_ = span;
+    if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+bool CChart2D::MoveCursorToSpanStart(int span, ChartReadoutPoint* out) {
+    const float start = SpanStartX(span, true);
+    for (size_t i = 0; i < readoutPoints_.size(); ++i)
+        if (readoutPoints_[i].x >= start) {
+            cursorIndex_ = static_cast<int>(i);
+            if (out) *out = readoutPoints_[i];
+            if (out == &cursor_) {
+                cursorSet_ = true;
+                ShowCursorStatus();
+            }
+            return true;
+        }
+    return false;
+}
+
+bool CChart2D::MoveCursorToSpanEnd(int span, ChartReadoutPoint* out) {
+    const float end = SpanEndX(span, true);
+    for (size_t k = readoutPoints_.size(); k-- > 0;)
+        if (readoutPoints_[k].x <= end) {
+            cursorIndex_ = static_cast<int>(k);
+            if (out) *out = readoutPoints_[k];
+            if (out == &cursor_) {
+                cursorSet_ = true;
+                ShowCursorStatus();
+            }
+            return true;
+        }
+    return false;
+}
+
+bool CChart2D::FindNearestReadoutPoint(float x, float, ChartReadoutPoint* out) const {
+    if (readoutPoints_.size() < 2) return false;
+    size_t best = 0;
+    for (size_t i = 1; i < readoutPoints_.size(); ++i)
+        if (std::fabs(x - readoutPoints_[i].x) < std::fabs(x - readoutPoints_[best].x)) best = i;
+    if (out) *out = readoutPoints_[best];
+    return true;
+}
+
+std::string CChart2D::CursorStatusText() const {
+    int span = -1;
+    float fromStart = 0, toEnd = 0;
+    LocateX(cursor_.x, &span, &fromStart, &toEnd);
+    if (span < 0) return std::string();
+    auto distance = [this](float v) {
+        std::string text;
+        if (xUnit_ >= 1 && UnitConverter::FormatValue(v, xUnit_, text, true)) return text;
+        return CMyUtil::FormatNumber(v, 3, true, false);
+    };
+    return FillPlaceholders(LoadStr(33864),
+                            {GetSupportLabel(span), distance(fromStart), GetSupportLabel(span + 1), distance(toEnd)});
+}
+
+void CChart2D::ShowCursorStatus() {
+    PrintViewState* view = GetView();
+    if (!readoutEnabled_ || !view || view->IsPrinting() || view->GetViewType() == 41) return;
+    const std::string text = CursorStatusText();
+    if (!text.empty()) view->Window().SetStatusText(text);
+}
+
+void CChart2D::DrawCursor(CClipDC* dc) {
+    if (!readoutEnabled_ || !cursorSet_ || dc->IsPrinting() || !dc->IsDeviceDC()) return;
+    if (GetView() && GetView()->GetViewType() == 41) return;
+    if (cursor_.x < xOrigin_ || cursor_.x > std::trunc(xOrigin_ + totalLength_)) return;
+    const DrawPen old = dc->SelectPen(*CGDIProvider::GetRedPen());
+    DrawLine(dc, cursor_.x, yMin_, cursor_.x, yMax_, keepEndInRow_, GetXScale(dc, false), GetYScale(dc, false), false, 0,
+             false, 0, false);
+    dc->SelectPen(old);
+}
+
+bool CChart2D::OnLegendClick(int px, int py, ChartLegendEntry* out) {
+    if (!interactiveLegend_) return false;
+    if (!children_.empty()) {
+        for (CGlyph* c : children_)
+            if (auto* chart = dynamic_cast<CChart2D*>(c))
+                if (chart->OnLegendClick(px, py, out)) return true;
+        return false;
+    }
+    int hit = -1;
+    for (auto& [id, entry] : legendEntries_) {
+        if (px >= entry.minX && px <= entry.maxX && py >= entry.minY && py <= entry.maxY) {
+            entry.selected = entry.selected ? 0 : 1;
+            if (out) *out = entry;
+            hit = id;
+            break;
+        }
+    }
+    if (hit < 0) return false;
+    const bool ctrl = GetView() && GetView()->Window().IsCtrlDown();
+    if (!ctrl)
+        for (auto& [id, entry] : legendEntries_)
+            if (id != hit) entry.selected = 0;
+    if (GetView()) GetView()->Window().InvalidateAll();
+    return true;
+}
+
+bool CChart2D::IsAnyLegendEntrySelected() const {
+    for (const auto& [id, entry] : legendEntries_)
+        if (entry.selected) return true;
+    return false;
+}
+
+std::string CChart2D::GetLegendTextAt(int px, int py) const {
+    if (!children_.empty()) {
+        for (CGlyph* c : children_)
+            if (auto* chart = dynamic_cast<CChart2D*>(c)) {
+                const std::string t = chart->GetLegendTextAt(px, py);
+                if (!t.empty()) return t;
+            }
+        return std::string();
+    }
+    for (const auto& [id, entry] : legendEntries_)
+        if (px >= entry.minX && px <= entry.maxX && py >= entry.minY && py <= entry.maxY) {
+            const std::string* legend = GetCurveLegend(id);
+            return legend ? *legend : std::string();
+        }
+    return std::string();
+}
+
+bool CChart2D::HitSupport(int px, int py, int* span) {
+    const CFPoint p = DeviceToChart(px, py);
+    if (p.x < xOrigin_ || p.x > xOrigin_ + totalLength_ || p.y < yMin_ || p.y > yMax_ || !(xScale_ > 0)) return false;
+    for (int i = 0; i < static_cast<int>(spans_.size()); ++i)
+        if (std::fabs(SpanStartX(i, true) - p.x) <= 3 / xScale_) {
+            if (span) *span = i;
+            OnSupportClicked(i);
+            return true;
+        }
+    return false;
+}
+
+bool CChart2D::HitSegment(int px, int py, CFPoint* a, CFPoint* b) {
+    const CFPoint p = DeviceToChart(px, py);
+    if (p.x < xOrigin_ || p.x > xOrigin_ + totalLength_ || p.y < yMin_ || p.y > yMax_) return false;
+    for (const ChartSegment& s : segments_) {
+        if ((s.x1 <= p.x && p.x < s.x2) || (s.x2 <= p.x && p.x < s.x1)) {
+            const bool firstLeft = s.x1 <= s.x2;
+            const CFPoint l = firstLeft ? CFPoint(s.x1, s.y1) : CFPoint(s.x2, s.y2);
+            const CFPoint r = firstLeft ? CFPoint(s.x2, s.y2) : CFPoint(s.x1, s.y1);
+            if (a) *a = l;
+            if (b) *b = r;
+            OnSegmentClicked(l.x, l.y, r.x, r.y);
+            return true;
+        }
+    }
+    return false;
+}

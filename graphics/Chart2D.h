@@ -1,0 +1,398 @@
+// The glyph of a two-dimensional chart of values along the spans of a
+// frame: a horizontal axis of consecutive spans (millimetres, supports
+// between them), a primary vertical axis and an optional secondary one,
+// curves of straight segments grouped by curve id, filled shapes, a legend,
+// support labels and a list of read-out points in ascending x.
+//
+// Chart x is millimetres from the first support, y the internal unit of the
+// charted quantity. On a device context points are mapped to device units
+// (ChartToDevice) and, when the chart is wider than its glyph, wrapped into
+// rows (WrapPoint, WrapSegment); a context that is no device (the drawing
+// file writers) receives chart units unchanged, y growing upward, without
+// the on-screen outline (curve 12345), the fills and the grid.
+//
+// Special curve ids: 2000 the export lines, 12345 outline lines kept out of
+// drawing files, 999999 guide lines, and 1000000 added for the secondary
+// axis.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "graphics/Glyph.h"
+
+struct ChartSegment {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int curveId = 0;
+    int group = 0;
+};
+
+// Lines passed in bulk by builders.
+struct ChartLine {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const DrawPen* pen = nullptr;
+    int curveId = 0;
+    int group = 0;
+    std::string legend;
+    int styleValue = 0;
+    float sizeValue = 0;
+};
+
+struct ChartCurve {
+    const DrawPen* pen = nullptr;  // not owned
+    int curveId = 0;
+    std::vector<int> groups;       // every group a segment was added with, once each
+    int styleValue = 0;
+    float sizeValue = 0;           // a whole number
+    std::string legend;
+};
+
+struct ChartLegendEntry {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;  // device units
+    int selected = 0;
+};
+
+struct ChartReadoutValue {
+    float value = 0;
+    int curveId = -1;   // plus 1000000 for a value of the secondary axis
+    int secondary = 0;
+};
+
+class ChartReadoutPoint {
+public:
+    float x = 0;
+    void AddValue(float value, int curveId, bool secondary);
+    void ClearValues() { values_.clear(); }
+    void SetValues(const std::vector<int>& numbers);
+    int GetValueCount() const { return static_cast<int>(values_.size()); }
+    float GetValue(int i) const { return values_[static_cast<size_t>(i)].value; }
+    int GetCurveId(int i) const { return values_[static_cast<size_t>(i)].curveId; }
+    bool IsSecondary(int i) const { return values_[static_cast<size_t>(i)].secondary != 0; }
+
+private:
+    std::vector<ChartReadoutValue> values_;
+};
+
+struct ChartPolygon {
+    const DrawBrush* brush = nullptr;  // null: hollow
+    bool background = false;           // drawn in the first pass
+    const DrawPen* pen = nullptr;      // null: black
+    std::vector<CFPoint> points;
+    int tag = 0;                       // 12345: kept out of drawing files
+    bool wrap = false;                 // split at row ends
+};
+
+struct ChartCircle {
+    CFPoint centre;
+    float radius = 0;
+    const DrawPen* pen = nullptr;
+    const DrawBrush* brush = nullptr;
+    int equalRadii = 0;
+    bool background = false;
+    int tag = 0;
+};
+
+struct ChartArc {
+    CFPoint p[4];   // the bounding rectangle's corners, the start, the end
+    const DrawPen* pen = nullptr;
+    const DrawBrush* brush = nullptr;  // pies: null is black
+    bool background = false;
+};
+
+// The axis, legend and label switches of a chart.
+enum ChartOption {
+    kOptXTitleOnTop = 0,
+    kOptAxisArrows = 1,
+    kOptXValueLabels = 2,
+    kOptYValueLabels = 3,
+    kOptEndSupports = 4,
+    kOptSegmentValues = 5,
+    kOptYAxisUp = 6,
+    kOptGrid = 7,
+    kOptLegend = 8,
+    kOptSupportLabelsTop = 9,
+    kOptSupportLabelsBottom = 10,
+    kOptYTitles = 11,
+    kOptXTitle = 12,
+    kOptionCount = 13
+};
+
+class CChart2D : public CGlyph {
+public:
+    static constexpr int kSecondaryOffset = 1000000;
+    static constexpr int kExportCurve = 2000;
+    static constexpr int kOutlineCurve = 12345;
+    static constexpr int kGuideCurve = 999999;
+
+    explicit CChart2D(PrintViewState* view);
+    ~CChart2D() override;
+    CChart2D(const CChart2D&) = delete;
+    CChart2D& operator=(const CChart2D&) = delete;
+
+    // ------------------------------------------------------------ glyph overrides
+    void UpdateMargins(bool recurse) override;
+    void WriteXml(Archive&, int) override {}  // a chart adds nothing to the results XML
+    void Draw(CClipDC* dc, const CPrintInfo* info) override;
+    void Arrange(CClipDC* dc) override;
+    void OnBeginPrinting(CClipDC* dc) override;
+    void OnEndPrinting(CClipDC* dc) override;
+    void SetWidth(int w) override;
+    void SetHeight(int h) override;
+    void GetSize(DeviceSize& out, CClipDC* dc) override;
+
+    // ------------------------------------------------------------ building (chart units)
+    virtual void AddSpan(float length);
+    void SetSupportLabel(int index, const std::string& text);
+    // 0 when the chart is a frozen single span and index > 0.
+    int SetSpanLength(int index, float length);
+    void SetSingleSpan(float x);
+    void AddOrExtendSingleSpan(float length);
+    void AddLine(float x1, float y1, float x2, float y2, const DrawPen* pen, int curveId,
+                 const std::string& legend = std::string(), int styleValue = 0, float sizeValue = 0, int group = 0);
+    void AddLine(const ChartLine& line);
+    void AddSecondaryLine(float x1, float y1, float x2, float y2, const DrawPen* pen, int curveId,
+                          const std::string& legend = std::string(), int styleValue = 0, float sizeValue = 0,
+                          int group = 0);
+    void AddSecondaryLine(const ChartLine& line);
+    void AddLines(const std::vector<ChartLine>& lines);
+    void AddSecondaryLines(const std::vector<ChartLine>& lines);
+    void AddExportLine(float x1, float y1, float x2, float y2);
+    void AddPolygon(const std::vector<CFPoint>& points, const DrawPen* pen, const DrawBrush* brush,
+                    bool background = false, int tag = 0, bool wrap = false);
+    void AddCircle(float x, float y, float radius, const DrawPen* pen, const DrawBrush* brush, int equalRadii = 0,
+                   bool background = false, int tag = 0);
+    void AddArc(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, const DrawPen* pen);
+    void AddPie(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, const DrawPen* pen,
+                const DrawBrush* brush, bool background);
+    void RemoveLinesByCurve(int curveId);
+    void AddReadoutPoint(const ChartReadoutPoint& point);
+    void ShowGroup(int group);
+    void HideGroup(int group);
+    void SetShownGroups(const std::vector<int>& groups) { shownGroups_ = groups; }
+    void SetYRange(float a, float b);
+    void SetSecondaryYRange(float a, float b);
+    void SetSecondaryUnit(int unitId);
+    int GetSecondaryUnit() const { return secondaryUnit_; }
+    bool PromoteSecondaryAxis(bool recurse);
+    virtual void ClearData();
+    void ClearAll();
+
+    // ------------------------------------------------------------ options
+    int GetOption(int option) const { return option >= 0 && option < kOptionCount ? options_[option] : 0; }
+    // Stores the value; a change makes the layout invalid.
+    void SetOption(int option, int value);
+    void SetXTitleOnTop(bool on) { SetOption(kOptXTitleOnTop, on); }
+    void ShowXTitle(bool on) { SetOption(kOptXValueLabels, on); }
+    void ShowYTitle(bool on) { SetOption(kOptYValueLabels, on); }
+    void SetYAxisUp(bool on) { SetOption(kOptYAxisUp, on); }
+    void ShowLegend(bool on) { SetOption(kOptLegend, on); }
+    void ShowSupportLabels(bool top, bool bottom);
+    void SetLegendPosition(int position) { legendPosition_ = position; }
+    void SetIndependentScales(bool on);
+    bool HasIndependentScales() const { return independentScales_; }
+    void SetInteractiveLegend(bool on) { interactiveLegend_ = on; }
+    bool IsLegendInteractive() const { return interactiveLegend_; }
+    void SetPrintPolygons(bool on) { printPolygons_ = on; }
+    bool ArePolygonsPrinted() const { return printPolygons_; }
+    void SetXCaption(const std::string& t) { xCaption_ = t; }
+    void SetYCaption(const std::string& t) { yCaption_ = t; }
+    void SetUnits(int xUnit, int yUnit) { xUnit_ = xUnit; yUnit_ = yUnit; }
+    void SetXOrigin(float x) { xOrigin_ = x; }
+    void SetYIntervals(int n) { yIntervals_ = n; }
+    void SetKeepEndInRow(bool on) { keepEndInRow_ = on; }
+
+    // ------------------------------------------------------------ queries
+    float GetTotalLength() const { return totalLength_; }
+    bool IsLastSpanExtendable() const { return lastSpanExtendable_; }
+    int GetSpanCount() const { return static_cast<int>(spans_.size()); }
+    const std::vector<float>& GetSupportX() const { return supportX_; }
+    float SpanStartX(int i, bool addOrigin) const;
+    float SpanEndX(int i, bool addOrigin) const;
+    float LongestSpan() const;
+    void LocateX(float x, int* span, float* fromStart, float* toEnd) const;
+    bool FindSpanIndex(float x, int lo, int hi, int* span) const;
+    int CountSpansInRange(float start, float length) const;
+    bool SpanAt(float x, float y, int* span) const;
+    std::string GetSupportLabel(int index) const;
+    const ChartSegment& GetSegment(int i) const { return segments_[static_cast<size_t>(i)]; }
+    int GetSegmentCount() const { return static_cast<int>(segments_.size()); }
+    int GetCurveCount() const { return static_cast<int>(curves_.size()); }
+    const DrawPen* GetCurvePen(int curveId, int* styleValue, float* sizeValue) const;
+    const std::string* GetCurveLegend(int curveId) const;
+    int GetCurveGroup(int curveId) const;
+    std::vector<int> GetCurveIds(bool onlySingleGroup) const;
+    int GetLegendEntryCount() const;
+    int GetLegendTexts(std::vector<std::string>* out, bool pad, bool skipEmpty) const;
+    const ChartPolygon& GetPolygon(int i) const { return polygons_[static_cast<size_t>(i)]; }
+    int GetPolygonCount() const { return static_cast<int>(polygons_.size()); }
+    const ChartPolygon* FindPolygonByTag(int tag) const;
+    bool IsCurveShown(const ChartSegment& s) const;
+    const std::vector<ChartReadoutPoint>& GetReadoutPoints() const { return readoutPoints_; }
+    float GetYMin() const { return yMin_; }
+    float GetYMax() const { return yMax_; }
+    float GetSecondaryYMin() const { return secondaryYMin_; }
+    float GetSecondaryYMax() const { return secondaryYMax_; }
+    bool HasSecondaryAxis() const { return hasSecondaryAxis_; }
+    bool IsSecondaryAligned() const { return secondaryAligned_; }
+    int GetYUnit() const { return yUnit_; }
+    int GetSupportLabelHeight() const { return supportLabelHeight_; }
+    const std::map<int, ChartLegendEntry>& GetLegendEntries() const { return legendEntries_; }
+
+    // ------------------------------------------------------------ scales and mapping
+    // Device units per chart unit; 1 without a view, -1 without spans; the
+    // y scale is 0 for an empty y range.
+    virtual float GetXScale(CClipDC* dc, bool recompute);
+    virtual float GetYScale(CClipDC* dc, bool recompute);
+    DevicePoint ChartToDevice(float x, float y, float xScale, float yScale) const;
+    DevicePoint ChartToDeviceSecondary(float x, float y, float xScale) const;
+    CFPoint DeviceToChart(int px, int py) const;
+    // A secondary value on the primary scale (0 until the secondary range
+    // is aligned with the primary grid).
+    float SecondaryToPrimaryValue(float v) const;
+    // The point of a secondary curve in the coordinates a file writer gets
+    // for primary curves.
+    CFPoint SecondaryToFileCoordinates(float x, float y) const;
+
+    // ------------------------------------------------------------ rows (device units)
+    int RowWidth() const;
+    int PlotHeight() const;
+    int RowPitch() const;
+    void WrapPoint(DevicePoint* out, CClipDC* dc, int x, int y, bool keepEndInRow);
+    struct Piece {
+        int x1, y1, x2, y2;
+    };
+    void WrapSegment(CClipDC* dc, int x1, int y1, int x2, int y2, bool keepEndInRow, std::vector<Piece>* out);
+    bool IsNearChartEnd(CClipDC* dc, int x);
+    // The closed outlines the pieces of a wrapped polygon's edges chain into.
+    static std::vector<std::vector<CFPoint>> ChainPieces(std::vector<Piece> pieces);
+
+    // ------------------------------------------------------------ read-out cursor and clicks
+    void EnableReadout(bool on) { readoutEnabled_ = on; }
+    bool IsReadoutEnabled() const { return readoutEnabled_; }
+    bool IsReadoutActive() const { return cursorSet_ && readoutEnabled_; }
+    // The cursor takes the point; its index is the first point at that x.
+    void SetCurrentReadoutPoint(const ChartReadoutPoint& point);
+    const ChartReadoutPoint& GetCursor() const { return cursor_; }
+    int GetCursorIndex() const { return cursorIndex_; }
+    int GetCurrentItem() const { return currentItem_; }
+    void SetCurrentItem(int span) { currentItem_ = span; }
+    // Step the cursor through the read-out points, cyclically.
+    virtual void ShowNextPoint();
+    virtual void ShowPreviousPoint();
+    // The first point at or after the span's start (the last at or before
+    // its end) into *out, its index the cursor index; false when none.
+    bool MoveCursorToSpanStart(int span, ChartReadoutPoint* out);
+    bool MoveCursorToSpanEnd(int span, ChartReadoutPoint* out);
+    // With two points or more, the one nearest in x (the first on a tie).
+    bool FindNearestReadoutPoint(float x, float y, ChartReadoutPoint* out) const;
+    // The status-bar text of the cursor: the supports either side and the
+    // distances to them; empty when there is nothing to show.
+    std::string CursorStatusText() const;
+    void ShowCursorStatus();
+    virtual void DrawCursor(CClipDC* dc);
+    // A click on a legend box at a device point selects that curve (Ctrl
+    // keeps the others); true when a box was hit.
+    bool OnLegendClick(int px, int py, ChartLegendEntry* out);
+    bool IsAnyLegendEntrySelected() const;
+    std::string GetLegendTextAt(int px, int py) const;
+    // The span whose start support lies within 3 device units of the point.
+    bool HitSupport(int px, int py, int* span);
+    // The first segment whose x range holds the point's x; its left and
+    // right ends.
+    bool HitSegment(int px, int py, CFPoint* a, CFPoint* b);
+    virtual void OnSupportClicked(int) {}
+    virtual void OnSegmentClicked(float, float, float, float) {}
+    virtual void OnPointClicked(float, float) {}
+
+    // ------------------------------------------------------------ axis arithmetic
+    // The nice step of range / count in the unit, and the number of steps
+    // whose excess over count is smallest.
+    static int ChooseTickCount(float range, int count, int unit, float* step);
+    // The values of the horizontal grid lines, in drawing order: downward
+    // from yMax when the range is below 0, upward from yMin when above 0,
+    // else upward from 0 then downward from 0.
+    static std::vector<float> HorizontalGridValues(float yMin, float yMax, float step);
+    // The y of the x axis: 0 inside the range, else the end of smaller size.
+    static float AxisValue(float yMin, float yMax);
+    // Aligns the secondary range to the primary grid of step s; false when
+    // the primary range had to be extended instead (the grid starts again).
+    bool AlignSecondaryRange(float step);
+    // A support label as its bubble shows it: four characters, or three
+    // and "..".
+    static std::string ShortSupportLabel(const std::string& label);
+    // The factor the legend entries are narrowed by to fit the band.
+    static float LegendCompression(float bandWidth, float sumWidths, float sumHalfHeights);
+
+protected:
+    virtual void DrawSpans(CClipDC* dc, float xScale, float yScale);
+    virtual void DrawGrid(CClipDC* dc, float xScale, float* yScale);
+    virtual void DrawLegend(CClipDC* dc);
+    virtual void DrawCurves(CClipDC* dc, float xScale, float yScale);
+    virtual void DrawXValueLabel(CClipDC* dc, float x, float y, float value);
+    virtual void DrawYValueLabel(CClipDC* dc, float x, float y, float value, bool secondaryToo);
+    void DrawLine(CClipDC* dc, float x1, float y1, float x2, float y2, bool keepEndInRow, float xScale, float yScale,
+                  bool xLabel, float xValue, bool yLabel, float yValue, bool secondary);
+    void DrawXAxis(CClipDC* dc, float xScale, float yScale);
+    void DrawSupportLabel(CClipDC* dc, float x, float y, int index, bool top, float yScale);
+    void DrawPolygons(CClipDC* dc, float xScale, float yScale, bool background);
+    void DrawCircles(CClipDC* dc, float xScale, float yScale, bool background);
+    void DrawPies(CClipDC* dc, float xScale, float yScale, bool background);
+    void DrawArcs(CClipDC* dc, float xScale, float yScale);
+    void DrawXCaption(CClipDC* dc);
+    void DrawYCaption(CClipDC* dc);
+    // The pen a line is drawn with: while printing with a print line width,
+    // one of that width.
+    DrawPen MakePrintPen(CClipDC* dc, const DrawPen& pen, bool geometric) const;
+    int GetCharHeight(CClipDC* dc, bool remeasure);
+    DevicePoint PlotOrigin() const;
+    void RegisterCurve(int curveId, const std::string& legend, const DrawPen* pen, int styleValue, float sizeValue,
+                       int group);
+    void EqualiseScales();
+
+    std::map<int, ChartCurve> curves_;
+    std::map<int, ChartLegendEntry> legendEntries_;
+    std::vector<ChartSegment> segments_;
+    std::vector<ChartSegment> exportLines_;
+    std::vector<ChartPolygon> polygons_;
+    std::vector<ChartCircle> circles_;
+    std::vector<ChartArc> pies_;
+    std::vector<ChartArc> arcs_;
+    std::vector<ChartReadoutPoint> readoutPoints_;
+    std::vector<float> spans_;
+    std::vector<float> supportX_;
+    std::vector<std::string> supportLabels_;
+    std::vector<int> shownGroups_;
+    int options_[kOptionCount] = {0, 0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1};
+    int supportLabelHeight_ = 0;
+    bool printPolygons_ = true;
+    int yIntervals_ = 4;
+    int xIntervalsPerSpan_ = 5;
+    float yMin_ = -1, yMax_ = 1;
+    float xOrigin_ = 0;
+    float secondaryYMin_ = -1, secondaryYMax_ = 1;
+    bool hasSecondaryAxis_ = false;
+    bool independentScales_ = true;
+    float totalLength_ = 0;
+    bool keepEndInRow_ = true;
+    bool interactiveLegend_ = true;
+    bool singleSpanFrozen_ = false;
+    int legendPosition_ = 3;
+    std::string xCaption_, yCaption_;
+    int xUnit_ = -1, yUnit_ = -1, secondaryUnit_ = -1;
+    float xScale_ = -1, yScale_ = -1;
+    int charHeight_ = -1;
+    bool secondaryAligned_ = false;
+    bool lastSpanExtendable_ = false;
+    ChartReadoutPoint cursor_;
+    bool cursorSet_ = false;
+    bool readoutEnabled_ = false;
+    int cursorIndex_ = -1;
+    int currentItem_ = 0;
+    bool showAllCursorValues_ = true;
+
+private:
+    // The span holding x, walking from the first (or the last) span; the
+    // last span also holds its end.
+    int SpanHolding(float x, bool fromLast) const;
+};

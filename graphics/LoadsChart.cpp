@@ -1,0 +1,145 @@
+#include "graphics/LoadsChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/FontProvider.h"
+#include "graphics/ReportSettings.h"
+
+CLoadsChart2D::CLoadsChart2D(PrintViewState* view) : CSpansChart2D(view) {}
+
+CLoadsChart2D::~CLoadsChart2D() { DeleteGraphs(); }
+
+void CLoadsChart2D::DeleteGraphs() {
+    for (ChartLoadGraph* g : loadGraphs_) delete g;
+    loadGraphs_.clear();
+}
+
+void CLoadsChart2D::ClearData() {
+    CSpansChart2D::ClearData();
+    DeleteGraphs();
+}
+
+int CLoadsChart2D::AssignLevels(const std::vector<ChartLoadGraph*>& graphs, float xScale) {
+    const size_t n = graphs.size();
+    int highest = 0;
+    for (ChartLoadGraph* g : graphs) highest = std::max(highest, g->GetLevel());
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if (!graphs[i]->Overlaps(*graphs[j], xScale)) continue;
+            ChartLoadGraph& moved = *graphs[j];
+            int level = -1;
+            for (int l = 0; l <= highest && level < 0; ++l) {
+                if (l == moved.GetLevel()) continue;
+                bool free = true;
+                for (size_t k = 0; k < n && free; ++k)
+                    if (k != j && graphs[k]->GetLevel() == l && moved.Covers(*graphs[k], xScale)) free = false;
+                if (free) level = l;
+            }
+            if (level < 0) level = ++highest;
+            moved.SetLevel(level);
+        }
+    }
+    return highest;
+}
+
+int CLoadsChart2D::StackOverlappingLoads(int kind, int recordId) {
+    if (!children_.empty()) return 0;
+    const float xScale = GetView() ? GetXScale(nullptr, false) : 1.0f;
+    const int rows = AssignLevels(loadGraphs_, xScale);
+    bool pointLoads = false;
+    for (const ChartLoadGraph* g : loadGraphs_)
+        if (g->GetLoadKind() == 3 || g->GetLoadKind() == 7) pointLoads = true;
+    for (int d = 0; d <= rows; ++d) {
+        auto* row = new CLoadsChart2D(GetView());
+        row->SetKind(kRowKind);
+        std::copy(std::begin(options_), std::end(options_), std::begin(row->options_));
+        if (GetView()) row->SetSize(GetWidth(), GetHeight());
+        else row->SetSize(100, 100);
+        row->SetXOrigin(xOrigin_);
+        row->SetNoLeftCantilever(HasNoLeftCantilever());
+        row->SetNoRightCantilever(HasNoRightCantilever());
+        row->SetSpacing(0);
+        row->rowIndex_ = d;
+        row->SetMarginsInChars(-1, 0, -1, 1);
+        for (float s : spans_) row->CChart2D::AddSpan(s);
+        row->supportLabels_ = supportLabels_;
+        row->SetYRange(yMin_, yMax_);
+        if (pointLoads && secondaryYMax_ > secondaryYMin_) row->SetSecondaryYRange(secondaryYMin_, secondaryYMax_);
+        if (d == 0) {
+            row->ShowSupportLabels(true, false);
+        } else if (d == rows) {
+            row->ShowSupportLabels(false, true);
+            row->ShowXTitle(false);
+            row->SetOption(kOptYTitles, 0);
+        } else {
+            row->ShowSupportLabels(false, false);
+            row->SetOption(kOptYTitles, 0);
+        }
+        AddChild(row);
+    }
+    for (ChartLoadGraph* g : loadGraphs_) {
+        CLoadsChart2D* row = GetRow(rows - g->GetLevel());
+        row->loadGraphs_.push_back(g);
+        if (g->GetLoadKind() == kind && g->GetRecordNumber() == recordId) {
+            row->selectedIndex_ = selectedIndex_ = row->GetLoadGraphCount() - 1;
+            selectedRow_ = rows - g->GetLevel();
+        }
+    }
+    loadGraphs_.clear();
+    return rows;
+}
+
+int CLoadsChart2D::GetRowCount() const {
+    int n = 0;
+    for (CGlyph* c : children_)
+        if (dynamic_cast<CLoadsChart2D*>(c)) ++n;
+    return n;
+}
+
+CLoadsChart2D* CLoadsChart2D::GetRow(int i) const {
+    int n = 0;
+    for (CGlyph* c : children_)
+        if (auto* row = dynamic_cast<CLoadsChart2D*>(c))
+            if (n++ == i) return row;
+    return nullptr;
+}
+
+ChartLoadGraph* CLoadsChart2D::GetSelectedLoadGraph() {
+    if (children_.empty()) {
+        if (selectedIndex_ < 0 || selectedIndex_ >= GetLoadGraphCount()) return nullptr;
+        return loadGraphs_[static_cast<size_t>(selectedIndex_)];
+    }
+    CLoadsChart2D* row = selectedRow_ >= 0 ? GetRow(selectedRow_) : nullptr;
+    if (!row) return nullptr;
+    if (row->selectedIndex_ < 0) row->selectedIndex_ = 0;
+    if (row->selectedIndex_ >= row->GetLoadGraphCount()) return nullptr;
+    return row->loadGraphs_[static_cast<size_t>(row->selectedIndex_)];
+}
+
+void CLoadsChart2D::Arrange(CClipDC* dc) {
+    if (children_.empty() && absoluteValues_) {
+        if (yMin_ < 0) SetYRange(0, std::max(std::fabs(yMin_), std::fabs(yMax_)));
+        if (hasSecondaryAxis_ && secondaryYMin_ < 0)
+            SetSecondaryYRange(0, std::max(std::fabs(secondaryYMin_), std::fabs(secondaryYMax_)));
+    }
+    CSpansChart2D::Arrange(dc);
+}
+
+void CLoadsChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
+    if (!children_.empty()) {
+        CGlyph::Draw(dc, info);
+        return;
+    }
+    CSpansChart2D::Draw(dc, info);
+    if (!dc) return;
+    const float xs = GetXScale(dc, false), ys = GetYScale(dc, false);
+    const LogFont old =
+        dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), GetView() ? GetView()->GetScaleY() : 1.0f, 0, false));
+    const std::string oldLayer = dc->SetLayer(ReportSettings().GetDxfLayer(kDxfLayerReinforcement).name);
+    const bool highlight = !(GetView() && (Printing() || GetView()->GetViewType() == 41));
+    for (size_t i = 0; i < loadGraphs_.size(); ++i)
+        loadGraphs_[i]->Draw(dc, *this, xs, ys, drawOption_, highlight && static_cast<int>(i) == selectedIndex_);
+    dc->SetLayer(oldLayer);
+    dc->SelectFont(old);
+}

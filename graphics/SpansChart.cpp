@@ -1,0 +1,87 @@
+#include "graphics/SpansChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/MyUtil.h"
+#include "foundation/UnitConverter.h"
+#include "graphics/ReportSettings.h"
+
+CSpansChart2D::CSpansChart2D(PrintViewState* view) : CChart2D(view) {
+    // The tips of the end spans are no supports.
+    options_[kOptEndSupports] = 0;
+}
+
+void CSpansChart2D::AddSpan(float length) {
+    const int before = GetSpanCount();
+    CChart2D::AddSpan(length);
+    if (GetSpanCount() == before) return;
+    const int k = GetSpanCount() - 1;
+    const SupportReferenceSource* refs = UnitConverter::GetSupportReferenceSource();
+    if (!refs) return;
+    const std::string reference = refs->GetGridReference(k);
+    if (!CMyUtil::IsBlankText(reference)) supportLabels_[static_cast<size_t>(k)] = reference;
+}
+
+int CSpansChart2D::GetSpansPerPage() const { return std::max(1, ReportSettings().GetSpansPerRow()); }
+
+int CSpansChart2D::PageWidthsFor(int m, int p) {
+    if (m <= 0) return 1;
+    const double f = static_cast<double>(m) / std::max(1, std::min(m, p));
+    int g = static_cast<int>(f);
+    if (f - g > 0.25) ++g;
+    return std::max(g, 1);
+}
+
+float CSpansChart2D::GetXScale(CClipDC* dc, bool recompute) {
+    PrintViewState* view = GetView();
+    if (!view) return 1;
+    if (!recompute && xScale_ > 0) return xScale_;
+    const float length = GetTotalLength();
+    if (Printing()) {
+        const int m = GetSpanCount() - (noLeftCantilever_ ? 1 : 0) - (noRightCantilever_ ? 1 : 0);
+        const int g = PageWidthsFor(m, GetSpansPerPage());
+        const int horzRes = dc && dc->GetTargetDC() ? dc->GetDeviceCaps().horzRes : view->GetPrinterPage().printableWidth;
+        const float w = static_cast<float>(horzRes - GetInset(0, dc) - GetInset(2, dc));
+        xScale_ = length > 0 ? w / (length / static_cast<float>(g)) : 0.0f;
+    } else {
+        xScale_ = length > 0 ? view->GetZoomX() * static_cast<float>(GetWidth()) / length : 0.0f;
+    }
+    return xScale_;
+}
+
+float CSpansChart2D::GetYScale(CClipDC*, bool recompute) {
+    PrintViewState* view = GetView();
+    if (!view) return 1;
+    if (!recompute && yScale_ > 0) return yScale_;
+    const float range = GetYMax() - GetYMin();
+    const int h = CMyUtil::Round(view->GetZoomY() * static_cast<float>(GetHeight()));
+    yScale_ = range != 0 ? static_cast<float>(h) / range : 0.0f;
+    if (!HasIndependentScales() && !Printing()) EqualiseScales();
+    return yScale_;
+}
+
+float CSpansChart2D::SumSpanLengths(int& first, int& last) const {
+    const int n = GetSpanCount();
+    if (first <= 0) {
+        first = 0;
+        if (last <= 0) last = noLeftCantilever_ ? 1 : 0;
+    }
+    if (first == 1) first = 0;
+    if (last >= n - 1) {
+        last = n - 1;
+        if (first >= n - 1) first = noRightCantilever_ ? n - 2 : n - 1;
+    } else if (last == n - 2) {
+        last = n - 1;
+    }
+    auto entry = [&](int i) { return i >= 0 && i < n ? spans_[static_cast<size_t>(i)] : 0.0f; };
+    float length = 0;
+    if (first > 0) length += entry(first - 1) / 2;
+    for (int i = std::max(first, 0); i <= last && i < n; ++i) length += entry(i);
+    if (last + 1 < n) length += entry(last + 1) / 2;
+    if (!(length > 0)) {
+        CMyUtil::WriteDumpFile("Total Span Length for zoom <= 0");
+        length = GetTotalLength() > 0 ? GetTotalLength() : 10000.0f;
+    }
+    return length;
+}
