@@ -45,6 +45,8 @@ int Run(QDialog& w) {
 
 FileListDialogQt::FileListDialogQt(CDlgListCtrl& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
     using namespace filelistqt;
+    using filelistqt::Q;
+    using filelistqt::S;
     setObjectName("Dialog451");
     setWindowTitle(dialog_.GetCaption().empty() ? S(kStrDeleteCaption) : Q(dialog_.GetCaption()));
     auto* layout = new QVBoxLayout(this);
@@ -167,6 +169,8 @@ void FileListDialogQt::accept() {
 
 FileNewDialogQt::FileNewDialogQt(CFileNewDlg& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
     using namespace filelistqt;
+    using filelistqt::Q;
+    using filelistqt::S;
     setObjectName("Dialog373");
     setWindowTitle(dialog_.GetCaption().empty() ? S(kStrNew) : Q(dialog_.GetCaption()));
     auto* layout = new QHBoxLayout(this);
