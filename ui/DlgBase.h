@@ -24,7 +24,6 @@
 #include <vector>
 
 class CDlgBase;
-class CGridCore;
 
 // Dialog results and the standard buttons.
 constexpr int kIdOk = 1;
@@ -35,7 +34,7 @@ constexpr int kDlgLButtonDown = 2;
 
 // A control of a dialog.
 struct DlgControl {
-    enum Kind { edit, label, button, radio, check, spin, group, combo, grid };
+    enum Kind { edit, label, button, radio, check, spin, group, combo };
     int id = 0;
     Kind kind = edit;
     std::string text;
@@ -246,8 +245,6 @@ public:
     virtual void PreTranslateMessage(int message) {}
     // The dialog closes (window destroyed).
     virtual void OnDestroy();
-    // The grid window of a grid control; null for other controls.
-    virtual CGridCore* GetGridControl(int controlId) { return nullptr; }
 
 protected:
     virtual void DoDataExchange(DlgExchange& dx) {}

@@ -29,7 +29,6 @@ class UnitConverterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hadFormat_ = GetMainFrame()->GetUnitFormat() != nullptr;
-        supports_ = UnitConverter::GetSupportReferenceSource();
         CPropertiesTreeDoc::GetInstance()->Reset();
         CUnitFormatProvider::TempFormatFromSI();
         UnitConverter::SetSupportReferenceSource(nullptr);
@@ -38,8 +37,7 @@ protected:
         CPropertiesTreeDoc::GetInstance()->Reset();
         CUnitFormatProvider::TempFormatFromSI();
         GetMainFrame()->SetUnitFormat(hadFormat_ ? CUserDefinedFormat::GetTempFormat() : nullptr);
-        // The program's own supports come back for the tests that follow.
-        UnitConverter::SetSupportReferenceSource(supports_);
+        UnitConverter::SetSupportReferenceSource(nullptr);
     }
     static std::string FeetInches(float mm, int precision, const std::string& separator, int unit = 691) {
         std::string text = "unset";
@@ -47,7 +45,6 @@ protected:
         return text;
     }
     bool hadFormat_ = false;
-    const SupportReferenceSource* supports_ = nullptr;
 };
 
 // ------------------------------------------------------------ conversion

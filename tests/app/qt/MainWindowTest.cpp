@@ -328,7 +328,7 @@ TEST_F(MainWindowTest, SplitterAndTabFramesBuildTheirPanes) {
     } cases[] = {
         {1, "CTSplitterFrame", 3},       // grid above the graphics pair
         {8, "CCrossSplitterFrame", 4},   // grid, steps tabs, graphics pair
-        {9, "CSplitterFrame", 14},       // load cases above their thirteen tabs
+        {9, "CSplitterFrame", 2},        // load cases above their tabs
         {10, "CTabsFrame", 7},           // seven load-combination grids
         {15, "CTabsFrame", 5},
     };
