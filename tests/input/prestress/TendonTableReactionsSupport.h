@@ -147,6 +147,21 @@ inline void ExpectSameCalculatedValues(const TendonSpanRecord& a, const TendonSp
     }
 }
 
+// A fresh full recalculation of the tendon: in every strip both strand-force
+// passes (the allowable profile first), the minimum tendon ratio and the
+// balanced loads, then its values along the frame and its profile.
+inline void RecalculateTendonFresh(InPrestressDataSet& p, short tendon) {
+    const int strips = p.GetStripCount();
+    for (short s = 1; s <= strips; ++s) {
+        p.CalculateStrandForces(tendon, s, 1);
+        p.CalcRelativeMinTendonRatio(tendon, s);
+        p.CalculateStrandForces(tendon, s, 0);
+        p.CalcBalancedLoads(tendon, s);
+    }
+    p.UpdateTendonAllSpans(tendon);
+    for (short s = 1; s <= strips; ++s) p.RecalculateTendonProfile(tendon, s);
+}
+
 // Runs a fresh full recalculation of the tendon on a copy of the data set
 // and expects every calculated value of the tendon's records, and its
 // material records, to be what the data set already holds.
@@ -155,7 +170,7 @@ inline void ExpectNothingStale(InPrestressDataSet& p, short tendon, const std::s
     const auto ducts = p.ductMaterial;
     const auto steel = p.steel;
     p.UpdateTendonMaterials(tendon);
-    p.RecalculateTendonInFull(tendon);
+    RecalculateTendonFresh(p, tendon);
     for (short s = 1; s <= p.GetStripCount(); ++s) {
         EXPECT_EQ(ducts.Get(tendon, s), p.ductMaterial.Get(tendon, s)) << what << " duct of strip " << s;
         for (short k = p.firstSpan.Get(tendon, s); k <= p.lastSpan.Get(tendon, s); ++k)
