@@ -284,13 +284,6 @@ void InPrestressDataSet::GetTendonAndStrip(int row, short* tendon, short* strip)
     if (strip) *strip = s;
 }
 
-void InPrestressDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
-    MaterialUsage strand;
-    strand.itemId = 31;  // the strands of the materials
-    strand.gridId = 31;
-    usage.push_back(strand);
-}
-
 void InPrestressDataSet::RecalculateAllProfiles() {
     if (!tendonProf) return;
     const int strips = tendongeom::GetStripCount(itemList);

@@ -34,6 +34,7 @@
 #include "input/prestress/TendonRecords.h"
 #include "input/prestress/TendonSystemRefs.h"
 
+class Archive;
 class FrameDataSets;
 class FrameModel;
 class TendonProf;
@@ -877,6 +878,28 @@ public:
     // The general data's design surface levels edited: the section levels
     // and height datums of every tendon.
     void OnDesignSurfaceLevelsChanged();
+    // The prestress section of the legacy text file, read through the
+    // container's token readers: pass 1 steps over it, any other pass makes
+    // the tendons (pre-tensioned ones when pretensioned is 1; version the
+    // file's own number, e.g. 5.09). A damaged section raises the archive's
+    // damaged-file error and the data set and the design data keep what
+    // they held.
+    void ReadLegacyText(Archive& ar, short pass, short pretensioned, float legacyVersion);
+    // What the span rows of a legacy tendon need of its header: the end
+    // codes ('A', 'P' or 'C') and whether the anchorages lie at the frame's
+    // ends.
+    struct LegacyTendonEnds {
+        char leftCode = 'A';
+        char rightCode = 'A';
+        bool fromFrameStart = false;
+        bool toFrameEnd = false;
+    };
+    void ReadLegacyTendons(Archive& ar, FrameDataSets& sets, short pretensioned, long version);
+    // One span row (tokens 1 to 21 at tok[1..21]) as the span's profile
+    // type, drape locations and heights; the row's slopes go into the sum
+    // that decides the tendon's orientation.
+    void ConvertLegacySpanRow(short tendon, short strip, short span, const float* tok, const LegacyTendonEnds& ends,
+                              float* orientationSum);
     // After an anchorage-size edit: the duct row with the tendon's number of
     // cables (the nearest, highlighted, when none has it), then the new
     // material values carried through.
