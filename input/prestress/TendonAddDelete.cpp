@@ -18,8 +18,10 @@
 
 namespace tendonadddelete {
 
+// The cell lists' own colours: a changed row in the error colour, cleared
+// rows white.
 constexpr uint32_t kChangedColour = kColourError;
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kWhite = kColourWhite;
 constexpr int kHighlightGrids[] = {110, 111, 112, 113, 116};
 
 template <class T>
