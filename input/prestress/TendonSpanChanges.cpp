@@ -223,7 +223,10 @@ bool InPrestressDataSet::OnSpansInserted(int at, int count, int makeLeftCantilev
                         grownRows();
                     }
                 } else if (ToRightEnd(extent)) {
-                    rc = static_cast<short>(N + 1);
+                    // The end stays at the frame's end: measured from the
+                    // old last column (N + 1 now) or from the old end of
+                    // the frame (N + 2 now, as a new tendon's end is).
+                    rc = static_cast<short>(rc + count);
                     HighlightTendonRowCell(t, s, kRightColumnField);
                     spanRecords.At(t, s, oldSpanCount).endSpanCase = -1;
                     E = N;

@@ -454,7 +454,11 @@ bool InReinfDataSet::OnSpansDeleted(int at, int oldSpanCount, int removeRightSup
                             RemoveLayers(kind, s, count_, k + 1, o - k);
                         }
                     } else {
+                        // The left end is the first layer's, measured from
+                        // its column, which stays where it stood: not taken
+                        // below for an end inside the deleted span.
                         ReinfLayer& keep = layers.At(s, kind, o);
+                        keep.leftRefColumn = K.leftRefColumn;
                         keep.leftDistance = K.leftDistance;
                         keep.leftStagger = K.leftStagger;
                         keep.leftEndRatio = K.leftEndRatio;

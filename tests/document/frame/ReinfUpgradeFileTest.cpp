@@ -162,24 +162,31 @@ TEST_F(ReinfUpgradeFile, OldCoversComeToTheBarFacesAndBarLevelsAreComputed) {
         FrameDataSets& sets = *doc->GetDataSets();
         InReinfDataSet& r = *sets.GetReinfDataSet();
         GiveLayers(r, 33, 31, 20);
-        // The levels this version keeps for the bar at cover 20.
+        // The levels this version keeps for the bar at cover 20: its face,
+        // 20 above the soffit at 500.
         const float left = r.GetBarLevel(3, 1, 1, 0), right = r.GetBarLevel(3, 1, 1, 1);
-        EXPECT_NEAR(left, 470.0f, 0.5f);
+        EXPECT_NEAR(left, 480.0f, 0.5f);
         GiveLayers(r, 33, 31, c.barCover);
+        // The levels the bar holds: this version's file keeps them, the
+        // older ones lack them.
+        r.Layer(1, 3, 1).leftBarLevel = left;
+        r.Layer(1, 3, 1).rightBarLevel = right;
         const float top = sets.GetGeneralDataSet()->topCover, bottom = sets.GetGeneralDataSet()->bottomCover;
         const Values v = SaveAsAndOpenInAnotherRun(doc, c.version);
-        ASSERT_FALSE(v.empty());
-        EXPECT_FLOAT_EQ(v.at("top zone left"), c.topZone);
-        EXPECT_FLOAT_EQ(v.at("top zone right"), c.topZone);
-        EXPECT_FLOAT_EQ(v.at("bottom zone left"), c.bottomZone);
-        EXPECT_FLOAT_EQ(v.at("bottom zone right"), c.bottomZone);
-        EXPECT_FLOAT_EQ(v.at("general top"), top - c.topDrop);
-        EXPECT_FLOAT_EQ(v.at("general bottom"), bottom - c.bottomDrop);
-        ASSERT_EQ(v.at("bars"), 1.0f);
-        EXPECT_NEAR(v.at("bar left"), c.bar, 1e-3f);
-        EXPECT_NEAR(v.at("bar right"), c.bar, 1e-3f);
-        EXPECT_NEAR(v.at("bar left level"), left, 1e-3f);
-        EXPECT_NEAR(v.at("bar right level"), right, 1e-3f);
+        EXPECT_FALSE(v.empty());
+        if (!v.empty()) {
+            EXPECT_FLOAT_EQ(v.at("top zone left"), c.topZone);
+            EXPECT_FLOAT_EQ(v.at("top zone right"), c.topZone);
+            EXPECT_FLOAT_EQ(v.at("bottom zone left"), c.bottomZone);
+            EXPECT_FLOAT_EQ(v.at("bottom zone right"), c.bottomZone);
+            EXPECT_FLOAT_EQ(v.at("general top"), top - c.topDrop);
+            EXPECT_FLOAT_EQ(v.at("general bottom"), bottom - c.bottomDrop);
+            EXPECT_EQ(v.at("bars"), 1.0f);
+            EXPECT_NEAR(v.at("bar left"), c.bar, 1e-3f);
+            EXPECT_NEAR(v.at("bar right"), c.bar, 1e-3f);
+            EXPECT_NEAR(v.at("bar left level"), left, 1e-3f);
+            EXPECT_NEAR(v.at("bar right level"), right, 1e-3f);
+        }
         doc->SetModifiedFlag(false);
         GetMainFrame()->CloseCurrentDoc();
     }

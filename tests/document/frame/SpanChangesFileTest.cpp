@@ -13,9 +13,9 @@
 
 namespace span_changes_file_test {
 
-class SpanChangesFile : public tendonreactionstest::PrestressedFrame {};
+class FrameAfterSpanChangesFile : public tendonreactionstest::PrestressedFrame {};
 
-TEST_F(SpanChangesFile, EveryCutAndFlipOfAFrameAfterSpanChangesOpensOrIsRefused) {
+TEST_F(FrameAfterSpanChangesFile, EveryCutAndFlipOfAFrameAfterSpanChangesOpensOrIsRefused) {
     TheNewFrameSettings().prestressed = 1;
     CSpanView& v = OpenSpans();
     FillStrandMaterials();

@@ -43,9 +43,11 @@ TEST(DuctStrandPacking, BundlesSettleIntoTheLowestPlaces) {
     const Case cases[] = {
         // (20 - 2 - 12.7) / 2 below the centre, however many strands.
         {"flat 70 x 20", 0, 70, 20, 1, 4, true, 4, {-2.65f, -2.65f, -2.65f, -2.65f}},
-        // Three strands fill a 37 mm bore: the fourth finds no place.
-        {"round 40", 1, 40, 40, 1.5f, 4, true, 3, {-12.15f, -10.40f, -6.69f}},
-        {"round 60, nine placed", 1, 60, 60, 2, 9, true, 9, {-21.65f}},
+        // Three strands fill a 37 mm bore: the fourth finds no place. One
+        // strand lies o = (37 - 12.7) / 2 below the centre; two lie side by
+        // side on the wall, o cos t below it with sin t = d / 2o.
+        {"round 40", 1, 40, 40, 1.5f, 4, true, 3, {-12.15f, -10.36f, -6.69f}},
+        {"round 60, nine placed", 1, 60, 60, 2, 9, true, 9, {-21.65f, -20.70f}},
         {"one strand in a round duct", 1, 40, 40, 1.5f, 1, true, 1, {-12.15f}},
         // An inner depth of two strand diameters leaves no pair a place.
         {"round bore of 2 d", 1, 25.4f, 25.4f, 0, 2, false, 2, {}},

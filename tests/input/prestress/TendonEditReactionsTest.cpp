@@ -22,44 +22,8 @@ using tendonreactionstest::SetCell;
 
 constexpr uint32_t kMarked = MakeRgb(135, 206, 250);
 
-// Stores a number in the cell a handle points at; the old value in `old`.
-bool StoreNumber(const CellValueRef& v, double value, double* old) {
-    if (float* f = v.AsFloat()) {
-        *old = *f;
-        *f = static_cast<float>(value);
-    } else if (short* s = v.AsShort()) {
-        *old = *s;
-        *s = static_cast<short>(value);
-    } else if (char* c = v.AsChar()) {
-        *old = *c;
-        *c = static_cast<char>(value);
-    } else {
-        return false;
-    }
-    return true;
-}
-
 class TendonEditReactions : public prestressednewframe::PrestressedNewFrame {
 public:
-    // An entry in a span table (110 drape locations, 111 allowable
-    // profiles, 112 adopted profiles) of a tendon's row as the grid view
-    // makes it: a refused value is put back, an accepted one sets off its
-    // reaction.
-    bool EnterSpan(int grid, short tendon, short span, int field, double value, int deferred = 0) {
-        const int sub = P().GetTendonRow(tendon, 1);
-        P().GetRecordCount(grid, sub, nullptr);  // the row titles
-        const int record = P().ToTendonSpan(tendon, 1, span);
-        CellValueRef v;
-        if (!P().GetCellValuePointer(v, field, record, grid, sub, nullptr)) return false;
-        double old = 0.0;
-        if (!StoreNumber(v, value, &old)) return false;
-        if (!P().IsCellValueValid(field, record, grid, sub, nullptr)) {
-            double ignored = 0.0;
-            StoreNumber(v, old, &ignored);
-            return false;
-        }
-        return P().OnCellValueChanged(field, record, deferred, grid, sub, nullptr);
-    }
     float Cell(int grid, short tendon, short span, int field) {
         const int sub = P().GetTendonRow(tendon, 1);
         CellValueRef v;
@@ -72,7 +36,7 @@ public:
 };
 
 TEST_F(TendonEditReactions, ADrapePercentageGivesTheForcesOfAFreshRecalculationInBothPasses) {
-    MakePrestressedFrame(1, 220);
+    MakePrestressedFrame(0, 220);
     ASSERT_FLOAT_EQ(Spans().slabDepth.Get(1), 220.0f);
     ASSERT_NE(Sets().GetFrameModel(), nullptr);
     ASSERT_GT(Sets().GetFrameModel()->GetPointCount(), 0) << "the frame model is built";
@@ -174,22 +138,33 @@ TEST_F(TendonEditReactions, AStraightLengthLeavesTheTendonPendingAsItsSideSays) 
     }
 }
 
+// An anchorage moved as the tendon grid moves it: its column typed, and
+// then its distance when one is given.
+struct Move {
+    int columnField;
+    short column;
+    int distanceField;  // 0: the distance kept
+    float distance;
+};
+
 TEST_F(TendonEditReactions, AnAnchorageMovedOneSpanTakesItsSpansAndTheirMarksAlong) {
     // A mark on the drape-locations row of span 3 stays on span 3 as rows
-    // leave or join the tendon before it.
+    // leave or join the tendon before it. An end on a column line lies
+    // inside the frame, whose ends are half an edge column beyond it.
     struct Case {
         const char* what;
         Anchorages start;
-        int field;
-        short column;
+        Move move;
         short first, last, extent;
         short gone;  // a span that left the tendon; 0 none
     };
     const Case cases[] = {
-        {"left end one span right", {2, 0, -1, 0}, 10, 3, 3, 4, 3, 2},
-        {"left end one span left, to the frame's end", {2, 0, -1, 0}, 10, 1, 1, 4, 1, 0},
-        {"right end one span left", {2, 0, -1, 0}, 14, 4, 2, 3, 4, 4},
-        {"right end one span right, to the frame's end", {2, 0, 4, 0}, 14, 5, 2, 4, 3, 0},
+        {"left end one span right", {2, 0, -1, 0}, {10, 3, 0, 0}, 3, 4, 3, 2},
+        {"left end one span left", {2, 0, -1, 0}, {10, 1, 0, 0}, 1, 4, 3, 0},
+        {"left end to the frame's end", {2, 0, -1, 0}, {10, 1, 11, -5000}, 1, 4, 1, 0},
+        {"right end one span left", {2, 0, -1, 0}, {14, 4, 0, 0}, 2, 3, 4, 4},
+        {"right end one span right", {2, 0, 4, 0}, {14, 5, 0, 0}, 2, 4, 4, 0},
+        {"right end to the frame's end", {2, 0, 4, 0}, {14, 5, 15, 5000}, 2, 4, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,19 +173,24 @@ TEST_F(TendonEditReactions, AnAnchorageMovedOneSpanTakesItsSpansAndTheirMarksAlo
         for (short k = 0; k <= 5; ++k) Span(t, k).spareValue41 = 7.0f;
         const int row = P().GetTendonRow(t, 1);
         Sets().ClearHighlights(110);
+        Sets().ClearHighlights(16);
         const int markedRow = P().ToTendonSpan(t, 1, 3);
         Sets().HighlightCells(110, markedRow, 1, markedRow, 1, kMarked, 0, row);
-        Enter(t, 1, c.field, c.column);
+        Enter(t, 1, c.move.columnField, c.move.column);
+        if (c.move.distanceField) Enter(t, 1, c.move.distanceField, c.move.distance);
         EXPECT_EQ(P().firstSpan.Get(t, 1), c.first);
         EXPECT_EQ(P().lastSpan.Get(t, 1), c.last);
         EXPECT_EQ(P().tendonExtent.Get(t, 1), c.extent);
-        EXPECT_EQ(Sets().GetHighlightColour(110, P().ToTendonSpan(t, 1, 3), 1, row, 0), kMarked);
+        EXPECT_TRUE(IsMarkedCellColor(Sets().GetHighlightColour(110, P().ToTendonSpan(t, 1, 3), 1, row, 0)));
         if (P().ToTendonSpan(t, 1, 3) != markedRow)
-            EXPECT_NE(Sets().GetHighlightColour(110, markedRow, 1, row, 0), kMarked);
+            EXPECT_FALSE(IsMarkedCellColor(Sets().GetHighlightColour(110, markedRow, 1, row, 0)));
         if (c.gone) EXPECT_EQ(Span(t, c.gone).spareValue41, 0.0f) << "a default record";
+        // A distance off the frame is brought back to its end, and marked.
+        if (c.move.distanceField)
+            EXPECT_TRUE(IsMarkedCellColor(Sets().GetHighlightColour(16, row, c.move.distanceField, 0, 0)));
         // A span that joined the tendon has the default radius, marked.
         if (c.first < c.start.leftColumn)
-            EXPECT_EQ(Sets().GetHighlightColour(110, P().ToTendonSpan(t, 1, c.first), 6, row, 0), kMarked);
+            EXPECT_TRUE(IsMarkedCellColor(Sets().GetHighlightColour(110, P().ToTendonSpan(t, 1, c.first), 6, row, 0)));
         ExpectNothingStale(P(), t, c.what);
     }
 }
@@ -218,26 +198,50 @@ TEST_F(TendonEditReactions, AnAnchorageMovedOneSpanTakesItsSpansAndTheirMarksAlo
 TEST_F(TendonEditReactions, ACouplerStaysUntilItsEndReachesTheFrameEnd) {
     struct Case {
         const char* what;
-        Anchorages start;
-        int field;
-        short column;
+        Move move;
         int side;
         char coupler;
     };
     const Case cases[] = {
-        {"left end still inside", {2, 0, 4, 0}, 10, 3, 0, 'Y'},
-        {"left end at the frame's end", {2, 0, 4, 0}, 10, 1, 0, 'N'},
-        {"right end still inside", {2, 0, 4, 0}, 14, 3, 1, 'Y'},
-        {"right end at the frame's end", {2, 0, 4, 0}, 14, 5, 1, 'N'},
+        {"left end still inside", {10, 1, 0, 0}, 0, 'Y'},
+        {"left end at the frame's end", {10, 1, 11, -5000}, 0, 'N'},
+        {"right end still inside", {14, 5, 0, 0}, 1, 'Y'},
+        {"right end at the frame's end", {14, 5, 15, 5000}, 1, 'N'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MakePrestressedFrame();
-        const short t = AddTendon(c.start);
+        const short t = AddTendon({2, 0, 4, 0});
         P().coupler.At(t, 1, c.side) = 'Y';
-        Enter(t, 1, c.field, c.column);
+        Enter(t, 1, c.move.columnField, c.move.column);
+        if (c.move.distanceField) Enter(t, 1, c.move.distanceField, c.move.distance);
         EXPECT_EQ(P().coupler.Get(t, 1, c.side), c.coupler);
         ExpectNothingStale(P(), t, c.what);
+    }
+}
+
+TEST_F(TendonEditReactions, AReverseCurveAtAFrameEndAnchorageReLaysTheEndSpan) {
+    // The tendon starts and ends in the frame's end portions: with a reverse
+    // curve its drape starts at the span's start (ends at its end), without
+    // one at the anchorage.
+    struct Case {
+        int record;  // of the Details grid: 0 left, 1 right anchorage
+        char reverse;
+    };
+    const Case cases[] = {{0, 'Y'}, {0, 'N'}, {1, 'Y'}, {1, 'N'}};
+    MakePrestressedFrame();
+    const short t = AddTendon();
+    ASSERT_LT(Span(t, 1).leftAnchorageInSpan, 0.0f);
+    ASSERT_GT(Span(t, 4).rightAnchorageInSpan, 8000.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.record == 0 ? "left " : "right ") << c.reverse);
+        ASSERT_TRUE(EnterRecord(113, t, c.record, 0, c.reverse));
+        EXPECT_EQ(P().reverseCurve.Get(t, 1, c.record + 1), c.reverse);
+        if (c.record == 0)
+            EXPECT_FLOAT_EQ(Span(t, 1).leftStraightLength, c.reverse == 'Y' ? 0.0f : Span(t, 1).leftAnchorageInSpan);
+        else
+            EXPECT_FLOAT_EQ(Span(t, 4).drapeEnd, c.reverse == 'Y' ? 8000.0f : Span(t, 4).rightAnchorageInSpan);
+        ExpectNothingStale(P(), t, "reverse curve");
     }
 }
 

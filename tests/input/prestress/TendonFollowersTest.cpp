@@ -31,8 +31,6 @@ using tendonreactionstest::ExpectNothingStale;
 using tendonreactionstest::GetCell;
 using tendonreactionstest::SetCell;
 
-constexpr uint32_t kMarked = MakeRgb(135, 206, 250);
-
 class TendonFollowers : public prestressednewframe::PrestressedNewFrame {
 protected:
     void TearDown() override {
@@ -255,8 +253,8 @@ TEST_F(TendonFollowers, OtherMaterialsGiveTheStagesTheirStrengthsFromTheTransfer
         // Nothing is highlighted while the materials are replaced, and
         // highlighting is on again afterwards.
         const int row = P().GetTendonRow(t, 1);
-        EXPECT_NE(Sets().GetHighlightColour(16, row, 4, 0, 0), kMarked);
-        EXPECT_NE(Sets().GetHighlightColour(16, row, 5, 0, 0), kMarked);
+        EXPECT_FALSE(IsMarkedCellColor(Sets().GetHighlightColour(16, row, 4, 0, 0)));
+        EXPECT_FALSE(IsMarkedCellColor(Sets().GetHighlightColour(16, row, 5, 0, 0)));
         EXPECT_EQ(P().highlightChanges, 1);
         ExpectAllFresh("other materials");
     }
@@ -267,7 +265,7 @@ TEST_F(TendonFollowers, TheJackingForceFollowsALowerMaximumOfItsAnchorage) {
     // 75 % takes the first two down to it and leaves the third.
     MakePrestressedFrame();
     const float percents[] = {80, 78, 70};
-    for (float pc : percents) P().jackingForcePercent.At(AddTendon(), 1) = pc;
+    for (float pc : percents) ASSERT_TRUE(EnterRecord(113, AddTendon(), 2, 0, pc));
     ASSERT_FLOAT_EQ(P().ductMaterial.Get(1, 1).maxJackingForce, 80.0f);
     EditStrandSystem(1, 6, P().anchorageSize.Get(1, 1), 32, 0, 75.0f);
     const float expected[] = {75, 75, 70};
@@ -275,35 +273,48 @@ TEST_F(TendonFollowers, TheJackingForceFollowsALowerMaximumOfItsAnchorage) {
         EXPECT_FLOAT_EQ(P().ductMaterial.Get(t, 1).maxJackingForce, 75.0f) << t;
         EXPECT_FLOAT_EQ(P().jackingForcePercent.Get(t, 1), expected[t - 1]) << t;
         const uint32_t colour = Sets().GetHighlightColour(113, 2, 0, P().GetTendonRow(t, 1), 0);
-        EXPECT_EQ(colour == kMarked, t != 3) << t;
+        EXPECT_EQ(IsMarkedCellColor(colour), t != 3) << t;
     }
     ExpectAllFresh("jacking maximum 75 %");
 }
 
 TEST_F(TendonFollowers, ReverseCurvesFollowARaisedMinimumRadius) {
-    // The duct's minimum radius raised from 2500 to 3000 (the design code's
-    // radius lies above both): a span at the old minimum goes to the code's
-    // radius, one between the two goes to the new minimum, a larger one
-    // stays.
-    MakePrestressedFrame();
-    const short t = AddTendon();
-    const float codeRadius = P().GetDefaultReverseCurveRadius();
-    ASSERT_GT(codeRadius, 3000.0f);
-    const short duct = P().strandCount.Get(t, 1), anchorage = P().anchorageSize.Get(t, 1);
-    EditStrandSystem(t, 9, duct, 132, anchorage, 2500.0f);
-    ASSERT_FLOAT_EQ(P().ductMaterial.Get(t, 1).minReverseRadius, 2500.0f);
-    const float radii[] = {2500, 2800, codeRadius + 2000};
-    for (short k = 1; k <= 3; ++k) P().spanRecords.At(t, 1, k).reverseCurveRadius = radii[k - 1];
-    Sets().ClearHighlights(110);
-    EditStrandSystem(t, 9, duct, 132, anchorage, 3000.0f);
-    const float expected[] = {codeRadius, 3000, codeRadius + 2000};
-    for (short k = 1; k <= 3; ++k) {
-        EXPECT_FLOAT_EQ(P().spanRecords.Get(t, 1, k).reverseCurveRadius, expected[k - 1]) << k;
-        const uint32_t colour =
-            Sets().GetHighlightColour(110, P().ToTendonSpan(t, 1, k), 6, P().GetTendonRow(t, 1), 0);
-        EXPECT_EQ(colour == kMarked, k != 3) << k;
+    // The duct's minimum radius raised from 2500 to 3000. Spans with radii
+    // of 2500 (the old minimum), 2800 and 9000: one at the old minimum goes
+    // to the design code's radius when that lies above the new minimum,
+    // else to the new minimum, as does one below it; a larger one stays.
+    struct Case {
+        float codeRadius;
+        float expected[3];
+    };
+    const Case cases[] = {
+        {6000, {6000, 3000, 9000}},
+        {2000, {3000, 3000, 9000}},
+        {0, {3000, 3000, 9000}},  // no radius in the design code
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code radius " << c.codeRadius);
+        MakePrestressedFrame();
+        auto* code = dynamic_cast<DefPrestress*>(Sets().GetItem(18, 0));
+        ASSERT_NE(code, nullptr);
+        code->reverseCurveRadius.At(0) = c.codeRadius;
+        const short t = AddTendon();
+        ASSERT_FLOAT_EQ(P().GetDefaultReverseCurveRadius(), c.codeRadius);
+        const short duct = P().strandCount.Get(t, 1), anchorage = P().anchorageSize.Get(t, 1);
+        EditStrandSystem(t, 9, duct, 132, anchorage, 2500.0f);
+        ASSERT_FLOAT_EQ(P().ductMaterial.Get(t, 1).minReverseRadius, 2500.0f);
+        const float radii[] = {2500, 2800, 9000};
+        for (short k = 1; k <= 3; ++k) ASSERT_TRUE(EnterSpan(110, t, k, 6, radii[k - 1]));
+        Sets().ClearHighlights(110);
+        EditStrandSystem(t, 9, duct, 132, anchorage, 3000.0f);
+        for (short k = 1; k <= 3; ++k) {
+            EXPECT_FLOAT_EQ(P().spanRecords.Get(t, 1, k).reverseCurveRadius, c.expected[k - 1]) << k;
+            const uint32_t colour =
+                Sets().GetHighlightColour(110, P().ToTendonSpan(t, 1, k), 6, P().GetTendonRow(t, 1), 0);
+            EXPECT_EQ(IsMarkedCellColor(colour), k != 3) << k;
+        }
+        ExpectAllFresh("minimum radius 3000");
     }
-    ExpectAllFresh("minimum radius 3000");
 }
 
 TEST_F(TendonFollowers, ADeeperDuctMovesTheProfileByHalfTheChange) {
@@ -331,21 +342,23 @@ TEST_F(TendonFollowers, MoreStrandsInTheDuctRowCarryThroughTheTendon) {
     const short t = AddTendon();
     const short duct = P().strandCount.Get(t, 1), anchorage = P().anchorageSize.Get(t, 1);
     ASSERT_EQ(P().ductMaterial.Get(t, 1).cableCount, 5);
-    const float force = P().spanRecords.Get(t, 1, 2).strandForce;
+    const float load = P().spanRecords.Get(t, 1, 2).balancedUniformLoad;
     Sets().ClearHighlights(16);
     EditStrandSystem(t, 0, duct, 132, anchorage, 6.0f);
     EXPECT_EQ(P().ductMaterial.Get(t, 1).cableCount, 6);
     for (short k = 1; k <= 4; ++k) EXPECT_EQ(P().spanRecords.Get(t, 1, k).fullLengthStrands, 6) << k;
-    EXPECT_GT(P().spanRecords.Get(t, 1, 2).strandForce, force);
-    EXPECT_EQ(Sets().GetHighlightColour(16, P().GetTendonRow(t, 1), 5, 0, 0), kMarked);
+    // Six strands balance more than five.
+    EXPECT_GT(P().spanRecords.Get(t, 1, 2).balancedUniformLoad, load);
+    EXPECT_TRUE(IsMarkedCellColor(Sets().GetHighlightColour(16, P().GetTendonRow(t, 1), 5, 0, 0)));
     ExpectAllFresh("six strands");
 }
 
 TEST_F(TendonFollowers, ABeamHasNoTendonSpacing) {
-    MakePrestressedFrame();
+    // A beam is designed over one strip.
+    MakePrestressedFrame(1);
     const short t = AddTendon();
     P().tendonSpacing.At(t, 1) = 600.0f;
-    ASSERT_TRUE(TypeGeneral(7, "Beam"));
+    ASSERT_TRUE(TypeGeneral(7, "1"));  // "Beam"
     ASSERT_EQ(General().memberType, 1);
     EXPECT_FLOAT_EQ(P().tendonSpacing.Get(t, 1), 0.0f);
 }
@@ -374,8 +387,10 @@ TEST_F(TendonFollowers, TheReportAsksWhichPrestressingMaterialsAreInUse) {
         {"two bonded monostrands of one size", 'Y', 1, {{0, 0, 0, {1}}, {0, 0, 0, {0}}},
          {{31, 0, {0}, {}}, {32, 0, {0, 1}, {131, 132}}}},
         {"an unbonded monostrand", 'N', 1, {{0, 0, 0, {0}}}, {{31, 0, {0}, {}}, {34, 0, {0}, {}}}},
-        {"a bonded multistrand of size 1 in two strips", 'Y', 2, {{0, 1, 1, {0, 1}}},
-         {{31, 0, {1}, {}}, {33, 1, {0, 1}, {133, 134}}}},
+        {"a bonded multistrand of size 1 in two strips", 'Y', 2, {{0, 1, 1, {0, 0}}},
+         {{31, 0, {1}, {}}, {33, 1, {0}, {133, 134}}}},
+        {"a bonded monostrand of size 1 in two strips", 'Y', 2, {{0, 0, 1, {1, 0}}},
+         {{31, 0, {1}, {}}, {32, 1, {0, 1}, {131, 132}}}},
         {"an unbonded multistrand", 'N', 1, {{0, 1, 0, {0}}}, {{31, 0, {0}, {}}, {35, 0, {0}, {135, 136}}}},
         {"strand, bar and wire, bonded", 'Y', 1,
          {{2, 2, 0, {0}}, {1, 0, 0, {0}}, {0, 2, 1, {0}}, {0, 0, 0, {0}}},

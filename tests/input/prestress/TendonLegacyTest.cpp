@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "defaults/items/DefDeflection.h"
 #include "document/DocStrings.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -303,27 +305,41 @@ TEST_F(TendonLegacy, TheHeaderGivesSteelStrandsEndsAndReverseCurves) {
 }
 
 TEST_F(TendonLegacy, OldFilesCarryTheDesignDatasHumidityAndTemperature) {
+    // Files before 5.09 carry the humidity as a code and the temperature;
+    // the time of loading and its concrete strength then come from the
+    // design code's deflection defaults, the strength at that age of the
+    // spanning concrete (20 MPa at 28 days) when the code gives none.
     struct Case {
         float version, code;
         bool written;
         float humidity;
+        float codeStrength;  // the deflection defaults' strength at loading
+        float strength;      // expected when written
     };
     InDesignDataSet& design = *sets->GetDesignDataSet();
+    auto* deflection = dynamic_cast<DefDeflection*>(sets->GetItem(22, 0));
+    ASSERT_NE(deflection, nullptr);
+    ASSERT_FLOAT_EQ(sets->GetGeneralDataSet()->GetSpanConcreteStrength(false), 20.0f);
     const float own = 77.0f;
     const Case cases[] = {
-        {5.08f, 3, true, 55}, {5.08f, 1, true, 40}, {5.08f, 5, true, own}, {5.09f, 3, false, own}, {4.50f, 4, true, 65},
+        {5.08f, 3, true, 55, 0, 20}, {5.08f, 1, true, 40, 25, 25}, {5.08f, 5, true, own, 0, 20},
+        {5.09f, 3, false, own, 25, 0}, {4.50f, 4, true, 65, 0, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.version << " code " << c.code);
         design.relativeHumidity = own;
         design.averageTemperature = 11.0f;
+        design.strengthAtLoading = 3.0f;
+        deflection->loadingAge = 28.0f;
+        deflection->loadingConcreteStrength = c.codeStrength;
         Tendon t = Typical();
         t.f[18] = c.code;
         t.f[19] = 27.0f;
         ReadBoth({t}, 0, c.version);
         EXPECT_FLOAT_EQ(design.relativeHumidity, c.humidity);
         EXPECT_FLOAT_EQ(design.averageTemperature, c.written ? 27.0f : 11.0f);
-        if (c.written) EXPECT_GT(design.strengthAtLoading, 0.0f);
+        if (c.written) EXPECT_FLOAT_EQ(design.loadingAge, 28.0f);
+        EXPECT_NEAR(design.strengthAtLoading, c.written ? c.strength : 3.0f, 1e-4f);
     }
 }
 

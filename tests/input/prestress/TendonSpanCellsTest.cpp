@@ -606,8 +606,10 @@ TEST_F(TendonSpanCells, TheProfileTypeChoicesFollowTheRowsOrientation) {
 
 TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
     // pending: the profile is calculated at once and the tendon is still
-    // left for the deferred pass.
-    enum Effect { no, yes, pending, any };
+    // left for the deferred pass. adopted: the forces of the adopted
+    // profile are calculated again, those of the allowable profile's pass
+    // are left.
+    enum Effect { no, yes, pending, adopted, any };
     struct Case {
         int grid, field;
         short type;
@@ -617,10 +619,10 @@ TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
     const Case cases[] = {
         {110, 0, 1, 1, yes, yes},       // profile type
         {110, 1, 0, 600.0, yes, yes},   // left straight
-        {110, 2, 1, 4100.0, yes, yes},  // low point
+        {110, 2, 1, 4100.0, yes, adopted},  // low point
         {110, 3, 0, 600.0, pending, yes},  // right straight
-        {110, 4, 5, 2100.0, yes, yes},  // left point load
-        {110, 5, 6, 5100.0, yes, yes},  // right point load
+        {110, 4, 5, 2100.0, yes, adopted},  // left point load
+        {110, 5, 6, 5100.0, yes, adopted},  // right point load
         {110, 6, 0, 1000.0, yes, yes},  // reverse curve radius
         {110, 7, 0, 1, yes, yes},       // strands restarting (the forces follow them)
         {110, 8, 0, 1, yes, yes},       // strands terminating
@@ -654,6 +656,11 @@ TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
                 if (c.profile == pending) EXPECT_EQ(P().profileCalcState.Get(1, 1), 1);
                 if (c.forces == no) EXPECT_EQ(Span(2).prestressForce, -1.0f);
                 if (c.forces == yes) ExpectForcesRecalculated(P(), 1, 1);
+                if (c.forces == adopted) {
+                    EXPECT_NE(Span(2).prestressForce, -1.0f);
+                    EXPECT_NE(Span(2).balancedUniformLoad, -1.0f);
+                    EXPECT_EQ(Span(2).strandForce, -1.0f);
+                }
             }
             // The height datum follows the drape locations whatever the deferral.
             if (c.grid == 110 && c.field <= 5) EXPECT_NE(Span(2).profileHeightDatum, 9999.0f);

@@ -19,7 +19,9 @@ using spanpageframe::FrameChoice;
 
 using prestressednewframe::Anchorages;
 
-// What the test expects of a tendon afterwards; first -1: deleted.
+// What the test expects of a tendon afterwards; first -1: deleted. A
+// column -1: the end lies at the frame's end (whichever column the end is
+// measured from).
 struct Extent {
     short first, last, leftColumn, rightColumn;
 };
@@ -63,21 +65,21 @@ TEST_F(TendonSpanChanges, TendonsFollowTheirSpans) {
     right.rightCantilever = true;
     const Case cases[] = {
         {"two spans before span 3", one, [](TendonSpanChanges& f) { f.AddSpans(3, 2); },
-         {{1, 6, 1, 7}, {1, 2, 1, 3}, {5, 6, 5, 7}, {2, 2, 2, 2}}, 1, 6},
+         {{1, 6, -1, -1}, {1, 2, -1, 3}, {5, 6, 5, -1}, {2, 2, 2, 2}}, 1, 6},
         {"a span appended", one, [](TendonSpanChanges& f) { f.AddSpans(5, 1); },
-         {{1, 5, 1, 6}, {1, 2, 1, 3}, {3, 5, 3, 6}, {2, 2, 2, 2}}, 1, 4},
+         {{1, 5, -1, -1}, {1, 2, -1, 3}, {3, 5, 3, -1}, {2, 2, 2, 2}}, 1, 4},
         {"a span before span 1", one, [](TendonSpanChanges& f) { f.AddSpans(1, 1); },
-         {{1, 5, 1, 6}, {1, 3, 1, 4}, {4, 5, 4, 6}, {3, 3, 3, 3}}, 2, 5},
+         {{1, 5, -1, -1}, {1, 3, -1, 4}, {4, 5, 4, -1}, {3, 3, 3, 3}}, 2, 5},
         {"a left cantilever", one, [](TendonSpanChanges& f) { f.MakeCantilever(true); },
-         {{0, 4, 0, 5}, {0, 2, 0, 3}, {3, 4, 3, 5}, {2, 2, 2, 2}}, 1, 4},
+         {{0, 4, -1, -1}, {0, 2, -1, 3}, {3, 4, 3, -1}, {2, 2, 2, 2}}, 1, 4},
         {"a right cantilever", one, [](TendonSpanChanges& f) { f.MakeCantilever(false); },
-         {{1, 5, 1, 6}, {1, 2, 1, 3}, {3, 5, 3, 6}, {2, 2, 2, 2}}, 1, 4},
+         {{1, 5, -1, -1}, {1, 2, -1, 3}, {3, 5, 3, -1}, {2, 2, 2, 2}}, 1, 4},
         {"span 2 deleted", one, [](TendonSpanChanges& f) { f.DeleteSpans(2, 1, false); },
-         {{1, 3, 1, 4}, {1, 1, 1, 2}, {2, 3, 2, 4}, {-1, 0, 0, 0}}, 1, 3},
+         {{1, 3, -1, -1}, {1, 1, -1, 2}, {2, 3, 2, -1}, {-1, 0, 0, 0}}, 1, 3},
         {"the left cantilever removed", left, [](TendonSpanChanges& f) { f.RemoveCantilever(true); },
-         {{1, 4, 1, 5}, {1, 2, 1, 3}, {3, 4, 3, 5}, {2, 2, 2, 2}}, 1, 4},
+         {{1, 4, -1, -1}, {1, 2, -1, 3}, {3, 4, 3, -1}, {2, 2, 2, 2}}, 1, 4},
         {"the right cantilever removed", right, [](TendonSpanChanges& f) { f.RemoveCantilever(false); },
-         {{1, 4, 1, 5}, {1, 2, 1, 3}, {3, 4, 3, 5}, {2, 2, 2, 2}}, 1, 4},
+         {{1, 4, -1, -1}, {1, 2, -1, 3}, {3, 4, 3, -1}, {2, 2, 2, 2}}, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,8 +99,15 @@ TEST_F(TendonSpanChanges, TendonsFollowTheirSpans) {
             ASSERT_LE(t, P().tendonCount);
             EXPECT_EQ(P().firstSpan.Get(t, 1), e.first);
             EXPECT_EQ(P().lastSpan.Get(t, 1), e.last);
-            EXPECT_EQ(P().leftAnchorageColumn.Get(t, 1), e.leftColumn);
-            EXPECT_EQ(P().rightAnchorageColumn.Get(t, 1), e.rightColumn);
+            const InSpansDataSet& sp = Spans();
+            if (e.leftColumn < 0)
+                EXPECT_FLOAT_EQ(P().leftAnchoragePosition.Get(t, 1), sp.spanPosition.Get(0, 1));
+            else
+                EXPECT_EQ(P().leftAnchorageColumn.Get(t, 1), e.leftColumn);
+            if (e.rightColumn < 0)
+                EXPECT_FLOAT_EQ(P().rightAnchoragePosition.Get(t, 1), sp.spanPosition.Get(sp.GetLastRow(), 2));
+            else
+                EXPECT_EQ(P().rightAnchorageColumn.Get(t, 1), e.rightColumn);
             if (i == 0) {
                 // The whole-frame tendon's outer records travelled with their spans.
                 EXPECT_EQ(P().spanRecords.Get(t, 1, c.span4).spareValue41, 4.0f);

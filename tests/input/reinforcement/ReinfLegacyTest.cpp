@@ -225,9 +225,11 @@ TEST_F(ReinfLegacy, EachVersionReadsTheBlocksItHolds) {
         EXPECT_EQ(R().layerCounts.Get(1, 4), 1);
         EXPECT_FLOAT_EQ(sets->GetSpansDataSet()->columnStripWidth.Get(1, 1), 1000.0f);
         EXPECT_FLOAT_EQ(sets->GetSpansDataSet()->middleStripWidth.Get(1, 2), 2100.0f);
+        // The file's covers reach the bar's centre: the N16 bars' faces lie
+        // 8 mm nearer the surface.
         const ReinfLayer& bottom = R().Layer(1, 1, 1);
-        EXPECT_FLOAT_EQ(bottom.leftCover, 25.0f);
-        EXPECT_FLOAT_EQ(bottom.rightCover, c.rightCover ? 35.0f : 25.0f);
+        EXPECT_FLOAT_EQ(bottom.leftCover, 25.0f - 8.0f);
+        EXPECT_FLOAT_EQ(bottom.rightCover, c.rightCover ? 35.0f - 8.0f : 25.0f - 8.0f);
     }
 }
 
@@ -274,9 +276,9 @@ TEST_F(ReinfLegacy, ZoneEndsAtTheEndSupportReachTheFrameEnds) {
     ASSERT_GT(c0, 0.0f);
     const ReinfLayer& top = R().Layer(1, 0, 1);
     // From the support centreline at 0 to the frame's end, the cover kept
-    // (both ends 30).
+    // (both ends 30 to the N16 bar's centre, 22 to its face).
     EXPECT_FLOAT_EQ(R().GetLeftEndLocation(1, 0, 1), -c0);
-    EXPECT_FLOAT_EQ(top.leftCover, 30.0f);
+    EXPECT_FLOAT_EQ(top.leftCover, 22.0f);
     EXPECT_FLOAT_EQ(R().GetRightEndLocation(1, 0, 1), 2000.0f);
     // The staggers are lengths, the ends' own columns remembered.
     EXPECT_FLOAT_EQ(top.leftStagger, 300.0f);

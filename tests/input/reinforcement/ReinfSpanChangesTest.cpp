@@ -7,6 +7,7 @@
 // end to end.
 #include <gtest/gtest.h>
 
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -218,15 +219,18 @@ TEST_F(ReinfSpanChanges, CantileversMadeAndRemovedMoveTheEndSupportBars) {
     ASSERT_EQ(Spans().rightCantilever, 1);
     EXPECT_FLOAT_EQ(R().GetRightEndLocation(1, 2, 2), R().GetFrameEnd());
     // Turned back into ends: the bars start and end at the frame's ends
-    // again, their columns unchanged.
+    // again, and the span bar stays where it was (its ends measured from
+    // the column of the span they lie in).
     RemoveCantilever(true);
     RemoveCantilever(false);
     ASSERT_EQ(Spans().leftCantilever, 0);
     ASSERT_EQ(Spans().rightCantilever, 0);
     EXPECT_FLOAT_EQ(R().GetLeftEndLocation(1, 2, 1), R().GetFrameStart());
     EXPECT_FLOAT_EQ(R().GetRightEndLocation(1, 2, 2), R().GetFrameEnd());
+    EXPECT_FLOAT_EQ(R().GetLeftEndLocation(1, 2, 3), ColumnAt(1) + 1000.0f);
+    EXPECT_FLOAT_EQ(R().GetRightEndLocation(1, 2, 3), ColumnAt(2) - 1000.0f);
     EXPECT_EQ(R().Layer(1, 2, 3).leftRefColumn, 1);
-    EXPECT_EQ(R().Layer(1, 2, 3).rightRefColumn, 2);
+    EXPECT_EQ(R().Layer(1, 2, 3).rightRefColumn, 1);
 }
 
 TEST_F(ReinfSpanChanges, SupportBarsMeetingOverADeletedSpanBecomeOne) {
@@ -235,17 +239,19 @@ TEST_F(ReinfSpanChanges, SupportBarsMeetingOverADeletedSpanBecomeOne) {
         std::vector<Bar> before, after;
     };
     // Support bars over columns 2 and 3 of the same cover merge over the
-    // remaining column; a bar of another cover does not; the span bar in
-    // span 2 goes, the one in span 3 comes to span 2.
+    // remaining column, from the first one's left end to the second one's
+    // right end; a bar of another cover does not, and its left end, which
+    // lay in the deleted span, starts at the remaining column; the span bar
+    // in span 2 goes, the one in span 3 comes to span 2.
     const Case cases[] = {
         {false,
          {{1, 2, -2000, 2, 2500}, {1, 3, -1500, 3, 3000}, {1, 3, -1000, 3, 1000, 45}, {0, 2, 1000, 3, -1000},
           {0, 3, 1000, 4, -1000}},
-         {{1, 2, -2000, 2, 3000}, {1, 2, -1000, 2, 1000, 45}, {0, 2, 1000, 3, -1000}}},
+         {{1, 2, -2000, 2, 3000}, {1, 2, 0, 2, 1000, 45}, {0, 2, 1000, 3, -1000}}},
         {true,
          {{1, 2, -2000, 2, 2500}, {1, 3, -1500, 3, 3000}, {1, 3, -1000, 3, 1000, 45}, {0, 2, 1000, 3, -1000},
           {0, 3, 1000, 4, -1000}},
-         {{1, 2, -2000, 2, 3000}, {1, 2, -1000, 2, 1000, 45}, {0, 2, 1000, 3, -1000}}},
+         {{1, 2, -2000, 2, 3000}, {1, 2, 0, 2, 1000, 45}, {0, 2, 1000, 3, -1000}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leftColumn ? "left column deleted" : "right column deleted");
