@@ -204,6 +204,9 @@ void TendonProf::RebuildPointLevels() {
             BuildSegmentLookup(t, s);
             for (int sp = first; sp <= last; ++sp) {
                 const int count = pointCounts.Get(t, s, sp);
+                // A span without profile points (as in an item that holds
+                // only its solved segments) keeps what the file holds.
+                if (count <= 0) continue;
                 for (int k = 0; k <= count && k < pointX.GetExtent(3) && k < pointLevels.GetExtent(3); ++k) {
                     float level = 0.0f;
                     GetProfileLevelAt(t, s, pointX.Get(t, s, sp, k), nullptr, nullptr, &level);

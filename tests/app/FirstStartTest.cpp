@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
+#include "tests/app/FileNewFrame.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -65,7 +66,8 @@ protected:
         plat::RemoveFile(CDefaultProvider::GetUserConfigurationFilePath());
         CDefaultProvider::ResetValues();
         defdoc::SetFolderBrowser(nullptr);
-        TheApp().Services() = AppServices();
+        // Later tests of this process find the program's own services.
+        filenewframe::InstallProgramServices();
         TheApp().SetWindowPort(nullptr);
         mf->Reset();
     }
@@ -97,9 +99,11 @@ TEST_F(FirstStart, ChoosingTheShippedFilesOpensTheDefaultsAndKeepsTheConfigurati
     ASSERT_NE(materialsDoc, nullptr);
     EXPECT_EQ(dynamic_cast<DefGeneral*>(codeDoc->GetDataItem(17, 0))->GetDesignCode(), 11);
     EXPECT_EQ(codeDoc->GetTreeDoc()->GetCount(), 8);
-    // 21 nodes with one branch per strand size (the shipped file has two).
-    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetCount(), 21 + 6);
-    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetStrandSizeCount(), 2);
+    // 12 nodes, a branch of 6 per strand size and one of 3 per wire size
+    // (the shipped file has six strand sizes and two wire sizes).
+    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetCount(), 12 + 6 * 6 + 2 * 3);
+    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetStrandSizeCount(), 6);
+    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetWireSizeCount(), 2);
 
     // The configuration written at exit reads back as usable, without a
     // question, on the next start.
