@@ -201,9 +201,12 @@ TEST_F(TendonFollowers, AWiderColumnMovesTheDrapeEndsBesideItAsTheTendonIsDraped
             }
         const float drapeEnd = P().spanRecords.Get(t, 1, 1).drapeEnd;
         const float leftStraight = P().spanRecords.Get(t, 1, 2).leftStraightLength;
+        for (int id : {110, 111, 112, 90}) Sets().ClearNeedsUpdate(id);
         ASSERT_TRUE(TypeInto(Columns(), 1, 9, "800"));
         ASSERT_FLOAT_EQ(Sets().GetColumnsDataSet()->columnLength.Get(2, 2), 800.0f);
         EXPECT_EQ(Sets().GetColumnsDataSet()->GetChangeMark(2), -1) << "worked off";
+        // The drape-location grid is redrawn when a drape moved.
+        EXPECT_EQ(Sets().NeedsUpdate(110), c.moved);
         if (c.moved) {
             EXPECT_FLOAT_EQ(P().spanRecords.Get(t, 1, 1).drapeEnd, 7600.0f);
             EXPECT_FLOAT_EQ(P().spanRecords.Get(t, 1, 2).leftStraightLength, 400.0f);

@@ -308,7 +308,8 @@ TEST_F(TendonLegacy, OldFilesCarryTheDesignDatasHumidityAndTemperature) {
     // Files before 5.09 carry the humidity as a code and the temperature;
     // the time of loading and its concrete strength then come from the
     // design code's deflection defaults, the strength at that age of the
-    // spanning concrete (20 MPa at 28 days) when the code gives none.
+    // spanning concrete (the shipped N32: 32 MPa at 28 days) when the code
+    // gives none.
     struct Case {
         float version, code;
         bool written;
@@ -319,11 +320,12 @@ TEST_F(TendonLegacy, OldFilesCarryTheDesignDatasHumidityAndTemperature) {
     InDesignDataSet& design = *sets->GetDesignDataSet();
     auto* deflection = dynamic_cast<DefDeflection*>(sets->GetItem(22, 0));
     ASSERT_NE(deflection, nullptr);
-    ASSERT_FLOAT_EQ(sets->GetGeneralDataSet()->GetSpanConcreteStrength(false), 20.0f);
+    const float fc = 32.0f;
+    ASSERT_FLOAT_EQ(sets->GetGeneralDataSet()->GetSpanConcreteStrength(false), fc);
     const float own = 77.0f;
     const Case cases[] = {
-        {5.08f, 3, true, 55, 0, 20}, {5.08f, 1, true, 40, 25, 25}, {5.08f, 5, true, own, 0, 20},
-        {5.09f, 3, false, own, 25, 0}, {4.50f, 4, true, 65, 0, 20},
+        {5.08f, 3, true, 55, 0, fc}, {5.08f, 1, true, 40, 25, 25}, {5.08f, 5, true, own, 0, fc},
+        {5.09f, 3, false, own, 25, 0}, {4.50f, 4, true, 65, 0, fc},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.version << " code " << c.code);

@@ -148,11 +148,10 @@ TEST_F(ReinfGeneralFollowers, AxisDepthLimitsRaiseTheCoversOfTheirBars) {
 }
 
 TEST_F(ReinfGeneralFollowers, TheReportListsTheMaterialsTheReinforcementUses) {
-    // A second bar type in the frame's bar table.
+    // The shipped bar table holds more than one type.
     auto* bars = dynamic_cast<DefReinBar*>(Sets().GetItem(27, 0));
     ASSERT_NE(bars, nullptr);
-    bars->AddTypeRow(-1, 27);
-    ASSERT_EQ(bars->GetTypeCount(), 2);
+    ASSERT_GE(bars->GetTypeCount(), 2);
     struct Case {
         const char* what;
         std::vector<short> layerTypes;  // bar type rows of user-defined layers

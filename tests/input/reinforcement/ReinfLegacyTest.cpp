@@ -240,15 +240,16 @@ TEST_F(ReinfLegacy, BarSizesAndNumbersComeFromTheAreas) {
         short barSize, bars;
         float barValue;
     };
-    // The shipped bar type: N10 80, N12 110, N16 200, N20 310 mm2 ...
+    // The shipped bar type (AS/NZS 4671 Table 7): N10 78.5, N12 113, N16
+    // 201, N20 314 mm2 ... N40 1260 mm2.
     const Case cases[] = {
-        {"no area: the size as given, counted from 1", 0, 3, 4, 2, 4, 200},
-        {"no bars: the same", 600, 4, 0, 3, 0, 310},
-        {"600 mm2 in 3 bars: N16", 600, 1, 3, 2, 3, 200},
-        // 597 / 200 is 2.985: three bars, not two.
-        {"three bars of 199 mm2", 597, 1, 3, 2, 3, 200},
-        {"two N20 by area", 620, 1, 2, 3, 2, 310},
-        {"a size beyond the table: the largest", 0, 40, 1, 7, 1, 1020},
+        {"no area: the size as given, counted from 1", 0, 3, 4, 2, 4, 201},
+        {"no bars: the same", 600, 4, 0, 3, 0, 314},
+        {"600 mm2 in 3 bars: N16", 600, 1, 3, 2, 3, 201},
+        // 597 / 201 is 2.97: three bars, not two.
+        {"three bars of 199 mm2", 597, 1, 3, 2, 3, 201},
+        {"two N20 by area", 620, 1, 2, 3, 2, 314},
+        {"a size beyond the table: the largest", 0, 40, 1, 8, 1, 1260},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,7 +313,7 @@ TEST_F(ReinfLegacy, ZoneSizeRangesGrowAsTheZonesAreRead) {
     EXPECT_EQ(R().Layer(1, 0, 1).minBarSize, 3);
     EXPECT_EQ(R().Layer(1, 0, 2).maxBarSize, 5);
     EXPECT_EQ(R().Layer(1, 0, 2).minBarSize, 3);
-    EXPECT_FLOAT_EQ(R().Layer(1, 0, 2).maxBarValue, 620.0f);
+    EXPECT_FLOAT_EQ(R().Layer(1, 0, 2).maxBarValue, 616.0f);  // N28
     EXPECT_EQ(R().arrangementRules.Get(0).defaultMaxBarSize, 5);
     EXPECT_EQ(R().arrangementRules.Get(0).defaultMinBarSize, 3);
 }
@@ -334,23 +335,25 @@ TEST_F(ReinfLegacy, WithoutLayersTheSpanBlockFollowsAtOnce) {
 }
 
 TEST_F(ReinfLegacy, GeneralRowsTakeTheNearestTypeOfTheirClass) {
-    // A second bar type of 480 MPa whose class field is 0, added to the
-    // frame's bar table as the materials grid adds a row.
+    // The shipped bar types, by row: D500N (deformed, 500 MPa), R250N
+    // (plain, 250), 500E (500), A615 Grade 60 (420), B500B (500), Fe 500
+    // (500) and 400W (400). A legacy code names the class (1 plain, 2 to 4
+    // deformed), the size the yield stress sought.
     auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
     ASSERT_NE(bars, nullptr);
-    bars->AddTypeRow(-1, 27);
-    ASSERT_EQ(bars->GetTypeCount(), 2);
-    bars->Types().At(1).surfaceType = 0;
-    bars->Types().At(1).yieldStress = 480.0f;
-    ASSERT_EQ(bars->Types().At(0).surfaceType, 1);
+    ASSERT_EQ(bars->GetTypeCount(), 7);
+    ASSERT_EQ(bars->Types().At(1).surfaceType, 0);
+    ASSERT_FLOAT_EQ(bars->Types().At(3).yieldStress, 420.0f);
+    ASSERT_FLOAT_EQ(bars->Types().At(6).yieldStress, 400.0f);
     struct Case {
         float code, size;
         short steelType, materialRow;
     };
     const Case cases[] = {
-        {3, 480, 0, 0},  // class 1: only the shipped type
-        {1, 500, 0, 1},  // class 0: only the new one
-        {4, 10, 0, 0},
+        {3, 480, 0, 0},  // deformed: the first of the 500 MPa types
+        {2, 425, 0, 3},  // deformed: 420 lies nearest
+        {4, 10, 0, 6},   // deformed: the weakest
+        {1, 500, 0, 1},  // plain: the only plain type
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " size " << c.size);
@@ -365,8 +368,8 @@ TEST_F(ReinfLegacy, GeneralRowsTakeTheNearestTypeOfTheirClass) {
         EXPECT_EQ(R().generalReinf.Get(0).materialIndex, c.materialRow);
         // The shear rows hold the combined index (bars first).
         EXPECT_EQ(R().generalReinf.Get(3).materialIndex, c.materialRow);
-        // 200 mm2 is the shipped type's N16.
-        if (c.materialRow == 0) EXPECT_FLOAT_EQ(R().generalReinf.Get(0).barValue, 200.0f);
+        // 200 mm2 comes to the shipped type's N16 of 201 mm2.
+        if (c.materialRow == 0) EXPECT_FLOAT_EQ(R().generalReinf.Get(0).barValue, 201.0f);
     }
 }
 
