@@ -38,7 +38,6 @@ struct Tree {
 
 }  // namespace layerchecktest
 
-using layerchecktest::Tree;
 namespace fs = std::filesystem;
 
 TEST(LayerCheck, AnUpwardIncludeIsFoundInEitherFormAndEverySuffix) {
@@ -71,7 +70,7 @@ TEST(LayerCheck, AnUpwardIncludeIsFoundInEitherFormAndEverySuffix) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        Tree tree(std::string("layers_") + fs::path(c.file).filename().string());
+        layerchecktest::Tree tree(std::string("layers_") + fs::path(c.file).filename().string());
         tree.Write(c.file, std::string("#pragma once\n") + c.line + "\n");
         std::string out;
         const int result = tree.Check(out);
@@ -86,7 +85,7 @@ TEST(LayerCheck, AnUpwardIncludeIsFoundInEitherFormAndEverySuffix) {
 }
 
 TEST(LayerCheck, AnAngleIncludeOfTheWindowSideIsFound) {
-    Tree tree("layers_window_side");
+    layerchecktest::Tree tree("layers_window_side");
     tree.Write("low/qt/Widget.h", "#pragma once\n");
     tree.Write("low/UsesWidget.cpp", "#include <low/qt/Widget.h>\n");
     std::string out;
