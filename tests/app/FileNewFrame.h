@@ -65,9 +65,9 @@ inline void StartRun(const std::string& folder, AppWindowPort* window, const std
     GetMainFrame()->SetUnitSystem(4, false);
 }
 
-// The end of a run: every document closed unsaved.
-inline void EndRun() {
-    DialogPort::SetScript(nullptr);
+// Every open document closed unsaved, the defaults documents a frame made
+// sure of among them.
+inline void CloseEveryDocument() {
     std::vector<CDruxDocTemplate*> templates;
     CDruxRegistry::GetDocTemplates(templates);
     for (CDruxDocTemplate* t : templates)
@@ -76,6 +76,12 @@ inline void EndRun() {
             d->SetAutoDelete(true);
             d->OnCloseDocument();
         }
+}
+
+// The end of a run: every document closed unsaved.
+inline void EndRun() {
+    DialogPort::SetScript(nullptr);
+    CloseEveryDocument();
     GetMainFrame()->Reset();
     TheApp().SetWindowPort(nullptr);
     TheApp().GetRecentFileList().Clear();
