@@ -557,6 +557,7 @@ std::string CMainFrame::GetDefaultDesigner() const { return CConfigSetting::GetD
 int CMainFrame::GetSaveOutputXml() const { return CConfigSetting::GetSaveOutputXml(); }
 
 int CMainFrame::GetProfileSpacingRounding() const { return CConfigSetting::GetProfileSpacingRounding(); }
+int CMainFrame::GetReprofileBasis() const { return CConfigSetting::GetReprofileBasis(); }
 
 bool CMainFrame::IsSuppressWarningDialogs() const { return CConfigSetting::GetSuppressWarningDialogs() != 0; }
 

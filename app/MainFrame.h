@@ -391,6 +391,7 @@ public:
     int GetSaveOutputData() const override;
     int GetSaveOutputXml() const override;
     int GetProfileSpacingRounding() const override;
+    int GetReprofileBasis() const override;
     std::string GetDefaultDesigner() const override;
     bool IsSuppressWarningDialogs() const override;
     bool OpenNodeView(int docKind, int viewId) override;

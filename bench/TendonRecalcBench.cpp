@@ -7,6 +7,10 @@
 //   cmake -S . -B build-bench -DDRUX_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench --target drux_bench && build-bench/drux_bench
 //
+// RecalculateAllTendonsAfterASpanChange: every tendon re-profiled after a
+// span length changed, against the same budget and the progress window's
+// threshold.
+//
 // One edit may take 16 ms before the views redraw: the time of one
 // iteration is reported in ms beside that budget ("budget ms").
 #include <benchmark/benchmark.h>
@@ -17,6 +21,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
@@ -75,7 +80,8 @@ void AddLoads(FrameDataSets& sets) {
     }
 }
 
-std::unique_ptr<FrameDataSets> MakeFrame() {
+// The frame with `tendons` alike tendons over every span of both strips.
+std::unique_ptr<FrameDataSets> MakeFrame(short tendons = 1) {
     CDruxRegistry::Reset();
     RegisterProgramViews({});
     NewFrameSettings settings;
@@ -88,33 +94,36 @@ std::unique_ptr<FrameDataSets> MakeFrame() {
     sets->GetGeneralDataSet()->numOfStrips = kStrips;
     AddLoads(*sets);
     InPrestressDataSet& p = *sets->GetPrestressDataSet();
-    p.tendonCount = 1;
+    p.tendonCount = tendons;
     p.FitTendonGeometry();
     p.UpdateSpanLengths();
-    TendonSteelRecord& steel = p.steel.At(1);
-    steel.strandArea = 98.6f;
-    steel.strandDiameter = 12.7f;
-    steel.breakingLoad = 184.0f;
-    steel.elasticModulus = 195000.0f;
-    steel.basicRelaxation = 2.5f;
-    p.prestressType.At(1) = 1;
-    for (short s = 1; s <= kStrips; ++s) {
-        p.strandCount.At(1, s) = 4;
-        p.jackingForcePercent.At(1, s) = 80.0f;
-        TendonMaterialRecord& duct = p.ductMaterial.At(1, s);
-        duct.cableCount = 4;
-        duct.drawIn = 6.0f;
-        duct.anchorFriction = 2.0f;
-        duct.ductFriction = 0.2f;
-        duct.wobbleFactor = 0.0033f;
-        p.firstSpan.At(1, s) = 1;
-        p.lastSpan.At(1, s) = kSpans;
-        p.leftAnchoragePosition.At(1, s) = 0.0f;
-        p.rightAnchoragePosition.At(1, s) = kSpans * kSpan;
-        p.ductMaterial.At(1, s).ductDepth = 20.0f;
-        p.ductMaterial.At(1, s).centroidDistance = 3.0f;
-        p.SetTendonQuantity(1, s, 2.0f, 0.0f);
-        for (short k = 1; k <= kSpans; ++k) p.spanRecords.At(1, s, k) = SpanRecord();
+    for (short t = 1; t <= tendons; ++t) {
+        TendonSteelRecord& steel = p.steel.At(t);
+        steel.strandArea = 98.6f;
+        steel.strandDiameter = 12.7f;
+        steel.breakingLoad = 184.0f;
+        steel.elasticModulus = 195000.0f;
+        steel.basicRelaxation = 2.5f;
+        p.prestressType.At(t) = 1;
+        p.profileOrientation.At(t) = 0;
+        for (short s = 1; s <= kStrips; ++s) {
+            p.strandCount.At(t, s) = 4;
+            p.jackingForcePercent.At(t, s) = 80.0f;
+            TendonMaterialRecord& duct = p.ductMaterial.At(t, s);
+            duct.cableCount = 4;
+            duct.drawIn = 6.0f;
+            duct.anchorFriction = 2.0f;
+            duct.ductFriction = 0.2f;
+            duct.wobbleFactor = 0.0033f;
+            duct.ductDepth = 20.0f;
+            duct.centroidDistance = 3.0f;
+            p.firstSpan.At(t, s) = 1;
+            p.lastSpan.At(t, s) = kSpans;
+            p.leftAnchoragePosition.At(t, s) = 0.0f;
+            p.rightAnchoragePosition.At(t, s) = kSpans * kSpan;
+            p.SetTendonQuantity(t, s, 2.0f, 0.0f);
+            for (short k = 1; k <= kSpans; ++k) p.spanRecords.At(t, s, k) = SpanRecord();
+        }
     }
     p.GetTendonProf()->FitArrays();
     return sets;
@@ -140,5 +149,29 @@ void RecalculateOneTendon(benchmark::State& state) {
     state.counters["balanced %"] = p.spanRecords.Get(1, 1, 10).balancedUniformLoad;
 }
 BENCHMARK(RecalculateOneTendon)->Unit(benchmark::kMillisecond);
+
+// Every tendon after a geometry change: ten tendons in two strips, span 10
+// made 9000 long. Beside the 16 ms budget the 4 s estimate after which the
+// progress window opens ("progress s"); "tendon ms" is the time the
+// estimate takes from the first tendon.
+void RecalculateAllTendonsAfterASpanChange(benchmark::State& state) {
+    constexpr short kTendons = 10;
+    std::unique_ptr<FrameDataSets> sets = MakeFrame(kTendons);
+    InSpansDataSet& spans = *sets->GetSpansDataSet();
+    spans.spanLength.At(10) = 9000.0f;
+    spans.UpdateSpanPositions();
+    sets->RebuildModels(1);
+    InPrestressDataSet& p = *sets->GetPrestressDataSet();
+    p.UpdateSpanLengths();
+    for (auto _ : state) {
+        p.RecalculateAllTendons();
+        benchmark::DoNotOptimize(p.spanRecords.Get(kTendons, 2, 10).balancedUniformLoad);
+    }
+    state.counters["budget ms"] = kBudgetMs;
+    state.counters["progress s"] = 4.0;
+    state.counters["tendon ms"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kTendons, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(RecalculateAllTendonsAfterASpanChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace tendonrecalcbench

@@ -54,6 +54,9 @@ public:
     // profile: 3240 round up to the larger whole number (the default), 3242
     // round to the nearest one.
     virtual int GetProfileSpacingRounding() const { return 3240; }
+    // The user option "Automatic ReProfiling Based on": 3238 "Cover" (the
+    // default) or 3237 "Percent Drape".
+    virtual int GetReprofileBasis() const { return 3238; }
     // The user preferences' default designer, the designer of a new frame.
     virtual std::string GetDefaultDesigner() const { return std::string(); }
     // The option "Suppress Warning Dialogs": the data sets' warning
@@ -88,12 +91,15 @@ public:
     int GetDockViewId() const override { return dockViewId_; }
     int GetProfileSpacingRounding() const override { return profileSpacingRounding_; }
     void SetProfileSpacingRounding(int option) { profileSpacingRounding_ = option; }
+    int GetReprofileBasis() const override { return reprofileBasis_; }
+    void SetReprofileBasis(int option) { reprofileBasis_ = option; }
 
 private:
     std::map<int, CDruxDoc*> current_;
     bool checkingLogic_ = false;
     int dockViewId_ = -1;
     int profileSpacingRounding_ = 3240;
+    int reprofileBasis_ = 3238;
 };
 
 // The host in use; never null. SetDocHost installs one (not owned); null

@@ -47,6 +47,9 @@ struct MaterialUsage {
     int itemId = -1;
     int index = 0;
     int gridId = -1;
+    // The sub-table of gridId the rows belong to (the supplier of a metal
+    // deck sheet); 0 otherwise.
+    int kind = 0;
     std::vector<int> gridIds;
     std::vector<int> rows;
 };

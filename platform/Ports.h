@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -87,6 +88,13 @@ public:
 
     // Asks the main loop to end with the exit code.
     virtual void PostQuit(int code) = 0;
+
+    // A modeless progress window of a long calculation that cannot be
+    // cancelled: shown with its caption, moved to a percentage with the
+    // text to show, closed at the end. Without a window nothing is shown.
+    virtual void ShowProgress(const std::string& caption) {}
+    virtual void SetProgress(int percent, const std::string& text) {}
+    virtual void EndProgress() {}
 };
 
 // The headless implementation: records every message, answers from a queue
@@ -112,6 +120,11 @@ public:
     PrinterPage page;
     std::vector<std::string> fonts;
     int quitCode = -1;
+    // The progress window: every caption shown, every position with its
+    // text, and whether it is open.
+    std::vector<std::string> progressCaptions;
+    std::vector<std::pair<int, std::string>> progressSteps;
+    bool progressOpen = false;
 
     int MessageBox(const std::string& text, unsigned style, const std::string& caption, int helpId) override;
     void BeginWaitCursor() override { ++waitDepth; ++waitCount; }
@@ -125,6 +138,12 @@ public:
     PrinterPage DefaultPrinterPage() override { return page; }
     std::vector<std::string> FontFaceNames() override { return fonts; }
     void PostQuit(int code) override { quitCode = code; }
+    void ShowProgress(const std::string& caption) override {
+        progressCaptions.push_back(caption);
+        progressOpen = true;
+    }
+    void SetProgress(int percent, const std::string& text) override { progressSteps.emplace_back(percent, text); }
+    void EndProgress() override { progressOpen = false; }
 
     void Reset();
     // The text of the last message, "" when none.

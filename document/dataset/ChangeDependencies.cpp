@@ -146,9 +146,9 @@ int FrameDataSets::ApplyGeometryChanges() {
     if (stripLayoutChanged) {
         reinf->OnStripCountChanged();
         if (general->GetStripCount() == 1)
-            prestress->RecalculateForSingleStrip();
+            prestress->MergeIntoOneStrip();
         else
-            prestress->RebuildForStrips();
+            prestress->SplitIntoTwoStrips();
         loads->SetDefaultLateralDistribution(1 - spans->leftCantilever, spans->numOfSpans + spans->rightCantilever);
         general->SetStripLayoutChanged(false);
     }
@@ -157,13 +157,13 @@ int FrameDataSets::ApplyGeometryChanges() {
         bool bothEndsDone = false;
         if (spans->IsRowChanged(0) && spans->IsRowChanged(lastRow) && !spans->leftCantilever &&
             !spans->rightCantilever) {
-            prestress->UpdateTendonsForSpan(0, 1);
+            prestress->ApplySpanChange(0, 1);
             bothEndsDone = true;
         }
         for (int r = 0; r <= lastRow; ++r) {
             if (!spans->IsRowChanged(r)) continue;
             reinf->OnSpanGeometryChanged(r);
-            if (!(bothEndsDone && (r == 0 || r == lastRow))) prestress->UpdateTendonsForSpan(r, 0);
+            if (!(bothEndsDone && (r == 0 || r == lastRow))) prestress->ApplySpanChange(r, 0);
             spans->SetRowChanged(r, false);
         }
         loads->RecalculateAllLoadCases();
@@ -176,13 +176,13 @@ int FrameDataSets::ApplyGeometryChanges() {
         for (int s = 1; s <= supports; ++s) {
             const short mark = table->GetChangeMark(s);
             if (mark == -1) continue;
-            if (prestress->UpdateTendonsAtSupport(s, kind, mark)) tendonsChanged = true;
+            if (prestress->RedrapeAtSupport(static_cast<short>(s), kind, mark)) tendonsChanged = true;
             afterEach(s);
             table->SetChangeMark(s, -1);
         }
         if (tendonsChanged) {
             for (int viewId : {110, 111, 112, 90}) SetNeedsUpdate(viewId);
-            prestress->RecalculateAllProfiles();
+            prestress->RecalculateAllProfileSolutions();
         }
     };
     if (columnsChanged)

@@ -27,10 +27,10 @@ public:
         if (InPrestressDataSet* p = Prestress(list)) p->OnMaterialRowsDeleted(kind, first, count);
     }
     void OnStrandPropertiesChanged(CGridDataItemList& list) override {
-        if (InPrestressDataSet* p = Prestress(list)) p->OnStrandPropertiesChanged();
+        if (InPrestressDataSet* p = Prestress(list)) p->OnSteelTableChanged();
     }
     void OnPretensionedPropertiesChanged(CGridDataItemList& list) override {
-        if (InPrestressDataSet* p = Prestress(list)) p->OnPretensionedPropertiesChanged();
+        if (InPrestressDataSet* p = Prestress(list)) p->OnAnchorageTableChanged();
     }
     void UpdateReinforcement(CGridDataItemList& list) override {
         if (InReinfDataSet* r = Reinforcement(list)) r->Update();

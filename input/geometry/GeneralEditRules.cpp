@@ -24,11 +24,15 @@ constexpr int kGrid = 0;
 constexpr int kRowDesignCode = 4;
 constexpr int kRowMaterial = 5;
 constexpr int kRowReinforcementType = 6;
+constexpr int kRowMemberType = 7;
 constexpr int kRowSpanConcrete = 13;
+constexpr int kRowTopCover = 15;
+constexpr int kRowBottomCover = 16;
 constexpr int kRowTopAxisLimit = 17;
 constexpr int kRowBottomAxisLimit = 18;
 constexpr int kRowUnitWeight = 19;
 constexpr int kRowSelfWeightDefinition = 20;
+constexpr int kRowDesignSurfaceLevels = 24;
 constexpr int kLastRow = 26;
 constexpr int kAskReinforced = 33046;
 constexpr int kAskBondChange = 33047;
@@ -54,10 +58,14 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
     if (gridId != kGrid || row <= 0 || row > kLastRow) return false;
     auto* sets = dynamic_cast<FrameDataSets*>(itemList);
     InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
+    InReinfDataSet* reinforcement = sets ? sets->GetReinfDataSet() : nullptr;
     const short tendons = prestress ? prestress->tendonCount : 0;
 
     switch (row) {
         case kRowDesignCode: {
+            // Every data item follows the new code (the tendons their steel
+            // curve parameters).
+            itemList->NotifyAllItems(1, 1);
             // The stage strengths are on the new code's basis.
             const short basis = framecode::CodeStrengthBasis(itemList);
             if (basis != codeStrengthBasis) {
@@ -67,6 +75,10 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             break;
         }
         case kRowMaterial: {
+            // Every data item follows the new materials (the tendons their
+            // rows and material values), then the tendons their loads.
+            itemList->NotifyAllItems(2, 1);
+            if (prestress) prestress->UpdateAllTendons();
             const short basis = framecode::MaterialStrengthBasis(itemList);
             if (basis != materialStrengthBasis) {
                 if (prestress) prestress->ConvertJackingStrengths(framecode::CodeStrengthBasis(itemList) != 1 ? 1 : 0);
@@ -115,9 +127,38 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             MarkForUpdate(26);
             break;
         }
+        case kRowMemberType:
+            // The design code's covers and limits of the member type, with
+            // the reinforcement following each that changed, then its
+            // arrangement defaults; a beam's tendons are laid out by number.
+            ApplyCoverDefaults();
+            if (reinforcement) reinforcement->ApplyDesignCodeReinforcementDefaults();
+            if (prestress) prestress->ClearTendonSpacingForBeams();
+            break;
+        case kRowTopCover:
+        case kRowBottomCover: {
+            float old = 0.0f;
+            if (reinforcement && GetOldValue(&old)) {
+                if (row == kRowTopCover) reinforcement->OnTopCoverChanged(old);
+                else reinforcement->OnBottomCoverChanged(old);
+            }
+            break;
+        }
         case kRowTopAxisLimit:
         case kRowBottomAxisLimit:
+            if (reinforcement) {
+                if (row == kRowTopAxisLimit) {
+                    reinforcement->EnforceMinimumCoversOfKind(2);
+                    reinforcement->EnforceMinimumCoversOfKind(4);
+                } else {
+                    reinforcement->EnforceMinimumCoversOfKind(3);
+                }
+            }
             if (prestress) prestress->RaiseCoversToMinimum(row == kRowBottomAxisLimit ? 1 : 0);
+            break;
+        case kRowDesignSurfaceLevels:
+            if (reinforcement) reinforcement->RefreshLayerPages();
+            if (prestress) prestress->OnDesignSurfaceLevelsChanged();
             break;
         default:
             break;
@@ -126,6 +167,6 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
     // definition.
     if (row == kRowMaterial || row == kRowUnitWeight || row == kRowSelfWeightDefinition)
         if (InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr) loads->OnSelfWeightInputsChanged();
-    if (InReinfDataSet* reinforcement = sets ? sets->GetReinfDataSet() : nullptr) reinforcement->OnGeneralDataEdited();
+    if (reinforcement) reinforcement->OnGeneralDataEdited();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
 
 namespace general_data {
 
@@ -102,10 +103,20 @@ void InGeneralDataSet::ApplyCoverDefaults() {
                               {&bottomCover, 0, bottomRecord, 16},
                               {&topAxisDepthLimit, 1, topRecord, 17},
                               {&bottomAxisDepthLimit, 1, bottomRecord, 18}};
+    auto* sets = dynamic_cast<FrameDataSets*>(itemList);
+    InReinfDataSet* reinforcement = sets ? sets->GetReinfDataSet() : nullptr;
     for (const Target& t : targets) {
         const float old = *t.value;
         *t.value = framecode::CodeReinforcementLimit(itemList, t.column, t.record, old);
-        if (*t.value != old && notifyChanges == 1 && itemList)
+        if (*t.value == old) continue;
+        // The reinforcement follows each value the design code changed.
+        if (reinforcement) {
+            if (t.value == &topCover) reinforcement->OnTopCoverChanged(old);
+            else if (t.value == &bottomCover) reinforcement->OnBottomCoverChanged(old);
+            else if (t.value == &topAxisDepthLimit) reinforcement->OnTopAxisDepthLimitChanged();
+            else reinforcement->OnBottomAxisDepthLimitChanged();
+        }
+        if (notifyChanges == 1 && itemList)
             itemList->HighlightRecord(general_data::kGrid, t.row, general_data::kCoverChangeColour, 0, 0, 0, true);
     }
 }

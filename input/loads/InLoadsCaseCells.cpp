@@ -283,7 +283,7 @@ void InLoadsDataSet::OnLoadDefinitionChanged(short i) {
     RemovePointLoads(kPointGrid, i, 1, loadCount.Get(i, 2));
     DeleteMomentLoads(static_cast<short>(i - 1), 0, loadCount.Get(i, 3));
     if (auto* prestress = itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr)
-        prestress->RecalculateAllTendons();
+        prestress->UpdateAllTendons();
     RemoveMovingLineLoads(i, 1, movingLoadCount.Get(i, 1));
     RemoveMovingAreaLoads(i, 1, movingLoadCount.Get(i, 6));
     RemovePointLoads(kMovingPointGrid, i, 1, movingLoadCount.Get(i, 2));

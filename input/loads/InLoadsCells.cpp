@@ -431,7 +431,7 @@ bool InLoadsDataSet::OnDistributedCellChanged(int field, int record, int gridId,
     auto recalculate = [this, n] {
         UpdateLoadCase(static_cast<short>(n));
         if (auto* prestress = itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr)
-            prestress->RecalculateAllTendons();
+            prestress->UpdateAllTendons();
     };
     if (field == lay.leftColumn || field == lay.leftDistance) {
         if (frame.X(*leftColumn, *leftDistance) < frame.Start(frame.FirstSlot())) {

@@ -271,7 +271,7 @@ short InLoadsDataSet::AddFullLengthPanelLoad(short loadCase, short row, float st
         InsertPanelLoad(loadCase, row, startColumn, endColumn, startDistance, endDistance, startLoad, endLoad);
     UpdateLoadCase(loadCase);
     if (auto* prestress = itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr)
-        prestress->RecalculateAllTendons();
+        prestress->UpdateAllTendons();
     MarkForUpdate(kPanelGrid);
     MarkForUpdate(kLoadsGraphicsView);
     return added;

@@ -225,7 +225,7 @@ bool InLoadsDataSet::OnConcentratedCellChanged(int field, int record, int gridId
     const int r = record + 1;
     auto* prestress = itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr;
     auto updateTendons = [prestress] {
-        if (prestress) prestress->RecalculateAllTendons();
+        if (prestress) prestress->UpdateAllTendons();
     };
     auto patternNodes = [this, n] {
         if (loadCaseInfo.Get(n).liveLoadDeflectionCase != 'Y') return;

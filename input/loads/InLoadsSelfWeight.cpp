@@ -54,7 +54,7 @@ void InLoadsDataSet::OnSelfWeightInputsChanged() {
     UpdateLoadCase(static_cast<short>(found));
     // The balanced loads of the tendons take part of the self weight.
     if (auto* prestress = itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr)
-        prestress->RecalculateAllTendons();
+        prestress->UpdateAllTendons();
 }
 
 void InLoadsDataSet::CalculateSelfWeightLoads(short loadCase) {

@@ -266,16 +266,6 @@ void InPrestressDataSet::OnMaterialRowsDeleted(int kind, int first, int count) {
     MarkForUpdate(16);
 }
 
-void InPrestressDataSet::OnStrandPropertiesChanged() {
-    RecalculateAllTendons();
-    MarkForUpdate(112);
-}
-
-void InPrestressDataSet::OnPretensionedPropertiesChanged() {
-    RecalculateAllTendons();
-    for (int id : {16, 110, 111, 112, 113}) MarkForUpdate(id);
-}
-
 void InPrestressDataSet::GetTendonAndStrip(int row, short* tendon, short* strip) const {
     short t = 0, s = 0;
     if (tendonCount > 0) {
@@ -294,23 +284,11 @@ void InPrestressDataSet::GetTendonAndStrip(int row, short* tendon, short* strip)
     if (strip) *strip = s;
 }
 
-void InPrestressDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
-    MaterialUsage strand;
-    strand.itemId = 31;  // the strands of the materials
-    strand.gridId = 31;
-    usage.push_back(strand);
-}
-
 void InPrestressDataSet::RecalculateAllProfiles() {
     if (!tendonProf) return;
     const int strips = tendongeom::GetStripCount(itemList);
     for (short t = 1; t <= tendonCount; ++t)
         for (short s = 1; s <= strips; ++s) tendonProf->CalculateProfile(t, s);
-}
-
-bool InPrestressDataSet::UpdateTendonsAtSupport(int support, int kind, int mark) {
-    for (int t = 1; t <= tendonCount; ++t) UpdateTendonAllSpans(t);
-    return tendonCount > 0;
 }
 
 // ------------------------------------------------------------ tendon geometry

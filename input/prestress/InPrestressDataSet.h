@@ -34,6 +34,7 @@
 #include "input/prestress/TendonRecords.h"
 #include "input/prestress/TendonSystemRefs.h"
 
+class Archive;
 class FrameDataSets;
 class FrameModel;
 class TendonProf;
@@ -311,16 +312,89 @@ public:
     void SetChartStale(int value) { chartStale = value; }
     // The tendon-profile item's calculation for every tendon and strip.
     void RecalculateAllProfiles();
-    void RecalculateAllTendons() {}
-    void RecalculateForSingleStrip() {}
-    void RebuildForStrips() {}
-    // The tendon's ends, span range and span records derived again after
-    // an anchorage column or distance changed (the caller recalculates).
-    void CheckLeftAnchorage(int flag, int tendon, int strip);
-    void CheckRightAnchorage(int flag, int tendon, int strip);
-    void UpdateTendonsForSpan(int row, int bothEnds) {}
-    // True when any tendon that spans the support changed.
-    bool UpdateTendonsAtSupport(int support, int kind, int mark);
+
+    // ================================================ following the frame
+    // Every tendon re-profiled after a geometry change: its end points keep
+    // their distances from the section levels, the spans between follow the
+    // user's re-profiling basis (cover or percent drape), then drapes,
+    // forces, balanced loads and profile. A run estimated from the first
+    // tendon at more than 4 s shows the progress window. Marks 111 and 112.
+    void RecalculateAllTendons();
+    // The seconds clock the progress estimate reads (a steady clock when
+    // empty).
+    std::function<double()> progressClock;
+    // The drape ends beside a support whose column (3204), transverse beam
+    // (3205) or drop panel (3206) changed; side is the support's change
+    // mark. 1 when any tendon span changed.
+    int RedrapeAtSupport(short support, int drapeToKind, short side);
+    // After general-data and load edits: spans, minimum tendon ratio and
+    // balanced loads of every tendon. Marks 112.
+    void UpdateAllTendons();
+    // Both strand-force passes, spans, minimum tendon ratio and balanced
+    // loads of every tendon; nothing marked.
+    void RecalculateAllTendonProfiles();
+    // A frame span whose geometry changed (bothCantilevers 1: both end
+    // portions changed on a frame without cantilevers, in one call); every
+    // tendon is left pending for the deferred pass.
+    void ApplySpanChange(int span, int bothCantilevers);
+    void AdjustTendonToSpanChange(short tendon, short strip, short span, int bothCantilevers);
+    // The frame went from two design strips to one, or from one to two
+    // (the middle strip made from the column strip).
+    void MergeIntoOneStrip();
+    void SplitIntoTwoStrips();
+    // Spans inserted into or deleted from the frame (the spans data set
+    // already changed): the tendons follow, then every one is recalculated.
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+    // Spans first .. last of the tendon set up again (records whose profile
+    // type no longer suits their place first marked), then its forces,
+    // spans, balanced loads and minimum tendon ratio.
+    void RefreshTendonSpanRange(short tendon, short strip, short first, short last, int flag);
+    // The record [tendon][strip][srcSpan] over [..][destSpan]; for strip 1
+    // also the span's balance fractions.
+    void CopySpanRecord(short destSpan, short tendon, short strip, short srcSpan);
+    // An anchorage re-placed in frame span m from the tendon's part in span
+    // k (its length within the span's record): the left ones so that the
+    // part runs to the span's end, the right ones so that it starts at the
+    // span's start; a part of no usable length gives 1200 mm or a quarter.
+    void FitLeftAnchorage(short tendon, short strip, short k, short m);
+    void FitLeftAnchorageToSpan(short tendon, short strip, short k, short m);
+    void FitRightAnchorage(short tendon, short strip, short k, short m);
+    void FitRightAnchorageToSpan(short tendon, short strip, short k, short m);
+    // Keeps a location (span, distance) on the frame and in the span that
+    // holds it; 1 (and grid 16 marked) when the span changed.
+    int ClampLocationToFrame(short* span, float* distance);
+    // The adopted heights from the drapes, drapes, end slopes, percentages,
+    // strand forces and balanced loads of a tendon whose records are set.
+    void RecalculateTendonFromSpans(short tendon, short strip);
+
+    // ================================================ anchorages and end spans
+    // A tendon's anchorage edited: brought back onto the frame (the
+    // distance cell highlighted when it lay off it), then the tendon's
+    // extent worked out again. defer leaves the profile to the deferred pass.
+    void CheckLeftAnchorage(int defer, int tendon, int strip);
+    void CheckRightAnchorage(int defer, int tendon, int strip);
+    // The ends, span range and end-span roles after an anchorage of side
+    // (0 left, 1 right) changed; spans that left the tendon get default
+    // records, a kept end span is re-laid with its end points held.
+    void UpdateTendonExtent(int defer, short side, short tendon, short strip);
+    void RefitEndSpanProfile(short tendon, short strip, short span);
+    // The drape start (end 0) or end (end 1) of the frame's first or last
+    // span from the reverse curve at that anchorage, with the span's end
+    // and low points; then the tendon's forces.
+    void ApplyEndReverseCurve(short tendon, short strip, short span, short end);
+    // The drape end beside a changed support (kind 3204-3206) of a span of
+    // the tendon; true when it moved.
+    bool UpdateSupportDrapeLimits(short tendon, short strip, short span, short support, int kind, short sides);
+    // The balanced-load iteration's step back: forces (recalc 1) and the
+    // profile heights set to the allowable ones (copy 1).
+    void ReloadAllowableHeights(short tendon, short strip, short recalc, short copy, int unused);
+    // The end span at an anchorage at the frame's end re-laid after its
+    // reverse curve was switched.
+    void ReprofileAnchorageSpan(short tendon, short strip, bool left);
+    void ReprofileLeftAnchorageSpan(short tendon, short strip, int unused);
+    void ReprofileRightAnchorageSpan(short tendon, short strip, int unused);
     void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
     // The input check's solve: every tendon and strip on the tendon-profile
     // item of the frame document that owns the data set; 0 when no message
@@ -345,8 +419,6 @@ public:
     bool IsMaterialRowUsed(int first, int count, int kind);
     void OnMaterialRowInserted(int row, int kind);
     void OnMaterialRowsDeleted(int kind, int first, int count);
-    void OnStrandPropertiesChanged();
-    void OnPretensionedPropertiesChanged();
 
     // ================================================ members
     int highlightChanges = 1;
@@ -521,9 +593,6 @@ public:
     void OnDuctRowsDeleted(int first, int count, int kind, char bonded, int multi, int size, int anchorage);
 
     // ================================================ general-data reactions
-    // Strand forces, balanced loads, minimum tendon ratio, spans and profile
-    // of every strip of the tendon.
-    void RecalculateTendonInFull(short tendon);
     bool RaiseCoverToMinimum(short tendon, short strip, int bottom);
     void RaiseCoversToMinimum(int bottom);
     void ConvertJackingStrengths(int toCylinder);
@@ -568,10 +637,10 @@ public:
     void OnLowPointOffsetChanged(int defer, short tendon, short strip, short span, float oldOffset);
     // ================================================ drape-location and allowable-cover edits
     // The reactions to an edited allowable cover (grid 111), straight
-    // length, drape point or profile type (grid 110): for now the stored
-    // edit is carried through by recalculating the whole tendon (with defer,
-    // the tendon and strip are left pending for the deferred pass); each
-    // marks 110, 111 and 112.
+    // length, drape point or profile type (grid 110): the moved point, its
+    // neighbours, the parabola and drapes follow, then the tendon's forces,
+    // balanced loads and profile (with defer, the tendon and strip are left
+    // pending for the deferred pass); each marks 110, 111 and 112.
     void OnAllowableCoverEdited(int defer, short tendon, short strip, short span, short point);
     void OnLeftStraightLengthEdited(int defer, short tendon, short strip, short span);
     void OnRightStraightLengthEdited(int defer, short tendon, short strip, short span);
@@ -772,16 +841,68 @@ public:
     float GetBalancedLoadValue(int tendonRow, int row, int column);
 
     // ================================================ reactions of the tendon table
-    // The material reactions' shared steps: a highlighted grid-16 cell of
-    // the tendon's row of a strip; the anchorage and strand rows that keep
-    // each strip's number of strands (by strip, index 0 unused); and the
-    // end of every material edit: full-length strands, covers raised to the
-    // new duct's minimum (raiseCovers), the profile moved by the change of
-    // the duct face to steel distance since `before`, and the tendon
-    // recalculated in full.
+    // The tendons' material values as they were before a change: steel,
+    // end transfer and anchorage and duct records of every tendon.
+    struct MaterialSnapshot {
+        MultiDimArray<TendonSteelRecord> steel;
+        MultiDimArray<AnchorageEndRecord> endTransfer;
+        MultiDimArray<TendonMaterialRecord> material;
+    };
+    MaterialSnapshot TakeMaterialSnapshot() const;
+    // A highlighted grid-16 cell of the tendon's row of a strip.
     void HighlightTendonRowCell(short tendon, short strip, int field);
-    void SelectRowsForStrands(short tendon, const std::vector<short>& strands);
-    void FinishTendonMaterialEdit(short tendon, const MultiDimArray<TendonMaterialRecord>& before, bool raiseCovers);
+    // The anchorage and strand rows of every strip that keep the strip's
+    // number of cables of the snapshot (cells highlighted, grid 16 marked).
+    void SelectRowsForCableCounts(short tendon, const MaterialSnapshot& before);
+    // The tendon's new material values against the snapshot: the jacking
+    // percentage held to a changed maximum, the reverse-curve radii to a
+    // changed minimum, the profile moved with the duct face to steel
+    // distance, the forces recalculated as far as the change reaches, then
+    // the profile.
+    void ApplyTendonMaterialChanges(short tendon, short strip, const MaterialSnapshot& before);
+    // 1 when the tendon's steel area, elastic modulus or breaking load is
+    // not that of the copy.
+    int HasTendonSteelChanged(short tendon, const MultiDimArray<TendonSteelRecord>& steelCopy) const;
+    // An anchorage or duct table of the materials edited; a steel table
+    // edited; the member type turned to "Beam" (the tendon spacings go).
+    void OnAnchorageTableChanged();
+    void OnSteelTableChanged();
+    void ClearTendonSpacingForBeams();
+    // Another design code (the steel curve parameters) and other materials
+    // (rows chosen again for the old steel and cable counts, values
+    // compared, stage strengths from the transfer strength); highlight 0
+    // highlights nothing, and highlighting is on again afterwards.
+    void OnGeneralDataChanged(int unused) override;
+    void OnMaterialsChanged(int highlight) override;
+    // The general data's design surface levels edited: the section levels
+    // and height datums of every tendon.
+    void OnDesignSurfaceLevelsChanged();
+    // The prestress section of the legacy text file, read through the
+    // container's token readers: pass 1 steps over it, any other pass makes
+    // the tendons (pre-tensioned ones when pretensioned is 1; version the
+    // file's own number, e.g. 5.09). A damaged section raises the archive's
+    // damaged-file error and the data set and the design data keep what
+    // they held.
+    void ReadLegacyText(Archive& ar, short pass, short pretensioned, float legacyVersion);
+    // What the span rows of a legacy tendon need of its header: the end
+    // codes ('A', 'P' or 'C') and whether the anchorages lie at the frame's
+    // ends.
+    struct LegacyTendonEnds {
+        char leftCode = 'A';
+        char rightCode = 'A';
+        bool fromFrameStart = false;
+        bool toFrameEnd = false;
+    };
+    void ReadLegacyTendons(Archive& ar, FrameDataSets& sets, short pretensioned, long version);
+    // One span row (tokens 1 to 21 at tok[1..21]) as the span's profile
+    // type, drape locations and heights; the row's slopes go into the sum
+    // that decides the tendon's orientation.
+    void ConvertLegacySpanRow(short tendon, short strip, short span, const float* tok, const LegacyTendonEnds& ends,
+                              float* orientationSum);
+    // After an anchorage-size edit: the duct row with the tendon's number of
+    // cables (the nearest, highlighted, when none has it), then the new
+    // material values carried through.
+    void MatchCableCountRow(short tendon, short strip);
     // Hands selectionTarget (when set) to the window of the document that
     // owns the data set, whose tendon grid makes that row current.
     void PostTendonSelection();

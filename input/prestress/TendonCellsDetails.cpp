@@ -55,10 +55,13 @@ bool InPrestressDataSet::OnDetailValueChanged(int field, int record, int, short 
     switch (record) {
     case 0:
     case 1:
-        // The reverse curve at an anchorage changes the tendon's end
-        // geometry: the tendon is worked out in full. The Details grid has
-        // no pass after a block edit, so this runs for deferred edits too.
-        RecalculateTendonInFull(t);
+        // The reverse curve at an anchorage at the frame's end moves the
+        // drape boundary of the end span, which is re-profiled. The Details
+        // grid has no pass after a block edit, so the profile is
+        // recalculated for deferred edits too.
+        if (record == 0) ReprofileLeftAnchorageSpan(t, s, 0);
+        else ReprofileRightAnchorageSpan(t, s, 0);
+        RecalculateTendonProfile(t, s);
         MarkForUpdate(110);
         MarkForUpdate(111);
         MarkForUpdate(112);

@@ -222,9 +222,6 @@ bool InPrestressDataSet::OnTendonValueChanged(int field, int record, int deferre
         }
         if (leftEnd) CheckLeftAnchorage(0, t, s);
         else CheckRightAnchorage(0, t, s);
-        // The ends moved: forces, balanced loads and the profile of every
-        // strip of the tendon follow.
-        RecalculateTendonInFull(t);
         MarkViews(*this, {110, 111, 112});
         return true;
     }
@@ -268,16 +265,3 @@ bool InPrestressDataSet::OnTendonValueChanged(int field, int record, int deferre
     }
 }
 
-// ---------------------------------------------------------------- anchorage checks
-
-// An anchorage moved: the tendon's ends, its span range and the records of
-// its spans are derived again the way a new tendon gets them. The caller
-// recalculates the tendon afterwards (the block-edit pass or the cell edit).
-void InPrestressDataSet::CheckLeftAnchorage(int, int tendon, int strip) {
-    const short t = static_cast<short>(tendon), s = static_cast<short>(strip);
-    if (t < 1 || t > tendonCount || s < 1 || s > GetStripCount()) return;
-    DeriveTendonEnds(t, s);
-    LayOutDefaultProfile(t, s);
-}
-
-void InPrestressDataSet::CheckRightAnchorage(int flag, int tendon, int strip) { CheckLeftAnchorage(flag, tendon, strip); }

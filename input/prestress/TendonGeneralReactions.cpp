@@ -3,7 +3,6 @@
 // strengths converted between cylinder and cube basis, a change between
 // bonded and unbonded prestress, and a changed span concrete.
 #include <cstdlib>
-#include <vector>
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "document/ColoredCellList.h"
@@ -18,18 +17,6 @@ namespace tendongeneralreactions {
 constexpr uint32_t kRaisedColour = kColourError;
 
 }  // namespace tendongeneralreactions
-
-void InPrestressDataSet::RecalculateTendonInFull(short tendon) {
-    const int strips = GetStripCount();
-    for (short s = 1; s <= strips; ++s) {
-        CalculateStrandForces(tendon, s, 0);
-        CalcBalancedLoads(tendon, s);
-        CalculateStrandForces(tendon, s, 1);
-        CalcRelativeMinTendonRatio(tendon, s);
-    }
-    UpdateTendonAllSpans(tendon);
-    for (short s = 1; s <= strips; ++s) RecalculateTendonProfile(tendon, s);
-}
 
 bool InPrestressDataSet::RaiseCoverToMinimum(short tendon, short strip, int bottom) {
     const float minimum = GetMinimumCover(tendon, strip, bottom != 0);
@@ -103,23 +90,11 @@ void InPrestressDataSet::ApplyBondingChange() {
         ResetUnavailableAnchorageTypes(t);
         const short type = prestressType.Get(t);
         if (type == 1) {
-            // The tendon moves to the other multistrand system: its rows
-            // there are the defaults, its covers at least the minimum.
-            for (short s = 1; s <= strips; ++s) {
-                short a = 0, d = 0;
-                GetDefaultMaterialSelection(t, &a, &d);
-                anchorageSize.At(t, s) = a;
-                strandCount.At(t, s) = d;
-            }
-            UpdateTendonMaterials(t);
-            for (short s = 1; s <= strips; ++s) {
-                RaiseCoverToMinimum(t, s, 0);
-                RaiseCoverToMinimum(t, s, 1);
-            }
-            RecalculateTendonInFull(t);
+            // A multistrand tendon moves to the other system as if its
+            // prestress type had been chosen again.
+            ApplyPrestressTypeChange(t);
         } else if (type == 0) {
-            std::vector<float> oldStrands(strips + 1, 0.0f);
-            for (short s = 1; s <= strips; ++s) oldStrands[s] = ductMaterial.Get(t, s).cableCount;
+            const MaterialSnapshot before = TakeMaterialSnapshot();
             for (short s = 1; s <= strips; ++s) {
                 short a = 0, d = 0;
                 GetDefaultMaterialSelection(t, &a, &d);
@@ -128,17 +103,18 @@ void InPrestressDataSet::ApplyBondingChange() {
             }
             UpdateTendonMaterials(t);
             for (short s = 1; s <= strips; ++s) {
-                const float before = oldStrands[s];
-                const float after = ductMaterial.Get(t, s).cableCount;
+                const float oldStrands = before.material.Get(t, s).cableCount;
+                const float newStrands = ductMaterial.Get(t, s).cableCount;
                 // An anchorage without strands gives no ratio: the number and
                 // spacing stay as they are.
-                if (before > 0.0f && after > 0.0f) {
-                    if (tendonNumber.Get(t, s) > 0.0f) tendonNumber.At(t, s) = tendonNumber.Get(t, s) * before / after;
+                if (oldStrands > 0.0f && newStrands > 0.0f) {
+                    if (tendonNumber.Get(t, s) > 0.0f)
+                        tendonNumber.At(t, s) = tendonNumber.Get(t, s) * oldStrands / newStrands;
                     if (tendonSpacing.Get(t, s) > 0.0f)
-                        tendonSpacing.At(t, s) = tendonSpacing.Get(t, s) * after / before;
+                        tendonSpacing.At(t, s) = tendonSpacing.Get(t, s) * newStrands / oldStrands;
                 }
+                ApplyTendonMaterialChanges(t, s, before);
             }
-            RecalculateTendonInFull(t);
         }
     }
     for (int g : {16, 110, 111, 112, 113}) MarkForUpdate(g);

@@ -40,7 +40,7 @@ void InPrestressDataSet::SetDefaultReverseCurveRadius(short tendon, short strip,
     TendonSpanRecord& r = spanRecords.At(tendon, strip, span);
     r.reverseCurveRadius = std::max(GetDefaultReverseCurveRadius(), ductMaterial.Get(tendon, strip).minReverseRadius);
     if (span >= firstSpan.Get(tendon, strip) && span <= lastSpan.Get(tendon, strip))
-        HighlightTendonCell(110, tendon, strip, span, 10);
+        HighlightTendonCell(110, tendon, strip, span, 6);
 }
 
 float InPrestressDataSet::GetStressingAge(float strength) {

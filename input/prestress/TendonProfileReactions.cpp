@@ -8,10 +8,25 @@
 #include "document/GridDataItemList.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonCoverPrompt.h"
+#include "input/prestress/TendonEndLevels.h"
 
 namespace tendonprofilereactions {
 
 constexpr uint32_t kShiftColour = kColourError;
+
+// A drape percentage moves the adopted profile only, but the minimum
+// tendon ratio compares it with the allowable one: both strand-force
+// passes run, the allowable profile's first, then the balanced loads, the
+// tendon's spans and its profile.
+void FinishDrapePercentageEdit(InPrestressDataSet& p, int defer, short tendon, short strip) {
+    if (defer == 0) {
+        tendonendlevels::RecalculateForces(p, tendon, strip);
+        p.RecalculateTendonProfile(tendon, strip);
+    } else {
+        p.profileCalcState.At(tendon, strip) = 1;
+    }
+    for (int g : {110, 111, 112, 90}) p.MarkForUpdate(g);
+}
 
 }  // namespace tendonprofilereactions
 
@@ -46,7 +61,7 @@ void InPrestressDataSet::UpdateNeighbourSpans(short tendon, short strip, short s
 void InPrestressDataSet::OnDrapePercentageEdited(int defer, short tendon, short strip, short span) {
     RecalculateSpanDrapes(tendon, strip, span);
     UpdateProfileSpans(tendon, strip, span, span);
-    FinishProfileEdit(defer, tendon, strip, true);
+    tendonprofilereactions::FinishDrapePercentageEdit(*this, defer, tendon, strip);
 }
 
 void InPrestressDataSet::ApplyDrapePercentagesToTendon(int defer, short tendon, short strip) {
@@ -57,7 +72,7 @@ void InPrestressDataSet::ApplyDrapePercentagesToTendon(int defer, short tendon, 
     UpdateTendonDrapes(tendon, strip);
     CalcTendonEndSlopes(tendon, strip);
     UpdateTendonDrapePercentages(tendon, strip);
-    FinishProfileEdit(defer, tendon, strip, true);
+    tendonprofilereactions::FinishDrapePercentageEdit(*this, defer, tendon, strip);
 }
 
 void InPrestressDataSet::OnProfileCoverEdited(int defer, short tendon, short strip, short span, short point) {

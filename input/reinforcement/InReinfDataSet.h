@@ -263,11 +263,65 @@ public:
     void RefreshPreExistingNodes();
 
     // ------------------------------------------------ file record upgrades
-    // The conversions of files up to versions 6208 and 6209; for now they
-    // change nothing.
-    void ConvertCoversToBarFaces() {}
-    void ComputeBarLevels() {}
+    // Files up to version 6208 kept covers to the layers' steel centroid:
+    // every cover is taken to the bar face, the general covers of the
+    // general data with them. Files up to 6209 lack the bar levels.
+    void ConvertCoversToBarFaces();
+    void ComputeBarLevels();
+    // The material tables the reinforcement uses, for the input report:
+    // the general rows, then one record per layer type in use, decks as
+    // supplier then sheet.
     void CollectMaterialUsage(std::vector<MaterialUsage>& usage);
+    bool UsesMetalDecking();
+
+    // ------------------------------------------------ prepared layers and span changes
+    // Puts the usable entries 1 .. count of a prepared list into the strip
+    // and kind: design zones by their place along the frame (the zones they
+    // overlap cut back, split or absorbed), bars and decks as a block at
+    // layer `position` with covers that follow the concrete surface (face 0
+    // top, 1 bottom).
+    void InsertPreparedLayers(short strip, short kind, short count, float baseLeftCover, float baseRightCover,
+                              MultiDimArray<ReinfLayer>* list, short position, short face);
+    // One design zone of the list placed among the zones; 1 when placed.
+    int InsertDesignZone(short kind, short strip, MultiDimArray<ReinfLayer>* list, short entry);
+    // The usable entries of the list as consecutive layers from `position`;
+    // `added` is their number.
+    void InsertLayersAt(short strip, short kind, short count, MultiDimArray<ReinfLayer>* list, short position,
+                        short added);
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+
+    // ------------------------------------------------ general-data followers
+    // A general cover changed: layers that still used the old one take the
+    // new one. An axis depth limit edited: the layers of the kind checked
+    // against their minimum covers; set from the design code: the end
+    // covers raised to it. A new member type: arrangement rules and zone
+    // bar sizes from the design code and materials.
+    void OnTopCoverChanged(float oldCover);
+    void OnBottomCoverChanged(float oldCover);
+    void EnforceMinimumCoversOfKind(short kind);
+    void OnTopAxisDepthLimitChanged();
+    void OnBottomAxisDepthLimitChanged();
+    void ApplyDesignCodeReinforcementDefaults();
+    // The reinforcement section of the legacy text file, read through the
+    // container's token readers in the container's two passes (pass 1 the
+    // strip widths, distribution fractions and general rows, any other the
+    // layers; version the file's own number, e.g. 5.10). A damaged section
+    // raises the archive's damaged-file error and the frame keeps what it
+    // held.
+    void ReadLegacyText(Archive& ar, short pass, float legacyVersion);
+    // The type row of a steel type (0 bar, 1 mesh, 2 FRP, 3 deck sheet of
+    // the active supplier) whose size is nearest, bar and mesh types only
+    // among those of the material class; the index as general row `row`
+    // keeps it.
+    void FindMaterialRowBySize(short row, short steelType, short materialClass, float size, short* materialIndex,
+                               short* materialRow);
+    // One layer entry of the legacy section into layer l of the strip and
+    // kind.
+    void ReadLegacyLayer(Archive& ar, FrameDataSets& sets, bool withRightCover, short strip, short kind, short l);
+    // The section itself (version in hundredths).
+    void ReadLegacySection(Archive& ar, FrameDataSets& sets, short pass, long version);
 
     // ------------------------------------------------ layer end geometry
     float GetEndRatio(short kind, short strip, short layer, short end);

@@ -167,9 +167,3 @@ void InReinfDataSet::CreateDefaultZones(int strip) {
     Update();
 }
 
-void InReinfDataSet::CollectMaterialUsage(std::vector<MaterialUsage>& usage) {
-    MaterialUsage bars;
-    bars.itemId = 27;  // the reinforcing bars of the materials
-    bars.gridId = 27;
-    usage.push_back(bars);
-}

@@ -4,6 +4,7 @@
 #include "platform/Ports.h"
 
 class QWidget;
+class QProgressDialog;
 
 namespace plat {
 
@@ -24,9 +25,13 @@ public:
     PrinterPage DefaultPrinterPage() override;
     std::vector<std::string> FontFaceNames() override;
     void PostQuit(int code) override;
+    void ShowProgress(const std::string& caption) override;
+    void SetProgress(int percent, const std::string& text) override;
+    void EndProgress() override;
 
 private:
     QWidget* main_;
+    QProgressDialog* progress_ = nullptr;
 };
 
 // Called right after the QApplication is made: the toolkit switches the

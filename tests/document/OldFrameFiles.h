@@ -1,8 +1,9 @@
 // Frame files of older program versions for the tests, made from a file
 // this program saved: the head gets the older version and every record
 // whose layout the version changes is written as that version wrote it
-// (the geometry, loads, design parameter and prestress records; the other records of a
-// frame are the same in these versions).
+// (the geometry, loads, reinforcement, design parameter and prestress
+// records and the design-code and materials items whose layout changed; the
+// other records of a frame are the same in these versions).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "document/GridDataItem.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/Archive.h"
+#include "tests/document/OldDefaultItems.h"
 #include "tests/input/loads/OldLoadsRecord.h"
 #include "tests/input/reinforcement/OldReinfRecord.h"
 
@@ -68,6 +70,7 @@ inline Bytes OldRecord(int id, Bytes r, int version) {
     }
     case 1: {  // spans
         const auto s = ArrayStarts(r, 60, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 4});
+        if (version <= 6208) r.resize(s[14]);  // no flange width profile
         if (version <= 6207) r.resize(s[10]);
         return r;
     }
@@ -141,9 +144,11 @@ inline Bytes AsOlderFile(CFrameDoc& doc, const Bytes& saved, int version) {
             itemsEnd += r.size();
             auto* loads = dynamic_cast<InLoadsDataSet*>(sets.GetItemVector(id)->at(i));
             auto* reinf = dynamic_cast<InReinfDataSet*>(sets.GetItemVector(id)->at(i));
-            const Bytes old = loads   ? oldloads::Record(*loads, version)
-                              : reinf ? oldreinf::Record(*reinf, version)
-                                      : OldRecord(id, r, version);
+            const Bytes item = olddefaults::Record(*sets.GetItemVector(id)->at(i), version);
+            const Bytes old = loads          ? oldloads::Record(*loads, version)
+                              : reinf        ? oldreinf::Record(*reinf, version)
+                              : !item.empty() ? item
+                                             : OldRecord(id, r, version);
             items.Write(old.data(), old.size());
         }
     }

@@ -205,7 +205,10 @@ TEST_F(ChangeDependencies, SupportMarksGoToTheTendonsAndAreReset) {
         short tendons;
         bool prestressGridsMarked;
     };
-    const Case cases[] = {{2, 1, true}, {4, 1, true}, {5, 1, true}, {2, 0, false}, {5, 0, false}};
+    // The tendon of this bare frame keeps its drapes whichever support
+    // changed: the prestress grids are marked only when a drape moved (a
+    // column that moves them is worked on a New Frame in the tendon tests).
+    const Case cases[] = {{2, 1, false}, {4, 1, false}, {5, 1, false}, {2, 0, false}, {5, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table * 10 + c.tendons);
         FrameDataSets sets(nullptr);

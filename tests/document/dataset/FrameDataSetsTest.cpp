@@ -5,6 +5,7 @@
 
 #include "app/DruxApp.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefReinBar.h"
 #include "defaults/InConcreteDataSet.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
@@ -314,10 +315,18 @@ TEST_F(FrameDataSetsTest, MaterialsInUseAreCollectedAfresh) {
         short prestressed;
         std::vector<int> ids;
     };
+    // The general data's concrete, the tendons' strand (a prestressed frame
+    // only) and the bar type of the reinforcement's general rows, in this
+    // order; what the list held before is gone.
     const Case cases[] = {{'N', {26, 27}}, {'Y', {26, 31, 27}}};
     for (const Case& c : cases) {
         FrameDataSets sets(nullptr);
         sets.GetGeneralDataSet()->prestressed = c.prestressed;
+        sets.SetItems(27, {new DefReinBar(&sets)});
+        ASSERT_GE(dynamic_cast<DefReinBar*>(sets.GetItem(27, 0))->GetTypeCount(), 1);
+        InPrestressDataSet* p = sets.GetPrestressDataSet();
+        p->tendonCount = 1;
+        p->ResizeForTendons();
         std::vector<MaterialUsage> usage(3);
         usage[0].itemId = 99;
         sets.CollectMaterialUsage(usage);

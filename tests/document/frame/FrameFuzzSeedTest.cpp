@@ -61,8 +61,11 @@ TEST_P(FrameFuzzSeed, OpensAsTheFuzzTargetOpensIt) {
 
 // Two flat plates of three spans made through File > New > Frame with the
 // shipped files: one post-tensioned with its tendon, one reinforced with
-// the layers of its design zones in both strips.
+// the layers of its design zones in both strips; and a post-tensioned flat
+// plate of four spans that had two spans added before span 3 and span 2
+// deleted on the spans page, its reinforcement and two tendons following.
 INSTANTIATE_TEST_SUITE_P(Named, FrameFuzzSeed,
-                         ::testing::Values(Seed{"new_frame.kpf", 3, 1}, Seed{"reinforcement_two_strips.kpf", 3, 0}));
+                         ::testing::Values(Seed{"new_frame.kpf", 3, 1}, Seed{"reinforcement_two_strips.kpf", 3, 0},
+                                           Seed{"span_changes.kpf", 5, 2}));
 
 }  // namespace frame_fuzz_seed_test

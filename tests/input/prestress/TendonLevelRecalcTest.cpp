@@ -58,7 +58,7 @@ TEST_F(TendonLevelRecalc, QuantityEditByNumberAndBySpacing) {
     p.tendonNumber.At(t, 1) = 4.0f;
     p.OnTendonQuantityEdited(t, 1);
     const auto records = p.spanRecords;
-    p.RecalculateTendonInFull(t);
+    tendonreactionstest::RecalculateTendonFresh(p, t);
     for (short k = first; k <= last; ++k) {
         EXPECT_NEAR(records.Get(t, 1, k).balancedUniformLoad, p.spanRecords.Get(t, 1, k).balancedUniformLoad, 1e-4f)
             << k;

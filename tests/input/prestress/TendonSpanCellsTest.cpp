@@ -605,8 +605,11 @@ TEST_F(TendonSpanCells, TheProfileTypeChoicesFollowTheRowsOrientation) {
 // ---------------------------------------------------------------- reactions
 
 TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
-    // first: only the first-pass strand forces are calculated again.
-    enum Effect { no, yes, first, any };
+    // pending: the profile is calculated at once and the tendon is still
+    // left for the deferred pass. adopted: the forces of the adopted
+    // profile are calculated again, those of the allowable profile's pass
+    // are left.
+    enum Effect { no, yes, pending, adopted, any };
     struct Case {
         int grid, field;
         short type;
@@ -616,10 +619,10 @@ TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
     const Case cases[] = {
         {110, 0, 1, 1, yes, yes},       // profile type
         {110, 1, 0, 600.0, yes, yes},   // left straight
-        {110, 2, 1, 4100.0, yes, yes},  // low point
-        {110, 3, 0, 600.0, yes, yes},   // right straight
-        {110, 4, 5, 2100.0, yes, yes},  // left point load
-        {110, 5, 6, 5100.0, yes, yes},  // right point load
+        {110, 2, 1, 4100.0, yes, adopted},  // low point
+        {110, 3, 0, 600.0, pending, yes},  // right straight
+        {110, 4, 5, 2100.0, yes, adopted},  // left point load
+        {110, 5, 6, 5100.0, yes, adopted},  // right point load
         {110, 6, 0, 1000.0, yes, yes},  // reverse curve radius
         {110, 7, 0, 1, yes, yes},       // strands restarting (the forces follow them)
         {110, 8, 0, 1, yes, yes},       // strands terminating
@@ -628,7 +631,7 @@ TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
         {110, 13, 0, 400.0, yes, no},   // point spacing
         {111, 0, 0, 30.0, yes, yes},    // allowable cover
         {111, 3, 0, 30.0, yes, yes},
-        {112, 16, 0, 90.0, yes, first},  // drape percentage
+        {112, 16, 0, 90.0, yes, yes},   // drape percentage: both strand-force passes
     };
     P().ductMaterial.At(1, 1).cableCount = 4;
     for (const Case& c : cases)
@@ -648,11 +651,16 @@ TEST_F(TendonSpanCells, ReactionsRecalculateAtOnceOrLeaveTheTendonPending) {
                 EXPECT_EQ(P().profileStatus.Get(1, 1), 7);
                 EXPECT_EQ(Span(2).prestressForce, -1.0f);
             } else {
-                if (c.profile != any) EXPECT_EQ(P().profileStatus.Get(1, 1) != 7, c.profile == yes);
+                if (c.profile != any) EXPECT_EQ(P().profileStatus.Get(1, 1) != 7, c.profile != no);
                 if (c.profile == yes) EXPECT_EQ(P().profileCalcState.Get(1, 1), 0);
+                if (c.profile == pending) EXPECT_EQ(P().profileCalcState.Get(1, 1), 1);
                 if (c.forces == no) EXPECT_EQ(Span(2).prestressForce, -1.0f);
                 if (c.forces == yes) ExpectForcesRecalculated(P(), 1, 1);
-                if (c.forces == first) EXPECT_NE(Span(2).prestressForce, -1.0f);
+                if (c.forces == adopted) {
+                    EXPECT_NE(Span(2).prestressForce, -1.0f);
+                    EXPECT_NE(Span(2).balancedUniformLoad, -1.0f);
+                    EXPECT_EQ(Span(2).strandForce, -1.0f);
+                }
             }
             // The height datum follows the drape locations whatever the deferral.
             if (c.grid == 110 && c.field <= 5) EXPECT_NE(Span(2).profileHeightDatum, 9999.0f);

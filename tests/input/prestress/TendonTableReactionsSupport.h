@@ -43,6 +43,58 @@ inline float GetCell(CGridDataItem* item, int field, int record, int grid, int s
     return -12345.0f;
 }
 
+// Gives the frame's strand table (every size row) and its bonded
+// monostrand system (item 32) the values of a 12.7 mm strand in flat
+// ducts: three duct rows of 3, 4 and 5 strands per anchorage, the last
+// one deeper with its steel further from the duct face.
+inline void FillStrandMaterials(FrameDataSets& sets) {
+    CGridDataItem* strand = sets.GetItem(31, 0);
+    ASSERT_NE(strand, nullptr);
+    // Two strand sizes, each with its own tendon systems.
+    if (strand->GetRecordCount(31, 0, nullptr) < 2) dynamic_cast<DefStrand*>(strand)->InsertRow(-1, 31);
+    const int sizes = strand->GetRecordCount(31, 0, nullptr);
+    ASSERT_GE(sizes, 2);
+    for (int r = 0; r < sizes; ++r) {
+        const float values[] = {12.7f + r, 98.6f + 10.0f * r, 184.0f + 20.0f * r, 85.0f, 90.0f, 0.035f, 90.0f,
+                                195000.0f, 2000.0f, 2.5f, 0.78f};
+        for (int f = 0; f < 11; ++f) SetCell(strand, f, r, 31, 0, values[f]);
+    }
+    for (int size = 0; size < sizes; ++size) {
+        CGridDataItem* mono = sets.GetItem(32, size);
+        ASSERT_NE(mono, nullptr);
+        auto* bonded = dynamic_cast<DefBondedStrand*>(mono);
+        ASSERT_NE(bonded, nullptr);
+        // Two anchorage sizes: the second one's ducts are 4 mm deeper.
+        if (mono->GetRecordCount(32, 0, nullptr) < 2) {
+            defdlg::MonostrandAnchorTendon flat;
+            flat.minCables = 3;
+            flat.maxCables = 5;
+            flat.ductWidth = 70;
+            flat.ductDepth = 19;
+            bonded->AddAnchorageRows(mono->GetRecordCount(32, 0, nullptr), 32, size, flat);
+        }
+        const int anchorages = mono->GetRecordCount(32, 0, nullptr);
+        ASSERT_GE(anchorages, 2);
+        for (int a = 0; a < anchorages; ++a) {
+            SetCell(mono, 7, a, 32, 0, a == 0 ? 'Y' : 'N');  // the default anchorage
+            SetCell(mono, 0, a, 32, 0, 4.0f + a);  // anchorage size
+            SetCell(mono, 3, a, 32, 0, 22.0f);     // transfer strength
+            SetCell(mono, 4, a, 32, 0, 2.0f);      // anchor friction
+            SetCell(mono, 5, a, 32, 0, 6.0f);      // draw-in
+            SetCell(mono, 6, a, 32, 0, 80.0f);     // largest jacking force
+            while (mono->GetRecordCount(132, a, nullptr) < 3) bonded->AddTendonRow(0, 132, a, size);
+            for (int d = 0; d < 3; ++d) {
+                SetCell(mono, 0, d, 132, a, 3.0f + d);           // strands
+                SetCell(mono, 1, d, 132, a, (d == 2 ? 25.0f : 19.0f) + 4.0f * a);  // depth
+                SetCell(mono, 2, d, 132, a, 70.0f);              // width
+                SetCell(mono, 5, d, 132, a, d == 2 ? 6.0f : 3.0f);  // centroid
+                SetCell(mono, 6, d, 132, a, 0.2f);
+                SetCell(mono, 7, d, 132, a, 0.01f);
+            }
+        }
+    }
+}
+
 class PrestressedFrame : public geometrypagetest::GeometryPageFixture {
 protected:
     // A new prestressed frame of four spans (two design strips when asked)
@@ -60,57 +112,7 @@ protected:
         FillStrandMaterials();
         return p;
     }
-    // Gives the frame's strand table (every size row) and its bonded
-    // monostrand system (item 32) the values of a 12.7 mm strand in flat
-    // ducts: three duct rows of 3, 4 and 5 strands per anchorage, the last
-    // one deeper with its steel further from the duct face.
-    void FillStrandMaterials() {
-        CGridDataItem* strand = Sets().GetItem(31, 0);
-        ASSERT_NE(strand, nullptr);
-        // Two strand sizes, each with its own tendon systems.
-        if (strand->GetRecordCount(31, 0, nullptr) < 2) dynamic_cast<DefStrand*>(strand)->InsertRow(-1, 31);
-        const int sizes = strand->GetRecordCount(31, 0, nullptr);
-        ASSERT_GE(sizes, 2);
-        for (int r = 0; r < sizes; ++r) {
-            const float values[] = {12.7f + r, 98.6f + 10.0f * r, 184.0f + 20.0f * r, 85.0f, 90.0f, 0.035f, 90.0f,
-                                    195000.0f, 2000.0f, 2.5f, 0.78f};
-            for (int f = 0; f < 11; ++f) SetCell(strand, f, r, 31, 0, values[f]);
-        }
-        for (int size = 0; size < sizes; ++size) {
-            CGridDataItem* mono = Sets().GetItem(32, size);
-            ASSERT_NE(mono, nullptr);
-            auto* bonded = dynamic_cast<DefBondedStrand*>(mono);
-            ASSERT_NE(bonded, nullptr);
-            // Two anchorage sizes: the second one's ducts are 4 mm deeper.
-            if (mono->GetRecordCount(32, 0, nullptr) < 2) {
-                defdlg::MonostrandAnchorTendon flat;
-                flat.minCables = 3;
-                flat.maxCables = 5;
-                flat.ductWidth = 70;
-                flat.ductDepth = 19;
-                bonded->AddAnchorageRows(mono->GetRecordCount(32, 0, nullptr), 32, size, flat);
-            }
-            const int anchorages = mono->GetRecordCount(32, 0, nullptr);
-            ASSERT_GE(anchorages, 2);
-            for (int a = 0; a < anchorages; ++a) {
-                SetCell(mono, 7, a, 32, 0, a == 0 ? 'Y' : 'N');  // the default anchorage
-                SetCell(mono, 0, a, 32, 0, 4.0f + a);  // anchorage size
-                SetCell(mono, 3, a, 32, 0, 22.0f);     // transfer strength
-                SetCell(mono, 4, a, 32, 0, 2.0f);      // anchor friction
-                SetCell(mono, 5, a, 32, 0, 6.0f);      // draw-in
-                SetCell(mono, 6, a, 32, 0, 80.0f);     // largest jacking force
-                while (mono->GetRecordCount(132, a, nullptr) < 3) bonded->AddTendonRow(0, 132, a, size);
-                for (int d = 0; d < 3; ++d) {
-                    SetCell(mono, 0, d, 132, a, 3.0f + d);           // strands
-                    SetCell(mono, 1, d, 132, a, (d == 2 ? 25.0f : 19.0f) + 4.0f * a);  // depth
-                    SetCell(mono, 2, d, 132, a, 70.0f);              // width
-                    SetCell(mono, 5, d, 132, a, d == 2 ? 6.0f : 3.0f);  // centroid
-                    SetCell(mono, 6, d, 132, a, 0.2f);
-                    SetCell(mono, 7, d, 132, a, 0.01f);
-                }
-            }
-        }
-    }
+    void FillStrandMaterials() { tendonreactionstest::FillStrandMaterials(Sets()); }
     InPrestressDataSet& P() { return *Sets().GetPrestressDataSet(); }
     InGeneralDataSet& General() { return *Sets().GetGeneralDataSet(); }
     // Appends a tendon stressed at both ends, as command 12845 does.
@@ -147,6 +149,21 @@ inline void ExpectSameCalculatedValues(const TendonSpanRecord& a, const TendonSp
     }
 }
 
+// A fresh full recalculation of the tendon: in every strip both strand-force
+// passes (the allowable profile first), the minimum tendon ratio and the
+// balanced loads, then its values along the frame and its profile.
+inline void RecalculateTendonFresh(InPrestressDataSet& p, short tendon) {
+    const int strips = p.GetStripCount();
+    for (short s = 1; s <= strips; ++s) {
+        p.CalculateStrandForces(tendon, s, 1);
+        p.CalcRelativeMinTendonRatio(tendon, s);
+        p.CalculateStrandForces(tendon, s, 0);
+        p.CalcBalancedLoads(tendon, s);
+    }
+    p.UpdateTendonAllSpans(tendon);
+    for (short s = 1; s <= strips; ++s) p.RecalculateTendonProfile(tendon, s);
+}
+
 // Runs a fresh full recalculation of the tendon on a copy of the data set
 // and expects every calculated value of the tendon's records, and its
 // material records, to be what the data set already holds.
@@ -155,7 +172,7 @@ inline void ExpectNothingStale(InPrestressDataSet& p, short tendon, const std::s
     const auto ducts = p.ductMaterial;
     const auto steel = p.steel;
     p.UpdateTendonMaterials(tendon);
-    p.RecalculateTendonInFull(tendon);
+    RecalculateTendonFresh(p, tendon);
     for (short s = 1; s <= p.GetStripCount(); ++s) {
         EXPECT_EQ(ducts.Get(tendon, s), p.ductMaterial.Get(tendon, s)) << what << " duct of strip " << s;
         for (short k = p.firstSpan.Get(tendon, s); k <= p.lastSpan.Get(tendon, s); ++k)
