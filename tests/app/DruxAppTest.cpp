@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "tests/app/ShellTestFiles.h"
+#include "tests/app/FileNewFrame.h"
 #include "tests/support/TestEnvironment.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -69,7 +70,8 @@ protected:
                 mf->CloseCurrentDoc();
             }
         }
-        TheApp().Services() = AppServices();
+        // Later tests of this process find the program's own services.
+        filenewframe::InstallProgramServices();
         TheApp().SetWindowPort(nullptr);
         DialogPort::SetScript(nullptr);
         TheNewFrameSettings() = NewFrameSettings();

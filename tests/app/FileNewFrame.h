@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DefaultsLink.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocTemplate.h"
@@ -38,8 +39,16 @@ public:
     void RunCommand(int) override {}
 };
 
+// The services of the application as a fresh process has them, whatever
+// an earlier test of the same process installed.
+inline void InstallProgramServices() {
+    TheApp().Services() = AppServices();
+    app_defaults::InstallServices(TheApp().Services());
+}
+
 // The start of a run: settings and runtime folder in the folder, the
-// document kinds registered, the shipped defaults configured.
+// document kinds registered, the program's services, the shipped defaults
+// configured and the units they name.
 inline void StartRun(const std::string& folder, AppWindowPort* window) {
     plat::Settings::UseFile(folder + "settings.ini");
     DocServices().SetRuntimeDirectory(folder);
@@ -47,9 +56,13 @@ inline void StartRun(const std::string& folder, AppWindowPort* window) {
     GetMainFrame()->Reset();
     CDruxRegistry::Reset();
     CDRUXWApp::RegisterDocumentKinds();
+    InstallProgramServices();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
     shippeddefaults::Configure(folder);
+    // The units in use follow the configuration's unit system (SI), as the
+    // main window sets them when it starts.
+    GetMainFrame()->SetUnitSystem(4, false);
 }
 
 // The end of a run: every document closed unsaved.

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
+#include "tests/app/FileNewFrame.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -65,7 +66,8 @@ protected:
         plat::RemoveFile(CDefaultProvider::GetUserConfigurationFilePath());
         CDefaultProvider::ResetValues();
         defdoc::SetFolderBrowser(nullptr);
-        TheApp().Services() = AppServices();
+        // Later tests of this process find the program's own services.
+        filenewframe::InstallProgramServices();
         TheApp().SetWindowPort(nullptr);
         mf->Reset();
     }

@@ -19,6 +19,7 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "tests/app/ShellTestFiles.h"
+#include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
 using mainframe_rules::GateCheck;
@@ -72,6 +73,9 @@ protected:
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         plat::Settings::UseFile(folder_ + "settings.ini");
+        // A program past its first start: new frames take the shipped
+        // design code and materials; the run's own folder is the test's.
+        shippeddefaults::Configure(folder_);
         DocServices().SetRuntimeDirectory(folder_);
         plat::DefaultHeadlessUi().Reset();
         mf_ = GetMainFrame();
@@ -83,6 +87,7 @@ protected:
     void TearDown() override {
         mf_->SetWindow(nullptr);
         mf_->Reset();
+        shippeddefaults::Forget();
     }
     std::string folder_;
     CMainFrame* mf_ = nullptr;
@@ -164,6 +169,9 @@ TEST_F(MainFrameTest, AUnitSystemChoiceRefreshesTheViewsWhetherOrNotItIsRemember
         EXPECT_EQ(options->GetSelectedUnitsNode(), c.selectedNode) << c.choice;
     }
     options->SelectUnitsNode(selected);
+    // The choices moved the one Temp Format onto other units: back to SI,
+    // as a run starts, for the tests after this one.
+    CUnitFormatProvider::TempFormatFromSI();
     mf_->SetUnitFormat(format);
 }
 

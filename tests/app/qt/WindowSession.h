@@ -27,6 +27,7 @@
 #include "document/frame/FrameDoc.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
+#include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
@@ -72,11 +73,9 @@ protected:
         window_.reset();
         mf->Reset();
         TheNewFrameSettings() = NewFrameSettings();
-        if (PastFirstStart()) {
-            TheApp().Services() = AppServices();
-            app_defaults::InstallServices(TheApp().Services());
-            shippeddefaults::Forget();
-        }
+        // Later tests of this process find the program's own services.
+        filenewframe::InstallProgramServices();
+        if (PastFirstStart()) shippeddefaults::Forget();
     }
 
     CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
