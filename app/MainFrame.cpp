@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/PropertiesTreeDoc.h"
+#include "app/ReportSettingsLink.h"
 #include "foundation/UnitFormat.h"
 
 #include <algorithm>
@@ -468,6 +469,8 @@ CMainFrame* GetMainFrame() {
         SetDocHost(&frame);
         SetUnitContext(&frame);
         SetGridHost(&gridHost);
+        // Reports and printing read the page, header-footer and DXF options.
+        InstallReportSettingsLink();
         // Cells of the unit "#" show and take the supports of the frame
         // the program works on.
         UnitConverter::SetSupportReferenceSource(&ActiveFrameSupportReferences());

@@ -1,5 +1,6 @@
 #include "graphics/FontProvider.h"
 
+#include "foundation/MyUtil.h"
 #include "platform/Archive.h"
 
 namespace fontprovider {
@@ -54,6 +55,30 @@ LogFont CFontProvider::GetOutputLogFont(bool printer) {
 uint32_t CFontProvider::GetOutputFontColour(bool printer) {
     return printer ? fontprovider::Store().outputPrinter.colour : fontprovider::Store().outputScreen.colour;
 }
+
+void CFontProvider::SetOutputLogFont(const LogFont& font, bool printer) {
+    (printer ? fontprovider::Store().outputPrinter : fontprovider::Store().outputScreen).font = font;
+}
+
+void CFontProvider::SetOutputFontColour(uint32_t colour, bool printer) {
+    (printer ? fontprovider::Store().outputPrinter : fontprovider::Store().outputScreen).colour = colour;
+}
+
+LogFont CFontProvider::GetBoldOutputLogFont(bool printer) {
+    LogFont f = GetOutputLogFont(printer);
+    f.weight = 700;
+    f.height = f.height < 0 ? f.height - 2 : f.height + 2;
+    return f;
+}
+
+LogFont CFontProvider::CreateOutputFont(bool printer, float scale, int rotation, bool bold) {
+    LogFont f = bold ? GetBoldOutputLogFont(printer) : GetOutputLogFont(printer);
+    f.height = CMyUtil::Round(static_cast<float>(f.height) * scale);
+    if (rotation != 0) f.escapement = f.orientation = rotation > 0 ? 900 : -900;
+    return f;
+}
+
+LogFont CFontProvider::GetMessageFont() { return MakePointFont("MS Sans Serif", 8); }
 
 void CFontProvider::ResetGridHeaderFont() {
     fontprovider::Store().gridHeader = {MakePointFont("MS Sans Serif", 8), 0};

@@ -44,6 +44,19 @@ public:
     static void SetGridCellFontColour(uint32_t colour);
     static LogFont GetOutputLogFont(bool printer);
     static uint32_t GetOutputFontColour(bool printer);
+    static void SetOutputLogFont(const LogFont& font, bool printer);
+    static void SetOutputFontColour(uint32_t colour, bool printer);
+    // The output font with weight 700 and its height two units larger in
+    // magnitude.
+    static LogFont GetBoldOutputLogFont(bool printer);
+    // The output font (bold when asked) for the device kind with its height
+    // scaled (rounded, halves away from zero) and, for a rotation other
+    // than 0, turned a quarter turn: escapement and orientation 900 for a
+    // positive rotation, -900 for a negative one. The font is made on
+    // demand by the device it is selected into.
+    static LogFont CreateOutputFont(bool printer, float scale, int rotation, bool bold);
+    // The font of the program's message dialog.
+    static LogFont GetMessageFont();
 
     // Every font back to its default: the grid fonts "MS Sans Serif" of 8
     // points, the output fonts "Arial" of 8 points, all black.

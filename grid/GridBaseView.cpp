@@ -251,6 +251,10 @@ bool CGridBaseView::OnCommand(int id) {
         return true;
     }
     switch (id) {
+    case 57607: PrintGrid(0); return true;
+    case 57608: PrintGrid(1); return true;
+    case 57609: PrintGrid(2); return true;
+    case 33695: PrintGrid(3); return true;
     case 57634: OnEditCopy(); return true;
     case 57635: OnEditCut(); return true;
     case 57637: OnEditPaste(); return true;
@@ -287,6 +291,10 @@ bool CGridBaseView::OnUpdateCommand(int id, DocCommandState& state) {
     case 57634: state.enabled = IsCopyEnabled(); return true;
     case 57635: state.enabled = IsCutEnabled(); return true;
     case 57637: state.enabled = IsPasteEnabled(); return true;
+    case 57607:
+    case 57608:
+    case 57609:
+    case 33695: state.enabled = GetDataItem() != nullptr && !m_bPrintingGrid; return true;
     case 12781:
     case 33014:
     case 32939:

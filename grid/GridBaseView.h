@@ -85,6 +85,11 @@ public:
     // Commands and their states (the active view is asked first).
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, DocCommandState& state) override;
+    // Prints the grid as a report table with the report header and footer
+    // (kind: 0 the print dialog, 1 the default printer, 2 the preview, 3 a
+    // PDF file); false when nothing was printed.
+    bool PrintGrid(int kind);
+    bool IsPrintingGrid() const { return m_bPrintingGrid; }
 
     // ------------------------------------------------ binding and counts
     void BindDataItem();
@@ -337,6 +342,7 @@ protected:
     bool m_bRefreshing = false;
     bool m_bSetModifiedOnEdit = true;
     int m_nGridId = -1;
+    bool m_bPrintingGrid = false;
     int m_nItemIndex = 0;
     mutable CGridDataItem* m_pDataItem = nullptr;
     int m_nColPromptBase = -1;

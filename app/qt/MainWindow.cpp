@@ -244,6 +244,7 @@ void MainWindow::Install() {
     HtmlHelpWrapper::SetWindow(help_);
     TheApp().SetWindowPort(this);
     SetDialogPort(&dialogPort_);
+    SetPrintPort(&printPort_);
     grid_qt::RegisterGridViews();
     CMessageViewWidget::Register();
     installed_ = true;
@@ -256,11 +257,12 @@ void MainWindow::Uninstall() {
     if (TheApp().GetWindowPort() == this) TheApp().SetWindowPort(nullptr);
     if (help_ && HtmlHelpWrapper::GetWindow() == help_) HtmlHelpWrapper::SetWindow(nullptr);
     if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
+    if (&Printing() == &printPort_) SetPrintPort(nullptr);
     installed_ = false;
 }
 
 void MainWindow::CreateActions() {
-    std::vector<int> ids = {57600, 57601, 57602, 57603, 57604, 57607, 57609, 57634, 57635, 57637, 57650, 57651,
+    std::vector<int> ids = {57600, 57601, 57602, 57603, 57604, 57607, 57608, 57609, 33695, 57634, 57635, 57637, 57650, 57651,
                             57665, 12771, 12772, 12773, 12777, 12778, 12781, 12784, 12786, 12808, 32931, 33062,
                             33544, 1223,  1224};
     for (int id : ids) {
@@ -326,6 +328,11 @@ void MainWindow::CreateMenus() {
     item(file, 70236, 57602);
     item(file, 70600, 57603);
     item(file, 70601, 57604);
+    file->addSeparator();
+    item(file, 33698, 57607);
+    item(file, 33699, 57609);
+    item(file, 33700, 57608);
+    item(file, 33701, 33695);
     file->addSeparator();
     recentMenu_ = file->addMenu(S(70243));
     recentMenu_->setObjectName("RecentFileMenu");
@@ -1267,7 +1274,7 @@ void MainWindow::UpdateEditMenu() {
     // The commands the active view has rules for; without a view that
     // answers they are disabled.
     DocView* view = ActiveDocView();
-    for (int id : {57635, 57634, 57637, 12781, 12784}) {
+    for (int id : {57635, 57634, 57637, 12781, 12784, 57607, 57608, 57609, 33695}) {
         QAction* a = CommandAction(id);
         if (!a) continue;
         DocCommandState state;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/qt/QtPrinting.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocumentPorts.h"
@@ -201,6 +202,7 @@ private:
     bool dockMouseActivated_ = false;
     QMenu* editMenu_ = nullptr;
     QtDialogPort dialogPort_;
+    QtPrintPort printPort_{this};
     // The images a node had before a grid marked it (by view id).
     std::map<int, std::pair<int, int>> markedNodes_;
     Tree* TreeForView(int viewId) const;

@@ -1,0 +1,55 @@
+#include "app/ReportSettingsLink.h"
+
+#include "app/ConfigSetting.h"
+#include "app/MainFrame.h"
+#include "graphics/ReportSettings.h"
+
+namespace {
+
+class ConfigReportSettings : public ReportSettingsPort {
+public:
+    float GetMargin(int side) const override {
+        switch (side) {
+        case 0: return CConfigSetting::GetMarginLeft();
+        case 1: return CConfigSetting::GetMarginTop();
+        case 2: return CConfigSetting::GetMarginRight();
+        case 3: return CConfigSetting::GetMarginBottom();
+        default: return 0.0f;
+        }
+    }
+    void RaiseMarginsToPrinter() override { CConfigSetting::FitMarginsToPrinter(); }
+    int GetPrintLineThickness() const override { return CConfigSetting::GetPrintLineThickness(); }
+    bool IsRealTimeScrolling() const override { return CConfigSetting::GetRealTimeScrolling() != 0; }
+    bool IsShowFullVersion() const override { return CConfigSetting::GetShowFullVersion() != 0; }
+    bool IsTruncateCellText() const override { return CConfigSetting::GetTruncateCellText() != 0; }
+    HeaderFooterField GetHeaderFooterField(int id) const override {
+        if (id < 0 || id >= kHeaderFooterRecordCount) return {};
+        const HeaderFooterRecord r = CConfigSetting::GetHeaderFooterRecord(id);
+        return {r.shown, r.alignment, r.position};
+    }
+    void SetHeaderFooterField(int id, const HeaderFooterField& f) override {
+        if (id < 0 || id >= kHeaderFooterRecordCount) return;
+        CConfigSetting::SetHeaderFooterRecord(id, HeaderFooterRecord{f.enabled, f.alignment, f.location});
+    }
+    int GetDxfPlotScale() const override { return CConfigSetting::GetDxfPlotScale(); }
+    float GetDxfTextHeight() const override { return CConfigSetting::GetDxfTextHeight(); }
+    std::string GetDxfTextFont() const override { return CConfigSetting::GetDxfTextFont(); }
+    bool IsDxfOpenAfterExport() const override { return CConfigSetting::GetDxfOpenAfterExport() != 0; }
+    DxfLayerOption GetDxfLayer(int id) const override {
+        if (id < 0 || id >= kDxfLayerCount) return {};
+        const auto e = static_cast<CConfigSetting::DxfElement>(id);
+        return {CConfigSetting::GetDxfLayerName(e), CConfigSetting::GetDxfLayerColour(e),
+                CConfigSetting::GetDxfLayerLineType(e)};
+    }
+    CDruxDoc* GetCurrentDocument() const override {
+        CMainFrame* mf = GetMainFrame();
+        return mf ? mf->GetCurrentDoc(mf->GetCurrentDocType()) : nullptr;
+    }
+};
+
+}  // namespace
+
+void InstallReportSettingsLink() {
+    static ConfigReportSettings link;
+    SetReportSettings(&link);
+}

@@ -1,0 +1,208 @@
+#include "graphics/RecordingTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+int RecordingMeasure::CharHeight(const LogFont& font) {
+    const int h = static_cast<int>(std::lround(std::abs(font.height) * 16.0 / 13.0));
+    return h < 1 ? 1 : h;
+}
+
+int RecordingMeasure::CharWidth(const LogFont& font) {
+    const int w = CharHeight(font) / 2;
+    return w < 1 ? 1 : w;
+}
+
+int RecordingMeasure::CharacterCount(const std::string& text) {
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::vector<std::string> RecordingMeasure::WrapLines(const LogFont& font, const std::string& text, int width) {
+    std::vector<std::string> lines;
+    const int cw = CharWidth(font);
+    std::string line;
+    size_t i = 0;
+    auto flush = [&] {
+        lines.push_back(line);
+        line.clear();
+    };
+    while (i <= text.size()) {
+        size_t end = text.find_first_of(" \n", i);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(i, end - i);
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && CharacterCount(candidate) * cw > width) {
+            flush();
+            line = word;
+        } else {
+            line = candidate;
+        }
+        if (end < text.size() && text[end] == '\n') flush();
+        i = end + 1;
+    }
+    if (!line.empty() || lines.empty()) flush();
+    return lines;
+}
+
+DeviceSize RecordingMeasure::TextExtent(const LogFont& font, const std::string& text) {
+    return {CharacterCount(text) * CharWidth(font), CharHeight(font)};
+}
+
+int RecordingMeasure::WrappedHeight(const LogFont& font, const std::string& text, int width) {
+    return static_cast<int>(WrapLines(font, text, width).size()) * CharHeight(font);
+}
+
+DeviceCaps RecordingTarget::A4At600() {
+    DeviceCaps c;
+    c.dpiX = c.dpiY = 600;
+    c.physicalWidth = 4961;   // 210 mm
+    c.physicalHeight = 7016;  // 297 mm
+    c.offsetX = c.offsetY = 100;
+    c.horzRes = c.physicalWidth - 2 * c.offsetX;
+    c.vertRes = c.physicalHeight - 2 * c.offsetY;
+    return c;
+}
+
+DeviceCaps RecordingTarget::Screen(int width, int height) {
+    DeviceCaps c;
+    c.horzRes = c.physicalWidth = width;
+    c.vertRes = c.physicalHeight = height;
+    return c;
+}
+
+RecordingTarget::RecordingTarget(const DeviceCaps& caps, bool printing) : caps_(caps), printing_(printing) {
+    font_ = CFontProvider::GetOutputLogFont(printing);
+}
+
+void RecordingTarget::Record(const std::string& op, std::vector<int> args, const std::string& text,
+                             unsigned format) {
+    Call c;
+    c.op = op;
+    c.args = std::move(args);
+    c.text = text;
+    c.format = format;
+    c.pen = pen_;
+    c.brush = brush_;
+    c.font = font_;
+    c.textColour = textColour_;
+    calls.push_back(std::move(c));
+}
+
+std::vector<RecordingTarget::Call> RecordingTarget::CallsOf(const std::string& op) const {
+    std::vector<Call> out;
+    for (const Call& c : calls)
+        if (c.op == op) out.push_back(c);
+    return out;
+}
+
+std::vector<std::string> RecordingTarget::Texts() const {
+    std::vector<std::string> out;
+    for (const Call& c : calls)
+        if (c.op == "TextOut" || (c.op == "DrawText" && !(c.format & DT_CALCRECT))) out.push_back(c.text);
+    return out;
+}
+
+void RecordingTarget::MoveTo(int x, int y) {
+    pos_ = {x, y};
+    Record("MoveTo", {x, y});
+}
+
+bool RecordingTarget::LineTo(int x, int y) {
+    Record("LineTo", {pos_.x, pos_.y, x, y});
+    pos_ = {x, y};
+    return true;
+}
+
+bool RecordingTarget::Polygon(const std::vector<DevicePoint>& points) {
+    std::vector<int> args;
+    for (const DevicePoint& p : points) {
+        args.push_back(p.x);
+        args.push_back(p.y);
+    }
+    Record("Polygon", args);
+    return !points.empty();
+}
+
+bool RecordingTarget::Rectangle(int l, int t, int r, int b) {
+    Record("Rectangle", {l, t, r, b});
+    return true;
+}
+
+bool RecordingTarget::RoundRect(int l, int t, int r, int b, int w, int h) {
+    Record("RoundRect", {l, t, r, b, w, h});
+    return true;
+}
+
+bool RecordingTarget::Ellipse(int l, int t, int r, int b) {
+    Record("Ellipse", {l, t, r, b});
+    return true;
+}
+
+bool RecordingTarget::Arc(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
+    Record("Arc", {l, t, r, b, x3, y3, x4, y4});
+    return true;
+}
+
+bool RecordingTarget::Chord(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
+    Record("Chord", {l, t, r, b, x3, y3, x4, y4});
+    return true;
+}
+
+bool RecordingTarget::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
+    Record("Pie", {l, t, r, b, x3, y3, x4, y4});
+    return true;
+}
+
+bool RecordingTarget::AngleArc(int x, int y, unsigned radius, float startAngle, float sweepAngle) {
+    Record("AngleArc", {x, y, static_cast<int>(radius), static_cast<int>(std::lround(startAngle * 10)),
+                        static_cast<int>(std::lround(sweepAngle * 10))});
+    return true;
+}
+
+COLORREF RecordingTarget::SetPixel(int x, int y, COLORREF colour) {
+    Record("SetPixel", {x, y, static_cast<int>(colour)});
+    return colour;
+}
+
+void RecordingTarget::FillRect(const DeviceRect& r, COLORREF colour) {
+    Record("FillRect", {r.left, r.top, r.right, r.bottom, static_cast<int>(colour)});
+}
+
+bool RecordingTarget::TextOut(int x, int y, const std::string& text) {
+    Record("TextOut", {x, y}, text);
+    return true;
+}
+
+int RecordingTarget::DrawText(const std::string& text, DeviceRect& rect, unsigned format) {
+    const int h = RecordingMeasure::CharHeight(font_);
+    int height = h;
+    int width = RecordingMeasure::CharacterCount(text) * RecordingMeasure::CharWidth(font_);
+    if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
+        const auto lines = RecordingMeasure::WrapLines(font_, text, rect.right - rect.left);
+        height = static_cast<int>(lines.size()) * h;
+        width = 0;
+        for (const std::string& l : lines)
+            width = std::max(width, RecordingMeasure::CharacterCount(l) * RecordingMeasure::CharWidth(font_));
+    }
+    if (format & DT_CALCRECT) {
+        if (recordMeasures) Record("DrawText", {rect.left, rect.top, rect.right, rect.bottom}, text, format);
+        if (!(format & DT_WORDBREAK) || (format & DT_SINGLELINE)) rect.right = rect.left + width;
+        rect.bottom = rect.top + height;
+        return height;
+    }
+    Record("DrawText", {rect.left, rect.top, rect.right, rect.bottom}, text, format);
+    return height;
+}
+
+DeviceSize RecordingTarget::GetTextExtent(const std::string& text) {
+    if (recordMeasures) Record("GetTextExtent", {}, text);
+    return RecordingMeasure().TextExtent(font_, text);
+}
+
+void RecordingTarget::DrawImage(const DeviceRect& d, const DeviceImage& image) {
+    Record("DrawImage", {d.left, d.top, d.right, d.bottom, image.width, image.height});
+}

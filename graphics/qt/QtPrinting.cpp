@@ -1,0 +1,225 @@
+#include "graphics/qt/QtPrinting.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QTimer>
+#include <memory>
+
+#include "app/MainFrame.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/qt/QtPainterTarget.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+
+namespace {
+
+QString g_directFile;
+QString g_nextPdf;
+std::function<void(QPrintPreviewDialog&)> g_previewHook;
+int g_lastPages = 0;
+
+QString S(int id) { return QString::fromStdString(LoadStr(id)); }
+
+// The pages of a job on a paged device: one painter over the job, the
+// printable area of the page as the device's caps.
+class PagedDevice : public PrintDevice {
+public:
+    PagedDevice(QPagedPaintDevice& device, int resolution, QProgressDialog* progress)
+        : device_(device), progress_(progress) {
+        const QPageLayout layout = device.pageLayout();
+        const QRect paint = layout.paintRectPixels(resolution);
+        const QRect full = layout.fullRectPixels(resolution);
+        caps_.horzRes = paint.width();
+        caps_.vertRes = paint.height();
+        caps_.dpiX = caps_.dpiY = resolution;
+        caps_.physicalWidth = full.width();
+        caps_.physicalHeight = full.height();
+        caps_.offsetX = paint.x();
+        caps_.offsetY = paint.y();
+        ok_ = painter_.begin(&device);
+        if (ok_) target_ = std::make_unique<QtPainterTarget>(&painter_, caps_, true);
+    }
+    ~PagedDevice() override {
+        if (painter_.isActive()) painter_.end();
+    }
+    bool Ok() const { return ok_; }
+    DrawTarget& PageTarget() override { return *target_; }
+    bool NewPage() override { return device_.newPage(); }
+    bool IsCancelled() const override { return progress_ && progress_->wasCanceled(); }
+    void OnPage(int page, int pageCount) override {
+        const std::string text = FillPlaceholders(LoadStr(33679), {std::to_string(page), std::to_string(pageCount)});
+        if (CMainFrame* mf = GetMainFrame()) mf->SetStatusText(text, 0);
+        if (progress_) {
+            progress_->setMaximum(pageCount);
+            progress_->setValue(page - 1);
+            progress_->setLabelText(QString::fromStdString(text));
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    QProgressDialog* progress_;
+    QPainter painter_;
+    DeviceCaps caps_;
+    std::unique_ptr<QtPainterTarget> target_;
+    bool ok_ = false;
+};
+
+// A printer that writes a PDF file lays its pages out as the PDF writer
+// does: A4 at 600 dpi, the whole sheet printable.
+void MakePdfPrinter(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+void ShowPanels(bool show) {
+    CMainFrame* mf = GetMainFrame();
+    MainFrameWindow* w = mf ? mf->GetWindow() : nullptr;
+    if (!w) return;
+    if (show) {
+        w->ShowTreePanel(mf->GetCurrentDocType(), false);
+        w->ShowDockView(-1);
+    } else {
+        w->HideTreePanels();
+        w->HideDockViews();
+    }
+}
+
+}  // namespace
+
+void QtPrintPort::SetDirectOutputFile(const QString& path) { g_directFile = path; }
+QString QtPrintPort::DirectOutputFile() { return g_directFile; }
+void QtPrintPort::SetNextPdfPath(const QString& path) { g_nextPdf = path; }
+void QtPrintPort::SetPreviewShownHook(std::function<void(QPrintPreviewDialog&)> hook) {
+    g_previewHook = std::move(hook);
+}
+int QtPrintPort::LastPageCount() { return g_lastPages; }
+
+PrintJobResult QtPrintPort::PrintOn(QPagedPaintDevice& device, int resolution, PrintViewState& view,
+                                    bool showProgress, QWidget* parent) {
+    std::unique_ptr<QProgressDialog> progress;
+    if (showProgress) {
+        progress = std::make_unique<QProgressDialog>(QString(), QApplication::translate("QtPrintPort", "Cancel"), 0,
+                                                     1, parent);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(500);
+    }
+    PagedDevice pages(device, resolution, progress.get());
+    PrintJobResult result;
+    if (!pages.Ok()) {
+        plat::Ui().MessageBox(LoadStr(33382), plat::MsgOk);
+        return result;
+    }
+    result = PrintGlyphTree(view, pages);
+    g_lastPages = result.pageCount;
+    if (CMainFrame* mf = GetMainFrame()) mf->SetStatusText(std::string(), 0);
+    return result;
+}
+
+bool QtPrintPort::PrintView(PrintViewState& view, PrintMode mode, const std::string& jobName) {
+    switch (mode) {
+    case PrintMode::kDialog: return PrintDialog(view, jobName);
+    case PrintMode::kDirect: return PrintDirect(view, jobName);
+    case PrintMode::kPreview: return Preview(view, jobName);
+    case PrintMode::kPdf: return SavePdf(view, jobName);
+    }
+    return false;
+}
+
+bool QtPrintPort::PrintDialog(PrintViewState& view, const std::string& jobName) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // No printer: the dialog could only print to a file; a PDF is
+        // offered instead.
+        plat::Ui().MessageBox(LoadStr(33382), plat::MsgOk);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(jobName));
+    QPrintDialog dialog(&printer, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const PrintJobResult r = PrintOn(printer, printer.resolution(), view, true, parent_);
+    return r.pagesPrinted > 0 && r.stopMessage.empty();
+}
+
+bool QtPrintPort::PrintDirect(PrintViewState& view, const std::string& jobName) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(jobName));
+    if (!g_directFile.isEmpty()) {
+        MakePdfPrinter(printer, g_directFile);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            plat::Ui().MessageBox(LoadStr(33382), plat::MsgOk);
+            return false;
+        }
+        printer.setPrinterName(info.printerName());
+    }
+    const PrintJobResult r = PrintOn(printer, printer.resolution(), view, false, parent_);
+    return r.pagesPrinted > 0 && r.stopMessage.empty();
+}
+
+bool QtPrintPort::Preview(PrintViewState& view, const std::string& jobName) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(jobName));
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        // Without a printer the preview shows the pages of a PDF file.
+        MakePdfPrinter(printer, QString());
+    }
+    QPrintPreviewDialog dialog(&printer, parent_);
+    dialog.setWindowTitle(QString::fromStdString(jobName));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&view](QPrinter* p) {
+        PrintOn(*p, p->resolution(), view, false, nullptr);
+    });
+    if (g_previewHook)
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (g_previewHook) g_previewHook(dialog);
+        });
+    ShowPanels(false);
+    dialog.exec();
+    ShowPanels(true);
+    view.SetPrinting(false);
+    return true;
+}
+
+bool QtPrintPort::SavePdf(PrintViewState& view, const std::string& jobName) {
+    QString path = g_nextPdf;
+    g_nextPdf.clear();
+    if (path.isEmpty()) {
+        QString name = QString::fromStdString(jobName).trimmed();
+        name.replace(QRegularExpression("[/\\\\:*?\"<>|]"), "_");
+        if (name.isEmpty()) name = "report";
+        path = QFileDialog::getSaveFileName(parent_, S(33696), QDir::home().filePath(name + ".pdf"),
+                                            S(33697));
+        if (path.isEmpty()) return false;
+        if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+    }
+    QPdfWriter pdf(path);
+    pdf.setResolution(600);
+    pdf.setTitle(QString::fromStdString(jobName));
+    pdf.setCreator(QCoreApplication::applicationName());
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const PrintJobResult r = PrintOn(pdf, pdf.resolution(), view, true, parent_);
+    if (r.pagesPrinted == 0) {
+        plat::Ui().MessageBox(FillPlaceholders(LoadStr(33574), {path.toStdString()}), plat::MsgOk);
+        return false;
+    }
+    return r.stopMessage.empty();
+}
