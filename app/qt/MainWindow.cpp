@@ -50,6 +50,7 @@
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
 #include "foundation/MyUtil.h"
+#include "output/qt/AnalysisProgressDialog.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
 #include "ui/qt/ChildFrames.h"
@@ -542,6 +543,12 @@ void MainWindow::OnCommand(int id) {
     // Tools > Check Logic: every item of the current document checked, with
     // the output messages; the message window always shows the findings.
     case 12777: mf->CheckCurrentDoc(1, -1, 1); break;
+    // Calculate: the analysis shows its progress and may be cancelled.
+    case 33062: {
+        AnalysisProgressDialog::Scope progress(this);
+        mf->OnCalculate();
+        break;
+    }
     case 57651: {
         std::vector<CBaseChildFrame*> frames = ChildFrames();
         mf->TileWindows(frames, -1);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "output/OutDeflect.h"
 #include "output/OutEframe.h"
 #include "output/OutputDataItem.h"
 #include "app/DruxApp.h"
 #include "document/DruxRegistry.h"
 #include "document/ErrorList.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/TextGlyph.h"
 #include "foundation/Language.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "platform/Archive.h"
@@ -164,6 +168,23 @@ TEST(OutputDataItem, NoOutputGlyphComesFromTheGlyphTree) {
     EXPECT_EQ(line, "No Output Available for this Run.");
     EXPECT_EQ(align, 0);
     EXPECT_TRUE(single);
+    OutputGlyphHooksRef() = saved;
+}
+
+TEST(OutputDataItem, TheProgramsNoOutputGlyphIsATextGlyphOfOneLine) {
+    OutputGlyphHooks saved = OutputGlyphHooksRef();
+    CDruxRegistry::Reset();
+    CDRUXWApp::RegisterDocumentKinds();
+    HeadlessViewWindow window;
+    PrintViewState view{&window};
+    std::unique_ptr<CGlyph> glyph(BuildNoOutputGlyph(&view));
+    auto* text = dynamic_cast<CTextGlyph*>(glyph.get());
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetLines().size(), 1u);
+    EXPECT_EQ(text->GetLines()[0].text, "No Output Available for this Run.");
+    EXPECT_EQ(text->GetLines()[0].align, 0);
+    EXPECT_TRUE(text->GetLines()[0].singleLine);
+    EXPECT_FALSE(text->GetLines()[0].hasFont) << "the output font";
     OutputGlyphHooksRef() = saved;
 }
 
