@@ -95,6 +95,27 @@
 //   IntegrateSliceStressByLaw  IntegrateSliceCurve (curve model)
 //   GetModulusStrengthFactor   StrengthRatioPower
 //
+// The section analysis (OutSectanal) and the ductility limits
+//   kuLimit                    limitingRatioPreset
+//   adoptedKuLimit             balancedRatioPreset
+//   ductilityStrain            steelYieldStrain
+//   stripCount, widthBasis     frameKindA, frameKindB
+//   reinforcedFlag             generalOptionA
+//   minReinforcementBasis      designOptionValue
+//   eqMinReinfMultiplier       strengthFactorSetting
+//   tensionFaceModulus         the section modulus of the minimum strength (copied to sectionModulus)
+//   phiFlexure, phiLowerBound  phiFlexureMax, phiFlexureMin
+//   solverTrial                iterationCount (of the neutral-axis search; OutSectanal's
+//                              iterationCount counts the compression-layer moves)
+//   SolveNeutralAxisDepth      SolveNeutralAxis (strip, span, location, factor)
+//   EvaluateTrialDepth         one evaluation at a fixed depth ("evaluate the section at dn")
+//   EvaluateLayerAtState       EvaluateLayer (the stress of one layer of the last evaluation)
+//   DesignCompression          CheckMinimumStrength, DesignForMoment
+//   AnalyseSection             AnalyseSection (span, strip, location, mode): recordResults = mode
+//   ductilityCompressionRatio  the compression-steel ratio for ductility
+//   caseShrinkage, ecAgeAdjusted   shrinkageStrain, effectiveConcreteModulus (shrinkage curvature)
+//   tensionDevFraction2        the effective fraction of a layer (tension steel centroid)
+//
 // SectionResultRecord::results [strip - 1][location][face] is what the
 // flexural design calls designRecords of SectionDesignRecord.
 #pragma once

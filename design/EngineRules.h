@@ -23,4 +23,16 @@ inline bool IsBritishGroup(defitem::DesignCode code) {
            code == DesignCode::CP2013 || code == DesignCode::IS456;
 }
 
+// AS3600, AS1480/81, AS3600-2009, AS3600-2018 and AS5100: the codes whose
+// neutral-axis limit is also held to the balanced ratio and that ask for
+// the minimum compression steel of one per cent of the compression zone.
+inline bool IsAustralianGroup(defitem::DesignCode code) {
+    using defitem::DesignCode;
+    return code == DesignCode::AS3600 || code == DesignCode::AS1480 || code == DesignCode::AS3600_2009 ||
+           code == DesignCode::AS3600_2018 || code == DesignCode::AS5100;
+}
+
+// -1, 0 or 1.
+inline double Sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+
 }  // namespace sectionrules

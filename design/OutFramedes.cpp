@@ -2,11 +2,11 @@
 
 #include "platform/Archive.h"
 
-OutFramedes::OutFramedes(CDruxDoc* doc) : SectionData(doc) { captionId = 21740; }  // "Flexural Design"
+OutFramedes::OutFramedes(CDruxDoc* doc) : OutSectanal(doc) { captionId = 21740; }  // "Flexural Design"
 
 void OutFramedes::ResetResults() { calculated = 0; }
 
 void OutFramedes::Serialize(Archive& ar) {
-    results.Serialize(ar);
+    storedValues.Serialize(ar);
     SerializeBase(ar);
 }

@@ -1,15 +1,16 @@
-// The flexural design. The stored record for now: the item's result values (one array
-// record), then the base's calculated flag.
+// The flexural design: the section analysis of the frame's design
+// locations. The stored record for now: the item's result values (one
+// array record), then the base's calculated flag.
 #pragma once
 
-#include "design/SectionData.h"
+#include "design/OutSectanal.h"
 #include "foundation/MultiDimArray.h"
 
-class OutFramedes : public SectionData {
+class OutFramedes : public OutSectanal {
 public:
     explicit OutFramedes(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 
-    MultiDimArray<float> results{0.0f, 0};
+    MultiDimArray<float> storedValues{0.0f, 0};
 };

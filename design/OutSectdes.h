@@ -41,8 +41,43 @@ public:
     // neutral axis (uniform `topStrain` when dn is 0); in design cases 0 and
     // 1 the face strain is the ultimate strain limited by the steel.
     void SetStrainProfile(double neutralAxisDepth);
-    // Fixes the neutral-axis depth of the next evaluation.
-    void SetNeutralAxisDepth(double dn) { neutralAxisDepth = dn; }
+    // Fixes the neutral-axis depth of the next evaluation and its strain
+    // profile.
+    void SetNeutralAxisDepth(double dn) {
+        neutralAxisDepth = dn;
+        SetStrainProfile(dn);
+    }
+
+    // ------------------------------------------------------------ neutral-axis depth (NeutralAxisSolver.cpp)
+    // The neutral-axis depth of axial equilibrium with `axialLoad`, from the
+    // start depth in `neutralAxisDepth` (raised to 0.05 D): 1 within the
+    // tolerance, 0 otherwise (above the squash capacity, with the section
+    // left at uniform strain and a depth of 10 D; or unconverged, with the
+    // best trial evaluated). The three modes go to the layer loop; the
+    // factor scales the concrete of every trial. The trials are rows 1 to
+    // 200 of `curvePoints`: 1 the force (kN), 3 the depth, 4 the concrete
+    // force, 5 the layer force (kN); column 2 is the caller's.
+    int SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float forceFactor);
+    // One trial at dn: strain profile, concrete times the factor, layers,
+    // totals and the axial-load moment; recorded in row `row` when above 0.
+    void EvaluateTrialDepth(double dn, int mode1, int mode2, int mode3, float forceFactor, int row);
+    // `neutralAxisDepth` by Lagrange interpolation over rows 1 to count - 1
+    // of `curvePoints` (column 2 the moment, 3 the depth) at 1.0025 times
+    // `designMomentMagnitude`; a row whose moment another row shares drops
+    // out. Always 1.
+    int InterpolateNeutralAxisDepth(int count);
+    // `neutralAxisDepth` for trial k of a moment search over rows 1 to
+    // k - 1 of `curvePoints` (column 2 the capacity, 3 the depth), aimed at
+    // 1.0025 times `designMomentMagnitude`: interpolated between the
+    // nearest pair of rows that bracket it, else the secant through the
+    // last two rows;
+    // false (the depth unchanged) with fewer than two rows or capacities
+    // within 1 N mm of each other.
+    bool NextTrialDepth(int k);
+    // The depth of the resultant of the layer tension below the neutral
+    // axis of the last evaluation; the depth of the deepest layer when
+    // there is none.
+    float TensionResultantDepth() const;
 
     // ------------------------------------------------------------ concrete above a depth (ConcreteProperties.cpp)
     // Area, first and second moment, centroid and own second moment of the
@@ -117,6 +152,28 @@ public:
                                 float* stress) const;
     void CalcUnbondedTendonStress(float modeA, int modeB, float modeC, short layer, float initialStress,
                                   float* stress) const;
+
+    // ------------------------------------------------------------ shrinkage and section utilities (ShrinkageCurvature.cpp)
+    // Adds the curvature of shrinkage (restrained by the steel when the
+    // section is uncracked) to `curvature`; the increment, signed by the
+    // moment, into `curvatures`[caseIndex][strip - 1][location][0].
+    void CalcShrinkageCurvature(short location, short strip, short caseIndex);
+    // The tensile stress restrained shrinkage leaves at the tension face.
+    float CrackingReduction(short spanIndex, short strip, short location);
+    // The centroid of the steel below mid-depth, pretensioned tendons by
+    // their development.
+    float TensionSteelCentroidDepth() const;
+    // The summed width of the trapezia at a working depth (an element's
+    // top does not count it, its bottom does; voids subtract).
+    void GetSectionWidthAt(float depth, float* width) const;
+    // `pointTableArea`: the trapezium between two rows of `pointTable`
+    // (column 1 the ordinate, 2 the abscissa).
+    void PointTableArea(int first, int second);
+    // The tendon stress routine of the design code.
+    void CalcTendonLayerStress(float modeA, int modeB, float modeC, short layer, float initialStress,
+                               float* stress) const;
+    // The shrinkage factor of the profile at a working depth.
+    float ShrinkageProfileAt(float depth) const;
 
     // ------------------------------------------------------------ result and table members
     MultiDimArray<SectionResultRecord> results;  // [strip - 1][location][face 0/1]
@@ -219,6 +276,10 @@ public:
     float tendonAreaFactor = 1.0f;
     float tendonForceFactor = 1.0f;
     int uncrackedState = 0;
+    // The trial of the neutral-axis search and the slope of its last secant
+    // step (mm or strain per kN).
+    short solverTrial = 0;
+    float secantSlope = 0.0f;
 
     // ------------------------------------------------------------ members of the working section and its queries
     float grossTopModulus = 0.0f;

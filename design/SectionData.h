@@ -75,6 +75,13 @@ public:
     // thickness and the number of rib spaces.
     void CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const;
 
+    // ------------------------------------------------------------ ductility limits (DuctilityLimits.cpp)
+    // `kuLimit`, `adoptedKuLimit`, `ductilityStrain` and
+    // `ductilitySteelStrain` of the design code for a location in span
+    // spanIndex (redistribution counts in spans 1 to `spanCount`); mode 1 is
+    // a sway plastic hinge under earthquake.
+    void SetDuctilityLimits(short spanIndex, int mode);
+
     // Sets the concrete fields of the current design case. For now it
     // leaves them as the item that owns the section set them; 1.
     int SetUpConcreteProperties() { return 1; }

@@ -75,6 +75,23 @@ enum SectionLayerKind : int {
 inline bool IsTendonKind(int kind) { return kind >= kBondedTendonLayer && kind <= kUnbondedTendonLayer; }
 inline bool IsBarOrMeshKind(int kind) { return kind >= kRoundBarLayer && kind <= kDeformedMeshLayer; }
 
+// The name of a layer: a text whose copy leaves an equal text where it is,
+// so that the working copy of a section, made before every analysis,
+// allocates nothing once it holds the names.
+struct LayerName : CStr {
+    using CStr::CStr;
+    LayerName() = default;
+    LayerName(const LayerName&) = default;
+    LayerName& operator=(const LayerName& other) {
+        if (!(static_cast<const CStr&>(*this) == static_cast<const CStr&>(other))) CStr::operator=(other);
+        return *this;
+    }
+    LayerName& operator=(const char* text) {
+        CStr::operator=(text);
+        return *this;
+    }
+};
+
 // One reinforcement, tendon, metal-deck or FRP layer of a design section.
 // The fields stand in their declared order; the later design routines rely
 // on every one of them.
@@ -138,7 +155,7 @@ struct SectionLayer {
     float stressChange = 0.0f;
     float planeStrain = 0.0f;
     float workingStrain = 0.0f;
-    CStr name;
+    LayerName name;
     int afterPreExisting = 0;  // 'Y' when attached after the PreExisting load case
     int afterPreExistingSpare = 0;
     float materialFactor = 1.0f;

@@ -12,6 +12,7 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "input/loads/LoadsDialogs.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ constexpr int kLoadFactorItem = 23;
 constexpr int kUltimateFactorGrid = 23;
 constexpr int kPartialFactorGrid = 130;
 constexpr int kWindPartialField = 8;
+// The header texts of the combination grids.
+constexpr int kStrLoadCombination = 13368;
+constexpr int kStrDescription = 13355;
+constexpr int kStrPrestressSecondaryAdverse = 13367;
+constexpr int kStrPrestressSecondaryBeneficial = 13366;
+constexpr int kStrTransferPrestress = 13365;
+constexpr int kStrLongTermPrestress = 13369;
 
 bool IsLiveKind(short type) { return type == 3 || type == 4 || type == 10; }
 
@@ -313,6 +321,22 @@ void InLoadsDataSet::OnDeflectionFlagChanged(short i) {
 }
 
 // ------------------------------------------------------------ lateral distribution and combination grids
+
+void InLoadsDataSet::GetCombinationColumnTitles(int gridId, std::vector<std::string>& titles) const {
+    titles.clear();
+    const int kind = ComboKindOfGrid(gridId);
+    if (!kind) return;
+    titles = {LoadStr(kStrLoadCombination), LoadStr(kStrDescription)};
+    if (kind == kUltimate) {
+        titles.push_back(LoadStr(kStrPrestressSecondaryAdverse));
+        titles.push_back(LoadStr(kStrPrestressSecondaryBeneficial));
+    } else {
+        titles.push_back(LoadStr(kind == kTransfer ? kStrTransferPrestress : kStrLongTermPrestress));
+    }
+    std::vector<std::string> cases;
+    GetLoadCaseTitles(cases);
+    titles.insert(titles.end(), cases.begin(), cases.end());
+}
 
 int InLoadsDataSet::ComboKindOfGrid(int gridId) {
     for (int kind = kUltimate; kind <= kCharacteristic; ++kind)

@@ -231,6 +231,10 @@ public:
     // definitions of the cases go along when asked for.
     void GetLoadCaseTitles(std::vector<std::string>& titles, bool withReversal = false,
                            std::vector<short>* definitions = nullptr) const;
+    // The header texts of a combination grid (105-109, 205, 206, 267): the
+    // header column, the description, the prestress column(s), then the
+    // load-case titles; empty for any other grid.
+    void GetCombinationColumnTitles(int gridId, std::vector<std::string>& titles) const;
     // True when a load case with the live-load deflection flag has span
     // load segments.
     bool HasLiveLoadDeflectionCase() const;

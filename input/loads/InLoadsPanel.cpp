@@ -59,14 +59,18 @@ void InLoadsDataSet::AddPanelLoadPiece(short loadCase, float x1, float w1, float
         AddPanelLoadSegment(loadCase, x, w, p, wp, llr, impact, sourceRow);
         x = p;
         w = wp;
-        // Past the strip's last point the last piece ends at the frame's end.
+        // Past the strip's last point the last piece ends at the frame's
+        // end (the end of its last slot, the end length beyond the last
+        // support included: that length lies before the strip's last point,
+        // and a piece ending there would run backwards).
         if (next == count) {
-            const InSpansDataSet* spans = Spans();
-            end = spans ? spans->totalLength : x2;
+            const loadsframe::FrameSpans frame(Spans());
+            end = frame.IsValid() ? frame.FrameEnd() : x2;
             break;
         }
     }
-    AddPanelLoadSegment(loadCase, x, w, end, w2, llr, impact, sourceRow);
+    // Nothing of the stretch lies beyond the frame's end.
+    if (end > x) AddPanelLoadSegment(loadCase, x, w, end, w2, llr, impact, sourceRow);
 }
 
 void InLoadsDataSet::AddPanelLoadSegment(short loadCase, float x1, float w1, float x2, float w2, float llr,

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/dataset/NewFrameSettings.h"
@@ -52,9 +55,93 @@ protected:
         }
         Type(d, D::kLive, "3");
     }
+    // The New Frame dialog filled in with the choices of a frame as a user
+    // makes them: the structural system, the spans and cantilevers, then
+    // every open field that the choices give a value, in the dialog's
+    // order. A value the dialog does not take as given (a field it keeps
+    // closed for that frame) is a failure of the test that asks for it.
+    static void TypeSettings(D& d, const NewFrameSettings& s) {
+        d.SelectComboFromWindow(D::kSystem, s.structuralSystem);
+        Type(d, D::kSpans, std::to_string(s.spanCount));
+        d.OnEditChange(D::kSpans);
+        const std::pair<int, int> checks[] = {
+            {D::kLeft, s.leftCantilever}, {D::kRight, s.rightCantilever}, {D::kPrestressed, s.prestressed}};
+        for (const auto& [id, on] : checks) {
+            d.CheckItem(id, on != 0);
+            d.OnCommand(id);
+        }
+        if (s.externalPanel) d.OnCommand(D::kExternalPanel);
+        // The building types in the order of the dialog's list.
+        static constexpr short kBuildingTypes[8] = {2051, 2053, 2052, 2054, 2055, 2056, 2057, 2058};
+        for (int k = 0; k < 8; ++k)
+            if (kBuildingTypes[k] == s.buildingType) d.SelectComboFromWindow(D::kBuilding, k);
+        const std::pair<int, float> values[] = {
+            {D::kSpanLength, s.spanLength},
+            {D::kCantileverLength, s.cantileverLength},
+            {D::kSlabDepth, s.slabDepth},
+            {D::kPanelWidth, s.slabPanelWidth},
+            {D::kDesignWidth, s.slabDesignWidth},
+            {D::kHeightAbove, s.heightAbove},
+            {D::kHeightBelow, s.heightBelow},
+            {D::kIntWidth, s.internalColumnWidth},
+            {D::kIntLength, s.internalColumnLength},
+            {D::kIntDiameter, s.internalColumnDiameter},
+            {D::kEdgeWidth, s.edgeColumnWidth},
+            {D::kEdgeLength, s.edgeColumnLength},
+            {D::kEdgeDiameter, s.edgeColumnDiameter},
+            {D::kBeamDepth, s.beamDepth},
+            {D::kBeamTop, s.beamTopWidth},
+            {D::kBeamSoffit, s.beamSoffitWidth},
+            {D::kTransIntDepth, s.internalTransverseDepth},
+            {D::kTransIntTop, s.internalTransverseTopWidth},
+            {D::kTransIntBottom, s.internalTransverseBottomWidth},
+            {D::kTransEdgeDepth, s.edgeTransverseDepth},
+            {D::kTransEdgeTop, s.edgeTransverseTopWidth},
+            {D::kTransEdgeBottom, s.edgeTransverseBottomWidth},
+            {D::kDropDepth, s.dropPanelDepth},
+            {D::kDropWidth, s.dropPanelWidth},
+            {D::kDropLength, s.dropPanelLength},
+            {D::kInitialDead, s.initialDeadLoad},
+            {D::kExtraDead, s.extraDeadLoad},
+            {D::kLive, s.liveLoad},
+        };
+        for (const auto& [id, value] : values) {
+            if (id == D::kDropDepth && d.IsItemEnabled(D::kDropsAtEdge))
+                d.CheckItem(D::kDropsAtEdge, s.dropsAtEdgeColumns != 0);
+            if (!d.IsItemEnabled(id)) continue;
+            std::ostringstream text;
+            text << value;
+            Type(d, id, text.str());
+        }
+        NewFrameSettings got;
+        d.GetSettings(got);
+        const std::pair<float, float> typed[] = {
+            {got.spanLength, s.spanLength},
+            {got.slabDepth, s.slabDepth},
+            {got.slabPanelWidth, s.slabPanelWidth},
+            {got.internalColumnWidth, s.internalColumnWidth},
+            {got.internalColumnLength, s.internalColumnLength},
+            {got.edgeColumnWidth, s.edgeColumnWidth},
+            {got.edgeColumnLength, s.edgeColumnLength},
+            {got.beamDepth, s.beamDepth},
+            {got.beamTopWidth, s.beamTopWidth},
+            {got.dropPanelDepth, s.dropPanelDepth},
+            {got.dropPanelWidth, s.dropPanelWidth},
+            {got.dropPanelLength, s.dropPanelLength},
+            {got.extraDeadLoad, s.extraDeadLoad},
+            {got.liveLoad, s.liveLoad},
+        };
+        for (size_t k = 0; k < std::size(typed); ++k)
+            EXPECT_FLOAT_EQ(typed[k].first, typed[k].second) << "New Frame value " << k << " not taken";
+        if (s.leftCantilever || s.rightCantilever) EXPECT_FLOAT_EQ(got.cantileverLength, s.cantileverLength);
+    }
     // File > New > Frame with the dialog filled in by fill and OK; the new
     // frame (null, with a failure, when none was made).
     CFrameDoc* NewFrameBy(const std::function<void(D&)>& fill) { return filenewframe::NewFrame(fill); }
+    // File > New > Frame with the dialog filled in with the choices.
+    CFrameDoc* NewFrameOf(const NewFrameSettings& s) {
+        return NewFrameBy([s](D& d) { TypeSettings(d, s); });
+    }
 
     std::string folder_;
     FrameKindWindow window_;

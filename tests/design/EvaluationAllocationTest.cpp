@@ -3,7 +3,8 @@
 // concrete model, counted by the program's allocation function.
 #include <gtest/gtest.h>
 
-#include "tests/design/SectionTestSupport.h"
+#include "design/OutSectanal.h"
+#include "tests/design/HandWorkedRows.h"
 #include "tests/support/CountingAllocations.h"
 
 namespace evaluation_allocation_test {
@@ -39,6 +40,38 @@ TEST(EvaluationAllocation, ATrialNeutralAxisAllocatesNothing) {
         for (int i = 0; i < 1000; ++i) EvaluateAt(s, 150.0 + i * 0.1);
         EXPECT_EQ(countingallocations::Allocations() - before, 0) << "model " << model;
         EXPECT_GT(s.compressionForce, 0.0f);
+    }
+}
+
+// The design of TW for a moment under each family, repeated: after the
+// first design neither the solver nor the design allocates.
+TEST(EvaluationAllocation, TheDesignForAMomentAllocatesNothingAfterTheFirst) {
+    for (const CodeRow& row : kRows) {
+        EngineAnalysis s;
+        Build(s, row, Shape::web);
+        s.layers.At(1).steelArea = 0.0f;
+        AddLayer(s, 50.0f, 0.0f, row.fy).materialFactor = row.steelFactor;
+        s.grossArea = 60000.0f + 150000.0f;
+        s.phiFlexure = s.phiLowerBound = 1.0f;
+        s.recordMode = 3;
+        s.sectionMode = 1;
+        s.ductilityRatioLimit = 0.4f;
+        s.SetUltimateStrain();
+        s.SetDuctilityLimits(0, 0);
+        auto design = [&] {
+            s.layers.At(1).steelArea = s.layers.At(2).steelArea = 0.0f;
+            s.designStatus = 0;
+            s.designMoment = s.designMomentMagnitude = static_cast<float>(0.6 * row.webMu * 1e6);
+            s.AnalyseSection(1, 1, 1, 0);
+            s.DesignCompression(1, 1, 1);
+        };
+        design();
+        const float area = s.layers.At(1).steelArea;
+        const long before = countingallocations::Allocations();
+        for (int i = 0; i < 50; ++i) design();
+        EXPECT_EQ(countingallocations::Allocations() - before, 0) << row.name;
+        EXPECT_GT(area, 0.0f) << row.name;
+        EXPECT_FLOAT_EQ(s.layers.At(1).steelArea, area) << row.name;
     }
 }
 

@@ -8,51 +8,11 @@
 #include <cmath>
 #include <string>
 
-#include "tests/design/SectionTestSupport.h"
+#include "tests/design/HandWorkedRows.h"
 
 namespace handworked_test {
 
 using namespace sectiontest;
-
-struct CodeRow {
-    std::string name;
-    int code;
-    float fc, fy, concreteFactor, steelFactor;
-    float gamma;
-    // dn (mm) and Mu (kN m) of R, TF and TW
-    double rectangleDn, rectangleMu, flangeDn, flangeMu, webDn, webMu;
-    float webArea;  // TW's steel area
-};
-
-const CodeRow kRows[] = {
-    {"AS3600", 0, 32, 500, 1, 1, 0.822f, 111.81, 340.53, 44.73, 372.97, 187.49, 1151.64, 4000},
-    {"AS3600_2009", 9, 32, 500, 1, 1, 0.826f, 111.27, 340.53, 44.51, 372.97, 186.58, 1151.64, 4000},
-    {"AS3600_2018", 11, 32, 500, 1, 1, 0.826f, 111.27, 340.53, 44.51, 372.97, 186.58, 1151.64, 4000},
-    {"AS5100", 13, 32, 500, 1, 1, 0.826f, 111.27, 340.53, 44.51, 372.97, 186.58, 1151.64, 4000},
-    {"ACI318", 1, 28, 420, 1, 1, 0.85f, 103.81, 287.21, 41.52, 313.67, 167.47, 973.26, 4000},
-    {"CSA", 10, 35, 400, 1.0f / 0.65f, 1.0f / 0.85f, 0.8825f, 106.17, 231.11, 42.47, 253.47, 181.12, 780.71, 4000},
-    {"Eurocode2", 2, 30, 500, 1.5f, 1.15f, 0.8f, 159.85, 284.39, 63.94, 320.57, 144.69, 637.43, 2500},
-    {"BS8110", 3, 30, 460, 1.5f, 1.15f, 0.9f, 165.84, 255.22, 66.33, 292.87, 176.12, 574.47, 2500},
-    {"NZS3101", 14, 30, 500, 1, 1, 0.85f, 115.34, 338.24, 46.14, 372.24, 204.38, 1139.17, 4000},
-};
-
-enum class Shape { rectangle, flange, web };
-
-void Build(EngineSection& s, const CodeRow& row, Shape shape) {
-    SetConcrete(s, row.code, row.fc, row.gamma, row.concreteFactor);
-    if (shape == Shape::rectangle) {
-        s.sectionDepth = 550.0f;
-        AddTrapezium(s, 0.0f, 550.0f, 300.0f, 300.0f);
-        AddLayer(s, 500.0f, 1500.0f, row.fy).materialFactor = row.steelFactor;
-    } else {
-        s.sectionDepth = 700.0f;
-        AddTrapezium(s, 0.0f, 100.0f, 600.0f, 600.0f);
-        AddTrapezium(s, 100.0f, 700.0f, 250.0f, 250.0f);
-        AddLayer(s, 640.0f, shape == Shape::flange ? 1200.0f : row.webArea, row.fy).materialFactor = row.steelFactor;
-    }
-    s.isSagging = 1;
-    s.PrepareWorkingSection();
-}
 
 void ExpectBalanced(const CodeRow& row, Shape shape, double dn, double mu) {
     EngineSection s;

@@ -1,17 +1,24 @@
 // Check Logic of the loads: every message with its id, severity, grid,
 // record, field and sub; false on warnings too; no input changes but the
-// redistribution flag. Frames are made from New Frame settings.
+// redistribution flag; Check Logic of the whole frame lists them. Frames
+// are made by File > New > Frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "app/MainFrame.h"
 #include "document/ErrorList.h"
 #include "document/GridDataItemList.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 #include "tests/input/loads/LoadsTestSupport.h"
 
 namespace load_check_test {
@@ -195,4 +202,113 @@ TEST_F(LoadCheck, TheCheckChangesNoInputButTheRedistributionFlag) {
     l.loadCaseInfo.At(3).loadDefinition = 2;
     Check();
     EXPECT_EQ(l.redistributionAllowed, 0);
+}
+
+TEST_F(LoadCheck, CaseRulesAndMovingLoadsWithTheirCells) {
+    struct Case {
+        const char* what;
+        std::function<void(InLoadsDataSet&, InGeneralDataSet&, InDesignDataSet&)> make;
+        Message expected;
+    };
+    // Case 3 is the live load and the deflection case; case 2 the extra
+    // dead load. A moving live load is no deflection case.
+    const auto MovingLive = [](InLoadsDataSet& l) {
+        l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
+        l.loadCaseInfo.At(3).loadDefinition = 3;
+    };
+    const Case cases[] = {
+        {"a patterned deflection case that is not applied loads",
+         [](InLoadsDataSet& l, InGeneralDataSet& g, InDesignDataSet& d) {
+             g.patternLiveLoad = 'Y';
+             d.patternForDeflection = 'Y';
+             l.loadCaseInfo.At(3).loadDefinition = 1;
+         },
+         Message{15145, 0, 9, 2, 1, -1}},
+        {"a patterned live load that is not applied loads",
+         [](InLoadsDataSet& l, InGeneralDataSet& g, InDesignDataSet& d) {
+             g.patternLiveLoad = 'Y';
+             d.patternForUltimate = 'Y';
+             l.loadCaseInfo.At(3).liveLoadDeflectionCase = 'N';
+             l.loadCaseInfo.At(3).loadDefinition = 2;
+         },
+         Message{15146, 0, 9, 2, 1, -1}},
+        {"an alternate live load without a live load",
+         [](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             l.loadCaseInfo.At(3).loadType = InLoadsDataSet::kAlternateLive;
+         },
+         Message{15171, 0, 9, 2, 1, -1}},
+        {"a static load of a moving case with an impact factor below 1",
+         [MovingLive](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             MovingLive(l);
+             short row = -1;
+             l.InsertLineLoad(3, row, 1, 2, 0.0f, 0.0f, 1.0f, 1.0f);
+             l.lineLoads.At(3, 1).impactFactor = 0.9f;
+         },
+         Message{15157, 0, 96, 0, 9, 2}},
+        {"a moving line load without length",
+         [MovingLive](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             MovingLive(l);
+             short row = -1;
+             l.InsertMovingLineLoad(3, row, 0.0f, 0.0f, 2.0f, 2.0f);
+         },
+         Message{15158, 0, 201, 0, 6, 2}},
+        {"a moving point load of no load is an error",
+         [MovingLive](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             MovingLive(l);
+             short row = -1;
+             l.InsertMovingPointLoad(3, row, 0.0f, 0.0f, 0.0f);
+         },
+         Message{15123, 0, 203, 0, 3, 2}},
+        {"a moving area load of no width is an error",
+         [MovingLive](InLoadsDataSet& l, InGeneralDataSet&, InDesignDataSet&) {
+             MovingLive(l);
+             short row = -1;
+             l.InsertMovingAreaLoad(3, row, 0.0f, 1000.0f, 5.0f, 0.0f, 0.0f);
+         },
+         Message{15123, 0, 202, 0, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(loadstest::LoadedPlate());
+        ASSERT_TRUE(Check().empty());
+        c.make(Loads(), General(), *doc.sets->GetDesignDataSet());
+        bool ok = true;
+        const std::vector<Message> m = Check(&ok);
+        EXPECT_TRUE(Has(m, c.expected));
+        EXPECT_FALSE(ok);
+    }
+}
+
+// Tools > Check Logic on the frame: the loads check runs with the others,
+// its messages stand in the document's list with their texts, an error
+// fails the check, and once mended the frame checks clean again.
+TEST_F(LoadCheck, CheckLogicOfTheFrameListsTheLoadsProblems) {
+    GetMainFrame()->SetCurrentDoc(229, frame);
+    const auto loadsMessages = [this] {
+        std::vector<std::pair<Message, std::string>> out;
+        for (int i = 0; i < doc.sets->GetErrorCount(); ++i) {
+            const CError* e = doc.sets->GetError(i);
+            if (e->msgId == 14327 || (e->msgId >= 15120 && e->msgId <= 15190))
+                out.emplace_back(Message{e->msgId, e->isWarning, e->gridId, e->record, e->field, e->sub}, e->GetText());
+        }
+        return out;
+    };
+    EXPECT_EQ(GetMainFrame()->CheckCurrentDoc(1, -1, 1), 1) << doc.sets->GetErrorCount();
+    EXPECT_TRUE(loadsMessages().empty());
+
+    // A line load of the live case whose end lies before its start.
+    short row = -1;
+    ASSERT_EQ(Loads().InsertLineLoad(3, row, 1, 1, 1000.0f, 2000.0f, 2.0f, 2.0f), 1);
+    Loads().lineLoads.At(3, 1).rightDistance = 500.0f;
+    EXPECT_EQ(GetMainFrame()->CheckCurrentDoc(1, -1, 1), 0);
+    const auto m = loadsMessages();
+    ASSERT_FALSE(m.empty());
+    const Message endBeforeStart{15122, 0, 96, 0, 0, 2};
+    const auto got = std::find_if(m.begin(), m.end(), [&](const auto& x) { return x.first == endBeforeStart; });
+    ASSERT_NE(got, m.end()) << std::get<0>(m[0].first);
+    EXPECT_NE(got->second.find(LoadStr(15122)), std::string::npos) << got->second;
+
+    Loads().lineLoads.At(3, 1).rightDistance = 3000.0f;
+    EXPECT_EQ(GetMainFrame()->CheckCurrentDoc(1, -1, 1), 1);
+    EXPECT_TRUE(loadsMessages().empty());
 }

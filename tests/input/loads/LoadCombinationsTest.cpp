@@ -1,7 +1,8 @@
 // Load combinations: the default rows and their type codes for each design
 // code family, the factor every rule gives from the load factors, user rows
 // through a change of the design code, the building type's factors from the
-// design code, load-case insertion and the factor columns.
+// design code, load-case insertion and the factor columns; the default rows
+// of a frame made by New Frame with the shipped design code.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -414,4 +415,49 @@ TEST_F(LoadCombinations, StorageCallsForPatternLiveLoads) {
     Loads().buildingTypeIdx = 2055;
     Loads().OnGeneralDataChanged(0);
     EXPECT_EQ(General().patternLiveLoad, 'N');
+}
+
+namespace load_combinations_test {
+
+// A frame made by File > New > Frame with the shipped AS3600-2018 design
+// code: the default combinations carry the factors that code gives
+// (AS/NZS 1170.0 cl. 4.2.2 and Table 4.1, assembly areas).
+class ShippedCombinations : public loadstest::NewFrameFixture {
+protected:
+    float Factor(int kind, int row, int loadCase) {
+        return Loads().ComboFactors(kind).Get(row, InLoadsDataSet::CaseColumn(kind, loadCase));
+    }
+};
+
+}  // namespace load_combinations_test
+
+using load_combinations_test::ShippedCombinations;
+
+TEST_F(ShippedCombinations, ANewFrameCombinesItsCasesWithTheDesignCodesFactors) {
+    Make(loadstest::LoadedPlate());
+    InLoadsDataSet& l = Loads();
+    ASSERT_EQ(l.numOfLoadCases, 3);  // self weight, extra dead load, live load
+    const int U = InLoadsDataSet::kUltimate, S = InLoadsDataSet::kShortTerm, P = InLoadsDataSet::kPermanent,
+              C = InLoadsDataSet::kCharacteristic, D = InLoadsDataSet::kDeflection;
+    EXPECT_EQ(l.designCodeFamily, 0);
+    struct Case {
+        int kind;
+        short code;                    // the row's type code
+        float selfWeight, dead, live;  // the factors of cases 1, 2 and 3
+    };
+    const Case cases[] = {
+        {U, 0, 1.2f, 1.2f, 1.5f}, {U, 40, 1.35f, 1.35f, 0.0f}, {S, 0, 1.0f, 1.0f, 0.7f},
+        {C, 0, 1.0f, 1.0f, 1.0f}, {P, 0, 1.0f, 1.0f, 0.4f},    {D, 0, 1.0f, 1.0f, 0.7f},
+        {D, 1, 1.0f, 1.0f, 0.4f}, {D, 2, 1.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " code " + std::to_string(c.code));
+        int row = 0;
+        for (int r = 1; r <= l.combinationCount.Get(c.kind); ++r)
+            if (l.ComboTypes(c.kind).Get(r) == c.code) row = r;
+        ASSERT_GT(row, 0);
+        EXPECT_FLOAT_EQ(Factor(c.kind, row, 1), c.selfWeight);
+        EXPECT_FLOAT_EQ(Factor(c.kind, row, 2), c.dead);
+        EXPECT_FLOAT_EQ(Factor(c.kind, row, 3), c.live);
+    }
 }

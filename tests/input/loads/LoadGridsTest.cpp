@@ -6,6 +6,7 @@
 // 2 Extra Dead Load, 3 Live Load).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,19 @@ protected:
         loadsdlg::SetDialogs(nullptr);
         loadsdlg::DefaultHeadlessDialogs().Reset();
         Make(loadstest::LoadedPlate());
-        InstallFactors();
     }
     void TearDown() override {
         loadsdlg::DefaultHeadlessDialogs().Reset();
         NewFrameFixture::TearDown();
     }
-    // The design code's factors as the frame holds them (item 23).
-    void InstallFactors() {
-        auto* item = new loadstest::LoadFactorItem();
-        item->SetItemList(doc.sets.get());
-        factors = item;
-        CGridDataItemList::ItemVector one{item};
-        doc.sets->SetItems(23, one);
-        Loads().OnGeneralDataChanged(0);
+    // A load factor of the frame's design code (item 23): grid 23 the
+    // ultimate factors, grid 130 the partial factors.
+    float& CodeFactor(int grid, int record, int field) {
+        CGridDataItem* item = doc.sets->GetItem(23, 0);
+        CellValueRef ref;
+        if (!item || !item->GetCellValuePointer(ref, field, record, grid, 0, nullptr) || !ref.AsFloat())
+            throw std::runtime_error("no such load factor");
+        return *ref.AsFloat();
     }
     // A typed value into a cell of a load grid of case c (1-based).
     template <class T>
@@ -50,7 +50,6 @@ protected:
         short row = -1;
         return Loads().InsertPointLoad(c, row, column, distance, 10.0f, length);
     }
-    loadstest::LoadFactorItem* factors = nullptr;
 };
 
 }  // namespace load_grids_test
@@ -325,27 +324,30 @@ TEST_F(LoadGrids, TheWindLoadDialogOfAnAS3600Frame) {
     l.InsertLoadCase(-1, InLoadsDataSet::kOtherNormal);  // case 4
     l.InsertLoadCase(-1, InLoadsDataSet::kOtherNormal);  // case 5
     loadsdlg::HeadlessLoadsDialogs& dialogs = loadsdlg::DefaultHeadlessDialogs();
-    const float uls = factors->ultimate[3][0], combination = factors->partial[0][8], shortTerm = factors->partial[2][8];
+    float& ulsCell = CodeFactor(23, 3, 0);
+    float& combinationCell = CodeFactor(130, 0, 8);
+    float& shortTermCell = CodeFactor(130, 2, 8);
+    const float uls = ulsCell, combination = combinationCell, shortTerm = shortTermCell;
     // Cancelled: the type is taken, the factors stay.
     ASSERT_TRUE(Type(9, 3, 0, short(5), 1));
     EXPECT_EQ(dialogs.asked, 1);
     EXPECT_FLOAT_EQ(dialogs.shown.ulsSls, uls);
-    EXPECT_FLOAT_EQ(factors->ultimate[3][0], uls);
+    EXPECT_FLOAT_EQ(ulsCell, uls);
     // A second Wind Load is refused: the answers change nothing.
     dialogs.accept = true;
     dialogs.answer = {1.0f, 0.5f, 0.6f};
     EXPECT_FALSE(Type(9, 4, 0, short(5), 1));
     EXPECT_EQ(dialogs.asked, 2);
-    EXPECT_FLOAT_EQ(factors->ultimate[3][0], uls);
-    EXPECT_FLOAT_EQ(factors->partial[0][8], combination);
-    EXPECT_FLOAT_EQ(factors->partial[2][8], shortTerm);
+    EXPECT_FLOAT_EQ(ulsCell, uls);
+    EXPECT_FLOAT_EQ(combinationCell, combination);
+    EXPECT_FLOAT_EQ(shortTermCell, shortTerm);
     // Accepted and stored: the design code and the frame take them.
     l.loadCaseInfo.At(4).loadType = InLoadsDataSet::kOtherNormal;
     ASSERT_TRUE(Type(9, 3, 0, short(10), 1));
     ASSERT_TRUE(Type(9, 4, 0, short(5), 1));
-    EXPECT_FLOAT_EQ(factors->ultimate[3][0], 1.0f);
-    EXPECT_FLOAT_EQ(factors->partial[0][8], 0.5f);
-    EXPECT_FLOAT_EQ(factors->partial[2][8], 0.6f);
+    EXPECT_FLOAT_EQ(ulsCell, 1.0f);
+    EXPECT_FLOAT_EQ(combinationCell, 0.5f);
+    EXPECT_FLOAT_EQ(shortTermCell, 0.6f);
     EXPECT_FLOAT_EQ(l.windFactor, 1.0f);
     // Another code asks nothing.
     General().designCodeIdx = 1;
@@ -436,4 +438,62 @@ TEST_F(LoadGrids, ClearingACaseClearsItsColumnOnly) {
             for (int c = 1; c < f.GetExtent(1); ++c)
                 EXPECT_FLOAT_EQ(f.Get(r, c), c == cleared ? 0.0f : 7.0f) << kind << " " << r << " " << c;
     }
+}
+
+TEST_F(LoadGrids, ANewTypeClearsTheCasesColumnOnly) {
+    InLoadsDataSet& l = Loads();
+    l.InsertLoadCase(-1, InLoadsDataSet::kOtherNormal);
+    l.InsertLoadCase(-1, InLoadsDataSet::kOtherNormal);
+    ASSERT_EQ(l.numOfLoadCases, 5);
+    auto mark = [&l] {
+        for (int kind = 1; kind <= 8; ++kind) {
+            MultiDimArray<float>& f = l.ComboFactors(kind);
+            for (int r = 1; r <= l.combinationCount.Get(kind); ++r)
+                for (int c = 1; c < f.GetExtent(1); ++c) f.At(r, c) = 7.0f;
+        }
+    };
+    // Case 3 (the live load) typed Other Load- Normal: its column of every
+    // table (5 of the ultimate, 4 of the others) is cleared and takes the
+    // new type's factors; no other column changes.
+    mark();
+    ASSERT_TRUE(Type(9, 2, 0, short(InLoadsDataSet::kOtherNormal), 1));
+    for (int kind = 1; kind <= 8; ++kind) {
+        const MultiDimArray<float>& f = l.ComboFactors(kind);
+        const int column = kind == 1 ? 5 : 4;
+        for (int r = 1; r <= l.combinationCount.Get(kind); ++r)
+            for (int c = 1; c < f.GetExtent(1); ++c) {
+                if (c == column) EXPECT_NE(f.Get(r, c), 7.0f) << kind << " " << r;
+                else EXPECT_FLOAT_EQ(f.Get(r, c), 7.0f) << kind << " " << r << " " << c;
+            }
+    }
+}
+
+TEST_F(LoadGrids, TheCombinationGridsTitleTheirColumns) {
+    InLoadsDataSet& l = Loads();
+    const std::vector<std::string> cases = {"1. Self Weight", "2. Extra Dead Load", "3. Live Load"};
+    struct Case {
+        int grid;
+        std::vector<std::string> prestress;
+    };
+    const Case grids[] = {
+        {105, {"Prestress Secondary Adverse", "Prestress Secondary Beneficial"}},
+        {106, {"Long-term Prestress"}}, {107, {"Long-term Prestress"}}, {108, {"Long-term Prestress"}},
+        {109, {"Transfer Prestress"}},  {205, {"Long-term Prestress"}}, {206, {"Long-term Prestress"}},
+        {267, {"Long-term Prestress"}},
+    };
+    for (const Case& c : grids) {
+        std::vector<std::string> expected = {"Load Combination", "Description"};
+        expected.insert(expected.end(), c.prestress.begin(), c.prestress.end());
+        expected.insert(expected.end(), cases.begin(), cases.end());
+        std::vector<std::string> titles = {"left over"};
+        l.GetCombinationColumnTitles(c.grid, titles);
+        EXPECT_EQ(titles, expected) << c.grid;
+    }
+    // An envelope's title has no reversal here; another grid has no titles.
+    l.loadCaseInfo.At(3).loadDefinition = 2;
+    std::vector<std::string> titles;
+    l.GetCombinationColumnTitles(105, titles);
+    EXPECT_EQ(titles.back(), "3. Live Load");
+    l.GetCombinationColumnTitles(11, titles);
+    EXPECT_TRUE(titles.empty());
 }

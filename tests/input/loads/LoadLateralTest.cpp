@@ -95,6 +95,22 @@ TEST_F(LoadLateral, TheTorsionalMemberOfAOneSpanSlabIsItsColumnStrip) {
     EXPECT_EQ(l.torsionalConstant.Get(0), -1.0f);
 }
 
+TEST_F(LoadLateral, ADropPanelDeepensTheTorsionalMemberAtItsOwnSupport) {
+    // 350 mm drops 2000 mm wide (1000 each side) on a 250 mm slab, 8000 mm
+    // panels: the drop is narrower than l2 / 3, so the member over the end
+    // column is 250 + 2000 / (8000 / 3) x (350 - 250) = 325 mm deep, and
+    // R(325, 400) = (1 - 0.63 x 325 / 400) 325^3 x 400 / 3.
+    Make(loadstest::WithDrops(PlateFrame(3)));
+    InLoadsDataSet& l = Loads();
+    l.CalculateTorsionalConstants();
+    EXPECT_NEAR(l.torsionalConstant.Get(1), 2234188802.0f, 300.0f);
+    EXPECT_NEAR(l.torsionalConstant.Get(4), 2234188802.0f, 300.0f);
+    // Without drops the slab alone: R(250, 400).
+    Make(PlateFrame(3));
+    Loads().CalculateTorsionalConstants();
+    EXPECT_NEAR(Loads().torsionalConstant.Get(1), 1263020833.0f, 200.0f);
+}
+
 TEST_F(LoadLateral, AFlatSlabOfSquarePanels) {
     Make(PlateFrame(3));
     Spacing(8000.0f);
@@ -127,11 +143,7 @@ TEST_F(LoadLateral, AShortLeftCantileverStandsBetweenTheEndAndAnInteriorSupport)
 }
 
 TEST_F(LoadLateral, TheParallelBeamTakesItsShareByItsDepth) {
-    NewFrameSettings s = PlateFrame(3);
-    s.structuralSystem = 7;  // beams, two-way
-    s.beamDepth = 600.0f;
-    s.beamTopWidth = 400.0f;
-    s.beamSoffitWidth = 400.0f;
+    NewFrameSettings s = loadstest::OnBeams(PlateFrame(3), 7, 600.0f, 400.0f);  // beams, two-way
     s.slabDepth = 200.0f;
     Make(s);
     ASSERT_EQ(General().memberType, 1);
@@ -149,12 +161,7 @@ TEST_F(LoadLateral, TheParallelBeamTakesItsShareByItsDepth) {
 }
 
 TEST_F(LoadLateral, StiffBeamsOfWidePanels) {
-    NewFrameSettings s = PlateFrame(3, 4000.0f);
-    s.structuralSystem = 7;
-    s.beamDepth = 900.0f;
-    s.beamTopWidth = 600.0f;
-    s.beamSoffitWidth = 600.0f;
-    Make(s);
+    Make(loadstest::OnBeams(PlateFrame(3, 4000.0f), 7, 900.0f, 600.0f));
     Spacing(8000.0f);  // l2 / l1 = 2
     InLoadsDataSet& l = Loads();
     l.ResetLateralDistribution();
@@ -166,12 +173,7 @@ TEST_F(LoadLateral, StiffBeamsOfWidePanels) {
 
 TEST_F(LoadLateral, ALightBeamInterpolatesAtMidspanOnly) {
     // A shallow beam: (Ib / Is)(l2 / l1) between 0 and 1 at l2 / l1 = 2.
-    NewFrameSettings s = PlateFrame(3, 4000.0f);
-    s.structuralSystem = 7;
-    s.beamDepth = 350.0f;
-    s.beamTopWidth = 300.0f;
-    s.beamSoffitWidth = 300.0f;
-    Make(s);
+    Make(loadstest::OnBeams(PlateFrame(3, 4000.0f), 7, 350.0f, 300.0f));
     Spacing(8000.0f);
     InLoadsDataSet& l = Loads();
     l.ResetLateralDistribution();

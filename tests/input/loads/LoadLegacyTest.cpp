@@ -18,11 +18,13 @@ protected:
     void SetUp() override {
         NewFrameFixture::SetUp();
         // Columns 1000 mm along the frame: end lengths of 500 mm.
-        const NewFrameSettings s = loadstest::PlateFrame(3, 8000.0f, 1000.0f);
+        Prepare(loadstest::PlateFrame(3, 8000.0f, 1000.0f));
+    }
+    void Prepare(const NewFrameSettings& s) {
         Make(s);
         // The loads as the frame-level reader starts them: a data set of
         // its own, with the legacy case count (two further cases plus 5).
-        Loads() = InLoadsDataSet(s, doc.sets.get());
+        Loads() = InLoadsDataSet(s, doc.sets);
         Loads().numOfLoadCases = 5;
         Loads().legacyComboCount.At(1) = 1;
         const int ultimate[] = {3, 4, 5};
@@ -101,7 +103,7 @@ TEST_F(LoadLegacy, ASpanTableOnlyAboveVersionFourNine) {
     Read(Section(1, false), 1, 4.9f);
     EXPECT_EQ(Loads().loadCount.Get(3, 2), 1);
     // Version 4.91 wants it: without it the tokens run out.
-    SetUp();
+    Prepare(loadstest::PlateFrame(3, 8000.0f, 1000.0f));
     EXPECT_THROW(Read(Section(1, false), 1, 4.91f), ArchiveException);
 }
 
@@ -132,4 +134,30 @@ TEST_F(LoadLegacy, DamagedCountsAreRefusedAndChangeNothing) {
     EXPECT_THROW(Read(Section(), 1, 5.0f), ArchiveException);
     EXPECT_EQ(Loads().numOfLoadCases, 5);
     EXPECT_EQ(Loads().loadCount.Get(2, 7), 0);
+}
+
+TEST_F(LoadLegacy, ABeamStripReadsItsDistributedLoadsAsLineLoads) {
+    // A one-way beam frame (one design strip): the same section.
+    NewFrameSettings s = loadstest::OnBeams(loadstest::PlateFrame(3, 8000.0f, 1000.0f), 6, 600.0f, 400.0f);
+    s.slabPanelWidth = 2000.0f;
+    s.slabDesignWidth = 2000.0f;
+    Prepare(s);
+    ASSERT_EQ(General().memberType, 1);
+    ASSERT_EQ(General().numOfStrips, 1);
+    Read(Section(), 1, 5.0f);
+    Read(Section(), 0, 5.0f);
+    InLoadsDataSet& l = Loads();
+    ASSERT_EQ(l.numOfLoadCases, 2);
+    EXPECT_EQ(l.loadCount.Get(1, 7), 0);
+    ASSERT_EQ(l.loadCount.Get(1, 1), 1);
+    const LineLoadRecord line = l.lineLoads.Get(1, 1);
+    EXPECT_FLOAT_EQ(X(line.leftRefColumn, line.leftDistance), -500.0f);
+    EXPECT_FLOAT_EQ(line.leftLoad, 1.75f);
+    EXPECT_FLOAT_EQ(X(line.rightRefColumn, line.rightDistance), 4000.0f);
+    EXPECT_FLOAT_EQ(line.rightLoad, 4.0f);
+    EXPECT_FLOAT_EQ(line.liveLoadReduction, 1.0f);
+    ASSERT_EQ(l.loadCount.Get(2, 2), 1);
+    EXPECT_FLOAT_EQ(l.pointLoads.Get(2, 1).load, 15.0f);
+    ASSERT_EQ(l.combinationCount.Get(1), 1);
+    EXPECT_FLOAT_EQ(l.ultimateComboFactor.Get(1, 3), 1.25f);
 }

@@ -190,9 +190,11 @@ TEST_F(LoadSpanChanges, ARightCantileverRemoved) {
         float column;  // the end column: half of it is the remaining end length
         float remaining;
     };
+    // Without columns (knife-edge supports) nothing remains.
     for (const Case c : {Case{0.0f, 0.0f}, Case{600.0f, 300.0f}}) {
         NewFrameSettings s = PlateFrame(3, 8000.0f, c.column);
         s.internalColumnLength = s.internalColumnWidth = c.column;
+        if (c.column == 0.0f) s.heightAbove = s.heightBelow = 0.0f;
         s.rightCantilever = 1;
         s.cantileverLength = 2500.0f;
         Make(s);

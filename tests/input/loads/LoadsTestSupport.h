@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <type_traits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "document/GridDataItem.h"
@@ -16,6 +17,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "tests/app/NewFrameCommand.h"
 #include "tests/document/FrameTestSupport.h"
 #include "tests/model/FrameModelSupport.h"
 
@@ -123,22 +125,54 @@ inline NewFrameSettings PlateFrame(int spans = 3, float length = 8000.0f, float 
     return s;
 }
 
-// The same of three 6000 mm spans with a live load: cases 1 Self Weight,
-// 2 Extra Dead Load, 3 Live Load.
-inline NewFrameSettings LoadedPlate() {
-    NewFrameSettings s = PlateFrame(3, 6000.0f);
-    s.liveLoad = 3.0f;
+// The frame on beams of a rectangular section: system 6 one-way, 7
+// two-way.
+inline NewFrameSettings OnBeams(NewFrameSettings s, short system, float depth, float width) {
+    s.structuralSystem = system;
+    s.beamDepth = depth;
+    s.beamTopWidth = width;
+    s.beamSoffitWidth = width;
     return s;
 }
 
-// A frame made from New Frame settings as a new frame document makes it,
-// its models built by the container; edits go through the cell protocol
-// and the container's geometry update, as a grid view makes them.
-class NewFrameFixture : public frametest::FrameFixture {
+// The flat plate with drop panels 350 mm deep, 2000 mm wide and long.
+inline NewFrameSettings WithDrops(NewFrameSettings s) {
+    s.structuralSystem = 2;
+    s.dropPanelDepth = 350.0f;
+    s.dropPanelWidth = 2000.0f;
+    s.dropPanelLength = 2000.0f;
+    return s;
+}
+
+// The same of three 6000 mm spans with a live load: cases 1 Self Weight,
+// 2 Extra Dead Load, 3 Live Load. An assembly building: the shipped design
+// codes give its service factors of the live load.
+inline NewFrameSettings LoadedPlate() {
+    NewFrameSettings s = PlateFrame(3, 6000.0f);
+    s.liveLoad = 3.0f;
+    s.buildingType = 2057;
+    return s;
+}
+
+// A program past its first start with the shipped design code and
+// materials, whose frame is made by File > New > Frame with the dialog
+// filled in from the settings; edits go through the cell protocol and the
+// container's geometry update, as a grid view makes them.
+class NewFrameFixture : public newframecommand::NewFrameCommandTest {
 protected:
+    // A second frame of a test closes the one before, whose changes the
+    // user does not keep.
     FrameDataSets& Make(const NewFrameSettings& s) {
-        doc.sets = std::make_unique<FrameDataSets>(s, &doc);
-        doc.sets->ApplyNewFrameData(s);
+        CFrameDoc* before = frame;
+        if (before && before->IsModified()) plat::DefaultHeadlessUi().answers.push_back(plat::IdNo);
+        frame = NewFrameOf(s);
+        if (frame == before) frame = nullptr;
+        doc.sets = frame ? frame->GetDataSets() : nullptr;
+        if (!doc.sets) {
+            ADD_FAILURE() << "no frame made";
+            throw std::runtime_error("no frame made");
+        }
+        EXPECT_EQ(Loads().buildingTypeIdx, s.buildingType);
         return *doc.sets;
     }
     InLoadsDataSet& Loads() { return *doc.sets->GetLoadsDataSet(); }
@@ -171,7 +205,11 @@ protected:
     // Location of (column, distance) along the frame.
     float X(short column, float distance) { return Spans().GetRowStart(column) + distance; }
 
-    frametest::OwnerDoc doc;
+    // The frame made and its data sets.
+    CFrameDoc* frame = nullptr;
+    struct {
+        FrameDataSets* sets = nullptr;
+    } doc;
 };
 
 }  // namespace loadstest

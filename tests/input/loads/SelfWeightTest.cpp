@@ -68,12 +68,7 @@ TEST_F(SelfWeight, ATwoWaySlabCarriesItsWholePanel) {
 TEST_F(SelfWeight, DropPanelsWeighMoreOverTheirLength) {
     // 350 mm drops 2000 wide and 2000 long: 250 x 8000 + 100 x 2000 mm2
     // over 8000 mm is 6.875 kPa over the drops, 6.25 between them.
-    NewFrameSettings s = PlateFrame();
-    s.structuralSystem = 2;
-    s.dropPanelDepth = 350.0f;
-    s.dropPanelWidth = 2000.0f;
-    s.dropPanelLength = 2000.0f;
-    Make(s);
+    Make(loadstest::WithDrops(PlateFrame()));
     const std::vector<std::string> rows = Rows(Loads().panelLoads, 1, Loads().loadCount.Get(0, 7));
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "-200.0:6.8750-1000.0:6.8750", "1000.0:6.2500-7000.0:6.2500", "7000.0:6.8750-9000.0:6.8750",
@@ -84,14 +79,10 @@ TEST_F(SelfWeight, DropPanelsWeighMoreOverTheirLength) {
 TEST_F(SelfWeight, ABeamCarriesItsSectionAsALineLoad) {
     // A 100 mm slab 1000 mm wide on a 600 mm beam 400 mm wide: 100 000 +
     // 500 x 400 = 300 000 mm2, 7.5 kN/m at 25 kN/m3.
-    NewFrameSettings s = PlateFrame();
-    s.structuralSystem = 6;
+    NewFrameSettings s = loadstest::OnBeams(PlateFrame(), 6, 600.0f, 400.0f);
     s.slabDepth = 100.0f;
     s.slabPanelWidth = 1000.0f;
     s.slabDesignWidth = 1000.0f;
-    s.beamDepth = 600.0f;
-    s.beamTopWidth = 400.0f;
-    s.beamSoffitWidth = 400.0f;
     Make(s);
     InLoadsDataSet& l = Loads();
     ASSERT_EQ(General().memberType, 1);

@@ -1,0 +1,168 @@
+// OutSectanal: the section analysis of a design item. For the design moment
+// of one location it solves the section, gives its capacity reduction
+// factor and design strength phi Mu, its cracking moment and minimum
+// strength, adds tension reinforcement until phi Mu reaches the moment
+// (AnalyseSection) and, where the code's neutral-axis limit asks for it,
+// compression reinforcement (DesignCompression).
+//
+// The design items set before a calculation: the design case 0, the
+// signed `designMoment` with `designMomentMagnitude`, `referenceMoment`,
+// `axialLoad`, the cases and the record mode, and run SetDuctilityLimits;
+// then AnalyseSection and DesignCompression. Every change of a working
+// layer's area is copied to the same layer of `layers` (or undone from it),
+// so the layers keep the designed areas afterwards.
+//
+// Units: N, mm, N mm, MPa, mm2. The tension layer is `deepestLayer`, the
+// compression layer `shallowestLayer`.
+#pragma once
+
+#include <string>
+
+#include "design/OutSectdes.h"
+
+class OutSectanal : public OutSectdes {
+public:
+    explicit OutSectanal(CDruxDoc* document);
+    ~OutSectanal() override;
+
+    // The minimum-reinforcement hooks of the design items; 0 here.
+    virtual float MinReinforcementByArea(short spanIndex, short strip) { return 0.0f; }
+    virtual float MinBondedReinforcement(short spanIndex, short strip, short location, float area, float force,
+                                         float depth) {
+        return 0.0f;
+    }
+    virtual float MinReinforcementForTensionForce(short spanIndex, short strip, short location, float force,
+                                                  float depth) {
+        return 0.0f;
+    }
+
+    // ------------------------------------------------------------ the analysis (SectionAnalysis.cpp)
+    // The section at the location designed for `designMoment`: false when
+    // the design gave up (a message has been posted).
+    bool AnalyseSection(short spanIndex, short strip, short location, int recordResults);
+    // dn = 0.15 D, the neutral axis solved, the ratios updated with the
+    // extra area and `designStrength` = phi x `sectionMoment`.
+    void SolveSection(short strip, short spanIndex, short location, float extraArea);
+
+    // ------------------------------------------------------------ strength routines (SectionStrength.cpp)
+    void CalcCrackingMoment(float area, float modulus);
+    float MinStrengthFactor();
+    void CalcMinimumStrength(short spanIndex, short strip, short location);
+    void UpdateNeutralAxisRatios(float extraArea);
+    float BalancedNeutralAxisRatio() const;
+    float LimitingRatioSizeFactor() const;
+    float CapacityReductionFactor(short strip, short spanIndex, short location);
+
+    // ------------------------------------------------------------ support routines (SectionSupport.cpp)
+    float ProvidedCompressionArea();
+    float ProvidedTensionArea(short layer);
+    float ProvidedTensionAreaBelow(short layer);
+    float DuctilityCompressionArea(short strip, short spanIndex, short location) const;
+    float EffectiveDepth(float depth, int useUnitFactor, float factor) const;
+    float LimitingNeutralAxisRatio(int useUnitFactor) const;
+    // The moment of the section with its neutral axis at the balanced
+    // ratio of the tension resultant's depth; every working value it
+    // changes is restored.
+    float MomentAtLimitingRatio(short strip, short spanIndex, short location);
+    // The development factor of the pretensioned tendons at the location
+    // (their end zones); 1 when the section has a pretensioned layer.
+    int AciTendonRatio(short strip, float* factor);
+    void UpdateTensionBarCount();
+    int HasLowDuctilityTensionSteel() const;
+    // Posts message 14371 for the location: over-reinforced (status 1) or
+    // overloaded (2). Returns 0.
+    int ReportCompressionFailure(int unused, short status);
+
+    // ------------------------------------------------------------ tension reinforcement (TensionDesign.cpp)
+    bool DesignTensionReinforcement(float existingTension, short spanIndex, short strip, short location, int record);
+    void RecordRequiredArea(short strip, int kind, const float* area, short spanIndex);
+    void AdjustCompressionLayer(double* dn, short strip, short spanIndex);
+    void UpdateLayerBarCount();
+
+    // ------------------------------------------------------------ compression reinforcement (CompressionDesign.cpp)
+    // The design for the moment after AnalyseSection: true at once for a
+    // design moment of 0; false when the compression steps run out (a
+    // message has been posted) or a re-run analysis fails.
+    bool DesignCompression(short spanIndex, short strip, short location);
+    bool DesignCompressionReinforcement(short spanIndex, short strip, short location);
+    // Trial depths from `neutralAxisDepth`, each balanced with tension steel;
+    // the tension area of the trial that carries the design moment with the
+    // least excess (none when no trial does). False when a trial fails or
+    // no depth above 0.9 of the deepest bar brackets the moment.
+    bool SearchCompressionDesign(short strip, short spanIndex, short location);
+    // Row k of `curvePoints` at the current depth: the tension area the
+    // balance needs, the capacity phi M and the depth.
+    bool EvaluateCompressionTrial(short strip, short spanIndex, short location, int k);
+    // `layerResult` = the layer's stress of the last evaluation and
+    // `concreteStressAtLayer` the concrete it displaces.
+    void EvaluateLayerAtState(short layer);
+
+    // ------------------------------------------------------------ members, in declared order
+    MultiDimArray<CStr> designNotes;            // [strip - 1][span][slot]
+    MultiDimArray<float> requiredReinforcement;  // [strip - 1][span][case][column]
+    float designValueD = 0.0f;
+    float designParamA = 0.0f;
+    float designParamB = 0.0f;
+    float designParamWork = 0.0f;
+    float transferParam = 0.0f;
+    short minStrengthOption = 0;
+    float minSteelRatioFactor = 0.0f;
+    short notesColumnFlagTop = 0;
+    short notesColumnFlagBottom = 0;
+    float stressChangeLimit = 0.0f;
+    short designCaseIndex = 0;
+    float designValueE = 0.0f;
+    MultiDimArray<float> areaMomentTable;
+    MultiDimArray<float> ductilityValues;
+    float neutralAxisRatioKuo = 0.0f;
+    short designStatus = 0;  // 0 normal, 1 over the limit, 2 secant short, 3 needs compression steel, 4 no design
+    float addedArea = 0.0f;
+    float designValueF = 0.0f;
+    float layerResult = 0.0f;
+    float designStrength = 0.0f;  // phi x Mu, N mm
+    float crackingMoment = 0.0f;  // N mm
+    short currentCase = 0;
+    short caseB = 0;
+    short referenceCase = 0;
+    float minimumStrength = 0.0f;  // N mm
+    float referenceMoment = 0.0f;  // N mm
+    float chartValue = 0.0f;
+    short recordMode = 0;
+    float designValueG = 0.0f;
+    float tendonLayerSum = 0.0f;
+    float prestressForce = 0.0f;  // N
+    short compressionRetry = 0;
+    float designValueH = 0.0f;
+    float designValueI = 0.0f;
+    short iterationCount = 0;
+    float minStrengthFactor = 0.0f;
+    short faceSelector = 1;
+    float designValueJ = 0.0f;
+    float largestTensionArea = 0.0f;
+    float largestTensionLocation = 0.0f;
+    float transferValue = 0.0f;
+    float compressionNeutralAxis = 0.0f;
+    float transferResult = 0.0f;
+    int ductilityOption = 0;
+
+    // The compression-steel ratio of the ductility rule.
+    float ductilityCompressionRatio = 0.0f;
+
+protected:
+    // The result record of the location for the current case.
+    SectionResultRecord& LocationRecord(short strip, short location);
+    // The length text of a location or depth with its unit.
+    std::string FormatLength(float millimetres) const;
+    // A calculation message of the section into the owner document's
+    // output messages, filed under the item's caption (message id -1: a
+    // free text, shown as it stands).
+    void PostSectionMessage(int msgId, int isWarning, const std::string& text1, const std::string& text2);
+
+private:
+    // The tension layer's working area, copied to the section's layer.
+    void CommitTensionArea();
+    // Note slot `slot` of the span's notes.
+    void SetNote(short strip, short spanIndex, int slot, const char* text);
+    // A tension-layer force (stress x area) added to the running sums.
+    void AddTensionSteelToSums(float stress, float area);
+};

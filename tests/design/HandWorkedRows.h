@@ -1,0 +1,69 @@
+// The hand-worked sections of every family of design codes: R, a
+// rectangle 300 x 550 with one layer at 500; TF and TW, a T-beam (flange
+// 600 x 100, web 250, D 700) with one layer at 640 and the block in the
+// flange or in the web. Rectangular stress block, bars without hardening,
+// E 200 000, the code's material factors and gamma.
+#pragma once
+
+#include <string>
+
+#include "design/OutSectanal.h"
+#include "tests/design/SectionTestSupport.h"
+
+namespace sectiontest {
+
+struct CodeRow {
+    std::string name;
+    int code;
+    float fc, fy, concreteFactor, steelFactor;
+    float gamma;
+    // dn (mm) and Mu (kN m) of R, TF and TW
+    double rectangleDn, rectangleMu, flangeDn, flangeMu, webDn, webMu;
+    float webArea;  // TW's steel area
+};
+
+inline const CodeRow kRows[] = {
+    {"AS3600", 0, 32, 500, 1, 1, 0.822f, 111.81, 340.53, 44.73, 372.97, 187.49, 1151.64, 4000},
+    {"AS3600_2009", 9, 32, 500, 1, 1, 0.826f, 111.27, 340.53, 44.51, 372.97, 186.58, 1151.64, 4000},
+    {"AS3600_2018", 11, 32, 500, 1, 1, 0.826f, 111.27, 340.53, 44.51, 372.97, 186.58, 1151.64, 4000},
+    {"AS5100", 13, 32, 500, 1, 1, 0.826f, 111.27, 340.53, 44.51, 372.97, 186.58, 1151.64, 4000},
+    {"ACI318", 1, 28, 420, 1, 1, 0.85f, 103.81, 287.21, 41.52, 313.67, 167.47, 973.26, 4000},
+    {"CSA", 10, 35, 400, 1.0f / 0.65f, 1.0f / 0.85f, 0.8825f, 106.17, 231.11, 42.47, 253.47, 181.12, 780.71, 4000},
+    {"Eurocode2", 2, 30, 500, 1.5f, 1.15f, 0.8f, 159.85, 284.39, 63.94, 320.57, 144.69, 637.43, 2500},
+    {"BS8110", 3, 30, 460, 1.5f, 1.15f, 0.9f, 165.84, 255.22, 66.33, 292.87, 176.12, 574.47, 2500},
+    {"NZS3101", 14, 30, 500, 1, 1, 0.85f, 115.34, 338.24, 46.14, 372.24, 204.38, 1139.17, 4000},
+};
+
+enum class Shape { rectangle, flange, web };
+
+inline void Build(OutSectdes& s, const CodeRow& row, Shape shape) {
+    SetConcrete(s, row.code, row.fc, row.gamma, row.concreteFactor);
+    if (shape == Shape::rectangle) {
+        s.sectionDepth = 550.0f;
+        AddTrapezium(s, 0.0f, 550.0f, 300.0f, 300.0f);
+        AddLayer(s, 500.0f, 1500.0f, row.fy).materialFactor = row.steelFactor;
+    } else {
+        s.sectionDepth = 700.0f;
+        AddTrapezium(s, 0.0f, 100.0f, 600.0f, 600.0f);
+        AddTrapezium(s, 100.0f, 700.0f, 250.0f, 250.0f);
+        AddLayer(s, 640.0f, shape == Shape::flange ? 1200.0f : row.webArea, row.fy).materialFactor = row.steelFactor;
+    }
+    s.isSagging = 1;
+    s.PrepareWorkingSection();
+}
+
+// The row of a stored code.
+inline const CodeRow& RowOf(int code) {
+    for (const CodeRow& r : kRows)
+        if (r.code == code) return r;
+    return kRows[0];
+}
+
+// The section analysis without a design item above it.
+class EngineAnalysis : public OutSectanal {
+public:
+    explicit EngineAnalysis(CDruxDoc* document = nullptr) : OutSectanal(document) {}
+    void ResetResults() override { calculated = 0; }
+};
+
+}  // namespace sectiontest
