@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DruxRegistry.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
@@ -46,6 +47,10 @@ struct Strip {
 Strip& TheStrip() {
     static Strip strip = [] {
         Strip s;
+        // The program's document kinds, which name the data items the
+        // analysis looks up.
+        CDruxRegistry::Reset();
+        RegisterProgramViews({{229, {"CFrameDoc", &CFrameDoc::CreateObject}}});
         NewFrameSettings settings;
         settings.spanCount = kSpans;
         settings.structuralSystem = 1;
