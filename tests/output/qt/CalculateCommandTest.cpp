@@ -32,6 +32,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
+#include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
@@ -42,35 +43,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr const char* kSettingsVar = "DRUX_CALCULATE_RUN_SETTINGS";
 constexpr const char* kFileVar = "DRUX_CALCULATE_RUN_FILE";
 
-// Types the path into the next file dialog and confirms it.
-void AnswerNextFileDialog(const QString& path) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->reject();
-            return;
-        }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            if (++*tries >= 500) {
-                timer->stop();
-                timer->deleteLater();
-            }
-            return;
-        }
-        dialog->selectFile(path);
-        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
-        if (QFileInfo(dialog->selectedFiles().value(0)).completeBaseName() != QFileInfo(path).completeBaseName() &&
-            ++*tries < 500)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    timer->start(10);
-}
+using filedialoganswer::AnswerNextFileDialog;
 
 class CalculateCommand : public WindowSession {
 protected:
