@@ -388,6 +388,32 @@ TEST_F(FrameAnalysisTest, LoadThatChangesSignEndsTheRun) {
     }
 }
 
+TEST_F(FrameAnalysisTest, ACancelStopsTheRunAtTheNextCase) {
+    // The progress the window shows: it records the steps and asks to stop
+    // once the load cases of strip 1 begin.
+    struct Progress : AnalysisProgress {
+        std::vector<std::pair<int, int>> steps;
+        void Step(int textId, int strip) override { steps.emplace_back(textId, strip); }
+        bool Cancelled() override { return !steps.empty() && steps.back().first == 76302; }
+    } progress;
+    CFrameDoc* doc = NewBeam(2);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f)}}});
+    OutFrame* frame = Prepare(doc);
+    SetAnalysisProgress(&progress);
+    const int done = frame->Calculate();
+    SetAnalysisProgress(nullptr);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(frame->IsCalculated());
+    const std::vector<std::pair<int, int>> steps = {{76301, 1}, {76302, 1}};
+    EXPECT_EQ(progress.steps, steps);
+    ASSERT_EQ(doc->GetOutputErrorList()->GetCount(), 1);
+    EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76304);
+    // Without the window's progress the same frame is calculated.
+    EXPECT_EQ(frame->Calculate(), 1);
+    EXPECT_TRUE(frame->IsCalculated());
+}
+
 TEST_F(FrameAnalysisTest, FrameWithoutItsStandInsIsNotCalculated) {
     struct Row {
         const char* what;
