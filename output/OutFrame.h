@@ -201,6 +201,8 @@ public:
     int StripCount();
     // The x of a calculation point on the model's axis (m from joint 1).
     double PointX(int point);
+    // A load case of one of the two live-load types.
+    static bool IsLiveType(short loadType);
 
     // ================================================ members
     MultiDimArray<float> results{0.0f, 0};  // the stored record for now

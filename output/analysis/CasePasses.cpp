@@ -13,12 +13,6 @@
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 
-namespace {
-
-bool IsLiveType(short type) { return type == InLoadsDataSet::kLiveLoad || type == InLoadsDataSet::kAlternateLive; }
-
-}  // namespace
-
 // ------------------------------------------------------------ end values of the cases
 
 void OutFrame::CollectCaseEndValues() {
@@ -358,7 +352,7 @@ void OutFrame::AnalyseLiveLoadCases() {
     int j = 0;
     for (int i = 1; i <= loads->numOfLoadCases && j < caseGroupTable.Get(4, 1); ++i) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(i);
-        if (!IsLiveType(info.loadType) || info.loadDefinition != 0) continue;
+        if (!OutFrame::IsLiveType(info.loadType) || info.loadDefinition != 0) continue;
         ++j;
         CollectLoadCaseLoads(i);
         EvaluateCaseFromLoads(caseGroupTable.Get(4, 2) + j - 1, liveCasePointActions, liveCaseSupportActions, j, false);

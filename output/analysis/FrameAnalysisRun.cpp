@@ -15,17 +15,13 @@
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
+#include "output/analysis/AnalysisMessages.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
 #include "platform/Archive.h"
 
 namespace {
-
-constexpr int kStrAnalysisNotSetUp = 76300;   // the points or the member table are missing
-constexpr int kStrStiffnessStep = 76301;      // "Stiffness analysis" of a strip
-constexpr int kStrLoadCaseStep = 76302;       // "Load cases" of a strip
-constexpr int kStrCancelled = 76304;
 
 AnalysisProgress& BuiltInProgress() {
     static AnalysisProgress none;
@@ -84,6 +80,10 @@ double OutFrame::PointX(int point) {
     return (static_cast<double>(xloc->points.Get(point, 0)) - origin) / 1000.0;
 }
 
+bool OutFrame::IsLiveType(short loadType) {
+    return loadType == InLoadsDataSet::kLiveLoad || loadType == InLoadsDataSet::kAlternateLive;
+}
+
 void OutFrame::UpdateExtremes(float a, float b) {
     if (a > -9.99e30f && a < 9.99e30f) {
         if (a > extremes[0]) extremes[0] = a;
@@ -110,7 +110,7 @@ int OutFrame::Calculate() {
                  static_cast<int>(stripMemberTables.size()) >= StripCount();
     for (int s = 0; ready && s < StripCount(); ++s) ready = !stripMemberTables[static_cast<size_t>(s)].IsEmpty();
     if (!ready) {
-        AddMessage(kStrAnalysisNotSetUp, 0);
+        AddMessage(analysis_msg::kAnalysisNotSetUp, 0);
         calculated = 0;
         return 0;
     }
@@ -128,9 +128,6 @@ void OutFrame::PrepareAnalysisCases() {
     const int strips = StripCount();
     const int cases = loads ? loads->numOfLoadCases : 0;
     auto info = [loads](int c) { return loads->loadCaseInfo.Get(c); };
-    auto isLive = [](const LoadCaseInfo& i) {
-        return i.loadType == InLoadsDataSet::kLiveLoad || i.loadType == InLoadsDataSet::kAlternateLive;
-    };
 
     for (int g = 1; g <= 7; ++g) caseGroupTable.At(g, 1) = 0;
     // The patterned live load: the first Live Load case of applied loads.
@@ -152,7 +149,7 @@ void OutFrame::PrepareAnalysisCases() {
     int liveApplied = 0;
     liveSegmentCaseCount = 0;
     for (int c = 1; c <= cases; ++c) {
-        if (!isLive(info(c))) continue;
+        if (!IsLiveType(info(c).loadType)) continue;
         if (info(c).loadDefinition == 0) ++liveApplied;
         if (info(c).loadDefinition == 0 || info(c).loadDefinition == 3) ++liveSegmentCaseCount;
     }
@@ -310,7 +307,7 @@ int OutFrame::RunStiffnessAnalysis() {
     supportCaseSupportActions.Resize(supports + 1, supportCases + 1);
 
     for (int s = 1; s <= strips; ++s) {
-        TheAnalysisProgress().Step(kStrStiffnessStep, s);
+        TheAnalysisProgress().Step(analysis_msg::kStiffnessStep, s);
         analysisCaseCount = supportCases;
         calculated = BuildStripModel(s);
         if (!calculated) return 0;
@@ -318,7 +315,7 @@ int OutFrame::RunStiffnessAnalysis() {
         calculated = SolveStripLoadCases(s);
         if (!calculated) return 0;
         CalcPointResults(s);
-        TheAnalysisProgress().Step(kStrLoadCaseStep, s);
+        TheAnalysisProgress().Step(analysis_msg::kLoadCaseStep, s);
         calculated = SolveStripAnalysisCases(s);
         if (!calculated) return 0;
     }
@@ -329,7 +326,7 @@ int OutFrame::BuildStripModel(int strip) {
     InSpansDataSet* spans = Spans();
     ClearStripModel();
     if (!spans || !SetUpStripModel(strip)) {
-        AddMessage(kStrAnalysisNotSetUp, 0);
+        AddMessage(analysis_msg::kAnalysisNotSetUp, 0);
         return 0;
     }
     BuildAnalysisModel();
@@ -384,7 +381,7 @@ int OutFrame::SolveStripAnalysisCases(int strip) {
     const int firstTendonCase = caseGroupTable.Get(3, 2), tendonCases = caseGroupTable.Get(3, 1);
     for (int n = 1; n <= total; ++n) {
         if (TheAnalysisProgress().Cancelled()) {
-            AddMessage(kStrCancelled, 1);
+            AddMessage(analysis_msg::kCancelled, 1);
             return 0;
         }
         if (tendonCases > 0 && n == firstTendonCase) {

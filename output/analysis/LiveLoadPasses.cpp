@@ -15,10 +15,9 @@ namespace {
 
 constexpr float kNoValue = 1e31f;
 
-bool IsLiveType(short type) { return type == InLoadsDataSet::kLiveLoad || type == InLoadsDataSet::kAlternateLive; }
 
 bool IsLiveCase(const LoadCaseInfo& info) {
-    return (info.loadDefinition == 0 || info.loadDefinition == 3) && IsLiveType(info.loadType);
+    return (info.loadDefinition == 0 || info.loadDefinition == 3) && OutFrame::IsLiveType(info.loadType);
 }
 
 void Add(PointActions& to, float moment, float shear) {

@@ -16,8 +16,6 @@
 
 namespace {
 
-bool IsLiveType(short type) { return type == InLoadsDataSet::kLiveLoad || type == InLoadsDataSet::kAlternateLive; }
-
 // The design codes whose unit-span cases carry a second set of rows from
 // the dead loads.
 bool HasDeadLoadRows(int designCode) { return designCode == 3 || designCode == 6 || designCode == 7; }
@@ -168,7 +166,7 @@ int OutFrame::LoadAnalysisCase(int analysisCase) {
         ClearWorkLoads();
         for (int c = 1; loads && c <= loads->numOfLoadCases; ++c) {
             const LoadCaseInfo info = loads->loadCaseInfo.Get(c);
-            if (IsLiveType(info.loadType) && info.loadDefinition == 0 && ++seen == index) {
+            if (OutFrame::IsLiveType(info.loadType) && info.loadDefinition == 0 && ++seen == index) {
                 CollectLoadCaseLoads(c);
                 break;
             }
@@ -339,7 +337,7 @@ void OutFrame::CollectLiveLoadSegments() {
 
     for (int c = 1; c <= loads->numOfLoadCases; ++c) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(c);
-        if (!(info.loadDefinition == 0 || info.loadDefinition == 3) || !IsLiveType(info.loadType)) continue;
+        if (!(info.loadDefinition == 0 || info.loadDefinition == 3) || !OutFrame::IsLiveType(info.loadType)) continue;
         ++l;
         int j = 0;
         for (int m = 0; m <= spans->numOfSpans + 1; ++m) {

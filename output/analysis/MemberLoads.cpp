@@ -8,14 +8,9 @@
 #include "foundation/MyUtil.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutFrame.h"
+#include "output/analysis/AnalysisMessages.h"
 
 namespace {
-
-constexpr int kStrSignChange = 14329;
-constexpr int kStrLoadReversed = 14330;
-constexpr int kStrNoLength = 14331;
-constexpr int kStrUnknownLoad = 14332;
-constexpr int kStrMemberInconsistent = 14333;
 
 constexpr float kSnap = 5e-6f;
 
@@ -76,7 +71,7 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
             placed = true;
         }
         if (!placed) {
-            AddMessage(kStrMemberInconsistent, 0);
+            AddMessage(analysis_msg::kMemberInconsistent, 0);
             return 0;
         }
     }
@@ -108,7 +103,7 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
                 return true;
             }
         }
-        AddMessage(kStrMemberInconsistent, 0);
+        AddMessage(analysis_msg::kMemberInconsistent, 0);
         return false;
     };
     for (int k = 1; k <= workPointCount; ++k) {
@@ -159,7 +154,7 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
             placed = true;
         }
         if (!placed) {
-            AddMessage(kStrMemberInconsistent, 0);
+            AddMessage(analysis_msg::kMemberInconsistent, 0);
             return 0;
         }
     }
@@ -211,7 +206,7 @@ int OutFrame::AssembleMemberLoads(int analysisCase) {
                 curLoadValueStart = r.moment;
                 break;
             }
-            default: AddMessage(kStrUnknownLoad, 0); return 0;
+            default: AddMessage(analysis_msg::kUnknownLoad, 0); return 0;
             }
             const double length = memberLength.Get(member);
             if (start < 0.0) start = -start * length;
@@ -396,15 +391,15 @@ int OutFrame::CalcDistributedLoadActions(int member) {
     curAngle = curIntensityStart = curIntensityEnd = 0.0f;
     const float q1 = curLoadValueStart, q2 = curLoadValueEnd;
     if (q1 != 0.0f && q2 != 0.0f && Sign(q2) != Sign(q1)) {
-        AddMessage(kStrSignChange, 0);
+        AddMessage(analysis_msg::kSignChange, 0);
         return 0;
     }
     if (curLoadStart > curLoadEnd) {
-        AddMessage(kStrLoadReversed, 0);
+        AddMessage(analysis_msg::kLoadReversed, 0);
         return 0;
     }
     if (curDx == 0.0f) {
-        AddMessage(kStrNoLength, 0);
+        AddMessage(analysis_msg::kNoLength, 0);
         return 0;
     }
     const float X = curLength;
@@ -440,11 +435,11 @@ int OutFrame::CalcMomentDiagramActions(int) {
     curAngle = 0.0f;
     const float a = curLoadStart, b = curLoadEnd, q1 = curLoadValueStart, q2 = curLoadValueEnd;
     if (a > b) {
-        AddMessage(kStrLoadReversed, 0);
+        AddMessage(analysis_msg::kLoadReversed, 0);
         return 0;
     }
     if (curDx == 0.0f) {
-        AddMessage(kStrNoLength, 0);
+        AddMessage(analysis_msg::kNoLength, 0);
         return 0;
     }
     const float L = curDx;

@@ -10,14 +10,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
-
-namespace {
-
-constexpr int kStrUnstable = 14328;
-constexpr int kStrMemberInconsistent = 14333;
-constexpr int kStrNotRestrained = 14334;
-
-}  // namespace
+#include "output/analysis/AnalysisMessages.h"
 
 // ------------------------------------------------------------ joints and supports
 
@@ -175,7 +168,7 @@ int OutFrame::CheckMember(int member) {
     curStartNode = memberNodes.Get(member, 1);
     curEndNode = memberNodes.Get(member, 2);
     if (curStartNode >= curEndNode) {
-        AddMessage(kStrMemberInconsistent, 0);
+        AddMessage(analysis_msg::kMemberInconsistent, 0);
         return 0;
     }
     const double dx = nodeCoords.Get(curEndNode, 1) - nodeCoords.Get(curStartNode, 1);
@@ -311,7 +304,7 @@ int OutFrame::FactorStiffnessMatrix() {
             at(l, i) = r;
         }
         if (s < 1.0e-4) {
-            AddMessage(kStrUnstable, 0);
+            AddMessage(analysis_msg::kUnstable, 0);
             return 0;
         }
         at(i, i) = s;
@@ -381,7 +374,7 @@ int OutFrame::AssembleAndFactorise() {
     }
     for (int i = 1; i <= numOfEquations; ++i)
         if (stiffnessMatrix.Get(i, 1) == 0.0) {
-            AddMessage(kStrNotRestrained, 0);
+            AddMessage(analysis_msg::kNotRestrained, 0);
             return 0;
         }
     return FactorStiffnessMatrix();
