@@ -1,6 +1,7 @@
 #include "document/DruxRegistry.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 
 #include "document/DocTemplate.h"
@@ -18,13 +19,15 @@ struct FrameEntry {
     std::vector<ViewGroup> groups;  // in order of first registration
 };
 
+constexpr int kUnregistered = INT_MIN;
+
 struct KindEntry {
     DocClass docClass;
     std::vector<FrameEntry> frames;  // in order of first registration
     // Each registered id's primary id (the first group holding it wins),
     // built at the first lookup after a registration: lookups run for
     // every item of every frame that is built or read.
-    std::map<int, int> primaryOf;
+    std::vector<int> primaryOf;  // by id; kUnregistered for an id no group holds
     bool primaryOfBuilt = false;
 };
 
@@ -134,11 +137,15 @@ int CDruxRegistry::GetPrimaryId(int templateId, int viewId) {
         kind.primaryOf.clear();
         for (const FrameEntry& f : kind.frames)
             for (const ViewGroup& g : f.groups)
-                for (int id : g.ids) kind.primaryOf.emplace(id, GroupPrimary(g));
+                for (int id : g.ids) {
+                    if (id < 0) continue;
+                    if (static_cast<size_t>(id) >= kind.primaryOf.size()) kind.primaryOf.resize(id + 1, kUnregistered);
+                    if (kind.primaryOf[id] == kUnregistered) kind.primaryOf[id] = GroupPrimary(g);
+                }
         kind.primaryOfBuilt = true;
     }
-    auto found = kind.primaryOf.find(viewId);
-    return found == kind.primaryOf.end() ? -1 : found->second;
+    const int primary = static_cast<size_t>(viewId) < kind.primaryOf.size() ? kind.primaryOf[viewId] : kUnregistered;
+    return primary == kUnregistered ? -1 : primary;
 }
 
 void CDruxRegistry::GetViewIds(int templateId, std::vector<int>& ids) {

@@ -7,11 +7,21 @@
 #include "platform/Text.h"
 
 namespace {
+// Every empty text shares this one array, so that the many empty cells of
+// the text tables take no storage of their own. Nothing writes into it: the
+// only in-place change (MakeUpper) stops at the terminating zero.
+char kEmptyText[1] = {'\0'};
+
 char* NewText(const char* text, size_t n) {
+    if (n == 0) return kEmptyText;
     char* p = new char[n + 1];
     if (n) std::memcpy(p, text, n);
     p[n] = '\0';
     return p;
+}
+
+void DeleteText(char* text) {
+    if (text != kEmptyText) delete[] text;
 }
 }  // namespace
 
@@ -33,11 +43,17 @@ CStr::CStr(double value) : m_text(nullptr) {
     m_text = NewText(s.data(), s.size());
 }
 
-CStr::~CStr() { delete[] m_text; }
+CStr::~CStr() { DeleteText(m_text); }
 
 void CStr::Assign(const char* text, unsigned long n) {
+    // A text of the same length is copied into the array it already owns
+    // (its exact size still): the tables copy mostly such texts.
+    if (m_text != kEmptyText && n != 0 && std::strlen(m_text) == n) {
+        std::memmove(m_text, text, n);
+        return;
+    }
     char* fresh = NewText(text, n);  // before the old text goes: text may lie in it
-    delete[] m_text;
+    DeleteText(m_text);
     m_text = fresh;
 }
 
@@ -70,11 +86,12 @@ CStr& CStr::operator=(int value) {
 CStr& CStr::operator+=(const CStr& other) {
     const size_t a = std::strlen(m_text);
     const size_t b = std::strlen(other.m_text);
+    if (b == 0) return *this;
     char* fresh = new char[a + b + 1];
     std::memcpy(fresh, m_text, a);
     std::memcpy(fresh + a, other.m_text, b);  // other may be this value
     fresh[a + b] = '\0';
-    delete[] m_text;
+    DeleteText(m_text);
     m_text = fresh;
     return *this;
 }

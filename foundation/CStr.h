@@ -1,6 +1,6 @@
 // CStr: the program's own small text value. It owns one zero-terminated
 // 8-bit character array of exactly its length plus one characters and is
-// never null (the empty text is a single zero character). It is the element
+// never null (every empty text shares one single zero character). It is the element
 // type of the text tables (MultiDimArray<CStr>) and is stored in document
 // files as a framework string record.
 #pragma once
@@ -21,8 +21,8 @@ public:
     explicit CStr(double value);
     ~CStr();
 
-    // Each assignment replaces the text with a new array of the exact size;
-    // on an allocation failure the old text stays.
+    // Each assignment gives the text an array of the exact size (its own one
+    // when the length stays); on an allocation failure the old text stays.
     CStr& operator=(const CStr& other);   // self-assignment changes nothing
     CStr& operator=(CStr&& other) noexcept;  // exchanges the two texts
     CStr& operator=(const char* text);    // null gives ""; may point into this text

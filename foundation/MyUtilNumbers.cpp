@@ -2,11 +2,14 @@
 #include "foundation/MyUtil.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <unordered_map>
 
 #include "platform/Text.h"
 
@@ -73,8 +76,14 @@ std::string DigitsOf(double value, int n, int* point) {
         return std::string(static_cast<size_t>(n), '0');
     }
     // Enough further digits that a value just off a half is not mistaken
-    // for one; the rounding to n digits is then done here, halves up.
-    std::string s = FormatC("%.*e", n - 1 + 25, a);
+    // for one; the rounding to n digits is then done here, halves up. The
+    // exact digits come from to_chars, as printf's %.*e gives them but
+    // without its multiple-precision arithmetic (numbers are formatted for
+    // every choice list a frame builds).
+    char buffer[96];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, n - 1 + 25);
+    const std::string s(buffer, written.ptr);
     size_t e = s.find('e');
     std::string all;
     for (size_t i = 0; i < e; ++i)
@@ -334,7 +343,10 @@ void CMyUtil::FormatExponent(std::string* out, float value, const std::string& d
     if (out) *out = text;
 }
 
-std::string CMyUtil::FormatNumber(float value, int decimals, bool sciLarge, bool sciSmall) {
+namespace {
+
+// The text of the number, worked out (FormatNumber keeps the texts it made).
+std::string FormatNumberOnce(float value, int decimals, bool sciLarge, bool sciSmall) {
     if (decimals < 0 || decimals > 5) return FormatC("%g", static_cast<double>(value));
 
     const double v = static_cast<double>(value);
@@ -350,11 +362,11 @@ std::string CMyUtil::FormatNumber(float value, int decimals, bool sciLarge, bool
 
     if (p > 0) {
         if (p > 5 && sciLarge) {
-            FormatExponent(&text, value, d, std::max(decimals, 2), sign);
+            CMyUtil::FormatExponent(&text, value, d, std::max(decimals, 2), sign);
             return text;
         }
         decimals = std::min(decimals, n - p);
-        RoundDigitString(&p, &decimals, v, &d, &n);
+        CMyUtil::RoundDigitString(&p, &decimals, v, &d, &n);
         text = sign + d.substr(0, static_cast<size_t>(std::max(p, 0)));
         std::string rest = p < n ? d.substr(static_cast<size_t>(p), static_cast<size_t>(std::max(decimals, 0))) : "";
         StripTrailingZeros(rest);
@@ -363,11 +375,11 @@ std::string CMyUtil::FormatNumber(float value, int decimals, bool sciLarge, bool
     }
 
     if (p < 0 && -p >= decimals && sciSmall) {
-        FormatExponent(&text, value, d, decimals, sign);
+        CMyUtil::FormatExponent(&text, value, d, decimals, sign);
         return text;
     }
     decimals = std::min(decimals, n - p);
-    RoundDigitString(&p, &decimals, v, &d, &n);
+    CMyUtil::RoundDigitString(&p, &decimals, v, &d, &n);
     if (p > 0) {
         text = sign + d.substr(0, static_cast<size_t>(p)) + "." + d.substr(static_cast<size_t>(p));
     } else {
@@ -378,3 +390,34 @@ std::string CMyUtil::FormatNumber(float value, int decimals, bool sciLarge, bool
     if (text.empty() || text == "-") text = sign + "0";
     return text;
 }
+
+// The numbers formatted last, by value, decimals and exponent choices: the
+// choice lists of a frame's bars, meshes and tendons are built many times
+// over from a few dozen values each time a frame is made or read. The text
+// is a function of these four alone.
+struct FormattedNumbers {
+    static constexpr size_t kMost = 4096;
+    std::unordered_map<uint64_t, std::string> texts;
+
+    static uint64_t Key(float value, int decimals, bool sciLarge, bool sciSmall) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        // Decimals outside 0 to 5 all give the "%g" form.
+        const uint64_t shown = decimals < 0 || decimals > 5 ? 6 : static_cast<uint64_t>(decimals);
+        const uint64_t choices = shown << 2 |
+                                 static_cast<uint64_t>(sciLarge) << 1 | static_cast<uint64_t>(sciSmall);
+        return static_cast<uint64_t>(bits) << 32 | choices;
+    }
+};
+
+}  // namespace
+
+std::string CMyUtil::FormatNumber(float value, int decimals, bool sciLarge, bool sciSmall) {
+    thread_local FormattedNumbers cache;
+    const uint64_t key = FormattedNumbers::Key(value, decimals, sciLarge, sciSmall);
+    const auto found = cache.texts.find(key);
+    if (found != cache.texts.end()) return found->second;
+    if (cache.texts.size() >= FormattedNumbers::kMost) cache.texts.clear();
+    return cache.texts.emplace(key, FormatNumberOnce(value, decimals, sciLarge, sciSmall)).first->second;
+}
+

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test.
-#   --sanitize   also builds the engine tests with the address and
-#                undefined-behaviour sanitizers and runs them
+#   --sanitize   builds everything (the program, both test programs, the
+#                benchmarks and the fuzz targets) once, with clang and the
+#                address and undefined-behaviour sanitizers, and runs every
+#                test there, instead of the plain GCC build
 #   --fuzz N     also runs each fuzz target for N seconds
-# On CI (CI=true) the sanitizer build runs as well.
+# On CI (CI=true) the sanitizer build is the one made.
+# Every phase prints its time when it ends, and the run ends with the list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitize=0
@@ -18,56 +21,92 @@ while [ $# -gt 0 ]; do
 done
 [ "${CI:-}" = "true" ] && sanitize=1
 
-scripts/deps.sh
+phases=""
+run_start=$(date +%s)
+# phase NAME COMMAND...: runs the command and reports how long it took.
+phase() {
+  local name="$1"; shift
+  local start=$(date +%s)
+  echo "== $name"
+  "$@"
+  local took=$(( $(date +%s) - start ))
+  echo "== $name: ${took} s"
+  phases="${phases}$(printf '%6d s  %s' "$took" "$name")"$'\n'
+}
+report_phases() {
+  echo "== Time of each phase"
+  printf '%s' "$phases"
+  printf '%6d s  %s\n' $(( $(date +%s) - run_start )) "in all"
+}
+trap report_phases EXIT
+
+phase "packages" scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+# The lld linker links the large test programs in a fraction of the time of
+# the default one.
+linker="-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"
 
-# The benchmarks are built with the tests, so that they keep compiling.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUX_BENCH=ON >/dev/null
-cmake --build build/test -j "$jobs"
-(cd build/test && ctest --output-on-failure -j "$jobs")
+if [ "$sanitize" = 0 ]; then
+  # The plain build: GCC, optimised, without debugging information (nothing
+  # here reads it). The benchmarks are built with the tests, so that they
+  # keep compiling.
+  phase "configure (GCC)" cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" "$linker" -DDRUX_BENCH=ON -DDRUX_TEST_SHARDS="$jobs" >/dev/null
+  phase "build (GCC)" cmake --build build/test -j "$jobs"
+  phase "tests (GCC)" bash -c "cd build/test && ctest --output-on-failure -j $jobs"
+fi
 
-# One more build of the engine with clang, the address and undefined-behaviour
-# sanitizers and fuzzer instrumentation: it runs the engine tests under the
-# sanitizers and gives the fuzz targets.
+# The clang build with the address and undefined-behaviour sanitizers and
+# the fuzzer's coverage in the engine. With --sanitize it is the build of
+# everything, and every test runs there: the engine tests split into
+# processes over the cores, the window tests, the layer checks; the
+# benchmarks are compiled. For fuzzing alone it builds only the fuzz targets.
+# Line tables are enough for the sanitizers' reports, and -O1 is what they
+# are meant to run at.
 if [ "$sanitize" = 1 ] || [ "$fuzz" != 0 ]; then
-  cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DDRUX_GUI=OFF -DDRUX_SANITIZE=ON -DDRUX_FUZZ=ON -DDRUX_TESTS="$([ "$sanitize" = 1 ] && echo ON || echo OFF)" >/dev/null
-  targets=""
-  [ "$sanitize" = 1 ] && targets="engine_tests"
-  [ "$fuzz" != 0 ] && targets="$targets fuzz_targets"
-  cmake --build build/san -j "$jobs" --target $targets
+  phase "configure (clang, sanitizers)" cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" "$linker" \
+      -DDRUX_SANITIZE=ON -DDRUX_FUZZ=ON -DDRUX_TEST_SHARDS=$(( jobs * 2 )) \
+      -DDRUX_GUI="$([ "$sanitize" = 1 ] && echo ON || echo OFF)" \
+      -DDRUX_TESTS="$([ "$sanitize" = 1 ] && echo ON || echo OFF)" \
+      -DDRUX_BENCH="$([ "$sanitize" = 1 ] && echo ON || echo OFF)" >/dev/null
   if [ "$sanitize" = 1 ]; then
-    (cd build/san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -R engine_tests)
+    phase "build (clang, sanitizers)" cmake --build build/san -j "$jobs"
+    phase "tests (clang, sanitizers)" bash -c "cd build/san && ASAN_OPTIONS=detect_leaks=1 \
+        UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $jobs"
+  else
+    phase "build (fuzz targets)" cmake --build build/san -j "$jobs" --target fuzz_targets
   fi
-  if [ "$fuzz" != 0 ]; then
-    # Each target should read at least target_rate inputs a second, or its
-    # seconds find little; a loaded or small machine reads fewer, so only a
-    # rate below min_rate (a reader that goes through files or hangs) fails.
-    target_rate=1000
-    min_rate=100
-    slow=""
-    for f in build/san/fuzz_*; do
-      [ -x "$f" ] || continue
-      name=$(basename "$f")
-      # Every run starts from the seeds alone, so that its rate is measured
-      # on the same inputs each time.
-      corpus="build/san/corpus-$name"
-      rm -rf "$corpus"
-      mkdir -p "$corpus"
-      seeds="fuzz/seeds/$name"
-      [ -d "$seeds" ] || seeds=""
-      log="build/san/$name.log"
-      echo "Fuzzing $name for $fuzz s"
-      "$f" -max_total_time="$fuzz" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" $seeds 2>&1 | tee "$log"
-      rate=$(sed -n 's/^stat::average_exec_per_sec: *\([0-9]*\).*/\1/p' "$log" | tail -1)
-      echo "$name: ${rate:-0} inputs a second"
-      [ "${rate:-0}" -ge "$target_rate" ] || echo "warning: $name reads fewer than $target_rate inputs a second" >&2
-      [ "${rate:-0}" -ge "$min_rate" ] || slow="$slow $name"
-    done
-    if [ -n "$slow" ]; then
-      echo "Fewer than $min_rate inputs a second:$slow" >&2
-      exit 1
-    fi
+fi
+
+if [ "$fuzz" != 0 ]; then
+  # Each target should read at least target_rate inputs a second, or its
+  # seconds find little; a loaded or small machine reads fewer, so only a
+  # rate below min_rate (a reader that goes through files or hangs) fails.
+  target_rate=1000
+  min_rate=100
+  slow=""
+  for f in build/san/fuzz_*; do
+    [ -x "$f" ] || continue
+    name=$(basename "$f")
+    # Every run starts from the seeds alone, so that its rate is measured
+    # on the same inputs each time.
+    corpus="build/san/corpus-$name"
+    rm -rf "$corpus"
+    mkdir -p "$corpus"
+    seeds="fuzz/seeds/$name"
+    [ -d "$seeds" ] || seeds=""
+    log="build/san/$name.log"
+    phase "fuzzing $name" bash -c "set -o pipefail; \"$f\" -max_total_time=$fuzz -rss_limit_mb=2048 -print_final_stats=1 \
+        \"$corpus\" $seeds 2>&1 | tee \"$log\""
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *\([0-9]*\).*/\1/p' "$log" | tail -1)
+    echo "$name: ${rate:-0} inputs a second"
+    [ "${rate:-0}" -ge "$target_rate" ] || echo "warning: $name reads fewer than $target_rate inputs a second" >&2
+    [ "${rate:-0}" -ge "$min_rate" ] || slow="$slow $name"
+  done
+  if [ -n "$slow" ]; then
+    echo "Fewer than $min_rate inputs a second:$slow" >&2
+    exit 1
   fi
 fi

@@ -1,16 +1,21 @@
 #include "defaults/documents/StandardFiles.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/decking/DefMetalDecking.h"
 #include "defaults/documents/DesignCodeDoc.h"
 #include "defaults/documents/MaterialDoc.h"
+#include "defaults/DefaultsDialogs.h"
+#include "defaults/items/DefBondedStrand.h"
 #include "defaults/items/DefCarbonFiber.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefReinBar.h"
 #include "defaults/items/DefStrand.h"
+#include "defaults/items/DefUnbondedMultiStrand.h"
 #include "document/GridDataItemList.h"
 #include "foundation/MyUtil.h"
 #include "platform/Files.h"
@@ -47,13 +52,36 @@ bool StandardCodesMatch(const std::string& list, int code) {
     return false;
 }
 
+// An item named "id" or "id:index" (the index of the item among the
+// list's items of that id: the strand and wire systems keep one per size).
+struct StandardItemName {
+    int id = 0;
+    int index = 0;
+};
+
+StandardItemName StandardParseItem(const std::string& text) {
+    StandardItemName name;
+    const size_t colon = text.find(':');
+    name.id = std::stoi(text.substr(0, colon));
+    if (colon != std::string::npos) name.index = std::stoi(text.substr(colon + 1));
+    return name;
+}
+
+// A whole-number cell's value: a number, or a letter stored as its character
+// (the Y/N and code-letter cells that are kept in whole-number fields).
+int StandardWholeValue(const std::string& value) {
+    if (value.size() == 1 && !std::isdigit(static_cast<unsigned char>(value[0]))) return value[0];
+    return std::stoi(value);
+}
+
 // Stores a value into a cell of an item by the cell's own type.
-bool StandardSetCell(CGridDataItemList& list, int itemId, int grid, int col, int row, int sub, const std::string& value) {
-    CGridDataItem* item = list.GetItem(itemId, 0);
+bool StandardSetCell(CGridDataItemList& list, const StandardItemName& name, int grid, int col, int row, int sub,
+                     const std::string& value) {
+    CGridDataItem* item = list.GetItem(name.id, name.index);
     CellValueRef v;
     if (!item || !item->GetCellValuePointer(v, col, row, grid, sub, nullptr)) return false;
-    if (short* s = v.AsShort()) *s = static_cast<short>(std::stoi(value));
-    else if (int* i = v.AsInt()) *i = std::stoi(value);
+    if (short* s = v.AsShort()) *s = static_cast<short>(StandardWholeValue(value));
+    else if (int* i = v.AsInt()) *i = StandardWholeValue(value);
     else if (float* f = v.AsFloat()) *f = static_cast<float>(StrToDoubleC(value.c_str()));
     else if (CStr* t = v.AsText()) *t = value.c_str();
     else if (char* c = v.AsChar()) *c = value.empty() ? 'N' : value[0];
@@ -63,8 +91,8 @@ bool StandardSetCell(CGridDataItemList& list, int itemId, int grid, int col, int
 
 // Grows a table to at least count rows through the item's own row
 // operations (so that every table that follows a row grows with it).
-bool StandardEnsureRows(CGridDataItemList& list, int itemId, int grid, int sub, int count) {
-    CGridDataItem* item = list.GetItem(itemId, 0);
+bool StandardEnsureRows(CGridDataItemList& list, const StandardItemName& name, int grid, int sub, int count) {
+    CGridDataItem* item = list.GetItem(name.id, name.index);
     if (!item) return false;
     for (int guard = 0; item->GetRecordCount(grid, sub, nullptr) < count; ++guard) {
         if (guard > 1000) return false;
@@ -78,10 +106,76 @@ bool StandardEnsureRows(CGridDataItemList& list, int itemId, int grid, int sub, 
         } else if (auto* meshes = dynamic_cast<DefMesh*>(item)) {
             if (grid == 28) meshes->AddTypeRow(-1, 28);
             else meshes->AddSizeRow(-1, 127, sub);
+        } else if (auto* frp = dynamic_cast<DefCarbonFiber*>(item)) {
+            if (grid == 29) frp->AddTypeRow(-1, 29);
+            else frp->AddSizeRow(-1, 128, sub);
         } else if (auto* strands = dynamic_cast<DefStrand*>(item)) {
             strands->InsertRow(-1, grid);
+        } else if (auto* decking = dynamic_cast<DefMetalDecking*>(item)) {
+            // The sheets of the first supplier; the parts of its sheet sub.
+            if (grid == 30) decking->AddSheet(-1, 30, 0);
+            else decking->AddProfileRow(-1, grid, 0, sub);
         }
         if (item->GetRecordCount(grid, sub, nullptr) == before) return false;
+    }
+    return true;
+}
+
+// Adds an anchorage to a tendon system through its own Add command, as the
+// anchorage dialog gives it: the duct rows for every number of cables from
+// the least to the most, their centroid distances from the strands'
+// arrangement in the duct. The blank row a new item starts with gives way
+// to the first anchorage added.
+//   anchorage <item:size> <least> <most> <depth or diameter> <width> <wall> <friction> <wobble>
+bool StandardAddAnchorage(CGridDataItemList& list, const StandardItemName& name, const std::vector<std::string>& r) {
+    CGridDataItem* item = list.GetItem(name.id, name.index);
+    if (!item || r.size() < 9) return false;
+    const int grid = name.id;
+    const int before = item->GetRecordCount(grid, 0, nullptr);
+    CellValueRef size;
+    const bool blank = before == 1 && item->GetCellValuePointer(size, 0, 0, grid, 0, nullptr) && size.AsShort() &&
+                       *size.AsShort() == 0;
+    const float a = static_cast<float>(StrToDoubleC(r[4].c_str()));
+    const float b = static_cast<float>(StrToDoubleC(r[5].c_str()));
+    const float wall = static_cast<float>(StrToDoubleC(r[6].c_str()));
+    const float friction = static_cast<float>(StrToDoubleC(r[7].c_str()));
+    const float wobble = static_cast<float>(StrToDoubleC(r[8].c_str()));
+    if (auto* bonded = dynamic_cast<DefBondedStrand*>(item)) {
+        if (grid == 32) {
+            defdlg::MonostrandAnchorTendon d;
+            d.minCables = std::stoi(r[2]);
+            d.maxCables = std::stoi(r[3]);
+            d.ductDepth = a;
+            d.ductWidth = b;
+            d.ductWallThickness = wall;
+            d.ductFriction = friction;
+            d.ductWobble = wobble;
+            bonded->AddAnchorageRows(-1, grid, name.index, d);
+        } else {
+            defdlg::MultistrandAnchorTendon d;
+            d.minCables = std::stoi(r[2]);
+            d.maxCables = std::stoi(r[3]);
+            d.ductDiameter = a;
+            d.ductWallThickness = wall;
+            d.ductFriction = friction;
+            d.ductWobble = wobble;
+            bonded->AddAnchorageRows(-1, grid, name.index, d);
+        }
+        if (item->GetRecordCount(grid, 0, nullptr) != before + 1) return false;
+        if (blank) bonded->DeleteAnchorageRows(0, 1, grid, name.index);
+    } else if (auto* unbonded = dynamic_cast<DefUnbondedMultiStrand*>(item)) {
+        defdlg::MultistrandAnchorTendon d;
+        d.minCables = std::stoi(r[2]);
+        d.maxCables = std::stoi(r[3]);
+        d.ductDiameter = a;
+        d.ductWallThickness = wall;
+        d.ductFriction = friction;
+        d.ductWobble = wobble;
+        unbonded->AddAnchorageRows(-1, grid, name.index, d);
+        if (item->GetRecordCount(grid, 0, nullptr) != before + 1) return false;
+        if (blank) unbonded->DeleteAnchorageRows(0, 1, grid, name.index);
+    } else {
+        return false;
     }
     return true;
 }
@@ -119,7 +213,7 @@ void StandardDesignCodes(const std::string& tables, const std::string& out, std:
         general->description = head[4].c_str();
         for (const auto& r : rows) {
             if (r.size() >= 9 && r[0] == "cell" && StandardCodesMatch(r[1], code)) {
-                if (!StandardSetCell(list, std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4]), std::stoi(r[5]),
+                if (!StandardSetCell(list, StandardParseItem(r[2]), std::stoi(r[3]), std::stoi(r[4]), std::stoi(r[5]),
                                      std::stoi(r[6]), r[7]))
                     problems.push_back("no cell for: " + r[2] + " " + r[3] + " " + r[4] + " " + r[5]);
             } else if (r.size() >= 2 && r[0] == "earthquake" && StandardCodesMatch(r[1], code)) {
@@ -151,12 +245,15 @@ void StandardMaterials(const std::string& tables, const std::string& out, std::v
                 if (general->GetCellValuePointer(v, 0, 1, 24, 0, nullptr) && v.AsText()) *v.AsText() = r[3].c_str();
             }
         } else if (r[0] == "rows" && r.size() >= 5) {
-            if (!StandardEnsureRows(list, std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4])))
+            if (!StandardEnsureRows(list, StandardParseItem(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4])))
                 problems.push_back("cannot grow " + r[1] + " " + r[2]);
         } else if (r[0] == "cell" && r.size() >= 8) {
-            if (!StandardSetCell(list, std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4]),
+            if (!StandardSetCell(list, StandardParseItem(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4]),
                                  std::stoi(r[5]), r[6]))
                 problems.push_back("no cell for: " + r[1] + " " + r[2] + " " + r[3] + " " + r[4]);
+        } else if (r[0] == "anchorage" && r.size() >= 10) {
+            if (!StandardAddAnchorage(list, StandardParseItem(r[1]), r))
+                problems.push_back("cannot add the anchorage: " + r[1] + " " + r[2] + " to " + r[3]);
         } else if (r[0] == "derive" && r.size() >= 2) {
             if (auto* concrete = dynamic_cast<InConcreteDataSet*>(list.GetItem(26, 0)))
                 concrete->ApplyCodeDefaults(std::stoi(r[1]), 1);

@@ -202,16 +202,24 @@ void DefMatReinforcement::RefreshFlexuralMeshLists() {
 }
 
 void DefMatReinforcement::RefreshShearOptionLists(int record) {
+    DefReinBar* bars = Bars();
+    SetShearOptionLists(record, bars ? bars->GetBarTypeChoiceList() : std::string());
+}
+
+void DefMatReinforcement::SetShearOptionLists(int record, const std::string& types) {
     if (record < 2 || record > 5) return;
     DefReinBar* bars = Bars();
-    SetTypeList(kChoicesGrid, record, 0, bars ? bars->GetBarTypeChoiceList() : std::string());
+    SetTypeList(kChoicesGrid, record, 0, types);
     const short t = UsageType(record + 1);
     SetSizeList(kChoicesGrid, record, 1, bars ? bars->GetBarOrMeshSizeChoiceList(t) : std::string());
     MarkForUpdate(kChoicesGrid);
 }
 
 void DefMatReinforcement::RefreshAllShearOptionLists() {
-    for (int record = 2; record <= 5; ++record) RefreshShearOptionLists(record);
+    // The four options offer the same types: the list is made once.
+    DefReinBar* bars = Bars();
+    const std::string types = bars ? bars->GetBarTypeChoiceList() : std::string();
+    for (int record = 2; record <= 5; ++record) SetShearOptionLists(record, types);
 }
 
 std::string DefMatReinforcement::GetFlexuralBarSizeChoiceList() {
@@ -226,26 +234,43 @@ std::string DefMatReinforcement::GetFlexuralMeshSizeChoiceList() {
     return meshes ? meshes->GetMeshSizeChoiceList(UsageType(2), false) : std::string();
 }
 
-void DefMatReinforcement::RefreshRangeSizeList(int record, int field) {
-    short* type = RecordType(record);
-    short* limit = RecordLimit(record, field);
-    if (!type || !limit) return;
-    std::string list;
-    int count = 0;
-    if (*type == 0) {
+void DefMatReinforcement::RangeSizeChoices(short type, std::string& list, int& count) {
+    list.clear();
+    count = 0;
+    if (type == 0) {
         list = GetFlexuralBarSizeChoiceList();
         count = BarSizeCount(UsageType(1));
-    } else if (*type == 1) {
+    } else if (type == 1) {
         list = GetFlexuralMeshSizeChoiceList();
         count = MeshSizeCount(UsageType(2));
     }
+}
+
+void DefMatReinforcement::SetRangeSizeList(int record, int field, const std::string& list, int count) {
+    short* limit = RecordLimit(record, field);
+    if (!limit) return;
     SetSizeList(kLimitsGrid, record, field, list);
     ChoicesClamp(*limit, count);
     MarkForUpdate(kLimitsGrid);
 }
 
+void DefMatReinforcement::RefreshRangeSizeList(int record, int field) {
+    short* type = RecordType(record);
+    if (!type || !RecordLimit(record, field)) return;
+    std::string list;
+    int count = 0;
+    RangeSizeChoices(*type, list, count);
+    SetRangeSizeList(record, field, list, count);
+}
+
 void DefMatReinforcement::RefreshRecordSizeLists(int record) {
-    for (int field = 1; field <= 3; ++field) RefreshRangeSizeList(record, field);
+    // The three limits of a record offer the sizes of its one type.
+    short* type = RecordType(record);
+    if (!type) return;
+    std::string list;
+    int count = 0;
+    RangeSizeChoices(*type, list, count);
+    for (int field = 1; field <= 3; ++field) SetRangeSizeList(record, field, list, count);
 }
 
 void DefMatReinforcement::RefreshRangeSizeListsOfType(int type) {

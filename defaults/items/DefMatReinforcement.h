@@ -93,6 +93,9 @@ private:
     int MeshSizeCount(int type) const;
     void SetTypeList(int gridId, int record, int field, const std::string& list);
     void SetSizeList(int gridId, int record, int field, const std::string& list);
+    void SetShearOptionLists(int record, const std::string& types);
+    void RangeSizeChoices(short type, std::string& list, int& count);
+    void SetRangeSizeList(int record, int field, const std::string& list, int count);
     void RefreshRecordSizeLists(int record);
     void RefreshRangeSizeListsOfType(int type);
     void ClampRangeSizesOfType(int type);

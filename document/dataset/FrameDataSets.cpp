@@ -211,7 +211,13 @@ void FrameDataSets::Serialize(Archive& ar) {
 
     RebuildModels(0);
     ClearAllRecordGraphics();
-    if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->RefreshTendonMaterials();
+    if (InPrestressDataSet* prestress = GetPrestressDataSet()) {
+        // The profile points' levels are derived from the stored segments
+        // and the model just built (a file of an older program holds them
+        // measured the wrong way up).
+        if (TendonProf* profiles = prestress->GetTendonProf()) profiles->RebuildPointLevels();
+        prestress->RefreshTendonMaterials();
+    }
     if (InReinfDataSet* reinf = GetReinfDataSet()) {
         reinf->RefreshDeckValues();
         reinf->UpdateAllDeckDepths();

@@ -129,6 +129,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
         for (int i = 0; i < m_outputItems.GetCount(); ++i)
             if (OutputDataItem* item = m_outputItems.GetAt(i)) items.push_back(item);
         ReadResultRecords(ar, *m_pTendonProf, items, *this);
+        m_pTendonProf->RebuildPointLevels();
         // The geometry the stored results refer to.
         if (m_pModelMode1) m_pModelMode1->Recalculate();
         if (m_pModelMode5) m_pModelMode5->Recalculate();

@@ -284,6 +284,8 @@ void GridTableView::scrollContentsBy(int dx, int dy) { QTableView::scrollContent
 
 void CGridViewWidget::SetMenuHook(std::function<QAction*(QMenu&)> hook) { gridwidget::MenuHook() = std::move(hook); }
 
+GridTableModel::GridTableModel(CGridViewWidget* owner) : QAbstractTableModel(owner), owner_(owner) {}
+
 CGridViewWidget::CGridViewWidget(CDruxDoc* doc, int viewId, const std::string& className,
                                  std::unique_ptr<CGridBaseView> view, QWidget* parent)
     : CViewWidget(doc, viewId, className, parent), view_(std::move(view)) {
@@ -621,7 +623,9 @@ void CGridViewWidget::MouseEvent(QEvent::Type type, Qt::MouseButton button, Qt::
 }
 
 bool CGridViewWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+    // The type first: a line edit being destroyed is no longer one, and the
+    // pointer comparison would look at it as one.
+    if (event->type() == QEvent::KeyPress && watched == editor_) {
         auto* e = static_cast<QKeyEvent*>(event);
         const int vk = gridwidget::VirtualKey(e->key());
         bool forward = vk == kKeyTab || vk == kKeyEnter || vk == kKeyEscape || vk == kKeyUp || vk == kKeyDown;

@@ -27,7 +27,8 @@ class QTreeWidget;
 class GridTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit GridTableModel(CGridViewWidget* owner) : owner_(owner) {}
+    // The model is the widget's child and goes with it.
+    explicit GridTableModel(CGridViewWidget* owner);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -264,14 +264,15 @@ void InGeneralDataSet::Update() {
 // ------------------------------------------------------------ concrete grades
 
 void InGeneralDataSet::OnMaterialsChanged(int notify) {
-    // "Spanning Members", "Composite Elements" and "Columns" of the
-    // materials' general record, for the grades still unchosen.
+    // "Spanning Members", "Columns" and "Composite Elements" of the
+    // materials' general record (its grades 0, 1 and 2, in that order), for
+    // the grades still unchosen.
     struct Default {
         short* grade;
         int record;
         int row;  // of grid 0, highlighted; -1 none
     };
-    const Default defaults[] = {{&spanConcrete, 0, 13}, {&compositeConcrete, 1, -1}, {&columnConcrete, 2, 14}};
+    const Default defaults[] = {{&spanConcrete, 0, 13}, {&columnConcrete, 1, 14}, {&compositeConcrete, 2, -1}};
     for (const Default& d : defaults) {
         if (*d.grade >= 0) continue;
         const short grade = framecode::MaterialDefaultGrade(itemList, d.record);

@@ -440,10 +440,9 @@ private:
     void FitTendonSlots();
 
     // ---------------------------------------------------------------
-    // Declarations added by the forces, heights and materials routines
-    // (their own .cpp files) go in the block below. TendonInterim.cpp holds
-    // stand-in bodies of some of the routines declared above; a file that
-    // defines one of them removes its stand-in.
+    // The forces, heights and materials routines (their own .cpp files:
+    // TendonForces.cpp, TendonHeights.cpp, TendonMaterials.cpp and the
+    // others of this folder).
 public:
     // ---- begin: forces, heights and materials block
     // ==================== tendon forces, heights, materials and ends (second block)

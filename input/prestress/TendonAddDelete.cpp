@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "document/ColoredCellList.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/FrameLimits.h"
@@ -17,8 +18,10 @@
 
 namespace tendonadddelete {
 
-constexpr uint32_t kChangedColour = 0xFAD687;  // RGB 135, 206, 250 as 0x00BBGGRR
-constexpr uint32_t kWhite = 0xFFFFFF;
+// The cell lists' own colours: a changed row in the error colour, cleared
+// rows white.
+constexpr uint32_t kChangedColour = kColourError;
+constexpr uint32_t kWhite = kColourWhite;
 constexpr int kHighlightGrids[] = {110, 111, 112, 113, 116};
 
 template <class T>

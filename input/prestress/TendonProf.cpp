@@ -192,6 +192,31 @@ short TendonProf::CalculateProfile(short t, short s) {
     return status;
 }
 
+void TendonProf::RebuildPointLevels() {
+    InPrestressDataSet* prestress = Prestress();
+    if (!prestress) return;
+    const int tendons = std::min(TendonTotal(), pointLevels.GetExtent(0) - 1);
+    const int strips = std::min(StripTotal(), pointLevels.GetExtent(1) - 1);
+    for (short t = 1; t <= tendons; ++t)
+        for (short s = 1; s <= strips; ++s) {
+            const int first = std::max<int>(0, prestress->firstSpan.Get(t, s));
+            const int last = std::min<int>(prestress->lastSpan.Get(t, s), pointLevels.GetExtent(2) - 1);
+            BuildSegmentLookup(t, s);
+            for (int sp = first; sp <= last; ++sp) {
+                const int count = pointCounts.Get(t, s, sp);
+                // A span without profile points (as in an item that holds
+                // only its solved segments) keeps what the file holds.
+                if (count <= 0) continue;
+                for (int k = 0; k <= count && k < pointX.GetExtent(3) && k < pointLevels.GetExtent(3); ++k) {
+                    float level = 0.0f;
+                    GetProfileLevelAt(t, s, pointX.Get(t, s, sp, k), nullptr, nullptr, &level);
+                    pointLevels.At(t, s, sp, k) = level;
+                }
+            }
+            DropSegmentLookup();
+        }
+}
+
 void TendonProf::BuildProfilePoints(short t, short s) {
     InPrestressDataSet* prestress = Prestress();
     if (!prestress) return;
@@ -249,6 +274,7 @@ void TendonProf::BuildProfilePoints(short t, short s) {
     topHeight.At(t, s) = tendonprofitem::kLowestHeight;
     bottomHeight.At(t, s) = tendonprofitem::kHighestHeight;
     const float duct = prestress->ductMaterial.Get(t, s).ductDepth;
+    BuildSegmentLookup(t, s);
     for (int sp = first; sp <= last; ++sp) {
         const int count = pointCounts.Get(t, s, sp);
         for (int k = 0; k <= count && k < pointX.GetExtent(3); ++k) {
@@ -260,6 +286,7 @@ void TendonProf::BuildProfilePoints(short t, short s) {
             if (h < bottomHeight.Get(t, s)) bottomHeight.At(t, s) = h;
         }
     }
+    DropSegmentLookup();
 }
 
 void TendonProf::AddSectionPoints(short n, short t, short s, short sp, float from, float to) {

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/GridDataItem.h"
 #include "foundation/MultiDimArray.h"
@@ -94,10 +95,18 @@ public:
 
     // ------------------------------------------------ queries
     void GetProfileAt(short tendon, short strip, float x, float* height, float* slope);
-    // The height of the duct's centre line, the slope and the level (the
-    // solved height plus the soffit level).
+    // The height of the duct's centre line, the slope and the level of the
+    // solved profile on the frame model's scale (levels grow downward from
+    // the top: the top level at x less the solved height).
     void GetProfileLevelAt(short tendon, short strip, float x, float* height, float* slope, float* level);
+    // The bottom and top concrete levels of the model at x (0 without a
+    // model).
     float GetSoffitLevelAt(short strip, float x);
+    float GetTopLevelAt(short strip, float x);
+    // The profile points' levels from the solved segments and the frame
+    // model as it is built now; nothing is solved (after reading a frame,
+    // whose stored levels may come from an older program).
+    void RebuildPointLevels();
     void GetProfileRange(short strip, float* highest, float* lowest);
 
     // ------------------------------------------------ control points
@@ -131,10 +140,11 @@ public:
     void CloseSegmentWithTests(short tendon, short strip, short span, short kind, short pointOrdinal);
     void CheckArcOverlap(short tendon, short strip, short span, short kind);
 
-    // The soffit level between the points of a model from the bottom
-    // concrete levels beside them: point locations xs[1..n] and
+    // A concrete level (the soffit, or the top) between the points of a
+    // model from the levels beside them: point locations xs[1..n] and
     // bottom(p, e) the level at end e (0 start, 1 end) of the segment from
-    // point p to point p + 1; i the located point.
+    // point p to point p + 1; i the located point. Where the level steps
+    // at a point the smaller of the two is taken.
     template <class Location, class Bottom>
     static float InterpolateSoffit(float x, int i, int n, Location xs, Bottom bottom);
 
@@ -188,7 +198,32 @@ public:
     MultiDimArray<ProfileControlPoint> controlPoints;  // (tendon, strip, point 0..count)
 
 private:
+    // The segments of one tendon in one strip by position, for a pass that
+    // reads the profile at many places: the segments' entries (ten a row, in
+    // segment order) and every segment end as a break; between two breaks,
+    // and at each, the same segments hold, listed in segment order. Built
+    // for the pass and dropped after it; the profile reads from it exactly
+    // what the scan of every segment reads.
+    struct SegmentLookup {
+        short tendon = 0, strip = 0;
+        float start = 0.0f, end = 0.0f;  // the tendon's anchorages
+        float duct = 0.0f;               // its duct's depth
+        bool clamp = false;              // the anchorages bound the places read
+        FrameModel* model = nullptr;     // the model the levels are read from
+        std::vector<float> rows;
+        std::vector<float> breaks;
+        std::vector<int> first;    // per place (2 k a break, 2 k + 1 the run after it): its first member
+        std::vector<int> members;  // segment rows
+    };
+    void BuildSegmentLookup(short tendon, short strip);
+    void DropSegmentLookup() { lookup.tendon = lookup.strip = 0; }
+    SegmentLookup lookup;
+
     InPrestressDataSet* Prestress() const;
+    // The model whose concrete levels the level queries read, and its top
+    // (face 0) or bottom (face 1) level at x.
+    FrameModel* LevelModel();
+    float ModelLevelAt(short strip, float x, int face);
     int TendonTotal() const;
     int StripTotal() const;
     // The pieces at the two ends of a span in the second walk of the

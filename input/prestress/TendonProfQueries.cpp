@@ -11,90 +11,185 @@
 
 namespace tendonprofquery {
 
-// The bottom concrete level at end e (0 its start, 1 its end) of the
-// model's segment from point p to point p + 1 in a strip, from the levels
-// the model keeps beside every point.
-float SoffitBottomLevel(const FrameModel* model, int strip, int point, int end) {
-    return model ? model->concreteLevels.Get(strip - 1, point, end, 1) : 0.0f;
+// The top (face 0) or bottom (face 1) concrete level at end e (0 its
+// start, 1 its end) of the model's segment from point p to point p + 1 in
+// a strip, from the levels the model keeps beside every point.
+float ConcreteLevel(const FrameModel* model, int strip, int point, int end, int face) {
+    return model ? model->concreteLevels.Get(strip - 1, point, end, face) : 0.0f;
 }
 
 }  // namespace tendonprofquery
 
-void TendonProf::GetProfileAt(short t, short s, float x, float* height, float* slope) {
+namespace tendonprofquery {
+
+// The sum of the segments that hold at a place: the base curve, the local
+// curve laid on it and the chord it replaces.
+struct ProfileSum {
+    float base = 0.0f, baseSlope = 0.0f, local = 0.0f, localSlope = 0.0f, chord = 0.0f;
+    bool chordSeen = false;
+    int marker = 0;
+};
+
+// Adds a segment whose entries are g[0..9] at x.
+inline void AddSegment(ProfileSum& p, const float* g, float x) {
+    const float code = g[1];
+    if (code == 0.0f || code == 5.0f || code == 4.0f) {
+        const float u = x - g[4];
+        const float value = g[5] * u * u + g[6] * u + g[7];
+        const float rate = 2.0f * g[5] * u + g[6];
+        if (code == 4.0f) {
+            p.local = value;
+            p.localSlope = rate;
+        } else {
+            p.base = value;
+            p.baseSlope = rate;
+        }
+        p.marker = g[9] == 0.0f ? -1 : 0;
+    } else if (code == 1.0f) {
+        p.local = g[4] * x + g[5];
+        p.localSlope = g[4];
+    } else if (code == 2.0f) {
+        const float u = x - g[4];
+        const float root = std::sqrt(std::max(0.0f, g[6] * g[6] - u * u));
+        p.local = g[5] + g[7] * root;
+        // The arc's slope; level with its centre (a vertical tangent) it
+        // reads 0.
+        p.localSlope = p.local != g[5] ? -u / (p.local - g[5]) : 0.0f;
+    } else if (code == 3.0f) {
+        p.chord = g[4] * x + g[5];
+        p.chordSeen = true;
+    }
+}
+
+}  // namespace tendonprofquery
+
+void TendonProf::BuildSegmentLookup(short t, short s) {
+    lookup.tendon = t;
+    lookup.strip = s;
     InPrestressDataSet* prestress = Prestress();
-    if (prestress) {
+    lookup.clamp = prestress != nullptr;
+    lookup.start = prestress ? prestress->leftAnchoragePosition.Get(t, s) : 0.0f;
+    lookup.end = prestress ? prestress->rightAnchoragePosition.Get(t, s) : 0.0f;
+    lookup.duct = prestress ? prestress->ductMaterial.Get(t, s).ductDepth : 0.0f;
+    lookup.model = LevelModel();
+    lookup.rows.clear();
+    lookup.breaks.clear();
+    lookup.first.clear();
+    lookup.members.clear();
+    const int count = segmentCounts.Get(t, s);
+    lookup.rows.resize(static_cast<size_t>(std::max(count, 0)) * 10);
+    for (int i = 1; i <= count; ++i) {
+        float* row = &lookup.rows[static_cast<size_t>(i - 1) * 10];
+        for (int e = 0; e < 10; ++e) row[e] = segments.Get(t, s, i, e);
+        // A segment whose ends are not numbers holds nowhere.
+        if (row[2] <= row[3]) {
+            lookup.breaks.push_back(row[2]);
+            lookup.breaks.push_back(row[3]);
+        }
+    }
+    std::sort(lookup.breaks.begin(), lookup.breaks.end());
+    lookup.breaks.erase(std::unique(lookup.breaks.begin(), lookup.breaks.end()), lookup.breaks.end());
+    const int n = static_cast<int>(lookup.breaks.size());
+    const int places = n > 0 ? 2 * n - 1 : 0;
+    std::vector<int> sizes(static_cast<size_t>(places), 0);
+    auto span = [this](const float* row, int& lo, int& hi) {
+        lo = static_cast<int>(std::lower_bound(lookup.breaks.begin(), lookup.breaks.end(), row[2]) - lookup.breaks.begin());
+        hi = static_cast<int>(std::lower_bound(lookup.breaks.begin(), lookup.breaks.end(), row[3]) - lookup.breaks.begin());
+    };
+    for (int i = 0; i < count; ++i) {
+        const float* row = &lookup.rows[static_cast<size_t>(i) * 10];
+        if (!(row[2] <= row[3])) continue;
+        int lo = 0, hi = 0;
+        span(row, lo, hi);
+        for (int place = 2 * lo; place <= 2 * hi; ++place) ++sizes[place];
+    }
+    lookup.first.assign(static_cast<size_t>(places) + 1, 0);
+    for (int place = 0; place < places; ++place) lookup.first[place + 1] = lookup.first[place] + sizes[place];
+    lookup.members.assign(static_cast<size_t>(lookup.first[places]), 0);
+    std::vector<int> next(lookup.first.begin(), lookup.first.end() - 1);
+    for (int i = 0; i < count; ++i) {
+        const float* row = &lookup.rows[static_cast<size_t>(i) * 10];
+        if (!(row[2] <= row[3])) continue;
+        int lo = 0, hi = 0;
+        span(row, lo, hi);
+        for (int place = 2 * lo; place <= 2 * hi; ++place) lookup.members[next[place]++] = i;
+    }
+}
+
+void TendonProf::GetProfileAt(short t, short s, float x, float* height, float* slope) {
+    const bool indexed = lookup.tendon == t && lookup.strip == s && t > 0;
+    if (indexed) {
+        if (lookup.clamp) {
+            if (x < lookup.start) x = lookup.start;
+            if (x > lookup.end) x = lookup.end;
+        }
+    } else if (InPrestressDataSet* prestress = Prestress()) {
         const float start = prestress->leftAnchoragePosition.Get(t, s);
         const float end = prestress->rightAnchoragePosition.Get(t, s);
         if (x < start) x = start;
         if (x > end) x = end;
     }
-    float base = 0.0f, baseSlope = 0.0f, local = 0.0f, localSlope = 0.0f, chord = 0.0f;
-    bool chordSeen = false;
-    int marker = 0;
-    const int count = segmentCounts.Get(t, s);
-    for (int i = 1; i <= count; ++i) {
-        const float g2 = segments.Get(t, s, i, 2), g3 = segments.Get(t, s, i, 3);
-        if (!(g2 <= x && x <= g3)) continue;
-        const float g4 = segments.Get(t, s, i, 4), g5 = segments.Get(t, s, i, 5);
-        const float g6 = segments.Get(t, s, i, 6), g7 = segments.Get(t, s, i, 7);
-        const float g9 = segments.Get(t, s, i, 9);
-        const float code = segments.Get(t, s, i, 1);
-        if (code == 0.0f || code == 5.0f || code == 4.0f) {
-            const float u = x - g4;
-            const float value = g5 * u * u + g6 * u + g7;
-            const float rate = 2.0f * g5 * u + g6;
-            if (code == 4.0f) {
-                local = value;
-                localSlope = rate;
-            } else {
-                base = value;
-                baseSlope = rate;
-            }
-            marker = g9 == 0.0f ? -1 : 0;
-        } else if (code == 1.0f) {
-            local = g4 * x + g5;
-            localSlope = g4;
-        } else if (code == 2.0f) {
-            const float u = x - g4;
-            const float root = std::sqrt(std::max(0.0f, g6 * g6 - u * u));
-            local = g5 + g7 * root;
-            // The arc's slope; level with its centre (a vertical tangent)
-            // it reads 0.
-            localSlope = local != g5 ? -u / (local - g5) : 0.0f;
-        } else if (code == 3.0f) {
-            chord = g4 * x + g5;
-            chordSeen = true;
+    tendonprofquery::ProfileSum p;
+    if (indexed) {
+        const std::vector<float>& b = lookup.breaks;
+        if (!b.empty() && b.front() <= x && x <= b.back()) {
+            const int k = static_cast<int>(std::upper_bound(b.begin(), b.end(), x) - b.begin()) - 1;
+            const int place = b[k] == x ? 2 * k : 2 * k + 1;
+            for (int m = lookup.first[place]; m < lookup.first[place + 1]; ++m)
+                tendonprofquery::AddSegment(p, &lookup.rows[static_cast<size_t>(lookup.members[m]) * 10], x);
+        }
+    } else {
+        const int count = segmentCounts.Get(t, s);
+        float g[10];
+        for (int i = 1; i <= count; ++i) {
+            g[2] = segments.Get(t, s, i, 2);
+            g[3] = segments.Get(t, s, i, 3);
+            if (!(g[2] <= x && x <= g[3])) continue;
+            for (int e : {1, 4, 5, 6, 7, 9}) g[e] = segments.Get(t, s, i, e);
+            tendonprofquery::AddSegment(p, g, x);
         }
     }
-    if (chordSeen && marker == -1) {
-        local = chord;
-        localSlope = 0.0f;
+    if (p.chordSeen && p.marker == -1) {
+        p.local = p.chord;
+        p.localSlope = 0.0f;
     }
-    if (height) *height = base + (local - chord);
-    if (slope) *slope = baseSlope + localSlope;
+    if (height) *height = p.base + (p.local - p.chord);
+    if (slope) *slope = p.baseSlope + p.localSlope;
 }
 
 void TendonProf::GetProfileLevelAt(short t, short s, float x, float* height, float* slope, float* level) {
     float h = 0.0f, rate = 0.0f;
     GetProfileAt(t, s, x, &h, &rate);
-    if (level) *level = h + GetSoffitLevelAt(s, x);
-    InPrestressDataSet* prestress = Prestress();
-    const float duct = prestress ? prestress->ductMaterial.Get(t, s).ductDepth : 0.0f;
+    // Heights grow upward from the top of the concrete and the model's
+    // levels grow downward from it: the level lies the height below the
+    // top.
+    if (level) *level = GetTopLevelAt(s, x) - h;
+    float duct = 0.0f;
+    if (lookup.tendon == t && lookup.strip == s && t > 0) duct = lookup.duct;
+    else if (InPrestressDataSet* prestress = Prestress()) duct = prestress->ductMaterial.Get(t, s).ductDepth;
     // The solved profile runs along the underside of the duct; the height
     // returned is that of the duct's centre line.
     if (height) *height = h + duct / 2.0f;
     if (slope) *slope = rate;
 }
 
-float TendonProf::GetSoffitLevelAt(short strip, float x) {
+float TendonProf::GetSoffitLevelAt(short strip, float x) { return ModelLevelAt(strip, x, 1); }
+
+float TendonProf::GetTopLevelAt(short strip, float x) { return ModelLevelAt(strip, x, 0); }
+
+FrameModel* TendonProf::LevelModel() {
     const short setting = tendongeom::GetStripSetting(itemList);
     const short widthCode = tendongeom::GetStripWidthCode(itemList);
-    FrameModel* model = nullptr;
     if ((setting == 1 && widthCode == 2) || std::abs(setting) == 2) {
-        if (auto* sets = dynamic_cast<FrameDataSets*>(itemList)) model = sets->GetSectionModel();
-    } else if (InPrestressDataSet* prestress = Prestress()) {
-        model = prestress->GetFrameModel();
+        if (auto* sets = dynamic_cast<FrameDataSets*>(itemList)) return sets->GetSectionModel();
+        return nullptr;
     }
+    InPrestressDataSet* prestress = Prestress();
+    return prestress ? prestress->GetFrameModel() : nullptr;
+}
+
+float TendonProf::ModelLevelAt(short strip, float x, int face) {
+    FrameModel* model = lookup.tendon > 0 && lookup.strip == strip ? lookup.model : LevelModel();
     if (!model) return 0.0f;
     short located = 1;
     model->FindGlobalPointIndex(x, &located);
@@ -103,8 +198,8 @@ float TendonProf::GetSoffitLevelAt(short strip, float x) {
     auto location = [model, owner](int p) {
         return tendongeom::GetSpanStart(owner, model->GetPointRow(p)) + model->GetPointOffset(p);
     };
-    auto bottom = [model, strip](int p, int e) { return tendonprofquery::SoffitBottomLevel(model, strip, p, e); };
-    return InterpolateSoffit(x, located, n, location, bottom);
+    auto level = [model, strip, face](int p, int e) { return tendonprofquery::ConcreteLevel(model, strip, p, e, face); };
+    return InterpolateSoffit(x, located, n, location, level);
 }
 
 void TendonProf::GetProfileRange(short strip, float* highest, float* lowest) {

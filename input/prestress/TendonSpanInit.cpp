@@ -4,6 +4,7 @@
 // supports beside them are made continuous again.
 #include <vector>
 
+#include "document/ColoredCellList.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -12,7 +13,7 @@
 
 namespace tendonspaninit {
 
-constexpr uint32_t kChangedColour = 135u | (206u << 8) | (250u << 16);
+constexpr uint32_t kChangedColour = kColourError;
 
 }  // namespace tendonspaninit
 

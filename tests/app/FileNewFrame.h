@@ -48,8 +48,8 @@ inline void InstallProgramServices() {
 
 // The start of a run: settings and runtime folder in the folder, the
 // document kinds registered, the program's services, the shipped defaults
-// configured and the units they name.
-inline void StartRun(const std::string& folder, AppWindowPort* window) {
+// (of the design code named) configured and the units they name.
+inline void StartRun(const std::string& folder, AppWindowPort* window, const std::string& code = "AS3600-2018") {
     plat::Settings::UseFile(folder + "settings.ini");
     DocServices().SetRuntimeDirectory(folder);
     plat::DefaultHeadlessUi().Reset();
@@ -59,15 +59,15 @@ inline void StartRun(const std::string& folder, AppWindowPort* window) {
     InstallProgramServices();
     TheApp().SetWindowPort(window);
     TheApp().GetRecentFileList().Clear();
-    shippeddefaults::Configure(folder);
+    shippeddefaults::Configure(folder, code);
     // The units in use follow the configuration's unit system (SI), as the
     // main window sets them when it starts.
     GetMainFrame()->SetUnitSystem(4, false);
 }
 
-// The end of a run: every document closed unsaved.
-inline void EndRun() {
-    DialogPort::SetScript(nullptr);
+// Every open document closed unsaved, the defaults documents a frame made
+// sure of among them.
+inline void CloseEveryDocument() {
     std::vector<CDruxDocTemplate*> templates;
     CDruxRegistry::GetDocTemplates(templates);
     for (CDruxDocTemplate* t : templates)
@@ -76,6 +76,12 @@ inline void EndRun() {
             d->SetAutoDelete(true);
             d->OnCloseDocument();
         }
+}
+
+// The end of a run: every document closed unsaved.
+inline void EndRun() {
+    DialogPort::SetScript(nullptr);
+    CloseEveryDocument();
     GetMainFrame()->Reset();
     TheApp().SetWindowPort(nullptr);
     TheApp().GetRecentFileList().Clear();

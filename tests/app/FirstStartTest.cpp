@@ -99,9 +99,11 @@ TEST_F(FirstStart, ChoosingTheShippedFilesOpensTheDefaultsAndKeepsTheConfigurati
     ASSERT_NE(materialsDoc, nullptr);
     EXPECT_EQ(dynamic_cast<DefGeneral*>(codeDoc->GetDataItem(17, 0))->GetDesignCode(), 11);
     EXPECT_EQ(codeDoc->GetTreeDoc()->GetCount(), 8);
-    // 21 nodes with one branch per strand size (the shipped file has two).
-    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetCount(), 21 + 6);
-    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetStrandSizeCount(), 2);
+    // 12 nodes, a branch of 6 per strand size and one of 3 per wire size
+    // (the shipped file has six strand sizes and two wire sizes).
+    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetCount(), 12 + 6 * 6 + 2 * 3);
+    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetStrandSizeCount(), 6);
+    EXPECT_EQ(materialsDoc->GetMaterialsTreeDoc()->GetWireSizeCount(), 2);
 
     // The configuration written at exit reads back as usable, without a
     // question, on the next start.

@@ -19,6 +19,7 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "tests/app/ShellTestFiles.h"
+#include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -85,6 +86,7 @@ protected:
         CDRUXWApp::RegisterDocumentKinds();
     }
     void TearDown() override {
+        filenewframe::CloseEveryDocument();
         mf_->SetWindow(nullptr);
         mf_->Reset();
         shippeddefaults::Forget();

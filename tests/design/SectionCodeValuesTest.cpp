@@ -237,7 +237,8 @@ TEST_F(FrameSection, TensileStrengthsComeFromTheFramesConcreteTable) {
     EXPECT_EQ(section->GetLowerTensileStrength(), 0.0f);
 }
 
-// The shipped bar sizes (AS/NZS 4671): N10 80, N12 110, N16 200, ... mm2.
+// The shipped bar sizes (AS/NZS 4671 Table 7): N10 78.5, N12 113, N16 201,
+// ... N40 1260 mm2.
 TEST_F(FrameSection, BarDataOfTheFramesBarTable) {
     CFrameDoc* doc = NewFrame();
     ASSERT_NE(doc, nullptr);
@@ -248,12 +249,15 @@ TEST_F(FrameSection, BarDataOfTheFramesBarTable) {
     section->phiShear = 0.7f;
     float area, diameter, yield, flexure, shear;
     section->GetBarData(2, &area, &diameter, &yield, &flexure, &shear);
-    EXPECT_FLOAT_EQ(area, 200.0f);
+    EXPECT_FLOAT_EQ(area, 201.0f);
     EXPECT_FLOAT_EQ(diameter, 16.0f);
     EXPECT_FLOAT_EQ(yield, 500.0f);
     EXPECT_FLOAT_EQ(flexure, 1.15f);  // the bar type gives no factor of its own (-1)
     EXPECT_FLOAT_EQ(shear, 1.15f);
-    section->GetBarData(8, &area, &diameter, &yield, &flexure, &shear);  // beyond N36
+    section->GetBarData(8, &area, &diameter, &yield, &flexure, &shear);  // N40, the last size
+    EXPECT_FLOAT_EQ(area, 1260.0f);
+    EXPECT_FLOAT_EQ(diameter, 40.0f);
+    section->GetBarData(9, &area, &diameter, &yield, &flexure, &shear);  // beyond N40
     EXPECT_EQ(area, 0.0f);
     EXPECT_EQ(diameter, 0.0f);
     // The materials' own factors, as a user enters them in the bar table.
@@ -284,12 +288,12 @@ TEST_F(FrameSection, BarAreaOfTheDeepestLayer) {
     };
     const Case cases[] = {
         {kDeformedBarLayer, 113.0f, 1, 113.0f},  // the layer's own smallest bar
-        {kDeformedBarLayer, 0.0f, 1, 200.0f},    // a beam: the first size within 150 to 250, N16
-        {kRoundBarLayer, 0.0f, 0, 110.0f},       // a slab: within 80 to 180 (80 itself not), N12
-        {kDeformedBarLayer, 20000.0f, 1, 200.0f},
+        {kDeformedBarLayer, 0.0f, 1, 201.0f},    // a beam: the first size within 150 to 250, N16
+        {kRoundBarLayer, 0.0f, 0, 113.0f},       // a slab: within 80 to 180 (N10's 78.5 not), N12
+        {kDeformedBarLayer, 20000.0f, 1, 201.0f},
         {kBondedTendonLayer, 0.0f, 1, 200.0f},   // prestressing steel: 200 for a beam
         {kBondedTendonLayer, 0.0f, 0, 100.0f},   // and 100 for a slab
-        {kDeformedMeshLayer, 0.0f, 0, 100.0f},   // the shipped mesh type has no sizes
+        {kDeformedMeshLayer, 0.0f, 0, 141.0f},   // a slab mesh within 80 to 180: SL62
     };
     for (const Case& c : cases) {
         deepest.kind = c.kind;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
 #include "foundation/UnitFormat.h"
 #include "platform/StringTable.h"
+#include "tests/foundation/TestGridColumns.h"
 
 namespace {
 
@@ -74,13 +77,11 @@ bool EditFloat(CGridDataItem& item, int col, int row, float entered) {
 class GridItem : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = CUnitFormat::GetGridColumnTable();
-        CUnitFormat* format = CUnitFormatProvider::GetFormatInUse();
-        format->SetGridColumnCount(kGrid, 9);
-        format->SetColumnUnit(kGrid, 2, 650);
+        gridColumns.emplace();
+        gridColumns->Add(kGrid, 9)->SetColumnUnit(kGrid, 2, 650);
     }
-    void TearDown() override { CUnitFormat::SetGridColumnTable(saved_); }
-    GridColumnTable saved_;
+    void TearDown() override { gridColumns.reset(); }
+    std::optional<TestGridColumns> gridColumns;
 };
 
 }  // namespace

@@ -68,6 +68,26 @@ TEST(CStr, AssignmentCopiesAndSurvivesAliasing) {
     ASSERT_NE(m.c_str(), nullptr);  // the moved-from value stays a valid text
 }
 
+// Empty texts share one array and a text of the same length is copied into
+// the array a value owns: neither may let one value change another.
+TEST(CStr, EmptyAndSameLengthTextsStayApart) {
+    CStr a, b;
+    a.MakeUpper();
+    a += CStr("x");
+    EXPECT_STREQ(a.c_str(), "x");
+    EXPECT_STREQ(b.c_str(), "");
+    b = a;
+    a = "y";  // the same length: written into a's own array
+    EXPECT_STREQ(a.c_str(), "y");
+    EXPECT_STREQ(b.c_str(), "x");
+    a = "";
+    b = "";
+    a = "zz";
+    EXPECT_STREQ(a.c_str(), "zz");
+    EXPECT_STREQ(b.c_str(), "");
+    EXPECT_STREQ(CStr().c_str(), "");
+}
+
 TEST(CStr, AppendingDoublesASelfAppend) {
     CStr a("ab");
     a += CStr("cd");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "grid/GridBaseView.h"
 #include "grid/GridHost.h"
 #include "platform/Ports.h"
+#include "tests/foundation/TestGridColumns.h"
 
 namespace gridtest {
 
@@ -283,11 +285,10 @@ protected:
         CDruxRegistry::Reset();
         CDruxRegistry::RegisterViewGroup(kKind, {"CGridTestDoc", nullptr}, "CBaseChildFrame", "CTestGridView",
                                          {kMainGrid, kChildGrid});
-        CUserDefinedFormat* format = CUnitFormatProvider::GetFormatInUse();
-        format->SetGridColumnCount(kMainGrid, kFieldCount);
+        gridColumns.emplace();
+        CUserDefinedFormat* format = gridColumns->Add(kMainGrid, kFieldCount);
         for (int f = 0; f < kFieldCount; ++f) format->SetColumnUnit(kMainGrid, f + 1, kUnits[f]);
-        format->SetGridColumnCount(kChildGrid, 1);
-        format->SetColumnUnit(kChildGrid, 1, 694);
+        gridColumns->Add(kChildGrid, 1)->SetColumnUnit(kChildGrid, 1, 694);
         SetDocWindow(&port);
         SetGridHost(&host);
         ui.Reset();
@@ -317,6 +318,7 @@ protected:
         doc.reset();
         SetDocWindow(nullptr);
         SetGridHost(nullptr);
+        gridColumns.reset();
         plat::SetUi(nullptr);
         CDruxRegistry::Reset();
     }
@@ -342,6 +344,7 @@ protected:
     std::unique_ptr<TestDoc> doc;
     std::unique_ptr<LoggingView> view;
     std::unique_ptr<LoggingView> child;
+    std::optional<TestGridColumns> gridColumns;
 };
 
 }  // namespace gridtest

@@ -213,10 +213,9 @@ TEST_F(NewFrameCheck, ADefaultFrameHasNoConcreteAroundItsDesignZones) {
 // take the code's largest Ieff/Igross ratio.
 TEST_F(NewFrameCheck, AReinforcedFlatPlateChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(false), ""); }
 
-// The one error left is 15089: the shipped materials' strand sizes give
-// neither a "1% Stress" nor a "Breaking Strain", so the tendon's steel has
-// no stress-strain curve until the user completes its size in the
-// materials.
-TEST_F(NewFrameCheck, APrestressedFlatPlateChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(true), "15089 "); }
+// The shipped strand sizes give a "1% Stress" and a "Breaking Strain", so
+// the tendon's steel has its stress-strain curve (no 15089) and the flat
+// plate checks without errors.
+TEST_F(NewFrameCheck, APrestressedFlatPlateChecksWithoutErrors) { EXPECT_EQ(CheckNewFrame(true), ""); }
 
 }  // namespace check_logic_path_test

@@ -176,7 +176,8 @@ TEST_F(DefaultsPanel, AStartWithUsableDefaultsShowsTheDesignCodeAndTheMaterialsT
     EXPECT_EQ(CountItems(tree), 8);
     EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), "General");
 
-    // The materials: 21 nodes with one size branch per strand size row.
+    // The materials: 21 nodes with one size branch per strand and per wire
+    // size row.
     GetMainFrame()->SetDesignCodeActive(false);
     GetMainFrame()->SetMaterialsActive(true);
     defdoc::Shell().ShowTreePanel(232, true);
@@ -185,10 +186,18 @@ TEST_F(DefaultsPanel, AStartWithUsableDefaultsShowsTheDesignCodeAndTheMaterialsT
     EXPECT_EQ(tab, "Materials");
     auto* strands = dynamic_cast<DefStrand*>(GetMainFrame()->GetCurrentDoc(232)->GetDataItem(31, 0));
     ASSERT_NE(strands, nullptr);
+    auto* wires = dynamic_cast<DefStrand*>(GetMainFrame()->GetCurrentDoc(232)->GetDataItem(38, 0));
+    ASSERT_NE(wires, nullptr);
+    // The shipped strands: 12.7 and 15.2 mm (AS/NZS 4672), 0.5 and 0.6 in
+    // (ASTM A416), 12.5 and 15.7 mm (EN 10138-3); two wire sizes.
     const int strandSizes = strands->sizes.GetExtent(0);
-    EXPECT_EQ(strandSizes, 2);
-    // 21 nodes with one strand branch; each further strand size adds six.
-    EXPECT_EQ(CountItems(tree), 21 + 6 * (strandSizes - 1));
+    const int wireSizes = wires->sizes.GetExtent(0);
+    EXPECT_EQ(strandSizes, 6);
+    EXPECT_EQ(wireSizes, 2);
+    // 21 nodes with one strand and one wire branch; each further strand size
+    // adds six (its folder and five tendon systems), each further wire size
+    // three (its folder and two tendon systems).
+    EXPECT_EQ(CountItems(tree), 21 + 6 * (strandSizes - 1) + 3 * (wireSizes - 1));
     QTreeWidgetItem* root = tree->topLevelItem(0);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(0).toStdString(), "Materials");

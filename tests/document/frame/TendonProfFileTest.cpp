@@ -71,7 +71,7 @@ void ExpectSameProfiles(const TendonProf& a, const TendonProf& b) {
                 EXPECT_EQ(a.pointCounts.Get(t, s, sp), b.pointCounts.Get(t, s, sp));
                 for (int k = 0; k < a.pointX.GetExtent(3); ++k) {
                     ASSERT_EQ(a.pointX.Get(t, s, sp, k), b.pointX.Get(t, s, sp, k));
-                    ASSERT_EQ(a.pointLevels.Get(t, s, sp, k), b.pointLevels.Get(t, s, sp, k));
+                    ASSERT_EQ(a.pointLevels.Get(t, s, sp, k), b.pointLevels.Get(t, s, sp, k)) << sp << " " << k;
                 }
             }
             EXPECT_EQ(a.topHeight.Get(t, s), b.topHeight.Get(t, s));
@@ -191,3 +191,4 @@ TEST_F(TendonProfFile, TheDocumentsItemPostsIntoItsOwnOutputMessages) {
     EXPECT_EQ(a->GetTendonProf()->status, 1);
     EXPECT_TRUE(a->GetDataSets()->NeedsUpdate(89));
 }
+

@@ -34,8 +34,8 @@ protected:
         CDruxRegistry::Reset();
         CDruxRegistry::RegisterViewGroup(kKind, {"CGridTestDoc", nullptr}, "CBaseChildFrame", "CTestGridView",
                                          {kMainGrid, kChildGrid});
-        CUserDefinedFormat* format = CUnitFormatProvider::GetFormatInUse();
-        format->SetGridColumnCount(kMainGrid, kFieldCount);
+        gridColumns.emplace();
+        CUserDefinedFormat* format = gridColumns->Add(kMainGrid, kFieldCount);
         for (int f = 0; f < kFieldCount; ++f) format->SetColumnUnit(kMainGrid, f + 1, kUnits[f]);
         SetDocWindow(&port);
         SetGridHost(&host);
@@ -59,6 +59,7 @@ protected:
         doc.reset();
         SetDocWindow(nullptr);
         SetGridHost(nullptr);
+        gridColumns.reset();
         plat::SetUi(nullptr);
         CDruxRegistry::Reset();
         resources::SetFolder("");
@@ -88,6 +89,7 @@ protected:
     plat::HeadlessUi ui;
     std::unique_ptr<TestDoc> doc;
     std::unique_ptr<CGridViewWidget> widget;
+    std::optional<TestGridColumns> gridColumns;
 };
 
 TEST_F(GridWidgetTest, TypedTextIsStoredThroughTheTable) {

@@ -5,6 +5,7 @@
 // and the tendon limit.
 #include <gtest/gtest.h>
 
+#include "document/ColoredCellList.h"
 #include "document/dataset/FrameLimits.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
@@ -99,6 +100,19 @@ TEST_F(TendonAddDelete, AppendAndInsertMoveEveryPerTendonTable) {
     EXPECT_NE(p.spareTendonValue.Get(2), 22.0f);
     EXPECT_EQ(f.Profiles().segments.GetExtent(0), segmentsBefore + 1);
     EXPECT_EQ(p.selectionTarget, row);
+}
+
+// A tendon added beside others marks its rows in the cell lists' colour
+// of a change (sky blue, RGB 135, 206, 250): the row of its last strip
+// keeps it, and the row marked before it turns the lists' earlier colour,
+// as only the lists' own colour does.
+TEST_F(TendonAddDelete, AnAddedTendonsRowsTakeTheCellListsChangeColour) {
+    TendonFrame f(3, 8000.0f, 220.0f, 2);
+    InPrestressDataSet& p = f.Prestress();
+    ASSERT_EQ(p.AddTendon(-1, 2, 3203, 0), 1);
+    ASSERT_EQ(p.AddTendon(-1, 2, 3203, 0), 1);
+    EXPECT_EQ(f.sets->GetHighlightColour(16, p.GetTendonRow(2, 2), 0, 0, 0), kColourError);
+    EXPECT_EQ(f.sets->GetHighlightColour(16, p.GetTendonRow(2, 1), 0, 0, 0), kColourEarlierError);
 }
 
 TEST_F(TendonAddDelete, DeletingRowsDeletesWholeTendons) {

@@ -626,9 +626,9 @@ namespace tendon_balanced_layout_test {
 // Check Logic on the tendon of a new prestressed flat plate: the frame's
 // concrete is the materials' default grade, so the jacking stages have
 // their stressing times (15070 used to report all four times 0, the age of
-// a strength in a frame without a concrete grade). What remains of the
-// tendon's errors is 15089: the shipped strand sizes give no "1% Stress"
-// and no "Breaking Strain", so no stress-strain curve can be fitted.
+// a strength in a frame without a concrete grade), and the shipped strand
+// gives its "1% Stress" and "Breaking Strain", so a stress-strain curve is
+// fitted (15089 is not reported).
 TEST_F(BalancedLayout, CheckLogicOnANewFramesTendonFindsItsStressingTimes) {
     const FrameChoice choice{1, "4", "3", "0", 2};
     CFrameDoc* doc = NewPrestressedFrame(choice);
@@ -647,7 +647,7 @@ TEST_F(BalancedLayout, CheckLogicOnANewFramesTendonFindsItsStressingTimes) {
 
     InPrestressDataSet& p = Prestress(doc);
     ASSERT_EQ(p.tendonCount, 1);
-    // Bonded monostrand: 25 % at 7 MPa, 75 % at the (missing) transfer
+    // Bonded monostrand: 25 % at 7 MPa, 75 % at the anchorage's transfer
     // strength; the first stage's time is the age of 7 MPa concrete, worked
     // with the normal strength gain.
     EXPECT_FLOAT_EQ(p.jackingSequence.Get(1, 4), 25.0f);
@@ -662,7 +662,7 @@ TEST_F(BalancedLayout, CheckLogicOnANewFramesTendonFindsItsStressingTimes) {
         EXPECT_NE(e->msgId, 15070) << "field " << e->field;
         if (e->msgId == 15089) ++steelCurve;
     }
-    EXPECT_EQ(steelCurve, 1);
+    EXPECT_EQ(steelCurve, 0);
     Close(doc);
 }
 

@@ -60,12 +60,12 @@ TEST_F(TendonProfCalculation, AMiddleParabolaOverOneSpan) {
     EXPECT_NEAR(slope, -0.025f, 1e-6f);
     p.GetProfileLevelAt(t, 1, 2000.0f, &height, &slope, &level);
     EXPECT_NEAR(height, -125.0f, kTol);
-    EXPECT_NEAR(level, -135.0f, kTol);  // the soffit level is 0 until the model keeps its concrete levels
+    EXPECT_NEAR(level, 135.0f, kTol);  // without a built model the top level is 0: 0 - (-135)
 
     // 16 intervals of 500 from the tendon's start to its end.
     ASSERT_EQ(p.pointCounts.Get(t, 1, 1), 16);
     for (int k = 0; k <= 16; ++k) EXPECT_FLOAT_EQ(p.pointX.Get(t, 1, 1, k), 500.0f * k) << k;
-    EXPECT_NEAR(p.pointLevels.Get(t, 1, 1, 4), -135.0f, kTol);
+    EXPECT_NEAR(p.pointLevels.Get(t, 1, 1, 4), 135.0f, kTol);
     EXPECT_NEAR(p.topHeight.Get(t, 1), -40.0f, kTol);
     EXPECT_NEAR(p.bottomHeight.Get(t, 1), -160.0f, kTol);
 
@@ -79,6 +79,33 @@ TEST_F(TendonProfCalculation, AMiddleParabolaOverOneSpan) {
     EXPECT_EQ(end, (ProfileControlPoint{8000.0f, -1, 9, 4, 3, 1}));
     EXPECT_EQ(f.Prestress().GetProfileStale(t, 1), 0);
     EXPECT_EQ(f.Prestress().chartStale, 1);
+}
+
+// Once the frame's model is built, the levels of the profile points lie on
+// the model's scale, which grows downward from the top of the slab: a
+// centroid 140 above the soffit of a 220 slab (height -80) lies at level
+// 0 - (-80) = 80, one 40 above it (height -180) at 180.
+TEST_F(TendonProfCalculation, TheLevelsOfABuiltModelGrowDownwardFromTheTop) {
+    TendonFrame f(1, 8000.0f, 220.0f);
+    f.sets->GetGeneralDataSet()->prestressed = 'Y';
+    f.sets->RebuildModels(0);
+    const short t = f.AddTendon(1, {Drape{140, 140, 40, 140, 140, 0, 0, 4000, 8000, 8000}}, 0.0f, 0.0f);
+    TendonProf& p = f.Profiles();
+    ASSERT_EQ(p.pointCounts.Get(t, 1, 1), 16);
+    EXPECT_NEAR(p.GetTopLevelAt(1, 4000.0f), 0.0f, kTol);
+    EXPECT_NEAR(p.GetSoffitLevelAt(1, 4000.0f), 220.0f, kTol);
+    EXPECT_NEAR(p.pointLevels.Get(t, 1, 1, 0), 80.0f, kTol);
+    EXPECT_NEAR(p.pointLevels.Get(t, 1, 1, 8), 180.0f, kTol);
+    EXPECT_NEAR(p.pointLevels.Get(t, 1, 1, 16), 80.0f, kTol);
+
+    // Levels read from a file are rebuilt from the segments and the model.
+    p.pointLevels.At(t, 1, 1, 0) = 140.0f;
+    p.pointLevels.At(t, 1, 1, 8) = 40.0f;
+    const std::vector<float> segments(p.segments.data, p.segments.data + p.segments.count);
+    p.RebuildPointLevels();
+    EXPECT_NEAR(p.pointLevels.Get(t, 1, 1, 0), 80.0f, kTol);
+    EXPECT_NEAR(p.pointLevels.Get(t, 1, 1, 8), 180.0f, kTol);
+    EXPECT_EQ(std::vector<float>(p.segments.data, p.segments.data + p.segments.count), segments);  // nothing solved
 }
 
 TEST_F(TendonProfCalculation, AStraightSpan) {

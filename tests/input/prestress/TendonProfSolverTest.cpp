@@ -657,7 +657,7 @@ TEST_F(TendonProfSolver, TheQueryAddsLocalShapesToTheBase) {
         float centre = 0, level = 0;
         p.GetProfileLevelAt(1, 1, 2000.0f, &centre, &k, &level);
         EXPECT_NEAR(centre, c.height + 10.0f, 1e-3f);
-        EXPECT_NEAR(level, c.height, 1e-3f);
+        EXPECT_NEAR(level, -c.height, 1e-3f);  // below the top level 0 of a frame without a model
     }
     // Without a segment table the profile reads 0; so does a missing tendon.
     p.segmentCounts.At(1, 1) = 0;

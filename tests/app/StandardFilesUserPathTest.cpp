@@ -1,0 +1,436 @@
+// Frames made by File > New > Frame from the design-code and materials
+// files as they are shipped, the way a new user makes them: the tendon of a
+// post-tensioned flat plate carries the force worked by hand from the
+// shipped values, the default service combinations of an office follow the
+// loading code of each design code, a design zone offers every bar size of
+// the code's standard, and a second process that opens the saved frame finds
+// the same values.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocTemplate.h"
+#include "document/DruxRegistry.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "document/frame/FrameDoc.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "tests/app/FileNewFrame.h"
+#include "tests/document/FrameDocTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/NewFrameDialog.h"
+
+extern char** environ;
+
+namespace standard_files_user_path {
+
+using D = CNewFrameDialog;
+
+// The file the second process opens, the code it is configured with, the
+// folder of its run and the file it writes what it found to.
+constexpr const char* kFrameVar = "DRUX_STANDARD_FILES_FRAME";
+constexpr const char* kCodeVar = "DRUX_STANDARD_FILES_CODE";
+constexpr const char* kFolderVar = "DRUX_STANDARD_FILES_FOLDER";
+constexpr const char* kDumpVar = "DRUX_STANDARD_FILES_DUMP";
+
+// The values a frame is held to, by name, as written and read back.
+using Values = std::map<std::string, double>;
+
+void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
+
+// A post-tensioned flat plate of three 8000 mm spans, a 220 mm slab in
+// panels 7000 wide, 400 columns, 3 kPa live load and one tendon row of 4
+// tendons in the column strip, stressed from the left.
+void FillFlatPlate(D& d, bool prestressed) {
+    d.SelectComboFromWindow(D::kSystem, 1);
+    Type(d, D::kSpans, "3");
+    d.OnEditChange(D::kSpans);
+    if (prestressed) {
+        d.CheckItem(D::kPrestressed, true);
+        d.OnCommand(D::kPrestressed);
+    }
+    Type(d, D::kSpanLength, "8000");
+    Type(d, D::kSlabDepth, "220");
+    Type(d, D::kPanelWidth, "7000");
+    if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+    Type(d, D::kHeightAbove, "3000");
+    if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
+    Type(d, D::kLive, "3");
+    if (prestressed) {
+        d.SelectComboFromWindow(D::kStressingEnds, 0);
+        Type(d, D::kTendons, "4");
+    }
+}
+
+// The run of the program: the shipped files of a design code configured,
+// frames made by File > New > Frame.
+class StandardFilesUserPath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* folder = std::getenv(kFolderVar);
+        folder_ = folder && *folder ? folder
+                                    : testenv::MakeTempFolder(
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        saved_ = TheNewFrameSettings();
+    }
+    void TearDown() override {
+        if (started_) filenewframe::EndRun();
+        TheNewFrameSettings() = saved_;
+    }
+    void Start(const std::string& code) {
+        if (started_) filenewframe::EndRun();
+        filenewframe::StartRun(folder_, &window_, code);
+        started_ = true;
+    }
+    CFrameDoc* NewFrame(bool prestressed) {
+        return filenewframe::NewFrame([prestressed](D& d) { FillFlatPlate(d, prestressed); });
+    }
+    static void Close(CFrameDoc* doc) {
+        doc->SetModifiedFlag(false);
+        doc->SetAutoDelete(true);
+        doc->OnCloseDocument();
+    }
+    // Runs the second process on the file: a fresh run of this program that
+    // opens it by File > Open and writes what it found; saveAs, when given,
+    // is where it saves the frame again.
+    Values OpenInSecondProcess(const std::string& code, const std::string& path, const std::string& saveAs = "") {
+        const std::string dump = path + ".values";
+        plat::RemoveFile(dump);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        env.push_back(std::string(kFrameVar) + "=" + path);
+        env.push_back(std::string(kCodeVar) + "=" + code);
+        env.push_back(std::string(kFolderVar) + "=" + folder_ + "second/");
+        env.push_back(std::string(kDumpVar) + "=" + dump);
+        env.push_back("DRUX_STANDARD_FILES_SAVE_AS=" + saveAs);
+        std::vector<char*> envp;
+        for (std::string& s : env) envp.push_back(s.data());
+        envp.push_back(nullptr);
+        const std::string program = plat::ProgramFile();
+        std::string a0 = program, a1 = "--gtest_also_run_disabled_tests",
+                    a2 = "--gtest_filter=StandardFilesUserPath.DISABLED_SecondProcessOpensTheFrame";
+        char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+        pid_t pid = 0;
+        Values found;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+            ADD_FAILURE() << "cannot start " << program;
+            return found;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second process failed";
+        std::ifstream in(dump);
+        std::string name;
+        double value = 0.0;
+        while (in >> name >> value) found[name] = value;
+        return found;
+    }
+
+    std::string folder_;
+    filenewframe::FrameKindWindow window_;
+    NewFrameSettings saved_;
+    bool started_ = false;
+};
+
+// What a frame is held to: the tendon of the first strip, the levels of
+// its profile points in span 1, the forces of span 1.
+Values TendonValues(CFrameDoc* doc) {
+    Values v;
+    InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
+    v["tendons"] = p.tendonCount;
+    if (p.tendonCount < 1) return v;
+    const TendonMaterialRecord m = p.ductMaterial.Get(1, 1);
+    v["strands"] = m.cableCount;
+    v["jacking"] = p.jackingForcePercent.Get(1, 1);
+    v["anchorFriction"] = m.anchorFriction;
+    v["drawIn"] = m.drawIn;
+    v["ductFriction"] = m.ductFriction;
+    v["breakingLoad"] = p.steel.Get(1).breakingLoad;
+    v["midSpanForce"] = p.spanRecords.Get(1, 1, 1).prestressForce;
+    TendonProf& prof = *p.GetTendonProf();
+    const int points = prof.pointCounts.Get(1, 1, 1);
+    v["points"] = points;
+    for (int k = 0; k <= points; ++k) v["level" + std::to_string(k)] = prof.pointLevels.Get(1, 1, 1, k);
+    return v;
+}
+
+void WriteValues(const Values& v, const std::string& path) {
+    std::ofstream out(path);
+    for (const auto& [name, value] : v) out << name << ' ' << value << '\n';
+}
+
+// ---------------------------------------------------------------- the tendon
+
+// The tendon of the flat plate, by hand from the shipped values (the
+// AS/NZS 4672.1 12.7 mm strand: Pb 184 kN, Ap 98.6 mm2, Ep 195000 MPa; the
+// flat-duct system: 5 strands, anchor friction 2 %, draw-in 6 mm, maximum
+// jacking force 85 %, duct friction mu 0.19, wobble K 0.0019 per m, that is
+// an angle of K / mu = 0.01 per m):
+//
+//   at the jack:   Pj = (1 - 0.02) x 0.85 x 184            = 153.272 kN
+//   span 1 (8000, the tendon from x = -200 at the left anchorage): the
+//   parabola's drape 105.65 over 8200 mm, the first span without a reverse
+//   curve (12 times the slope): theta = 12 x 105.65 / 8200 = 0.154610
+//     friction factor = exp(-0.19 x (0.154610 + 8.000 x 0.01)) = 0.956403
+//     at the first interior support: 153.272 x 0.956403      = 146.590 kN
+//   draw-in: the loss per mm p = (153.272 - 146.590) / 8000  = 0.00083525
+//     Delta Ep Ap = 6 x 195000 x 98.6 / 1000                 = 115362 kN mm
+//     length = sqrt(115362 / p) = 11752 mm, loss = 2 sqrt(115362 p) = 19.632 kN
+//     at the left support (200 from the jack): 153.272 - (1 - 200 / 11752) 19.632 = 133.974 kN
+//     at the first interior support: 146.590 - (1 - 8200 / 11752) 19.632 = 140.656 kN
+//   mid-drape, x = -200 + 8200 / 2 = 3900: 133.974 + (140.656 - 133.974) 3900 / 8000 = 137.231 kN
+//   time-dependent losses (relative humidity 50 %, slab 220, N32: basic
+//   shrinkage 800 microstrain, creep factor 3.4, both multipliers 1):
+//     divisor = (100 - 50) / 50 x (0.25 - (220 - 100) 0.000367)
+//               x (3.4 / 3.2 x 0.25 + 800e-6 / 0.0007 x 0.75) + 1 = 1.23124
+//     force per strand at mid-span of span 1 = 137.231 / 1.23124 = 111.457 kN
+TEST_F(StandardFilesUserPath, APostTensionedFlatPlatesTendonCarriesTheForceWorkedByHand) {
+    Start("AS3600-2018");
+    CFrameDoc* doc = NewFrame(true);
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    InPrestressDataSet& p = *sets.GetPrestressDataSet();
+    ASSERT_EQ(p.tendonCount, 1);
+    const TendonMaterialRecord m = p.ductMaterial.Get(1, 1);
+    EXPECT_EQ(m.cableCount, 5);
+    EXPECT_FLOAT_EQ(p.jackingForcePercent.Get(1, 1), 85.0f);
+    EXPECT_FLOAT_EQ(m.anchorFriction, 2.0f);
+    EXPECT_FLOAT_EQ(m.drawIn, 6.0f);
+    EXPECT_FLOAT_EQ(m.ductFriction, 0.19f);
+    EXPECT_NEAR(m.wobbleFactor, 0.01f, 1e-6f);
+    EXPECT_FLOAT_EQ(p.steel.Get(1).breakingLoad, 184.0f);
+
+    InPrestressDataSet::StrandForceWork w;
+    ASSERT_TRUE(p.CalcFrictionForces(1, 1, 0, w));
+    EXPECT_NEAR(w.force1[1], 153.272, 0.001);
+    EXPECT_NEAR(w.friction[1], 0.956403, 1e-5);
+    EXPECT_NEAR(w.force2[1], 146.590, 0.001);
+    p.ApplyDrawIn(1, 1, w);
+    EXPECT_NEAR(w.loss[0], 19.632, 0.001);
+    EXPECT_NEAR(w.length[0], 11752.1, 0.5);
+    EXPECT_NEAR(w.force1[1], 133.974, 0.001);
+    EXPECT_NEAR(w.force2[1], 140.656, 0.001);
+    EXPECT_NEAR(p.spanRecords.Get(1, 1, 1).prestressForce, 111.457, 0.002);
+
+    // Check Logic finds a stress-strain curve for the strand.
+    GetMainFrame()->CheckCurrentDoc(1, -1, 1);
+    for (int i = 0; i < sets.GetErrorCount(); ++i) EXPECT_NE(sets.GetError(i)->msgId, 15089);
+
+    // The frame saved and opened by a second process.
+    const Values before = TendonValues(doc);
+    const std::string path = folder_ + "flat plate.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    Close(doc);
+    const Values after = OpenInSecondProcess("AS3600-2018", path);
+    for (const char* name : {"tendons", "strands", "jacking", "anchorFriction", "drawIn", "ductFriction", "breakingLoad",
+                             "midSpanForce"}) {
+        ASSERT_TRUE(after.count(name)) << name;
+        EXPECT_NEAR(after.at(name), before.at(name), 1e-3) << name;
+    }
+}
+
+// The levels of the profile points grow downward from the top of the slab
+// once the model is built. The first span's tendon is given a centroid 140
+// above the soffit of the 220 slab at both ends and 40 above it at the low
+// point (mid-way between the anchorage and the first support). The profile
+// runs along the underside of the duct (19 deep, the strands' centroid 2.65
+// from its centre): at the anchorage the strands lie central, so the first
+// point lies 9.5 below the centroid (level 80 + 9.5 = 89.5); over the
+// support the strands bear on the bottom of the duct (80 + 6.85 = 86.85)
+// and at the low point on its top (180 + 12.15 = 192.15).
+TEST_F(StandardFilesUserPath, TheProfileLevelsOfANewFrameGrowDownwardAndSurviveASecondProcess) {
+    Start("AS3600-2018");
+    CFrameDoc* doc = NewFrame(true);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_EQ(p.tendonCount, 1);
+    TendonSpanRecord& first = p.spanRecords.At(1, 1, 1);
+    TendonSpanRecord& second = p.spanRecords.At(1, 1, 2);
+    for (int k : {0, 1, 3, 4}) first.profileHeight[k] = 140.0f;
+    first.profileHeight[2] = 40.0f;
+    second.profileHeight[0] = second.profileHeight[1] = 140.0f;
+    p.RecalculateTendonProfile(1, 1);
+    TendonProf& prof = *p.GetTendonProf();
+    ASSERT_FLOAT_EQ(p.ductMaterial.Get(1, 1).ductDepth, 19.0f);
+    ASSERT_FLOAT_EQ(p.ductMaterial.Get(1, 1).centroidDistance, 2.65f);
+    ASSERT_FLOAT_EQ(first.lowPointLocation, 3900.0f);
+    const int points = prof.pointCounts.Get(1, 1, 1);
+    ASSERT_GT(points, 2);
+    ASSERT_FLOAT_EQ(prof.pointX.Get(1, 1, 1, points), 8000.0f);  // the first support
+    EXPECT_NEAR(prof.pointLevels.Get(1, 1, 1, 0), 89.5f, 0.01f);
+    EXPECT_NEAR(prof.pointLevels.Get(1, 1, 1, points), 86.85f, 0.01f);
+    for (int k = 0; k <= points; ++k) {
+        EXPECT_GT(prof.pointLevels.Get(1, 1, 1, k), 86.8f) << k;
+        EXPECT_LT(prof.pointLevels.Get(1, 1, 1, k), 192.16f) << k;
+    }
+    float low = 0.0f;
+    prof.GetProfileLevelAt(1, 1, 3900.0f, nullptr, nullptr, &low);
+    EXPECT_NEAR(low, 192.15f, 0.01f);
+    const Values mended = TendonValues(doc);
+    const std::string path = folder_ + "levels.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+
+    // A file of the program before the mend held the levels the wrong way
+    // up: the model's top level plus the height (-89.5 at the anchorage).
+    for (int k = 0; k <= points; ++k) prof.pointLevels.At(1, 1, 1, k) = -prof.pointLevels.Get(1, 1, 1, k);
+    const std::string old = folder_ + "levels before the mend.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(old)) << plat::DefaultHeadlessUi().LastMessage();
+    Close(doc);
+
+    // Each file opened by a second process and saved again by it: the
+    // levels are the mended ones, and the two saves are the same file but
+    // for the time of the save (a fresh process saves both, so that nothing
+    // this process did before enters the comparison).
+    std::vector<std::vector<uint8_t>> saves;
+    for (const std::string& file : {path, old}) {
+        SCOPED_TRACE(file);
+        const std::string again = file + " saved again.kpf";
+        const Values found = OpenInSecondProcess("AS3600-2018", file, again);
+        ASSERT_EQ(found.count("points"), 1u);
+        EXPECT_NEAR(found.at("level0"), 89.5, 0.01);
+        for (int k = 0; k <= points; ++k) {
+            const std::string name = "level" + std::to_string(k);
+            EXPECT_NEAR(found.at(name), mended.at(name), 1e-3) << name;
+        }
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(plat::ReadFileBytes(again, bytes));
+        for (size_t i = framedoctest::kSaveTimeOffset;
+             i < framedoctest::kSaveTimeOffset + framedoctest::kSaveTimeSize && i < bytes.size(); ++i)
+            bytes[i] = 0;
+        saves.push_back(bytes);
+    }
+    EXPECT_TRUE(saves[0] == saves[1]) << "the older file saved again differs from the mended one saved again";
+}
+
+// ---------------------------------------------------------------- combinations
+
+// The default service combinations of a new office frame follow the loading
+// code of each design code: AS/NZS 1170.0 Table 4.1 (office: psi_s 0.7,
+// psi_l 0.4), ASCE 7 with ACI 318 (D + L), and EN 1990 with Eurocode 2 on
+// the basis of 6.10a and 6.10b (psi_0 0.7, xi 0.85: 1.35G + 1.05Q and
+// 0.85 x 1.35G + 1.5Q).
+TEST_F(StandardFilesUserPath, TheDefaultCombinationsFollowEachCodesLoadingStandard) {
+    struct Row {
+        int kind;          // ultimate 1, short-term 2, long-term 3
+        short type;        // the row's type code
+        float dead, live;  // the factors of the self weight and the live load
+    };
+    struct Case {
+        const char* code;
+        bool basisAB;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"AS3600-2018", false, {{2, 0, 1.0f, 0.7f}, {3, 0, 1.0f, 0.4f}, {1, 0, 1.2f, 1.5f}}},
+        {"ACI-318", false, {{2, 0, 1.0f, 1.0f}, {1, 0, 1.2f, 1.6f}}},
+        {"Eurocode 2", false, {{2, 0, 1.0f, 0.5f}, {3, 0, 1.0f, 0.3f}, {1, 0, 1.35f, 1.5f}}},
+        {"Eurocode 2", true, {{1, 4, 1.35f, 1.05f}, {1, 0, 1.1475f, 1.5f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.basisAB ? " 6.10a/b" : ""));
+        Start(c.code);
+        CFrameDoc* doc = NewFrame(false);
+        ASSERT_NE(doc, nullptr);
+        FrameDataSets& sets = *doc->GetDataSets();
+        InLoadsDataSet& loads = *sets.GetLoadsDataSet();
+        if (c.basisAB) {
+            // The general data's choice of basis, and the loads' answer to a
+            // change of the general data.
+            CellValueRef basis;
+            ASSERT_TRUE(sets.GetGeneralDataSet()->GetCellValuePointer(basis, 0, 25, 1, 0, nullptr) && basis.AsShort());
+            *basis.AsShort() = 1;
+            loads.OnGeneralDataChanged(0);
+        }
+        int dead = 0, live = 0;
+        for (int k = 1; k <= loads.numOfLoadCases; ++k) {
+            if (loads.loadCaseInfo.Get(k).loadType == InLoadsDataSet::kSelfWeight) dead = k;
+            if (loads.loadCaseInfo.Get(k).loadType == InLoadsDataSet::kLiveLoad) live = k;
+        }
+        ASSERT_GT(dead, 0);
+        ASSERT_GT(live, 0);
+        for (const Row& row : c.rows) {
+            SCOPED_TRACE(row.kind);
+            const int prestressColumns = row.kind == 1 ? 2 : 1;
+            int found = 0;
+            for (int r = 1; r <= loads.combinationCount.Get(row.kind) && !found; ++r)
+                if (loads.ComboTypes(row.kind).Get(r) == row.type) found = r;
+            ASSERT_GT(found, 0);
+            EXPECT_NEAR(loads.ComboFactors(row.kind).Get(found, prestressColumns + dead), row.dead, 1e-4);
+            EXPECT_NEAR(loads.ComboFactors(row.kind).Get(found, prestressColumns + live), row.live, 1e-4);
+        }
+        Close(doc);
+    }
+}
+
+// ---------------------------------------------------------------- bar sizes
+
+// A design zone of a new reinforced frame offers every bar size of the
+// default bar type, AS/NZS 4671 D500N N10 to N40, and may use all of them.
+TEST_F(StandardFilesUserPath, ADesignZoneOffersEveryBarSizeOfTheStandard) {
+    Start("AS3600-2018");
+    CFrameDoc* doc = NewFrame(false);
+    ASSERT_NE(doc, nullptr);
+    InReinfDataSet& reinf = *doc->GetDataSets()->GetReinfDataSet();
+    ASSERT_GE(reinf.layerCounts.Get(1, 0), 1);
+    const std::string list = reinf.GetChoiceList(118, reinf.GetHeaderRowCount(118), 12).choices;
+    std::vector<std::string> sizes;
+    std::istringstream lines(list);
+    std::string line;
+    std::getline(lines, line);  // the titles
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string key, name;
+        std::getline(fields, key, '\t');
+        std::getline(fields, name, '\t');
+        sizes.push_back(name);
+    }
+    EXPECT_EQ(sizes, (std::vector<std::string>{"N10", "N12", "N16", "N20", "N24", "N28", "N32", "N36", "N40"}));
+    for (int kind = 0; kind <= 1; ++kind) {
+        const ReinfLayer l = reinf.layers.Get(1, kind, 1);
+        EXPECT_EQ(l.minBarSize, 0) << kind;
+        EXPECT_EQ(l.maxBarSize, 8) << kind;
+    }
+    Close(doc);
+}
+
+// The second process: a fresh run that opens the frame the first saved.
+TEST_F(StandardFilesUserPath, DISABLED_SecondProcessOpensTheFrame) {
+    const char* frame = std::getenv(kFrameVar);
+    const char* code = std::getenv(kCodeVar);
+    const char* dump = std::getenv(kDumpVar);
+    ASSERT_TRUE(frame && code && dump);
+    plat::CreateFolders(folder_);
+    Start(code);
+    CDruxDocTemplate* frames = CDruxRegistry::FindDocTemplate(229, -1);
+    ASSERT_NE(frames, nullptr);
+    auto* doc = dynamic_cast<CFrameDoc*>(frames->OpenDocumentFile(frame, false));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    WriteValues(TendonValues(doc), dump);
+    const char* saveAs = std::getenv("DRUX_STANDARD_FILES_SAVE_AS");
+    if (saveAs && *saveAs) {
+        ASSERT_TRUE(doc->OnSaveDocument(saveAs));
+    }
+    Close(doc);
+}
+
+}  // namespace standard_files_user_path

@@ -1,0 +1,68 @@
+// The seeds of the frame-file fuzz target are frames the program reads. A
+// seed the reader refuses gives the fuzzer nothing to grow from: every input
+// made from it is refused at the record whose form changed, and the target
+// measures only how fast a refusal is.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "defaults/DefaultItemFrame.h"
+#include "document/DruxRegistry.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace frame_fuzz_seed_test {
+
+// The named seeds, the frames they hold: their spans and tendons.
+struct Seed {
+    const char* file;
+    int spans;
+    int tendons;
+};
+
+class FrameFuzzSeed : public ::testing::TestWithParam<Seed> {};
+
+TEST_P(FrameFuzzSeed, OpensAsTheFuzzTargetOpensIt) {
+    const Seed& seed = GetParam();
+    const std::string path = testenv::SourceDir() + "/fuzz/seeds/fuzz_frame_file/" + seed.file;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(path, bytes)) << path;
+    CDruxRegistry::Reset();
+    RegisterProgramViews({});
+    defitem::InstallItemFactories();
+    plat::DefaultHeadlessUi().Reset();
+    {
+        CFrameDoc doc;
+        doc.EnsureDataSets(false);
+        doc.CreateOutputItems();
+        std::string refused;
+        try {
+            Archive ar(std::vector<uint8_t>(bytes), seed.file, &doc);
+            doc.Serialize(ar);
+        } catch (const std::exception& e) {
+            refused = e.what();
+        }
+        EXPECT_EQ(refused, "");
+        ASSERT_NE(doc.GetDataSets(), nullptr);
+        EXPECT_EQ(doc.GetDataSets()->GetSpansDataSet()->numOfSpans, seed.spans);
+        EXPECT_EQ(doc.GetDataSets()->GetPrestressDataSet()->tendonCount, seed.tendons);
+    }
+    CDruxRegistry::Reset();
+}
+
+// Two flat plates of three spans made through File > New > Frame with the
+// shipped files: one post-tensioned with its tendon, one reinforced with
+// the layers of its design zones in both strips.
+INSTANTIATE_TEST_SUITE_P(Named, FrameFuzzSeed,
+                         ::testing::Values(Seed{"new_frame.kpf", 3, 1}, Seed{"reinforcement_two_strips.kpf", 3, 0}));
+
+}  // namespace frame_fuzz_seed_test
