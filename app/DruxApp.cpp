@@ -5,6 +5,7 @@
 #include "app/ConfigSetting.h"
 #include "app/DefaultsLink.h"
 #include "app/FrameInputLink.h"
+#include "app/OutputLink.h"
 #include "app/GenericDoc.h"
 #include "app/MainFrame.h"
 #include "app/PropertiesTreeDoc.h"
@@ -84,6 +85,7 @@ void CDRUXWApp::RegisterDocumentKinds() {
     defitem::InstallItemFactories();
     app_defaults::InstallShell();
     app_frameinput::Install();
+    app_output::Install();
     if (CDruxRegistry::AreTemplatesBuilt()) return;
     // Kinds whose own document class is not part of the program yet keep
     // their files as they are (CGenericDoc).

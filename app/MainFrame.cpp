@@ -176,6 +176,12 @@ int CMainFrame::CheckCurrentDoc(int mode, int maxId, int withResults) {
     return mainframe_docs::CheckInput(doc, mode, maxId, withResults);
 }
 
+bool CMainFrame::OnCalculate() {
+    plat::WaitCursor wait;
+    CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
+    return doc && doc->Calculate(true);
+}
+
 // ---------------------------------------------------------------- views
 
 bool CMainFrame::OpenView(int docKind, int viewId, int row, int column, int subId, int parentRow, int extra) {

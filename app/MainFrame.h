@@ -193,6 +193,10 @@ public:
     // Runs the input check of the current document of the active kind;
     // 0 when there is none.
     int CheckCurrentDoc(int mode, int maxId, int withResults);
+    // Calculate (33062): runs the calculation of the current document of
+    // the active kind, forced; false when there is none or it did not
+    // complete.
+    bool OnCalculate();
 
     // ---- the unit format in use (not owned).
     CUserDefinedFormat* GetUnitFormat() const override { return unitFormat_; }

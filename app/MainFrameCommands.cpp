@@ -47,7 +47,7 @@ const std::map<int, Entry>& Table() {
         {12777, {Need::Document}}, {33552, {}}, {12895, {}},
         {12808, {Need::NotBuilt}},
         // Report
-        {33062, {Need::NotBuilt}}, {33139, {Need::NotBuilt}}, {10005, {Need::NotBuilt}}, {33142, {Need::NotBuilt}},
+        {33062, {Need::Document}}, {33139, {Need::NotBuilt}}, {10005, {Need::NotBuilt}}, {33142, {Need::NotBuilt}},
         {33145, {Need::NotBuilt}}, {33148, {Need::NotBuilt}}, {33152, {Need::NotBuilt}},
         // Project
         {646, {Need::NotBuilt}}, {647, {Need::NotBuilt}}, {648, {Need::NotBuilt}}, {1901, {Need::NotBuilt}},
@@ -156,6 +156,8 @@ bool Run(int id) {
         if (MainFrameWindow* w = mf->GetWindow()) w->ToggleWindowBar();
         return true;
     case 12777: mf->CheckCurrentDoc(1, -1, 1); return true;
+    // Calculate: the window runs it, with its progress and Cancel.
+    case 33062: return false;
     case 33552: mf->SetSuppressErrorReport(!mf->GetSuppressErrorReport()); return true;
     case 12895: CUnitFormatProvider::SetUserDefinedFormat(CUnitFormatProvider::GetFormatInUse()); return true;
     case 33992:

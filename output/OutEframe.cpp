@@ -7,6 +7,13 @@ OutEframe::OutEframe(CDruxDoc* doc) : OutputDataItem(doc) { captionId = 21727; }
 void OutEframe::ResetResults() { calculated = 0; }
 
 void OutEframe::Serialize(Archive& ar) {
-    results.Serialize(ar);
+    columnArea.Serialize(ar);
+    columnStiffness.Serialize(ar);
+    columnInertia.Serialize(ar);
+    segmentInertia.Serialize(ar);
+    segmentLength.Serialize(ar);
+    segmentArea.Serialize(ar);
+    segmentCount.Serialize(ar);
+    columnLength.Serialize(ar);
     SerializeBase(ar);
 }

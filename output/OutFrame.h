@@ -1,9 +1,71 @@
-// The frame analysis: load cases, combinations and envelopes. The stored record for now: the item's result values (one array
-// record), then the base's calculated flag.
+// The frame analysis ("Bending Moments", 21731): load cases, combinations
+// and envelopes. The item holds everything the analysis produces and what
+// it needs while it runs:
+//  1. the plane-frame model of one design strip (nodes, members, sections,
+//     the banded stiffness matrix, the load vector), rebuilt for every strip;
+//  2. the work values of the member-load and stiffness routines;
+//  3. the working actions of the case or combination being formed;
+//  4. the load lists of the case being analysed and the live-load rows;
+//  5. the analysis case groups and the results of every case;
+//  6. the envelopes of single load types (moving loads, live-load segments);
+//  7. the combination envelopes;
+//  8. a few scalars (the value range of the results, the pattern cases).
+//
+// Every array is 1-based (index 0 of a dimension holds nothing), and an
+// index outside its extents reads the default element. Strip-indexed
+// results use strip - 1; support results belong to the frame and come from
+// strip 1. Inside the model: m, kN, kNm, kN/m2; areas from mm2 / 1e6,
+// second moments from mm4 / 1e12, moduli MPa x 1000. Calculation points,
+// span ends and span lengths stay in mm; deflections are stored x 1000.
+// Moments are positive when sagging, loads positive downward.
+//
+// The analysis cases of a strip come in the groups of caseGroupTable
+// (rows 1..8, [g][1] count, [g][2] number of the first case): 1 the load
+// cases, 2 the single-span cases of the patterned live load, 3 the tendon
+// cases, 4 the live-load cases of applied loads, 5 the alternate-span
+// patterns, 6 the live-load segment pieces, 7 the moving-load positions,
+// 8 one point load at each interior support. Per strip the stiffness
+// matrix is assembled and factorised once; row 8 is solved first, then
+// rows 1..7 number their cases from 1 and are solved against the same
+// factors.
+//
+// The stored record for now: one array record (results), then the base's
+// calculated flag.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "foundation/MultiDimArray.h"
+#include "input/loads/LoadRecords.h"
 #include "output/OutputDataItem.h"
+#include "output/analysis/AnalysisRecords.h"
+
+class InGeneralDataSet;
+class InSpansDataSet;
+class InColumnsDataSet;
+class InLoadsDataSet;
+class InPrestressDataSet;
+class InDesignDataSet;
+class OutXLocation;
+class OutEframe;
+class OutPrestressForces;
+class OutPrestact;
+class FrameModel;
+
+// What the analysis reports of its progress; the window side shows it and
+// may ask to stop. The built-in one reports nowhere and never stops.
+class AnalysisProgress {
+public:
+    virtual ~AnalysisProgress() = default;
+    // A new step of the run (a text of the string table with its strip).
+    virtual void Step(int textId, int strip) {}
+    // True when the user asked to stop; the run stops at the next case.
+    virtual bool Cancelled() { return false; }
+};
+// The progress of the run in progress (the built-in one when none is set).
+AnalysisProgress& TheAnalysisProgress();
+void SetAnalysisProgress(AnalysisProgress* progress);
 
 class OutFrame : public OutputDataItem {
 public:
@@ -11,5 +73,299 @@ public:
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 
-    MultiDimArray<float> results{0.0f, 0};
+    // ================================================ the run
+    // The calculation of the item: the stiffness run with the solution of
+    // every analysis case and the load-case passes; 1 when it completed
+    // (the item is calculated), 0 after a failure, with its message.
+    int Calculate();
+    // Counts and numbers the analysis cases of rows 1..7, picks the
+    // patterned live-load case and sizes the envelopes that the passes of
+    // every strip add to.
+    void PrepareAnalysisCases();
+    int RunStiffnessAnalysis();
+
+    // ================================================ the model of a strip
+    // The model arrays, the member-load tables and the per-case values set
+    // to their defaults before a strip is built.
+    void ClearStripModel();
+    // The members of the strip's model from its member table: beam members
+    // span row by span row (consecutive numbers), then the column members.
+    // 0 when the strip has no member table.
+    int SetUpStripModel(int strip);
+    // The joints, the member ends and the supports of the model.
+    int BuildAnalysisModel();
+    // The model of a strip up to its numbered equations: members, joints,
+    // supports, checks, numbering and the sizes of its matrices; 0 with
+    // the message of the step that failed.
+    int BuildStripModel(int strip);
+    // Gives the member just added (memberCount) the section row of
+    // (curSectionArea, curSectionInertia, curSectionMaterial), adding a row
+    // when none is equal, and release code 0.
+    void AssignMemberSection();
+    int CheckMembers();
+    int CheckMember(int member);
+    int NumberDegreesOfFreedom();
+    void SetUpMemberStiffness(int member);
+    void AssembleMemberStiffness(int member);
+    void AddStiffnessTerm();
+    // Factorises stiffnessMatrix in place (K = U^T D U within the band);
+    // 0 with message 14328 when a pivot falls below 1e-4.
+    int FactorStiffnessMatrix();
+    // Solves loadVector in place against the factors; the direct reactions
+    // of the support joints first.
+    void SolveLoadVector();
+    void StoreMemberEndResults(int analysisCase);
+    // Assembly, restraint check and factorisation of the strip's matrix;
+    // 0 on failure.
+    int AssembleAndFactorise();
+
+    // ================================================ solution of the cases
+    int SolveStripLoadCases(int strip);
+    int SolveFrame();
+    // Rows 1..7 of the strip: every case's loads placed and solved against
+    // the strip's factors, then the load-case passes.
+    int SolveStripAnalysisCases(int strip);
+    void CollectCaseEndValues();
+
+    // ================================================ loads of a case
+    // The work lists (workDistributedLoads, workPointLoads,
+    // workPointMoments; positions in m from the start of their span row).
+    void ClearWorkLoads();
+    void CollectCaseLoads(int analysisCase);  // a support-load case
+    void CollectLoadCaseLoads(int loadCase);
+    void CollectSpanPatternLoads(int row);    // a row of the single-span cases
+    void LoadPatternRow(int row);             // a row of the alternate spans
+    void CollectSegmentLoads(int piece);      // a live-load segment piece
+    void CollectMovingPositionLoads(int position);
+    // The loads of an analysis case of rows 1..7 into the work lists (the
+    // tendon cases into their member table); 0 when they cannot be placed.
+    int LoadAnalysisCase(int analysisCase);
+    void ClearSupportMomentLoads();
+    // Builders of the live-load rows from a load case.
+    void CollectSpanLoads(int loadCase);
+    void CollectAlternateSpanLoads(int loadCase);
+    void CollectLiveLoadSegments();
+    void AppendPatternDistributedLoad(int row, int loadCase, int load, MultiDimArray<LoadSegmentRecord>& list,
+                                      MultiDimArray<int>& counts);
+    void AppendPatternPointLoad(int row, int loadCase, int load, MultiDimArray<PointLoadRecord>& list,
+                                MultiDimArray<int>& counts);
+    void AppendPatternMomentLoad(int row, int loadCase, int load, MultiDimArray<PointLoadRecord>& list,
+                                 MultiDimArray<int>& counts);
+    void CollectTendonEquivalentLoads(int tendon, int strip, int stage);
+
+    // ================================================ member loads
+    int PlaceCaseLoads(int analysisCase);
+    int PlaceEquivalentLoads(int analysisCase);
+    int AssembleMemberLoads(int analysisCase);
+    int CalcDistributedLoadActions(int member);
+    void CalcPointLoadActions(int member);
+    void CalcPointMomentActions(int member);
+    int CalcMomentDiagramActions(int member);
+    void CalcPointLoadFixedEndActions(int member);
+    void SnapLoadDistances();
+    int CalcTrapezoidalLoadActions(int member);
+    void CalcPartialLinearLoadActions();
+    int AnalysePrestressActions(int first, int last);
+
+    // ================================================ results of the cases
+    void CalcPointResults(int strip);
+    void CalcSpanShears(int analysisCase);
+    void GetPointActions(int mode, int analysisCase, int span, float& moment, float& shear);
+    void AnalyseLoadCases();
+    void AnalyseInputLoadCases();
+    void AnalyseSpanPatterns();
+    void AnalyseLiveLoadCases();
+    void AnalyseAlternateSpanPatterns();
+    void AnalysePrestressSecondary();
+    int CalcPrestressSpanShears(int analysisCase);
+    void AddTendonSecondaryActions(int strip, int tendon, int stage, int analysisCase);
+    void AnalyseSegmentPatterns();
+    void AnalyseMovingLoads();
+    int BuildMovingPointCandidates(int strip, int point, int ordinal, PointActions* candidates, float moment,
+                                   float shear);
+    void BuildMovingSupportCandidates(int support, int analysisCase, int ordinal, SupportActions* candidates);
+    void UpdateExtremes(float a, float b);
+
+    // ================================================ inputs
+    InGeneralDataSet* General();
+    InSpansDataSet* Spans();
+    InColumnsDataSet* Columns();
+    InLoadsDataSet* Loads();
+    InPrestressDataSet* Prestress();
+    InDesignDataSet* Design();
+    OutXLocation* Points() const;
+    OutEframe* FrameProperties() const;
+    OutPrestressForces* TendonForces() const;
+    OutPrestact* TendonActions() const;
+    FrameModel* OutputModel(int mode) const;
+    int StripCount();
+    // The x of a calculation point on the model's axis (m from joint 1).
+    double PointX(int point);
+    // A load case of one of the two live-load types.
+    static bool IsLiveType(short loadType);
+
+    // ================================================ members
+    MultiDimArray<float> results{0.0f, 0};  // the stored record for now
+
+    // The member table of every strip (filled by the strip model set-up).
+    std::vector<StripMemberTable> stripMemberTables;  // [strip - 1]
+    // The frame document's output models (modes 1 and 5), which the
+    // prestress passes query; set by the document before a run.
+    FrameModel* modelMode1 = nullptr;
+    FrameModel* modelMode5 = nullptr;
+
+    // ---- group 1: the model of one design strip
+    MultiDimArray<double> nodeCoords{0.0, 1, 3};          // [node][1 x, 2 y], m
+    MultiDimArray<int> memberNodes{0, 1, 3};              // [member][1 start, 2 end]
+    MultiDimArray<short> memberEndRelease{0, 1};          // [member]: 0 none, 1 start, 2 end, 3 both
+    MultiDimArray<int> memberSection{0, 1};               // [member]: row of sectionProperties
+    MultiDimArray<double> memberGlobalStiffness{0.0, 7, 7};
+    MultiDimArray<float> memberFixedEndActions{0.0f, 1, 1};  // [member][1..6]
+    MultiDimArray<double> stiffnessMatrix{0.0, 10, 10};   // [equation][1..bandWidth], column 1 the diagonal
+    MultiDimArray<float> nodeReactions{0.0f, 1, 1};       // [reaction node][1..3]
+    MultiDimArray<int> reactionNodes{0, 1};               // [reaction node]
+    MultiDimArray<float> memberSimpleShears{0.0f, 1, 1};  // [member][1..4]
+    MultiDimArray<int> nodeEquations{0, 1, 1};            // [node][1 x, 2 y, 3 rotation]
+    MultiDimArray<int> nodeDofFree{1, 1, 1};              // [node][1..3]: 1 free, 0 restrained
+    MultiDimArray<double> memberTransform{0.0, 2, 7, 4};  // [member][1..6][1..3]: B
+    MultiDimArray<double> basicStiffness{0.0, 4, 4};      // [1..3][1..3]: k
+    MultiDimArray<float> memberLength{0.0f, 1};           // [member], m
+    MultiDimArray<double> sectionProperties{0.0, 1, 1};   // [section][1 area, 2 inertia, 3 material]
+    MultiDimArray<double> memberStiffness{0.0, 2, 7, 7};  // [member][1..3][1..6]: k B^T
+    MultiDimArray<double> elasticModulus{0.0, 3};         // [1 spans, 2 columns], kN/m2
+    MultiDimArray<int> supportColumnMembers{0, 1, 1};     // [support][1 below, 2 above]
+    MultiDimArray<int> spanNodes{0, 1, 5};                // [span row][1 first node, 2 last node, 3 first member, 4 last member]
+    MultiDimArray<double> memberEndX{0.0, 1};             // [member]: x of a beam member's end, m
+    MultiDimArray<double> pointValues{0.0, 1};
+    MultiDimArray<double> loadVector{0.0, 1};             // [equation]
+    MultiDimArray<MemberEndResults> memberEndResults{MemberEndResults{}, 1, 1};  // [case][member]
+    int memberCount = 0;
+    int nodeCount = 0;
+    int sectionCount = 0;
+    int reactionNodeCount = 0;
+    int numOfEquations = 0;
+    int numRestrainedDofs = 0;
+    int dofTotal = 0;
+    int bandWidth = 0;
+    float floorLevel = 0.0f;
+    double curSectionArea = 0.0, curSectionInertia = 0.0, curSectionMaterial = 0.0;
+    // Factorisations since the run began.
+    int factorisations = 0;
+
+    // ---- group 2: work values
+    float loadDistStart = 0.0f, loadDistEnd = 0.0f;
+    int curStartNode = 0, curEndNode = 0;
+    float curLength = 0.0f, curLoadStart = 0.0f, curLoadEnd = 0.0f, curLoadValueStart = 0.0f,
+          curLoadValueEnd = 0.0f, curIntensityStart = 0.0f, curIntensityEnd = 0.0f, curDx = 0.0f, curDy = 0.0f,
+          curAngle = 0.0f;
+    float femMomentStart = 0.0f, femMomentEnd = 0.0f, femShearStart = 0.0f, femShearEnd = 0.0f,
+          femAxialStart = 0.0f, femAxialEnd = 0.0f, simpleShearStart = 0.0f, simpleShearEnd = 0.0f,
+          nodalMomentStart = 0.0f, nodalMomentEnd = 0.0f, nodalShearStart = 0.0f, nodalShearEnd = 0.0f;
+    double nodalAxialStart = 0.0, nodalAxialEnd = 0.0;
+    int curEquationRow = 0, curEquationCol = 0, curLocalRow = 0, curLocalCol = 0;
+    float trapStart = 0.0f, trapLoadedLength = 0.0f, trapShearStart = 0.0f, trapShearEnd = 0.0f,
+          trapSimpleShearStart = 0.0f, trapSimpleShearEnd = 0.0f;
+    int patternRow = 0;
+    float liveLoadPatternFactor = 1.0f;
+    int currentPoint = 0;
+    // The point load of the support-load cases, kN.
+    float supportCaseLoad = 1.0f;
+    int analysisStrip = 1;  // the strip whose cases the passes evaluate
+
+    // ---- group 3: working actions
+    MultiDimArray<PointActions> pointActions{PointActions{}, 1};
+    MultiDimArray<SupportActions> supportActions{SupportActions{}, 1};
+    MultiDimArray<PointActions> savedPointActions{PointActions{}, 1};
+    MultiDimArray<SupportActions> savedSupportActions{SupportActions{}, 1};
+
+    // ---- group 4: load lists
+    MultiDimArray<LoadSegmentRecord> workDistributedLoads{LoadSegmentRecord{}, 10};
+    MultiDimArray<PointLoadRecord> workPointMoments{PointLoadRecord{}, 10};
+    MultiDimArray<PointLoadRecord> workPointLoads{PointLoadRecord{}, 10};
+    int workDistributedCount = 0, workMomentCount = 0, workPointCount = 0;
+    MultiDimArray<int> memberLoadCounts{0, 1, 1};                             // [row][1..3]
+    MultiDimArray<PointLoadRecord> memberLoadsA{PointLoadRecord{}, 1, 1};     // [row][k] moments
+    MultiDimArray<PointLoadRecord> memberLoadsB{PointLoadRecord{}, 1, 1};     // point loads
+    MultiDimArray<LoadSegmentRecord> memberLoadsC{LoadSegmentRecord{}, 1, 1}; // distributed
+    MultiDimArray<int> patternLoadCounts{0, 1, 1};                            // [row 1..2][1..3]
+    MultiDimArray<PointLoadRecord> patternPointMoments{PointLoadRecord{}, 1, 1};
+    MultiDimArray<PointLoadRecord> patternPointLoads{PointLoadRecord{}, 1, 1};
+    MultiDimArray<LoadSegmentRecord> patternDistributedLoads{LoadSegmentRecord{}, 1, 1};
+    MultiDimArray<int> segmentLoadCounts{0, 1, 1, 1};                         // [case][row][1..3]
+    MultiDimArray<PointLoadRecord> segmentPointMoments{PointLoadRecord{}, 1, 1, 1};
+    MultiDimArray<PointLoadRecord> segmentPointLoads{PointLoadRecord{}, 1, 1, 1};
+    MultiDimArray<LoadSegmentRecord> segmentDistributedLoads{LoadSegmentRecord{}, 1, 1, 1};
+    MultiDimArray<short> segmentCaseMap{0, 500, 2};                           // [piece][0 case, 1 row]
+    MultiDimArray<int> caseMemberLoadCounts{0, 1, 1};                         // [case][1..4]
+    MultiDimArray<MemberLinearLoad> caseDistributedLoads{MemberLinearLoad{}, 1, 1};
+    MultiDimArray<MemberPointLoad> casePointLoads{MemberPointLoad{}, 1, 1};
+    MultiDimArray<MemberPointMoment> casePointMoments{MemberPointMoment{}, 1, 1};
+    MultiDimArray<MemberLinearLoad> caseMomentDiagrams{MemberLinearLoad{}, 1, 1};
+    MultiDimArray<double> spanStartOffset{0.0, 1};  // [span row]: x of the row's start, m
+
+    // ---- group 5: case groups and their results
+    MultiDimArray<int> caseGroupTable{0, 9, 3};  // [group][1 count, 2 first case]
+    MultiDimArray<PointActions> loadCasePointActions{PointActions{}, 1, 1, 1, 1};     // [case][set][strip-1][point]
+    MultiDimArray<SupportActions> loadCaseSupportActions{SupportActions{}, 1, 1, 1};  // [case][set][support]
+    MultiDimArray<PointActions> unitSpanPointActions{PointActions{}, 1, 1, 1, 1};
+    MultiDimArray<SupportActions> unitSpanSupportActions{SupportActions{}, 1, 1, 1};
+    MultiDimArray<PointActions> prestressPointActions{PointActions{}, 1, 1, 1, 1};    // [stage][0 total, 1 secondary][strip-1][point]
+    MultiDimArray<SupportActions> prestressSupportActions{SupportActions{}, 1, 1, 1};
+    MultiDimArray<PointActions> liveCasePointActions{PointActions{}, 1, 1, 1, 1};
+    MultiDimArray<SupportActions> liveCaseSupportActions{SupportActions{}, 1, 1, 1};
+    MultiDimArray<PointActions> alternateSpanPointActions{PointActions{}, 1, 1, 1, 1};
+    MultiDimArray<SupportActions> alternateSpanSupportActions{SupportActions{}, 1, 1, 1};
+    MultiDimArray<PointActions> supportCasePointActions{PointActions{}, 1, 1, 1};      // [strip-1][point][case]
+    MultiDimArray<SupportActions> supportCaseSupportActions{SupportActions{}, 1, 6};   // [support][case]
+    MultiDimArray<float> supportCaseSpanEnds{0.0f, 1, 1, 3};      // [case][span row][1 start, 2 end]
+    MultiDimArray<float> supportCaseSupportValues{0.0f, 1, 1, 3}; // [case][support][1 below, 2 above]
+    MultiDimArray<float> spanStartValue{0.0f, 1};  // [span row]: moment at the start (sagging positive)
+    MultiDimArray<float> spanEndValue{0.0f, 1};    // moment at the end
+    MultiDimArray<float> spanValueSum{0.0f, 1};    // upward end reaction at the start
+    MultiDimArray<float> spanLoadTotal{0.0f, 1};   // upward end reaction at the end
+    MultiDimArray<float> tendonSecondaryActions{0.0f, 1, 1, 1, 2, 8};  // [tendon][strip-1][span][end][quantity]
+    int analysisCaseCount = 0;
+
+    // ---- group 6: envelopes of single load types
+    MultiDimArray<PointActions> movingLoadPointEnvelope{PointActions{}, 1, 1, 1, 1};     // [moving case-1][strip-1][point][slot]
+    MultiDimArray<SupportActions> movingLoadSupportEnvelope{SupportActions{}, 1, 1, 1};  // [moving case-1][support][slot]
+    MultiDimArray<float> movingLoadLocation{0.0f, 1, 1, 1, 1};
+    MultiDimArray<PointActions> liveSegmentPointEnvelope{PointActions{}, 1, 1, 1, 1};    // [live case-1 | combined][strip-1][point][slot]
+    MultiDimArray<SupportActions> liveSegmentSupportEnvelope{SupportActions{}, 1, 1, 1};
+    short liveSegmentCaseCount = 0;
+
+    // ---- group 8: scalars
+    float extremes[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // maxA, minA, maxB, minB
+    short liveLoadCase = 0;
+    short standardPatternCase = -1;
+    short deflectionPatterns = 0;
+    short numLivePatterns = 0;
+
+private:
+    // The case of row g, its number n within the row, from an analysis
+    // case number; 0 when none.
+    int CaseRow(int analysisCase, int* indexInRow) const;
+    // The support actions of case n at support k from the solution.
+    SupportActions CaseSupportActions(int analysisCase, int support);
+    void EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointActions>& points,
+                               MultiDimArray<SupportActions>& supports, int slot, bool updateExtremes);
+    // The centroid depth of the strip's section at x in span row s.
+    float CentroidDepthAt(int strip, int span, float x, bool spanStart, bool spanEnd);
+    // The support width factor of a tendon at a location.
+    float TendonWidthFactor(int tendon, int strip, float x);
+    template <class Record>
+    void AppendPatternLoad(int row, const Record& source, MultiDimArray<Record>& list, MultiDimArray<int>& counts,
+                           int column);
+    // The loads of loadCase on span row `span` appended to row patternRow.
+    void AppendSpanLoads(int loadCase, int span, MultiDimArray<int>& counts,
+                         MultiDimArray<LoadSegmentRecord>& distributed, MultiDimArray<PointLoadRecord>& points,
+                         MultiDimArray<PointLoadRecord>& moments);
+    // The factor of the patterned live load (1 for the codes whose
+    // unit-span cases carry the dead-load rows).
+    float PatternFactor();
+    // One row of a row list into the work lists: row i0 of a two-index
+    // list (i1 < 0) or row (i0, i1) of a three-index one.
+    template <class CountTable, class Distributed, class Concentrated>
+    void CopyLoadRow(const CountTable& counts, const Distributed& distributed, const Concentrated& points,
+                     const Concentrated& moments, int i0, int i1);
 };

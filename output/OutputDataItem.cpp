@@ -2,9 +2,24 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "document/DruxDoc.h"
+#include "foundation/Language.h"
+#include "foundation/UnitConverter.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
+
+namespace {
+
+constexpr int kStrTendon = 33020;
+constexpr int kStrColumnStrip = 33021;
+constexpr int kStrMiddleStrip = 33022;
+constexpr int kStrGrossExtension = 33389;
+constexpr int kStrNoOutput = 33865;
+
+}  // namespace
 
 OutputDataItem::OutputDataItem(CDruxDoc* doc) : document(doc) {}
 
@@ -26,6 +41,58 @@ bool OutputDataItem::ContainsReportId(int id) const {
     return std::find(reportIds.begin(), reportIds.end(), id) != reportIds.end();
 }
 
+CErrorList* OutputDataItem::MessageList() const {
+    if (!document) return nullptr;
+    COutputDataItemList* list = document->GetOutputItemList();
+    return list ? &list->GetErrorList() : nullptr;
+}
+
+CError* OutputDataItem::AddMessage(int msgId, int isWarning, int record, int field, int gridId, int value1,
+                                   int value2, int sub, int) {
+    CErrorList* list = MessageList();
+    if (!list) return nullptr;
+    return list->AddError(msgId, isWarning, record, field, gridId < 0 ? captionId : gridId, value1, value2, sub, -1);
+}
+
+CError* OutputDataItem::AddMessageById(int msgId, int isWarning, int record, int field, int gridId, int text1Id,
+                                       int text2Id, int sub, int) {
+    CErrorList* list = MessageList();
+    if (!list) return nullptr;
+    return list->AddErrorById(msgId, isWarning, record, field, gridId < 0 ? captionId : gridId, text1Id, text2Id,
+                              sub, -1);
+}
+
+CError* OutputDataItem::AddMessageText(int msgId, int isWarning, int record, int field, int gridId,
+                                       const std::string& text1, const std::string& text2, int sub, int) {
+    CErrorList* list = MessageList();
+    if (!list) return nullptr;
+    return list->AddErrorText(msgId, isWarning, record, field, gridId < 0 ? captionId : gridId, text1, text2, sub,
+                              -1);
+}
+
+CError* OutputDataItem::AddFreeTextMessage(int isWarning, const std::string& text, int record, int field,
+                                           int gridId, int sub, int) {
+    CErrorList* list = MessageList();
+    if (!list) return nullptr;
+    return list->AddErrorText(-1, isWarning, record, field, gridId < 0 ? captionId : gridId, text, std::string(),
+                              sub, -1);
+}
+
+std::string OutputDataItem::FormatStripTitle(short strip, int withTendon, short tendon, int withExtension,
+                                             float value, int unitId) {
+    std::string title;
+    if (withTendon != 0) title += LoadStr(kStrTendon) + LanguageWordSeparator() + std::to_string(tendon) + " : ";
+    auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
+    if (general && std::abs(static_cast<int>(general->numOfStrips)) == 2)
+        title += LoadStr(strip == 1 ? kStrColumnStrip : kStrMiddleStrip);
+    if (withExtension != 0) {
+        std::string number;
+        UnitConverter::FormatValue(value, unitId, number, true, true, -1, false);
+        title += " - " + LoadStr(kStrGrossExtension) + ": " + number;
+    }
+    return title;
+}
+
 void OutputDataItem::SerializeBase(Archive& ar) {
     if (ar.IsStoring()) {
         ar << static_cast<int32_t>(calculated);
@@ -33,6 +100,28 @@ void OutputDataItem::SerializeBase(Archive& ar) {
     }
     CDruxDoc* doc = ar.GetDocument() ? ar.GetDocument() : document;
     if (!doc || doc->GetFileVersion() < 0 || doc->GetFileVersion() >= 6003) calculated = ar.ReadInt32();
+}
+
+OutputGlyphHooks& OutputGlyphHooksRef() {
+    static OutputGlyphHooks hooks;
+    return hooks;
+}
+
+CGlyph* BuildNoOutputGlyph(PrintViewState* view) {
+    const OutputGlyphHooks& hooks = OutputGlyphHooksRef();
+    if (!hooks.makeTextGlyph) return nullptr;
+    return hooks.makeTextGlyph(view, LoadStr(kStrNoOutput), 0, true);
+}
+
+void ExpandRangeByFraction(float* a, float* b, float fraction) {
+    const float d = std::fabs(*b - *a) * fraction;
+    if (*a > *b) {
+        *a += d;
+        *b -= d;
+    } else {
+        *a -= d;
+        *b += d;
+    }
 }
 
 COutputDataItemList::~COutputDataItemList() { DeleteAll(); }
@@ -46,6 +135,7 @@ OutputDataItem* COutputDataItemList::GetAt(int index) const {
 
 void COutputDataItemList::DeleteAll() {
     const size_t count = items.size();
-    for (size_t i = 0; i < count; ++i) delete items[i];
+    for (size_t i = 0; i < count; ++i)
+        if (items[i]) delete items[i];
     items.clear();
 }

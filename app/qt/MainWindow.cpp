@@ -51,6 +51,7 @@
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
 #include "foundation/MyUtil.h"
+#include "output/qt/AnalysisProgressDialog.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -637,6 +638,12 @@ void MainWindow::OnCommand(int id) {
     switch (id) {
     case 1223: mf->OnUndo(); break;
     case 1224: mf->OnRedo(); break;
+    // Calculate: the analysis shows its progress and may be cancelled.
+    case 33062: {
+        AnalysisProgressDialog::Scope progress(this);
+        mf->OnCalculate();
+        break;
+    }
     case 33990:
     case 57650: mdi_->cascadeSubWindows(); break;
     case 12778: {

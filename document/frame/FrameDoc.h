@@ -145,6 +145,10 @@ public:
     CErrorList* GetOutputErrorList() override { return &m_outputItems.GetErrorList(); }
     CGridDataItemList* GetDataItemList() override;
     bool NeedsCalculation(bool force) override { return force || !IsResultsValid(); }
+    // Runs the frame analysis (when the results are not valid or force is
+    // set) and lists its messages in the message window; false when the
+    // analysis did not complete. FrameCalculate.cpp.
+    bool Calculate(bool force) override;
     void CopyFrom(CDruxDoc* other) override;
     CDruxDoc* Clone() override;
     CGridDataItem* GetDataItem(int id, int index) override;

@@ -236,7 +236,7 @@ TEST_F(MainFrameDefaults, CommandsSayWhyTheyCannotRun) {
         {57603, false, "No document is open"},
         {57604, false, "No document is open"},
         {12777, false, "No document is open"},
-        {33062, false, "Calculate is not available in this version yet."},
+        {33062, false, "No document is open"},
         {32940, false, "User Preference is not available in this version yet."},
         {646, false, "Open Project is not available in this version yet."},
     };

@@ -36,6 +36,7 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
+#include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
@@ -47,33 +48,7 @@ namespace frameinputpath_test {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Answers the next file dialog with a path, as a user types it.
-void AnswerFileDialog(const QString& path) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->reject();
-            return;
-        }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            if (++*tries < 500) return;
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        dialog->selectFile(path);
-        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
-        const QString chosen = dialog->selectedFiles().value(0);
-        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    timer->start(10);
-}
+void AnswerFileDialog(const QString& path) { filedialoganswer::AnswerNextFileDialog(path); }
 
 class FrameInputPath : public WindowSession {
 protected:

@@ -15,6 +15,7 @@
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
 #include "document/Signature.h"
+#include "foundation/MultiDimArray.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UnitFormat.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -86,8 +87,8 @@ protected:
         doc->GetDataSets()->GetGeneralDataSet()->frameDescription = CStr("sample frame");
         doc->GetDataSets()->AddErrorText(-1, 1, -1, -1, -1, "input note");
         if (withResults) {
-            doc->GetOutEframe()->results.Resize(3);
-            doc->GetOutEframe()->results.At(2) = 42.5f;
+            doc->GetOutEframe()->columnLength.Resize(3, 3);
+            doc->GetOutEframe()->columnLength.At(2, 1) = 42.5f;
             doc->SetResultsValid(true);
         }
         std::string path = folder + name;
@@ -651,4 +652,60 @@ TEST_F(FrameFile, ExchangeFrameMustBeSavedUnderANewName) {
     std::string text;
     ASSERT_TRUE(plat::ReadFileText(path, text));
     EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+}
+
+TEST_F(FrameFile, FramePropertiesRecordOfAnotherFormReadsWithResultsInvalid) {
+    CFrameDoc* saved = nullptr;
+    const std::vector<uint8_t> good = ReadBytes(SaveSample("props.kpf", true, &saved));
+    Archive probe(Archive::store, "", saved);
+    saved->GetOutEframe()->Serialize(probe);
+    const std::vector<uint8_t> record = probe.Bytes();
+    Close(saved);
+    auto at = std::search(good.begin(), good.end(), record.begin(), record.end());
+    ASSERT_NE(at, good.end());
+    const size_t recordAt = static_cast<size_t>(at - good.begin());
+
+    // The first form of the record: one array of three values and the flag.
+    Archive firstForm(Archive::store);
+    MultiDimArray<float> results{0.0f, 3};
+    results.Serialize(firstForm);
+    firstForm << int32_t(1);
+    // segmentCount (the seventh array) stored with two dimensions.
+    OutEframe twoDims(nullptr);
+    Archive damaged(Archive::store);
+    twoDims.columnArea.Serialize(damaged);
+    twoDims.columnStiffness.Serialize(damaged);
+    twoDims.columnInertia.Serialize(damaged);
+    twoDims.segmentInertia.Serialize(damaged);
+    twoDims.segmentLength.Serialize(damaged);
+    twoDims.segmentArea.Serialize(damaged);
+    MultiDimArray<short>{0, 2, 2}.Serialize(damaged);
+    twoDims.columnLength.Serialize(damaged);
+    damaged << int32_t(1);
+
+    for (const std::vector<uint8_t>* replacement : {&firstForm.Bytes(), &damaged.Bytes()}) {
+        std::vector<uint8_t> bytes(good.begin(), good.begin() + static_cast<long>(recordAt));
+        bytes.insert(bytes.end(), replacement->begin(), replacement->end());
+        bytes.insert(bytes.end(), good.begin() + static_cast<long>(recordAt + record.size()), good.end());
+        WriteBytes(folder + "props-other.kpf", bytes);
+        ui.Reset();
+        CFrameDoc* doc = Open(folder + "props-other.kpf");
+        ASSERT_NE(doc, nullptr) << ui.LastMessage();
+        EXPECT_FALSE(doc->IsResultsValid());
+        EXPECT_STREQ(doc->GetDataSets()->GetGeneralDataSet()->frameDescription.c_str(), "sample frame");
+        Close(doc);
+    }
+
+    // Read on its own, the damaged record is refused as a damaged file.
+    CFrameDoc doc;
+    Archive in(damaged.Bytes(), folder + "props-other.kpf", &doc);
+    OutEframe read(&doc);
+    try {
+        read.Serialize(in);
+        FAIL() << "accepted";
+    } catch (const std::exception& e) {
+        ui.Reset();
+        doc.ReportSaveLoadException(folder + "props-other.kpf", &e, false, kStrFailedToOpenDoc);
+        EXPECT_EQ(ui.LastMessage(), DamagedText("props-other.kpf"));
+    }
 }

@@ -1,0 +1,44 @@
+// Calculate on a frame document: the frame analysis run on the frame's
+// output items, its messages shown in the message window.
+
+#include "document/DocStrings.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentPorts.h"
+#include "document/ErrorList.h"
+#include "document/frame/FrameDoc.h"
+#include "foundation/Language.h"
+#include "output/OutFrame.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr int kMessageViewId = 89;
+
+}  // namespace
+
+bool CFrameDoc::Calculate(bool force) {
+    if (!NeedsCalculation(force)) return true;
+    OutFrame* frame = GetOutFrame();
+    if (!frame) return false;
+    CErrorList& messages = m_outputItems.GetErrorList();
+    messages.Clear();
+    SetResultsValid(false);
+    // The analysis queries the document's output models.
+    frame->modelMode1 = m_pModelMode1;
+    frame->modelMode5 = m_pModelMode5;
+    const bool done = frame->Calculate() != 0;
+    SetResultsValid(done);
+
+    DocView* view = DocWindow().GetDockView(kMessageViewId);
+    if (view) view->ClearText();
+    bool errors = false;
+    for (int i = 0; i < messages.GetCount(); ++i) {
+        const CError* e = messages.GetAt(i);
+        if (!e) continue;
+        errors = errors || e->isWarning == 0;
+        if (view) view->AppendLine(LoadStr(kStrOutput) + LanguageWordSeparator() + e->GetText());
+    }
+    if (messages.GetCount() == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
+    if (errors || !done) DocHost().ShowDockView(kMessageViewId);
+    return done;
+}

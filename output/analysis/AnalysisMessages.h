@@ -1,0 +1,19 @@
+// The messages of the frame analysis (string ids), in one place for every
+// step of the run.
+#pragma once
+
+namespace analysis_msg {
+
+inline constexpr int kUnstable = 14328;             // a pivot of the factorisation is too small
+inline constexpr int kSignChange = 14329;           // a linear load changes sign on a member
+inline constexpr int kLoadReversed = 14330;
+inline constexpr int kNoLength = 14331;
+inline constexpr int kUnknownLoad = 14332;
+inline constexpr int kMemberInconsistent = 14333;   // a member's joints or length are not consistent
+inline constexpr int kNotRestrained = 14334;        // a joint no member touches
+inline constexpr int kAnalysisNotSetUp = 76300;     // the points or the member table are missing
+inline constexpr int kStiffnessStep = 76301;        // "Stiffness analysis" of a strip
+inline constexpr int kLoadCaseStep = 76302;         // "Load cases" of a strip
+inline constexpr int kCancelled = 76304;
+
+}  // namespace analysis_msg

@@ -1,0 +1,368 @@
+// From the solved analysis cases to the actions at the calculation points
+// and the supports: the end values of every case, the span-end shears and
+// the statics of a point, the support-load results and the passes of the
+// load cases, the unit-span cases, the live-load cases and the alternate
+// spans.
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+
+// ------------------------------------------------------------ end values of the cases
+
+void OutFrame::CollectCaseEndValues() {
+    InSpansDataSet* spans = Spans();
+    if (!spans) return;
+    const int n = spans->numOfSpans, supports = spans->numOfSupports;
+    supportCaseSpanEnds.Resize(analysisCaseCount + 1, n + 2, 3);
+    supportCaseSpanEnds.FillDefault();
+    supportCaseSupportValues.Resize(analysisCaseCount + 1, supports + 1, 3);
+    supportCaseSupportValues.FillDefault();
+    for (int c = 1; c <= analysisCaseCount; ++c) {
+        for (int row = 0; row <= n + 1; ++row) {
+            if (!(spans->spanLength.Get(row) >= 0.01f)) continue;
+            const int first = spanNodes.Get(row, 3), last = spanNodes.Get(row, 4);
+            if (first <= 0) continue;
+            supportCaseSpanEnds.At(c, row, 1) = memberEndResults.Get(c, first).momentStart;
+            supportCaseSpanEnds.At(c, row, 2) = memberEndResults.Get(c, last).momentEnd;
+        }
+        // The column members start at the floor joint.
+        for (int k = 1; k <= supports; ++k)
+            for (int side = 1; side <= 2; ++side) {
+                const int m = supportColumnMembers.Get(k, side);
+                if (m > 0) supportCaseSupportValues.At(c, k, side) = memberEndResults.Get(c, m).momentStart;
+            }
+    }
+}
+
+// ------------------------------------------------------------ statics of a span
+
+void OutFrame::CalcSpanShears(int analysisCase) {
+    InSpansDataSet* spans = Spans();
+    spanStartValue.FillDefault();
+    spanEndValue.FillDefault();
+    spanValueSum.FillDefault();
+    spanLoadTotal.FillDefault();
+    if (!spans) return;
+    const int n = spans->numOfSpans, lastRow = n + spans->rightCantilever;
+    for (int i = 0; i <= n + 1; ++i) {
+        if (!(spans->spanLength.Get(i) > 0.1f)) continue;
+        const float L = spans->spanLength.Get(i) / 1000.0f;
+        float a = 0.0f, T = 0.0f;
+        for (int k = 1; k <= workPointCount; ++k) {
+            const PointLoadRecord& r = workPointLoads.Get(k);
+            int span = r.refColumn;
+            float x = r.distance;
+            if (span == lastRow + 1 && x == 0.0f) {
+                span -= 1;
+                x = spans->spanLength.Get(span) / 1000.0f;
+            }
+            if (span != i) continue;
+            a += (L - x) * r.load / L;
+            T += r.load;
+        }
+        for (int k = 1; k <= workMomentCount; ++k) {
+            const PointLoadRecord& r = workPointMoments.Get(k);
+            int span = r.refColumn;
+            if (span == lastRow + 1 && r.distance == 0.0f) span -= 1;
+            if (span == i) a -= r.load / L;
+        }
+        for (int k = 1; k <= workDistributedCount; ++k) {
+            const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+            if (r.refColumn != i || r.startLoad + r.endLoad == 0.0f) continue;
+            const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
+            const float xc = x1 + (x2 - x1) * (w1 + 2.0f * w2) / (3.0f * (w1 + w2));
+            const float W = (w1 + w2) / 2.0f * (x2 - x1);
+            a += W * (L - xc) / L;
+            T += W;
+        }
+        if (i == 0) a = 0.0f;
+        float b = T - a;
+        if (i == n + 1) {
+            a = T;
+            b = 0.0f;
+        }
+        spanStartValue.At(i) = -supportCaseSpanEnds.Get(analysisCase, i, 1);
+        spanEndValue.At(i) = supportCaseSpanEnds.Get(analysisCase, i, 2);
+        if (i != 0 && i != n + 1) {
+            a += (spanEndValue.Get(i) - spanStartValue.Get(i)) / L;
+            b += (spanStartValue.Get(i) - spanEndValue.Get(i)) / L;
+        }
+        spanValueSum.At(i) = a;
+        spanLoadTotal.At(i) = b;
+    }
+}
+
+void OutFrame::GetPointActions(int mode, int analysisCase, int span, float& moment, float& shear) {
+    moment = 0.0f;
+    shear = 0.0f;
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return;
+    const float position = xloc->points.Get(currentPoint, 0);
+    if (mode == 0) {
+        const float x = position / 1000.0f - spans->GetRowStart(span) / 1000.0f;
+        shear = spanValueSum.Get(span);
+        moment = spanValueSum.Get(span) * x + spanStartValue.Get(span);
+        for (int k = 1; k <= workPointCount; ++k) {
+            const PointLoadRecord& r = workPointLoads.Get(k);
+            if (r.refColumn != span || r.distance > x) continue;
+            moment -= (x - r.distance) * r.load;
+            shear -= r.load;
+        }
+        for (int k = 1; k <= workMomentCount; ++k) {
+            const PointLoadRecord& r = workPointMoments.Get(k);
+            if (r.refColumn == span && r.distance <= x) moment += r.load;
+        }
+        for (int k = 1; k <= workDistributedCount; ++k) {
+            const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+            const float x1 = r.startDistance, x2 = r.endDistance, w1 = r.startLoad, w2 = r.endLoad;
+            if (r.refColumn != span || !(x1 > -0.01f) || !(x1 < x) || w1 + w2 == 0.0f) continue;
+            if (x <= x2) {
+                const float wx = (w2 - w1) * (x - x1) / (x2 - x1) + w1;
+                const float d = x - x1;
+                if (w1 + wx == 0.0f) continue;
+                const float xc = x1 + d * (2.0f * wx + w1) / (3.0f * (w1 + wx));
+                moment -= (w1 + wx) / 2.0f * d * (x - xc);
+                shear -= (w1 + wx) / 2.0f * d;
+            } else {
+                const float d = x2 - x1;
+                const float xc = x1 + d * (2.0f * w2 + w1) / (3.0f * (w1 + w2));
+                moment -= (w1 + w2) / 2.0f * d * (x - xc);
+                shear -= (w1 + w2) / 2.0f * d;
+            }
+        }
+        return;
+    }
+    InLoadsDataSet* loads = Loads();
+    if (!loads) return;
+    const float x = position - spans->GetRowStart(span);
+    const int count = loads->diagramPointCount.Get(analysisCase, span);
+    for (int i = 1; i <= count - 1; ++i) {
+        const DiagramPointRecord& A = loads->spanDiagramPoints.Get(analysisCase, span, i);
+        const DiagramPointRecord& B = loads->spanDiagramPoints.Get(analysisCase, span, i + 1);
+        if (!(A.location < x && x <= B.location)) continue;
+        const float Ma = mode == 1 ? A.moment : A.reversalMoment, Mb = mode == 1 ? B.moment : B.reversalMoment;
+        const float Va = mode == 1 ? A.shear : A.reversalShear, Vb = mode == 1 ? B.shear : B.reversalShear;
+        const float t = (x - A.location) / (B.location - A.location);
+        moment = t * (Mb - Ma) + Ma;
+        shear = t * (Vb - Va) + Va;
+        return;
+    }
+}
+
+SupportActions OutFrame::CaseSupportActions(int analysisCase, int support) {
+    InSpansDataSet* spans = Spans();
+    SupportActions s;
+    s.momentAbove = -supportCaseSupportValues.Get(analysisCase, support, 2);
+    s.momentBelow = -supportCaseSupportValues.Get(analysisCase, support, 1);
+    s.reaction = spanLoadTotal.Get(support - 1);
+    s.value3 = spanValueSum.Get(support);
+    // The last support turns and moves with the end of the last beam
+    // member before it, every other with the start of the first after it.
+    if (spans && support < spans->numOfSupports) {
+        const MemberEndResults& r = memberEndResults.Get(analysisCase, spanNodes.Get(support, 3));
+        s.rotation = r.rotationStart;
+        s.shortening = r.deflectionStart;
+    } else {
+        const MemberEndResults& r = memberEndResults.Get(analysisCase, spanNodes.Get(support - 1, 4));
+        s.rotation = r.rotationEnd;
+        s.shortening = r.deflectionEnd;
+    }
+    return s;
+}
+
+// ------------------------------------------------------------ support-load results
+
+void OutFrame::CalcPointResults(int strip) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    CollectCaseEndValues();
+    if (!spans || !xloc) return;
+    for (int n = 1; n <= analysisCaseCount; ++n) {
+        CollectCaseLoads(n);
+        CalcSpanShears(n);
+        for (int i = spans->GetFirstMember(); i <= spans->GetLastMember(); ++i) {
+            const int last = spanNodes.Get(i, 4);
+            int j = spanNodes.Get(i, 3);
+            if (j <= 0) continue;
+            for (int p = xloc->spanPoints.Get(i, 1); p >= 1 && p <= xloc->spanPoints.Get(i, 2); ++p) {
+                currentPoint = p;
+                const double d = PointX(p), Z = d + 0.01;
+                // The member holding the point; the row's last member holds
+                // its end.
+                while (!(memberEndX.Get(j - 1) <= Z && Z < memberEndX.Get(j)) && j < last) ++j;
+                const double x0 = memberEndX.Get(j - 1), x1 = memberEndX.Get(j);
+                const float t = static_cast<float>((d - x0) / (x1 - x0));
+                const MemberEndResults& R = memberEndResults.Get(n, j);
+                PointActions& a = supportCasePointActions.At(strip - 1, p, n);
+                a.moment = -R.momentStart + t * (R.momentEnd + R.momentStart);
+                a.shear = -R.shearStart + t * (R.shearEnd + R.shearStart);
+                const float d0 = static_cast<float>(R.deflectionStart), d1 = static_cast<float>(R.deflectionEnd);
+                a.value3 = (d0 + t * (d1 - d0)) * 1000.0f;
+            }
+        }
+        if (strip == 1)
+            for (int k = 1; k <= spans->numOfSupports; ++k) supportCaseSupportActions.At(k, n) = CaseSupportActions(n, k);
+    }
+}
+
+// ------------------------------------------------------------ the passes
+
+void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointActions>& points,
+                                     MultiDimArray<SupportActions>& supports, int slot, bool updateExtremes) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return;
+    ClearSupportMomentLoads();
+    CalcSpanShears(analysisCase);
+    for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+        for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+            currentPoint = p;
+            float moment = 0.0f, shear = 0.0f;
+            GetPointActions(0, analysisCase, s, moment, shear);
+            PointActions& a = points.At(slot, 0, analysisStrip - 1, p);
+            a.moment = moment;
+            a.shear = shear;
+            if (updateExtremes) UpdateExtremes(moment, shear);
+        }
+    if (analysisStrip != 1) return;
+    for (int k = 1; k <= spans->numOfSupports; ++k) supports.At(slot, 0, k) = CaseSupportActions(analysisCase, k);
+}
+
+void OutFrame::AnalyseLoadCases() {
+    InLoadsDataSet* loads = Loads();
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!loads || !spans || !xloc) return;
+    const int S = StripCount(), P = xloc->pointCount + 1, U = spans->numOfSupports + 1;
+    int E = 1;
+    for (int c = 1; c <= loads->numOfLoadCases; ++c)
+        if (loads->loadCaseInfo.Get(c).loadDefinition == 2) {
+            E = 2;
+            break;
+        }
+    loadCasePointActions.Resize(caseGroupTable.Get(1, 1) + 1, E, S, P);
+    loadCaseSupportActions.Resize(caseGroupTable.Get(1, 1) + 1, E, U);
+    if (caseGroupTable.Get(1, 1) > 0) AnalyseInputLoadCases();
+    unitSpanPointActions.Resize(caseGroupTable.Get(2, 1) + 1, 1, S, P);
+    unitSpanSupportActions.Resize(caseGroupTable.Get(2, 1) + 1, 1, U);
+    if (caseGroupTable.Get(2, 1) > 0) AnalyseSpanPatterns();
+    prestressPointActions.Resize(3, 2, S, P);
+    prestressSupportActions.Resize(3, 2, U);
+    if (caseGroupTable.Get(3, 1) > 0) AnalysePrestressSecondary();
+    liveCasePointActions.Resize(caseGroupTable.Get(4, 1) + 1, 1, S, P);
+    liveCaseSupportActions.Resize(caseGroupTable.Get(4, 1) + 1, 1, U);
+    if (caseGroupTable.Get(4, 1) > 0) AnalyseLiveLoadCases();
+    alternateSpanPointActions.Resize(caseGroupTable.Get(5, 1) + 1, 1, S, P);
+    alternateSpanSupportActions.Resize(caseGroupTable.Get(5, 1) + 1, 1, U);
+    if (caseGroupTable.Get(5, 1) > 0) AnalyseAlternateSpanPatterns();
+    if (caseGroupTable.Get(6, 1) > 0) AnalyseSegmentPatterns();
+    if (caseGroupTable.Get(7, 1) > 0) AnalyseMovingLoads();
+}
+
+void OutFrame::AnalyseInputLoadCases() {
+    InLoadsDataSet* loads = Loads();
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!loads || !spans || !xloc) return;
+    for (int i = 1; i <= caseGroupTable.Get(1, 1); ++i) {
+        const int n = caseGroupTable.Get(1, 2) + i - 1;
+        const short definition = loads->loadCaseInfo.Get(i).loadDefinition;
+        if (definition != 1 && definition != 2) {
+            CollectLoadCaseLoads(i);
+            EvaluateCaseFromLoads(n, loadCasePointActions, loadCaseSupportActions, i, true);
+            continue;
+        }
+        // A case given as a moment/shear diagram, or as the two curves of
+        // an envelope.
+        const bool envelope = definition == 2;
+        ClearWorkLoads();
+        spanStartValue.FillDefault();
+        spanEndValue.FillDefault();
+        spanValueSum.FillDefault();
+        spanLoadTotal.FillDefault();
+        const int strip = analysisStrip - 1;
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+                currentPoint = p;
+                float moment = 0.0f, shear = 0.0f;
+                GetPointActions(1, n, s, moment, shear);
+                PointActions& a = loadCasePointActions.At(i, 0, strip, p);
+                a.moment = moment;
+                a.shear = shear;
+                if (envelope) {
+                    PointActions& b = loadCasePointActions.At(i, 1, strip, p);
+                    b.moment = moment;
+                    b.shear = shear;
+                }
+                UpdateExtremes(moment, shear);
+            }
+        if (analysisStrip == 1)
+            for (int k = 1; k <= spans->numOfSupports; ++k) {
+                const ColumnActionRecord& d = loads->columnActions.Get(i, k);
+                SupportActions first;
+                first.momentAbove = d.momentAbove;
+                first.momentBelow = d.momentBelow;
+                first.reaction = first.value3 = d.reaction / 2.0f;
+                loadCaseSupportActions.At(i, 0, k) = first;
+                if (envelope) {
+                    SupportActions second;
+                    second.momentAbove = d.reversalMomentAbove;
+                    second.momentBelow = d.reversalMomentBelow;
+                    second.reaction = second.value3 = d.reversalReaction / 2.0f;
+                    loadCaseSupportActions.At(i, 1, k) = second;
+                }
+            }
+        if (!envelope) continue;
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+                currentPoint = p;
+                float moment = 0.0f, shear = 0.0f;
+                GetPointActions(2, n, s, moment, shear);
+                PointActions& low = loadCasePointActions.At(i, 0, strip, p);
+                PointActions& high = loadCasePointActions.At(i, 1, strip, p);
+                if (low.moment > moment) {
+                    low.moment = moment;
+                    low.shear = shear;
+                }
+                if (moment > high.moment) {
+                    high.moment = moment;
+                    high.shear = shear;
+                }
+            }
+    }
+}
+
+void OutFrame::AnalyseSpanPatterns() {
+    for (int j = 1; j <= caseGroupTable.Get(2, 1); ++j) {
+        CollectSpanPatternLoads(j);
+        EvaluateCaseFromLoads(caseGroupTable.Get(2, 2) + j - 1, unitSpanPointActions, unitSpanSupportActions, j, true);
+    }
+}
+
+void OutFrame::AnalyseLiveLoadCases() {
+    InLoadsDataSet* loads = Loads();
+    if (!loads) return;
+    int j = 0;
+    for (int i = 1; i <= loads->numOfLoadCases && j < caseGroupTable.Get(4, 1); ++i) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(i);
+        if (!OutFrame::IsLiveType(info.loadType) || info.loadDefinition != 0) continue;
+        ++j;
+        CollectLoadCaseLoads(i);
+        EvaluateCaseFromLoads(caseGroupTable.Get(4, 2) + j - 1, liveCasePointActions, liveCaseSupportActions, j, false);
+    }
+}
+
+void OutFrame::AnalyseAlternateSpanPatterns() {
+    for (int j = 1; j <= caseGroupTable.Get(5, 1); ++j) {
+        LoadPatternRow(j);
+        EvaluateCaseFromLoads(caseGroupTable.Get(5, 2) + j - 1, alternateSpanPointActions, alternateSpanSupportActions,
+                              j, true);
+    }
+}

@@ -1,0 +1,401 @@
+// The run of the frame analysis: the inputs it reads, the analysis cases it
+// numbers, and the stiffness run that models, factorises and solves every
+// design strip.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "document/DruxDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/analysis/AnalysisMessages.h"
+#include "output/OutPrestact.h"
+#include "output/OutPrestressForces.h"
+#include "output/OutXLocation.h"
+#include "platform/Archive.h"
+
+namespace {
+
+AnalysisProgress& BuiltInProgress() {
+    static AnalysisProgress none;
+    return none;
+}
+AnalysisProgress* g_progress = nullptr;
+
+template <class Item>
+Item* FindOutputItem(CDruxDoc* doc) {
+    if (!doc) return nullptr;
+    COutputDataItemList* list = doc->GetOutputItemList();
+    if (!list) return nullptr;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (auto* item = dynamic_cast<Item*>(list->GetAt(i))) return item;
+    return nullptr;
+}
+
+}  // namespace
+
+AnalysisProgress& TheAnalysisProgress() { return g_progress ? *g_progress : BuiltInProgress(); }
+void SetAnalysisProgress(AnalysisProgress* progress) { g_progress = progress; }
+
+OutFrame::OutFrame(CDruxDoc* doc) : OutputDataItem(doc) { captionId = 21731; }  // "Bending Moments"
+
+void OutFrame::ResetResults() { calculated = 0; }
+
+void OutFrame::Serialize(Archive& ar) {
+    results.Serialize(ar);
+    SerializeBase(ar);
+}
+
+// ------------------------------------------------------------ inputs
+
+InGeneralDataSet* OutFrame::General() { return dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0)); }
+InSpansDataSet* OutFrame::Spans() { return dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0)); }
+InColumnsDataSet* OutFrame::Columns() { return dynamic_cast<InColumnsDataSet*>(GetDataSet(2, 0)); }
+InLoadsDataSet* OutFrame::Loads() { return dynamic_cast<InLoadsDataSet*>(GetDataSet(9, 0)); }
+InPrestressDataSet* OutFrame::Prestress() { return dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0)); }
+InDesignDataSet* OutFrame::Design() { return dynamic_cast<InDesignDataSet*>(GetDataSet(15, 0)); }
+OutXLocation* OutFrame::Points() const { return FindOutputItem<OutXLocation>(document); }
+OutEframe* OutFrame::FrameProperties() const { return FindOutputItem<OutEframe>(document); }
+OutPrestressForces* OutFrame::TendonForces() const { return FindOutputItem<OutPrestressForces>(document); }
+OutPrestact* OutFrame::TendonActions() const { return FindOutputItem<OutPrestact>(document); }
+FrameModel* OutFrame::OutputModel(int mode) const { return mode == 1 ? modelMode1 : modelMode5; }
+
+int OutFrame::StripCount() {
+    InGeneralDataSet* general = General();
+    return general ? std::abs(static_cast<int>(general->numOfStrips)) : 1;
+}
+
+double OutFrame::PointX(int point) {
+    OutXLocation* xloc = Points();
+    InSpansDataSet* spans = Spans();
+    if (!xloc || !spans) return 0.0;
+    const double origin = spans->GetRowStart(spans->GetFirstMember());
+    return (static_cast<double>(xloc->points.Get(point, 0)) - origin) / 1000.0;
+}
+
+bool OutFrame::IsLiveType(short loadType) {
+    return loadType == InLoadsDataSet::kLiveLoad || loadType == InLoadsDataSet::kAlternateLive;
+}
+
+void OutFrame::UpdateExtremes(float a, float b) {
+    if (a > -9.99e30f && a < 9.99e30f) {
+        if (a > extremes[0]) extremes[0] = a;
+        if (a < extremes[1]) extremes[1] = a;
+    }
+    if (b > -9.99e30f && b < 9.99e30f) {
+        if (b > extremes[2]) extremes[2] = b;
+        if (b < extremes[3]) extremes[3] = b;
+    }
+}
+
+// ------------------------------------------------------------ the run
+
+int OutFrame::Calculate() {
+    calculated = 1;
+    factorisations = 0;
+    std::fill(std::begin(extremes), std::end(extremes), 0.0f);
+    InSpansDataSet* spans = Spans();
+    InLoadsDataSet* loads = Loads();
+    OutXLocation* xloc = Points();
+    // A frame whose points or member table have not been set up cannot be
+    // modelled: the run ends at its first step.
+    bool ready = spans && loads && xloc && xloc->pointCount > 0 &&
+                 static_cast<int>(stripMemberTables.size()) >= StripCount();
+    for (int s = 0; ready && s < StripCount(); ++s) ready = !stripMemberTables[static_cast<size_t>(s)].IsEmpty();
+    if (!ready) {
+        AddMessage(analysis_msg::kAnalysisNotSetUp, 0);
+        calculated = 0;
+        return 0;
+    }
+    PrepareAnalysisCases();
+    calculated = RunStiffnessAnalysis();
+    return calculated;
+}
+
+void OutFrame::PrepareAnalysisCases() {
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    InSpansDataSet* spans = Spans();
+    InPrestressDataSet* prestress = Prestress();
+    OutXLocation* xloc = Points();
+    const int strips = StripCount();
+    const int cases = loads ? loads->numOfLoadCases : 0;
+    auto info = [loads](int c) { return loads->loadCaseInfo.Get(c); };
+
+    for (int g = 1; g <= 7; ++g) caseGroupTable.At(g, 1) = 0;
+    // The patterned live load: the first Live Load case of applied loads.
+    liveLoadCase = 0;
+    for (int c = 1; c <= cases && liveLoadCase == 0; ++c)
+        if (info(c).loadType == InLoadsDataSet::kLiveLoad && info(c).loadDefinition == 0)
+            liveLoadCase = static_cast<short>(c);
+
+    caseGroupTable.At(1, 1) = cases;
+    if (liveLoadCase > 0) {
+        CollectSpanLoads(liveLoadCase);  // sets row 2's count
+        patternLoadCounts.FillDefault();
+        CollectAlternateSpanLoads(liveLoadCase);
+        caseGroupTable.At(5, 1) = 2;
+    }
+    numLivePatterns = static_cast<short>(caseGroupTable.Get(5, 1));
+    const int tendons = prestress ? prestress->tendonCount : 0;
+    caseGroupTable.At(3, 1) = tendons > 0 ? 2 * tendons * strips : 0;
+    int liveApplied = 0;
+    liveSegmentCaseCount = 0;
+    for (int c = 1; c <= cases; ++c) {
+        if (!IsLiveType(info(c).loadType)) continue;
+        if (info(c).loadDefinition == 0) ++liveApplied;
+        if (info(c).loadDefinition == 0 || info(c).loadDefinition == 3) ++liveSegmentCaseCount;
+    }
+    caseGroupTable.At(4, 1) = liveApplied;
+    CollectLiveLoadSegments();  // sets row 6's count
+    caseGroupTable.At(7, 1) = loads ? loads->numOfMovingGeneratedCases : 0;
+    int next = 1;
+    for (int g = 1; g <= 7; ++g) {
+        caseGroupTable.At(g, 2) = next;
+        next += caseGroupTable.Get(g, 1);
+    }
+
+    // The results of every case, which the passes of the strips fill.
+    loadCasePointActions.FillDefault();
+    loadCaseSupportActions.FillDefault();
+    unitSpanPointActions.FillDefault();
+    unitSpanSupportActions.FillDefault();
+    prestressPointActions.FillDefault();
+    prestressSupportActions.FillDefault();
+    liveCasePointActions.FillDefault();
+    liveCaseSupportActions.FillDefault();
+    alternateSpanPointActions.FillDefault();
+    alternateSpanSupportActions.FillDefault();
+
+    // The envelopes that the passes of every strip add to.
+    const int points = xloc ? xloc->pointCount + 1 : 1;
+    const int supports = spans ? spans->numOfSupports + 1 : 1;
+    liveSegmentPointEnvelope.FillDefault();
+    liveSegmentPointEnvelope.Resize(liveSegmentCaseCount + 1, strips, points, 4);
+    liveSegmentSupportEnvelope.FillDefault();
+    liveSegmentSupportEnvelope.Resize(liveSegmentCaseCount + 1, supports, 4);
+    const int moving = std::max(loads ? static_cast<int>(loads->numOfMovingCases) : 0, 1);
+    movingLoadPointEnvelope.FillDefault();
+    movingLoadPointEnvelope.Resize(moving, strips, points, 4);
+    movingLoadLocation.FillDefault();
+    movingLoadLocation.Resize(moving, strips, points, 4);
+    movingLoadSupportEnvelope.FillDefault();
+    movingLoadSupportEnvelope.Resize(moving, supports, 4);
+    tendonSecondaryActions.FillDefault();
+    tendonSecondaryActions.Resize(tendons + 1, strips, (spans ? spans->numOfSpans : 0) + 2, 2, 8);
+    (void)general;
+}
+
+void OutFrame::ClearStripModel() {
+    caseMemberLoadCounts.FillDefault();
+    caseDistributedLoads.FillDefault();
+    caseMomentDiagrams.FillDefault();
+    casePointLoads.FillDefault();
+    casePointMoments.FillDefault();
+    memberEndResults.FillDefault();
+    memberEndRelease.FillDefault();
+    nodeCoords.FillDefault();
+    memberNodes.FillDefault();
+    memberSection.FillDefault();
+    memberGlobalStiffness.FillDefault();
+    nodeDofFree.FillDefault();
+    spanNodes.FillDefault();
+    elasticModulus.FillDefault();
+    memberFixedEndActions.FillDefault();
+    memberLength.FillDefault();
+    nodeEquations.FillDefault();
+    supportColumnMembers.FillDefault();
+    sectionProperties.FillDefault();
+    memberEndX.FillDefault();
+    stiffnessMatrix.FillDefault();
+    loadVector.FillDefault();
+    nodeReactions.FillDefault();
+    reactionNodes.FillDefault();
+    memberSimpleShears.FillDefault();
+    memberTransform.FillDefault();
+    basicStiffness.FillDefault();
+    memberStiffness.FillDefault();
+    pointValues.FillDefault();
+}
+
+int OutFrame::SetUpStripModel(int strip) {
+    if (strip < 1 || strip > static_cast<int>(stripMemberTables.size())) return 0;
+    const StripMemberTable& table = stripMemberTables[static_cast<size_t>(strip - 1)];
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || table.IsEmpty()) return 0;
+    const int n = spans->numOfSpans;
+    const int points = xloc ? xloc->pointCount + 1 : 1;
+    sectionProperties.Resize(std::max(points, 2), 4);
+    memberSection.Resize(std::max(points, 2));
+    memberEndRelease.Resize(std::max(points, 2));
+    memberEndX.Resize(std::max(points, 2));
+    pointValues.Resize(std::max(points, 2));
+    spanNodes.Resize(n + 2, 5);
+    supportColumnMembers.Resize(spans->numOfSupports + 1, 3);
+    elasticModulus.At(1) = table.spanModulus;
+    elasticModulus.At(2) = table.columnModulus;
+    memberCount = 0;
+    sectionCount = 0;
+
+    auto addMember = [this](double area, double inertia, double material) {
+        ++memberCount;
+        curSectionArea = area;
+        curSectionInertia = inertia;
+        curSectionMaterial = material;
+        AssignMemberSection();
+        if (memberCount + 1 >= memberEndX.GetExtent(0)) memberEndX.Resize(memberCount + 20);
+    };
+    // Beam members first, numbered along the frame, so that the member
+    // before a span row's first member ends where the row starts.
+    for (int row = 0; row <= n + 1; ++row) {
+        if (!(spans->spanLength.Get(row) > 0.1f)) continue;
+        if (row >= static_cast<int>(table.spanRows.size())) continue;
+        const auto& members = table.spanRows[static_cast<size_t>(row)];
+        if (members.empty()) continue;
+        spanNodes.At(row, 3) = memberCount + 1;
+        for (const StripMemberTable::SpanMember& m : members) {
+            addMember(m.area, m.inertia, 1.0);
+            memberEndX.At(memberCount) = m.endX;
+        }
+        spanNodes.At(row, 4) = memberCount;
+    }
+    for (int line = 1; line <= spans->numOfSupports; ++line) {
+        const size_t k = static_cast<size_t>(line);
+        if (k < table.below.size() && table.below[k].present) {
+            addMember(table.below[k].area, table.below[k].inertia, 2.0);
+            supportColumnMembers.At(line, 1) = memberCount;
+        }
+        if (k < table.above.size() && table.above[k].present) {
+            addMember(table.above[k].area, table.above[k].inertia, 2.0);
+            supportColumnMembers.At(line, 2) = memberCount;
+        }
+    }
+    return memberCount > 0 ? 1 : 0;
+}
+
+int OutFrame::RunStiffnessAnalysis() {
+    calculated = 1;
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return 0;
+    const int strips = StripCount();
+    const int points = xloc->pointCount + 1;
+    const int supports = spans->numOfSupports;
+    pointActions.Resize(points);
+    savedPointActions.Resize(points);
+    supportActions.Resize(supports + 1);
+    savedSupportActions.Resize(supports + 1);
+    spanStartValue.Resize(spans->numOfSpans + 2);
+    spanEndValue.Resize(spans->numOfSpans + 2);
+    spanValueSum.Resize(spans->numOfSpans + 2);
+    spanLoadTotal.Resize(spans->numOfSpans + 2);
+
+    caseGroupTable.At(8, 2) = 1;
+    caseGroupTable.At(8, 1) = supports >= 3 ? supports - 2 : 0;
+    const int supportCases = caseGroupTable.Get(8, 1);
+    supportCasePointActions.FillDefault();
+    supportCasePointActions.Resize(std::max(strips, 1), points, supportCases + 1);
+    supportCaseSupportActions.FillDefault();
+    supportCaseSupportActions.Resize(supports + 1, supportCases + 1);
+
+    for (int s = 1; s <= strips; ++s) {
+        TheAnalysisProgress().Step(analysis_msg::kStiffnessStep, s);
+        analysisCaseCount = supportCases;
+        calculated = BuildStripModel(s);
+        if (!calculated) return 0;
+        memberEndResults.Resize(analysisCaseCount + 1, memberCount + 1);
+        calculated = SolveStripLoadCases(s);
+        if (!calculated) return 0;
+        CalcPointResults(s);
+        TheAnalysisProgress().Step(analysis_msg::kLoadCaseStep, s);
+        calculated = SolveStripAnalysisCases(s);
+        if (!calculated) return 0;
+    }
+    return calculated;
+}
+
+int OutFrame::BuildStripModel(int strip) {
+    InSpansDataSet* spans = Spans();
+    ClearStripModel();
+    if (!spans || !SetUpStripModel(strip)) {
+        AddMessage(analysis_msg::kAnalysisNotSetUp, 0);
+        return 0;
+    }
+    BuildAnalysisModel();
+    // The loads of a case are placed at their span row's start plus their
+    // position, on the axis of the joints.
+    const double origin = spans->GetRowStart(spans->GetFirstMember()) / 1000.0;
+    spanStartOffset.Resize(spans->numOfSpans + 2);
+    for (int row = 0; row <= spans->numOfSpans + 1; ++row)
+        spanStartOffset.At(row) = spans->GetRowStart(row) / 1000.0 - origin;
+    nodeEquations.Resize(nodeCount + 1, 4);
+    memberFixedEndActions.Resize(memberCount + 1, 7);
+    memberLength.Resize(memberCount + 1);
+    loadVector.Resize((reactionNodeCount + nodeCount) * 3 + 1);
+    nodeReactions.Resize(reactionNodeCount + 1, 4);
+    memberSimpleShears.Resize(memberCount * 3 + 1, 6);
+    if (!CheckMembers()) return 0;
+    NumberDegreesOfFreedom();
+    stiffnessMatrix.Resize(numOfEquations + 1, bandWidth + 1);
+    return 1;
+}
+
+// The case row of an analysis case of rows 1..7, and its number in the row.
+int OutFrame::CaseRow(int analysisCase, int* indexInRow) const {
+    for (int g = 1; g <= 7; ++g) {
+        const int first = caseGroupTable.Get(g, 2), count = caseGroupTable.Get(g, 1);
+        if (count > 0 && analysisCase >= first && analysisCase < first + count) {
+            if (indexInRow) *indexInRow = analysisCase - first + 1;
+            return g;
+        }
+    }
+    return 0;
+}
+
+int OutFrame::SolveStripAnalysisCases(int strip) {
+    analysisStrip = strip;
+    int total = 0;
+    for (int g = 1; g <= 7; ++g) total += caseGroupTable.Get(g, 1);
+    analysisCaseCount = total;
+    memberEndResults.FillDefault();
+    memberEndResults.Resize(total + 1, memberCount + 1);
+    caseMemberLoadCounts.FillDefault();
+    caseMemberLoadCounts.Resize(total + 1, 5);
+    caseDistributedLoads.FillDefault();
+    caseDistributedLoads.Resize(total + 1, std::max(caseDistributedLoads.GetExtent(1), 2));
+    casePointLoads.FillDefault();
+    casePointLoads.Resize(total + 1, std::max(casePointLoads.GetExtent(1), 2));
+    casePointMoments.FillDefault();
+    casePointMoments.Resize(total + 1, std::max(casePointMoments.GetExtent(1), 2));
+    caseMomentDiagrams.FillDefault();
+    caseMomentDiagrams.Resize(total + 1, std::max(caseMomentDiagrams.GetExtent(1), 2));
+
+    const int firstTendonCase = caseGroupTable.Get(3, 2), tendonCases = caseGroupTable.Get(3, 1);
+    for (int n = 1; n <= total; ++n) {
+        if (TheAnalysisProgress().Cancelled()) {
+            AddMessage(analysis_msg::kCancelled, 1);
+            return 0;
+        }
+        if (tendonCases > 0 && n == firstTendonCase) {
+            if (!AnalysePrestressActions(firstTendonCase, firstTendonCase + tendonCases - 1)) return 0;
+            n = firstTendonCase + tendonCases - 1;
+            continue;
+        }
+        if (!LoadAnalysisCase(n)) return 0;
+        if (!PlaceCaseLoads(n)) return 0;
+        if (!AssembleMemberLoads(n)) return 0;
+        SolveLoadVector();
+        StoreMemberEndResults(n);
+    }
+    CollectCaseEndValues();
+    AnalyseLoadCases();
+    return 1;
+}

@@ -1,0 +1,252 @@
+// The envelopes of the live load: the segment pieces of every live-load
+// case summed into the least and greatest actions a choice of loaded
+// segments gives, with the combined slot over the cases of applied loads,
+// and the envelopes of the moving-load positions built on them.
+
+#include <cmath>
+
+#include "foundation/MyUtil.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+
+namespace {
+
+constexpr float kNoValue = 1e31f;
+
+
+bool IsLiveCase(const LoadCaseInfo& info) {
+    return (info.loadDefinition == 0 || info.loadDefinition == 3) && OutFrame::IsLiveType(info.loadType);
+}
+
+void Add(PointActions& to, float moment, float shear) {
+    to.moment += moment;
+    to.shear += shear;
+}
+
+void Add(SupportActions& to, const SupportActions& a) {
+    to.momentAbove += a.momentAbove;
+    to.momentBelow += a.momentBelow;
+    to.reaction += a.reaction;
+    to.value3 += a.value3;
+    to.rotation += a.rotation;
+    to.shortening += a.shortening;
+}
+
+float Moments(const SupportActions& s) { return s.momentAbove + s.momentBelow; }
+float Shears(const SupportActions& s) { return s.reaction + s.value3; }
+
+}  // namespace
+
+void OutFrame::AnalyseSegmentPatterns() {
+    InSpansDataSet* spans = Spans();
+    InLoadsDataSet* loads = Loads();
+    OutXLocation* xloc = Points();
+    if (!spans || !loads || !xloc) return;
+    const int strip = analysisStrip - 1;
+    for (int n = 1; n <= caseGroupTable.Get(6, 1); ++n) {
+        const int q = caseGroupTable.Get(6, 2) + n - 1;
+        const int lc = segmentCaseMap.Get(n, 0) - 1;
+        CollectSegmentLoads(n);
+        ClearSupportMomentLoads();
+        CalcSpanShears(q);
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+                currentPoint = p;
+                float M = 0.0f, V = 0.0f;
+                GetPointActions(0, q, s, M, V);
+                Add(liveSegmentPointEnvelope.At(lc, strip, p, M > 0.0f ? 1 : 0), M, V);
+                Add(liveSegmentPointEnvelope.At(lc, strip, p, V > 0.0f ? 3 : 2), M, V);
+                const PointActions low = liveSegmentPointEnvelope.Get(lc, strip, p, 0);
+                const PointActions high = liveSegmentPointEnvelope.Get(lc, strip, p, 1);
+                UpdateExtremes(low.moment, low.shear);
+                UpdateExtremes(high.moment, high.shear);
+            }
+        if (analysisStrip != 1) continue;
+        for (int k = 1; k <= spans->numOfSupports; ++k) {
+            const SupportActions a = CaseSupportActions(q, k);
+            Add(liveSegmentSupportEnvelope.At(lc, k, Moments(a) < 0.0f ? 0 : 1), a);
+            Add(liveSegmentSupportEnvelope.At(lc, k, Shears(a) < 0.0f ? 2 : 3), a);
+        }
+    }
+
+    // The combined slot: the extremes over the live-load cases of applied
+    // loads.
+    const int combined = liveSegmentCaseCount;
+    for (int i = 0; i < liveSegmentCaseCount; ++i) {
+        int seen = 0, loadCase = 0;
+        for (int c = 1; c <= loads->numOfLoadCases && loadCase == 0; ++c)
+            if (IsLiveCase(loads->loadCaseInfo.Get(c)) && ++seen == i + 1) loadCase = c;
+        if (loadCase == 0 || loads->loadCaseInfo.Get(loadCase).loadDefinition != 0) continue;
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+                currentPoint = p;
+                auto Q = [&](int slot) { return liveSegmentPointEnvelope.Get(i, strip, p, slot); };
+                auto K = [&](int slot) -> PointActions& { return liveSegmentPointEnvelope.At(combined, strip, p, slot); };
+                auto take = [](PointActions& to, const PointActions& from) {
+                    to.moment = from.moment;
+                    to.shear = from.shear;
+                };
+                if (K(0).moment > Q(0).moment) take(K(0), Q(0));
+                if (Q(1).moment > K(1).moment) take(K(1), Q(1));
+                if (K(2).shear > Q(2).shear) take(K(2), Q(2));
+                if (Q(3).shear > K(3).shear) take(K(3), Q(3));
+            }
+        if (analysisStrip != 1) continue;
+        for (int k = 1; k <= spans->numOfSupports; ++k) {
+            auto Q = [&](int slot) { return liveSegmentSupportEnvelope.Get(i, k, slot); };
+            auto K = [&](int slot) -> SupportActions& { return liveSegmentSupportEnvelope.At(combined, k, slot); };
+            if (Moments(K(0)) > Moments(Q(0))) K(0) = Q(0);
+            if (Moments(Q(1)) > Moments(K(1))) K(1) = Q(1);
+            if (Shears(K(2)) > Shears(Q(2))) K(2) = Q(2);
+            if (Shears(Q(3)) > Shears(K(3))) K(3) = Q(3);
+        }
+    }
+}
+
+// The live-case ordinal - 1 of moving-load case g (0-based), -1 when there
+// is none.
+static int LiveOrdinalOfMovingCase(InLoadsDataSet* loads, int g) {
+    if (!loads) return -1;
+    int moving = 0, live = -1;
+    for (int c = 1; c <= loads->numOfLoadCases; ++c) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(c);
+        if (!IsLiveCase(info)) continue;
+        ++live;
+        if (info.loadDefinition == 3 && moving++ == g) return live;
+    }
+    return -1;
+}
+
+int OutFrame::BuildMovingPointCandidates(int strip, int point, int ordinal, PointActions* R, float M, float V) {
+    const int l = LiveOrdinalOfMovingCase(Loads(), ordinal);
+    if (l < 0) return 0;
+    for (int k = 0; k < 4; ++k) {
+        const PointActions& e = liveSegmentPointEnvelope.Get(l, strip, point, k);
+        R[k].moment = e.moment;
+        R[k].shear = e.shear;
+    }
+    Add(R[M <= 0.0f ? 0 : 1], M, V);
+    Add(R[V <= 0.0f ? 2 : 3], M, V);
+    return liveSegmentCaseCount;
+}
+
+void OutFrame::BuildMovingSupportCandidates(int support, int analysisCase, int ordinal, SupportActions* U) {
+    const int l = LiveOrdinalOfMovingCase(Loads(), ordinal);
+    if (l < 0) return;
+    for (int j = 0; j < 4; ++j) {
+        const SupportActions& q = liveSegmentSupportEnvelope.Get(l, support, j);
+        U[j].momentAbove = q.momentAbove;
+        U[j].momentBelow = q.momentBelow;
+        U[j].reaction = q.reaction + q.value3;
+        U[j].rotation = q.rotation;
+        U[j].shortening = q.shortening;
+    }
+    SupportActions own = CaseSupportActions(analysisCase, support);
+    own.reaction += own.value3;
+    own.value3 = 0.0f;
+    auto add = [](SupportActions& to, const SupportActions& a) {
+        to.momentAbove += a.momentAbove;
+        to.momentBelow += a.momentBelow;
+        to.reaction += a.reaction;
+        to.rotation += a.rotation;
+        to.shortening += a.shortening;
+    };
+    add(U[Moments(own) < 0.0f ? 0 : 1], own);
+    add(U[own.reaction < 0.0f ? 2 : 3], own);
+}
+
+void OutFrame::AnalyseMovingLoads() {
+    InSpansDataSet* spans = Spans();
+    InLoadsDataSet* loads = Loads();
+    OutXLocation* xloc = Points();
+    if (!spans || !loads || !xloc) return;
+    const int strip = analysisStrip - 1;
+    // Every slot starts unreached.
+    for (int g = 0; g < loads->numOfMovingCases; ++g) {
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+                currentPoint = p;
+                for (int k = 0; k < 4; ++k) movingLoadPointEnvelope.At(g, strip, p, k) = PointActions{};
+                movingLoadPointEnvelope.At(g, strip, p, 0).moment = kNoValue;
+                movingLoadPointEnvelope.At(g, strip, p, 1).moment = -kNoValue;
+                movingLoadPointEnvelope.At(g, strip, p, 2).shear = kNoValue;
+                movingLoadPointEnvelope.At(g, strip, p, 3).shear = -kNoValue;
+            }
+        if (analysisStrip != 1) continue;
+        for (int k = 1; k <= spans->numOfSupports; ++k) {
+            for (int j = 0; j < 4; ++j) movingLoadSupportEnvelope.At(g, k, j) = SupportActions{};
+            movingLoadSupportEnvelope.At(g, k, 0).momentAbove = movingLoadSupportEnvelope.At(g, k, 0).momentBelow = kNoValue;
+            movingLoadSupportEnvelope.At(g, k, 1).momentAbove = movingLoadSupportEnvelope.At(g, k, 1).momentBelow = -kNoValue;
+            movingLoadSupportEnvelope.At(g, k, 2).reaction = kNoValue;
+            movingLoadSupportEnvelope.At(g, k, 3).reaction = -kNoValue;
+        }
+    }
+
+    PointActions R[4];
+    SupportActions U[4];
+    for (int i = 1; i <= caseGroupTable.Get(7, 1); ++i) {
+        const int n = caseGroupTable.Get(7, 2) - 1 + i;
+        const int m = loads->movingGeneratedCases.Get(i, 0), position = loads->movingGeneratedCases.Get(i, 1);
+        const int g = m - 1;
+        const float governing = loads->movingPositionX.Get(m, position);
+        CollectMovingPositionLoads(i);
+        ClearSupportMomentLoads();
+        CalcSpanShears(n);
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+            for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+                currentPoint = p;
+                float M = 0.0f, V = 0.0f;
+                GetPointActions(0, n, s, M, V);
+                BuildMovingPointCandidates(strip, p, g, R, M, V);
+                auto E = [&](int slot) -> PointActions& { return movingLoadPointEnvelope.At(g, strip, p, slot); };
+                auto take = [&](int slot, const PointActions& r) {
+                    E(slot).moment = r.moment;
+                    E(slot).shear = r.shear;
+                    movingLoadLocation.At(g, strip, p, slot) = governing;
+                };
+                for (const PointActions& r : R) {
+                    if (r.moment < E(0).moment ||
+                        (CMyUtil::IsEqual(r.moment, E(0).moment, 1e-5f) && std::fabs(r.shear) > std::fabs(E(0).shear)))
+                        take(0, r);
+                    if (r.moment > E(1).moment ||
+                        (CMyUtil::IsEqual(r.moment, E(1).moment, 1e-5f) && std::fabs(r.shear) > std::fabs(E(1).shear)))
+                        take(1, r);
+                    if (r.shear < E(2).shear ||
+                        (CMyUtil::IsEqual(r.shear, E(2).shear, 1e-5f) && std::fabs(r.moment) > std::fabs(E(2).moment)))
+                        take(2, r);
+                    if (r.shear > E(3).shear ||
+                        (CMyUtil::IsEqual(r.shear, E(3).shear, 1e-5f) && std::fabs(r.moment) > std::fabs(E(3).moment)))
+                        take(3, r);
+                }
+                for (int k = 0; k < 4; ++k) UpdateExtremes(E(k).moment, E(k).shear);
+            }
+        if (analysisStrip != 1) continue;
+        for (int k = 1; k <= spans->numOfSupports; ++k) {
+            BuildMovingSupportCandidates(k, n, g, U);
+            auto S = [&](int slot) -> SupportActions& { return movingLoadSupportEnvelope.At(g, k, slot); };
+            auto take = [&](int slot, const SupportActions& u) {
+                S(slot).momentAbove = u.momentAbove;
+                S(slot).momentBelow = u.momentBelow;
+                S(slot).reaction = u.reaction;
+                S(slot).rotation = u.rotation;
+                S(slot).shortening = u.shortening;
+            };
+            for (const SupportActions& u : U) {
+                if (Moments(u) < Moments(S(0)) || (CMyUtil::IsEqual(Moments(u), Moments(S(0)), 1e-5f) &&
+                                                   std::fabs(u.reaction) > std::fabs(S(0).reaction)))
+                    take(0, u);
+                if (Moments(u) > Moments(S(1)) || (CMyUtil::IsEqual(Moments(u), Moments(S(1)), 1e-5f) &&
+                                                   std::fabs(u.reaction) > std::fabs(S(1).reaction)))
+                    take(1, u);
+                if (u.reaction < S(2).reaction ||
+                    (CMyUtil::IsEqual(u.reaction, S(2).reaction, 1e-5f) && std::fabs(Moments(u)) > std::fabs(Moments(S(2)))))
+                    take(2, u);
+                if (u.reaction > S(3).reaction ||
+                    (CMyUtil::IsEqual(u.reaction, S(3).reaction, 1e-5f) && std::fabs(Moments(u)) > std::fabs(Moments(S(3)))))
+                    take(3, u);
+            }
+        }
+    }
+}

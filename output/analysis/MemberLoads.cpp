@@ -1,0 +1,539 @@
+// The loads of an analysis case on the members of the strip model: the
+// case's loads placed on the beam members of their span row, and every
+// member load turned into fixed-end actions and joint loads.
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/MyUtil.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "output/OutFrame.h"
+#include "output/analysis/AnalysisMessages.h"
+
+namespace {
+
+constexpr float kSnap = 5e-6f;
+
+float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+
+// Makes room for record `count` of case `analysisCase` in a member-load
+// list: it grows to count + 20 records when count + 1 reaches its extent.
+template <class Record>
+void MakeRoom(MultiDimArray<Record>& list, int cases, int count) {
+    if (count + 1 >= list.GetExtent(1) || cases >= list.GetExtent(0))
+        list.Resize(std::max(cases, list.GetExtent(0)), std::max(count + 20, list.GetExtent(1)));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ placement
+
+int OutFrame::PlaceCaseLoads(int analysisCase) {
+    InSpansDataSet* spans = Spans();
+    if (!spans) return 0;
+    const int n = analysisCase;
+    const int cases = std::max(analysisCaseCount + 1, n + 1);
+    caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
+    for (int kind = 1; kind <= 4; ++kind) caseMemberLoadCounts.At(n, kind) = 0;
+    auto startX = [this](int m) { return nodeCoords.Get(memberNodes.Get(m, 1), 1); };
+    auto endX = [this](int m) { return nodeCoords.Get(memberNodes.Get(m, 2), 1); };
+
+    for (int k = 1; k <= workDistributedCount; ++k) {
+        const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+        const int span = r.refColumn;
+        const double offset = spanStartOffset.Get(span);
+        const double x1 = r.startDistance + offset, x2 = r.endDistance + offset;
+        const double w1 = -r.startLoad, w2 = -r.endLoad;
+        bool placed = false;
+        const int first = spanNodes.Get(span, 3), last = spanNodes.Get(span, 4);
+        for (int m = first; first > 0 && m <= last; ++m) {
+            const double xs = startX(m), xe = endX(m);
+            if (xe - 1e-5 <= x1 || x2 <= xs + 1e-5) continue;
+            MemberLinearLoad load;
+            load.member = m;
+            if (xs < x1) {
+                load.startPosition = x1 - xs;
+                load.startValue = static_cast<float>(w1);
+            } else {
+                load.startPosition = 0.0;
+                load.startValue = static_cast<float>(w1 + (w2 - w1) * (xs - x1) / (x2 - x1));
+            }
+            if (x2 < xe) {
+                load.endPosition = x2 - xs;
+                load.endValue = static_cast<float>(w2);
+            } else {
+                load.endPosition = xe - xs;
+                load.endValue = static_cast<float>(w1 + (w2 - w1) * (xe - x1) / (x2 - x1));
+            }
+            const int count = ++caseMemberLoadCounts.At(n, 1);
+            MakeRoom(caseDistributedLoads, cases, count);
+            caseDistributedLoads.At(n, count) = load;
+            placed = true;
+        }
+        if (!placed) {
+            AddMessage(analysis_msg::kMemberInconsistent, 0);
+            return 0;
+        }
+    }
+
+    // Point loads and point moments go on the first member of their span
+    // row whose end is not before them.
+    const int lastRow = spans->numOfSpans + spans->rightCantilever;
+    auto rowLength = [spans](int row) { return spans->spanLength.Get(row) / 1000.0; };
+    auto place = [&](const PointLoadRecord& r, int* member, double* offset) {
+        int s = r.refColumn;
+        double x;
+        if (s == 0 && r.distance == rowLength(0)) {
+            s = 1;
+            x = spanStartOffset.Get(0) + rowLength(0);
+        } else if (s == lastRow + 1 && r.distance == 0.0f) {
+            s = lastRow;
+            x = spanStartOffset.Get(s) + rowLength(s);
+        } else if (s == 1 && spans->leftCantilever == 0 && r.distance < 0.0f) {
+            s = 0;
+            x = rowLength(0) + spanStartOffset.Get(0) + r.distance;
+        } else {
+            x = r.distance + spanStartOffset.Get(s);
+        }
+        const int first = spanNodes.Get(s, 3), last = spanNodes.Get(s, 4);
+        for (int m = first; first > 0 && m <= last; ++m) {
+            if (endX(m) + 1e-4 >= x) {
+                *member = m;
+                *offset = x - startX(m);
+                return true;
+            }
+        }
+        AddMessage(analysis_msg::kMemberInconsistent, 0);
+        return false;
+    };
+    for (int k = 1; k <= workPointCount; ++k) {
+        const PointLoadRecord& r = workPointLoads.Get(k);
+        MemberPointLoad load;
+        if (!place(r, &load.member, &load.position)) return 0;
+        load.force = -r.load;
+        const int count = ++caseMemberLoadCounts.At(n, 2);
+        MakeRoom(casePointLoads, cases, count);
+        casePointLoads.At(n, count) = load;
+    }
+    for (int k = 1; k <= workMomentCount; ++k) {
+        const PointLoadRecord& r = workPointMoments.Get(k);
+        MemberPointMoment load;
+        if (!place(r, &load.member, &load.position)) return 0;
+        load.moment = r.load;
+        const int count = ++caseMemberLoadCounts.At(n, 3);
+        MakeRoom(casePointMoments, cases, count);
+        casePointMoments.At(n, count) = load;
+    }
+    return 1;
+}
+
+int OutFrame::PlaceEquivalentLoads(int analysisCase) {
+    const int n = analysisCase;
+    const int cases = std::max(analysisCaseCount + 1, n + 1);
+    caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
+    for (int k = 1; k <= workDistributedCount; ++k) {
+        const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+        const int span = r.refColumn;
+        const double offset = spanStartOffset.Get(span);
+        const double x1 = r.startDistance + offset, x2 = r.endDistance + offset;
+        const double w1 = r.startLoad, w2 = r.endLoad;
+        bool placed = false;
+        const int first = spanNodes.Get(span, 3), last = spanNodes.Get(span, 4);
+        for (int m = first; first > 0 && m <= last; ++m) {
+            const double xs = nodeCoords.Get(memberNodes.Get(m, 1), 1), xe = nodeCoords.Get(memberNodes.Get(m, 2), 1);
+            if (xe - 1e-5 <= x1 || x2 <= xs + 1e-5) continue;
+            MemberLinearLoad load;
+            load.member = m;
+            load.startPosition = xs < x1 ? x1 - xs : 0.0;
+            load.startValue = static_cast<float>(xs < x1 ? w1 : w1 + (w2 - w1) * (xs - x1) / (x2 - x1));
+            load.endPosition = x2 < xe ? x2 - xs : xe - xs;
+            load.endValue = static_cast<float>(x2 < xe ? w2 : w1 + (w2 - w1) * (xe - x1) / (x2 - x1));
+            const int count = ++caseMemberLoadCounts.At(n, 4);
+            MakeRoom(caseMomentDiagrams, cases, count);
+            caseMomentDiagrams.At(n, count) = load;
+            placed = true;
+        }
+        if (!placed) {
+            AddMessage(analysis_msg::kMemberInconsistent, 0);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// ------------------------------------------------------------ joint loads
+
+int OutFrame::AssembleMemberLoads(int analysisCase) {
+    loadVector.FillDefault();
+    memberFixedEndActions.FillDefault();
+    memberSimpleShears.FillDefault();
+    const int n = analysisCase;
+    for (int kind = 1; kind <= 4; ++kind) {
+        const int count = caseMemberLoadCounts.Get(n, kind);
+        for (int k = 1; k <= count; ++k) {
+            loadDistStart = loadDistEnd = 0.0f;
+            curLoadStart = curLoadEnd = curLoadValueStart = curLoadValueEnd = 0.0f;
+            curIntensityStart = curIntensityEnd = curAngle = 0.0f;
+            femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
+            simpleShearStart = simpleShearEnd = 0.0f;
+            nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
+            nodalAxialStart = nodalAxialEnd = 0.0;
+
+            int member = 0;
+            double start = 0.0, end = 0.0;
+            switch (kind) {
+            case 1:
+            case 4: {
+                const MemberLinearLoad& r = kind == 1 ? caseDistributedLoads.Get(n, k) : caseMomentDiagrams.Get(n, k);
+                member = r.member;
+                start = r.startPosition;
+                end = r.endPosition;
+                curLoadValueStart = r.startValue;
+                curLoadValueEnd = r.endValue;
+                break;
+            }
+            case 2: {
+                const MemberPointLoad& r = casePointLoads.Get(n, k);
+                member = r.member;
+                start = r.position;
+                curLoadValueStart = r.force;
+                break;
+            }
+            case 3: {
+                const MemberPointMoment& r = casePointMoments.Get(n, k);
+                member = r.member;
+                start = r.position;
+                curLoadValueStart = r.moment;
+                break;
+            }
+            default: AddMessage(analysis_msg::kUnknownLoad, 0); return 0;
+            }
+            const double length = memberLength.Get(member);
+            if (start < 0.0) start = -start * length;
+            if (end < 0.0) end = -end * length;
+            curLoadStart = static_cast<float>(start);
+            curLoadEnd = static_cast<float>(end);
+            curStartNode = memberNodes.Get(member, 1);
+            curEndNode = memberNodes.Get(member, 2);
+            curLength = static_cast<float>(length);
+            curDx = static_cast<float>(nodeCoords.Get(curEndNode, 1) - nodeCoords.Get(curStartNode, 1));
+            curDy = static_cast<float>(nodeCoords.Get(curEndNode, 2) - nodeCoords.Get(curStartNode, 2));
+
+            int ok = 1;
+            switch (kind) {
+            case 1: ok = CalcDistributedLoadActions(member); break;
+            case 2: CalcPointLoadActions(member); break;
+            case 3: CalcPointMomentActions(member); break;
+            case 4: ok = CalcMomentDiagramActions(member); break;
+            default: break;
+            }
+            // A load that cannot be handled ends the solution: no case is
+            // solved with part of its loads.
+            if (!ok) return 0;
+
+            const double terms[6] = {nodalAxialStart, nodalShearStart, nodalMomentStart,
+                                     nodalAxialEnd,   nodalShearEnd,   nodalMomentEnd};
+            for (int d = 1; d <= 3; ++d) {
+                loadVector.At(nodeEquations.Get(curStartNode, d)) += terms[d - 1];
+                loadVector.At(nodeEquations.Get(curEndNode, d)) += terms[d + 2];
+            }
+            const float fem[6] = {femAxialStart, femShearStart, femMomentStart, femAxialEnd, femShearEnd, femMomentEnd};
+            for (int d = 1; d <= 6; ++d) memberFixedEndActions.At(member, d) += fem[d - 1];
+            memberSimpleShears.At(member, 1) += simpleShearStart;
+            memberSimpleShears.At(member, 2) += simpleShearEnd;
+        }
+    }
+    return 1;
+}
+
+// ------------------------------------------------------------ fixed-end actions by kind
+
+void OutFrame::SnapLoadDistances() {
+    const float L = curLength;
+    if (std::fabs(loadDistStart) < kSnap) loadDistStart = 0.0f;
+    if (std::fabs(loadDistEnd) < kSnap) loadDistEnd = 0.0f;
+    if (std::fabs(loadDistEnd - L) < kSnap) loadDistEnd = L;
+    if (std::fabs(loadDistStart - L) < kSnap) loadDistStart = L;
+}
+
+void OutFrame::CalcPointMomentActions(int member) {
+    femMomentStart = femMomentEnd = femShearStart = femShearEnd = 0.0f;
+    simpleShearStart = simpleShearEnd = 0.0f;
+    nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
+    femAxialStart = femAxialEnd = 0.0f;
+    const float M = curLoadValueStart, L = curLength;
+    float a = curLoadStart;
+    if (std::fabs(a) < kSnap) a = 0.0f;
+    if (std::fabs(a - L) < kSnap) a = L;
+    curLoadStart = a;
+
+    const int code = memberEndRelease.Get(member);
+    if (code == 0 || code == 1) {
+        loadDistStart = a;
+        loadDistEnd = L - a;
+    } else {
+        loadDistStart = L - a;
+        loadDistEnd = L - loadDistStart;
+    }
+    SnapLoadDistances();
+    const float dS = loadDistStart, dE = loadDistEnd, L2 = L * L;
+    const float L3 = static_cast<float>(std::pow(static_cast<double>(L), 3.0));
+    const float V1 = (1.5f * M / L) * (L2 - dS * dS) / L2;
+    switch (code) {
+    case 0:
+        femMomentStart = (dE * M / L2) * (L - 3.0f * dS);
+        femMomentEnd = (3.0f * dS - 2.0f * L) * (dS * M / L2);
+        femShearStart = 6.0f * M * dS * dE / L3;
+        femShearEnd = -6.0f * M * dS * dE / L3;
+        break;
+    case 1:
+        femMomentStart = 0.0f;
+        femMomentEnd = -0.5f * M * (1.0f - 3.0f * dS * dS / L2);
+        femShearStart = V1;
+        femShearEnd = -V1;
+        break;
+    case 2:
+        femMomentStart = 0.5f * M * (1.0f - 3.0f * dS * dS / L2);
+        femMomentEnd = 0.0f;
+        femShearStart = V1;
+        femShearEnd = -V1;
+        break;
+    case 3:
+        femShearStart = M / L;
+        femShearEnd = -M / L;
+        break;
+    default: break;
+    }
+    nodalMomentStart = femMomentStart;
+    nodalMomentEnd = femMomentEnd;
+    nodalShearStart = femShearStart;
+    nodalShearEnd = femShearEnd;
+    simpleShearStart = -M / L;
+    simpleShearEnd = M / L;
+    if (std::fabs(dS) < 5e-5f || std::fabs(dE) < 5e-5f) {
+        femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
+        simpleShearStart = simpleShearEnd = nodalShearStart = nodalShearEnd = 0.0f;
+    }
+}
+
+void OutFrame::CalcPointLoadFixedEndActions(int member) {
+    femMomentStart = femMomentEnd = femShearStart = femShearEnd = 0.0f;
+    const float X = curLength, P = curLoadValueStart, a0 = curLoadStart;
+    auto snap = [X](float v) {
+        if (std::fabs(v) < kSnap) v = 0.0f;
+        if (std::fabs(v - X) < kSnap) v = X;
+        if (v < 0.0f) v = 0.0f;
+        return v;
+    };
+    loadDistStart = snap(curLoadStart);
+    loadDistEnd = snap(X - loadDistStart);
+    const float as = loadDistStart, b = X - a0, X2 = X * X;
+    const float X3 = static_cast<float>(std::pow(static_cast<double>(X), 3.0));
+    switch (memberEndRelease.Get(member)) {
+    case 0:
+        loadDistEnd = b;
+        femMomentStart = -P * as * b * b / X2;
+        femMomentEnd = P * as * as * b / X2;
+        femShearStart = P * b * b * (3.0f * as + b) / X3;
+        femShearEnd = P * as * as * (as + 3.0f * b) / X3;
+        break;
+    case 1:
+        femMomentStart = 0.0f;
+        femMomentEnd = P * a0 * (X2 - a0 * a0) / (2.0f * X2);
+        femShearStart = P * b * b * (2.0f * X + a0) / (2.0f * X3);
+        femShearEnd = P - femShearStart;
+        loadDistStart = a0;
+        loadDistEnd = b;
+        break;
+    case 2:
+        femMomentEnd = 0.0f;
+        femMomentStart = -P * b * (X2 - b * b) / (2.0f * X2);
+        femShearEnd = P * a0 * a0 * (2.0f * X + b) / (2.0f * X3);
+        femShearStart = P - femShearEnd;
+        loadDistStart = a0;
+        loadDistEnd = b;
+        break;
+    case 3:
+        femShearEnd = P * a0 / X;
+        femShearStart = P - femShearEnd;
+        break;
+    default: break;
+    }
+    curLength = X;
+    CMyUtil::RoundToDecimals(X, &curLength, 3, 0);
+    if (curLength < curLoadStart) curLoadStart = curLength;
+}
+
+void OutFrame::CalcPointLoadActions(int member) {
+    femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
+    simpleShearStart = simpleShearEnd = 0.0f;
+    nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
+    nodalAxialStart = nodalAxialEnd = 0.0;
+    CalcPointLoadFixedEndActions(member);
+    nodalMomentStart = femMomentStart;
+    nodalMomentEnd = femMomentEnd;
+    nodalShearStart = femShearStart;
+    nodalShearEnd = femShearEnd;
+    nodalAxialStart = femAxialStart;
+    nodalAxialEnd = femAxialEnd;
+    const float P = curLoadValueStart, L = curLength;
+    simpleShearStart = -(loadDistEnd * P / L);
+    simpleShearEnd = -(loadDistStart * P / L);
+    if (std::fabs(loadDistStart) < kSnap || std::fabs(loadDistEnd) < kSnap) {
+        femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
+        simpleShearStart = simpleShearEnd = 0.0f;
+    }
+}
+
+int OutFrame::CalcDistributedLoadActions(int member) {
+    nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
+    nodalAxialStart = nodalAxialEnd = 0.0;
+    curAngle = curIntensityStart = curIntensityEnd = 0.0f;
+    const float q1 = curLoadValueStart, q2 = curLoadValueEnd;
+    if (q1 != 0.0f && q2 != 0.0f && Sign(q2) != Sign(q1)) {
+        AddMessage(analysis_msg::kSignChange, 0);
+        return 0;
+    }
+    if (curLoadStart > curLoadEnd) {
+        AddMessage(analysis_msg::kLoadReversed, 0);
+        return 0;
+    }
+    if (curDx == 0.0f) {
+        AddMessage(analysis_msg::kNoLength, 0);
+        return 0;
+    }
+    const float X = curLength;
+    float a = curLoadStart / X * std::fabs(curDx), b = curLoadEnd / X * std::fabs(curDx);
+    if (std::fabs(a) < kSnap) a = 0.0f;
+    if (std::fabs(b) < kSnap) b = 0.0f;
+    if (std::fabs(b - X) < kSnap) b = X;
+    if (std::fabs(a - X) < kSnap) a = X;
+    curLoadStart = a;
+    curLoadEnd = b;
+    curLength = curDx;
+    CalcTrapezoidalLoadActions(member);
+    nodalMomentStart = femMomentStart;
+    nodalMomentEnd = femMomentEnd;
+    nodalShearStart = femShearStart;
+    nodalShearEnd = femShearEnd;
+    curAngle = static_cast<float>(std::atan(static_cast<double>(curDy) / static_cast<double>(curDx)));
+    const float cs = std::cos(curAngle);
+    curIntensityStart = q1 * cs;
+    curIntensityEnd = q2 * cs;
+    if (curDx < 0.0f) {
+        curIntensityStart = -curIntensityStart;
+        curIntensityEnd = -curIntensityEnd;
+    }
+    return 1;
+}
+
+int OutFrame::CalcMomentDiagramActions(int) {
+    femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
+    simpleShearStart = simpleShearEnd = 0.0f;
+    nodalMomentStart = nodalMomentEnd = nodalShearStart = nodalShearEnd = 0.0f;
+    nodalAxialStart = nodalAxialEnd = 0.0;
+    curAngle = 0.0f;
+    const float a = curLoadStart, b = curLoadEnd, q1 = curLoadValueStart, q2 = curLoadValueEnd;
+    if (a > b) {
+        AddMessage(analysis_msg::kLoadReversed, 0);
+        return 0;
+    }
+    if (curDx == 0.0f) {
+        AddMessage(analysis_msg::kNoLength, 0);
+        return 0;
+    }
+    const float L = curDx;
+    curLength = L;
+    const float s = (b - a) / 6.0f;
+    const float A = s * (((L - b) / L) * (2.0f * q2 + q1) + ((L - a) / L) * (2.0f * q1 + q2));
+    const float B = s * ((b / L) * (2.0f * q2 + q1) + (a / L) * (2.0f * q1 + q2));
+    const float Ms = (A - B / 2.0f) * (4.0f / L);
+    const float Me = (B - A / 2.0f) * (-4.0f / L);
+    const float V = (Me + Ms) / L;
+    femMomentStart = nodalMomentStart = Ms;
+    femMomentEnd = nodalMomentEnd = Me;
+    femShearEnd = nodalShearEnd = simpleShearStart = V;
+    femShearStart = nodalShearStart = simpleShearEnd = -V;
+    return 1;
+}
+
+// The fixed-end actions of the linearly varying load of the workspace
+// (curLoadValueStart at curLoadStart to curLoadValueEnd at curLoadEnd, on
+// a member of length curLength) by the member's end-release code.
+int OutFrame::CalcTrapezoidalLoadActions(int member) {
+    const float L = curLength, a = curLoadStart, b = curLoadEnd;
+    const float q1 = curLoadValueStart, q2 = curLoadValueEnd;
+    femMomentStart = femMomentEnd = femShearStart = femShearEnd = femAxialStart = femAxialEnd = 0.0f;
+    simpleShearStart = simpleShearEnd = 0.0f;
+    const int code = memberEndRelease.Get(member);
+    if (code < 0 || code > 3) return 0;
+    // A load of no length carries nothing.
+    if (b - a < kSnap) return 1;
+
+    // Both ends held: the load from a to the member end, less its part
+    // beyond b (the load's line carried on to the member end).
+    float e = q2;
+    if (L - b >= kSnap && q1 != q2) e = q1 + (q2 - q1) * (L - a) / (b - a);
+    float MA = 0.0f, MB = 0.0f, VA = 0.0f, VB = 0.0f, RA = 0.0f, RB = 0.0f;
+    auto pass = [&](float start, float w1, float w2) {
+        trapStart = start;
+        trapLoadedLength = L - start;
+        curIntensityStart = w1;
+        curIntensityEnd = w2;
+        CalcPartialLinearLoadActions();
+        MA += nodalMomentStart;
+        MB += nodalMomentEnd;
+        VA += trapShearStart;
+        VB += trapShearEnd;
+        RA += trapSimpleShearStart;
+        RB += trapSimpleShearEnd;
+    };
+    pass(a, q1, e);
+    if (L - b >= kSnap) pass(b, -q2, -e);
+    const float fixedStart = MA, fixedEnd = -MB;
+
+    switch (code) {
+    case 0:
+        femMomentStart = fixedStart;
+        femMomentEnd = fixedEnd;
+        femShearStart = VA;
+        femShearEnd = VB;
+        break;
+    case 1:  // the start's moment released and carried over to the end
+        femMomentStart = 0.0f;
+        femMomentEnd = fixedEnd - fixedStart / 2.0f;
+        femShearStart = VA + 1.5f * fixedStart / L;
+        femShearEnd = VB - 1.5f * fixedStart / L;
+        break;
+    case 2:
+        femMomentEnd = 0.0f;
+        femMomentStart = fixedStart - fixedEnd / 2.0f;
+        femShearStart = VA + 1.5f * fixedEnd / L;
+        femShearEnd = VB - 1.5f * fixedEnd / L;
+        break;
+    case 3:
+        femShearStart = RA;
+        femShearEnd = RB;
+        break;
+    default: break;
+    }
+    simpleShearStart = -RA;
+    simpleShearEnd = -RB;
+    return 1;
+}
+
+void OutFrame::CalcPartialLinearLoadActions() {
+    const float L = curLength, b = trapStart, a = trapLoadedLength;
+    const float w1 = curIntensityStart, w2 = curIntensityEnd;
+    const float dw = w2 - w1;
+    const float W = (w1 + w2) / 2.0f * a;
+    const float a3 = static_cast<float>(std::pow(static_cast<double>(a), 3.0));
+    const float L2 = L * L;
+    const float L3 = static_cast<float>(std::pow(static_cast<double>(L), 3.0));
+    nodalMomentStart = (w1 / -12.0f) / L2 * a3 * (3.0f * b + L) - (dw / 60.0f) / L2 * a3 * (2.0f * L + 3.0f * b);
+    trapShearStart = (2.0f * b + 3.0f * L) * ((dw / 20.0f) / L3 * a3) + (w1 * 0.5f) / L3 * a3 * (b + L);
+    trapShearEnd = W - trapShearStart;
+    trapSimpleShearStart = (dw / 6.0f) / L * a * a + (w1 * 0.5f) / L * a * a;
+    nodalMomentEnd = trapShearStart * L + nodalMomentStart - (w1 * 0.5f) * a * a - (dw / 6.0f) * a * a;
+    trapSimpleShearEnd = W - trapSimpleShearStart;
+}

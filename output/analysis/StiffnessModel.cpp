@@ -1,0 +1,406 @@
+// The plane-frame model of a design strip: joints, member ends and
+// supports, the member checks and the equation numbering, the member
+// stiffnesses and their banded assembly, the factorisation and the solution
+// of one load vector, and the member end results.
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/analysis/AnalysisMessages.h"
+
+// ------------------------------------------------------------ joints and supports
+
+int OutFrame::BuildAnalysisModel() {
+    InSpansDataSet* spans = Spans();
+    InColumnsDataSet* columns = Columns();
+    OutEframe* properties = FrameProperties();
+    nodeCount = 0;
+    reactionNodeCount = 0;
+    floorLevel = 0.0f;
+    if (!spans) return 0;
+    const int n = spans->numOfSpans;
+    const int lines = spans->numOfSupports;
+    auto lengthBelow = [properties](int line) { return properties ? properties->columnLength.Get(line, 2) : 0.0f; };
+    auto lengthAbove = [properties](int line) { return properties ? properties->columnLength.Get(line, 1) : 0.0f; };
+    for (int line = 1; line <= lines; ++line) floorLevel = std::max(floorLevel, lengthBelow(line) / 1000.0f);
+
+    // The joints each line's columns end at (0: none), for the supports.
+    std::vector<int> foot(static_cast<size_t>(lines + 2), 0), top(static_cast<size_t>(lines + 2), 0);
+    auto newJoint = [this](double x, double y) {
+        ++nodeCount;
+        if (nodeCount + 1 >= nodeCoords.GetExtent(0)) nodeCoords.Resize(nodeCount + 20, 3);
+        nodeCoords.At(nodeCount, 1) = x;
+        nodeCoords.At(nodeCount, 2) = y;
+        return nodeCount;
+    };
+    auto addColumns = [&](int line, int floorJoint, double x) {
+        const int below = supportColumnMembers.Get(line, 1), above = supportColumnMembers.Get(line, 2);
+        if (below > 0) {
+            const int j = newJoint(x, floorLevel - lengthBelow(line) / 1000.0f);
+            memberNodes.At(below, 1) = floorJoint;
+            memberNodes.At(below, 2) = j;
+            foot[static_cast<size_t>(line)] = j;
+        }
+        if (above > 0) {
+            const int j = newJoint(x, floorLevel + lengthAbove(line) / 1000.0f);
+            memberNodes.At(above, 1) = floorJoint;
+            memberNodes.At(above, 2) = j;
+            top[static_cast<size_t>(line)] = j;
+        }
+    };
+    memberNodes.Resize(std::max(memberCount + 1, 2), 3);
+
+    newJoint(0.0, floorLevel);
+    double s = 0.0;
+    for (int j = spans->GetFirstMember(); j <= spans->GetLastMember(); ++j) {
+        if (!(spans->spanLength.Get(j) > 0.1f)) continue;
+        const int floorJoint = nodeCount;
+        if (j > 0) addColumns(j, floorJoint, s);
+        const int first = spanNodes.Get(j, 3), last = spanNodes.Get(j, 4);
+        int end = floorJoint;
+        for (int k = first; first > 0 && k <= last; ++k) {
+            memberNodes.At(k, 1) = k == first ? floorJoint : nodeCount;
+            end = newJoint(memberEndX.Get(k), floorLevel);
+            memberNodes.At(k, 2) = end;
+        }
+        spanNodes.At(j, 1) = floorJoint;
+        spanNodes.At(j, 2) = end;
+        s += spans->spanLength.Get(j) / 1000.0;
+    }
+    if (spans->rightCantilever == 0) addColumns(lines, spanNodes.Get(n, 2), s);
+
+    // Supports.
+    reactionNodes.Resize(nodeCount + 1);
+    nodeDofFree.Resize(nodeCount + 1, 4);
+    auto list = [this](int joint) {
+        ++reactionNodeCount;
+        reactionNodes.At(reactionNodeCount) = joint;
+    };
+    auto restrain = [this](int joint, int dof) { nodeDofFree.At(joint, dof) = 0; };
+    for (int line = 1; line <= lines; ++line) {
+        int floorJoint = spanNodes.Get(line, 1);
+        if (line == lines && floorJoint == 0) floorJoint = spanNodes.Get(line - 1, 2);
+        if (floorJoint <= 0) continue;
+        const float below = columns ? columns->columnHeightBelow.Get(line) : 0.0f;
+        const float above = columns ? columns->columnHeightAbove.Get(line) : 0.0f;
+        const float percent = columns ? columns->stiffnessPercent.Get(line) : 100.0f;
+        const bool braced = columns && columns->bracedFrame.Get(line) == 'Y';
+        const bool shortening = columns && columns->shorteningRestrained.Get(line) == 'Y';
+        const bool pinned = columns && columns->pinBaseBelow.Get(line) == 'Y';
+        if (below == 0.0f && above == 0.0f) {  // knife-edge
+            list(floorJoint);
+            restrain(floorJoint, 1);
+            restrain(floorJoint, 2);
+            continue;
+        }
+        if (below < 0.0f) {  // fixed
+            list(floorJoint);
+            restrain(floorJoint, 1);
+            restrain(floorJoint, 2);
+            restrain(floorJoint, 3);
+        } else {
+            if (braced || percent == 0.0f || shortening) {
+                list(floorJoint);
+                if (braced) restrain(floorJoint, 1);
+                if (shortening) restrain(floorJoint, 2);
+            }
+            const int f = foot[static_cast<size_t>(line)];
+            if (below > 0.0f && f > 0) {
+                list(f);
+                restrain(f, 1);
+                restrain(f, 2);
+                if (!(pinned && percent > 0.0f)) restrain(f, 3);
+            }
+        }
+        const int t = top[static_cast<size_t>(line)];
+        if (above > 0.0f && t > 0) {
+            list(t);
+            restrain(t, 1);
+            restrain(t, 3);
+            if (below == 0.0f) restrain(t, 2);
+        }
+    }
+    return lines;
+}
+
+// ------------------------------------------------------------ members
+
+void OutFrame::AssignMemberSection() {
+    const int m = memberCount;
+    if (m + 1 >= memberSection.GetExtent(0)) {
+        memberSection.Resize(m + 20);
+        memberEndRelease.Resize(m + 20);
+    }
+    for (int s = 1; s <= sectionCount; ++s) {
+        if (sectionProperties.Get(s, 1) == curSectionArea && sectionProperties.Get(s, 2) == curSectionInertia &&
+            sectionProperties.Get(s, 3) == curSectionMaterial) {
+            memberEndRelease.At(m) = 0;
+            memberSection.At(m) = s;
+            return;
+        }
+    }
+    const int row = ++sectionCount;
+    if (row + 1 >= sectionProperties.GetExtent(0)) sectionProperties.Resize(row + 20, 4);
+    sectionProperties.At(row, 1) = curSectionArea;
+    sectionProperties.At(row, 2) = curSectionInertia;
+    sectionProperties.At(row, 3) = curSectionMaterial;
+    memberSection.At(m) = row;
+    memberEndRelease.At(m) = 0;
+}
+
+int OutFrame::CheckMembers() {
+    bandWidth = 0;
+    if (memberCount <= 0) {
+        bandWidth = 3;
+        return 1;
+    }
+    for (int m = 1; m <= memberCount; ++m)
+        if (!CheckMember(m)) return 0;
+    bandWidth = 3 * bandWidth + 3;
+    return 1;
+}
+
+int OutFrame::CheckMember(int member) {
+    curStartNode = memberNodes.Get(member, 1);
+    curEndNode = memberNodes.Get(member, 2);
+    if (curStartNode >= curEndNode) {
+        AddMessage(analysis_msg::kMemberInconsistent, 0);
+        return 0;
+    }
+    const double dx = nodeCoords.Get(curEndNode, 1) - nodeCoords.Get(curStartNode, 1);
+    const double dy = nodeCoords.Get(curEndNode, 2) - nodeCoords.Get(curStartNode, 2);
+    memberLength.At(member) = static_cast<float>(std::sqrt(dy * dy + dx * dx));
+    bandWidth = std::max(bandWidth, curEndNode - curStartNode);
+    return 1;
+}
+
+int OutFrame::NumberDegreesOfFreedom() {
+    numOfEquations = 0;
+    numRestrainedDofs = 0;
+    dofTotal = 0;
+    for (int j = 1; j <= nodeCount; ++j)
+        for (int d = 1; d <= 3; ++d)
+            if (nodeDofFree.Get(j, d) == 1) nodeEquations.At(j, d) = ++numOfEquations;
+    dofTotal = numOfEquations;
+    for (int j = 1; j <= nodeCount; ++j)
+        for (int d = 1; d <= 3; ++d)
+            if (nodeDofFree.Get(j, d) == 0) {
+                ++dofTotal;
+                ++numRestrainedDofs;
+                nodeEquations.At(j, d) = dofTotal;
+            }
+    return 1;
+}
+
+void OutFrame::SetUpMemberStiffness(int m) {
+    curStartNode = memberNodes.Get(m, 1);
+    curEndNode = memberNodes.Get(m, 2);
+    const double L = memberLength.Get(m);
+    const double dx = nodeCoords.Get(curEndNode, 1) - nodeCoords.Get(curStartNode, 1);
+    const double dy = nodeCoords.Get(curEndNode, 2) - nodeCoords.Get(curStartNode, 2);
+    const double cy = dy / L, cx = dx / L;
+    const int r = memberSection.Get(m);
+    const double A = sectionProperties.Get(r, 1), I = sectionProperties.Get(r, 2);
+    const double E = elasticModulus.Get(static_cast<int>(sectionProperties.Get(r, 3)));
+    const double eal = E / L * A, b = E / L * I;
+
+    double k[4][4] = {};
+    k[1][1] = eal;
+    k[2][2] = 4.0 * b;
+    k[2][3] = 2.0 * b;
+    k[3][2] = 2.0 * b;
+    k[3][3] = 4.0 * b;
+    switch (memberEndRelease.Get(m)) {
+    case 1:
+        k[2][2] = k[2][3] = k[3][2] = 1e-30;
+        k[3][3] = 3.0 * b;
+        break;
+    case 2:
+        k[2][2] = 3.0 * b;
+        k[2][3] = k[3][2] = k[3][3] = 1e-30;
+        break;
+    case 3: k[2][2] = k[2][3] = k[3][2] = k[3][3] = 1e-30; break;
+    default: break;
+    }
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) basicStiffness.At(i, j) = k[i][j];
+
+    const double B[7][4] = {{0, 0, 0, 0},
+                            {0, -cx, cy / L, cy / L},
+                            {0, -cy, -cx / L, -cx / L},
+                            {0, 0, 1, 0},
+                            {0, cx, -cy / L, -cy / L},
+                            {0, cy, cx / L, cx / L},
+                            {0, 0, 0, 1}};
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 3; ++j) memberTransform.At(m, i, j) = B[i][j];
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 6; ++j) {
+            double sum = 0.0;
+            for (int l = 1; l <= 3; ++l) sum += k[i][l] * B[j][l];
+            memberStiffness.At(m, i, j) = sum;
+        }
+}
+
+void OutFrame::AddStiffnessTerm() {
+    stiffnessMatrix.At(curEquationRow, curEquationCol - curEquationRow + 1) +=
+        memberGlobalStiffness.Get(curLocalRow, curLocalCol);
+}
+
+void OutFrame::AssembleMemberStiffness(int m) {
+    for (int i = 1; i <= 6; ++i)
+        for (int j = i; j <= 6; ++j) {
+            double sum = 0.0;
+            for (int l = 1; l <= 3; ++l) sum += memberTransform.Get(m, i, l) * memberStiffness.Get(m, l, j);
+            memberGlobalStiffness.At(i, j) = sum;
+        }
+    const int i0 = memberNodes.Get(m, 1), j0 = memberNodes.Get(m, 2);
+    // Member freedom q (1..6) is freedom (q - 1) % 3 + 1 of the start or the
+    // end node.
+    auto node = [i0, j0](int q) { return q <= 3 ? i0 : j0; };
+    auto dof = [](int q) { return q <= 3 ? q : q - 3; };
+    auto add = [&](int r, int q) {
+        if (nodeDofFree.Get(node(r), dof(r)) == 0 || nodeDofFree.Get(node(q), dof(q)) == 0) return;
+        curLocalRow = r;
+        curLocalCol = q;
+        curEquationRow = nodeEquations.Get(node(r), dof(r));
+        curEquationCol = nodeEquations.Get(node(q), dof(q));
+        AddStiffnessTerm();
+    };
+    for (int r = 1; r <= 3; ++r)
+        for (int q = r; q <= 3; ++q) add(r, q);
+    for (int r = 1; r <= 3; ++r)
+        for (int q = 4; q <= 6; ++q) add(r, q);
+    for (int r = 4; r <= 6; ++r)
+        for (int q = r; q <= 6; ++q) add(r, q);
+}
+
+// ------------------------------------------------------------ factorisation and solution
+
+int OutFrame::FactorStiffnessMatrix() {
+    ++factorisations;
+    const int n = numOfEquations, b = bandWidth;
+    if (n < 1 || !stiffnessMatrix.allocated) return 1;
+    const int w = stiffnessMatrix.extents[1];
+    double* K = stiffnessMatrix.data;
+    // A(r, c) for c >= r inside the band lies at K[r * w + c - r + 1].
+    auto at = [K, w](int r, int c) -> double& { return K[r * w + (c - r + 1)]; };
+    for (int i = 1; i <= n; ++i) {
+        const int p = std::max(1, i - b + 1);
+        for (int k = p + 1; k <= i - 1; ++k) {
+            double g = at(k, i);
+            for (int l = p; l <= k - 1; ++l) g -= at(l, i) * at(l, k);
+            at(k, i) = g;
+        }
+        double s = at(i, i);
+        for (int l = p; l <= i - 1; ++l) {
+            const double g = at(l, i);
+            const double r = g / at(l, l);
+            s -= g * r;
+            at(l, i) = r;
+        }
+        if (s < 1.0e-4) {
+            AddMessage(analysis_msg::kUnstable, 0);
+            return 0;
+        }
+        at(i, i) = s;
+    }
+    return 1;
+}
+
+void OutFrame::SolveLoadVector() {
+    // The direct reactions of the support joints, from the loads.
+    for (int e = 1; e <= reactionNodeCount; ++e) {
+        const int j = reactionNodes.Get(e);
+        for (int f = 1; f <= 3; ++f)
+            nodeReactions.At(e, f) = static_cast<float>(-loadVector.Get(nodeEquations.Get(j, f)));
+    }
+    const int n = numOfEquations, b = bandWidth;
+    if (n >= 1 && stiffnessMatrix.allocated && loadVector.allocated && loadVector.count > n) {
+        const int w = stiffnessMatrix.extents[1];
+        const double* K = stiffnessMatrix.data;
+        double* R = loadVector.data;
+        for (int i = 1; i <= n; ++i) {
+            double y = R[i];
+            for (int j = std::max(1, i - b + 1); j <= i - 1; ++j) y -= K[j * w + (i - j + 1)] * R[j];
+            R[i] = y;
+        }
+        for (int i = 1; i <= n; ++i) R[i] /= K[i * w + 1];
+        for (int i = n; i >= 1; --i) {
+            double x = R[i];
+            const int last = std::min(n, i + b - 1);
+            for (int k = i + 1; k <= last; ++k) x -= K[i * w + (k - i + 1)] * R[k];
+            R[i] = x;
+        }
+    }
+    for (int i = n + 1; i <= n + numRestrainedDofs; ++i) loadVector.At(i) = 0.0;
+}
+
+void OutFrame::StoreMemberEndResults(int analysisCase) {
+    for (int i = 1; i <= memberCount; ++i) {
+        const int a = memberNodes.Get(i, 1), e = memberNodes.Get(i, 2);
+        double u[7];
+        for (int d = 1; d <= 3; ++d) {
+            u[d] = loadVector.Get(nodeEquations.Get(a, d));
+            u[d + 3] = loadVector.Get(nodeEquations.Get(e, d));
+        }
+        double f[4] = {};
+        for (int r = 1; r <= 3; ++r)
+            for (int k = 1; k <= 6; ++k) f[r] += memberStiffness.Get(i, r, k) * u[k];
+        MemberEndResults result;
+        result.momentStart = -(static_cast<float>(f[2]) - memberFixedEndActions.Get(i, 3));
+        result.momentEnd = -(static_cast<float>(f[3]) - memberFixedEndActions.Get(i, 6));
+        result.axial = static_cast<float>(f[1]);
+        result.rotationStart = u[3];
+        result.rotationEnd = u[6];
+        result.deflectionStart = u[2];
+        result.deflectionEnd = u[5];
+        result.shearStart = (result.momentEnd + result.momentStart) / memberLength.Get(i);
+        result.shearEnd = -result.shearStart;
+        memberEndResults.At(analysisCase, i) = result;
+    }
+}
+
+int OutFrame::AssembleAndFactorise() {
+    memberTransform.Resize(memberCount + 1, 7, 4);
+    memberStiffness.Resize(memberCount + 1, 4, 7);
+    for (int m = 1; m <= memberCount; ++m) {
+        SetUpMemberStiffness(m);
+        AssembleMemberStiffness(m);
+    }
+    for (int i = 1; i <= numOfEquations; ++i)
+        if (stiffnessMatrix.Get(i, 1) == 0.0) {
+            AddMessage(analysis_msg::kNotRestrained, 0);
+            return 0;
+        }
+    return FactorStiffnessMatrix();
+}
+
+int OutFrame::SolveStripLoadCases(int) {
+    workMomentCount = workPointCount = workDistributedCount = 0;
+    workPointLoads.Resize(2);
+    caseMemberLoadCounts.Resize(analysisCaseCount + 1, 5);
+    if (!AssembleAndFactorise()) return 0;
+    for (int n = 1; n <= analysisCaseCount; ++n) {
+        CollectCaseLoads(n);
+        if (!PlaceCaseLoads(n)) return 0;
+        if (!AssembleMemberLoads(n)) return 0;
+        SolveLoadVector();
+        StoreMemberEndResults(n);
+    }
+    return 1;
+}
+
+int OutFrame::SolveFrame() {
+    if (!AssembleAndFactorise()) return 0;
+    for (int n = 1; n <= analysisCaseCount; ++n) {
+        if (!AssembleMemberLoads(n)) return 0;
+        SolveLoadVector();
+        StoreMemberEndResults(n);
+    }
+    return 1;
+}

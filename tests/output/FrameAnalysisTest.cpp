@@ -1,0 +1,436 @@
+// The frame analysis on beams whose results are known by hand: continuous
+// prismatic beams on knife-edge supports and a fixed-ended span under a
+// uniform load, the alternate-span and segment patterns of a live load, the
+// secondary moments of a straight tendon, two design strips, and a load
+// the member loads cannot take.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "document/ErrorList.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "output/OutPrestact.h"
+#include "output/OutPrestressForces.h"
+#include "tests/output/FrameAnalysisFixture.h"
+
+using frameanalysis::Case;
+using frameanalysis::FrameAnalysisTest;
+using frameanalysis::Load;
+using frameanalysis::PointAt;
+using frameanalysis::Uniform;
+
+namespace {
+
+// Within 1e-4 of the value, relative (absolute near 0).
+::testing::AssertionResult Near(double actual, double expected) {
+    const double tolerance = 1e-4 * std::max(1.0, std::fabs(expected));
+    if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " is not " << expected;
+}
+
+float Reaction(const SupportActions& s) { return s.reaction + s.value3; }
+
+}  // namespace
+
+// ------------------------------------------------------------ load cases
+
+TEST_F(FrameAnalysisTest, ContinuousBeamsUnderAUniformLoad) {
+    struct Point {
+        int row, tenth;
+        double moment;
+    };
+    struct Beam {
+        const char* what;
+        int spans;
+        bool fixedEnds;
+        std::vector<Point> moments;
+        std::vector<double> reactions;
+    };
+    // w = 10 kN/m, L = 6 m: wL^2 = 360, wL = 60.
+    const Beam beams[] = {
+        {"three spans", 3, false,
+         {{1, 0, 0.0}, {1, 4, 28.8}, {1, 10, -36.0}, {2, 0, -36.0}, {2, 5, 9.0}, {2, 10, -36.0}, {3, 0, -36.0},
+          {3, 6, 28.8}, {3, 10, 0.0}},
+         {24.0, 66.0, 66.0, 24.0}},
+        {"two spans", 2, false, {{1, 4, 25.2}, {1, 10, -45.0}, {2, 0, -45.0}, {2, 6, 25.2}}, {22.5, 75.0, 22.5}},
+        {"one span, fixed ends", 1, true, {{1, 0, -30.0}, {1, 5, 15.0}, {1, 10, -30.0}}, {30.0, 30.0}},
+    };
+    for (const Beam& b : beams) {
+        SCOPED_TRACE(b.what);
+        CFrameDoc* doc = NewBeam(b.spans);
+        ASSERT_NE(doc, nullptr);
+        if (b.fixedEnds)
+            for (int k = 1; k <= 2; ++k) Columns(doc)->columnHeightBelow.At(k) = -1.0f;
+        std::vector<Load> loads;
+        for (int s = 1; s <= b.spans; ++s) loads.push_back(Uniform(s, 10.0f));
+        frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, loads}});
+        OutFrame* frame = Prepare(doc);
+
+        ASSERT_EQ(frame->Calculate(), 1);
+        EXPECT_TRUE(frame->IsCalculated());
+        EXPECT_EQ(frame->factorisations, 1);
+        EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+        for (const Point& p : b.moments)
+            EXPECT_TRUE(Near(frame->loadCasePointActions.Get(1, 0, 0, PointAt(p.row, p.tenth)).moment, p.moment))
+                << "span " << p.row << " at " << p.tenth << "/10";
+        for (size_t k = 0; k < b.reactions.size(); ++k)
+            EXPECT_TRUE(Near(Reaction(frame->loadCaseSupportActions.Get(1, 0, static_cast<int>(k) + 1)),
+                             b.reactions[k]))
+                << "support " << k + 1;
+        // The shear at a support's two sides: the end span's reaction, and
+        // the reaction less the load.
+        EXPECT_TRUE(Near(frame->loadCasePointActions.Get(1, 0, 0, PointAt(1, 0)).shear, b.reactions[0]));
+        EXPECT_TRUE(Near(frame->loadCasePointActions.Get(1, 0, 0, PointAt(1, 10)).shear, b.reactions[0] - 60.0));
+    }
+}
+
+TEST_F(FrameAnalysisTest, AlternateSpanPatternsOfTheLiveLoad) {
+    CFrameDoc* doc = NewBeam(3);
+    ASSERT_NE(doc, nullptr);
+    doc->GetDataSets()->GetDesignDataSet()->patternFactor = 1.0f;
+    frameanalysis::SetLoadCases(
+        doc, {Case{InLoadsDataSet::kLiveLoad, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f), Uniform(3, 10.0f)}}});
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    EXPECT_EQ(frame->liveLoadCase, 1);
+    ASSERT_EQ(frame->caseGroupTable.Get(5, 1), 2);
+
+    // Pattern 1 loads the centre span (the spans 2, 4, ...), pattern 2 the
+    // end spans: -wL^2/20 at both interior supports either way.
+    for (int pattern = 1; pattern <= 2; ++pattern) {
+        SCOPED_TRACE(pattern);
+        EXPECT_TRUE(Near(frame->alternateSpanPointActions.Get(pattern, 0, 0, PointAt(1, 10)).moment, -18.0));
+        EXPECT_TRUE(Near(frame->alternateSpanPointActions.Get(pattern, 0, 0, PointAt(3, 0)).moment, -18.0));
+    }
+    EXPECT_TRUE(Near(frame->alternateSpanPointActions.Get(1, 0, 0, PointAt(2, 5)).moment, 27.0));
+    EXPECT_TRUE(Near(frame->alternateSpanPointActions.Get(2, 0, 0, PointAt(2, 5)).moment, -18.0));
+    // The unit-span cases: span 2 alone is pattern 1.
+    EXPECT_TRUE(Near(frame->unitSpanPointActions.Get(2, 0, 0, PointAt(2, 5)).moment, 27.0));
+    EXPECT_TRUE(Near(frame->unitSpanPointActions.Get(1, 0, 0, PointAt(1, 10)).moment +
+                         frame->unitSpanPointActions.Get(3, 0, 0, PointAt(1, 10)).moment,
+                     -18.0));
+    // The live-load case itself is the whole load.
+    EXPECT_TRUE(Near(frame->liveCasePointActions.Get(1, 0, 0, PointAt(2, 0)).moment, -36.0));
+}
+
+TEST_F(FrameAnalysisTest, SegmentPatternsOfALiveLoadCase) {
+    CFrameDoc* doc = NewBeam(2);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kLiveLoad, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f)}}});
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    ASSERT_EQ(frame->liveSegmentCaseCount, 1);
+    EXPECT_EQ(frame->caseGroupTable.Get(6, 1), 16);  // eight segments in each span
+
+    const int support = PointAt(1, 10), quarter = PointAt(1, 5);
+    struct Slot {
+        int point, slot;
+        double moment;
+    };
+    const Slot slots[] = {{support, 0, -45.0}, {support, 1, 0.0}, {quarter, 1, 33.75}, {quarter, 0, -11.25}};
+    for (const Slot& s : slots) {
+        EXPECT_TRUE(Near(frame->liveSegmentPointEnvelope.Get(0, 0, s.point, s.slot).moment, s.moment))
+            << s.point << " slot " << s.slot;
+        // With one live case the combined slot is that case's.
+        EXPECT_TRUE(Near(frame->liveSegmentPointEnvelope.Get(1, 0, s.point, s.slot).moment, s.moment))
+            << s.point << " combined slot " << s.slot;
+    }
+}
+
+TEST_F(FrameAnalysisTest, MovingLoadEnvelopesKeepTheGoverningPosition) {
+    // One span of 6 m on knife-edge supports and a moving-load case whose
+    // one load, 100 kN, stands at 1.5, 3.0 and 4.5 m in turn.
+    CFrameDoc* doc = NewBeam(1);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kLiveLoad, 3, {}}});
+    InLoadsDataSet* loads = Loads(doc);
+    const int positions = 3;
+    loads->numOfMovingCases = 1;
+    loads->numOfMovingGeneratedCases = positions;
+    loads->movingGeneratedCases.Create(0, positions + 1, 2);
+    loads->movingPositionX.Create(0.0f, 2, positions + 1);
+    loads->movingPositionLoadCount.Create(0, 2, positions + 1, 4);
+    loads->movingPositionPieces.Create(LoadSegmentRecord{}, 2, positions + 1, 2);
+    loads->movingPositionPointLoads.Create(PointLoadRecord{}, 2, positions + 1, 2);
+    loads->movingPositionMoments.Create(PointLoadRecord{}, 2, positions + 1, 2);
+    for (int p = 1; p <= positions; ++p) {
+        loads->movingGeneratedCases.At(p, 0) = 1;
+        loads->movingGeneratedCases.At(p, 1) = p;
+        loads->movingPositionX.At(1, p) = 1500.0f * p;
+        loads->movingPositionLoadCount.At(1, p, 2) = 1;
+        PointLoadRecord& r = loads->movingPositionPointLoads.At(1, p, 1);
+        r.refColumn = 1;
+        r.distance = 1500.0f * p;
+        r.load = 100.0f;
+    }
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1) << doc->GetOutputErrorList()->GetCount();
+    ASSERT_EQ(frame->caseGroupTable.Get(7, 1), positions);
+
+    // Slot 1 the largest sagging moment, slot 3 the largest shear, each
+    // with the position that gives it: M = P a b / L under the load, R = P b / L.
+    struct Slot {
+        int point, slot;
+        double moment, shear;
+        float at;
+    };
+    const Slot slots[] = {
+        {PointAt(1, 5), 1, 150.0, -50.0, 3000.0f},  // the load at mid-span: PL/4
+        {PointAt(1, 2), 1, 90.0, 75.0, 1500.0f},    // 1.2 m: R1 = 75 with the load at 1.5 m
+        {PointAt(1, 2), 3, 90.0, 75.0, 1500.0f},
+    };
+    for (const Slot& e : slots) {
+        const PointActions& a = frame->movingLoadPointEnvelope.Get(0, 0, e.point, e.slot);
+        EXPECT_TRUE(Near(a.moment, e.moment)) << e.point << " slot " << e.slot;
+        EXPECT_TRUE(Near(std::fabs(a.shear), std::fabs(e.shear))) << e.point << " slot " << e.slot << ": " << a.shear;
+        EXPECT_EQ(frame->movingLoadLocation.Get(0, 0, e.point, e.slot), e.at) << e.point << " slot " << e.slot;
+    }
+    // The largest reaction at each end support: the load nearest it.
+    EXPECT_TRUE(Near(frame->movingLoadSupportEnvelope.Get(0, 1, 3).reaction, 75.0))
+        << frame->movingLoadSupportEnvelope.Get(0, 1, 3).reaction;
+    EXPECT_TRUE(Near(frame->movingLoadSupportEnvelope.Get(0, 2, 3).reaction, 75.0))
+        << frame->movingLoadSupportEnvelope.Get(0, 2, 3).reaction;
+}
+
+// ------------------------------------------------------------ prestress
+
+namespace {
+
+// One straight tendon 50 mm below the centroid with 1000 kN over both spans
+// of a two-span frame; its primary moment -50 kNm is the equivalent load.
+void GiveStraightTendon(CFrameDoc* doc, char secondary = 'Y') {
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    prestress->tendonCount = 1;
+    prestress->tendonSpacing.Create(0.0f, 2, 3);
+    prestress->includeSecondaryEffects.Create('Y', 2);
+    prestress->includeSecondaryEffects.At(1) = secondary;
+    prestress->leftAnchoragePosition.Create(0.0f, 2, 3);
+    prestress->rightAnchoragePosition.Create(0.0f, 2, 3);
+    for (int s = 1; s <= 2; ++s) {
+        prestress->leftAnchoragePosition.At(1, s) = spans->GetRowStart(1);
+        prestress->rightAnchoragePosition.At(1, s) = spans->GetRowEnd(spans->numOfSpans);
+    }
+    OutPrestact* actions = doc->GetOutPrestact();
+    actions->analysisLoadCounts.Create(0, 2, 3, 3, 4);
+    actions->analysisLoads.Create(LoadSegmentRecord{}, 2, 3, 3, spans->numOfSpans + 1);
+    OutPrestressForces* forces = doc->GetOutPrestressForces();
+    forces->tendonPointForces.Create(TendonPointForce{}, 2, 3, xloc->pointCount + 1);
+    forces->strandCount.Create(0, 2, 3, xloc->pointCount + 1);
+    forces->pointForceFactor.Create(0.0f, 2, 3, xloc->pointCount + 1);
+    forces->tendonSpanDepths.Create(TendonSpanDepth{}, 2, 3, spans->numOfSpans + 2);
+    for (int strip = 1; strip <= 2; ++strip) {
+        for (int stage = 1; stage <= 2; ++stage)
+            for (int row = 1; row <= spans->numOfSpans; ++row) {
+                LoadSegmentRecord& r = actions->analysisLoads.At(1, strip, stage, ++actions->analysisLoadCounts.At(1, strip, stage, 3));
+                r.refColumn = static_cast<short>(row);
+                r.startDistance = 0.0f;
+                r.endDistance = spans->spanLength.Get(row);
+                r.startLoad = r.endLoad = -50.0f;
+            }
+        for (int p = 1; p <= xloc->pointCount; ++p) {
+            TendonPointForce& f = forces->tendonPointForces.At(1, strip, p);
+            f.height = -50.0f;  // 50 below the centroid
+            f.serviceForce = 1000.0f;
+            f.transferForce = 1200.0f;
+            forces->strandCount.At(1, strip, p) = 1;
+            forces->pointForceFactor.At(1, strip, p) = 1.0f;
+        }
+        for (int row = 1; row <= spans->numOfSpans; ++row) {
+            forces->tendonSpanDepths.At(1, strip, row).startDepth = 50.0f;
+            forces->tendonSpanDepths.At(1, strip, row).endDepth = 50.0f;
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(FrameAnalysisTest, SecondaryMomentsOfAStraightTendon) {
+    CFrameDoc* doc = NewBeam(2);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {}}});
+    OutFrame* frame = Prepare(doc);
+    GiveStraightTendon(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    ASSERT_EQ(frame->caseGroupTable.Get(3, 1), 2);
+
+    // The secondary moment: linear from 0 at the end supports to 1.5 times
+    // the primary, of opposite sign, at the interior support; the total
+    // adds the primary -50.
+    struct Point {
+        int row, tenth;
+        double secondary, total;
+    };
+    const Point points[] = {{1, 0, 0.0, -50.0}, {1, 5, 37.5, -12.5}, {1, 10, 75.0, 25.0}, {2, 0, 75.0, 25.0},
+                            {2, 10, 0.0, -50.0}};
+    for (const Point& p : points) {
+        const int at = PointAt(p.row, p.tenth);
+        EXPECT_TRUE(Near(frame->prestressPointActions.Get(2, 1, 0, at).moment, p.secondary)) << at;
+        EXPECT_TRUE(Near(frame->prestressPointActions.Get(2, 0, 0, at).moment, p.total)) << at;
+    }
+    // The secondary reactions are in equilibrium by themselves.
+    const double reactions[] = {12.5, -25.0, 12.5};
+    for (int k = 1; k <= 3; ++k)
+        for (int sub = 0; sub <= 1; ++sub)
+            EXPECT_TRUE(Near(Reaction(frame->prestressSupportActions.Get(2, sub, k)), reactions[k - 1])) << k;
+    // The span-end table: tendon depth, centroid depth, e, Peff, MTotal,
+    // MSec, reaction and transfer factor at the end of span 1.
+    const double row[8] = {50.0, 0.0, -50.0, 1000.0, 25.0, 75.0, -12.5, 1.2};
+    for (int c = 0; c < 8; ++c) EXPECT_TRUE(Near(frame->tendonSecondaryActions.Get(1, 0, 1, 1, c), row[c])) << c;
+    // At transfer the force is 1200 kN: the total takes its primary moment.
+    EXPECT_TRUE(Near(frame->prestressPointActions.Get(1, 0, 0, PointAt(1, 0)).moment, -60.0));
+    EXPECT_TRUE(Near(frame->prestressPointActions.Get(1, 1, 0, PointAt(1, 10)).moment, 75.0));
+}
+
+TEST_F(FrameAnalysisTest, TendonWithoutSecondaryEffectsGivesItsPrimaryActionsOnly) {
+    CFrameDoc* doc = NewBeam(2);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {}}});
+    OutFrame* frame = Prepare(doc);
+    GiveStraightTendon(doc, 'N');
+    ASSERT_EQ(frame->Calculate(), 1);
+    for (int at : {PointAt(1, 0), PointAt(1, 10), PointAt(2, 5)}) {
+        EXPECT_EQ(frame->prestressPointActions.Get(2, 1, 0, at).moment, 0.0f) << at;
+        EXPECT_TRUE(Near(frame->prestressPointActions.Get(2, 0, 0, at).moment, -50.0)) << at;
+    }
+    EXPECT_EQ(frame->tendonSecondaryActions.Get(1, 0, 1, 1, 5), 0.0f);
+}
+
+// ------------------------------------------------------------ two design strips
+
+TEST_F(FrameAnalysisTest, EachStripIsSolvedWithItsOwnModel) {
+    // Strip 2 is twice as stiff in the centre span, which draws moment to
+    // the interior supports. Each run's frame is closed by the next New
+    // Frame, so its results are kept.
+    struct Run {
+        int done = 0, factorisations = 0, points = 0;
+        MultiDimArray<PointActions> cases{PointActions{}, 1, 1, 1, 1};
+        MultiDimArray<PointActions> prestress{PointActions{}, 1, 1, 1, 1};
+        MultiDimArray<SupportActions> supports{SupportActions{}, 1, 1, 1};
+    };
+    auto run = [this](int strips, int tableOfStrip1) {
+        CFrameDoc* doc = NewBeam(3);
+        General(doc)->numOfStrips = static_cast<short>(strips);
+        frameanalysis::SetLoadCases(
+            doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f), Uniform(3, 10.0f)}},
+                  Case{InLoadsDataSet::kExtraDead, 0, {Load{1, 2, 3000.0f, 0.0f, 50.0f, 0.0f}}}});
+        frameanalysis::FillPoints(doc);
+        OutFrame* frame = doc->GetOutFrame();
+        const StripMemberTable plain = frameanalysis::MemberTable(doc, 10);
+        const StripMemberTable stiff = frameanalysis::MemberTable(doc, 10, {0.0, 6.67e-4, 1.334e-3, 6.67e-4});
+        frame->stripMemberTables.clear();
+        frame->stripMemberTables.push_back(tableOfStrip1 == 1 ? plain : stiff);
+        if (strips == 2) frame->stripMemberTables.push_back(stiff);
+        GiveStraightTendon(doc);
+        Run r;
+        r.done = frame->Calculate();
+        r.factorisations = frame->factorisations;
+        r.points = frame->Points()->pointCount;
+        r.cases = frame->loadCasePointActions;
+        r.prestress = frame->prestressPointActions;
+        r.supports = frame->loadCaseSupportActions;
+        return r;
+    };
+    const Run both = run(2, 1);
+    ASSERT_EQ(both.done, 1);
+    EXPECT_EQ(both.factorisations, 2);
+    const Run first = run(1, 1);
+    ASSERT_EQ(first.done, 1);
+    const Run second = run(1, 2);
+    ASSERT_EQ(second.done, 1);
+    // The stiffer centre span takes more than -wL^2/10 at the supports.
+    EXPECT_LT(second.cases.Get(1, 0, 0, PointAt(2, 0)).moment, -36.5f);
+    for (int c = 1; c <= 2; ++c)
+        for (int p = 1; p <= both.points; ++p) {
+            EXPECT_FLOAT_EQ(both.cases.Get(c, 0, 0, p).moment, first.cases.Get(c, 0, 0, p).moment) << c << " " << p;
+            EXPECT_FLOAT_EQ(both.cases.Get(c, 0, 1, p).moment, second.cases.Get(c, 0, 0, p).moment) << c << " " << p;
+        }
+    for (int p = 1; p <= both.points; ++p) {
+        EXPECT_FLOAT_EQ(both.prestress.Get(2, 1, 0, p).moment, first.prestress.Get(2, 1, 0, p).moment) << p;
+        EXPECT_FLOAT_EQ(both.prestress.Get(2, 1, 1, p).moment, second.prestress.Get(2, 1, 0, p).moment) << p;
+    }
+    // The supports belong to the frame: strip 1's.
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FLOAT_EQ(Reaction(both.supports.Get(1, 0, k)), Reaction(first.supports.Get(1, 0, k)));
+}
+
+// ------------------------------------------------------------ failures
+
+TEST_F(FrameAnalysisTest, LoadThatChangesSignEndsTheRun) {
+    struct Row {
+        float w1, w2;
+        int calculated;
+        int message;
+    };
+    // The load runs from 1.0 m to 4.0 m of span 1; 5 to -5 crosses zero at
+    // 2.5 m, inside the member from 2.4 m to 3.0 m, whose own piece of the
+    // load then changes sign.
+    const Row rows[] = {{5.0f, -5.0f, 0, 14329}, {0.0f, -5.0f, 1, 0}, {-5.0f, 0.0f, 1, 0}};
+    for (const Row& r : rows) {
+        CFrameDoc* doc = NewBeam(2);
+        ASSERT_NE(doc, nullptr);
+        frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {Load{0, 1, 1000.0f, 4000.0f, r.w1, r.w2}}}});
+        OutFrame* frame = Prepare(doc);
+        EXPECT_EQ(frame->Calculate(), r.calculated) << r.w1 << " " << r.w2;
+        EXPECT_EQ(frame->IsCalculated(), r.calculated == 1);
+        CErrorList* messages = doc->GetOutputErrorList();
+        if (r.message == 0) {
+            EXPECT_EQ(messages->GetCount(), 0);
+        } else {
+            ASSERT_EQ(messages->GetCount(), 1);
+            EXPECT_EQ(messages->GetAt(0)->msgId, r.message);
+            EXPECT_EQ(messages->GetAt(0)->isWarning, 0);
+            EXPECT_EQ(messages->GetAt(0)->gridId, 21731);
+        }
+    }
+}
+
+TEST_F(FrameAnalysisTest, ACancelStopsTheRunAtTheNextCase) {
+    // The progress the window shows: it records the steps and asks to stop
+    // once the load cases of strip 1 begin.
+    struct Progress : AnalysisProgress {
+        std::vector<std::pair<int, int>> steps;
+        void Step(int textId, int strip) override { steps.emplace_back(textId, strip); }
+        bool Cancelled() override { return !steps.empty() && steps.back().first == 76302; }
+    } progress;
+    CFrameDoc* doc = NewBeam(2);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f)}}});
+    OutFrame* frame = Prepare(doc);
+    SetAnalysisProgress(&progress);
+    const int done = frame->Calculate();
+    SetAnalysisProgress(nullptr);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(frame->IsCalculated());
+    const std::vector<std::pair<int, int>> steps = {{76301, 1}, {76302, 1}};
+    EXPECT_EQ(progress.steps, steps);
+    ASSERT_EQ(doc->GetOutputErrorList()->GetCount(), 1);
+    EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76304);
+    // Without the window's progress the same frame is calculated.
+    EXPECT_EQ(frame->Calculate(), 1);
+    EXPECT_TRUE(frame->IsCalculated());
+}
+
+TEST_F(FrameAnalysisTest, FrameWithoutItsStandInsIsNotCalculated) {
+    struct Row {
+        const char* what;
+        bool points, members;
+    };
+    const Row rows[] = {{"no points", false, true}, {"no members", true, false}, {"neither", false, false}};
+    for (const Row& r : rows) {
+        CFrameDoc* doc = NewBeam(3);
+        ASSERT_NE(doc, nullptr);
+        frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f)}}});
+        OutFrame* frame = doc->GetOutFrame();
+        if (r.points) frameanalysis::FillPoints(doc);
+        if (r.members) frame->stripMemberTables.assign(1, frameanalysis::MemberTable(doc, 10));
+        EXPECT_EQ(frame->Calculate(), 0) << r.what;
+        EXPECT_FALSE(frame->IsCalculated()) << r.what;
+        ASSERT_EQ(doc->GetOutputErrorList()->GetCount(), 1) << r.what;
+        EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76300) << r.what;
+        EXPECT_EQ(frame->factorisations, 0) << r.what;
+    }
+}

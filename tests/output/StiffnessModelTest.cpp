@@ -1,0 +1,370 @@
+// The plane-frame model of a strip: member stiffness terms, end releases,
+// shared section rows, joint numbering and half bandwidths, the refusals of
+// an inconsistent member, an unrestrained joint and a mechanism, the
+// placement of the loads on the members and their joint loads.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "document/ErrorList.h"
+#include "output/OutEframe.h"
+#include "tests/output/FrameAnalysisFixture.h"
+
+using frameanalysis::Case;
+using frameanalysis::FrameAnalysisTest;
+using frameanalysis::Load;
+using frameanalysis::Uniform;
+
+namespace {
+
+// One member from (x1, y1) to (x2, y2) with E = 30e6, A = 0.2, I = 0.01.
+void OneMember(OutFrame& f, double x1, double y1, double x2, double y2, short release = 0) {
+    f.nodeCoords.Resize(3, 3);
+    f.nodeCoords.At(1, 1) = x1;
+    f.nodeCoords.At(1, 2) = y1;
+    f.nodeCoords.At(2, 1) = x2;
+    f.nodeCoords.At(2, 2) = y2;
+    f.memberNodes.Resize(2, 3);
+    f.memberNodes.At(1, 1) = 1;
+    f.memberNodes.At(1, 2) = 2;
+    f.memberCount = 1;
+    f.curSectionArea = 0.2;
+    f.curSectionInertia = 0.01;
+    f.curSectionMaterial = 1;
+    f.AssignMemberSection();
+    f.memberEndRelease.At(1) = release;
+    f.elasticModulus.At(1) = 30e6;
+    f.memberLength.Resize(2);
+    ASSERT_EQ(f.CheckMember(1), 1);
+    f.memberTransform.Resize(2, 7, 4);
+    f.memberStiffness.Resize(2, 4, 7);
+    f.SetUpMemberStiffness(1);
+    f.nodeEquations.Resize(3, 4);
+    f.nodeDofFree.Resize(3, 4);
+    f.AssembleMemberStiffness(1);
+}
+
+std::string Messages(CFrameDoc* doc) {
+    std::string ids;
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+        ids += std::to_string(doc->GetOutputErrorList()->GetAt(i)->msgId) + " ";
+    return ids;
+}
+
+}  // namespace
+
+TEST(StiffnessTerms, HorizontalAndVerticalMembers) {
+    const double E = 30e6, A = 0.2, I = 0.01, L = 4.0;
+    const double axial = E * A / L, k12 = 12 * E * I / (L * L * L), k6 = 6 * E * I / (L * L), k4 = 4 * E * I / L,
+                 k2 = 2 * E * I / L;
+    struct Term {
+        int r, c;
+        double value;
+    };
+    struct Row {
+        const char* what;
+        double x2, y2;
+        std::vector<Term> terms;
+    };
+    const Row rows[] = {
+        {"horizontal", L, 0.0,
+         {{1, 1, axial}, {1, 4, -axial}, {2, 2, k12}, {2, 5, -k12}, {2, 3, -k6}, {2, 6, -k6}, {3, 5, k6}, {3, 3, k4},
+          {3, 6, k2}, {6, 6, k4}, {1, 2, 0.0}}},
+        {"vertical", 0.0, L,
+         {{2, 2, axial}, {2, 5, -axial}, {1, 1, k12}, {1, 4, -k12}, {1, 3, k6}, {3, 4, -k6}, {3, 3, k4}, {3, 6, k2},
+          {1, 2, 0.0}}},
+    };
+    for (const Row& row : rows) {
+        OutFrame f(nullptr);
+        OneMember(f, 0.0, 0.0, row.x2, row.y2);
+        EXPECT_FLOAT_EQ(f.memberLength.Get(1), static_cast<float>(L)) << row.what;
+        for (const Term& t : row.terms)
+            EXPECT_NEAR(f.memberGlobalStiffness.Get(t.r, t.c), t.value, 1e-6 * k12) << row.what << " " << t.r << t.c;
+    }
+}
+
+TEST(StiffnessTerms, EndReleases) {
+    const double E = 30e6, I = 0.01, L = 4.0, b = E * I / L;
+    struct Row {
+        short release;
+        double k22, k23, k33;
+    };
+    const Row rows[] = {{0, 4 * b, 2 * b, 4 * b}, {1, 1e-30, 1e-30, 3 * b}, {2, 3 * b, 1e-30, 1e-30}, {3, 1e-30, 1e-30, 1e-30}};
+    for (const Row& r : rows) {
+        OutFrame f(nullptr);
+        OneMember(f, 0.0, 0.0, L, 0.0, r.release);
+        EXPECT_DOUBLE_EQ(f.basicStiffness.Get(1, 1), E * 0.2 / L) << r.release;
+        EXPECT_DOUBLE_EQ(f.basicStiffness.Get(2, 2), r.k22) << r.release;
+        EXPECT_DOUBLE_EQ(f.basicStiffness.Get(2, 3), r.k23) << r.release;
+        EXPECT_DOUBLE_EQ(f.basicStiffness.Get(3, 2), r.k23) << r.release;
+        EXPECT_DOUBLE_EQ(f.basicStiffness.Get(3, 3), r.k33) << r.release;
+    }
+}
+
+TEST(StiffnessTerms, MembersShareEqualSectionRows) {
+    OutFrame f(nullptr);
+    struct Add {
+        double area, inertia, material;
+        int row;
+    };
+    const Add adds[] = {{0.2, 0.01, 1, 1}, {0.2, 0.01, 1, 1}, {0.2, 0.01, 2, 2}, {0.3, 0.01, 1, 3}, {0.2, 0.01, 2, 2}};
+    for (const Add& a : adds) {
+        ++f.memberCount;
+        f.curSectionArea = a.area;
+        f.curSectionInertia = a.inertia;
+        f.curSectionMaterial = a.material;
+        f.AssignMemberSection();
+        EXPECT_EQ(f.memberSection.Get(f.memberCount), a.row) << f.memberCount;
+        EXPECT_EQ(f.memberEndRelease.Get(f.memberCount), 0);
+    }
+    EXPECT_EQ(f.sectionCount, 3);
+}
+
+// ------------------------------------------------------------ models of a frame
+
+TEST_F(FrameAnalysisTest, HalfBandwidthFollowsTheColumnJoints) {
+    struct Row {
+        const char* what;
+        bool below, above;
+        int bandWidth, joints, members;
+    };
+    // Three spans of two members: 7 beam joints, a foot and a top per line.
+    const Row rows[] = {{"no columns", false, false, 6, 7, 6},
+                        {"columns below", true, false, 9, 11, 10},
+                        {"columns above and below", true, true, 12, 15, 14}};
+    for (const Row& r : rows) {
+        CFrameDoc* doc = NewBeam(3);
+        ASSERT_NE(doc, nullptr);
+        frameanalysis::FillPoints(doc);
+        OutFrame* frame = doc->GetOutFrame();
+        StripMemberTable table = frameanalysis::MemberTable(doc, 2);
+        OutEframe* properties = doc->GetOutEframe();
+        properties->columnLength.Resize(5, 3);
+        for (int k = 1; k <= 4; ++k) {
+            table.below[static_cast<size_t>(k)] = {r.below, 0.16, 2.13e-3};
+            table.above[static_cast<size_t>(k)] = {r.above, 0.16, 2.13e-3};
+            properties->columnLength.At(k, 1) = 3000.0f;
+            properties->columnLength.At(k, 2) = 3000.0f;
+            Columns(doc)->columnHeightBelow.At(k) = r.below ? 3000.0f : 0.0f;
+            Columns(doc)->columnHeightAbove.At(k) = r.above ? 3000.0f : 0.0f;
+            Columns(doc)->pinBaseBelow.At(k) = 'N';
+        }
+        frame->stripMemberTables.assign(1, table);
+        ASSERT_EQ(frame->BuildStripModel(1), 1) << r.what << Messages(doc);
+        EXPECT_EQ(frame->bandWidth, r.bandWidth) << r.what;
+        EXPECT_EQ(frame->nodeCount, r.joints) << r.what;
+        EXPECT_EQ(frame->memberCount, r.members) << r.what;
+        EXPECT_EQ(frame->AssembleAndFactorise(), 1) << r.what << Messages(doc);
+        // The beam runs along the floor, the columns stand on their line.
+        EXPECT_DOUBLE_EQ(frame->nodeCoords.Get(frame->spanNodes.Get(3, 2), 1), 18.0) << r.what;
+        if (r.below) {
+            const int column = frame->supportColumnMembers.Get(2, 1);
+            EXPECT_DOUBLE_EQ(frame->nodeCoords.Get(frame->memberNodes.Get(column, 2), 1), 6.0) << r.what;
+            EXPECT_DOUBLE_EQ(frame->nodeCoords.Get(frame->memberNodes.Get(column, 1), 2) -
+                                 frame->nodeCoords.Get(frame->memberNodes.Get(column, 2), 2),
+                             3.0)
+                << r.what;
+        }
+    }
+}
+
+TEST_F(FrameAnalysisTest, ModelsTheSolutionRefuses) {
+    struct Row {
+        const char* what;
+        int spans;
+        std::function<void(OutFrame*)> damage;
+        int message;
+    };
+    const Row rows[] = {
+        {"a member running backwards", 2,
+         [](OutFrame* f) {
+             f->memberNodes.At(5, 1) = 5;
+             f->memberNodes.At(5, 2) = 3;
+         },
+         14333},
+        {"a joint no member touches", 2,
+         [](OutFrame* f) {
+             ++f->nodeCount;
+             f->nodeCoords.Resize(f->nodeCount + 1, 3);
+             f->nodeDofFree.Resize(f->nodeCount + 1, 4);
+             f->nodeEquations.Resize(f->nodeCount + 1, 4);
+             f->NumberDegreesOfFreedom();
+             f->stiffnessMatrix.Resize(f->numOfEquations + 1, f->bandWidth + 1);
+             f->loadVector.Resize((f->reactionNodeCount + f->nodeCount) * 3 + 1);
+         },
+         14334},
+        // The rotation of the first joint is equation 1; only the released
+        // start of member 1 holds it.
+        {"a mechanism at equation 1", 1, [](OutFrame* f) { f->memberEndRelease.At(1) = 1; }, 14328},
+        {"a mechanism at an interior support", 2,
+         [](OutFrame* f) {
+             f->memberEndRelease.At(f->spanNodes.Get(1, 4)) = 2;
+             f->memberEndRelease.At(f->spanNodes.Get(2, 3)) = 1;
+         },
+         14328},
+    };
+    for (const Row& r : rows) {
+        CFrameDoc* doc = NewBeam(r.spans);
+        ASSERT_NE(doc, nullptr);
+        OutFrame* frame = Prepare(doc, 4);
+        ASSERT_EQ(frame->BuildStripModel(1), 1) << r.what;
+        r.damage(frame);
+        const int ok = r.message == 14333 ? frame->CheckMembers() : frame->AssembleAndFactorise();
+        EXPECT_EQ(ok, 0) << r.what;
+        EXPECT_EQ(Messages(doc), std::to_string(r.message) + " ") << r.what;
+    }
+}
+
+TEST_F(FrameAnalysisTest, OneFactorisationPerStripWhateverTheCases) {
+    for (int cases : {1, 6}) {
+        for (int strips : {1, 2}) {
+            CFrameDoc* doc = NewBeam(3);
+            ASSERT_NE(doc, nullptr);
+            General(doc)->numOfStrips = static_cast<short>(strips);
+            std::vector<Case> list(static_cast<size_t>(cases),
+                                   Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(3, 5.0f)}});
+            frameanalysis::SetLoadCases(doc, list);
+            OutFrame* frame = Prepare(doc);
+            ASSERT_EQ(frame->Calculate(), 1) << Messages(doc);
+            EXPECT_EQ(frame->factorisations, strips) << cases << " cases, " << strips << " strips";
+            EXPECT_EQ(frame->caseGroupTable.Get(8, 1), 2);  // one case per interior support
+        }
+    }
+}
+
+// ------------------------------------------------------------ loads on the members
+
+TEST_F(FrameAnalysisTest, LoadsArePlacedOnTheMembersOfTheirSpan) {
+    // Two spans of 8 m in members of 4 m: span 1 [0, 4] [4, 8], span 2
+    // [8, 12] [12, 16].
+    CFrameDoc* doc = NewBeam(2, 8000);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = Prepare(doc, 2);
+    ASSERT_EQ(frame->BuildStripModel(1), 1);
+    frame->analysisCaseCount = 1;
+
+    auto distributed = [](int span, float x1, float w1, float x2, float w2) {
+        LoadSegmentRecord r;
+        r.refColumn = static_cast<short>(span);
+        r.startDistance = x1;
+        r.startLoad = w1;
+        r.endDistance = x2;
+        r.endLoad = w2;
+        return r;
+    };
+    struct Placed {
+        int member;
+        double a, b;
+        float wa, wb;
+    };
+    struct Row {
+        const char* what;
+        LoadSegmentRecord load;
+        std::vector<Placed> placed;
+    };
+    const Row rows[] = {
+        {"split at the member end", distributed(1, 1.0f, 10.0f, 7.0f, 10.0f), {{1, 1.0, 4.0, -10.0f, -10.0f}, {2, 0.0, 3.0, -10.0f, -10.0f}}},
+        {"linear, split", distributed(1, 0.0f, 0.0f, 8.0f, 8.0f), {{1, 0.0, 4.0, 0.0f, -4.0f}, {2, 0.0, 4.0, -4.0f, -8.0f}}},
+        {"touching the member end", distributed(1, 4.000005f, 3.0f, 6.0f, 3.0f), {{2, 0.000005, 2.0, -3.0f, -3.0f}}},
+        {"in span 2", distributed(2, 0.0f, 2.0f, 2.0f, 2.0f), {{3, 0.0, 2.0, -2.0f, -2.0f}}},
+    };
+    for (const Row& r : rows) {
+        frame->ClearWorkLoads();
+        frame->workDistributedLoads.Resize(2);
+        frame->workDistributedLoads.At(1) = r.load;
+        frame->workDistributedCount = 1;
+        ASSERT_EQ(frame->PlaceCaseLoads(1), 1) << r.what;
+        ASSERT_EQ(frame->caseMemberLoadCounts.Get(1, 1), static_cast<int>(r.placed.size())) << r.what;
+        for (size_t k = 0; k < r.placed.size(); ++k) {
+            const MemberLinearLoad& m = frame->caseDistributedLoads.Get(1, static_cast<int>(k) + 1);
+            EXPECT_EQ(m.member, r.placed[k].member) << r.what;
+            EXPECT_NEAR(m.startPosition, r.placed[k].a, 1e-6) << r.what;
+            EXPECT_NEAR(m.endPosition, r.placed[k].b, 1e-6) << r.what;
+            EXPECT_NEAR(m.startValue, r.placed[k].wa, 1e-5f) << r.what;
+            EXPECT_NEAR(m.endValue, r.placed[k].wb, 1e-5f) << r.what;
+        }
+    }
+
+    // A point load at a joint goes on the member that ends there; one at
+    // the right end of the frame, recorded on the row after the last, on
+    // the last member.
+    struct Point {
+        int span;
+        float x;
+        int member;
+        double offset;
+    };
+    const Point points[] = {{1, 4.0f, 1, 4.0}, {1, 4.00005f, 1, 4.00005}, {1, 5.0f, 2, 1.0}, {2, 0.0f, 3, 0.0}, {3, 0.0f, 4, 4.0}};
+    for (const Point& p : points) {
+        frame->ClearWorkLoads();
+        frame->workPointLoads.Resize(2);
+        PointLoadRecord load;
+        load.refColumn = static_cast<short>(p.span);
+        load.distance = p.x;
+        load.load = 7.0f;
+        frame->workPointLoads.At(1) = load;
+        frame->workPointCount = 1;
+        ASSERT_EQ(frame->PlaceCaseLoads(1), 1) << p.span << " " << p.x;
+        EXPECT_EQ(frame->casePointLoads.Get(1, 1).member, p.member) << p.span << " " << p.x;
+        EXPECT_NEAR(frame->casePointLoads.Get(1, 1).position, p.offset, 1e-5) << p.span << " " << p.x;
+        EXPECT_EQ(frame->casePointLoads.Get(1, 1).force, -7.0f);
+    }
+
+    // A second load outside every member of its span is refused, the first
+    // stays placed.
+    frame->ClearWorkLoads();
+    frame->workDistributedLoads.Resize(3);
+    frame->workDistributedLoads.At(1) = distributed(1, 1.0f, 1.0f, 2.0f, 1.0f);
+    frame->workDistributedLoads.At(2) = distributed(1, 8.5f, 1.0f, 9.0f, 1.0f);
+    frame->workDistributedCount = 2;
+    EXPECT_EQ(frame->PlaceCaseLoads(1), 0);
+    EXPECT_EQ(frame->caseMemberLoadCounts.Get(1, 1), 1);
+    EXPECT_EQ(Messages(doc), "14333 ");
+}
+
+TEST_F(FrameAnalysisTest, MemberLoadsBecomeJointLoads) {
+    CFrameDoc* doc = NewBeam(1, 8000);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = Prepare(doc, 2);  // members of 4 m
+    ASSERT_EQ(frame->BuildStripModel(1), 1);
+    frame->analysisCaseCount = 3;
+    frame->caseMemberLoadCounts.Resize(4, 5);
+    frame->casePointLoads.Resize(4, 3);
+    frame->caseDistributedLoads.Resize(4, 3);
+
+    // Case 1: a point load at -0.5 of member 1 acts at its middle; case 2
+    // the same at 2 m.
+    frame->caseMemberLoadCounts.At(1, 2) = 1;
+    frame->casePointLoads.At(1, 1) = MemberPointLoad{1, -0.5, -10.0f};
+    frame->caseMemberLoadCounts.At(2, 2) = 1;
+    frame->casePointLoads.At(2, 1) = MemberPointLoad{1, 2.0, -10.0f};
+    ASSERT_EQ(frame->AssembleMemberLoads(1), 1);
+    const MultiDimArray<float> fraction = frame->memberFixedEndActions;
+    ASSERT_EQ(frame->AssembleMemberLoads(2), 1);
+    for (int d = 1; d <= 6; ++d) EXPECT_FLOAT_EQ(fraction.Get(1, d), frame->memberFixedEndActions.Get(1, d)) << d;
+    EXPECT_NEAR(frame->memberFixedEndActions.Get(1, 3), 10.0f * 4 / 8, 1e-5f);  // PL/8
+
+    // Case 3: two loads on member 2 add; the joint at the support is
+    // restrained in y, and its term stands at its restrained equation.
+    frame->caseMemberLoadCounts.At(3, 1) = 2;
+    frame->caseDistributedLoads.At(3, 1) = MemberLinearLoad{2, 0.0, -5.0f, 4.0, -5.0f};
+    frame->caseDistributedLoads.At(3, 2) = MemberLinearLoad{2, 0.0, -3.0f, 4.0, -3.0f};
+    ASSERT_EQ(frame->AssembleMemberLoads(3), 1);
+    EXPECT_NEAR(frame->memberFixedEndActions.Get(2, 3), 8.0f * 16 / 12, 1e-4f);
+    EXPECT_NEAR(frame->memberFixedEndActions.Get(2, 5), -16.0f, 1e-4f);
+    const int end = frame->memberNodes.Get(2, 2);
+    const int restrained = frame->nodeEquations.Get(end, 2);
+    EXPECT_GT(restrained, frame->numOfEquations);
+    EXPECT_NEAR(frame->loadVector.Get(restrained), -16.0, 1e-4);
+    EXPECT_EQ(frame->memberFixedEndActions.Get(1, 3), 0.0f) << "the other member keeps nothing";
+
+    // An empty case: nothing anywhere, and the solution moves nothing.
+    frame->caseMemberLoadCounts.At(3, 1) = 0;
+    ASSERT_EQ(frame->AssembleMemberLoads(3), 1);
+    ASSERT_EQ(frame->AssembleAndFactorise(), 1);
+    frame->SolveLoadVector();
+    for (int e = 1; e < frame->loadVector.GetExtent(0); ++e) EXPECT_EQ(frame->loadVector.Get(e), 0.0) << e;
+}
