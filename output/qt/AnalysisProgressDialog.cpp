@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kStrCalculating = 76303;   // the dialog's title
-constexpr int kStrStripNumber = 76305;   // " - Strip %1"
+constexpr int kStrCalculating = 76403;   // the dialog's title
+constexpr int kStrStripNumber = 76405;   // " - Strip %1"
 
 }  // namespace
 

@@ -394,7 +394,7 @@ TEST_F(FrameAnalysisTest, ACancelStopsTheRunAtTheNextCase) {
     struct Progress : AnalysisProgress {
         std::vector<std::pair<int, int>> steps;
         void Step(int textId, int strip) override { steps.emplace_back(textId, strip); }
-        bool Cancelled() override { return !steps.empty() && steps.back().first == 76302; }
+        bool Cancelled() override { return !steps.empty() && steps.back().first == 76402; }
     } progress;
     CFrameDoc* doc = NewBeam(2);
     ASSERT_NE(doc, nullptr);
@@ -405,10 +405,10 @@ TEST_F(FrameAnalysisTest, ACancelStopsTheRunAtTheNextCase) {
     SetAnalysisProgress(nullptr);
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(frame->IsCalculated());
-    const std::vector<std::pair<int, int>> steps = {{76301, 1}, {76302, 1}};
+    const std::vector<std::pair<int, int>> steps = {{76401, 1}, {76402, 1}};
     EXPECT_EQ(progress.steps, steps);
     ASSERT_EQ(doc->GetOutputErrorList()->GetCount(), 1);
-    EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76304);
+    EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76404);
     // Without the window's progress the same frame is calculated.
     EXPECT_EQ(frame->Calculate(), 1);
     EXPECT_TRUE(frame->IsCalculated());
@@ -430,7 +430,7 @@ TEST_F(FrameAnalysisTest, FrameWithoutItsStandInsIsNotCalculated) {
         EXPECT_EQ(frame->Calculate(), 0) << r.what;
         EXPECT_FALSE(frame->IsCalculated()) << r.what;
         ASSERT_EQ(doc->GetOutputErrorList()->GetCount(), 1) << r.what;
-        EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76300) << r.what;
+        EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76400) << r.what;
         EXPECT_EQ(frame->factorisations, 0) << r.what;
     }
 }

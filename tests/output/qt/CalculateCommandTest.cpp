@@ -142,7 +142,7 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
     EXPECT_FALSE(frame->IsCalculated());
     EXPECT_FALSE(doc->IsResultsValid());
     ASSERT_EQ(doc->GetOutputErrorList()->GetCount(), 1);
-    EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76300);
+    EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76400);
     EXPECT_EQ(Frame(), doc);
 
     // The calculation points at every tenth of each span and the member
