@@ -14,12 +14,10 @@
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/StringTable.h"
 
+using namespace loadfactors;
+
 namespace {
 
-constexpr int kLoadFactorItem = 23;
-constexpr int kUltimateFactorGrid = 23;
-constexpr int kPartialFactorGrid = 130;
-constexpr int kWindPartialField = 8;
 // The header texts of the combination grids.
 constexpr int kStrLoadCombination = 13368;
 constexpr int kStrDescription = 13355;

@@ -14,6 +14,8 @@
 #include "model/FrameModel.h"
 #include "platform/StringTable.h"
 
+using namespace loadfactors;
+
 namespace {
 
 constexpr int kLoadModelMode = 3;
@@ -25,11 +27,6 @@ constexpr short kFirstBuildingType = 2051;
 constexpr short kLastPredefinedBuildingType = 2058;
 constexpr short kUserBuildingType = 2060;
 constexpr short kStorageBuildingType = 2055;
-constexpr int kLoadFactorItem = 23;
-constexpr int kUltimateFactorGrid = 23;
-constexpr int kPartialFactorGrid = 130;
-constexpr int kWindPartialField = 8;
-constexpr int kSnowPartialField = 9;
 constexpr int kLoadTypeNames = 21340;
 constexpr int kStrReversal = 15108;
 

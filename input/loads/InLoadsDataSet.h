@@ -34,6 +34,18 @@
 #include "foundation/MultiDimArray.h"
 #include "input/loads/LoadRecords.h"
 
+
+// Where the load factors stand in the design-code file: the item, the
+// grid of the ultimate factors and the grid of the partial factors with
+// its wind and snow fields.
+namespace loadfactors {
+inline constexpr int kLoadFactorItem = 23;
+inline constexpr int kUltimateFactorGrid = 23;
+inline constexpr int kPartialFactorGrid = 130;
+inline constexpr int kWindPartialField = 8;
+inline constexpr int kSnowPartialField = 9;
+}  // namespace loadfactors
+
 class FrameDataSets;
 class FrameModel;
 class InGeneralDataSet;
