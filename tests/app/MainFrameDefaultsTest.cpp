@@ -253,8 +253,7 @@ TEST_F(MainFrameDefaults, CommandsSayWhyTheyCannotRun) {
                   filenewframe::TypeInto(d, CNewFrameDialog::kPanelWidth, "7000");
               }),
               nullptr);
-    for (int id : {57602, 57603, 57604, 12777}) EXPECT_TRUE(StateOf(id).enabled) << id;
-    EXPECT_FALSE(StateOf(33062).enabled);
+    for (int id : {57602, 57603, 57604, 12777, 33062}) EXPECT_TRUE(StateOf(id).enabled) << id;
     // Suppress Error Report flips and shows its mark.
     EXPECT_FALSE(StateOf(33552).checked);
     mainframe_commands::Run(33552);

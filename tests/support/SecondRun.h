@@ -26,7 +26,8 @@ struct Result {
 // Runs the test program with --gtest_filter=<test> (disabled tests
 // allowed) and the environment of this process plus the entries given;
 // GTEST_OUTPUT is left out so that the second run writes no report over
-// the first one's.
+// the first one's, and the shard settings so that it runs its test
+// whatever share of the tests this process was given.
 inline Result Run(const std::string& test, const std::vector<std::pair<std::string, std::string>>& entries) {
     Result result;
     int pipeEnds[2];
@@ -43,7 +44,8 @@ inline Result Run(const std::string& test, const std::vector<std::pair<std::stri
         dup2(pipeEnds[1], 2);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        unsetenv("GTEST_OUTPUT");
+        for (const char* name : {"GTEST_OUTPUT", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+            unsetenv(name);
         for (const auto& [name, value] : entries) setenv(name.c_str(), value.c_str(), 1);
         const std::string filter = "--gtest_filter=" + test;
         execl(program.c_str(), program.c_str(), "--gtest_also_run_disabled_tests", filter.c_str(),
