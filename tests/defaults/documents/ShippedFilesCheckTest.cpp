@@ -147,3 +147,53 @@ TEST_F(ShippedFilesCheck, TheShippedDeckSheetsAgreeWithTheirFlangesAndWebs) {
         doc->OnCloseDocument();
     }
 }
+
+// Every shipped mesh agrees with its own wires: the area per metre of each
+// direction is that of one wire over its pitch (the standards round it to
+// the square millimetre, BS 4483 upward), and the mass is that of both
+// directions' steel at 7850 kg/m3.
+TEST_F(ShippedFilesCheck, TheShippedMeshesAgreeWithTheirWires) {
+    const std::vector<std::string> files =
+        shippedfilescheck::FilesIn(defaultstest::StandardMaterialsFolder(), ".ksm");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        auto* doc = new CMaterialDoc();
+        ASSERT_TRUE(doc->LoadMaterialFile(file));
+        CGridDataItem* mesh = doc->GetItemList()->GetItem(28, 0);
+        ASSERT_NE(mesh, nullptr);
+        auto number = [&](int col, int row, int sub) {
+            CellValueRef v;
+            if (!mesh->GetCellValuePointer(v, col, row, 127, sub, nullptr)) return -1.0;
+            if (const float* f = v.AsFloat()) return static_cast<double>(*f);
+            if (const short* s = v.AsShort()) return static_cast<double>(*s);
+            if (const int* i = v.AsInt()) return static_cast<double>(*i);
+            return -1.0;
+        };
+        std::vector<std::string> names;
+        for (int sub = 0; sub < mesh->GetRecordCount(28, 0, nullptr); ++sub)
+            for (int r = 0; r < mesh->GetRecordCount(127, sub, nullptr); ++r) {
+                CellValueRef name;
+                ASSERT_TRUE(mesh->GetCellValuePointer(name, 0, r, 127, sub, nullptr));
+                const std::string shown = name.AsText() ? name.AsText()->c_str() : "";
+                if (shown.empty()) continue;
+                names.push_back(shown);
+                SCOPED_TRACE(shown);
+                for (int first : {1, 5}) {  // main wires, cross wires
+                    const double d = number(first, r, sub), area = number(first + 1, r, sub),
+                                 pitch = number(first + 2, r, sub);
+                    ASSERT_GT(d, 0.0);
+                    ASSERT_GT(pitch, 0.0);
+                    EXPECT_NEAR(area, 3.14159265 / 4 * d * d * 1000 / pitch, 1.0);
+                }
+                const double mass = number(8, r, sub);
+                EXPECT_NEAR(mass, (number(2, r, sub) + number(6, r, sub)) * 7850e-6, 1e-3);
+            }
+        // AS/NZS 4671's square and rectangular meshes and BS 4483's A and B fabrics.
+        for (const char* expected : {"SL62", "SL81", "SL102", "RL718", "RL818", "RL918", "RL1018", "RL1218", "A142",
+                                     "B503"})
+            EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+        doc->SetAutoDelete(true);
+        doc->OnCloseDocument();
+    }
+}
