@@ -5,6 +5,7 @@
 #include "grid/LoadCombinationViews.h"
 #include "grid/LoadDiagramViews.h"
 #include "grid/LoadPaneViews.h"
+#include "grid/PrestressViews.h"
 #include "grid/SpanView.h"
 #include "grid/qt/GridWidget.h"
 
@@ -51,6 +52,13 @@ void RegisterGridViews() {
     RegisterView<CLoadCombinationPreExistingView>("CLoadCombinationPreExistingView");
     RegisterView<CLoadCombinationConstructionView>("CLoadCombinationConstructionView");
     RegisterView<CLoadLateralDistributionView>("CLoadLateralDistributionView");
+    // The prestress page: the tendon grid and its five tabs.
+    RegisterView<CPrestressView>("CPrestressView");
+    RegisterView<CDrapeLocationView>("CDrapeLocationView");
+    RegisterView<CAllowableProfilesView>("CAllowableProfilesView");
+    RegisterView<CAdoptedProfilesView>("CAdoptedProfilesView");
+    RegisterView<CPrestressDetailsView>("CPrestressDetailsView");
+    RegisterView<CJackingSequenceView>("CJackingSequenceView");
 }
 
 }  // namespace grid_qt
