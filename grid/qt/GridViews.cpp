@@ -6,6 +6,7 @@
 #include "grid/LoadDiagramViews.h"
 #include "grid/LoadPaneViews.h"
 #include "grid/PrestressViews.h"
+#include "grid/ReinforcementViews.h"
 #include "grid/SpanView.h"
 #include "grid/qt/GridWidget.h"
 
@@ -59,6 +60,16 @@ void RegisterGridViews() {
     RegisterView<CAdoptedProfilesView>("CAdoptedProfilesView");
     RegisterView<CPrestressDetailsView>("CPrestressDetailsView");
     RegisterView<CJackingSequenceView>("CJackingSequenceView");
+    // The reinforcement pages: the general rules, the design zones and the
+    // user-defined bars with the metal decking.
+    RegisterView<CReinforcementGeneralView>("CReinforcementGeneralView");
+    RegisterView<CReinforcementGeneralPropView>("CReinforcementGeneralPropView");
+    RegisterView<CReinforcementDesignZoneTopView>("CReinforcementDesignZoneTopView");
+    RegisterView<CReinforcementDesignZoneBottomView>("CReinforcementDesignZoneBottomView");
+    RegisterView<CReinUserDefinedTopView>("CReinUserDefinedTopView");
+    RegisterView<CReinUserDefinedBottomView>("CReinUserDefinedBottomView");
+    RegisterView<CReinUserDefinedGeneralView>("CReinUserDefinedGeneralView");
+    RegisterView<CReinUserDefinedMetalDeckingView>("CReinUserDefinedMetalDeckingView");
 }
 
 }  // namespace grid_qt

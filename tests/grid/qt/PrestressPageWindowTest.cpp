@@ -2,7 +2,9 @@
 // over its five tabs, the tendon commands on the page's tool bar, and a
 // screenshot of the page with a tendon added from the bar.
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,8 +16,10 @@
 #include "app/qt/SingleInstance.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "grid/PrestressViews.h"
+#include "grid/ReinforcementViews.h"
 #include "grid/qt/GridWidget.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/Ports.h"
@@ -156,6 +160,52 @@ TEST_F(PrestressPageWindow, ThePageShowsTheTendonGridOverItsFiveTabsAndAddsATend
     const QImage shot = frame_->grab().toImage();
     shot.save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/grid_prestress_page.png"));
     EXPECT_FALSE(shot.isNull());
+}
+
+}  // namespace prestresspagewindow_test
+
+namespace prestresspagewindow_test {
+
+// The reinforcement pages beside it: the design zones follow the page's
+// strip box, and metal decking is added to all spans with the shipped
+// materials file's deck.
+TEST_F(PrestressPageWindow, TheReinforcementPagesFollowTheStripBoxAndTakeMetalDecking) {
+    TheApp().OpenViewFrame(229, 13, doc_);
+    CBaseChildFrame* zones = GetMainFrame()->GetChildFrame(13);
+    ASSERT_NE(zones, nullptr);
+    auto* topZones = qobject_cast<CGridViewWidget*>(zones->GetMainView());
+    ASSERT_NE(topZones, nullptr);
+    EXPECT_EQ(topZones->View().GetGridId(), 118);
+    QApplication::processEvents();
+    window_->UpdateViewToolBars(118);
+    QToolBar* bar = window_->ChildDialogBar();
+    ASSERT_NE(bar, nullptr);
+    auto* strip = bar->findChild<QComboBox*>("3302");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(topZones->View().GetValueRowCol(0, 0), "Column Strip");
+    strip->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(topZones->View().GetValueRowCol(0, 0), "Middle Strip");
+    zones->grab().toImage().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/grid_design_zones.png"));
+    strip->setCurrentIndex(0);
+    QApplication::processEvents();
+
+    TheApp().OpenViewFrame(229, 14, doc_);
+    CBaseChildFrame* user = GetMainFrame()->GetChildFrame(14);
+    ASSERT_NE(user, nullptr);
+    auto* userTabs = qobject_cast<CTabsFrame*>(user);
+    ASSERT_NE(userTabs, nullptr);
+    userTabs->SelectTab(3, false);
+    QApplication::processEvents();
+    auto* decks = qobject_cast<CGridViewWidget*>(user->GetMainView());
+    ASSERT_NE(decks, nullptr);
+    ASSERT_EQ(decks->View().GetGridId(), 611);
+    CGridBaseView& d = decks->View();
+    ASSERT_EQ(d.GetRowCount(), d.GetHeaderRowCount());
+    window_->OnCommand(CReinChildView::kAddMetalDeckAllSpans);
+    QApplication::processEvents();
+    EXPECT_GT(d.GetRowCount(), d.GetHeaderRowCount());
+    user->grab().toImage().save(QString::fromStdString(std::string(DRUX_BINARY_DIR) + "/grid_metal_decking.png"));
 }
 
 }  // namespace prestresspagewindow_test
