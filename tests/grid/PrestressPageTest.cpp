@@ -4,11 +4,16 @@
 // moving together, and the help anchors of the fields.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/UndoList.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "tests/support/SecondRun.h"
 #include "grid/PrestressViews.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -61,6 +66,25 @@ protected:
         v.AddSelection(GridRange::Rows(row, row));
     }
     int DataRows(CGridBaseView& v) { return v.GetRowCount() - v.GetHeaderRowCount(); }
+
+    // Every tendon row as the page shows it: its tendon-grid cells, then the
+    // drape percentage, force and balanced load of each of its spans.
+    std::string Describe() {
+        InPrestressDataSet& p = Prestress();
+        std::string out = "tendons " + std::to_string(p.tendonCount) + "\n";
+        CGridBaseView& tendons = *views.front();
+        for (int row = tendons.GetHeaderRowCount(); row < tendons.GetRowCount(); ++row) {
+            for (int col = 0; col < tendons.ColTotal(); ++col) out += tendons.GetValueRowCol(row, col) + "|";
+            short t = 0, st = 0;
+            p.GetTendonAndStrip(row - tendons.GetHeaderRowCount(), &t, &st);
+            for (short k = p.firstSpan.Get(t, st); k <= p.lastSpan.Get(t, st); ++k) {
+                const TendonSpanRecord& r = p.spanRecords.Get(t, st, k);
+                out += FormatC(" %d:%.3f/%.3f/%.4f", k, r.parabolaDrapePercent, r.prestressForce, r.balancedUniformLoad);
+            }
+            out += "\n";
+        }
+        return out;
+    }
 
     SnapshotHost snapshots;
     CDrapeLocationView* drapes = nullptr;
@@ -263,6 +287,49 @@ TEST_F(PrestressPage, TheBalancedLoadCommandSaysItIsNotThereYetAndChangesNothing
     EXPECT_NE(ui.LastMessage().find("Balanced Loads"), std::string::npos);
     EXPECT_TRUE(snapshots.undo.empty());
     EXPECT_EQ(Prestress().tendonCount, 1);
+}
+
+constexpr const char* kFileVar = "DRUX_PRESTRESS_PAGE_FILE";
+constexpr const char* kDumpVar = "DRUX_PRESTRESS_PAGE_DUMP";
+
+// The page's edits saved and the file opened by a fresh process: the same
+// rows, strand counts, drapes and forces.
+TEST_F(PrestressPage, TheEditedTendonsAreReadBackByASecondProcess) {
+    CPrestressView& page = OpenPage(3);
+    const int hr = page.GetHeaderRowCount();
+    // A third tendon stressed at the left end, tendon 1 pasted onto it and
+    // 80 % of the available drape in the first span of tendon 2.
+    ASSERT_TRUE(Type(page, hr + 1, page.GetHeaderColCount() + 6, "3"));
+    SelectRow(page, hr + 1);
+    ASSERT_TRUE(Type(*adopted, adopted->GetHeaderRowCount(), adopted->GetHeaderColCount() + 16, "80"));
+    SelectRow(page, hr);
+    page.OnCommand(CPrestressView::kCopyTendon);
+    SelectRow(page, hr + 2);
+    page.OnCommand(CPrestressView::kPasteTendon);
+    for (auto& v : views) v->RebuildGrid(nullptr, true);
+    const std::string shown = Describe();
+    const std::string path = folder + "tendons.kpf", dump = folder + "tendons.txt";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const secondrun::Result run =
+        secondrun::Run("PrestressPage.DISABLED_SecondRunOpensTheTendons", {{kFileVar, path}, {kDumpVar, dump}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    std::string read;
+    ASSERT_TRUE(plat::ReadFileText(dump, read));
+    EXPECT_EQ(read, shown);
+    // The pasted tendon and the typed drape are in the file.
+    EXPECT_NE(shown.find(" 1:80."), std::string::npos) << shown;
+}
+
+TEST_F(PrestressPage, DISABLED_SecondRunOpensTheTendons) {
+    const char* file = std::getenv(kFileVar);
+    const char* dump = std::getenv(kDumpVar);
+    ASSERT_TRUE(file && dump);
+    doc = Open(file);
+    ASSERT_NE(doc, nullptr) << ui.LastMessage();
+    OpenView<CPrestressView>(16);
+    for (auto& v : views) v->RebuildGrid(nullptr, true);
+    const std::string text = Describe();
+    plat::WriteFileAtomic(dump, text.data(), text.size());
 }
 
 }  // namespace prestresspage_test

@@ -329,11 +329,6 @@ std::vector<CViewWidget*> CSplitterFrame::CollectViews() const {
         }
     for (int c = 0; c < 2 && second_; ++c)
         if (auto* v = qobject_cast<CViewWidget*>(GetPane(1, 0, c, true))) out.push_back(v);
-    // The tabs not shown are views of the page too: they follow its data
-    // while hidden.
-    for (int i = 0; tabs_ && i < tabs_->count(); ++i)
-        if (auto* v = qobject_cast<CViewWidget*>(tabs_->widget(i)))
-            if (std::find(out.begin(), out.end(), v) == out.end()) out.push_back(v);
     return out;
 }
 

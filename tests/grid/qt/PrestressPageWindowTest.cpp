@@ -209,3 +209,28 @@ TEST_F(PrestressPageWindow, TheReinforcementPagesFollowTheStripBoxAndTakeMetalDe
 }
 
 }  // namespace prestresspagewindow_test
+
+namespace prestresspagewindow_test {
+
+// A message of the tendon check names grid 113: opening its page shows
+// the prestress page with the Details tab in front.
+TEST_F(PrestressPageWindow, AMessageOfTheDetailsGridOpensThePageOnItsTab) {
+    CGridViewWidget* tendons = TendonGrid();
+    ASSERT_NE(tendons, nullptr);
+    window_->OnCommand(CPrestressView::kAddDoubleEnd);
+    QApplication::processEvents();
+    frame_->close();
+    QApplication::processEvents();
+    ASSERT_EQ(GetMainFrame()->GetChildFrame(16), nullptr);
+    const bool opened = GetMainFrame()->OpenView(229, 113, 2, 0, 0, 0);
+    QApplication::processEvents();
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(16);
+    ASSERT_TRUE(opened);
+    ASSERT_NE(page, nullptr);
+    auto* tabs = page->findChild<QTabWidget*>("CPrestressTabWnd");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()).toStdString(), "Details");
+}
+
+}  // namespace prestresspagewindow_test
