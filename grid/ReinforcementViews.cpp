@@ -184,6 +184,31 @@ void CReinChildView::OnDeleteMetalDecking() {
     FinishCommand(kDeleteMetalDeck);
 }
 
+void CReinChildView::OnCopyData() {
+    InReinfDataSet* data = Reinforcement();
+    std::vector<int> rows;
+    if (!data || GetSelectedRows(rows, false) == 0) return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](int r) { return r >= m_nRowCount - GetHeaderRowCount(); }),
+               rows.end());
+    if (!rows.empty()) data->CopyLayers(layerKind, rows);
+}
+
+void CReinChildView::OnPasteData() {
+    InReinfDataSet* data = Reinforcement();
+    const int selected = GetSingleSelectedRow(false);
+    if (!data || selected == -2 || !data->CanPasteLayers(layerKind)) return;
+    const int rowsBefore = m_nRowCount;
+    if (!data->PasteLayers(layerKind, selected + 1)) return;
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    // The first pasted row is selected.
+    SelectRecord(selected >= 0 ? GetHeaderRowCount() + selected : rowsBefore);
+    RecordUndo(kPasteData, true, std::string());
+}
+
 bool CReinChildView::OnCommand(int id) {
     if (id == kStripBox) {
         if (m_nGridId != 611) OnStripChanged();
@@ -208,6 +233,12 @@ bool CReinChildView::OnCommand(int id) {
             }
             return true;
         case kInsertFromDesign: return true;
+        case kCopyData:
+            if (layerKind <= 4) OnCopyData();
+            return true;
+        case kPasteData:
+            if (layerKind <= 4) OnPasteData();
+            return true;
         default: break;
         }
     }
@@ -235,6 +266,13 @@ bool CReinChildView::OnUpdateCommand(int id, DocCommandState& state) {
         // Inserting the last design's pattern needs a calculated
         // reinforcement layout, which no frame has yet.
         state.enabled = id == kClearUserDefined;
+        return true;
+    }
+    if (layerKind >= 2 && layerKind <= 4 && (id == kCopyData || id == kPasteData)) {
+        InReinfDataSet* data = Reinforcement();
+        std::vector<int> rows;
+        if (id == kCopyData) state.enabled = GetSelectedRows(rows, false) > 0;
+        else state.enabled = data && GetSingleSelectedRow(false) != -2 && data->CanPasteLayers(layerKind);
         return true;
     }
     if (layerKind == 5 && (id == kAddMetalDeckAllSpans || id == kAddMetalDeckSpan)) {

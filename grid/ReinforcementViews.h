@@ -19,6 +19,7 @@ public:
     enum : int {
         kStripBox = 3302, kClearUserDefined = 33628, kInsertFromDesign = 12899,
         kAddMetalDeckAllSpans = 10220, kAddMetalDeckSpan = 10221, kDeleteMetalDeck = 10222,
+        kCopyData = 3510, kPasteData = 3511,
     };
     CReinChildView(CDruxDoc* doc, int gridId, int layerKind);
     void OnInitialUpdate() override;
@@ -45,6 +46,8 @@ private:
     void OnDeleteBars(int commandId);
     void OnAddMetalDecking(int commandId);
     void OnDeleteMetalDecking();
+    void OnCopyData();
+    void OnPasteData();
     int layerKind;
 };
 

@@ -369,6 +369,15 @@ public:
     bool HasMetalDeckData(short supplier);
     void LimitDeckSheetsToSectionWidth();
     bool ClearCopiedLayers();
+    // Copy Data: the layers of the data rows (0-based) of the current
+    // strip's list of a kind, whole, into the data set's own buffer; false
+    // (the buffer kept) when a row is not a layer of the list.
+    bool CopyLayers(int kind, const std::vector<int>& rows);
+    // Paste Data is possible into a list of the kind copied.
+    bool CanPasteLayers(int kind) const;
+    // The copied layers inserted at layer number `position` (1-based; 0 or
+    // less: after the last) of the current strip's list of the kind.
+    bool PasteLayers(int kind, int position);
 
     // ------------------------------------------------ material references
     void OnMaterialTypeInserted(int steelType, int row);

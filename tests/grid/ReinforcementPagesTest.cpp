@@ -8,16 +8,24 @@
 #include <string>
 
 #include "grid/ReinforcementViews.h"
+#include "app/UndoList.h"
+#include "document/dataset/FrameDataSets.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "tests/grid/GeometryPageFixture.h"
 
 namespace reinforcementpages_test {
 
 // The page's "Strip:" box as the host reports it.
+// Undo steps are whole-document snapshots, as the program keeps them.
 class StripBoxHost : public gridtest::RecordingHost {
 public:
     int GetDialogBarValue() override { return strip; }
+    void AddUndo(const std::string& label, CDruxDoc* doc) override {
+        RecordingHost::AddUndo(label, doc);
+        list.Add(label, doc);
+    }
     int strip = 0;
+    CUndoList list{20};
 };
 
 class ReinforcementPages : public geometrypagetest::GeometryPageFixture {
@@ -93,6 +101,76 @@ TEST_F(ReinforcementPages, ItemHelpNamesTheTopicsOfThePages) {
     CReinforcementGeneralPropView rules(doc);
     EXPECT_EQ(rules.GetHelpAnchor(6), "Stagger_Bars");
     EXPECT_EQ(rules.GetHelpAnchor(7), "");
+}
+
+// Four top bars in the column strip, told apart by their left distance
+// (100, 200, 300, 400 mm), and the grids shown again.
+void LayFourTopBars(InReinfDataSet& r) {
+    if (r.layers.GetExtent(2) < 6) r.layers.Resize(r.layers.GetExtent(0), r.layers.GetExtent(1), 6);
+    for (int k = 1; k <= 4; ++k) {
+        ReinfLayer bar = r.Layer(1, 0, 1);
+        bar.leftDistance = 100.0f * k;
+        r.Layer(1, 2, k) = bar;
+    }
+    r.layerCounts.At(1, 2) = 4;
+}
+
+TEST_F(ReinforcementPages, CopiedBarsArePastedBeforeTheSelectedRowAndIntoTheOtherStrip) {
+    InReinfDataSet& r = Reinforcement();
+    ASSERT_GE(r.GetStripCount(), 2);
+    LayFourTopBars(r);
+    for (auto& v : views) v->RebuildGrid(nullptr, true);
+    stripHost.list.Add("Four bars", doc);
+    const int hr = bars->GetHeaderRowCount();
+    ASSERT_EQ(DataRows(*bars), 4);
+
+    // Nothing copied: Paste is off. Rows 2 and 4 copied.
+    EXPECT_FALSE(Enabled(*bars, CReinChildView::kPasteData));
+    bars->ClearSelection();
+    bars->AddSelection(GridRange::Rows(hr + 1, hr + 1));
+    bars->AddSelection(GridRange::Rows(hr + 3, hr + 3));
+    ASSERT_TRUE(Enabled(*bars, CReinChildView::kCopyData));
+    bars->OnCommand(CReinChildView::kCopyData);
+    EXPECT_TRUE(stripHost.undo.empty());
+    // The bottom bars are another kind: no paste there.
+    EXPECT_FALSE(r.CanPasteLayers(3));
+
+    // Pasted with the first row selected: layers 1 and 2, the old first
+    // bar now third.
+    SelectRow(*bars, hr);
+    ASSERT_TRUE(Enabled(*bars, CReinChildView::kPasteData));
+    bars->OnCommand(CReinChildView::kPasteData);
+    ASSERT_EQ(r.GetLayerCount(1, 2), 6);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 1).leftDistance, 200.0f);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 2).leftDistance, 400.0f);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 3).leftDistance, 100.0f);
+    EXPECT_EQ(DataRows(*bars), 6);
+    ASSERT_EQ(stripHost.undo.size(), 1u);
+    EXPECT_NE(stripHost.undo.back().find("Paste Data"), std::string::npos);
+    // One undo step puts the four bars back (the data set's deep copy).
+    ASSERT_TRUE(stripHost.list.Undo(doc, 1));
+    InReinfDataSet& back = Reinforcement();
+    ASSERT_EQ(back.GetLayerCount(1, 2), 4);
+    EXPECT_FLOAT_EQ(back.Layer(1, 2, 1).leftDistance, 100.0f);
+    ASSERT_TRUE(stripHost.list.Redo(doc, 1));
+    ASSERT_EQ(Reinforcement().GetLayerCount(1, 2), 6);
+    // The views bind the document's data set again, as after the Edit menu's Redo.
+    for (auto& v : views) v->RebuildGrid(true, true);
+
+    // Into the middle strip, with no row selected: after its last bar.
+    InReinfDataSet& now = Reinforcement();
+    stripHost.strip = 1;
+    bars->OnCommand(CReinChildView::kStripBox);
+    const int before = now.GetLayerCount(2, 2);
+    bars->ClearSelection();
+    bars->OnCommand(CReinChildView::kPasteData);
+    ASSERT_EQ(now.GetLayerCount(2, 2), before + 2);
+    EXPECT_FLOAT_EQ(now.Layer(2, 2, before + 1).leftDistance, 200.0f);
+    EXPECT_FLOAT_EQ(now.Layer(2, 2, before + 2).leftDistance, 400.0f);
+
+    // A span change empties the buffer.
+    Sets().DeleteSpans(2, 1, 1);
+    EXPECT_FALSE(now.CanPasteLayers(2));
 }
 
 }  // namespace reinforcementpages_test
