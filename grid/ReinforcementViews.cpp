@@ -9,6 +9,7 @@
 #include "input/reinforcement/InReinfDataSet.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "ui/ReinfZoneDialogs.h"
 #include "ui/ValueInputDialogs.h"
 
 namespace reinfviews {
@@ -209,13 +210,42 @@ void CReinChildView::OnPasteData() {
     RecordUndo(kPasteData, true, std::string());
 }
 
+void CReinChildView::OnAddLayer(int commandId) {
+    InReinfDataSet* data = Reinforcement();
+    if (!data) return;
+    const int hc = GetHeaderColCount();
+    const int distanceUnit = GetFieldUnitBitmap(hc + 2), coverUnit = GetFieldUnitBitmap(hc + 4);
+    const bool bottom = layerKind == 1 || layerKind == 3;
+    CDlgGeneralReinfZone dialog(this, layerKind >= 2, bottom, distanceUnit > 0 ? distanceUnit : 694,
+                                coverUnit > 0 ? coverUnit : 694);
+    if (dialog.DoModal() != kIdOk) return;
+    plat::WaitCursor wait;
+    const int hr = GetHeaderRowCount();
+    const int cur = GetCurrentItemIndex(false, false);
+    const int index = cur >= hr && cur < m_nRowCount && IsRowSelected(cur) ? cur - hr : -1;
+    // A general bar whose start cover is negative lies at the bottom face.
+    const short face = layerKind == 4 ? (dialog.startCover < 0.0f ? 1 : 0) : (bottom ? 1 : 0);
+    const int strip = data->currentStrip + 1;
+    const int before = data->GetLayerCount(strip, layerKind);
+    data->AddLayer(static_cast<short>(layerKind), face, index, static_cast<short>(dialog.startColumn),
+                   static_cast<short>(dialog.endColumn), dialog.startDistance, dialog.endDistance, dialog.startCover,
+                   dialog.endCover);
+    // The insertion drops a layer whose ends do not make one: no step then.
+    if (data->GetLayerCount(strip, layerKind) == before) return;
+    FinishCommand(commandId);
+}
+
 bool CReinChildView::OnCommand(int id) {
     if (id == kStripBox) {
         if (m_nGridId != 611) OnStripChanged();
         return true;
     }
+    if (layerKind <= 4 && id == reinfviews::kCommands[layerKind].add[2]) {
+        OnAddLayer(id);
+        return true;
+    }
     if (reinfviews::IsAddCommand(layerKind, id)) {
-        // The zone, bar and pattern dialogs are still to come.
+        // The pattern dialogs are still to come.
         plat::Ui().MessageBox(LoadStr(reinfviews::kAddNotYet));
         return true;
     }

@@ -46,6 +46,7 @@ private:
     void OnDeleteBars(int commandId);
     void OnAddMetalDecking(int commandId);
     void OnDeleteMetalDecking();
+    void OnAddLayer(int commandId);
     void OnCopyData();
     void OnPasteData();
     int layerKind;

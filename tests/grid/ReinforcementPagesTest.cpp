@@ -8,6 +8,9 @@
 #include <string>
 
 #include "grid/ReinforcementViews.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "ui/ReinfZoneDialogs.h"
 #include "app/UndoList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/reinforcement/InReinfDataSet.h"
@@ -80,7 +83,7 @@ TEST_F(ReinforcementPages, MetalDeckingWithoutDeckSheetsAddsNothingAndRecordsNoS
 
 TEST_F(ReinforcementPages, CommandsWhoseDialogsAreToComeSaySoAndChangeNothing) {
     const int zones = DataRows(*top);
-    for (int id : {12863, 12864, 12865, 12866}) {
+    for (int id : {12863, 12864, 12866}) {
         SCOPED_TRACE(id);
         const size_t shown = ui.messages.size();
         SelectRow(*top, top->GetHeaderRowCount());
@@ -171,6 +174,74 @@ TEST_F(ReinforcementPages, CopiedBarsArePastedBeforeTheSelectedRowAndIntoTheOthe
     // A span change empties the buffer.
     Sets().DeleteSpans(2, 1, 1);
     EXPECT_FALSE(now.CanPasteLayers(2));
+}
+
+// "Add top bar" and "General span bar" from their dialog: defaults over
+// the whole frame with the general data's cover, a bar after the last or
+// before the selected row, a general bar with a negative start cover at
+// the bottom face, Cancel changing nothing.
+TEST_F(ReinforcementPages, BarsAreAddedFromTheirDialogAfterTheLastOrBeforeTheSelectedRow) {
+    InReinfDataSet& r = Reinforcement();
+    LayFourTopBars(r);
+    CReinChildView& general = OpenView<CReinUserDefinedGeneralView>(122);
+    for (auto& v : views) v->RebuildGrid(nullptr, true);
+    const int hr = bars->GetHeaderRowCount();
+
+    struct Typed {
+        const char* startColumn;
+        const char* startCover;
+        bool ok;
+    } typed{"2", "30", true};
+    std::vector<std::string> captions;
+    int defaultEnd = 0;
+    float defaultCover = -1.0f;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        auto& dialog = dynamic_cast<CDlgGeneralReinfZone&>(d);
+        captions.push_back(d.GetCaption());
+        defaultEnd = dialog.endColumn;
+        defaultCover = dialog.startCover;
+        d.SetItemTextFromWindow(CDlgGeneralReinfZone::kStartColumn, typed.startColumn);
+        d.SetItemTextFromWindow(CDlgGeneralReinfZone::kStartDistance, "500");
+        d.SetItemTextFromWindow(CDlgGeneralReinfZone::kStartCover, typed.startCover);
+        d.SetItemTextFromWindow(CDlgGeneralReinfZone::kEndColumn, "3");
+        d.SetItemTextFromWindow(CDlgGeneralReinfZone::kEndDistance, "1000");
+        d.OnCommand(typed.ok ? kIdOk : kIdCancel);
+    });
+
+    // No selected row: after the last bar.
+    bars->ClearSelection();
+    bars->OnCommand(12885);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions.back(), "User Defined Reinforcement Bar");
+    EXPECT_EQ(defaultEnd, Sets().GetSpansDataSet()->numOfSupports);
+    EXPECT_FLOAT_EQ(defaultCover, Sets().GetGeneralDataSet()->topCover);
+    ASSERT_EQ(r.GetLayerCount(1, 2), 5);
+    EXPECT_EQ(r.Layer(1, 2, 5).leftRefColumn, 2);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 5).leftDistance, 500.0f);
+    EXPECT_EQ(r.Layer(1, 2, 5).coverFace, 0);
+    ASSERT_EQ(stripHost.undo.size(), 1u);
+    EXPECT_NE(stripHost.undo.back().find("Add top bar"), std::string::npos);
+
+    // The second row selected: the new bar becomes the second.
+    SelectRow(*bars, hr + 1);
+    bars->OnCommand(12885);
+    ASSERT_EQ(r.GetLayerCount(1, 2), 6);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 2).leftDistance, 500.0f);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 3).leftDistance, 200.0f);
+
+    // Cancel: nothing added, no step.
+    typed.ok = false;
+    bars->OnCommand(12885);
+    EXPECT_EQ(r.GetLayerCount(1, 2), 6);
+    EXPECT_EQ(stripHost.undo.size(), 2u);
+
+    // A general bar with a start cover of -50 goes to the bottom face.
+    typed = {"1", "-50", true};
+    const int generals = r.GetLayerCount(1, 4);
+    general.OnCommand(12875);
+    ASSERT_EQ(r.GetLayerCount(1, 4), generals + 1);
+    EXPECT_EQ(r.Layer(1, 4, generals + 1).coverFace, 1);
+    DialogPort::SetScript(nullptr);
 }
 
 }  // namespace reinforcementpages_test
