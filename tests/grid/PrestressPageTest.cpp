@@ -257,6 +257,30 @@ TEST_F(PrestressPage, TheSpanTabsShowOneSpanAndMoveTogetherOnDown) {
     EXPECT_EQ(drapes->GetSelectedRecord(), hr + 1);
 }
 
+// Moving to another tendon keeps the span tabs on the same frame span when
+// the new tendon covers it, else they go to its first span.
+TEST_F(PrestressPage, TheSpanTabsFollowTheFrameSpanToTheNextTendon) {
+    CPrestressView& page = OpenPage(3);
+    InPrestressDataSet& p = Prestress();
+    // Tendon 3 covers only the last span.
+    p.firstSpan.At(3, 1) = p.lastSpan.Get(3, 1);
+    const int hr = page.GetHeaderRowCount(), dr = drapes->GetHeaderRowCount();
+    SelectRow(page, hr);
+    ASSERT_GE(DataRows(*drapes), 3);
+    // Frame span 3 of tendon 1 in the drape tab.
+    drapes->SetCurrentCell(dr + 2, drapes->GetHeaderColCount(), 0);
+    drapes->OnCellMoved(dr + 2, drapes->GetHeaderColCount());
+    const short span = p.ToFrameSpan(0, 2);
+
+    SelectRow(page, hr + 1);
+    EXPECT_EQ(p.ToFrameSpan(1, static_cast<short>(drapes->GetSelectedRecord() - dr)), span);
+    EXPECT_EQ(adopted->GetSelectedRecord(), drapes->GetSelectedRecord());
+
+    SelectRow(page, hr + 2);
+    EXPECT_EQ(drapes->GetSelectedRecord(), dr);
+    EXPECT_EQ(allowable->GetSelectedRecord(), dr);
+}
+
 TEST_F(PrestressPage, ItemHelpOpensTheFieldsAnchor) {
     OpenPage(1);
     struct Case {
