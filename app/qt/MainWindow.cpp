@@ -1297,7 +1297,13 @@ QToolBar* MainWindow::CreateDialogBar(int id) {
         break;
     }
     case 2127:
-    case 2154: addCombo(70253, {S(70256), S(70257)}); break;
+    case 2154:
+        addCombo(70253, {S(70256), S(70257)});
+        // The strip chosen goes to the page's layer grids.
+        connect(bar->findChild<QComboBox*>("3302"), &QComboBox::currentIndexChanged, this, [this] {
+            if (DocView* view = ActiveDocView()) view->OnCommand(3302);
+        });
+        break;
     case 2156:
     case 2157: addCombo(70254, {}); break;
     default: break;

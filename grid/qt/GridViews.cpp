@@ -5,6 +5,8 @@
 #include "grid/LoadCombinationViews.h"
 #include "grid/LoadDiagramViews.h"
 #include "grid/LoadPaneViews.h"
+#include "grid/PrestressViews.h"
+#include "grid/ReinforcementViews.h"
 #include "grid/SpanView.h"
 #include "grid/qt/GridWidget.h"
 
@@ -51,6 +53,23 @@ void RegisterGridViews() {
     RegisterView<CLoadCombinationPreExistingView>("CLoadCombinationPreExistingView");
     RegisterView<CLoadCombinationConstructionView>("CLoadCombinationConstructionView");
     RegisterView<CLoadLateralDistributionView>("CLoadLateralDistributionView");
+    // The prestress page: the tendon grid and its five tabs.
+    RegisterView<CPrestressView>("CPrestressView");
+    RegisterView<CDrapeLocationView>("CDrapeLocationView");
+    RegisterView<CAllowableProfilesView>("CAllowableProfilesView");
+    RegisterView<CAdoptedProfilesView>("CAdoptedProfilesView");
+    RegisterView<CPrestressDetailsView>("CPrestressDetailsView");
+    RegisterView<CJackingSequenceView>("CJackingSequenceView");
+    // The reinforcement pages: the general rules, the design zones and the
+    // user-defined bars with the metal decking.
+    RegisterView<CReinforcementGeneralView>("CReinforcementGeneralView");
+    RegisterView<CReinforcementGeneralPropView>("CReinforcementGeneralPropView");
+    RegisterView<CReinforcementDesignZoneTopView>("CReinforcementDesignZoneTopView");
+    RegisterView<CReinforcementDesignZoneBottomView>("CReinforcementDesignZoneBottomView");
+    RegisterView<CReinUserDefinedTopView>("CReinUserDefinedTopView");
+    RegisterView<CReinUserDefinedBottomView>("CReinUserDefinedBottomView");
+    RegisterView<CReinUserDefinedGeneralView>("CReinUserDefinedGeneralView");
+    RegisterView<CReinUserDefinedMetalDeckingView>("CReinUserDefinedMetalDeckingView");
 }
 
 }  // namespace grid_qt

@@ -675,6 +675,12 @@ public:
     // Deletes the tendons that rowCount grid-16 rows from row on cover (a
     // row of either strip deletes the whole tendon).
     void DeleteTendons(short row, short rowCount);
+    // Copies the stored description of one grid-16 row onto another (data
+    // rows): the tendon's own values when the rows belong to two tendons,
+    // the row's values and every span record always; then the target is
+    // solved again. Rows of one tendon and strip, or rows beyond the
+    // tendons, change nothing.
+    void PasteTendon(short sourceRow, short targetRow);
     void RemoveTendonSlices(short firstTendon, short count);
     // Inserts one default slice at tendon in every per-tendon table and
     // raises tendonCount; false (nothing changed) beyond the tendon limit.

@@ -369,6 +369,23 @@ public:
     bool HasMetalDeckData(short supplier);
     void LimitDeckSheetsToSectionWidth();
     bool ClearCopiedLayers();
+    // Adds one layer of a kind (0 top zone, 1 bottom zone, 2 top, 3 bottom,
+    // 4 general bar) on a face (0 top, 1 bottom) to the current strip's
+    // list: bars before the layer of grid record `row` (-1 after the last),
+    // zones by their place along the frame.
+    void AddLayer(short kind, short face, int row, short leftRefColumn, short rightRefColumn, float leftDistance,
+                  float rightDistance, float leftCover, float rightCover);
+    // A new layer's steel, material, bar size and development.
+    ReinfLayer MakeNewLayer(short kind) const;
+    // Copy Data: the layers of the data rows (0-based) of the current
+    // strip's list of a kind, whole, into the data set's own buffer; false
+    // (the buffer kept) when a row is not a layer of the list.
+    bool CopyLayers(int kind, const std::vector<int>& rows);
+    // Paste Data is possible into a list of the kind copied.
+    bool CanPasteLayers(int kind) const;
+    // The copied layers inserted at layer number `position` (1-based; 0 or
+    // less: after the last) of the current strip's list of the kind.
+    bool PasteLayers(int kind, int position);
 
     // ------------------------------------------------ material references
     void OnMaterialTypeInserted(int steelType, int row);

@@ -1,0 +1,345 @@
+#include "grid/ReinforcementViews.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "document/DruxDoc.h"
+#include "document/GridDataItemList.h"
+#include "grid/GridHelp.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "ui/ReinfZoneDialogs.h"
+#include "ui/ValueInputDialogs.h"
+
+namespace reinfviews {
+
+constexpr int kLayerGrids[] = {118, 119, 120, 121, 122, 611};
+constexpr int kGraphicView = 91;
+constexpr int kColumnStripTitle = 33021, kMiddleStripTitle = 33022, kSpansPrompt = 13370;
+// What a command whose dialog is still to come says.
+constexpr int kAddNotYet = 77201, kDeleteZoneNotYet = 77202;
+
+// The add commands of each layer kind (support pattern, span pattern,
+// single layer) and its delete command.
+struct KindCommands {
+    int add[3];
+    int remove;
+};
+constexpr KindCommands kCommands[5] = {
+    {{12863, 12864, 12865}, 12866}, {{12857, 12858, 12859}, 12860}, {{12883, 12884, 12885}, 12886},
+    {{12878, 12879, 12880}, 12881}, {{12873, 12874, 12875}, 12876},
+};
+
+bool IsAddCommand(int kind, int id) {
+    if (kind < 0 || kind > 4) return false;
+    const int* add = kCommands[kind].add;
+    return std::find(add, add + 3, id) != add + 3;
+}
+bool IsDeleteCommand(int kind, int id) { return kind >= 0 && kind <= 4 && kCommands[kind].remove == id; }
+
+const char* const kGeneralAnchors[] = {"Reinforcement_Type", "Preferred_Bar_Size", "Number_of_Legs"};
+const char* const kRulesAnchors[] = {"Maximum_Bar_Spacing",
+                                     "Minimum_Bar_Spacing",
+                                     "Minimum_Continuous_Reinforcement",
+                                     "Minimum_Bottom_Reinforcement_into_End_Support",
+                                     "Minimum_Bottom_Reinforcement_into_Internal_Support",
+                                     "Infill_Bars",
+                                     "Stagger_Bars"};
+
+template <size_t N>
+std::string AnchorAt(const char* const (&anchors)[N], int index) {
+    return index >= 0 && index < static_cast<int>(N) ? std::string(anchors[index]) : std::string();
+}
+
+}  // namespace reinfviews
+
+// ---------------------------------------------------------------- CReinChildView
+
+CReinChildView::CReinChildView(CDruxDoc* doc, int gridId, int kind) : CGridBaseView(doc, gridId), layerKind(kind) {
+    m_bRecordSelection = true;
+}
+
+InReinfDataSet* CReinChildView::Reinforcement() const { return dynamic_cast<InReinfDataSet*>(GetListItem(12, 0)); }
+
+void CReinChildView::OnInitialUpdate() {
+    CGridBaseView::OnInitialUpdate();
+    FillGrid();
+    if (CGridDataItemList* list = GetItemList()) {
+        list->SetNeedsUpdate(reinfviews::kGraphicView);
+        list->UpdateViews(nullptr);
+    }
+}
+
+void CReinChildView::OnActivateView(bool activate) {
+    CGridBaseView::OnActivateView(activate);
+    if (!activate) return;
+    Window().SetFocus();
+    // The current record is selected again: a cell in a header row goes
+    // to the first data row.
+    m_nCurrentRecord = -1;
+    int row = 0, col = 0;
+    const int hr = GetHeaderRowCount();
+    if (!CGridCore::GetCurrentCell(row, col)) return;
+    if (row < hr && m_nRowCount > hr) {
+        SetCurrentCell(hr, col, 10);
+        row = hr;
+    }
+    OnCellMoved(row, col);
+}
+
+void CReinChildView::FillGrid() {
+    CGridBaseView::FillGrid();
+    // The corner names the strip whose layers the grid shows; the metal
+    // decking keeps its corner for the supplier's picture.
+    if (m_nGridId == 611) return;
+    if (InReinfDataSet* data = Reinforcement())
+        SetHeaderText(0, 0, LoadStr(data->currentStrip == 0 ? reinfviews::kColumnStripTitle : reinfviews::kMiddleStripTitle));
+}
+
+bool CReinChildView::OnCellMoved(int row, int col) {
+    if (HasInvalidCell()) return false;
+    if (row >= GetHeaderRowCount() && row != m_nCurrentRecord) {
+        SelectRecord(row);
+        m_nCurrentRecord = row;
+    }
+    return true;
+}
+
+bool CReinChildView::ProcessGridKey(int key) {
+    const bool result = CGridBaseView::ProcessGridKey(key);
+    int row = 0, col = 0;
+    if ((key == kKeyUp || key == kKeyDown) && CGridCore::GetCurrentCell(row, col)) OnCellMoved(row, col);
+    return result;
+}
+
+void CReinChildView::OnStripChanged() {
+    InReinfDataSet* data = Reinforcement();
+    CGridDataItemList* list = GetItemList();
+    if (!data || !list) return;
+    data->currentStrip = std::clamp(TheGridHost().GetDialogBarValue(), 0, 1);
+    for (int grid : reinfviews::kLayerGrids) list->SetNeedsUpdate(grid);
+    list->SetNeedsUpdate(reinfviews::kGraphicView);
+    list->UpdateViews(nullptr);
+}
+
+std::vector<std::pair<int, int>> CReinChildView::SelectedRowsFromTheLast() const {
+    std::vector<GridRange> ranges;
+    for (const GridRange& r : GetSelectedRanges())
+        if (r.wholeRows) ranges.push_back(r.Expanded(RowTotal(), ColTotal()));
+    std::sort(ranges.begin(), ranges.end(), [](const GridRange& a, const GridRange& b) { return a.top > b.top; });
+    std::vector<std::pair<int, int>> out;
+    const int hr = GetHeaderRowCount();
+    for (const GridRange& r : ranges) {
+        const int first = std::max(r.top, hr), last = std::min(r.bottom, m_nRowCount - 1);
+        if (last >= first) out.push_back({first - hr, last - first + 1});
+    }
+    return out;
+}
+
+void CReinChildView::FinishCommand(int commandId) {
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    RecordUndo(commandId, true, std::string());
+}
+
+void CReinChildView::OnDeleteBars(int commandId) {
+    InReinfDataSet* data = Reinforcement();
+    const std::vector<std::pair<int, int>> rows = SelectedRowsFromTheLast();
+    if (!data || rows.empty()) return;
+    plat::WaitCursor wait;
+    for (const auto& [first, count] : rows) data->DeleteSelectedBars(layerKind, first, count);
+    ClearSelection();
+    FinishCommand(commandId);
+}
+
+void CReinChildView::OnAddMetalDecking(int commandId) {
+    InReinfDataSet* data = Reinforcement();
+    if (!data) return;
+    int span = 0;
+    if (commandId == kAddMetalDeckSpan) {
+        CSpanInputDlg dialog(this);
+        dialog.SetInitialItemText(CInputDlg::kPrompt, LoadStr(reinfviews::kSpansPrompt));
+        if (dialog.DoModal() != kIdOk) return;
+        span = static_cast<int>(dialog.m_nValue);
+    }
+    plat::WaitCursor wait;
+    const int cur = GetCurrentItemIndex(false, false);
+    const int index = cur >= GetHeaderRowCount() && cur < m_nRowCount && IsRowSelected(cur) ? cur - GetHeaderRowCount() : -1;
+    const int before = data->GetRecordCount(611, 0, this);
+    if (commandId == kAddMetalDeckSpan) data->AddMetalDeckingToSpan(index, span, 0, 0);
+    else data->AddMetalDeckingToAllSpans(index, 0, 0);
+    // Nothing added (the materials hold no deck sheets of the supplier, or
+    // the span takes none): no step to undo.
+    if (data->GetRecordCount(611, 0, this) == before) return;
+    FinishCommand(commandId);
+}
+
+void CReinChildView::OnDeleteMetalDecking() {
+    InReinfDataSet* data = Reinforcement();
+    const std::vector<std::pair<int, int>> rows = SelectedRowsFromTheLast();
+    if (!data || rows.empty()) return;
+    plat::WaitCursor wait;
+    for (const auto& [first, count] : rows) data->DeleteSelectedMetalDecking(first, count);
+    ClearSelection();
+    FinishCommand(kDeleteMetalDeck);
+}
+
+void CReinChildView::OnCopyData() {
+    InReinfDataSet* data = Reinforcement();
+    std::vector<int> rows;
+    if (!data || GetSelectedRows(rows, false) == 0) return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](int r) { return r >= m_nRowCount - GetHeaderRowCount(); }),
+               rows.end());
+    if (!rows.empty()) data->CopyLayers(layerKind, rows);
+}
+
+void CReinChildView::OnPasteData() {
+    InReinfDataSet* data = Reinforcement();
+    const int selected = GetSingleSelectedRow(false);
+    if (!data || selected == -2 || !data->CanPasteLayers(layerKind)) return;
+    const int rowsBefore = m_nRowCount;
+    if (!data->PasteLayers(layerKind, selected + 1)) return;
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    // The first pasted row is selected.
+    SelectRecord(selected >= 0 ? GetHeaderRowCount() + selected : rowsBefore);
+    RecordUndo(kPasteData, true, std::string());
+}
+
+void CReinChildView::OnAddLayer(int commandId) {
+    InReinfDataSet* data = Reinforcement();
+    if (!data) return;
+    const int hc = GetHeaderColCount();
+    const int distanceUnit = GetFieldUnitBitmap(hc + 2), coverUnit = GetFieldUnitBitmap(hc + 4);
+    const bool bottom = layerKind == 1 || layerKind == 3;
+    CDlgGeneralReinfZone dialog(this, layerKind >= 2, bottom, distanceUnit > 0 ? distanceUnit : 694,
+                                coverUnit > 0 ? coverUnit : 694);
+    if (dialog.DoModal() != kIdOk) return;
+    plat::WaitCursor wait;
+    const int hr = GetHeaderRowCount();
+    const int cur = GetCurrentItemIndex(false, false);
+    const int index = cur >= hr && cur < m_nRowCount && IsRowSelected(cur) ? cur - hr : -1;
+    // A general bar whose start cover is negative lies at the bottom face.
+    const short face = layerKind == 4 ? (dialog.startCover < 0.0f ? 1 : 0) : (bottom ? 1 : 0);
+    const int strip = data->currentStrip + 1;
+    const int before = data->GetLayerCount(strip, layerKind);
+    data->AddLayer(static_cast<short>(layerKind), face, index, static_cast<short>(dialog.startColumn),
+                   static_cast<short>(dialog.endColumn), dialog.startDistance, dialog.endDistance, dialog.startCover,
+                   dialog.endCover);
+    // The insertion drops a layer whose ends do not make one: no step then.
+    if (data->GetLayerCount(strip, layerKind) == before) return;
+    FinishCommand(commandId);
+}
+
+bool CReinChildView::OnCommand(int id) {
+    if (id == kStripBox) {
+        if (m_nGridId != 611) OnStripChanged();
+        return true;
+    }
+    if (layerKind <= 4 && id == reinfviews::kCommands[layerKind].add[2]) {
+        OnAddLayer(id);
+        return true;
+    }
+    if (reinfviews::IsAddCommand(layerKind, id)) {
+        // The pattern dialogs are still to come.
+        plat::Ui().MessageBox(LoadStr(reinfviews::kAddNotYet));
+        return true;
+    }
+    if (reinfviews::IsDeleteCommand(layerKind, id)) {
+        if (layerKind <= 1) plat::Ui().MessageBox(LoadStr(reinfviews::kDeleteZoneNotYet));
+        else OnDeleteBars(id);
+        return true;
+    }
+    if (layerKind >= 2) {
+        switch (id) {
+        case kClearUserDefined:
+            if (InReinfDataSet* data = Reinforcement()) {
+                data->ClearUserDefinedReinforcement();
+                FinishCommand(id);
+            }
+            return true;
+        case kInsertFromDesign: return true;
+        case kCopyData:
+            if (layerKind <= 4) OnCopyData();
+            return true;
+        case kPasteData:
+            if (layerKind <= 4) OnPasteData();
+            return true;
+        default: break;
+        }
+    }
+    if (layerKind == 5) {
+        switch (id) {
+        case kAddMetalDeckAllSpans:
+        case kAddMetalDeckSpan: OnAddMetalDecking(id); return true;
+        case kDeleteMetalDeck: OnDeleteMetalDecking(); return true;
+        default: break;
+        }
+    }
+    return CGridBaseView::OnCommand(id);
+}
+
+bool CReinChildView::OnUpdateCommand(int id, DocCommandState& state) {
+    if (id == kStripBox || reinfviews::IsAddCommand(layerKind, id)) {
+        state.enabled = true;
+        return true;
+    }
+    if (reinfviews::IsDeleteCommand(layerKind, id) || (layerKind == 5 && id == kDeleteMetalDeck)) {
+        state.enabled = layerKind <= 1 || IsCurrentRowSelected();
+        return true;
+    }
+    if (layerKind >= 2 && (id == kClearUserDefined || id == kInsertFromDesign)) {
+        // Inserting the last design's pattern needs a calculated
+        // reinforcement layout, which no frame has yet.
+        state.enabled = id == kClearUserDefined;
+        return true;
+    }
+    if (layerKind >= 2 && layerKind <= 4 && (id == kCopyData || id == kPasteData)) {
+        InReinfDataSet* data = Reinforcement();
+        std::vector<int> rows;
+        if (id == kCopyData) state.enabled = GetSelectedRows(rows, false) > 0;
+        else state.enabled = data && GetSingleSelectedRow(false) != -2 && data->CanPasteLayers(layerKind);
+        return true;
+    }
+    if (layerKind == 5 && (id == kAddMetalDeckAllSpans || id == kAddMetalDeckSpan)) {
+        state.enabled = true;
+        return true;
+    }
+    return CGridBaseView::OnUpdateCommand(id, state);
+}
+
+std::string CReinChildView::GetHelpTopic() const {
+    if (layerKind <= 1) return gridhelp::kDesignZoneTopic;
+    if (layerKind == 5) return "frame_input_reinfuserdefined_metaldecking.htm";
+    return gridhelp::kUserBarTopic;
+}
+
+std::string CReinChildView::GetHelpAnchor(int index) const {
+    if (layerKind <= 1) return gridhelp::DesignZoneAnchor(index);
+    if (layerKind <= 4) return gridhelp::UserBarAnchor(index);
+    return std::string();
+}
+
+// ---------------------------------------------------------------- the general rules
+
+void CReinforcementGeneralView::OnInitialUpdate() {
+    CGridBaseView::OnInitialUpdate();
+    FillGrid();
+}
+
+std::string CReinforcementGeneralView::GetHelpAnchor(int index) const {
+    return reinfviews::AnchorAt(reinfviews::kGeneralAnchors, index);
+}
+
+void CReinforcementGeneralPropView::OnInitialUpdate() {
+    CGridBaseView::OnInitialUpdate();
+    FillGrid();
+}
+
+std::string CReinforcementGeneralPropView::GetHelpAnchor(int index) const {
+    return reinfviews::AnchorAt(reinfviews::kRulesAnchors, index);
+}

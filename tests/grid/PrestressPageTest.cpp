@@ -1,0 +1,359 @@
+// The prestress page of a new prestressed frame, driven the way its
+// widgets drive it: the tendon grid's add, delete, copy and paste commands
+// with their enabling and undo steps, the span rows of the three span tabs
+// moving together, and the help anchors of the fields.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/UndoList.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "tests/support/SecondRun.h"
+#include "grid/PrestressViews.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "tests/grid/GeometryPageFixture.h"
+
+namespace prestresspage_test {
+
+// Undo steps as the program keeps them: whole-document snapshots.
+class SnapshotHost : public gridtest::RecordingHost {
+public:
+    void AddUndo(const std::string& label, CDruxDoc* doc) override {
+        RecordingHost::AddUndo(label, doc);
+        list.Add(label, doc);
+    }
+    CUndoList list{20};
+};
+
+class PrestressPage : public geometrypagetest::GeometryPageFixture {
+protected:
+    void SetUp() override {
+        GeometryPageFixture::SetUp();
+        SetGridHost(&snapshots);
+    }
+    // A new prestressed frame of four spans with `tendons` tendons stressed
+    // at both ends and the page's grids open (strips: the design strips).
+    CPrestressView& OpenPage(int tendons, int strips = 1) {
+        TheNewFrameSettings().prestressed = 1;
+        doc = NewFrame();
+        if (Sets().GetGeneralDataSet()->numOfStrips != strips) {
+            Sets().GetGeneralDataSet()->numOfStrips = static_cast<short>(strips);
+            Prestress().FitTendonGeometry();
+        }
+        for (int i = Prestress().tendonCount; i < tendons; ++i) EXPECT_NE(Prestress().AddTendon(-1, 2, 3203, 0), 0);
+        snapshots.list.Add("Initial", doc);
+        CPrestressView& page = OpenView<CPrestressView>(16);
+        drapes = &OpenView<CDrapeLocationView>(110);
+        allowable = &OpenView<CAllowableProfilesView>(111);
+        adopted = &OpenView<CAdoptedProfilesView>(112);
+        details = &OpenView<CPrestressDetailsView>(113);
+        jacking = &OpenView<CJackingSequenceView>(116);
+        for (auto& v : views) v->RebuildGrid(nullptr, true);
+        return page;
+    }
+    InPrestressDataSet& Prestress() { return *Sets().GetPrestressDataSet(); }
+    // A click on a row header: the row selected and current.
+    static void SelectRow(CGridBaseView& v, int row) {
+        v.SetCurrentCell(row, v.GetHeaderColCount(), 0);
+        v.OnCellMoved(row, v.GetHeaderColCount());
+        v.ClearSelection();
+        v.AddSelection(GridRange::Rows(row, row));
+    }
+    int DataRows(CGridBaseView& v) { return v.GetRowCount() - v.GetHeaderRowCount(); }
+
+    // Every tendon row as the page shows it: its tendon-grid cells, then the
+    // drape percentage, force and balanced load of each of its spans.
+    std::string Describe() {
+        InPrestressDataSet& p = Prestress();
+        std::string out = "tendons " + std::to_string(p.tendonCount) + "\n";
+        CGridBaseView& tendons = *views.front();
+        for (int row = tendons.GetHeaderRowCount(); row < tendons.GetRowCount(); ++row) {
+            for (int col = 0; col < tendons.ColTotal(); ++col) out += tendons.GetValueRowCol(row, col) + "|";
+            short t = 0, st = 0;
+            p.GetTendonAndStrip(row - tendons.GetHeaderRowCount(), &t, &st);
+            for (short k = p.firstSpan.Get(t, st); k <= p.lastSpan.Get(t, st); ++k) {
+                const TendonSpanRecord& r = p.spanRecords.Get(t, st, k);
+                out += FormatC(" %d:%.3f/%.3f/%.4f", k, r.parabolaDrapePercent, r.prestressForce, r.balancedUniformLoad);
+            }
+            out += "\n";
+        }
+        return out;
+    }
+
+    SnapshotHost snapshots;
+    CDrapeLocationView* drapes = nullptr;
+    CAllowableProfilesView* allowable = nullptr;
+    CAdoptedProfilesView* adopted = nullptr;
+    CPrestressDetailsView* details = nullptr;
+    CJackingSequenceView* jacking = nullptr;
+};
+
+TEST_F(PrestressPage, AddingAppendsWithoutASelectedRowAndInsertsBeforeOne) {
+    CPrestressView& page = OpenPage(2);
+    InPrestressDataSet& p = Prestress();
+    const int hr = page.GetHeaderRowCount();
+    ASSERT_EQ(DataRows(page), 2);
+    // The first tendon gets 7 strands: where it goes tells which tendon moved.
+    p.strandCount.At(1, 1) = 7;
+
+    // Only a current cell on the first row: the new tendon is the last.
+    page.SetCurrentCell(hr, page.GetHeaderColCount(), 0);
+    page.OnCellMoved(hr, page.GetHeaderColCount());
+    page.ClearSelection();
+    ASSERT_TRUE(Enabled(page, CPrestressView::kAddDoubleEnd));
+    page.OnCommand(CPrestressView::kAddDoubleEnd);
+    EXPECT_EQ(p.tendonCount, 3);
+    EXPECT_EQ(p.strandCount.Get(1, 1), 7);
+    EXPECT_EQ(DataRows(page), 3);
+    ASSERT_EQ(snapshots.undo.size(), 1u);
+    EXPECT_NE(snapshots.undo.back().find("Add double ends stressed tendon"), std::string::npos);
+
+    // The first row selected: the new tendon (left end stressed) takes
+    // number 1 and the old first tendon moves down.
+    SelectRow(page, hr);
+    page.OnCommand(CPrestressView::kAddLeftEnd);
+    EXPECT_EQ(p.tendonCount, 4);
+    EXPECT_EQ(p.strandCount.Get(2, 1), 7);
+    EXPECT_NE(p.strandCount.Get(1, 1), 7);
+    EXPECT_EQ(snapshots.undo.size(), 2u);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Undo takes the document back one command at a time.
+    ASSERT_TRUE(snapshots.list.Undo(doc, 1));
+    EXPECT_EQ(Sets().GetPrestressDataSet()->tendonCount, 3);
+    EXPECT_EQ(Sets().GetPrestressDataSet()->strandCount.Get(1, 1), 7);
+}
+
+TEST_F(PrestressPage, TheAddButtonsStopAtAHundredTendonRows) {
+    CPrestressView& page = OpenPage(99);
+    ASSERT_EQ(DataRows(page), 99);
+    EXPECT_TRUE(Enabled(page, CPrestressView::kAddRightEnd));
+    page.OnCommand(CPrestressView::kAddRightEnd);
+    ASSERT_EQ(DataRows(page), 100);
+    for (int id : {CPrestressView::kAddDoubleEnd, CPrestressView::kAddLeftEnd, CPrestressView::kAddRightEnd})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    const size_t steps = snapshots.undo.size();
+    page.OnCommand(CPrestressView::kAddDoubleEnd);
+    EXPECT_EQ(Prestress().tendonCount, 100);
+    EXPECT_EQ(snapshots.undo.size(), steps);
+}
+
+TEST_F(PrestressPage, DeletingTheMiddleStripRowDeletesTheTendon) {
+    CPrestressView& page = OpenPage(2, 2);
+    InPrestressDataSet& p = Prestress();
+    ASSERT_EQ(p.GetStripCount(), 2);
+    ASSERT_EQ(DataRows(page), 4);
+    const int hr = page.GetHeaderRowCount();
+    p.strandCount.At(2, 1) = 9;
+
+    // Without a selected row Delete is off and does nothing.
+    page.SetCurrentCell(hr + 1, page.GetHeaderColCount(), 0);
+    page.OnCellMoved(hr + 1, page.GetHeaderColCount());
+    page.ClearSelection();
+    EXPECT_FALSE(Enabled(page, CPrestressView::kDeleteTendon));
+    page.OnCommand(CPrestressView::kDeleteTendon);
+    EXPECT_EQ(p.tendonCount, 2);
+    EXPECT_TRUE(snapshots.undo.empty());
+
+    SelectRow(page, hr + 1);  // tendon 1, middle strip
+    ASSERT_TRUE(Enabled(page, CPrestressView::kDeleteTendon));
+    page.OnCommand(CPrestressView::kDeleteTendon);
+    EXPECT_EQ(p.tendonCount, 1);
+    EXPECT_EQ(p.strandCount.Get(1, 1), 9);
+    EXPECT_EQ(DataRows(page), 2);
+    EXPECT_EQ(snapshots.undo.size(), 1u);
+}
+
+TEST_F(PrestressPage, PasteNeedsACopiedOtherRowAndGivesTheTargetTheSourceSpansInOneStep) {
+    CPrestressView& page = OpenPage(4);
+    InPrestressDataSet& p = Prestress();
+    const int hr = page.GetHeaderRowCount();
+    // Tendon 1 over spans 1 to 3, tendon 4 over spans 2 to 4.
+    p.firstSpan.At(1, 1) = 1;
+    p.lastSpan.At(1, 1) = 3;
+    p.firstSpan.At(4, 1) = 2;
+    p.lastSpan.At(4, 1) = 4;
+    p.strandCount.At(1, 1) = 6;
+    p.strandCount.At(4, 1) = 3;
+    for (short k = 1; k <= 3; ++k) p.spanRecords.At(1, 1, k).profilePointSpacing = 300.0f + k;
+    p.spanRecords.At(4, 1, 4).profilePointSpacing = 999.0f;
+    snapshots.list.Add("Tendons set up", doc);
+
+    // Nothing copied: Paste is off.
+    SelectRow(page, hr + 3);
+    EXPECT_FALSE(Enabled(page, CPrestressView::kPasteTendon));
+    // Copied and pasted onto the same row: still off.
+    SelectRow(page, hr);
+    ASSERT_TRUE(Enabled(page, CPrestressView::kCopyTendon));
+    page.OnCommand(CPrestressView::kCopyTendon);
+    EXPECT_EQ(page.GetCopySourceRow(), hr);
+    EXPECT_FALSE(Enabled(page, CPrestressView::kPasteTendon));
+    EXPECT_TRUE(snapshots.undo.empty());
+
+    // A refill of the grid (a unit change does one) forgets the copy.
+    page.FillGrid();
+    SelectRow(page, hr + 3);
+    EXPECT_FALSE(Enabled(page, CPrestressView::kPasteTendon));
+
+    // Copy tendon 1, paste onto tendon 4.
+    SelectRow(page, hr);
+    page.OnCommand(CPrestressView::kCopyTendon);
+    SelectRow(page, hr + 3);
+    ASSERT_TRUE(Enabled(page, CPrestressView::kPasteTendon));
+    page.OnCommand(CPrestressView::kPasteTendon);
+    EXPECT_EQ(p.firstSpan.Get(4, 1), 1);
+    EXPECT_EQ(p.lastSpan.Get(4, 1), 3);
+    EXPECT_EQ(p.strandCount.Get(4, 1), 6);
+    for (short k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(p.spanRecords.Get(4, 1, k).profilePointSpacing, 300.0f + k);
+    // Span 4 takes the source's record of span 4 too.
+    EXPECT_FLOAT_EQ(p.spanRecords.Get(4, 1, 4).profilePointSpacing, p.spanRecords.Get(1, 1, 4).profilePointSpacing);
+    ASSERT_EQ(snapshots.undo.size(), 1u);
+    EXPECT_NE(snapshots.undo.back().find("Paste Prestress Tendon"), std::string::npos);
+    // One paste per copy.
+    EXPECT_EQ(page.GetCopySourceRow(), -1);
+    EXPECT_FALSE(Enabled(page, CPrestressView::kPasteTendon));
+
+    // One undo step puts tendon 4 back.
+    ASSERT_TRUE(snapshots.list.Undo(doc, 1));
+    InPrestressDataSet& back = *Sets().GetPrestressDataSet();
+    EXPECT_EQ(back.firstSpan.Get(4, 1), 2);
+    EXPECT_EQ(back.lastSpan.Get(4, 1), 4);
+    EXPECT_EQ(back.strandCount.Get(4, 1), 3);
+    EXPECT_FLOAT_EQ(back.spanRecords.Get(4, 1, 4).profilePointSpacing, 999.0f);
+}
+
+TEST_F(PrestressPage, WorkingInATabTakesTheSelectionOffTheTendonGrid) {
+    CPrestressView& page = OpenPage(2);
+    const int hr = page.GetHeaderRowCount();
+    SelectRow(page, hr);
+    page.OnCommand(CPrestressView::kCopyTendon);
+    SelectRow(page, hr + 1);
+    ASSERT_TRUE(Enabled(page, CPrestressView::kPasteTendon));
+    adopted->OnActivateView(true);
+    for (int id : {CPrestressView::kDeleteTendon, CPrestressView::kCopyTendon, CPrestressView::kPasteTendon})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+}
+
+TEST_F(PrestressPage, TheSpanTabsShowOneSpanAndMoveTogetherOnDown) {
+    OpenPage(1);
+    const int hr = adopted->GetHeaderRowCount();
+    ASSERT_GE(DataRows(*adopted), 3);
+    ASSERT_EQ(DataRows(*drapes), DataRows(*adopted));
+    adopted->OnActivateView(true);
+    adopted->SetCurrentCell(hr, adopted->GetHeaderColCount(), 0);
+    adopted->OnCellMoved(hr, adopted->GetHeaderColCount());
+    adopted->ProcessGridKey(kKeyDown);
+    int row = 0, col = 0;
+    ASSERT_TRUE(adopted->GetCurrentCell(row, col));
+    ASSERT_EQ(row, hr + 1);
+    EXPECT_EQ(adopted->GetSelectedRecord(), hr + 1);
+    EXPECT_EQ(allowable->GetSelectedRecord(), hr + 1);
+    EXPECT_EQ(drapes->GetSelectedRecord(), hr + 1);
+}
+
+// Moving to another tendon keeps the span tabs on the same frame span when
+// the new tendon covers it, else they go to its first span.
+TEST_F(PrestressPage, TheSpanTabsFollowTheFrameSpanToTheNextTendon) {
+    CPrestressView& page = OpenPage(3);
+    InPrestressDataSet& p = Prestress();
+    // Tendon 3 covers only the last span.
+    p.firstSpan.At(3, 1) = p.lastSpan.Get(3, 1);
+    const int hr = page.GetHeaderRowCount(), dr = drapes->GetHeaderRowCount();
+    SelectRow(page, hr);
+    ASSERT_GE(DataRows(*drapes), 3);
+    // Frame span 3 of tendon 1 in the drape tab.
+    drapes->SetCurrentCell(dr + 2, drapes->GetHeaderColCount(), 0);
+    drapes->OnCellMoved(dr + 2, drapes->GetHeaderColCount());
+    const short span = p.ToFrameSpan(0, 2);
+
+    SelectRow(page, hr + 1);
+    EXPECT_EQ(p.ToFrameSpan(1, static_cast<short>(drapes->GetSelectedRecord() - dr)), span);
+    EXPECT_EQ(adopted->GetSelectedRecord(), drapes->GetSelectedRecord());
+
+    SelectRow(page, hr + 2);
+    EXPECT_EQ(drapes->GetSelectedRecord(), dr);
+    EXPECT_EQ(allowable->GetSelectedRecord(), dr);
+}
+
+TEST_F(PrestressPage, ItemHelpOpensTheFieldsAnchor) {
+    OpenPage(1);
+    struct Case {
+        CGridBaseView* view;
+        int index;
+        std::string address;
+    };
+    const std::vector<Case> cases = {
+        {adopted, 10, "frame_input_prestress_adopted.htm#Profile_cover_to_centreline_of_strand_at_right_end_of_parabola"},
+        {details, 5, "frame_input_prestress_details.htm#Grouted_at_Transfer"},
+        {drapes, 13, "frame_input_prestress_drapeloc.htm#Tendon_Profile_Point_Spacing"},
+        {jacking, 2, "frame_input_prestress_jacksequence.htm#Concrete_Strength"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.view->GetHelpTopic() + "#" + c.view->GetHelpAnchor(c.index), c.address);
+        EXPECT_EQ(c.view->GetHelpAnchor(99), "");
+    }
+    CGridBaseView& tendons = *views.front();
+    EXPECT_EQ(tendons.GetHelpAnchor(19), "Tendon_Length");
+}
+
+TEST_F(PrestressPage, TheBalancedLoadCommandSaysItIsNotThereYetAndChangesNothing) {
+    CPrestressView& page = OpenPage(1);
+    const size_t before = ui.messages.size();
+    page.SetCurrentCell(page.GetHeaderRowCount(), page.GetHeaderColCount(), 0);
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    ASSERT_EQ(ui.messages.size(), before + 1);
+    EXPECT_NE(ui.LastMessage().find("Balanced Loads"), std::string::npos);
+    EXPECT_TRUE(snapshots.undo.empty());
+    EXPECT_EQ(Prestress().tendonCount, 1);
+}
+
+constexpr const char* kFileVar = "DRUX_PRESTRESS_PAGE_FILE";
+constexpr const char* kDumpVar = "DRUX_PRESTRESS_PAGE_DUMP";
+
+// The page's edits saved and the file opened by a fresh process: the same
+// rows, strand counts, drapes and forces.
+TEST_F(PrestressPage, TheEditedTendonsAreReadBackByASecondProcess) {
+    CPrestressView& page = OpenPage(3);
+    const int hr = page.GetHeaderRowCount();
+    // A third tendon stressed at the left end, tendon 1 pasted onto it and
+    // 80 % of the available drape in the first span of tendon 2.
+    ASSERT_TRUE(Type(page, hr + 1, page.GetHeaderColCount() + 6, "3"));
+    SelectRow(page, hr + 1);
+    ASSERT_TRUE(Type(*adopted, adopted->GetHeaderRowCount(), adopted->GetHeaderColCount() + 16, "80"));
+    SelectRow(page, hr);
+    page.OnCommand(CPrestressView::kCopyTendon);
+    SelectRow(page, hr + 2);
+    page.OnCommand(CPrestressView::kPasteTendon);
+    for (auto& v : views) v->RebuildGrid(nullptr, true);
+    const std::string shown = Describe();
+    const std::string path = folder + "tendons.kpf", dump = folder + "tendons.txt";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const secondrun::Result run =
+        secondrun::Run("PrestressPage.DISABLED_SecondRunOpensTheTendons", {{kFileVar, path}, {kDumpVar, dump}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    std::string read;
+    ASSERT_TRUE(plat::ReadFileText(dump, read));
+    EXPECT_EQ(read, shown);
+    // The pasted tendon and the typed drape are in the file.
+    EXPECT_NE(shown.find(" 1:80."), std::string::npos) << shown;
+}
+
+TEST_F(PrestressPage, DISABLED_SecondRunOpensTheTendons) {
+    const char* file = std::getenv(kFileVar);
+    const char* dump = std::getenv(kDumpVar);
+    ASSERT_TRUE(file && dump);
+    doc = Open(file);
+    ASSERT_NE(doc, nullptr) << ui.LastMessage();
+    OpenView<CPrestressView>(16);
+    for (auto& v : views) v->RebuildGrid(nullptr, true);
+    const std::string text = Describe();
+    plat::WriteFileAtomic(dump, text.data(), text.size());
+}
+
+}  // namespace prestresspage_test
