@@ -114,6 +114,30 @@ public:
     // two design layers of the design zones of the strip at the location:
     // layer 1 the top, layer 2 the bottom.
     void BuildLayersAtLocation(short location, short strip, int webOnly, int endShiftMode);
+    // One layer per tendon acting at the location (strictly inside its
+    // ends, with strands present): its steel, forces, slope, duct and
+    // developed fraction, after the design layers; a tendon developed
+    // nowhere (below 2 %) is withdrawn. endShiftMode 1, 2 or 3 also takes
+    // the development a layer depth (slot 0) or the rest of the section
+    // (slot 1) to the left, the right, or both.
+    void BuildTendonLayersAtLocation(short location, short strip, int webOnly, short endShiftMode);
+    // The share (0 to 1) of the tendon's force developed at x (held to the
+    // span of the location) from its two end zones; 1 for an unbonded layer.
+    float GetPrestressDevelopment(short strip, short location, short tendon, short layerIndex, float x, int unused);
+    // The span whose first and last point hold the location; spanCount +
+    // rightCantilever + 1 when none does.
+    short FindSpanOfLocation(short strip, short location);
+    // x held to the range of the span of the location; returns it.
+    float ClampToSpanRange(int strip, int location, float* x);
+    // The user-defined bars, meshes, FRP sheets and metal decking whose
+    // records pass the location, one layer each (two for a staggered bar
+    // record between its stagger points), placed at their level, with
+    // their development fractions from the bar on each side; a layer
+    // developed nowhere (every fraction below 0.1) is taken out again.
+    // `topLayerDeduction` and `bottomLayerDeduction` sum the developed area
+    // of the user-defined top and bottom layers. webOnly 1 keeps only the
+    // share outside the flange; endShiftMode as for the tendon layers.
+    void AddInputReinforcementAtLocation(int location, int strip, int webOnly, int endShiftMode);
 
     // ------------------------------------------------------------ development lengths (DevelopmentLength.cpp)
     // The bar diameter of a layer; 16 mm (24 mm when `memberType` is not 0)
