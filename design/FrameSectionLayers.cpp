@@ -12,6 +12,8 @@
 // `developmentLength`, and 100 % beyond.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "design/SectionData.h"
 #include "document/DruxDoc.h"
@@ -642,6 +644,258 @@ void SectionData::AddInputReinforcementAtLocation(int location, int strip, int w
                 layerCount = static_cast<short>(layerCount - 1);
             else
                 deduct(kind, layers.At(layerCount));
+        }
+    }
+}
+
+// ------------------------------------------------------------ the concrete of the section at a location
+
+namespace framelayers {
+
+constexpr int kCircleSegments = 20, kQuadrantSegments = 5;
+constexpr double kTwoPi = 6.283185307179586;
+
+float ZeroIfTiny(float v) { return std::fabs(v) < 1e-4f ? 0.0f : v; }
+
+SectionElement StripElement(short solidity, float x, float y, float topWidth, float bottomWidth, float offset,
+                            float height) {
+    SectionElement e;
+    e.multiplicity = 1;
+    e.kind = kTrapeziumElement;
+    e.solidity = solidity;
+    e.topY = ZeroIfTiny(y);
+    e.bottomY = ZeroIfTiny(y + height);
+    e.topWidth = topWidth;
+    e.bottomWidth = bottomWidth;
+    e.leftX = x;
+    e.bottomLeftX = x - ZeroIfTiny(offset);
+    e.centreY = -1.0f;
+    e.radius = -1.0f;
+    return e;
+}
+
+// A circle of centre (cx, cy) as horizontal strips: 20 points around a
+// circle whose radius is raised so that the polygon has the circle's area,
+// joined pair by pair from the top; the apex of the top and bottom strips
+// cut off by the radius increase.
+void CircleToStrips(short solidity, float cx, float cy, float r, std::vector<SectionElement>& out) {
+    const int n = kCircleSegments;
+    const double step = kTwoPi / n;
+    const float R = static_cast<float>(r * std::sqrt(kTwoPi / (n * std::sin(step))));
+    const float d = R - r;
+    // Levels from the top: the apex, then the pairs of points k and n - k.
+    std::vector<float> levelY, halfWidth;
+    for (int k = 0; k <= n / 2; ++k) {
+        const double a = k * step;
+        levelY.push_back(static_cast<float>(cy - R * std::cos(a)));
+        halfWidth.push_back(static_cast<float>(R * std::sin(a)));
+    }
+    halfWidth.front() = halfWidth.back() = 0.0f;
+    const size_t pieces = levelY.size() - 1;
+    for (size_t i = 0; i < pieces; ++i) {
+        float top = levelY[i], bottom = levelY[i + 1];
+        float wTop = 2.0f * halfWidth[i], wBottom = 2.0f * halfWidth[i + 1];
+        if (i == 0) {
+            const float h = bottom - top;
+            const float t = (h * wBottom / (h - d) - wBottom) / 2.0f;
+            wTop = 2.0f * t;
+            top += d;
+        } else if (i + 1 == pieces) {
+            const float h = bottom - top;
+            const float t = (h * wTop / (h - d) - wTop) / 2.0f;
+            wBottom = 2.0f * t;
+            bottom -= d;
+        }
+        const float x = cx - wTop / 2.0f;
+        const float offset = x - (cx - wBottom / 2.0f);
+        out.push_back(StripElement(solidity, x, top, wTop, wBottom, offset, bottom - top));
+    }
+}
+
+// A quadrant (kinds 5 to 8) of radius r whose bounding square has its
+// top-left corner at (x, y), as the strips the shape list's splitter makes
+// of it with 5 chords, its radius raised to keep its area.
+void QuadrantToStrips(short solidity, short kind, float x, float y, float r, std::vector<SectionElement>& out) {
+    const int n = 4 * kQuadrantSegments;
+    const float R = static_cast<float>(r * std::sqrt(kTwoPi / (n * std::sin(kTwoPi / n))));
+    // The circle's centre stays where it is: the corner of the square at the
+    // centre is right of the origin for kinds 7 and 8, below it for 5 and 8.
+    const bool centreRight = kind == kQuadrantLowerLeft || kind == kQuadrantUpperLeft;
+    const bool centreBelow = kind == kQuadrantUpperRight || kind == kQuadrantUpperLeft;
+    const float ox = centreRight ? x - (R - r) : x;
+    const float oy = centreBelow ? y - (R - r) : y;
+    CShapeList list;
+    list.AddQuadCircle(1, kind, R, ox, oy);
+    std::vector<CTrape> pieces;
+    if (!list.SplitIntoTrapezoids(kQuadrantSegments, 0.0, false, pieces)) return;
+    for (const CTrape& p : pieces)
+        out.push_back(StripElement(solidity, p.GetOriginX(), p.GetOriginY(), p.GetTopWidth(), p.GetBottomWidth(),
+                                   p.GetBottomOffset(), p.GetHeight()));
+}
+
+bool IsQuadrantKind(int kind) { return kind >= kQuadrantUpperRight && kind <= kQuadrantUpperLeft; }
+
+}  // namespace framelayers
+
+void SectionData::BuildShapesFromElements() {
+    if (!shapes) shapes = std::make_unique<CShapeList>();
+    shapes->RemoveAll();
+    for (int i = 1; i <= elementCount; ++i) {
+        const SectionElement& e = elements.At(i);
+        const int solid = e.solidity;
+        switch (e.kind) {
+        case kCircleElement: shapes->AddCircle(solid, e.radius, e.leftX - e.radius, e.topY); break;
+        case kQuadrantUpperRight: shapes->AddQuadCircle(solid, 5, e.radius, e.leftX, e.topY); break;
+        case kQuadrantUpperLeft: shapes->AddQuadCircle(solid, 8, e.radius, e.leftX - e.radius, e.centreY - e.radius); break;
+        case kQuadrantLowerRight: shapes->AddQuadCircle(solid, 6, e.radius, e.leftX, e.centreY); break;
+        case kQuadrantLowerLeft: shapes->AddQuadCircle(solid, 7, e.radius, e.leftX - e.radius, e.centreY); break;
+        default:
+            if (IsTrapeziumKind(e.kind))
+                shapes->AddTrapezoid(solid, e.topWidth, e.bottomWidth, e.leftX - e.bottomLeftX, e.bottomY - e.topY,
+                                     e.leftX, e.topY);
+            break;
+        }
+    }
+    const CFRect extent = shapes->GetOutlineExtent();
+    outlineTop = extent.minY;
+    outlineBottom = extent.maxY;
+}
+
+void SectionData::MergeIdenticalElements() {
+    for (int i = 1; i < elementCount; ++i) {
+        for (int j = i + 1; j <= elementCount;) {
+            SectionElement& a = elements.At(i);
+            const SectionElement& b = elements.At(j);
+            bool same = false;
+            if (a.kind <= 5)
+                same = a.kind == b.kind && a.solidity == b.solidity && a.topY == b.topY && a.bottomY == b.bottomY &&
+                       a.topWidth == b.topWidth && a.bottomWidth == b.bottomWidth;
+            else
+                same = a.centreY == b.centreY && a.radius == b.radius;
+            if (!same) {
+                ++j;
+                continue;
+            }
+            a.multiplicity = static_cast<short>(a.multiplicity + b.multiplicity);
+            elements.RemoveAt(1, j);
+            --elementCount;
+        }
+    }
+}
+
+void SectionData::BuildSectionAtLocation(short location, short strip, int splitCircles) {
+    using namespace framelayers;
+    const OutXLocation* xloc = LocationsOf(GetDocument());
+    outlineTop = outlineBottom = 0.0f;
+    const int n = xloc ? static_cast<int>(xloc->points.Get(location, strip)) : 0;
+    auto property = [&](int column) { return xloc ? xloc->sectionProperties.Get(strip, n, column) : 0.0f; };
+    elementCount = static_cast<short>(property(0));
+    grossCentroidDepth = property(1);
+    grossArea = property(2);
+    grossInertia = property(3);
+    referenceLevel = property(5);
+    sectionDepth = property(6) - property(5);
+    notionalThickness = property(4);
+    SetUpConcreteProperties();
+    grossCentroidDepth -= referenceLevel;
+
+    const int given = std::max<int>(0, elementCount);
+    elements.Resize(given + 1);
+    elements.FillDefault();
+    if (shapes) shapes->RemoveAll();
+
+    int k = 0;
+    std::vector<SectionElement> strips;
+    auto append = [&](const SectionElement& e) {
+        ++k;
+        if (elements.GetExtent(0) < k + 1) elements.Resize(k + 10);
+        elements.At(k) = e;
+    };
+    for (int j = 1; j <= given; ++j) {
+        float c[9];
+        for (int col = 0; col < 9; ++col) c[col] = xloc ? xloc->sectionShapes.Get(strip, n, j, col) : 0.0f;
+        const short kind = static_cast<short>(c[1]);
+        const short solidity = static_cast<short>(c[2]);
+        if (kind < 5) {
+            SectionElement e;
+            e.multiplicity = static_cast<short>(c[0]);
+            e.kind = kind;
+            e.solidity = solidity;
+            e.topY = c[3];
+            e.bottomY = c[4];
+            e.topWidth = c[5];
+            e.bottomWidth = c[6];
+            e.leftX = c[7];
+            e.bottomLeftX = c[8];
+            e.centreY = 0.0f;
+            e.radius = 0.0f;
+            append(e);
+        } else if (splitCircles == 0 && (kind == kCircleElement || IsQuadrantKind(kind))) {
+            SectionElement e;
+            e.multiplicity = static_cast<short>(c[0]);
+            e.kind = kind;
+            e.solidity = solidity;
+            e.centreY = c[3];
+            e.radius = c[4];
+            const bool above = kind == kQuadrantUpperRight || kind == kQuadrantUpperLeft;
+            const bool below = kind == kQuadrantLowerRight || kind == kQuadrantLowerLeft;
+            e.topY = below ? c[3] : c[3] - c[4];
+            e.bottomY = above ? c[3] : c[3] + c[4];
+            e.topWidth = c[5];
+            e.bottomWidth = c[6];
+            e.leftX = c[7];
+            e.bottomLeftX = c[8];
+            append(e);
+        } else if (kind == kCircleElement || IsQuadrantKind(kind)) {
+            strips.clear();
+            if (kind == kCircleElement) {
+                CircleToStrips(solidity, c[7], c[3], c[4], strips);
+            } else {
+                const float r = c[4];
+                const bool left = kind == kQuadrantUpperLeft || kind == kQuadrantLowerLeft;
+                const bool upper = kind == kQuadrantUpperRight || kind == kQuadrantUpperLeft;
+                QuadrantToStrips(solidity, kind, left ? c[7] - r : c[7], upper ? c[3] - r : c[3], r, strips);
+            }
+            for (const SectionElement& e : strips) append(e);
+        }
+    }
+    elementCount = static_cast<short>(k);
+    for (int i = 1; i <= k; ++i) {
+        SectionElement& e = elements.At(i);
+        e.topY -= referenceLevel;
+        e.bottomY -= referenceLevel;
+        if (IsCircularKind(e.kind)) e.centreY -= referenceLevel;
+    }
+    workingElements.Resize(elementCount + 1);
+    workingElements.FillDefault();
+    BuildShapesFromElements();
+    if (xloc) {
+        surfaceTopDepth = xloc->sectionLevels.Get(location, strip, 0) - referenceLevel;
+        surfaceBottomDepth = xloc->sectionLevels.Get(location, strip, 1) - referenceLevel;
+    } else {
+        surfaceTopDepth = surfaceBottomDepth = -referenceLevel;
+    }
+    // The span/depth test reads the length of the span that holds the location.
+    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    slendernessLength = spans ? spans->GetSpanLength(FindSpanOfLocation(strip, location)) : 0.0f;
+}
+
+void SectionData::BuildConcreteSectionAtLocation(short location, short strip, int webOnly) {
+    BuildSectionAtLocation(location, strip, 1);
+    MergeIdenticalElements();
+    BuildLayersAtLocation(location, strip, webOnly, 0);
+    BuildTendonLayersAtLocation(location, strip, webOnly, 0);
+    AddInputReinforcementAtLocation(location, strip, webOnly, 0);
+    const float deductions[2] = {topLayerDeduction, bottomLayerDeduction};
+    for (int L = 1; L <= 2; ++L) {
+        SectionLayer& layer = layers.At(L);
+        const float deduction = deductions[L - 1];
+        if (deduction >= layer.requiredSteelArea) {
+            layer.requiredSteelArea = 0.0f;
+            layer.barCount = 0.0f;
+        } else if (deduction > 0.0f) {
+            layer.requiredSteelArea -= deduction;
+            layer.barCount = layer.requiredSteelArea / layer.barArea;
         }
     }
 }

@@ -138,6 +138,22 @@ public:
     // of the user-defined top and bottom layers. webOnly 1 keeps only the
     // share outside the flange; endShiftMode as for the tendon layers.
     void AddInputReinforcementAtLocation(int location, int strip, int webOnly, int endShiftMode);
+    // The concrete of the strip's section type at the location from the
+    // calculation points: elements measured from the section's top
+    // (`referenceLevel`), circles and quadrants split into strips unless
+    // splitCircles is 0, the gross values, the shapes and the concrete
+    // surfaces; `slendernessLength` the length of the span that holds it.
+    void BuildSectionAtLocation(short location, short strip, int splitCircles);
+    // `shapes` anew from the elements, and the outline's depth range.
+    void BuildShapesFromElements();
+    // Equal elements (equal strips at any x, equal circular parts) as one
+    // of their summed multiplicity.
+    void MergeIdenticalElements();
+    // The complete section: the concrete with its circles split and equal
+    // elements merged, the design layers, the tendons and the input
+    // reinforcement, whose developed top and bottom area is taken off the
+    // two design layers.
+    void BuildConcreteSectionAtLocation(short location, short strip, int webOnly);
 
     // ------------------------------------------------------------ development lengths (DevelopmentLength.cpp)
     // The bar diameter of a layer; 16 mm (24 mm when `memberType` is not 0)
