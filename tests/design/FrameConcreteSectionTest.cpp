@@ -12,6 +12,7 @@
 #include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutXLocation.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/design/HandWorkedRows.h"
 #include "xsection/geometry/ShapeList.h"
 
 namespace frame_concrete_section_test {
@@ -209,6 +210,57 @@ TEST_F(FrameConcreteSection, InputBarsCountAgainstTheDesignLayer) {
     EXPECT_FLOAT_EQ(s_->bottomLayerDeduction, 100.0f);
     EXPECT_EQ(s_->layers.At(2).requiredSteelArea, 0.0f);
     EXPECT_EQ(s_->layers.At(2).barCount, 0.0f);
+}
+
+// End to end: the T-beam built at its location with a bottom design zone
+// of 20 mm bars at cover 50 (the layer's axis at 640), the layer given
+// 4000 mm2 and analysed under AS3600-2009 with f'c 32, fsy 500 and the
+// rectangular block: the hand-worked TW row, dn 186.58, Mu 1151.64 kN m and
+// phi Mu 921.31 kN m.
+TEST_F(FrameConcreteSection, TheTBeamAtItsLocationGivesTheHandWorkedStrength) {
+    ASSERT_NE(NewSection(), nullptr);
+    TBeam();
+    xloc_->sectionLevels.At(3, 1, 0) = 2000.0f;
+    xloc_->sectionLevels.At(3, 1, 1) = 2700.0f;
+    auto* reinf = dynamic_cast<InReinfDataSet*>(s_->GetDataSet(13, 0));
+    ASSERT_NE(reinf, nullptr);
+    const short type = reinf->generalReinf.Get(0).materialRow;
+    short bar = -1;
+    for (int row = 0; row < s_->CountMaterialRecords(27, 141, type); ++row)
+        if (s_->ReadMaterialCell(27, 141, 1, row, type) == 20.0f) bar = static_cast<short>(row);
+    ASSERT_GE(bar, 0);
+    ASSERT_FLOAT_EQ(s_->ReadMaterialCell(27, 27, 2, type, 0), 500.0f);
+    reinf->layers.Resize(3, 6, 10);
+    reinf->layerCounts.Resize(3, 6);
+    for (int k = 0; k < 6; ++k) reinf->layerCounts.At(1, k) = 0;
+    reinf->layerCounts.At(1, 1) = 1;
+    ReinfLayer& zone = reinf->layers.At(1, 1, 1);
+    zone = ReinfLayer{};
+    zone.materialRow = type;
+    zone.barSize = zone.maxBarSize = zone.minBarSize = bar;
+    zone.leftRefColumn = zone.rightRefColumn = 1;
+    zone.rightDistance = 8000.0f;
+    zone.leftCover = zone.rightCover = 50.0f;
+    zone.leftDevTension = zone.leftDevCompression = 100.0f;
+
+    auto* s = dynamic_cast<OutSectanal*>(s_);
+    ASSERT_NE(s, nullptr);
+    const sectiontest::CodeRow& row = sectiontest::RowOf(9);
+    sectiontest::SetConcrete(*s, row.code, row.fc, row.gamma, row.concreteFactor);
+    s->reinforcementMaterialFactor = 1.0f;
+    s->BuildConcreteSectionAtLocation(3, 1, 0);
+    ASSERT_EQ(s->layerCount, 2);
+    ASSERT_FLOAT_EQ(s->layers.At(2).depth, 640.0f);
+    ASSERT_FLOAT_EQ(s->layers.At(2).yieldStrength, 500.0f);
+    s->layers.At(2).steelArea = 4000.0f;
+    s->phiFlexure = 0.8f;
+    s->phiLowerBound = 0.6f;
+    s->isSagging = 1;
+    s->PrepareWorkingSection();
+    s->SolveSection(1, 1, 1, 0.0f);
+    EXPECT_NEAR(s->neutralAxisDepth, 186.58, 186.58 * 0.005);
+    EXPECT_NEAR(s->sectionMoment / 1e6, 1151.64, 1151.64 * 0.001);
+    EXPECT_NEAR(s->designStrength / 1e6, 921.31, 921.31 * 0.0015);
 }
 
 }  // namespace frame_concrete_section_test
