@@ -899,3 +899,15 @@ void SectionData::BuildConcreteSectionAtLocation(short location, short strip, in
         }
     }
 }
+
+float SectionData::GetFlangeShareAtPoint(int strip, short point, int table) {
+    using namespace framelayers;
+    const OutXLocation* xloc = LocationsOf(GetDocument());
+    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(kReinforcementItem, 0));
+    if (!xloc || !reinf) return 0.0f;
+    locationX = xloc->points.Get(point, 0);
+    float cover = 0.0f;
+    const short count = reinf->layerCounts.Get(strip, table);
+    const short r = FindDesignZoneRowAtLocation(count, 1, static_cast<short>(strip), static_cast<short>(table), &cover);
+    return reinf->layers.Get(strip, table, r).flangePercent / 100.0f;
+}

@@ -98,6 +98,13 @@ public:
     // gives 0.
     void SetFrpLayerMaterial(short layerTag, short barIndex, int materialRow, int sizeRow, short layerIndex);
     void SetMetalDeckLayerMaterial(short layerTag, short barIndex, int materialRow, int sizeRow, short layerIndex);
+    // The twin of GetBarData for the mesh types: the yield stress and the
+    // two factors of mesh type `barMaterialRow`, and the main bars' area
+    // per metre, diameter and spacing of the size (0 beyond the last size).
+    void GetMeshData(short meshSizeRow, float* barArea, float* barDiameter, float* yieldStress, float* barSpacing,
+                     float* flexureFactor, float* shearFactor);
+    // 1 when one of the working layers 1 to `layerCount` is a metal deck.
+    int HasMetalDeckLayer() const;
 
     // ------------------------------------------------------------ layers at a frame location (FrameSectionLayers.cpp)
     // The record of a reinforcement table of the strip that holds
@@ -110,6 +117,9 @@ public:
     // there; *start moves past it. count + 1 (or *start when already past
     // count) when none does.
     short FindInputLayerAtLocation(short count, short* start, short strip, short kind, float* level);
+    // The share (0 to 1) in the flange of the record of the table that
+    // holds calculation point `point`; `locationX` is left at the point.
+    float GetFlangeShareAtPoint(int strip, short point, int table);
     // The layers started afresh (room for one layer per tendon) with the
     // two design layers of the design zones of the strip at the location:
     // layer 1 the top, layer 2 the bottom.

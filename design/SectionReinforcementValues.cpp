@@ -402,3 +402,27 @@ void SectionData::SetMetalDeckLayerMaterial(short layerTag, short barIndex, int 
     l.barInertia = row(7);
     ClearSheetForces(l);
 }
+
+void SectionData::GetMeshData(short meshSizeRow, float* barArea, float* barDiameter, float* yieldStress,
+                              float* barSpacing, float* flexureFactor, float* shearFactor) {
+    const int type = barMaterialRow;
+    const short last = static_cast<short>(CountMaterialRecords(kMeshItem, kMeshSizeGrid, type) - 1);
+    *yieldStress = ReadMaterialCell(kMeshItem, kMeshTypeGrid, 2, type, 0);
+    *flexureFactor = CombineMaterialFactor(reinforcementMaterialFactor, ReadMaterialCell(kMeshItem, kMeshTypeGrid, 8, type, 0),
+                                           ReadMaterialCell(kMeshItem, kMeshTypeGrid, 10, type, 0), phiFlexure);
+    *shearFactor = CombineMaterialFactor(reinforcementMaterialFactor, ReadMaterialCell(kMeshItem, kMeshTypeGrid, 9, type, 0),
+                                         ReadMaterialCell(kMeshItem, kMeshTypeGrid, 11, type, 0), phiShear);
+    if (meshSizeRow > last) {
+        *barArea = *barDiameter = *barSpacing = 0.0f;
+        return;
+    }
+    *barArea = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 2, meshSizeRow, type);
+    *barDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, meshSizeRow, type);
+    *barSpacing = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 3, meshSizeRow, type);
+}
+
+int SectionData::HasMetalDeckLayer() const {
+    for (int i = 1; i <= layerCount; ++i)
+        if (workingLayers.At(i).kind == kMetalDeckLayer) return 1;
+    return 0;
+}

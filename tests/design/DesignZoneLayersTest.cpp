@@ -308,4 +308,15 @@ TEST_F(DesignZoneLayers, TheInputRecordsThatPassTheLocation) {
     EXPECT_NEAR(level, 20.0f + 20.0f * 10000.0f / 19999.9f, 1e-3);
 }
 
+// The share in the flange of the zone at a calculation point: 30 % gives
+// 0.3, and the section stands at the point afterwards.
+TEST_F(DesignZoneLayers, TheFlangeShareOfTheZoneAtAPoint) {
+    ASSERT_NE(NewSection(), nullptr);
+    Top().flangePercent = 30.0f;
+    s_->locationX = 0.0f;
+    EXPECT_FLOAT_EQ(s_->GetFlangeShareAtPoint(1, 3, 0), 0.3f);
+    EXPECT_FLOAT_EQ(s_->locationX, origin_ + 4000.0f);
+    EXPECT_FLOAT_EQ(s_->GetFlangeShareAtPoint(1, 3, 1), 0.0f);
+}
+
 }  // namespace design_zone_layers_test

@@ -172,4 +172,34 @@ TEST_F(SheetLayerMaterials, MetalDeckFromTheActiveSupplier) {
     EXPECT_EQ(l.ductilityClass, 1);
 }
 
+// The mesh twin of the bar data: the main bars of a size of the frame's
+// mesh type, 0 beyond its last size; and the deck test on the working
+// layers.
+TEST_F(SheetLayerMaterials, MeshDataAndTheDeckTest) {
+    SectionData* s = NewSection();
+    ASSERT_NE(s, nullptr);
+    s->barMaterialRow = 0;
+    const int sizes = s->CountMaterialRecords(28, 127, 0);
+    ASSERT_GT(sizes, 0);
+    float area = -1, diameter = -1, yield = -1, spacing = -1, flexure = -1, shear = -1;
+    s->GetMeshData(0, &area, &diameter, &yield, &spacing, &flexure, &shear);
+    EXPECT_FLOAT_EQ(area, s->ReadMaterialCell(28, 127, 2, 0, 0));
+    EXPECT_FLOAT_EQ(diameter, s->ReadMaterialCell(28, 127, 1, 0, 0));
+    EXPECT_FLOAT_EQ(spacing, s->ReadMaterialCell(28, 127, 3, 0, 0));
+    EXPECT_GT(diameter, 0.0f);
+    EXPECT_FLOAT_EQ(yield, s->ReadMaterialCell(28, 28, 2, 0, 0));
+    EXPECT_GT(flexure, 0.0f);
+    s->GetMeshData(static_cast<short>(sizes), &area, &diameter, &yield, &spacing, &flexure, &shear);
+    EXPECT_EQ(area, 0.0f);
+    EXPECT_EQ(diameter, 0.0f);
+    EXPECT_EQ(spacing, 0.0f);
+
+    s->layerCount = 2;
+    s->workingLayers.At(1).kind = kDeformedBarLayer;
+    s->workingLayers.At(2).kind = kMetalDeckLayer;
+    EXPECT_EQ(s->HasMetalDeckLayer(), 1);
+    s->layerCount = 1;
+    EXPECT_EQ(s->HasMetalDeckLayer(), 0);
+}
+
 }  // namespace sheet_layer_materials_test
