@@ -75,6 +75,124 @@ public:
     // thickness and the number of rib spaces.
     void CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const;
 
+    // ------------------------------------------------------------ layer materials (SectionReinforcementValues.cpp)
+    // The layer at layerIndex from row barTypeRow of the bar types and its
+    // size barSizeRow (the layer arrays grown to layerIndex + 10 when they
+    // do not reach past it); the material factors combined with the
+    // section's as in GetBarData.
+    void SetBarLayerMaterial(short layerTag, short barIndex, short barTypeRow, short barSizeRow, short layerIndex);
+    // The same from the mesh types and sizes: the main bar's diameter, its
+    // area per metre and spacing, and the cross bars.
+    void SetMeshLayerMaterial(short layerTag, short barIndex, short meshTypeRow, short meshSizeRow,
+                              short layerIndex);
+    // The largest and smallest bar diameters of the layer (and the area of
+    // the smallest bar) from two sizes of the type; 0 for a size the table
+    // does not hold.
+    void SetBarLayerLimits(short layerTag, short barIndex, short barTypeRow, short maxSizeRow, short minSizeRow,
+                           short layerIndex);
+    void SetMeshLayerLimits(short layerTag, short barIndex, short meshTypeRow, short maxSizeRow, short minSizeRow,
+                            short layerIndex);
+    // An FRP layer from row materialRow of the FRP types and its size
+    // sizeRow; a metal-deck layer from sheet materialRow of the active
+    // supplier and its property row sizeRow. A cell that cannot be read
+    // gives 0.
+    void SetFrpLayerMaterial(short layerTag, short barIndex, int materialRow, int sizeRow, short layerIndex);
+    void SetMetalDeckLayerMaterial(short layerTag, short barIndex, int materialRow, int sizeRow, short layerIndex);
+    // The twin of GetBarData for the mesh types: the yield stress and the
+    // two factors of mesh type `barMaterialRow`, and the main bars' area
+    // per metre, diameter and spacing of the size (0 beyond the last size).
+    void GetMeshData(short meshSizeRow, float* barArea, float* barDiameter, float* yieldStress, float* barSpacing,
+                     float* flexureFactor, float* shearFactor);
+    // 1 when one of the working layers 1 to `layerCount` is a metal deck.
+    int HasMetalDeckLayer() const;
+
+    // ------------------------------------------------------------ layers at a frame location (FrameSectionLayers.cpp)
+    // The record of a reinforcement table of the strip that holds
+    // `locationX`, from first to last (the first and last record's outer
+    // ends taken with a tolerance), with its cover interpolated there; when
+    // none holds it, last with its cover extrapolated.
+    short FindDesignZoneRowAtLocation(short last, short first, short strip, short kind, float* cover);
+    // The next record from *start to count whose bars pass `locationX`,
+    // with its cover (design zones) or face level (the other tables)
+    // there; *start moves past it. count + 1 (or *start when already past
+    // count) when none does.
+    short FindInputLayerAtLocation(short count, short* start, short strip, short kind, float* level);
+    // The share (0 to 1) in the flange of the record of the table that
+    // holds calculation point `point`; `locationX` is left at the point.
+    float GetFlangeShareAtPoint(int strip, short point, int table);
+    // The layers started afresh (room for one layer per tendon) with the
+    // two design layers of the design zones of the strip at the location:
+    // layer 1 the top, layer 2 the bottom.
+    void BuildLayersAtLocation(short location, short strip, int webOnly, int endShiftMode);
+    // One layer per tendon acting at the location (strictly inside its
+    // ends, with strands present): its steel, forces, slope, duct and
+    // developed fraction, after the design layers; a tendon developed
+    // nowhere (below 2 %) is withdrawn. endShiftMode 1, 2 or 3 also takes
+    // the development a layer depth (slot 0) or the rest of the section
+    // (slot 1) to the left, the right, or both.
+    void BuildTendonLayersAtLocation(short location, short strip, int webOnly, short endShiftMode);
+    // The share (0 to 1) of the tendon's force developed at x (held to the
+    // span of the location) from its two end zones; 1 for an unbonded layer.
+    float GetPrestressDevelopment(short strip, short location, short tendon, short layerIndex, float x, int unused);
+    // The span whose first and last point hold the location; spanCount +
+    // rightCantilever + 1 when none does.
+    short FindSpanOfLocation(short strip, short location);
+    // x held to the range of the span of the location; returns it.
+    float ClampToSpanRange(int strip, int location, float* x);
+    // The user-defined bars, meshes, FRP sheets and metal decking whose
+    // records pass the location, one layer each (two for a staggered bar
+    // record between its stagger points), placed at their level, with
+    // their development fractions from the bar on each side; a layer
+    // developed nowhere (every fraction below 0.1) is taken out again.
+    // `topLayerDeduction` and `bottomLayerDeduction` sum the developed area
+    // of the user-defined top and bottom layers. webOnly 1 keeps only the
+    // share outside the flange; endShiftMode as for the tendon layers.
+    void AddInputReinforcementAtLocation(int location, int strip, int webOnly, int endShiftMode);
+    // The concrete of the strip's section type at the location from the
+    // calculation points: elements measured from the section's top
+    // (`referenceLevel`), circles and quadrants split into strips unless
+    // splitCircles is 0, the gross values, the shapes and the concrete
+    // surfaces; `slendernessLength` the length of the span that holds it.
+    void BuildSectionAtLocation(short location, short strip, int splitCircles);
+    // `shapes` anew from the elements, and the outline's depth range.
+    void BuildShapesFromElements();
+    // Equal elements (equal strips at any x, equal circular parts) as one
+    // of their summed multiplicity.
+    void MergeIdenticalElements();
+    // The complete section: the concrete with its circles split and equal
+    // elements merged, the design layers, the tendons and the input
+    // reinforcement, whose developed top and bottom area is taken off the
+    // two design layers.
+    void BuildConcreteSectionAtLocation(short location, short strip, int webOnly);
+
+    // ------------------------------------------------------------ development lengths (DevelopmentLength.cpp)
+    // The bar diameter of a layer; 16 mm (24 mm when `memberType` is not 0)
+    // for a layer without one.
+    float GetLayerBarDiameter(short layerIndex) const;
+    // 1.3 for a lightweight concrete (density below 18.5 kN/m3 in the
+    // section's row of the concrete table), 1.0 otherwise.
+    float GetLightweightFactor();
+    // `devBarDiameter`, the tension and compression development lengths,
+    // the factors of the code's rule and the two minimum anchorage lengths
+    // of the layer by the rule of `designCode`. Everything it writes starts
+    // from 0, so a code without a rule, or a strength of 0 or below, leaves
+    // lengths of 0 and nothing of the previous layer.
+    void CalcDevelopmentLength(float* minTension, float* minCompression, short layerIndex);
+    // The rule of AS3600-2009 (and of AS3600-2018 and AS5100); writes the
+    // section's fields.
+    void CalcDevelopmentLengthAS3600_2009(float db, short layerIndex);
+    // The rule of the first AS3600 into the four locations.
+    void CalcDevelopmentLengthAS3600(float db, short layerIndex, float* compressionLength, float* tensionLength,
+                                     float* extension1, float* extension2);
+    // The six development fractions of the layer at `layerCount` from the
+    // lengths of bar beyond the section on its two sides (each over its
+    // development length, elements 0, 1 and 2), with the minimum-anchorage
+    // test where its flag is set; each fraction ends between 0 and 1.
+    void SetLayerDevelopmentFractions(const MultiDimArray<float>& tensionA, const MultiDimArray<float>& tensionB,
+                                      const MultiDimArray<float>& compressionA,
+                                      const MultiDimArray<float>& compressionB, int checkTensionA,
+                                      int checkCompressionA, int checkTensionB, int checkCompressionB);
+
     // ------------------------------------------------------------ ductility limits (DuctilityLimits.cpp)
     // `kuLimit`, `adoptedKuLimit`, `ductilityStrain` and
     // `ductilitySteelStrain` of the design code for a location in span
@@ -219,6 +337,9 @@ public:
     int documentKind = -1;
 
 private:
+    // The type fields of a bar or mesh layer (kind roundKind or the next).
+    void SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, short typeRow, short layerIndex,
+                           int roundKind);
     // The strength ratio of the tensile strengths.
     float TensileStrengthRatio() const;
 };

@@ -4,6 +4,7 @@
 // spacing and the crack width limit.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "defaults/decking/DefMetalDecking.h"
 #include "design/SectionData.h"
@@ -202,4 +203,226 @@ void SectionData::SetCrackWidthLimit() {
     case DesignCode::AS5100: crackWidthLimit = 0.3f; break;
     default: crackWidthLimit = 0.0f; break;  // ACI-318, CSA A23.3, NZS 3101 and any other number
     }
+}
+
+// ------------------------------------------------------------ layer materials from the bar and mesh tables
+
+namespace {
+
+constexpr int kFrpItem = 29, kFrpTypeGrid = 29, kFrpSizeGrid = 128;
+constexpr int kDeckSheetGrid = 30;
+
+// A cell's number (a float, short, int or one-byte flag); 0 when the cell
+// cannot be read.
+float LayerCellNumber(const CellValueRef& v) {
+    if (const float* f = v.AsFloat()) return *f;
+    if (const short* s = v.AsShort()) return static_cast<float>(*s);
+    if (const int* i = v.AsInt()) return static_cast<float>(*i);
+    if (const char* c = v.AsChar()) return static_cast<float>(*c);
+    return 0.0f;
+}
+std::string LayerCellText(const CellValueRef& v) {
+    const CStr* t = v.AsText();
+    return t ? std::string(t->c_str()) : std::string();
+}
+
+// The material factors of a layer from the table's own (-1: none): a
+// larger material factor replaces the section's, and a capacity reduction
+// factor below the code's raises it by phi / that factor.
+void SetLayerMaterialFactors(SectionLayer& l, float designFactor, float flexure, float shear, float flexureReduction,
+                             float shearReduction, float phiFlexure, float phiShear) {
+    l.materialFactor = designFactor;
+    if (flexure != kNoFactor && flexure > l.materialFactor) l.materialFactor = flexure;
+    l.shearMaterialFactor = designFactor;
+    if (shear != kNoFactor && shear > l.shearMaterialFactor) l.shearMaterialFactor = shear;
+    if (flexureReduction != kNoFactor && flexureReduction > 0.0f && flexureReduction < phiFlexure)
+        l.materialFactor = l.materialFactor / (flexureReduction / phiFlexure);
+    if (shearReduction != kNoFactor && shearReduction > 0.0f && shearReduction < phiShear)
+        l.shearMaterialFactor = l.shearMaterialFactor / (shearReduction / phiShear);
+}
+
+// Steps shared by the FRP and the deck layer: room for the layer, its
+// source, kind and strains from the stresses and the modulus.
+SectionLayer& StartSheetLayer(SectionData& s, short layerTag, short barIndex, int materialRow, short layerIndex,
+                              int kind) {
+    if (s.layers.GetExtent(0) <= layerIndex + 1) {
+        s.layers.Resize(layerIndex + 10);
+        s.workingLayers.Resize(layerIndex + 10);
+    }
+    SectionLayer& l = s.layers.At(layerIndex);
+    l.materialType = static_cast<short>(materialRow);
+    l.layerTag = layerTag;
+    l.barIndex = barIndex;
+    l.kind = kind;
+    return l;
+}
+
+void SetSheetStrains(SectionLayer& l) {
+    if (l.elasticModulus > 0.0f) l.steelUltimateStrain = l.peakStress / l.elasticModulus;
+    l.steelPeakStrain = l.steelUltimateStrain;
+}
+
+void ClearSheetForces(SectionLayer& l) {
+    l.plasticModulus = l.onePercentStress = l.serviceForce = l.longTermForceLoss = l.transferForce = 0.0f;
+    l.decompressionStress = l.workingStress = l.stressChange = 0.0f;
+}
+
+}  // namespace
+
+
+namespace {
+
+// The fields of a bar or mesh type row (grids 27 and 28).
+constexpr int kTypeSurface = 1, kTypeYield = 2, kTypeModulus = 3, kTypePeakStrain = 5, kTypePeakStress = 6,
+              kTypeStrainLimit = 7, kTypeFlexureFactor = 8, kTypeShearFactor = 9, kTypeFlexureReduction = 10,
+              kTypeShearReduction = 11, kTypeIncludeForShear = 12;
+constexpr int kMeshTypeGrid = 28;
+
+}  // namespace
+
+void SectionData::SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, short typeRow,
+                                    short layerIndex, int roundKind) {
+    if (layers.GetExtent(0) <= layerIndex + 1) {
+        layers.Resize(layerIndex + 10);
+        workingLayers.Resize(layerIndex + 10);
+    }
+    SectionLayer& l = layers.At(layerIndex);
+    l.materialType = typeRow;
+    l.layerTag = layerTag;
+    l.barIndex = barIndex;
+    const float surface = ReadMaterialCell(item, typeGrid, kTypeSurface, typeRow, 0);
+    l.kind = surface == 0.0f ? roundKind : roundKind + 1;
+    l.yieldStrength = ReadMaterialCell(item, typeGrid, kTypeYield, typeRow, 0);
+    l.elasticModulus = ReadMaterialCell(item, typeGrid, kTypeModulus, typeRow, 0);
+    l.peakStress = ReadMaterialCell(item, typeGrid, kTypePeakStress, typeRow, 0);
+    l.steelPeakStrain = l.steelUltimateStrain = ReadMaterialCell(item, typeGrid, kTypePeakStrain, typeRow, 0);
+    l.steelStrainLimit = ReadMaterialCell(item, typeGrid, kTypeStrainLimit, typeRow, 0) / 100.0f;
+    SetLayerMaterialFactors(l, reinforcementMaterialFactor,
+                            ReadMaterialCell(item, typeGrid, kTypeFlexureFactor, typeRow, 0),
+                            ReadMaterialCell(item, typeGrid, kTypeShearFactor, typeRow, 0),
+                            ReadMaterialCell(item, typeGrid, kTypeFlexureReduction, typeRow, 0),
+                            ReadMaterialCell(item, typeGrid, kTypeShearReduction, typeRow, 0), phiFlexure, phiShear);
+    l.includeForShear = static_cast<int>(ReadMaterialCell(item, typeGrid, kTypeIncludeForShear, typeRow, 0));
+    l.plasticModulus = l.onePercentStress = l.serviceForce = l.transferForce = l.lateralPosition = 0.0f;
+}
+
+void SectionData::SetBarLayerMaterial(short layerTag, short barIndex, short barTypeRow, short barSizeRow,
+                                      short layerIndex) {
+    SetSteelLayerType(kBarItem, kBarTypeGrid, layerTag, barIndex, barTypeRow, layerIndex, kRoundBarLayer);
+    SectionLayer& l = layers.At(layerIndex);
+    l.barDiameter = ReadMaterialCell(kBarItem, kBarSizeGrid, 1, barSizeRow, barTypeRow);
+    l.barArea = ReadMaterialCell(kBarItem, kBarSizeGrid, 2, barSizeRow, barTypeRow);
+}
+
+void SectionData::SetMeshLayerMaterial(short layerTag, short barIndex, short meshTypeRow, short meshSizeRow,
+                                       short layerIndex) {
+    SetSteelLayerType(kMeshItem, kMeshTypeGrid, layerTag, barIndex, meshTypeRow, layerIndex, kRoundMeshLayer);
+    SectionLayer& l = layers.At(layerIndex);
+    l.barDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, meshSizeRow, meshTypeRow);
+    l.barArea = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 2, meshSizeRow, meshTypeRow);
+    l.mainBarSpacing = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 3, meshSizeRow, meshTypeRow);
+    l.crossBarDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 5, meshSizeRow, meshTypeRow);
+    l.crossBarArea = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 6, meshSizeRow, meshTypeRow);
+    l.crossBarSpacing = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 7, meshSizeRow, meshTypeRow);
+}
+
+void SectionData::SetBarLayerLimits(short, short, short barTypeRow, short maxSizeRow, short minSizeRow,
+                                    short layerIndex) {
+    SectionLayer& l = layers.At(layerIndex);
+    l.maxBarDiameter = ReadMaterialCell(kBarItem, kBarSizeGrid, 1, maxSizeRow, barTypeRow);
+    l.minBarDiameter = ReadMaterialCell(kBarItem, kBarSizeGrid, 1, minSizeRow, barTypeRow);
+    l.minBarArea = ReadMaterialCell(kBarItem, kBarSizeGrid, 2, minSizeRow, barTypeRow);
+}
+
+void SectionData::SetMeshLayerLimits(short, short, short meshTypeRow, short maxSizeRow, short minSizeRow,
+                                     short layerIndex) {
+    SectionLayer& l = layers.At(layerIndex);
+    l.maxBarDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, maxSizeRow, meshTypeRow);
+    l.minBarDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, minSizeRow, meshTypeRow);
+}
+
+
+void SectionData::SetFrpLayerMaterial(short layerTag, short barIndex, int materialRow, int sizeRow,
+                                      short layerIndex) {
+    SectionLayer& l = StartSheetLayer(*this, layerTag, barIndex, materialRow, layerIndex, kFrpLayer);
+    CGridDataItem* item = document ? document->GetDataItem(kFrpItem, 0) : nullptr;
+    auto cell = [&](int grid, int field, int record, int sub) {
+        CellValueRef v;
+        if (item && record >= 0) item->GetCellValuePointer(v, field, record, grid, sub, nullptr);
+        return v;
+    };
+    auto type = [&](int field) { return LayerCellNumber(cell(kFrpTypeGrid, field, materialRow, 0)); };
+    auto size = [&](int field) { return LayerCellNumber(cell(kFrpSizeGrid, field, sizeRow, materialRow)); };
+    l.name = (LayerCellText(cell(kFrpTypeGrid, 0, materialRow, 0)) + LayerCellText(cell(kFrpSizeGrid, 0, sizeRow, materialRow)))
+                 .c_str();
+    l.yieldStrength = type(1);
+    l.peakStress = type(1);
+    l.elasticModulus = type(2);
+    SetSheetStrains(l);
+    l.steelStrainLimit = type(3) / 100.0f;
+    SetLayerMaterialFactors(l, reinforcementMaterialFactor, type(4), type(5), type(7), type(8), phiFlexure, phiShear);
+    l.modulusFactor = type(6);
+    l.includeForShear = static_cast<int>(type(9));
+    l.ductilityClass = 1;
+    l.lateralPosition = size(2);
+    l.barDiameter = size(1);
+    l.barArea = size(3);
+    ClearSheetForces(l);
+    l.barInertia = 0.0f;
+}
+
+void SectionData::SetMetalDeckLayerMaterial(short layerTag, short barIndex, int materialRow, int sizeRow,
+                                            short layerIndex) {
+    SectionLayer& l = StartSheetLayer(*this, layerTag, barIndex, materialRow, layerIndex, kMetalDeckLayer);
+    auto* decking = dynamic_cast<DefMetalDecking*>(document ? document->GetDataItem(kDeckItem, 0) : nullptr);
+    const int supplier = decking ? decking->GetActiveSupplierIndex() : -1;
+    auto cell = [&](int grid, int field, int record, int sub) {
+        CellValueRef v;
+        if (decking && supplier >= 0 && record >= 0) decking->CellOf(v, field, record, grid, sub, supplier);
+        return v;
+    };
+    auto sheet = [&](int field) { return LayerCellNumber(cell(kDeckSheetGrid, field, materialRow, supplier)); };
+    auto row = [&](int field) { return LayerCellNumber(cell(kDeckPropertyGrid, field, sizeRow, materialRow)); };
+    l.name = (LayerCellText(cell(kDeckSheetGrid, 0, materialRow, supplier)) +
+              LayerCellText(cell(kDeckPropertyGrid, 0, sizeRow, materialRow)))
+                 .c_str();
+    l.yieldStrength = sheet(1);
+    l.peakStress = sheet(4);
+    l.elasticModulus = sheet(2);
+    SetSheetStrains(l);
+    l.steelStrainLimit = sheet(5) / 100.0f;
+    SetLayerMaterialFactors(l, reinforcementMaterialFactor, sheet(6), sheet(7), sheet(8), sheet(9), phiFlexure,
+                            phiShear);
+    l.modulusFactor = 1.0f;
+    l.includeForShear = static_cast<int>(sheet(10));
+    l.ductilityClass = 1;
+    l.lateralPosition = row(2);
+    l.barDiameter = row(5);
+    l.barArea = row(6);
+    l.barInertia = row(7);
+    ClearSheetForces(l);
+}
+
+void SectionData::GetMeshData(short meshSizeRow, float* barArea, float* barDiameter, float* yieldStress,
+                              float* barSpacing, float* flexureFactor, float* shearFactor) {
+    const int type = barMaterialRow;
+    const short last = static_cast<short>(CountMaterialRecords(kMeshItem, kMeshSizeGrid, type) - 1);
+    *yieldStress = ReadMaterialCell(kMeshItem, kMeshTypeGrid, 2, type, 0);
+    *flexureFactor = CombineMaterialFactor(reinforcementMaterialFactor, ReadMaterialCell(kMeshItem, kMeshTypeGrid, 8, type, 0),
+                                           ReadMaterialCell(kMeshItem, kMeshTypeGrid, 10, type, 0), phiFlexure);
+    *shearFactor = CombineMaterialFactor(reinforcementMaterialFactor, ReadMaterialCell(kMeshItem, kMeshTypeGrid, 9, type, 0),
+                                         ReadMaterialCell(kMeshItem, kMeshTypeGrid, 11, type, 0), phiShear);
+    if (meshSizeRow > last) {
+        *barArea = *barDiameter = *barSpacing = 0.0f;
+        return;
+    }
+    *barArea = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 2, meshSizeRow, type);
+    *barDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, meshSizeRow, type);
+    *barSpacing = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 3, meshSizeRow, type);
+}
+
+int SectionData::HasMetalDeckLayer() const {
+    for (int i = 1; i <= layerCount; ++i)
+        if (workingLayers.At(i).kind == kMetalDeckLayer) return 1;
+    return 0;
 }

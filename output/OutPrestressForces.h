@@ -47,4 +47,9 @@ public:
     MultiDimArray<short> strandCount{0, 0, 0, 0};                                    // [tendon][strip][point]
     MultiDimArray<float> pointForceFactor{0.0f, 0, 0, 0};                            // [tendon][strip][point]
     MultiDimArray<TendonSpanDepth> tendonSpanDepths{TendonSpanDepth{}, 0, 0, 0};     // [tendon][strip][span]
+    // [tendon][strip][point]: the tendons of the strip present at the point,
+    // and the force per strand (kN) the long-term design case takes off the
+    // transfer force.
+    MultiDimArray<float> tendonCount{0.0f, 0, 0, 0};
+    MultiDimArray<float> layerForce{0.0f, 0, 0, 0};
 };
