@@ -3,6 +3,7 @@
 #include "app/UndoList.h"
 #include "grid/GridBaseView.h"
 #include "grid/qt/GridViews.h"
+#include "reports/qt/ReportViews.h"
 
 #include <QAction>
 #include <algorithm>
@@ -290,6 +291,7 @@ void MainWindow::Install() {
     SetFileListDialogs(fileLists_.get());
     SetPrintPort(&printPort_);
     grid_qt::RegisterGridViews();
+    report_views::RegisterReportViews();
     CMessageViewWidget::Register();
     installed_ = true;
 }
@@ -1126,6 +1128,7 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
     CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(kind);
     auto show = [](Tree* tree, CTreeDoc* model) {
         if (!tree) return;
+        if (auto* panelTree = dynamic_cast<PanelTree*>(tree)) return panelTree->Show(model);
         if (tree->GetTreeDoc() != model) tree->SetTreeDoc(model);
         tree->Refresh();
     };

@@ -5,6 +5,8 @@
 
 #include "ui/qt/Tree.h"
 
+class CGraphicReportView;
+
 class PanelTree : public Tree {
     Q_OBJECT
 public:
@@ -14,4 +16,10 @@ public:
     void Show(CTreeDoc* model);
     void OnItemSelected(int i) override;
     bool CreateControl(QWidget* parent) override;
+    // The output tree: opens the node's report in its view (null when the
+    // node opens none).
+    CGraphicReportView* OpenReport(int i);
+
+private:
+    int role_ = 0;
 };

@@ -1,0 +1,168 @@
+// The report road as a user takes it: a frame made by File > New > Frame
+// with loads in two load cases, its output tree in the output tab, a click
+// on "Load Graphics" opening the loads charts, the read-out cursor, the
+// view printed to PDF (read by pdftotext, a second process), exported to
+// DXF (read back by ezdxf, a second process), and every node of a new
+// frame opened without a crash.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/qt/PanelTree.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/LoadsChart.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "graphics/qt/QtPrinting.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/ReportProvider.h"
+#include "tests/reports/SecondProcess.h"
+#include "reports/qt/ReportViews.h"
+#include "tests/app/qt/WindowSession.h"
+
+namespace output_tree_report_path_test {
+
+class OutputTreeReportPath : public WindowSession {
+protected:
+    CFrameDoc* NewFlatPlate(bool prestressed) {
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook([prestressed](CDialogWidget& w) {
+            TypeFlatPlate(w, prestressed);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        return Frame();
+    }
+    PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+};
+
+TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    ASSERT_NE(loads, nullptr);
+    // A second load case, as "Insert" on the load-case page adds it.
+    if (loads->numOfLoadCases < 2) ASSERT_EQ(loads->InsertLoadCase(-1, -1), 1);
+    ASSERT_EQ(loads->numOfLoadCases, 2);
+    // A uniform load over the whole first span and a point load in the
+    // second span of the second case.
+    short row = -1;
+    ASSERT_EQ(loads->InsertLineLoad(2, row, 1, 2, 0.0f, 0.0f, 5.0f, 5.0f), 1);
+    row = -1;
+    ASSERT_EQ(loads->InsertPointLoad(2, row, 2, 3000.0f, 40.0f, 0.0f), 1);
+
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    ASSERT_EQ(model, tree->GetTreeDoc());
+    const int node = model->FindItemByLabel(21890);
+    ASSERT_GE(node, 0);
+    // The results nodes give nothing before their items build them: grey.
+    EXPECT_EQ(model->GetColour(model->FindItemByLabel(21727)), kTreeColourNoOutput);
+    EXPECT_EQ(model->GetColour(node), kTreeColourGreen);
+    // The load-case node carries the case's title.
+    EXPECT_NE(model->GetLabel(model->FindItemByLabel(32966)).find("Load Case"), std::string::npos);
+
+    tree->OnItemSelected(node);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* group = view->GetRoot()->GetChild(0);
+    ASSERT_EQ(group->GetChildCount(), loads->numOfLoadCases);
+    auto* chart = dynamic_cast<CLoadsChart2D*>(group->GetChild(1));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->GetHeaderText().rfind("Load Case 2 : ", 0), 0u) << chart->GetHeaderText();
+    EXPECT_EQ(chart->GetSpanCount(), 7);  // five spans and the two end places
+    EXPECT_FALSE(chart->GetSupportLabel(1).empty());
+    // "Next point": the cursor goes to the first load's start, x = 0.
+    chart->ShowNextPoint();
+    EXPECT_FLOAT_EQ(chart->GetCursor().x, 0.0f);
+    EXPECT_FLOAT_EQ(chart->GetCursor().GetValue(0), 5.0f);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_load_graphics");
+
+    // Printed to PDF and read by a second process.
+    const std::string pdf = folder_ + "loads.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    EXPECT_TRUE(view->OnCommand(33695));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    if (secondprocess::HaveProgram("/usr/bin/pdftotext")) {
+        const auto out = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+        EXPECT_NE(out.text.find("Load Case 1"), std::string::npos) << out.text;
+        EXPECT_NE(out.text.find("Load Case 2"), std::string::npos) << out.text;
+    }
+
+    // Exported to DXF and read back by a second process.
+    DocCommandState state;
+    ASSERT_TRUE(view->OnUpdateCommand(33575, state));
+    EXPECT_TRUE(state.enabled);
+    const std::string dxf = folder_ + "loads.dxf";
+    ASSERT_TRUE(view->ExportDxf(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+    const std::string python = "/usr/bin/python3";
+    ASSERT_TRUE(secondprocess::HaveProgram(python));
+    const std::string script =
+        "import ezdxf,sys\n"
+        "d=ezdxf.readfile(sys.argv[1])\n"
+        "print('layers',sorted(l.dxf.name for l in d.layers if l.dxf.name not in ('0','Defpoints')))\n"
+        "import collections;print('types',dict(collections.Counter(e.dxftype() for e in d.modelspace())))\n"
+        "xs=[p for e in d.modelspace().query('LINE') for p in (e.dxf.start.x,e.dxf.end.x)]\n"
+        "print('lines',len(xs)//2,'xmin',round(min(xs)),'xmax',round(max(xs)))\n"
+        "v=sorted({round(e.dxf.start.x) for e in d.modelspace().query('LINE[layer==\"Links\"]') if e.dxf.start.x==e.dxf.end.x})\n"
+        "print('supports',v)\n"
+        "print('loads',sorted({(round(e.dxf.start.x),round(e.dxf.end.x),round(e.dxf.start.y,3)) for e in d.modelspace().query('LINE[layer==\"Outline\"]') if e.dxf.start.y==e.dxf.end.y and e.dxf.start.y>0}))\n"
+        "a=d.audit();print('errors',len(a.errors))\n";
+    const std::string scriptPath = folder_ + "read.py";
+    { std::ofstream(scriptPath) << script; }
+    const auto out = secondprocess::Run(python + " " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(dxf));
+    EXPECT_NE(out.text.find("layers ['Links', 'Outline', 'Prestress', 'Reinforcement', 'Text']"), std::string::npos)
+        << out.text;
+    // The self weight of case 1 runs over the whole frame, 200 beyond the
+    // end supports; the supports stand at the span ends on "Links".
+    EXPECT_NE(out.text.find("xmin -200 xmax 40200"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("supports [0, 8000, 16000, 24000, 32000, 40000]"), std::string::npos) << out.text;
+    // Case 2's uniform load over the first span, in chart units (kN/m).
+    EXPECT_NE(out.text.find("(0, 8000, 5.0)"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+}
+
+TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
+    for (bool prestressed : {false, true}) {
+        CFrameDoc* doc = NewFlatPlate(prestressed);
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        PanelTree* tree = OutputTree();
+        ASSERT_NE(tree, nullptr);
+        tree->Show(doc->GetOutputTreeDoc());
+        CTreeDoc* model = doc->GetOutputTreeDoc();
+        int opened = 0;
+        for (int i = 0; i < model->GetCount(); ++i) {
+            CGraphicReportView* view = tree->OpenReport(i);
+            if (!view) continue;
+            ++opened;
+            QApplication::processEvents();
+            ASSERT_NE(view->GetRoot(), nullptr) << i;
+            // A grey node has no report; a report node that is not grey has one.
+            if (model->GetNodeType(i) == kNodeCheckBox && !model->IsItemDisabled(i))
+                EXPECT_EQ(view->HasReport(), model->GetColour(i) != kTreeColourNoOutput) << model->GetPath(i);
+        }
+        EXPECT_GT(opened, 20);
+        doc->SetModifiedFlag(false);
+        ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
+    }
+}
+
+}  // namespace output_tree_report_path_test
