@@ -14,6 +14,7 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/ConcreteShapeChart.h"
 #include "graphics/FontProvider.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/LoadsChart.h"
@@ -38,6 +39,8 @@ constexpr int kStrWarningsTitle = 33341;  // "Errors and Warnings"
 constexpr int kStrNoMessages = 32994;     // "No errors or warnings were found."
 constexpr int kStrInput = 233;
 constexpr int kStrOutput = 21728;
+constexpr int kStrElevationView = 77400;  // "Elevation view"
+constexpr int kStrPlanView = 32987;       // "Plan view"
 
 enum ItemKind { kFrame, kFramedes, kBeamShear, kDeflect, kDetrebar, kDetreinf, kEframe, kPrestact, kPrestressForces,
                 kPunchShear };
@@ -191,6 +194,77 @@ CGlyph* CReportProvider::BuildLoadGraphics(CFrameDoc* doc, PrintViewState* view)
     return group.release();
 }
 
+CConcreteShapeChart2D* CReportProvider::CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view,
+                                                            int type) {
+    auto chart = std::make_unique<CConcreteShapeChart2D>(view);
+    const loadsframe::FrameSpans frame(&spans);
+    const int last = frame.SpanCount() + 1;
+    const bool left = frame.LeftCantilever(), right = frame.RightCantilever();
+    chart->AddSpan(left ? frame.Length(0) : 0.0f);
+    for (int s = 1; s < last; ++s) chart->AddSpan(frame.Length(s));
+    chart->AddSpan(right ? frame.Length(last) : 0.0f);
+    chart->SetNoLeftCantilever(!left);
+    chart->SetNoRightCantilever(!right);
+    const double origin = left ? frame.Start(0) : frame.Start(1);
+    // Every slot of the frame that has a length, the end pieces beyond the
+    // end supports included: the outline runs from the frame's start to
+    // its end.
+    struct Piece {
+        float x0, x1, a0, a1;  // elevation: depth at both ends; plan: half widths
+    };
+    std::vector<Piece> pieces;
+    float extent = 0.0f;
+    for (int s = 0; s <= last; ++s) {
+        const float x0 = static_cast<float>(frame.Start(s) - origin), x1 = static_cast<float>(frame.End(s) - origin);
+        if (!(x1 > x0)) continue;
+        Piece p{x0, x1, 0, 0};
+        if (type == 2) {
+            p.a0 = 0.5f * spans.panelWidth.Get(s, 1);
+            p.a1 = 0.5f * spans.panelWidth.Get(s, 2);
+        } else {
+            p.a0 = p.a1 = spans.slabDepth.Get(s);
+        }
+        extent = std::max({extent, p.a0, p.a1});
+        pieces.push_back(p);
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        const float top0 = type == 2 ? p.a0 : 0.0f, top1 = type == 2 ? p.a1 : 0.0f;
+        chart->AddOutlineEdge(p.x0, top0, p.x1, top1);
+        chart->AddOutlineEdge(p.x0, -p.a0, p.x1, -p.a1);
+        // The steps between pieces and the ends of the frame.
+        const float before = i == 0 ? 0.0f : pieces[i - 1].a1;
+        const float beforeTop = type == 2 ? before : 0.0f;
+        if (i == 0 || before != p.a0) {
+            if (i == 0) chart->AddOutlineEdge(p.x0, top0, p.x0, -p.a0);
+            else chart->AddOutlineEdge(p.x0, -before, p.x0, -p.a0);
+            if (i > 0 && type == 2) chart->AddOutlineEdge(p.x0, beforeTop, p.x0, top0);
+        }
+        if (i + 1 == pieces.size()) chart->AddOutlineEdge(p.x1, top1, p.x1, -p.a1);
+    }
+    if (extent <= 0) extent = 1.0f;
+    chart->SetYRange(type == 2 ? -1.1f * extent : -1.5f * extent, type == 2 ? 1.1f * extent : 0.5f * extent);
+    chart->SetSize(600, type == 2 ? 140 : 100);
+    return chart.release();
+}
+
+CGlyph* CReportProvider::BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view) {
+    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+    if (!spans || spans->numOfSpans <= 0) return nullptr;
+    auto group = std::make_unique<CGlyph>(view);
+    const int itemId = tree ? tree->FindNthItemByLabel(21891, 1) : -1;
+    const std::pair<int, int> charts[] = {{1, kStrElevationView}, {2, kStrPlanView}};
+    for (const auto& [type, title] : charts) {
+        CConcreteShapeChart2D* chart = CreateElevationChart(*spans, view, type);
+        chart->SetItemId(itemId);
+        chart->SetSpacing(10);
+        chart->SetHeaderText(LoadStr(title));
+        group->AddChild(chart);
+    }
+    return group.release();
+}
+
 CGlyph* CReportProvider::BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view) {
     auto page = std::make_unique<CGlyph>(view);
     page->SetHeaderText(LoadStr(kStrWarningsTitle));
@@ -267,6 +341,7 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
         return nullptr;
     case 21743: return Table(doc, kPunchShear, view, 21743, {}, false);
     case 21890: return BuildLoadGraphics(doc, view);
+    case 21891: return BuildFrameGraphics(doc, tree, view);
     case 33235: return tree->IsValidIndex(p) ? nullptr : Table(doc, kDetreinf, view, 33235, {}, false);
     default: return nullptr;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CFrameDoc;
+class CConcreteShapeChart2D;
 class CGlyph;
 class CLoadsChart2D;
 class CTreeDoc;
@@ -32,6 +33,11 @@ public:
     // The loads chart of one load case (from 0).
     static CLoadsChart2D* CreateLoadCaseChart(const InLoadsDataSet& loads, const InSpansDataSet& spans,
                                               PrintViewState* view, int loadCase);
+    // "Frame Graphics": the elevation and the plan of the concrete
+    // outline, headed "Elevation view" and "Plan view".
+    static CGlyph* BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
+    // The outline chart of the frame: type 1 the elevation, 2 the plan.
+    static CConcreteShapeChart2D* CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view, int type);
     // "Warnings": the messages of the last check or calculation under the
     // title "Errors and Warnings".
     static CGlyph* BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view);

@@ -23,7 +23,10 @@
 #include "graphics/qt/QtPrinting.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutputTreeDoc.h"
+#include "reports/HeaderFooter.h"
 #include "reports/ReportProvider.h"
+#include <QToolBar>
+#include <QAction>
 #include "tests/reports/SecondProcess.h"
 #include "reports/qt/ReportViews.h"
 #include "tests/app/qt/WindowSession.h"
@@ -138,6 +141,125 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     // Case 2's uniform load over the first span, in chart units (kN/m).
     EXPECT_NE(out.text.find("(0, 8000, 5.0)"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+}
+
+// ezdxf in a second process: the layers, the vertical lines on "Links",
+// the horizontal outline lines and the text heights of a DXF file.
+secondprocess::Output ReadDxf(const std::string& folder, const std::string& dxf) {
+    const std::string script =
+        "import ezdxf,sys,collections\n"
+        "d=ezdxf.readfile(sys.argv[1])\n"
+        "print('layers',sorted(l.dxf.name for l in d.layers if l.dxf.name not in ('0','Defpoints')))\n"
+        "ls=list(d.modelspace().query('LINE'))\n"
+        "xs=[p for e in ls for p in (e.dxf.start.x,e.dxf.end.x)]\n"
+        "print('xmin',round(min(xs)),'xmax',round(max(xs)))\n"
+        "print('supports',sorted({round(e.dxf.start.x) for e in ls if e.dxf.layer=='Links' and e.dxf.start.x==e.dxf.end.x}))\n"
+        "top=collections.Counter((round(e.dxf.start.x),round(e.dxf.end.x)) for e in ls if e.dxf.layer=='Outline' and e.dxf.start.y==0 and e.dxf.end.y==0)\n"
+        "print('top edges',sorted(top.items()))\n"
+        "print('text heights',sorted({round(e.dxf.height,3) for e in d.modelspace().query('TEXT')}))\n"
+        "a=d.audit();print('errors',len(a.errors))\n";
+    const std::string scriptPath = folder + "read_outline.py";
+    { std::ofstream(scriptPath) << script; }
+    return secondprocess::Run("/usr/bin/python3 " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(dxf));
+}
+
+TEST_F(OutputTreeReportPath, FrameGraphicsExportTheOutlineOnceToDxf) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int node = model->FindItemByLabel(21891);
+    EXPECT_EQ(model->GetColour(node), kTreeColourGreen);
+    CGraphicReportView* view = tree->OpenReport(node);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* group = view->GetRoot()->GetChild(0);
+    ASSERT_EQ(group->GetChildCount(), 2);
+    EXPECT_EQ(group->GetChild(0)->GetHeaderText(), "Elevation view");
+    EXPECT_EQ(group->GetChild(1)->GetHeaderText(), "Plan view");
+    EXPECT_EQ(group->GetChild(0)->GetItemId(), node);
+    view->resize(1000, 600);
+    QApplication::processEvents();
+    Shot("report_frame_graphics");
+    EXPECT_NE(view->ProposedDxfFile().find(".dxf"), std::string::npos);
+
+    const std::string dxf = folder_ + "frame.dxf";
+    ASSERT_TRUE(view->ExportDxf(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+    const auto out = ReadDxf(folder_, dxf);
+    EXPECT_NE(out.text.find("layers ['Links', 'Outline', 'Prestress', 'Reinforcement', 'Text']"), std::string::npos)
+        << out.text;
+    // The outline runs from the frame's start to its end, 200 beyond the
+    // end supports; the supports stand on "Links".
+    EXPECT_NE(out.text.find("xmin -200 xmax 40200"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("supports [0, 8000, 16000, 24000, 32000, 40000]"), std::string::npos) << out.text;
+    // The slab's top edge of the elevation is written once per piece (from
+    // the export lines, not again from the on-screen outline).
+    EXPECT_NE(out.text.find("((0, 8000), 1)"), std::string::npos) << out.text;
+    EXPECT_EQ(out.text.find("((0, 8000), 2)"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("text heights [50.0]"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+}
+
+TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    // More load cases, so that the report runs over more than one page.
+    while (loads->numOfLoadCases < 8) ASSERT_EQ(loads->InsertLoadCase(-1, -1), 1);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    // The tool bar's "Clear All", then the three ticks.
+    QToolBar* bar = tree->ReportToolBar();
+    ASSERT_NE(bar, nullptr);
+    QAction* clear = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->objectName() == "10005") clear = a;
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    EXPECT_TRUE(model->GetTickedNodes().empty());
+    for (int label : {21890, 21891, 21726}) tree->ToggleCheckItem(model->FindItemByLabel(label));
+    ASSERT_EQ(model->GetTickedNodes().size(), 3u);
+    CReportHeaderFooter::SetPageStartNumber(1);
+
+    ASSERT_TRUE(tree->RunReportCommand(33139));  // "Create Report"
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChildCount(), 3);
+    DocCommandState state;
+    ASSERT_TRUE(view->OnUpdateCommand(33575, state));
+    EXPECT_FALSE(state.enabled) << "the composed report exports no DXF";
+
+    const std::string pdf = folder_ + "report.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    EXPECT_TRUE(view->OnCommand(33695));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+    const auto all = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(all.text.find("Errors and Warnings"), std::string::npos) << all.text;
+    EXPECT_NE(all.text.find("Load Case 1 : "), std::string::npos) << all.text;
+    EXPECT_NE(all.text.find("Elevation view"), std::string::npos) << all.text;
+    ASSERT_GT(QtPrintPort::LastPageCount(), 1);
+    const std::string n = std::to_string(QtPrintPort::LastPageCount());
+    // The title page rule: page 1 of a report starting at page 1 has no
+    // header or footer; page 2 has.
+    const auto first = secondprocess::Run("/usr/bin/pdftotext -f 1 -l 1 " + secondprocess::Quote(pdf) + " -");
+    EXPECT_EQ(first.text.find("Page 1/"), std::string::npos) << first.text;
+    const auto second = secondprocess::Run("/usr/bin/pdftotext -f 2 -l 2 " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(second.text.find("Page 2/" + n), std::string::npos) << second.text;
+    if (secondprocess::HaveProgram("/usr/bin/pdftoppm")) {
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        secondprocess::Run("/usr/bin/pdftoppm -f 1 -l 1 -r 50 -png -singlefile " + secondprocess::Quote(pdf) + " " +
+                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/composed_report_page1")));
+        secondprocess::Run("/usr/bin/pdftoppm -f 2 -l 2 -r 50 -png -singlefile " + secondprocess::Quote(pdf) + " " +
+                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/composed_report_page2")));
+    }
 }
 
 TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
