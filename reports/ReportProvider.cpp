@@ -173,6 +173,8 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
     chart->SetYRange(0, top);
     chart->EnableReadout(true);
     chart->SetSize(600, 160);
+    // Room for the support bubbles at both ends.
+    chart->SetMarginsInChars(3, 0, 3, 0);
     return chart.release();
 }
 
@@ -245,6 +247,7 @@ CConcreteShapeChart2D* CReportProvider::CreateElevationChart(const InSpansDataSe
     if (extent <= 0) extent = 1.0f;
     chart->SetYRange(type == 2 ? -1.1f * extent : -1.5f * extent, type == 2 ? 1.1f * extent : 0.5f * extent);
     chart->SetSize(600, type == 2 ? 140 : 100);
+    chart->SetMarginsInChars(3, 0, 3, 0);
     return chart.release();
 }
 

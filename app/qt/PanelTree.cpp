@@ -4,7 +4,9 @@
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QMenu>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QToolBar>
 
 #include "app/MainFrame.h"
@@ -45,7 +47,12 @@ PanelTree::PanelTree(int role, QWidget* parent) : Tree(nullptr, parent), role_(r
     if (role != 2) return;
     // The report commands: a tool bar along the top of the list and the
     // context menu.
-    toolBar_ = new QToolBar(this);
+    // The tool bar stands in the header band of the list, which the view
+    // keeps clear above the rows.
+    setHeaderHidden(false);
+    setHeaderLabel(QString());
+    header()->setMinimumHeight(paneltree::kToolBarHeight);
+    toolBar_ = new QToolBar(header());
     toolBar_->setObjectName("ReportToolBar");
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     menu_ = new QMenu(this);
@@ -66,12 +73,11 @@ PanelTree::PanelTree(int role, QWidget* parent) : Tree(nullptr, parent), role_(r
     }
     menu_->addSeparator();
     menu_->addAction(make(paneltree::kCalculate));
-    setViewportMargins(0, paneltree::kToolBarHeight, 0, 0);
 }
 
 void PanelTree::resizeEvent(QResizeEvent* event) {
     Tree::resizeEvent(event);
-    if (toolBar_) toolBar_->setGeometry(0, 0, width(), paneltree::kToolBarHeight);
+    if (toolBar_) toolBar_->setGeometry(0, 0, header()->width(), header()->height());
 }
 
 void PanelTree::contextMenuEvent(QContextMenuEvent* event) {
@@ -168,6 +174,12 @@ CGraphicReportView* PanelTree::OpenReport(int i) {
     CMainFrame* mf = ::GetMainFrame();
     const int kind = mf->GetCurrentDocType();
     mf->OpenView(kind, viewId, -1, -1, -1, -1, -1);
+    // Opening a page shows the input tab; the user stays in the output tree.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            if (tabs->indexOf(this) >= 0) tabs->setCurrentWidget(this);
+            break;
+        }
     auto* widget = static_cast<CViewWidget*>(mf->FindView(viewId, kind, -1));
     auto* view = dynamic_cast<CGraphicReportView*>(widget);
     if (!view) return nullptr;

@@ -147,7 +147,9 @@ bool CGraphicReportView::OnCommand(int id) {
     }
     if (!root_) return true;
     Printing().PrintView(print_->State(), mode, GetViewTitle());
-    print_->viewport()->update();
+    // The job laid the tree out on the printer: the view is laid out for
+    // the screen again, as it was before.
+    RebuildPicture();
     return true;
 }
 

@@ -26,6 +26,8 @@
 #include "reports/HeaderFooter.h"
 #include "reports/ReportProvider.h"
 #include <QToolBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QAction>
 #include "tests/reports/SecondProcess.h"
 #include "reports/qt/ReportViews.h"
@@ -102,8 +104,30 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     // Printed to PDF and read by a second process.
     const std::string pdf = folder_ + "loads.pdf";
     QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    view->grab();
+    const int screenWidth = view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth();
+    const int screenDocWidth = view->PrintView().State().GetDocWidth();
     EXPECT_TRUE(view->OnCommand(33695));
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    // Printing and the print preview leave the view laid out for the
+    // screen as before.
+    view->grab();
+    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
+    EXPECT_FALSE(view->PrintView().State().IsPrinting());
+    int previewPages = 0;
+    QtPrintPort::SetPreviewShownHook([&previewPages](QPrintPreviewDialog& dialog) {
+        if (auto* w = dialog.findChild<QPrintPreviewWidget*>()) {
+            w->updatePreview();
+            previewPages = w->pageCount();
+        }
+        dialog.reject();
+    });
+    EXPECT_TRUE(view->OnCommand(57609));
+    QtPrintPort::SetPreviewShownHook(nullptr);
+    EXPECT_GE(previewPages, 1);
+    view->grab();
+    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
+    EXPECT_EQ(view->PrintView().State().GetDocWidth(), screenDocWidth);
     if (secondprocess::HaveProgram("/usr/bin/pdftotext")) {
         const auto out = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
         EXPECT_NE(out.text.find("Load Case 1"), std::string::npos) << out.text;
