@@ -15,6 +15,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/ConcreteShapeChart.h"
+#include "foundation/UnitConverter.h"
 #include "graphics/FontProvider.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/LoadsChart.h"
@@ -172,6 +173,7 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
     for (const ChartReadoutPoint& p : points) chart->AddReadoutPoint(p);
     chart->SetYRange(0, top);
     chart->EnableReadout(true);
+    chart->SetUnits(UnitConverter::GetQuantityUnit(4), -1);
     chart->SetSize(600, 160);
     // Room for the support bubbles at both ends.
     chart->SetMarginsInChars(3, 0, 3, 0);

@@ -8,7 +8,10 @@
 #include "graphics/Glyph.h"
 #include "graphics/PrintJob.h"
 #include "graphics/TextGlyph.h"
+#include "graphics/ChartInfo.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
+#include <QKeyEvent>
 #include "output/OutputTreeDoc.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -22,6 +25,11 @@ constexpr int kCmdPrintDirect = 57608;
 constexpr int kCmdPrintPreview = 57609;
 constexpr int kCmdSavePdf = 33695;
 constexpr int kCmdExportDxf = 33575;
+constexpr int kCmdNextPoint = 33123;
+constexpr int kCmdNextPointKey = 33140;
+constexpr int kCmdPreviousPoint = 33122;
+constexpr int kCmdPreviousPointKey = 33143;
+constexpr int kCmdToggleChartInfo = 12941;
 constexpr int kStrNoOutput = 33865;
 constexpr int kStrExportFailed = 33871;
 constexpr int kStrDxfFilter = 33575;
@@ -59,6 +67,30 @@ CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::str
     layout->addWidget(print_);
     print_->State().SetViewType(viewId);
     setFocusProxy(print_);
+    print_->installEventFilter(this);
+}
+
+bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
+    // Shift+Right and Shift+Left step the read-out cursor.
+    if (watched == print_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ShiftModifier && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left))
+            return OnCommand(key->key() == Qt::Key_Right ? kCmdNextPointKey : kCmdPreviousPointKey);
+    }
+    return CViewWidget::eventFilter(watched, event);
+}
+
+CGlyph* CGraphicReportView::ChartGroup() const {
+    // The report's glyph under the view's own root.
+    return root_ && root_->GetChildCount() > 0 ? root_->GetChild(0) : nullptr;
+}
+
+bool CGraphicReportView::StepPoint(bool next) {
+    ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+    const bool stepped = StepReadoutPoints(ChartGroup(), info->Content(), next);
+    info->Refresh();
+    print_->viewport()->update();
+    return stepped;
 }
 
 CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }
@@ -143,6 +175,16 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdPrintPreview: mode = PrintMode::kPreview; break;
     case kCmdSavePdf: mode = PrintMode::kPdf; break;
     case kCmdExportDxf: ExportDxf(std::string()); return true;
+    case kCmdNextPoint:
+    case kCmdNextPointKey: StepPoint(true); return true;
+    case kCmdPreviousPoint:
+    case kCmdPreviousPointKey: StepPoint(false); return true;
+    case kCmdToggleChartInfo: {
+        ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+        if (info->isVisible()) info->hide();
+        else info->Open();
+        return true;
+    }
     default: return false;
     }
     if (!root_) return true;
@@ -159,6 +201,19 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdPrintDirect:
     case kCmdPrintPreview:
     case kCmdSavePdf: state.enabled = root_ != nullptr; return true;
+    case kCmdNextPoint:
+    case kCmdNextPointKey:
+    case kCmdPreviousPoint:
+    case kCmdPreviousPointKey: {
+        bool points = false;
+        if (CGlyph* group = ChartGroup())
+            for (int i = 0; i < group->GetChildCount(); ++i)
+                if (auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i)))
+                    if (chart->GetReadoutPoints().size() >= 2) points = true;
+        state.enabled = points;
+        return true;
+    }
+    case kCmdToggleChartInfo: state.enabled = true; return true;
     // The composed report exports nothing; a view needs a chart.
     case kCmdExportDxf:
         state.enabled = GetViewId() != COutputTreeDoc::kComposedReportView && FindFirstChart(root_.get()) != nullptr;

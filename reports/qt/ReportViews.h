@@ -43,8 +43,15 @@ public:
     bool ExportDxf(const std::string& path);
     // The file the export proposes for this view.
     std::string ProposedDxfFile() const;
+    // "Next point" / "Previous point": every chart of the report steps its
+    // read-out cursor and the chart information window shows the values.
+    bool StepPoint(bool next);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CGlyph* ChartGroup() const;
     PrintViewWidget* print_;
     std::unique_ptr<CGlyph> root_;
     CTreeDoc* tree_ = nullptr;

@@ -19,6 +19,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/LoadsChart.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "graphics/qt/QtPrinting.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -93,10 +94,24 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     EXPECT_EQ(chart->GetHeaderText().rfind("Load Case 2 : ", 0), 0u) << chart->GetHeaderText();
     EXPECT_EQ(chart->GetSpanCount(), 7);  // five spans and the two end places
     EXPECT_FALSE(chart->GetSupportLabel(1).empty());
-    // "Next point": the cursor goes to the first load's start, x = 0.
-    chart->ShowNextPoint();
+    // "Next point": the cursor goes to the first load's start, x = 0, and
+    // the chart information window tells the position and the values.
+    DocCommandState next;
+    ASSERT_TRUE(view->OnUpdateCommand(33123, next));
+    EXPECT_TRUE(next.enabled);
+    EXPECT_TRUE(view->OnCommand(33123));
     EXPECT_FLOAT_EQ(chart->GetCursor().x, 0.0f);
     EXPECT_FLOAT_EQ(chart->GetCursor().GetValue(0), 5.0f);
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    const QStringList lines = info->Lines();
+    ASSERT_GE(lines.size(), 4) << lines.join("|").toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Column: ")) << lines.join("|").toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Position: ")) << lines.join("|").toStdString();
+    EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5") << lines.join("|").toStdString();
+    EXPECT_NE(info->Content().ClipboardText().find("\r\n"), std::string::npos);
+    view->OnCommand(12941);  // "Show extra information"
+    EXPECT_TRUE(info->isVisible());
     view->resize(1000, 700);
     QApplication::processEvents();
     Shot("report_load_graphics");
