@@ -130,9 +130,12 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
     float peak = 0.0f;
     int record = 0;
     std::vector<ChartReadoutPoint> points;
+    // The read-out stays on the chart: a load that starts beyond an end
+    // support is read at that support.
+    const float chartLength = chart->GetTotalLength();
     auto readout = [&](float x, float v) {
         ChartReadoutPoint p;
-        p.x = x;
+        p.x = std::clamp(x, 0.0f, chartLength);
         p.AddValue(v, 1, false);
         points.push_back(p);
     };

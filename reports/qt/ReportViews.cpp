@@ -11,7 +11,9 @@
 #include "graphics/ChartInfo.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include "output/OutputTreeDoc.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -68,6 +70,30 @@ CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::str
     print_->State().SetViewType(viewId);
     setFocusProxy(print_);
     print_->installEventFilter(this);
+}
+
+void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
+    // The view's commands: the read-out, the information window, printing
+    // and the DXF export; each shows whether it can run now.
+    QMenu menu(this);
+    menu.setObjectName("ReportViewMenu");
+    const int ids[] = {kCmdNextPoint, kCmdPreviousPoint, kCmdToggleChartInfo, 0, kCmdPrint, kCmdPrintPreview,
+                       kCmdSavePdf, kCmdExportDxf};
+    for (int id : ids) {
+        if (id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        const std::string prompt = LoadStr(id);
+        const size_t nl = prompt.find('\n');
+        QAction* a = menu.addAction(QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(nl + 1)));
+        a->setObjectName(QString::number(id));
+        DocCommandState state;
+        OnUpdateCommand(id, state);
+        a->setEnabled(state.enabled);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    menu.exec(event->globalPos());
 }
 
 bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {

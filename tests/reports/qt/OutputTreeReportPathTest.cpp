@@ -106,7 +106,11 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     ASSERT_NE(info, nullptr);
     const QStringList lines = info->Lines();
     ASSERT_GE(lines.size(), 4) << lines.join("|").toStdString();
-    EXPECT_TRUE(lines[0].startsWith("Column: ")) << lines.join("|").toStdString();
+    // The self weight of case 1 starts beyond the first support: read at it.
+    EXPECT_TRUE(lines[0].startsWith("Column: ") && lines[0].size() > 8) << lines.join("|").toStdString();
+    auto* selfWeight = dynamic_cast<CLoadsChart2D*>(group->GetChild(0));
+    ASSERT_NE(selfWeight, nullptr);
+    EXPECT_FLOAT_EQ(selfWeight->GetCursor().x, 0.0f);
     EXPECT_TRUE(lines[1].startsWith("Position: ")) << lines.join("|").toStdString();
     EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5") << lines.join("|").toStdString();
     EXPECT_NE(info->Content().ClipboardText().find("\r\n"), std::string::npos);
