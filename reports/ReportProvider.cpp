@@ -377,7 +377,11 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
     auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree);
     if (!outputTree) return root.release();
     for (int node : outputTree->GetTickedNodes())
-        if (CGlyph* glyph = BuildReportGlyph(doc, tree, node, view)) root->AddChild(glyph);
+        if (CGlyph* glyph = BuildReportGlyph(doc, tree, node, view)) {
+            // Each node's part carries the node, which anchors the comments.
+            if (glyph->GetItemId() < 0) glyph->SetItemId(node);
+            root->AddChild(glyph);
+        }
     return root.release();
 }
 

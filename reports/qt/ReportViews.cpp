@@ -18,6 +18,10 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "reports/DxfExport.h"
+#include "reports/ReportComments.h"
+#include "document/CommentList.h"
+#include "document/dataset/FrameDataSets.h"
+#include <QInputDialog>
 #include "reports/ReportProvider.h"
 
 namespace reportviews_qt {
@@ -32,6 +36,14 @@ constexpr int kCmdNextPointKey = 33140;
 constexpr int kCmdPreviousPoint = 33122;
 constexpr int kCmdPreviousPointKey = 33143;
 constexpr int kCmdToggleChartInfo = 12941;
+constexpr int kCmdInsertComment = 1141;
+constexpr int kCmdInsertCommentKey = 33700;
+constexpr int kCmdEditComment = 1143;
+constexpr int kCmdRemoveComment = 1142;
+constexpr int kCmdRemoveCommentKey = 33702;
+constexpr int kCmdRemoveAllComments = 1910;
+constexpr int kStrInsertComment = 33972;
+constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
 constexpr int kStrExportFailed = 33871;
 constexpr int kStrDxfFilter = 33575;
@@ -78,7 +90,8 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.setObjectName("ReportViewMenu");
     const int ids[] = {kCmdNextPoint, kCmdPreviousPoint, kCmdToggleChartInfo, 0, kCmdPrint, kCmdPrintPreview,
-                       kCmdSavePdf, kCmdExportDxf};
+                       kCmdSavePdf, kCmdExportDxf, 0, kCmdInsertComment, kCmdEditComment, kCmdRemoveComment,
+                       kCmdRemoveAllComments};
     for (int id : ids) {
         if (id == 0) {
             menu.addSeparator();
@@ -102,12 +115,82 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ShiftModifier && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left))
             return OnCommand(key->key() == Qt::Key_Right ? kCmdNextPointKey : kCmdPreviousPointKey);
+        // Insert and Delete insert and remove comments.
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete))
+            return OnCommand(key->key() == Qt::Key_Insert ? kCmdInsertCommentKey : kCmdRemoveCommentKey);
     }
     return CViewWidget::eventFilter(watched, event);
 }
 
+CommentList* CGraphicReportView::Comments() const {
+    auto* frame = dynamic_cast<CFrameDoc*>(GetDocument());
+    return frame && frame->GetDataSets() ? &frame->GetDataSets()->GetCommentList() : nullptr;
+}
+
+bool CGraphicReportView::AcceptsComments() const {
+    return GetViewId() == COutputTreeDoc::kComposedReportView && hasReport_ && Comments();
+}
+
+void CGraphicReportView::CommentsChanged() {
+    if (CDruxDoc* doc = GetDocument()) doc->SetModifiedFlag(true);
+    print_->SetRoot(root_.get());  // laid out again at the next paint
+}
+
+bool CGraphicReportView::InsertCommentText(const std::string& text) {
+    CGlyph* after = AcceptsComments() ? FindSelectedGlyph(root_.get()) : nullptr;
+    if (!after || !InsertComment(after, *Comments(), SplitCommentText(text), node_)) return false;
+    CommentsChanged();
+    return true;
+}
+
+bool CGraphicReportView::EditCommentText(const std::string& text) {
+    CCommentGlyph* comment = AcceptsComments() ? FindSelectedComment(root_.get()) : nullptr;
+    if (!comment || !EditComment(comment, *Comments(), SplitCommentText(text))) return false;
+    CommentsChanged();
+    return true;
+}
+
+bool CGraphicReportView::RunCommentCommand(int id) {
+    if (!AcceptsComments()) return false;
+    switch (id) {
+    case kCmdInsertComment:
+    case kCmdInsertCommentKey: {
+        if (!FindSelectedGlyph(root_.get())) return false;
+        bool ok = false;
+        const QString text = QInputDialog::getMultiLineText(this, QString::fromStdString(LoadStr(kStrInsertComment)),
+                                                            QString(), QString(), &ok);
+        return ok && InsertCommentText(text.toStdString());
+    }
+    case kCmdEditComment: {
+        CCommentGlyph* comment = FindSelectedComment(root_.get());
+        CommentEntry* entry = comment ? Comments()->Find(comment->GetAnchorItemId(), comment->GetAnchorDepth(),
+                                                         comment->GetAnchorPath())
+                                      : nullptr;
+        if (!entry) return false;
+        std::string joined;
+        for (size_t i = 0; i < entry->GetLines().size(); ++i) joined += (i ? "\r\n" : "") + entry->GetLines()[i];
+        bool ok = false;
+        const QString text = QInputDialog::getMultiLineText(this, QString::fromStdString(LoadStr(kStrEditComment)),
+                                                            QString(), QString::fromStdString(joined), &ok);
+        return ok && EditCommentText(text.toStdString());
+    }
+    case kCmdRemoveComment:
+    case kCmdRemoveCommentKey:
+        if (!RemoveComment(FindSelectedComment(root_.get()), *Comments())) return false;
+        CommentsChanged();
+        return true;
+    case kCmdRemoveAllComments:
+        RemoveAllComments(root_.get(), *Comments());
+        CommentsChanged();
+        return true;
+    default: return false;
+    }
+}
+
 CGlyph* CGraphicReportView::ChartGroup() const {
-    // The report's glyph under the view's own root.
+    // The report's glyph under the view's own root (the composed report is
+    // the root).
+    if (GetViewId() == COutputTreeDoc::kComposedReportView) return root_.get();
     return root_ && root_->GetChildCount() > 0 ? root_->GetChild(0) : nullptr;
 }
 
@@ -150,8 +233,15 @@ void CGraphicReportView::RebuildPicture() {
         text->AddLine((title.empty() ? std::string() : title + ": ") + LoadStr(kStrNoOutput), 0, false);
         glyph = text;
     }
-    root_.reset(new CGlyph(state));
-    root_->AddChild(glyph);
+    if (GetViewId() == COutputTreeDoc::kComposedReportView && hasReport_) {
+        // The composed report is the root itself, so that the comments'
+        // places count from it; the stored comments come back in.
+        root_.reset(glyph);
+        if (CommentList* comments = Comments()) AddCommentGlyphs(root_.get(), *comments, state, false);
+    } else {
+        root_.reset(new CGlyph(state));
+        root_->AddChild(glyph);
+    }
     print_->SetRoot(root_.get());
 }
 
@@ -201,6 +291,12 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdPrintPreview: mode = PrintMode::kPreview; break;
     case kCmdSavePdf: mode = PrintMode::kPdf; break;
     case kCmdExportDxf: ExportDxf(std::string()); return true;
+    case kCmdInsertComment:
+    case kCmdInsertCommentKey:
+    case kCmdEditComment:
+    case kCmdRemoveComment:
+    case kCmdRemoveCommentKey:
+    case kCmdRemoveAllComments: RunCommentCommand(id); return true;
     case kCmdNextPoint:
     case kCmdNextPointKey: StepPoint(true); return true;
     case kCmdPreviousPoint:
@@ -240,6 +336,12 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
         return true;
     }
     case kCmdToggleChartInfo: state.enabled = true; return true;
+    case kCmdInsertComment:
+    case kCmdInsertCommentKey: state.enabled = AcceptsComments() && FindSelectedGlyph(root_.get()); return true;
+    case kCmdEditComment:
+    case kCmdRemoveComment:
+    case kCmdRemoveCommentKey: state.enabled = AcceptsComments() && FindSelectedComment(root_.get()); return true;
+    case kCmdRemoveAllComments: state.enabled = AcceptsComments(); return true;
     // The composed report exports nothing; a view needs a chart.
     case kCmdExportDxf:
         state.enabled = GetViewId() != COutputTreeDoc::kComposedReportView && FindFirstChart(root_.get()) != nullptr;

@@ -12,6 +12,7 @@
 
 class CGlyph;
 class CTreeDoc;
+class CommentList;
 class PrintViewWidget;
 
 class CGraphicReportView : public CViewWidget {
@@ -46,6 +47,12 @@ public:
     // "Next point" / "Previous point": every chart of the report steps its
     // read-out cursor and the chart information window shows the values.
     bool StepPoint(bool next);
+    // The comments of the composed report: the text (lines at LF, CR LF
+    // taken as LF) inserted after the selected glyph, or replacing the
+    // selected comment's lines; the comment commands with their dialogs.
+    bool InsertCommentText(const std::string& text);
+    bool EditCommentText(const std::string& text);
+    bool RunCommentCommand(int id);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +60,9 @@ protected:
 
 private:
     CGlyph* ChartGroup() const;
+    CommentList* Comments() const;
+    bool AcceptsComments() const;
+    void CommentsChanged();
     PrintViewWidget* print_;
     std::unique_ptr<CGlyph> root_;
     CTreeDoc* tree_ = nullptr;

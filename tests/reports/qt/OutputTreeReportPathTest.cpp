@@ -19,6 +19,8 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/LoadsChart.h"
+#include "graphics/TextGlyph.h"
+#include "document/CommentList.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "graphics/qt/QtPrinting.h"
@@ -274,7 +276,7 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->HasReport());
-    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChildCount(), 3);
+    ASSERT_EQ(view->GetRoot()->GetChildCount(), 3);
     DocCommandState state;
     ASSERT_TRUE(view->OnUpdateCommand(33575, state));
     EXPECT_FALSE(state.enabled) << "the composed report exports no DXF";
@@ -303,6 +305,45 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
         secondprocess::Run("/usr/bin/pdftoppm -f 2 -l 2 -r 50 -png -singlefile " + secondprocess::Quote(pdf) + " " +
                            secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/composed_report_page2")));
     }
+
+    // A comment after the second chart of the load graphics, saved with
+    // the frame and back in the report of the reopened file.
+    CGlyph* loadGraphics = view->GetRoot()->GetChild(1);
+    ASSERT_EQ(loadGraphics->GetItemId(), model->FindItemByLabel(21890));
+    ASSERT_GE(loadGraphics->GetChildCount(), 2);
+    loadGraphics->GetChild(1)->SetSelected(true);
+    DocCommandState insert;
+    ASSERT_TRUE(view->OnUpdateCommand(1141, insert));
+    EXPECT_TRUE(insert.enabled);
+    ASSERT_TRUE(view->InsertCommentText("Checked on site\r\nby the engineer"));
+    auto* comment = dynamic_cast<CCommentGlyph*>(loadGraphics->GetChild(2));
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->GetLines().size(), 2u);
+    EXPECT_TRUE(doc->IsModified());
+    const std::string path = folder_ + "commented.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
+    CDruxDoc* opened = TheApp().OpenDocumentFile(path);
+    ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    tree->Show(opened->GetOutputTreeDoc());
+    ASSERT_TRUE(tree->RunReportCommand(33139));
+    QApplication::processEvents();
+    auto* again = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->GetRoot()->GetChildCount(), 3);
+    auto* back = dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(2));
+    ASSERT_NE(back, nullptr) << "the comment is after the second chart again";
+    ASSERT_EQ(back->GetLines().size(), 2u);
+    EXPECT_EQ(back->GetLines()[0].text, "Checked on site");
+    EXPECT_EQ(back->GetLines()[1].text, "by the engineer");
+    // Remove takes the selected comment and its record away.
+    back->SetSelected(true);
+    EXPECT_TRUE(again->OnCommand(1142));
+    auto* frame = dynamic_cast<CFrameDoc*>(opened);
+    EXPECT_EQ(frame->GetDataSets()->GetCommentList().GetCount(), 0);
+    EXPECT_EQ(dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(2)), nullptr);
+    opened->SetModifiedFlag(false);
 }
 
 TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
