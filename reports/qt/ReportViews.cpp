@@ -132,7 +132,7 @@ bool CGraphicReportView::AcceptsComments() const {
 }
 
 void CGraphicReportView::CommentsChanged() {
-    if (CDruxDoc* doc = GetDocument()) doc->SetModifiedFlag(true);
+    if (CDruxDoc* doc = GetDocument()) doc->SetModifiedFlagOnly(true);
     print_->SetRoot(root_.get());  // laid out again at the next paint
 }
 

@@ -4,6 +4,7 @@
 // view printed to PDF (read by pdftotext, a second process), exported to
 // DXF (read back by ezdxf, a second process), and every node of a new
 // frame opened without a crash.
+#include <QPointer>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -315,7 +316,13 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     DocCommandState insert;
     ASSERT_TRUE(view->OnUpdateCommand(1141, insert));
     EXPECT_TRUE(insert.enabled);
+    doc->SetResultsValid(true);
+    QPointer<CGraphicReportView> shown(view);
     ASSERT_TRUE(view->InsertCommentText("Checked on site\r\nby the engineer"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The comment leaves the report open and the results valid.
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(doc->IsResultsValid());
     auto* comment = dynamic_cast<CCommentGlyph*>(loadGraphics->GetChild(2));
     ASSERT_NE(comment, nullptr);
     EXPECT_EQ(comment->GetLines().size(), 2u);
