@@ -172,3 +172,26 @@ CGlyph* FindSelectedGlyph(CGlyph* root) {
     });
     return found;
 }
+
+CCommentGlyph* SelectNextComment(CGlyph* root, bool next) {
+    std::vector<CGlyph*> order;
+    Walk(root, [&](CGlyph* g) {
+        order.push_back(g);
+        return false;
+    });
+    const int n = static_cast<int>(order.size());
+    int start = next ? -1 : n;
+    for (int i = 0; i < n; ++i)
+        if (order[i]->IsSelected() && order[i]->IsLeaf()) {
+            start = i;
+            if (next) break;
+        }
+    for (CGlyph* g : order)
+        if (g->IsLeaf()) g->SetSelected(false);
+    for (int i = next ? start + 1 : start - 1; i >= 0 && i < n; i += next ? 1 : -1)
+        if (auto* c = dynamic_cast<CCommentGlyph*>(order[i]); c && c->IsLeaf()) {
+            c->SetSelected(true);
+            return c;
+        }
+    return nullptr;
+}

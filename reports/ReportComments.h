@@ -42,3 +42,8 @@ void RemoveAllComments(CGlyph* root, CommentList& comments);
 CCommentGlyph* FindSelectedComment(CGlyph* root);
 // The first selected leaf glyph of the tree (depth first), or null.
 CGlyph* FindSelectedGlyph(CGlyph* root);
+// Next (or Previous) comment: from the first (last) selected leaf, the
+// selection is cleared and the walk goes on depth first after (before) it;
+// the first comment glyph met is selected and returned, or null. With
+// nothing selected the walk starts at the tree's start (end).
+CCommentGlyph* SelectNextComment(CGlyph* root, bool next);

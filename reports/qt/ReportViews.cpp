@@ -42,6 +42,8 @@ constexpr int kCmdEditComment = 1143;
 constexpr int kCmdRemoveComment = 1142;
 constexpr int kCmdRemoveCommentKey = 33702;
 constexpr int kCmdRemoveAllComments = 1910;
+constexpr int kCmdPreviousComment = 1911;
+constexpr int kCmdNextComment = 1912;
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
@@ -91,7 +93,7 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
     menu.setObjectName("ReportViewMenu");
     const int ids[] = {kCmdNextPoint, kCmdPreviousPoint, kCmdToggleChartInfo, 0, kCmdPrint, kCmdPrintPreview,
                        kCmdSavePdf, kCmdExportDxf, 0, kCmdInsertComment, kCmdEditComment, kCmdRemoveComment,
-                       kCmdRemoveAllComments};
+                       kCmdRemoveAllComments, kCmdPreviousComment, kCmdNextComment};
     for (int id : ids) {
         if (id == 0) {
             menu.addSeparator();
@@ -183,6 +185,13 @@ bool CGraphicReportView::RunCommentCommand(int id) {
         RemoveAllComments(root_.get(), *Comments());
         CommentsChanged();
         return true;
+    case kCmdNextComment:
+    case kCmdPreviousComment: {
+        CCommentGlyph* found = SelectNextComment(root_.get(), id == kCmdNextComment);
+        if (found) found->ScrollIntoView();
+        print_->viewport()->update();
+        return found != nullptr;
+    }
     default: return false;
     }
 }
@@ -296,7 +305,9 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdEditComment:
     case kCmdRemoveComment:
     case kCmdRemoveCommentKey:
-    case kCmdRemoveAllComments: RunCommentCommand(id); return true;
+    case kCmdRemoveAllComments:
+    case kCmdNextComment:
+    case kCmdPreviousComment: RunCommentCommand(id); return true;
     case kCmdNextPoint:
     case kCmdNextPointKey: StepPoint(true); return true;
     case kCmdPreviousPoint:
@@ -341,7 +352,9 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdEditComment:
     case kCmdRemoveComment:
     case kCmdRemoveCommentKey: state.enabled = AcceptsComments() && FindSelectedComment(root_.get()); return true;
-    case kCmdRemoveAllComments: state.enabled = AcceptsComments(); return true;
+    case kCmdRemoveAllComments:
+    case kCmdNextComment:
+    case kCmdPreviousComment: state.enabled = AcceptsComments(); return true;
     // The composed report exports nothing; a view needs a chart.
     case kCmdExportDxf:
         state.enabled = GetViewId() != COutputTreeDoc::kComposedReportView && FindFirstChart(root_.get()) != nullptr;

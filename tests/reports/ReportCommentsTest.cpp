@@ -121,3 +121,31 @@ TEST(ReportComments, DialogTextSplitsIntoLines) {
 }
 
 }  // namespace
+
+TEST(ReportComments, NextAndPreviousSelectTheCommentsInTreeOrder) {
+    Report r;
+    CommentList comments;
+    CCommentGlyph* a = InsertComment(r.Item(0)->GetChild(0), comments, {"a"}, -1);  // item 0, place 1
+    CCommentGlyph* b = InsertComment(r.Item(1)->GetChild(0), comments, {"b"}, -1);  // item 1, place 1
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    // Nothing selected: Next finds the first, Previous the last.
+    EXPECT_EQ(SelectNextComment(r.root.get(), true), a);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_EQ(SelectNextComment(r.root.get(), true), b);
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_TRUE(b->IsSelected());
+    // None after the last: the selection is cleared.
+    EXPECT_EQ(SelectNextComment(r.root.get(), true), nullptr);
+    EXPECT_EQ(FindSelectedGlyph(r.root.get()), nullptr);
+    EXPECT_EQ(SelectNextComment(r.root.get(), false), b);
+    EXPECT_EQ(SelectNextComment(r.root.get(), false), a);
+    // From a selected chart between the two, either way.
+    r.Item(0)->GetChild(2)->SetSelected(true);
+    a->SetSelected(false);
+    EXPECT_EQ(SelectNextComment(r.root.get(), true), b);
+    r.Item(0)->GetChild(2)->SetSelected(true);
+    b->SetSelected(false);
+    EXPECT_EQ(SelectNextComment(r.root.get(), false), a);
+    EXPECT_FALSE(r.Item(0)->GetChild(2)->IsSelected());
+}

@@ -326,6 +326,15 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     auto* comment = dynamic_cast<CCommentGlyph*>(loadGraphics->GetChild(2));
     ASSERT_NE(comment, nullptr);
     EXPECT_EQ(comment->GetLines().size(), 2u);
+    // Next and Previous comment are the composed report's: from the chart
+    // before it, Next selects the comment.
+    DocCommandState nextComment;
+    ASSERT_TRUE(view->OnUpdateCommand(1912, nextComment));
+    EXPECT_TRUE(nextComment.enabled);
+    loadGraphics->GetChild(0)->SetSelected(true);
+    view->OnCommand(1912);
+    EXPECT_TRUE(comment->IsSelected());
+    EXPECT_FALSE(loadGraphics->GetChild(0)->IsSelected());
     EXPECT_TRUE(doc->IsModified());
     const std::string path = folder_ + "commented.kpf";
     ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
