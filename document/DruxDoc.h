@@ -142,6 +142,9 @@ public:
     virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return pathName_; }
     bool IsModified() const { return modified_; }
+    // Sets the flag alone: report windows stay open and results stay valid
+    // (the comment commands of a report).
+    void SetModifiedFlagOnly(bool modified = true) { modified_ = modified; }
     bool IsAutoDelete() const { return autoDelete_; }
     void SetAutoDelete(bool on) { autoDelete_ = on; }
     bool IsEmbedded() const { return embedded_; }

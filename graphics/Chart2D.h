@@ -236,6 +236,7 @@ public:
     bool HasSecondaryAxis() const { return hasSecondaryAxis_; }
     bool IsSecondaryAligned() const { return secondaryAligned_; }
     int GetYUnit() const { return yUnit_; }
+    int GetXUnit() const { return xUnit_; }
     int GetSupportLabelHeight() const { return supportLabelHeight_; }
     const std::map<int, ChartLegendEntry>& GetLegendEntries() const { return legendEntries_; }
 

@@ -1,27 +1,92 @@
-// The model of a frame document's output tree: the report items the user
-// ticks to build the frame report. Named "Output" (21728).
-//
-// For now the model carries no nodes of its own; it is created, stored,
-// read and copied with its document like every tree model.
+// The model of a frame document's output tree: a fixed hierarchy of report
+// nodes, each named by its label string id. A check node stands for one
+// report (the text report view 153 or a graphic report view); the ticks
+// choose what "Create Report" puts into the composed report, and a click
+// opens the node's report by itself. Named "Output" (21728).
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "ui/tree/TreeDoc.h"
 
 class COutputTreeDoc : public CTreeDoc {
 public:
+    // View ids the nodes carry.
+    static constexpr int kInputTextView = 0;
+    static constexpr int kTextView = 153;
+    static constexpr int kComposedReportView = 41;
+    // Label ids the report road looks for.
+    static constexpr int kLabelText = 21724;
+    static constexpr int kLabelGraphics = 21725;
+    static constexpr int kLabelLoadCases = 21732;
+    static constexpr int kLabelLoadCaseName = 32966;
+    static constexpr int kLabelFlexuralDesign = 21740;
+    static constexpr int kLabelReport = 21507;
+    static constexpr int kLabelCase = 21745;
+
     explicit COutputTreeDoc(CDruxDoc* owner);
     COutputTreeDoc(const COutputTreeDoc&) = default;
 
+    // 21507 "Report" opens the composed report (41), 21724 "Text" the text
+    // view (153), 21725 "Graphics" 185; every other label -1.
+    int LabelToViewId(int i) const override;
     CTreeDoc* Clone(CDruxDoc* owner) const override;
+    // The default tree: one load-case node, the one-strip flexural branch,
+    // the earthquake branches disabled.
     void InitTree() override;
 
-    // Resets the report items to their defaults.
+    // Clears every tick, then ticks "Warnings" (the report settings tick
+    // no other group by default).
     void ResetReportItems();
-    // Makes the "Load Cases" node hold that many load-case nodes.
-    void SetLoadCaseCount(int count);
-    // Rebuilds the children of "Flexural Design" for the strip setting.
+    void ResetTicksToReportSettings() { ResetReportItems(); }
+
+    // Makes "Load Cases" hold exactly n load-case nodes (at least one),
+    // then names them from the titles; -1 without a "Load Cases" node.
+    int SetLoadCaseCount(int count);
+    // Names the load-case nodes "Load Case <title>" and gives a moving-load
+    // case its two envelope folders (definitions: 3 moving loads).
+    int RefreshLoadCaseNodes(const std::vector<std::string>& titles, const std::vector<short>& definitions);
+    // The position of the node's load-case node among the load-case nodes
+    // (a T or G node under it or under one of its envelope folders); -1
+    // when the node is not under a load-case node.
+    int GetLoadCaseIndex(int node) const;
+    void AddLoadCaseNode();
+    void RemoveLastLoadCaseNode();
+    void RemoveCaseNodes();
+
+    // A separate model of the flexural-design branch for the strip count
+    // (1: one Text and one Graphics group; 2: column and middle strip
+    // folders; anything else empty). The caller owns it.
+    static CTreeDoc* BuildFlexuralDesignBranch(int strips);
+    // Replaces the children of "Flexural Design" by the branch.
     void RebuildFlexuralDesignBranch(int stripSetting);
-    // Disable (or enable) the prestress nodes / the pre-existing-load nodes.
-    void DisablePrestressNodes(bool disable);
-    void DisablePreExistingNodes(bool disable);
+
+    void SetPrestressDisabled(bool disable);
+    void SetPreExistingDisabled(bool disable);
+    void SetEarthquakeDisabled(bool disable);
+    // Older names of the two above, kept for the document's callers.
+    void DisablePrestressNodes(bool disable) { SetPrestressDisabled(disable); }
+    void DisablePreExistingNodes(bool disable) { SetPreExistingDisabled(disable); }
+
+    // The ticked check nodes in list order (the composed report's order),
+    // disabled ones left out.
+    std::vector<int> GetTickedNodes() const;
+    // The report commands of the tree: every tick cleared; every text
+    // report node (view 153, and the input text 0) ticked; every graphic
+    // report node ticked. The other ticks stay as they are.
+    void ClearAllTicks() { ReplaceNodeState(kStateOn, kStateOff); }
+    void SelectAllText();
+    void SelectAllGraphics();
+    // The first node that opens the composed report; -1 when none.
+    int FindComposedReportNode() const { return FindNthItemByViewId(kComposedReportView, 1) >= 0
+                                                    ? FindNthItemByViewId(kComposedReportView, 1) : -1; }
+
+private:
+    int LoadCasesNode() const { return FindItemByLabel(kLabelLoadCases); }
+    std::vector<int> LoadCaseNodes() const;
+    void SetLoadCaseChildren(int caseNode, bool moving);
+    // The n-th child (from 1) of every Text or Graphics group of the
+    // flexural branch.
+    std::vector<int> FlexuralGroupChildren(int labelOfGroup, int n) const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -29,8 +30,13 @@ std::string Labelled(int labelId, const std::string& value) {
 
 }  // namespace
 
-int CReportHeaderFooter::GetPageStartNumber() { return g_pageStartNumber; }
-void CReportHeaderFooter::SetPageStartNumber(int number) { g_pageStartNumber = number; }
+// The number lives with the document services, which set it back to 1 for
+// every new or opened document.
+int CReportHeaderFooter::GetPageStartNumber() { return g_pageStartNumber = DocServices().GetReportStartPage(); }
+void CReportHeaderFooter::SetPageStartNumber(int number) {
+    g_pageStartNumber = number;
+    DocServices().SetReportStartPage(number);
+}
 const std::string& CReportHeaderFooter::GetDesignerName() { return g_designerName; }
 void CReportHeaderFooter::SetDesignerName(const std::string& name) { g_designerName = name; }
 
@@ -45,6 +51,7 @@ std::string CReportHeaderFooter::GetProgramVersionText() {
 
 std::string CReportHeaderFooter::GetPageNumberText(int page, int pageCount) {
     char buf[64];
+    GetPageStartNumber();
     if (g_pageStartNumber > 1)
         std::snprintf(buf, sizeof buf, " %d-%d", page + g_pageStartNumber - 1, pageCount + g_pageStartNumber - 1);
     else

@@ -4,6 +4,7 @@
 #include "grid/GridBaseView.h"
 #include "grid/LoadDiagramViews.h"
 #include "grid/qt/GridViews.h"
+#include "reports/qt/ReportViews.h"
 
 #include <QAction>
 #include <algorithm>
@@ -293,6 +294,7 @@ void MainWindow::Install() {
     SetFileListDialogs(fileLists_.get());
     SetPrintPort(&printPort_);
     grid_qt::RegisterGridViews();
+    report_views::RegisterReportViews();
     CMessageViewWidget::Register();
     installed_ = true;
 }
@@ -1152,6 +1154,7 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
     CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(kind);
     auto show = [](Tree* tree, CTreeDoc* model) {
         if (!tree) return;
+        if (auto* panelTree = dynamic_cast<PanelTree*>(tree)) return panelTree->Show(model);
         if (tree->GetTreeDoc() != model) tree->SetTreeDoc(model);
         tree->Refresh();
     };

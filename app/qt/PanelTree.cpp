@@ -1,14 +1,151 @@
 #include "app/qt/PanelTree.h"
 
-#include "app/MainFrame.h"
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QToolBar>
 
-PanelTree::PanelTree(int role, QWidget* parent) : Tree(nullptr, parent) {
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/frame/FrameDoc.h"
+#include "reports/ReportProvider.h"
+#include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
+#include "reports/HeaderFooter.h"
+#include "reports/qt/ReportViews.h"
+
+namespace paneltree {
+
+constexpr int kToolBarHeight = 26;
+constexpr int kReportCommands[] = {33139, 10005, 33142, 33145, 33148, 33152};
+constexpr int kCalculate = 33062;
+constexpr int kStrStartPagePrompt = 33832;
+
+// The command's short name: the part of its prompt after the line break.
+QString CommandName(int id) {
+    const std::string prompt = LoadStr(id);
+    const size_t nl = prompt.find('\n');
+    return QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(nl + 1));
+}
+
+QString CommandStatus(int id) {
+    const std::string prompt = LoadStr(id);
+    const size_t nl = prompt.find('\n');
+    return QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(0, nl));
+}
+
+}  // namespace paneltree
+
+PanelTree::PanelTree(int role, QWidget* parent) : Tree(nullptr, parent), role_(role) {
     static const char* const names[] = {"InputTree", "MaterialsTree", "OutputTree"};
     setObjectName(names[role >= 0 && role < 3 ? role : 0]);
     setHeaderHidden(true);
+    if (role != 2) return;
+    // The report commands: a tool bar along the top of the list and the
+    // context menu.
+    // The tool bar stands in the header band of the list, which the view
+    // keeps clear above the rows.
+    setHeaderHidden(false);
+    setHeaderLabel(QString());
+    header()->setMinimumHeight(paneltree::kToolBarHeight);
+    toolBar_ = new QToolBar(header());
+    toolBar_->setObjectName("ReportToolBar");
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    menu_ = new QMenu(this);
+    menu_->setObjectName("ReportMenu");
+    auto make = [this](int id) {
+        auto* a = new QAction(paneltree::CommandName(id), this);
+        a->setObjectName(QString::number(id));
+        a->setStatusTip(paneltree::CommandStatus(id));
+        a->setToolTip(paneltree::CommandStatus(id));
+        connect(a, &QAction::triggered, this, [this, id] { RunReportCommand(id); });
+        return a;
+    };
+    for (int id : paneltree::kReportCommands) {
+        QAction* a = make(id);
+        toolBar_->addAction(a);
+        menu_->addAction(a);
+        if (id == 33139) menu_->addSeparator();
+    }
+    menu_->addSeparator();
+    menu_->addAction(make(paneltree::kCalculate));
+}
+
+void PanelTree::resizeEvent(QResizeEvent* event) {
+    Tree::resizeEvent(event);
+    if (toolBar_) toolBar_->setGeometry(0, 0, header()->width(), header()->height());
+}
+
+void PanelTree::contextMenuEvent(QContextMenuEvent* event) {
+    if (!menu_) return Tree::contextMenuEvent(event);
+    menu_->popup(event->globalPos());
+}
+
+void PanelTree::mousePressEvent(QMouseEvent* event) {
+    Tree::mousePressEvent(event);
+    if (role_ != 2 || event->button() != Qt::LeftButton || !GetTreeDoc()) return;
+    CTreeDoc* model = GetTreeDoc();
+    const QPoint at = event->position().toPoint();
+    for (int i = 0; i < GetItemCount(); ++i) {
+        QTreeWidgetItem* item = GetControlItem(i);
+        if (!item) continue;
+        const QRect row = visualItemRect(item);
+        if (!row.contains(at, true)) continue;
+        // The check box is the image at the start of the row: a click on it
+        // toggles the tick, anywhere else on the row opens the report.
+        if (model->GetNodeType(i) == kNodeCheckBox && at.x() > row.left() - 1 && at.x() < row.left() + 17) {
+            if (!model->IsItemDisabled(i)) ToggleCheckItem(i);
+        } else {
+            OnItemSelected(i);
+        }
+        return;
+    }
+}
+
+bool PanelTree::RunReportCommand(int id) {
+    auto* tree = dynamic_cast<COutputTreeDoc*>(GetTreeDoc());
+    switch (id) {
+    case 33139:
+        if (tree && tree->FindComposedReportNode() >= 0) OpenReport(tree->FindComposedReportNode());
+        return true;
+    case 10005:
+        if (tree) tree->ClearAllTicks();
+        break;
+    case 33142:
+        if (tree) tree->ResetReportItems();
+        break;
+    case 33145:
+        if (tree) tree->SelectAllText();
+        break;
+    case 33148:
+        if (tree) tree->SelectAllGraphics();
+        break;
+    case 33152: {
+        bool ok = false;
+        const int n = QInputDialog::getInt(this, paneltree::CommandName(33152),
+                                           QString::fromStdString(LoadStr(paneltree::kStrStartPagePrompt)),
+                                           CReportHeaderFooter::GetPageStartNumber(), 0, 99999, 1, &ok);
+        if (ok) CReportHeaderFooter::SetPageStartNumber(n);
+        return true;
+    }
+    case paneltree::kCalculate:
+        if (auto* main = qobject_cast<MainWindow*>(window())) main->OnCommand(paneltree::kCalculate);
+        return true;
+    default: return false;
+    }
+    Refresh();
+    return true;
 }
 
 void PanelTree::Show(CTreeDoc* model) {
+    // The output tree names its load cases and greys the reports that give
+    // nothing yet.
+    if (role_ == 2 && model)
+        if (auto* frame = dynamic_cast<CFrameDoc*>(model->GetOwnerDoc())) CReportProvider::RefreshOutputTree(frame);
     if (GetTreeDoc() != model) SetTreeDoc(model);
     Refresh();
 }
@@ -16,12 +153,37 @@ void PanelTree::Show(CTreeDoc* model) {
 void PanelTree::OnItemSelected(int i) {
     CTreeDoc* model = GetTreeDoc();
     if (!model) return;
-    int viewId = model->GetViewId(i);
     CMainFrame* mf = ::GetMainFrame();
+    if (role_ == 2) {
+        OpenReport(i);
+        return;
+    }
+    int viewId = model->GetViewId(i);
     if (viewId >= 0) mf->OpenView(mf->GetCurrentDocType(), viewId);
 }
 
 bool PanelTree::CreateControl(QWidget* parent) {
     if (parent && parentWidget() != parent) setParent(parent);
     return true;
+}
+
+CGraphicReportView* PanelTree::OpenReport(int i) {
+    CTreeDoc* model = GetTreeDoc();
+    const int viewId = report_views::ViewIdForNode(model, i);
+    if (viewId < 0) return nullptr;
+    CMainFrame* mf = ::GetMainFrame();
+    const int kind = mf->GetCurrentDocType();
+    mf->OpenView(kind, viewId, -1, -1, -1, -1, -1);
+    // Opening a page shows the input tab; the user stays in the output tree.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            if (tabs->indexOf(this) >= 0) tabs->setCurrentWidget(this);
+            break;
+        }
+    auto* widget = static_cast<CViewWidget*>(mf->FindView(viewId, kind, -1));
+    auto* view = dynamic_cast<CGraphicReportView*>(widget);
+    if (!view) return nullptr;
+    view->BuildReport(model, i);
+    view->setFocus();
+    return view;
 }

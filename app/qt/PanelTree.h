@@ -5,6 +5,10 @@
 
 #include "ui/qt/Tree.h"
 
+class CGraphicReportView;
+class QMenu;
+class QToolBar;
+
 class PanelTree : public Tree {
     Q_OBJECT
 public:
@@ -14,4 +18,25 @@ public:
     void Show(CTreeDoc* model);
     void OnItemSelected(int i) override;
     bool CreateControl(QWidget* parent) override;
+    // The output tree: opens the node's report in its view (null when the
+    // node opens none).
+    CGraphicReportView* OpenReport(int i);
+    // The report commands of the output tree's tool bar and context menu:
+    // 33139 "Create Report", 10005 "Clear All", 33142 "Reset To Saved
+    // Format", 33145 "Select All Text", 33148 "Select All Graphics", 33152
+    // "Set Page Start Number", 33062 "Calculate". False for other ids.
+    bool RunReportCommand(int id);
+    // The output tree's tool bar and context menu (null for other trees).
+    QToolBar* ReportToolBar() const { return toolBar_; }
+    QMenu* ReportMenu() const { return menu_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int role_ = 0;
+    QToolBar* toolBar_ = nullptr;
+    QMenu* menu_ = nullptr;
 };

@@ -114,6 +114,9 @@ void PrintViewWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void PrintViewWidget::mousePressEvent(QMouseEvent* event) {
+    // Only the left button clicks the glyphs: a right click keeps the
+    // selection for its context menu.
+    if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
     const DevicePoint doc = state_->ClientToDoc(p.x(), p.y());
     if (CGlyph* root = state_->GetRoot()) root->OnClick(doc);

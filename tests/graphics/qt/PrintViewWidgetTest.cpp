@@ -48,3 +48,26 @@ TEST(PrintViewWidget, PageDownAndTheWheelScroll) {
     QTest::keyClick(&widget, Qt::Key_Home);
     EXPECT_EQ(s.GetScrollY(), 0);
 }
+
+TEST(PrintViewWidget, OnlyTheLeftButtonSelectsAGlyph) {
+    BuiltinSettings().Reset();
+    SetReportSettings(nullptr);
+    PrintViewWidget widget;
+    widget.resize(400, 300);
+    CGlyph root(&widget.State());
+    auto* leaf = new CGlyph(&widget.State());
+    leaf->SetSize(300, 200);
+    root.AddChild(leaf);
+    widget.SetRoot(&root);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.viewport()->repaint();
+    QApplication::processEvents();
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_TRUE(leaf->IsSelected());
+    // The right button (the context menu's) leaves the selection as it was.
+    QTest::mouseClick(widget.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_TRUE(leaf->IsSelected());
+    QTest::mouseClick(widget.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_FALSE(leaf->IsSelected());
+}

@@ -1,0 +1,416 @@
+#include "reports/ReportProvider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "design/OutBeamShear.h"
+#include "design/OutDetrebar.h"
+#include "design/OutDetreinf.h"
+#include "design/OutFramedes.h"
+#include "design/OutPunchShear.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/ConcreteShapeChart.h"
+#include "foundation/UnitConverter.h"
+#include "graphics/FontProvider.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/LoadsChart.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/TextGlyph.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/loads/LoadsFrame.h"
+#include "output/OutDeflect.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/OutPrestact.h"
+#include "output/OutPrestressForces.h"
+#include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
+
+namespace reportbuild {
+
+constexpr int kStrLoadCase = 13351;
+constexpr int kStrWarningsTitle = 33341;  // "Errors and Warnings"
+constexpr int kStrNoMessages = 32994;     // "No errors or warnings were found."
+constexpr int kStrInput = 233;
+constexpr int kStrOutput = 21728;
+constexpr int kStrElevationView = 77400;  // "Elevation view"
+constexpr int kStrPlanView = 32987;       // "Plan view"
+
+enum ItemKind { kFrame, kFramedes, kBeamShear, kDeflect, kDetrebar, kDetreinf, kEframe, kPrestact, kPrestressForces,
+                kPunchShear };
+
+OutputDataItem* Item(CFrameDoc* doc, ItemKind kind) {
+    if (!doc) return nullptr;
+    switch (kind) {
+    case kFrame: return doc->GetOutFrame();
+    case kFramedes: return doc->GetOutFramedes();
+    case kBeamShear: return doc->GetOutBeamShear();
+    case kDeflect: return doc->GetOutDeflect();
+    case kDetrebar: return doc->GetOutDetrebar();
+    case kDetreinf: return doc->GetOutDetreinf();
+    case kEframe: return doc->GetOutEframe();
+    case kPrestact: return doc->GetOutPrestact();
+    case kPrestressForces: return doc->GetOutPrestressForces();
+    case kPunchShear: return doc->GetOutPunchShear();
+    }
+    return nullptr;
+}
+
+CGlyph* Table(CFrameDoc* doc, ItemKind kind, PrintViewState* view, int id, std::vector<int> context,
+              bool withContext) {
+    OutputDataItem* item = Item(doc, kind);
+    if (!item) return nullptr;
+    return item->BuildTable(view, id, withContext ? &context : nullptr);
+}
+
+CGlyph* Graphic(CFrameDoc* doc, ItemKind kind, PrintViewState* view, int type, std::vector<int> context,
+                bool withContext) {
+    OutputDataItem* item = Item(doc, kind);
+    if (!item) return nullptr;
+    return item->BuildGraphic(view, type, withContext ? &context : nullptr);
+}
+
+bool Among(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+// One distributed load drawn as a filled trapezoid above the axis; one
+// point load as a line from its value down to the axis. Both know their
+// extent so that the chart can keep overlapping loads apart.
+class FrameLoadGraph : public ChartLoadGraph {
+public:
+    FrameLoadGraph(int kind, int record, float x1, float x2) : kind_(kind), record_(record), x1_(x1), x2_(x2) {}
+    int GetLoadKind() const override { return kind_; }
+    int GetRecordNumber() const override { return record_; }
+    bool Covers(const ChartLoadGraph& other, float) const override {
+        const auto* o = dynamic_cast<const FrameLoadGraph*>(&other);
+        if (!o) return false;
+        return x1_ <= o->x2_ && o->x1_ <= x2_;
+    }
+    // The shapes are chart lines and polygons; nothing more to draw.
+    void Draw(CClipDC*, CChart2D&, float, float, int, bool) override {}
+
+private:
+    int kind_, record_;
+    float x1_, x2_;
+};
+
+std::string FormatValue(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(v));
+    return buffer;
+}
+
+}  // namespace reportbuild
+
+using namespace reportbuild;
+
+CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads, const InSpansDataSet& spans,
+                                                    PrintViewState* view, int loadCase) {
+    auto chart = std::make_unique<CLoadsChart2D>(view);
+    const loadsframe::FrameSpans frame(&spans);
+    const int last = frame.SpanCount() + 1;
+    // x runs from the first support; the end places without a cantilever
+    // hold no length.
+    const bool left = frame.LeftCantilever(), right = frame.RightCantilever();
+    chart->AddSpan(left ? frame.Length(0) : 0.0f);
+    for (int s = 1; s < last; ++s) chart->AddSpan(frame.Length(s));
+    chart->AddSpan(right ? frame.Length(last) : 0.0f);
+    chart->SetNoLeftCantilever(!left);
+    chart->SetNoRightCantilever(!right);
+    const double origin = left ? frame.Start(0) : frame.Start(1);
+    auto at = [&](short column, float distance) { return static_cast<float>(frame.X(column, distance) - origin); };
+
+    const int c = loadCase + 1;
+    float peak = 0.0f;
+    int record = 0;
+    std::vector<ChartReadoutPoint> points;
+    // The read-out stays on the chart: a load that starts beyond an end
+    // support is read at that support.
+    const float chartLength = chart->GetTotalLength();
+    auto readout = [&](float x, float v) {
+        ChartReadoutPoint p;
+        p.x = std::clamp(x, 0.0f, chartLength);
+        p.AddValue(v, 1, false);
+        points.push_back(p);
+    };
+    auto distributed = [&](int kind, const MultiDimArray<LineLoadRecord>& table, int count, const DrawBrush* brush,
+                           const std::string& legend, int curve) {
+        for (int j = 1; j <= count; ++j) {
+            const LineLoadRecord l = table.Get(c, j);
+            const float a = at(l.leftRefColumn, l.leftDistance), b = at(l.rightRefColumn, l.rightDistance);
+            if (!(b > a)) continue;
+            const std::vector<CFPoint> shape = {CFPoint(a, 0), CFPoint(a, l.leftLoad), CFPoint(b, l.rightLoad),
+                                                CFPoint(b, 0)};
+            chart->AddPolygon(shape, CGDIProvider::GetBluePen(), brush, true, 0, true);
+            chart->AddLine(a, l.leftLoad, b, l.rightLoad, CGDIProvider::GetBluePen(), curve, legend);
+            chart->AddLoadGraph(new FrameLoadGraph(kind, j, a, b));
+            peak = std::max({peak, std::fabs(l.leftLoad), std::fabs(l.rightLoad)});
+            readout(a, l.leftLoad);
+            readout(b, l.rightLoad);
+            ++record;
+        }
+    };
+    distributed(0, loads.lineLoads, loads.loadCount.Get(c, 1), CGDIProvider::GetLightSkyBlueBrush(), "Line", 1);
+    distributed(1, loads.panelLoads, loads.loadCount.Get(c, 7), CGDIProvider::GetLightYellowBrush(), "Panel", 2);
+    float pointPeak = 0.0f;
+    for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j) pointPeak = std::max(pointPeak, std::fabs(loads.pointLoads.Get(c, j).load));
+    const float top = peak > 0 ? peak : 1.0f;
+    for (int j = 1; j <= loads.loadCount.Get(c, 2); ++j) {
+        const PointLoadRecord p = loads.pointLoads.Get(c, j);
+        const float x = at(p.refColumn, p.distance);
+        // Point loads stand on the distributed loads' scale: the largest
+        // reaches the top of the chart.
+        const float h = pointPeak > 0 ? top * std::fabs(p.load) / pointPeak : top;
+        chart->AddLine(x, h, x, 0, CGDIProvider::GetRedPen(), 3, "Point");
+        chart->AddLoadGraph(new FrameLoadGraph(3, j, x, x));
+        readout(x, p.load);
+    }
+    std::stable_sort(points.begin(), points.end(),
+                     [](const ChartReadoutPoint& a, const ChartReadoutPoint& b) { return a.x < b.x; });
+    for (const ChartReadoutPoint& p : points) chart->AddReadoutPoint(p);
+    chart->SetYRange(0, top);
+    chart->EnableReadout(true);
+    chart->SetUnits(UnitConverter::GetQuantityUnit(4), -1);
+    chart->SetSize(600, 160);
+    // Room for the support bubbles at both ends.
+    chart->SetMarginsInChars(3, 0, 3, 0);
+    return chart.release();
+}
+
+CGlyph* CReportProvider::BuildLoadGraphics(CFrameDoc* doc, PrintViewState* view) {
+    auto group = std::make_unique<CGlyph>(view);
+    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+    InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr;
+    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+    if (!loads || !spans) return group.release();
+    std::vector<std::string> titles;
+    loads->GetLoadCaseTitles(titles);
+    for (int i = 0; i < loads->numOfLoadCases; ++i) {
+        CLoadsChart2D* chart = CreateLoadCaseChart(*loads, *spans, view, i);
+        chart->SetSpacing(10);
+        const std::string title = i < static_cast<int>(titles.size()) ? titles[static_cast<size_t>(i)] : std::string();
+        chart->SetHeaderText(LoadStr(kStrLoadCase) + " " + std::to_string(i + 1) + " : " + title);
+        group->AddChild(chart);
+    }
+    return group.release();
+}
+
+CConcreteShapeChart2D* CReportProvider::CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view,
+                                                            int type) {
+    auto chart = std::make_unique<CConcreteShapeChart2D>(view);
+    const loadsframe::FrameSpans frame(&spans);
+    const int last = frame.SpanCount() + 1;
+    const bool left = frame.LeftCantilever(), right = frame.RightCantilever();
+    chart->AddSpan(left ? frame.Length(0) : 0.0f);
+    for (int s = 1; s < last; ++s) chart->AddSpan(frame.Length(s));
+    chart->AddSpan(right ? frame.Length(last) : 0.0f);
+    chart->SetNoLeftCantilever(!left);
+    chart->SetNoRightCantilever(!right);
+    const double origin = left ? frame.Start(0) : frame.Start(1);
+    // Every slot of the frame that has a length, the end pieces beyond the
+    // end supports included: the outline runs from the frame's start to
+    // its end.
+    struct Piece {
+        float x0, x1, a0, a1;  // elevation: depth at both ends; plan: half widths
+    };
+    std::vector<Piece> pieces;
+    float extent = 0.0f;
+    for (int s = 0; s <= last; ++s) {
+        const float x0 = static_cast<float>(frame.Start(s) - origin), x1 = static_cast<float>(frame.End(s) - origin);
+        if (!(x1 > x0)) continue;
+        Piece p{x0, x1, 0, 0};
+        if (type == 2) {
+            p.a0 = 0.5f * spans.panelWidth.Get(s, 1);
+            p.a1 = 0.5f * spans.panelWidth.Get(s, 2);
+        } else {
+            p.a0 = p.a1 = spans.slabDepth.Get(s);
+        }
+        extent = std::max({extent, p.a0, p.a1});
+        pieces.push_back(p);
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        const float top0 = type == 2 ? p.a0 : 0.0f, top1 = type == 2 ? p.a1 : 0.0f;
+        chart->AddOutlineEdge(p.x0, top0, p.x1, top1);
+        chart->AddOutlineEdge(p.x0, -p.a0, p.x1, -p.a1);
+        // The steps between pieces and the ends of the frame.
+        const float before = i == 0 ? 0.0f : pieces[i - 1].a1;
+        const float beforeTop = type == 2 ? before : 0.0f;
+        if (i == 0 || before != p.a0) {
+            if (i == 0) chart->AddOutlineEdge(p.x0, top0, p.x0, -p.a0);
+            else chart->AddOutlineEdge(p.x0, -before, p.x0, -p.a0);
+            if (i > 0 && type == 2) chart->AddOutlineEdge(p.x0, beforeTop, p.x0, top0);
+        }
+        if (i + 1 == pieces.size()) chart->AddOutlineEdge(p.x1, top1, p.x1, -p.a1);
+    }
+    if (extent <= 0) extent = 1.0f;
+    chart->SetYRange(type == 2 ? -1.1f * extent : -1.5f * extent, type == 2 ? 1.1f * extent : 0.5f * extent);
+    chart->SetSize(600, type == 2 ? 140 : 100);
+    chart->SetMarginsInChars(3, 0, 3, 0);
+    return chart.release();
+}
+
+CGlyph* CReportProvider::BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view) {
+    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+    if (!spans || spans->numOfSpans <= 0) return nullptr;
+    auto group = std::make_unique<CGlyph>(view);
+    const int itemId = tree ? tree->FindNthItemByLabel(21891, 1) : -1;
+    const std::pair<int, int> charts[] = {{1, kStrElevationView}, {2, kStrPlanView}};
+    for (const auto& [type, title] : charts) {
+        CConcreteShapeChart2D* chart = CreateElevationChart(*spans, view, type);
+        chart->SetItemId(itemId);
+        chart->SetSpacing(10);
+        chart->SetHeaderText(LoadStr(title));
+        group->AddChild(chart);
+    }
+    return group.release();
+}
+
+CGlyph* CReportProvider::BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view) {
+    auto page = std::make_unique<CGlyph>(view);
+    page->SetHeaderText(LoadStr(kStrWarningsTitle));
+    page->SetMarginsInChars(0, 1, 1, 1);
+    page->SetSpacing(2);
+    const LogFont bold = CFontProvider::GetBoldOutputLogFont(false);
+    auto group = [&](int titleId, CErrorList* errors) {
+        auto* text = new CTextGlyph(view);
+        text->AddLine(LoadStr(titleId), 0, true, &bold);
+        int lines = 0;
+        for (int i = 0; errors && i < errors->GetCount(); ++i)
+            if (const CError* e = errors->GetAt(i)) {
+                text->AddLine(e->GetText(), 0, false);
+                ++lines;
+            }
+        if (lines == 0) text->AddLine(LoadStr(kStrNoMessages), 0, false);
+        page->AddChild(text);
+    };
+    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+    group(kStrInput, sets ? &sets->GetErrorList() : nullptr);
+    group(kStrOutput, doc ? doc->GetOutputErrorList() : nullptr);
+    return page.release();
+}
+
+CGlyph* CReportProvider::BuildGraphicReport(CFrameDoc* doc, CTreeDoc* tree, int node, PrintViewState* view) {
+    if (!tree || !tree->IsValidIndex(node)) return nullptr;
+    const int r = tree->GetViewId(node);
+    const int p = tree->GetParentIndex(node);
+    const int pl = tree->IsValidIndex(p) ? tree->GetLabelId(p) : 0;
+    const int g = tree->IsValidIndex(p) ? tree->GetParentIndex(p) : -1;
+    const int gl = tree->IsValidIndex(g) ? tree->GetLabelId(g) : 0;
+    auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree);
+    if (r == 156) return Graphic(doc, kPrestressForces, view, r, {}, false);
+    if ((r >= 157 && r <= 160) || r == 164 || r == 165 || (r >= 207 && r <= 209) || r == 268)
+        return Graphic(doc, kFrame, view, r, {}, false);
+    if (r == 161) return Graphic(doc, kFrame, view, r, {outputTree ? outputTree->GetLoadCaseIndex(node) : 0, pl}, true);
+    if (r == 162 || r == 163 || (r >= 390 && r <= 393)) return Graphic(doc, kFrame, view, r, {gl}, true);
+    if (r >= 166 && r <= 168) return Graphic(doc, kFrame, view, r, {gl}, Among(gl, {33867, 33868, 33869}));
+    if (r == 170) return Graphic(doc, kBeamShear, view, r, {}, false);
+    if (r == 171) return Graphic(doc, kDeflect, view, r, {pl}, true);
+    if ((r >= 172 && r <= 180) || (r >= 210 && r <= 215) || r == 269 || r == 270 || (r >= 394 && r <= 396))
+        return Graphic(doc, kFramedes, view, r, {}, false);
+    if (r == 181) return Graphic(doc, kPrestact, view, r, {}, false);
+    if (r == 182) return Graphic(doc, kDetrebar, view, r, {}, false);
+    return nullptr;
+}
+
+CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int node, PrintViewState* view) {
+    if (!tree || !tree->IsValidIndex(node)) return nullptr;
+    const int l = tree->GetLabelId(node);
+    const int p = tree->GetParentIndex(node);
+    const int pl = tree->IsValidIndex(p) ? tree->GetLabelId(p) : 0;
+    const int g = tree->IsValidIndex(p) ? tree->GetParentIndex(p) : -1;
+    const int gl = tree->IsValidIndex(g) ? tree->GetLabelId(g) : 0;
+    auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree);
+    const int caseIndex = outputTree ? outputTree->GetLoadCaseIndex(node) : 0;
+
+    if (Among(l, {413, 13361, 13365, 13399, 13400, 13401, 21735, 33888})) {
+        if (!tree->IsValidIndex(p) || !Among(gl, {21740, 33021, 33022})) return nullptr;
+        if (pl == 21725) return BuildGraphicReport(doc, tree, node, view);
+        return Table(doc, kFramedes, view, l, {gl}, true);
+    }
+    switch (l) {
+    case 21724: break;  // "Text": below
+    case 21725:
+        // The tendon profile charts come with the prestress profile charts.
+        if (pl == 33380) return nullptr;
+        return BuildGraphicReport(doc, tree, node, view);
+    case 21726: return BuildWarningsGlyph(doc, view);
+    case 21727: return Table(doc, kEframe, view, 21727, {}, false);
+    case 21730: return Table(doc, kFrame, view, 21730, {}, false);
+    case 21737:
+        if (pl == 21485 || pl == 21732) return Table(doc, kFrame, view, 21737, {pl}, true);
+        return nullptr;
+    case 21743: return Table(doc, kPunchShear, view, 21743, {}, false);
+    case 21890: return BuildLoadGraphics(doc, view);
+    case 21891: return BuildFrameGraphics(doc, tree, view);
+    case 33235: return tree->IsValidIndex(p) ? nullptr : Table(doc, kDetreinf, view, 33235, {}, false);
+    default: return nullptr;
+    }
+
+    // "Text" nodes.
+    if (gl == 0) return pl == 33244 ? Table(doc, kDetrebar, view, 33244, {}, false) : nullptr;
+    if (gl == 10037 && pl == 21729) return Table(doc, kPrestressForces, view, 21729, {}, false);
+    if (gl == 10037 && pl == 33243) return Table(doc, kPrestact, view, 33243, {}, false);
+    if (gl == 21485) return Table(doc, kFrame, view, pl, {}, false);
+    if (gl == 21486) return Table(doc, kDeflect, view, pl, {pl}, true);
+    if (gl == 21732) {
+        if (pl == 32966) return Table(doc, kFrame, view, 32966, {caseIndex, 32966}, true);
+        return Table(doc, kFrame, view, pl, {}, false);
+    }
+    if (gl == 21744 || gl == 33359) return Table(doc, kBeamShear, view, pl, {}, false);
+    if (Among(gl, {21795, 21796, 21797})) return Table(doc, kFrame, view, pl, {gl}, true);
+    if (gl == 32966 && (pl == 15150 || pl == 15151) && tree->IsValidIndex(tree->GetParentIndex(g)))
+        return Table(doc, kFrame, view, 32966, {caseIndex, pl}, true);
+    if (Among(gl, {33867, 33868, 33869})) return Table(doc, kFrame, view, pl, {gl}, true);
+    return nullptr;
+}
+
+CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view) {
+    auto root = std::make_unique<CGlyph>(view);
+    auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree);
+    if (!outputTree) return root.release();
+    for (int node : outputTree->GetTickedNodes())
+        if (CGlyph* glyph = BuildReportGlyph(doc, tree, node, view)) {
+            // Each node's part carries the node, which anchors the comments.
+            if (glyph->GetItemId() < 0) glyph->SetItemId(node);
+            root->AddChild(glyph);
+        }
+    return root.release();
+}
+
+void CReportProvider::RefreshOutputTree(CFrameDoc* doc) {
+    auto* tree = doc ? dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc()) : nullptr;
+    if (!tree) return;
+    FrameDataSets* sets = doc->GetDataSets();
+    if (InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr) {
+        std::vector<std::string> titles;
+        std::vector<short> definitions;
+        loads->GetLoadCaseTitles(titles, false, &definitions);
+        tree->SetLoadCaseCount(loads->numOfLoadCases);
+        tree->RefreshLoadCaseNodes(titles, definitions);
+    }
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    for (int k = 0; k < tree->GetCount(); ++k) {
+        if (tree->GetNodeType(k) != kNodeCheckBox) continue;
+        const COLORREF was = tree->GetColour(k);
+        if (tree->GetViewId(k) == COutputTreeDoc::kInputTextView) continue;  // the input text of the composed report
+        std::unique_ptr<CGlyph> glyph(BuildReportGlyph(doc, tree, k, &view));
+        // The input reports, which need no calculation, are green.
+        const int root = tree->GetRootIndex(k), parent = tree->GetParentIndex(k);
+        const bool input = tree->GetLabelId(root) == 233 &&
+                           !(tree->GetLabelId(k) == COutputTreeDoc::kLabelText && tree->GetLabelId(parent) == 33380);
+        if (glyph) {
+            if (was == kTreeColourNoOutput) tree->SetColour(k, input ? kTreeColourGreen : 0);
+        } else {
+            tree->SetColour(k, kTreeColourNoOutput);
+        }
+    }
+}

@@ -1,0 +1,56 @@
+// The report builder: turns one node of a frame's output tree into a glyph
+// tree (a chart, a table, or a small group of charts) that the report views
+// lay out, draw, print and export. The node's label, and those of its
+// parent and grandparent, choose the output item that builds the glyph and
+// the context it gets; the input nodes build their charts from the frame's
+// data sets. Glyphs returned are new and belong to the caller.
+#pragma once
+
+#include <vector>
+
+class CFrameDoc;
+class CConcreteShapeChart2D;
+class CGlyph;
+class CLoadsChart2D;
+class CTreeDoc;
+class InLoadsDataSet;
+class InSpansDataSet;
+class PrintViewState;
+
+class CReportProvider {
+public:
+    CReportProvider() = default;
+    virtual ~CReportProvider() = default;
+
+    // The glyph tree of the node, or null when the node has no report or
+    // its output item gives none.
+    static CGlyph* BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int node, PrintViewState* view);
+    // The chart of a graphic node by its report type (the node's view id).
+    static CGlyph* BuildGraphicReport(CFrameDoc* doc, CTreeDoc* tree, int node, PrintViewState* view);
+    // "Load Graphics": one loads chart per load case, headed "Load Case
+    // <n> : <title>".
+    static CGlyph* BuildLoadGraphics(CFrameDoc* doc, PrintViewState* view);
+    // The loads chart of one load case (from 0).
+    static CLoadsChart2D* CreateLoadCaseChart(const InLoadsDataSet& loads, const InSpansDataSet& spans,
+                                              PrintViewState* view, int loadCase);
+    // "Frame Graphics": the elevation and the plan of the concrete
+    // outline, headed "Elevation view" and "Plan view".
+    static CGlyph* BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
+    // The outline chart of the frame: type 1 the elevation, 2 the plan.
+    static CConcreteShapeChart2D* CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view, int type);
+    // "Warnings": the messages of the last check or calculation under the
+    // title "Errors and Warnings".
+    static CGlyph* BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view);
+    // The composed report of the ticked nodes: their glyphs in tree order;
+    // the nodes that give none are left out.
+    static CGlyph* BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
+
+    // Colours every check node that gives no glyph grey and gives the
+    // others back their colour (green input nodes stay green); names the
+    // load-case nodes from the loads. Nodes whose items are not built yet
+    // are grey.
+    static void RefreshOutputTree(CFrameDoc* doc);
+};
+
+// The grey of output-tree nodes without a report.
+constexpr unsigned kTreeColourNoOutput = 0x00808080;

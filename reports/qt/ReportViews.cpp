@@ -1,0 +1,389 @@
+#include "reports/qt/ReportViews.h"
+
+#include <QFileDialog>
+#include <QVBoxLayout>
+
+#include "document/frame/FrameDoc.h"
+#include "graphics/Chart2D.h"
+#include "graphics/Glyph.h"
+#include "graphics/PrintJob.h"
+#include "graphics/TextGlyph.h"
+#include "graphics/ChartInfo.h"
+#include "graphics/qt/ChartInfoWindow.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include "output/OutputTreeDoc.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "reports/DxfExport.h"
+#include "reports/ReportComments.h"
+#include "document/CommentList.h"
+#include "document/dataset/FrameDataSets.h"
+#include <QInputDialog>
+#include "reports/ReportProvider.h"
+
+namespace reportviews_qt {
+
+constexpr int kCmdPrint = 57607;
+constexpr int kCmdPrintDirect = 57608;
+constexpr int kCmdPrintPreview = 57609;
+constexpr int kCmdSavePdf = 33695;
+constexpr int kCmdExportDxf = 33575;
+constexpr int kCmdNextPoint = 33123;
+constexpr int kCmdNextPointKey = 33140;
+constexpr int kCmdPreviousPoint = 33122;
+constexpr int kCmdPreviousPointKey = 33143;
+constexpr int kCmdToggleChartInfo = 12941;
+constexpr int kCmdInsertComment = 1141;
+constexpr int kCmdInsertCommentKey = 33700;
+constexpr int kCmdEditComment = 1143;
+constexpr int kCmdRemoveComment = 1142;
+constexpr int kCmdRemoveCommentKey = 33702;
+constexpr int kCmdRemoveAllComments = 1910;
+constexpr int kCmdPreviousComment = 1911;
+constexpr int kCmdNextComment = 1912;
+constexpr int kStrInsertComment = 33972;
+constexpr int kStrEditComment = 45054;
+constexpr int kStrNoOutput = 33865;
+constexpr int kStrExportFailed = 33871;
+constexpr int kStrDxfFilter = 33575;
+
+// The report view classes of a frame and of the other documents, by the
+// names the document-type registry gives.
+const char* const kClasses[] = {
+    "CReportView", "CTextView", "CInputGraphicReportView", "CTendonProfilesGraphicReportView",
+    "CTendonForcesGraphicReportView", "CTendonActionsGraphicReportView", "CSecondaryTransferGraphicReportView",
+    "CReinfLayoutGraphicReportView", "CSecondaryServiceGraphicReportView", "CTransferGraphicReportView",
+    "CServiceGraphicReportView", "CLoadPermanentServiceGraphicReportView", "CLoadCharacteristicsServiceReportView",
+    "CLoadPreExistingGraphicReportView", "CLoadConstructionGraphicReportView", "CLoadCaseNameGraphicReportView",
+    "CUltimateFlexureGraphicReportView", "CUltimateShearGraphicReportView", "CLoadServiceGraphicReportView",
+    "CTransferPrestressGraphicReportView", "CShortTermGraphicReportView", "CPermanentDefGraphicReportView",
+    "CInitialGraphicReportView", "CCrossSectionGraphicReportView", "CBeamGraphicReportView",
+    "CDeflectionGraphicReportView", "CUltimateCrossSectionGraphicReportView", "CServiceCrossSectionGraphicReportView",
+    "CTransferCrossSectionGraphicReportView", "CUltimateColumnGraphicReportView", "CServiceColumnGraphicReportView",
+    "CTransferColumnGraphicReportView", "CUltimateMiddleGraphicReportView", "CServiceMiddleGraphicReportView",
+    "CTransferMiddleGraphicReportView", "CPermanentServiceGraphicReportView",
+    "CPermanentServiceColumnGraphicReportView", "CPreExistingColumnGraphicReportView",
+    "CConstructionColumnGraphicReportView", "CPermanentServiceMiddleGraphicReportView",
+    "CPreExistingMiddleGraphicReportView", "CConstructionMiddleGraphicReportView",
+    "CCharacteristicServiceGraphicReportView", "CCharacteristicServiceMidGraphicReportView",
+    "CCharacteristicServiceColGraphicReportView",
+};
+
+}  // namespace reportviews_qt
+
+using namespace reportviews_qt;
+
+CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
+    : CViewWidget(doc, viewId, className, parent), print_(new PrintViewWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(print_);
+    print_->State().SetViewType(viewId);
+    setFocusProxy(print_);
+    print_->installEventFilter(this);
+}
+
+void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
+    // The view's commands: the read-out, the information window, printing
+    // and the DXF export; each shows whether it can run now.
+    QMenu menu(this);
+    menu.setObjectName("ReportViewMenu");
+    const int ids[] = {kCmdNextPoint, kCmdPreviousPoint, kCmdToggleChartInfo, 0, kCmdPrint, kCmdPrintPreview,
+                       kCmdSavePdf, kCmdExportDxf, 0, kCmdInsertComment, kCmdEditComment, kCmdRemoveComment,
+                       kCmdRemoveAllComments, kCmdPreviousComment, kCmdNextComment};
+    for (int id : ids) {
+        if (id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        const std::string prompt = LoadStr(id);
+        const size_t nl = prompt.find('\n');
+        QAction* a = menu.addAction(QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(nl + 1)));
+        a->setObjectName(QString::number(id));
+        DocCommandState state;
+        OnUpdateCommand(id, state);
+        a->setEnabled(state.enabled);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    menu.exec(event->globalPos());
+}
+
+bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
+    // Shift+Right and Shift+Left step the read-out cursor.
+    if (watched == print_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ShiftModifier && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left))
+            return OnCommand(key->key() == Qt::Key_Right ? kCmdNextPointKey : kCmdPreviousPointKey);
+        // Insert and Delete insert and remove comments.
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete))
+            return OnCommand(key->key() == Qt::Key_Insert ? kCmdInsertCommentKey : kCmdRemoveCommentKey);
+    }
+    return CViewWidget::eventFilter(watched, event);
+}
+
+CommentList* CGraphicReportView::Comments() const {
+    auto* frame = dynamic_cast<CFrameDoc*>(GetDocument());
+    return frame && frame->GetDataSets() ? &frame->GetDataSets()->GetCommentList() : nullptr;
+}
+
+bool CGraphicReportView::AcceptsComments() const {
+    return GetViewId() == COutputTreeDoc::kComposedReportView && hasReport_ && Comments();
+}
+
+void CGraphicReportView::CommentsChanged() {
+    if (CDruxDoc* doc = GetDocument()) doc->SetModifiedFlagOnly(true);
+    print_->SetRoot(root_.get());  // laid out again at the next paint
+}
+
+bool CGraphicReportView::InsertCommentText(const std::string& text) {
+    CGlyph* after = AcceptsComments() ? FindSelectedGlyph(root_.get()) : nullptr;
+    if (!after || !InsertComment(after, *Comments(), SplitCommentText(text), node_)) return false;
+    CommentsChanged();
+    return true;
+}
+
+bool CGraphicReportView::EditCommentText(const std::string& text) {
+    CCommentGlyph* comment = AcceptsComments() ? FindSelectedComment(root_.get()) : nullptr;
+    if (!comment || !EditComment(comment, *Comments(), SplitCommentText(text))) return false;
+    CommentsChanged();
+    return true;
+}
+
+bool CGraphicReportView::RunCommentCommand(int id) {
+    if (!AcceptsComments()) return false;
+    switch (id) {
+    case kCmdInsertComment:
+    case kCmdInsertCommentKey: {
+        if (!FindSelectedGlyph(root_.get())) return false;
+        bool ok = false;
+        const QString text = QInputDialog::getMultiLineText(this, QString::fromStdString(LoadStr(kStrInsertComment)),
+                                                            QString(), QString(), &ok);
+        return ok && InsertCommentText(text.toStdString());
+    }
+    case kCmdEditComment: {
+        CCommentGlyph* comment = FindSelectedComment(root_.get());
+        CommentEntry* entry = comment ? Comments()->Find(comment->GetAnchorItemId(), comment->GetAnchorDepth(),
+                                                         comment->GetAnchorPath())
+                                      : nullptr;
+        if (!entry) return false;
+        std::string joined;
+        for (size_t i = 0; i < entry->GetLines().size(); ++i) joined += (i ? "\r\n" : "") + entry->GetLines()[i];
+        bool ok = false;
+        const QString text = QInputDialog::getMultiLineText(this, QString::fromStdString(LoadStr(kStrEditComment)),
+                                                            QString(), QString::fromStdString(joined), &ok);
+        return ok && EditCommentText(text.toStdString());
+    }
+    case kCmdRemoveComment:
+    case kCmdRemoveCommentKey:
+        if (!RemoveComment(FindSelectedComment(root_.get()), *Comments())) return false;
+        CommentsChanged();
+        return true;
+    case kCmdRemoveAllComments:
+        RemoveAllComments(root_.get(), *Comments());
+        CommentsChanged();
+        return true;
+    case kCmdNextComment:
+    case kCmdPreviousComment: {
+        CCommentGlyph* found = SelectNextComment(root_.get(), id == kCmdNextComment);
+        if (found) found->ScrollIntoView();
+        print_->viewport()->update();
+        return found != nullptr;
+    }
+    default: return false;
+    }
+}
+
+CGlyph* CGraphicReportView::ChartGroup() const {
+    // The report's glyph under the view's own root (the composed report is
+    // the root).
+    if (GetViewId() == COutputTreeDoc::kComposedReportView) return root_.get();
+    return root_ && root_->GetChildCount() > 0 ? root_->GetChild(0) : nullptr;
+}
+
+bool CGraphicReportView::StepPoint(bool next) {
+    ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+    const bool stepped = StepReadoutPoints(ChartGroup(), info->Content(), next);
+    info->Refresh();
+    print_->viewport()->update();
+    return stepped;
+}
+
+CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }
+
+std::string CGraphicReportView::GetViewTitle() const {
+    if (tree_ && tree_->IsValidIndex(node_)) return tree_->GetLabel(node_);
+    return std::string();
+}
+
+void CGraphicReportView::BuildReport(CTreeDoc* tree, int node) {
+    tree_ = tree;
+    node_ = node;
+    RebuildPicture();
+}
+
+void CGraphicReportView::RebuildPicture() {
+    auto* frame = dynamic_cast<CFrameDoc*>(GetDocument());
+    PrintViewState* state = &print_->State();
+    print_->SetRoot(nullptr);
+    root_.reset();
+    CGlyph* glyph = nullptr;
+    if (frame && tree_ && tree_->IsValidIndex(node_)) {
+        glyph = GetViewId() == COutputTreeDoc::kComposedReportView
+                    ? CReportProvider::BuildComposedReport(frame, tree_, state)
+                    : CReportProvider::BuildReportGlyph(frame, tree_, node_, state);
+    }
+    hasReport_ = glyph != nullptr;
+    if (!glyph) {
+        auto* text = new CTextGlyph(state);
+        const std::string title = GetViewTitle();
+        text->AddLine((title.empty() ? std::string() : title + ": ") + LoadStr(kStrNoOutput), 0, false);
+        glyph = text;
+    }
+    if (GetViewId() == COutputTreeDoc::kComposedReportView && hasReport_) {
+        // The composed report is the root itself, so that the comments'
+        // places count from it; the stored comments come back in.
+        root_.reset(glyph);
+        if (CommentList* comments = Comments()) AddCommentGlyphs(root_.get(), *comments, state, false);
+    } else {
+        root_.reset(new CGlyph(state));
+        root_->AddChild(glyph);
+    }
+    print_->SetRoot(root_.get());
+}
+
+void CGraphicReportView::MarkForRebuild() { RebuildPicture(); }
+
+void CGraphicReportView::ResetPrintState() {
+    print_->State().SetPrinting(false);
+    print_->viewport()->update();
+}
+
+std::string CGraphicReportView::ProposedDxfFile() const {
+    const std::string path = GetDocument() ? GetDocument()->GetPathName() : std::string();
+    CChart2D* chart = FindFirstChart(root_.get());
+    const bool prestress = chart && tree_ && tree_->IsValidIndex(node_) && tree_->GetLabelId(node_) == 21725 &&
+                           tree_->IsValidIndex(tree_->GetParentIndex(node_)) &&
+                           tree_->GetLabelId(tree_->GetParentIndex(node_)) == 33380;
+    return ProposedDxfPath(path.empty() ? GetViewTitle() : path, prestress);
+}
+
+bool CGraphicReportView::ExportDxf(const std::string& given) {
+    std::string path = given;
+    if (!FindFirstChart(root_.get())) {
+        plat::Ui().MessageBox(LoadStr(kStrExportFailed), plat::MsgOk);
+        return false;
+    }
+    if (path.empty()) {
+        const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(LoadStr(kStrDxfFilter)),
+                                                            QString::fromStdString(ProposedDxfFile()),
+                                                            "DXF (*.dxf)");
+        if (chosen.isEmpty()) return false;
+        path = chosen.toStdString();
+    }
+    std::string error;
+    plat::Ui().BeginWaitCursor();
+    const bool ok = ExportViewToDxf(print_->State(), path, &error);
+    plat::Ui().EndWaitCursor();
+    print_->viewport()->update();
+    if (!ok) plat::Ui().MessageBox(error, plat::MsgOk);
+    return ok;
+}
+
+bool CGraphicReportView::OnCommand(int id) {
+    PrintMode mode;
+    switch (id) {
+    case kCmdPrint: mode = PrintMode::kDialog; break;
+    case kCmdPrintDirect: mode = PrintMode::kDirect; break;
+    case kCmdPrintPreview: mode = PrintMode::kPreview; break;
+    case kCmdSavePdf: mode = PrintMode::kPdf; break;
+    case kCmdExportDxf: ExportDxf(std::string()); return true;
+    case kCmdInsertComment:
+    case kCmdInsertCommentKey:
+    case kCmdEditComment:
+    case kCmdRemoveComment:
+    case kCmdRemoveCommentKey:
+    case kCmdRemoveAllComments:
+    case kCmdNextComment:
+    case kCmdPreviousComment: RunCommentCommand(id); return true;
+    case kCmdNextPoint:
+    case kCmdNextPointKey: StepPoint(true); return true;
+    case kCmdPreviousPoint:
+    case kCmdPreviousPointKey: StepPoint(false); return true;
+    case kCmdToggleChartInfo: {
+        ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+        if (info->isVisible()) info->hide();
+        else info->Open();
+        return true;
+    }
+    default: return false;
+    }
+    if (!root_) return true;
+    Printing().PrintView(print_->State(), mode, GetViewTitle());
+    // The job laid the tree out on the printer: the view is laid out for
+    // the screen again, as it was before.
+    RebuildPicture();
+    return true;
+}
+
+bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
+    switch (id) {
+    case kCmdPrint:
+    case kCmdPrintDirect:
+    case kCmdPrintPreview:
+    case kCmdSavePdf: state.enabled = root_ != nullptr; return true;
+    case kCmdNextPoint:
+    case kCmdNextPointKey:
+    case kCmdPreviousPoint:
+    case kCmdPreviousPointKey: {
+        bool points = false;
+        if (CGlyph* group = ChartGroup())
+            for (int i = 0; i < group->GetChildCount(); ++i)
+                if (auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i)))
+                    if (chart->GetReadoutPoints().size() >= 2) points = true;
+        state.enabled = points;
+        return true;
+    }
+    case kCmdToggleChartInfo: state.enabled = true; return true;
+    case kCmdInsertComment:
+    case kCmdInsertCommentKey: state.enabled = AcceptsComments() && FindSelectedGlyph(root_.get()); return true;
+    case kCmdEditComment:
+    case kCmdRemoveComment:
+    case kCmdRemoveCommentKey: state.enabled = AcceptsComments() && FindSelectedComment(root_.get()); return true;
+    case kCmdRemoveAllComments:
+    case kCmdNextComment:
+    case kCmdPreviousComment: state.enabled = AcceptsComments(); return true;
+    // The composed report exports nothing; a view needs a chart.
+    case kCmdExportDxf:
+        state.enabled = GetViewId() != COutputTreeDoc::kComposedReportView && FindFirstChart(root_.get()) != nullptr;
+        return true;
+    default: return false;
+    }
+}
+
+namespace report_views {
+
+void RegisterReportViews() {
+    for (const char* name : kClasses) {
+        const std::string className = name;
+        view_factory::Register(className, [className](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+            return new CGraphicReportView(doc, viewId, className, parent);
+        });
+    }
+}
+
+int ViewIdForNode(CTreeDoc* tree, int node) {
+    if (!tree || !tree->IsValidIndex(node) || tree->IsItemDisabled(node)) return -1;
+    const int viewId = tree->GetViewId(node);
+    if (viewId >= 0) return viewId == COutputTreeDoc::kInputTextView ? -1 : viewId;
+    if (tree->GetNodeType(node) != kNodeCheckBox) return -1;
+    // The input charts open in the input graphic report view.
+    const int parent = tree->GetParentIndex(node);
+    const int root = tree->GetRootIndex(node);
+    if (tree->IsValidIndex(root) && tree->GetLabelId(root) == 233 && tree->IsValidIndex(parent)) return 154;
+    return -1;
+}
+
+}  // namespace report_views

@@ -1,0 +1,80 @@
+// The report views of a frame: one widget class per view id of the report
+// catalogue (text view, composed report, input and result graphics). Each
+// shows the glyph tree the report builder makes for the output-tree node
+// it was opened for, on the scroll view of the printable views, and prints,
+// previews, saves as PDF and exports to DXF from there.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/qt/ViewFactory.h"
+
+class CGlyph;
+class CTreeDoc;
+class CommentList;
+class PrintViewWidget;
+
+class CGraphicReportView : public CViewWidget {
+    Q_OBJECT
+public:
+    CGraphicReportView(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
+    ~CGraphicReportView() override;
+
+    bool IsPrintView() const override { return true; }
+    bool IsReportView() const override { return true; }
+    std::string GetViewTitle() const override;
+
+    // Builds the node's report (the composed report of the ticked nodes
+    // for the "Report" node); a node without output shows why.
+    void BuildReport(CTreeDoc* tree, int node);
+    CGlyph* GetRoot() const { return root_.get(); }
+    // True when the report builder gave a glyph (not the "no output" text).
+    bool HasReport() const { return hasReport_; }
+    PrintViewWidget& PrintView() { return *print_; }
+
+    void RebuildPicture() override;
+    void MarkForRebuild() override;
+    void ResetPrintState() override;
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, DocCommandState& state) override;
+
+    // The DXF export to the path (the file dialog's choice when empty);
+    // false with message 33871 shown when nothing was written.
+    bool ExportDxf(const std::string& path);
+    // The file the export proposes for this view.
+    std::string ProposedDxfFile() const;
+    // "Next point" / "Previous point": every chart of the report steps its
+    // read-out cursor and the chart information window shows the values.
+    bool StepPoint(bool next);
+    // The comments of the composed report: the text (lines at LF, CR LF
+    // taken as LF) inserted after the selected glyph, or replacing the
+    // selected comment's lines; the comment commands with their dialogs.
+    bool InsertCommentText(const std::string& text);
+    bool EditCommentText(const std::string& text);
+    bool RunCommentCommand(int id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    CGlyph* ChartGroup() const;
+    CommentList* Comments() const;
+    bool AcceptsComments() const;
+    void CommentsChanged();
+    PrintViewWidget* print_;
+    std::unique_ptr<CGlyph> root_;
+    CTreeDoc* tree_ = nullptr;
+    int node_ = -1;
+    bool hasReport_ = false;
+};
+
+namespace report_views {
+// Registers every report view class with the view factory.
+void RegisterReportViews();
+// The view id a click on the node opens: the node's own, or for the input
+// charts that the composed report shows (view id -1 under "Input") the
+// input graphic report view 154; -1 when the node opens nothing.
+int ViewIdForNode(CTreeDoc* tree, int node);
+}  // namespace report_views

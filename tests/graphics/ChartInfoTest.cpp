@@ -1,0 +1,107 @@
+// The chart information window's contents and placement: the lines of the
+// read-out cursor of a view's charts, stepping every chart of a report, and
+// the rectangle the window opens in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphics/ChartInfo.h"
+#include "graphics/Chart2D.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/ReportSettings.h"
+
+namespace {
+
+struct TwoCharts {
+    HeadlessViewWindow window;
+    PrintViewState view{&window};
+    CGlyph root{&view};
+    CChart2D* first = new CChart2D(&view);
+    CChart2D* second = new CChart2D(&view);
+    TwoCharts() {
+        BuiltinSettings().Reset();
+        SetReportSettings(nullptr);
+        view.SetRoot(&root);
+        for (CChart2D* c : {first, second}) {
+            for (float l : {0.0f, 6000.0f, 8000.0f, 0.0f}) c->AddSpan(l);
+            c->SetSize(400, 100);
+            root.AddChild(c);
+        }
+        first->SetHeaderText("Load Case 1 : Dead");
+        for (float x : {0.0f, 3000.0f, 9000.0f}) {
+            ChartReadoutPoint p;
+            p.x = x;
+            p.AddValue(x / 1000.0f, 1, false);
+            first->AddReadoutPoint(p);
+        }
+        ChartReadoutPoint both;
+        both.x = 3000.0f;
+        both.AddValue(1.5f, 1, false);
+        both.AddValue(-2.25f, 2, false);
+        second->AddReadoutPoint(both);
+    }
+};
+
+TEST(ChartInfo, NextPointStepsEveryChartAndWritesItsValues) {
+    TwoCharts t;
+    ChartInfoContent info;
+    ASSERT_TRUE(StepReadoutPoints(&t.root, info, true));
+    const std::vector<std::string>& lines = info.GetLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0].rfind("Column: ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("Position: ", 0), 0u);
+    EXPECT_EQ(lines[2], "Load Case 1 : Dead: 0");
+    // A chart without a title is "Chart <n>"; several values get a title
+    // line and indented values.
+    EXPECT_EQ(lines[3], "Chart 2:");
+    EXPECT_EQ(lines[4], "  1.5");
+    EXPECT_EQ(lines[5], "  -2.25");
+    EXPECT_EQ(info.GetMomentHelpKind(), 1);
+    float x = -1;
+    ASSERT_TRUE(info.GetReadoutX(&x));
+    EXPECT_FLOAT_EQ(x, 0.0f);
+    // The next step goes on to x = 3000; the previous one from there wraps
+    // back to the first point, the one before that to the last.
+    StepReadoutPoints(&t.root, info, true);
+    EXPECT_FLOAT_EQ(t.first->GetCursor().x, 3000.0f);
+    StepReadoutPoints(&t.root, info, false);
+    StepReadoutPoints(&t.root, info, false);
+    EXPECT_FLOAT_EQ(t.first->GetCursor().x, 9000.0f);
+    EXPECT_EQ(info.ClipboardText().substr(0, lines[0].size() + 2), info.GetLines()[0] + "\r\n");
+    info.Reset();
+    EXPECT_TRUE(info.GetLines().empty());
+    EXPECT_EQ(info.GetMomentHelpKind(), 2);
+}
+
+TEST(ChartInfo, ARootWithoutChartsStepsNothing) {
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    CGlyph root(&view);
+    ChartInfoContent info;
+    EXPECT_FALSE(StepReadoutPoints(&root, info, true));
+    EXPECT_FALSE(StepReadoutPoints(nullptr, info, true));
+    EXPECT_FALSE(info.GetReadoutX(nullptr));
+}
+
+TEST(ChartInfo, TheWindowOpensOnTheScreen) {
+    const ChartInfoRect screen{0, 0, 1600, 1000};
+    const ChartInfoRect fallback{1410, 715, 170, 265};
+    struct Case {
+        ChartInfoRect saved, expected;
+    };
+    const Case cases[] = {
+        {{100, 100, 200, 300}, {100, 100, 200, 300}},   // inside: kept
+        {{0, 0, 0, 0}, fallback},                       // never opened
+        {{1500, 100, 200, 300}, fallback},              // beyond the right edge
+        {{100, -5, 200, 300}, fallback},                // above the top
+        {{100, 800, 200, 300}, fallback},               // below the bottom
+        {{100, 100, 50, 300}, fallback},                // too narrow
+        {{1400, 700, 200, 300}, {1400, 700, 200, 300}}, // touching the corner
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceChartInfoWindow(c.saved, screen), c.expected) << c.saved.left;
+    // An area that does not start at the origin (a panel at the left).
+    EXPECT_EQ(PlaceChartInfoWindow({0, 0, 0, 0}, {100, 30, 1500, 970}), (ChartInfoRect{1410, 715, 170, 265}));
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The output tree's fixed hierarchy and the operations that adapt it to a
+// frame's load cases, strips and switched-off branches.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "output/OutputTreeDoc.h"
+
+namespace {
+
+int ChildCount(const CTreeDoc& t, int label) { return static_cast<int>(t.GetChildren(t.FindItemByLabel(label)).size()); }
+
+TEST(OutputTreeDoc, NewTreeHoldsTheFixedNodesInTheirPlaces) {
+    COutputTreeDoc t(nullptr);
+    ASSERT_EQ(t.GetCount(), 140);
+    struct Node {
+        int index, label, view, parent, type;
+    };
+    const Node nodes[] = {
+        {0, 233, -1, -1, kNodeFolder},     {1, 21724, 0, 0, kNodeCheckBox},    {2, 21891, -1, 0, kNodeCheckBox},
+        {3, 21890, -1, 0, kNodeCheckBox},  {6, 21725, -1, 4, kNodeCheckBox},   {8, 21726, 153, -1, kNodeCheckBox},
+        {16, 21725, 181, 14, kNodeCheckBox}, {33, 32966, -1, 19, kNodeFolder}, {35, 21725, 161, 33, kNodeCheckBox},
+        {41, 21725, 162, 39, kNodeCheckBox}, {74, 21725, 168, 72, kNodeCheckBox}, {104, 21740, -1, -1, kNodeFolder},
+        {120, 33359, -1, -1, kNodeFolder}, {128, 21725, 171, 126, kNodeCheckBox}, {135, 33235, 153, -1, kNodeCheckBox},
+        {138, 21725, 182, 136, kNodeCheckBox}, {139, 21507, 41, -1, kNodeItem},
+    };
+    for (const Node& n : nodes) {
+        EXPECT_EQ(t.GetLabelId(n.index), n.label) << n.index;
+        EXPECT_EQ(t.GetViewId(n.index), n.view) << n.index;
+        EXPECT_EQ(t.GetParentIndex(n.index), n.parent) << n.index;
+        EXPECT_EQ(t.GetNodeType(n.index), n.type) << n.index;
+    }
+    EXPECT_EQ(t.GetColour(2), kTreeColourGreen);
+    EXPECT_EQ(t.GetColour(8), 0u);
+    EXPECT_EQ(t.GetNodeState(4), kStateExpanded);
+    EXPECT_TRUE(t.IsItemDisabled(45));
+    EXPECT_TRUE(t.IsItemDisabled(58));
+    EXPECT_FALSE(t.IsItemDisabled(59));
+    EXPECT_EQ(t.GetLabel(139), "Report");
+    EXPECT_EQ(t.GetLabel(65), "All Spans Loaded ");
+    EXPECT_EQ(t.LabelToViewId(139), 41);
+    EXPECT_EQ(t.LabelToViewId(1), 153);
+    EXPECT_EQ(t.LabelToViewId(35), 185);
+    EXPECT_EQ(t.LabelToViewId(0), -1);
+}
+
+TEST(OutputTreeDoc, LoadCaseCountKeepsAtLeastOneCaseNode) {
+    COutputTreeDoc t(nullptr);
+    EXPECT_EQ(t.SetLoadCaseCount(3), 0);
+    EXPECT_EQ(ChildCount(t, COutputTreeDoc::kLabelLoadCases), 8);
+    EXPECT_EQ(t.SetLoadCaseCount(0), 0);
+    EXPECT_EQ(ChildCount(t, COutputTreeDoc::kLabelLoadCases), 6);
+    CTreeDoc empty;
+    COutputTreeDoc none(nullptr);
+    none.RemoveAllItems();
+    EXPECT_EQ(none.SetLoadCaseCount(2), -1);
+}
+
+TEST(OutputTreeDoc, MovingLoadCasesHoldTheirEnvelopeFoldersAndGiveThemBack) {
+    COutputTreeDoc t(nullptr);
+    t.SetLoadCaseCount(2);
+    ASSERT_EQ(t.RefreshLoadCaseNodes({"Dead", "Lane"}, {0, 3}), 0);
+    const int second = t.FindNthItemByLabel(COutputTreeDoc::kLabelLoadCaseName, 2);
+    EXPECT_EQ(t.GetLabel(second), "Load Case Lane");
+    std::vector<int> c = t.GetChildren(second);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(t.GetLabelId(c[0]), 15150);
+    EXPECT_EQ(t.GetLabelId(c[1]), 15151);
+    const std::vector<int> envelope = t.GetChildren(c[1]);
+    ASSERT_EQ(envelope.size(), 2u);
+    EXPECT_EQ(t.GetViewId(envelope[1]), 161);
+    EXPECT_EQ(t.GetLoadCaseIndex(envelope[1]), 1);
+    EXPECT_EQ(t.GetLoadCaseIndex(t.GetChildren(t.FindNthItemByLabel(32966, 1))[0]), 0);
+    EXPECT_EQ(t.GetLoadCaseIndex(8), -1);
+
+    t.RefreshLoadCaseNodes({"Dead", "Lane"}, {0, 0});
+    const int again = t.FindNthItemByLabel(COutputTreeDoc::kLabelLoadCaseName, 2);
+    c = t.GetChildren(again);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(t.GetViewId(c[0]), 153);
+    EXPECT_EQ(t.GetViewId(c[1]), 161);
+    EXPECT_EQ(t.FindItemByLabel(15150), -1);
+}
+
+TEST(OutputTreeDoc, FlexuralBranchFollowsTheStripCount) {
+    struct Case {
+        int strips, nodes;
+    };
+    for (const Case& c : {Case{1, 15}, Case{2, 32}, Case{-2, 32}, Case{3, 0}}) {
+        std::unique_ptr<CTreeDoc> b(COutputTreeDoc::BuildFlexuralDesignBranch(c.strips));
+        EXPECT_EQ(b->GetCount(), c.nodes) << c.strips;
+    }
+    COutputTreeDoc t(nullptr);
+    t.RebuildFlexuralDesignBranch(2);
+    const int flexural = t.FindItemByLabel(COutputTreeDoc::kLabelFlexuralDesign);
+    const std::vector<int> strips = t.GetChildren(flexural);
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(t.GetLabelId(strips[0]), 33021);
+    EXPECT_EQ(t.GetLabelId(strips[1]), 33022);
+    for (int s : strips) {
+        const std::vector<int> groups = t.GetChildren(s);
+        ASSERT_EQ(groups.size(), 2u);
+        EXPECT_EQ(t.GetChildren(groups[0]).size(), 7u);
+        EXPECT_EQ(t.GetChildren(groups[1]).size(), 6u);
+    }
+    EXPECT_EQ(t.GetViewId(t.GetChildren(t.GetChildren(strips[1])[1])[0]), 175);
+    // The nodes after the branch keep their order.
+    EXPECT_EQ(t.GetLabelId(t.GetCount() - 1), COutputTreeDoc::kLabelReport);
+    EXPECT_GT(t.FindItemByLabel(33359), strips[1]);
+}
+
+TEST(OutputTreeDoc, SwitchedOffBranchesAndTicks) {
+    COutputTreeDoc t(nullptr);
+    t.SetPrestressDisabled(true);
+    EXPECT_TRUE(t.IsItemDisabled(t.FindItemByLabel(10037)));
+    EXPECT_TRUE(t.IsItemDisabled(16));
+    EXPECT_TRUE(t.IsItemDisabled(5));  // under "Prestress Profiles"
+    // Fourth child of the Text group, third of the Graphics group.
+    const int flexural = t.FindItemByLabel(COutputTreeDoc::kLabelFlexuralDesign);
+    const std::vector<int> groups = t.GetChildren(flexural);
+    EXPECT_TRUE(t.IsItemDisabled(t.GetChildren(groups[0])[3]));
+    EXPECT_TRUE(t.IsItemDisabled(t.GetChildren(groups[1])[2]));
+    EXPECT_FALSE(t.IsItemDisabled(t.GetChildren(groups[1])[1]));
+    t.SetPreExistingDisabled(true);
+    EXPECT_TRUE(t.IsItemDisabled(t.FindItemByLabel(13399)));
+    EXPECT_TRUE(t.IsItemDisabled(t.GetChildren(groups[0])[5]));
+    EXPECT_TRUE(t.IsItemDisabled(t.GetChildren(groups[1])[4]));
+
+    t.SetNodeState(9, kStateOn);
+    t.ResetReportItems();
+    EXPECT_EQ(t.GetNodeState(9), kStateOff);
+    EXPECT_EQ(t.GetNodeState(8), kStateOn);  // "Warnings", whatever the settings
+    EXPECT_EQ(t.GetTickedNodes(), std::vector<int>{8});
+}
+
+TEST(OutputTreeDoc, SelectAllTextLeavesGraphicsTicksAndClearAllClearsEverything) {
+    COutputTreeDoc t(nullptr);
+    t.SetNodeState(3, kStateOn);  // "Load Graphics"
+    t.SelectAllText();
+    EXPECT_EQ(t.GetNodeState(1), kStateOn);    // the input text (view 0)
+    EXPECT_EQ(t.GetNodeState(8), kStateOn);    // "Warnings"
+    EXPECT_EQ(t.GetNodeState(3), kStateOn);    // kept
+    EXPECT_EQ(t.GetNodeState(2), kStateOff);   // "Frame Graphics" stays clear
+    EXPECT_EQ(t.GetNodeState(16), kStateOff);  // a graphics node
+    t.SelectAllGraphics();
+    EXPECT_EQ(t.GetNodeState(2), kStateOn);
+    EXPECT_EQ(t.GetNodeState(16), kStateOn);
+    t.ClearAllTicks();
+    EXPECT_TRUE(t.GetTickedNodes().empty());
+    EXPECT_EQ(t.FindComposedReportNode(), 139);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Comments in a report's glyph tree: their anchors, their return into a
+// rebuilt tree, and the records that inserting, editing and removing keep.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/CommentList.h"
+#include "graphics/Glyph.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/ReportSettings.h"
+#include "graphics/TextGlyph.h"
+#include "reports/ReportComments.h"
+
+namespace {
+
+// A composed report: the root, two report items (ids 3 and 8) with three
+// and two charts (plain glyphs here).
+struct Report {
+    HeadlessViewWindow window;
+    PrintViewState view{&window};
+    std::unique_ptr<CGlyph> root;
+    Report() {
+        BuiltinSettings().Reset();
+        SetReportSettings(nullptr);
+        root = std::make_unique<CGlyph>(&view);
+        for (const auto& [id, n] : {std::pair{3, 3}, std::pair{8, 2}}) {
+            auto* item = new CGlyph(&view);
+            item->SetItemId(id);
+            for (int k = 0; k < n; ++k) item->AddChild(new CGlyph(&view));
+            root->AddChild(item);
+        }
+    }
+    CGlyph* Item(int i) const { return root->GetChild(i); }
+};
+
+TEST(ReportComments, AnchorsCountFromTheRootAndTheItemsGlyph) {
+    Report r;
+    int id = 0, depth = 0;
+    std::vector<int> path;
+    ASSERT_TRUE(GetCommentAnchor(&id, &depth, &path, 2, r.Item(1), -1));
+    EXPECT_EQ(id, 8);
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(path, (std::vector<int>{0, 1, 2}));
+    // Under the root itself no glyph carries an id: the view node stands in.
+    EXPECT_FALSE(GetCommentAnchor(&id, &depth, &path, 1, r.root.get(), -1));
+    ASSERT_TRUE(GetCommentAnchor(&id, &depth, &path, 1, r.root.get(), 139));
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(depth, -1);
+    EXPECT_EQ(path, (std::vector<int>{139, 0, 1}));
+}
+
+TEST(ReportComments, StoredCommentsComeBackAfterTheirGlyph) {
+    CommentList comments;
+    {
+        Report r;
+        ASSERT_NE(InsertComment(r.Item(0)->GetChild(1), comments, {"after the second"}, -1), nullptr);
+        // After the last child of the second item: appended.
+        ASSERT_NE(InsertComment(r.Item(1)->GetChild(1), comments, {"at the end", ""}, -1), nullptr);
+        EXPECT_EQ(r.Item(0)->GetChildCount(), 4);
+        EXPECT_NE(dynamic_cast<CCommentGlyph*>(r.Item(1)->GetChild(2)), nullptr);
+    }
+    ASSERT_EQ(comments.GetCount(), 2);
+    Report rebuilt;
+    AddCommentGlyphs(rebuilt.root.get(), comments, &rebuilt.view, false);
+    auto* first = dynamic_cast<CCommentGlyph*>(rebuilt.Item(0)->GetChild(2));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetLines()[0].text, "after the second");
+    auto* second = dynamic_cast<CCommentGlyph*>(rebuilt.Item(1)->GetChild(2));
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->GetLines().size(), 2u);  // an empty line stays a line
+    // A report whose item has fewer charts now: the comment finds no place.
+    Report shorter;
+    shorter.Item(0)->RemoveChild(2);
+    shorter.Item(0)->RemoveChild(1);
+    AddCommentGlyphs(shorter.root.get(), comments, &shorter.view, false);
+    EXPECT_EQ(shorter.Item(0)->GetChildCount(), 1);
+}
+
+TEST(ReportComments, ACommentStoredAsFirstChildIsNeverShown) {
+    CommentList comments;
+    comments.Insert(3, 1, {0, 0, 0}, {"first"});
+    Report r;
+    AddCommentGlyphs(r.root.get(), comments, &r.view, false);
+    EXPECT_EQ(r.Item(0)->GetChildCount(), 3);
+}
+
+TEST(ReportComments, EditAndRemoveKeepTheRecords) {
+    CommentList comments;
+    Report r;
+    CCommentGlyph* c = InsertComment(r.Item(0)->GetChild(0), comments, {"one"}, -1);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(EditComment(c, comments, SplitCommentText("two\r\nthree")));
+    EXPECT_EQ(comments.GetAt(0)->GetLines(), (std::vector<std::string>{"two", "three"}));
+    EXPECT_EQ(c->GetLines().size(), 2u);
+    c->SetSelected(true);
+    EXPECT_EQ(FindSelectedComment(r.root.get()), c);
+    ASSERT_TRUE(RemoveComment(c, comments));
+    EXPECT_EQ(comments.GetCount(), 0);
+    EXPECT_EQ(r.Item(0)->GetChildCount(), 3);
+    InsertComment(r.Item(0)->GetChild(0), comments, {"a"}, -1);
+    InsertComment(r.Item(1)->GetChild(0), comments, {"b"}, -1);
+    RemoveAllComments(r.root.get(), comments);
+    EXPECT_EQ(comments.GetCount(), 0);
+    EXPECT_EQ(r.Item(0)->GetChildCount() + r.Item(1)->GetChildCount(), 5);
+}
+
+TEST(ReportComments, DialogTextSplitsIntoLines) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one", {"one"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b", ""}},
+        {"", {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitCommentText(c.text), c.lines) << c.text;
+}
+
+}  // namespace
+
+TEST(ReportComments, NextAndPreviousSelectTheCommentsInTreeOrder) {
+    Report r;
+    CommentList comments;
+    CCommentGlyph* a = InsertComment(r.Item(0)->GetChild(0), comments, {"a"}, -1);  // item 0, place 1
+    CCommentGlyph* b = InsertComment(r.Item(1)->GetChild(0), comments, {"b"}, -1);  // item 1, place 1
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    // Nothing selected: Next finds the first, Previous the last.
+    EXPECT_EQ(SelectNextComment(r.root.get(), true), a);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_EQ(SelectNextComment(r.root.get(), true), b);
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_TRUE(b->IsSelected());
+    // None after the last: the selection is cleared.
+    EXPECT_EQ(SelectNextComment(r.root.get(), true), nullptr);
+    EXPECT_EQ(FindSelectedGlyph(r.root.get()), nullptr);
+    EXPECT_EQ(SelectNextComment(r.root.get(), false), b);
+    EXPECT_EQ(SelectNextComment(r.root.get(), false), a);
+    // From a selected chart between the two, either way.
+    r.Item(0)->GetChild(2)->SetSelected(true);
+    a->SetSelected(false);
+    EXPECT_EQ(SelectNextComment(r.root.get(), true), b);
+    r.Item(0)->GetChild(2)->SetSelected(true);
+    b->SetSelected(false);
+    EXPECT_EQ(SelectNextComment(r.root.get(), false), a);
+    EXPECT_FALSE(r.Item(0)->GetChild(2)->IsSelected());
+}

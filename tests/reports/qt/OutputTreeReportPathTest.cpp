@@ -1,0 +1,390 @@
+// The report road as a user takes it: a frame made by File > New > Frame
+// with loads in two load cases, its output tree in the output tab, a click
+// on "Load Graphics" opening the loads charts, the read-out cursor, the
+// view printed to PDF (read by pdftotext, a second process), exported to
+// DXF (read back by ezdxf, a second process), and every node of a new
+// frame opened without a crash.
+#include <QPointer>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/qt/PanelTree.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/LoadsChart.h"
+#include "graphics/TextGlyph.h"
+#include "document/CommentList.h"
+#include "graphics/qt/ChartInfoWindow.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "graphics/qt/QtPrinting.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/HeaderFooter.h"
+#include "reports/ReportProvider.h"
+#include <QToolBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QAction>
+#include "tests/reports/SecondProcess.h"
+#include "reports/qt/ReportViews.h"
+#include "tests/app/qt/WindowSession.h"
+
+namespace output_tree_report_path_test {
+
+class OutputTreeReportPath : public WindowSession {
+protected:
+    CFrameDoc* NewFlatPlate(bool prestressed) {
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook([prestressed](CDialogWidget& w) {
+            TypeFlatPlate(w, prestressed);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        return Frame();
+    }
+    PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+};
+
+TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    ASSERT_NE(loads, nullptr);
+    // A second load case, as "Insert" on the load-case page adds it.
+    if (loads->numOfLoadCases < 2) ASSERT_EQ(loads->InsertLoadCase(-1, -1), 1);
+    ASSERT_EQ(loads->numOfLoadCases, 2);
+    // A uniform load over the whole first span and a point load in the
+    // second span of the second case.
+    short row = -1;
+    ASSERT_EQ(loads->InsertLineLoad(2, row, 1, 2, 0.0f, 0.0f, 5.0f, 5.0f), 1);
+    row = -1;
+    ASSERT_EQ(loads->InsertPointLoad(2, row, 2, 3000.0f, 40.0f, 0.0f), 1);
+
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    ASSERT_EQ(model, tree->GetTreeDoc());
+    const int node = model->FindItemByLabel(21890);
+    ASSERT_GE(node, 0);
+    // The results nodes give nothing before their items build them: grey.
+    EXPECT_EQ(model->GetColour(model->FindItemByLabel(21727)), kTreeColourNoOutput);
+    EXPECT_EQ(model->GetColour(node), kTreeColourGreen);
+    // The load-case node carries the case's title.
+    EXPECT_NE(model->GetLabel(model->FindItemByLabel(32966)).find("Load Case"), std::string::npos);
+
+    tree->OnItemSelected(node);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* group = view->GetRoot()->GetChild(0);
+    ASSERT_EQ(group->GetChildCount(), loads->numOfLoadCases);
+    auto* chart = dynamic_cast<CLoadsChart2D*>(group->GetChild(1));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->GetHeaderText().rfind("Load Case 2 : ", 0), 0u) << chart->GetHeaderText();
+    EXPECT_EQ(chart->GetSpanCount(), 7);  // five spans and the two end places
+    EXPECT_FALSE(chart->GetSupportLabel(1).empty());
+    // "Next point": the cursor goes to the first load's start, x = 0, and
+    // the chart information window tells the position and the values.
+    DocCommandState next;
+    ASSERT_TRUE(view->OnUpdateCommand(33123, next));
+    EXPECT_TRUE(next.enabled);
+    EXPECT_TRUE(view->OnCommand(33123));
+    EXPECT_FLOAT_EQ(chart->GetCursor().x, 0.0f);
+    EXPECT_FLOAT_EQ(chart->GetCursor().GetValue(0), 5.0f);
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    const QStringList lines = info->Lines();
+    ASSERT_GE(lines.size(), 4) << lines.join("|").toStdString();
+    // The self weight of case 1 starts beyond the first support: read at it.
+    EXPECT_TRUE(lines[0].startsWith("Column: ") && lines[0].size() > 8) << lines.join("|").toStdString();
+    auto* selfWeight = dynamic_cast<CLoadsChart2D*>(group->GetChild(0));
+    ASSERT_NE(selfWeight, nullptr);
+    EXPECT_FLOAT_EQ(selfWeight->GetCursor().x, 0.0f);
+    EXPECT_TRUE(lines[1].startsWith("Position: ")) << lines.join("|").toStdString();
+    EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5") << lines.join("|").toStdString();
+    EXPECT_NE(info->Content().ClipboardText().find("\r\n"), std::string::npos);
+    view->OnCommand(12941);  // "Show extra information"
+    EXPECT_TRUE(info->isVisible());
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_load_graphics");
+
+    // Printed to PDF and read by a second process.
+    const std::string pdf = folder_ + "loads.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    view->grab();
+    const int screenWidth = view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth();
+    const int screenDocWidth = view->PrintView().State().GetDocWidth();
+    EXPECT_TRUE(view->OnCommand(33695));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    // Printing and the print preview leave the view laid out for the
+    // screen as before.
+    view->grab();
+    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
+    EXPECT_FALSE(view->PrintView().State().IsPrinting());
+    int previewPages = 0;
+    QtPrintPort::SetPreviewShownHook([&previewPages](QPrintPreviewDialog& dialog) {
+        if (auto* w = dialog.findChild<QPrintPreviewWidget*>()) {
+            w->updatePreview();
+            previewPages = w->pageCount();
+        }
+        dialog.reject();
+    });
+    EXPECT_TRUE(view->OnCommand(57609));
+    QtPrintPort::SetPreviewShownHook(nullptr);
+    EXPECT_GE(previewPages, 1);
+    view->grab();
+    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
+    EXPECT_EQ(view->PrintView().State().GetDocWidth(), screenDocWidth);
+    if (secondprocess::HaveProgram("/usr/bin/pdftotext")) {
+        const auto out = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+        EXPECT_NE(out.text.find("Load Case 1"), std::string::npos) << out.text;
+        EXPECT_NE(out.text.find("Load Case 2"), std::string::npos) << out.text;
+    }
+
+    // Exported to DXF and read back by a second process.
+    DocCommandState state;
+    ASSERT_TRUE(view->OnUpdateCommand(33575, state));
+    EXPECT_TRUE(state.enabled);
+    const std::string dxf = folder_ + "loads.dxf";
+    ASSERT_TRUE(view->ExportDxf(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+    const std::string python = "/usr/bin/python3";
+    ASSERT_TRUE(secondprocess::HaveProgram(python));
+    const std::string script =
+        "import ezdxf,sys\n"
+        "d=ezdxf.readfile(sys.argv[1])\n"
+        "print('layers',sorted(l.dxf.name for l in d.layers if l.dxf.name not in ('0','Defpoints')))\n"
+        "import collections;print('types',dict(collections.Counter(e.dxftype() for e in d.modelspace())))\n"
+        "xs=[p for e in d.modelspace().query('LINE') for p in (e.dxf.start.x,e.dxf.end.x)]\n"
+        "print('lines',len(xs)//2,'xmin',round(min(xs)),'xmax',round(max(xs)))\n"
+        "v=sorted({round(e.dxf.start.x) for e in d.modelspace().query('LINE[layer==\"Links\"]') if e.dxf.start.x==e.dxf.end.x})\n"
+        "print('supports',v)\n"
+        "print('loads',sorted({(round(e.dxf.start.x),round(e.dxf.end.x),round(e.dxf.start.y,3)) for e in d.modelspace().query('LINE[layer==\"Outline\"]') if e.dxf.start.y==e.dxf.end.y and e.dxf.start.y>0}))\n"
+        "a=d.audit();print('errors',len(a.errors))\n";
+    const std::string scriptPath = folder_ + "read.py";
+    { std::ofstream(scriptPath) << script; }
+    const auto out = secondprocess::Run(python + " " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(dxf));
+    EXPECT_NE(out.text.find("layers ['Links', 'Outline', 'Prestress', 'Reinforcement', 'Text']"), std::string::npos)
+        << out.text;
+    // The self weight of case 1 runs over the whole frame, 200 beyond the
+    // end supports; the supports stand at the span ends on "Links".
+    EXPECT_NE(out.text.find("xmin -200 xmax 40200"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("supports [0, 8000, 16000, 24000, 32000, 40000]"), std::string::npos) << out.text;
+    // Case 2's uniform load over the first span, in chart units (kN/m).
+    EXPECT_NE(out.text.find("(0, 8000, 5.0)"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+}
+
+// ezdxf in a second process: the layers, the vertical lines on "Links",
+// the horizontal outline lines and the text heights of a DXF file.
+secondprocess::Output ReadDxf(const std::string& folder, const std::string& dxf) {
+    const std::string script =
+        "import ezdxf,sys,collections\n"
+        "d=ezdxf.readfile(sys.argv[1])\n"
+        "print('layers',sorted(l.dxf.name for l in d.layers if l.dxf.name not in ('0','Defpoints')))\n"
+        "ls=list(d.modelspace().query('LINE'))\n"
+        "xs=[p for e in ls for p in (e.dxf.start.x,e.dxf.end.x)]\n"
+        "print('xmin',round(min(xs)),'xmax',round(max(xs)))\n"
+        "print('supports',sorted({round(e.dxf.start.x) for e in ls if e.dxf.layer=='Links' and e.dxf.start.x==e.dxf.end.x}))\n"
+        "top=collections.Counter((round(e.dxf.start.x),round(e.dxf.end.x)) for e in ls if e.dxf.layer=='Outline' and e.dxf.start.y==0 and e.dxf.end.y==0)\n"
+        "print('top edges',sorted(top.items()))\n"
+        "print('text heights',sorted({round(e.dxf.height,3) for e in d.modelspace().query('TEXT')}))\n"
+        "a=d.audit();print('errors',len(a.errors))\n";
+    const std::string scriptPath = folder + "read_outline.py";
+    { std::ofstream(scriptPath) << script; }
+    return secondprocess::Run("/usr/bin/python3 " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(dxf));
+}
+
+TEST_F(OutputTreeReportPath, FrameGraphicsExportTheOutlineOnceToDxf) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int node = model->FindItemByLabel(21891);
+    EXPECT_EQ(model->GetColour(node), kTreeColourGreen);
+    CGraphicReportView* view = tree->OpenReport(node);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* group = view->GetRoot()->GetChild(0);
+    ASSERT_EQ(group->GetChildCount(), 2);
+    EXPECT_EQ(group->GetChild(0)->GetHeaderText(), "Elevation view");
+    EXPECT_EQ(group->GetChild(1)->GetHeaderText(), "Plan view");
+    EXPECT_EQ(group->GetChild(0)->GetItemId(), node);
+    view->resize(1000, 600);
+    QApplication::processEvents();
+    Shot("report_frame_graphics");
+    EXPECT_NE(view->ProposedDxfFile().find(".dxf"), std::string::npos);
+
+    const std::string dxf = folder_ + "frame.dxf";
+    ASSERT_TRUE(view->ExportDxf(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+    const auto out = ReadDxf(folder_, dxf);
+    EXPECT_NE(out.text.find("layers ['Links', 'Outline', 'Prestress', 'Reinforcement', 'Text']"), std::string::npos)
+        << out.text;
+    // The outline runs from the frame's start to its end, 200 beyond the
+    // end supports; the supports stand on "Links".
+    EXPECT_NE(out.text.find("xmin -200 xmax 40200"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("supports [0, 8000, 16000, 24000, 32000, 40000]"), std::string::npos) << out.text;
+    // The slab's top edge of the elevation is written once per piece (from
+    // the export lines, not again from the on-screen outline).
+    EXPECT_NE(out.text.find("((0, 8000), 1)"), std::string::npos) << out.text;
+    EXPECT_EQ(out.text.find("((0, 8000), 2)"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("text heights [50.0]"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+}
+
+TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    // More load cases, so that the report runs over more than one page.
+    while (loads->numOfLoadCases < 8) ASSERT_EQ(loads->InsertLoadCase(-1, -1), 1);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    // The tool bar's "Clear All", then the three ticks.
+    QToolBar* bar = tree->ReportToolBar();
+    ASSERT_NE(bar, nullptr);
+    QAction* clear = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->objectName() == "10005") clear = a;
+    ASSERT_NE(clear, nullptr);
+    clear->trigger();
+    EXPECT_TRUE(model->GetTickedNodes().empty());
+    for (int label : {21890, 21891, 21726}) tree->ToggleCheckItem(model->FindItemByLabel(label));
+    ASSERT_EQ(model->GetTickedNodes().size(), 3u);
+    CReportHeaderFooter::SetPageStartNumber(1);
+
+    ASSERT_TRUE(tree->RunReportCommand(33139));  // "Create Report"
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    ASSERT_EQ(view->GetRoot()->GetChildCount(), 3);
+    DocCommandState state;
+    ASSERT_TRUE(view->OnUpdateCommand(33575, state));
+    EXPECT_FALSE(state.enabled) << "the composed report exports no DXF";
+
+    const std::string pdf = folder_ + "report.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    EXPECT_TRUE(view->OnCommand(33695));
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+    const auto all = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(all.text.find("Errors and Warnings"), std::string::npos) << all.text;
+    EXPECT_NE(all.text.find("Load Case 1 : "), std::string::npos) << all.text;
+    EXPECT_NE(all.text.find("Elevation view"), std::string::npos) << all.text;
+    ASSERT_GT(QtPrintPort::LastPageCount(), 1);
+    const std::string n = std::to_string(QtPrintPort::LastPageCount());
+    // The title page rule: page 1 of a report starting at page 1 has no
+    // header or footer; page 2 has.
+    const auto first = secondprocess::Run("/usr/bin/pdftotext -f 1 -l 1 " + secondprocess::Quote(pdf) + " -");
+    EXPECT_EQ(first.text.find("Page 1/"), std::string::npos) << first.text;
+    const auto second = secondprocess::Run("/usr/bin/pdftotext -f 2 -l 2 " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(second.text.find("Page 2/" + n), std::string::npos) << second.text;
+    if (secondprocess::HaveProgram("/usr/bin/pdftoppm")) {
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        secondprocess::Run("/usr/bin/pdftoppm -f 1 -l 1 -r 50 -png -singlefile " + secondprocess::Quote(pdf) + " " +
+                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/composed_report_page1")));
+        secondprocess::Run("/usr/bin/pdftoppm -f 2 -l 2 -r 50 -png -singlefile " + secondprocess::Quote(pdf) + " " +
+                           secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/composed_report_page2")));
+    }
+
+    // A comment after the second chart of the load graphics, saved with
+    // the frame and back in the report of the reopened file.
+    CGlyph* loadGraphics = view->GetRoot()->GetChild(1);
+    ASSERT_EQ(loadGraphics->GetItemId(), model->FindItemByLabel(21890));
+    ASSERT_GE(loadGraphics->GetChildCount(), 2);
+    loadGraphics->GetChild(1)->SetSelected(true);
+    DocCommandState insert;
+    ASSERT_TRUE(view->OnUpdateCommand(1141, insert));
+    EXPECT_TRUE(insert.enabled);
+    doc->SetResultsValid(true);
+    QPointer<CGraphicReportView> shown(view);
+    ASSERT_TRUE(view->InsertCommentText("Checked on site\r\nby the engineer"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The comment leaves the report open and the results valid.
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(doc->IsResultsValid());
+    auto* comment = dynamic_cast<CCommentGlyph*>(loadGraphics->GetChild(2));
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->GetLines().size(), 2u);
+    // Next and Previous comment are the composed report's: from the chart
+    // before it, Next selects the comment.
+    DocCommandState nextComment;
+    ASSERT_TRUE(view->OnUpdateCommand(1912, nextComment));
+    EXPECT_TRUE(nextComment.enabled);
+    loadGraphics->GetChild(0)->SetSelected(true);
+    view->OnCommand(1912);
+    EXPECT_TRUE(comment->IsSelected());
+    EXPECT_FALSE(loadGraphics->GetChild(0)->IsSelected());
+    EXPECT_TRUE(doc->IsModified());
+    const std::string path = folder_ + "commented.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
+    CDruxDoc* opened = TheApp().OpenDocumentFile(path);
+    ASSERT_NE(opened, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    tree->Show(opened->GetOutputTreeDoc());
+    ASSERT_TRUE(tree->RunReportCommand(33139));
+    QApplication::processEvents();
+    auto* again = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->GetRoot()->GetChildCount(), 3);
+    auto* back = dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(2));
+    ASSERT_NE(back, nullptr) << "the comment is after the second chart again";
+    ASSERT_EQ(back->GetLines().size(), 2u);
+    EXPECT_EQ(back->GetLines()[0].text, "Checked on site");
+    EXPECT_EQ(back->GetLines()[1].text, "by the engineer");
+    // Remove takes the selected comment and its record away.
+    back->SetSelected(true);
+    EXPECT_TRUE(again->OnCommand(1142));
+    auto* frame = dynamic_cast<CFrameDoc*>(opened);
+    EXPECT_EQ(frame->GetDataSets()->GetCommentList().GetCount(), 0);
+    EXPECT_EQ(dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(2)), nullptr);
+    opened->SetModifiedFlag(false);
+}
+
+TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
+    for (bool prestressed : {false, true}) {
+        CFrameDoc* doc = NewFlatPlate(prestressed);
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        PanelTree* tree = OutputTree();
+        ASSERT_NE(tree, nullptr);
+        tree->Show(doc->GetOutputTreeDoc());
+        CTreeDoc* model = doc->GetOutputTreeDoc();
+        int opened = 0;
+        for (int i = 0; i < model->GetCount(); ++i) {
+            CGraphicReportView* view = tree->OpenReport(i);
+            if (!view) continue;
+            ++opened;
+            QApplication::processEvents();
+            ASSERT_NE(view->GetRoot(), nullptr) << i;
+            // A grey node has no report; a report node that is not grey has one.
+            if (model->GetNodeType(i) == kNodeCheckBox && !model->IsItemDisabled(i))
+                EXPECT_EQ(view->HasReport(), model->GetColour(i) != kTreeColourNoOutput) << model->GetPath(i);
+        }
+        EXPECT_GT(opened, 20);
+        doc->SetModifiedFlag(false);
+        ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
+    }
+}
+
+}  // namespace output_tree_report_path_test
