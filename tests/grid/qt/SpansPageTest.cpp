@@ -43,6 +43,7 @@ protected:
         // A user past the first start: the new frame finds its defaults files.
         shippeddefaults::Configure(folder_);
         // The main frame's grid host, whatever an earlier test installed.
+        savedHost_ = &TheGridHost();
         host_ = std::make_unique<MainFrameGridHost>(GetMainFrame());
         SetGridHost(host_.get());
         window_ = std::make_unique<MainWindow>();
@@ -76,7 +77,8 @@ protected:
         mf->SetUnitSystem(4, false);
         window_->close();
         window_.reset();
-        SetGridHost(nullptr);
+        // The program's own host again, for the tests that follow.
+        SetGridHost(savedHost_);
         host_.reset();
         mf->Reset();
         shippeddefaults::Forget();
@@ -96,6 +98,7 @@ protected:
     }
 
     std::string folder_;
+    GridHost* savedHost_ = nullptr;
     std::unique_ptr<MainFrameGridHost> host_;
     std::unique_ptr<MainWindow> window_;
     CDruxDoc* doc_ = nullptr;
