@@ -304,6 +304,22 @@ TEST_F(DefaultsPagesPath, ConcreteGradesAreInsertedAndDeletedByWholeColumns) {
     window_->UpdateEditMenu();
     QAction* undo = window_->CommandAction(1223);
     EXPECT_NE(undo->text().toStdString().find("Delete"), std::string::npos);
+
+    // Recalculate gives the grades of the document's current type the
+    // values of the design code chosen in dialog 486 (a materials file has
+    // no design code of its own); Cancel changes nothing.
+    ConcretePropertySet& current = table->GetCodeRecord();
+    current.meanStrength.At(0) = 1.0f;
+    CGridBaseView& g4 = GridIn(frame->GetPane(1, 0, 1))->View();
+    defdlg::DefaultHeadlessDialogs().Reset();
+    EXPECT_TRUE(g4.OnCommand(defviews::kRecalculate));
+    EXPECT_EQ(defdlg::DefaultHeadlessDialogs().designCodeAsked, 1);
+    EXPECT_FLOAT_EQ(table->GetCodeRecord().meanStrength.Get(0), 1.0f);
+    defdlg::DefaultHeadlessDialogs().designCodes.push_back(10111);
+    EXPECT_TRUE(GridIn(frame->GetPane(1, 0, 1))->View().OnCommand(defviews::kRecalculate));
+    EXPECT_GT(table->GetCodeRecord().meanStrength.Get(0), 10.0f);
+    window_->UpdateEditMenu();
+    EXPECT_NE(undo->text().toStdString().find("Recalculate"), std::string::npos) << undo->text().toStdString();
 }
 
 // A value typed on a materials page of the frame is the frame's own: saved
