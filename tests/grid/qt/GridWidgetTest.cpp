@@ -38,6 +38,7 @@ protected:
         CUserDefinedFormat* format = gridColumns->Add(kMainGrid, kFieldCount);
         for (int f = 0; f < kFieldCount; ++f) format->SetColumnUnit(kMainGrid, f + 1, kUnits[f]);
         SetDocWindow(&port);
+        savedHost = &TheGridHost();
         SetGridHost(&host);
         plat::SetUi(&ui);
         doc = std::make_unique<TestDoc>();
@@ -58,13 +59,15 @@ protected:
         widget.reset();
         doc.reset();
         SetDocWindow(nullptr);
-        SetGridHost(nullptr);
+        // The program's own host again, for the tests that follow.
+        SetGridHost(savedHost);
         gridColumns.reset();
         plat::SetUi(nullptr);
         CDruxRegistry::Reset();
         resources::SetFolder("");
     }
     CGridBaseView& View() { return widget->View(); }
+    GridHost* savedHost = nullptr;
     static int Col(int field) { return 1 + field; }
     TestItem& Item() { return *doc->Item(); }
     QPoint BodyPoint(int row, int col) { return widget->Table()->visualRect(widget->BodyIndex(row, col)).center(); }
