@@ -158,6 +158,24 @@ TEST_F(DefaultsPagesPath, EveryMaterialsNodeOfANewFrameOpensItsPage) {
     Shot("defaults_metal_decking_page");
 }
 
+// A double click on a node of the materials tab opens its page, as Enter
+// does.
+TEST_F(DefaultsPagesPath, ADoubleClickOnAMaterialsNodeOpensItsPage) {
+    ASSERT_NE(NewPlate(), nullptr);
+    window_->TreePanelTabs(0)->setCurrentIndex(1);
+    Tree* tree = window_->PanelTreeAt(0, 1);
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    QList<QTreeWidgetItem*> found = tree->findItems("Metal Decking", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    const QPoint at = tree->visualItemRect(found.front()).center();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(30);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(MainGrid(page)->View().GetGridId(), 625);
+}
+
 // The design-code pages open from the defaults tree's view ids in their
 // frames: single pages, split pages with their lower grid, the design
 // page's two tabs.
