@@ -611,6 +611,63 @@ void CDefaultsParentView::CloseDependentViews() {
         if (DocView* view = DocWindow().FindView(g, kind, -1)) view->CloseFrame();
 }
 
+// ---------------------------------------------------------------- the concrete in use
+
+namespace {
+
+// The first of the general items that the document holds answers the
+// stored 16-bit value of its row; -1 when none does.
+int DefViewGeneralValue(const CGridBaseView& v, const std::pair<int, int> (&items)[4]) {
+    for (const auto& [id, row] : items) {
+        CGridDataItem* item = v.GetListItem(id, 0);
+        if (!item) continue;
+        CellValueRef ref;
+        if (item->GetCellValuePointer(ref, 0, row, id, 0, nullptr) && ref.AsShort()) return *ref.AsShort();
+        return -1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int CConcreteCtrlView::GetConcreteTypeRow() const {
+    static const std::pair<int, int> kTypeRows[4] = {{0, 12}, {183, 6}, {184, 6}, {24, 3}};
+    const int h = GetHeaderRowCount();
+    const int type = DefViewGeneralValue(*this, kTypeRows);
+    return type < 0 ? h : h + type;
+}
+
+void CConcreteCtrlView::OnInitialUpdate() {
+    CDefaultsParentView::OnInitialUpdate();
+    SelectRecord(GetConcreteTypeRow());
+}
+
+void CConcreteCtrlView::RebuildGrid(bool rebind, bool clearHighlights) {
+    CDefaultsParentView::RebuildGrid(rebind, clearHighlights);
+    SelectRecord(GetConcreteTypeRow());
+}
+
+int CConcreteView::GetDocumentGradeColumn() const {
+    const int hc = GetHeaderColCount();
+    const int kind = GetDocTemplateId();
+    std::pair<int, int> items[4] = {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}};
+    if (kind == 229) items[0] = {0, 13};
+    else if (kind == 232) items[0] = {24, 5};
+    else if (kind == 230) items[0] = {183, 7};
+    else if (kind == 952) items[0] = {184, 7};
+    const int grade = items[0].first < 0 ? -1 : DefViewGeneralValue(*this, items);
+    return grade < 0 ? hc : hc + grade;
+}
+
+void CConcreteView::RebuildGrid(bool rebind, bool clearHighlights) {
+    CDefaultsGridView::RebuildGrid(rebind, clearHighlights);
+    const int col = GetDocumentGradeColumn();
+    if (col >= ColTotal()) return;
+    int row = 0, current = 0;
+    if (!GetCurrentCell(row, current)) row = GetHeaderRowCount();
+    SetCurrentCell(row, col, 10);
+}
+
 // ---------------------------------------------------------------- CConcreteView
 
 CConcreteView::CConcreteView(CDruxDoc* doc) : CDefaultsGridView(doc, 26) {}
@@ -619,6 +676,8 @@ void CConcreteView::OnInitialUpdate() {
     m_bRecordPerRow = false;
     CGridBaseView::OnInitialUpdate();
     FillGrid();
+    const int col = GetDocumentGradeColumn();
+    if (col < ColTotal()) SetCurrentCell(GetHeaderRowCount(), col, 10);
 }
 
 bool CConcreteView::OnCommand(int id) {

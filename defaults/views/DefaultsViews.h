@@ -106,7 +106,19 @@ DRUX_DEFAULTS_VIEW(CDefLoadComboChildView, CDefaultsGridView, 130);
 DRUX_DEFAULTS_VIEW(CDefMaterialsGeneralView, CDefaultsGridView, 24);
 DRUX_DEFAULTS_VIEW(CDefMatReinforcementView, CDefaultsGridView, 25);
 DRUX_DEFAULTS_VIEW(CDefMatReinChildView, CDefaultsGridView, 142);
-DRUX_DEFAULTS_VIEW(CConcreteCtrlView, CDefaultsParentView, 216);
+// The concrete types; the type the document uses is selected when the
+// page opens and after every rebuild.
+class CConcreteCtrlView : public CDefaultsParentView {
+public:
+    explicit CConcreteCtrlView(CDruxDoc* doc, int gridId = 216) : CDefaultsParentView(doc, gridId) {}
+    void OnInitialUpdate() override;
+    void RebuildGrid(bool rebind, bool clearHighlights) override;
+    using CDefaultsParentView::RebuildGrid;
+    // The grid row of the type in use (the header rows plus the stored
+    // type of the document's general data); the first data row when the
+    // document names none.
+    int GetConcreteTypeRow() const;
+};
 DRUX_DEFAULTS_VIEW(CDefMeshCtrlView, CDefaultsParentView, 28);
 DRUX_DEFAULTS_VIEW(CDefReinBarView, CDefMeshCtrlView, 27);
 DRUX_DEFAULTS_VIEW(CDefReinBarDetailView, CDefaultsGridView, 141);
@@ -150,6 +162,11 @@ public:
     void OnInitialUpdate() override;
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, DocCommandState& state) override;
+    // After a rebuild the current cell is on the grade the document names
+    // for its spanning members.
+    void RebuildGrid(bool rebind, bool clearHighlights) override;
+    using CDefaultsGridView::RebuildGrid;
+    int GetDocumentGradeColumn() const;
     void OnAddGrade();
     void OnDeleteGrades();
     void OnRecalculate();

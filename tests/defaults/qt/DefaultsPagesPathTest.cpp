@@ -137,6 +137,20 @@ TEST_F(DefaultsPagesPath, EveryMaterialsNodeOfANewFrameOpensItsPage) {
     EXPECT_EQ(grades->View().GetGridId(), 26);
     EXPECT_GT(Records(grades->View()), 0);
     EXPECT_NE(concrete->GetPane(0, 1, 0), nullptr);
+    // The type and the grade the frame's general data names are the ones
+    // selected.
+    auto general = [this](int row) {
+        CellValueRef ref;
+        CGridDataItem* g = Frame()->GetDataItem(0, 0);
+        return g && g->GetCellValuePointer(ref, 0, row, 0, 0, nullptr) && ref.AsShort() ? *ref.AsShort() : -1;
+    };
+    ASSERT_GE(general(13), 0);
+    int row = 0, col = 0;
+    ASSERT_TRUE(grades->View().GetCurrentCell(row, col));
+    EXPECT_EQ(col, grades->View().GetHeaderColCount() + general(13));
+    CGridViewWidget* types = GridIn(concrete->GetPane(1, 0, 0));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->View().GetSelectedRecord(), types->View().GetHeaderRowCount() + std::max<int>(0, general(12)));
     concrete->showMaximized();
     Shot("defaults_concrete_page");
     // Metal decking: suppliers and sheets above, four tabs below.
