@@ -226,6 +226,10 @@ TEST_F(DefaultsPagesPath, EveryDesignCodePageOpensInItsFrame) {
     GridRange covered;
     EXPECT_TRUE(v.GetCoveredCellsRowCol(7, 0, covered));
     EXPECT_EQ(covered.right, 2);
+    for (int row : {7, 10, 13, 18, 22}) EXPECT_TRUE(v.DescribeCell(row, 0, false).bold) << row;
+    EXPECT_FALSE(v.DescribeCell(8, 0, false).bold);
+    design->showMaximized();
+    Shot("defaults_design_page");
 }
 
 // Add and Delete of the strand table: Add without a selection appends,
