@@ -450,6 +450,20 @@ void DefViewRebuildSizeNodes(CGridBaseView& v) {
     }
 }
 
+// The per-size pages of a strand or wire size name their size in the
+// corner cell.
+void DefViewSizeLabel(CGridBaseView& v) {
+    int sizes = -1;
+    switch (v.GetGridId()) {
+    case 32: case 33: case 34: case 35: case 36: sizes = 31; break;
+    case 39: case 40: sizes = 38; break;
+    default: return;
+    }
+    auto* strand = dynamic_cast<DefStrand*>(v.GetListItem(sizes, 0));
+    if (!strand || v.RowTotal() < 1 || v.ColTotal() < 1) return;
+    v.SetValueRange(GridRange::Cells(0, 0, 0, 0), strand->GetSizeLabel(sizes, v.GetItemIndex()));
+}
+
 void DefViewFinishRowCommand(CGridBaseView& v, int actionId) {
     if (CDruxDoc* doc = v.GetDruxDoc()) doc->SetModifiedFlag(true);
     if (CGridDataItemList* list = v.GetItemList()) list->UpdateViews(nullptr);
@@ -561,6 +575,11 @@ bool CDefaultsGridView::OnUpdateCommand(int id, DocCommandState& state) {
     return DefViewRowCommandState(*this, id, state) || CGridBaseView::OnUpdateCommand(id, state);
 }
 
+void CDefaultsGridView::FillGrid() {
+    CGridBaseView::FillGrid();
+    DefViewSizeLabel(*this);
+}
+
 void CDefaultsGridView::OnAddRow() { DefViewRowCommand(*this, defviews::kAdd, nullptr); }
 void CDefaultsGridView::OnDeleteRows() { DefViewRowCommand(*this, defviews::kDelete, nullptr); }
 void CDefaultsGridView::ShowItemHelp() { DefViewItemHelp(*this); }
@@ -590,6 +609,7 @@ bool CDefaultsParentView::UpdateChildViews(int row, int col) {
 
 void CDefaultsParentView::FillGrid() {
     CGridCtrlParentView::FillGrid();
+    DefViewSizeLabel(*this);
     // The strand and wire rows are the size branches of the materials tree.
     if (IsStrandTable(m_nGridId)) {
         DefViewRebuildSizeNodes(*this);

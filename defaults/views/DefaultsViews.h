@@ -56,6 +56,7 @@ public:
     void OnInitialUpdate() override;
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, DocCommandState& state) override;
+    void FillGrid() override;
     std::string GetHelpTopic() const override { return defviews::HelpTopic(m_nGridId); }
     std::string GetHelpAnchor(int dataIndex) const override { return defviews::HelpAnchor(m_nGridId, dataIndex); }
     // The row commands (Add through the anchorage dialog where the table

@@ -288,6 +288,8 @@ TEST_F(DefaultsPagesPath, ACancelledAnchorageDialogAddsNothing) {
     CGridViewWidget* grid = MainGrid(frame);
     ASSERT_NE(grid, nullptr);
     CGridBaseView& v = grid->View();
+    // The page names its strand size in the corner cell.
+    EXPECT_EQ(v.GetValueRowCol(0, 0).rfind("Size 1", 0), 0u) << v.GetValueRowCol(0, 0);
     const int before = Records(v);
     const int undo = GetMainFrame()->GetUndoList() ? GetMainFrame()->GetUndoList()->GetCount() : 0;
     defdlg::DefaultHeadlessDialogs().Reset();  // no answer: the dialog is cancelled
