@@ -369,6 +369,7 @@ TEST_F(DefaultsPagesPath, AValueTypedOnAMaterialsPageIsSavedWithTheFrame) {
     ASSERT_NE(grid, nullptr);
     CGridBaseView& v = grid->View();
     const int row = v.GetHeaderRowCount(), col = v.GetHeaderColCount() + 2;  // the yield stress
+    ASSERT_NE(v.DescribeCell(row, col, false).text, "455");
     TypeInto(grid, row, col, "455");
     EXPECT_EQ(grid->View().DescribeCell(row, col, false).text, "455") << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_TRUE(Frame()->IsModified());
@@ -410,6 +411,7 @@ TEST_F(DefaultsPagesPath, AValueTypedInAMaterialsFileIsSavedWithTheFile) {
     ASSERT_NE(grid, nullptr);
     CGridBaseView& v = grid->View();
     const int row = v.GetHeaderRowCount(), col = v.GetHeaderColCount() + 2;
+    ASSERT_NE(v.DescribeCell(row, col, false).text, "465");
     TypeInto(grid, row, col, "465");
     EXPECT_EQ(grid->View().DescribeCell(row, col, false).text, "465");
     ASSERT_TRUE(materials->IsModified());
@@ -432,6 +434,44 @@ TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsTheMaterialsValue) {
     ASSERT_NE(grid, nullptr);
     CGridBaseView& v = grid->View();
     EXPECT_EQ(v.DescribeCell(v.GetHeaderRowCount(), v.GetHeaderColCount() + 2, false).text, "465");
+}
+
+// The same in a design-code document: the relative humidity typed on its
+// General page is saved into a ".kdc" file and shown by a fresh process.
+TEST_F(DefaultsPagesPath, AValueTypedInADesignCodeFileIsSavedWithTheFile) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CMainFrame* mf = GetMainFrame();
+    CDruxDoc* codes = mf->GetCurrentDoc(259);
+    ASSERT_NE(codes, nullptr);
+    const std::string path = folder_ + "Mine.kdc";
+    mf->OpenTreeItemView(17, 259);
+    QApplication::processEvents();
+    CGridViewWidget* grid = MainGrid(mf->GetChildFrame(17));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    const int row = v.GetHeaderRowCount() + 11, col = v.GetHeaderColCount();
+    ASSERT_NE(v.DescribeCell(row, col, false).text, "55");  // the shipped value is another
+    TypeInto(grid, row, col, "55");
+    EXPECT_EQ(grid->View().DescribeCell(row, col, false).text, "55") << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(codes->IsModified());
+    ASSERT_TRUE(codes->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const secondrun::Result second =
+        secondrun::Run("DefaultsPagesPath.DISABLED_SecondRunShowsTheDesignCodeValue", {{kSavedFrameVar, path}});
+    EXPECT_TRUE(second.Passed()) << second.output;
+}
+
+TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsTheDesignCodeValue) {
+    const char* path = std::getenv(kSavedFrameVar);
+    ASSERT_NE(path, nullptr);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    ASSERT_NE(TheApp().OpenDocumentFile(path), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    QApplication::processEvents();
+    GetMainFrame()->OpenTreeItemView(17, 259);
+    QApplication::processEvents();
+    CGridViewWidget* grid = MainGrid(GetMainFrame()->GetChildFrame(17));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    EXPECT_EQ(v.DescribeCell(v.GetHeaderRowCount() + 11, v.GetHeaderColCount(), false).text, "55");
 }
 
 // Item Specific Help (Ctrl+H) on a defaults page opens the page's help at
