@@ -860,6 +860,10 @@ int ReadPreferenceFile(const std::string& path) {
     if (ReadPreferenceArchive(*ar)) return 1;
     plat::Ui().MessageBox(FillPlaceholders(LoadStr(12799), {path}), plat::MsgOk);
     ResetUserPreferences();
+    // The damaged file stays beside the new one, so that nothing the user
+    // had is lost without a trace.
+    std::vector<uint8_t> damaged;
+    if (plat::ReadFileBytes(path, damaged)) plat::WriteFileAtomic(path + ".bad", damaged.data(), damaged.size());
     return WritePreferenceFile(path) ? 1 : 0;
 }
 

@@ -58,7 +58,7 @@ const std::map<int, Entry>& Table() {
         {57650, {Need::Window}}, {57651, {Need::Document}}, {12923, {Need::ChildFrames}}, {12778, {Need::Window}},
         // Help
         {32931, {}}, {32930, {}}, {57666, {}}, {57670, {}}, {33556, {Need::NotBuilt}}, {1211, {Need::NotBuilt}},
-        {3565, {Need::NotBuilt}},
+        {3565, {Need::NotBuilt}}, {57664, {Need::Window}},
     };
     return table;
 }
@@ -225,7 +225,7 @@ const std::vector<MenuEntry>& MainMenu() {
         {70241,
          0,
          {{70242, 32931}, {76384, 32930}, {76385, 57666}, sep, {76386, 33544}, sep, {76387, 33556}, {76388, 1211},
-          {76389, 3565}}},
+          {76389, 3565}, sep, {78001, 57664}}},
     };
     return menu;
 }

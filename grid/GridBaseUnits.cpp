@@ -74,6 +74,7 @@ GridCellPaint CGridBaseView::DescribeCell(int row, int col, bool printing) const
     p.vAlign = style.vAlign.value_or(kAlignBottom);
     p.enabled = style.IsEnabled();
     p.readOnly = style.IsReadOnly();
+    p.bold = style.bold.value_or(false);
     p.selected = IsCellInSelection(row, col);
     p.current = IsCurrentCell(row, col);
     // A header names its column (or row) in full; a refused cell says why.

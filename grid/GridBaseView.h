@@ -55,6 +55,8 @@ struct GridCellPaint {
     bool header = false;
     bool selected = false;
     bool current = false;
+    // A heading row's title is drawn bold.
+    bool bold = false;
     // What the cell says when the pointer rests on it: a header's column
     // name, a refused cell's reason; "" none.
     std::string tip;

@@ -1,4 +1,5 @@
 #include "app/qt/MainWindow.h"
+#include "app/qt/AboutWindows.h"
 
 #include "app/UndoList.h"
 #include "grid/GridBaseView.h"
@@ -623,6 +624,14 @@ void MainWindow::ShowMainFrameMaximized() {
 
 // ---------------------------------------------------------------- commands
 
+void MainWindow::ShowSplash() { CSplashWnd::ShowSplashScreen(this); }
+
+void MainWindow::PauseMinuteTimer(bool pause) {
+    if (!minuteTimer_) return;
+    if (pause) minuteTimer_->stop();
+    else minuteTimer_->start(60000);
+}
+
 void MainWindow::OnCommand(int id) {
     CDRUXWApp& app = TheApp();
     CMainFrame* mf = GetMainFrame();
@@ -664,6 +673,11 @@ void MainWindow::OnCommand(int id) {
         break;
     }
     case 33558: HtmlHelpWrapper::ShowHelpOnHelp(-1); break;
+    case 57664: {
+        CAboutDlg about(this);
+        about.exec();
+        break;
+    }
     // Help on a page without a topic of its own: the help's contents.
     case 33544: HtmlHelpWrapper::ShowContents(); break;
     default:

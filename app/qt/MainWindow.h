@@ -45,6 +45,10 @@ public:
 
     // Runs a command by its id (menus, tool bars, status panes).
     void OnCommand(int id);
+    // The splash of the start (AppWindowPort) and the minute timer that
+    // waits while the About box is open.
+    void ShowSplash() override;
+    void PauseMinuteTimer(bool pause);
 
     QMdiArea* MdiArea() const { return mdi_; }
     QToolBar* MainToolBar() const { return mainBar_; }

@@ -1,5 +1,6 @@
 #include "grid/qt/GridViews.h"
 
+#include "defaults/views/DefaultsViews.h"
 #include "grid/GeometryViews.h"
 #include "grid/LoadCaseView.h"
 #include "grid/LoadCombinationViews.h"
@@ -70,6 +71,55 @@ void RegisterGridViews() {
     RegisterView<CReinUserDefinedBottomView>("CReinUserDefinedBottomView");
     RegisterView<CReinUserDefinedGeneralView>("CReinUserDefinedGeneralView");
     RegisterView<CReinUserDefinedMetalDeckingView>("CReinUserDefinedMetalDeckingView");
+    // The pages of the design-code and material items.
+    RegisterView<CDefGeneralView>("CDefGeneralView");
+    RegisterView<CDefPrestressView>("CDefPrestressView");
+    RegisterView<CDefReinLimitView>("CDefReinLimitView");
+    RegisterView<CDefReinLimitChildView>("CDefReinLimitChildView");
+    RegisterView<CDefReinArrangementView>("CDefReinArrangementView");
+    RegisterView<CDefReinArrangeChildView>("CDefReinArrangeChildView");
+    RegisterView<CDefDesignView>("CDefDesignView");
+    RegisterView<CDefEarthquakeView>("CDefEarthquakeView");
+    RegisterView<CDefDeflectionView>("CDefDeflectionView");
+    RegisterView<CDeflectionWarningView>("CDeflectionWarningView");
+    RegisterView<CDefLoadComboView>("CDefLoadComboView");
+    RegisterView<CDefLoadComboChildView>("CDefLoadComboChildView");
+    RegisterView<CDefMaterialsGeneralView>("CDefMaterialsGeneralView");
+    RegisterView<CDefMatReinforcementView>("CDefMatReinforcementView");
+    RegisterView<CDefMatReinChildView>("CDefMatReinChildView");
+    RegisterView<CConcreteCtrlView>("CConcreteCtrlView");
+    RegisterView<CConcreteView>("CConcreteView");
+    RegisterView<CDefReinBarView>("CDefReinBarView");
+    RegisterView<CDefReinBarDetailView>("CDefReinBarDetailView");
+    RegisterView<CDefMeshCtrlView>("CDefMeshCtrlView");
+    RegisterView<CDefMeshChildView>("CDefMeshChildView");
+    RegisterView<CDefCarbonFiberCtrlView>("CDefCarbonFiberCtrlView");
+    RegisterView<CDefCarbonFiberChildView>("CDefCarbonFiberChildView");
+    RegisterView<CDefMetalDeckingSupplierView>("CDefMetalDeckingSupplierView");
+    RegisterView<CDefMetalDeckingCtrlView>("CDefMetalDeckingCtrlView");
+    RegisterView<CDefMetalDeckingSheetPropView>("CDefMetalDeckingSheetPropView");
+    RegisterView<CDefMetalDeckingFlangesView>("CDefMetalDeckingFlangesView");
+    RegisterView<CDefMetalDeckingWebsView>("CDefMetalDeckingWebsView");
+    RegisterView<CDefMetalDeckingVoidsView>("CDefMetalDeckingVoidsView");
+    RegisterView<CDefStrandView>("CDefStrandView");
+    RegisterView<CDefPrestressWireView>("CDefPrestressWireView");
+    RegisterView<CDefBondedMonoStrandView>("CDefBondedMonoStrandView");
+    RegisterView<CDefBondedMultiStrandView>("CDefBondedMultiStrandView");
+    RegisterView<CDefBondedMultiWireView>("CDefBondedMultiWireView");
+    RegisterView<CDefUnbondedMultiStrandView>("CDefUnbondedMultiStrandView");
+    RegisterView<CDefBondedMonoAnchorView>("CDefBondedMonoAnchorView");
+    RegisterView<CDefBondedMultiAnchorView>("CDefBondedMultiAnchorView");
+    RegisterView<CDefBondedMultiWireAnchorView>("CDefBondedMultiWireAnchorView");
+    RegisterView<CDefBondedMonoTendonView>("CDefBondedMonoTendonView");
+    RegisterView<CDefBondedMultiTendonView>("CDefBondedMultiTendonView");
+    RegisterView<CDefBondedMultiWireTendonView>("CDefBondedMultiWireTendonView");
+    RegisterView<CDefUnbondedMultiTendonView>("CDefUnbondedMultiTendonView");
+    RegisterView<CDefUnbondedMonoStrandView>("CDefUnbondedMonoStrandView");
+    RegisterView<CDefPretensionedStrandView>("CDefPretensionedStrandView");
+    RegisterView<CDefPretensionedWireView>("CDefPretensionedWireView");
+    RegisterView<CDefPrestressBarView>("CDefPrestressBarView");
+    RegisterView<CDefBondedBarTendonView>("CDefBondedBarTendonView");
+    RegisterView<CDefUnbondedBarTendonView>("CDefUnbondedBarTendonView");
 }
 
 }  // namespace grid_qt

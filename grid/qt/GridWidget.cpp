@@ -533,7 +533,9 @@ void CGridViewWidget::PaintCell(QPainter& p, const QRect& rect, int row, int col
         break;
     }
     case GridCellPaint::kText: {
-        p.setFont(d.header ? HeaderFont() : CellFont());
+        QFont font = d.header ? HeaderFont() : CellFont();
+        if (d.bold) font.setBold(true);
+        p.setFont(font);
         p.setPen(gridwidget::Colour(d.textColour));
         QRect textRect = rect.adjusted(3, 1, -3, -1);
         if (d.dropDown) textRect.setRight(CDropDownList::GetCellRight(textRect.right() - gridwidget::kDropDownButton,

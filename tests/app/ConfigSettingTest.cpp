@@ -279,6 +279,7 @@ TEST_F(ConfigSettingTest, DamagedFilesRestoreTheDefaultsAndAreWrittenAgain) {
         EXPECT_EQ(CConfigSetting::GetReprofileBasis(), 3238) << c.what;
         EXPECT_EQ(GetPreferenceFileVersion(), 0);
         EXPECT_EQ(ReadBytes(Path()), good) << c.what;  // written again with the defaults
+        EXPECT_EQ(ReadBytes(Path() + ".bad"), bad) << c.what;  // the damaged bytes kept beside it
     }
 }
 

@@ -10,7 +10,9 @@
 // reading, so that a file no longer reads back as it was written.
 class TestGridColumns {
 public:
-    TestGridColumns() : saved_(CUnitFormat::GetGridColumnTable()) {}
+    // The formats are made first: making one fills the table with every
+    // grid's default count, which the table saved here must already hold.
+    TestGridColumns() : saved_((CUnitFormatProvider::GetFormatInUse(), CUnitFormat::GetGridColumnTable())) {}
     TestGridColumns(const TestGridColumns&) = delete;
     TestGridColumns& operator=(const TestGridColumns&) = delete;
     ~TestGridColumns() {

@@ -166,6 +166,23 @@ const std::vector<TabPane>* TabPanesOf(const std::string& tabWindow) {
           {13470, "CAdoptedProfilesView", 112},
           {21361, "CPrestressDetailsView", 113},
           {13474, "CJackingSequenceView", 116}}},
+        // The tabs below the defaults pages; the stress-strain chart is a
+        // pane of its own until charts are drawn.
+        {"CMetalDeckingTabWnd",
+         {{33949, "CDefMetalDeckingSheetPropView", 607},
+          {33950, "CDefMetalDeckingFlangesView", 608},
+          {33951, "CDefMetalDeckingWebsView", 609},
+          {33952, "CDefMetalDeckingVoidsView", 610}}},
+        {"CDefBondedMonoStrandTab", {{13471, "CDefBondedMonoAnchorView", 131}, {13472, "CDefBondedMonoTendonView", 132}}},
+        {"CDefBondedMultiStrandTab",
+         {{13471, "CDefBondedMultiAnchorView", 133}, {13472, "CDefBondedMultiTendonView", 134}}},
+        {"CDefBondedMultiWireTab",
+         {{13471, "CDefBondedMultiWireAnchorView", 139}, {13472, "CDefBondedMultiWireTendonView", 140}}},
+        {"CDefUnbondedMultiStrandTab", {{13472, "CDefUnbondedMultiTendonView", 136}}},
+        {"CDefPrestressBarTab",
+         {{21711, "CDefBondedBarTendonView", 137},
+          {21712, "CDefUnbondedBarTendonView", 138},
+          {33677, "CSteelPropGraphicView", 194}}},
     };
     auto it = panes.find(tabWindow);
     return it == panes.end() ? nullptr : &it->second;

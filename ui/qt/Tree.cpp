@@ -706,6 +706,17 @@ void Tree::mouseReleaseEvent(QMouseEvent* event) {
     QTreeWidget::mouseReleaseEvent(event);
 }
 
+void Tree::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeWidgetItem* hit = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : nullptr;
+    const int i = hit ? FindIndexOfItem(hit) : -1;
+    if (i < 0 || !model_ || hit->childCount() > 0 || model_->GetViewId(i) < 0 || !(hit->flags() & Qt::ItemIsEnabled)) {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    setCurrentItem(hit);
+    ActivateSelectedItem();
+}
+
 void Tree::mouseMoveEvent(QMouseEvent* event) {
     std::string text = LoadStr(kStatusHelpPrompt);
     FrameServices().SetStatusText(text);

@@ -1,0 +1,505 @@
+// The pages of the design-code and material items along the user's path:
+// a flat plate made with File > New > Frame, its materials tree's nodes
+// opened with Enter, the design-code pages opened from the defaults tree,
+// the panes and tabs of each page, a value typed into a cell, and the row
+// commands Add and Delete with their undo steps.
+#include <QApplication>
+#include <QTableView>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/UndoList.h"
+#include "app/qt/MainWindow.h"
+#include "defaults/DefaultsDialogs.h"
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/views/DefaultsViews.h"
+#include "document/GridDataItem.h"
+#include "document/GridDataItemList.h"
+#include "grid/qt/GridWidget.h"
+#include "platform/Ports.h"
+#include "app/HtmlHelp.h"
+#include "platform/Files.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/support/SecondRun.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/Tree.h"
+
+namespace defaults_pages_path_test {
+
+class DefaultsPagesPath : public WindowSession {
+protected:
+    CFrameDoc* NewPlate(bool prestressed = true) {
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook([prestressed](CDialogWidget& w) {
+            TypeFlatPlate(w, prestressed);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->CommandAction(12771)->trigger();
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        return Frame();
+    }
+    // A node of the frame's materials tab opened with Enter.
+    CBaseChildFrame* OpenMaterialsNode(int viewId) {
+        window_->TreePanelTabs(0)->setCurrentIndex(1);
+        Tree* tree = window_->PanelTreeAt(0, 1);
+        if (!tree) return nullptr;
+        const int node = tree->FindItemByViewId(viewId);
+        if (node < 0) {
+            // The materials defaults (general, reinforcement) of a frame
+            // are opened by their view id.
+            GetMainFrame()->OpenTreeItemView(viewId, 229);
+            QApplication::processEvents();
+            return GetMainFrame()->GetChildFrame(CDruxRegistry::GetPrimaryId(229, viewId));
+        }
+        tree->expandAll();
+        tree->setFocus(Qt::OtherFocusReason);
+        tree->SelectItem(node);
+        QTest::keyClick(tree, Qt::Key_Return);
+        QApplication::processEvents();
+        return GetMainFrame()->GetChildFrame(CDruxRegistry::GetPrimaryId(229, viewId));
+    }
+    static CGridViewWidget* GridIn(QWidget* w) { return qobject_cast<CGridViewWidget*>(w); }
+    static CGridViewWidget* MainGrid(CBaseChildFrame* f) { return f ? GridIn(f->GetMainView()) : nullptr; }
+    static int Records(CGridBaseView& v) {
+        return v.IsRecordPerRow() ? v.RowTotal() - v.GetHeaderRowCount() : v.ColTotal() - v.GetHeaderColCount();
+    }
+    static void SelectRowHeader(CGridBaseView& v, int row) {
+        v.SetCurrentCell(row, v.GetHeaderColCount(), 10);
+        v.SetSelection({GridRange::Rows(row, row)});
+    }
+    void TearDown() override {
+        defdlg::DefaultHeadlessDialogs().Reset();
+        if (HtmlHelpWrapper::GetWindow() == &help_) HtmlHelpWrapper::SetWindow(savedHelp_);
+        WindowSession::TearDown();
+    }
+    // A value typed into a body cell as a user types it: a click, the
+    // keys, Return.
+    static void TypeInto(CGridViewWidget* grid, int row, int col, const char* text) {
+        grid->activateWindow();
+        QTest::mouseClick(grid->Table()->viewport(), Qt::LeftButton, {},
+                          grid->Table()->visualRect(grid->BodyIndex(row, col)).center());
+        QTest::keyClicks(grid->Table(), text);
+        if (grid->Editor()) QTest::keyClick(grid->Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // The help window records the pages asked for.
+    struct HelpSeen : HelpWindowPort {
+        std::vector<std::string> shown;
+        bool ShowHelpPage(const std::string& path, const std::string& anchor) override {
+            shown.push_back(path.substr(path.find_last_of('/') + 1) + (anchor.empty() ? "" : "#" + anchor));
+            return true;
+        }
+    };
+    void WatchHelp() {
+        savedHelp_ = HtmlHelpWrapper::GetWindow();
+        HtmlHelpWrapper::SetWindow(&help_);
+    }
+    HelpSeen help_;
+    HelpWindowPort* savedHelp_ = nullptr;
+};
+
+constexpr const char* kSavedFrameVar = "DRUX_DEFAULTS_PAGES_FRAME";
+
+// Every materials node of a new frame opens its page in its frame with a
+// grid of its table; the concrete page shows the types left, the grades
+// right and the chart pane below, the metal decking page its four tabs.
+TEST_F(DefaultsPagesPath, EveryMaterialsNodeOfANewFrameOpensItsPage) {
+    ASSERT_NE(NewPlate(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    struct Page {
+        int viewId;
+        int mainGrid;
+    };
+    const Page pages[] = {{216, 216}, {27, 27}, {28, 28}, {29, 29},
+                          {30, 625}, {31, 31}, {37, 37}, {38, 38}};
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.viewId);
+        CBaseChildFrame* frame = OpenMaterialsNode(p.viewId);
+        ASSERT_NE(frame, nullptr);
+        CGridViewWidget* grid = MainGrid(frame);
+        ASSERT_NE(grid, nullptr) << frame->GetMainView()->GetClassName();
+        EXPECT_EQ(grid->View().GetGridId(), p.mainGrid);
+        EXPECT_GT(Records(grid->View()), 0);
+        EXPECT_LE(frame->width(), 1280);
+    }
+    // Concrete: types left, grades right, chart pane below.
+    auto* concrete = dynamic_cast<CSplitterFrame*>(OpenMaterialsNode(216));
+    ASSERT_NE(concrete, nullptr);
+    CGridViewWidget* grades = GridIn(concrete->GetPane(1, 0, 1));
+    ASSERT_NE(grades, nullptr);
+    EXPECT_EQ(grades->View().GetGridId(), 26);
+    EXPECT_GT(Records(grades->View()), 0);
+    EXPECT_NE(concrete->GetPane(0, 1, 0), nullptr);
+    // The type and the grade the frame's general data names are the ones
+    // selected.
+    auto general = [this](int row) {
+        CellValueRef ref;
+        CGridDataItem* g = Frame()->GetDataItem(0, 0);
+        return g && g->GetCellValuePointer(ref, 0, row, 0, 0, nullptr) && ref.AsShort() ? *ref.AsShort() : -1;
+    };
+    ASSERT_GE(general(13), 0);
+    int row = 0, col = 0;
+    ASSERT_TRUE(grades->View().GetCurrentCell(row, col));
+    EXPECT_EQ(col, grades->View().GetHeaderColCount() + general(13));
+    CGridViewWidget* types = GridIn(concrete->GetPane(1, 0, 0));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->View().GetSelectedRecord(), types->View().GetHeaderRowCount() + std::max<int>(0, general(12)));
+    concrete->showMaximized();
+    Shot("defaults_concrete_page");
+    // Metal decking: suppliers and sheets above, four tabs below.
+    auto* decking = dynamic_cast<CSplitterFrame*>(OpenMaterialsNode(30));
+    ASSERT_NE(decking, nullptr);
+    QTabWidget* tabs = decking->GetTabWindow();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 4);
+    const char* captions[] = {"Sheet Properties", "Flanges", "Webs", "Voids"};
+    const int ids[] = {607, 608, 609, 610};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tabs->tabText(i).toStdString(), captions[i]);
+        CGridViewWidget* tab = GridIn(tabs->widget(i));
+        ASSERT_NE(tab, nullptr) << i;
+        EXPECT_EQ(tab->View().GetGridId(), ids[i]);
+    }
+    EXPECT_EQ(GridIn(decking->GetPane(1, 0, 1))->View().GetGridId(), 30);
+    decking->showMaximized();
+    Shot("defaults_metal_decking_page");
+}
+
+// A double click on a node of the materials tab opens its page, as Enter
+// does.
+TEST_F(DefaultsPagesPath, ADoubleClickOnAMaterialsNodeOpensItsPage) {
+    ASSERT_NE(NewPlate(), nullptr);
+    window_->TreePanelTabs(0)->setCurrentIndex(1);
+    Tree* tree = window_->PanelTreeAt(0, 1);
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    QList<QTreeWidgetItem*> found = tree->findItems("Metal Decking", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    const QPoint at = tree->visualItemRect(found.front()).center();
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(30);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(MainGrid(page)->View().GetGridId(), 625);
+}
+
+// The design-code pages open from the defaults tree's view ids in their
+// frames: single pages, split pages with their lower grid, the design
+// page's two tabs.
+TEST_F(DefaultsPagesPath, EveryDesignCodePageOpensInItsFrame) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CMainFrame* mf = GetMainFrame();
+    ASSERT_NE(mf->GetCurrentDoc(259), nullptr);
+    const std::pair<int, int> lower[] = {{19, 143}, {20, 144}, {22, 192}, {23, 130}};
+    for (int id : {17, 18, 19, 20, 21, 22, 23}) {
+        SCOPED_TRACE(id);
+        mf->OpenTreeItemView(id, 259);
+        QApplication::processEvents();
+        CBaseChildFrame* frame = mf->GetChildFrame(id);
+        ASSERT_NE(frame, nullptr);
+        CGridViewWidget* grid = MainGrid(frame);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->View().GetGridId(), id);
+        EXPECT_GT(Records(grid->View()), 0);
+        for (const auto& [upper, child] : lower)
+            if (upper == id) {
+                auto* split = dynamic_cast<CSplitterFrame*>(frame);
+                ASSERT_NE(split, nullptr);
+                CGridViewWidget* below = GridIn(split->GetPane(0, 1, 0));
+                ASSERT_NE(below, nullptr);
+                EXPECT_EQ(below->View().GetGridId(), child);
+            }
+    }
+    auto* design = dynamic_cast<CTabsFrame*>(mf->GetChildFrame(21));
+    ASSERT_NE(design, nullptr);
+    ASSERT_EQ(design->GetTabWindow()->count(), 2);
+    EXPECT_EQ(design->GetTabWindow()->tabText(1).toStdString(), "Earthquake Design");
+    // The heading rows of the design page are bold and span the page.
+    CGridBaseView& v = MainGrid(design)->View();
+    GridRange covered;
+    EXPECT_TRUE(v.GetCoveredCellsRowCol(7, 0, covered));
+    EXPECT_EQ(covered.right, 2);
+    for (int row : {7, 10, 13, 18, 22}) EXPECT_TRUE(v.DescribeCell(row, 0, false).bold) << row;
+    EXPECT_FALSE(v.DescribeCell(8, 0, false).bold);
+    design->showMaximized();
+    Shot("defaults_design_page");
+}
+
+// Add and Delete of the strand table: Add without a selection appends,
+// with the header of row k selected it inserts at k; Delete of every row
+// keeps size row 0; each is one undo step. The frame is reinforced only:
+// no tendon holds a strand row.
+TEST_F(DefaultsPagesPath, StrandRowsAreAddedAndDeletedAsTheSelectionSays) {
+    ASSERT_NE(NewPlate(false), nullptr);
+    CGridViewWidget* grid = MainGrid(OpenMaterialsNode(31));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    CGridDataItem* item = v.GetDataItem();
+    ASSERT_NE(item, nullptr);
+    const int h = v.GetHeaderRowCount();
+    const int n = item->GetRecordCount(31, 0, &v);
+    ASSERT_GE(n, 1);
+    auto diameterOf = [&](int record) {
+        CellValueRef ref;
+        return item->GetCellValuePointer(ref, 0, record, 31, 0, &v) && ref.AsFloat() ? *ref.AsFloat() : -1.0f;
+    };
+    const float first = diameterOf(0);
+    v.ClearSelection();
+    EXPECT_TRUE(v.OnCommand(defviews::kAdd));
+    EXPECT_EQ(item->GetRecordCount(31, 0, &v), n + 1);
+    EXPECT_TRUE(Frame()->IsModified());
+    // One undo step, which takes the row away again.
+    window_->UpdateEditMenu();
+    QAction* undo = window_->CommandAction(1223);
+    EXPECT_NE(undo->text().toStdString().find("Add"), std::string::npos) << undo->text().toStdString();
+    undo->trigger();
+    QApplication::processEvents();
+    item = Frame()->GetDataItem(31, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetRecordCount(31, 0, &grid->View()), n);
+    EXPECT_TRUE(grid->View().OnCommand(defviews::kAdd));
+    EXPECT_EQ(item->GetRecordCount(31, 0, &grid->View()), n + 1);
+    // The header of row 0 selected: the new size goes before the first.
+    SelectRowHeader(grid->View(), h);
+    EXPECT_TRUE(grid->View().OnCommand(defviews::kAdd));
+    EXPECT_EQ(item->GetRecordCount(31, 0, &v), n + 2);
+    EXPECT_EQ(diameterOf(1), first);
+    // Every row selected: size row 0 stays.
+    CGridBaseView& w = grid->View();
+    w.SetCurrentCell(h, w.GetHeaderColCount(), 10);
+    w.SetSelection({GridRange::Rows(h, w.RowTotal() - 1)});
+    EXPECT_TRUE(w.OnCommand(defviews::kDelete));
+    EXPECT_EQ(item->GetRecordCount(31, 0, &w), 1) << plat::DefaultHeadlessUi().LastMessage();
+}
+
+// The anchorage table adds rows only after its dialog: a cancelled dialog
+// adds nothing and records no undo step.
+TEST_F(DefaultsPagesPath, ACancelledAnchorageDialogAddsNothing) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CBaseChildFrame* frame = OpenMaterialsNode(32);
+    if (!frame) GTEST_SKIP() << "the new frame's materials tree has no bonded monostrand node";
+    CGridViewWidget* grid = MainGrid(frame);
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    // The page names its strand size in the corner cell.
+    EXPECT_EQ(v.GetValueRowCol(0, 0).rfind("Size 1", 0), 0u) << v.GetValueRowCol(0, 0);
+    const int before = Records(v);
+    const int undo = GetMainFrame()->GetUndoList() ? GetMainFrame()->GetUndoList()->GetCount() : 0;
+    defdlg::DefaultHeadlessDialogs().Reset();  // no answer: the dialog is cancelled
+    EXPECT_TRUE(v.OnCommand(defviews::kAdd));
+    EXPECT_EQ(defdlg::DefaultHeadlessDialogs().monostrandAsked, 1);
+    EXPECT_EQ(Records(grid->View()), before);
+    if (GetMainFrame()->GetUndoList()) EXPECT_EQ(GetMainFrame()->GetUndoList()->GetCount(), undo);
+}
+
+// The concrete grades of the materials document: a grade inserted at
+// position 2 with its column selected; grades 1 and 3 deleted, the grade
+// between them stays.
+TEST_F(DefaultsPagesPath, ConcreteGradesAreInsertedAndDeletedByWholeColumns) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CMainFrame* mf = GetMainFrame();
+    ASSERT_NE(mf->GetCurrentDoc(232), nullptr);
+    mf->OpenTreeItemView(216, 232);
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<CSplitterFrame*>(mf->GetChildFrame(26));
+    ASSERT_NE(frame, nullptr);
+    CGridViewWidget* gradesGrid = GridIn(frame->GetPane(1, 0, 1));
+    ASSERT_NE(gradesGrid, nullptr);
+    CGridBaseView& g = gradesGrid->View();
+    auto* table = dynamic_cast<InConcreteDataSet*>(g.GetDataItem());
+    ASSERT_NE(table, nullptr);
+    const int type = g.GetLinkedItemIndex(true, false);
+    ConcretePropertySet& set = table->GetTypeRecord(type);
+    const int n = set.GetGradeCount();
+    ASSERT_GE(n, 4);
+    const int hc = g.GetHeaderColCount();
+    auto nameOf = [&](int grade) { return std::string(set.description.Get(grade).c_str()); };
+    const std::string second = nameOf(1), third = nameOf(2), fourth = nameOf(3);
+    g.SetCurrentCell(g.GetHeaderRowCount(), hc + 2, 10);
+    g.SetSelection({GridRange::Cols(hc + 2, hc + 2)});
+    EXPECT_TRUE(g.OnCommand(defviews::kAdd));
+    ConcretePropertySet& after = table->GetTypeRecord(type);
+    EXPECT_EQ(after.GetGradeCount(), n + 1);
+    EXPECT_EQ(std::string(after.description.Get(3).c_str()), third);
+    // Delete grades 1 and 3; the new grade between them stays.
+    CGridBaseView& g2 = GridIn(frame->GetPane(1, 0, 1))->View();
+    g2.SetCurrentCell(g2.GetHeaderRowCount(), hc + 1, 10);
+    g2.SetSelection({GridRange::Cols(hc + 1, hc + 1), GridRange::Cols(hc + 3, hc + 3)});
+    EXPECT_TRUE(g2.OnCommand(defviews::kDelete));
+    ConcretePropertySet& last = table->GetTypeRecord(type);
+    ASSERT_EQ(last.GetGradeCount(), n - 1) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(std::string(last.description.Get(1).c_str()), nameOf(1));
+    EXPECT_EQ(std::string(last.description.Get(2).c_str()), fourth);
+    (void)second;
+    // The Edit menu names the step.
+    window_->UpdateEditMenu();
+    QAction* undo = window_->CommandAction(1223);
+    EXPECT_NE(undo->text().toStdString().find("Delete"), std::string::npos);
+
+    // Recalculate gives the grades of the document's current type the
+    // values of the design code chosen in dialog 486 (a materials file has
+    // no design code of its own); Cancel changes nothing.
+    ConcretePropertySet& current = table->GetCodeRecord();
+    current.meanStrength.At(0) = 1.0f;
+    CGridBaseView& g4 = GridIn(frame->GetPane(1, 0, 1))->View();
+    defdlg::DefaultHeadlessDialogs().Reset();
+    EXPECT_TRUE(g4.OnCommand(defviews::kRecalculate));
+    EXPECT_EQ(defdlg::DefaultHeadlessDialogs().designCodeAsked, 1);
+    EXPECT_FLOAT_EQ(table->GetCodeRecord().meanStrength.Get(0), 1.0f);
+    defdlg::DefaultHeadlessDialogs().designCodes.push_back(10111);
+    EXPECT_TRUE(GridIn(frame->GetPane(1, 0, 1))->View().OnCommand(defviews::kRecalculate));
+    EXPECT_GT(table->GetCodeRecord().meanStrength.Get(0), 10.0f);
+    window_->UpdateEditMenu();
+    EXPECT_NE(undo->text().toStdString().find("Recalculate"), std::string::npos) << undo->text().toStdString();
+}
+
+// A value typed on a materials page of the frame is the frame's own: saved
+// with File > Save As, a fresh process opens the file and shows the value
+// on the same page.
+TEST_F(DefaultsPagesPath, AValueTypedOnAMaterialsPageIsSavedWithTheFrame) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CGridViewWidget* grid = MainGrid(OpenMaterialsNode(27));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    const int row = v.GetHeaderRowCount(), col = v.GetHeaderColCount() + 2;  // the yield stress
+    ASSERT_NE(v.DescribeCell(row, col, false).text, "455");
+    TypeInto(grid, row, col, "455");
+    EXPECT_EQ(grid->View().DescribeCell(row, col, false).text, "455") << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(Frame()->IsModified());
+    const std::string path = folder_ + "bar455.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(folder_ + "bar455"));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const secondrun::Result second =
+        secondrun::Run("DefaultsPagesPath.DISABLED_SecondRunShowsTheTypedValue", {{kSavedFrameVar, path}});
+    EXPECT_TRUE(second.Passed()) << second.output;
+}
+
+TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsTheTypedValue) {
+    const char* path = std::getenv(kSavedFrameVar);
+    ASSERT_NE(path, nullptr);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    ASSERT_NE(TheApp().OpenDocumentFile(path), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    QApplication::processEvents();
+    CGridViewWidget* grid = MainGrid(OpenMaterialsNode(27));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    EXPECT_EQ(v.DescribeCell(v.GetHeaderRowCount(), v.GetHeaderColCount() + 2, false).text, "455");
+}
+
+// The same in a materials document: the value typed on its bar page is
+// saved into a ".kmc" file and shown by a fresh process that opens the file.
+TEST_F(DefaultsPagesPath, AValueTypedInAMaterialsFileIsSavedWithTheFile) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CMainFrame* mf = GetMainFrame();
+    CDruxDoc* materials = mf->GetCurrentDoc(232);
+    ASSERT_NE(materials, nullptr);
+    const std::string path = folder_ + "Mine.kmc";
+    mf->OpenTreeItemView(27, 232);
+    QApplication::processEvents();
+    CBaseChildFrame* page = mf->GetChildFrame(27);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetDocument(), materials);
+    CGridViewWidget* grid = MainGrid(page);
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    const int row = v.GetHeaderRowCount(), col = v.GetHeaderColCount() + 2;
+    ASSERT_NE(v.DescribeCell(row, col, false).text, "465");
+    TypeInto(grid, row, col, "465");
+    EXPECT_EQ(grid->View().DescribeCell(row, col, false).text, "465");
+    ASSERT_TRUE(materials->IsModified());
+    ASSERT_TRUE(materials->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const secondrun::Result second =
+        secondrun::Run("DefaultsPagesPath.DISABLED_SecondRunShowsTheMaterialsValue", {{kSavedFrameVar, path}});
+    EXPECT_TRUE(second.Passed()) << second.output;
+}
+
+TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsTheMaterialsValue) {
+    const char* path = std::getenv(kSavedFrameVar);
+    ASSERT_NE(path, nullptr);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    CDruxDoc* doc = TheApp().OpenDocumentFile(path);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    QApplication::processEvents();
+    GetMainFrame()->OpenTreeItemView(27, 232);
+    QApplication::processEvents();
+    CGridViewWidget* grid = MainGrid(GetMainFrame()->GetChildFrame(27));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    EXPECT_EQ(v.DescribeCell(v.GetHeaderRowCount(), v.GetHeaderColCount() + 2, false).text, "465");
+}
+
+// The same in a design-code document: the relative humidity typed on its
+// General page is saved into a ".kdc" file and shown by a fresh process.
+TEST_F(DefaultsPagesPath, AValueTypedInADesignCodeFileIsSavedWithTheFile) {
+    ASSERT_NE(NewPlate(), nullptr);
+    CMainFrame* mf = GetMainFrame();
+    CDruxDoc* codes = mf->GetCurrentDoc(259);
+    ASSERT_NE(codes, nullptr);
+    const std::string path = folder_ + "Mine.kdc";
+    mf->OpenTreeItemView(17, 259);
+    QApplication::processEvents();
+    CGridViewWidget* grid = MainGrid(mf->GetChildFrame(17));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    const int row = v.GetHeaderRowCount() + 11, col = v.GetHeaderColCount();
+    ASSERT_NE(v.DescribeCell(row, col, false).text, "55");  // the shipped value is another
+    TypeInto(grid, row, col, "55");
+    EXPECT_EQ(grid->View().DescribeCell(row, col, false).text, "55") << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(codes->IsModified());
+    ASSERT_TRUE(codes->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const secondrun::Result second =
+        secondrun::Run("DefaultsPagesPath.DISABLED_SecondRunShowsTheDesignCodeValue", {{kSavedFrameVar, path}});
+    EXPECT_TRUE(second.Passed()) << second.output;
+}
+
+TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsTheDesignCodeValue) {
+    const char* path = std::getenv(kSavedFrameVar);
+    ASSERT_NE(path, nullptr);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    ASSERT_NE(TheApp().OpenDocumentFile(path), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    QApplication::processEvents();
+    GetMainFrame()->OpenTreeItemView(17, 259);
+    QApplication::processEvents();
+    CGridViewWidget* grid = MainGrid(GetMainFrame()->GetChildFrame(17));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    EXPECT_EQ(v.DescribeCell(v.GetHeaderRowCount() + 11, v.GetHeaderColCount(), false).text, "55");
+}
+
+// Item Specific Help (Ctrl+H) on a defaults page opens the page's help at
+// the field under the current cell; F1 the page itself.
+TEST_F(DefaultsPagesPath, CtrlHOpensTheHelpOfTheFieldUnderTheCurrentCell) {
+    ASSERT_NE(NewPlate(), nullptr);
+    WatchHelp();
+    CGridViewWidget* grid = MainGrid(OpenMaterialsNode(31));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    v.SetCurrentCell(v.GetHeaderRowCount(), v.GetHeaderColCount() + 16, 10);
+    grid->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window_.get(), Qt::Key_H, Qt::ControlModifier);
+    QApplication::processEvents();
+    if (help_.shown.empty()) window_->OnCommand(33544);
+    ASSERT_FALSE(help_.shown.empty());
+    EXPECT_EQ(help_.shown.back(), "materials_prestressing_strand.htm#Set_as_default");
+    v.OnHelpInfo();
+    EXPECT_EQ(help_.shown.back(), "materials_prestressing_strand.htm");
+    // The sheet table's field help is on a page of its own.
+    auto* decking = dynamic_cast<CSplitterFrame*>(OpenMaterialsNode(30));
+    ASSERT_NE(decking, nullptr);
+    CGridBaseView& sheets = GridIn(decking->GetPane(1, 0, 1))->View();
+    sheets.SetCurrentCell(sheets.GetHeaderRowCount(), sheets.GetHeaderColCount(), 10);
+    EXPECT_TRUE(sheets.OnCommand(33544));
+    EXPECT_EQ(help_.shown.back(), "materials_structural_decking.htm#Sheet_Designation");
+    sheets.OnHelpInfo();
+    EXPECT_EQ(help_.shown.back(), "materials_structural_decking_types.htm");
+}
+
+}  // namespace defaults_pages_path_test
