@@ -9,10 +9,10 @@
 #include "graphics/Glyph.h"
 #include "graphics/ReportSettings.h"
 #include "graphics/qt/PrintViewWidget.h"
+#include "tests/graphics/BuiltinReportSettingsScope.h"
 
 TEST(PrintViewWidget, PageDownAndTheWheelScroll) {
-    BuiltinSettings().Reset();
-    SetReportSettings(nullptr);
+    const BuiltinReportSettingsScope builtin;
     PrintViewWidget widget;
     widget.resize(400, 300);
     CGlyph root(&widget.State());
@@ -50,8 +50,7 @@ TEST(PrintViewWidget, PageDownAndTheWheelScroll) {
 }
 
 TEST(PrintViewWidget, OnlyTheLeftButtonSelectsAGlyph) {
-    BuiltinSettings().Reset();
-    SetReportSettings(nullptr);
+    const BuiltinReportSettingsScope builtin;
     PrintViewWidget widget;
     widget.resize(400, 300);
     CGlyph root(&widget.State());
