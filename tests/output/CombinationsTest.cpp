@@ -1,0 +1,404 @@
+// The load combinations of a frame made through File > New > Frame: the
+// three-span beam of 6 m spans on knife-edge supports, with its load cases
+// and combination rows written into the loads data set, analysed by the
+// frame analysis and combined. The hand values are those of a continuous
+// beam of three equal spans under a uniform load w: -0.1 wL^2 at the
+// interior supports, 0.08 wL^2 at 0.4 L in the end spans and an interior
+// reaction of 1.1 wL.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "document/ErrorList.h"
+#include "output/OutFrame.h"
+#include "tests/output/FrameAnalysisFixture.h"
+
+namespace {
+
+using frameanalysis::Case;
+using frameanalysis::PointAt;
+using frameanalysis::Uniform;
+
+bool Close(double actual, double expected, double tolerance = 0.02) {
+    return std::fabs(actual - expected) <= tolerance;
+}
+
+Case AllSpans(short type, float w) { return Case{type, 0, {Uniform(1, w), Uniform(2, w), Uniform(3, w)}}; }
+
+class CombinationsTest : public frameanalysis::FrameAnalysisTest {
+protected:
+    // Every combination table emptied, then the rows given for the kinds
+    // asked: each row its leading (prestress) columns and then one factor
+    // per load case.
+    static void ClearCombinations(CFrameDoc* doc) {
+        InLoadsDataSet* loads = Loads(doc);
+        loads->combinationCount.Create(0, 9);
+        for (int kind = 1; kind <= 8; ++kind) loads->ComboFactors(kind).Create(0.0f, 2, loads->numOfLoadCases + 3);
+    }
+    static void SetRows(CFrameDoc* doc, int kind, const std::vector<std::vector<float>>& rows) {
+        InLoadsDataSet* loads = Loads(doc);
+        MultiDimArray<float>& table = loads->ComboFactors(kind);
+        table.Create(0.0f, static_cast<int>(rows.size()) + 1, loads->numOfLoadCases + 3);
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c) table.At(static_cast<int>(r) + 1, static_cast<int>(c) + 1) = rows[r][c];
+        loads->combinationCount.At(kind) = static_cast<short>(rows.size());
+    }
+    // Frame C0 with its three load cases (or the cases given).
+    CFrameDoc* FrameC0(const std::vector<Case>& cases = {}) {
+        CFrameDoc* doc = NewBeam(3);
+        if (!doc) return nullptr;
+        frameanalysis::SetLoadCases(doc, cases.empty() ? std::vector<Case>{AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                                                            AllSpans(InLoadsDataSet::kExtraDead, 5.0f),
+                                                                            AllSpans(InLoadsDataSet::kLiveLoad, 5.0f)}
+                                                       : cases);
+        General(doc)->patternLiveLoad = 'N';
+        General(doc)->prestressed = 'N';
+        ClearCombinations(doc);
+        return doc;
+    }
+    static bool HasMessage(CFrameDoc* doc, int id) {
+        CErrorList* list = doc->GetOutputErrorList();
+        for (int i = 0; list && i < list->GetCount(); ++i)
+            if (list->GetAt(i)->msgId == id) return true;
+        return false;
+    }
+    const int support2a = PointAt(1, 10), support2b = PointAt(2, 0), support3 = PointAt(3, 0);
+    const int span1At24 = PointAt(1, 4);
+};
+
+TEST_F(CombinationsTest, UltimateCombinationOfTwoDeadLoadCases) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.5f, 0.0f}});
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    EXPECT_TRUE(frame->IsCalculated());
+    for (int slot = 0; slot <= 1; ++slot) {
+        SCOPED_TRACE(slot);
+        for (int p : {support2a, support2b, support3})
+            EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -70.2))
+                << frame->ultimatePointEnvelope.Get(0, p, slot).moment;
+        EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, span1At24, slot).moment, 56.16));
+        const SupportActions s = frame->ultimateSupportEnvelope.Get(2, slot);
+        EXPECT_TRUE(Close(s.reaction, 128.7)) << s.reaction;
+        EXPECT_EQ(s.value3, 0.0f);
+    }
+    // Slot 4 keeps the first combination as it is.
+    EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, support2a, 4).moment, -70.2));
+    // No earthquake case: the seismic slots hold no value (the defined
+    // earthquake pair) or 0 (capacity shear not asked).
+    EXPECT_EQ(frame->ultimatePointEnvelope.Get(0, support2a, 9).moment, 1.0e31f);
+    EXPECT_EQ(frame->ultimatePointEnvelope.Get(0, support2a, 5).moment, 0.0f);
+}
+
+TEST_F(CombinationsTest, CharacteristicCombinationCountsEveryLiveLoadCase) {
+    struct Row {
+        std::vector<Case> cases;
+        std::vector<float> factors;
+        double support, span;
+    };
+    const Row rows[] = {
+        {{}, {0.0f, 1.0f, 0.0f, 1.0f}, -54.0, 43.2},
+        // The live load split into two cases of 3 and 2 kN/m: both count.
+        {{AllSpans(InLoadsDataSet::kInitialDead, 10.0f), AllSpans(InLoadsDataSet::kExtraDead, 5.0f),
+          AllSpans(InLoadsDataSet::kLiveLoad, 3.0f), AllSpans(InLoadsDataSet::kLiveLoad, 2.0f)},
+         {0.0f, 1.0f, 0.0f, 1.0f, 1.0f},
+         -54.0,
+         43.2},
+        // G + 0 Q.
+        {{}, {0.0f, 1.0f, 0.0f, 0.0f}, -36.0, 28.8},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.support);
+        CFrameDoc* doc = FrameC0(r.cases);
+        ASSERT_NE(doc, nullptr);
+        SetRows(doc, InLoadsDataSet::kCharacteristic, {r.factors});
+        SetRows(doc, InLoadsDataSet::kShortTerm, {r.factors});
+        SetRows(doc, InLoadsDataSet::kPermanent, {r.factors});
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        for (auto* envelope : {&frame->characteristicPointEnvelope, &frame->servicePointEnvelope,
+                               &frame->permanentPointEnvelope})
+            for (int slot = 0; slot <= 1; ++slot) {
+                EXPECT_TRUE(Close(envelope->Get(0, support2a, slot).moment, r.support))
+                    << slot << ": " << envelope->Get(0, support2a, slot).moment;
+                EXPECT_TRUE(Close(envelope->Get(0, span1At24, slot).moment, r.span));
+            }
+    }
+}
+
+TEST_F(CombinationsTest, NoCharacteristicCombinationLeavesZeros) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    for (int p = 1; p <= PointAt(3, 10); ++p)
+        for (int slot = 0; slot <= 1; ++slot) ASSERT_EQ(frame->characteristicPointEnvelope.Get(0, p, slot).moment, 0.0f);
+    for (int j = 1; j <= 4; ++j)
+        for (int slot = 0; slot <= 1; ++slot) {
+            EXPECT_EQ(frame->characteristicSupportEnvelope.Get(j, slot).momentAbove, 0.0f);
+            EXPECT_EQ(frame->characteristicSupportEnvelope.Get(j, slot).momentBelow, 0.0f);
+        }
+    // No ultimate combination: the envelope holds the no-value markers.
+    EXPECT_EQ(frame->ultimatePointEnvelope.Get(0, support2a, 0).moment, 1.0e31f);
+    EXPECT_EQ(frame->ultimatePointEnvelope.Get(0, support2a, 1).moment, -1.0e31f);
+}
+
+TEST_F(CombinationsTest, ConstructionRowsAreSummed) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    SetRows(doc, InLoadsDataSet::kConstruction, {{0.0f, 1.2f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}});
+    SetRows(doc, InLoadsDataSet::kTransfer, {{0.0f, 1.0f, 0.0f, 0.0f}});
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    for (int slot = 0; slot <= 1; ++slot) {
+        EXPECT_TRUE(Close(frame->constructionPointEnvelope.Get(0, support2a, slot).moment, -79.2));
+        EXPECT_TRUE(Close(frame->transferPointEnvelope.Get(0, support2a, slot).moment, -36.0));
+        EXPECT_TRUE(Close(frame->constructionSupportEnvelope.Get(2, slot).reaction, 2.2 * 66.0));
+    }
+}
+
+TEST_F(CombinationsTest, DeflectionCombinationTakesLiveLoadByItsFlag) {
+    for (char flag : {'N', 'Y'}) {
+        SCOPED_TRACE(flag);
+        CFrameDoc* doc = FrameC0();
+        ASSERT_NE(doc, nullptr);
+        Loads(doc)->loadCaseInfo.At(3).liveLoadDeflectionCase = flag;
+        SetRows(doc, InLoadsDataSet::kDeflection, {{0.0f, 1.0f, 0.0f, 1.0f}});
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        const double expected = flag == 'N' ? -36.0 : -54.0;
+        EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(0, 0, support2a, 0).moment, expected));
+        EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(0, 0, support2a, 1).moment, expected));
+        EXPECT_EQ(frame->deflectionPointEnvelope.Get(0, 0, support2a, 2).moment, 0.0f);  // no second row
+    }
+}
+
+TEST_F(CombinationsTest, AnEnvelopeCaseInATransferCombinationStopsTheRun) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    Loads(doc)->loadCaseInfo.At(2).loadDefinition = 2;  // a moment/shear envelope
+    SetRows(doc, InLoadsDataSet::kTransfer, {{0.0f, 1.0f, 1.0f, 0.0f}});
+    SetRows(doc, InLoadsDataSet::kPreExisting, {{0.0f, 1.0f, 0.0f, 0.0f}});
+    SetRows(doc, InLoadsDataSet::kConstruction, {{0.0f, 1.0f, 0.0f, 0.0f}});
+    OutFrame* frame = Prepare(doc);
+    EXPECT_EQ(frame->Calculate(), 0);
+    EXPECT_FALSE(frame->IsCalculated());
+    ASSERT_TRUE(HasMessage(doc, 14993));
+    // The later steps did not run.
+    EXPECT_EQ(frame->preExistingPointEnvelope.Get(0, support2a, 0).moment, 0.0f);
+    EXPECT_EQ(frame->constructionPointEnvelope.Get(0, support2a, 0).moment, 0.0f);
+
+    // With a factor of 0 the envelope case is no fault.
+    SetRows(doc, InLoadsDataSet::kTransfer, {{0.0f, 1.0f, 0.0f, 0.0f}});
+    doc->GetOutputErrorList()->Clear();
+    EXPECT_EQ(frame->Calculate(), 1);
+    EXPECT_FALSE(HasMessage(doc, 14993));
+    EXPECT_TRUE(Close(frame->preExistingPointEnvelope.Get(0, support2a, 0).moment, -36.0));
+}
+
+TEST_F(CombinationsTest, ReversingWindTakesTheSmallerAndTheLargerAlternative) {
+    // Wind of 5 kN/m and its alternate of -5 kN/m: -18 and +18 kNm at the
+    // interior supports.
+    struct Row {
+        float windFactor;
+        double least, greatest;
+    };
+    for (const Row& r : {Row{1.0f, -54.0, -18.0}, Row{0.5f, -45.0, -27.0}, Row{0.0f, -36.0, -36.0}}) {
+        SCOPED_TRACE(r.windFactor);
+        CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                  AllSpans(InLoadsDataSet::kWindLoad, 5.0f),
+                                  AllSpans(InLoadsDataSet::kAlternateWind, -5.0f)});
+        ASSERT_NE(doc, nullptr);
+        SetRows(doc, InLoadsDataSet::kCharacteristic, {{0.0f, 1.0f, r.windFactor, r.windFactor}});
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        EXPECT_TRUE(Close(frame->windPointEnvelope.Get(0, support2a, 0).moment, -18.0));
+        EXPECT_TRUE(Close(frame->windPointEnvelope.Get(0, support2a, 1).moment, 18.0));
+        EXPECT_TRUE(Close(frame->characteristicPointEnvelope.Get(0, support2a, 0).moment, r.least))
+            << frame->characteristicPointEnvelope.Get(0, support2a, 0).moment;
+        EXPECT_TRUE(Close(frame->characteristicPointEnvelope.Get(0, support2a, 1).moment, r.greatest));
+
+        // The passes leave the working actions as they found them.
+        frame->SumServiceCombination(InLoadsDataSet::kCharacteristic, 1, 1, false);
+        std::vector<float> before;
+        for (int p = 1; p <= PointAt(3, 10); ++p) before.push_back(frame->pointActions.Get(p).moment);
+        const float reaction = frame->supportActions.Get(2).reaction;
+        frame->ClassifyCombinationEnvelopeCases(1, InLoadsDataSet::kCharacteristic, 0);
+        frame->AddSpecialCasesCharacteristic(1, 1, 0);
+        for (int p = 1; p <= PointAt(3, 10); ++p) ASSERT_EQ(frame->pointActions.Get(p).moment, before[p - 1]);
+        EXPECT_EQ(frame->supportActions.Get(2).reaction, reaction);
+    }
+}
+
+TEST_F(CombinationsTest, ShippedCombinationsOfANewFrame) {
+    // The combination rows the loads data set makes from the shipped
+    // design-code file for the three load cases; every envelope is the
+    // least and greatest of its rows summed from the single cases.
+    CFrameDoc* doc = NewBeam(3);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                      AllSpans(InLoadsDataSet::kExtraDead, 5.0f),
+                                      AllSpans(InLoadsDataSet::kLiveLoad, 5.0f)});
+    General(doc)->patternLiveLoad = 'N';
+    InLoadsDataSet* loads = Loads(doc);
+    loads->SetDesignCodeFamily();
+    loads->UpdateCombinationGridColumns();
+    for (short c = 1; c <= loads->numOfLoadCases; ++c) loads->ApplyLoadCaseFactors(c);
+    loads->CreateDefaultCombinations();
+    ASSERT_GE(loads->combinationCount.Get(InLoadsDataSet::kUltimate), 1);
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    const double perUnitLoad = -3.6;  // support moment per kN/m
+    const double w[] = {0.0, 10.0, 5.0, 5.0};
+    for (int kind : {1, 2, 3, 8}) {
+        SCOPED_TRACE(kind);
+        const int rows = loads->combinationCount.Get(kind);
+        double least = 1e9, greatest = -1e9;
+        for (int j = 1; j <= rows; ++j) {
+            double m = 0.0;
+            for (int k = 1; k <= 3; ++k) m += frame->CaseFactor(kind, j, k) * w[k] * perUnitLoad;
+            least = std::min(least, m);
+            greatest = std::max(greatest, m);
+        }
+        const MultiDimArray<PointActions>& e = kind == 1   ? frame->ultimatePointEnvelope
+                                               : kind == 2 ? frame->servicePointEnvelope
+                                               : kind == 3 ? frame->permanentPointEnvelope
+                                                           : frame->characteristicPointEnvelope;
+        if (rows == 0) continue;
+        EXPECT_TRUE(Close(e.Get(0, support2a, 0).moment, least)) << e.Get(0, support2a, 0).moment << " " << least;
+        EXPECT_TRUE(Close(e.Get(0, support2a, 1).moment, greatest)) << e.Get(0, support2a, 1).moment << " " << greatest;
+    }
+}
+
+TEST_F(CombinationsTest, TwoStripsFillBothStripIndices) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    General(doc)->numOfStrips = 2;
+    SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.5f, 0.0f}});
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->StripCount(), 2);
+    ASSERT_EQ(frame->Calculate(), 1);
+    for (int strip = 0; strip <= 1; ++strip) {
+        const float expected = 1.2f * frame->loadCasePointActions.Get(1, 0, strip, support2a).moment +
+                               1.5f * frame->loadCasePointActions.Get(2, 0, strip, support2a).moment;
+        EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(strip, support2a, 0).moment, expected)) << strip;
+        EXPECT_NE(expected, 0.0f);
+    }
+    // A case added for strip 2 changes only the point sums.
+    frame->pointActions.FillDefault();
+    frame->supportActions.FillDefault();
+    frame->AddLoadCaseActions(2, 1, 1, 2.0f);
+    EXPECT_EQ(frame->pointActions.Get(support2a).moment, 2.0f * frame->loadCasePointActions.Get(1, 0, 1, support2a).moment);
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(frame->supportActions.Get(j).reaction, 0.0f);
+}
+
+// ------------------------------------------------------------ the steps on their own
+
+TEST_F(CombinationsTest, StepsOnKnownRecords) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    SetRows(doc, InLoadsDataSet::kUltimate, {{1.2f, 0.8f, 1.0f, 0.0f, 0.0f}});
+    SetRows(doc, InLoadsDataSet::kPermanent, {{1.0f, 0.0f, 0.0f, 0.0f}});
+    SetRows(doc, InLoadsDataSet::kShortTerm, {{1.0f, 0.0f, 0.0f, 0.0f}});
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    const int p = span1At24;
+
+    // A case's reaction goes whole into the working reaction.
+    frame->pointActions.FillDefault();
+    frame->supportActions.FillDefault();
+    SupportActions& r = frame->loadCaseSupportActions.At(1, 0, 2);
+    r.reaction = 3.0f;
+    r.value3 = 4.0f;
+    frame->AddLoadCaseActions(1, 1, 1, 2.0f);
+    EXPECT_EQ(frame->supportActions.Get(2).reaction, 14.0f);
+    EXPECT_EQ(frame->supportActions.Get(2).value3, 0.0f);
+
+    // The ultimate prestress factor by sign: column 1 when the signs agree
+    // or either is 0, column 2 when they differ, for moment and shear.
+    struct Sign {
+        float working, prestress, expected, shear;
+    };
+    for (const Sign& s : {Sign{5.0f, 2.0f, 7.4f, 2.4f}, Sign{5.0f, -2.0f, 3.4f, 1.6f}, Sign{0.0f, -2.0f, -2.4f, 2.4f},
+                          Sign{-5.0f, 0.0f, -5.0f, 2.4f}}) {
+        SCOPED_TRACE(s.working);
+        frame->pointActions.FillDefault();
+        frame->pointActions.At(p).moment = s.working;
+        frame->prestressPointActions.At(2, 1, 0, p) = PointActions{s.prestress, 2.0f, 0.0f, 0.0f};
+        frame->AddPrestressActionsUltimate(1, 1);
+        EXPECT_NEAR(frame->pointActions.Get(p).moment, s.expected, 1e-5);
+        EXPECT_NEAR(frame->pointActions.Get(p).shear, s.shear, 1e-5);
+    }
+
+    // The service prestress: slots 0 and 1 the full actions, 2 and 3 the
+    // secondary ones, the whole reaction into `reaction`.
+    frame->permanentSupportEnvelope.FillDefault();
+    frame->prestressSupportActions.At(2, 0, 2) = SupportActions{0.0f, 0.0f, 2.0f, 5.0f, 0.0, 0.0};
+    frame->prestressSupportActions.At(2, 1, 2) = SupportActions{0.0f, 0.0f, 1.0f, 0.0f, 0.0, 0.0};
+    frame->AddPermanentPrestress(1, 1);
+    EXPECT_EQ(frame->permanentSupportEnvelope.Get(2, 0).reaction, 7.0f);
+    EXPECT_EQ(frame->permanentSupportEnvelope.Get(2, 1).reaction, 7.0f);
+    EXPECT_EQ(frame->permanentSupportEnvelope.Get(2, 2).reaction, 1.0f);
+    // The short-term envelope's support slots 4 to 7 keep their values.
+    frame->serviceSupportEnvelope.FillDefault();
+    frame->serviceSupportEnvelope.At(2, 5).reaction = 9.0f;
+    frame->AddPrestressActionsShortTerm(1, 1);
+    EXPECT_EQ(frame->serviceSupportEnvelope.Get(2, 0).reaction, 7.0f);
+    EXPECT_EQ(frame->serviceSupportEnvelope.Get(2, 3).reaction, 7.0f);
+    EXPECT_EQ(frame->serviceSupportEnvelope.Get(2, 4).reaction, 0.0f);
+    EXPECT_EQ(frame->serviceSupportEnvelope.Get(2, 5).reaction, 9.0f);
+}
+
+TEST_F(CombinationsTest, AlternatingLiveLoadFractionByDesignCode) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    const int p = span1At24;
+    struct Row {
+        int code;
+        short prestressed;
+        float fraction;
+    };
+    for (const Row& r : {Row{11, 'N', 1.0f}, Row{11, 'Y', 0.25f}, Row{0, 'N', 1.0f}, Row{3, 'N', 0.33f},
+                         Row{3, 'Y', 0.33f}, Row{1, 'N', 0.25f}, Row{2, 'N', 0.25f}}) {
+        SCOPED_TRACE(r.code);
+        General(doc)->designCodeIdx = r.code;
+        General(doc)->prestressed = r.prestressed;
+        frame->liveCasePointEnvelope.Resize(1, PointAt(3, 10) + 1, 4);
+        frame->liveCasePointEnvelope.At(0, p, 0).moment = -4.0f;
+        frame->liveCasePointEnvelope.At(0, p, 1).moment = 10.0f;
+        frame->pointActions.FillDefault();
+        frame->savedPointActions.FillDefault();
+        frame->AddAlternatingLiveLoadUltimate(1, 1);
+        // The second pass is left in the working actions.
+        EXPECT_NEAR(frame->pointActions.Get(p).moment, r.fraction * 10.0f, 1e-5);
+    }
+    General(doc)->designCodeIdx = 0;
+    General(doc)->prestressed = 'N';
+}
+
+TEST_F(CombinationsTest, ClassificationOfCombinationCases) {
+    CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 10.0f), AllSpans(InLoadsDataSet::kAlternateLive, 5.0f),
+                              AllSpans(InLoadsDataSet::kWindLoad, 1.0f)});
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.5f, 0.0f}, {0.0f, 0.0f, 1.2f, 0.0f, 1.0f}});
+    EXPECT_EQ(frame->ClassifyCombinationEnvelopeCases(1, 1, 0), 1);
+    EXPECT_EQ(frame->liveEnvelopeInCombination, 1);
+    EXPECT_EQ(frame->ClassifyCombinationEnvelopeCases(1, 0, 0), 0);
+    EXPECT_EQ(frame->liveEnvelopeInCombination, 0);
+    // A wind case of applied loads is not an envelope case.
+    EXPECT_EQ(frame->ClassifyCombinationEnvelopeCases(2, 1, 0), 0);
+    EXPECT_EQ(frame->windEnvelopeInCombination, 0);
+    Loads(doc)->loadCaseInfo.At(3).loadDefinition = 2;
+    EXPECT_EQ(frame->ClassifyCombinationEnvelopeCases(2, 1, 0), 1);
+    EXPECT_EQ(frame->windEnvelopeInCombination, 1);
+    // A kind outside the tables counts nothing.
+    EXPECT_EQ(frame->ClassifyCombinationEnvelopeCases(1, 4, 0), 0);
+}
+
+}  // namespace
