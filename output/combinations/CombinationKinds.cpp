@@ -108,7 +108,7 @@ void OutFrame::BuildFamilyEnvelope(int typeA, int typeB, MultiDimArray<PointActi
             for (int q = 0; q < 4; ++q) {
                 for (int s = 1; s <= strips; ++s)
                     for (int row = first; row <= last; ++row)
-                        for (int p = RowFirstPoint(row); p <= RowLastPoint(row); ++p) {
+                        for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
                             const PointActions r = movingLoadPointEnvelope.Get(m - 1, s - 1, p, q);
                             MergeEnvelopeRecord(points, supports, &r, nullptr, s, p, 0, false, false);
                         }
@@ -123,7 +123,7 @@ void OutFrame::BuildFamilyEnvelope(int typeA, int typeB, MultiDimArray<PointActi
         for (int set = 0; set <= sets; ++set) {
             for (int s = 1; s <= strips; ++s)
                 for (int row = first; row <= last; ++row)
-                    for (int p = RowFirstPoint(row); p <= RowLastPoint(row); ++p) {
+                    for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
                         const PointActions r = loadCasePointActions.Get(n, set, s - 1, p);
                         MergeEnvelopeRecord(points, supports, &r, nullptr, s, p, 0, true, false);
                     }
@@ -170,7 +170,7 @@ void OutFrame::CalcLiveCaseEnvelope() {
     for (int e = 1; e <= caseGroupTable.Get(4, 1); ++e) {
         for (int s = 1; s <= strips; ++s)
             for (int row = first; row <= last; ++row)
-                for (int p = RowFirstPoint(row); p <= RowLastPoint(row); ++p) {
+                for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
                     const PointActions r = liveCasePointActions.Get(e, 0, s - 1, p);
                     MergeEnvelopeRecord(liveCasePointEnvelope, liveCaseSupportEnvelope, &r, nullptr, s, p, 0, true,
                                         true);
@@ -195,7 +195,7 @@ void OutFrame::StartEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<
     const int strips = StripCount();
     for (int s = 1; s <= strips; ++s)
         for (int row = first; row <= last; ++row)
-            for (int p = RowFirstPoint(row); p <= RowLastPoint(row); ++p) {
+            for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
                 points.At(s - 1, p, slotBase).moment = least;
                 points.At(s - 1, p, slotBase + 1).moment = greatest;
                 if (momentsOnly) continue;
@@ -298,7 +298,7 @@ void OutFrame::StoreFirstUltimateCombination(int strip, int combination) {
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions w = pointActions.Get(p);
             PointActions& e = ultimatePointEnvelope.At(strip - 1, p, 4);
             e.moment = w.moment;
@@ -560,7 +560,7 @@ int OutFrame::SumStageCombinations(int kind, MultiDimArray<PointActions>& points
     auto addPoints = [&](int s, const MultiDimArray<PointActions>& a, const MultiDimArray<PointActions>& b, int i0,
                          int i1a, int i1b, float f) {
         for (int row = first; row <= last; ++row)
-            for (int p = RowFirstPoint(row); p <= RowLastPoint(row); ++p) {
+            for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
                 PointActions& e0 = points.At(s - 1, p, 0);
                 PointActions& e1 = points.At(s - 1, p, 1);
                 const PointActions r0 = a.Get(i0, i1a, s - 1, p), r1 = b.Get(i0, i1b, s - 1, p);
@@ -672,7 +672,7 @@ int OutFrame::CalcDeflectionCombinations() {
                     const bool fromPattern = mode > 0 && info.liveLoadDeflectionCase == 'Y' &&
                                              (r != 2 || design->patternForPermanentDeflection == 'Y');
                     for (int row = first; row <= last; ++row)
-                        for (int p = RowFirstPoint(row); p <= RowLastPoint(row); ++p) {
+                        for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
                             const PointActions R = fromPattern ? alternateSpanPointActions.Get(mode, 0, s - 1, p)
                                                                : loadCasePointActions.Get(k, 0, s - 1, p);
                             addPoint(mode, s, a, b, R, R, p, f);
@@ -689,7 +689,7 @@ int OutFrame::CalcDeflectionCombinations() {
                 if (prestressed && P != 0.0f) {
                     const int stage = r == 3 ? 1 : 2;
                     for (int row = first; row <= last; ++row)
-                        for (int p = RowFirstPoint(row); p <= RowLastPoint(row); ++p)
+                        for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p)
                             addPoint(mode, s, a, b, prestressPointActions.Get(stage, 0, s - 1, p),
                                      prestressPointActions.Get(stage, 1, s - 1, p), p, P);
                     if (s == 1)
@@ -745,7 +745,7 @@ void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type)
     SpanRows(first, last);
     for (int i = 1; i <= StripCount(); ++i)
         for (int row = first; row <= last; ++row)
-            for (int k = RowFirstPoint(row); k <= RowLastPoint(row); ++k) {
+            for (int k = RowFirstPoint(row), kEnd = RowLastPoint(row); k <= kEnd; ++k) {
                 PointActions& d = patternPointActions.At(pattern, type, i - 1, k);
                 const PointActions r = unitSpanPointActions.Get(u, 0, i - 1, k);
                 d.moment += r.moment * factor;

@@ -111,7 +111,7 @@ void OutFrame::AddLoadCaseActions(int strip, int combination, int loadCase, floa
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int j = RowFirstPoint(s); j <= RowLastPoint(s); ++j)
+        for (int j = RowFirstPoint(s), jEnd = RowLastPoint(s); j <= jEnd; ++j)
             AddPoint(pointActions.At(j), loadCasePointActions.Get(loadCase, 0, strip - 1, j), factor);
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
@@ -123,7 +123,7 @@ void OutFrame::SaveCaseActions(int strip) {
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) savedPointActions.At(p) = pointActions.Get(p);
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) savedPointActions.At(p) = pointActions.Get(p);
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) savedSupportActions.At(j) = supportActions.Get(j);
@@ -133,7 +133,7 @@ void OutFrame::RestoreCaseActions(int strip) {
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) pointActions.At(p) = savedPointActions.Get(p);
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) pointActions.At(p) = savedPointActions.Get(p);
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) supportActions.At(j) = savedSupportActions.Get(j);
@@ -146,7 +146,7 @@ void OutFrame::AddReversalByMoment(int strip, int combination, int mode, float f
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions& a = points.At(strip - 1, p, 0);
             const PointActions& b = points.At(strip - 1, p, 1);
             const bool takeA = mode == 0 ? !(a.moment > b.moment) : !(a.moment < b.moment);
@@ -169,7 +169,7 @@ void OutFrame::AddReversalByShear(int strip, int combination, int mode, float fa
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions& a = points.At(strip - 1, p, 2);
             const PointActions& b = points.At(strip - 1, p, 3);
             const bool takeA = mode == 0 ? !(a.shear > b.shear) : !(a.shear < b.shear);
@@ -191,7 +191,7 @@ void OutFrame::AddEnvelopeCaseByMoment(int strip, int combination, int loadCase,
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions& a = loadCasePointActions.At(loadCase, 0, strip - 1, p);
             const PointActions& b = loadCasePointActions.At(loadCase, 1, strip - 1, p);
             const bool takeA = mode == 0 ? !(a.moment > b.moment) : !(a.moment < b.moment);
@@ -212,7 +212,7 @@ void OutFrame::AddEnvelopeCaseByShear(int strip, int combination, int loadCase, 
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions& a = loadCasePointActions.At(loadCase, 0, strip - 1, p);
             const PointActions& b = loadCasePointActions.At(loadCase, 1, strip - 1, p);
             const bool takeA = mode == 0 ? !(a.shear > b.shear) : !(a.shear < b.shear);
@@ -233,7 +233,7 @@ void OutFrame::AddSpanPattern(int strip, int span, int mode, float factor) {
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p)
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p)
             AddPoint(pointActions.At(p), patternPointActions.Get(span, mode, strip - 1, p), factor);
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
@@ -248,7 +248,7 @@ void OutFrame::FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<S
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions w = pointActions.Get(p);
             auto take = [&](int slot) {
                 PointActions& e = points.At(strip - 1, p, slot);
@@ -310,7 +310,7 @@ void OutFrame::UpdateUltimateEnvelope(int strip, int firstSpan, int lastSpan, in
     // flag 1: the live-load segment passes, which fold by shear only.
     const bool moments = flag != 1;
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions w = pointActions.Get(p);
             auto take = [&](int slot) {
                 PointActions& e = ultimatePointEnvelope.At(strip - 1, p, slotBase + slot);
@@ -442,7 +442,7 @@ void OutFrame::AddPrestressActionsUltimate(int strip, int combination) {
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions e = prestressPointActions.Get(2, 1, strip - 1, p);
             PointActions& w = pointActions.At(p);
             AddPoint(w, e, factorFor(w.moment, e.moment));
@@ -461,7 +461,7 @@ void OutFrame::AddPrestressActionsShortTerm(int strip, int combination) {
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = RowFirstPoint(s); p <= RowLastPoint(s); ++p) {
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions full = prestressPointActions.Get(2, 0, strip - 1, p);
             const PointActions secondary = prestressPointActions.Get(2, 1, strip - 1, p);
             for (int slot = 0; slot < 8; ++slot)
@@ -488,7 +488,7 @@ void AddServicePrestress(Frame& frame, MultiDimArray<PointActions>& points, Mult
     int first, last;
     frame.SpanRows(first, last);
     for (int s = first; s <= last; ++s)
-        for (int p = frame.RowFirstPoint(s); p <= frame.RowLastPoint(s); ++p) {
+        for (int p = frame.RowFirstPoint(s), pEnd = frame.RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions full = frame.prestressPointActions.Get(2, 0, strip - 1, p);
             const PointActions secondary = frame.prestressPointActions.Get(2, 1, strip - 1, p);
             for (int slot = 0; slot < 4; ++slot) AddPoint(points.At(strip - 1, p, slot), slot < 2 ? full : secondary, f);
