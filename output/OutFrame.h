@@ -217,14 +217,30 @@ public:
     void RestoreCaseActions(int strip);
     // Factor x the alternative (0 the smaller, 1 the larger by moment or
     // by shear) of a four-slot envelope added to the working actions.
-    void AddReversalByMoment(int strip, int combination, int mode, float factor,
+    void AddSelectedEnvelope(int strip, int combination, int mode, float factor,
                              const MultiDimArray<PointActions>& points, const MultiDimArray<SupportActions>& supports);
-    void AddReversalByShear(int strip, int combination, int mode, float factor,
+    void AddSelectedEnvelopeByShear(int strip, int combination, int mode, float factor,
                             const MultiDimArray<PointActions>& points, const MultiDimArray<SupportActions>& supports);
     // Factor x the smaller (mode 0) or larger (1) of the two sides of an
     // envelope or moving-load case.
-    void AddEnvelopeCaseByMoment(int strip, int combination, int loadCase, int mode, float factor);
-    void AddEnvelopeCaseByShear(int strip, int combination, int loadCase, int mode, float factor);
+    void AddSelectedLoadCase(int strip, int combination, int loadCase, int mode, float factor);
+    void AddSelectedLoadCaseByShear(int strip, int combination, int loadCase, int mode, float factor);
+    // Factor x the lesser (0) or greater (1) by shear of slots 2 and 3 of
+    // the combined live-load segment envelope, at the points only.
+    void AddSelectedSegmentEnvelope(int strip, int combination, int which, float factor);
+    // An ultimate combination with its live load from the segment envelope,
+    // in a lesser and a greater pass folded by shear into slots slotBase..+3.
+    void EnvelopeLiveSegmentCombination(int strip, int combination, int envelopeCase, int slotBase);
+    void AddSpecialCasesUltimateSegments(int strip, int combination, int selector);
+    // The critical point of every span of a strip (column 7 + strip of the
+    // per-span point table), the contraflexure points (columns 12 to 15).
+    void FindCriticalSpanPoints(int strip);
+    void SetPeakContraflexurePoints();
+    void UpdateContraflexurePoints(int strip, int firstSpan, int lastSpan);
+    // The moment redistribution of a strip's ultimate envelope, and its
+    // changes applied to the working actions of a combination.
+    void CalcMomentRedistribution(int strip);
+    void ApplyMomentRedistribution(int strip);
     // Factor x a loaded-span live-load pattern added to the working actions.
     void AddSpanPattern(int strip, int span, int mode, float factor);
     // The folds of the working actions into the envelopes.
@@ -450,6 +466,11 @@ public:
     MultiDimArray<SupportActions> deflectionSupportEnvelope{SupportActions{}, 1, 1, 6};  // [mode][support][slot]
     MultiDimArray<PointActions> ultimatePatternEnvelopePoints{PointActions{}, 1, 1, 2};
     MultiDimArray<SupportActions> ultimatePatternEnvelopeSupports{SupportActions{}, 1, 2};
+    // The moment redistribution table [strip-1][span][end 0 left, 1 right]
+    // [0 change, 1 reference, then redistributed moment] and the envelope
+    // slot whose moments are redistributed (-1 until worked out).
+    MultiDimArray<float> redistributionMoments{0.0f, 1, 1, 2, 2};
+    short redistributionSlot = -1;
     // The reversal flags of the combination classified last.
     int liveEnvelopeInCombination = 0;
     int windEnvelopeInCombination = 0;
@@ -495,6 +516,13 @@ public:
     void SpanRows(int& first, int& last);
     int RowFirstPoint(int row) const;
     int RowLastPoint(int row) const;
+    // The peak search of a span's ultimate envelope: the point of its
+    // extreme span moment, with its search bounds; false when the span's
+    // points are not laid out for it.
+    bool FindSpanPeak(int span, int strip, bool stripTwoRule, int& pos, int& lo, int& hi);
+    // Folds a result into the ultimate envelope, after the moment
+    // redistribution when the second pass of the ultimate combinations runs.
+    void FoldUltimateResult(int strip, int firstSpan, int lastSpan, int slotBase, int flag);
     // One pass of the reversing and envelope cases (selector 0 by moment,
     // 1 by shear; mode 0 minimum, 1 maximum) of a combination of `kind`.
     void AddSpecialCasesPass(int kind, int strip, int combination, int skipLiveLoad, int byShear, int mode,

@@ -295,6 +295,9 @@ void OutFrame::StoreFirstUltimateCombination(int strip, int combination) {
     SaveCaseActions(strip);
     AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, strip, combination);
     if (general && general->prestressed != 'N') AddPrestressActionsUltimate(strip, combination);
+    InLoadsDataSet* loads = Loads();
+    if (loads && loads->redistributionAllowed && general && general->momentRedistribution != 0.0f)
+        ApplyMomentRedistribution(strip);
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
@@ -344,7 +347,7 @@ void OutFrame::CalcUltimateCombinations() {
                 SaveCaseActions(s);
                 AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
                 if (prestressed) AddPrestressActionsUltimate(s, j);
-                UpdateUltimateEnvelope(s, -1, -1, 0, 0);
+                FoldUltimateResult(s, -1, -1, 0, 0);
                 RestoreCaseActions(s);
             } else {
                 AddSpecialCasesUltimate(s, j, 0, -1, -1, 0);
@@ -353,7 +356,7 @@ void OutFrame::CalcUltimateCombinations() {
             if (patterned && f != 0.0f && !lateral)
                 RunSpanPatterns(*this, s, f, [&] {
                     if (prestressed) AddPrestressActionsUltimate(s, j);
-                    UpdateUltimateEnvelope(s, -1, -1, 0, 0);
+                    FoldUltimateResult(s, -1, -1, 0, 0);
                 });
         }
     CalcSeismicUltimateEnvelopes();
@@ -385,11 +388,12 @@ void OutFrame::CalcSeismicUltimateEnvelopes() {
                     SaveCaseActions(s);
                     AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
                     if (prestressed) AddPrestressActionsUltimate(s, j);
-                    UpdateUltimateEnvelope(s, -1, -1, base, 0);
+                    FoldUltimateResult(s, -1, -1, base, 0);
                     RestoreCaseActions(s);
                 } else {
                     AddSpecialCasesUltimate(s, j, 0, -1, -1, base);
                 }
+                if (liveSegmentCaseCount > 0) EnvelopeLiveSegmentCombination(s, j, envelopeCase, base);
             }
     }
 }
@@ -712,10 +716,10 @@ void OutFrame::AddAlternatingLiveLoadUltimate(int strip, int combination) {
     if ((code == 0 || code == 4 || code == 9 || code == 11 || code == 12) && reinforced) f = 1.0f;
     else if (code == 3 || code == 5 || code == 6 || code == 7 || code == 8) f = 0.33f;
     SaveCaseActions(strip);
-    AddReversalByMoment(strip, combination, 0, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
+    AddSelectedEnvelope(strip, combination, 0, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
     UpdateUltimatePatternEnvelope(strip);
     RestoreCaseActions(strip);
-    AddReversalByMoment(strip, combination, 1, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
+    AddSelectedEnvelope(strip, combination, 1, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
     UpdateUltimatePatternEnvelope(strip);
 }
 
@@ -848,10 +852,17 @@ int OutFrame::CalcCombinationsAndEnvelopes() {
 
     if (spans->GetMemberCount() > 1 && general->patternLiveLoad == 'Y' && liveLoadCase > 0)
         BuildLiveLoadPatterns(1.0f, 1);
+    const int spansRows = spans->numOfSpans + 1;
+    SizeTo(redistributionMoments, S, spansRows, 2, 2);
+    redistributionMoments.FillDefault();
     CalcUltimateCombinations();
-    // Moment redistribution and the span-end checks of the ultimate
-    // envelope belong to the design steps that read it; they are not run
-    // here yet.
+    for (int s = 1; s <= S; ++s)
+        if (general->momentRedistribution != 0.0f) CalcMomentRedistribution(s);
+    if (loads->redistributionAllowed) CalcUltimateCombinations();
+    for (int s = 1; s <= S; ++s) {
+        FindCriticalSpanPoints(s);
+        if (s == 1) SetPeakContraflexurePoints();
+    }
     CalcShortTermCombinations();
     CalcPermanentCombinations();
     CalcCharacteristicCombinations();

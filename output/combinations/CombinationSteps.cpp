@@ -40,6 +40,14 @@ inline void TakeSupport(SupportActions& e, const SupportActions& w) {
     e.shortening = w.shortening;
 }
 
+// The member of a pair that a selection takes: which 0 the lesser, 1 the
+// greater (ties the first), any other value the second.
+inline bool TakeFirst(int which, float a, float b) {
+    if (which == 0) return !(b < a);
+    if (which == 1) return b <= a;
+    return false;
+}
+
 inline int SignOf(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 
 }  // namespace combostep
@@ -139,7 +147,7 @@ void OutFrame::RestoreCaseActions(int strip) {
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) supportActions.At(j) = savedSupportActions.Get(j);
 }
 
-void OutFrame::AddReversalByMoment(int strip, int combination, int mode, float factor,
+void OutFrame::AddSelectedEnvelope(int strip, int combination, int mode, float factor,
                                    const MultiDimArray<PointActions>& points,
                                    const MultiDimArray<SupportActions>& supports) {
     (void)combination;
@@ -149,7 +157,7 @@ void OutFrame::AddReversalByMoment(int strip, int combination, int mode, float f
         for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions& a = points.At(strip - 1, p, 0);
             const PointActions& b = points.At(strip - 1, p, 1);
-            const bool takeA = mode == 0 ? !(a.moment > b.moment) : !(a.moment < b.moment);
+            const bool takeA = combostep::TakeFirst(mode, a.moment, b.moment);
             AddPoint(pointActions.At(p), takeA ? a : b, factor);
         }
     if (strip != 1) return;
@@ -157,12 +165,12 @@ void OutFrame::AddReversalByMoment(int strip, int combination, int mode, float f
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         const SupportActions& a = supports.At(j, 0);
         const SupportActions& b = supports.At(j, 1);
-        const bool takeA = mode == 0 ? !(ColumnMoment(a) > ColumnMoment(b)) : !(ColumnMoment(a) < ColumnMoment(b));
+        const bool takeA = combostep::TakeFirst(mode, ColumnMoment(a), ColumnMoment(b));
         AddSupport(supportActions.At(j), takeA ? a : b, factor);
     }
 }
 
-void OutFrame::AddReversalByShear(int strip, int combination, int mode, float factor,
+void OutFrame::AddSelectedEnvelopeByShear(int strip, int combination, int mode, float factor,
                                   const MultiDimArray<PointActions>& points,
                                   const MultiDimArray<SupportActions>& supports) {
     (void)combination;
@@ -172,7 +180,7 @@ void OutFrame::AddReversalByShear(int strip, int combination, int mode, float fa
         for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions& a = points.At(strip - 1, p, 2);
             const PointActions& b = points.At(strip - 1, p, 3);
-            const bool takeA = mode == 0 ? !(a.shear > b.shear) : !(a.shear < b.shear);
+            const bool takeA = combostep::TakeFirst(mode, a.shear, b.shear);
             AddPoint(pointActions.At(p), takeA ? a : b, factor);
         }
     if (strip != 1) return;
@@ -181,12 +189,12 @@ void OutFrame::AddReversalByShear(int strip, int combination, int mode, float fa
         const SupportActions& a = supports.At(j, 2);
         const SupportActions& b = supports.At(j, 3);
         const float ra = a.reaction + a.value3, rb = b.reaction + b.value3;
-        const bool takeA = mode == 0 ? !(ra > rb) : !(ra < rb);
+        const bool takeA = combostep::TakeFirst(mode, ra, rb);
         AddSupport(supportActions.At(j), takeA ? a : b, factor);
     }
 }
 
-void OutFrame::AddEnvelopeCaseByMoment(int strip, int combination, int loadCase, int mode, float factor) {
+void OutFrame::AddSelectedLoadCase(int strip, int combination, int loadCase, int mode, float factor) {
     (void)combination;
     int first, last;
     SpanRows(first, last);
@@ -194,7 +202,7 @@ void OutFrame::AddEnvelopeCaseByMoment(int strip, int combination, int loadCase,
         for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions& a = loadCasePointActions.At(loadCase, 0, strip - 1, p);
             const PointActions& b = loadCasePointActions.At(loadCase, 1, strip - 1, p);
-            const bool takeA = mode == 0 ? !(a.moment > b.moment) : !(a.moment < b.moment);
+            const bool takeA = combostep::TakeFirst(mode, a.moment, b.moment);
             AddPoint(pointActions.At(p), takeA ? a : b, factor);
         }
     if (strip != 1) return;
@@ -202,20 +210,21 @@ void OutFrame::AddEnvelopeCaseByMoment(int strip, int combination, int loadCase,
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         const SupportActions& a = loadCaseSupportActions.At(loadCase, 0, j);
         const SupportActions& b = loadCaseSupportActions.At(loadCase, 1, j);
-        const bool takeA = mode == 0 ? !(ColumnMoment(a) > ColumnMoment(b)) : !(ColumnMoment(a) < ColumnMoment(b));
+        const bool takeA = combostep::TakeFirst(mode, ColumnMoment(a), ColumnMoment(b));
         AddSupport(supportActions.At(j), takeA ? a : b, factor);
     }
 }
 
-void OutFrame::AddEnvelopeCaseByShear(int strip, int combination, int loadCase, int mode, float factor) {
+void OutFrame::AddSelectedLoadCaseByShear(int strip, int combination, int loadCase, int mode, float factor) {
     (void)combination;
+    if (factor == 0.0f) return;
     int first, last;
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
         for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions& a = loadCasePointActions.At(loadCase, 0, strip - 1, p);
             const PointActions& b = loadCasePointActions.At(loadCase, 1, strip - 1, p);
-            const bool takeA = mode == 0 ? !(a.shear > b.shear) : !(a.shear < b.shear);
+            const bool takeA = combostep::TakeFirst(mode, a.shear, b.shear);
             AddPoint(pointActions.At(p), takeA ? a : b, factor);
         }
     if (strip != 1) return;
@@ -224,7 +233,7 @@ void OutFrame::AddEnvelopeCaseByShear(int strip, int combination, int loadCase, 
         const SupportActions& a = loadCaseSupportActions.At(loadCase, 0, j);
         const SupportActions& b = loadCaseSupportActions.At(loadCase, 1, j);
         const float ra = a.reaction + a.value3, rb = b.reaction + b.value3;
-        const bool takeA = mode == 0 ? !(ra > rb) : !(ra < rb);
+        const bool takeA = combostep::TakeFirst(mode, ra, rb);
         AddSupport(supportActions.At(j), takeA ? a : b, factor);
     }
 }
@@ -357,8 +366,8 @@ void OutFrame::AddSpecialCasesPass(int kind, int strip, int combination, int ski
             t == InLoadsDataSet::kAlternateEarthquake)
             continue;
         auto reversal = [&](float factor, const MultiDimArray<PointActions>& p, const MultiDimArray<SupportActions>& s) {
-            if (byShear) AddReversalByShear(strip, combination, mode, factor, p, s);
-            else AddReversalByMoment(strip, combination, mode, factor, p, s);
+            if (byShear) AddSelectedEnvelopeByShear(strip, combination, mode, factor, p, s);
+            else AddSelectedEnvelope(strip, combination, mode, factor, p, s);
         };
         if (t == InLoadsDataSet::kLiveLoad && !skipLiveLoad) {
             if (f == 0.0f) continue;
@@ -383,8 +392,8 @@ void OutFrame::AddSpecialCasesPass(int kind, int strip, int combination, int ski
             continue;
         }
         if ((info.loadDefinition == 2 || info.loadDefinition == 3) && f != 0.0f) {
-            if (byShear) AddEnvelopeCaseByShear(strip, combination, k, mode, f);
-            else AddEnvelopeCaseByMoment(strip, combination, k, mode, f);
+            if (byShear) AddSelectedLoadCaseByShear(strip, combination, k, mode, f);
+            else AddSelectedLoadCase(strip, combination, k, mode, f);
         }
     }
 }
@@ -425,7 +434,7 @@ void OutFrame::AddSpecialCasesUltimate(int strip, int combination, int skipLiveL
         AddSpecialCasesPass(InLoadsDataSet::kUltimate, strip, combination, skipLiveLoad, pass / 2, pass % 2,
                             selector);
         if (prestressed) AddPrestressActionsUltimate(strip, combination);
-        UpdateUltimateEnvelope(strip, firstSpan, lastSpan, selector, 0);
+        FoldUltimateResult(strip, firstSpan, lastSpan, selector, 0);
         RestoreCaseActions(strip);
     }
 }

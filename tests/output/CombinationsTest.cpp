@@ -13,6 +13,7 @@
 
 #include "document/ErrorList.h"
 #include "output/OutFrame.h"
+#include "output/OutXLocation.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 namespace {
@@ -293,6 +294,133 @@ TEST_F(CombinationsTest, TwoStripsFillBothStripIndices) {
     frame->AddLoadCaseActions(2, 1, 1, 2.0f);
     EXPECT_EQ(frame->pointActions.Get(support2a).moment, 2.0f * frame->loadCasePointActions.Get(1, 0, 1, support2a).moment);
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(frame->supportActions.Get(j).reaction, 0.0f);
+}
+
+
+TEST_F(CombinationsTest, MomentRedistributionOfTheUltimateEnvelope) {
+    // 10 % of the support moments of 1.2 x case 1 + 1.5 x case 2 taken
+    // out: the interior supports -63.18 kNm, the end span's moment at
+    // 0.4 L raised by 0.4 x 7.02 and the centre span's by 7.02; applied to
+    // the envelope at once, or (with the loads check's flag) to the
+    // combinations of a second pass.
+    for (int again : {0, 1}) {
+        SCOPED_TRACE(again);
+        CFrameDoc* doc = FrameC0();
+        ASSERT_NE(doc, nullptr);
+        General(doc)->momentRedistribution = 10.0f;
+        Loads(doc)->redistributionAllowed = again;
+        SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.5f, 0.0f}});
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        EXPECT_EQ(frame->redistributionSlot, 0);
+        for (int slot = 0; slot <= 1; ++slot) {
+            for (int p : {support2a, support2b, support3})
+                EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -63.18))
+                    << p << ": " << frame->ultimatePointEnvelope.Get(0, p, slot).moment;
+            EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, span1At24, slot).moment, 56.16 + 0.4 * 7.02));
+            EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, PointAt(2, 5), slot).moment, 17.55 + 7.02));
+            EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, PointAt(1, 0), slot).moment, 0.0));
+        }
+    }
+}
+
+TEST_F(CombinationsTest, CriticalAndContraflexurePointsOfTheSpans) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.5f, 0.0f}});
+    OutFrame* frame = Prepare(doc);
+    // The inner points and the reference point of each span, as the
+    // calculation points will lay them out.
+    OutXLocation* xloc = doc->GetOutXLocation();
+    MultiDimArray<int>& table = xloc->spanPoints;
+    table.Resize(5, 16);
+    for (int s = 1; s <= 3; ++s) {
+        table.At(s, 3) = PointAt(s, 1);
+        table.At(s, 4) = PointAt(s, 9);
+        table.At(s, 7) = PointAt(s, 5);
+    }
+    ASSERT_EQ(frame->Calculate(), 1);
+    // The end spans peak at 0.4 L from their outer supports, the centre
+    // span at its middle.
+    EXPECT_EQ(table.Get(1, 8), PointAt(1, 4));
+    EXPECT_EQ(table.Get(2, 8), PointAt(2, 5));
+    EXPECT_EQ(table.Get(3, 8), PointAt(3, 6));
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(table.Get(s, 12), table.Get(s, 8)) << s;
+
+    // One result's moments widen the negative and positive regions: the
+    // centre span under all spans loaded is negative to 0.2 L and from
+    // 0.8 L on, positive from 0.3 L to 0.7 L (-0.1 wL^2 at the ends,
+    // 0.025 wL^2 at the middle).
+    for (int c = 12; c <= 15; ++c) table.At(2, c) = 0;
+    frame->SumUltimateCombination(1, 1, 0);
+    frame->UpdateContraflexurePoints(1, 2, 2);
+    EXPECT_EQ(table.Get(2, 14), PointAt(2, 3));
+    EXPECT_EQ(table.Get(2, 15), PointAt(2, 7));
+    EXPECT_EQ(table.Get(2, 12), PointAt(2, 2));
+    EXPECT_EQ(table.Get(2, 13), PointAt(2, 8));
+    // Strip 2 changes nothing.
+    table.At(2, 14) = 0;
+    frame->UpdateContraflexurePoints(2, 2, 2);
+    EXPECT_EQ(table.Get(2, 14), 0);
+}
+
+TEST_F(CombinationsTest, LiveLoadSpanPatterns) {
+    // 5 kN/m of live load, factor 1.0. On all spans the centre span's middle
+    // has 0.025 wL^2 = 4.5 kNm; the centre span loaded alone gives 13.5.
+    // A combination with a wind case takes no span patterns.
+    struct Row {
+        char pattern;
+        std::vector<std::vector<float>> rows;
+        double greatest;
+    };
+    const Row rows[] = {
+        {'N', {{0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f}}, 4.5},
+        {'Y', {{0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f}}, 13.5},
+        {'Y', {{0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f}}, 4.5},
+        {'Y', {{0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f}}, 13.5},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rows.size());
+        CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 0.0f), AllSpans(InLoadsDataSet::kExtraDead, 0.0f),
+                                  AllSpans(InLoadsDataSet::kLiveLoad, 5.0f), Case{InLoadsDataSet::kWindLoad, 0, {}}});
+        ASSERT_NE(doc, nullptr);
+        General(doc)->patternLiveLoad = r.pattern;
+        InDesignDataSet* design = doc->GetDataSets()->GetDesignDataSet();
+        design->patternForUltimate = 'Y';
+        design->patternForCrackControl = 'Y';
+        design->patternFactor = 1.0f;  // the live load of a pattern span at its full value
+        SetRows(doc, InLoadsDataSet::kUltimate, r.rows);
+        std::vector<std::vector<float>> service;
+        for (const auto& row : r.rows) service.push_back(std::vector<float>(row.begin() + 1, row.end()));
+        SetRows(doc, InLoadsDataSet::kCharacteristic, service);
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        const int middle = PointAt(2, 5);
+        EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, middle, 1).moment, r.greatest))
+            << frame->ultimatePointEnvelope.Get(0, middle, 1).moment;
+        EXPECT_TRUE(Close(frame->characteristicPointEnvelope.Get(0, middle, 1).moment, r.greatest))
+            << frame->characteristicPointEnvelope.Get(0, middle, 1).moment;
+    }
+}
+
+TEST_F(CombinationsTest, TheFirstCombinationReachingAnExtremeKeepsTheSlot) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    const int p = span1At24;
+    frame->characteristicPointEnvelope.At(0, p, 0) = PointActions{-5.0f, 1.0f, 0.0f, 0.0f};
+    frame->characteristicPointEnvelope.At(0, p, 1) = PointActions{-5.0f, 1.0f, 0.0f, 0.0f};
+    frame->pointActions.FillDefault();
+    frame->pointActions.At(p) = PointActions{-5.0f, 2.0f, 0.0f, 0.0f};
+    frame->UpdateCharacteristicEnvelope(1);
+    EXPECT_EQ(frame->characteristicPointEnvelope.Get(0, p, 0).shear, 1.0f);
+    EXPECT_EQ(frame->characteristicPointEnvelope.Get(0, p, 1).shear, 1.0f);
+    frame->pointActions.At(p).moment = -6.0f;
+    frame->UpdateCharacteristicEnvelope(1);
+    EXPECT_EQ(frame->characteristicPointEnvelope.Get(0, p, 0).moment, -6.0f);
+    EXPECT_EQ(frame->characteristicPointEnvelope.Get(0, p, 2).moment, -6.0f);  // its companion
+    EXPECT_EQ(frame->characteristicPointEnvelope.Get(0, p, 1).moment, -5.0f);
 }
 
 // ------------------------------------------------------------ the steps on their own
