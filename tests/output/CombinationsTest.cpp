@@ -423,6 +423,71 @@ TEST_F(CombinationsTest, TheFirstCombinationReachingAnExtremeKeepsTheSlot) {
     EXPECT_EQ(frame->characteristicPointEnvelope.Get(0, p, 1).moment, -5.0f);
 }
 
+TEST_F(CombinationsTest, PrestressOfTheStageAndDeflectionCombinations) {
+    // Known prestress actions at one point: at transfer 10 kNm in full and
+    // 4 secondary, in service 20 and 8. The transfer and construction
+    // combinations take the transfer stage (full in slot 0, secondary in
+    // slot 1); the deflection rows the service stage, the third row the
+    // transfer stage.
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    SetRows(doc, InLoadsDataSet::kTransfer, {{2.0f, 1.0f, 0.0f, 0.0f}});
+    SetRows(doc, InLoadsDataSet::kConstruction, {{1.0f, 1.0f, 0.0f, 0.0f}});
+    SetRows(doc, InLoadsDataSet::kDeflection,
+            {{1.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    General(doc)->prestressed = 'Y';
+    const int p = span1At24;
+    frame->prestressPointActions.At(1, 0, 0, p).moment = 10.0f;
+    frame->prestressPointActions.At(1, 1, 0, p).moment = 4.0f;
+    frame->prestressPointActions.At(2, 0, 0, p).moment = 20.0f;
+    frame->prestressPointActions.At(2, 1, 0, p).moment = 8.0f;
+    ASSERT_EQ(frame->CalcTransferCombinations(), 1);
+    ASSERT_EQ(frame->CalcConstructionCombinations(), 1);
+    ASSERT_EQ(frame->CalcDeflectionCombinations(), 1);
+    const double g = 28.8;  // case 1 at 0.4 L of span 1
+    EXPECT_TRUE(Close(frame->transferPointEnvelope.Get(0, p, 0).moment, g + 20.0));
+    EXPECT_TRUE(Close(frame->transferPointEnvelope.Get(0, p, 1).moment, g + 8.0));
+    EXPECT_TRUE(Close(frame->constructionPointEnvelope.Get(0, p, 0).moment, g + 10.0));
+    EXPECT_TRUE(Close(frame->constructionPointEnvelope.Get(0, p, 1).moment, g + 4.0));
+    const double deflection[6] = {g + 20.0, g + 8.0, g, g, g + 10.0, g + 4.0};
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(0, 0, p, slot).moment, deflection[slot]))
+            << slot << ": " << frame->deflectionPointEnvelope.Get(0, 0, p, slot).moment;
+    General(doc)->prestressed = 'N';
+}
+
+TEST_F(CombinationsTest, DeflectionCombinationsWithAlternateSpanPatterns) {
+    // Live load 5 kN/m flagged for deflections: the centre span's middle
+    // has 4.5 kNm with all spans loaded, 13.5 with the even spans (the
+    // centre one) loaded and -9.0 with the odd spans loaded. The permanent
+    // row takes the patterns only when asked.
+    for (char permanent : {'N', 'Y'}) {
+        SCOPED_TRACE(permanent);
+        CFrameDoc* doc = FrameC0();
+        ASSERT_NE(doc, nullptr);
+        Loads(doc)->loadCaseInfo.At(3).liveLoadDeflectionCase = 'Y';
+        General(doc)->patternLiveLoad = 'Y';
+        InDesignDataSet* design = doc->GetDataSets()->GetDesignDataSet();
+        design->patternForDeflection = 'Y';
+        design->patternForPermanentDeflection = permanent;
+        design->patternFactor = 1.0f;
+        SetRows(doc, InLoadsDataSet::kDeflection, {{0.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f}});
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        ASSERT_EQ(frame->deflectionPointEnvelope.GetExtent(0), 3);
+        const int middle = PointAt(2, 5);
+        const double shortTerm[3] = {4.5, 13.5, -9.0};
+        for (int mode = 0; mode < 3; ++mode) {
+            EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(mode, 0, middle, 0).moment, shortTerm[mode]))
+                << mode << ": " << frame->deflectionPointEnvelope.Get(mode, 0, middle, 0).moment;
+            const double expected = permanent == 'Y' ? shortTerm[mode] : 4.5;
+            EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(mode, 0, middle, 2).moment, expected)) << mode;
+        }
+    }
+}
+
 // ------------------------------------------------------------ the steps on their own
 
 TEST_F(CombinationsTest, StepsOnKnownRecords) {
@@ -444,6 +509,11 @@ TEST_F(CombinationsTest, StepsOnKnownRecords) {
     frame->AddLoadCaseActions(1, 1, 1, 2.0f);
     EXPECT_EQ(frame->supportActions.Get(2).reaction, 14.0f);
     EXPECT_EQ(frame->supportActions.Get(2).value3, 0.0f);
+    // Two calls of 1.2 and 0.3 make one of 1.5.
+    frame->pointActions.FillDefault();
+    frame->AddLoadCaseActions(1, 1, 2, 1.2f);
+    frame->AddLoadCaseActions(1, 1, 2, 0.3f);
+    EXPECT_NEAR(frame->pointActions.Get(p).moment, 1.5f * frame->loadCasePointActions.Get(2, 0, 0, p).moment, 1e-4);
 
     // The ultimate prestress factor by sign: column 1 when the signs agree
     // or either is 0, column 2 when they differ, for moment and shear.
