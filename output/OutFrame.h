@@ -525,17 +525,20 @@ public:
     void FoldUltimateResult(int strip, int firstSpan, int lastSpan, int slotBase, int flag);
     // One pass of the reversing and envelope cases (selector 0 by moment,
     // 1 by shear; mode 0 minimum, 1 maximum) of a combination of `kind`.
+    // With liveFromSegments every live-load case of the combination takes
+    // the segment envelope instead.
     void AddSpecialCasesPass(int kind, int strip, int combination, int skipLiveLoad, int byShear, int mode,
-                             int selector);
+                             int selector, bool liveFromSegments = false);
     // The plain sum of an ultimate combination; true when it holds a wind
     // or earthquake case (an earthquake case in the seismic passes).
     bool SumUltimateCombination(int strip, int combination, int seismicPass);
     // The plain sum of a service combination of kind 2, 3 or 8.
     bool SumServiceCombination(int kind, int strip, int combination, bool patternFrame);
-    // The envelope start values (no-value markers, or 0 when the kind has
-    // no combination) of slots 0..3 (0..1 when momentsOnly).
+    // The envelope start values of slots slotBase..+3 (+1 when
+    // momentsOnly): the no-value markers, or 0 (a kind without
+    // combinations).
     void StartEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports, int slotBase,
-                       bool momentsOnly, float value);
+                       bool momentsOnly, bool markers);
     // The folds of a service envelope (slots 0..3, companions at +offset).
     void FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports, int strip,
                       int companionOffset, bool byShear);

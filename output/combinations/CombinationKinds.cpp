@@ -99,7 +99,7 @@ void OutFrame::BuildFamilyEnvelope(int typeA, int typeB, MultiDimArray<PointActi
     SpanRows(first, last);
     points.FillDefault();
     supports.FillDefault();
-    StartEnvelope(points, supports, 0, false, 0.0f);
+    StartEnvelope(points, supports, 0, false, true);
     for (int n = 1; n <= cases; ++n) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(n);
         if (info.loadType != typeA && info.loadType != typeB) continue;
@@ -163,7 +163,7 @@ void OutFrame::CalcLiveCaseEnvelope() {
     if (!gate) return;
     liveCasePointEnvelope.FillDefault();
     liveCaseSupportEnvelope.FillDefault();
-    StartEnvelope(liveCasePointEnvelope, liveCaseSupportEnvelope, 0, true, 0.0f);
+    StartEnvelope(liveCasePointEnvelope, liveCaseSupportEnvelope, 0, true, true);
     const int strips = StripCount();
     int first, last;
     SpanRows(first, last);
@@ -185,11 +185,8 @@ void OutFrame::CalcLiveCaseEnvelope() {
 // ------------------------------------------------------------ start values
 
 void OutFrame::StartEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports,
-                             int slotBase, bool momentsOnly, float value) {
-    // value 0 marks every slot with its no-value marker; otherwise the
-    // slots take 0 (a kind without combinations).
-    const bool marker = value == 0.0f;
-    const float least = marker ? kNoLeast : 0.0f, greatest = marker ? kNoGreatest : 0.0f;
+                             int slotBase, bool momentsOnly, bool markers) {
+    const float least = markers ? kNoLeast : 0.0f, greatest = markers ? kNoGreatest : 0.0f;
     int first, last;
     SpanRows(first, last);
     const int strips = StripCount();
@@ -332,7 +329,7 @@ void OutFrame::CalcUltimateCombinations() {
     supportActions.FillDefault();
     savedPointActions.FillDefault();
     savedSupportActions.FillDefault();
-    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 0, false, 0.0f);
+    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 0, false, true);
     const bool prestressed = general && general->prestressed != 'N';
     const bool patterned = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
                            design->patternForUltimate == 'Y' && liveLoadCase > 0;
@@ -358,6 +355,7 @@ void OutFrame::CalcUltimateCombinations() {
                     if (prestressed) AddPrestressActionsUltimate(s, j);
                     FoldUltimateResult(s, -1, -1, 0, 0);
                 });
+            if (liveSegmentCaseCount > 0) EnvelopeLiveSegmentCombination(s, j, envelopeCase, 0);
         }
     CalcSeismicUltimateEnvelopes();
 }
@@ -373,8 +371,8 @@ void OutFrame::CalcSeismicUltimateEnvelopes() {
     savedSupportActions.FillDefault();
     const bool capacity = design && design->earthquakeParams.shearCapacityBasis == 1;
     const bool prestressed = general && general->prestressed != 'N';
-    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 5, false, capacity ? 0.0f : 1.0f);
-    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 9, false, 0.0f);
+    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 5, false, capacity);
+    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 9, false, true);
     const int count = loads->combinationCount.Get(InLoadsDataSet::kUltimate);
     const int strips = StripCount();
     for (int pass = capacity ? 1 : 2; pass <= 2; ++pass) {
@@ -446,10 +444,10 @@ void OutFrame::CalcShortTermCombinations() {
     savedSupportActions.FillDefault();
     const int count = loads->combinationCount.Get(kind);
     if (count < 1) {
-        StartEnvelope(servicePointEnvelope, serviceSupportEnvelope, 0, false, 1.0f);
+        StartEnvelope(servicePointEnvelope, serviceSupportEnvelope, 0, false, false);
         return;
     }
-    StartEnvelope(servicePointEnvelope, serviceSupportEnvelope, 0, false, 0.0f);
+    StartEnvelope(servicePointEnvelope, serviceSupportEnvelope, 0, false, true);
     const bool patternFrame = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
                               design->patternForCrackControl == 'Y';
     const int strips = StripCount();
@@ -496,10 +494,10 @@ void RunFourSlotServiceKind(Frame& frame, int kind, MultiDimArray<PointActions>&
     frame.savedSupportActions.FillDefault();
     const int count = loads->combinationCount.Get(kind);
     if (count < 1) {
-        frame.StartEnvelope(points, supports, 0, true, 1.0f);
+        frame.StartEnvelope(points, supports, 0, true, false);
         return;
     }
-    frame.StartEnvelope(points, supports, 0, true, 0.0f);
+    frame.StartEnvelope(points, supports, 0, true, true);
     const bool patternFrame = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
                               design->patternForCrackControl == 'Y';
     const int strips = frame.StripCount();
@@ -726,7 +724,7 @@ void OutFrame::AddAlternatingLiveLoadUltimate(int strip, int combination) {
 void OutFrame::CalcUltimatePatternCombinations() {
     InLoadsDataSet* loads = Loads();
     if (!loads) return;
-    StartEnvelope(ultimatePatternEnvelopePoints, ultimatePatternEnvelopeSupports, 0, true, 0.0f);
+    StartEnvelope(ultimatePatternEnvelopePoints, ultimatePatternEnvelopeSupports, 0, true, true);
     const int count = loads->combinationCount.Get(InLoadsDataSet::kUltimate);
     const int strips = StripCount();
     for (int j = 1; j <= count; ++j)

@@ -354,7 +354,7 @@ void OutFrame::UpdateUltimatePatternEnvelope(int strip) {
 // ------------------------------------------------------------ reversing and envelope cases
 
 void OutFrame::AddSpecialCasesPass(int kind, int strip, int combination, int skipLiveLoad, int byShear, int mode,
-                                   int selector) {
+                                   int selector, bool liveFromSegments) {
     InLoadsDataSet* loads = Loads();
     if (!loads) return;
     InDesignDataSet* design = Design();
@@ -369,6 +369,10 @@ void OutFrame::AddSpecialCasesPass(int kind, int strip, int combination, int ski
             if (byShear) AddSelectedEnvelopeByShear(strip, combination, mode, factor, p, s);
             else AddSelectedEnvelope(strip, combination, mode, factor, p, s);
         };
+        if (t == InLoadsDataSet::kLiveLoad && liveFromSegments) {
+            if (f != 0.0f) AddSelectedSegmentEnvelope(strip, combination, mode, f);
+            continue;
+        }
         if (t == InLoadsDataSet::kLiveLoad && !skipLiveLoad) {
             if (f == 0.0f) continue;
             if (liveEnvelopeInCombination == 1) reversal(f, livePointEnvelope, liveSupportEnvelope);

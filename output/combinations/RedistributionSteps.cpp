@@ -59,22 +59,11 @@ void OutFrame::EnvelopeLiveSegmentCombination(int strip, int combination, int en
 
 void OutFrame::AddSpecialCasesUltimateSegments(int strip, int combination, int selector) {
     InGeneralDataSet* general = General();
-    InLoadsDataSet* loads = Loads();
-    if (!loads) return;
     SaveCaseActions(strip);
     for (int mode = 0; mode <= 1; ++mode) {
-        // The other reversing and envelope cases by shear, the live load
-        // from the segment envelope.
-        AddSpecialCasesPass(InLoadsDataSet::kUltimate, strip, combination, 1, 1, mode, selector);
-        for (int k = 1; k <= loads->numOfLoadCases; ++k) {
-            const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
-            if (info.loadType != InLoadsDataSet::kLiveLoad) continue;
-            // The pass above took a live-load envelope case as a case of
-            // its own; here the segment envelope stands for it.
-            if (info.loadDefinition == 2 || info.loadDefinition == 3) continue;
-            const float f = CaseFactor(InLoadsDataSet::kUltimate, combination, k);
-            if (f != 0.0f) AddSelectedSegmentEnvelope(strip, combination, mode, f);
-        }
+        // The reversing and envelope cases by shear, the live load from
+        // the segment envelope.
+        AddSpecialCasesPass(InLoadsDataSet::kUltimate, strip, combination, 0, 1, mode, selector, true);
         if (general && general->prestressed != 'N') AddPrestressActionsUltimate(strip, combination);
         FoldUltimateResult(strip, -1, -1, selector, 1);
         RestoreCaseActions(strip);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -486,6 +487,36 @@ TEST_F(CombinationsTest, DeflectionCombinationsWithAlternateSpanPatterns) {
             EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(mode, 0, middle, 2).moment, expected)) << mode;
         }
     }
+}
+
+TEST_F(CombinationsTest, UltimateShearsTakeTheLiveLoadSegments) {
+    // 1.0 x case 1 + 1.5 x case 3: the least and greatest shear at each
+    // point is the case-1 shear plus 1.5 times the live load on all spans
+    // or the live-load segment envelope's least or greatest, whichever is
+    // further out.
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.0f, 0.0f, 1.5f}});
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    ASSERT_GT(frame->liveSegmentCaseCount, 0);
+    const int combined = frame->liveSegmentCaseCount;
+    for (int p : {PointAt(1, 0), PointAt(1, 3), PointAt(2, 2), support2b}) {
+        SCOPED_TRACE(p);
+        const float dead = frame->loadCasePointActions.Get(1, 0, 0, p).shear;
+        const float all = dead + 1.5f * frame->loadCasePointActions.Get(3, 0, 0, p).shear;
+        const float least = dead + 1.5f * frame->liveSegmentPointEnvelope.Get(combined, 0, p, 2).shear;
+        const float greatest = dead + 1.5f * frame->liveSegmentPointEnvelope.Get(combined, 0, p, 3).shear;
+        EXPECT_NEAR(frame->ultimatePointEnvelope.Get(0, p, 2).shear, std::min(all, least), 1e-3);
+        EXPECT_NEAR(frame->ultimatePointEnvelope.Get(0, p, 3).shear, std::max(all, greatest), 1e-3);
+        // The segments do not reach the moment slots.
+        const float moment = frame->loadCasePointActions.Get(1, 0, 0, p).moment +
+                             1.5f * frame->loadCasePointActions.Get(3, 0, 0, p).moment;
+        EXPECT_NEAR(frame->ultimatePointEnvelope.Get(0, p, 1).moment, moment, 1e-3);
+    }
+    EXPECT_GT(frame->ultimatePointEnvelope.Get(0, PointAt(1, 3), 3).shear -
+                  frame->ultimatePointEnvelope.Get(0, PointAt(1, 3), 2).shear,
+              1.0f);
 }
 
 // ------------------------------------------------------------ the steps on their own
