@@ -185,6 +185,7 @@ TEST_F(CombinationsTest, AnEnvelopeCaseInATransferCombinationStopsTheRun) {
     SetRows(doc, InLoadsDataSet::kTransfer, {{0.0f, 1.0f, 1.0f, 0.0f}});
     SetRows(doc, InLoadsDataSet::kPreExisting, {{0.0f, 1.0f, 0.0f, 0.0f}});
     SetRows(doc, InLoadsDataSet::kConstruction, {{0.0f, 1.0f, 0.0f, 0.0f}});
+    SetRows(doc, InLoadsDataSet::kDeflection, {{0.0f, 1.0f, 0.0f, 0.0f}});
     OutFrame* frame = Prepare(doc);
     EXPECT_EQ(frame->Calculate(), 0);
     EXPECT_FALSE(frame->IsCalculated());
@@ -192,6 +193,9 @@ TEST_F(CombinationsTest, AnEnvelopeCaseInATransferCombinationStopsTheRun) {
     // The later steps did not run.
     EXPECT_EQ(frame->preExistingPointEnvelope.Get(0, support2a, 0).moment, 0.0f);
     EXPECT_EQ(frame->constructionPointEnvelope.Get(0, support2a, 0).moment, 0.0f);
+    EXPECT_EQ(frame->deflectionPointEnvelope.Get(0, 0, support2a, 0).moment, 0.0f);
+    // The ultimate pattern envelope never got its start values.
+    EXPECT_EQ(frame->ultimatePatternEnvelopePoints.Get(0, support2a, 0).moment, 0.0f);
 
     // With a factor of 0 the envelope case is no fault.
     SetRows(doc, InLoadsDataSet::kTransfer, {{0.0f, 1.0f, 0.0f, 0.0f}});
@@ -517,6 +521,48 @@ TEST_F(CombinationsTest, UltimateShearsTakeTheLiveLoadSegments) {
     EXPECT_GT(frame->ultimatePointEnvelope.Get(0, PointAt(1, 3), 3).shear -
                   frame->ultimatePointEnvelope.Get(0, PointAt(1, 3), 2).shear,
               1.0f);
+}
+
+TEST_F(CombinationsTest, SpanPatternsOfOneSpanAndByMode) {
+    // A single span never forms span patterns, whatever the general data
+    // asks.
+    CFrameDoc* single = NewBeam(1);
+    ASSERT_NE(single, nullptr);
+    frameanalysis::SetLoadCases(single, {Case{InLoadsDataSet::kLiveLoad, 0, {Uniform(1, 5.0f)}}});
+    General(single)->patternLiveLoad = 'Y';
+    single->GetDataSets()->GetDesignDataSet()->patternFactor = 1.0f;
+    OutFrame* one = Prepare(single);
+    ASSERT_EQ(one->Calculate(), 1);
+    EXPECT_EQ(one->patternPointActions.GetExtent(0), 1);
+
+    // Three spans: the patterns of every span in two modes, each added with
+    // its factor; at a support the whole reaction goes into `reaction`.
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    General(doc)->patternLiveLoad = 'Y';
+    doc->GetDataSets()->GetDesignDataSet()->patternFactor = 1.0f;
+    OutFrame* frame = Prepare(doc);
+    ASSERT_EQ(frame->Calculate(), 1);
+    ASSERT_EQ(frame->patternPointActions.GetExtent(0), 4);
+    ASSERT_EQ(frame->patternPointActions.GetExtent(1), 2);
+    // Span 2 alone (mode 1) is the centre span's single-span result.
+    EXPECT_TRUE(Close(frame->patternPointActions.Get(2, 1, 0, PointAt(2, 5)).moment,
+                      frame->unitSpanPointActions.Get(2, 0, 0, PointAt(2, 5)).moment, 1e-4));
+    // Spans 1 and 2 (mode 0) are the sum of theirs.
+    EXPECT_TRUE(Close(frame->patternPointActions.Get(1, 0, 0, PointAt(2, 5)).moment,
+                      frame->unitSpanPointActions.Get(1, 0, 0, PointAt(2, 5)).moment +
+                          frame->unitSpanPointActions.Get(2, 0, 0, PointAt(2, 5)).moment,
+                      1e-4));
+    frame->pointActions.FillDefault();
+    frame->supportActions.FillDefault();
+    frame->AddSpanPattern(1, 2, 1, 2.0f);
+    EXPECT_NEAR(frame->pointActions.Get(PointAt(2, 5)).moment, 2.0f * 13.5f, 0.02);
+    const SupportActions pattern = frame->patternSupportActions.Get(2, 1, 2);
+    EXPECT_NEAR(frame->supportActions.Get(2).reaction, 2.0f * (pattern.reaction + pattern.value3), 1e-4);
+    EXPECT_EQ(frame->supportActions.Get(2).value3, 0.0f);
+    frame->supportActions.FillDefault();
+    frame->AddSpanPattern(2, 2, 1, 2.0f);
+    EXPECT_EQ(frame->supportActions.Get(2).reaction, 0.0f);
 }
 
 // ------------------------------------------------------------ the steps on their own
