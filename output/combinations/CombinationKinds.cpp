@@ -3,7 +3,6 @@
 // eight combination kinds.
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -420,16 +419,6 @@ bool OutFrame::SumServiceCombination(int kind, int strip, int combination, bool 
     }
     return lateral;
 }
-
-namespace combokind {
-
-struct ServiceKind {
-    int kind;
-    MultiDimArray<PointActions>* points;
-    MultiDimArray<SupportActions>* supports;
-};
-
-}  // namespace combokind
 
 void OutFrame::CalcShortTermCombinations() {
     const int kind = InLoadsDataSet::kShortTerm;

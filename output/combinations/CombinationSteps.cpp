@@ -3,6 +3,7 @@
 // cases and span patterns to the working actions, saving and restoring
 // them, and folding them into the envelopes of each combination kind.
 
+#include <algorithm>
 #include <cmath>
 
 #include "input/geometry/InGeneralDataSet.h"

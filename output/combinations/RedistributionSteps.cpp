@@ -3,7 +3,6 @@
 // the ultimate envelope.
 
 #include <cmath>
-#include <cstdlib>
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
