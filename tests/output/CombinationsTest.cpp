@@ -565,6 +565,39 @@ TEST_F(CombinationsTest, SpanPatternsOfOneSpanAndByMode) {
     EXPECT_EQ(frame->supportActions.Get(2).reaction, 0.0f);
 }
 
+TEST_F(CombinationsTest, SeismicSlotsOfTheUltimateEnvelope) {
+    // Case 1 of 10 kN/m and an earthquake case of 1 kN/m (applied loads):
+    // 1.0 x case 1 + f x the earthquake at the interior support is -36 -
+    // 3.6 f. Slots 5/6 leave the earthquake out, slots 9/10 raise its
+    // factor to the capacity-shear multiplier 2.5 when shears are designed
+    // for capacity; a row without an earthquake case enters neither.
+    struct Row {
+        short capacity;
+        float quake;
+        double plain, without, defined;
+    };
+    for (const Row& r : {Row{1, 1.0f, -39.6, -36.0, -45.0}, Row{1, 3.0f, -46.8, -36.0, -46.8},
+                         Row{0, 1.0f, -39.6, 0.0, -39.6}}) {
+        SCOPED_TRACE(r.quake);
+        CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                  AllSpans(InLoadsDataSet::kEarthquakeLoad, 1.0f)});
+        ASSERT_NE(doc, nullptr);
+        EarthquakeDesignRecord& quake = doc->GetDataSets()->GetDesignDataSet()->earthquakeParams;
+        quake.shearCapacityBasis = r.capacity;
+        quake.earthquakeLoadMultiplier = 2.5f;
+        SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.0f, r.quake}, {0.0f, 0.0f, 0.5f, 0.0f}});
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        const MultiDimArray<PointActions>& e = frame->ultimatePointEnvelope;
+        EXPECT_TRUE(Close(e.Get(0, support2a, 0).moment, r.plain)) << e.Get(0, support2a, 0).moment;
+        EXPECT_TRUE(Close(e.Get(0, support2a, 1).moment, -18.0));  // the second row
+        EXPECT_TRUE(Close(e.Get(0, support2a, 5).moment, r.without)) << e.Get(0, support2a, 5).moment;
+        EXPECT_TRUE(Close(e.Get(0, support2a, 6).moment, r.without));
+        EXPECT_TRUE(Close(e.Get(0, support2a, 9).moment, r.defined)) << e.Get(0, support2a, 9).moment;
+        EXPECT_TRUE(Close(e.Get(0, support2a, 10).moment, r.defined));
+    }
+}
+
 // ------------------------------------------------------------ the steps on their own
 
 TEST_F(CombinationsTest, StepsOnKnownRecords) {
