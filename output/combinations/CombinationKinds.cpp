@@ -235,7 +235,9 @@ bool OutFrame::SumUltimateCombination(int strip, int combination, int seismicPas
             continue;
         if (seismicPass == 1 && t == InLoadsDataSet::kEarthquakeLoad) continue;
         float factor = f;
-        if (seismicPass == 2 && t == InLoadsDataSet::kEarthquakeLoad && design &&
+        // Capacity shear raises the factor of an earthquake case that the
+        // combination holds; a case it leaves out stays out.
+        if (seismicPass == 2 && f != 0.0f && t == InLoadsDataSet::kEarthquakeLoad && design &&
             design->earthquakeParams.shearCapacityBasis != 0)
             factor = std::max(f, design->earthquakeParams.earthquakeLoadMultiplier);
         if (factor != 0.0f) AddLoadCaseActions(strip, combination, l, factor);

@@ -579,13 +579,16 @@ TEST_F(CombinationsTest, SeismicSlotsOfTheUltimateEnvelope) {
     for (const Row& r : {Row{1, 1.0f, -39.6, -36.0, -45.0}, Row{1, 3.0f, -46.8, -36.0, -46.8},
                          Row{0, 1.0f, -39.6, 0.0, -39.6}}) {
         SCOPED_TRACE(r.quake);
+        // A second earthquake case, which no row holds, stays out of every
+        // slot.
         CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
-                                  AllSpans(InLoadsDataSet::kEarthquakeLoad, 1.0f)});
+                                  AllSpans(InLoadsDataSet::kEarthquakeLoad, 1.0f),
+                                  AllSpans(InLoadsDataSet::kEarthquakeLoad, 2.0f)});
         ASSERT_NE(doc, nullptr);
         EarthquakeDesignRecord& quake = doc->GetDataSets()->GetDesignDataSet()->earthquakeParams;
         quake.shearCapacityBasis = r.capacity;
         quake.earthquakeLoadMultiplier = 2.5f;
-        SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.0f, r.quake}, {0.0f, 0.0f, 0.5f, 0.0f}});
+        SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.0f, r.quake, 0.0f}, {0.0f, 0.0f, 0.5f, 0.0f, 0.0f}});
         OutFrame* frame = Prepare(doc);
         ASSERT_EQ(frame->Calculate(), 1);
         const MultiDimArray<PointActions>& e = frame->ultimatePointEnvelope;
