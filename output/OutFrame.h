@@ -75,8 +75,10 @@ public:
 
     // ================================================ the run
     // The calculation of the item: the stiffness run with the solution of
-    // every analysis case and the load-case passes; 1 when it completed
-    // (the item is calculated), 0 after a failure, with its message.
+    // every analysis case and the load-case passes, then the envelopes of
+    // the lateral and live families and the load combinations; 1 when all
+    // of it completed (the item is calculated), 0 after a failure, with its
+    // message.
     int Calculate();
     // Counts and numbers the analysis cases of rows 1..7, picks the
     // patterned live-load case and sizes the envelopes that the passes of

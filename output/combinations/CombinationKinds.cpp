@@ -33,8 +33,6 @@ void SizeTo(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
 
 }  // namespace combokind
 
-using namespace combokind;
-
 // ------------------------------------------------------------ lateral and live envelopes
 
 void OutFrame::MergeEnvelopeRecord(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports,
@@ -185,7 +183,7 @@ void OutFrame::CalcLiveCaseEnvelope() {
 
 void OutFrame::StartEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports,
                              int slotBase, bool momentsOnly, bool markers) {
-    const float least = markers ? kNoLeast : 0.0f, greatest = markers ? kNoGreatest : 0.0f;
+    const float least = markers ? combokind::kNoLeast : 0.0f, greatest = markers ? combokind::kNoGreatest : 0.0f;
     int first, last;
     SpanRows(first, last);
     const int strips = StripCount();
@@ -227,7 +225,7 @@ bool OutFrame::SumUltimateCombination(int strip, int combination, int seismicPas
         const LoadCaseInfo info = loads->loadCaseInfo.Get(l);
         const short t = info.loadType, d = info.loadDefinition;
         const float f = CaseFactor(InLoadsDataSet::kUltimate, combination, l);
-        if (f != 0.0f && (seismicPass ? IsQuake(t) : IsLateral(t))) lateral = true;
+        if (f != 0.0f && (seismicPass ? combokind::IsQuake(t) : combokind::IsLateral(t))) lateral = true;
         if (d == 2 || d == 3 || t == InLoadsDataSet::kLiveLoad || t == InLoadsDataSet::kAlternateLive ||
             (t == InLoadsDataSet::kWindLoad && windEnvelopeInCombination == 1) || t == InLoadsDataSet::kAlternateWind ||
             (t == InLoadsDataSet::kEarthquakeLoad && quakeEnvelopeInCombination == 1) ||
@@ -291,7 +289,7 @@ void RunSpanPatterns(Frame& frame, int strip, float factor, Fold fold) {
 void OutFrame::StoreFirstUltimateCombination(int strip, int combination) {
     InGeneralDataSet* general = General();
     SaveCaseActions(strip);
-    AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, strip, combination);
+    combokind::AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, strip, combination);
     if (general && general->prestressed != 'N') AddPrestressActionsUltimate(strip, combination);
     InLoadsDataSet* loads = Loads();
     if (loads && loads->redistributionAllowed && general && general->momentRedistribution != 0.0f)
@@ -343,7 +341,7 @@ void OutFrame::CalcUltimateCombinations() {
             if (j == 1) StoreFirstUltimateCombination(s, 1);
             if (envelopeCase == 0) {
                 SaveCaseActions(s);
-                AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
+                combokind::AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
                 if (prestressed) AddPrestressActionsUltimate(s, j);
                 FoldUltimateResult(s, -1, -1, 0, 0);
                 RestoreCaseActions(s);
@@ -352,7 +350,7 @@ void OutFrame::CalcUltimateCombinations() {
             }
             const float f = CaseFactor(InLoadsDataSet::kUltimate, j, liveLoadCase);
             if (patterned && f != 0.0f && !lateral)
-                RunSpanPatterns(*this, s, f, [&] {
+                combokind::RunSpanPatterns(*this, s, f, [&] {
                     if (prestressed) AddPrestressActionsUltimate(s, j);
                     FoldUltimateResult(s, -1, -1, 0, 0);
                 });
@@ -385,7 +383,7 @@ void OutFrame::CalcSeismicUltimateEnvelopes() {
                 if (!quakePresent) continue;
                 if (envelopeCase == 0) {
                     SaveCaseActions(s);
-                    AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
+                    combokind::AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
                     if (prestressed) AddPrestressActionsUltimate(s, j);
                     FoldUltimateResult(s, -1, -1, base, 0);
                     RestoreCaseActions(s);
@@ -411,7 +409,7 @@ bool OutFrame::SumServiceCombination(int kind, int strip, int combination, bool 
         const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
         const short t = info.loadType, d = info.loadDefinition;
         const float f = CaseFactor(kind, combination, k);
-        if (f != 0.0f && IsLateral(t)) lateral = true;
+        if (f != 0.0f && combokind::IsLateral(t)) lateral = true;
         if (d == 2 || d == 3 || t == InLoadsDataSet::kLiveLoad || t == InLoadsDataSet::kAlternateLive ||
             (t == InLoadsDataSet::kWindLoad && windEnvelopeInCombination == 1) || t == InLoadsDataSet::kAlternateWind ||
             (t == InLoadsDataSet::kEarthquakeLoad && quakeEnvelopeInCombination == 1) ||
@@ -448,7 +446,7 @@ void OutFrame::CalcShortTermCombinations() {
             const bool lateral = SumServiceCombination(kind, s, j, patternFrame);
             if (reversal == 0) {
                 SaveCaseActions(s);
-                AddLiveLoadCases(*this, kind, s, j);
+                combokind::AddLiveLoadCases(*this, kind, s, j);
                 UpdateServiceEnvelope(s);
                 RestoreCaseActions(s);
             } else {
@@ -457,7 +455,7 @@ void OutFrame::CalcShortTermCombinations() {
             const float g = CaseFactor(kind, j, liveLoadCase);
             if (patternFrame && liveLoadCase > 0 && g != 0.0f && !lateral) {
                 const int live = liveEnvelopeInCombination;
-                RunSpanPatterns(*this, s, g, [&] {
+                combokind::RunSpanPatterns(*this, s, g, [&] {
                     if (live == 1) AddSpecialCasesShortTerm(s, j, 1);
                     else UpdateServiceEnvelope(s);
                 });
@@ -520,7 +518,7 @@ void RunFourSlotServiceKind(Frame& frame, int kind, MultiDimArray<PointActions>&
 }  // namespace combokind
 
 void OutFrame::CalcPermanentCombinations() {
-    RunFourSlotServiceKind(
+    combokind::RunFourSlotServiceKind(
         *this, InLoadsDataSet::kPermanent, permanentPointEnvelope, permanentSupportEnvelope,
         [this](int s) { UpdatePermanentEnvelope(s); },
         [this](int s, int j, int skip) { AddSpecialCasesPermanent(s, j, skip); },
@@ -528,7 +526,7 @@ void OutFrame::CalcPermanentCombinations() {
 }
 
 void OutFrame::CalcCharacteristicCombinations() {
-    RunFourSlotServiceKind(
+    combokind::RunFourSlotServiceKind(
         *this, InLoadsDataSet::kCharacteristic, characteristicPointEnvelope, characteristicSupportEnvelope,
         [this](int s) { UpdateCharacteristicEnvelope(s); },
         [this](int s, int j, int skip) { AddSpecialCasesCharacteristic(s, j, skip); },
@@ -813,36 +811,36 @@ int OutFrame::CalcCombinationsAndEnvelopes() {
     const int S = StripCount();
     const int P = xloc->pointCount + 1;
     const int N = spans->numOfSupports + 1;
-    SizeTo(ultimateAuxPoints, S, P, 2);
-    SizeTo(ultimatePointEnvelope, S, P, 13);
-    SizeTo(ultimateSupportEnvelope, N, 13);
-    SizeTo(servicePointEnvelope, S, P, 8);
+    combokind::SizeTo(ultimateAuxPoints, S, P, 2);
+    combokind::SizeTo(ultimatePointEnvelope, S, P, 13);
+    combokind::SizeTo(ultimateSupportEnvelope, N, 13);
+    combokind::SizeTo(servicePointEnvelope, S, P, 8);
     // The short-term and characteristic support envelopes have the point
     // count as their first extent.
-    SizeTo(serviceSupportEnvelope, P, 8);
-    SizeTo(permanentPointEnvelope, S, P, 4);
-    SizeTo(permanentSupportEnvelope, N, 4);
-    SizeTo(characteristicPointEnvelope, S, P, 8);
-    SizeTo(characteristicSupportEnvelope, P, 8);
-    SizeTo(transferPointEnvelope, S, P, 2);
-    SizeTo(transferSupportEnvelope, N, 2);
-    SizeTo(preExistingPointEnvelope, S, P, 2);
-    SizeTo(preExistingSupportEnvelope, N, 2);
-    SizeTo(constructionPointEnvelope, S, P, 2);
-    SizeTo(constructionSupportEnvelope, N, 2);
+    combokind::SizeTo(serviceSupportEnvelope, P, 8);
+    combokind::SizeTo(permanentPointEnvelope, S, P, 4);
+    combokind::SizeTo(permanentSupportEnvelope, N, 4);
+    combokind::SizeTo(characteristicPointEnvelope, S, P, 8);
+    combokind::SizeTo(characteristicSupportEnvelope, P, 8);
+    combokind::SizeTo(transferPointEnvelope, S, P, 2);
+    combokind::SizeTo(transferSupportEnvelope, N, 2);
+    combokind::SizeTo(preExistingPointEnvelope, S, P, 2);
+    combokind::SizeTo(preExistingSupportEnvelope, N, 2);
+    combokind::SizeTo(constructionPointEnvelope, S, P, 2);
+    combokind::SizeTo(constructionSupportEnvelope, N, 2);
     const int M = (general->patternLiveLoad == 'Y' && design && design->patternForDeflection == 'Y' &&
                    design->patternFactor > 0.0f && numLivePatterns > 0)
                       ? 3
                       : 1;
-    SizeTo(deflectionPointEnvelope, M, S, P, 6);
-    SizeTo(deflectionSupportEnvelope, M, N, 6);
-    SizeTo(ultimatePatternEnvelopePoints, S, P, 2);
-    SizeTo(ultimatePatternEnvelopeSupports, N, 2);
+    combokind::SizeTo(deflectionPointEnvelope, M, S, P, 6);
+    combokind::SizeTo(deflectionSupportEnvelope, M, N, 6);
+    combokind::SizeTo(ultimatePatternEnvelopePoints, S, P, 2);
+    combokind::SizeTo(ultimatePatternEnvelopeSupports, N, 2);
 
     if (spans->GetMemberCount() > 1 && general->patternLiveLoad == 'Y' && liveLoadCase > 0)
         BuildLiveLoadPatterns(1.0f, 1);
     const int spansRows = spans->numOfSpans + 1;
-    SizeTo(redistributionMoments, S, spansRows, 2, 2);
+    combokind::SizeTo(redistributionMoments, S, spansRows, 2, 2);
     redistributionMoments.FillDefault();
     CalcUltimateCombinations();
     for (int s = 1; s <= S; ++s)

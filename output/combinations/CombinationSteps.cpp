@@ -49,11 +49,9 @@ inline bool TakeFirst(int which, float a, float b) {
     return false;
 }
 
-inline int SignOf(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
+inline int StepSign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 
 }  // namespace combostep
-
-using namespace combostep;
 
 void OutFrame::SpanRows(int& first, int& last) {
     InSpansDataSet* spans = Spans();
@@ -121,11 +119,11 @@ void OutFrame::AddLoadCaseActions(int strip, int combination, int loadCase, floa
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
         for (int j = RowFirstPoint(s), jEnd = RowLastPoint(s); j <= jEnd; ++j)
-            AddPoint(pointActions.At(j), loadCasePointActions.Get(loadCase, 0, strip - 1, j), factor);
+            combostep::AddPoint(pointActions.At(j), loadCasePointActions.Get(loadCase, 0, strip - 1, j), factor);
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     const int supports = spans ? spans->numOfSupports : 0;
-    for (int j = 1; j <= supports; ++j) AddSupport(supportActions.At(j), loadCaseSupportActions.Get(loadCase, 0, j), factor);
+    for (int j = 1; j <= supports; ++j) combostep::AddSupport(supportActions.At(j), loadCaseSupportActions.Get(loadCase, 0, j), factor);
 }
 
 void OutFrame::SaveCaseActions(int strip) {
@@ -159,15 +157,15 @@ void OutFrame::AddSelectedEnvelope(int strip, int combination, int mode, float f
             const PointActions& a = points.At(strip - 1, p, 0);
             const PointActions& b = points.At(strip - 1, p, 1);
             const bool takeA = combostep::TakeFirst(mode, a.moment, b.moment);
-            AddPoint(pointActions.At(p), takeA ? a : b, factor);
+            combostep::AddPoint(pointActions.At(p), takeA ? a : b, factor);
         }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         const SupportActions& a = supports.At(j, 0);
         const SupportActions& b = supports.At(j, 1);
-        const bool takeA = combostep::TakeFirst(mode, ColumnMoment(a), ColumnMoment(b));
-        AddSupport(supportActions.At(j), takeA ? a : b, factor);
+        const bool takeA = combostep::TakeFirst(mode, combostep::ColumnMoment(a), combostep::ColumnMoment(b));
+        combostep::AddSupport(supportActions.At(j), takeA ? a : b, factor);
     }
 }
 
@@ -182,7 +180,7 @@ void OutFrame::AddSelectedEnvelopeByShear(int strip, int combination, int mode, 
             const PointActions& a = points.At(strip - 1, p, 2);
             const PointActions& b = points.At(strip - 1, p, 3);
             const bool takeA = combostep::TakeFirst(mode, a.shear, b.shear);
-            AddPoint(pointActions.At(p), takeA ? a : b, factor);
+            combostep::AddPoint(pointActions.At(p), takeA ? a : b, factor);
         }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
@@ -191,7 +189,7 @@ void OutFrame::AddSelectedEnvelopeByShear(int strip, int combination, int mode, 
         const SupportActions& b = supports.At(j, 3);
         const float ra = a.reaction + a.value3, rb = b.reaction + b.value3;
         const bool takeA = combostep::TakeFirst(mode, ra, rb);
-        AddSupport(supportActions.At(j), takeA ? a : b, factor);
+        combostep::AddSupport(supportActions.At(j), takeA ? a : b, factor);
     }
 }
 
@@ -204,15 +202,15 @@ void OutFrame::AddSelectedLoadCase(int strip, int combination, int loadCase, int
             const PointActions& a = loadCasePointActions.At(loadCase, 0, strip - 1, p);
             const PointActions& b = loadCasePointActions.At(loadCase, 1, strip - 1, p);
             const bool takeA = combostep::TakeFirst(mode, a.moment, b.moment);
-            AddPoint(pointActions.At(p), takeA ? a : b, factor);
+            combostep::AddPoint(pointActions.At(p), takeA ? a : b, factor);
         }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         const SupportActions& a = loadCaseSupportActions.At(loadCase, 0, j);
         const SupportActions& b = loadCaseSupportActions.At(loadCase, 1, j);
-        const bool takeA = combostep::TakeFirst(mode, ColumnMoment(a), ColumnMoment(b));
-        AddSupport(supportActions.At(j), takeA ? a : b, factor);
+        const bool takeA = combostep::TakeFirst(mode, combostep::ColumnMoment(a), combostep::ColumnMoment(b));
+        combostep::AddSupport(supportActions.At(j), takeA ? a : b, factor);
     }
 }
 
@@ -226,7 +224,7 @@ void OutFrame::AddSelectedLoadCaseByShear(int strip, int combination, int loadCa
             const PointActions& a = loadCasePointActions.At(loadCase, 0, strip - 1, p);
             const PointActions& b = loadCasePointActions.At(loadCase, 1, strip - 1, p);
             const bool takeA = combostep::TakeFirst(mode, a.shear, b.shear);
-            AddPoint(pointActions.At(p), takeA ? a : b, factor);
+            combostep::AddPoint(pointActions.At(p), takeA ? a : b, factor);
         }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
@@ -235,7 +233,7 @@ void OutFrame::AddSelectedLoadCaseByShear(int strip, int combination, int loadCa
         const SupportActions& b = loadCaseSupportActions.At(loadCase, 1, j);
         const float ra = a.reaction + a.value3, rb = b.reaction + b.value3;
         const bool takeA = combostep::TakeFirst(mode, ra, rb);
-        AddSupport(supportActions.At(j), takeA ? a : b, factor);
+        combostep::AddSupport(supportActions.At(j), takeA ? a : b, factor);
     }
 }
 
@@ -244,11 +242,11 @@ void OutFrame::AddSpanPattern(int strip, int span, int mode, float factor) {
     SpanRows(first, last);
     for (int s = first; s <= last; ++s)
         for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p)
-            AddPoint(pointActions.At(p), patternPointActions.Get(span, mode, strip - 1, p), factor);
+            combostep::AddPoint(pointActions.At(p), patternPointActions.Get(span, mode, strip - 1, p), factor);
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j)
-        AddSupport(supportActions.At(j), patternSupportActions.Get(span, mode, j), factor);
+        combostep::AddSupport(supportActions.At(j), patternSupportActions.Get(span, mode, j), factor);
 }
 
 // ------------------------------------------------------------ folds
@@ -283,11 +281,11 @@ void OutFrame::FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<S
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         const SupportActions w = supportActions.Get(j);
         auto take = [&](int slot) {
-            TakeSupport(supports.At(j, slot), w);
-            if (companionOffset > 0) TakeSupport(supports.At(j, slot + companionOffset), w);
+            combostep::TakeSupport(supports.At(j, slot), w);
+            if (companionOffset > 0) combostep::TakeSupport(supports.At(j, slot + companionOffset), w);
         };
-        if (ColumnMoment(supports.Get(j, 0)) > ColumnMoment(w)) take(0);
-        if (ColumnMoment(w) > ColumnMoment(supports.Get(j, 1))) take(1);
+        if (combostep::ColumnMoment(supports.Get(j, 0)) > combostep::ColumnMoment(w)) take(0);
+        if (combostep::ColumnMoment(w) > combostep::ColumnMoment(supports.Get(j, 1))) take(1);
         if (byShear) {
             if (supports.Get(j, 2).reaction > w.reaction) take(2);
             if (w.reaction > supports.Get(j, 3).reaction) take(3);
@@ -337,14 +335,14 @@ void OutFrame::UpdateUltimateEnvelope(int strip, int firstSpan, int lastSpan, in
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         const SupportActions w = supportActions.Get(j);
-        if (moments && ColumnMoment(ultimateSupportEnvelope.Get(j, slotBase)) > ColumnMoment(w))
-            TakeSupport(ultimateSupportEnvelope.At(j, slotBase), w);
-        if (moments && ColumnMoment(w) > ColumnMoment(ultimateSupportEnvelope.Get(j, slotBase + 1)))
-            TakeSupport(ultimateSupportEnvelope.At(j, slotBase + 1), w);
+        if (moments && combostep::ColumnMoment(ultimateSupportEnvelope.Get(j, slotBase)) > combostep::ColumnMoment(w))
+            combostep::TakeSupport(ultimateSupportEnvelope.At(j, slotBase), w);
+        if (moments && combostep::ColumnMoment(w) > combostep::ColumnMoment(ultimateSupportEnvelope.Get(j, slotBase + 1)))
+            combostep::TakeSupport(ultimateSupportEnvelope.At(j, slotBase + 1), w);
         if (ultimateSupportEnvelope.Get(j, slotBase + 2).reaction > w.reaction)
-            TakeSupport(ultimateSupportEnvelope.At(j, slotBase + 2), w);
+            combostep::TakeSupport(ultimateSupportEnvelope.At(j, slotBase + 2), w);
         if (w.reaction > ultimateSupportEnvelope.Get(j, slotBase + 3).reaction)
-            TakeSupport(ultimateSupportEnvelope.At(j, slotBase + 3), w);
+            combostep::TakeSupport(ultimateSupportEnvelope.At(j, slotBase + 3), w);
     }
 }
 
@@ -450,7 +448,7 @@ void OutFrame::AddPrestressActionsUltimate(int strip, int combination) {
     const float adverse = PrestressFactor(InLoadsDataSet::kUltimate, combination, 1);
     const float beneficial = PrestressFactor(InLoadsDataSet::kUltimate, combination, 2);
     auto factorFor = [&](float working, float prestress) {
-        const int a = combostep::SignOf(working), b = combostep::SignOf(prestress);
+        const int a = combostep::StepSign(working), b = combostep::StepSign(prestress);
         return (a != 0 && b != 0 && a != b) ? beneficial : adverse;
     };
     int first, last;
@@ -459,14 +457,14 @@ void OutFrame::AddPrestressActionsUltimate(int strip, int combination) {
         for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
             const PointActions e = prestressPointActions.Get(2, 1, strip - 1, p);
             PointActions& w = pointActions.At(p);
-            AddPoint(w, e, factorFor(w.moment, e.moment));
+            combostep::AddPoint(w, e, factorFor(w.moment, e.moment));
         }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         const SupportActions r = prestressSupportActions.Get(2, 1, j);
         SupportActions& w = supportActions.At(j);
-        AddSupport(w, r, factorFor(w.momentAbove, r.momentAbove));
+        combostep::AddSupport(w, r, factorFor(w.momentAbove, r.momentAbove));
     }
 }
 
@@ -479,7 +477,7 @@ void OutFrame::AddPrestressActionsShortTerm(int strip, int combination) {
             const PointActions full = prestressPointActions.Get(2, 0, strip - 1, p);
             const PointActions secondary = prestressPointActions.Get(2, 1, strip - 1, p);
             for (int slot = 0; slot < 8; ++slot)
-                AddPoint(servicePointEnvelope.At(strip - 1, p, slot), slot < 4 ? full : secondary, f);
+                combostep::AddPoint(servicePointEnvelope.At(strip - 1, p, slot), slot < 4 ? full : secondary, f);
             for (int slot = 0; slot < 8; ++slot) {
                 const PointActions e = servicePointEnvelope.Get(strip - 1, p, slot);
                 UpdateExtremes(e.moment, e.shear);
@@ -489,7 +487,7 @@ void OutFrame::AddPrestressActionsShortTerm(int strip, int combination) {
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j)
         for (int slot = 0; slot < 4; ++slot)
-            AddSupport(serviceSupportEnvelope.At(j, slot), prestressSupportActions.Get(2, 0, j), f);
+            combostep::AddSupport(serviceSupportEnvelope.At(j, slot), prestressSupportActions.Get(2, 0, j), f);
 }
 
 namespace combostep {
@@ -521,11 +519,11 @@ void AddServicePrestress(Frame& frame, MultiDimArray<PointActions>& points, Mult
 }  // namespace combostep
 
 void OutFrame::AddCharacteristicPrestress(int strip, int combination) {
-    AddServicePrestress(*this, characteristicPointEnvelope, characteristicSupportEnvelope, strip,
+    combostep::AddServicePrestress(*this, characteristicPointEnvelope, characteristicSupportEnvelope, strip,
                         PrestressFactor(InLoadsDataSet::kCharacteristic, combination, 1));
 }
 
 void OutFrame::AddPermanentPrestress(int strip, int combination) {
-    AddServicePrestress(*this, permanentPointEnvelope, permanentSupportEnvelope, strip,
+    combostep::AddServicePrestress(*this, permanentPointEnvelope, permanentSupportEnvelope, strip,
                         PrestressFactor(InLoadsDataSet::kPermanent, combination, 1));
 }

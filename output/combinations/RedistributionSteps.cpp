@@ -12,15 +12,13 @@
 
 namespace redist {
 
-int SignOf(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
+int RedistSign(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
 
 // The columns of the per-span point table read and written here.
-constexpr int kLowerInner = 3, kUpperInner = 4, kReference = 7, kLowerBound = 10, kUpperBound = 11;
-constexpr int kLeftContraflexure = 12, kRightContraflexure = 13, kPositiveFirst = 14, kPositiveLast = 15;
+constexpr int kColLowerInner = 3, kColUpperInner = 4, kColReference = 7, kColLowerBound = 10, kColUpperBound = 11;
+constexpr int kColLeftContraflexure = 12, kColRightContraflexure = 13, kColPositiveFirst = 14, kColPositiveLast = 15;
 
 }  // namespace redist
-
-using namespace redist;
 
 // ------------------------------------------------------------ live-load segments
 
@@ -83,11 +81,11 @@ bool OutFrame::FindSpanPeak(int span, int strip, bool stripTwoRule, int& pos, in
     OutXLocation* xloc = Points();
     if (!xloc) return false;
     const MultiDimArray<int>& table = xloc->spanPoints;
-    lo = table.Get(span, kLowerBound);
-    hi = table.Get(span, kUpperBound);
-    if (lo == 0 || (stripTwoRule && strip == 2)) lo = table.Get(span, kLowerInner);
-    if (hi == 0 || (stripTwoRule && strip == 2)) hi = table.Get(span, kUpperInner);
-    const int m = table.Get(span, kReference);
+    lo = table.Get(span, redist::kColLowerBound);
+    hi = table.Get(span, redist::kColUpperBound);
+    if (lo == 0 || (stripTwoRule && strip == 2)) lo = table.Get(span, redist::kColLowerInner);
+    if (hi == 0 || (stripTwoRule && strip == 2)) hi = table.Get(span, redist::kColUpperInner);
+    const int m = table.Get(span, redist::kColReference);
     // Spans whose inner points and reference point are not laid out have no
     // peak to find.
     if (lo <= 0 || hi < lo || m <= 0) return false;
@@ -143,8 +141,8 @@ void OutFrame::FindCriticalSpanPoints(int strip) {
     for (int s = first; s <= last; ++s) {
         int pos = 0, lo = 0, hi = 0;
         if (!FindSpanPeak(s, strip, true, pos, lo, hi)) continue;
-        if (pos <= lo || pos >= hi) pos = xloc->spanPoints.Get(s, kReference);
-        xloc->spanPoints.At(s, kReference + strip) = static_cast<short>(pos);
+        if (pos <= lo || pos >= hi) pos = xloc->spanPoints.Get(s, redist::kColReference);
+        xloc->spanPoints.At(s, redist::kColReference + strip) = static_cast<short>(pos);
     }
 }
 
@@ -154,18 +152,18 @@ void OutFrame::SetPeakContraflexurePoints() {
     if (!xloc || !spans) return;
     MultiDimArray<int>& table = xloc->spanPoints;
     for (int s = 1; s <= spans->numOfSpans; ++s) {
-        if (table.Get(s, kLeftContraflexure) || table.Get(s, kRightContraflexure) || table.Get(s, kPositiveFirst) ||
-            table.Get(s, kPositiveLast))
+        if (table.Get(s, redist::kColLeftContraflexure) || table.Get(s, redist::kColRightContraflexure) || table.Get(s, redist::kColPositiveFirst) ||
+            table.Get(s, redist::kColPositiveLast))
             continue;
         int pos = 0, lo = 0, hi = 0;
         if (!FindSpanPeak(s, 1, false, pos, lo, hi)) continue;
         if (pos == lo) {
-            table.At(s, kRightContraflexure) = table.Get(s, kLowerInner);
+            table.At(s, redist::kColRightContraflexure) = table.Get(s, redist::kColLowerInner);
         } else if (pos == hi) {
-            table.At(s, kLeftContraflexure) = table.Get(s, kUpperInner);
+            table.At(s, redist::kColLeftContraflexure) = table.Get(s, redist::kColUpperInner);
         } else {
-            table.At(s, kLeftContraflexure) = pos;
-            table.At(s, kRightContraflexure) = pos;
+            table.At(s, redist::kColLeftContraflexure) = pos;
+            table.At(s, redist::kColRightContraflexure) = pos;
         }
     }
 }
@@ -179,46 +177,46 @@ void OutFrame::UpdateContraflexurePoints(int strip, int firstSpan, int lastSpan)
         bool leftFound = false, rightFound = false, positiveFound = false;
         if (s == 0 || s == spans->numOfSpans + 1) {
             if (s == 0) {
-                t.At(s, kLeftContraflexure) = 0;
-                t.At(s, kRightContraflexure) = t.Get(s, kLowerInner);
+                t.At(s, redist::kColLeftContraflexure) = 0;
+                t.At(s, redist::kColRightContraflexure) = t.Get(s, redist::kColLowerInner);
             } else {
-                t.At(s, kLeftContraflexure) = t.Get(s, kUpperInner);
-                t.At(s, kRightContraflexure) = 0;
+                t.At(s, redist::kColLeftContraflexure) = t.Get(s, redist::kColUpperInner);
+                t.At(s, redist::kColRightContraflexure) = 0;
             }
-            t.At(s, kPositiveFirst) = 0;
-            t.At(s, kPositiveLast) = 0;
+            t.At(s, redist::kColPositiveFirst) = 0;
+            t.At(s, redist::kColPositiveLast) = 0;
             leftFound = rightFound = positiveFound = true;
         }
         auto M = [&](int k) { return pointActions.Get(k).moment; };
         const float mean = (M(t.Get(s, 1)) + M(t.Get(s, 2))) * 0.5f;
-        const float sense = mean > M(t.Get(s, kReference)) ? -1.0f : 1.0f;
-        for (int k = t.Get(s, kLowerInner), kEnd = t.Get(s, kUpperInner); k <= kEnd; ++k) {
+        const float sense = mean > M(t.Get(s, redist::kColReference)) ? -1.0f : 1.0f;
+        for (int k = t.Get(s, redist::kColLowerInner), kEnd = t.Get(s, redist::kColUpperInner); k <= kEnd; ++k) {
             const float q = sense * M(k);
             bool stepB = true;
             if (!leftFound) {
                 if (q > -1.0f) {
-                    if (t.Get(s, kLeftContraflexure) < k - 1) t.At(s, kLeftContraflexure) = k - 1;
+                    if (t.Get(s, redist::kColLeftContraflexure) < k - 1) t.At(s, redist::kColLeftContraflexure) = k - 1;
                     leftFound = true;
                 } else {
                     stepB = false;
                 }
             }
             if (stepB && leftFound && !rightFound && q < -1.0f) {
-                if (t.Get(s, kRightContraflexure) == 0 || k < t.Get(s, kRightContraflexure))
-                    t.At(s, kRightContraflexure) = k;
+                if (t.Get(s, redist::kColRightContraflexure) == 0 || k < t.Get(s, redist::kColRightContraflexure))
+                    t.At(s, redist::kColRightContraflexure) = k;
                 rightFound = true;
             }
             if (!positiveFound) {
                 if (q > 1.0f) {
-                    if (t.Get(s, kPositiveFirst) == 0 || k < t.Get(s, kPositiveFirst)) t.At(s, kPositiveFirst) = k;
+                    if (t.Get(s, redist::kColPositiveFirst) == 0 || k < t.Get(s, redist::kColPositiveFirst)) t.At(s, redist::kColPositiveFirst) = k;
                     positiveFound = true;
                 } else {
                     continue;
                 }
             }
-            if (q > 1.0f && k > t.Get(s, kPositiveLast)) t.At(s, kPositiveLast) = k;
+            if (q > 1.0f && k > t.Get(s, redist::kColPositiveLast)) t.At(s, redist::kColPositiveLast) = k;
         }
-        if (t.Get(s, kPositiveLast) < t.Get(s, kPositiveFirst)) t.At(s, kPositiveLast) = t.Get(s, kUpperInner);
+        if (t.Get(s, redist::kColPositiveLast) < t.Get(s, redist::kColPositiveFirst)) t.At(s, redist::kColPositiveLast) = t.Get(s, redist::kColUpperInner);
     }
 }
 
@@ -276,7 +274,7 @@ void OutFrame::CalcMomentRedistribution(int strip) {
                     left = right = b;
                 } else {
                     const float t = std::fabs(b / m);
-                    const float sign = static_cast<float>(SignOf(p));
+                    const float sign = static_cast<float>(redist::RedistSign(p));
                     left = sign * t * M1;
                     right = sign * t * M2;
                 }
@@ -292,7 +290,7 @@ void OutFrame::CalcMomentRedistribution(int strip) {
     if (p < 0.0f && spans->numOfSupports > 2)
         for (int k = 2; k <= spans->numOfSupports - 1; ++k) {
             const float q = tbl.Get(u, k - 1, 1, 0), r = tbl.Get(u, k, 0, 0);
-            if (SignOf(q) == SignOf(r)) {
+            if (redist::RedistSign(q) == redist::RedistSign(r)) {
                 if (std::fabs(r) <= std::fabs(q)) tbl.At(u, k - 1, 1, 0) = r;
                 else tbl.At(u, k, 0, 0) = q;
             } else {

@@ -23,11 +23,11 @@ using frameanalysis::Case;
 using frameanalysis::PointAt;
 using frameanalysis::Uniform;
 
-bool Close(double actual, double expected, double tolerance = 0.02) {
+bool ComboClose(double actual, double expected, double tolerance = 0.02) {
     return std::fabs(actual - expected) <= tolerance;
 }
 
-Case AllSpans(short type, float w) { return Case{type, 0, {Uniform(1, w), Uniform(2, w), Uniform(3, w)}}; }
+Case ComboAllSpans(short type, float w) { return Case{type, 0, {Uniform(1, w), Uniform(2, w), Uniform(3, w)}}; }
 
 class CombinationsTest : public frameanalysis::FrameAnalysisTest {
 protected:
@@ -51,9 +51,9 @@ protected:
     CFrameDoc* FrameC0(const std::vector<Case>& cases = {}) {
         CFrameDoc* doc = NewBeam(3);
         if (!doc) return nullptr;
-        frameanalysis::SetLoadCases(doc, cases.empty() ? std::vector<Case>{AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
-                                                                            AllSpans(InLoadsDataSet::kExtraDead, 5.0f),
-                                                                            AllSpans(InLoadsDataSet::kLiveLoad, 5.0f)}
+        frameanalysis::SetLoadCases(doc, cases.empty() ? std::vector<Case>{ComboAllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                                                            ComboAllSpans(InLoadsDataSet::kExtraDead, 5.0f),
+                                                                            ComboAllSpans(InLoadsDataSet::kLiveLoad, 5.0f)}
                                                        : cases);
         General(doc)->patternLiveLoad = 'N';
         General(doc)->prestressed = 'N';
@@ -80,15 +80,15 @@ TEST_F(CombinationsTest, UltimateCombinationOfTwoDeadLoadCases) {
     for (int slot = 0; slot <= 1; ++slot) {
         SCOPED_TRACE(slot);
         for (int p : {support2a, support2b, support3})
-            EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -70.2))
+            EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -70.2))
                 << frame->ultimatePointEnvelope.Get(0, p, slot).moment;
-        EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, span1At24, slot).moment, 56.16));
+        EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(0, span1At24, slot).moment, 56.16));
         const SupportActions s = frame->ultimateSupportEnvelope.Get(2, slot);
-        EXPECT_TRUE(Close(s.reaction, 128.7)) << s.reaction;
+        EXPECT_TRUE(ComboClose(s.reaction, 128.7)) << s.reaction;
         EXPECT_EQ(s.value3, 0.0f);
     }
     // Slot 4 keeps the first combination as it is.
-    EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, support2a, 4).moment, -70.2));
+    EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(0, support2a, 4).moment, -70.2));
     // No earthquake case: the seismic slots hold no value (the defined
     // earthquake pair) or 0 (capacity shear not asked).
     EXPECT_EQ(frame->ultimatePointEnvelope.Get(0, support2a, 9).moment, 1.0e31f);
@@ -104,8 +104,8 @@ TEST_F(CombinationsTest, CharacteristicCombinationCountsEveryLiveLoadCase) {
     const Row rows[] = {
         {{}, {0.0f, 1.0f, 0.0f, 1.0f}, -54.0, 43.2},
         // The live load split into two cases of 3 and 2 kN/m: both count.
-        {{AllSpans(InLoadsDataSet::kInitialDead, 10.0f), AllSpans(InLoadsDataSet::kExtraDead, 5.0f),
-          AllSpans(InLoadsDataSet::kLiveLoad, 3.0f), AllSpans(InLoadsDataSet::kLiveLoad, 2.0f)},
+        {{ComboAllSpans(InLoadsDataSet::kInitialDead, 10.0f), ComboAllSpans(InLoadsDataSet::kExtraDead, 5.0f),
+          ComboAllSpans(InLoadsDataSet::kLiveLoad, 3.0f), ComboAllSpans(InLoadsDataSet::kLiveLoad, 2.0f)},
          {0.0f, 1.0f, 0.0f, 1.0f, 1.0f},
          -54.0,
          43.2},
@@ -124,9 +124,9 @@ TEST_F(CombinationsTest, CharacteristicCombinationCountsEveryLiveLoadCase) {
         for (auto* envelope : {&frame->characteristicPointEnvelope, &frame->servicePointEnvelope,
                                &frame->permanentPointEnvelope})
             for (int slot = 0; slot <= 1; ++slot) {
-                EXPECT_TRUE(Close(envelope->Get(0, support2a, slot).moment, r.support))
+                EXPECT_TRUE(ComboClose(envelope->Get(0, support2a, slot).moment, r.support))
                     << slot << ": " << envelope->Get(0, support2a, slot).moment;
-                EXPECT_TRUE(Close(envelope->Get(0, span1At24, slot).moment, r.span));
+                EXPECT_TRUE(ComboClose(envelope->Get(0, span1At24, slot).moment, r.span));
             }
     }
 }
@@ -156,9 +156,9 @@ TEST_F(CombinationsTest, ConstructionRowsAreSummed) {
     OutFrame* frame = Prepare(doc);
     ASSERT_EQ(frame->Calculate(), 1);
     for (int slot = 0; slot <= 1; ++slot) {
-        EXPECT_TRUE(Close(frame->constructionPointEnvelope.Get(0, support2a, slot).moment, -79.2));
-        EXPECT_TRUE(Close(frame->transferPointEnvelope.Get(0, support2a, slot).moment, -36.0));
-        EXPECT_TRUE(Close(frame->constructionSupportEnvelope.Get(2, slot).reaction, 2.2 * 66.0));
+        EXPECT_TRUE(ComboClose(frame->constructionPointEnvelope.Get(0, support2a, slot).moment, -79.2));
+        EXPECT_TRUE(ComboClose(frame->transferPointEnvelope.Get(0, support2a, slot).moment, -36.0));
+        EXPECT_TRUE(ComboClose(frame->constructionSupportEnvelope.Get(2, slot).reaction, 2.2 * 66.0));
     }
 }
 
@@ -172,8 +172,8 @@ TEST_F(CombinationsTest, DeflectionCombinationTakesLiveLoadByItsFlag) {
         OutFrame* frame = Prepare(doc);
         ASSERT_EQ(frame->Calculate(), 1);
         const double expected = flag == 'N' ? -36.0 : -54.0;
-        EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(0, 0, support2a, 0).moment, expected));
-        EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(0, 0, support2a, 1).moment, expected));
+        EXPECT_TRUE(ComboClose(frame->deflectionPointEnvelope.Get(0, 0, support2a, 0).moment, expected));
+        EXPECT_TRUE(ComboClose(frame->deflectionPointEnvelope.Get(0, 0, support2a, 1).moment, expected));
         EXPECT_EQ(frame->deflectionPointEnvelope.Get(0, 0, support2a, 2).moment, 0.0f);  // no second row
     }
 }
@@ -202,7 +202,7 @@ TEST_F(CombinationsTest, AnEnvelopeCaseInATransferCombinationStopsTheRun) {
     doc->GetOutputErrorList()->Clear();
     EXPECT_EQ(frame->Calculate(), 1);
     EXPECT_FALSE(HasMessage(doc, 14993));
-    EXPECT_TRUE(Close(frame->preExistingPointEnvelope.Get(0, support2a, 0).moment, -36.0));
+    EXPECT_TRUE(ComboClose(frame->preExistingPointEnvelope.Get(0, support2a, 0).moment, -36.0));
 }
 
 TEST_F(CombinationsTest, ReversingWindTakesTheSmallerAndTheLargerAlternative) {
@@ -214,18 +214,18 @@ TEST_F(CombinationsTest, ReversingWindTakesTheSmallerAndTheLargerAlternative) {
     };
     for (const Row& r : {Row{1.0f, -54.0, -18.0}, Row{0.5f, -45.0, -27.0}, Row{0.0f, -36.0, -36.0}}) {
         SCOPED_TRACE(r.windFactor);
-        CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
-                                  AllSpans(InLoadsDataSet::kWindLoad, 5.0f),
-                                  AllSpans(InLoadsDataSet::kAlternateWind, -5.0f)});
+        CFrameDoc* doc = FrameC0({ComboAllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                  ComboAllSpans(InLoadsDataSet::kWindLoad, 5.0f),
+                                  ComboAllSpans(InLoadsDataSet::kAlternateWind, -5.0f)});
         ASSERT_NE(doc, nullptr);
         SetRows(doc, InLoadsDataSet::kCharacteristic, {{0.0f, 1.0f, r.windFactor, r.windFactor}});
         OutFrame* frame = Prepare(doc);
         ASSERT_EQ(frame->Calculate(), 1);
-        EXPECT_TRUE(Close(frame->windPointEnvelope.Get(0, support2a, 0).moment, -18.0));
-        EXPECT_TRUE(Close(frame->windPointEnvelope.Get(0, support2a, 1).moment, 18.0));
-        EXPECT_TRUE(Close(frame->characteristicPointEnvelope.Get(0, support2a, 0).moment, r.least))
+        EXPECT_TRUE(ComboClose(frame->windPointEnvelope.Get(0, support2a, 0).moment, -18.0));
+        EXPECT_TRUE(ComboClose(frame->windPointEnvelope.Get(0, support2a, 1).moment, 18.0));
+        EXPECT_TRUE(ComboClose(frame->characteristicPointEnvelope.Get(0, support2a, 0).moment, r.least))
             << frame->characteristicPointEnvelope.Get(0, support2a, 0).moment;
-        EXPECT_TRUE(Close(frame->characteristicPointEnvelope.Get(0, support2a, 1).moment, r.greatest));
+        EXPECT_TRUE(ComboClose(frame->characteristicPointEnvelope.Get(0, support2a, 1).moment, r.greatest));
 
         // The passes leave the working actions as they found them.
         frame->SumServiceCombination(InLoadsDataSet::kCharacteristic, 1, 1, false);
@@ -245,9 +245,9 @@ TEST_F(CombinationsTest, ShippedCombinationsOfANewFrame) {
     // least and greatest of its rows summed from the single cases.
     CFrameDoc* doc = NewBeam(3);
     ASSERT_NE(doc, nullptr);
-    frameanalysis::SetLoadCases(doc, {AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
-                                      AllSpans(InLoadsDataSet::kExtraDead, 5.0f),
-                                      AllSpans(InLoadsDataSet::kLiveLoad, 5.0f)});
+    frameanalysis::SetLoadCases(doc, {ComboAllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                      ComboAllSpans(InLoadsDataSet::kExtraDead, 5.0f),
+                                      ComboAllSpans(InLoadsDataSet::kLiveLoad, 5.0f)});
     General(doc)->patternLiveLoad = 'N';
     InLoadsDataSet* loads = Loads(doc);
     loads->SetDesignCodeFamily();
@@ -274,8 +274,8 @@ TEST_F(CombinationsTest, ShippedCombinationsOfANewFrame) {
                                                : kind == 3 ? frame->permanentPointEnvelope
                                                            : frame->characteristicPointEnvelope;
         if (rows == 0) continue;
-        EXPECT_TRUE(Close(e.Get(0, support2a, 0).moment, least)) << e.Get(0, support2a, 0).moment << " " << least;
-        EXPECT_TRUE(Close(e.Get(0, support2a, 1).moment, greatest)) << e.Get(0, support2a, 1).moment << " " << greatest;
+        EXPECT_TRUE(ComboClose(e.Get(0, support2a, 0).moment, least)) << e.Get(0, support2a, 0).moment << " " << least;
+        EXPECT_TRUE(ComboClose(e.Get(0, support2a, 1).moment, greatest)) << e.Get(0, support2a, 1).moment << " " << greatest;
     }
 }
 
@@ -290,7 +290,7 @@ TEST_F(CombinationsTest, TwoStripsFillBothStripIndices) {
     for (int strip = 0; strip <= 1; ++strip) {
         const float expected = 1.2f * frame->loadCasePointActions.Get(1, 0, strip, support2a).moment +
                                1.5f * frame->loadCasePointActions.Get(2, 0, strip, support2a).moment;
-        EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(strip, support2a, 0).moment, expected)) << strip;
+        EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(strip, support2a, 0).moment, expected)) << strip;
         EXPECT_NE(expected, 0.0f);
     }
     // A case added for strip 2 changes only the point sums.
@@ -320,11 +320,11 @@ TEST_F(CombinationsTest, MomentRedistributionOfTheUltimateEnvelope) {
         EXPECT_EQ(frame->redistributionSlot, 0);
         for (int slot = 0; slot <= 1; ++slot) {
             for (int p : {support2a, support2b, support3})
-                EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -63.18))
+                EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -63.18))
                     << p << ": " << frame->ultimatePointEnvelope.Get(0, p, slot).moment;
-            EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, span1At24, slot).moment, 56.16 + 0.4 * 7.02));
-            EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, PointAt(2, 5), slot).moment, 17.55 + 7.02));
-            EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, PointAt(1, 0), slot).moment, 0.0));
+            EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(0, span1At24, slot).moment, 56.16 + 0.4 * 7.02));
+            EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(0, PointAt(2, 5), slot).moment, 17.55 + 7.02));
+            EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(0, PointAt(1, 0), slot).moment, 0.0));
         }
     }
 }
@@ -386,8 +386,8 @@ TEST_F(CombinationsTest, LiveLoadSpanPatterns) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.rows.size());
-        CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 0.0f), AllSpans(InLoadsDataSet::kExtraDead, 0.0f),
-                                  AllSpans(InLoadsDataSet::kLiveLoad, 5.0f), Case{InLoadsDataSet::kWindLoad, 0, {}}});
+        CFrameDoc* doc = FrameC0({ComboAllSpans(InLoadsDataSet::kInitialDead, 0.0f), ComboAllSpans(InLoadsDataSet::kExtraDead, 0.0f),
+                                  ComboAllSpans(InLoadsDataSet::kLiveLoad, 5.0f), Case{InLoadsDataSet::kWindLoad, 0, {}}});
         ASSERT_NE(doc, nullptr);
         General(doc)->patternLiveLoad = r.pattern;
         InDesignDataSet* design = doc->GetDataSets()->GetDesignDataSet();
@@ -401,9 +401,9 @@ TEST_F(CombinationsTest, LiveLoadSpanPatterns) {
         OutFrame* frame = Prepare(doc);
         ASSERT_EQ(frame->Calculate(), 1);
         const int middle = PointAt(2, 5);
-        EXPECT_TRUE(Close(frame->ultimatePointEnvelope.Get(0, middle, 1).moment, r.greatest))
+        EXPECT_TRUE(ComboClose(frame->ultimatePointEnvelope.Get(0, middle, 1).moment, r.greatest))
             << frame->ultimatePointEnvelope.Get(0, middle, 1).moment;
-        EXPECT_TRUE(Close(frame->characteristicPointEnvelope.Get(0, middle, 1).moment, r.greatest))
+        EXPECT_TRUE(ComboClose(frame->characteristicPointEnvelope.Get(0, middle, 1).moment, r.greatest))
             << frame->characteristicPointEnvelope.Get(0, middle, 1).moment;
     }
 }
@@ -452,13 +452,13 @@ TEST_F(CombinationsTest, PrestressOfTheStageAndDeflectionCombinations) {
     ASSERT_EQ(frame->CalcConstructionCombinations(), 1);
     ASSERT_EQ(frame->CalcDeflectionCombinations(), 1);
     const double g = 28.8;  // case 1 at 0.4 L of span 1
-    EXPECT_TRUE(Close(frame->transferPointEnvelope.Get(0, p, 0).moment, g + 20.0));
-    EXPECT_TRUE(Close(frame->transferPointEnvelope.Get(0, p, 1).moment, g + 8.0));
-    EXPECT_TRUE(Close(frame->constructionPointEnvelope.Get(0, p, 0).moment, g + 10.0));
-    EXPECT_TRUE(Close(frame->constructionPointEnvelope.Get(0, p, 1).moment, g + 4.0));
+    EXPECT_TRUE(ComboClose(frame->transferPointEnvelope.Get(0, p, 0).moment, g + 20.0));
+    EXPECT_TRUE(ComboClose(frame->transferPointEnvelope.Get(0, p, 1).moment, g + 8.0));
+    EXPECT_TRUE(ComboClose(frame->constructionPointEnvelope.Get(0, p, 0).moment, g + 10.0));
+    EXPECT_TRUE(ComboClose(frame->constructionPointEnvelope.Get(0, p, 1).moment, g + 4.0));
     const double deflection[6] = {g + 20.0, g + 8.0, g, g, g + 10.0, g + 4.0};
     for (int slot = 0; slot < 6; ++slot)
-        EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(0, 0, p, slot).moment, deflection[slot]))
+        EXPECT_TRUE(ComboClose(frame->deflectionPointEnvelope.Get(0, 0, p, slot).moment, deflection[slot]))
             << slot << ": " << frame->deflectionPointEnvelope.Get(0, 0, p, slot).moment;
     General(doc)->prestressed = 'N';
 }
@@ -485,10 +485,10 @@ TEST_F(CombinationsTest, DeflectionCombinationsWithAlternateSpanPatterns) {
         const int middle = PointAt(2, 5);
         const double shortTerm[3] = {4.5, 13.5, -9.0};
         for (int mode = 0; mode < 3; ++mode) {
-            EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(mode, 0, middle, 0).moment, shortTerm[mode]))
+            EXPECT_TRUE(ComboClose(frame->deflectionPointEnvelope.Get(mode, 0, middle, 0).moment, shortTerm[mode]))
                 << mode << ": " << frame->deflectionPointEnvelope.Get(mode, 0, middle, 0).moment;
             const double expected = permanent == 'Y' ? shortTerm[mode] : 4.5;
-            EXPECT_TRUE(Close(frame->deflectionPointEnvelope.Get(mode, 0, middle, 2).moment, expected)) << mode;
+            EXPECT_TRUE(ComboClose(frame->deflectionPointEnvelope.Get(mode, 0, middle, 2).moment, expected)) << mode;
         }
     }
 }
@@ -546,10 +546,10 @@ TEST_F(CombinationsTest, SpanPatternsOfOneSpanAndByMode) {
     ASSERT_EQ(frame->patternPointActions.GetExtent(0), 4);
     ASSERT_EQ(frame->patternPointActions.GetExtent(1), 2);
     // Span 2 alone (mode 1) is the centre span's single-span result.
-    EXPECT_TRUE(Close(frame->patternPointActions.Get(2, 1, 0, PointAt(2, 5)).moment,
+    EXPECT_TRUE(ComboClose(frame->patternPointActions.Get(2, 1, 0, PointAt(2, 5)).moment,
                       frame->unitSpanPointActions.Get(2, 0, 0, PointAt(2, 5)).moment, 1e-4));
     // Spans 1 and 2 (mode 0) are the sum of theirs.
-    EXPECT_TRUE(Close(frame->patternPointActions.Get(1, 0, 0, PointAt(2, 5)).moment,
+    EXPECT_TRUE(ComboClose(frame->patternPointActions.Get(1, 0, 0, PointAt(2, 5)).moment,
                       frame->unitSpanPointActions.Get(1, 0, 0, PointAt(2, 5)).moment +
                           frame->unitSpanPointActions.Get(2, 0, 0, PointAt(2, 5)).moment,
                       1e-4));
@@ -581,9 +581,9 @@ TEST_F(CombinationsTest, SeismicSlotsOfTheUltimateEnvelope) {
         SCOPED_TRACE(r.quake);
         // A second earthquake case, which no row holds, stays out of every
         // slot.
-        CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 10.0f),
-                                  AllSpans(InLoadsDataSet::kEarthquakeLoad, 1.0f),
-                                  AllSpans(InLoadsDataSet::kEarthquakeLoad, 2.0f)});
+        CFrameDoc* doc = FrameC0({ComboAllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                  ComboAllSpans(InLoadsDataSet::kEarthquakeLoad, 1.0f),
+                                  ComboAllSpans(InLoadsDataSet::kEarthquakeLoad, 2.0f)});
         ASSERT_NE(doc, nullptr);
         EarthquakeDesignRecord& quake = doc->GetDataSets()->GetDesignDataSet()->earthquakeParams;
         quake.shearCapacityBasis = r.capacity;
@@ -592,12 +592,12 @@ TEST_F(CombinationsTest, SeismicSlotsOfTheUltimateEnvelope) {
         OutFrame* frame = Prepare(doc);
         ASSERT_EQ(frame->Calculate(), 1);
         const MultiDimArray<PointActions>& e = frame->ultimatePointEnvelope;
-        EXPECT_TRUE(Close(e.Get(0, support2a, 0).moment, r.plain)) << e.Get(0, support2a, 0).moment;
-        EXPECT_TRUE(Close(e.Get(0, support2a, 1).moment, -18.0));  // the second row
-        EXPECT_TRUE(Close(e.Get(0, support2a, 5).moment, r.without)) << e.Get(0, support2a, 5).moment;
-        EXPECT_TRUE(Close(e.Get(0, support2a, 6).moment, r.without));
-        EXPECT_TRUE(Close(e.Get(0, support2a, 9).moment, r.defined)) << e.Get(0, support2a, 9).moment;
-        EXPECT_TRUE(Close(e.Get(0, support2a, 10).moment, r.defined));
+        EXPECT_TRUE(ComboClose(e.Get(0, support2a, 0).moment, r.plain)) << e.Get(0, support2a, 0).moment;
+        EXPECT_TRUE(ComboClose(e.Get(0, support2a, 1).moment, -18.0));  // the second row
+        EXPECT_TRUE(ComboClose(e.Get(0, support2a, 5).moment, r.without)) << e.Get(0, support2a, 5).moment;
+        EXPECT_TRUE(ComboClose(e.Get(0, support2a, 6).moment, r.without));
+        EXPECT_TRUE(ComboClose(e.Get(0, support2a, 9).moment, r.defined)) << e.Get(0, support2a, 9).moment;
+        EXPECT_TRUE(ComboClose(e.Get(0, support2a, 10).moment, r.defined));
     }
 }
 
@@ -693,8 +693,8 @@ TEST_F(CombinationsTest, AlternatingLiveLoadFractionByDesignCode) {
 }
 
 TEST_F(CombinationsTest, ClassificationOfCombinationCases) {
-    CFrameDoc* doc = FrameC0({AllSpans(InLoadsDataSet::kInitialDead, 10.0f), AllSpans(InLoadsDataSet::kAlternateLive, 5.0f),
-                              AllSpans(InLoadsDataSet::kWindLoad, 1.0f)});
+    CFrameDoc* doc = FrameC0({ComboAllSpans(InLoadsDataSet::kInitialDead, 10.0f), ComboAllSpans(InLoadsDataSet::kAlternateLive, 5.0f),
+                              ComboAllSpans(InLoadsDataSet::kWindLoad, 1.0f)});
     ASSERT_NE(doc, nullptr);
     OutFrame* frame = doc->GetOutFrame();
     SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.5f, 0.0f}, {0.0f, 0.0f, 1.2f, 0.0f, 1.0f}});

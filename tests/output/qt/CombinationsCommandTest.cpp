@@ -35,7 +35,7 @@
 
 namespace {
 
-QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+QString ComboQ(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kComboSettingsVar = "DRUX_COMBINATIONS_RUN_SETTINGS";
 constexpr const char* kComboFileVar = "DRUX_COMBINATIONS_RUN_FILE";
@@ -61,13 +61,13 @@ protected:
     }
 };
 
-int CaseOfType(InLoadsDataSet* loads, short type) {
+int ComboCaseOfType(InLoadsDataSet* loads, short type) {
     for (int c = 1; c <= loads->numOfLoadCases; ++c)
         if (loads->loadCaseInfo.Get(c).loadType == type) return c;
     return 0;
 }
 
-bool Near01(double actual, double expected) { return std::fabs(actual - expected) <= 0.02; }
+bool ComboNear(double actual, double expected) { return std::fabs(actual - expected) <= 0.02; }
 
 }  // namespace
 
@@ -101,8 +101,8 @@ TEST_F(CombinationsCommand, FrameC0SavedAndOpenedInTheNextRunIsCombined) {
     // The one ultimate combination of frame C0, 1.2 x Initial Dead Load +
     // 1.5 x Extra Dead Load, the other combination tables emptied.
     InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
-    const int initial = CaseOfType(loads, InLoadsDataSet::kInitialDead);
-    const int extra = CaseOfType(loads, InLoadsDataSet::kExtraDead);
+    const int initial = ComboCaseOfType(loads, InLoadsDataSet::kInitialDead);
+    const int extra = ComboCaseOfType(loads, InLoadsDataSet::kExtraDead);
     ASSERT_GT(initial, 0);
     ASSERT_GT(extra, 0);
     for (int kind = InLoadsDataSet::kUltimate; kind <= InLoadsDataSet::kCharacteristic; ++kind) {
@@ -117,19 +117,19 @@ TEST_F(CombinationsCommand, FrameC0SavedAndOpenedInTheNextRunIsCombined) {
 
     const std::string path = folder_ + "Documents/c0.kpf";
     DocServices().SetRuntimeDirectory(folder_ + "Documents/");
-    filedialoganswer::AnswerNextFileDialog(ToQ(path));
+    filedialoganswer::AnswerNextFileDialog(ComboQ(path));
     window_->OnCommand(57604);  // File > Save As
     ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_TRUE(window_->close());
 
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kComboSettingsVar, ToQ(plat::Settings::Instance().Path()));
-    env.insert(kComboFileVar, ToQ(path));
+    env.insert(kComboSettingsVar, ComboQ(plat::Settings::Instance().Path()));
+    env.insert(kComboFileVar, ComboQ(path));
     env.remove("GTEST_OUTPUT");
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(ToQ(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
+    second.start(ComboQ(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
                                             "--gtest_filter=CombinationsCommand.DISABLED_SecondRunCombinesTheFrame"});
     ASSERT_TRUE(second.waitForFinished(180000));
     const std::string output = second.readAll().toStdString();
@@ -151,7 +151,7 @@ TEST_F(CombinationsCommand, DISABLED_SecondRunCombinesTheFrame) {
     ASSERT_NE(frame, nullptr);
     InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
     ASSERT_EQ(loads->combinationCount.Get(InLoadsDataSet::kUltimate), 1);
-    const int extra = CaseOfType(loads, InLoadsDataSet::kExtraDead);
+    const int extra = ComboCaseOfType(loads, InLoadsDataSet::kExtraDead);
     ASSERT_NEAR(loads->ultimateComboFactor.Get(1, extra + 2), 1.5f, 1e-6);
 
     // The stand-ins of the calculation points and the member table.
@@ -163,9 +163,9 @@ TEST_F(CombinationsCommand, DISABLED_SecondRunCombinesTheFrame) {
     using frameanalysis::PointAt;
     for (int p : {PointAt(1, 10), PointAt(3, 0)})
         for (int slot = 0; slot <= 1; ++slot)
-            EXPECT_TRUE(Near01(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -70.2))
+            EXPECT_TRUE(ComboNear(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -70.2))
                 << p << " " << slot << ": " << frame->ultimatePointEnvelope.Get(0, p, slot).moment;
-    EXPECT_TRUE(Near01(frame->ultimateSupportEnvelope.Get(2, 0).reaction, 128.7))
+    EXPECT_TRUE(ComboNear(frame->ultimateSupportEnvelope.Get(2, 0).reaction, 128.7))
         << frame->ultimateSupportEnvelope.Get(2, 0).reaction;
 
     // The Extra Dead Load made a moment/shear envelope and held by a
