@@ -75,8 +75,10 @@ public:
 
     // ================================================ the run
     // The calculation of the item: the stiffness run with the solution of
-    // every analysis case and the load-case passes; 1 when it completed
-    // (the item is calculated), 0 after a failure, with its message.
+    // every analysis case and the load-case passes, then the envelopes of
+    // the lateral and live families and the load combinations; 1 when all
+    // of it completed (the item is calculated), 0 after a failure, with its
+    // message.
     int Calculate();
     // Counts and numbers the analysis cases of rows 1..7, picks the
     // patterned live-load case and sizes the envelopes that the passes of
@@ -185,6 +187,100 @@ public:
                                    float shear);
     void BuildMovingSupportCandidates(int support, int analysisCase, int ordinal, SupportActions* candidates);
     void UpdateExtremes(float a, float b);
+
+
+    // ================================================ combinations
+    // The combination driver: sizes the combination envelopes, then forms
+    // the ultimate, service, transfer, pre-existing, construction and
+    // deflection combinations and the ultimate pattern envelope; 1 when
+    // every step succeeded, 0 (the item not calculated) after the first
+    // step that failed, with its message.
+    int CalcCombinationsAndEnvelopes();
+    // The envelopes of the lateral and live load families that the
+    // combinations take their reversing cases from.
+    void CalcQuakeEnvelope();
+    void CalcWindEnvelope();
+    void CalcLiveEnvelope();
+    void CalcLiveCaseEnvelope();
+    // Whether combination `combination` of kind 1 (ultimate; 0 the same
+    // table in a mode that sets only the lateral flags), 2 (short term),
+    // 3 (permanent) or 8 (characteristic) needs its envelope cases; sets
+    // the three ...EnvelopeInCombination flags.
+    int ClassifyCombinationEnvelopeCases(int combination, int kind, int excludeEarthquake);
+    // The factor of load case `loadCase` in row `combination` of a kind's
+    // table (the ultimate table holds case k in column k + 2, the others
+    // in k + 1); 0 outside the table.
+    float CaseFactor(int kind, int combination, int loadCase);
+    float PrestressFactor(int kind, int combination, int column = 1);
+    // Adds factor x the actions of a load case to the working actions (the
+    // supports for strip 1 only, the whole reaction into `reaction`).
+    void AddLoadCaseActions(int strip, int combination, int loadCase, float factor);
+    void SaveCaseActions(int strip);
+    void RestoreCaseActions(int strip);
+    // Factor x the alternative (0 the smaller, 1 the larger by moment or
+    // by shear) of a four-slot envelope added to the working actions.
+    void AddSelectedEnvelope(int strip, int combination, int mode, float factor,
+                             const MultiDimArray<PointActions>& points, const MultiDimArray<SupportActions>& supports);
+    void AddSelectedEnvelopeByShear(int strip, int combination, int mode, float factor,
+                            const MultiDimArray<PointActions>& points, const MultiDimArray<SupportActions>& supports);
+    // Factor x the smaller (mode 0) or larger (1) of the two sides of an
+    // envelope or moving-load case.
+    void AddSelectedLoadCase(int strip, int combination, int loadCase, int mode, float factor);
+    void AddSelectedLoadCaseByShear(int strip, int combination, int loadCase, int mode, float factor);
+    // Factor x the lesser (0) or greater (1) by shear of slots 2 and 3 of
+    // the combined live-load segment envelope, at the points only.
+    void AddSelectedSegmentEnvelope(int strip, int combination, int which, float factor);
+    // An ultimate combination with its live load from the segment envelope,
+    // in a lesser and a greater pass folded by shear into slots slotBase..+3.
+    void EnvelopeLiveSegmentCombination(int strip, int combination, int envelopeCase, int slotBase);
+    void AddSpecialCasesUltimateSegments(int strip, int combination, int selector);
+    // The critical point of every span of a strip (column 7 + strip of the
+    // per-span point table), the contraflexure points (columns 12 to 15).
+    void FindCriticalSpanPoints(int strip);
+    void SetPeakContraflexurePoints();
+    void UpdateContraflexurePoints(int strip, int firstSpan, int lastSpan);
+    // The moment redistribution of a strip's ultimate envelope, and its
+    // changes applied to the working actions of a combination.
+    void CalcMomentRedistribution(int strip);
+    void ApplyMomentRedistribution(int strip);
+    // Factor x a loaded-span live-load pattern added to the working actions.
+    void AddSpanPattern(int strip, int span, int mode, float factor);
+    // The folds of the working actions into the envelopes.
+    void UpdateCharacteristicEnvelope(int strip);
+    void UpdatePermanentEnvelope(int strip);
+    void UpdateServiceEnvelope(int strip);
+    void UpdateUltimateEnvelope(int strip, int firstSpan, int lastSpan, int slotBase, int flag);
+    void UpdateUltimatePatternEnvelope(int strip);
+    // The reversing and envelope cases of one combination, in a minimum and
+    // a maximum pass (and by shear for the short-term and ultimate kinds),
+    // each folded into the kind's envelope.
+    void AddSpecialCasesCharacteristic(int strip, int combination, int skipLiveLoad);
+    void AddSpecialCasesPermanent(int strip, int combination, int skipLiveLoad);
+    void AddSpecialCasesShortTerm(int strip, int combination, int skipLiveLoad);
+    void AddSpecialCasesUltimate(int strip, int combination, int skipLiveLoad, int firstSpan, int lastSpan,
+                                 int selector);
+    // Prestress actions into the combinations and envelopes.
+    void AddPrestressActionsUltimate(int strip, int combination);
+    void AddPrestressActionsShortTerm(int strip, int combination);
+    void AddCharacteristicPrestress(int strip, int combination);
+    void AddPermanentPrestress(int strip, int combination);
+    // The combination kinds.
+    void CalcUltimateCombinations();
+    void CalcSeismicUltimateEnvelopes();
+    void StoreFirstUltimateCombination(int strip, int combination);
+    void CalcShortTermCombinations();
+    void CalcPermanentCombinations();
+    void CalcCharacteristicCombinations();
+    int CalcTransferCombinations();
+    int CalcPreExistingCombinations();
+    int CalcConstructionCombinations();
+    int CalcDeflectionCombinations();
+    void CalcUltimatePatternCombinations();
+    void AddAlternatingLiveLoadUltimate(int strip, int combination);
+    // The single-span and adjacent-span live-load patterns of the
+    // patterned live-load case, from its unit-span results.
+    void BuildLiveLoadPatterns(float factor, int withAdjacent);
+    void AddUnitSpanResults(int pattern, int span, float factor, int type);
 
     // ================================================ inputs
     InGeneralDataSet* General();
@@ -334,6 +430,54 @@ public:
     MultiDimArray<SupportActions> liveSegmentSupportEnvelope{SupportActions{}, 1, 1, 1};
     short liveSegmentCaseCount = 0;
 
+    // ---- group 6: envelopes of the lateral and live load families
+    // [strip-1][point][slot 0..3] and [support][slot 0..3]: slots 0/1 the
+    // least/greatest moment (at a support column moment), 2/3 the least/
+    // greatest shear (reaction).
+    MultiDimArray<PointActions> livePointEnvelope{PointActions{}, 1, 1, 1};
+    MultiDimArray<SupportActions> liveSupportEnvelope{SupportActions{}, 1, 1};
+    MultiDimArray<PointActions> liveCasePointEnvelope{PointActions{}, 1, 1, 1};
+    MultiDimArray<SupportActions> liveCaseSupportEnvelope{SupportActions{}, 1, 1};
+    MultiDimArray<PointActions> windPointEnvelope{PointActions{}, 1, 1, 1};
+    MultiDimArray<SupportActions> windSupportEnvelope{SupportActions{}, 1, 1};
+    MultiDimArray<PointActions> quakePointEnvelope{PointActions{}, 1, 1, 1};
+    MultiDimArray<SupportActions> quakeSupportEnvelope{SupportActions{}, 1, 1};
+    // The loaded-span live-load patterns: [span][type 0 adjacent pair,
+    // 1 single span][strip-1][point] and [span][type][support].
+    MultiDimArray<PointActions> patternPointActions{PointActions{}, 1, 1, 1, 1};
+    MultiDimArray<SupportActions> patternSupportActions{SupportActions{}, 1, 1, 1};
+
+    // ---- group 7: combination envelopes ([strip-1][point][slot],
+    // [support][slot]; ±1e31 marks a slot no combination reached)
+    MultiDimArray<PointActions> ultimateAuxPoints{PointActions{}, 1, 1, 2};
+    MultiDimArray<PointActions> ultimatePointEnvelope{PointActions{}, 1, 1, 13};
+    MultiDimArray<SupportActions> ultimateSupportEnvelope{SupportActions{}, 1, 13};
+    MultiDimArray<PointActions> servicePointEnvelope{PointActions{}, 1, 1, 8};
+    MultiDimArray<SupportActions> serviceSupportEnvelope{SupportActions{}, 1, 8};
+    MultiDimArray<PointActions> permanentPointEnvelope{PointActions{}, 1, 1, 4};
+    MultiDimArray<SupportActions> permanentSupportEnvelope{SupportActions{}, 1, 4};
+    MultiDimArray<PointActions> characteristicPointEnvelope{PointActions{}, 1, 1, 8};
+    MultiDimArray<SupportActions> characteristicSupportEnvelope{SupportActions{}, 1, 8};
+    MultiDimArray<PointActions> transferPointEnvelope{PointActions{}, 1, 1, 2};
+    MultiDimArray<SupportActions> transferSupportEnvelope{SupportActions{}, 1, 2};
+    MultiDimArray<PointActions> preExistingPointEnvelope{PointActions{}, 1, 1, 2};
+    MultiDimArray<SupportActions> preExistingSupportEnvelope{SupportActions{}, 1, 2};
+    MultiDimArray<PointActions> constructionPointEnvelope{PointActions{}, 1, 1, 2};
+    MultiDimArray<SupportActions> constructionSupportEnvelope{SupportActions{}, 1, 2};
+    MultiDimArray<PointActions> deflectionPointEnvelope{PointActions{}, 1, 1, 1, 6};   // [mode][strip-1][point][slot]
+    MultiDimArray<SupportActions> deflectionSupportEnvelope{SupportActions{}, 1, 1, 6};  // [mode][support][slot]
+    MultiDimArray<PointActions> ultimatePatternEnvelopePoints{PointActions{}, 1, 1, 2};
+    MultiDimArray<SupportActions> ultimatePatternEnvelopeSupports{SupportActions{}, 1, 2};
+    // The moment redistribution table [strip-1][span][end 0 left, 1 right]
+    // [0 change, 1 reference, then redistributed moment] and the envelope
+    // slot whose moments are redistributed (-1 until worked out).
+    MultiDimArray<float> redistributionMoments{0.0f, 1, 1, 2, 2};
+    short redistributionSlot = -1;
+    // The reversal flags of the combination classified last.
+    int liveEnvelopeInCombination = 0;
+    int windEnvelopeInCombination = 0;
+    int quakeEnvelopeInCombination = 0;
+
     // ---- group 8: scalars
     float extremes[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // maxA, minA, maxB, minB
     short liveLoadCase = 0;
@@ -368,4 +512,44 @@ private:
     template <class CountTable, class Distributed, class Concentrated>
     void CopyLoadRow(const CountTable& counts, const Distributed& distributed, const Concentrated& points,
                      const Concentrated& moments, int i0, int i1);
+
+public:
+    // The span rows of the frame (first and last) and the points of a row.
+    void SpanRows(int& first, int& last);
+    int RowFirstPoint(int row) const;
+    int RowLastPoint(int row) const;
+    // The peak search of a span's ultimate envelope: the point of its
+    // extreme span moment, with its search bounds; false when the span's
+    // points are not laid out for it.
+    bool FindSpanPeak(int span, int strip, bool stripTwoRule, int& pos, int& lo, int& hi);
+    // Folds a result into the ultimate envelope, after the moment
+    // redistribution when the second pass of the ultimate combinations runs.
+    void FoldUltimateResult(int strip, int firstSpan, int lastSpan, int slotBase, int flag);
+    // One pass of the reversing and envelope cases (selector 0 by moment,
+    // 1 by shear; mode 0 minimum, 1 maximum) of a combination of `kind`.
+    // With liveFromSegments every live-load case of the combination takes
+    // the segment envelope instead.
+    void AddSpecialCasesPass(int kind, int strip, int combination, int skipLiveLoad, int byShear, int mode,
+                             int selector, bool liveFromSegments = false);
+    // The plain sum of an ultimate combination; true when it holds a wind
+    // or earthquake case (an earthquake case in the seismic passes).
+    bool SumUltimateCombination(int strip, int combination, int seismicPass);
+    // The plain sum of a service combination of kind 2, 3 or 8.
+    bool SumServiceCombination(int kind, int strip, int combination, bool patternFrame);
+    // The envelope start values of slots slotBase..+3 (+1 when
+    // momentsOnly): the no-value markers, or 0 (a kind without
+    // combinations).
+    void StartEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports, int slotBase,
+                       bool momentsOnly, bool markers);
+    // The folds of a service envelope (slots 0..3, companions at +offset).
+    void FoldEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports, int strip,
+                      int companionOffset, bool byShear);
+    // The sums of the transfer, pre-existing and construction kinds.
+    int SumStageCombinations(int kind, MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports);
+    // The lateral and live envelopes from their source results.
+    void MergeEnvelopeRecord(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports,
+                             const PointActions* pointSource, const SupportActions* supportSource, int strip,
+                             int point, int support, bool total, bool momentsOnly);
+    void BuildFamilyEnvelope(int typeA, int typeB, MultiDimArray<PointActions>& points,
+                             MultiDimArray<SupportActions>& supports, bool withMoving);
 };

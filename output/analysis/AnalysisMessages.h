@@ -11,6 +11,9 @@ inline constexpr int kNoLength = 14331;
 inline constexpr int kUnknownLoad = 14332;
 inline constexpr int kMemberInconsistent = 14333;   // a member's joints or length are not consistent
 inline constexpr int kNotRestrained = 14334;        // a joint no member touches
+// A transfer, pre-existing, construction or deflection combination holds a
+// moment/shear envelope (or moving-load) case.
+inline constexpr int kEnvelopeInStageCombination = 14993;
 inline constexpr int kAnalysisNotSetUp = 76400;     // the points or the member table are missing
 inline constexpr int kStiffnessStep = 76401;        // "Stiffness analysis" of a strip
 inline constexpr int kLoadCaseStep = 76402;         // "Load cases" of a strip

@@ -116,6 +116,19 @@ int OutFrame::Calculate() {
     }
     PrepareAnalysisCases();
     calculated = RunStiffnessAnalysis();
+    if (!calculated) return 0;
+    // The envelopes of the lateral and live load families, which the
+    // combinations take their reversing cases from, then the combinations.
+    const int strips = StripCount(), points = xloc->pointCount + 1, supports = spans->numOfSupports + 1;
+    for (auto* e : {&livePointEnvelope, &liveCasePointEnvelope, &windPointEnvelope, &quakePointEnvelope})
+        e->Resize(strips, points, 4);
+    for (auto* e : {&liveSupportEnvelope, &liveCaseSupportEnvelope, &windSupportEnvelope, &quakeSupportEnvelope})
+        e->Resize(supports, 4);
+    CalcQuakeEnvelope();
+    CalcWindEnvelope();
+    CalcLiveEnvelope();
+    CalcLiveCaseEnvelope();
+    calculated = CalcCombinationsAndEnvelopes();
     return calculated;
 }
 

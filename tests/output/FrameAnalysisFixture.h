@@ -3,7 +3,8 @@
 // the analysis reads until their own calculations exist filled in as the
 // tests need them: the calculation points (every tenth of each span), the
 // member table of each design strip, and the load cases written into the
-// loads data set as its load tables hold them.
+// loads data set as its load tables hold them (with empty combination
+// tables).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -128,6 +129,11 @@ inline void SetLoadCases(CFrameDoc* doc, const std::vector<Case>& cases) {
     }
     loads->numOfMovingGeneratedCases = 0;
     loads->numOfMovingCases = 0;
+    // The combination rows of the frame's former cases do not fit the new
+    // ones: every table starts empty, and a test writes the rows it needs.
+    loads->combinationCount.Create(0, 9);
+    for (int kind = InLoadsDataSet::kUltimate; kind <= InLoadsDataSet::kCharacteristic; ++kind)
+        loads->ComboFactors(kind).Create(0.0f, 2, n + 3);
 }
 
 class FrameAnalysisTest : public newframecommand::NewFrameCommandTest {

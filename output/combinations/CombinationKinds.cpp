@@ -1,0 +1,867 @@
+// The load combinations of the frame analysis: the envelopes of the lateral
+// and live load families, the combination driver and the steps of the
+// eight combination kinds.
+
+#include <algorithm>
+
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "output/analysis/AnalysisMessages.h"
+
+namespace combokind {
+
+constexpr float kNoLeast = 1.0e31f;
+constexpr float kNoGreatest = -1.0e31f;
+
+bool IsLateral(short t) {
+    return t == InLoadsDataSet::kWindLoad || t == InLoadsDataSet::kAlternateWind ||
+           t == InLoadsDataSet::kEarthquakeLoad || t == InLoadsDataSet::kAlternateEarthquake;
+}
+
+bool IsQuake(short t) { return t == InLoadsDataSet::kEarthquakeLoad || t == InLoadsDataSet::kAlternateEarthquake; }
+
+// Resizes an array to the extents when it has other extents; an array of
+// the same extents keeps its contents.
+template <class T>
+void SizeTo(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
+    a.Resize(e0, e1, e2, e3);
+}
+
+}  // namespace combokind
+
+// ------------------------------------------------------------ lateral and live envelopes
+
+void OutFrame::MergeEnvelopeRecord(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports,
+                                   const PointActions* r, const SupportActions* sr, int strip, int p, int j,
+                                   bool total, bool momentsOnly) {
+    if (r) {
+        auto take = [&](int slot) {
+            PointActions& e = points.At(strip - 1, p, slot);
+            e.moment = r->moment;
+            e.shear = r->shear;
+            UpdateExtremes(e.moment, e.shear);
+        };
+        if (points.Get(strip - 1, p, 0).moment > r->moment) take(0);
+        if (r->moment > points.Get(strip - 1, p, 1).moment) take(1);
+        if (!momentsOnly) {
+            if (points.Get(strip - 1, p, 2).shear > r->shear) take(2);
+            if (r->shear > points.Get(strip - 1, p, 3).shear) take(3);
+        }
+    }
+    if (sr) {
+        const float m = sr->momentAbove + sr->momentBelow;
+        const float t = total ? sr->reaction + sr->value3 : sr->reaction;
+        auto take = [&](int slot) {
+            SupportActions& e = supports.At(j, slot);
+            e.momentAbove = sr->momentAbove;
+            e.momentBelow = sr->momentBelow;
+            e.reaction = t;
+            e.rotation = sr->rotation;
+            e.shortening = sr->shortening;
+        };
+        auto cm = [&](int slot) {
+            const SupportActions& e = supports.At(j, slot);
+            return e.momentAbove + e.momentBelow;
+        };
+        if (cm(0) > m) take(0);
+        if (m > cm(1)) take(1);
+        if (!momentsOnly) {
+            if (supports.Get(j, 2).reaction > t) take(2);
+            if (t > supports.Get(j, 3).reaction) take(3);
+        }
+    }
+}
+
+void OutFrame::BuildFamilyEnvelope(int typeA, int typeB, MultiDimArray<PointActions>& points,
+                                   MultiDimArray<SupportActions>& supports, bool withMoving) {
+    InLoadsDataSet* loads = Loads();
+    InSpansDataSet* spans = Spans();
+    if (!loads || !spans) return;
+    const int cases = loads->numOfLoadCases;
+    // The gate: the family is enveloped only when it has an alternate
+    // case or an envelope (or, for live load, moving-load) case.
+    bool gate = false;
+    for (int n = 1; n <= cases && !gate; ++n) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(n);
+        gate = info.loadType == typeB ||
+               (info.loadType == typeA && (info.loadDefinition == 2 || (withMoving && info.loadDefinition == 3)));
+    }
+    if (!gate) return;
+    const int strips = StripCount();
+    int first, last;
+    SpanRows(first, last);
+    points.FillDefault();
+    supports.FillDefault();
+    StartEnvelope(points, supports, 0, false, true);
+    for (int n = 1; n <= cases; ++n) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(n);
+        if (info.loadType != typeA && info.loadType != typeB) continue;
+        if (withMoving && info.loadDefinition == 3) {
+            const int m = loads->movingCaseNumber.Get(n);
+            for (int q = 0; q < 4; ++q) {
+                for (int s = 1; s <= strips; ++s)
+                    for (int row = first; row <= last; ++row)
+                        for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
+                            const PointActions r = movingLoadPointEnvelope.Get(m - 1, s - 1, p, q);
+                            MergeEnvelopeRecord(points, supports, &r, nullptr, s, p, 0, false, false);
+                        }
+                for (int j = 1; j <= spans->numOfSupports; ++j) {
+                    const SupportActions r = movingLoadSupportEnvelope.Get(m - 1, j, q);
+                    MergeEnvelopeRecord(points, supports, nullptr, &r, 1, 0, j, false, false);
+                }
+            }
+            continue;
+        }
+        const int sets = info.loadDefinition == 2 ? 1 : 0;
+        for (int set = 0; set <= sets; ++set) {
+            for (int s = 1; s <= strips; ++s)
+                for (int row = first; row <= last; ++row)
+                    for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
+                        const PointActions r = loadCasePointActions.Get(n, set, s - 1, p);
+                        MergeEnvelopeRecord(points, supports, &r, nullptr, s, p, 0, true, false);
+                    }
+            for (int j = 1; j <= spans->numOfSupports; ++j) {
+                const SupportActions r = loadCaseSupportActions.Get(n, set, j);
+                MergeEnvelopeRecord(points, supports, nullptr, &r, 1, 0, j, true, false);
+            }
+        }
+    }
+}
+
+void OutFrame::CalcQuakeEnvelope() {
+    BuildFamilyEnvelope(InLoadsDataSet::kEarthquakeLoad, InLoadsDataSet::kAlternateEarthquake, quakePointEnvelope,
+                        quakeSupportEnvelope, false);
+}
+
+void OutFrame::CalcWindEnvelope() {
+    BuildFamilyEnvelope(InLoadsDataSet::kWindLoad, InLoadsDataSet::kAlternateWind, windPointEnvelope,
+                        windSupportEnvelope, false);
+}
+
+void OutFrame::CalcLiveEnvelope() {
+    BuildFamilyEnvelope(InLoadsDataSet::kLiveLoad, InLoadsDataSet::kAlternateLive, livePointEnvelope,
+                        liveSupportEnvelope, true);
+}
+
+void OutFrame::CalcLiveCaseEnvelope() {
+    InLoadsDataSet* loads = Loads();
+    InSpansDataSet* spans = Spans();
+    if (!loads || !spans) return;
+    bool gate = false;
+    for (int n = 1; n <= loads->numOfLoadCases && !gate; ++n) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(n);
+        gate = info.loadType == InLoadsDataSet::kAlternateLive ||
+               (info.loadType == InLoadsDataSet::kLiveLoad && info.loadDefinition == 2);
+    }
+    if (!gate) return;
+    liveCasePointEnvelope.FillDefault();
+    liveCaseSupportEnvelope.FillDefault();
+    StartEnvelope(liveCasePointEnvelope, liveCaseSupportEnvelope, 0, true, true);
+    const int strips = StripCount();
+    int first, last;
+    SpanRows(first, last);
+    for (int e = 1; e <= caseGroupTable.Get(4, 1); ++e) {
+        for (int s = 1; s <= strips; ++s)
+            for (int row = first; row <= last; ++row)
+                for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
+                    const PointActions r = liveCasePointActions.Get(e, 0, s - 1, p);
+                    MergeEnvelopeRecord(liveCasePointEnvelope, liveCaseSupportEnvelope, &r, nullptr, s, p, 0, true,
+                                        true);
+                }
+        for (int j = 1; j <= spans->numOfSupports; ++j) {
+            const SupportActions r = liveCaseSupportActions.Get(e, 0, j);
+            MergeEnvelopeRecord(liveCasePointEnvelope, liveCaseSupportEnvelope, nullptr, &r, 1, 0, j, true, true);
+        }
+    }
+}
+
+// ------------------------------------------------------------ start values
+
+void OutFrame::StartEnvelope(MultiDimArray<PointActions>& points, MultiDimArray<SupportActions>& supports,
+                             int slotBase, bool momentsOnly, bool markers) {
+    const float least = markers ? combokind::kNoLeast : 0.0f, greatest = markers ? combokind::kNoGreatest : 0.0f;
+    int first, last;
+    SpanRows(first, last);
+    const int strips = StripCount();
+    for (int s = 1; s <= strips; ++s)
+        for (int row = first; row <= last; ++row)
+            for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
+                points.At(s - 1, p, slotBase).moment = least;
+                points.At(s - 1, p, slotBase + 1).moment = greatest;
+                if (momentsOnly) continue;
+                points.At(s - 1, p, slotBase + 2).shear = least;
+                points.At(s - 1, p, slotBase + 3).shear = greatest;
+            }
+    InSpansDataSet* spans = Spans();
+    for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
+        supports.At(j, slotBase).momentAbove = supports.At(j, slotBase).momentBelow = least;
+        supports.At(j, slotBase + 1).momentAbove = supports.At(j, slotBase + 1).momentBelow = greatest;
+        if (momentsOnly) continue;
+        supports.At(j, slotBase + 2).reaction = least;
+        supports.At(j, slotBase + 3).reaction = greatest;
+    }
+}
+
+// ------------------------------------------------------------ ultimate
+
+bool OutFrame::SumUltimateCombination(int strip, int combination, int seismicPass) {
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    InSpansDataSet* spans = Spans();
+    InDesignDataSet* design = Design();
+    pointActions.FillDefault();
+    supportActions.FillDefault();
+    savedPointActions.FillDefault();
+    savedSupportActions.FillDefault();
+    if (!loads || !spans) return false;
+    const bool patterned = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
+                           design->patternForUltimate == 'Y';
+    bool lateral = false;
+    for (int l = 1; l <= loads->numOfLoadCases; ++l) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(l);
+        const short t = info.loadType, d = info.loadDefinition;
+        const float f = CaseFactor(InLoadsDataSet::kUltimate, combination, l);
+        if (f != 0.0f && (seismicPass ? combokind::IsQuake(t) : combokind::IsLateral(t))) lateral = true;
+        if (d == 2 || d == 3 || t == InLoadsDataSet::kLiveLoad || t == InLoadsDataSet::kAlternateLive ||
+            (t == InLoadsDataSet::kWindLoad && windEnvelopeInCombination == 1) || t == InLoadsDataSet::kAlternateWind ||
+            (t == InLoadsDataSet::kEarthquakeLoad && quakeEnvelopeInCombination == 1) ||
+            t == InLoadsDataSet::kAlternateEarthquake || (patterned && l == liveLoadCase))
+            continue;
+        if (seismicPass == 1 && t == InLoadsDataSet::kEarthquakeLoad) continue;
+        float factor = f;
+        // Capacity shear raises the factor of an earthquake case that the
+        // combination holds; a case it leaves out stays out.
+        if (seismicPass == 2 && f != 0.0f && t == InLoadsDataSet::kEarthquakeLoad && design &&
+            design->earthquakeParams.shearCapacityBasis != 0)
+            factor = std::max(f, design->earthquakeParams.earthquakeLoadMultiplier);
+        if (factor != 0.0f) AddLoadCaseActions(strip, combination, l, factor);
+    }
+    return lateral;
+}
+
+namespace combokind {
+
+// Every live-load case of applied loads with its own factor in the row:
+// the live load of a combination with all spans loaded.
+template <class Frame>
+void AddLiveLoadCases(Frame& frame, int kind, int strip, int combination) {
+    InLoadsDataSet* loads = frame.Loads();
+    if (!loads || frame.liveLoadCase <= 0) return;
+    for (int k = 1; k <= loads->numOfLoadCases; ++k) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
+        if (info.loadType != InLoadsDataSet::kLiveLoad || info.loadDefinition != 0) continue;
+        const float f = frame.CaseFactor(kind, combination, k);
+        if (f != 0.0f) frame.AddLoadCaseActions(strip, combination, k, f);
+    }
+}
+
+// The loaded-span live-load patterns of a combination: the adjacent pairs
+// (unless the design code leaves them out) and every single span, each
+// added to the saved combination, folded and taken out again.
+template <class Frame, class Fold>
+void RunSpanPatterns(Frame& frame, int strip, float factor, Fold fold) {
+    InGeneralDataSet* general = frame.General();
+    InDesignDataSet* design = frame.Design();
+    const int code = general ? general->designCodeIdx : 0;
+    const bool pairs = !(code == 3 || code == 5 || code == 6 || (code == 2 && design && design->adjacentSpanPatterns == 'N'));
+    int first, last;
+    frame.SpanRows(first, last);
+    frame.SaveCaseActions(strip);
+    if (pairs)
+        for (int i = first; i <= last - 1; ++i) {
+            frame.AddSpanPattern(strip, i, 0, factor);
+            fold();
+            frame.RestoreCaseActions(strip);
+        }
+    for (int i = first; i <= last; ++i) {
+        frame.AddSpanPattern(strip, i, 1, factor);
+        fold();
+        frame.RestoreCaseActions(strip);
+    }
+}
+
+}  // namespace combokind
+
+void OutFrame::StoreFirstUltimateCombination(int strip, int combination) {
+    InGeneralDataSet* general = General();
+    SaveCaseActions(strip);
+    combokind::AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, strip, combination);
+    if (general && general->prestressed != 'N') AddPrestressActionsUltimate(strip, combination);
+    InLoadsDataSet* loads = Loads();
+    if (loads && loads->redistributionAllowed && general && general->momentRedistribution != 0.0f)
+        ApplyMomentRedistribution(strip);
+    int first, last;
+    SpanRows(first, last);
+    for (int s = first; s <= last; ++s)
+        for (int p = RowFirstPoint(s), pEnd = RowLastPoint(s); p <= pEnd; ++p) {
+            const PointActions w = pointActions.Get(p);
+            PointActions& e = ultimatePointEnvelope.At(strip - 1, p, 4);
+            e.moment = w.moment;
+            e.shear = w.shear;
+            UpdateExtremes(w.moment, w.shear);
+        }
+    InSpansDataSet* spans = Spans();
+    if (strip == 1)
+        for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
+            const SupportActions w = supportActions.Get(j);
+            SupportActions& e = ultimateSupportEnvelope.At(j, 4);
+            e.momentAbove = w.momentAbove;
+            e.momentBelow = w.momentBelow;
+            e.reaction = w.reaction;
+            e.rotation = w.rotation;
+            e.shortening = w.shortening;
+        }
+    RestoreCaseActions(strip);
+}
+
+void OutFrame::CalcUltimateCombinations() {
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    InSpansDataSet* spans = Spans();
+    InDesignDataSet* design = Design();
+    if (!loads || !spans) return;
+    pointActions.FillDefault();
+    supportActions.FillDefault();
+    savedPointActions.FillDefault();
+    savedSupportActions.FillDefault();
+    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 0, false, true);
+    const bool prestressed = general && general->prestressed != 'N';
+    const bool patterned = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
+                           design->patternForUltimate == 'Y' && liveLoadCase > 0;
+    const int count = loads->combinationCount.Get(InLoadsDataSet::kUltimate);
+    const int strips = StripCount();
+    for (int j = 1; j <= count; ++j)
+        for (int s = 1; s <= strips; ++s) {
+            const int envelopeCase = ClassifyCombinationEnvelopeCases(j, 1, 0);
+            const bool lateral = SumUltimateCombination(s, j, 0);
+            if (j == 1) StoreFirstUltimateCombination(s, 1);
+            if (envelopeCase == 0) {
+                SaveCaseActions(s);
+                combokind::AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
+                if (prestressed) AddPrestressActionsUltimate(s, j);
+                FoldUltimateResult(s, -1, -1, 0, 0);
+                RestoreCaseActions(s);
+            } else {
+                AddSpecialCasesUltimate(s, j, 0, -1, -1, 0);
+            }
+            const float f = CaseFactor(InLoadsDataSet::kUltimate, j, liveLoadCase);
+            if (patterned && f != 0.0f && !lateral)
+                combokind::RunSpanPatterns(*this, s, f, [&] {
+                    if (prestressed) AddPrestressActionsUltimate(s, j);
+                    FoldUltimateResult(s, -1, -1, 0, 0);
+                });
+            if (liveSegmentCaseCount > 0) EnvelopeLiveSegmentCombination(s, j, envelopeCase, 0);
+        }
+    CalcSeismicUltimateEnvelopes();
+}
+
+void OutFrame::CalcSeismicUltimateEnvelopes() {
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    InDesignDataSet* design = Design();
+    if (!loads) return;
+    pointActions.FillDefault();
+    supportActions.FillDefault();
+    savedPointActions.FillDefault();
+    savedSupportActions.FillDefault();
+    const bool capacity = design && design->earthquakeParams.shearCapacityBasis == 1;
+    const bool prestressed = general && general->prestressed != 'N';
+    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 5, false, capacity);
+    StartEnvelope(ultimatePointEnvelope, ultimateSupportEnvelope, 9, false, true);
+    const int count = loads->combinationCount.Get(InLoadsDataSet::kUltimate);
+    const int strips = StripCount();
+    for (int pass = capacity ? 1 : 2; pass <= 2; ++pass) {
+        const int base = pass == 1 ? 5 : 9;
+        for (int j = 1; j <= count; ++j)
+            for (int s = 1; s <= strips; ++s) {
+                const int envelopeCase = ClassifyCombinationEnvelopeCases(j, 1, pass == 1 ? 1 : 0);
+                const bool quakePresent = SumUltimateCombination(s, j, pass);
+                if (!quakePresent) continue;
+                if (envelopeCase == 0) {
+                    SaveCaseActions(s);
+                    combokind::AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
+                    if (prestressed) AddPrestressActionsUltimate(s, j);
+                    FoldUltimateResult(s, -1, -1, base, 0);
+                    RestoreCaseActions(s);
+                } else {
+                    AddSpecialCasesUltimate(s, j, 0, -1, -1, base);
+                }
+                if (liveSegmentCaseCount > 0) EnvelopeLiveSegmentCombination(s, j, envelopeCase, base);
+            }
+    }
+}
+
+// ------------------------------------------------------------ service kinds
+
+bool OutFrame::SumServiceCombination(int kind, int strip, int combination, bool patternFrame) {
+    InLoadsDataSet* loads = Loads();
+    pointActions.FillDefault();
+    supportActions.FillDefault();
+    savedPointActions.FillDefault();
+    savedSupportActions.FillDefault();
+    if (!loads) return false;
+    bool lateral = false;
+    for (int k = 1; k <= loads->numOfLoadCases; ++k) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
+        const short t = info.loadType, d = info.loadDefinition;
+        const float f = CaseFactor(kind, combination, k);
+        if (f != 0.0f && combokind::IsLateral(t)) lateral = true;
+        if (d == 2 || d == 3 || t == InLoadsDataSet::kLiveLoad || t == InLoadsDataSet::kAlternateLive ||
+            (t == InLoadsDataSet::kWindLoad && windEnvelopeInCombination == 1) || t == InLoadsDataSet::kAlternateWind ||
+            (t == InLoadsDataSet::kEarthquakeLoad && quakeEnvelopeInCombination == 1) ||
+            t == InLoadsDataSet::kAlternateEarthquake || (patternFrame && k == liveLoadCase))
+            continue;
+        if (f != 0.0f) AddLoadCaseActions(strip, combination, k, f);
+    }
+    return lateral;
+}
+
+void OutFrame::CalcShortTermCombinations() {
+    const int kind = InLoadsDataSet::kShortTerm;
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    InSpansDataSet* spans = Spans();
+    InDesignDataSet* design = Design();
+    if (!loads || !spans) return;
+    pointActions.FillDefault();
+    supportActions.FillDefault();
+    savedPointActions.FillDefault();
+    savedSupportActions.FillDefault();
+    const int count = loads->combinationCount.Get(kind);
+    if (count < 1) {
+        StartEnvelope(servicePointEnvelope, serviceSupportEnvelope, 0, false, false);
+        return;
+    }
+    StartEnvelope(servicePointEnvelope, serviceSupportEnvelope, 0, false, true);
+    const bool patternFrame = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
+                              design->patternForCrackControl == 'Y';
+    const int strips = StripCount();
+    for (int j = 1; j <= count; ++j)
+        for (int s = 1; s <= strips; ++s) {
+            const int reversal = ClassifyCombinationEnvelopeCases(j, kind, 0);
+            const bool lateral = SumServiceCombination(kind, s, j, patternFrame);
+            if (reversal == 0) {
+                SaveCaseActions(s);
+                combokind::AddLiveLoadCases(*this, kind, s, j);
+                UpdateServiceEnvelope(s);
+                RestoreCaseActions(s);
+            } else {
+                AddSpecialCasesShortTerm(s, j, 0);
+            }
+            const float g = CaseFactor(kind, j, liveLoadCase);
+            if (patternFrame && liveLoadCase > 0 && g != 0.0f && !lateral) {
+                const int live = liveEnvelopeInCombination;
+                combokind::RunSpanPatterns(*this, s, g, [&] {
+                    if (live == 1) AddSpecialCasesShortTerm(s, j, 1);
+                    else UpdateServiceEnvelope(s);
+                });
+            }
+        }
+    if (general && general->prestressed != 'N')
+        for (int s = 1; s <= strips; ++s) AddPrestressActionsShortTerm(s, 1);
+}
+
+namespace combokind {
+
+// The permanent and characteristic kinds: the same steps with their own
+// table, envelope, special cases and prestress.
+template <class Frame, class Fold, class Special, class Prestress>
+void RunFourSlotServiceKind(Frame& frame, int kind, MultiDimArray<PointActions>& points,
+                            MultiDimArray<SupportActions>& supports, Fold fold, Special special, Prestress prestress) {
+    InLoadsDataSet* loads = frame.Loads();
+    InGeneralDataSet* general = frame.General();
+    InSpansDataSet* spans = frame.Spans();
+    InDesignDataSet* design = frame.Design();
+    if (!loads || !spans) return;
+    frame.pointActions.FillDefault();
+    frame.supportActions.FillDefault();
+    frame.savedPointActions.FillDefault();
+    frame.savedSupportActions.FillDefault();
+    const int count = loads->combinationCount.Get(kind);
+    if (count < 1) {
+        frame.StartEnvelope(points, supports, 0, true, false);
+        return;
+    }
+    frame.StartEnvelope(points, supports, 0, true, true);
+    const bool patternFrame = spans->GetMemberCount() > 1 && general && general->patternLiveLoad == 'Y' && design &&
+                              design->patternForCrackControl == 'Y';
+    const int strips = frame.StripCount();
+    for (int j = 1; j <= count; ++j)
+        for (int s = 1; s <= strips; ++s) {
+            const int reversal = frame.ClassifyCombinationEnvelopeCases(j, kind, 0);
+            const bool lateral = frame.SumServiceCombination(kind, s, j, patternFrame);
+            if (reversal == 0) {
+                frame.SaveCaseActions(s);
+                AddLiveLoadCases(frame, kind, s, j);
+                fold(s);
+                frame.RestoreCaseActions(s);
+            } else {
+                special(s, j, 0);
+            }
+            const float g = frame.CaseFactor(kind, j, frame.liveLoadCase);
+            if (patternFrame && frame.liveLoadCase > 0 && g != 0.0f && !lateral) {
+                const int live = frame.liveEnvelopeInCombination;
+                RunSpanPatterns(frame, s, g, [&] {
+                    if (live == 1) special(s, j, 1);
+                    else fold(s);
+                });
+            }
+        }
+    if (general && general->prestressed != 'N')
+        for (int s = 1; s <= strips; ++s) prestress(s, 1);
+}
+
+}  // namespace combokind
+
+void OutFrame::CalcPermanentCombinations() {
+    combokind::RunFourSlotServiceKind(
+        *this, InLoadsDataSet::kPermanent, permanentPointEnvelope, permanentSupportEnvelope,
+        [this](int s) { UpdatePermanentEnvelope(s); },
+        [this](int s, int j, int skip) { AddSpecialCasesPermanent(s, j, skip); },
+        [this](int s, int j) { AddPermanentPrestress(s, j); });
+}
+
+void OutFrame::CalcCharacteristicCombinations() {
+    combokind::RunFourSlotServiceKind(
+        *this, InLoadsDataSet::kCharacteristic, characteristicPointEnvelope, characteristicSupportEnvelope,
+        [this](int s) { UpdateCharacteristicEnvelope(s); },
+        [this](int s, int j, int skip) { AddSpecialCasesCharacteristic(s, j, skip); },
+        [this](int s, int j) { AddCharacteristicPrestress(s, j); });
+}
+
+// ------------------------------------------------------------ transfer, pre-existing, construction
+
+int OutFrame::SumStageCombinations(int kind, MultiDimArray<PointActions>& points,
+                                   MultiDimArray<SupportActions>& supports) {
+    points.FillDefault();
+    supports.FillDefault();
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    InSpansDataSet* spans = Spans();
+    if (!loads || !spans) return 1;
+    const bool prestressed = general && general->prestressed != 'N';
+    const int count = loads->combinationCount.Get(kind);
+    const int strips = StripCount();
+    int first, last;
+    SpanRows(first, last);
+    auto addPoints = [&](int s, const MultiDimArray<PointActions>& a, const MultiDimArray<PointActions>& b, int i0,
+                         int i1a, int i1b, float f) {
+        for (int row = first; row <= last; ++row)
+            for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
+                PointActions& e0 = points.At(s - 1, p, 0);
+                PointActions& e1 = points.At(s - 1, p, 1);
+                const PointActions r0 = a.Get(i0, i1a, s - 1, p), r1 = b.Get(i0, i1b, s - 1, p);
+                e0.moment += f * r0.moment;
+                e0.shear += f * r0.shear;
+                e1.moment += f * r1.moment;
+                e1.shear += f * r1.shear;
+                UpdateExtremes(e0.moment, e0.shear);
+                UpdateExtremes(e1.moment, e1.shear);
+            }
+    };
+    auto addSupports = [&](const MultiDimArray<SupportActions>& a, int i0, int i1a, int i1b, float f) {
+        for (int j = 1; j <= spans->numOfSupports; ++j)
+            for (int slot = 0; slot <= 1; ++slot) {
+                const SupportActions r = a.Get(i0, slot == 0 ? i1a : i1b, j);
+                SupportActions& e = supports.At(j, slot);
+                e.momentAbove += f * r.momentAbove;
+                e.momentBelow += f * r.momentBelow;
+                e.reaction += f * (r.reaction + r.value3);
+                e.rotation += static_cast<double>(f) * r.rotation;
+                e.shortening += static_cast<double>(f) * r.shortening;
+            }
+    };
+    for (int r = 1; r <= count; ++r)
+        for (int s = 1; s <= strips; ++s) {
+            for (int k = 1; k <= loads->numOfLoadCases; ++k) {
+                const float f = CaseFactor(kind, r, k);
+                if (f == 0.0f) continue;
+                const short d = loads->loadCaseInfo.Get(k).loadDefinition;
+                if (d == 2 || d == 3) {
+                    AddMessage(analysis_msg::kEnvelopeInStageCombination, 0, -1, -1, -1, k);
+                    return 0;
+                }
+                addPoints(s, loadCasePointActions, loadCasePointActions, k, 0, 0, f);
+                if (s == 1) addSupports(loadCaseSupportActions, k, 0, 0, f);
+            }
+            const float P = PrestressFactor(kind, r, 1);
+            if (prestressed && P != 0.0f) {
+                addPoints(s, prestressPointActions, prestressPointActions, 1, 0, 1, P);
+                if (s == 1) addSupports(prestressSupportActions, 1, 0, 1, P);
+            }
+        }
+    return 1;
+}
+
+int OutFrame::CalcTransferCombinations() {
+    return SumStageCombinations(InLoadsDataSet::kTransfer, transferPointEnvelope, transferSupportEnvelope);
+}
+
+int OutFrame::CalcPreExistingCombinations() {
+    return SumStageCombinations(InLoadsDataSet::kPreExisting, preExistingPointEnvelope, preExistingSupportEnvelope);
+}
+
+int OutFrame::CalcConstructionCombinations() {
+    return SumStageCombinations(InLoadsDataSet::kConstruction, constructionPointEnvelope,
+                                constructionSupportEnvelope);
+}
+
+// ------------------------------------------------------------ deflection
+
+int OutFrame::CalcDeflectionCombinations() {
+    deflectionPointEnvelope.FillDefault();
+    deflectionSupportEnvelope.FillDefault();
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    InSpansDataSet* spans = Spans();
+    InDesignDataSet* design = Design();
+    if (!loads || !spans) return 1;
+    const bool prestressed = general && general->prestressed != 'N';
+    // The table has room for three rows: short term, permanent, initial.
+    const int count = std::min(static_cast<int>(loads->combinationCount.Get(InLoadsDataSet::kDeflection)), 3);
+    const int strips = StripCount();
+    const bool patterns = general && general->patternLiveLoad == 'Y' && design && design->patternForDeflection == 'Y' &&
+                          design->patternFactor > 0.0f && numLivePatterns > 0;
+    int first, last;
+    SpanRows(first, last);
+    auto addPoint = [&](int mode, int s, int a, int b, const PointActions& ra, const PointActions& rb, int p,
+                        float f) {
+        PointActions& ea = deflectionPointEnvelope.At(mode, s - 1, p, a);
+        PointActions& eb = deflectionPointEnvelope.At(mode, s - 1, p, b);
+        ea.moment += f * ra.moment;
+        ea.shear += f * ra.shear;
+        eb.moment += f * rb.moment;
+        eb.shear += f * rb.shear;
+        UpdateExtremes(ea.moment, ea.shear);
+        UpdateExtremes(eb.moment, eb.shear);
+    };
+    auto addSupport = [&](int mode, int j, int slot, const SupportActions& r, float f) {
+        SupportActions& e = deflectionSupportEnvelope.At(mode, j, slot);
+        e.momentAbove += f * r.momentAbove;
+        e.momentBelow += f * r.momentBelow;
+        e.reaction += f * (r.reaction + r.value3);
+        e.rotation += static_cast<double>(f) * r.rotation;
+        e.shortening += static_cast<double>(f) * r.shortening;
+    };
+    for (int mode = 0; mode <= (patterns ? 2 : 0); ++mode)
+        for (int r = 1; r <= count; ++r)
+            for (int s = 1; s <= strips; ++s) {
+                const int a = 2 * r - 2, b = 2 * r - 1;
+                for (int k = 1; k <= loads->numOfLoadCases; ++k) {
+                    const float f = CaseFactor(InLoadsDataSet::kDeflection, r, k);
+                    if (f == 0.0f) continue;
+                    const LoadCaseInfo info = loads->loadCaseInfo.Get(k);
+                    if (info.loadDefinition == 2) {
+                        AddMessage(analysis_msg::kEnvelopeInStageCombination, 0, -1, -1, -1, k);
+                        return 0;
+                    }
+                    if (info.liveLoadDeflectionCase == 'N' && IsLiveType(info.loadType)) continue;
+                    const bool fromPattern = mode > 0 && info.liveLoadDeflectionCase == 'Y' &&
+                                             (r != 2 || design->patternForPermanentDeflection == 'Y');
+                    for (int row = first; row <= last; ++row)
+                        for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p) {
+                            const PointActions R = fromPattern ? alternateSpanPointActions.Get(mode, 0, s - 1, p)
+                                                               : loadCasePointActions.Get(k, 0, s - 1, p);
+                            addPoint(mode, s, a, b, R, R, p, f);
+                        }
+                    if (s == 1)
+                        for (int j = 1; j <= spans->numOfSupports; ++j) {
+                            const SupportActions R = fromPattern ? alternateSpanSupportActions.Get(mode, 0, j)
+                                                                 : loadCaseSupportActions.Get(k, 0, j);
+                            addSupport(mode, j, a, R, f);
+                            addSupport(mode, j, b, R, f);
+                        }
+                }
+                const float P = PrestressFactor(InLoadsDataSet::kDeflection, r, 1);
+                if (prestressed && P != 0.0f) {
+                    const int stage = r == 3 ? 1 : 2;
+                    for (int row = first; row <= last; ++row)
+                        for (int p = RowFirstPoint(row), pEnd = RowLastPoint(row); p <= pEnd; ++p)
+                            addPoint(mode, s, a, b, prestressPointActions.Get(stage, 0, s - 1, p),
+                                     prestressPointActions.Get(stage, 1, s - 1, p), p, P);
+                    if (s == 1)
+                        for (int j = 1; j <= spans->numOfSupports; ++j) {
+                            addSupport(mode, j, a, prestressSupportActions.Get(stage, 0, j), P);
+                            addSupport(mode, j, b, prestressSupportActions.Get(stage, 1, j), P);
+                        }
+                }
+            }
+    return 1;
+}
+
+// ------------------------------------------------------------ ultimate pattern envelope
+
+void OutFrame::AddAlternatingLiveLoadUltimate(int strip, int combination) {
+    InGeneralDataSet* general = General();
+    const int code = general ? general->designCodeIdx : 0;
+    const bool reinforced = !general || general->prestressed == 'N';
+    float f = 0.25f;
+    if ((code == 0 || code == 4 || code == 9 || code == 11 || code == 12) && reinforced) f = 1.0f;
+    else if (code == 3 || code == 5 || code == 6 || code == 7 || code == 8) f = 0.33f;
+    SaveCaseActions(strip);
+    AddSelectedEnvelope(strip, combination, 0, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
+    UpdateUltimatePatternEnvelope(strip);
+    RestoreCaseActions(strip);
+    AddSelectedEnvelope(strip, combination, 1, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
+    UpdateUltimatePatternEnvelope(strip);
+}
+
+void OutFrame::CalcUltimatePatternCombinations() {
+    InLoadsDataSet* loads = Loads();
+    if (!loads) return;
+    StartEnvelope(ultimatePatternEnvelopePoints, ultimatePatternEnvelopeSupports, 0, true, true);
+    const int count = loads->combinationCount.Get(InLoadsDataSet::kUltimate);
+    const int strips = StripCount();
+    for (int j = 1; j <= count; ++j)
+        for (int s = 1; s <= strips; ++s) {
+            const int reversal = ClassifyCombinationEnvelopeCases(j, 1, 0);
+            SumUltimateCombination(s, j, 0);
+            UpdateUltimatePatternEnvelope(s);
+            if (reversal == 1 && liveEnvelopeInCombination == 1) AddAlternatingLiveLoadUltimate(s, j);
+        }
+}
+
+// ------------------------------------------------------------ live-load patterns
+
+void OutFrame::AddUnitSpanResults(int pattern, int span, float factor, int type) {
+    InSpansDataSet* spans = Spans();
+    if (!spans) return;
+    int u = span + spans->leftCantilever;
+    if (type == 2 || type == 3) u += spans->GetMemberCount();
+    int first, last;
+    SpanRows(first, last);
+    for (int i = 1; i <= StripCount(); ++i)
+        for (int row = first; row <= last; ++row)
+            for (int k = RowFirstPoint(row), kEnd = RowLastPoint(row); k <= kEnd; ++k) {
+                PointActions& d = patternPointActions.At(pattern, type, i - 1, k);
+                const PointActions r = unitSpanPointActions.Get(u, 0, i - 1, k);
+                d.moment += r.moment * factor;
+                d.shear += r.shear * factor;
+                UpdateExtremes(d.moment, d.shear);
+            }
+    for (int j = 1; j <= spans->numOfSupports; ++j) {
+        SupportActions& d = patternSupportActions.At(pattern, type, j);
+        const SupportActions r = unitSpanSupportActions.Get(u, 0, j);
+        d.momentAbove += r.momentAbove * factor;
+        d.momentBelow += r.momentBelow * factor;
+        d.reaction += r.reaction * factor;
+        d.value3 += r.value3 * factor;
+        d.rotation += r.rotation * static_cast<double>(factor);
+        d.shortening += r.shortening * static_cast<double>(factor);
+    }
+}
+
+void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
+    InSpansDataSet* spans = Spans();
+    InGeneralDataSet* general = General();
+    InDesignDataSet* design = Design();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return;
+    const int code = general ? general->designCodeIdx : 0;
+    const float patternFactor = design ? design->patternFactor : 0.0f;
+    const int types = code == 7 ? 4 : (code == 3 || code == 6 ? 3 : 2);
+    const int n = spans->GetMemberCount();
+    patternPointActions.Resize(n + 1, types, StripCount(), xloc->pointCount + 1);
+    patternSupportActions.Resize(n + 1, types, spans->numOfSupports + 1);
+    patternPointActions.FillDefault();
+    patternSupportActions.FillDefault();
+    int first, last;
+    SpanRows(first, last);
+    // The alternate spans of a loaded range f..l: f-2, f-4, ... and l+2,
+    // l+4, ... with factor b (none when b is 0).
+    auto alternates = [&](int pattern, int f, int l, float b, int type) {
+        if (b == 0.0f) return;
+        for (int s = f - 2; s >= first; s -= 2) AddUnitSpanResults(pattern, s, b, type);
+        for (int s = l + 2; s <= last; s += 2) AddUnitSpanResults(pattern, s, b, type);
+    };
+    const bool australian = code == 0 || code == 9 || code == 11 || code == 12;
+    // The span-range pairs (type 0).
+    if (!(code == 3 || code == 5 || code == 6 || (code == 2 && design && design->adjacentSpanPatterns == 'N'))) {
+        const float g = australian ? patternFactor * x : 0.0f;
+        for (int f = first; f <= last - 1; ++f) {
+            AddUnitSpanResults(f, f, x, 0);
+            AddUnitSpanResults(f, f + 1, x, 0);
+            alternates(f, f, f + 1, g, 0);
+        }
+    }
+    // The pairs and other-span patterns of the codes that pattern the dead
+    // load too need a pattern case of their own, which no frame has yet.
+    (void)withAdjacent;
+    // The alternate spans (type 1), always.
+    const float b = (australian || code == 13) ? x * patternFactor : x;
+    for (int s = first; s <= last; ++s) {
+        AddUnitSpanResults(s, s, x, 1);
+        alternates(s, s, s, b, 1);
+    }
+}
+
+// ------------------------------------------------------------ the driver
+
+int OutFrame::CalcCombinationsAndEnvelopes() {
+    InGeneralDataSet* general = General();
+    InSpansDataSet* spans = Spans();
+    InLoadsDataSet* loads = Loads();
+    InDesignDataSet* design = Design();
+    OutXLocation* xloc = Points();
+    if (!general || !spans || !loads || !xloc) return 0;
+    const int S = StripCount();
+    const int P = xloc->pointCount + 1;
+    const int N = spans->numOfSupports + 1;
+    combokind::SizeTo(ultimateAuxPoints, S, P, 2);
+    combokind::SizeTo(ultimatePointEnvelope, S, P, 13);
+    combokind::SizeTo(ultimateSupportEnvelope, N, 13);
+    combokind::SizeTo(servicePointEnvelope, S, P, 8);
+    // The short-term and characteristic support envelopes have the point
+    // count as their first extent.
+    combokind::SizeTo(serviceSupportEnvelope, P, 8);
+    combokind::SizeTo(permanentPointEnvelope, S, P, 4);
+    combokind::SizeTo(permanentSupportEnvelope, N, 4);
+    combokind::SizeTo(characteristicPointEnvelope, S, P, 8);
+    combokind::SizeTo(characteristicSupportEnvelope, P, 8);
+    combokind::SizeTo(transferPointEnvelope, S, P, 2);
+    combokind::SizeTo(transferSupportEnvelope, N, 2);
+    combokind::SizeTo(preExistingPointEnvelope, S, P, 2);
+    combokind::SizeTo(preExistingSupportEnvelope, N, 2);
+    combokind::SizeTo(constructionPointEnvelope, S, P, 2);
+    combokind::SizeTo(constructionSupportEnvelope, N, 2);
+    const int M = (general->patternLiveLoad == 'Y' && design && design->patternForDeflection == 'Y' &&
+                   design->patternFactor > 0.0f && numLivePatterns > 0)
+                      ? 3
+                      : 1;
+    combokind::SizeTo(deflectionPointEnvelope, M, S, P, 6);
+    combokind::SizeTo(deflectionSupportEnvelope, M, N, 6);
+    combokind::SizeTo(ultimatePatternEnvelopePoints, S, P, 2);
+    combokind::SizeTo(ultimatePatternEnvelopeSupports, N, 2);
+
+    if (spans->GetMemberCount() > 1 && general->patternLiveLoad == 'Y' && liveLoadCase > 0)
+        BuildLiveLoadPatterns(1.0f, 1);
+    const int spansRows = spans->numOfSpans + 1;
+    combokind::SizeTo(redistributionMoments, S, spansRows, 2, 2);
+    redistributionMoments.FillDefault();
+    CalcUltimateCombinations();
+    for (int s = 1; s <= S; ++s)
+        if (general->momentRedistribution != 0.0f) CalcMomentRedistribution(s);
+    if (loads->redistributionAllowed) CalcUltimateCombinations();
+    for (int s = 1; s <= S; ++s) {
+        FindCriticalSpanPoints(s);
+        if (s == 1) SetPeakContraflexurePoints();
+    }
+    CalcShortTermCombinations();
+    CalcPermanentCombinations();
+    CalcCharacteristicCombinations();
+    calculated = CalcTransferCombinations();
+    if (!calculated) return 0;
+    calculated = CalcPreExistingCombinations();
+    if (!calculated) return 0;
+    calculated = CalcConstructionCombinations();
+    if (!calculated) return 0;
+    calculated = CalcDeflectionCombinations();
+    if (!calculated) return 0;
+    CalcUltimatePatternCombinations();
+    calculated = 1;
+    return 1;
+}

@@ -1,0 +1,187 @@
+// The load combinations as a user reaches them: frame C0 (three spans of
+// 6 m on knife-edge supports, 10 kN/m initial and 5 kN/m extra dead load)
+// made through File > New > Frame, given an ultimate combination, saved; a second process opens
+// the file and the window's Calculate command (33062) analyses and
+// combines it. A transfer combination holding a moment/shear envelope case
+// leaves the frame analysis not calculated, with the reason in the message
+// window.
+#include <QApplication>
+#include <QComboBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/MessageView.h"
+#include "app/qt/MainWindow.h"
+#include "document/DocumentPorts.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutFrame.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/output/FrameAnalysisFixture.h"
+
+namespace {
+
+QString ComboQ(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kComboSettingsVar = "DRUX_COMBINATIONS_RUN_SETTINGS";
+constexpr const char* kComboFileVar = "DRUX_COMBINATIONS_RUN_FILE";
+
+class CombinationsCommand : public WindowSession {
+protected:
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kComboSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
+    bool Start() {
+        const bool started = TheApp().InitInstance({});
+        QApplication::processEvents();
+        return started;
+    }
+    void ClickCalculate() {
+        window_->OnCommand(33062);
+        QApplication::processEvents();
+    }
+    static std::string MessageText() {
+        auto* view = dynamic_cast<CMessageView*>(DocWindow().GetDockView(CMessageView::kViewId));
+        return view ? view->GetText() : std::string();
+    }
+};
+
+int ComboCaseOfType(InLoadsDataSet* loads, short type) {
+    for (int c = 1; c <= loads->numOfLoadCases; ++c)
+        if (loads->loadCaseInfo.Get(c).loadType == type) return c;
+    return 0;
+}
+
+bool ComboNear(double actual, double expected) { return std::fabs(actual - expected) <= 0.02; }
+
+}  // namespace
+
+TEST_F(CombinationsCommand, FrameC0SavedAndOpenedInTheNextRunIsCombined) {
+    ASSERT_TRUE(Start());
+    using D = CNewFrameDialog;
+    bool shown = false;
+    CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
+        shown = true;
+        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(3);  // a one-way slab, designed whole
+        Type(w, D::kSpans, "3");
+        Type(w, D::kSpanLength, "6000");
+        Type(w, D::kSlabDepth, "200");
+        Type(w, D::kPanelWidth, "1000");
+        Type(w, D::kDesignWidth, "1000");
+        Type(w, D::kHeightAbove, "0");
+        Type(w, D::kHeightBelow, "0");
+        Type(w, D::kInitialDead, "10");  // kPa on panels 1 m wide: kN/m
+        Type(w, D::kExtraDead, "5");
+        Type(w, D::kLive, "5");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+
+    // The one ultimate combination of frame C0, 1.2 x Initial Dead Load +
+    // 1.5 x Extra Dead Load, the other combination tables emptied.
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    const int initial = ComboCaseOfType(loads, InLoadsDataSet::kInitialDead);
+    const int extra = ComboCaseOfType(loads, InLoadsDataSet::kExtraDead);
+    ASSERT_GT(initial, 0);
+    ASSERT_GT(extra, 0);
+    for (int kind = InLoadsDataSet::kUltimate; kind <= InLoadsDataSet::kCharacteristic; ++kind) {
+        loads->ComboFactors(kind).FillDefault();
+        loads->combinationCount.At(kind) = 0;
+    }
+    loads->combinationCount.At(InLoadsDataSet::kUltimate) = 1;
+    loads->ultimateComboFactor.At(1, initial + 2) = 1.2f;
+    loads->ultimateComboFactor.At(1, extra + 2) = 1.5f;
+    doc->GetDataSets()->GetGeneralDataSet()->patternLiveLoad = 'N';
+    doc->SetModifiedFlag(true);
+
+    const std::string path = folder_ + "Documents/c0.kpf";
+    DocServices().SetRuntimeDirectory(folder_ + "Documents/");
+    filedialoganswer::AnswerNextFileDialog(ComboQ(path));
+    window_->OnCommand(57604);  // File > Save As
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kComboSettingsVar, ComboQ(plat::Settings::Instance().Path()));
+    env.insert(kComboFileVar, ComboQ(path));
+    env.remove("GTEST_OUTPUT");
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(ComboQ(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
+                                            "--gtest_filter=CombinationsCommand.DISABLED_SecondRunCombinesTheFrame"});
+    ASSERT_TRUE(second.waitForFinished(180000));
+    const std::string output = second.readAll().toStdString();
+    ASSERT_EQ(second.exitCode(), 0) << output;
+    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+// The second run of the test above: a fresh process opening the saved file.
+TEST_F(CombinationsCommand, DISABLED_SecondRunCombinesTheFrame) {
+    const char* file = std::getenv(kComboFileVar);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(Start());
+    ASSERT_GE(TheApp().GetRecentFileList().GetSize(), 1);
+    window_->OnCommand(57616);  // File > Recent File > 1
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(doc->GetPathName(), file);
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_NE(frame, nullptr);
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    ASSERT_EQ(loads->combinationCount.Get(InLoadsDataSet::kUltimate), 1);
+    const int extra = ComboCaseOfType(loads, InLoadsDataSet::kExtraDead);
+    ASSERT_NEAR(loads->ultimateComboFactor.Get(1, extra + 2), 1.5f, 1e-6);
+
+    // The stand-ins of the calculation points and the member table.
+    frameanalysis::FillPoints(doc);
+    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    ClickCalculate();
+    ASSERT_TRUE(frame->IsCalculated()) << MessageText();
+    EXPECT_TRUE(doc->IsResultsValid());
+    using frameanalysis::PointAt;
+    for (int p : {PointAt(1, 10), PointAt(3, 0)})
+        for (int slot = 0; slot <= 1; ++slot)
+            EXPECT_TRUE(ComboNear(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -70.2))
+                << p << " " << slot << ": " << frame->ultimatePointEnvelope.Get(0, p, slot).moment;
+    EXPECT_TRUE(ComboNear(frame->ultimateSupportEnvelope.Get(2, 0).reaction, 128.7))
+        << frame->ultimateSupportEnvelope.Get(2, 0).reaction;
+
+    // The Extra Dead Load made a moment/shear envelope and held by a
+    // transfer combination: the run stops, and the message window says why.
+    loads->loadCaseInfo.At(extra).loadDefinition = 2;
+    loads->combinationCount.At(InLoadsDataSet::kTransfer) = 1;
+    loads->transferComboFactor.At(1, extra + 1) = 1.0f;
+    ClickCalculate();
+    EXPECT_FALSE(frame->IsCalculated());
+    EXPECT_FALSE(doc->IsResultsValid());
+    bool found = false;
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+        found = found || doc->GetOutputErrorList()->GetAt(i)->msgId == 14993;
+    EXPECT_TRUE(found);
+    EXPECT_NE(MessageText().find("includes load case " + std::to_string(extra) + " which is a moment envelope"),
+              std::string::npos)
+        << MessageText();
+    EXPECT_EQ(Frame(), doc);
+}
