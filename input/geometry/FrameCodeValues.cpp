@@ -170,6 +170,10 @@ bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out) {
     out.creepFactor = set.basicCreepFactor.Get(grade);
     out.aggregateSize = set.maxAggregateSize.Get(grade);
     out.gainRate = set.strengthGainRate.Get(grade);
+    out.designModulus = set.designModulus.Get(grade);
+    out.meanModulus = set.meanModulus.Get(grade);
+    out.shrinkageMultiplier = set.shrinkageMultiplier.Get(grade);
+    out.creepMultiplier = set.creepMultiplier.Get(grade);
     return true;
 }
 

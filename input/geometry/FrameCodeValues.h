@@ -103,6 +103,10 @@ struct ConcreteGrade {
     float creepFactor = 0.0f;      // "Basic Creep Factor"
     float aggregateSize = 0.0f;    // "Maximum Aggregate Size"
     short gainRate = 1;            // "Strength Gain Rate" (0 slow, 1 normal, 2 rapid)
+    float designModulus = 0.0f;        // "Design Concrete Modulus", MPa
+    float meanModulus = 0.0f;          // "Mean Concrete Modulus", MPa
+    float shrinkageMultiplier = 0.0f;  // "Shrinkage Multiplier"
+    float creepMultiplier = 0.0f;      // "Creep Multiplier"
 };
 bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out);
 // The number of grades of the set in use.

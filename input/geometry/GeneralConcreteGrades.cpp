@@ -2,6 +2,7 @@
 
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -30,6 +31,7 @@ void OnConcreteGradeInserted(InGeneralDataSet& general, int position) {
     short* const refs[3] = {&general.spanConcrete, &general.columnConcrete, &general.compositeConcrete};
     for (int i = 0; i < 3; ++i)
         if (*refs[i] >= position) ++*refs[i];
+    general.RefreshConcreteProperties();
     general.Update();
 }
 
@@ -57,6 +59,14 @@ void OnConcreteGradeChanged(InGeneralDataSet& general, int grade) {
     general.Update();
 }
 
-void OnConcreteDensityChanged(InGeneralDataSet& general, int grade) { OnConcreteGradeChanged(general, grade); }
+void OnConcreteDensityChanged(InGeneralDataSet& general, int grade) {
+    // The unit weight follows the spanning members' density, and the self
+    // weight (with the tendons balancing part of it) the unit weight.
+    if (general.ApplySpanUnitWeight(1)) {
+        auto* sets = dynamic_cast<FrameDataSets*>(general.GetItemList());
+        if (InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr) loads->OnSelfWeightInputsChanged();
+    }
+    OnConcreteGradeChanged(general, grade);
+}
 
 }  // namespace generalgrades
