@@ -109,6 +109,9 @@ struct ConcreteGrade {
     float creepMultiplier = 0.0f;      // "Creep Multiplier"
 };
 bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out);
+// The same, but a grade outside the set gives the values of the table's
+// default element; false only without a concrete table.
+bool ReadConcreteGradeOrDefault(CGridDataItemList* list, int grade, ConcreteGrade& out);
 // The number of grades of the set in use.
 int ConcreteGradeCount(CGridDataItemList* list);
 // The shrinkage and creep model of the set in use (a choice of list

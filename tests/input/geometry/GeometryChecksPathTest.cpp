@@ -4,6 +4,8 @@
 // finding is posted with its id, text, record, field and place in the order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include "input/reinforcement/InReinfDataSet.h"
 #include <sstream>
@@ -18,7 +20,12 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "platform/StringTable.h"
+#include "app/DruxApp.h"
+#include "app/MainFrameCommands.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "platform/Files.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/support/SecondRun.h"
 
 namespace geometry_checks_path_test {
 
@@ -394,6 +401,53 @@ TEST_F(GeometryChecksPath, AFrameOfNoSpansNeedsAColumnOrAFixedSupport) {
     c.columnHeightBelow.At(1) = -1.0f;
     const std::vector<GeoFinding> fixed = Check(sets, c, &ok);
     for (const GeoFinding& p : fixed) EXPECT_NE(p.msgId, 15032);
+}
+
+constexpr const char* kOutOfTableFile = "DRUX_TEST_OUT_OF_TABLE_FILE";
+constexpr const char* kOutOfTableDump = "DRUX_TEST_OUT_OF_TABLE_DUMP";
+
+// A frame whose spanning members' grade lies beyond its concrete table is
+// checked with the table's default concrete: no shrinkage and no creep,
+// which the losses method "1" needs, so both are errors on the crack
+// control grid. The file is opened and checked by a second process.
+TEST_F(GeometryChecksPath, AGradeBeyondTheConcreteTableIsCheckedWithTheTablesDefaults) {
+    FrameDataSets& sets = NewFlatPlate();
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    g.spanConcrete = static_cast<short>(framecode::ConcreteGradeCount(&sets) + 3);
+    sets.GetDesignDataSet()->lossesMethod = 1;
+    auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
+    ASSERT_NE(doc, nullptr);
+    const std::string path = folder_ + "beyond the table.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const std::string dump = folder_ + "messages.txt";
+    const secondrun::Result run = secondrun::Run(
+        "GeometryChecksPath.DISABLED_SecondRunChecksTheFile", {{kOutOfTableFile, path}, {kOutOfTableDump, dump}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    std::ifstream in(dump);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // id, warning, grid, record of the design data's concrete messages.
+    EXPECT_EQ(all, "failed\n15152 0 189 4\n15154 0 189 4\n");
+}
+
+TEST_F(GeometryChecksPath, DISABLED_SecondRunChecksTheFile) {
+    const char* file = std::getenv(kOutOfTableFile);
+    const char* dump = std::getenv(kOutOfTableDump);
+    ASSERT_TRUE(file && dump);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets& sets = *doc->GetDataSets();
+    ASSERT_GE(sets.GetGeneralDataSet()->spanConcrete, framecode::ConcreteGradeCount(&sets));
+    // Tools > Check Logic.
+    ASSERT_TRUE(mainframe_commands::Run(12777));
+    const bool ok = sets.GetErrorCount() == 0;
+    std::string text = ok ? "passed\n" : "failed\n";
+    for (int i = 0; i < sets.GetErrorCount(); ++i) {
+        const CError* e = sets.GetError(i);
+        if (e->msgId < 15152 || e->msgId > 15155) continue;
+        text += std::to_string(e->msgId) + " " + std::to_string(e->isWarning) + " " + std::to_string(e->gridId) + " " +
+                std::to_string(e->record) + "\n";
+    }
+    plat::WriteFileAtomic(dump, text.data(), text.size());
 }
 
 }  // namespace geometry_checks_path_test
