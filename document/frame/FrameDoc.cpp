@@ -311,6 +311,17 @@ void RefillOldEarthquakeValues(FrameDataSets& sets, int version) {
             sets.HighlightRecord(kEarthquakeGrid, row, kChangedColour, 0, 0, 0, true);
 }
 
+// Files of 6203 and older hold no pattern values of the design data: the
+// general data's pattern live load sets them.
+constexpr int kLastVersionWithoutPatternValues = 6203;
+
+void UpgradePatternLiveLoad(FrameDataSets& sets, int version) {
+    InDesignDataSet* data = sets.GetDesignDataSet();
+    if (!data) return;
+    if (version > 0 && version <= kLastVersionWithoutPatternValues) data->ApplyPatternLiveLoad(1);
+    else data->UpdatePatternLoadingNodes();
+}
+
 }  // namespace frame_after_read
 
 bool CFrameDoc::OnOpenDocument(const std::string& path) {
@@ -333,7 +344,10 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
     if (InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr)
         general->RefreshConcreteProperties();
     // Once every item is read: the earthquake values of an old file.
-    if (m_pDataSets) frame_after_read::RefillOldEarthquakeValues(*m_pDataSets, GetFileVersion());
+    if (m_pDataSets) {
+        frame_after_read::RefillOldEarthquakeValues(*m_pDataSets, GetFileVersion());
+        frame_after_read::UpgradePatternLiveLoad(*m_pDataSets, GetFileVersion());
+    }
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }

@@ -140,3 +140,53 @@ TEST_F(EarthquakeRefillFile, DISABLED_SecondRunOpensTheFile) {
 }
 
 }  // namespace earthquake_refill_file_test
+
+namespace earthquake_refill_file_test {
+
+// A file of 6203 holds no pattern values of the design data: the general
+// data's pattern live load sets them when it is opened. A file of 6204
+// keeps those it holds.
+TEST_F(EarthquakeRefillFile, AFileOf6203TakesThePatternValuesOfItsPatternLiveLoad) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 1);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+    });
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetGeneralDataSet()->patternLiveLoad = 'N';
+    InDesignDataSet& d = *sets.GetDesignDataSet();
+    d.patternFactor = 0.7f;
+    d.patternForUltimate = d.patternForCrackControl = d.patternForDeflection = 'Y';
+    for (int version : {6203, 6204}) {
+        SCOPED_TRACE(version);
+        const std::string path = folder_ + "pattern" + std::to_string(version) + ".kpf";
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        framedoctest::WriteBytes(path, oldframe::AsOlderFile(*doc, framedoctest::ReadBytes(path), version));
+        const std::string dump = folder_ + "pattern" + std::to_string(version) + ".txt";
+        const secondrun::Result run = secondrun::Run("EarthquakeRefillFile.DISABLED_SecondRunReadsThePattern",
+                                                     {{kFileVar, path}, {kDumpVar, dump}});
+        ASSERT_TRUE(run.Passed()) << run.output;
+        std::ifstream in(dump);
+        const std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(got, version == 6203 ? "N 0 N N N" : "N 0.7 Y Y Y");
+    }
+}
+
+TEST_F(EarthquakeRefillFile, DISABLED_SecondRunReadsThePattern) {
+    const char* file = std::getenv(kFileVar);
+    const char* dump = std::getenv(kDumpVar);
+    ASSERT_TRUE(file && dump);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets& sets = *doc->GetDataSets();
+    InDesignDataSet& d = *sets.GetDesignDataSet();
+    std::ostringstream out;
+    out << static_cast<char>(sets.GetGeneralDataSet()->patternLiveLoad) << " " << d.patternFactor << " "
+        << d.patternForUltimate << " " << d.patternForCrackControl << " " << d.patternForDeflection;
+    const std::string text = out.str();
+    plat::WriteFileAtomic(dump, text.data(), text.size());
+}
+
+}  // namespace earthquake_refill_file_test
