@@ -11,6 +11,7 @@
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/FrameCodeValues.h"
+#include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -111,6 +112,53 @@ void ApplyPanelType(InGeneralDataSet& g, FrameDataSets& sets) {
     g.MarkForUpdate(4);
 }
 
+// The strips, beams and widths of a frame that became a beam or a slab.
+void ApplyMemberType(InGeneralDataSet& g, FrameDataSets& sets) {
+    InSpansDataSet* spans = sets.GetSpansDataSet();
+    if (g.memberType == 1) {
+        // A beam is designed on its own width: no full-width strip.
+        g.stripWidthType = 0;
+        if (g.stripTypeIdx == 1) {
+            g.stripTypeIdx = 0;
+            g.numOfStrips = 1;
+            g.columnStripLoadPercent = 100.0f;
+            if (InReinfDataSet* reinforcement = sets.GetReinfDataSet()) {
+                reinforcement->currentStrip = 0;
+                reinforcement->MarkForUpdate(13);
+                reinforcement->MarkForUpdate(14);
+            }
+        }
+    } else if (spans) {
+        // A slab has no beams.
+        if (InBeamsDataSet* beams = sets.GetBeamsDataSet())
+            for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
+                beams->beamDepth.At(s) = 0.0f;
+                beams->beamWidthTop.At(s) = 0.0f;
+                beams->beamWidthBottom.At(s) = 0.0f;
+            }
+        spans->ResetDesignWidths();
+        sets.ClearHighlights(3);
+    }
+    if (spans)
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) spans->RecalculateEffectiveWidth(s, 0);
+    g.SetGeometryChanged(1);
+    sets.ApplyGeometryChanges();
+    if (spans)
+        if (InLoadsDataSet* loads = sets.GetLoadsDataSet())
+            loads->SetDefaultLateralDistribution(spans->GetFirstMember(), spans->GetLastMember());
+    g.MarkForUpdate(1);
+}
+
+// The design data's concrete strength at loading after a new concrete or
+// strength basis, with its cell highlighted.
+void RecalculateStrengthAtLoading(FrameDataSets& sets) {
+    if (InDesignDataSet* design = sets.GetDesignDataSet()) {
+        design->RecalculateStrengthAtLoading();
+        sets.HighlightRecord(190, 9, geomdata::kChangeColour, 0, 0, 0, true);
+        design->MarkForUpdate(190);
+    }
+}
+
 }  // namespace generaleditrules
 
 void InGeneralDataSet::ApplyReinforcementType() {
@@ -137,6 +185,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             const short basis = framecode::CodeStrengthBasis(itemList);
             if (basis != codeStrengthBasis) {
                 if (prestress) prestress->ConvertJackingStrengths(basis == 0 ? 1 : 0);
+                if (sets) RecalculateStrengthAtLoading(*sets);
                 codeStrengthBasis = basis;
             }
             break;
@@ -149,6 +198,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             const short basis = framecode::MaterialStrengthBasis(itemList);
             if (basis != materialStrengthBasis) {
                 if (prestress) prestress->ConvertJackingStrengths(framecode::CodeStrengthBasis(itemList) != 1 ? 1 : 0);
+                if (sets) RecalculateStrengthAtLoading(*sets);
                 materialStrengthBasis = basis;
             }
             break;
@@ -191,6 +241,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
         }
         case kRowSpanConcrete: {
             RefreshConcreteProperties();
+            if (sets) RecalculateStrengthAtLoading(*sets);
             // The stressing time of every jacking stage in use follows the
             // new concrete's strength gain.
             if (prestress) prestress->RefreshStressingTimes();
@@ -204,6 +255,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             ApplyCoverDefaults();
             if (reinforcement) reinforcement->ApplyDesignCodeReinforcementDefaults();
             if (prestress) prestress->ClearTendonSpacingForBeams();
+            if (sets) ApplyMemberType(*this, *sets);
             break;
         case kRowTopCover:
         case kRowBottomCover: {

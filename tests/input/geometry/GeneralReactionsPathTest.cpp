@@ -193,3 +193,37 @@ TEST_F(GeneralReactionsPath, TheEurocodeCombinationBasisBelongsToEurocode2) {
 }
 
 }  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+TEST_F(GeneralReactionsPath, ABeamIsNeverDesignedOnTheFullWidth) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        // A one-way slab designed on its full width.
+        d.SelectComboFromWindow(D::kSystem, 3);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+        Type(d, D::kDesignWidth, "7000");
+    });
+    ASSERT_NE(doc, nullptr);
+    InGeneralDataSet& g = *doc->GetDataSets()->GetGeneralDataSet();
+    ASSERT_EQ(g.stripTypeIdx, 1);
+    TypeCell(g, 0, 0, 7, 1.0f);
+    EXPECT_EQ(g.memberType, 1);
+    EXPECT_EQ(g.stripTypeIdx, 0);
+    EXPECT_EQ(g.numOfStrips, 1);
+    EXPECT_EQ(g.stripWidthType, 0);
+}
+
+TEST_F(GeneralReactionsPath, ANewSpanConcreteGivesANewStrengthAtLoading) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InDesignDataSet& d = *sets.GetDesignDataSet();
+    const float before = d.strengthAtLoading;
+    ASSERT_GT(before, 0.0f);
+    ASSERT_GT(Concrete(sets).GetCodeRecord().GetGradeCount(), g.spanConcrete + 1);
+    TypeCell(g, 0, 0, 13, static_cast<float>(g.spanConcrete + 1));
+    EXPECT_GT(d.strengthAtLoading, before);
+}
+
+}  // namespace general_reactions_path_test
