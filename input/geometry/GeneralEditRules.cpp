@@ -220,6 +220,10 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
                 // The strips of a prestressed frame carry another share of
                 // the load.
                 ApplyStripType();
+                // A slab's earthquake values depend on its prestress.
+                if (earthquakeDesign != 0 && memberType == 0)
+                    if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr)
+                        design->UpdateEarthquakeDesign(1);
                 if (prestressed != 'Y' && prestress) {
                     // Every row of the tendon table: with two strips a tendon
                     // has two rows.
@@ -249,6 +253,10 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             break;
         }
         case kRowMemberType:
+            // The earthquake values of the other member type.
+            if (earthquakeDesign != 0)
+                if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr)
+                    design->UpdateEarthquakeDesign(1);
             // The design code's covers and limits of the member type, with
             // the reinforcement following each that changed, then its
             // arrangement defaults; a beam's tendons are laid out by number.

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefDesign.h"
+#include "defaults/items/DefGeneral.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
@@ -224,6 +227,50 @@ TEST_F(GeneralReactionsPath, ANewSpanConcreteGivesANewStrengthAtLoading) {
     ASSERT_GT(Concrete(sets).GetCodeRecord().GetGradeCount(), g.spanConcrete + 1);
     TypeCell(g, 0, 0, 13, static_cast<float>(g.spanConcrete + 1));
     EXPECT_GT(d.strengthAtLoading, before);
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// Rows of the earthquake grid as numbers, but for the ductility limits
+// (rows 6 and 7), which the design data works out for itself.
+std::vector<double> EarthquakeRows(EarthquakeDesignRecord& r) {
+    std::vector<double> out;
+    CellValueRef v;
+    for (int row = 0; InDesignDataSet::EarthquakeField(r, row, v); ++row)
+        if (row != 6 && row != 7) out.push_back(v.AsFloat() ? *v.AsFloat() : v.AsShort() ? *v.AsShort() : 0.0);
+    return out;
+}
+
+// Designed for earthquakes, a slab that becomes a beam takes the design
+// code's values for beams of its risk.
+TEST_F(GeneralReactionsPath, AMemberTypeEditTakesTheEarthquakeValuesOfTheNewMember) {
+    // A run with the shipped IS 456 file, which sets high-risk beams apart
+    // from slabs.
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_, "IS 456-1343");
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    auto* design = dynamic_cast<DefDesign*>(sets.GetItem(21, 0));
+    auto* code = dynamic_cast<DefGeneral*>(sets.GetItem(17, 0));
+    ASSERT_TRUE(design && code);
+    int risk = 0;
+    EarthquakeDesignRecord slab, beam;
+    for (int r : {1, 2}) {
+        slab = beam = sets.GetDesignDataSet()->earthquakeParams;
+        design->SetEarthquakeDefaults(r, 0, code->GetDesignCode(), slab);
+        design->SetEarthquakeDefaults(r, 1, code->GetDesignCode(), beam);
+        if (EarthquakeRows(slab) != EarthquakeRows(beam)) {
+            risk = r;
+            break;
+        }
+    }
+    ASSERT_NE(risk, 0) << "the shipped code gives slabs and beams the same earthquake values";
+    TypeCell(g, 0, 0, 22, static_cast<float>(risk));
+    EXPECT_EQ(EarthquakeRows(sets.GetDesignDataSet()->earthquakeParams), EarthquakeRows(slab));
+    TypeCell(g, 0, 0, 7, 1.0f);
+    EXPECT_EQ(EarthquakeRows(sets.GetDesignDataSet()->earthquakeParams), EarthquakeRows(beam));
 }
 
 }  // namespace general_reactions_path_test
