@@ -274,3 +274,23 @@ TEST_F(GeneralReactionsPath, AMemberTypeEditTakesTheEarthquakeValuesOfTheNewMemb
 }
 
 }  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// The spanning members' grade typed rapid in the frame's concrete table:
+// the design data takes the rate, or under ACI 209 the rapid constants.
+TEST_F(GeneralReactionsPath, TheStrengthGainFollowsTheSpanGrade) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InDesignDataSet& d = *sets.GetDesignDataSet();
+    ASSERT_EQ(d.strengthGainRate, 1);
+    TypeCell(Concrete(sets), 26, g.spanConcrete, 15, 2.0f);
+    EXPECT_EQ(d.strengthGainRate, 2);
+    d.strengthGainRate = 3;
+    TypeCell(Concrete(sets), 26, g.spanConcrete, 15, 0.0f);
+    EXPECT_EQ(d.strengthGainRate, 3);
+    EXPECT_FLOAT_EQ(d.strengthGainA, 6.2f);
+    EXPECT_FLOAT_EQ(d.strengthGainB, 0.78f);
+}
+
+}  // namespace general_reactions_path_test
