@@ -162,6 +162,9 @@ void CMessageView::OnLButtonDblClk(int line) {
         if (e.gridId >= 0) mf->OpenView(kind, e.gridId, e.record, e.field, 0, e.sub, e.extra);
     }
     mf->SetMessageNavigation(false);
+    // The page opened at the message's cell shows that cell's prompt; the
+    // status bar keeps the message the user chose.
+    mf->SetStatusText(text, 0);
     // The checks may have written the text anew; the selection stays in it.
     const std::size_t from = std::min(start, text_.size());
     SetSelection(from, std::min(from + text.size(), text_.size()));

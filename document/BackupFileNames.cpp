@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "foundation/MyUtil.h"
+#include "foundation/SharedGlobals.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -23,10 +24,7 @@ size_t LastDotOfName(const std::string& path) {
 
 }  // namespace
 
-int GetBackupProcessId() {
-    static const int pid = plat::ProcessId();
-    return pid;
-}
+int GetBackupProcessId() { return static_cast<int>(ProgramProcessId()); }
 
 std::string BackupFileNameOf(const std::string& documentPath, int processId) {
     size_t dot = LastDotOfName(documentPath);

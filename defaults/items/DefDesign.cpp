@@ -228,8 +228,8 @@ void DefDesign::Serialize(Archive& ar) {
     for (int i = 0; i < 4; ++i)
         if (i < earthquakeRecords.GetExtent(0))
             SetEarthquakeDefaults(kRiskMember[i][0], kRiskMember[i][1], code, earthquakeRecords.At(i));
-    // A frame's own earthquake record predates the code's too.
-    if (itemList) defitem::FrameData().OnOldDesignItemRead(*itemList, *this);
+    // A frame's own earthquake record, which predates the code's too, is
+    // refilled once the whole frame file is read.
 }
 
 bool DefDesign::operator==(const DefDesign& o) const {

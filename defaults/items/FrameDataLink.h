@@ -114,11 +114,6 @@ public:
     virtual void OnConcreteDensityChanged(CGridDataItemList& list, int grade) {}
     // The general data rebuilds its concrete choices.
     virtual void UpdateGeneralData(CGridDataItemList& list) {}
-
-    // ---- the frame's design data
-    // The design item of a frame file old enough to predate its earthquake
-    // records (6.6.4 or older) has been read, after the frame's data sets.
-    virtual void OnOldDesignItemRead(CGridDataItemList& list, DefDesign& design) {}
 };
 
 // The link in use; never null (the built-in one until the frame data

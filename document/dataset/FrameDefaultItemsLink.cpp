@@ -142,18 +142,6 @@ public:
         if (InGeneralDataSet* g = General(list)) g->Update();
     }
 
-    // The frame's own earthquake record predates the code's earthquake
-    // defaults as much as the design item does.
-    void OnOldDesignItemRead(CGridDataItemList& list, DefDesign& design) override {
-        auto* sets = dynamic_cast<FrameDataSets*>(&list);
-        InDesignDataSet* data = sets ? sets->GetDesignDataSet() : nullptr;
-        InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
-        if (!data || !general || (general->earthquakeDesign != 1 && general->earthquakeDesign != 2)) return;
-        auto* code = dynamic_cast<DefGeneral*>(sets->GetItem(17, 0));
-        design.SetEarthquakeDefaults(general->earthquakeDesign, general->memberType,
-                                     code ? code->GetDesignCode() : -1, data->earthquakeParams);
-    }
-
 private:
     static InPrestressDataSet* Prestress(CGridDataItemList& list) {
         auto* sets = dynamic_cast<FrameDataSets*>(&list);

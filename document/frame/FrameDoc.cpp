@@ -3,8 +3,11 @@
 #include <exception>
 #include <memory>
 
+#include "document/ColoredCellList.h"
 #include "document/DocumentHost.h"
+#include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "defaults/InConcreteDataSet.h"
 #include "defaults/documents/DefaultsTrees.h"
 #include "document/DocumentPorts.h"
@@ -273,6 +276,54 @@ bool CFrameDoc::OnNewDocument() {
     return true;
 }
 
+namespace frame_after_read {
+
+// Files of 6.6.4 and older hold earthquake values of their own, which the
+// design code's replace.
+constexpr int kLastVersionOfOwnEarthquakeValues = 60604000;
+constexpr int kEarthquakeGrid = 117;
+constexpr uint32_t kChangedColour = kColourError;  // the colour of refilled values
+
+double CellNumber(const CellValueRef& v) {
+    if (v.AsFloat()) return *v.AsFloat();
+    if (v.AsShort()) return *v.AsShort();
+    if (v.AsInt()) return *v.AsInt();
+    if (v.AsChar()) return *v.AsChar();
+    return 0.0;
+}
+
+// The earthquake values of an old frame designed for earthquakes, from its
+// own design code for its risk and member type; the rows that change are
+// highlighted.
+void RefillOldEarthquakeValues(FrameDataSets& sets, int version) {
+    if (version <= 0 || version > kLastVersionOfOwnEarthquakeValues) return;
+    InGeneralDataSet* general = sets.GetGeneralDataSet();
+    InDesignDataSet* data = sets.GetDesignDataSet();
+    auto* design = dynamic_cast<DefDesign*>(sets.GetItem(21, 0));
+    auto* code = dynamic_cast<DefGeneral*>(sets.GetItem(17, 0));
+    if (!general || !data || !design || (general->earthquakeDesign != 1 && general->earthquakeDesign != 2)) return;
+    EarthquakeDesignRecord before = data->earthquakeParams;
+    design->SetEarthquakeDefaults(general->earthquakeDesign, general->memberType, code ? code->GetDesignCode() : -1,
+                                  data->earthquakeParams);
+    CellValueRef was, now;
+    for (int row = 0; InDesignDataSet::EarthquakeField(before, row, was); ++row)
+        if (InDesignDataSet::EarthquakeField(data->earthquakeParams, row, now) && CellNumber(was) != CellNumber(now))
+            sets.HighlightRecord(kEarthquakeGrid, row, kChangedColour, 0, 0, 0, true);
+}
+
+// Files of 6203 and older hold no pattern values of the design data: the
+// general data's pattern live load sets them.
+constexpr int kLastVersionWithoutPatternValues = 6203;
+
+void UpgradePatternLiveLoad(FrameDataSets& sets, int version) {
+    InDesignDataSet* data = sets.GetDesignDataSet();
+    if (!data) return;
+    if (version > 0 && version <= kLastVersionWithoutPatternValues) data->ApplyPatternLiveLoad(1);
+    else data->UpdatePatternLoadingNodes();
+}
+
+}  // namespace frame_after_read
+
 bool CFrameDoc::OnOpenDocument(const std::string& path) {
     if (!m_pDataSets && !EnsureDefaultsDocuments()) {
         SetAutoDelete(true);
@@ -292,6 +343,11 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
     // The grades the frame names, cached for finding them again.
     if (InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr)
         general->RefreshConcreteProperties();
+    // Once every item is read: the earthquake values of an old file.
+    if (m_pDataSets) {
+        frame_after_read::RefillOldEarthquakeValues(*m_pDataSets, GetFileVersion());
+        frame_after_read::UpgradePatternLiveLoad(*m_pDataSets, GetFileVersion());
+    }
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }

@@ -158,11 +158,14 @@ short MaterialDefaultGrade(CGridDataItemList* list, int record) {
 // The concrete table's grades and property sets come with the materials
 // documents; the first form of the table holds only the set in use, so a
 // frame has no grade to read yet.
-bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out) {
+namespace {
+
+bool ReadGradeOfTable(CGridDataItemList* list, int grade, bool defaultOutside, ConcreteGrade& out) {
     auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
     if (!table) return false;
     ConcretePropertySet& set = table->GetCodeRecord();
-    if (grade < 0 || grade >= set.GetGradeCount()) return false;
+    // Outside the set every column gives its default element.
+    if (!defaultOutside && (grade < 0 || grade >= set.GetGradeCount())) return false;
     out.strength = set.characteristicStrength.Get(grade);
     out.meanStrength = set.meanStrength.Get(grade);
     out.density = set.density.Get(grade);
@@ -170,7 +173,21 @@ bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out) {
     out.creepFactor = set.basicCreepFactor.Get(grade);
     out.aggregateSize = set.maxAggregateSize.Get(grade);
     out.gainRate = set.strengthGainRate.Get(grade);
+    out.designModulus = set.designModulus.Get(grade);
+    out.meanModulus = set.meanModulus.Get(grade);
+    out.shrinkageMultiplier = set.shrinkageMultiplier.Get(grade);
+    out.creepMultiplier = set.creepMultiplier.Get(grade);
     return true;
+}
+
+}  // namespace
+
+bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out) {
+    return ReadGradeOfTable(list, grade, false, out);
+}
+
+bool ReadConcreteGradeOrDefault(CGridDataItemList* list, int grade, ConcreteGrade& out) {
+    return ReadGradeOfTable(list, grade, true, out);
 }
 
 int ConcreteGradeCount(CGridDataItemList* list) {

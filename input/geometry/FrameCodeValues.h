@@ -103,8 +103,15 @@ struct ConcreteGrade {
     float creepFactor = 0.0f;      // "Basic Creep Factor"
     float aggregateSize = 0.0f;    // "Maximum Aggregate Size"
     short gainRate = 1;            // "Strength Gain Rate" (0 slow, 1 normal, 2 rapid)
+    float designModulus = 0.0f;        // "Design Concrete Modulus", MPa
+    float meanModulus = 0.0f;          // "Mean Concrete Modulus", MPa
+    float shrinkageMultiplier = 0.0f;  // "Shrinkage Multiplier"
+    float creepMultiplier = 0.0f;      // "Creep Multiplier"
 };
 bool ReadConcreteGrade(CGridDataItemList* list, int grade, ConcreteGrade& out);
+// The same, but a grade outside the set gives the values of the table's
+// default element; false only without a concrete table.
+bool ReadConcreteGradeOrDefault(CGridDataItemList* list, int grade, ConcreteGrade& out);
 // The number of grades of the set in use.
 int ConcreteGradeCount(CGridDataItemList* list);
 // The shrinkage and creep model of the set in use (a choice of list

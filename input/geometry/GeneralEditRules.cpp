@@ -11,7 +11,12 @@
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/FrameCodeValues.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
@@ -34,6 +39,13 @@ constexpr int kRowUnitWeight = 19;
 constexpr int kRowSelfWeightDefinition = 20;
 constexpr int kRowDesignSurfaceLevels = 24;
 constexpr int kLastRow = 26;
+constexpr int kRowPanelType = 8;
+constexpr int kRowStripType = 9;
+constexpr int kRowPatternLiveLoad = 21;
+constexpr int kRowEarthquakeDesign = 22;
+constexpr int kRowEurocodeBasis = 25;
+constexpr int kSpansGrid = 1;
+constexpr int kEurocode2 = 2;
 constexpr int kAskReinforced = 33046;
 constexpr int kAskBondChange = 33047;
 
@@ -42,6 +54,109 @@ constexpr int kAskBondChange = 33047;
 bool Confirm(int msgId) {
     if (DocHost().IsSuppressWarningDialogs()) return true;
     return plat::Ui().MessageBox(LoadStr(msgId), plat::MsgYesNo | plat::MsgIconQuestion) == plat::IdYes;
+}
+
+// The panel widths, edge distances and design widths of every span, and
+// the drops' side widths, after the panel became internal or external.
+void ApplyPanelType(InGeneralDataSet& g, FrameDataSets& sets) {
+    InSpansDataSet* spans = sets.GetSpansDataSet();
+    InColumnsDataSet* columns = sets.GetColumnsDataSet();
+    InDropsDataSet* drops = sets.GetDropsDataSet();
+    if (!spans) return;
+    const bool oneWayNominal = g.stripWidthType == 0 && g.numOfStrips == 1 && g.memberType == 0;
+    const bool external = g.panelType == 1;
+    for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
+        // A design width over the whole panel follows the panel.
+        const float design = spans->slabDesignWidth.Get(s);
+        if (oneWayNominal && design == spans->panelWidth.Get(s, 1) && design == spans->panelWidth.Get(s, 2)) {
+            spans->slabDesignWidth.At(s) = external ? design / 2.0f : design * 2.0f;
+            sets.HighlightCells(kSpansGrid, s, 2, s, 2, geomdata::kChangeColour);
+        }
+        if (!external) {
+            spans->panelWidth.At(s, 1) = 2.0f * (spans->panelWidth.Get(s, 1) - spans->edgeDistance.Get(s, 0));
+            spans->panelWidth.At(s, 2) = 2.0f * (spans->panelWidth.Get(s, 2) - spans->edgeDistance.Get(s, 1));
+            spans->edgeDistance.At(s, 0) = 0.0f;
+            spans->edgeDistance.At(s, 1) = 0.0f;
+        } else {
+            // The slab edge at the middle of the columns below.
+            const int left = s == 0 ? 1 : s;
+            const int right = s == spans->numOfSpans + 1 ? spans->numOfSupports : s + 1;
+            const float halfLeft = columns ? columns->columnWidth.Get(left, 2) / 2.0f : 0.0f;
+            const float halfRight = columns ? columns->columnWidth.Get(right, 2) / 2.0f : 0.0f;
+            spans->edgeDistance.At(s, 0) = halfLeft;
+            spans->edgeDistance.At(s, 1) = halfRight;
+            spans->panelWidth.At(s, 1) = spans->panelWidth.Get(s, 1) / 2.0f + halfLeft;
+            spans->panelWidth.At(s, 2) = spans->panelWidth.Get(s, 2) / 2.0f + halfRight;
+        }
+        spans->RecalculateStripWidth(s);
+        sets.HighlightCells(kSpansGrid, s, 3, s, 3, geomdata::kChangeColour);
+        sets.HighlightCells(kSpansGrid, s, 4, s, 4, geomdata::kChangeColour);
+    }
+    if (drops) {
+        for (int i = 1; i <= spans->numOfSupports; ++i) {
+            if (external) {
+                drops->SetEdgeSideWidths(i);
+                continue;
+            }
+            // An internal panel's drops are alike on both sides.
+            drops->widthTop.At(i, 1) = drops->widthTop.Get(i, 2);
+            drops->widthBottom.At(i, 1) = drops->widthBottom.Get(i, 2);
+            if (drops->detailView == 0) drops->dropWidth.At(i) = drops->widthTop.Get(i, 1) + drops->widthTop.Get(i, 2);
+        }
+    }
+    if (g.memberType == 1)
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) spans->RecalculateEffectiveWidth(s, 0);
+    g.SetGeometryChanged(1);
+    sets.ApplyGeometryChanges();
+    g.MarkForUpdate(1);
+    g.MarkForUpdate(4);
+}
+
+// The strips, beams and widths of a frame that became a beam or a slab.
+void ApplyMemberType(InGeneralDataSet& g, FrameDataSets& sets) {
+    InSpansDataSet* spans = sets.GetSpansDataSet();
+    if (g.memberType == 1) {
+        // A beam is designed on its own width: no full-width strip.
+        g.stripWidthType = 0;
+        if (g.stripTypeIdx == 1) {
+            g.stripTypeIdx = 0;
+            g.numOfStrips = 1;
+            g.columnStripLoadPercent = 100.0f;
+            if (InReinfDataSet* reinforcement = sets.GetReinfDataSet()) {
+                reinforcement->currentStrip = 0;
+                reinforcement->MarkForUpdate(13);
+                reinforcement->MarkForUpdate(14);
+            }
+        }
+    } else if (spans) {
+        // A slab has no beams.
+        if (InBeamsDataSet* beams = sets.GetBeamsDataSet())
+            for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
+                beams->beamDepth.At(s) = 0.0f;
+                beams->beamWidthTop.At(s) = 0.0f;
+                beams->beamWidthBottom.At(s) = 0.0f;
+            }
+        spans->ResetDesignWidths();
+        sets.ClearHighlights(3);
+    }
+    if (spans)
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) spans->RecalculateEffectiveWidth(s, 0);
+    g.SetGeometryChanged(1);
+    sets.ApplyGeometryChanges();
+    if (spans)
+        if (InLoadsDataSet* loads = sets.GetLoadsDataSet())
+            loads->SetDefaultLateralDistribution(spans->GetFirstMember(), spans->GetLastMember());
+    g.MarkForUpdate(1);
+}
+
+// The design data's concrete strength at loading after a new concrete or
+// strength basis, with its cell highlighted.
+void RecalculateStrengthAtLoading(FrameDataSets& sets) {
+    if (InDesignDataSet* design = sets.GetDesignDataSet()) {
+        design->RecalculateStrengthAtLoading();
+        sets.HighlightRecord(190, 9, geomdata::kChangeColour, 0, 0, 0, true);
+        design->MarkForUpdate(190);
+    }
 }
 
 }  // namespace generaleditrules
@@ -70,6 +185,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             const short basis = framecode::CodeStrengthBasis(itemList);
             if (basis != codeStrengthBasis) {
                 if (prestress) prestress->ConvertJackingStrengths(basis == 0 ? 1 : 0);
+                if (sets) RecalculateStrengthAtLoading(*sets);
                 codeStrengthBasis = basis;
             }
             break;
@@ -82,6 +198,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             const short basis = framecode::MaterialStrengthBasis(itemList);
             if (basis != materialStrengthBasis) {
                 if (prestress) prestress->ConvertJackingStrengths(framecode::CodeStrengthBasis(itemList) != 1 ? 1 : 0);
+                if (sets) RecalculateStrengthAtLoading(*sets);
                 materialStrengthBasis = basis;
             }
             break;
@@ -100,6 +217,13 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             }
             ApplyReinforcementType();
             if (prestressed != wasPrestressed) {
+                // The strips of a prestressed frame carry another share of
+                // the load.
+                ApplyStripType();
+                // A slab's earthquake values depend on its prestress.
+                if (earthquakeDesign != 0 && memberType == 0)
+                    if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr)
+                        design->UpdateEarthquakeDesign(1);
                 if (prestressed != 'Y' && prestress) {
                     // Every row of the tendon table: with two strips a tendon
                     // has two rows.
@@ -121,6 +245,7 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
         }
         case kRowSpanConcrete: {
             RefreshConcreteProperties();
+            if (sets) RecalculateStrengthAtLoading(*sets);
             // The stressing time of every jacking stage in use follows the
             // new concrete's strength gain.
             if (prestress) prestress->RefreshStressingTimes();
@@ -128,12 +253,17 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             break;
         }
         case kRowMemberType:
+            // The earthquake values of the other member type.
+            if (earthquakeDesign != 0)
+                if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr)
+                    design->UpdateEarthquakeDesign(1);
             // The design code's covers and limits of the member type, with
             // the reinforcement following each that changed, then its
             // arrangement defaults; a beam's tendons are laid out by number.
             ApplyCoverDefaults();
             if (reinforcement) reinforcement->ApplyDesignCodeReinforcementDefaults();
             if (prestress) prestress->ClearTendonSpacingForBeams();
+            if (sets) ApplyMemberType(*this, *sets);
             break;
         case kRowTopCover:
         case kRowBottomCover: {
@@ -159,6 +289,27 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
         case kRowDesignSurfaceLevels:
             if (reinforcement) reinforcement->RefreshLayerPages();
             if (prestress) prestress->OnDesignSurfaceLevelsChanged();
+            break;
+        case kRowPanelType:
+            if (sets) ApplyPanelType(*this, *sets);
+            break;
+        case kRowStripType:
+            ApplyStripType();
+            break;
+        case kRowPatternLiveLoad:
+            if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr) {
+                design->ApplyPatternLiveLoad(1);
+                design->MarkForUpdate(191);
+            }
+            break;
+        case kRowEarthquakeDesign:
+            if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr) design->UpdateEarthquakeDesign(1);
+            MarkForUpdate(12);
+            MarkForUpdate(117);
+            break;
+        case kRowEurocodeBasis:
+            // The two bases are Eurocode 2's own.
+            if (designCodeIdx != kEurocode2) eurocodeCombinationBasis = 0;
             break;
         default:
             break;

@@ -40,6 +40,9 @@ public:
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;
     int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    // Posts the findings of the input check to the frame's error list;
+    // TRUE when none of them is an error.
+    bool CheckInput() override;
     // The rules of an accepted edit; with noApply 0 the geometry changes
     // are applied at once (true), otherwise they are left to the caller
     // (false).

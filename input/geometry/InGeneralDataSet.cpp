@@ -10,6 +10,7 @@
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 
 namespace general_data {
@@ -291,6 +292,17 @@ void InGeneralDataSet::OnMaterialsChanged(int notify) {
         *d.grade = grade;
         if (notify && d.row >= 0 && itemList)
             itemList->HighlightRecord(general_data::kGrid, d.row, geomdata::kChangeColour, 1, 0, 0, true);
+    }
+    // The unit weight of the spanning members' concrete, and the strength
+    // gain of the design data by its grade.
+    ApplySpanUnitWeight(notify ? 1 : 0);
+    framecode::ConcreteGrade grade;
+    auto* sets = dynamic_cast<FrameDataSets*>(itemList);
+    InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr;
+    if (design && framecode::ReadConcreteGrade(itemList, spanConcrete, grade) &&
+        grade.gainRate != design->strengthGainRate) {
+        design->strengthGainRate = grade.gainRate;
+        if (notify && itemList) itemList->HighlightRecord(189, 9, geomdata::kChangeColour, 0, 0, 0, true);
     }
     RefreshConcreteProperties();
 }

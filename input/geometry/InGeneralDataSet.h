@@ -51,9 +51,16 @@ public:
     // yet takes the materials' default grade of its members, and the cached
     // strengths follow. notify 1 highlights the changed rows.
     void OnMaterialsChanged(int notify) override;
+    // After the design code was made or changed: the code number, the
+    // pattern live load and its factor, the covers and axis depth limits
+    // and the unit weight. notify 1 highlights the changed rows.
+    void OnGeneralDataChanged(int notify) override;
     // The consequences of an accepted edit of a row of grid 0 in the other
     // data sets; TRUE for the rows 1 to 26.
     bool OnCellValueChanged(int col, int row, int flag, int gridId, int sub, DocView* view) override;
+    // Checks the general data and its concrete grades; TRUE when nothing
+    // was posted to the frame's error list.
+    bool CheckInput() override;
 
     // ------------------------------------------------ file record and preview
     void Serialize(Archive& ar) override;
@@ -103,6 +110,16 @@ public:
     // type (slab or beam); a changed row is highlighted while changes are
     // shown.
     void ApplyCoverDefaults();
+    // The strip set-up of a new strip (or reinforcement) type, with the
+    // design widths, the strips of the other data sets and the models
+    // following it.
+    void ApplyStripType();
+    // The unit weight of reinforced concrete of a density: one kN/m3 more,
+    // to one decimal.
+    static float UnitWeightOfDensity(float density);
+    // The unit weight from the spanning members' grade; true when it
+    // changed (highlighted with notify 1).
+    bool ApplySpanUnitWeight(int notify);
 
     // ------------------------------------------------ members (grid row)
     CStr designerName;                    // 0

@@ -122,7 +122,8 @@ void InGeneralDataSet::LoadRecord(Archive& ar) {
         concreteUnitWeight = framecode::CodeConcreteUnitWeight(itemList);
     }
     if (designSurfaceLevels != 0 && designSurfaceLevels != 1) designSurfaceLevels = 0;
-    if (previousDesignCodeIdx < 0) previousDesignCodeIdx = designCodeIdx;
+    // The code read is the code in use, also for the next change of it.
+    previousDesignCodeIdx = designCodeIdx;
     if (version <= kLastVersionWithPatternFactor)
         if (InDesignDataSet* design = geomdata::ItemAs<InDesignDataSet>(itemList, 15))
             design->patternFactor = patternFactor;

@@ -85,6 +85,9 @@ public:
     // The third argument is the supports' (see FrameDataSets::DeleteSpans).
     bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    // Posts the findings of the input check to the frame's error list;
+    // TRUE when none of them is an error.
+    bool CheckInput() override;
     std::string GetRefusalReason(int col, int row, int gridId, int sub) override;
     bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
 

@@ -102,10 +102,12 @@ bool InDesignDataSet::CheckInput() {
     InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
     const int code = general ? general->designCodeIdx : 0;
 
-    // The concrete of the spanning members; a frame without a concrete
-    // table to read it from has none to judge.
+    // The concrete of the spanning members, by its grade (the table's
+    // default element for a grade outside the table); a frame without a
+    // concrete table to read it from has none to judge.
     framecode::ConcreteGrade concrete;
-    const bool hasConcrete = general && framecode::ReadConcreteGrade(itemList, general->spanConcrete, concrete);
+    const bool hasConcrete =
+        general && framecode::ReadConcreteGradeOrDefault(itemList, general->spanConcrete, concrete);
     if (hasConcrete) aggregateSize = concrete.aggregateSize;
 
     if (criticalSectionDistanceFactor > 5.0f) post(kMsgCriticalSectionFactor, 0, 12, 15);

@@ -4,7 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "document/BackupFileNames.h"
+#include "foundation/SharedGlobals.h"
+#include "tests/support/SecondRun.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "tests/support/TestEnvironment.h"
@@ -148,4 +154,33 @@ TEST(BackupFileNames, ClosingADocumentFindsItsOwnBackup) {
     EXPECT_FALSE(plat::FileExists(backup));
     EXPECT_TRUE(plat::FileExists(doc));
     EXPECT_FALSE(DeleteBackupOfDocument(doc, backup));
+}
+
+namespace backup_names_runs {
+constexpr const char* kDumpVar = "DRUX_TEST_BACKUP_NAME_DUMP";
+}  // namespace backup_names_runs
+
+// One run always names a document's backup the same; another run of the
+// program, with its own process id, names it otherwise.
+TEST(BackupFileNames, TwoRunsNameOneDocumentsBackupsApart) {
+    const std::string document = "/d/frame.kpf";
+    EXPECT_EQ(MakeBackupFileName(document), MakeBackupFileName(document));
+    EXPECT_EQ(GetBackupProcessId(), static_cast<int>(ProgramProcessId()));
+    const std::string dump = testenv::MakeTempFolder("TwoRunsNameOneDocumentsBackupsApart") + "name.txt";
+    const secondrun::Result run =
+        secondrun::Run("BackupFileNames.DISABLED_SecondRunNamesTheBackup", {{backup_names_runs::kDumpVar, dump}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    std::ifstream in(dump);
+    const std::string other((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(other.empty());
+    EXPECT_NE(other, MakeBackupFileName(document));
+    EXPECT_EQ(other.rfind("/d/frame_", 0), 0u) << other;
+}
+
+TEST(BackupFileNames, DISABLED_SecondRunNamesTheBackup) {
+    const char* dump = std::getenv(backup_names_runs::kDumpVar);
+    ASSERT_TRUE(dump);
+    const std::string name = MakeBackupFileName("/d/frame.kpf");
+    ASSERT_EQ(name, MakeBackupFileName("/d/frame.kpf"));
+    plat::WriteFileAtomic(dump, name.data(), name.size());
 }

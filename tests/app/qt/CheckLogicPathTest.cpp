@@ -215,11 +215,14 @@ protected:
 };
 
 // The dialog's defaults make a "General" frame: five spans without any
-// dimension, to be entered in the grids. Its design zones, which run from
-// the frame's start to its end, lie outside a section that has no concrete
+// dimension, to be entered in the grids. Each span is too short, its slab
+// too thin and its widths empty. Its design zones, which run from the
+// frame's start to its end, lie outside a section that has no concrete
 // yet, so the top and the bottom zone are each reported at both ends.
 TEST_F(NewFrameCheck, ADefaultFrameHasNoConcreteAroundItsDesignZones) {
-    EXPECT_EQ(CheckNewFrame(false, false), "15126 15126 15127 15127 ");
+    std::string spans;
+    for (int s = 1; s <= 5; ++s) spans += "15011 15012 15020 15021 15022 ";
+    EXPECT_EQ(CheckNewFrame(false, false), spans + "15126 15126 15127 15127 ");
 }
 
 // A reinforced flat plate of typical dimensions: its design zones lie at

@@ -280,13 +280,18 @@ TEST_F(NewUserPath, AClickOnAPageInTheInputTreeOpensIt) {
     tree->SetItemDisabled(beams, true, false);
     ClickNode("Beams");
     EXPECT_EQ(GetMainFrame()->GetChildFrame(3), nullptr);
-    // Enter on the selected node opens it too.
-    int layers = tree->FindItemByViewId(6);
-    ASSERT_GE(layers, 0);
-    tree->SelectItem(layers);
+    // Enter on the selected node opens it too: the spans page comes to
+    // the front again. (The pages after the spans stay closed while the
+    // spans of the dialog's default frame have no length.)
+    ClickNode("General");
+    ASSERT_EQ(GetMainFrame()->GetActiveViewId(), 0);
+    int spansNode = tree->FindItemByViewId(1);
+    ASSERT_GE(spansNode, 0);
+    tree->SelectItem(spansNode);
     QTest::keyClick(tree, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_NE(GetMainFrame()->GetChildFrame(6), nullptr);
+    EXPECT_EQ(GetMainFrame()->GetActiveViewId(), 1);
+    EXPECT_EQ(window_->MdiArea()->activeSubWindow(), spans);
 }
 
 TEST_F(NewUserPath, TheFileMenuHasSaveAndSaveAs) {

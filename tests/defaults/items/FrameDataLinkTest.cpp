@@ -212,7 +212,10 @@ TEST_F(FrameCopies, CellsTheReinforcementShowsMarkItsViews) {
     EXPECT_TRUE(sets->NeedsUpdate(16));
 }
 
-TEST_F(FrameCopies, AnOldFrameTakesTheCodesEarthquakeDefaults) {
+// An old design item takes the code's earthquake defaults into its own
+// records; the frame's own record waits until the whole frame file is read
+// (the frame document refills it then).
+TEST_F(FrameCopies, AnOldDesignItemTakesTheCodesEarthquakeDefaults) {
     auto oldDesign = [] {
         Bytes b;
         b.Floats(2).I16(2).F32(0).I16(0).I16(0).F32(0).F32(0).I16(0).F32(0).F32(0.9f).F32(0.85f);
@@ -236,11 +239,9 @@ TEST_F(FrameCopies, AnOldFrameTakesTheCodesEarthquakeDefaults) {
         design.earthquakeParams.minReverseFaceCapacity = 9.0f;
         sets->GetGeneralDataSet()->memberType = c.member;
         ASSERT_TRUE(itemtest::Load(Item<DefDesign>(21), oldDesign()));
-        const EarthquakeDesignRecord& r = design.earthquakeParams;
-        if (!c.defaults) {
-            EXPECT_EQ(r.minReverseFaceCapacity, 9.0f);
-            continue;
-        }
+        EXPECT_EQ(design.earthquakeParams.minReverseFaceCapacity, 9.0f);
+        if (!c.defaults) continue;
+        const EarthquakeDesignRecord& r = Item<DefDesign>(21).earthquakeRecords.At((c.risk - 1) + 2 * c.member);
         // Code 8: moderate 0.33 .. 0.25 .. 0.33; high slab 0.5 in the third column.
         EXPECT_FLOAT_EQ(r.minReverseFaceCapacity, 0.33f);
         EXPECT_FLOAT_EQ(r.minSpanFaceCapacityOfHinge, c.risk == 2 && c.member == 0 ? 0.5f : 0.25f);

@@ -7,11 +7,32 @@
 #include "app/MainFrame.h"
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
+#include "document/dataset/FrameDataSets.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "tests/document/FrameDocTestSupport.h"
 
 using framedoctest::FrameDocFixture;
 
 namespace {
+
+// The dimensions a user types into the grids of the default frame before
+// the later pages open: spans of 6000 with a slab of 200 in panels of 7000,
+// columns 7000 apart, covers of 20.
+void EnterFrameDimensions(CFrameDoc& doc) {
+    FrameDataSets& sets = *doc.GetDataSets();
+    InSpansDataSet& s = *sets.GetSpansDataSet();
+    for (int i = s.GetFirstMember(); i <= s.GetLastMember(); ++i) {
+        s.spanLength.At(i) = 6000.0f;
+        s.slabDepth.At(i) = 200.0f;
+        s.slabDesignWidth.At(i) = 1000.0f;
+        for (int k = 1; k <= 2; ++k) s.panelWidth.At(i, k) = s.columnStripWidth.At(i, k) = 7000.0f;
+    }
+    InColumnsDataSet& c = *sets.GetColumnsDataSet();
+    for (int i = 1; i <= s.numOfSupports; ++i) c.transverseSpacing.At(i) = 7000.0f;
+    sets.GetGeneralDataSet()->topCover = sets.GetGeneralDataSet()->bottomCover = 20.0f;
+}
 
 struct NodeRow {
     int viewId, labelId, parent, type, state;
@@ -86,6 +107,7 @@ TEST(FrameTreeDoc, CloneKeepsNodeStatesForTheNewOwner) {
 TEST_F(FrameDocFixture, ActivatingAPageNodeOpensItsPage) {
     CFrameDoc* doc = NewFrame();
     ASSERT_NE(doc, nullptr);
+    EnterFrameDimensions(*doc);
     ASSERT_EQ(GetMainFrame()->GetCurrentDoc(229), doc);
     CFrameTreeDoc* tree = doc->GetFrameTreeDoc();
     struct Case {
@@ -108,6 +130,7 @@ TEST_F(FrameDocFixture, ActivatingAPageNodeOpensItsPage) {
 TEST_F(FrameDocFixture, PageLeftClosedReturnsToTheActiveGridView) {
     CFrameDoc* doc = NewFrame();
     ASSERT_NE(doc, nullptr);
+    EnterFrameDimensions(*doc);
     CFrameTreeDoc* tree = doc->GetFrameTreeDoc();
     auto* frame = reinterpret_cast<CBaseChildFrame*>(&doc);  // only its address is kept
     struct Case {

@@ -79,7 +79,8 @@ TEST_F(GeneralData, NewFrameFollowsTheStructuralSystemAndTheDesignCode) {
         // The rest from the table and the design code.
         EXPECT_EQ(g.panelType, 1);
         EXPECT_EQ(g.designCodeIdx, 11);
-        EXPECT_EQ(g.previousDesignCodeIdx, -1);
+        // The first design code of the frame is also its previous one.
+        EXPECT_EQ(g.previousDesignCodeIdx, 11);
         EXPECT_EQ(g.columnShortening, 1);
         EXPECT_STREQ(g.designerName.c_str(), "J. Engineer");
         EXPECT_EQ(g.spanConcrete, -1);

@@ -98,6 +98,9 @@ TEST_F(GeometryRecords, GeneralRecordsOfOlderVersions) {
         VersionDoc doc(c.version);
         doc.sets = MakeFrame(NewFrameSettings(), &doc);
         InGeneralDataSet& g = *doc.sets->GetGeneralDataSet();
+        // A record without a pattern factor (0 in the table) leaves the new
+        // frame's.
+        const float newFrameFactor = doc.sets->GetDesignDataSet()->patternFactor;
         std::vector<uint8_t> bytes = GeneralRecord(c.version);
         // The member type of the record (field 3): a slab for one case.
         bytes[4] = static_cast<uint8_t>(c.member);
@@ -113,7 +116,8 @@ TEST_F(GeometryRecords, GeneralRecordsOfOlderVersions) {
         EXPECT_FLOAT_EQ(g.topAxisDepthLimit, c.topLimit);
         EXPECT_FLOAT_EQ(g.bottomAxisDepthLimit, c.bottomLimit);
         EXPECT_FLOAT_EQ(g.concreteUnitWeight, c.unitWeight);
-        EXPECT_FLOAT_EQ(doc.sets->GetDesignDataSet()->patternFactor, c.patternFactor);
+        EXPECT_FLOAT_EQ(doc.sets->GetDesignDataSet()->patternFactor,
+                        c.patternFactor != 0.0f ? c.patternFactor : newFrameFactor);
     }
     // Out-of-range choices are put right.
     VersionDoc doc(70000000);

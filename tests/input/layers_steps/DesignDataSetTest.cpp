@@ -336,6 +336,9 @@ TEST_F(DesignData, PatternLiveLoadFollowsTheMembersAndTheBuilding) {
         doc.sets->GetGeneralDataSet()->patternLiveLoad = c.generalPattern;
         doc.sets->GetLoadsDataSet()->buildingTypeIdx = c.building;
         d.patternFactor = c.factorBefore;
+        // The flags as a frame that has not been patterned holds them.
+        d.patternForUltimate = d.patternForCrackControl = d.patternForDeflection = 'N';
+        d.patternForPermanentDeflection = 'N';
         d.ApplyPatternLiveLoad(1);
         SCOPED_TRACE(c.spans * 10 + (c.generalPattern == 'Y'));
         EXPECT_EQ(doc.sets->GetGeneralDataSet()->patternLiveLoad, c.pattern);
@@ -474,6 +477,10 @@ TEST_F(DesignData, RecordRoundTripAndOlderLayouts) {
         // The frame's code differs from the design code it is read with.
         doc.sets->GetGeneralDataSet()->designCodeIdx = 11;
         InDesignDataSet& d = *doc.sets->GetDesignDataSet();
+        // Records of 6203 and older hold no pattern values: the new
+        // frame's stay.
+        const float newFrameFactor = d.patternFactor;
+        const char newFrameDeflection = d.patternForDeflection;
         ReadRecord(d, DesignRecord(v), &doc);
         EXPECT_FLOAT_EQ(d.phiFlexure, 0.8f);
         EXPECT_FLOAT_EQ(d.loadedPeriod, 30.0f);
@@ -492,8 +499,8 @@ TEST_F(DesignData, RecordRoundTripAndOlderLayouts) {
         EXPECT_EQ(d.limitReinforcementStrain, v < 6211 ? 'N' : 'Y');
         EXPECT_FLOAT_EQ(d.flexureShearTensileFactor, v < 6214 ? 0.0f : 3.0f);
         EXPECT_FLOAT_EQ(d.ageAdjustmentFactor, v < 6129 ? 0.84f : 0.5f);
-        EXPECT_FLOAT_EQ(d.patternFactor, v > 6203 ? 0.7f : 0.0f);
-        EXPECT_EQ(d.patternForDeflection, v > 6203 ? 'Y' : 'N');
+        EXPECT_FLOAT_EQ(d.patternFactor, v > 6203 ? 0.7f : newFrameFactor);
+        EXPECT_EQ(d.patternForDeflection, v > 6203 ? 'Y' : newFrameDeflection);
         EXPECT_FLOAT_EQ(d.ductilityStrainLimit, v >= 6300 ? 0.003f : 0.0f);
         EXPECT_EQ(d.reservedInt3, v >= 6300 ? 17 : 0);
         EXPECT_EQ(d.adjacentSpanPatterns, v >= 60318000 ? 'N' : 'Y');

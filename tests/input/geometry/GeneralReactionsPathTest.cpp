@@ -1,0 +1,296 @@
+// The general data's reactions to its design code, materials and concrete
+// table, and the rules of its edits, on frames a user makes by File > New >
+// Frame with the shipped design code and materials and edits through the
+// cells of their grids.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefDesign.h"
+#include "defaults/items/DefGeneral.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace general_reactions_path_test {
+
+class GeneralReactionsPath : public newframecommand::NewFrameCommandTest {
+protected:
+    // File > New > Frame: a flat plate of spans of 6000 with 400 columns,
+    // optionally prestressed for a fraction of its self weight.
+    FrameDataSets& NewFlatPlate(int spans, const char* balanced = nullptr) {
+        CFrameDoc* doc = NewFrameBy([spans, balanced](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, std::to_string(spans));
+            d.OnEditChange(D::kSpans);
+            if (balanced) {
+                d.CheckItem(D::kPrestressed, true);
+                d.OnCommand(D::kPrestressed);
+            }
+            TypeFrameDimensions(d);
+            Type(d, D::kSpanLength, "6000");
+            Type(d, D::kPanelWidth, "6000");
+            if (d.IsItemEnabled(D::kEdgeWidth)) Type(d, D::kEdgeWidth, "400");
+            if (balanced) {
+                d.SelectComboFromWindow(D::kStressingEnds, 2);
+                Type(d, D::kBalancedLoad, balanced);
+            }
+        });
+        EXPECT_NE(doc, nullptr);
+        return *doc->GetDataSets();
+    }
+    // A number typed into a cell of a grid and accepted, as the grid view
+    // stores and reports it.
+    static void TypeCell(CGridDataItem& item, int gridId, int col, int row, float value) {
+        CellValueRef ref;
+        ASSERT_TRUE(item.GetCellValuePointer(ref, col, row, gridId, 0, nullptr)) << gridId << " " << col << " " << row;
+        if (ref.AsFloat()) *ref.AsFloat() = value;
+        else if (ref.AsShort()) *ref.AsShort() = static_cast<short>(value);
+        else FAIL() << "cell " << gridId << " " << col << " " << row << " holds no number";
+        ASSERT_TRUE(item.IsCellValueValid(col, row, gridId, 0, nullptr));
+        item.OnCellValueChanged(col, row, 0, gridId, 0, nullptr);
+    }
+    static InConcreteDataSet& Concrete(FrameDataSets& sets) {
+        auto* table = dynamic_cast<InConcreteDataSet*>(sets.GetItem(26));
+        EXPECT_NE(table, nullptr);
+        return *table;
+    }
+};
+
+TEST_F(GeneralReactionsPath, TheUnitWeightIsTheDensityPlusOneToOneDecimal) {
+    EXPECT_FLOAT_EQ(InGeneralDataSet::UnitWeightOfDensity(24.0f), 25.0f);
+    EXPECT_FLOAT_EQ(InGeneralDataSet::UnitWeightOfDensity(23.46f), 24.5f);
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    EXPECT_FLOAT_EQ(g.concreteUnitWeight, 25.0f);
+    // The density of the spanning members' grade typed into the frame's
+    // concrete table.
+    TypeCell(Concrete(sets), 26, g.spanConcrete, 5, 23.46f);
+    EXPECT_FLOAT_EQ(g.concreteUnitWeight, 24.5f);
+}
+
+TEST_F(GeneralReactionsPath, PatternLiveLoadFollowsTheNumberOfMembersOnADesignCodeChange) {
+    for (int spans : {1, 2}) {
+        SCOPED_TRACE(spans);
+        FrameDataSets& sets = NewFlatPlate(spans);
+        InGeneralDataSet& g = *sets.GetGeneralDataSet();
+        g.patternLiveLoad = spans == 1 ? 'Y' : 'N';
+        // The frame's design code taken again (row 4 after its file loaded).
+        g.OnCellValueChanged(0, 4, 0, 0, 0, nullptr);
+        EXPECT_EQ(g.patternLiveLoad, spans == 1 ? 'N' : 'Y');
+        // The shipped code names no pattern factor: the design data has 1.
+        EXPECT_FLOAT_EQ(sets.GetDesignDataSet()->patternFactor, spans == 1 ? 0.0f : 1.0f);
+        filenewframe::CloseEveryDocument();
+    }
+}
+
+TEST_F(GeneralReactionsPath, AConcreteRowInsertedBeforeTheGradeKeepsTheFramesConcrete) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    const short grade = g.spanConcrete;
+    ASSERT_GE(grade, 0);
+    const float strength = g.GetSpanConcreteStrength(false);
+    Concrete(sets).InsertGrade(g.concreteType, 0, 26);
+    EXPECT_EQ(g.spanConcrete, grade + 1);
+    EXPECT_FLOAT_EQ(g.GetSpanConcreteStrength(false), strength);
+    // The grade in use cannot be deleted: refused with its message, and
+    // the table keeps its rows.
+    const int count = Concrete(sets).GetCodeRecord().GetGradeCount();
+    plat::DefaultHeadlessUi().messages.clear();
+    Concrete(sets).DeleteGrades(g.concreteType, g.spanConcrete, 1, 26);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), LoadStr(33636));
+    EXPECT_EQ(Concrete(sets).GetCodeRecord().GetGradeCount(), count);
+    EXPECT_EQ(g.spanConcrete, grade + 1);
+    // The inserted row, before the grades, goes and they move back.
+    Concrete(sets).DeleteGrades(g.concreteType, 0, 1, 26);
+    EXPECT_EQ(g.spanConcrete, grade);
+    EXPECT_FLOAT_EQ(g.GetSpanConcreteStrength(false), strength);
+}
+
+TEST_F(GeneralReactionsPath, AnExternalPanelEndsAtTheMiddleOfItsColumns) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InSpansDataSet& s = *sets.GetSpansDataSet();
+    InColumnsDataSet& c = *sets.GetColumnsDataSet();
+    ASSERT_FLOAT_EQ(c.columnWidth.Get(2, 2), 400.0f);
+    ASSERT_FLOAT_EQ(s.panelWidth.Get(2, 1), 6000.0f);
+    TypeCell(g, 0, 0, 8, 1.0f);
+    EXPECT_FLOAT_EQ(s.edgeDistance.Get(2, 0), 200.0f);
+    EXPECT_FLOAT_EQ(s.edgeDistance.Get(2, 1), 200.0f);
+    EXPECT_FLOAT_EQ(s.panelWidth.Get(2, 1), 3200.0f);
+    EXPECT_FLOAT_EQ(s.panelWidth.Get(2, 2), 3200.0f);
+    // Back to internal: the panel as it was.
+    TypeCell(g, 0, 0, 8, 0.0f);
+    EXPECT_FLOAT_EQ(s.edgeDistance.Get(2, 0), 0.0f);
+    EXPECT_FLOAT_EQ(s.panelWidth.Get(2, 1), 6000.0f);
+    EXPECT_FLOAT_EQ(s.panelWidth.Get(2, 2), 6000.0f);
+}
+
+TEST_F(GeneralReactionsPath, AOneWayNominalDesignWidthFollowsItsPanel) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        // A one-way slab on a nominal width.
+        d.SelectComboFromWindow(D::kSystem, 3);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+    });
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InSpansDataSet& s = *sets.GetSpansDataSet();
+    ASSERT_EQ(g.numOfStrips, 1);
+    ASSERT_EQ(g.stripWidthType, 0);
+    // The design width typed as wide as the panel.
+    const float panel = s.panelWidth.Get(1, 1);
+    TypeCell(s, 1, 2, 1, panel);
+    ASSERT_FLOAT_EQ(s.slabDesignWidth.Get(1), panel);
+    TypeCell(g, 0, 0, 8, 1.0f);
+    EXPECT_FLOAT_EQ(s.slabDesignWidth.Get(1), panel / 2.0f);
+    TypeCell(g, 0, 0, 8, 0.0f);
+    EXPECT_FLOAT_EQ(s.slabDesignWidth.Get(1), panel);
+}
+
+TEST_F(GeneralReactionsPath, TurningAPrestressedFrameReinforcedAsksBeforeItsTendonsGo) {
+    FrameDataSets& sets = NewFlatPlate(3, "0.8");
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InPrestressDataSet& p = *sets.GetPrestressDataSet();
+    ASSERT_GT(p.tendonCount, 0);
+    ASSERT_EQ(g.prestressed, 'Y');
+    const short type = g.reinTypeIdx, strips = g.numOfStrips, tendons = p.tendonCount;
+    const char bonded = static_cast<char>(g.bonded);
+    // No: nothing changes.
+    plat::DefaultHeadlessUi().messages.clear();
+    plat::DefaultHeadlessUi().answers = {plat::IdNo};
+    TypeCell(g, 0, 0, 6, 0.0f);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), LoadStr(33046));
+    EXPECT_EQ(g.reinTypeIdx, type);
+    EXPECT_EQ(g.prestressed, 'Y');
+    EXPECT_EQ(g.bonded, bonded);
+    EXPECT_EQ(g.numOfStrips, strips);
+    EXPECT_EQ(p.tendonCount, tendons);
+    // Yes: a reinforced frame without tendons, two reinforced strips.
+    plat::DefaultHeadlessUi().answers = {plat::IdYes};
+    TypeCell(g, 0, 0, 6, 0.0f);
+    EXPECT_EQ(g.prestressed, 'N');
+    EXPECT_EQ(p.tendonCount, 0);
+    EXPECT_EQ(g.numOfStrips, 2);
+    EXPECT_FLOAT_EQ(g.columnStripLoadPercent, 100.0f);
+}
+
+TEST_F(GeneralReactionsPath, TheEurocodeCombinationBasisBelongsToEurocode2) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    ASSERT_NE(g.designCodeIdx, 2);
+    g.eurocodeCombinationBasis = 1;
+    g.OnCellValueChanged(0, 25, 0, 0, 0, nullptr);
+    EXPECT_EQ(g.eurocodeCombinationBasis, 0);
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+TEST_F(GeneralReactionsPath, ABeamIsNeverDesignedOnTheFullWidth) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        // A one-way slab designed on its full width.
+        d.SelectComboFromWindow(D::kSystem, 3);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+        Type(d, D::kDesignWidth, "7000");
+    });
+    ASSERT_NE(doc, nullptr);
+    InGeneralDataSet& g = *doc->GetDataSets()->GetGeneralDataSet();
+    ASSERT_EQ(g.stripTypeIdx, 1);
+    TypeCell(g, 0, 0, 7, 1.0f);
+    EXPECT_EQ(g.memberType, 1);
+    EXPECT_EQ(g.stripTypeIdx, 0);
+    EXPECT_EQ(g.numOfStrips, 1);
+    EXPECT_EQ(g.stripWidthType, 0);
+}
+
+TEST_F(GeneralReactionsPath, ANewSpanConcreteGivesANewStrengthAtLoading) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InDesignDataSet& d = *sets.GetDesignDataSet();
+    const float before = d.strengthAtLoading;
+    ASSERT_GT(before, 0.0f);
+    ASSERT_GT(Concrete(sets).GetCodeRecord().GetGradeCount(), g.spanConcrete + 1);
+    TypeCell(g, 0, 0, 13, static_cast<float>(g.spanConcrete + 1));
+    EXPECT_GT(d.strengthAtLoading, before);
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// Rows of the earthquake grid as numbers, but for the ductility limits
+// (rows 6 and 7), which the design data works out for itself.
+std::vector<double> EarthquakeRows(EarthquakeDesignRecord& r) {
+    std::vector<double> out;
+    CellValueRef v;
+    for (int row = 0; InDesignDataSet::EarthquakeField(r, row, v); ++row)
+        if (row != 6 && row != 7) out.push_back(v.AsFloat() ? *v.AsFloat() : v.AsShort() ? *v.AsShort() : 0.0);
+    return out;
+}
+
+// Designed for earthquakes, a slab that becomes a beam takes the design
+// code's values for beams of its risk.
+TEST_F(GeneralReactionsPath, AMemberTypeEditTakesTheEarthquakeValuesOfTheNewMember) {
+    // A run with the shipped IS 456 file, which sets high-risk beams apart
+    // from slabs.
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_, "IS 456-1343");
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    auto* design = dynamic_cast<DefDesign*>(sets.GetItem(21, 0));
+    auto* code = dynamic_cast<DefGeneral*>(sets.GetItem(17, 0));
+    ASSERT_TRUE(design && code);
+    int risk = 0;
+    EarthquakeDesignRecord slab, beam;
+    for (int r : {1, 2}) {
+        slab = beam = sets.GetDesignDataSet()->earthquakeParams;
+        design->SetEarthquakeDefaults(r, 0, code->GetDesignCode(), slab);
+        design->SetEarthquakeDefaults(r, 1, code->GetDesignCode(), beam);
+        if (EarthquakeRows(slab) != EarthquakeRows(beam)) {
+            risk = r;
+            break;
+        }
+    }
+    ASSERT_NE(risk, 0) << "the shipped code gives slabs and beams the same earthquake values";
+    TypeCell(g, 0, 0, 22, static_cast<float>(risk));
+    EXPECT_EQ(EarthquakeRows(sets.GetDesignDataSet()->earthquakeParams), EarthquakeRows(slab));
+    TypeCell(g, 0, 0, 7, 1.0f);
+    EXPECT_EQ(EarthquakeRows(sets.GetDesignDataSet()->earthquakeParams), EarthquakeRows(beam));
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// The spanning members' grade typed rapid in the frame's concrete table:
+// the design data takes the rate, or under ACI 209 the rapid constants.
+TEST_F(GeneralReactionsPath, TheStrengthGainFollowsTheSpanGrade) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InDesignDataSet& d = *sets.GetDesignDataSet();
+    ASSERT_EQ(d.strengthGainRate, 1);
+    TypeCell(Concrete(sets), 26, g.spanConcrete, 15, 2.0f);
+    EXPECT_EQ(d.strengthGainRate, 2);
+    d.strengthGainRate = 3;
+    TypeCell(Concrete(sets), 26, g.spanConcrete, 15, 0.0f);
+    EXPECT_EQ(d.strengthGainRate, 3);
+    EXPECT_FLOAT_EQ(d.strengthGainA, 6.2f);
+    EXPECT_FLOAT_EQ(d.strengthGainB, 0.78f);
+}
+
+}  // namespace general_reactions_path_test
