@@ -22,6 +22,7 @@
 #include "grid/ReinforcementViews.h"
 #include "grid/qt/GridWidget.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShellTestFiles.h"
@@ -215,6 +216,18 @@ namespace prestresspagewindow_test {
 // A message of the tendon check names grid 113: opening its page shows
 // the prestress page with the Details tab in front.
 TEST_F(PrestressPageWindow, AMessageOfTheDetailsGridOpensThePageOnItsTab) {
+    // A frame whose geometry passes its checks, so that the pages after it
+    // open: the prestressed flat plate made through File > New > Frame.
+    frame_->close();
+    QApplication::processEvents();
+    const std::string plate = folder_ + "plate.kpf";
+    ASSERT_TRUE(plat::CopyFile(testenv::SourceDir() + "/fuzz/seeds/fuzz_frame_file/new_frame.kpf", plate));
+    doc_ = TheApp().OpenDocumentFile(plate);
+    ASSERT_NE(doc_, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    TheApp().OpenViewFrame(229, 16, doc_);
+    frame_ = GetMainFrame()->GetChildFrame(16);
+    ASSERT_NE(frame_, nullptr);
+    QApplication::processEvents();
     CGridViewWidget* tendons = TendonGrid();
     ASSERT_NE(tendons, nullptr);
     window_->OnCommand(CPrestressView::kAddDoubleEnd);
