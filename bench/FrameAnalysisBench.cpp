@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFrames.h"
 #include "document/DruxRegistry.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
@@ -47,64 +48,10 @@ struct Strip {
 Strip& TheStrip() {
     static Strip strip = [] {
         Strip s;
-        // The program's document kinds, which name the data items the
-        // analysis looks up.
-        CDruxRegistry::Reset();
-        RegisterProgramViews({{229, {"CFrameDoc", &CFrameDoc::CreateObject}}});
-        NewFrameSettings settings;
-        settings.spanCount = kSpans;
-        settings.structuralSystem = 1;
-        settings.spanLength = 8000.0f;
-        settings.slabDepth = 250.0f;
-        settings.slabPanelWidth = 7000.0f;
-        settings.heightAbove = 3000.0f;
-        settings.heightBelow = 3000.0f;
-        settings.internalColumnWidth = 400.0f;
-        settings.internalColumnLength = 400.0f;
-        settings.edgeColumnWidth = 400.0f;
-        settings.edgeColumnLength = 400.0f;
-        TheNewFrameSettings() = settings;
-        s.doc = std::make_unique<CFrameDoc>();
-        s.doc->EnsureDataSets(true);
-        s.doc->CreateOutputItems();
+        s.doc = benchframes::MakeFlatPlate(kSpans, true);
         FrameDataSets* sets = s.doc->GetDataSets();
         InSpansDataSet* spans = sets->GetSpansDataSet();
-        InColumnsDataSet* columns = sets->GetColumnsDataSet();
-        for (int k = 1; k <= spans->numOfSupports; ++k) {
-            columns->columnHeightAbove.At(k) = 3000.0f;
-            columns->columnHeightBelow.At(k) = 3000.0f;
-            columns->pinBaseBelow.At(k) = 'N';
-        }
-
-        // Calculation points at every tenth of a span.
-        OutXLocation* xloc = s.doc->GetOutXLocation();
-        xloc->spanPoints.Create(0, kSpans + 2, 3);
-        xloc->points.Create(0.0f, (kSpans + 2) * 11 + 1, 1);
-        int p = 0;
-        for (int row = 1; row <= kSpans; ++row) {
-            xloc->spanPoints.At(row, 1) = p + 1;
-            for (int k = 0; k <= 10; ++k)
-                xloc->points.At(++p, 0) = spans->GetRowStart(row) + spans->spanLength.Get(row) * k / 10.0f;
-            xloc->spanPoints.At(row, 2) = p;
-        }
-        xloc->pointCount = p;
-
-        // The member table: 10 members a span, a column above and below
-        // every support.
-        StripMemberTable table;
-        table.spanModulus = table.columnModulus = 3.2e7;
-        table.spanRows.resize(kSpans + 2);
-        for (int row = 1; row <= kSpans; ++row)
-            for (int k = 1; k <= kMembersPerSpan; ++k)
-                table.spanRows[static_cast<size_t>(row)].push_back(
-                    {1.75, 9.1e-3 * (1.0 + 0.1 * (k % 3)), (spans->GetRowStart(row) + 800.0 * k) / 1000.0});
-        table.below.assign(kSpans + 2, {true, 0.16, 2.13e-3});
-        table.above.assign(kSpans + 2, {true, 0.16, 2.13e-3});
-        OutEframe* properties = s.doc->GetOutEframe();
-        properties->columnLength.Resize(kSpans + 2, 3);
-        for (int k = 1; k <= kSpans + 1; ++k) properties->columnLength.At(k, 1) = properties->columnLength.At(k, 2) = 3000.0f;
-        s.frame = s.doc->GetOutFrame();
-        s.frame->stripMemberTables.assign(1, table);
+        s.frame = benchframes::StandInStripModel(*s.doc, kSpans, kMembersPerSpan, 1);
 
         // 40 load cases: a uniform load on a different choice of spans each,
         // and a point load.

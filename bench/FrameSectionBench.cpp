@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "bench/BenchFrames.h"
 #include "design/OutFramedes.h"
 #include "document/DruxRegistry.h"
 #include "document/dataset/FrameDataSets.h"
@@ -38,23 +39,7 @@ struct Frame {
 Frame& TheFrame() {
     static Frame frame = [] {
         Frame f;
-        CDruxRegistry::Reset();
-        RegisterProgramViews({{229, {"CFrameDoc", &CFrameDoc::CreateObject}}});
-        NewFrameSettings settings;
-        settings.spanCount = kSpans;
-        settings.structuralSystem = 1;
-        settings.spanLength = 8000.0f;
-        settings.slabDepth = 250.0f;
-        settings.slabPanelWidth = 7000.0f;
-        settings.heightAbove = 3000.0f;
-        settings.internalColumnWidth = 400.0f;
-        settings.internalColumnLength = 400.0f;
-        settings.edgeColumnWidth = 400.0f;
-        settings.edgeColumnLength = 400.0f;
-        TheNewFrameSettings() = settings;
-        f.doc = std::make_unique<CFrameDoc>();
-        f.doc->EnsureDataSets(true);
-        f.doc->CreateOutputItems();
+        f.doc = benchframes::MakeFlatPlate(kSpans, false);
         FrameDataSets* sets = f.doc->GetDataSets();
         InSpansDataSet* spans = sets->GetSpansDataSet();
         // Positions from the start of span 1, from the span lengths.
