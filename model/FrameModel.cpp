@@ -329,6 +329,7 @@ void FrameModel::BuildFromDataSets() {
     workValues.Resize(300);
     SetColumnKinds();
     BuildStripPointTables();
+    PlaceElements();
     SetStripPartRange();
 }
 

@@ -238,6 +238,10 @@ public:
     // The point within 2.0 of x, or a new point at x in location order with
     // parts interpolated from its neighbours; returns its index.
     short InsertStripPoint(short strip, float x);
+    // The concrete elements of the build pass: each takes an entry, cut
+    // points of strip 1 at its ends and its section on every side of the
+    // strip-1 points it covers.
+    void PlaceElements();
     // Inserts a cut point at location x into every strip and builds both
     // its sides.
     void InsertCutPoint(float x);

@@ -81,6 +81,21 @@ public:
     void OnLayersDeleted(int first, int count) {}
     void OnLayerDescriptionChanged(int layer) {}
 
+    // What the elements data set tells the steps after it changed its
+    // records. Rows refer to an element by kind (shapeKind kind + 3) and
+    // record number.
+    // Adds delta to the element number of every row of the kind that
+    // refers to element fromRecord or a later one (both tables).
+    void ShiftElementReferences(int kind, int fromRecord, int delta);
+    // Elements first..first + count - 1 of the kind were deleted: their rows
+    // go and the rows of later elements are renumbered.
+    void OnElementsDeleted(int kind, int first, int count);
+    // The element's description shown again on the rows that refer to it.
+    void UpdateElementDescription(int kind, int record);
+    // The element's extent changed. The steps make no rows of elements yet,
+    // so there is nothing to fit.
+    void FitElementSteps(int kind, int record) {}
+
     // Reads and writes one record in the layout of the file's version (the
     // newest when writing, or for a version below 0).
     static void ReadStepRecord(Archive& ar, StepRecord& r, int version);
