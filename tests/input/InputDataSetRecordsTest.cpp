@@ -150,12 +150,18 @@ std::vector<RecordCase> Cases() {
                          auto d = std::make_unique<InLayersDataSet>(settings, nullptr);
                          d->lastLayer = 4;
                          d->partLayer.At(2) = 3;
+                         d->layerKind.Resize(2, 5);
+                         d->layerReserved.Resize(2, 5);
+                         d->layerDescription.Resize(5);
+                         d->layerDims.Resize(5, 6);
+                         d->layerDims.At(1, 1) = -150.0f;
                          return d;
                      },
                      [] { return std::make_unique<InLayersDataSet>(); },
                      [](CGridDataItem& i) {
                          auto& d = As<InLayersDataSet>(i);
-                         return std::to_string(d.lastLayer) + std::to_string(d.partLayer.Get(2));
+                         return std::to_string(d.lastLayer) + std::to_string(d.partLayer.Get(2)) + " " +
+                                std::to_string(d.layerDims.Get(1, 1));
                      },
                      0, -9});
     cases.push_back({"elements",

@@ -204,10 +204,6 @@ protected:
     InElementsDataSet* el_ = nullptr;
 };
 
-}  // namespace elements_data_set_test
-
-using elements_data_set_test::Elements;
-using namespace elements_data_set_test;
 
 TEST_F(Elements, ARibAndAVoidEnteredOnANewFrameAreSavedAndOpenedByASecondRun) {
     CFrameDoc* doc = NewFrame();
@@ -735,3 +731,5 @@ TEST_F(Elements, CheckLogicFindsReversedEndsAndShapesThatDoNotMeetTheSlab) {
     // Check Logic of the whole frame runs the elements' check too.
     EXPECT_FALSE(doc->CheckInput(0, -1, false));
 }
+
+}  // namespace elements_data_set_test
