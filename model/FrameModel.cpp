@@ -330,6 +330,7 @@ void FrameModel::BuildFromDataSets() {
     SetColumnKinds();
     BuildStripPointTables();
     PlaceElements();
+    PlaceSteps();
     SetStripPartRange();
 }
 

@@ -242,6 +242,18 @@ public:
     // points of strip 1 at its ends and its section on every side of the
     // strip-1 points it covers.
     void PlaceElements();
+    // The steps of the build pass: strip 1 cut at every step and taper
+    // end, strip 2 given every point of strip 1, and the layers' depths and
+    // widths changed from each step on.
+    void PlaceSteps();
+    // From the point near x on (side 1 only there), every later point of
+    // the strip: the layer's depth or the width of a row (4 top left, 5
+    // top right, 6 bottom left, 7 bottom right) changed by the step, or by
+    // the part of the fall its distance past x gives over the length.
+    void StepLayerDepth(short strip, short layer, float x, float step);
+    void TaperLayerDepth(short strip, short layer, float x, float fall, float length);
+    void StepLayerWidth(short strip, short layer, short row, float x, float step);
+    void TaperLayerWidth(short strip, short layer, short row, float x, float fall, float length);
     // Inserts a cut point at location x into every strip and builds both
     // its sides.
     void InsertCutPoint(float x);

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
@@ -95,6 +96,41 @@ public:
     // The element's extent changed. The steps make no rows of elements yet,
     // so there is nothing to fit.
     void FitElementSteps(int kind, int record) {}
+
+    // ------------------------------------------------ step rows
+    // Inserts a new step at index + 1 (outside 1..numOfSteps: appended)
+    // with the rows of the layers; returns 1.
+    int InsertStep(short index);
+    // A new step's rows: a level row for every layer, the width rows of
+    // the layers that have them. The steps make no rows of elements yet.
+    void BuildStepRows(short step);
+    void AppendLayerLevelRow(short step, short layer);
+    void AppendLayerWidthRows(short step, short layer);
+    // Fills vertical row position + 1 of the step for the layer: its top
+    // level at or above the slab panel, its bottom level below it.
+    void SetLayerLevelRow(short step, short layer, short position);
+    // The width rows of a layer after row position (advanced to the last
+    // row written): four for a layer, two each for the beam flange and the
+    // middle strip of layer 4.
+    void AddWidthRows(short step, short& position, short layer, short count);
+    void AddLayerWidthRows(short step, short layer, short position);
+    bool HasHorizontalRow(short step, short shapeIndex, short shapeKind) const;
+
+    // ------------------------------------------------ vertical step commands
+    // "Add Full Step", "Add Top Step", "Add Bottom Step", "Add General
+    // Step" on step stepNumber (1-based): the shape's values written into
+    // the step's vertical rows (depths positive down).
+    void AddFullStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
+                     float soffitShift, float depth, float offset);
+    void AddTopStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
+                    float offset, float depth);
+    void AddBottomStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
+                       float offset, float depth);
+    void AddGeneralStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
+                        float soffitShift, float depth, const std::vector<int>& rows, float offset);
+    // The location along the frame of the step of 0-based index; 0 for
+    // any other index.
+    float GetStepLocation(int stepIndex) const;
 
     // Reads and writes one record in the layout of the file's version (the
     // newest when writing, or for a version below 0).

@@ -1,0 +1,234 @@
+// Steps on a frame made by File > New > Frame: a step's rows come from the
+// layers, the vertical step commands write a whole step shape into them,
+// the frame model's section steps there, and the rows are read back by a
+// second run of the program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/NewFrameSettings.h"
+#include "document/frame/FrameDoc.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "model/FrameModel.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "tests/app/FileNewFrame.h"
+#include "tests/model/FrameSectionTestSupport.h"
+#include "tests/support/SecondRun.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/NewFrameDialog.h"
+
+namespace step_rows_path_test {
+
+using D = CNewFrameDialog;
+constexpr const char* kStepsFileVar = "DRUX_STEPS_TEST_FILE";
+constexpr const char* kStepsDumpVar = "DRUX_STEPS_TEST_DUMP";
+
+// A step's vertical rows: kind, index, flag, offset, depth, taper, fall,
+// attribute and title.
+std::vector<std::string> VerticalRows(InStepsDataSet& s, int step) {
+    std::vector<std::string> out;
+    for (int r = 0; r <= s.lastVerticalRow.Get(step); ++r) {
+        const StepAttributeRecord& e = s.verticalRows.Get(step, r);
+        std::ostringstream line;
+        line << e.shapeKind << " " << e.shapeIndex << " " << e.stepThis << " " << e.stepOffset << " " << e.stepSize
+             << " " << e.taperLength << " " << e.fallSize << " " << s.verticalAttributes.Get(step, r) << " "
+             << s.verticalTitles.Get(step, r).c_str();
+        out.push_back(line.str());
+    }
+    return out;
+}
+
+class StepRows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        filenewframe::StartRun(folder_, &window_);
+        saved_ = TheNewFrameSettings();
+    }
+    void TearDown() override {
+        filenewframe::EndRun();
+        TheNewFrameSettings() = saved_;
+    }
+    static void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
+    CFrameDoc* NewFrame() {
+        CFrameDoc* doc = filenewframe::NewFrame([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            Type(d, D::kSpanLength, "8000");
+            Type(d, D::kSlabDepth, "250");
+            Type(d, D::kPanelWidth, "8000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+            Type(d, D::kHeightAbove, "3000");
+            if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
+            Type(d, D::kLive, "3");
+        });
+        if (doc) {
+            sets_ = doc->GetDataSets();
+            st_ = sets_->GetStepsDataSet();
+        }
+        return doc;
+    }
+    // "Add step" with no current row, placed at support 2 + 500.
+    void AddStepAtSupport2() {
+        ASSERT_EQ(st_->InsertStep(-1), 1);
+        StepRecord& r = st_->stepRecords.At(st_->numOfSteps);
+        r.referenceColumn = 2;
+        r.distance = 500.0f;
+    }
+
+    std::string folder_;
+    filenewframe::FrameKindWindow window_;
+    NewFrameSettings saved_;
+    FrameDataSets* sets_ = nullptr;
+    InStepsDataSet* st_ = nullptr;
+};
+
+TEST_F(StepRows, AFullStepDownLowersTheSectionPastTheStepAndIsReadBackByASecondRun) {
+    CFrameDoc* doc = NewFrame();
+    ASSERT_NE(doc, nullptr);
+    AddStepAtSupport2();
+    ASSERT_EQ(st_->numOfSteps, 1);
+    EXPECT_FLOAT_EQ(st_->GetStepLocation(0), 8500.0f);
+    EXPECT_FLOAT_EQ(st_->GetStepLocation(1), 0.0f);
+    // The slab panel steps its top, its companion its soffit.
+    EXPECT_EQ(VerticalRows(*st_, 1), (std::vector<std::string>{"0 3 N 0 0 0 0 0 Slab Panel",
+                                                                "0 4 N 0 0 0 0 1 Column Strip Width"}));
+    FrameModel& model = *sets_->GetSectionModel();
+    const sectiontest::Section before = sectiontest::Properties(model, 8499.0f, 0, 1);
+    ASSERT_EQ(before.result, 1);
+    // "Add Full Step", Step Down, "Step", depth 50.
+    st_->AddFullStep(1, true, true, false, 0.0f, 0.0f, 0.0f, 50.0f, 0.0f);
+    EXPECT_EQ(VerticalRows(*st_, 1), (std::vector<std::string>{"0 3 Y 0 50 0 0 0 Slab Panel",
+                                                                "0 4 Y 0 50 0 0 1 Column Strip Width"}));
+    const sectiontest::Section stillBefore = sectiontest::Properties(model, 8499.0f, 0, 1);
+    const sectiontest::Section past = sectiontest::Properties(model, 8501.0f, 0, 1);
+    EXPECT_FLOAT_EQ(stillBefore.top, before.top);
+    EXPECT_FLOAT_EQ(stillBefore.bottom, before.bottom);
+    EXPECT_NEAR(stillBefore.props.area, before.props.area, 1.0);
+    EXPECT_FLOAT_EQ(past.top, before.top + 50.0f);
+    EXPECT_FLOAT_EQ(past.bottom, before.bottom + 50.0f);
+    EXPECT_NEAR(past.props.area, before.props.area, 1.0);
+    EXPECT_NEAR(past.props.centroid, before.props.centroid + 50.0, 0.01);
+    EXPECT_FLOAT_EQ(sectiontest::Properties(model, 20000.0f, 0, 1).bottom, before.bottom + 50.0f);
+    const std::vector<std::string> rows = VerticalRows(*st_, 1);
+
+    const std::string path = folder_ + "steps.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const std::string dump = folder_ + "dump.txt";
+    const secondrun::Result run =
+        secondrun::Run("StepRows.DISABLED_SecondRunOpensTheFile", {{kStepsFileVar, path}, {kStepsDumpVar, dump}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    std::string text;
+    ASSERT_TRUE(plat::ReadFileText(dump, text));
+    std::string expected;
+    for (const std::string& row : rows) expected += row + "\n";
+    std::ostringstream bottom;
+    bottom << before.bottom + 50.0f;
+    expected += "bottom past the step " + bottom.str() + "\n";
+    EXPECT_EQ(text, expected);
+}
+
+TEST_F(StepRows, DISABLED_SecondRunOpensTheFile) {
+    const char* file = std::getenv(kStepsFileVar);
+    const char* dump = std::getenv(kStepsDumpVar);
+    ASSERT_TRUE(file && dump);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InStepsDataSet& s = *doc->GetDataSets()->GetStepsDataSet();
+    std::string text;
+    for (const std::string& row : VerticalRows(s, 1)) text += row + "\n";
+    std::ostringstream bottom;
+    bottom << sectiontest::Properties(*doc->GetDataSets()->GetSectionModel(), 8501.0f, 0, 1).bottom;
+    text += "bottom past the step " + bottom.str() + "\n";
+    plat::WriteFileAtomic(dump, text.data(), text.size());
+}
+
+TEST_F(StepRows, TheVerticalCommandsWriteTheShapesValues) {
+    ASSERT_NE(NewFrame(), nullptr);
+    AddStepAtSupport2();
+    auto values = [&](int row) {
+        const StepAttributeRecord& e = st_->verticalRows.Get(1, row);
+        return std::vector<float>{e.stepOffset, e.stepSize, e.fallSize, e.taperLength};
+    };
+    auto clear = [&]() {
+        for (int r = 0; r <= st_->lastVerticalRow.Get(1); ++r) {
+            StepAttributeRecord& e = st_->verticalRows.At(1, r);
+            e.stepThis = 'N';
+            e.stepOffset = e.stepSize = e.fallSize = e.taperLength = 0.0f;
+        }
+    };
+    struct Case {
+        const char* what;
+        float F, T, W, D, O;
+        bool hasStep, hasTaper;
+        std::vector<float> top, lower;
+    };
+    const Case cases[] = {
+        {"step down, step + slope", 100, 2000, 300, 150, 1000, true, true, {1000, 150, 100, 2000}, {700, 150, 100, 2300}},
+        {"step down, slope + step too short", 100, -200, 300, 150, 1000, true, true, {1000, 150, 100, -200},
+         {700, 250, 0, 0}},
+        {"step down, slope + step", 100, -450, 300, 150, 1000, true, true, {1000, 150, 100, -450},
+         {700, 150, 100, -150}},
+        {"step up, step + slope", -100, 2000, 300, -150, 1000, true, true, {1000, -150, -100, 2000},
+         {1300, -150, -100, 1700}},
+        {"neither up nor down", 0, 0, 300, 0, 1000, true, false, {1000, 0, 0, 0}, {1000, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear();
+        st_->AddFullStep(1, true, c.hasStep, c.hasTaper, c.F, c.T, c.W, c.D, c.O);
+        EXPECT_EQ(values(0), c.top);
+        EXPECT_EQ(values(1), c.lower);
+        EXPECT_EQ(st_->verticalRows.Get(1, 1).stepThis, 'Y');
+    }
+    // Overwrite off: set fields stay, only the flag is set.
+    clear();
+    st_->AddFullStep(1, true, true, true, 100, 2000, 300, 150, 1000);
+    st_->verticalRows.At(1, 0).stepThis = 'N';
+    st_->AddFullStep(1, false, true, true, 50, 500, 0, 20, 10);
+    EXPECT_EQ(values(0), (std::vector<float>{1000, 150, 100, 2000}));
+    EXPECT_EQ(st_->verticalRows.Get(1, 0).stepThis, 'Y');
+    // Bottom step: the last row only, with the top values.
+    clear();
+    st_->AddBottomStep(1, true, true, false, 0, 0, 200, 40);
+    EXPECT_EQ(values(0), (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_EQ(values(1), (std::vector<float>{200, 40, 0, 0}));
+    // General step on row 1 only: the lower values; out-of-range rows and
+    // steps change nothing.
+    clear();
+    st_->AddGeneralStep(1, true, true, false, 0, 0, 300, 150, {1, 7, -1}, 1000);
+    EXPECT_EQ(values(0), (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_EQ(values(1), (std::vector<float>{700, 150, 0, 0}));
+    st_->AddTopStep(2, true, true, false, 0, 0, 10, 10);
+    EXPECT_EQ(values(0), (std::vector<float>{0, 0, 0, 0}));
+}
+
+TEST_F(StepRows, StepsAreInsertedAtTheirPlace) {
+    ASSERT_NE(NewFrame(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(st_->InsertStep(-1), 1);
+        st_->stepRecords.At(st_->numOfSteps).distance = 100.0f * (i + 1);
+    }
+    // Before step 1, and past the last: appended.
+    ASSERT_EQ(st_->InsertStep(0), 1);
+    ASSERT_EQ(st_->InsertStep(9), 1);
+    std::vector<float> distances;
+    for (int s = 1; s <= st_->numOfSteps; ++s) distances.push_back(st_->stepRecords.Get(s).distance);
+    EXPECT_EQ(distances, (std::vector<float>{0, 100, 200, 300, 0}));
+    for (int s = 1; s <= st_->numOfSteps; ++s) EXPECT_EQ(st_->lastVerticalRow.Get(s), 1) << s;
+    // The flat plate is a two-strip slab: the slab panel has its four
+    // width rows and the two of the middle strip; its companion none.
+    EXPECT_EQ(st_->lastHorizontalRow.Get(1), 5);
+    EXPECT_EQ(std::string(st_->horizontalTitles.Get(1, 4).c_str()), "Middle Strip Width");
+    EXPECT_EQ(st_->horizontalAttributes.Get(1, 5), 5);
+}
+
+}  // namespace step_rows_path_test
