@@ -97,6 +97,19 @@ public:
     // so there is nothing to fit.
     void FitElementSteps(int kind, int record) {}
 
+    // Check Logic: every stepped point and taper end of a row to be
+    // stepped lies on the frame (layer rows) or within its element
+    // (element rows); 15138 on the offending cell. A taper end is tested
+    // where it lies, before the stepped point for a negative taper length,
+    // in both tables.
+    bool CheckInput() override;
+    // Span changes: the reference columns follow, steps on deleted columns
+    // go, the element rows are pulled back onto their elements.
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+    void ClampElementRows();
+
     // ------------------------------------------------ step rows
     // Inserts a new step at index + 1 (outside 1..numOfSteps: appended)
     // with the rows of the layers; returns 1.

@@ -13,6 +13,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
@@ -229,6 +230,79 @@ TEST_F(StepRows, StepsAreInsertedAtTheirPlace) {
     EXPECT_EQ(st_->lastHorizontalRow.Get(1), 5);
     EXPECT_EQ(std::string(st_->horizontalTitles.Get(1, 4).c_str()), "Middle Strip Width");
     EXPECT_EQ(st_->horizontalAttributes.Get(1, 5), 5);
+}
+
+}  // namespace step_rows_path_test
+
+namespace step_rows_path_test {
+
+TEST_F(StepRows, CheckLogicFindsStepPointsOffTheFrameAndTestsTaperEndsWhereTheyLie) {
+    ASSERT_NE(NewFrame(), nullptr);
+    InSpansDataSet& spans = *sets_->GetSpansDataSet();
+    const float start = spans.spanPosition.Get(0, 1);
+    ASSERT_LT(start, 0.0f);
+    auto check = [&]() {
+        sets_->ClearErrors();
+        const bool ok = st_->CheckInput();
+        std::vector<std::string> out;
+        for (int i = 0; i < sets_->GetErrorCount(); ++i) {
+            const CError* e = sets_->GetError(i);
+            out.push_back(std::to_string(e->msgId) + " " + std::to_string(e->record) + " " + std::to_string(e->field) +
+                          " " + std::to_string(e->gridId) + " " + std::to_string(e->sub));
+        }
+        EXPECT_EQ(ok, out.empty());
+        return out;
+    };
+    // A step 100 mm past the frame's start (column 0, distance 100).
+    ASSERT_EQ(st_->InsertStep(-1), 1);
+    st_->stepRecords.At(1).referenceColumn = 0;
+    st_->stepRecords.At(1).distance = 100.0f;
+    EXPECT_TRUE(check().empty());
+    // A horizontal row tapering 500 to the left runs off the frame's start
+    // and is reported at its taper length; 500 to the right is not.
+    StepAttributeRecord& width = st_->horizontalRows.At(1, 0);
+    width.stepThis = 'Y';
+    width.fallSize = 50.0f;
+    width.taperLength = -500.0f;
+    EXPECT_EQ(check(), (std::vector<std::string>{"15138 0 4 94 0"}));
+    width.taperLength = 500.0f;
+    EXPECT_TRUE(check().empty());
+    // A vertical row stepped beyond the frame's end, and exactly at it.
+    const float end = spans.spanPosition.Get(spans.numOfSpans + 1, 2);
+    StepAttributeRecord& level = st_->verticalRows.At(1, 1);
+    level.stepThis = 'Y';
+    level.stepSize = 20.0f;
+    level.stepOffset = end - 100.0f - start + 1.0f;
+    EXPECT_EQ(check(), (std::vector<std::string>{"15138 1 2 95 0"}));
+    level.stepOffset = end - 100.0f - start;
+    EXPECT_TRUE(check().empty());
+    // Not to be stepped: not tested.
+    level.stepOffset = 1e6f;
+    level.stepThis = 'N';
+    EXPECT_TRUE(check().empty());
+}
+
+TEST_F(StepRows, StepsFollowInsertedAndDeletedSpans) {
+    ASSERT_NE(NewFrame(), nullptr);
+    auto columns = [&]() {
+        std::vector<short> out;
+        for (int s = 1; s <= st_->numOfSteps; ++s) out.push_back(st_->stepRecords.Get(s).referenceColumn);
+        return out;
+    };
+    for (short c : {1, 2, 3, 5}) {
+        ASSERT_EQ(st_->InsertStep(-1), 1);
+        st_->stepRecords.At(st_->numOfSteps).referenceColumn = c;
+    }
+    st_->OnSpansInserted(3, 2, 0, 0, 3);
+    EXPECT_EQ(columns(), (std::vector<short>{1, 2, 5, 7}));
+    st_->OnSpansInserted(0, 2, 0, 0, 5);
+    EXPECT_EQ(columns(), (std::vector<short>{1, 2, 5, 7}));
+    // Spans 2 to 4 deleted: the steps on columns 2 go, 5 and 7 follow.
+    st_->OnSpansDeleted(2, 7, 1, 3);
+    EXPECT_EQ(columns(), (std::vector<short>{1, 2, 4}));
+    // The left cantilever slot deleted: only steps on column 0 go.
+    st_->OnSpansDeleted(0, 4, 1, 1);
+    EXPECT_EQ(columns(), (std::vector<short>{1, 2, 4}));
 }
 
 }  // namespace step_rows_path_test
