@@ -2,6 +2,8 @@
 // the data set's own clipboard) and the elements across span changes.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/GeometryCommon.h"
@@ -248,4 +250,64 @@ void InElementsDataSet::FitElementsToFrame() {
         }
         UpdateStepDescriptions(kind);
     }
+}
+
+// ------------------------------------------------------------ legacy file
+
+void InElementsDataSet::ReadLegacy(Archive& ar, int mode, float) {
+    FrameDataSets* sets = GetDataSets();
+    if (!sets) return;
+    short m = sets->ReadLegacyShort(ar);
+    if (m < 0) m = 0;
+    std::vector<std::vector<float>> rows(m + 1, std::vector<float>(14, 0.0f));
+    for (int v = 1; v <= m; ++v)
+        for (int c = 1; c <= 13; ++c) rows[v][c] = sets->ReadLegacyFloat(ar);
+    short d = sets->ReadLegacyShort(ar);
+    if (d < 0) d = 0;
+    std::vector<std::vector<float>> sections(d + 1, std::vector<float>(6, 0.0f));
+    for (int v = 1; v <= d; ++v)
+        for (int c = 0; c <= 5; ++c) sections[v][c] = sets->ReadLegacyFloat(ar);
+    if (mode != 1) return;
+
+    ResizeRecords(m + 1);
+    short trapezoids = 0, circles = 0;
+    for (int v = 1; v <= m; ++v) {
+        const std::vector<float>& row = rows[v];
+        const std::string code = std::to_string(static_cast<short>(row[2]));
+        const int s = static_cast<int>(row[6]);
+        const std::vector<float> section = s >= 1 && s <= d ? sections[s] : std::vector<float>(6, 0.0f);
+        const bool trapezoidal = code.size() >= 3 && code[2] == '1';
+        const bool isVoid = code[0] == '2';
+        ElementRecord e;
+        int kind = 0, record = 0;
+        if (trapezoidal) {
+            record = ++trapezoids;
+            e.depthTop = row[9];
+            e.elementDepth = section[1];
+            e.widthTopLeft = section[2];
+            e.widthTopRight = section[3];
+            e.widthBottomLeft = section[4];
+            e.widthBottomRight = section[5];
+        } else {
+            kind = 1;
+            record = ++circles;
+            e.depthToCentroid = section[1] * 0.5f + row[9];
+            e.diameter = section[1];
+            e.reservedFloat = 0.0f;
+        }
+        e.solidVoid = isVoid ? 1 : 0;
+        e.leftReferenceColumn = static_cast<short>(row[7]);
+        e.leftDistance = row[8];
+        e.rightReferenceColumn = static_cast<short>(row[11]);
+        e.rightDistance = row[12];
+        e.numberInGroup = static_cast<short>(row[3]);
+        e.groupWidthLeft = row[4];
+        e.groupWidthRight = row[5];
+        e.flags = (isVoid ? 1 : 0) | (trapezoidal ? 0 : 4);
+        elementRecords.At(kind, record) = e;
+        elementDescription.At(kind, record) = CStr();
+    }
+    elementCount.At(0) = trapezoids;
+    elementCount.At(1) = circles;
+    ResizeRecords(std::max({int(trapezoids), int(circles), int(elementCount.Get(2))}) + 1);
 }

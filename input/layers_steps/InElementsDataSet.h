@@ -69,6 +69,10 @@ public:
     // section of layers and elements at both ends of every segment of the
     // frame model (14999). True when nothing was posted.
     bool CheckInput() override;
+    // The elements' section of a legacy text frame file: an element table
+    // (13 numbers a row) and a section table (6 a row). Mode 1 stores what
+    // is read; any other mode reads the same tokens and drops them.
+    void ReadLegacy(Archive& ar, int mode, float version);
 
     // ------------------------------------------------ cell interface
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;

@@ -733,3 +733,64 @@ TEST_F(Elements, CheckLogicFindsReversedEndsAndShapesThatDoNotMeetTheSlab) {
 }
 
 }  // namespace elements_data_set_test
+
+namespace elements_data_set_test {
+
+TEST_F(Elements, LegacyElementTablesGiveTheirKinds) {
+    ASSERT_NE(NewFrame(), nullptr);
+    // Element rows: code, members, group widths, section row, left end,
+    // depth, right end; section rows: their size and four widths.
+    auto element = [](int code, int section, float depth) {
+        std::ostringstream row;
+        row << "0," << code << ",2,-300,300," << section << ",1,1000," << depth << ",0,2,500,0\n";
+        return row.str();
+    };
+    const std::string file = "5\n" + element(111, 1, 250) + element(112, 2, 50) + element(211, 1, 0) +
+                             element(212, 2, 100) + element(21, 3, 20) + "2\n" + "0,300,200,200,150,150\n" +
+                             "0,80,0,0,0,0\n";
+    Archive ar(std::vector<uint8_t>(file.begin(), file.end()), "frame.dat");
+    el_->ReadLegacy(ar, 1, 5.0f);
+    EXPECT_TRUE(ar.AtEnd());
+    ASSERT_EQ(el_->GetElementCount(0), 2);
+    ASSERT_EQ(el_->GetElementCount(1), 3);
+    EXPECT_EQ(el_->elementRecords.GetExtent(1), 4);
+    const ElementRecord solidRib = el_->elementRecords.Get(0, 1), voidRib = el_->elementRecords.Get(0, 2);
+    EXPECT_EQ(solidRib.flags, 0);
+    EXPECT_EQ(voidRib.flags, 1);
+    EXPECT_FLOAT_EQ(solidRib.depthTop, 250.0f);
+    EXPECT_FLOAT_EQ(solidRib.elementDepth, 300.0f);
+    EXPECT_FLOAT_EQ(solidRib.widthBottomRight, 150.0f);
+    EXPECT_EQ(solidRib.numberInGroup, 2);
+    EXPECT_FLOAT_EQ(solidRib.groupWidthLeft, -300.0f);
+    EXPECT_EQ(solidRib.leftReferenceColumn, 1);
+    EXPECT_FLOAT_EQ(solidRib.leftDistance, 1000.0f);
+    EXPECT_EQ(solidRib.rightReferenceColumn, 2);
+    EXPECT_FLOAT_EQ(solidRib.rightDistance, 500.0f);
+    // 112 a solid circle, 212 a void one, 21 a void one whose section row
+    // 3 lies outside the table.
+    const int flags[] = {4, 5, 5};
+    const float diameters[] = {80, 80, 0};
+    const float centres[] = {90, 140, 20};
+    for (int i = 0; i < 3; ++i) {
+        const ElementRecord c = el_->elementRecords.Get(1, i + 1);
+        EXPECT_EQ(c.flags, flags[i]) << i;
+        EXPECT_FLOAT_EQ(c.diameter, diameters[i]) << i;
+        EXPECT_FLOAT_EQ(c.depthToCentroid, centres[i]) << i;
+    }
+    // No elements: the section table is still read; another mode stores
+    // nothing; a token that is no number is damage.
+    const std::string empty = "0\n1\n0,1,2,3,4,5\n";
+    Archive none(std::vector<uint8_t>(empty.begin(), empty.end()), "frame.dat");
+    el_->ReadLegacy(none, 1, 5.0f);
+    EXPECT_TRUE(none.AtEnd());
+    EXPECT_EQ(el_->GetElementCount(0) + el_->GetElementCount(1), 0);
+    Archive skipped(std::vector<uint8_t>(file.begin(), file.end()), "frame.dat");
+    el_->ReadLegacy(skipped, 2, 5.0f);
+    EXPECT_TRUE(skipped.AtEnd());
+    EXPECT_EQ(el_->GetElementCount(1), 0);
+    const std::string broken = "1\n0,x,1\n";
+    Archive bad(std::vector<uint8_t>(broken.begin(), broken.end()), "frame.dat");
+    EXPECT_THROW(el_->ReadLegacy(bad, 1, 5.0f), ArchiveException);
+}
+
+}  // namespace elements_data_set_test
