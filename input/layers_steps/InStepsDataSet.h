@@ -71,8 +71,11 @@ public:
     // Removes steps first + 1 .. first + count (first 0-based); returns 1.
     int DeleteSteps(short first, short count);
 
-    // Moves the steps back within the spans after span lengths changed.
-    void FitStepsToSpans(int flag) {}
+    // After span lengths changed: steps outside the frame go, and the
+    // rows to be stepped lose the values that would reach outside it.
+    void FitStepsToFrame();
+    // The name the container calls it by.
+    void FitStepsToSpans(int flag) { FitStepsToFrame(); }
     void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
 
     // What the layers data set tells the steps after it changed its slots:

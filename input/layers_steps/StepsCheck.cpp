@@ -137,3 +137,48 @@ void InStepsDataSet::ClampElementRows() {
         }
     }
 }
+
+void InStepsDataSet::FitStepsToFrame() {
+    using namespace steps_check;
+    const InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    if (!spans) return;
+    const float s0 = spans->spanPosition.Get(0, 1);
+    const float e0 = spans->spanPosition.Get(spans->numOfSpans + 1, 2);
+    for (int g = numOfSteps; g >= 1; --g) {
+        const float location = GetStepLocation(g - 1);
+        if (location < s0 || location > e0) {
+            DeleteSteps(static_cast<short>(g - 1), 1);
+            continue;
+        }
+        for (bool vertical : {true, false}) {
+            MultiDimArray<StepAttributeRecord>& rows = vertical ? verticalRows : horizontalRows;
+            const int last = vertical ? lastVerticalRow.Get(g) : lastHorizontalRow.Get(g);
+            const int grid = vertical ? kLevelGridId : kWidthGridId;
+            for (int j = 0; j <= last && j < rows.GetExtent(1); ++j) {
+                StepAttributeRecord& row = rows.At(g, j);
+                if (row.stepThis != 'Y') continue;
+                auto mark = [&](int from) {
+                    if (itemList) itemList->HighlightCells(grid, j, from, j, 5, geomdata::kChangeColour, 0, g - 1);
+                };
+                auto clearAll = [&]() {
+                    row.stepOffset = row.stepSize = row.taperLength = row.fallSize = 0.0f;
+                    mark(2);
+                };
+                auto clearTaper = [&]() {
+                    row.taperLength = row.fallSize = 0.0f;
+                    mark(4);
+                };
+                float p = location + row.stepOffset;
+                if (p < s0)
+                    clearAll();
+                else if (p + row.taperLength < s0)
+                    clearTaper();
+                p = location + row.stepOffset;
+                if (p > e0)
+                    clearAll();
+                else if (p + row.taperLength > e0)
+                    clearTaper();
+            }
+        }
+    }
+}

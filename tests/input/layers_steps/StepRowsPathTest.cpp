@@ -13,6 +13,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
@@ -303,6 +304,40 @@ TEST_F(StepRows, StepsFollowInsertedAndDeletedSpans) {
     // The left cantilever slot deleted: only steps on column 0 go.
     st_->OnSpansDeleted(0, 4, 1, 1);
     EXPECT_EQ(columns(), (std::vector<short>{1, 2, 4}));
+}
+
+}  // namespace step_rows_path_test
+
+namespace step_rows_path_test {
+
+TEST_F(StepRows, AShortenedFrameLosesTheStepsAndTapersBeyondIt) {
+    ASSERT_NE(NewFrame(), nullptr);
+    InSpansDataSet& spans = *sets_->GetSpansDataSet();
+    // Steps at support 4 (the frame's last support) + 0, + 100 beyond the
+    // end zone, and at support 3 + 1000 with a taper to the right.
+    const float endZone = spans.spanPosition.Get(spans.numOfSpans + 1, 2) - spans.spanPosition.Get(4, 1);
+    const float distances[][2] = {{4, 0}, {4, endZone + 100}, {3, 1000}, {3, 2000}};
+    for (const auto& d : distances) {
+        ASSERT_EQ(st_->InsertStep(-1), 1);
+        st_->stepRecords.At(st_->numOfSteps).referenceColumn = static_cast<short>(d[0]);
+        st_->stepRecords.At(st_->numOfSteps).distance = d[1];
+    }
+    // Step 3: the top tapers 8000 to the right, past the end; its soffit
+    // row is not to be stepped. Step 4: its top row steps 9000 past the
+    // step, beyond the end.
+    st_->AddTopStep(3, true, true, true, 20, 8000, 0, 30);
+    st_->verticalRows.At(3, 1).taperLength = 9000.0f;
+    st_->AddTopStep(4, true, true, false, 0, 0, 9000, 30);
+    st_->FitStepsToFrame();
+    ASSERT_EQ(st_->numOfSteps, 3);
+    const StepAttributeRecord top3 = st_->verticalRows.Get(2, 0), soffit3 = st_->verticalRows.Get(2, 1),
+                              top4 = st_->verticalRows.Get(3, 0);
+    EXPECT_EQ((std::vector<float>{top3.stepOffset, top3.stepSize, top3.taperLength, top3.fallSize}),
+              (std::vector<float>{0, 30, 0, 0}));
+    EXPECT_FLOAT_EQ(soffit3.taperLength, 9000.0f);
+    EXPECT_EQ((std::vector<float>{top4.stepOffset, top4.stepSize, top4.taperLength, top4.fallSize}),
+              (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_NE(sets_->GetHighlightColour(95, 0, 5, 2, 0), geomdata::kNormalColour);
 }
 
 }  // namespace step_rows_path_test
