@@ -55,6 +55,19 @@ int MainFrameGridHost::GetDialogBarValue() {
     return w ? w->GetDialogBarValue() : 0;
 }
 
+void MainFrameGridHost::HideChildToolBarButtons(const std::vector<int>& commandIds, bool hide) {
+    if (MainFrameWindow* w = frame_->GetWindow()) w->HideChildToolBarButtons(commandIds, hide);
+}
+
+std::string MainFrameGridHost::GetDialogBarText() {
+    MainFrameWindow* w = frame_->GetWindow();
+    return w ? w->GetDialogBarText() : std::string();
+}
+
+void MainFrameGridHost::SetDialogBarText(const std::string& text) {
+    if (MainFrameWindow* w = frame_->GetWindow()) w->SetDialogBarText(text);
+}
+
 int MainFrameGridHost::GetDockViewIdForGrid(int gridId) {
     const int id = frame_->GetDockViewForView(gridId);
     return id >= 0 ? id : -1;

@@ -24,6 +24,9 @@ public:
     void UpdateViewToolBars(int gridId) override;
     std::vector<GridToolButton> GetChildToolBarButtons() override;
     int GetDialogBarValue() override;
+    void HideChildToolBarButtons(const std::vector<int>& commandIds, bool hide) override;
+    std::string GetDialogBarText() override;
+    void SetDialogBarText(const std::string& text) override;
     int GetDockViewIdForGrid(int gridId) override;
     int GetDockViewId() override;
     void ShowDockView(int viewId) override;

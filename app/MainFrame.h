@@ -108,6 +108,10 @@ public:
     virtual void StepTreeItem(int viewId, bool forward) {}
     virtual std::vector<GridToolButton> GetChildToolBarButtons() { return {}; }
     virtual int GetDialogBarValue() { return 0; }
+    // Hides or shows buttons of the child tool bar; the dialog bar's edit.
+    virtual void HideChildToolBarButtons(const std::vector<int>& commandIds, bool hide) {}
+    virtual std::string GetDialogBarText() { return std::string(); }
+    virtual void SetDialogBarText(const std::string& text) {}
     virtual bool IsMessageWindowVisible() { return false; }
     virtual bool IsDockViewMouseActivated() { return false; }
     virtual void SetDockViewMouseActivated(bool on) {}

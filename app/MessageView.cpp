@@ -60,11 +60,20 @@ void CMessageView::AddMessage(const std::string& text) {
     } else {
         added = text + message_view::kLineEnd;
     }
+    const std::size_t start = text_.size();
     text_ += added;
     if (window_) window_->OnTextAppended(added);
+    // A list written anew keeps the message the user had selected.
+    if (!reselect_.empty() && !full_ && text == reselect_) {
+        reselect_.clear();
+        SetSelection(start, start + text.size());
+        if (window_) window_->SelectText(selStart_, selEnd_ - selStart_);
+    }
 }
 
 void CMessageView::Clear() {
+    // A clear of an already empty list keeps the message to select again.
+    if (selEnd_ > selStart_) reselect_ = GetSelectedText();
     text_.clear();
     full_ = false;
     selStart_ = selEnd_ = 0;

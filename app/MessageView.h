@@ -96,4 +96,7 @@ private:
     bool full_ = false;
     std::size_t selStart_ = 0;
     std::size_t selEnd_ = 0;
+    // The message selected before the list was written anew: selected
+    // again when the same message comes back.
+    std::string reselect_;
 };

@@ -29,6 +29,18 @@ struct DocCommandState {
         text = t;
         textSet = true;
     }
+    // Why a disabled command cannot run now (shown in its tool tip and the
+    // status bar); "" when there is nothing to say.
+    std::string reason;
+    void Disable(const std::string& why) {
+        enabled = false;
+        reason = why;
+    }
+    // Enabled when `on`, else disabled for the reason.
+    void EnableOr(bool on, const std::string& why) {
+        enabled = on;
+        reason = on ? std::string() : why;
+    }
 };
 
 // An open view as the document layer sees it: a grid view, a printable

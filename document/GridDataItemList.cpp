@@ -111,7 +111,12 @@ void CGridDataItemList::SetColumnUnit(int gridId, int column, int unit) {
 void CGridDataItemList::ClearNeedsUpdate(int id) { needsUpdate[id] = 0; }
 
 void CGridDataItemList::SetNeedsUpdate(int id) {
-    if (CDruxRegistry::IsRegisteredId(templateId, id)) needsUpdate[id] = 1;
+    // An id with grids of its own marks them too (10: the combination
+    // grids; 124, no view itself: the load panes).
+    std::vector<int> grids;
+    if (!GetGridIds(id, true, grids)) grids = {id};
+    for (int g : grids)
+        if (CDruxRegistry::IsRegisteredId(templateId, g)) needsUpdate[g] = 1;
 }
 
 CGridDataItem* CGridDataItemList::GetItem(int id, int index) {

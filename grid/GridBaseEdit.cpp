@@ -664,6 +664,8 @@ void CGridBaseView::ShowCellPrompt(int row, int col) {
         return;
     }
     GridHost& host = TheGridHost();
+    // A page opened from a message keeps the message in the status bar.
+    if (host.IsOpeningFromMessage()) return;
     if (m_nColPromptBase < 0 && m_nRowPromptBase < 0) {
         host.SetStatusText(LoadStr(gridbaseedit::kForHelpPrompt), 0);
         return;
@@ -686,7 +688,8 @@ void CGridBaseView::SelectRecord(int index) {
             m_bRecordSelection = false;
             int r = index;
             SetCurrentCellOrFirstEditable(r, col);
-            ClearSelection();
+            // A record chosen by its selected row number keeps the selection.
+            if (!IsRowSelected(index)) ClearSelection();
             m_nCurrentRecord = index;
             m_bRecordSelection = true;
         }

@@ -188,6 +188,17 @@ bool CGridBaseView::OnLButtonHitRowCol(int hitRow, int hitCol, int dragRow, int 
         hitRow = covered.top;
         hitCol = covered.left;
     }
+    // A click on a row's number (or a drag over numbers from it) selects
+    // the rows and makes the row clicked current, so that the commands on
+    // the selected rows find the current row among them.
+    if (hitCol == 0 && m_bRecordPerRow && hitRow >= GetHeaderRowCount() && hitRow < RowTotal()) {
+        int curRow = 0, curCol = 0;
+        int col = CGridCore::GetCurrentCell(curRow, curCol) && curCol >= GetHeaderColCount() ? curCol
+                                                                                               : GetHeaderColCount();
+        int row = hitRow;
+        if (!IsCurrentCell(row, col) && SetCurrentCellOrFirstEditable(row, col)) OnCellMoved(row, col);
+        return true;
+    }
     // A click on the current cell asks to edit it.
     if (IsCurrentCell(hitRow, hitCol) && wasCurrentBeforePress_) {
         m_nEditRequestRow = hitRow;

@@ -543,7 +543,10 @@ void CGridCore::MousePress(int row, int col, unsigned flags) {
     anchorRow_ = row;
     anchorCol_ = col;
     if (row == 0 && col == 0) SetSelection({GridRange::Table()});
+    // With Ctrl a row's (column's) number adds it to the selection.
+    else if (row == 0 && col > 0 && (flags & kKeyCtrl) && multiSelect_) AddSelection(GridRange::Cols(col, col));
     else if (row == 0 && col > 0) SetSelection({GridRange::Cols(col, col)});
+    else if (col == 0 && row > 0 && (flags & kKeyCtrl) && multiSelect_) AddSelection(GridRange::Rows(row, row));
     else if (col == 0 && row > 0) SetSelection({GridRange::Rows(row, row)});
     else if ((flags & kKeyCtrl) && multiSelect_) AddSelection(GridRange::Cells(row, col, row, col));
     else ClearSelection();

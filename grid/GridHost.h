@@ -17,6 +17,7 @@
 #include <vector>
 
 class CDruxDoc;
+class DocView;
 
 // One item of a pop-up menu the grid builds (context and unit menus).
 struct GridMenuItem {
@@ -78,6 +79,12 @@ public:
     virtual void UpdateViewToolBars(int gridId) {}
     virtual std::vector<GridToolButton> GetChildToolBarButtons() { return {}; }
     virtual int GetDialogBarValue() { return 0; }
+    // Hides (or shows again) buttons of the active view's own tool bar.
+    virtual void HideChildToolBarButtons(const std::vector<int>& commandIds, bool hide) {}
+    // The text of the edit of the dialog bar shown for the active view;
+    // "" without one.
+    virtual std::string GetDialogBarText() { return std::string(); }
+    virtual void SetDialogBarText(const std::string& text) {}
 
     // Docked views: the one that belongs to a grid (negative when none),
     // the one shown (-1 none), showing and hiding them; the message window
@@ -130,6 +137,12 @@ public:
     // The view's tab caption in its tabbed frame; "" when none.
     virtual std::string GetTabName() { return std::string(); }
     virtual void SetTabName(const std::string& name) {}
+    // The view's frame offers only the listed tabs of its tab window (the
+    // others leave the tab beam); the active tab stays when it is listed,
+    // else the first listed one becomes active. False without a tab window.
+    virtual bool ShowFrameTabs(const std::vector<int>& tabs) { return false; }
+    // The active pane of the view's frame's tab window; null when none.
+    virtual DocView* GetActiveTabView() { return nullptr; }
 
     // Text measures in device pixels with the grid's header font or its
     // cell font; the device's horizontal pixels per inch; the window frame

@@ -24,6 +24,7 @@
 #include <vector>
 
 class CDlgBase;
+class CGridCore;
 
 // Dialog results and the standard buttons.
 constexpr int kIdOk = 1;
@@ -34,7 +35,7 @@ constexpr int kDlgLButtonDown = 2;
 
 // A control of a dialog.
 struct DlgControl {
-    enum Kind { edit, label, button, radio, check, spin, group, combo };
+    enum Kind { edit, label, button, radio, check, spin, group, combo, grid };
     int id = 0;
     Kind kind = edit;
     std::string text;
@@ -245,6 +246,8 @@ public:
     virtual void PreTranslateMessage(int message) {}
     // The dialog closes (window destroyed).
     virtual void OnDestroy();
+    // The grid window of a grid control; null for other controls.
+    virtual CGridCore* GetGridControl(int controlId) { return nullptr; }
 
 protected:
     virtual void DoDataExchange(DlgExchange& dx) {}

@@ -2,6 +2,7 @@
 
 #include "app/UndoList.h"
 #include "grid/GridBaseView.h"
+#include "grid/LoadDiagramViews.h"
 #include "grid/qt/GridViews.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -448,6 +451,7 @@ void MainWindow::UpdateCommandStates() {
             mainframe_commands::CommandState state;
             const bool handled = view && view->OnUpdateCommand(id, pageState);
             state.enabled = handled && pageState.enabled;
+            if (handled && !pageState.enabled) state.reason = pageState.reason;
             if (!handled) state.reason = FillPlaceholders(LoadStr(kStrNotOnThisPage), {action->property("druxTip").isValid()
                                                                                           ? action->property("druxTip").toString().toStdString()
                                                                                           : action->toolTip().toStdString()});
@@ -770,6 +774,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // Escape in the span edit of the dialog bar shows the view's span again.
+    if (event->type() == QEvent::KeyPress && watched->property("druxEscapeToView").toBool() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (auto* c = dynamic_cast<DialogBarClient*>(FindView(barViewId_, GetMainFrame()->GetCurrentDocType(), -1)))
+            c->OnDialogBarEscape();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick)
         for (int i = 2; i < 5; ++i)
             if (watched == panes_[i]) {
@@ -917,6 +928,21 @@ void MainWindow::SelectGridRecord(CDruxDoc& doc, int gridId, int record) {
 bool MainWindow::FocusGridView(int viewId, CDruxDoc* doc, int row, int column, int parentRow, int extra) {
     auto* v = static_cast<CViewWidget*>(FindView(viewId, doc, -1));
     if (!v || !v->IsGridView()) return false;
+    // A record of a grid that shows one record of its owner (a load of a
+    // load case): the owner's record first, so the grid shows it.
+    if (parentRow >= 0)
+        if (auto* grid = dynamic_cast<CGridBaseView*>(v->GetDocView()))
+            if (CGridBaseView* owner = grid->FindLinkedView()) {
+                const int r = parentRow + owner->GetHeaderRowCount();
+                int curRow = 0, curCol = 0;
+                const int c = owner->CGridCore::GetCurrentCell(curRow, curCol) && curCol >= owner->GetHeaderColCount()
+                                  ? curCol
+                                  : owner->GetHeaderColCount();
+                if (r < owner->RowTotal()) {
+                    owner->SetCurrentCell(r, c, 0);
+                    owner->OnCellMoved(r, c);
+                }
+            }
     if (row >= 0) {
         int headerRows = v->GetHeaderRowCount(), headerCols = v->GetHeaderColCount();
         int r = row + headerRows;
@@ -1175,6 +1201,7 @@ int MainWindow::ShownTreePanel() const {
 // ---------------------------------------------------------------- bars
 
 void MainWindow::UpdateViewToolBars(int viewId) {
+    barViewId_ = viewId;
     int bar = -1, dlg = -1;
     ChildBarsOf(viewId, CConfigSetting::GetIconSize() >= 2, bar, dlg);
     if (bar != childBarId_) {
@@ -1244,7 +1271,31 @@ QToolBar* MainWindow::CreateDialogBar(int id) {
     }
     case 523: addEdit(70251, "1057", QString(), false); break;
     case 2126:
-    case 2153: addEdit(70252, "955", "1", true); break;
+    case 2153: {
+        // The span of the diagram and envelope point panes: Enter takes the
+        // span typed, Escape shows the span again, the spin steps it.
+        QLineEdit* edit = addEdit(70252, "955", "1", true);
+        auto barClient = [this]() -> DialogBarClient* {
+            const int kind = GetMainFrame()->GetCurrentDocType();
+            return dynamic_cast<DialogBarClient*>(FindView(barViewId_, kind, -1));
+        };
+        connect(edit, &QLineEdit::returnPressed, this, [barClient] {
+            if (DialogBarClient* c = barClient()) c->OnDialogBarEnter();
+        });
+        edit->installEventFilter(this);
+        edit->setProperty("druxEscapeToView", true);
+        if (auto* spin = bar->findChild<QSpinBox*>("918")) {
+            spin->setValue(0);
+            connect(spin, &QSpinBox::valueChanged, this, [spin, barClient](int value) {
+                if (value == 0) return;
+                const QSignalBlocker block(spin);
+                spin->setValue(0);
+                // Up (a larger value) is the negative step.
+                if (DialogBarClient* c = barClient()) c->OnDialogBarSpin(value > 0 ? -1 : 1);
+            });
+        }
+        break;
+    }
     case 2127:
     case 2154: addCombo(70253, {S(70256), S(70257)}); break;
     case 2156:
@@ -1497,6 +1548,24 @@ std::vector<GridToolButton> MainWindow::GetChildToolBarButtons() {
         else if (a->isVisible()) out.push_back({a->data().toInt(), a->isEnabled()});
     }
     return out;
+}
+
+void MainWindow::HideChildToolBarButtons(const std::vector<int>& commandIds, bool hide) {
+    if (!childBar_) return;
+    for (QAction* a : childBar_->actions())
+        if (std::find(commandIds.begin(), commandIds.end(), a->data().toInt()) != commandIds.end()) a->setVisible(!hide);
+    UpdateSeparators(childBar_);
+}
+
+std::string MainWindow::GetDialogBarText() {
+    if (!dialogBar_) return std::string();
+    auto* edit = dialogBar_->findChild<QLineEdit*>("955");
+    return edit ? edit->text().toStdString() : std::string();
+}
+
+void MainWindow::SetDialogBarText(const std::string& text) {
+    if (!dialogBar_) return;
+    if (auto* edit = dialogBar_->findChild<QLineEdit*>("955")) edit->setText(Q(text));
 }
 
 int MainWindow::GetDialogBarValue() {

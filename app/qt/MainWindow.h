@@ -119,6 +119,9 @@ public:
     void StepTreeItem(int viewId, bool forward) override;
     std::vector<GridToolButton> GetChildToolBarButtons() override;
     int GetDialogBarValue() override;
+    void HideChildToolBarButtons(const std::vector<int>& commandIds, bool hide) override;
+    std::string GetDialogBarText() override;
+    void SetDialogBarText(const std::string& text) override;
     bool IsMessageWindowVisible() override;
     bool IsDockViewMouseActivated() override { return dockMouseActivated_; }
     void SetDockViewMouseActivated(bool on) override { dockMouseActivated_ = on; }
@@ -208,6 +211,8 @@ private:
     int childBarId_ = -1;
     QToolBar* dialogBar_ = nullptr;
     int dialogBarId_ = -1;
+    // The view the tool and dialog bars were made for.
+    int barViewId_ = -1;
     QLabel* panes_[5] = {};
     QDockWidget* panels_[3] = {};
     QTabWidget* panelTabs_[3] = {};

@@ -1,6 +1,10 @@
 #include "grid/qt/GridViews.h"
 
 #include "grid/GeometryViews.h"
+#include "grid/LoadCaseView.h"
+#include "grid/LoadCombinationViews.h"
+#include "grid/LoadDiagramViews.h"
+#include "grid/LoadPaneViews.h"
 #include "grid/SpanView.h"
 #include "grid/qt/GridWidget.h"
 
@@ -22,6 +26,31 @@ void RegisterGridViews() {
     RegisterView<CBeamView>("CBeamView");
     RegisterView<CDropPanelView>("CDropPanelView");
     RegisterView<CTransverseBeamView>("CTransverseBeamView");
+    // The load-case page with the panes of its tab window.
+    RegisterView<CLoadCaseView>("CLoadCaseView");
+    RegisterView<CLoadCaseLineView>("CLoadCaseLineView");
+    RegisterView<CLoadCasePanelView>("CLoadCasePanelView");
+    RegisterView<CLoadCaseAreaView>("CLoadCaseAreaView");
+    RegisterView<CLoadCasePointView>("CLoadCasePointView");
+    RegisterView<CLoadCaseMomentView>("CLoadCaseMomentView");
+    RegisterView<CLoadCaseDiagramColView>("CLoadCaseDiagramColView");
+    RegisterView<CLoadCaseDiagramSpanView>("CLoadCaseDiagramSpanView");
+    RegisterView<CLoadCaseEnvelopeColView>("CLoadCaseEnvelopeColView");
+    RegisterView<CLoadCaseEnvelopeSpanView>("CLoadCaseEnvelopeSpanView");
+    RegisterView<CLoadCaseMovingLineView>("CLoadCaseMovingLineView");
+    RegisterView<CLoadCaseMovingAreaView>("CLoadCaseMovingAreaView");
+    RegisterView<CLoadCaseMovingPointView>("CLoadCaseMovingPointView");
+    RegisterView<CMovingLoadsDetailsView>("CMovingLoadsDetailsView");
+    // The combinations page and the lateral distribution.
+    RegisterView<CLoadCombinationUltimateView>("CLoadCombinationUltimateView");
+    RegisterView<CLoadCombinationShortTermServiceView>("CLoadCombinationShortTermServiceView");
+    RegisterView<CLoadCombinationPermanentServiceView>("CLoadCombinationPermanentServiceView");
+    RegisterView<CLoadCombinationCharacteristicServiceView>("CLoadCombinationCharacteristicServiceView");
+    RegisterView<CLoadCombinationDeflectionView>("CLoadCombinationDeflectionView");
+    RegisterView<CLoadCombinationTransferView>("CLoadCombinationTransferView");
+    RegisterView<CLoadCombinationPreExistingView>("CLoadCombinationPreExistingView");
+    RegisterView<CLoadCombinationConstructionView>("CLoadCombinationConstructionView");
+    RegisterView<CLoadLateralDistributionView>("CLoadLateralDistributionView");
 }
 
 }  // namespace grid_qt

@@ -387,7 +387,9 @@ void CGridViewWidget::ApplyShape() {
     CGridBaseView& v = *view_;
     const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
     const int rows = std::max(v.RowTotal() - hr, 0), cols = std::max(v.ColTotal() - hc, 0);
-    if (rows != model_->rowCount() || cols != model_->columnCount() || editorIndex_.isValid()) {
+    // The model counts from the view, so the table's headers say what the
+    // table was last told: a record added or removed resets the model.
+    if (rows != rowHeader_->count() || cols != colHeader_->count() || editorIndex_.isValid()) {
         if (editorIndex_.isValid()) table_->closePersistentEditor(editorIndex_);
         editorIndex_ = QModelIndex();
         model_->Reset(rows, cols);
@@ -853,6 +855,22 @@ bool CGridViewWidget::GetGraphicsPanes(GridGraphicsPane*& left, GridGraphicsPane
             return true;
         }
     return false;
+}
+
+bool CGridViewWidget::ShowFrameTabs(const std::vector<int>& tabs) {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CSplitterFrame*>(w)) return frame->ShowTabs(tabs);
+    return false;
+}
+
+DocView* CGridViewWidget::GetActiveTabView() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CSplitterFrame*>(w)) {
+            QTabWidget* tabs = frame->GetTabWindow();
+            auto* view = tabs ? qobject_cast<CViewWidget*>(tabs->currentWidget()) : nullptr;
+            return view ? view->GetDocView() : nullptr;
+        }
+    return nullptr;
 }
 
 std::string CGridViewWidget::GetTabName() {

@@ -157,6 +157,8 @@ public:
     bool GetGraphicsPanes(GridGraphicsPane*& left, GridGraphicsPane*& right, bool& activeView) override;
     std::string GetTabName() override;
     void SetTabName(const std::string& name) override;
+    bool ShowFrameTabs(const std::vector<int>& tabs) override;
+    DocView* GetActiveTabView() override;
     int TextWidth(const std::string& text, bool headerFont) override;
     int TextHeight(bool headerFont) override;
     int WrappedTextHeight(const std::string& text, int width, bool headerFont) override;

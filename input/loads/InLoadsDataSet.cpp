@@ -89,13 +89,16 @@ InLoadsDataSet::~InLoadsDataSet() = default;
 
 void InLoadsDataSet::SetupGrids() {
     SetHeaderCounts(kLoadCaseGrid, 2, 1);
-    struct Picture {
-        int grid, bitmap, title;
+    // The load panes head their columns with titles: the corner title
+    // first (over the row numbers), then one per field, hidden ones too.
+    // No picture strips are shipped for these grids, and a strip without
+    // its picture would leave the columns unnamed.
+    struct Titles {
+        int grid, first;
     };
-    const Picture pictures[] = {{98, 252, 14040},  {101, 336, 14080}, {102, 335, 14075}, {103, 332, 14100},
-                                {104, 334, 14090}, {96, 250, 14010},  {100, 254, 14065}, {97, 251, 14025},
-                                {99, 253, 14055},  {201, 250, 14010}, {202, 252, 14040}, {203, 253, 14055}};
-    for (const Picture& p : pictures) SetGridBitmap(p.grid, p.bitmap, p.title);
+    const Titles titles[] = {{98, 14040},  {101, 14080}, {102, 14075}, {103, 14100}, {104, 14090}, {96, 14010},
+                             {100, 14065}, {97, 14025},  {99, 14055},  {201, 14010}, {202, 14040}, {203, 14055}};
+    for (const Titles& t : titles) SetColumnTitles(t.grid, 0, t.first, 0);
     SetHeaderCounts(kMovingSettingsGrid, 1, 2);
     SetRowTitles(kMovingSettingsGrid, 0, 14426, 1);
     SetColumnTitles(kLoadCaseGrid, 0, 13351, 0);
@@ -308,7 +311,7 @@ void InLoadsDataSet::ApplyNewFrameSettings(const NewFrameSettings& settings) {
     for (int k = 0; k < 3; ++k) {
         if (values[k] == 0.0f) continue;
         InsertLoadCase(-1, types[k]);
-        AddFullLengthPanelLoad(numOfLoadCases, -1, values[k], values[k]);
+        AddFullLengthPanelLoad(static_cast<short>(numOfLoadCases - 1), -1, values[k], values[k]);
     }
     // A building type outside the known ones is taken as Office, as a file
     // holding one is.

@@ -80,6 +80,8 @@ struct BuildingTypeChoice {
 
 class InLoadsDataSet : public FrameItemDataSet {
 public:
+    // "The nominated load is completely outside the frame. ..."
+    static constexpr int kMsgOutsideFrame = 33027;
     // Grid and view ids.
     enum : int {
         kLoadCaseGrid = 9,
@@ -302,9 +304,99 @@ public:
     short InsertMovingAreaLoad(short loadCase, short& row, float gap, float length, float load, float leftWidth,
                                float rightWidth);
     short InsertMovingPointLoad(short loadCase, short& row, float gap, float load, float loadLength);
-    // One panel load from the frame start to the frame end, then the case
-    // is recalculated; the new row or 0.
-    short AddFullLengthPanelLoad(short loadCase, short row, float startLoad, float endLoad);
+    // ------------------------------------------------ load-entry commands of
+    // the load views (caseIndex: the 0-based load case; row: the 0-based row
+    // the new loads go before, -1 appends; gridId picks the moving table
+    // where a body serves both). The result is the 1-based row of the first
+    // new load, 0 or less when none was added (-1: a concentrated load of no
+    // length). Tables of the multiple-load dialogs hold value v of entry i
+    // in table[v][i].
+    static constexpr int kMaxEntryRows = 12;
+    static constexpr int kMaxLoadsPerKind = 1000;
+    static constexpr int kMaxLoadCases = 100;
+    static constexpr int kMaxCombinations = 100;
+    int AddGeneralTrapezoidalLineLoad(int gridId, short caseIndex, short row, short startColumn, short endColumn,
+                                      float startDistance, float endDistance, float startLoad, float endLoad);
+    int AddGeneralTrapezoidalPanelLoad(short caseIndex, short row, short startColumn, short endColumn,
+                                       float startDistance, float endDistance, float startLoad, float endLoad);
+    int AddGeneralTrapezoidalAreaLoad(int gridId, short caseIndex, short row, short startColumn, short endColumn,
+                                      float startDistance, float endDistance, float load, float startWidth,
+                                      float endWidth);
+    int AddMultipleTrapezoidalLineLoads(int gridId, short caseIndex, short row, const float table[][kMaxEntryRows],
+                                        short refColumn, float location);
+    int AddMultipleTrapezoidalPanelLoads(short caseIndex, short row, const float table[][kMaxEntryRows],
+                                         short refColumn, float location);
+    int AddMultipleTrapezoidalAreaLoads(int gridId, short caseIndex, short row, const float table[][kMaxEntryRows],
+                                        short refColumn, float location);
+    int AddConcentratedLineLoad(int gridId, short caseIndex, short row, short refColumn, float distance, float load,
+                                float length);
+    int AddConcentratedPanelLoad(short caseIndex, short row, short refColumn, float distance, float load,
+                                 float length);
+    int AddConcentratedAreaLoad(int gridId, short caseIndex, short row, short refColumn, float distance, float load,
+                                float length, float width);
+    int AddFullLengthLineLoad(short caseIndex, short row, float startLoad, float endLoad);
+    int AddFullLengthPanelLoad(short caseIndex, short row, float startLoad, float endLoad);
+    int AddFullLengthAreaLoad(short caseIndex, short row, float load, float startWidth, float endWidth);
+    // From column firstColumn to column lastColumn (a span s: s, s + 1).
+    int AddLineLoadOnSpans(short caseIndex, short row, short firstColumn, short lastColumn, float startLoad,
+                           float endLoad);
+    int AddPanelLoadOnSpans(short caseIndex, short row, short firstColumn, short lastColumn, float startLoad,
+                            float endLoad);
+    int AddAreaLoadOnSpans(short caseIndex, short row, short firstColumn, short lastColumn, float load,
+                           float startWidth, float endWidth);
+    int AddSinglePointLoad(int gridId, short caseIndex, short row, short refColumn, float distance, float load,
+                           float length);
+    int AddMultiplePointLoads(int gridId, short caseIndex, short row, const float table[][kMaxEntryRows],
+                              short refColumn);
+    int AddPointMoment(short caseIndex, short row, short refColumn, float distance, float moment);
+    // Add Number of Loads: count default rows at the row (the row of the first).
+    int AddBlankLineLoads(int gridId, short caseIndex, short row, int count);
+    int AddBlankPanelLoads(short caseIndex, short row, int count);
+    int AddBlankAreaLoads(int gridId, short caseIndex, short row, int count);
+    int AddBlankPointLoads(int gridId, short caseIndex, short row, int count);
+    int AddBlankMomentLoads(short caseIndex, short row, int count);
+    // The rows a load grid (96-100, 201-203) shows for a 1-based case.
+    int GetLoadRowCount(int gridId, short loadCase) const;
+    // The kind's table of the 0-based case holds the most loads the
+    // dialog-based add commands may add to.
+    bool IsAtLoadLimit(int gridId, short caseIndex) const;
+
+    // ------------------------------------------------ delete and clear commands
+    // Delete load: count loads from the 0-based first index of the 0-based
+    // case; the generated self-weight rows stay. The number removed.
+    int DeleteLineLoads(int gridId, short caseIndex, short firstIndex, short count);
+    int DeletePanelLoads(short caseIndex, short firstIndex, short count);
+    int DeleteAreaLoads(int gridId, short caseIndex, short firstIndex, short count);
+    int DeletePointLoads(int gridId, short caseIndex, short firstIndex, short count);
+    // Add Load Case: InsertLoadCase within the limit of load cases; 0 past it.
+    int AddLoadCase(short index, short loadType);
+    // Delete Load Case: count cases from the 0-based first; 0 when refused
+    // (a Self Weight case first, or a live-load deflection case whose
+    // alternates cannot take its flag).
+    short DeleteLoadCases(short firstIndex, short count);
+    // The combinations' clean-up of one deleted case (0: the prestress
+    // factors of every combination cleared).
+    void RemoveLoadCaseFromCombinations(short loadCase, short loadType);
+    // Clear loads content: the cases stay with their settings, their loads
+    // go; 1.
+    int ClearLoadCases(short firstIndex, short count);
+
+    // ------------------------------------------------ diagram and envelope points
+    // Add moment diagram: count points before the 0-based current point of
+    // the span shown; 1 when added.
+    int AddDiagramPoints(short caseIndex, short currentIndex, int count);
+    // Delete moment diagram: 1 when deleted, 0 when refused (without force
+    // the first and the last point of a span stay).
+    int DeleteDiagramPoints(short caseIndex, short loadDefinition, short span, short firstIndex, short count,
+                            bool force);
+
+    // ------------------------------------------------ combination commands
+    // Add load combination of a kind (1 ultimate, 2 short-term, 3 permanent,
+    // 8 characteristic) after the 0-based record, -1 appends; 1 when added.
+    int AddCombination(int kind, int index);
+    // Delete load combination: count records from the 0-based first; 1.
+    int DeleteCombinations(int kind, int firstIndex, int count);
+
     int ClearCopiedLoads();
     // Copy Data: the 0-based rows of a kind (0..7) of a case into the buffer.
     int CopyData(short loadCase, int kind, const std::vector<int>& rows);
@@ -548,12 +640,38 @@ public:
     float windFactorsAsked[3] = {0.0f, 0.0f, 0.0f};
 
 private:
+    // The load-entry commands' shared steps: the case recalculated with the
+    // tendons, the grid and the loads graphic marked, the row rule of a
+    // chain, the ends of a load on spans, the insertions without the limit.
+    void RecalculateEditedCase(short loadCase);
+    void NotifyLoadGrid(int gridId);
+    bool IsEntryCase(short caseIndex) const;
+    short AppendRowRule(short loadCase, short row, int countKind, int selfWeightKind) const;
+    void SpanEnds(short firstColumn, short lastColumn, float& startDistance, float& endDistance) const;
+    int PlaceLineLoad(int gridId, short caseIndex, short row, short startColumn, short endColumn,
+                      float startDistance, float endDistance, float startLoad, float endLoad);
+    int PlacePanelLoad(short caseIndex, short row, short startColumn, short endColumn, float startDistance,
+                       float endDistance, float startLoad, float endLoad);
+    int PlaceAreaLoad(int gridId, short caseIndex, short row, short startColumn, short endColumn,
+                      float startDistance, float endDistance, float load, float startWidth, float endWidth);
+    int AddSegmentChain(int gridId, short caseIndex, short row, const float table[][kMaxEntryRows], short refColumn,
+                        float location);
+    template <class Record>
+    int InsertBlankRows(int gridId, short caseIndex, short row, int count, MultiDimArray<Record>& records,
+                        MultiDimArray<CStr>& descriptions, MultiDimArray<short>& counts, int countKind,
+                        int selfWeightKind);
+    // The generated rows kept out of a delete of a line (1) or panel (7)
+    // run: the 1-based first row and the count are cut; false when nothing
+    // is left to delete.
+    bool KeepGeneratedRows(short loadCase, int countKind, short& firstRow, short& count) const;
     LegacyCounts ReadLegacyHead(Archive& ar, FrameDataSets& sets);
     void ReadLegacyCaseHead(Archive& ar, FrameDataSets& sets, const LegacyCounts& counts, short b[5]);
     void ReadLegacyFirstPass(Archive& ar, FrameDataSets& sets, float version);
     void ReadLegacySecondPass(Archive& ar, FrameDataSets& sets, float version);
     void ReadLegacyDiagram(Archive& ar, FrameDataSets& sets, short loadCase, short maxPoints, bool store);
-    void RemoveCaseSlices(int m);
+    // One load case's slices out of every per-case table (and, unless told
+    // otherwise, its factor column out of every combination kind).
+    void RemoveCaseSlices(int m, bool withCombinationColumns = true);
     short legacyGeneratedCount = 0;
     template <class Record>
     void PasteRows(short loadCase, short row, const MultiDimArray<Record>& buffer, MultiDimArray<Record>& records,

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMsgLeftEndOutside = 33025;
 constexpr int kMsgRightEndOutside = 33026;
-constexpr int kMsgOutsideFrame = 33027;
 constexpr int kMsgNegativeLength = 33605;
 constexpr uint32_t kAddedColour = kColourError;
 
@@ -258,23 +257,6 @@ short InLoadsDataSet::InsertMovingPointLoad(short loadCase, short& row, float ga
     r.loadLength = loadLength;
     MarkInsertedLoad(kMovingPointGrid, loadCase, row);
     return row;
-}
-
-// ------------------------------------------------------------ the new frame's panel loads
-
-short InLoadsDataSet::AddFullLengthPanelLoad(short loadCase, short row, float startLoad, float endLoad) {
-    short startColumn = 0, endColumn = 0;
-    float startDistance = 0.0f, endDistance = 0.0f;
-    GetFrameStart(&startColumn, &startDistance);
-    GetFrameEnd(&endColumn, &endDistance);
-    const short added =
-        InsertPanelLoad(loadCase, row, startColumn, endColumn, startDistance, endDistance, startLoad, endLoad);
-    UpdateLoadCase(loadCase);
-    if (auto* prestress = itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr)
-        prestress->UpdateAllTendons();
-    MarkForUpdate(kPanelGrid);
-    MarkForUpdate(kLoadsGraphicsView);
-    return added;
 }
 
 // ------------------------------------------------------------ load cases

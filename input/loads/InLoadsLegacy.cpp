@@ -287,7 +287,7 @@ void InLoadsDataSet::ReadLegacySecondPass(Archive& ar, FrameDataSets& sets, floa
     notifyViews = 1;
 }
 
-void InLoadsDataSet::RemoveCaseSlices(int m) {
+void InLoadsDataSet::RemoveCaseSlices(int m, bool withCombinationColumns) {
     --numOfLoadCases;
     auto drop = [m](auto& t) {
         if (m < t.GetExtent(0)) t.RemoveSlices(0, m, 1);
@@ -320,6 +320,7 @@ void InLoadsDataSet::RemoveCaseSlices(int m) {
     drop(movingPointLoads);
     drop(movingLineLoads);
     drop(movingAreaLoads);
+    if (!withCombinationColumns) return;
     for (int kind = kUltimate; kind <= kCharacteristic; ++kind) {
         MultiDimArray<float>& f = ComboFactors(kind);
         const int column = CaseColumn(kind, m);

@@ -29,6 +29,7 @@ class UnitConverterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hadFormat_ = GetMainFrame()->GetUnitFormat() != nullptr;
+        supports_ = UnitConverter::GetSupportReferenceSource();
         CPropertiesTreeDoc::GetInstance()->Reset();
         CUnitFormatProvider::TempFormatFromSI();
         UnitConverter::SetSupportReferenceSource(nullptr);
@@ -37,7 +38,8 @@ protected:
         CPropertiesTreeDoc::GetInstance()->Reset();
         CUnitFormatProvider::TempFormatFromSI();
         GetMainFrame()->SetUnitFormat(hadFormat_ ? CUserDefinedFormat::GetTempFormat() : nullptr);
-        UnitConverter::SetSupportReferenceSource(nullptr);
+        // The program's own supports come back for the tests that follow.
+        UnitConverter::SetSupportReferenceSource(supports_);
     }
     static std::string FeetInches(float mm, int precision, const std::string& separator, int unit = 691) {
         std::string text = "unset";
@@ -45,6 +47,7 @@ protected:
         return text;
     }
     bool hadFormat_ = false;
+    const SupportReferenceSource* supports_ = nullptr;
 };
 
 // ------------------------------------------------------------ conversion

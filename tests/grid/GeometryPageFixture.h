@@ -26,6 +26,9 @@ namespace geometrypagetest {
 
 class GeometryPageFixture : public framedoctest::FrameDocFixture {
 protected:
+    // The host in use before this test (the program installs its own once).
+    GridHost* savedGridHost_ = &TheGridHost();
+
     void SetUp() override {
         FrameDocFixture::SetUp();
         defitem::InstallItemFactories();
@@ -54,7 +57,7 @@ protected:
     void TearDown() override {
         views.clear();
         DialogPort::SetScript(nullptr);
-        SetGridHost(nullptr);
+        SetGridHost(savedGridHost_);
         TheNewFrameSettings() = saved;
         GetMainFrame()->SetCurrentDoc(259, nullptr);
         GetMainFrame()->SetCurrentDoc(232, nullptr);

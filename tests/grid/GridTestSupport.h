@@ -284,6 +284,9 @@ public:
 // headless message boxes.
 class GridFixture : public ::testing::Test {
 protected:
+    // The host in use before this test (the program installs its own once).
+    GridHost* savedGridHost_ = &TheGridHost();
+
     void SetUp() override {
         CDruxRegistry::Reset();
         CDruxRegistry::RegisterViewGroup(kKind, {"CGridTestDoc", nullptr}, "CBaseChildFrame", "CTestGridView",
@@ -320,7 +323,7 @@ protected:
         view.reset();
         doc.reset();
         SetDocWindow(nullptr);
-        SetGridHost(nullptr);
+        SetGridHost(savedGridHost_);
         gridColumns.reset();
         plat::SetUi(nullptr);
         CDruxRegistry::Reset();

@@ -33,6 +33,9 @@ struct FrameChoice {
 
 class SpanPageFrame : public newframecommand::NewFrameCommandTest {
 protected:
+    // The host in use before this test (the program installs its own once).
+    GridHost* savedGridHost_ = &TheGridHost();
+
     void SetUp() override {
         NewFrameCommandTest::SetUp();
         SetGridHost(&host);
@@ -41,7 +44,7 @@ protected:
         general.reset();
         view.reset();
         DialogPort::SetScript(nullptr);
-        SetGridHost(nullptr);
+        SetGridHost(savedGridHost_);
         NewFrameCommandTest::TearDown();
     }
 

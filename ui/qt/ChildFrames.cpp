@@ -1,5 +1,7 @@
 #include "ui/qt/ChildFrames.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QSplitter>
@@ -248,6 +250,19 @@ void CSplitterFrame::OnCreateClient() {
                     // a part not built yet says so under the page's id.
                     tabs_ = new QTabWidget;
                     tabs_->setObjectName(p.view);
+                    // A click on a tab makes its pane the active view, with
+                    // its tool bar, as a click into the pane does.
+                    connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int i) {
+                        QMetaObject::invokeMethod(
+                            this,
+                            [this, i] {
+                                QWidget* pane = tabs_ ? tabs_->widget(i) : nullptr;
+                                if (!pane || tabs_->currentWidget() != pane) return;
+                                QWidget* table = pane->findChild<QWidget*>("GridTable");
+                                (table ? table : pane)->setFocus(Qt::MouseFocusReason);
+                            },
+                            Qt::QueuedConnection);
+                    });
                     if (const std::vector<TabPane>* panes = TabPanesOf(p.view)) {
                         for (const TabPane& t : *panes)
                             tabs_->addTab(MakeView(t.view, view_factory::IsRegistered(t.view) ? t.viewId : v, nullptr),
@@ -303,8 +318,15 @@ CViewWidget* CSplitterFrame::GetMainView() const {
 std::vector<CViewWidget*> CSplitterFrame::CollectViews() const {
     std::vector<CViewWidget*> out;
     for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < cols_; ++c)
+        for (int c = 0; c < cols_; ++c) {
+            // Every page of a tab pane, shown or not.
+            if (auto* t = qobject_cast<QTabWidget*>(GetPane(0, r, c, false))) {
+                for (int i = 0; i < t->count(); ++i)
+                    if (auto* v = qobject_cast<CViewWidget*>(t->widget(i))) out.push_back(v);
+                continue;
+            }
             if (auto* v = qobject_cast<CViewWidget*>(GetPane(0, r, c, true))) out.push_back(v);
+        }
     for (int c = 0; c < 2 && second_; ++c)
         if (auto* v = qobject_cast<CViewWidget*>(GetPane(1, 0, c, true))) out.push_back(v);
     return out;
@@ -316,17 +338,32 @@ void CSplitterFrame::SelectTab(int tab, int, bool) {
 
 int CSplitterFrame::GetSelectedTab(int) const { return tabs_ ? tabs_->currentIndex() : -1; }
 
+bool CSplitterFrame::ShowTabs(const std::vector<int>& tabs) {
+    if (!tabs_ || tabs.empty()) return false;
+    const int current = tabs_->currentIndex();
+    const bool keep = std::find(tabs.begin(), tabs.end(), current) != tabs.end();
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->setTabVisible(i, std::find(tabs.begin(), tabs.end(), i) != tabs.end());
+    if (!keep && tabs.front() < tabs_->count()) tabs_->setCurrentIndex(tabs.front());
+    return true;
+}
+
 int CSplitterFrame::TabIndexOfSubView(int id) {
     switch (id) {
-    case 92: case 95: case 96: case 101: case 103: case 110: return 0;
-    case 93: case 94: case 97: case 102: case 104: case 111: return 1;
+    case 92: case 95: case 96: case 110: return 0;
+    case 93: case 94: case 97: case 111: return 1;
     case 98: case 112: return 2;
     case 99: case 113: return 3;
     case 100: case 116: return 4;
-    case 201: return 4;
-    case 202: return 5;
-    case 203: return 6;
-    case 204: return 7;
+    // The panes of the load-case page in the order of its tab window.
+    case 101: return 5;
+    case 102: return 6;
+    case 103: return 7;
+    case 104: return 8;
+    case 201: return 9;
+    case 202: return 10;
+    case 203: return 11;
+    case 204: return 12;
     default: return -1;
     }
 }

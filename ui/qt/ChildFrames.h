@@ -73,6 +73,10 @@ public:
     QTabWidget* GetTabWindow() const { return tabs_; }
     void SelectTab(int tab, int tabWindow = 0, bool notify = true);
     int GetSelectedTab(int tabWindow = 0) const;
+    // Only the listed tabs of the tab window stay on its tab beam; the
+    // active tab stays when listed, else the first listed one becomes
+    // active. False without a tab window.
+    bool ShowTabs(const std::vector<int>& tabs);
     // The tab that shows a sub-grid; -1 for other ids.
     static int TabIndexOfSubView(int viewId);
     // Splits every used splitter in equal halves (the first layout, and

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "grid/dialogs/DruxDlgGrid.h"
+#include "ui/qt/DialogGridWidget.h"
 #include "ui/qt/MultiColComboBox.h"
 #include "ui/qt/TransBmp.h"
 
@@ -179,6 +181,10 @@ void CDialogWidget::Build() {
             w = b;
             break;
         }
+        case DlgControl::grid: {
+            w = new CDialogGridWidget(dynamic_cast<CDruxDlgGridWnd*>(dialog_.GetGridControl(id)), this);
+            break;
+        }
         case DlgControl::spin: {
             auto* box = new QWidget(parentOf);
             auto* v = new QVBoxLayout(box);
@@ -227,7 +233,9 @@ void CDialogWidget::Sync(const DlgControl& c) {
     w->setEnabled(c.enabled);
     w->setVisible(c.visible);
     const QString text = dialogwidget::Q(c.text);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    if (auto* g = qobject_cast<CDialogGridWidget*>(w)) {
+        g->SyncAll();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text() != text) e->setText(text);
         if (c.selEnd > c.selStart) e->setSelection(c.selStart, c.selEnd - c.selStart);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {

@@ -327,8 +327,8 @@ TEST_F(MainWindowTest, SplitterAndTabFramesBuildTheirPanes) {
         int views;  // views the frame holds
     } cases[] = {
         {1, "CTSplitterFrame", 3},       // grid above the graphics pair
-        {8, "CCrossSplitterFrame", 4},   // grid, steps tabs, graphics pair
-        {9, "CSplitterFrame", 2},        // load cases above their tabs
+        {8, "CCrossSplitterFrame", 5},   // grid, both steps tabs, graphics pair
+        {9, "CSplitterFrame", 14},       // load cases above their thirteen tabs
         {10, "CTabsFrame", 7},           // seven load-combination grids
         {15, "CTabsFrame", 5},
     };

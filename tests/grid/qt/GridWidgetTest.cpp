@@ -29,6 +29,9 @@ std::string ShotPath(const std::string& name) {
 
 class GridWidgetTest : public ::testing::Test {
 protected:
+    // The host in use before this test (the program installs its own once).
+    GridHost* savedGridHost_ = &TheGridHost();
+
     void SetUp() override {
         resources::SetFolder(testenv::SourceDir() + "/resources");
         CDruxRegistry::Reset();
@@ -58,7 +61,7 @@ protected:
         widget.reset();
         doc.reset();
         SetDocWindow(nullptr);
-        SetGridHost(nullptr);
+        SetGridHost(savedGridHost_);
         gridColumns.reset();
         plat::SetUi(nullptr);
         CDruxRegistry::Reset();

@@ -32,6 +32,9 @@ std::string ShotPath(const std::string& name) {
 
 class SpansPageTest : public ::testing::Test {
 protected:
+    // The host in use before this test (the program installs its own once).
+    GridHost* savedGridHost_ = &TheGridHost();
+
     void SetUp() override {
         folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         plat::Settings::UseFile(folder_ + "settings.ini");
@@ -76,7 +79,7 @@ protected:
         mf->SetUnitSystem(4, false);
         window_->close();
         window_.reset();
-        SetGridHost(nullptr);
+        SetGridHost(savedGridHost_);
         host_.reset();
         mf->Reset();
         shippeddefaults::Forget();

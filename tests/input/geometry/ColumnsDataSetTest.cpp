@@ -373,7 +373,6 @@ TEST_F(Columns, LocationTexts) {
     EXPECT_FALSE(UnitConverter::FormatValue(9.0f, 790, text));
     DocHost().SetCurrentDoc(229, nullptr);
     EXPECT_FALSE(UnitConverter::FormatValue(2.0f, 790, text));
-    UnitConverter::SetSupportReferenceSource(nullptr);
 }
 
 TEST_F(Columns, ReferencesAreRenumberedAfterSpanChanges) {

@@ -211,7 +211,8 @@ TEST_F(LoadInsertion, EveryInsertionEmptiesTheCopyBuffer) {
         {"moving area", 6,
          [](InLoadsDataSet& d) { short r = -1; return d.InsertMovingAreaLoad(2, r, 0, 500, 1, 1000, 1000); }},
         {"moving point", 7, [](InLoadsDataSet& d) { short r = -1; return d.InsertMovingPointLoad(2, r, 0, 5, 0); }},
-        {"full-length panel", 1, [](InLoadsDataSet& d) { return d.AddFullLengthPanelLoad(2, -1, 2, 2); }},
+        {"full-length panel", 1,
+         [](InLoadsDataSet& d) { return static_cast<short>(d.AddFullLengthPanelLoad(1, -1, 2, 2)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -55,11 +55,13 @@ TEST_F(LoadsDataSet, ANewFramesDataSet) {
     EXPECT_FLOAT_EQ(none.liveLoadReduction, 1.0f);
     EXPECT_FLOAT_EQ(none.impactFactor, 1.0f);
     EXPECT_EQ(none.leftRefColumn, 0);
-    // The grids' set-up: header counts, pictures and choice lists.
+    // The grids' set-up: header counts, column titles and choice lists.
     EXPECT_EQ(d.GetHeaderRowCount(204), 1);
     EXPECT_EQ(d.GetHeaderColCount(204), 2);
-    EXPECT_EQ(d.GetGridBitmapId(201), 250);
-    EXPECT_EQ(d.GetGridCornerTitleId(98), 14040);
+    EXPECT_FALSE(d.HasGridBitmap(201));
+    EXPECT_EQ(d.GetColumnTitleStringId(201), 14010);
+    EXPECT_EQ(d.GetColumnTitleStringId(98), 14040);
+    EXPECT_EQ(d.GetColumnTitleRow(98), 0);
     EXPECT_NE(d.GetChoiceList(9, 2, 1).choices.find("Self Weight"), std::string::npos);
     EXPECT_NE(d.GetChoiceList(9, 2, 2).choices.find("Moving Loads"), std::string::npos);
     EXPECT_NE(d.GetChoiceList(204, 3, 2).choices.find("Return"), std::string::npos);

@@ -153,3 +153,25 @@ TEST_F(SelfWeightPath, ABalancedLoadOfANewFrameGivesItsTendon) {
     InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
     EXPECT_GT(p.tendonCount, 0);
 }
+
+// Loads > Cases, a new case, then "Full length" on the panel tab: the load
+// runs from the outer face of the first column to that of the last (the
+// frame's edge columns are 400 wide).
+TEST_F(SelfWeightPath, AFullLengthPanelLoadOfANewFrameRunsOverTheWholeFrame) {
+    CFrameDoc* doc = NewFrame();
+    ASSERT_NE(doc, nullptr);
+    InLoadsDataSet& loads = *doc->GetDataSets()->GetLoadsDataSet();
+    loads.InsertLoadCase(-1, InLoadsDataSet::kInitialDead);
+    const short c = loads.numOfLoadCases;
+    plat::DefaultHeadlessUi().Reset();
+    ASSERT_EQ(loads.AddFullLengthPanelLoad(static_cast<short>(c - 1), -1, 1.5f, 1.5f), 1)
+        << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(loads.loadCount.Get(c, 7), 1);
+    const auto& r = loads.panelLoads.Get(c, 1);
+    EXPECT_EQ(r.leftRefColumn, 1);
+    EXPECT_FLOAT_EQ(r.leftDistance, -200.0f);
+    EXPECT_EQ(r.rightRefColumn, 4);
+    EXPECT_FLOAT_EQ(r.rightDistance, 200.0f);
+    EXPECT_FLOAT_EQ(r.leftLoad, 1.5f);
+    EXPECT_FLOAT_EQ(r.rightLoad, 1.5f);
+}

@@ -1,0 +1,610 @@
+// The load pages in the program's window, along the user's path: File >
+// New > Frame, the load-case page opened from the input tree with its tab
+// window, a load case added with its tool bar button, loads added through
+// the dialogs the buttons open, the tab captions counting them, Save As
+// and a second run of the program that opens the file and finds the same
+// loads. Also the tabs of each load definition, the dialog grid refusing a
+// cell, a disabled button's reason, and the combination and lateral
+// distribution pages. Pictures go to the build folder's screenshots/.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "app/qt/MessageViewWidget.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "grid/LoadCaseView.h"
+#include "grid/LoadPaneViews.h"
+#include "grid/dialogs/AddLoadDialogs.h"
+#include "grid/dialogs/DruxDlgGrid.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/NewFrameDialog.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogGridWidget.h"
+#include "ui/qt/DialogWidget.h"
+#include "ui/qt/InputTree.h"
+
+namespace loadpagespath_test {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// What the second run is told: the settings and the file to open.
+constexpr const char* kSettingsVar = "DRUX_LOADS_SECOND_RUN_SETTINGS";
+constexpr const char* kFileVar = "DRUX_LOADS_SECOND_RUN_FILE";
+
+namespace ald = addloaddialogs;
+
+// Answers the next file dialog with a path, as a user types it.
+void AnswerFileDialog(const QString& path) {
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            if (++*tries < 500) return;
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        dialog->selectFile(path);
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
+        const QString chosen = dialog->selectedFiles().value(0);
+        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+}
+
+class LoadPagesPath : public WindowSession {
+protected:
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
+    // File > New > Frame: a flat plate of three 8 m spans with its dead
+    // loads and, unless told otherwise, a live load.
+    void NewThreeSpanFrame(bool live = true) {
+        ASSERT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        bool shown = false;
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            shown = true;
+            w.activateWindow();
+            struct Closer {
+                CDialogWidget& w;
+                ~Closer() {
+                    if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+                }
+            } closer{w};
+            TypeFlatPlate(w, false);
+            Type(w, CNewFrameDialog::kSpans, "3");
+            Type(w, CNewFrameDialog::kInitialDead, "1");
+            Type(w, CNewFrameDialog::kExtraDead, "1.5");
+            if (live) Type(w, CNewFrameDialog::kLive, "3");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        ASSERT_TRUE(shown);
+        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
+    }
+    InLoadsDataSet& Loads() { return *Frame()->GetDataSets()->GetLoadsDataSet(); }
+
+    // A click on the node of a page in the frame input tree.
+    void ClickPage(int viewId) {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
+        ASSERT_NE(tree, nullptr);
+        const int i = tree->FindItemByViewId(viewId);
+        ASSERT_GE(i, 0) << viewId;
+        QTreeWidgetItem* item = tree->GetControlItem(i);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
+    }
+    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
+    // The grid of a page showing a grid id.
+    CGridViewWidget* Grid(int viewId, int gridId) {
+        CBaseChildFrame* frame = Page(viewId);
+        if (!frame) return nullptr;
+        for (CViewWidget* v : frame->CollectViews())
+            if (auto* g = qobject_cast<CGridViewWidget*>(v))
+                if (g->View().GetGridId() == gridId) return g;
+        return nullptr;
+    }
+    QTabWidget* LoadTabs() {
+        CBaseChildFrame* frame = Page(9);
+        return frame ? frame->findChild<QTabWidget*>("CLoadsTabWnd") : nullptr;
+    }
+    std::vector<int> VisibleTabs() {
+        std::vector<int> out;
+        QTabWidget* tabs = LoadTabs();
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i)) out.push_back(i);
+        return out;
+    }
+    std::string TabText(int i) { return LoadTabs()->tabText(i).toStdString(); }
+    // A click on a tab of the load tab window.
+    void ClickTab(int i) {
+        QTabBar* bar = LoadTabs()->tabBar();
+        bar->activateWindow();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+        QApplication::processEvents();
+        ASSERT_EQ(LoadTabs()->currentIndex(), i);
+        // The pane shown is the active view with its tool bar.
+        if (auto* pane = qobject_cast<CGridViewWidget*>(LoadTabs()->currentWidget())) {
+            pane->activateWindow();
+            pane->Table()->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
+    }
+    // A click on a row's number.
+    static void ClickRowNumber(CGridViewWidget* g, int row) {
+        g->activateWindow();
+        QWidget* header = g->RowHeader() ? g->RowHeader()->viewport() : g->Table()->viewport();
+        const QPoint at = header->mapFrom(g, g->CellRect(row, 0).center());
+        QTest::mouseClick(header, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+    }
+    static void ClickCell(CGridViewWidget* g, int row, int col) {
+        g->activateWindow();
+        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, {}, g->Table()->visualRect(g->BodyIndex(row, col)).center());
+        QApplication::processEvents();
+    }
+    static void TypeCell(CGridViewWidget* g, int row, int col, const char* text) {
+        ClickCell(g, row, col);
+        QTest::keyClicks(g->Table(), text);
+        if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // A choice from a list cell: Space opens the list, a click takes the line.
+    static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
+        ClickCell(g, row, col);
+        QTest::keyClick(g->Table(), Qt::Key_Space);
+        QTreeWidget* popup = g->DropDownPopup();
+        ASSERT_TRUE(popup && popup->isVisible());
+        ASSERT_LT(line, popup->topLevelItemCount());
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(popup->topLevelItem(line)).center());
+        QApplication::processEvents();
+    }
+    // The tool bar button of a command on the child tool bar.
+    QAction* Button(int command) {
+        for (QToolBar* bar : window_->findChildren<QToolBar*>())
+            if (bar->objectName().startsWith("ChildToolBar") && bar->isVisible())
+                for (QAction* a : bar->actions())
+                    if (a->objectName() == QString::number(command)) return a;
+        return nullptr;
+    }
+    void ClickButton(int command) {
+        window_->UpdateEditMenu();
+        QAction* a = Button(command);
+        ASSERT_NE(a, nullptr) << command;
+        ASSERT_TRUE(a->isEnabled()) << command << " " << a->toolTip().toStdString();
+        QWidget* w = nullptr;
+        for (QToolBar* bar : window_->findChildren<QToolBar*>())
+            if (bar->actions().contains(a)) w = bar->widgetForAction(a);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The next dialog: filled in by the hook and closed with OK.
+    void WhenDialogShown(std::function<void(CDialogWidget&)> fill) {
+        CDialogWidget::SetShownHook([fill](CDialogWidget& w) {
+            w.activateWindow();
+            struct Closer {
+                CDialogWidget& w;
+                ~Closer() {
+                    if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+                }
+            } closer{w};
+            fill(w);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+    }
+    // A value typed into a dialog grid's cell (grid row and column).
+    static void TypeGridCell(CDialogWidget& w, int row, int col, const char* text) {
+        auto* table = w.findChild<CDialogGridWidget*>();
+        ASSERT_NE(table, nullptr);
+        QTableWidgetItem* item = table->item(row - 1, col - 1);
+        ASSERT_NE(item, nullptr) << row << "," << col;
+        table->setFocus();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
+        QTest::keyClicks(table->viewport()->focusWidget() ? table->viewport()->focusWidget() : table, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    int LiveCase() {
+        for (int c = 1; c <= Loads().numOfLoadCases; ++c)
+            if (Loads().loadCaseInfo.Get(c).loadType == InLoadsDataSet::kLiveLoad) return c;
+        return -1;
+    }
+    QImage ShotOf(QWidget* w, const std::string& name) {
+        QApplication::processEvents();
+        QImage img = w->grab().toImage();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        img.save(QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
+        return img;
+    }
+};
+
+// The load-case page of a new frame with a live load case added by its
+// button, a full-length line load and a point load added through their
+// dialogs, saved as a file that a second run of the program opens.
+TEST_F(LoadPagesPath, LoadsAddedOnTheLoadPagesAreSavedAndOpenAgainInTheNextRun) {
+    NewThreeSpanFrame(false);
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(LoadTabs(), nullptr);
+    ASSERT_EQ(LoadTabs()->count(), 13);
+    EXPECT_EQ(VisibleTabs(), (std::vector<int>{0, 1, 2, 3, 4}));
+    ShotOf(Page(9), "load_cases_page");
+
+    // Case 1 is the Self Weight with its generated panel loads, which the
+    // user cannot change.
+    EXPECT_EQ(Loads().loadCaseInfo.Get(1).loadType, InLoadsDataSet::kSelfWeight);
+    ClickCell(table, table->View().GetHeaderRowCount(), table->View().GetHeaderColCount() + 3);
+    ClickTab(1);
+    CGridViewWidget* panel = Grid(9, 97);
+    ASSERT_NE(panel, nullptr);
+    {
+        const int hr = panel->View().GetHeaderRowCount(), hc = panel->View().GetHeaderColCount();
+        ASSERT_GT(panel->View().RowTotal(), hr) << "no generated self weight";
+        const std::string shown = panel->View().GetValueRowCol(hr, hc + 2);
+        EXPECT_FALSE(shown.empty());
+        const float before = Loads().panelLoads.Get(1, 1).leftLoad;
+        TypeCell(panel, hr, hc + 2, "9");
+        EXPECT_FLOAT_EQ(Loads().panelLoads.Get(1, 1).leftLoad, before);
+        EXPECT_EQ(panel->View().GetValueRowCol(hr, hc + 2), shown);
+        if (panel->Editor()) QTest::keyClick(panel->Editor(), Qt::Key_Escape);
+        ShotOf(Page(9), "load_self_weight_panel");
+    }
+
+    // Add Load Case with no row selected: a case at the end, the Live
+    // Load case the frame lacks.
+    ASSERT_EQ(LiveCase(), -1);
+    const int before = Loads().numOfLoadCases;
+    ClickCell(table, table->View().GetHeaderRowCount(), table->View().GetHeaderColCount());
+    ClickButton(CLoadCaseView::kAddLoadCase);
+    ASSERT_EQ(Loads().numOfLoadCases, before + 1);
+    const int live = LiveCase();
+    EXPECT_EQ(live, before + 1);
+    // The table shows the new row.
+    EXPECT_EQ(table->RowHeader()->count(), Loads().numOfLoadCases);
+    ASSERT_GT(live, 0);
+    ClickCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount() + 3);
+
+    // The line tab: Full length with 5 kN/m at the start; the end follows.
+    ClickTab(0);
+    CGridViewWidget* line = Grid(9, 96);
+    ASSERT_NE(line, nullptr);
+    ClickCell(line, line->View().GetHeaderRowCount(), line->View().GetHeaderColCount());
+    WhenDialogShown([](CDialogWidget& w) {
+        Type(w, ald::kEdit1, "5");
+        EXPECT_EQ(Edit(w, ald::kEdit2)->text().toStdString(), "5");
+    });
+    ClickButton(CLoadCaseLineView::kFullLength);
+    CDialogWidget::SetShownHook(nullptr);
+    const short lines = Loads().loadCount.Get(live, 1);
+    ASSERT_GE(lines, 1);
+    EXPECT_FLOAT_EQ(Loads().lineLoads.Get(live, lines).leftLoad, 5.0f);
+    EXPECT_FLOAT_EQ(Loads().lineLoads.Get(live, lines).rightLoad, 5.0f);
+    EXPECT_EQ(TabText(0), LoadStr(13356) + ": " + std::to_string(lines));
+    ShotOf(Page(9), "load_line_tab");
+
+    // The point tab: 20 kN at 3000 from column 2.
+    ClickTab(3);
+    CGridViewWidget* point = Grid(9, 99);
+    ASSERT_NE(point, nullptr);
+    WhenDialogShown([](CDialogWidget& w) {
+        EXPECT_FALSE(Edit(w, ald::kEdit5)->isVisible());
+        Type(w, ald::kEdit1, "2");
+        Type(w, ald::kEdit2, "3000");
+        Type(w, ald::kEdit3, "20");
+    });
+    ClickButton(CLoadCaseLineView::kSinglePoint);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_EQ(Loads().loadCount.Get(live, 2), 1);
+    EXPECT_EQ(Loads().pointLoads.Get(live, 1).refColumn, 2);
+    EXPECT_FLOAT_EQ(Loads().pointLoads.Get(live, 1).distance, 3000.0f);
+    EXPECT_FLOAT_EQ(Loads().pointLoads.Get(live, 1).load, 20.0f);
+    EXPECT_EQ(TabText(3), LoadStr(13359) + ": 1");
+    ShotOf(Page(9), "load_point_tab");
+
+    // The Edit menu names the step to undo.
+    window_->UpdateEditMenu();
+    QAction* undo = window_->CommandAction(1223);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(undo->isEnabled());
+
+    // Save As, quit, and a second run opens the file.
+    const std::string path = folder_ + "loads.kpf";
+    AnswerFileDialog(Q(path));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kSettingsVar, Q(plat::Settings::Instance().Path()));
+    env.insert(kFileVar, Q(path));
+    env.remove("GTEST_OUTPUT");
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(Q(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
+                                          "--gtest_filter=LoadPagesPath.DISABLED_SecondRunFindsTheLoads"});
+    ASSERT_TRUE(second.waitForFinished(180000));
+    const std::string output = second.readAll().toStdString();
+    ASSERT_EQ(second.exitCode(), 0) << output;
+    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+// Run by the test above as a second process.
+TEST_F(LoadPagesPath, DISABLED_SecondRunFindsTheLoads) {
+    const char* file = std::getenv(kFileVar);
+    ASSERT_TRUE(file && *file);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    ASSERT_NE(TheApp().OpenDocumentFile(file), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_NE(Frame(), nullptr);
+    const int live = LiveCase();
+    ASSERT_GT(live, 0);
+    const short lines = Loads().loadCount.Get(live, 1);
+    ASSERT_GE(lines, 1);
+    EXPECT_FLOAT_EQ(Loads().lineLoads.Get(live, lines).leftLoad, 5.0f);
+    ASSERT_EQ(Loads().loadCount.Get(live, 2), 1);
+    EXPECT_FLOAT_EQ(Loads().pointLoads.Get(live, 1).distance, 3000.0f);
+    EXPECT_FLOAT_EQ(Loads().pointLoads.Get(live, 1).load, 20.0f);
+
+    // The page shows them under their tab captions.
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    ASSERT_NE(table, nullptr);
+    ClickCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount() + 3);
+    EXPECT_EQ(TabText(0), LoadStr(13356) + ": " + std::to_string(lines));
+    EXPECT_EQ(TabText(3), LoadStr(13359) + ": 1");
+    CGridViewWidget* point = Grid(9, 99);
+    ASSERT_NE(point, nullptr);
+    const int hr = point->View().GetHeaderRowCount(), hc = point->View().GetHeaderColCount();
+    EXPECT_EQ(point->View().GetValueRowCol(hr, hc), "2");
+
+    // The self weight follows the slab: a slab depth typed on the spans
+    // page changes the rows the open load page shows, and Undo brings
+    // them back.
+    ClickCell(table, table->View().GetHeaderRowCount(), table->View().GetHeaderColCount() + 3);
+    ClickTab(1);
+    CGridViewWidget* panel = Grid(9, 97);
+    ASSERT_NE(panel, nullptr);
+    const int phr = panel->View().GetHeaderRowCount(), phc = panel->View().GetHeaderColCount();
+    const std::string before = panel->View().GetValueRowCol(phr, phc + 2);
+    const float load = Loads().panelLoads.Get(1, 1).leftLoad;
+    ClickPage(1);
+    CGridViewWidget* spans = Grid(1, 1);
+    ASSERT_NE(spans, nullptr);
+    const int shr = spans->View().GetHeaderRowCount(), shc = spans->View().GetHeaderColCount();
+    const float depth = Frame()->GetDataSets()->GetSpansDataSet()->slabDepth.Get(1);
+    TypeCell(spans, shr + 1, shc + 1, std::to_string(static_cast<int>(depth * 2.0f)).c_str());
+    ASSERT_FLOAT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->slabDepth.Get(1), depth * 2.0f);
+    EXPECT_NE(Loads().panelLoads.Get(1, 1).leftLoad, load);
+    QApplication::processEvents();
+    EXPECT_NE(panel->View().GetValueRowCol(phr, phc + 2), before);
+    window_->UpdateEditMenu();
+    QAction* undo = window_->CommandAction(1223);
+    ASSERT_TRUE(undo && undo->isEnabled());
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(Loads().panelLoads.Get(1, 1).leftLoad, load);
+    panel = Grid(9, 97);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->View().GetValueRowCol(phr, phc + 2), before);
+}
+
+// Tools > Check Logic with a line load of no load: the warning names the
+// load, and a double click on it opens the load page on the live case's
+// line pane, in the column of the load at its left end.
+TEST_F(LoadPagesPath, CheckLogicOpensTheLineLoadOfItsWarning) {
+    NewThreeSpanFrame();
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    ASSERT_NE(table, nullptr);
+    const int live = LiveCase();
+    ASSERT_GT(live, 0);
+    ClickCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount() + 3);
+    ClickTab(0);
+    CGridViewWidget* line = Grid(9, 96);
+    ASSERT_NE(line, nullptr);
+    ClickCell(line, line->View().GetHeaderRowCount(), line->View().GetHeaderColCount());
+    WhenDialogShown([](CDialogWidget& w) {
+        for (QLineEdit* e : w.findChildren<QLineEdit*>())
+            if (e->isVisible()) {
+                Type(w, e->objectName().toInt(), "1");
+                break;
+            }
+    });
+    ClickButton(CLoadCaseLineView::kAddNumberOfLoads);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_EQ(Loads().loadCount.Get(live, 1), 1);
+    // Another case is current when the check runs.
+    ClickCell(table, table->View().GetHeaderRowCount(), table->View().GetHeaderColCount() + 3);
+
+    window_->CommandAction(12777)->trigger();  // Tools > Check Logic
+    QApplication::processEvents();
+    FrameDataSets& sets = *Frame()->GetDataSets();
+    int line15123 = -1;
+    for (int i = 0; i < sets.GetErrorCount(); ++i)
+        if (sets.GetError(i)->msgId == 15123 && line15123 < 0) line15123 = i;
+    ASSERT_GE(line15123, 0);
+    const CError e = *sets.GetError(line15123);
+    EXPECT_EQ(e.gridId, 96);
+    EXPECT_EQ(e.field, 3);
+    auto* view = qobject_cast<CMessageViewWidget*>(window_->DockNode(89)->widget());
+    ASSERT_NE(view, nullptr);
+    QPlainTextEdit* edit = view->Edit();
+    QTextCursor at(edit->document()->findBlockByNumber(line15123));
+    edit->setTextCursor(at);
+    edit->ensureCursorVisible();
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, edit->cursorRect(at).center());
+    QApplication::processEvents();
+    EXPECT_EQ(LoadTabs()->currentIndex(), 0);
+    EXPECT_EQ(table->View().GetCurrentItemIndex(false, false), table->View().GetHeaderRowCount() + live - 1);
+    int row = 0, col = 0;
+    ASSERT_TRUE(line->View().CGridCore::GetCurrentCell(row, col));
+    EXPECT_EQ(row, line->View().GetHeaderRowCount());
+    EXPECT_EQ(col, line->View().GetHeaderColCount() + 3);
+    ShotOf(window_.get(), "load_check_logic");
+}
+
+TEST_F(LoadPagesPath, EachLoadDefinitionOffersItsTabsAndTheMovingDetails) {
+    NewThreeSpanFrame();
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(LiveCase(), 0) << "the New Frame settings give a live load case";
+    // Moving loads go in a live load case that is not the deflection case:
+    // a case added at the end and made Alternate LL from its type list
+    // (a frame has one Live Load case).
+    const int live = Loads().numOfLoadCases + 1;
+    const int hr = table->View().GetHeaderRowCount(), hc = table->View().GetHeaderColCount();
+    ClickCell(table, hr + live - 2, hc + 3);
+    ClickButton(CLoadCaseView::kAddLoadCase);
+    ASSERT_EQ(Loads().numOfLoadCases, live);
+    ChooseCell(table, hr + live - 1, hc, InLoadsDataSet::kAlternateLive);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(live).loadType, InLoadsDataSet::kAlternateLive);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(live).liveLoadDeflectionCase, 'N');
+    const int row = hr + live - 1, col = hc + 1;
+    ClickTab(3);
+    ChooseCell(table, row, col, 3);
+    EXPECT_EQ(Loads().loadCaseInfo.Get(live).loadDefinition, 3);
+    EXPECT_EQ(VisibleTabs(), (std::vector<int>{0, 1, 2, 3, 9, 10, 11, 12}));
+    // The point tab stays on.
+    EXPECT_EQ(LoadTabs()->currentIndex(), 3);
+    ClickTab(12);
+    ShotOf(Page(9), "load_moving_details");
+    ChooseCell(table, row, col, 1);
+    EXPECT_EQ(VisibleTabs(), (std::vector<int>{5, 6}));
+    EXPECT_EQ(LoadTabs()->currentIndex(), 5);
+    ClickTab(6);
+    ShotOf(Page(9), "load_diagram_span");
+    ChooseCell(table, row, col, 0);
+    EXPECT_EQ(VisibleTabs(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(LoadPagesPath, ARefusedCellOfAnAddDialogIsRedAndOkSaysWhy) {
+    NewThreeSpanFrame();
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    const int live = LiveCase();
+    ASSERT_GT(live, 0);
+    ClickCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount() + 3);
+    ClickTab(0);
+    const short before = Loads().loadCount.Get(live, 1);
+    bool stayed = false;
+    QImage shot;
+    WhenDialogShown([&](CDialogWidget& w) {
+        TypeGridCell(w, 2, 2, "12x");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        stayed = w.isVisible();
+        auto* grid = w.findChild<CDialogGridWidget*>();
+        shot = ShotOf(&w, "load_dialog_refused_cell");
+        ASSERT_NE(grid, nullptr);
+        const QRect cell = grid->visualItemRect(grid->item(1, 1));
+        const QPoint at = grid->viewport()->mapTo(&w, cell.topLeft() + QPoint(3, 3));
+        EXPECT_EQ(QColor(shot.pixel(at)), QColor(255, 0, 0));
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    ClickButton(CLoadCaseLineView::kMultipleTrapezoidal);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), LoadStr(CDruxDlgGrid::kGridError));
+    EXPECT_EQ(Loads().loadCount.Get(live, 1), before);
+}
+
+TEST_F(LoadPagesPath, ADisabledButtonSaysWhyInItsTip) {
+    NewThreeSpanFrame();
+    ClickPage(9);
+    ClickTab(0);
+    CGridViewWidget* line = Grid(9, 96);
+    ASSERT_NE(line, nullptr);
+    ClickCell(line, line->View().GetHeaderRowCount(), line->View().GetHeaderColCount());
+    window_->UpdateEditMenu();
+    QAction* del = Button(CLoadCaseLineView::kDeleteLoad);
+    ASSERT_NE(del, nullptr);
+    EXPECT_FALSE(del->isEnabled());
+    EXPECT_NE(del->toolTip().toStdString().find(LoadStr(77945)), std::string::npos) << del->toolTip().toStdString();
+}
+
+TEST_F(LoadPagesPath, TheCombinationAndLateralPagesOpenWithTheirButtons) {
+    NewThreeSpanFrame();
+    ClickPage(10);
+    ShotOf(Page(10), "load_combinations_ultimate");
+    CGridViewWidget* ultimate = Grid(10, 105);
+    ASSERT_NE(ultimate, nullptr);
+    // Seven kinds in tabs; the construction combinations have no tab.
+    auto* kinds = Page(10)->findChild<QTabWidget*>();
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(kinds->count(), 7);
+    EXPECT_EQ(Grid(10, 206), nullptr);
+    // The columns are titled from the load cases.
+    std::vector<std::string> titles;
+    Loads().GetLoadCaseTitles(titles);
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(ultimate->View().GetValueRowCol(0, 4), titles[0]);
+    const int n = Loads().combinationCount.Get(InLoadsDataSet::kUltimate);
+    ClickCell(ultimate, ultimate->View().GetHeaderRowCount(), ultimate->View().GetHeaderColCount());
+    ClickButton(12842);
+    EXPECT_EQ(Loads().combinationCount.Get(InLoadsDataSet::kUltimate), n + 1);
+
+    ClickPage(11);
+    CGridViewWidget* lateral = Grid(11, 11);
+    ASSERT_NE(lateral, nullptr);
+    const int hr = lateral->View().GetHeaderRowCount(), hc = lateral->View().GetHeaderColCount();
+    const std::string before = lateral->View().GetValueRowCol(hr, hc);
+    TypeCell(lateral, hr, hc, "55");
+    EXPECT_NE(lateral->View().GetValueRowCol(hr, hc), before);
+    ClickButton(12837);
+    EXPECT_EQ(lateral->View().GetValueRowCol(hr, hc), before);
+    ShotOf(Page(11), "load_lateral_distribution");
+}
+
+}  // namespace loadpagespath_test

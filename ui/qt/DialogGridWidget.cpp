@@ -1,0 +1,102 @@
+#include "ui/qt/DialogGridWidget.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "grid/dialogs/DruxDlgGrid.h"
+#include "ui/qt/TransBmp.h"
+
+namespace dialoggridwidget {
+
+QColor Colour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// The unit of a "#BMP(unit)" cell; 0 for any other text.
+int UnitOf(const std::string& value) {
+    if (value.rfind("#BMP(", 0) != 0) return 0;
+    return std::atoi(value.c_str() + 5);
+}
+
+// Unit cells show the unit's picture.
+class UnitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int unit = index.data(Qt::UserRole).toInt();
+        if (unit <= 0) {
+            // A coloured cell (a refused value is red) keeps its colour when
+            // selected; the selection shows as a frame round it.
+            const QColor fill = index.data(Qt::BackgroundRole).value<QBrush>().color();
+            if ((option.state & QStyle::State_Selected) && fill.isValid() && fill != QColor(Qt::white)) {
+                QStyleOptionViewItem plain(option);
+                plain.state &= ~QStyle::State_Selected;
+                QStyledItemDelegate::paint(p, plain, index);
+                p->save();
+                p->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+                p->drawRect(option.rect.adjusted(1, 1, -1, -1));
+                p->restore();
+                return;
+            }
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        p->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        CTransBmp(unit).DrawTransparentCentred(*p, option.rect);
+    }
+};
+
+}  // namespace dialoggridwidget
+
+CDialogGridWidget::CDialogGridWidget(CDruxDlgGridWnd* grid, QWidget* parent) : QTableWidget(parent), grid_(grid) {
+    setItemDelegate(new dialoggridwidget::UnitDelegate(this));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setMinimumWidth(360);
+    if (grid_) grid_->SetListener(this);
+    connect(this, &QTableWidget::itemChanged, this, &CDialogGridWidget::OnCellEdited);
+    SyncAll();
+}
+
+CDialogGridWidget::~CDialogGridWidget() {
+    if (grid_ && grid_->GetListener() == this) grid_->SetListener(nullptr);
+}
+
+void CDialogGridWidget::SyncAll() {
+    if (!grid_ || syncing_) return;
+    syncing_ = true;
+    const int rows = std::max(0, grid_->RowTotal() - 1), cols = std::max(0, grid_->ColTotal() - 1);
+    if (rowCount() != rows) setRowCount(rows);
+    if (columnCount() != cols) setColumnCount(cols);
+    QStringList columnTitles, rowTitles;
+    for (int c = 1; c < grid_->ColTotal(); ++c) columnTitles << QString::fromStdString(grid_->GetValueRowCol(0, c));
+    for (int r = 1; r < grid_->RowTotal(); ++r) rowTitles << QString::fromStdString(grid_->GetValueRowCol(r, 0));
+    setHorizontalHeaderLabels(columnTitles);
+    setVerticalHeaderLabels(rowTitles);
+    setCornerButtonEnabled(false);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const GridStyle s = grid_->GetStyleRowCol(GridRow(r), GridCol(c));
+            const std::string value = s.GetValue();
+            QTableWidgetItem* it = item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                setItem(r, c, it);
+            }
+            const int unit = dialoggridwidget::UnitOf(value);
+            it->setData(Qt::UserRole, unit);
+            it->setText(unit > 0 ? QString() : QString::fromStdString(value));
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            it->setBackground(dialoggridwidget::Colour(s.interior.value_or(0x00FFFFFFu)));
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (!s.IsReadOnly()) flags |= Qt::ItemIsEditable;
+            it->setFlags(flags);
+        }
+    syncing_ = false;
+}
+
+void CDialogGridWidget::OnCellEdited(QTableWidgetItem* it) {
+    if (syncing_ || !grid_ || !it) return;
+    grid_->EnterText(GridRow(it->row()), GridCol(it->column()), it->text().toStdString());
+    SyncAll();
+}
