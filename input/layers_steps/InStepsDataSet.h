@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "document/dataset/FrameItemDataSet.h"
@@ -144,6 +145,10 @@ public:
                        float offset, float depth);
     void AddGeneralStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
                         float soffitShift, float depth, const std::vector<int>& rows, float offset);
+    // The caption of a row of the vertical (table 0) or horizontal (1)
+    // table: the prefix of its attribute and its title; empty for a heading
+    // row.
+    std::string GetRowCaption(int step, int row, int table) const;
     // The location along the frame of the step of 0-based index; 0 for
     // any other index.
     float GetStepLocation(int stepIndex) const;

@@ -305,3 +305,14 @@ float InStepsDataSet::GetStepLocation(int stepIndex) const {
     const StepRecord& r = stepRecords.At(stepIndex + 1);
     return (spans ? spans->spanPosition.Get(r.referenceColumn, 1) : 0.0f) + r.distance;
 }
+
+std::string InStepsDataSet::GetRowCaption(int step, int row, int table) const {
+    // The prefixes of attribute codes 0 to 8.
+    static constexpr int kPrefixes[9] = {33559, 33560, 33561, 33562, 33563, 33564, 33565, 33566, 33561};
+    const bool vertical = table == 0;
+    const StepAttributeRecord& r = vertical ? verticalRows.At(step, row) : horizontalRows.At(step, row);
+    if (r.shapeKind < 0) return std::string();
+    const int code = vertical ? verticalAttributes.Get(step, row) : horizontalAttributes.Get(step, row);
+    const std::string title = (vertical ? verticalTitles.Get(step, row) : horizontalTitles.Get(step, row)).c_str();
+    return code >= 0 && code <= 8 ? LoadStr(kPrefixes[code]) + title : title;
+}
