@@ -12,7 +12,9 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/geometry/InTransBeamsDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
 
 namespace {
@@ -81,6 +83,37 @@ void BM_RebuildFrameModel(benchmark::State& state) {
     state.counters["stripPoints"] = model.stripPointCount.Get(1);
 }
 BENCHMARK(BM_RebuildFrameModel)->ArgName("mode")->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a trapezoidal rib in every span and a full step
+// down with a taper 500 past every support.
+void BM_RebuildFrameModelWithElementsAndSteps(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    InElementsDataSet* el = sets->GetElementsDataSet();
+    InStepsDataSet* steps = sets->GetStepsDataSet();
+    for (int s1 = 1; s1 <= kSpans; ++s1) {
+        el->AddElement(0, 0, -1);
+        ElementRecord& e = el->elementRecords.At(0, s1);
+        e.leftReferenceColumn = e.rightReferenceColumn = static_cast<short>(s1);
+        e.leftDistance = 1000.0f;
+        e.rightDistance = 7000.0f;
+        e.depthTop = 200.0f;
+        e.elementDepth = 300.0f;
+        e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 150.0f;
+        steps->InsertStep(-1);
+        steps->stepRecords.At(s1).referenceColumn = static_cast<short>(s1);
+        steps->stepRecords.At(s1).distance = 500.0f;
+        steps->AddFullStep(static_cast<short>(s1), true, true, true, 10.0f, 1000.0f, 0.0f, 10.0f, 0.0f);
+    }
+    sets->RebuildModels(0);
+    FrameModel model(static_cast<int>(state.range(0)), sets.get());
+    for (auto _ : state) {
+        model.Recalculate();
+        benchmark::DoNotOptimize(model.pointCount);
+    }
+    state.counters["points"] = model.pointCount;
+    state.counters["stripPoints"] = model.stripPointCount.Get(1);
+}
+BENCHMARK(BM_RebuildFrameModelWithElementsAndSteps)->ArgName("mode")->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The layers and every model the container rebuilds after an edit.
 void BM_RebuildContainerModels(benchmark::State& state) {

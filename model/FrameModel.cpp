@@ -329,6 +329,8 @@ void FrameModel::BuildFromDataSets() {
     workValues.Resize(300);
     SetColumnKinds();
     BuildStripPointTables();
+    PlaceElements();
+    PlaceSteps();
     SetStripPartRange();
 }
 

@@ -238,6 +238,22 @@ public:
     // The point within 2.0 of x, or a new point at x in location order with
     // parts interpolated from its neighbours; returns its index.
     short InsertStripPoint(short strip, float x);
+    // The concrete elements of the build pass: each takes an entry, cut
+    // points of strip 1 at its ends and its section on every side of the
+    // strip-1 points it covers.
+    void PlaceElements();
+    // The steps of the build pass: strip 1 cut at every step and taper
+    // end, strip 2 given every point of strip 1, and the layers' depths and
+    // widths changed from each step on.
+    void PlaceSteps();
+    // From the point near x on (side 1 only there), every later point of
+    // the strip: the layer's depth or the width of a row (4 top left, 5
+    // top right, 6 bottom left, 7 bottom right) changed by the step, or by
+    // the part of the fall its distance past x gives over the length.
+    void StepLayerDepth(short strip, short layer, float x, float step);
+    void TaperLayerDepth(short strip, short layer, float x, float fall, float length);
+    void StepLayerWidth(short strip, short layer, short row, float x, float step);
+    void TaperLayerWidth(short strip, short layer, short row, float x, float fall, float length);
     // Inserts a cut point at location x into every strip and builds both
     // its sides.
     void InsertCutPoint(float x);

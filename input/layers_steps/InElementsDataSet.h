@@ -1,19 +1,28 @@
-// The concrete elements of the frame (data item 7; grid 92 the trapezoidal
-// elements, grid 93 the circular ones), in three groups (0 to 2).
+// The concrete elements of the frame (data item 7): prismatic pieces of
+// concrete, solid or void, that run along the frame between two end
+// locations and are added to or cut out of the section of the layers.
 //
-// This holds what the container and the frame model use: the element count
-// of each group and the elements' records.
+// Kinds (the first index of the element arrays): 0 trapezoidal (grid 92),
+// 1 circular (grid 93), 2 the ribs of metal-decking sheets, which the
+// reinforcement input writes and no grid shows. Records of a kind are
+// numbered 1..count; index 0 of the record dimension is never a record and
+// grid record r is index r + 1.
+//
+// An end lies at the start of its reference column's span slot
+// (`spanPosition`[k][1]) plus its distance. The members of a group stand
+// evenly spaced from groupWidthLeft to groupWidthRight across the frame.
 #pragma once
 
+#include <vector>
+
 #include "document/dataset/FrameItemDataSet.h"
+#include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
 
 class FrameDataSets;
 struct NewFrameSettings;
 
-// One element. Its ends lie at the start of the reference column's span
-// plus the distance; the members of a group stand evenly spaced from
-// groupWidthLeft to groupWidthRight across the frame.
+// One element; 64 bytes in the frame file, in this order.
 struct ElementRecord {
     short solidVoid = 0;  // 0 solid, 1 void
     float depthToCentroid = 0.0f;
@@ -33,25 +42,108 @@ struct ElementRecord {
     float groupWidthLeft = 0.0f;
     float groupWidthRight = 0.0f;
     int flags = 0;  // bit 0 a void, bit 2 a circular element
+
+    static constexpr unsigned kArchiveMinBytes = 64;
+    void Serialize(Archive& ar);
+    friend bool operator==(const ElementRecord&, const ElementRecord&) = default;
 };
 
 class InElementsDataSet : public FrameItemDataSet {
 public:
+    static constexpr int kTrapezoidalGrid = 92;
+    static constexpr int kCircularGrid = 93;
+    // The most elements of one kind the grids take.
+    static constexpr int kMaxElements = 100;
+
     InElementsDataSet(const NewFrameSettings& settings, FrameDataSets* owner);
     InElementsDataSet();
     InElementsDataSet(const InElementsDataSet&) = default;
     InElementsDataSet& operator=(const InElementsDataSet&) = default;
 
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    // The elements record of the frame file. A record that does not fit
+    // (damaged arrays, counts beyond the tables) is refused and leaves the
+    // data set as it was.
     void Serialize(Archive& ar) override;
+    // Check Logic: every element's ends in order (15160) and a valid
+    // section of layers and elements at both ends of every segment of the
+    // frame model (14999). True when nothing was posted.
+    bool CheckInput() override;
+    // The elements' section of a legacy text frame file: an element table
+    // (13 numbers a row) and a section table (6 a row). Mode 1 stores what
+    // is read; any other mode reads the same tokens and drops them.
+    void ReadLegacy(Archive& ar, int mode, float version);
 
-    // Moves every element into the span that contains it.
-    void FitElementsToSpans(int flag) {}
+    // ------------------------------------------------ cell interface
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
+    bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
+
+    // ------------------------------------------------ commands
+    // Adds a solid (0) or void (1) element of kind 0 or 1 before grid
+    // record `record` (0-based; outside the rows: appended).
+    bool AddElement(int solidVoid, int kind, int record);
+    // Deletes count elements from grid record first (0-based); false when
+    // the range runs past the last element.
+    bool DeleteElements(int kind, int first, int count);
+    // Copies grid records (0-based) into the data set's own clipboard.
+    bool CopyElements(int kind, const std::vector<int>& records);
+    // Inserts the clipboard's records before array index position (< 1:
+    // appended); false when the clipboard holds another kind.
+    bool PasteElements(int kind, int position);
+    bool CanPaste(int kind) const;
+    bool ClearClipboard();
+    // The steps show the descriptions of the elements of the kind again.
+    void UpdateStepDescriptions(int kind);
+
+    // ------------------------------------------------ span changes
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+    // After span lengths changed: elements wholly before the frame's start
+    // go, ends beyond the frame are brought back to it.
+    void FitElementsToFrame();
+    // The name the container calls it by.
+    void FitElementsToSpans(int flag) { FitElementsToFrame(); }
     void ResetRecordGraphics(int first) { DeleteAllRecordShapes(); }
 
-    short GetElementCount(int group) const { return numOfElements.Get(group); }
-    void SetElementCount(int group, short count) { numOfElements.At(group) = count; }
+    // ------------------------------------------------ queries
+    short GetElementCount(int kind) const { return elementCount.Get(kind); }
+    void SetElementCount(int kind, short count) { elementCount.At(kind) = count; }
+    // The left and right end of an element along the frame (spanPosition
+    // system).
+    float GetLeftEnd(int kind, int record) const;
+    float GetRightEnd(int kind, int record) const;
+    // The grid of a kind (92, 93; -1 for kind 2) and the kind of a grid.
+    static int GridOfKind(int kind) { return kind == 0 ? kTrapezoidalGrid : kind == 1 ? kCircularGrid : -1; }
+    static int KindOfGrid(int gridId) { return gridId == kTrapezoidalGrid ? 0 : gridId == kCircularGrid ? 1 : -1; }
 
-    MultiDimArray<short> numOfElements;  // by group 0 to 2
-    MultiDimArray<ElementRecord> elementRecords;  // [group][element 1..count]
+    // ------------------------------------------------ members
+    MultiDimArray<CStr> elementDescription;       // [kind 0..2][record]
+    MultiDimArray<ElementRecord> elementRecords;  // [kind 0..2][record]
+    MultiDimArray<short> elementCount;            // [kind 0..2]
+    MultiDimArray<CStr> trapezoidalRowTitles;     // [count0 + 1], not stored
+    MultiDimArray<CStr> circularRowTitles;        // [count1 + 1], not stored
+    int32_t reservedInts[8] = {};
+    int16_t reservedShorts[8] = {};
+    int pendingTrapezoidWidths = 0;
+    short clipboardKind = -1;
+    MultiDimArray<ElementRecord> clipboardRecords;
+    MultiDimArray<CStr> clipboardDescriptions;
+
+private:
+    // Both element arrays to a record extent, contents kept.
+    void ResizeRecords(int extent);
+    // Removes n records at index g of a kind from both arrays.
+    void RemoveRecords(int kind, int g, int n);
+    // Inserts n default records at index g of a kind in both arrays.
+    void InsertRecords(int kind, int g, int n);
+    void HighlightCell(int kind, int record, int field);
+    // The field numbers of an end's support and distance cells in a kind's
+    // grid.
+    static int LeftSupportField(int kind) { return kind == 0 ? 8 : 4; }
+    static int RightSupportField(int kind) { return kind == 0 ? 10 : 6; }
 };

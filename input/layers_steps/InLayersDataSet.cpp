@@ -86,21 +86,80 @@ CGridDataItem* InLayersDataSet::Clone(CGridDataItemList* owner) const {
     return copy;
 }
 
+namespace layers_data_set {
+
+// The record of the first form this program wrote, which held only the
+// last slot and the part slots (an array of one dimension of 7 shorts),
+// followed by the header of the elements item (id 7, one item). The full
+// record has eight reserved 32-bit values after the last slot instead.
+bool IsPartSlotsOnlyRecord(const Archive& ar) {
+    if (ar.BytesLeft() < 36) return false;
+    const uint8_t* p = ar.Bytes().data() + ar.Position();
+    auto int32At = [p](int offset) {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(p[offset + i]) << (8 * i);
+        return static_cast<int32_t>(v);
+    };
+    return int32At(2) == 1 && int32At(6) == 7 && int32At(10) == 7 && int32At(28) == 7 && int32At(32) == 1;
+}
+
+}  // namespace layers_data_set
+
 void InLayersDataSet::Serialize(Archive& ar) {
+    using namespace layers_data_set;
     if (IsStoringXml(ar)) return;
     if (ar.IsStoring()) {
         ar << lastLayer;
+        for (int32_t v : reservedInts) ar << v;
+        for (int16_t v : reservedShorts) ar << v;
         partLayer.Load(ar);
+        layerKind.Load(ar);
+        layerReserved.Load(ar);
+        layerDescription.Load(ar);
+        layerDims.Load(ar);
         return;
     }
-    short layers = 0;
-    ar >> layers;
-    if (layers < -1 || layers > layers_data_set::kMaxLayers) ar.Fail(ArchiveException::badIndex);
-    MultiDimArray<short> parts(0, 0);
-    parts.Load(ar);
-    if (parts.GetExtent(0) != 7) ar.Fail(ArchiveException::badIndex);
-    lastLayer = layers;
-    partLayer = parts;
+    InLayersDataSet read(*this);
+    read.itemList = nullptr;
+    if (IsPartSlotsOnlyRecord(ar)) {
+        // The slots' kinds, texts and sizes were not stored: the layer
+        // builder lays the generated layers out again on opening.
+        short layers = 0;
+        ar >> layers;
+        if (layers < -1 || layers > kMaxLayers) ar.Fail(ArchiveException::badIndex);
+        MultiDimArray<short> parts(0, 0);
+        parts.Load(ar);
+        if (parts.GetExtent(0) != 7) ar.Fail(ArchiveException::badIndex);
+        lastLayer = layers;
+        partLayer = parts;
+        return;
+    }
+    ar >> read.lastLayer;
+    for (int32_t& v : read.reservedInts) ar >> v;
+    for (int16_t& v : read.reservedShorts) ar >> v;
+    read.partLayer.Load(ar);
+    read.layerKind.Load(ar);
+    read.layerReserved.Load(ar);
+    read.layerDescription.Load(ar);
+    read.layerDims.Load(ar);
+    // Every array holds the slots 0 to lastLayer.
+    const int slots = read.lastLayer + 1;
+    if (read.lastLayer < -1 || read.lastLayer > kMaxLayers || read.partLayer.GetExtent(0) != 7 ||
+        read.layerKind.GetExtent(1) != slots || read.layerReserved.GetExtent(1) != slots ||
+        read.layerReserved.GetExtent(0) != read.layerKind.GetExtent(0) || read.layerKind.GetExtent(0) < 1 ||
+        read.layerDescription.GetExtent(0) != slots || read.layerDims.GetExtent(0) != slots ||
+        read.layerDims.GetExtent(1) != 6)
+        ar.Fail(ArchiveException::badIndex);
+    lastLayer = read.lastLayer;
+    partLayer = read.partLayer;
+    layerKind = read.layerKind;
+    layerReserved = read.layerReserved;
+    layerDescription = read.layerDescription;
+    layerDims = read.layerDims;
+    for (int i = 0; i < 8; ++i) {
+        reservedInts[i] = read.reservedInts[i];
+        reservedShorts[i] = read.reservedShorts[i];
+    }
 }
 
 float InLayersDataSet::GetLayerTopLevel(int slot) const {

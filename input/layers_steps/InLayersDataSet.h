@@ -40,7 +40,38 @@ public:
     InLayersDataSet& operator=(const InLayersDataSet&) = default;
 
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    // The layers record of the frame file. A record that does not fit is
+    // refused and leaves the data set as it was.
     void Serialize(Archive& ar) override;
+    // Check Logic: a user layer whose extreme depth was never entered and
+    // lies out of order with its neighbour towards the slab (15139).
+    bool CheckInput() override;
+
+    // ------------------------------------------------ cell interface (grid 6)
+    // Grid record r shows slot f + r, f the first visible slot.
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
+    bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
+
+    // The first and last slot of strip 1 that holds a layer; the values
+    // stay as the caller set them when there is none (or one slot only).
+    void GetVisibleLayerRange(short& first, short& last) const;
+    // The first and last generated slot of strip 1; -1 when none.
+    void GetGeneratedLayerRange(short& first, short& last) const;
+
+    // ------------------------------------------------ commands
+    // "Add a layer above" / "Add a layer below" with a grid record (-1: no
+    // row selected); false when refused (nothing changed).
+    bool AddLayerAbove(short record);
+    bool AddLayerBelow(short record);
+    // "Delete concrete layers": count records from record; false when the
+    // first is not a user layer.
+    bool DeleteLayers(short record, short count);
+    bool CanAddLayerAbove(short record) const;
+    bool CanAddLayerBelow(short record) const;
 
     // Lays the generated layers out again from the spans, beams and drop
     // panels, re-places the user layers above and below them and tells the
@@ -58,6 +89,9 @@ public:
     // A layer's top and bottom depth.
     float GetLayerTopLevel(int slot) const;
     float GetLayerBottomLevel(int slot) const;
+
+    // The most records the grid's add commands allow.
+    static constexpr int kMaxRecords = 100;
 
     int highlightChanges = 0;
     short lastLayer = -1;

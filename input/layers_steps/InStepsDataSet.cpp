@@ -1,4 +1,5 @@
 #include "input/layers_steps/InStepsDataSet.h"
+#include <algorithm>
 
 #include "defaults/DefaultItemFrame.h"
 #include "document/ColoredCellList.h"
@@ -6,6 +7,7 @@
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
+#include "input/layers_steps/InElementsDataSet.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -214,4 +216,80 @@ void InStepsDataSet::Serialize(Archive& ar) {
         fits = fits && steps + 1 <= extent;
     if (!fits) ar.Fail(ArchiveException::badIndex, "steps: more steps than the tables hold");
     *this = read;
+}
+
+// ------------------------------------------------------------ element rows
+
+namespace steps_element_rows {
+
+// Visits the rows of every step in both tables: (rows, last row of the
+// step, attributes, titles).
+template <class F>
+void ForEachTable(InStepsDataSet& s, F f) {
+    f(s.verticalRows, s.lastVerticalRow, s.verticalAttributes, s.verticalTitles);
+    f(s.horizontalRows, s.lastHorizontalRow, s.horizontalAttributes, s.horizontalTitles);
+}
+
+}  // namespace steps_element_rows
+
+void InStepsDataSet::ShiftElementReferences(int kind, int fromRecord, int delta) {
+    steps_element_rows::ForEachTable(*this, [&](MultiDimArray<StepAttributeRecord>& rows, MultiDimArray<short>& last,
+                                                MultiDimArray<int>&, MultiDimArray<CStr>&) {
+        for (int s = 1; s <= numOfSteps; ++s)
+            for (int i = 0; i <= last.Get(s) && i < rows.GetExtent(1); ++i) {
+                StepAttributeRecord& row = rows.At(s, i);
+                if (row.shapeKind == kind + 3 && row.shapeIndex >= fromRecord)
+                    row.shapeIndex = static_cast<short>(row.shapeIndex + delta);
+            }
+    });
+}
+
+void InStepsDataSet::OnElementsDeleted(int kind, int first, int count) {
+    if (count <= 0) return;
+    bool changed = false;
+    steps_element_rows::ForEachTable(*this, [&](MultiDimArray<StepAttributeRecord>& rows, MultiDimArray<short>& last,
+                                                MultiDimArray<int>& attributes, MultiDimArray<CStr>& titles) {
+        for (int s = 1; s <= numOfSteps; ++s)
+            for (int i = std::min<int>(last.Get(s), rows.GetExtent(1) - 1); i >= 0; --i) {
+                StepAttributeRecord& row = rows.At(s, i);
+                if (row.shapeKind != kind + 3) continue;
+                if (row.shapeIndex >= first + count) {
+                    row.shapeIndex = static_cast<short>(row.shapeIndex - count);
+                    changed = true;
+                } else if (row.shapeIndex >= first) {
+                    rows.RemoveAt(1, s, i);
+                    attributes.RemoveAt(1, s, i);
+                    titles.RemoveAt(1, s, i);
+                    last.At(s) = static_cast<short>(last.Get(s) - 1);
+                    changed = true;
+                }
+            }
+    });
+    if (changed) {
+        MarkForUpdate(94);
+        MarkForUpdate(95);
+    }
+}
+
+void InStepsDataSet::UpdateElementDescription(int kind, int record) {
+    FrameDataSets* sets = GetDataSets();
+    InElementsDataSet* elements = sets ? sets->GetElementsDataSet() : nullptr;
+    if (!elements) return;
+    const CStr text = elements->elementDescription.Get(kind, record);
+    bool changed = false;
+    steps_element_rows::ForEachTable(*this, [&](MultiDimArray<StepAttributeRecord>& rows, MultiDimArray<short>& last,
+                                                MultiDimArray<int>&, MultiDimArray<CStr>& titles) {
+        for (int s = 1; s <= numOfSteps; ++s)
+            for (int i = 0; i <= last.Get(s) && i < rows.GetExtent(1); ++i) {
+                const StepAttributeRecord& row = rows.At(s, i);
+                if (row.shapeKind == kind + 3 && row.shapeIndex == record && i < titles.GetExtent(1)) {
+                    titles.At(s, i) = text;
+                    changed = true;
+                }
+            }
+    });
+    if (changed) {
+        MarkForUpdate(94);
+        MarkForUpdate(95);
+    }
 }

@@ -19,6 +19,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/MultiDimArray.h"
@@ -70,8 +72,11 @@ public:
     // Removes steps first + 1 .. first + count (first 0-based); returns 1.
     int DeleteSteps(short first, short count);
 
-    // Moves the steps back within the spans after span lengths changed.
-    void FitStepsToSpans(int flag) {}
+    // After span lengths changed: steps outside the frame go, and the
+    // rows to be stepped lose the values that would reach outside it.
+    void FitStepsToFrame();
+    // The name the container calls it by.
+    void FitStepsToSpans(int flag) { FitStepsToFrame(); }
     void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
 
     // What the layers data set tells the steps after it changed its slots:
@@ -80,6 +85,73 @@ public:
     void OnLayerInserted(int layer) {}
     void OnLayersDeleted(int first, int count) {}
     void OnLayerDescriptionChanged(int layer) {}
+
+    // What the elements data set tells the steps after it changed its
+    // records. Rows refer to an element by kind (shapeKind kind + 3) and
+    // record number.
+    // Adds delta to the element number of every row of the kind that
+    // refers to element fromRecord or a later one (both tables).
+    void ShiftElementReferences(int kind, int fromRecord, int delta);
+    // Elements first..first + count - 1 of the kind were deleted: their rows
+    // go and the rows of later elements are renumbered.
+    void OnElementsDeleted(int kind, int first, int count);
+    // The element's description shown again on the rows that refer to it.
+    void UpdateElementDescription(int kind, int record);
+    // The element's extent changed. The steps make no rows of elements yet,
+    // so there is nothing to fit.
+    void FitElementSteps(int kind, int record) {}
+
+    // Check Logic: every stepped point and taper end of a row to be
+    // stepped lies on the frame (layer rows) or within its element
+    // (element rows); 15138 on the offending cell. A taper end is tested
+    // where it lies, before the stepped point for a negative taper length,
+    // in both tables.
+    bool CheckInput() override;
+    // Span changes: the reference columns follow, steps on deleted columns
+    // go, the element rows are pulled back onto their elements.
+    bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
+                         int oldSpanCount) override;
+    bool OnSpansDeleted(int at, int oldSpanCount, int removeRightSupports, int count) override;
+    void ClampElementRows();
+
+    // ------------------------------------------------ step rows
+    // Inserts a new step at index + 1 (outside 1..numOfSteps: appended)
+    // with the rows of the layers; returns 1.
+    int InsertStep(short index);
+    // A new step's rows: a level row for every layer, the width rows of
+    // the layers that have them. The steps make no rows of elements yet.
+    void BuildStepRows(short step);
+    void AppendLayerLevelRow(short step, short layer);
+    void AppendLayerWidthRows(short step, short layer);
+    // Fills vertical row position + 1 of the step for the layer: its top
+    // level at or above the slab panel, its bottom level below it.
+    void SetLayerLevelRow(short step, short layer, short position);
+    // The width rows of a layer after row position (advanced to the last
+    // row written): four for a layer, two each for the beam flange and the
+    // middle strip of layer 4.
+    void AddWidthRows(short step, short& position, short layer, short count);
+    void AddLayerWidthRows(short step, short layer, short position);
+    bool HasHorizontalRow(short step, short shapeIndex, short shapeKind) const;
+
+    // ------------------------------------------------ vertical step commands
+    // "Add Full Step", "Add Top Step", "Add Bottom Step", "Add General
+    // Step" on step stepNumber (1-based): the shape's values written into
+    // the step's vertical rows (depths positive down).
+    void AddFullStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
+                     float soffitShift, float depth, float offset);
+    void AddTopStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
+                    float offset, float depth);
+    void AddBottomStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
+                       float offset, float depth);
+    void AddGeneralStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
+                        float soffitShift, float depth, const std::vector<int>& rows, float offset);
+    // The caption of a row of the vertical (table 0) or horizontal (1)
+    // table: the prefix of its attribute and its title; empty for a heading
+    // row.
+    std::string GetRowCaption(int step, int row, int table) const;
+    // The location along the frame of the step of 0-based index; 0 for
+    // any other index.
+    float GetStepLocation(int stepIndex) const;
 
     // Reads and writes one record in the layout of the file's version (the
     // newest when writing, or for a version below 0).

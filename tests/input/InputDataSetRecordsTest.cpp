@@ -150,23 +150,38 @@ std::vector<RecordCase> Cases() {
                          auto d = std::make_unique<InLayersDataSet>(settings, nullptr);
                          d->lastLayer = 4;
                          d->partLayer.At(2) = 3;
+                         d->layerKind.Resize(2, 5);
+                         d->layerReserved.Resize(2, 5);
+                         d->layerDescription.Resize(5);
+                         d->layerDims.Resize(5, 6);
+                         d->layerDims.At(1, 1) = -150.0f;
                          return d;
                      },
                      [] { return std::make_unique<InLayersDataSet>(); },
                      [](CGridDataItem& i) {
                          auto& d = As<InLayersDataSet>(i);
-                         return std::to_string(d.lastLayer) + std::to_string(d.partLayer.Get(2));
+                         return std::to_string(d.lastLayer) + std::to_string(d.partLayer.Get(2)) + " " +
+                                std::to_string(d.layerDims.Get(1, 1));
                      },
                      0, -9});
     cases.push_back({"elements",
                      [] {
                          auto d = std::make_unique<InElementsDataSet>(settings, nullptr);
                          d->SetElementCount(1, 6);
+                         d->elementRecords.Resize(3, 7);
+                         d->elementDescription.Resize(3, 7);
+                         d->elementRecords.At(1, 6).diameter = 90.0f;
                          return d;
                      },
                      [] { return std::make_unique<InElementsDataSet>(); },
-                     [](CGridDataItem& i) { return std::to_string(As<InElementsDataSet>(i).GetElementCount(1)); },
-                     4, -7});
+                     [](CGridDataItem& i) {
+                         auto& d = As<InElementsDataSet>(i);
+                         return std::to_string(d.GetElementCount(1)) + " " +
+                                std::to_string(d.elementRecords.Get(1, 6).diameter);
+                     },
+                     // The circular count, after the reserved values and
+                     // the counts array's head.
+                     62, -7});
     cases.push_back({"steps",
                      [] {
                          auto d = std::make_unique<InStepsDataSet>(settings, nullptr);

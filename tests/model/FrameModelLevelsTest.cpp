@@ -345,14 +345,16 @@ TEST_F(FrameModelLevels, SectionShapesAtALocation) {
     EXPECT_NEAR(list.GetArea(), 1.2e6 - 3 * 3.14159265 * 900, 0.5);
 
     // An element's section varies linearly between the points: its centre
-    // 100 deep at the frame's start and 160 at its end.
+    // 100 deep at the frame's start and 160 at the ducts' end, where the
+    // build cut the frame.
     const int index = ducts + f.sets->GetElementsDataSet()->GetElementCount(0);
+    ASSERT_FLOAT_EQ(m.GetStripPointLocation(1, 2), 12000.0f);
     m.elementSections.At(2, index, 0).value1 = 160.0f;
     FrameSectionRecord r;
     short point = 1, element = ducts;
     m.GetElementSectionAt(6000.0f, 1, &point, 1, &element, &r);
-    EXPECT_FLOAT_EQ(r.after.circleDepth, 115.0f);
-    EXPECT_FLOAT_EQ(r.before.circleDepth, 115.0f);
+    EXPECT_FLOAT_EQ(r.after.circleDepth, 130.0f);
+    EXPECT_FLOAT_EQ(r.before.circleDepth, 130.0f);
     EXPECT_FLOAT_EQ(r.after.circleDiameter, 60.0f);
     EXPECT_EQ(point, 1);
     m.GetElementSectionAt(0.005f, 1, &point, 1, &element, &r);

@@ -63,9 +63,12 @@ TEST_P(FrameFuzzSeed, OpensAsTheFuzzTargetOpensIt) {
 // shipped files: one post-tensioned with its tendon, one reinforced with
 // the layers of its design zones in both strips; and a post-tensioned flat
 // plate of four spans that had two spans added before span 3 and span 2
-// deleted on the spans page, its reinforcement and two tendons following.
+// deleted on the spans page, its reinforcement and two tendons following;
+// and a reinforced flat plate of three spans with user layers, concrete
+// elements and steps.
 INSTANTIATE_TEST_SUITE_P(Named, FrameFuzzSeed,
                          ::testing::Values(Seed{"new_frame.kpf", 3, 1}, Seed{"reinforcement_two_strips.kpf", 3, 0},
-                                           Seed{"span_changes.kpf", 5, 2}));
+                                           Seed{"span_changes.kpf", 5, 2},
+                                           Seed{"layers_elements_steps.kpf", 3, 0}));
 
 }  // namespace frame_fuzz_seed_test
