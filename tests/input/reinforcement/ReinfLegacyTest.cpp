@@ -181,7 +181,7 @@ protected:
 
 using reinf_legacy_test::Entry;
 using reinf_legacy_test::ReinfLegacy;
-using reinf_legacy_test::Section;
+using LegacySection = reinf_legacy_test::Section;
 
 TEST_F(ReinfLegacy, EachVersionReadsTheBlocksItHolds) {
     struct Case {
@@ -253,7 +253,7 @@ TEST_F(ReinfLegacy, BarSizesAndNumbersComeFromTheAreas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Section s = Typical();
+        LegacySection s = Typical();
         for (auto& strip : s.entries) {
             strip[2].area = c.area;
             strip[2].size = c.size;
@@ -292,7 +292,7 @@ TEST_F(ReinfLegacy, ZoneEndsAtTheEndSupportReachTheFrameEnds) {
 }
 
 TEST_F(ReinfLegacy, ZoneSizeRangesGrowAsTheZonesAreRead) {
-    Section s = Typical();
+    LegacySection s = Typical();
     for (size_t st = 0; st < s.entries.size(); ++st) {
         s.counts[st] = {2, 1, 1};
         Entry first = s.entries[st][0], second = first;
@@ -319,7 +319,7 @@ TEST_F(ReinfLegacy, ZoneSizeRangesGrowAsTheZonesAreRead) {
 }
 
 TEST_F(ReinfLegacy, WithoutLayersTheSpanBlockFollowsAtOnce) {
-    Section s = Typical();
+    LegacySection s = Typical();
     s.noLayers = true;
     const short zones = R().layerCounts.Get(1, 0);
     ReadBoth(s, 5.10f);
@@ -357,7 +357,7 @@ TEST_F(ReinfLegacy, GeneralRowsTakeTheNearestTypeOfTheirClass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " size " << c.size);
-        Section s = Typical();
+        LegacySection s = Typical();
         s.general[0][0] = c.code;
         s.general[0][1] = c.size;
         s.general[3][0] = c.code;
@@ -375,9 +375,9 @@ TEST_F(ReinfLegacy, GeneralRowsTakeTheNearestTypeOfTheirClass) {
 
 TEST_F(ReinfLegacy, DamagedSectionsAreRefusedAndChangeNothing) {
     const std::string damaged = FillPlaceholders(LoadStr(kStrNotValidFile), {"frame.dat", "DRUX Frame"});
-    Section inconsistent = Typical();
+    LegacySection inconsistent = Typical();
     inconsistent.counts[0] = {2, 1, 0};  // 2 top zones where 1 + 0 are counted
-    Section shortOfEntries = Typical();
+    LegacySection shortOfEntries = Typical();
     shortOfEntries.counts[0] = {2, 2, 0};
     std::string letters = reinf_legacy_test::Text(Typical(), 510);
     letters.replace(letters.find("597"), 3, "abc");
