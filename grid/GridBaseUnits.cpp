@@ -115,6 +115,13 @@ GridCellPaint CGridBaseView::DescribeCell(int row, int col, bool printing) const
     if (style.GetControl() == kGridDropDownControl) {
         p.dropDown = true;
         p.text = const_cast<CGridBaseView*>(this)->GetDropDownDisplayText(row, col, -1);
+        // A choice shown by its picture (a tendon profile, an anchorage)
+        // draws that picture beside the list's button.
+        if (!printing && CMyUtil::IsBmpReference(p.text)) {
+            p.kind = GridCellPaint::kBitmap;
+            p.image = CMyUtil::GetBmpReferenceId(p.text);
+            p.text.clear();
+        }
     } else {
         p.text = value;
         StripLeadingApostrophe(p.text);

@@ -78,6 +78,18 @@ int Alignment(int h, int v) {
 
 constexpr int kDropDownButton = 14;
 
+// The button of a drop-down cell at the cell's right edge.
+void DrawDropDownButton(QPainter& p, const QRect& rect) {
+    const QRect button(rect.right() - kDropDownButton, rect.top() + 1, kDropDownButton - 1, rect.height() - 2);
+    p.fillRect(button, Colour(kGridButtonFace));
+    p.setPen(Qt::black);
+    const QPoint c = button.center();
+    QPolygon arrow;
+    arrow << QPoint(c.x() - 3, c.y() - 1) << QPoint(c.x() + 3, c.y() - 1) << QPoint(c.x(), c.y() + 2);
+    p.setBrush(Qt::black);
+    p.drawPolygon(arrow);
+}
+
 // Whether a document is still open (windows may outlive a document that
 // was deleted while they close).
 bool IsDocumentOpen(CDruxDoc* doc) {
@@ -528,8 +540,10 @@ void CGridViewWidget::PaintCell(QPainter& p, const QRect& rect, int row, int col
     case GridCellPaint::kUnitLabel:
     case GridCellPaint::kBitmap: {
         const QPixmap pm = GridPictures::Transparent(d.image);
+        const QRect area = d.dropDown ? rect.adjusted(0, 0, -gridwidget::kDropDownButton, 0) : rect;
         if (!pm.isNull())
-            p.drawPixmap(rect.left() + (rect.width() - pm.width()) / 2, rect.top() + (rect.height() - pm.height()) / 2, pm);
+            p.drawPixmap(area.left() + (area.width() - pm.width()) / 2, area.top() + (area.height() - pm.height()) / 2, pm);
+        if (d.dropDown) gridwidget::DrawDropDownButton(p, rect);
         break;
     }
     case GridCellPaint::kText: {
@@ -544,17 +558,7 @@ void CGridViewWidget::PaintCell(QPainter& p, const QRect& rect, int row, int col
         const int align = d.header && d.vAlign == kAlignBottom && row == 0 ? Qt::AlignCenter | Qt::TextWordWrap
                                                                           : gridwidget::Alignment(d.hAlign, d.vAlign);
         p.drawText(textRect, align, text);
-        if (d.dropDown) {
-            const QRect button(rect.right() - gridwidget::kDropDownButton, rect.top() + 1, gridwidget::kDropDownButton - 1,
-                               rect.height() - 2);
-            p.fillRect(button, gridwidget::Colour(kGridButtonFace));
-            p.setPen(Qt::black);
-            const QPoint c = button.center();
-            QPolygon arrow;
-            arrow << QPoint(c.x() - 3, c.y() - 1) << QPoint(c.x() + 3, c.y() - 1) << QPoint(c.x(), c.y() + 2);
-            p.setBrush(Qt::black);
-            p.drawPolygon(arrow);
-        }
+        if (d.dropDown) gridwidget::DrawDropDownButton(p, rect);
         break;
     }
     }

@@ -16,7 +16,9 @@
 #include "tests/support/SecondRun.h"
 #include "grid/PrestressViews.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "foundation/MyUtil.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/grid/GeometryPageFixture.h"
 
 namespace prestresspage_test {
@@ -354,6 +356,32 @@ TEST_F(PrestressPage, DISABLED_SecondRunOpensTheTendons) {
     for (auto& v : views) v->RebuildGrid(nullptr, true);
     const std::string text = Describe();
     plat::WriteFileAtomic(dump, text.data(), text.size());
+}
+
+}  // namespace prestresspage_test
+
+namespace prestresspage_test {
+
+// The profile and anchorage choices are lists of pictures: their cells are
+// drawn as the chosen picture beside the list's button, never as the
+// picture's reference text, and every picture they offer is shipped.
+TEST_F(PrestressPage, PictureChoicesAreDrawnAsTheirPictures) {
+    CPrestressView& page = OpenPage(1);
+    int pictures = 0;
+    for (CGridBaseView* v : {static_cast<CGridBaseView*>(&page), static_cast<CGridBaseView*>(drapes),
+                             static_cast<CGridBaseView*>(details)}) {
+        for (int row = v->GetHeaderRowCount(); row < v->GetRowCount(); ++row)
+            for (int col = v->GetHeaderColCount(); col < v->ColTotal(); ++col) {
+                const GridCellPaint d = v->DescribeCell(row, col, false);
+                EXPECT_FALSE(CMyUtil::IsBmpReference(d.text)) << "grid " << v->GetGridId() << " " << row << "," << col;
+                if (d.kind != GridCellPaint::kBitmap || !d.dropDown) continue;
+                ++pictures;
+                EXPECT_TRUE(plat::FileExists(testenv::SourceDir() + "/resources/bitmaps/" + std::to_string(d.image) +
+                                             ".xpm"))
+                    << d.image;
+            }
+    }
+    EXPECT_GE(pictures, 3);  // the profile orientation and both anchorages at least
 }
 
 }  // namespace prestresspage_test
