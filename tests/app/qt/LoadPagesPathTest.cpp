@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -56,6 +55,7 @@
 #include "ui/qt/DialogGridWidget.h"
 #include "ui/qt/DialogWidget.h"
 #include "ui/qt/InputTree.h"
+#include "tests/support/SecondRun.h"
 
 namespace loadpagespath_test {
 
@@ -365,19 +365,10 @@ TEST_F(LoadPagesPath, LoadsAddedOnTheLoadPagesAreSavedAndOpenAgainInTheNextRun) 
     window_->OnCommand(57604);
     ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_TRUE(window_->close());
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsVar, Q(plat::Settings::Instance().Path()));
-    env.insert(kFileVar, Q(path));
-    env.remove("GTEST_OUTPUT");
-    second.setProcessEnvironment(env);
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(Q(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
-                                          "--gtest_filter=LoadPagesPath.DISABLED_SecondRunFindsTheLoads"});
-    ASSERT_TRUE(second.waitForFinished(180000));
-    const std::string output = second.readAll().toStdString();
-    ASSERT_EQ(second.exitCode(), 0) << output;
-    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    const secondrun::Result second =
+        secondrun::Run("LoadPagesPath.DISABLED_SecondRunFindsTheLoads",
+                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
+    ASSERT_TRUE(second.Passed()) << second.output;
 }
 
 // Run by the test above as a second process.

@@ -15,7 +15,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -60,6 +59,7 @@
 #include "ui/qt/InputTree.h"
 #include "ui/qt/ViewFactory.h"
 #include "ui/tree/TreeDoc.h"
+#include "tests/support/SecondRun.h"
 
 namespace {
 
@@ -149,20 +149,10 @@ protected:
         // Quit, start again, reopen the first recent file.
         ASSERT_TRUE(window_->close());
         const std::string dump = folder_ + "second_run.bin";
-        QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kSettingsVar, Q(plat::Settings::Instance().Path()));
-        env.insert(kFileVar, Q(path));
-        env.insert(kDumpVar, Q(dump));
-        env.remove("GTEST_OUTPUT");
-        second.setProcessEnvironment(env);
-        second.setProcessChannelMode(QProcess::MergedChannels);
-        second.start(Q(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
-                                              "--gtest_filter=NewUserPath.DISABLED_SecondRunReopensTheFrameFromTheRecentList"});
-        ASSERT_TRUE(second.waitForFinished(120000));
-        const std::string output = second.readAll().toStdString();
-        ASSERT_EQ(second.exitCode(), 0) << output;
-        ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        const secondrun::Result second =
+            secondrun::Run("NewUserPath.DISABLED_SecondRunReopensTheFrameFromTheRecentList",
+                           {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}, {kDumpVar, dump}});
+        ASSERT_TRUE(second.Passed()) << second.output;
         std::vector<uint8_t> reread;
         ASSERT_TRUE(plat::ReadFileBytes(dump, reread));
         EXPECT_EQ(reread, saved);

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -35,6 +34,7 @@
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/output/FrameAnalysisFixture.h"
+#include "tests/support/SecondRun.h"
 
 namespace {
 
@@ -103,19 +103,10 @@ TEST_F(CalculateCommand, ANewFrameSavedAndOpenedInTheNextRunIsCalculated) {
     ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_TRUE(window_->close());
 
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kSettingsVar, Q(plat::Settings::Instance().Path()));
-    env.insert(kFileVar, Q(path));
-    env.remove("GTEST_OUTPUT");
-    second.setProcessEnvironment(env);
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(Q(plat::ProgramFile()),
-                 {"--gtest_also_run_disabled_tests", "--gtest_filter=CalculateCommand.DISABLED_SecondRunCalculatesTheFrame"});
-    ASSERT_TRUE(second.waitForFinished(180000));
-    const std::string output = second.readAll().toStdString();
-    ASSERT_EQ(second.exitCode(), 0) << output;
-    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    const secondrun::Result second =
+        secondrun::Run("CalculateCommand.DISABLED_SecondRunCalculatesTheFrame",
+                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
+    ASSERT_TRUE(second.Passed()) << second.output;
 }
 
 // The second run of the test above: a fresh process opening the saved file.

@@ -7,7 +7,6 @@
 // window.
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -32,6 +31,7 @@
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/output/FrameAnalysisFixture.h"
+#include "tests/support/SecondRun.h"
 
 namespace {
 
@@ -122,19 +122,10 @@ TEST_F(CombinationsCommand, FrameC0SavedAndOpenedInTheNextRunIsCombined) {
     ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_TRUE(window_->close());
 
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kComboSettingsVar, ComboQ(plat::Settings::Instance().Path()));
-    env.insert(kComboFileVar, ComboQ(path));
-    env.remove("GTEST_OUTPUT");
-    second.setProcessEnvironment(env);
-    second.setProcessChannelMode(QProcess::MergedChannels);
-    second.start(ComboQ(plat::ProgramFile()), {"--gtest_also_run_disabled_tests",
-                                            "--gtest_filter=CombinationsCommand.DISABLED_SecondRunCombinesTheFrame"});
-    ASSERT_TRUE(second.waitForFinished(180000));
-    const std::string output = second.readAll().toStdString();
-    ASSERT_EQ(second.exitCode(), 0) << output;
-    ASSERT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    const secondrun::Result second =
+        secondrun::Run("CombinationsCommand.DISABLED_SecondRunCombinesTheFrame",
+                       {{kComboSettingsVar, plat::Settings::Instance().Path()}, {kComboFileVar, path}});
+    ASSERT_TRUE(second.Passed()) << second.output;
 }
 
 // The second run of the test above: a fresh process opening the saved file.
