@@ -124,4 +124,21 @@ inline CFrameDoc* NewFrame(const std::function<void(CNewFrameDialog&)>& fill) {
     return doc;
 }
 
+// The New Frame dialog filled for a flat plate of three 8000 mm spans with
+// a 250 mm slab, 8000 mm panels, 400 mm columns 3000 mm high above and a
+// 3 kPa live load.
+inline void FillThreeSpanFlatPlate(CNewFrameDialog& d) {
+    using D = CNewFrameDialog;
+    d.SelectComboFromWindow(D::kSystem, 1);
+    TypeInto(d, D::kSpans, "3");
+    d.OnEditChange(D::kSpans);
+    TypeInto(d, D::kSpanLength, "8000");
+    TypeInto(d, D::kSlabDepth, "250");
+    TypeInto(d, D::kPanelWidth, "8000");
+    if (d.IsItemEnabled(D::kDesignWidth)) TypeInto(d, D::kDesignWidth, "8000");
+    TypeInto(d, D::kHeightAbove, "3000");
+    if (d.IsItemEnabled(D::kIntWidth)) TypeInto(d, D::kIntWidth, "400");
+    TypeInto(d, D::kLive, "3");
+}
+
 }  // namespace filenewframe

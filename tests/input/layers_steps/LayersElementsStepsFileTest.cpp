@@ -53,18 +53,7 @@ protected:
 };
 
 TEST_F(LayersElementsStepsFile, EveryRecordComesBackFromAFreshRun) {
-    CFrameDoc* doc = filenewframe::NewFrame([](D& d) {
-        d.SelectComboFromWindow(D::kSystem, 1);
-        Type(d, D::kSpans, "3");
-        d.OnEditChange(D::kSpans);
-        Type(d, D::kSpanLength, "8000");
-        Type(d, D::kSlabDepth, "250");
-        Type(d, D::kPanelWidth, "8000");
-        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
-        Type(d, D::kHeightAbove, "3000");
-        if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
-        Type(d, D::kLive, "3");
-    });
+    CFrameDoc* doc = filenewframe::NewFrame(filenewframe::FillThreeSpanFlatPlate);
     ASSERT_NE(doc, nullptr);
     FrameDataSets& sets = *doc->GetDataSets();
     ASSERT_EQ(std::abs(sets.GetGeneralDataSet()->numOfStrips), 2);

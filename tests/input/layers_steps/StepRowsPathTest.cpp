@@ -60,18 +60,7 @@ protected:
     }
     static void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
     CFrameDoc* NewFrame() {
-        CFrameDoc* doc = filenewframe::NewFrame([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            Type(d, D::kSpanLength, "8000");
-            Type(d, D::kSlabDepth, "250");
-            Type(d, D::kPanelWidth, "8000");
-            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
-            Type(d, D::kHeightAbove, "3000");
-            if (d.IsItemEnabled(D::kIntWidth)) Type(d, D::kIntWidth, "400");
-            Type(d, D::kLive, "3");
-        });
+        CFrameDoc* doc = filenewframe::NewFrame(filenewframe::FillThreeSpanFlatPlate);
         if (doc) {
             sets_ = doc->GetDataSets();
             st_ = sets_->GetStepsDataSet();
