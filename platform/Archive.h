@@ -6,10 +6,13 @@
 // (a file written through a temporary name, or another archive).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDruxDoc;  // owning document, for the file version and the XML mode
@@ -172,8 +175,17 @@ private:
     Archive& Get(T& v) {
         CheckLoading();
         uint8_t buf[sizeof(T)];
-        ReadExact(buf, sizeof(T));
-        FromLittleEndian(buf, &v, sizeof(T));
+        // Files are read a number at a time: the whole number at hand is
+        // copied straight out, and only a short end goes the checked way.
+        if (bytes_.size() - pos_ >= sizeof(T)) {
+            std::memcpy(buf, bytes_.data() + pos_, sizeof(T));
+            pos_ += sizeof(T);
+        } else {
+            ReadExact(buf, sizeof(T));
+        }
+        if constexpr (std::endian::native == std::endian::big)
+            for (size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(buf[i], buf[sizeof(T) - 1 - i]);
+        std::memcpy(&v, buf, sizeof(T));
         return *this;
     }
     static void ToLittleEndian(const void* in, uint8_t* out, size_t n);
