@@ -16,10 +16,12 @@
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
+#include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/DlgBase.h"
 #include "ui/FileListDialogs.h"
 #include "ui/NewFrameDialog.h"
@@ -140,5 +142,27 @@ inline void FillThreeSpanFlatPlate(CNewFrameDialog& d) {
     if (d.IsItemEnabled(D::kIntWidth)) TypeInto(d, D::kIntWidth, "400");
     TypeInto(d, D::kLive, "3");
 }
+
+// A test on a run of the program past its first start, in a folder of its
+// own: StartRun and EndRun stand for starting and quitting the program (the
+// files stay), and the New Frame settings are put back at the end.
+class FreshRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        StartRun();
+        saved_ = TheNewFrameSettings();
+    }
+    void TearDown() override {
+        EndRun();
+        TheNewFrameSettings() = saved_;
+    }
+    void StartRun() { filenewframe::StartRun(folder_, &window_); }
+    void EndRun() { filenewframe::EndRun(); }
+
+    std::string folder_;
+    FrameKindWindow window_;
+    NewFrameSettings saved_;
+};
 
 }  // namespace filenewframe

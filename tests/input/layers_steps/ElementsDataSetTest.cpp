@@ -34,7 +34,6 @@
 
 namespace elements_data_set_test {
 
-using D = CNewFrameDialog;
 constexpr int kTrap = 92;
 constexpr int kCirc = 93;
 constexpr const char* kFileVar = "DRUX_ELEMENTS_TEST_FILE";
@@ -121,18 +120,8 @@ std::vector<uint8_t> Record(InElementsDataSet& el) {
     return ar.TakeBytes();
 }
 
-class Elements : public ::testing::Test {
+class Elements : public filenewframe::FreshRunTest {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        filenewframe::StartRun(folder_, &window_);
-        saved_ = TheNewFrameSettings();
-    }
-    void TearDown() override {
-        filenewframe::EndRun();
-        TheNewFrameSettings() = saved_;
-    }
-    static void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
     // File > New > Frame: a flat plate of three 8000 mm spans with a
     // 250 mm slab.
     CFrameDoc* NewFrame() {
@@ -186,9 +175,6 @@ protected:
         return out;
     }
 
-    std::string folder_;
-    filenewframe::FrameKindWindow window_;
-    NewFrameSettings saved_;
     FrameDataSets* sets_ = nullptr;
     InElementsDataSet* el_ = nullptr;
 };

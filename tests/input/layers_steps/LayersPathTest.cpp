@@ -28,7 +28,6 @@
 
 namespace layers_path_test {
 
-using D = CNewFrameDialog;
 constexpr int kGrid = 6;
 constexpr const char* kFileVar = "DRUX_LAYERS_TEST_FILE";
 constexpr const char* kDumpVar = "DRUX_LAYERS_TEST_DUMP";
@@ -87,18 +86,8 @@ std::vector<uint8_t> Record(CGridDataItem& item) {
     return ar.TakeBytes();
 }
 
-class Layers : public ::testing::Test {
+class Layers : public filenewframe::FreshRunTest {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        filenewframe::StartRun(folder_, &window_);
-        saved_ = TheNewFrameSettings();
-    }
-    void TearDown() override {
-        filenewframe::EndRun();
-        TheNewFrameSettings() = saved_;
-    }
-    static void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
     // File > New > Frame: a flat plate of three 8000 mm spans, slab 250.
     CFrameDoc* NewFrame() {
         CFrameDoc* doc = filenewframe::NewFrame(filenewframe::FillThreeSpanFlatPlate);
@@ -121,9 +110,6 @@ protected:
         return out;
     }
 
-    std::string folder_;
-    filenewframe::FrameKindWindow window_;
-    NewFrameSettings saved_;
     FrameDataSets* sets_ = nullptr;
     InLayersDataSet* l_ = nullptr;
 };

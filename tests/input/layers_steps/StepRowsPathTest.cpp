@@ -28,7 +28,6 @@
 
 namespace step_rows_path_test {
 
-using D = CNewFrameDialog;
 constexpr const char* kStepsFileVar = "DRUX_STEPS_TEST_FILE";
 constexpr const char* kStepsDumpVar = "DRUX_STEPS_TEST_DUMP";
 
@@ -47,18 +46,8 @@ std::vector<std::string> VerticalRows(InStepsDataSet& s, int step) {
     return out;
 }
 
-class StepRows : public ::testing::Test {
+class StepRows : public filenewframe::FreshRunTest {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        filenewframe::StartRun(folder_, &window_);
-        saved_ = TheNewFrameSettings();
-    }
-    void TearDown() override {
-        filenewframe::EndRun();
-        TheNewFrameSettings() = saved_;
-    }
-    static void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
     CFrameDoc* NewFrame() {
         CFrameDoc* doc = filenewframe::NewFrame(filenewframe::FillThreeSpanFlatPlate);
         if (doc) {
@@ -75,9 +64,6 @@ protected:
         r.distance = 500.0f;
     }
 
-    std::string folder_;
-    filenewframe::FrameKindWindow window_;
-    NewFrameSettings saved_;
     FrameDataSets* sets_ = nullptr;
     InStepsDataSet* st_ = nullptr;
 };

@@ -37,20 +37,8 @@ namespace self_weight_path_test {
 
 using D = CNewFrameDialog;
 
-class SelfWeightPath : public ::testing::Test {
+class SelfWeightPath : public filenewframe::FreshRunTest {
 protected:
-    void SetUp() override {
-        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        StartRun();
-        saved_ = TheNewFrameSettings();
-    }
-    void TearDown() override {
-        EndRun();
-        TheNewFrameSettings() = saved_;
-    }
-    // Program-wide state as a run of the program has it; files stay.
-    void StartRun() { filenewframe::StartRun(folder_, &window_); }
-    void EndRun() { filenewframe::EndRun(); }
     static void Type(D& d, int id, const std::string& text) { filenewframe::TypeInto(d, id, text); }
     // File > New > Frame: a flat plate of three 8000 mm spans with a 250 mm
     // slab and 8000 mm panels, prestressed for a fraction of its self weight
@@ -92,9 +80,6 @@ protected:
         return ar.TakeBytes();
     }
 
-    std::string folder_;
-    filenewframe::FrameKindWindow window_;
-    NewFrameSettings saved_;
 };
 
 }  // namespace self_weight_path_test
