@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "document/DruxRegistry.h"
@@ -14,6 +15,7 @@
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
@@ -89,6 +91,37 @@ inline OutFrame* StandInStripModel(CFrameDoc& doc, int spanCount, int membersPer
     OutFrame* frame = doc.GetOutFrame();
     frame->stripMemberTables.assign(strips ? strips : static_cast<std::size_t>(frame->StripCount()), table);
     return frame;
+}
+
+// `cases` load cases on the frame of `spanCount` spans: each a uniform load on a different choice
+// of spans (every third left out, 5 to 11 kN/m) and a 40 kN point load
+// 2600 from the start of one span; `info` gives each case's kind.
+inline void AddVariedLoadCases(FrameDataSets& sets, int spanCount, int cases,
+                               const std::function<LoadCaseInfo(int)>& info) {
+    InSpansDataSet* spans = sets.GetSpansDataSet();
+    InLoadsDataSet* loads = sets.GetLoadsDataSet();
+    loads->numOfLoadCases = cases;
+    loads->loadCaseInfo.Resize(cases + 1);
+    loads->loadCount.Resize(cases + 1, 10);
+    loads->loadCount.FillDefault();
+    loads->spanLoadSegments.Resize(cases + 1, spanCount + 1);
+    loads->pointLoads.Resize(cases + 1, 2);
+    for (int c = 1; c <= cases; ++c) {
+        loads->loadCaseInfo.At(c) = info(c);
+        for (int row = 1; row <= spanCount; ++row) {
+            if ((row + c) % 3 == 0) continue;
+            LoadSegmentRecord r;
+            r.refColumn = static_cast<short>(row);
+            r.endDistance = spans->spanLength.Get(row);
+            r.startLoad = r.endLoad = 5.0f + static_cast<float>(c % 7);
+            loads->spanLoadSegments.At(c, ++loads->loadCount.At(c, 9)) = r;
+        }
+        PointLoadRecord point;
+        point.refColumn = static_cast<short>(1 + c % spanCount);
+        point.distance = 2600.0f;
+        point.load = 40.0f;
+        loads->pointLoads.At(c, ++loads->loadCount.At(c, 2)) = point;
+    }
 }
 
 }  // namespace benchframes

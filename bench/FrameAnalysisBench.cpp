@@ -50,34 +50,12 @@ Strip& TheStrip() {
         Strip s;
         s.doc = benchframes::MakeFlatPlate(kSpans, true);
         FrameDataSets* sets = s.doc->GetDataSets();
-        InSpansDataSet* spans = sets->GetSpansDataSet();
         s.frame = benchframes::StandInStripModel(*s.doc, kSpans, kMembersPerSpan, 1);
 
         // 40 load cases: a uniform load on a different choice of spans each,
         // and a point load.
-        InLoadsDataSet* loads = sets->GetLoadsDataSet();
-        loads->numOfLoadCases = kCases;
-        loads->loadCaseInfo.Resize(kCases + 1);
-        loads->loadCount.Resize(kCases + 1, 10);
-        loads->loadCount.FillDefault();
-        loads->spanLoadSegments.Resize(kCases + 1, kSpans + 1);
-        loads->pointLoads.Resize(kCases + 1, 2);
-        for (int c = 1; c <= kCases; ++c) {
-            loads->loadCaseInfo.At(c) = LoadCaseInfo{InLoadsDataSet::kExtraDead, 0, 'N'};
-            for (int row = 1; row <= kSpans; ++row) {
-                if ((row + c) % 3 == 0) continue;
-                LoadSegmentRecord r;
-                r.refColumn = static_cast<short>(row);
-                r.endDistance = spans->spanLength.Get(row);
-                r.startLoad = r.endLoad = 5.0f + static_cast<float>(c % 7);
-                loads->spanLoadSegments.At(c, ++loads->loadCount.At(c, 9)) = r;
-            }
-            PointLoadRecord point;
-            point.refColumn = static_cast<short>(1 + c % kSpans);
-            point.distance = 2600.0f;
-            point.load = 40.0f;
-            loads->pointLoads.At(c, ++loads->loadCount.At(c, 2)) = point;
-        }
+        benchframes::AddVariedLoadCases(*sets, kSpans, kCases,
+                                        [](int) { return LoadCaseInfo{InLoadsDataSet::kExtraDead, 0, 'N'}; });
 
         OutFrame* f = s.frame;
         f->BuildStripModel(1);
