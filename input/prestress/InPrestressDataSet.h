@@ -24,6 +24,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -720,7 +721,24 @@ public:
     // (-1 none left; -2 no request). The grid view reads and clears it.
     int selectionTarget = -2;
 
+    // The concrete levels the profile points read from the frame model,
+    // kept while a pass over every tendon runs against one model: tendons
+    // over the same spans ask for the same locations.
+    struct SectionLevelMemo;
+    class SectionLevelMemoScope {
+    public:
+        explicit SectionLevelMemoScope(InPrestressDataSet& p);
+        ~SectionLevelMemoScope();
+        SectionLevelMemoScope(const SectionLevelMemoScope&) = delete;
+        SectionLevelMemoScope& operator=(const SectionLevelMemoScope&) = delete;
+
+    private:
+        InPrestressDataSet& p_;
+        bool owner_ = false;
+    };
+
 private:
+    std::shared_ptr<SectionLevelMemo> sectionLevelMemo_;
     void SerializeTendonTables(Archive& ar);
     void StorePrestressSection(Archive& ar);
     // Reads the section against the file's version; a damaged section

@@ -86,6 +86,8 @@ void InPrestressDataSet::RecalculateAllTendons() {
     const auto clock = progressClock ? progressClock : std::function<double()>(SteadySeconds);
     bool shown = false;
     double started = 0.0;
+    // The frame model stays as it is through the pass.
+    const SectionLevelMemoScope sameModel(*this);
     for (short t = 1; t <= tendonCount; ++t) {
         if (t == 1) started = clock();
         const short orientation = profileOrientation.Get(t);

@@ -8,7 +8,12 @@
 // level (D = GetSpanMaxDepth); concreteLevels[k][0] and [1] are the depths
 // of the top and bottom faces at point k below that reference.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <functional>
 
 #include "document/ColoredCellList.h"
@@ -371,6 +376,34 @@ void InPrestressDataSet::UpdateSpanSectionLevels(short tendon, short strip, shor
         if (IsProfilePointInUse(type, k)) UpdatePointSectionLevels(tendon, span, strip, k, 0);
 }
 
+// Keyed by the location's bits, the strip and what was asked (the side of
+// the top/bottom query, or the strip part of the centroid query).
+struct InPrestressDataSet::SectionLevelMemo {
+    struct Key {
+        std::uint32_t x;
+        short strip;
+        short what;
+        bool operator<(const Key& o) const { return std::tie(x, strip, what) < std::tie(o.x, o.strip, o.what); }
+    };
+    std::map<Key, std::pair<float, float>> levels;
+    static Key KeyOf(float x, short strip, short what) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &x, sizeof bits);
+        return Key{bits, strip, what};
+    }
+};
+
+InPrestressDataSet::SectionLevelMemoScope::SectionLevelMemoScope(InPrestressDataSet& p) : p_(p) {
+    if (!p_.sectionLevelMemo_) {
+        p_.sectionLevelMemo_ = std::make_shared<SectionLevelMemo>();
+        owner_ = true;
+    }
+}
+
+InPrestressDataSet::SectionLevelMemoScope::~SectionLevelMemoScope() {
+    if (owner_) p_.sectionLevelMemo_.reset();
+}
+
 void InPrestressDataSet::UpdatePointSectionLevels(short tendon, short span, short strip, short point, int) {
     if (point < 1 || point > 7) return;
     FrameDataSets* sets = GetDataSets();
@@ -381,24 +414,39 @@ void InPrestressDataSet::UpdatePointSectionLevels(short tendon, short span, shor
     const float x = TendonSpanStart(span) + GetPointLocationInSpan(r, point);
     const bool first = span == firstSpan.Get(tendon, strip);
     const bool last = span == lastSpan.Get(tendon, strip);
-    int side = 0;  // 0 both sides
+    short side = 0;  // 0 both sides
     if (point == 1 && first) side = 1;
     else if (point == 2 && first && std::fabs(r.leftStraightLength - r.leftAnchorageInSpan) < 0.1f) side = 1;
     else if (point == 4 && last && std::fabs(r.rightAnchorageInSpan - r.drapeEnd) < 0.1f) side = 2;
     else if (point == 5 && last) side = 2;
-    float top = 0.0f, bottom = 0.0f;
-    short modelPoint = 0;
-    if (side != 0) model->GetConcreteTopBottom(strip, &modelPoint, x, side, &top, &bottom, -1, -1, 0);
-    else model->GetConcreteTopBottomBothSides(strip, &modelPoint, x, &top, &bottom, -1, -1, 0);
+    SectionLevelMemo* memo = sectionLevelMemo_.get();
+    // Looks a pair up in the memo, or works it out (and keeps it there).
+    auto remembered = [memo](float at, short inStrip, short what, auto work) {
+        if (!memo) return work();
+        const auto key = SectionLevelMemo::KeyOf(at, inStrip, what);
+        const auto found = memo->levels.find(key);
+        if (found != memo->levels.end()) return found->second;
+        return memo->levels.emplace(key, work()).first->second;
+    };
+    const std::pair<float, float> topBottom = remembered(x, strip, side, [&] {
+        float top = 0.0f, bottom = 0.0f;
+        short modelPoint = 0;
+        if (side != 0) model->GetConcreteTopBottom(strip, &modelPoint, x, side, &top, &bottom, -1, -1, 0);
+        else model->GetConcreteTopBottomBothSides(strip, &modelPoint, x, &top, &bottom, -1, -1, 0);
+        return std::make_pair(top, bottom);
+    });
     const int i = point - 1;
-    r.concreteLevels[i][0] = top;
-    r.concreteLevels[i][1] = bottom;
-    for (int s = 2; s >= 1; --s) {
-        GrossSectionProps props;
-        short queryStrip = strip;
-        float b = 0.0f, t = 0.0f;
-        short p = 0;
-        model->GetStripSectionProperties(x, &queryStrip, s, &p, &b, &t, 1, 0, &props, -1, 0);
-        spanRecords.At(tendon, strip, span).concreteLevels[i][s == 2 ? 2 : 3] = depth - props.centroid;
+    r.concreteLevels[i][0] = topBottom.first;
+    r.concreteLevels[i][1] = topBottom.second;
+    for (short s = 2; s >= 1; --s) {
+        const std::pair<float, float> centroid = remembered(x, strip, static_cast<short>(10 + s), [&] {
+            GrossSectionProps props;
+            short queryStrip = strip;
+            float b = 0.0f, t = 0.0f;
+            short p = 0;
+            model->GetStripSectionProperties(x, &queryStrip, s, &p, &b, &t, 1, 0, &props, -1, 0);
+            return std::make_pair(props.centroid, 0.0f);
+        });
+        spanRecords.At(tendon, strip, span).concreteLevels[i][s == 2 ? 2 : 3] = depth - centroid.first;
     }
 }

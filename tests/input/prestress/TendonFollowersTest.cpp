@@ -130,6 +130,35 @@ TEST_F(TendonFollowers, ASpanLengthReLaysTheTendonsOverItAndMovesThoseAfterIt) {
     ExpectAllFresh("span 2 made 9000 long");
 }
 
+TEST_F(TendonFollowers, EveryTendonRecalculatedAtOnceReadsTheConcreteAtItsOwnPoints) {
+    // Tendons whose points share locations with different ends: one over
+    // the whole frame, one from column 3 (its left end where the first
+    // tendon passes over the column), one ending at column 3, and one in
+    // span 3; on a frame with a deeper span 2, so that the sides of column
+    // 3 differ. Every tendon is then recalculated at once, as an edited
+    // load case has it.
+    MakePrestressedFrame();
+    ASSERT_TRUE(TypeInto(*view, 2, 1, "300"));
+    AddTendon();
+    AddTendon({3, 0, -1, 0});
+    AddTendon({-1, 0, 3, 0});
+    AddTendon({3, 1000, 3, 7000});
+    P().RecalculateAllTendons();
+    // What every tendon's own recalculation of its levels gives.
+    const auto together = P().spanRecords;
+    for (short t = 1; t <= P().tendonCount; ++t)
+        for (short s = 1; s <= P().GetStripCount(); ++s) P().UpdateTendonSectionLevels(t, s);
+    for (short t = 1; t <= P().tendonCount; ++t)
+        for (short s = 1; s <= P().GetStripCount(); ++s)
+            for (short k = P().firstSpan.Get(t, s); k <= P().lastSpan.Get(t, s); ++k)
+                for (int i = 0; i < 7; ++i)
+                    for (int j = 0; j < 4; ++j)
+                        EXPECT_EQ(together.Get(t, s, k).concreteLevels[i][j], P().spanRecords.Get(t, s, k).concreteLevels[i][j])
+                            << "tendon " << t << " strip " << s << " span " << k << " point " << i + 1 << " level " << j;
+    // The ends over column 3 read their own side of it.
+    EXPECT_NE(P().spanRecords.Get(2, 1, 3).concreteLevels[0][1], P().spanRecords.Get(3, 1, 2).concreteLevels[4][1]);
+}
+
 TEST_F(TendonFollowers, ALongRecalculationOfEveryTendonShowsItsProgress) {
     // A clock on which each tendon takes 1.5 s: the run is estimated from
     // the first tendon, and the window opens when that comes to more than
