@@ -29,8 +29,10 @@
 // rows 1..7 number their cases from 1 and are solved against the same
 // factors.
 //
-// The stored record for now: one array record (results), then the base's
-// calculated flag.
+// The frame file keeps the results of every case and envelope (group 5
+// from tendonSecondaryActions on, groups 6 and 7, the extremes and the
+// pattern flag), then the base's calculated flag; the model, the load lists,
+// the working actions and the work arrays are rebuilt by a calculation.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +74,9 @@ public:
     explicit OutFrame(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    // The item's section of the frame file as a file of the given version
+    // holds it; storing writes every part whatever the version.
+    void SerializeAtVersion(Archive& ar, int fileVersion);
 
     // ================================================ the run
     // The calculation of the item: the stiffness run with the solution of
@@ -301,8 +306,6 @@ public:
     static bool IsLiveType(short loadType);
 
     // ================================================ members
-    MultiDimArray<float> results{0.0f, 0};  // the stored record for now
-
     // The member table of every strip (filled by the strip model set-up).
     std::vector<StripMemberTable> stripMemberTables;  // [strip - 1]
     // The frame document's output models (modes 1 and 5), which the

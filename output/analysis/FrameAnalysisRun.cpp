@@ -48,11 +48,6 @@ OutFrame::OutFrame(CDruxDoc* doc) : OutputDataItem(doc) { captionId = 21731; }  
 
 void OutFrame::ResetResults() { calculated = 0; }
 
-void OutFrame::Serialize(Archive& ar) {
-    results.Serialize(ar);
-    SerializeBase(ar);
-}
-
 // ------------------------------------------------------------ inputs
 
 InGeneralDataSet* OutFrame::General() { return dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0)); }
