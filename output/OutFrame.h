@@ -95,6 +95,22 @@ public:
     // The model arrays, the member-load tables and the per-case values set
     // to their defaults before a strip is built.
     void ClearStripModel();
+    // The member tables of every strip from the frame's own records, when
+    // the calculation points carry the analysis points of their spans
+    // (spanPoints columns 3 and 4) and their section types
+    // (sectionProperties): true when built. Without them the tables stay as
+    // given.
+    bool BuildStripMemberTables();
+    // The member table of one strip (1 or 2): a spanning member around each
+    // analysis point of every span with the section the flexural design
+    // recorded at the point (the gross section of the point's section type
+    // while no record is filled), and the columns above and below the first
+    // and last column line with the strip's end-column factor.
+    StripMemberTable BuildStripMemberTable(int strip);
+    // The spanning member of one analysis point from start to end (mm along
+    // the frame); position is the running end of the members so far (mm).
+    void AddBeamMember(StripMemberTable& table, int strip, int span, int point, double start, double end,
+                       double& position);
     // The members of the strip's model from its member table: beam members
     // span row by span row (consecutive numbers), then the column members.
     // 0 when the strip has no member table.
@@ -308,6 +324,11 @@ public:
     // ================================================ members
     // The member table of every strip (filled by the strip model set-up).
     std::vector<StripMemberTable> stripMemberTables;  // [strip - 1]
+    // The end-column factors of the strip set up last (first, last column
+    // line), and the kind of the member added last (1 spanning, 2 column
+    // above, 3 column below).
+    float endColumnFactors[2] = {0.0f, 0.0f};
+    int memberKind = 0;
     // The frame document's output models (modes 1 and 5), which the
     // prestress passes query; set by the document before a run.
     FrameModel* modelMode1 = nullptr;

@@ -99,6 +99,9 @@ int OutFrame::Calculate() {
     InSpansDataSet* spans = Spans();
     InLoadsDataSet* loads = Loads();
     OutXLocation* xloc = Points();
+    // The strips' member tables from the frame's records, where the points
+    // give the analysis points of the spans.
+    BuildStripMemberTables();
     // A frame whose points or member table have not been set up cannot be
     // modelled: the run ends at its first step.
     bool ready = spans && loads && xloc && xloc->pointCount > 0 &&

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -375,5 +376,87 @@ TEST_F(FrameResultsFileTest, ACalculatedFrameSavedAndOpenedHoldsItsResults) {
     constexpr size_t kSaveTime = 2 + 4 + 36, kSaveTimeSize = 12;
     for (size_t i = 0; i < kSaveTimeSize; ++i) first[kSaveTime + i] = second[kSaveTime + i] = 0;
     EXPECT_TRUE(first == second);
+    again->SetModifiedFlag(false);
+}
+
+TEST(FrameResultsFile, ResultArraysRemoveAndAddSlicesAlongOneDimension) {
+    auto grid = [] {
+        MultiDimArray<PointActions> a{PointActions{}, 3, 4};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) a.At(r, c).moment = 10.0f * r + c;
+        return a;
+    };
+    {
+        MultiDimArray<PointActions> a = grid();
+        EXPECT_EQ(a.RemoveSlices(0, 1, 1), 1);  // row 1 out, row 2 moves to 1
+        EXPECT_EQ(a.GetExtent(0), 2);
+        EXPECT_EQ(a.GetExtent(1), 4);
+        EXPECT_EQ(a.Get(0, 3).moment, 3.0f);
+        EXPECT_EQ(a.Get(1, 2).moment, 22.0f);
+    }
+    {
+        MultiDimArray<PointActions> a = grid();
+        EXPECT_EQ(a.RemoveSlices(1, 3, 1), 1);  // the last column
+        EXPECT_EQ(a.GetExtent(1), 3);
+        EXPECT_EQ(a.Get(2, 2).moment, 22.0f);
+        EXPECT_EQ(a.Get(2, 3).moment, 0.0f);  // outside: the default
+    }
+    {
+        MultiDimArray<PointActions> a = grid();
+        EXPECT_EQ(a.RemoveSlices(0, 1, 3), 0);  // one beyond the end: refused
+        EXPECT_EQ(a.GetExtent(0), 3);
+        EXPECT_EQ(a.Get(2, 1).moment, 21.0f);
+        EXPECT_EQ(a.RemoveSlices(0, 1, 2), 1);  // up to the end
+        EXPECT_EQ(a.GetExtent(0), 1);
+    }
+    {
+        MultiDimArray<SupportActions> a{SupportActions{}, 2, 3};
+        a.At(1, 2).reaction = 5.0f;
+        EXPECT_EQ(a.Resize(4, 3), 1);
+        EXPECT_EQ(a.Get(1, 2).reaction, 5.0f);
+        EXPECT_EQ(a.Get(3, 2).reaction, 0.0f);
+        EXPECT_EQ(a.GetExtent(0), 4);
+    }
+}
+
+// A frame saved while the tendon forces had their first record (one float
+// array and the flag) opens with its input and its results not valid.
+TEST_F(FrameResultsFileTest, AFrameOfTheFirstTendonForcesRecordOpensWithoutItsResults) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 3);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        Type(d, D::kSpanLength, "7000");
+        Type(d, D::kSlabDepth, "200");
+        Type(d, D::kPanelWidth, "1000");
+        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+    });
+    ASSERT_NE(doc, nullptr);
+    doc->SetResultsValid(true);
+    const std::string path = folder_ + "first.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(path, bytes));
+    Archive now(Archive::store, "", doc);
+    doc->GetOutPrestressForces()->Serialize(now);
+    const auto at = std::search(bytes.begin(), bytes.end(), now.Bytes().begin(), now.Bytes().end());
+    ASSERT_NE(at, bytes.end());
+    Archive first(Archive::store);
+    first << int32_t{1} << int32_t{0} << int32_t{0} << int32_t{1};  // results [0], then the flag
+    const long from = at - bytes.begin();
+    bytes.erase(bytes.begin() + from, bytes.begin() + from + static_cast<long>(now.Bytes().size()));
+    bytes.insert(bytes.begin() + from, first.Bytes().begin(), first.Bytes().end());
+    const float spanLength = doc->GetDataSets()->GetSpansDataSet()->spanLength.Get(2);
+    doc->SetModifiedFlag(false);
+    filenewframe::EndRun();
+    plat::SetReadOnly(path, false);
+    plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+
+    filenewframe::StartRun(folder_, &window_);
+    auto* again = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_FALSE(again->IsResultsValid());
+    EXPECT_EQ(again->GetDataSets()->GetSpansDataSet()->numOfSpans, 2);
+    EXPECT_EQ(again->GetDataSets()->GetSpansDataSet()->spanLength.Get(2), spanLength);
     again->SetModifiedFlag(false);
 }
