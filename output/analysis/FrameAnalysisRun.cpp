@@ -279,14 +279,15 @@ int OutFrame::SetUpStripModel(int strip) {
         spanNodes.At(row, 4) = memberCount;
     }
     for (int line = 1; line <= spans->numOfSupports; ++line) {
+        // The column above first, then the one below.
         const size_t k = static_cast<size_t>(line);
-        if (k < table.below.size() && table.below[k].present) {
-            addMember(table.below[k].area, table.below[k].inertia, 2.0);
-            supportColumnMembers.At(line, 1) = memberCount;
-        }
         if (k < table.above.size() && table.above[k].present) {
             addMember(table.above[k].area, table.above[k].inertia, 2.0);
             supportColumnMembers.At(line, 2) = memberCount;
+        }
+        if (k < table.below.size() && table.below[k].present) {
+            addMember(table.below[k].area, table.below[k].inertia, 2.0);
+            supportColumnMembers.At(line, 1) = memberCount;
         }
     }
     return memberCount > 0 ? 1 : 0;

@@ -192,6 +192,28 @@ TEST_F(StripMemberSetUpTest, EdgesOfTheMembersAndColumns) {
         EXPECT_FALSE(t.above[1].present) << length << " " << area;
         EXPECT_FALSE(t.above[3].present);
     }
+    // Columns above and below both end lines: above first, then below.
+    {
+        CFrameDoc* doc = TwoSpans();
+        ASSERT_NE(doc, nullptr);
+        FillPoints(doc);
+        FillRecords(doc);
+        FillColumns(doc);
+        OutEframe* properties = doc->GetOutEframe();
+        for (int R : {1, 3}) {
+            properties->columnLength.At(R, 2) = 3500.0f;
+            properties->columnArea.At(R, 2) = 160000.0f;
+            properties->columnInertia.At(R, 2) = 2.1333e9f;
+        }
+        OutFrame* frame = doc->GetOutFrame();
+        ASSERT_TRUE(frame->BuildStripMemberTables());
+        EXPECT_EQ(frame->memberKind, 3);  // a column below last
+        ASSERT_EQ(frame->SetUpStripModel(1), 1);
+        EXPECT_EQ(frame->supportColumnMembers.Get(1, 2), 11);
+        EXPECT_EQ(frame->supportColumnMembers.Get(1, 1), 12);
+        EXPECT_EQ(frame->supportColumnMembers.Get(3, 2), 13);
+        EXPECT_EQ(frame->supportColumnMembers.Get(3, 1), 14);
+    }
     // A point on the end of span 1 twice: no member for the second, and
     // the members are those of the frame without it.
     {
