@@ -28,10 +28,11 @@ protected:
         OutXLocation* xloc = doc->GetOutXLocation();
         std::vector<float> xs;
         std::vector<std::pair<int, int>> ranges(static_cast<size_t>(spans->numOfSpans + 2));
-        for (int s = 1; s <= spans->numOfSpans; ++s) {
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
             const float start = spans->GetRowStart(s), end = spans->GetRowEnd(s);
-            const int first = s == 1 ? 1 : static_cast<int>(xs.size());
-            for (float x = s == 1 ? start : start + 2000.0f; x <= end + 0.5f; x += 2000.0f) xs.push_back(x);
+            const bool firstRow = xs.empty();
+            const int first = firstRow ? 1 : static_cast<int>(xs.size());
+            for (float x = firstRow ? start : start + 2000.0f; x <= end + 0.5f; x += 2000.0f) xs.push_back(x);
             for (float x : extra)
                 if (x > start && x <= end) xs.push_back(x);
             ranges[static_cast<size_t>(s)] = {first, static_cast<int>(xs.size())};
@@ -44,7 +45,7 @@ protected:
             xloc->points.At(static_cast<int>(i) + 1, 2) = 1.0f;
         }
         xloc->spanPoints.Create(0, spans->numOfSpans + 2, 5);
-        for (int s = 1; s <= spans->numOfSpans; ++s) {
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
             const auto [first, last] = ranges[static_cast<size_t>(s)];
             for (int c : {1, 3}) xloc->spanPoints.At(s, c) = first;
             for (int c : {2, 4}) xloc->spanPoints.At(s, c) = last;
@@ -213,6 +214,36 @@ TEST_F(StripMemberSetUpTest, EdgesOfTheMembersAndColumns) {
         EXPECT_EQ(frame->supportColumnMembers.Get(1, 1), 12);
         EXPECT_EQ(frame->supportColumnMembers.Get(3, 2), 13);
         EXPECT_EQ(frame->supportColumnMembers.Get(3, 1), 14);
+    }
+    // A left cantilever of 2000 mm: its own members before span 1's, on the
+    // axis from the cantilever's end; g still takes the spans only.
+    {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 3);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kLeft, true);
+            d.OnCommand(D::kLeft);
+            Type(d, D::kSpanLength, "8000");
+            Type(d, D::kCantileverLength, "2000");
+            Type(d, D::kSlabDepth, "200");
+            Type(d, D::kPanelWidth, "1000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+            Type(d, D::kHeightAbove, "0");
+            Type(d, D::kHeightBelow, "0");
+        });
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(Spans(doc)->leftCantilever, 1);
+        ASSERT_EQ(Spans(doc)->spanLength.Get(0), 2000.0f);
+        doc->GetDataSets()->GetDesignDataSet()->maxIeffRatio = 1.0f;
+        FillPoints(doc);
+        FillRecords(doc);
+        FillColumns(doc);
+        const StripMemberTable t = doc->GetOutFrame()->BuildStripMemberTable(1);
+        EXPECT_EQ(t.spanRows[0].size(), 2u);
+        EXPECT_EQ(EndsOf(t), (std::vector<double>{1.0, 2.0, 3.0, 5.0, 7.0, 9.0, 10.0, 11.0, 13.0, 15.0, 17.0, 18.0}));
+        EXPECT_TRUE(Close(doc->GetOutFrame()->endColumnFactors[0], 0.0625));
     }
     // A point on the end of span 1 twice: no member for the second, and
     // the members are those of the frame without it.
