@@ -460,3 +460,50 @@ TEST_F(FrameResultsFileTest, AFrameOfTheFirstTendonForcesRecordOpensWithoutItsRe
     EXPECT_EQ(again->GetDataSets()->GetSpansDataSet()->spanLength.Get(2), spanLength);
     again->SetModifiedFlag(false);
 }
+
+// A saved frame whose analysis section holds a 3-dimension block for a
+// 4-dimension member opens with its input and its results not valid.
+TEST_F(FrameResultsFileTest, AFrameWithABadResultBlockOpensWithoutItsResults) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 3);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        Type(d, D::kSpanLength, "7000");
+        Type(d, D::kSlabDepth, "200");
+        Type(d, D::kPanelWidth, "1000");
+        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+    });
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    frame->loadCasePointActions.Resize(2, 1, 1, 3);
+    frame->loadCasePointActions.At(1, 0, 0, 2).moment = 12.0f;
+    doc->SetResultsValid(true);
+    const std::string path = folder_ + "bad.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(path, bytes));
+    const std::vector<uint8_t> section = SectionBytes(*frame);
+    const auto at = std::search(bytes.begin(), bytes.end(), section.begin(), section.end());
+    ASSERT_NE(at, bytes.end());
+    // The load-case block follows tendonSecondaryActions.
+    const size_t dims = static_cast<size_t>(at - bytes.begin()) + 4 * (1 + 5 + 1) +
+                        4 * static_cast<size_t>(Count(frame->tendonSecondaryActions));
+    int32_t four;
+    std::memcpy(&four, bytes.data() + dims, 4);
+    ASSERT_EQ(four, 4);
+    const int32_t three = 3;
+    std::memcpy(bytes.data() + dims, &three, 4);
+    const float spanLength = doc->GetDataSets()->GetSpansDataSet()->spanLength.Get(1);
+    doc->SetModifiedFlag(false);
+    filenewframe::EndRun();
+    plat::SetReadOnly(path, false);
+    plat::WriteFileAtomic(path, bytes.data(), bytes.size());
+
+    filenewframe::StartRun(folder_, &window_);
+    auto* again = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_FALSE(again->IsResultsValid());
+    EXPECT_EQ(again->GetDataSets()->GetSpansDataSet()->numOfSpans, 2);
+    EXPECT_EQ(again->GetDataSets()->GetSpansDataSet()->spanLength.Get(1), spanLength);
+    again->SetModifiedFlag(false);
+}
