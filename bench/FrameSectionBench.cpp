@@ -120,7 +120,7 @@ Frame& TheFrame() {
         forces->strandCount.Resize(kTendons + 1, kStrips + 1, kPoints + 1);
         forces->tendonCount.Resize(kTendons + 1, kStrips + 1, kPoints + 1);
         forces->layerForce.Resize(kTendons + 1, kStrips + 1, kPoints + 1);
-        forces->tendonPointForces.Resize(kTendons + 1, kStrips + 1, kPoints + 1);
+        forces->pointForces.Resize(kTendons + 1, kStrips + 1, kPoints + 1);
         for (short t = 1; t <= kTendons; ++t) {
             TendonSteelRecord& st = prestress->steel.At(t);
             st.strandArea = 100.0f;
@@ -145,7 +145,7 @@ Frame& TheFrame() {
                 for (int q = 1; q <= kPoints; ++q) {
                     forces->strandCount.At(t, s, q) = 4;
                     forces->tendonCount.At(t, s, q) = 2.0f;
-                    TendonPointForce& pf = forces->tendonPointForces.At(t, s, q);
+                    TendonPointForce& pf = forces->pointForces.At(t, s, q);
                     pf.height = -2600.0f + 50.0f * t;
                     pf.transferForce = 140.0f;
                     pf.serviceForce = 120.0f;

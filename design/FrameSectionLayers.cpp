@@ -293,7 +293,7 @@ void SectionData::BuildTendonLayersAtLocation(short location, short strip, int, 
         const float A = steel.strandArea;
         if (n * A < 0.01f) continue;
         const float fpb = steel.breakingLoad * 1000.0f / A;
-        const TendonPointForce f = forces->tendonPointForces.Get(t, s, location);
+        const TendonPointForce f = forces->pointForces.Get(t, s, location);
         const TendonMaterialRecord duct = prestress->ductMaterial.Get(t, s);
 
         layerCount = static_cast<short>(layerCount + 1);

@@ -29,8 +29,10 @@
 // rows 1..7 number their cases from 1 and are solved against the same
 // factors.
 //
-// The stored record for now: one array record (results), then the base's
-// calculated flag.
+// The frame file keeps the results of every case and envelope (group 5
+// from tendonSecondaryActions on, groups 6 and 7, the extremes and the
+// pattern flag), then the base's calculated flag; the model, the load lists,
+// the working actions and the work arrays are rebuilt by a calculation.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +74,9 @@ public:
     explicit OutFrame(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    // The item's section of the frame file as a file of the given version
+    // holds it; storing writes every part whatever the version.
+    void SerializeAtVersion(Archive& ar, int fileVersion);
 
     // ================================================ the run
     // The calculation of the item: the stiffness run with the solution of
@@ -90,6 +95,22 @@ public:
     // The model arrays, the member-load tables and the per-case values set
     // to their defaults before a strip is built.
     void ClearStripModel();
+    // The member tables of every strip from the frame's own records, when
+    // the calculation points carry the analysis points of their spans
+    // (spanPoints columns 3 and 4) and their section types
+    // (sectionProperties): true when built. Without them the tables stay as
+    // given.
+    bool BuildStripMemberTables();
+    // The member table of one strip (1 or 2): a spanning member around each
+    // analysis point of every span with the section the flexural design
+    // recorded at the point (the gross section of the point's section type
+    // while no record is filled), and the columns above and below the first
+    // and last column line with the strip's end-column factor.
+    StripMemberTable BuildStripMemberTable(int strip);
+    // The spanning member of one analysis point from start to end (mm along
+    // the frame); position is the running end of the members so far (mm).
+    void AddBeamMember(StripMemberTable& table, int strip, int span, int point, double start, double end,
+                       double& position);
     // The members of the strip's model from its member table: beam members
     // span row by span row (consecutive numbers), then the column members.
     // 0 when the strip has no member table.
@@ -301,10 +322,13 @@ public:
     static bool IsLiveType(short loadType);
 
     // ================================================ members
-    MultiDimArray<float> results{0.0f, 0};  // the stored record for now
-
     // The member table of every strip (filled by the strip model set-up).
     std::vector<StripMemberTable> stripMemberTables;  // [strip - 1]
+    // The end-column factors of the strip set up last (first, last column
+    // line), and the kind of the member added last (1 spanning, 2 column
+    // above, 3 column below).
+    float endColumnFactors[2] = {0.0f, 0.0f};
+    int memberKind = 0;
     // The frame document's output models (modes 1 and 5), which the
     // prestress passes query; set by the document before a run.
     FrameModel* modelMode1 = nullptr;

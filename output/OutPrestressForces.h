@@ -1,38 +1,56 @@
-// The tendon forces. The stored record for now: the item's result values (one array
-// record), then the base's calculated flag.
+// The tendon forces ("Prestress", 412; "Tendon Forces" in the output tree).
+// For every tendon, design strip and calculation point the tendon's height,
+// slope and force per strand at transfer and at service; per span the mean
+// forces per strand; per point the strands of one tendon and the tendons of
+// the strip; per tendon its gross extension and the range of points it
+// covers; and the working values of the loss routines.
 //
-// The forces the prestress passes of the frame analysis read, [tendon]
-// [strip][point] with tendons and strips from 1: each point's tendon
-// record, the strands per tendon and the force factor (a tendon's force at
-// a point for a stage is strandCount x pointForceFactor x the stage's force
-// per strand), and per span the tendon depths at the span's ends. The
-// tendon-force calculation fills them; they are not stored yet.
+// Tendons run from 1 (index 0 not used), strips 1 column strip and 2
+// middle strip, points are those of the calculation locations, spans 0 the
+// left cantilever to numOfSpans + 1 the right one. Lengths and heights in
+// mm, forces in kN, forces per strand in kN per strand. The force of the
+// strip at a point is strandCount x tendonCount x the force per strand.
+//
+// The item's record in the frame file: pointForces, spanForces,
+// grossExtension, tendonStartPoint, tendonEndPoint, strandCount,
+// tendonCount as array records, then the base's calculated flag. The other
+// members are not stored; loading leaves them as they are.
 #pragma once
 
 #include "foundation/MultiDimArray.h"
 #include "output/OutputDataItem.h"
 
 // The tendon at one calculation point. Heights in mm, forces in kN per
-// strand.
+// strand. In the file seven floats in the order reserved6, height, slope,
+// transferForce, reserved5, serviceForce, reserved7; secondHeight is not
+// stored and reads back 0.
 struct TendonPointForce {
-    float height = 0.0f;         // profile value: added to the centroid depth it gives the lever arm
+    float height = 0.0f;         // added to the centroid depth it gives the lever arm
     float slope = 0.0f;
     float transferForce = 0.0f;  // stage 1
     float serviceForce = 0.0f;   // stage 2
     float reserved5 = 0.0f;
     float reserved6 = 0.0f;
     float reserved7 = 0.0f;
-    float secondHeight = 0.0f;
+    float secondHeight = 0.0f;   // the second depth of the section design's tendon layer
+
+    static constexpr unsigned kArchiveMinBytes = 28;
+    void Serialize(Archive& ar);
 };
 
-// The tendon over one span: the depths of the tendon at the span's start
-// (field 4) and end (field 5), mm.
-struct TendonSpanDepth {
-    float value1 = 0.0f;
-    float value2 = 0.0f;
-    float value3 = 0.0f;
-    float startDepth = 0.0f;
-    float endDepth = 0.0f;
+// The tendon over one span: the length-weighted means of the points' forces
+// per strand and the two span values the frame analysis reads (the tendon's
+// depth at the span's start and at its end, mm). In the file its five
+// floats in this order.
+struct TendonSpanForce {
+    float reserved1 = 0.0f;
+    float serviceForce = 0.0f;
+    float transferForce = 0.0f;
+    float spanValue1 = 0.0f;
+    float spanValue2 = 0.0f;
+
+    static constexpr unsigned kArchiveMinBytes = 20;
+    void Serialize(Archive& ar);
 };
 
 class OutPrestressForces : public OutputDataItem {
@@ -41,15 +59,28 @@ public:
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 
-    MultiDimArray<float> results{0.0f, 0};
+    // ---- stored
+    MultiDimArray<TendonPointForce> pointForces{TendonPointForce{}, 0, 0, 0};  // [tendon][strip][point]
+    MultiDimArray<TendonSpanForce> spanForces{TendonSpanForce{}, 0, 0, 0};     // [tendon][strip][span]
+    MultiDimArray<float> grossExtension{0.0f, 10, 10};                         // [strip][tendon], mm
+    MultiDimArray<float> tendonStartPoint{0.0f, 0, 0};                         // [tendon][strip]: first point
+    MultiDimArray<float> tendonEndPoint{0.0f, 0, 0};                           // [tendon][strip]: last point
+    MultiDimArray<short> strandCount{0, 0, 0, 0};                              // [tendon][strip][point]: per tendon
+    MultiDimArray<float> tendonCount{0.0f, 0, 0, 0};                           // [tendon][strip][point]: tendons of the strip
 
-    MultiDimArray<TendonPointForce> tendonPointForces{TendonPointForce{}, 0, 0, 0};  // [tendon][strip][point]
-    MultiDimArray<short> strandCount{0, 0, 0, 0};                                    // [tendon][strip][point]
-    MultiDimArray<float> pointForceFactor{0.0f, 0, 0, 0};                            // [tendon][strip][point]
-    MultiDimArray<TendonSpanDepth> tendonSpanDepths{TendonSpanDepth{}, 0, 0, 0};     // [tendon][strip][span]
-    // [tendon][strip][point]: the tendons of the strip present at the point,
-    // and the force per strand (kN) the long-term design case takes off the
-    // transfer force.
-    MultiDimArray<float> tendonCount{0.0f, 0, 0, 0};
+    // ---- not stored
+    // [tendon][strip][point]: the per-strand force the long-term design
+    // case takes off the transfer force.
     MultiDimArray<float> layerForce{0.0f, 0, 0, 0};
+    // [tendon][strip][k]: distance from the tendon's start to the end of
+    // the draw-in zone at the left (k 1) and right (k 2) stressing end; 0
+    // or less none.
+    MultiDimArray<float> drawInEnds{-1.0f, 0, 2};
+    float intervalStart = 0.0f;
+    float drawInArea = 0.0f;
+    MultiDimArray<float> mirroredForce{0.0f, 0};  // [point]: force per strand after draw-in
+    float intervalEnd = 0.0f;
+    float relaxationFactor = 0.0f;
+    int32_t relaxationCurve = 0;
+    MultiDimArray<float> breakLocations{0.0f, 0};  // 1-based scratch list of profile breaks
 };

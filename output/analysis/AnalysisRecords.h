@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class Archive;
+
 // The actions at one calculation point. The support-load cases keep the
 // deflection x 1000 (mm) in value3.
 struct PointActions {
@@ -13,6 +15,10 @@ struct PointActions {
     float shear = 0.0f;   // kN
     float value2 = 0.0f;
     float value3 = 0.0f;
+
+    // In the file: the four floats in this order (16 bytes); a file older
+    // than 6.6.8 holds the first three only (12 bytes).
+    static constexpr unsigned kArchiveMinBytes = 12;
 };
 
 // The actions at one support line. The whole reaction is reaction + value3:
@@ -26,6 +32,8 @@ struct SupportActions {
     float value3 = 0.0f;       // kN
     double rotation = 0.0;     // elastic rotation of the support joint
     double shortening = 0.0;   // its vertical displacement, m
+
+    static constexpr unsigned kArchiveMinBytes = 32;  // four floats, two doubles
 };
 
 // A linearly varying load on a member (a distributed load in kN/m, or the
@@ -37,18 +45,24 @@ struct MemberLinearLoad {
     float startValue = 0.0f;
     double endPosition = 0.0;
     float endValue = 0.0f;
+
+    static constexpr unsigned kArchiveMinBytes = 28;
 };
 
 struct MemberPointLoad {
     int member = 0;
     double position = 0.0;
     float force = 0.0f;
+
+    static constexpr unsigned kArchiveMinBytes = 16;
 };
 
 struct MemberPointMoment {
     int member = 0;
     double position = 0.0;
     float moment = 0.0f;
+
+    static constexpr unsigned kArchiveMinBytes = 16;
 };
 
 // The end results of one member in one analysis case.
@@ -62,7 +76,29 @@ struct MemberEndResults {
     double deflectionEnd = 0.0;
     float shearStart = 0.0f;  // (momentStart + momentEnd) / length
     float shearEnd = 0.0f;
+
+    static constexpr unsigned kArchiveMinBytes = 52;
 };
+
+// The records in the frame file: every field in declaration order, 4-byte
+// fields as 4 bytes, doubles as 8, nothing between them. A writer on a
+// loading archive or a reader on a storing one raises the archive's
+// exception for the wrong direction.
+Archive& operator<<(Archive& ar, const PointActions& r);
+Archive& operator>>(Archive& ar, PointActions& r);
+// A record of a file of the given version: below 6.6.8 the three first
+// fields only, value3 keeping its value.
+void ReadPointActions(Archive& ar, PointActions& r, int fileVersion);
+Archive& operator<<(Archive& ar, const SupportActions& r);
+Archive& operator>>(Archive& ar, SupportActions& r);
+Archive& operator<<(Archive& ar, const MemberLinearLoad& r);
+Archive& operator>>(Archive& ar, MemberLinearLoad& r);
+Archive& operator<<(Archive& ar, const MemberPointLoad& r);
+Archive& operator>>(Archive& ar, MemberPointLoad& r);
+Archive& operator<<(Archive& ar, const MemberPointMoment& r);
+Archive& operator>>(Archive& ar, MemberPointMoment& r);
+Archive& operator<<(Archive& ar, const MemberEndResults& r);
+Archive& operator>>(Archive& ar, MemberEndResults& r);
 
 // The member table of one design strip, from which the strip's model is
 // built: the spanning members of every span row in order along the row,

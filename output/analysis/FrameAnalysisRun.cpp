@@ -48,11 +48,6 @@ OutFrame::OutFrame(CDruxDoc* doc) : OutputDataItem(doc) { captionId = 21731; }  
 
 void OutFrame::ResetResults() { calculated = 0; }
 
-void OutFrame::Serialize(Archive& ar) {
-    results.Serialize(ar);
-    SerializeBase(ar);
-}
-
 // ------------------------------------------------------------ inputs
 
 InGeneralDataSet* OutFrame::General() { return dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0)); }
@@ -104,6 +99,9 @@ int OutFrame::Calculate() {
     InSpansDataSet* spans = Spans();
     InLoadsDataSet* loads = Loads();
     OutXLocation* xloc = Points();
+    // The strips' member tables from the frame's records, where the points
+    // give the analysis points of the spans.
+    BuildStripMemberTables();
     // A frame whose points or member table have not been set up cannot be
     // modelled: the run ends at its first step.
     bool ready = spans && loads && xloc && xloc->pointCount > 0 &&
@@ -281,14 +279,15 @@ int OutFrame::SetUpStripModel(int strip) {
         spanNodes.At(row, 4) = memberCount;
     }
     for (int line = 1; line <= spans->numOfSupports; ++line) {
+        // The column above first, then the one below.
         const size_t k = static_cast<size_t>(line);
-        if (k < table.below.size() && table.below[k].present) {
-            addMember(table.below[k].area, table.below[k].inertia, 2.0);
-            supportColumnMembers.At(line, 1) = memberCount;
-        }
         if (k < table.above.size() && table.above[k].present) {
             addMember(table.above[k].area, table.above[k].inertia, 2.0);
             supportColumnMembers.At(line, 2) = memberCount;
+        }
+        if (k < table.below.size() && table.below[k].present) {
+            addMember(table.below[k].area, table.below[k].inertia, 2.0);
+            supportColumnMembers.At(line, 1) = memberCount;
         }
     }
     return memberCount > 0 ? 1 : 0;

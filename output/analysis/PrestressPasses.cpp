@@ -146,8 +146,8 @@ void OutFrame::AddTendonSecondaryActions(int strip, int tendon, int stage, int a
     auto stageForce = [m](const TendonPointForce& r) { return m == 2 ? r.serviceForce : r.transferForce; };
     auto force = [&](int p) {
         if (!forces) return 0.0f;
-        return static_cast<float>(forces->strandCount.Get(t, j, p)) * forces->pointForceFactor.Get(t, j, p) *
-               stageForce(forces->tendonPointForces.Get(t, j, p));
+        return static_cast<float>(forces->strandCount.Get(t, j, p)) * forces->tendonCount.Get(t, j, p) *
+               stageForce(forces->pointForces.Get(t, j, p));
     };
     const float tendonStart = prestress->leftAnchoragePosition.Get(t, j);
     const float tendonEnd = prestress->rightAnchoragePosition.Get(t, j);
@@ -163,8 +163,8 @@ void OutFrame::AddTendonSecondaryActions(int strip, int tendon, int stage, int a
                     d == 1 ? (tendonStart <= x && x < tendonEnd) : (tendonStart < x && x <= tendonEnd);
                 float T = 0.0f, e = 0.0f;
                 if (reaches) {
-                    const TendonSpanDepth depth = forces ? forces->tendonSpanDepths.Get(t, j, s) : TendonSpanDepth{};
-                    T = d == 1 ? depth.startDepth : depth.endDepth;
+                    const TendonSpanForce depth = forces ? forces->spanForces.Get(t, j, s) : TendonSpanForce{};
+                    T = d == 1 ? depth.spanValue1 : depth.spanValue2;
                     e = Y - T;
                 }
                 const int p = xloc->spanPoints.Get(s, d);
@@ -173,7 +173,7 @@ void OutFrame::AddTendonSecondaryActions(int strip, int tendon, int stage, int a
                 if (d == 1) msec = Ms = -supportCaseSpanEnds.Get(n, s, 1) * w * f;
                 else msec = Me = supportCaseSpanEnds.Get(n, s, 2) * w * f;
                 const float P = force(p);
-                const TendonPointForce r = forces ? forces->tendonPointForces.Get(t, j, p) : TendonPointForce{};
+                const TendonPointForce r = forces ? forces->pointForces.Get(t, j, p) : TendonPointForce{};
                 const float F = r.serviceForce > 0.001f ? r.transferForce / r.serviceForce : 0.0f;
                 if (m == 2) {
                     const float row[8] = {T, Y, e, P, P * e / 1000.0f + msec, msec, 0.0f, F};
@@ -204,7 +204,7 @@ void OutFrame::AddTendonSecondaryActions(int strip, int tendon, int stage, int a
             A.shear += V2;
             const float x = xloc->points.Get(p, 0);
             const float Y = CentroidDepthAt(j, s, x, false, false);
-            const TendonPointForce r = forces ? forces->tendonPointForces.Get(t, j, p) : TendonPointForce{};
+            const TendonPointForce r = forces ? forces->pointForces.Get(t, j, p) : TendonPointForce{};
             const float P = force(p);
             A.moment += P * (r.height + Y) / 1000.0f;
             A.shear += P * r.slope;

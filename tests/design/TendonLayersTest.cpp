@@ -70,12 +70,12 @@ protected:
         forces_->strandCount.Resize(T, 3, 10);
         forces_->tendonCount.Resize(T, 3, 10);
         forces_->layerForce.Resize(T, 3, 10);
-        forces_->tendonPointForces.Resize(T, 3, 10);
+        forces_->pointForces.Resize(T, 3, 10);
         for (short t = 1; t < T; ++t) {
             forces_->strandCount.At(t, 1, 3) = 4;
             forces_->tendonCount.At(t, 1, 3) = 2.5f;
             forces_->layerForce.At(t, 1, 3) = 15.0f;
-            TendonPointForce& f = forces_->tendonPointForces.At(t, 1, 3);
+            TendonPointForce& f = forces_->pointForces.At(t, 1, 3);
             f.height = -2150.0f;  // the strands at level 2150
             f.secondHeight = -2160.0f;
             f.slope = 0.02f;
@@ -288,7 +288,7 @@ TEST_F(TendonLayers, ATendonDevelopedNowhereIsWithdrawn) {
     EXPECT_EQ(s_->layers.At(3).ductWidth, 0.0f);
     EXPECT_EQ(s_->layers.At(3).tensionDevFraction2, 0.0f);
     // A force of 1 % of the proof stress is not enough.
-    TendonPointForce& f = forces_->tendonPointForces.At(1, 1, 3);
+    TendonPointForce& f = forces_->pointForces.At(1, 1, 3);
     f.serviceForce = f.transferForce = 0.01f * 0.82f * 1840.0f * 100.0f / 1000.0f;
     Build();
     EXPECT_EQ(s_->tendonLayerCount, 0);

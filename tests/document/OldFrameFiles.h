@@ -2,8 +2,9 @@
 // this program saved: the head gets the older version and every record
 // whose layout the version changes is written as that version wrote it
 // (the geometry, loads, reinforcement, design parameter and prestress
-// records and the design-code and materials items whose layout changed; the
-// other records of a frame are the same in these versions).
+// records, the design-code and materials items whose layout changed, and the
+// frame analysis's stored results; the other records of a frame are the
+// same in these versions).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "tests/document/OldDefaultItems.h"
 #include "tests/input/loads/OldLoadsRecord.h"
 #include "tests/input/reinforcement/OldReinfRecord.h"
+#include "tests/output/OldFrameSection.h"
 
 namespace oldframe {
 
@@ -156,7 +158,23 @@ inline Bytes AsOlderFile(CFrameDoc& doc, const Bytes& saved, int version) {
     const Bytes newItems = items.TakeBytes();
     out.insert(out.end(), newItems.begin(), newItems.end());
     out.insert(out.end(), body.begin() + itemsEnd, body.end());
+    const size_t resultsAt = out.size();
     out.insert(out.end(), saved.begin() + bodyAt + body.size(), saved.end());
+    // The frame analysis's section of stored results, when the file holds
+    // results.
+    if (OutFrame* frame = doc.GetOutFrame()) {
+        Archive current(Archive::store, "", &doc);
+        frame->Serialize(current);
+        const Bytes now = current.TakeBytes();
+        const int32_t flag = I32(now, now.size() - 4);
+        const auto at = std::search(out.begin() + static_cast<long>(resultsAt), out.end(), now.begin(), now.end());
+        if (at != out.end()) {
+            const Bytes old = oldframesection::SectionOfVersion(*frame, version, flag);
+            const long from = at - out.begin();
+            out.erase(out.begin() + from, out.begin() + from + static_cast<long>(now.size()));
+            out.insert(out.begin() + from, old.begin(), old.end());
+        }
+    }
     // The head: a 16-bit version in the first word for the old versions.
     if (version < 65536) {
         out.erase(out.begin(), out.begin() + 4);

@@ -218,10 +218,10 @@ void GiveStraightTendon(CFrameDoc* doc, char secondary = 'Y') {
     actions->analysisLoadCounts.Create(0, 2, 3, 3, 4);
     actions->analysisLoads.Create(LoadSegmentRecord{}, 2, 3, 3, spans->numOfSpans + 1);
     OutPrestressForces* forces = doc->GetOutPrestressForces();
-    forces->tendonPointForces.Create(TendonPointForce{}, 2, 3, xloc->pointCount + 1);
+    forces->pointForces.Create(TendonPointForce{}, 2, 3, xloc->pointCount + 1);
     forces->strandCount.Create(0, 2, 3, xloc->pointCount + 1);
-    forces->pointForceFactor.Create(0.0f, 2, 3, xloc->pointCount + 1);
-    forces->tendonSpanDepths.Create(TendonSpanDepth{}, 2, 3, spans->numOfSpans + 2);
+    forces->tendonCount.Create(0.0f, 2, 3, xloc->pointCount + 1);
+    forces->spanForces.Create(TendonSpanForce{}, 2, 3, spans->numOfSpans + 2);
     for (int strip = 1; strip <= 2; ++strip) {
         for (int stage = 1; stage <= 2; ++stage)
             for (int row = 1; row <= spans->numOfSpans; ++row) {
@@ -232,16 +232,16 @@ void GiveStraightTendon(CFrameDoc* doc, char secondary = 'Y') {
                 r.startLoad = r.endLoad = -50.0f;
             }
         for (int p = 1; p <= xloc->pointCount; ++p) {
-            TendonPointForce& f = forces->tendonPointForces.At(1, strip, p);
+            TendonPointForce& f = forces->pointForces.At(1, strip, p);
             f.height = -50.0f;  // 50 below the centroid
             f.serviceForce = 1000.0f;
             f.transferForce = 1200.0f;
             forces->strandCount.At(1, strip, p) = 1;
-            forces->pointForceFactor.At(1, strip, p) = 1.0f;
+            forces->tendonCount.At(1, strip, p) = 1.0f;
         }
         for (int row = 1; row <= spans->numOfSpans; ++row) {
-            forces->tendonSpanDepths.At(1, strip, row).startDepth = 50.0f;
-            forces->tendonSpanDepths.At(1, strip, row).endDepth = 50.0f;
+            forces->spanForces.At(1, strip, row).spanValue1 = 50.0f;
+            forces->spanForces.At(1, strip, row).spanValue2 = 50.0f;
         }
     }
 }

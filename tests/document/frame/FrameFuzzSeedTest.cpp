@@ -27,6 +27,7 @@ struct Seed {
     const char* file;
     int spans;
     int tendons;
+    bool results = false;  // its results stored and read back valid
 };
 
 class FrameFuzzSeed : public ::testing::TestWithParam<Seed> {};
@@ -55,6 +56,7 @@ TEST_P(FrameFuzzSeed, OpensAsTheFuzzTargetOpensIt) {
         ASSERT_NE(doc.GetDataSets(), nullptr);
         EXPECT_EQ(doc.GetDataSets()->GetSpansDataSet()->numOfSpans, seed.spans);
         EXPECT_EQ(doc.GetDataSets()->GetPrestressDataSet()->tendonCount, seed.tendons);
+        if (seed.results) EXPECT_TRUE(doc.IsResultsValid());
     }
     CDruxRegistry::Reset();
 }
@@ -65,10 +67,12 @@ TEST_P(FrameFuzzSeed, OpensAsTheFuzzTargetOpensIt) {
 // plate of four spans that had two spans added before span 3 and span 2
 // deleted on the spans page, its reinforcement and two tendons following;
 // and a reinforced flat plate of three spans with user layers, concrete
-// elements and steps.
+// elements and steps; and a one-way slab of three spans calculated, its
+// results stored.
 INSTANTIATE_TEST_SUITE_P(Named, FrameFuzzSeed,
                          ::testing::Values(Seed{"new_frame.kpf", 3, 1}, Seed{"reinforcement_two_strips.kpf", 3, 0},
                                            Seed{"span_changes.kpf", 5, 2},
-                                           Seed{"layers_elements_steps.kpf", 3, 0}));
+                                           Seed{"layers_elements_steps.kpf", 3, 0},
+                                           Seed{"calculated_frame.kpf", 3, 0, true}));
 
 }  // namespace frame_fuzz_seed_test

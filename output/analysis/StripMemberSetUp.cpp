@@ -1,0 +1,188 @@
+// The member tables of the design strips from the frame's own records: the
+// spanning members around the analysis points of every span with the
+// sections the flexural design recorded there, and the end columns with
+// their stiffness factors for the strip. Lengths in mm here; the tables
+// hold m, m2, m4 and kN/m2.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "design/OutFramedes.h"
+#include "document/DruxDoc.h"
+#include "document/GridDataItem.h"
+#include "input/geometry/FrameCodeValues.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+
+namespace stripmembers {
+
+template <class Item>
+Item* FindItem(CDruxDoc* doc) {
+    if (!doc) return nullptr;
+    COutputDataItemList* list = doc->GetOutputItemList();
+    if (!list) return nullptr;
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (auto* item = dynamic_cast<Item*>(list->GetAt(i))) return item;
+    return nullptr;
+}
+
+// The section of a strip at a point: area and second moment (mm2, mm4) and
+// the inertia limit.
+struct PointSection {
+    double area = 0.0, inertia = 0.0, limit = 0.0;
+    bool filled = false;
+};
+
+}  // namespace stripmembers
+
+bool OutFrame::BuildStripMemberTables() {
+    OutXLocation* xloc = Points();
+    InSpansDataSet* spans = Spans();
+    if (!xloc || !spans || xloc->spanPoints.GetNumDims() != 2 || xloc->spanPoints.GetExtent(1) < 5) return false;
+    bool ranges = false;
+    for (int i = 0; i <= spans->numOfSpans + 1; ++i) ranges = ranges || xloc->spanPoints.Get(i, 3) > 0;
+    // The points' section types are the sections the records fall back on.
+    const MultiDimArray<float>& types = xloc->sectionProperties;
+    const bool sections = types.GetNumDims() == 3 && types.GetExtent(0) > 0 && types.GetExtent(1) > 0 &&
+                          types.GetExtent(2) > 0;
+    if (!ranges || !sections) return false;
+    stripMemberTables.clear();
+    for (int s = 1; s <= StripCount(); ++s) stripMemberTables.push_back(BuildStripMemberTable(s));
+    return true;
+}
+
+StripMemberTable OutFrame::BuildStripMemberTable(int strip) {
+    StripMemberTable table;
+    InSpansDataSet* spans = Spans();
+    InGeneralDataSet* general = General();
+    OutXLocation* xloc = Points();
+    if (!spans || !general || !xloc) return table;
+    const int n = spans->numOfSpans;
+    table.spanRows.resize(static_cast<size_t>(n + 2));
+    table.below.resize(static_cast<size_t>(std::max<int>(spans->numOfSupports, 0) + 1));
+    table.above.resize(table.below.size());
+
+    framecode::ConcreteGrade grade;
+    if (framecode::ReadConcreteGradeOrDefault(general->GetItemList(), general->spanConcrete, grade))
+        table.spanModulus = static_cast<double>(grade.meanModulus) * 1000.0;
+    if (framecode::ReadConcreteGradeOrDefault(general->GetItemList(), general->columnConcrete, grade))
+        table.columnModulus = static_cast<double>(grade.meanModulus) * 1000.0;
+    memberKind = 1;
+
+    double position = 0.0;
+    auto pointX = [xloc](int b) { return static_cast<double>(xloc->points.Get(b, 0)); };
+    for (int i = 0; i <= n + 1; ++i) {
+        const bool cantilever = (i == 0 && spans->leftCantilever) || (i == n + 1 && spans->rightCantilever);
+        if ((i >= 1 && i <= n) || cantilever) {
+            const int first = xloc->spanPoints.Get(i, 3), last = xloc->spanPoints.Get(i, 4);
+            for (int b = first; b >= 1 && b <= last; ++b) {
+                const double start = b == first ? spans->GetRowStart(i) : (pointX(b - 1) + pointX(b)) / 2.0;
+                const double end = b == last && b != first ? spans->GetRowEnd(i) : (pointX(b) + pointX(b + 1)) / 2.0;
+                AddBeamMember(table, strip, i, b, start, end, position);
+            }
+        } else if (i == 0) {
+            if (spans->spanLength.Get(0) >= 0.0f)
+                AddBeamMember(table, strip, 0, xloc->spanPoints.Get(1, 3), spans->GetRowStart(0), spans->GetRowStart(1),
+                              position);
+        } else if (spans->spanLength.Get(n + 1) > 0.0f) {
+            AddBeamMember(table, strip, i, xloc->spanPoints.Get(n, 4), spans->GetRowEnd(n), spans->GetRowEnd(n + 1),
+                          position);
+        }
+    }
+
+    // The end columns.
+    OutEframe* properties = FrameProperties();
+    InLoadsDataSet* loads = Loads();
+    double S = 0.0;
+    for (int i = 1; i <= n; ++i) S += spans->spanLength.Get(i);
+    const int lines = spans->numOfSupports;
+    const bool oneStrip = std::abs(static_cast<int>(general->numOfStrips)) == 1;
+    for (int k = 0; k < 2; ++k) {
+        const int R = k == 0 ? 1 : lines;
+        if (R < 1 || (k == 1 && R == 1)) continue;
+        float f = 1.0f;
+        if (!oneStrip && loads) {
+            float p;
+            if (k == 0) p = lines == 1 && spans->leftCantilever ? loads->columnStripPercent.Get(0, 0, 3)
+                                                                : loads->columnStripPercent.Get(0, 1, 1);
+            else p = loads->columnStripPercent.Get(0, R - 1, 3);
+            f = strip == 1 ? p / 100.0f : 1.0f - p / 100.0f;
+        }
+        double g = 1.0;
+        if (n > 1 && S > 0.0) g = std::pow(static_cast<double>(spans->spanLength.Get(k == 0 ? 1 : n)) / S, 4);
+        const double Z = g * f;
+        endColumnFactors[k] = static_cast<float>(Z);
+        if (!properties) continue;
+        for (int side = 1; side <= 2; ++side) {  // 1 above, 2 below
+            if (!(properties->columnLength.Get(R, side) > 1.0f)) continue;
+            const double area = properties->columnArea.Get(R, side) / 1.0e6;
+            const double inertia = properties->columnInertia.Get(R, side) / 1.0e12 * Z;
+            if (!(area > 0.0)) continue;
+            StripMemberTable::ColumnMember& c = side == 1 ? table.above[static_cast<size_t>(R)] : table.below[static_cast<size_t>(R)];
+            c.present = true;
+            c.area = area;
+            c.inertia = inertia;
+            memberKind = side == 1 ? 2 : 3;
+        }
+    }
+    return table;
+}
+
+void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int point, double start, double end,
+                             double& position) {
+    const double length = end - start;
+    auto lastMember = [&table]() -> StripMemberTable::SpanMember* {
+        for (auto row = table.spanRows.rbegin(); row != table.spanRows.rend(); ++row)
+            if (!row->empty()) return &row->back();
+        return nullptr;
+    };
+    if (!(length >= 0.0001) || position + length == position) {
+        // Too short to be a member: the member before reaches over it.
+        if (point != 1)
+            if (StripMemberTable::SpanMember* before = lastMember()) before->endX += length / 1000.0;
+        position += length;
+        return;
+    }
+    OutXLocation* xloc = Points();
+    auto* design = stripmembers::FindItem<OutFramedes>(document);
+    InDesignDataSet* designData = Design();
+    const double capFactor = designData ? designData->maxIeffRatio : 1.0;
+    auto sectionOf = [&](int s) {
+        stripmembers::PointSection q;
+        if (design) {
+            SectionResultRecord r = design->results.Get(s - 1, point, 0);
+            if (r.analysisArea() > 0.0f) {
+                q.area = r.analysisArea();
+                q.inertia = r.analysisInertia();
+                q.limit = r.inertiaLimit();
+                q.filled = true;
+                return q;
+            }
+        }
+        // Before the flexural design has run: the gross section of the
+        // point's section type.
+        if (xloc) {
+            const int type = static_cast<int>(xloc->points.Get(point, s));
+            q.area = xloc->sectionProperties.Get(s, type, 2);
+            q.inertia = q.limit = xloc->sectionProperties.Get(s, type, 3);
+        }
+        return q;
+    };
+    stripmembers::PointSection q = sectionOf(strip);
+    double I = std::min(q.inertia, q.limit * capFactor), A = q.area;
+    if (strip == 2 && q.filled && (I < 0.001 || A < 0.001)) {
+        const stripmembers::PointSection c = sectionOf(1);
+        I = std::min(c.inertia, c.limit * capFactor) * 0.5;
+        A = c.area * 0.5;
+    }
+    if (static_cast<size_t>(span) >= table.spanRows.size()) table.spanRows.resize(static_cast<size_t>(span) + 1);
+    table.spanRows[static_cast<size_t>(span)].push_back({A / 1.0e6, I / 1.0e12, (position + length) / 1000.0});
+    memberKind = 1;
+    position += length;
+}

@@ -1,0 +1,228 @@
+// A calculated frame kept in its file, as a user keeps it: a two-span frame
+// made through File > New > Frame, calculated with the window's Calculate
+// command (33062) and saved; the program quits, and a second process of the
+// program opens the file and finds the frame analysis and the tendon forces
+// calculated with every stored result as the first process held it, without
+// calculating again. Calculated again there it gives the same results, and
+// saved again the same file but for its save time.
+//
+// The stand-ins the first process fills (their own calculations are still
+// to come): the calculation points with the analysis points of each span and
+// the points' section types, which the strip model takes its sections from
+// while the flexural design has not run, and the tendon forces.
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/DocumentPorts.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutPrestressForces.h"
+#include "output/OutXLocation.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/support/SecondRun.h"
+#include "ui/NewFrameDialog.h"
+
+namespace calculated_frame_file {
+
+constexpr const char* kKeptSettingsVar = "DRUX_CALCULATED_FILE_SETTINGS";
+constexpr const char* kKeptFileVar = "DRUX_CALCULATED_FILE";
+constexpr const char* kKeptFrameVar = "DRUX_CALCULATED_FILE_FRAME_SECTION";
+constexpr const char* kKeptForcesVar = "DRUX_CALCULATED_FILE_FORCES_SECTION";
+
+// The save time in a frame file: after the version mark, the version and
+// the signature.
+constexpr size_t kKeptSaveTimeAt = 2 + 4 + 36, kKeptSaveTimeBytes = 12;
+
+class CalculatedFrameFile : public WindowSession {
+protected:
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kKeptSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
+    bool Start() {
+        const bool started = TheApp().InitInstance({});
+        QApplication::processEvents();
+        return started;
+    }
+    void ClickCalculate() {
+        window_->OnCommand(33062);
+        QApplication::processEvents();
+    }
+    // The calculation points every 2000 mm along each span, a support's
+    // point shared by the spans beside it, each span's analysis points the
+    // same; one section type a strip, the gross section of the 200 mm slab
+    // 1000 mm wide. The tendon forces of one tendon in the column strip.
+    static void FillStandIns(CFrameDoc* doc) {
+        InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+        OutXLocation* xloc = doc->GetOutXLocation();
+        std::vector<float> xs;
+        xloc->spanPoints.Create(0, spans->numOfSpans + 2, 5);
+        for (int s = 1; s <= spans->numOfSpans; ++s) {
+            const int first = s == 1 ? 1 : static_cast<int>(xs.size());
+            for (float x = spans->GetRowStart(s) + (s == 1 ? 0.0f : 2000.0f); x <= spans->GetRowEnd(s) + 0.5f; x += 2000.0f)
+                xs.push_back(x);
+            for (int c : {1, 3}) xloc->spanPoints.At(s, c) = first;
+            for (int c : {2, 4}) xloc->spanPoints.At(s, c) = static_cast<int>(xs.size());
+        }
+        xloc->pointCount = static_cast<int>(xs.size());
+        xloc->points.Create(0.0f, xloc->pointCount + 1, 3);
+        for (size_t i = 0; i < xs.size(); ++i) {
+            const int p = static_cast<int>(i) + 1;
+            xloc->points.At(p, 0) = xs[i];
+            xloc->points.At(p, 1) = xloc->points.At(p, 2) = 1.0f;
+        }
+        xloc->sectionProperties.Create(0.0f, 3, 2, 8);
+        for (int strip = 1; strip <= 2; ++strip) {
+            xloc->sectionProperties.At(strip, 1, 2) = 200000.0f;
+            xloc->sectionProperties.At(strip, 1, 3) = 1000.0f * 200.0f * 200.0f * 200.0f / 12.0f;
+        }
+        OutPrestressForces* forces = doc->GetOutPrestressForces();
+        forces->pointForces.Resize(2, 2, xloc->pointCount + 1);
+        forces->strandCount.Resize(2, 2, xloc->pointCount + 1);
+        forces->tendonCount.Resize(2, 2, xloc->pointCount + 1);
+        forces->tendonStartPoint.Resize(2, 2);
+        forces->tendonEndPoint.Resize(2, 2);
+        forces->tendonStartPoint.At(1, 1) = 1.0f;
+        forces->tendonEndPoint.At(1, 1) = static_cast<float>(xloc->pointCount);
+        forces->grossExtension.At(1, 1) = 105.0f;
+        for (int p = 1; p <= xloc->pointCount; ++p) {
+            TendonPointForce& f = forces->pointForces.At(1, 1, p);
+            f.height = -60.0f;
+            f.transferForce = 160.0f - p;
+            f.serviceForce = 130.0f - p;
+            forces->strandCount.At(1, 1, p) = 4;
+            forces->tendonCount.At(1, 1, p) = 1.0f;
+        }
+    }
+    static std::vector<uint8_t> Section(OutputDataItem& item) {
+        Archive out(Archive::store);
+        item.Serialize(out);
+        return out.Bytes();
+    }
+    static std::vector<uint8_t> Bytes(const std::string& path) {
+        std::vector<uint8_t> b;
+        EXPECT_TRUE(plat::ReadFileBytes(path, b)) << path;
+        return b;
+    }
+};
+
+}  // namespace calculated_frame_file
+
+using calculated_frame_file::CalculatedFrameFile;
+using namespace calculated_frame_file;
+
+TEST_F(CalculatedFrameFile, AFrameCalculatedAndSavedIsOpenedCalculatedInTheNextRun) {
+    ASSERT_TRUE(Start());
+    using D = CNewFrameDialog;
+    CDialogWidget::SetShownHook([](CDialogWidget& w) {
+        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(3);  // a one-way slab, designed whole
+        Type(w, D::kSpans, "2");
+        Type(w, D::kSpanLength, "8000");
+        Type(w, D::kSlabDepth, "200");
+        Type(w, D::kPanelWidth, "1000");
+        Type(w, D::kDesignWidth, "1000");
+        Type(w, D::kHeightAbove, "0");  // knife-edge supports
+        Type(w, D::kHeightBelow, "0");
+        Type(w, D::kLive, "10");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+
+    FillStandIns(doc);
+    OutFrame* frame = doc->GetOutFrame();
+    frame->stripMemberTables.clear();
+    ClickCalculate();
+    ASSERT_TRUE(frame->IsCalculated());
+    ASSERT_TRUE(doc->IsResultsValid());
+    // The strip model came from the points: a member around each of them.
+    ASSERT_EQ(frame->stripMemberTables.size(), 1u);
+    EXPECT_EQ(frame->stripMemberTables[0].spanRows[1].size(), 5u);
+    EXPECT_EQ(frame->stripMemberTables[0].spanRows[2].size(), 5u);
+    EXPECT_LT(frame->loadCasePointActions.Get(1, 0, 0, 5).moment, 0.0f);  // hogging over the middle support
+
+    // The results as this process holds them, for the next one to compare.
+    const std::string frameSection = folder_ + "frame.section", forcesSection = folder_ + "forces.section";
+    const std::vector<uint8_t> a = Section(*frame), b = Section(*doc->GetOutPrestressForces());
+    plat::WriteFileAtomic(frameSection, a.data(), a.size());
+    plat::WriteFileAtomic(forcesSection, b.data(), b.size());
+
+    // File > Save As, and quit.
+    const std::string path = folder_ + "Documents/calculated.kpf";
+    DocServices().SetRuntimeDirectory(folder_ + "Documents/");
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+
+    const secondrun::Result second = secondrun::Run(
+        "CalculatedFrameFile.DISABLED_SecondRunFindsTheResults",
+        {{kKeptSettingsVar, plat::Settings::Instance().Path()}, {kKeptFileVar, path}, {kKeptFrameVar, frameSection},
+         {kKeptForcesVar, forcesSection}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+}
+
+// The second run of the test above: a fresh process opening the saved file.
+TEST_F(CalculatedFrameFile, DISABLED_SecondRunFindsTheResults) {
+    const char* file = std::getenv(kKeptFileVar);
+    const char* frameSection = std::getenv(kKeptFrameVar);
+    const char* forcesSection = std::getenv(kKeptForcesVar);
+    ASSERT_TRUE(file && frameSection && forcesSection);
+    ASSERT_TRUE(Start());
+    ASSERT_GE(TheApp().GetRecentFileList().GetSize(), 1);
+    window_->OnCommand(57616);  // File > Recent File > 1
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(doc->GetPathName(), file);
+
+    // Nothing calculated here: the results are the file's.
+    EXPECT_TRUE(doc->IsResultsValid());
+    OutFrame* frame = doc->GetOutFrame();
+    OutPrestressForces* forces = doc->GetOutPrestressForces();
+    EXPECT_TRUE(frame->IsCalculated());
+    EXPECT_TRUE(forces->IsCalculated());
+    EXPECT_TRUE(frame->stripMemberTables.empty());
+    const std::vector<uint8_t> heldFrame = Bytes(frameSection), heldForces = Bytes(forcesSection);
+    EXPECT_TRUE(Section(*frame) == heldFrame);
+    EXPECT_TRUE(Section(*forces) == heldForces);
+    EXPECT_EQ(forces->pointForces.Get(1, 1, 3).serviceForce, 127.0f);
+    EXPECT_EQ(forces->grossExtension.Get(1, 1), 105.0f);
+
+    // The points are not kept in the file yet: the same stand-ins again,
+    // and Calculate gives the same results.
+    FillStandIns(doc);
+    ClickCalculate();
+    ASSERT_TRUE(frame->IsCalculated());
+    EXPECT_TRUE(Section(*frame) == heldFrame);
+
+    // Saved again: the same file but for the save time.
+    const std::string again = std::string(file) + ".again.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(again));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(again)) << plat::DefaultHeadlessUi().LastMessage();
+    std::vector<uint8_t> first = Bytes(file), second = Bytes(again);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = kKeptSaveTimeAt; i < kKeptSaveTimeAt + kKeptSaveTimeBytes; ++i) first[i] = second[i] = 0;
+    EXPECT_TRUE(first == second);
+}
