@@ -4,9 +4,12 @@
 // come saying so, and the help of the fields.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 #include <string>
 
+#include "defaults/items/DefReinArrangement.h"
 #include "grid/ReinforcementViews.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -57,6 +60,14 @@ protected:
     CReinChildView* bottom = nullptr;
     CReinChildView* bars = nullptr;
     CReinChildView* decks = nullptr;
+    CReinChildView& bottomBars() {
+        if (!bottomBars_) {
+            bottomBars_ = &OpenView<CReinUserDefinedBottomView>(121);
+            bottomBars_->RebuildGrid(nullptr, true);
+        }
+        return *bottomBars_;
+    }
+    CReinChildView* bottomBars_ = nullptr;
 };
 
 TEST_F(ReinforcementPages, TheStripBoxSwitchesEveryLayerGridAndItsCorner) {
@@ -81,20 +92,196 @@ TEST_F(ReinforcementPages, MetalDeckingWithoutDeckSheetsAddsNothingAndRecordsNoS
     EXPECT_FALSE(Enabled(*decks, CReinChildView::kDeleteMetalDeck));
 }
 
-TEST_F(ReinforcementPages, CommandsWhoseDialogsAreToComeSaySoAndChangeNothing) {
-    const int zones = DataRows(*top);
-    for (int id : {12863, 12864, 12866}) {
-        SCOPED_TRACE(id);
-        const size_t shown = ui.messages.size();
-        SelectRow(*top, top->GetHeaderRowCount());
-        top->OnCommand(id);
-        ASSERT_EQ(ui.messages.size(), shown + 1);
-        EXPECT_NE(ui.LastMessage().find("not in this version yet"), std::string::npos);
-    }
-    EXPECT_EQ(DataRows(*top), zones);
-    EXPECT_TRUE(stripHost.undo.empty());
-    // The last design's pattern needs a calculated layout: greyed.
+// The last design's pattern needs a calculated reinforcement layout.
+TEST_F(ReinforcementPages, InsertingTheLastDesignsPatternIsGreyedWithoutALayout) {
     EXPECT_FALSE(Enabled(*bars, CReinChildView::kInsertFromDesign));
+}
+
+// The layers of a strip and kind as (left column, right column, placement).
+std::vector<std::array<int, 3>> Ends(InReinfDataSet& r, int strip, int kind, int first = 1) {
+    std::vector<std::array<int, 3>> out;
+    for (int l = first; l <= r.GetLayerCount(strip, kind); ++l)
+        out.push_back({r.Layer(strip, kind, l).leftRefColumn, r.Layer(strip, kind, l).rightRefColumn,
+                       r.Layer(strip, kind, l).placementType});
+    return out;
+}
+
+// "Add top span bar pattern": the dialog runs over every span with the
+// code's bottom cut-offs; its spins stay in range and step the fractions
+// by 0.01; spans 1 to 3 give three bars, one per span, in one step.
+TEST_F(ReinforcementPages, ASpanBarPatternGivesOneBarPerSpanInOneStep) {
+    InReinfDataSet& r = Reinforcement();
+    ASSERT_EQ(Sets().GetSpansDataSet()->numOfSpans, 4);
+    std::string caption, shownMain, afterUp, leftAtFloor, rightAtTop;
+    int defaultLeft = -1, defaultRight = -1;
+    float defaultMain = -1.0f, defaultCover = -1.0f;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        auto& dialog = dynamic_cast<CDlgSpanReinfZonePattern&>(d);
+        caption = d.GetCaption();
+        defaultLeft = dialog.leftSpan;
+        defaultRight = dialog.rightSpan;
+        defaultMain = dialog.mainBarLength;
+        defaultCover = dialog.cover;
+        shownMain = d.GetItemText(CDlgSpanReinfZonePattern::kMainLength);
+        d.SetItemTextFromWindow(CDlgSpanReinfZonePattern::kMainLength, "0.27");
+        for (int i = 0; i < 3; ++i) d.OnSpin(CDlgSpanReinfZonePattern::kMainSpin, -1);
+        afterUp = d.GetItemText(CDlgSpanReinfZonePattern::kMainLength);
+        d.OnSpin(CDlgSpanReinfZonePattern::kLeftSpin, 1);
+        leftAtFloor = d.GetItemText(CDlgSpanReinfZonePattern::kLeftSpan);
+        d.OnSpin(CDlgSpanReinfZonePattern::kRightSpin, -1);
+        rightAtTop = d.GetItemText(CDlgSpanReinfZonePattern::kRightSpan);
+        d.SetItemTextFromWindow(CDlgSpanReinfZonePattern::kRightSpan, "3");
+        d.OnCommand(kIdOk);
+    });
+    bars->ClearSelection();
+    ASSERT_EQ(r.GetLayerCount(1, 2), 0);
+    stripHost.list.Add("Before", doc);
+    bars->OnCommand(12884);
+    DialogPort::SetScript(nullptr);
+    EXPECT_EQ(caption, "Span Reinforcement Zone Pattern");
+    EXPECT_EQ(defaultLeft, 1);
+    EXPECT_EQ(defaultRight, 4);
+    // The design code's bottom bar cut-offs.
+    auto* arrangement = dynamic_cast<DefReinArrangement*>(doc->GetDataItem(20, 0));
+    ASSERT_NE(arrangement, nullptr);
+    EXPECT_FLOAT_EQ(defaultMain, arrangement->cutOffFactors.Get(2, 1));
+    EXPECT_FALSE(shownMain.empty());
+    EXPECT_FLOAT_EQ(defaultCover, Sets().GetGeneralDataSet()->topCover);
+    EXPECT_EQ(afterUp, "0.30");
+    EXPECT_EQ(leftAtFloor, "1");
+    EXPECT_EQ(rightAtTop, "4");
+    EXPECT_EQ(Ends(r, 1, 2), (std::vector<std::array<int, 3>>{{1, 2, 0}, {2, 3, 0}, {3, 4, 0}}));
+    // The bar lengths reach 0.30 of each span from its columns.
+    const float length = Sets().GetSpansDataSet()->spanLength.Get(2);
+    EXPECT_GT(r.Layer(1, 2, 2).leftDistance, 0.0f);
+    EXPECT_LT(r.Layer(1, 2, 2).leftDistance, length);
+    EXPECT_EQ(DataRows(*bars), 3);
+    ASSERT_EQ(stripHost.undo.size(), 1u);
+    EXPECT_NE(stripHost.undo.back().find("Add top span bar pattern"), std::string::npos);
+    // One undo step takes the three bars away.
+    ASSERT_TRUE(stripHost.list.Undo(doc, 1));
+    EXPECT_EQ(Reinforcement().GetLayerCount(1, 2), 0);
+}
+
+// The support patterns of bars: local bars over columns 2 to 4, the
+// continuous pattern with secondary bars over 1 to 3, and bars lapping at
+// midspan over every column; the design-zone dialog offers two types.
+TEST_F(ReinforcementPages, SupportPatternsOfTheirThreeTypes) {
+    InReinfDataSet& r = Reinforcement();
+    struct Answer {
+        const char* left;
+        const char* right;
+        int type;
+    } answer{"2", "4", 1094};
+    std::vector<int> offered;
+    int checkedAtStart = 0;
+    std::string caption;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        caption = d.GetCaption();
+        offered.clear();
+        for (int id : {1094, 1095, 1096})
+            if (d.FindControl(id)) offered.push_back(id);
+        checkedAtStart = d.GetCheckedRadioButton(1094, 1096);
+        d.SetItemTextFromWindow(CDlgSupportReinZonePattern::kLeftColumn, answer.left);
+        d.SetItemTextFromWindow(CDlgSupportReinZonePattern::kRightColumn, answer.right);
+        d.CheckRadioButton(1094, 1096, answer.type);
+        d.OnCommand(kIdOk);
+    });
+    bars->ClearSelection();
+    bars->OnCommand(12883);
+    EXPECT_EQ(caption, "User-Defined Reinforcement - Support Pattern");
+    EXPECT_EQ(offered, (std::vector<int>{1094, 1095, 1096}));
+    EXPECT_EQ(checkedAtStart, 1094);
+    EXPECT_EQ(Ends(r, 1, 2), (std::vector<std::array<int, 3>>{{2, 2, 1}, {3, 3, 1}, {4, 4, 1}}));
+    // Inner ends of local bars are not developed; column 4 is not the
+    // frame's last support.
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 1).rightDevTension, 0.0f);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 3).rightDevTension, 0.0f);
+
+    // Secondary bars between the support bars over columns 1 to 3: five
+    // layers in their order along the frame, appended after the three.
+    answer = {"1", "3", 1095};
+    bars->OnCommand(12883);
+    EXPECT_EQ(Ends(r, 1, 2, 4), (std::vector<std::array<int, 3>>{{1, 1, 1}, {1, 2, 3}, {2, 2, 1}, {2, 3, 3}, {3, 3, 1}}));
+    // Column 1 is the frame's free end without a cantilever: half developed.
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 4).leftDevTension, 50.0f);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 4).leftDevCompression, 0.0f);
+    // The secondary bar fills the gap end to end.
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 5).leftDistance, r.Layer(1, 2, 4).rightDistance);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 5).rightDistance, r.Layer(1, 2, 6).leftDistance);
+
+    // Bars lapping at midspan over the bottom, columns 1 to 5: every inner
+    // end fully developed, the last end at the frame's end half developed.
+    answer = {"1", "5", 1096};
+    bottomBars().ClearSelection();
+    bottomBars().OnCommand(12878);
+    ASSERT_EQ(r.GetLayerCount(1, 3), 5);
+    for (int l = 1; l <= 5; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(r.Layer(1, 3, l).placementType, 2);
+        EXPECT_EQ(r.Layer(1, 3, l).coverFace, 1);
+        if (l > 1) EXPECT_FLOAT_EQ(r.Layer(1, 3, l).leftDevTension, 100.0f);
+        if (l < 5) EXPECT_FLOAT_EQ(r.Layer(1, 3, l).rightDevTension, 100.0f);
+    }
+    EXPECT_FLOAT_EQ(r.Layer(1, 3, 5).rightDevTension, 50.0f);
+    // Neighbouring bars lap: each reaches past the middle of its span.
+    const float half = 0.5f * Sets().GetSpansDataSet()->spanLength.Get(1);
+    EXPECT_GE(r.Layer(1, 3, 1).rightDistance, half - 1.0f);
+
+    // The design-zone dialog: two types.
+    answer = {"1", "5", 1094};
+    top->OnCommand(12863);
+    EXPECT_EQ(caption, "Support Reinforcement Zone Pattern");
+    EXPECT_EQ(offered, (std::vector<int>{1094, 1096}));
+    DialogPort::SetScript(nullptr);
+    bool overColumn2 = false;
+    for (int l = 1; l <= r.GetLayerCount(1, 0); ++l)
+        overColumn2 |= r.Layer(1, 0, l).leftRefColumn == 2 && r.Layer(1, 0, l).rightRefColumn == 2;
+    EXPECT_TRUE(overColumn2);
+    EXPECT_EQ(stripHost.undo.size(), 4u);
+}
+
+// "Delete top zone" over every zone: the first stays, stretched over the
+// whole frame; without a selected row the command is off; Cancel changes
+// nothing.
+TEST_F(ReinforcementPages, DeletingEveryZoneKeepsTheFirstStretched) {
+    InReinfDataSet& r = Reinforcement();
+    DialogPort::SetScript([](CDlgBase& d) {
+        d.SetItemTextFromWindow(CDlgSpanReinfZonePattern::kMainLength, "0.25");
+        d.OnCommand(kIdOk);
+    });
+    top->ClearSelection();
+    top->OnCommand(12864);
+    const int zones = r.GetLayerCount(1, 0);
+    ASSERT_GE(zones, 3);
+    const int hr = top->GetHeaderRowCount();
+    top->ClearSelection();
+    top->SetCurrentCell(hr, top->GetHeaderColCount(), 0);
+    EXPECT_FALSE(Enabled(*top, 12866));
+
+    int checkedAtStart = 0;
+    bool ok = false;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        checkedAtStart = d.GetCheckedRadioButton(CDlgDeleteReinZone::kResetNextLeft, CDlgDeleteReinZone::kResetPreviousRight);
+        d.OnCommand(ok ? kIdOk : kIdCancel);
+    });
+    top->AddSelection(GridRange::Rows(hr, hr + zones - 1));
+    ASSERT_TRUE(Enabled(*top, 12866));
+    const size_t steps = stripHost.undo.size();
+    top->OnCommand(12866);
+    EXPECT_EQ(checkedAtStart, CDlgDeleteReinZone::kResetNextLeft);
+    EXPECT_EQ(r.GetLayerCount(1, 0), zones);
+    EXPECT_EQ(stripHost.undo.size(), steps);
+    ok = true;
+    top->AddSelection(GridRange::Rows(hr, hr + zones - 1));
+    top->OnCommand(12866);
+    DialogPort::SetScript(nullptr);
+    ASSERT_EQ(r.GetLayerCount(1, 0), 1);
+    EXPECT_FLOAT_EQ(r.GetLeftEndLocation(1, 0, 1), r.GetFrameStart());
+    EXPECT_FLOAT_EQ(r.GetRightEndLocation(1, 0, 1), r.GetFrameEnd());
+    EXPECT_EQ(DataRows(*top), 1);
+    ASSERT_EQ(stripHost.undo.size(), steps + 1);
+    EXPECT_NE(stripHost.undo.back().find("Delete top zone"), std::string::npos);
 }
 
 TEST_F(ReinforcementPages, ItemHelpNamesTheTopicsOfThePages) {

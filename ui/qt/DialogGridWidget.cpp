@@ -74,6 +74,7 @@ void CDialogGridWidget::SyncAll() {
     setHorizontalHeaderLabels(columnTitles);
     setVerticalHeaderLabels(rowTitles);
     setCornerButtonEnabled(false);
+    for (int c = 0; c < cols; ++c) setColumnHidden(c, grid_->IsColHidden(GridCol(c)));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const GridStyle s = grid_->GetStyleRowCol(GridRow(r), GridCol(c));
@@ -88,6 +89,7 @@ void CDialogGridWidget::SyncAll() {
             it->setText(unit > 0 ? QString() : QString::fromStdString(value));
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             it->setBackground(dialoggridwidget::Colour(s.interior.value_or(0x00FFFFFFu)));
+            if (s.textColour) it->setForeground(dialoggridwidget::Colour(*s.textColour));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (!s.IsReadOnly()) flags |= Qt::ItemIsEditable;
             it->setFlags(flags);
