@@ -482,6 +482,29 @@ TEST_F(PrestressPage, TheNumberOrSpacingChoiceIsOffForABeamAndForSharedStrips) {
     EXPECT_FALSE(script.seen.numberOrSpacing);
 }
 
+// A tendon over both cantilevers: its first row is "LC", its last "RC".
+TEST_F(PrestressPage, TheBalancedLoadRowsOfCantileversAreLCAndRC) {
+    TheNewFrameSettings().leftCantilever = 1;
+    TheNewFrameSettings().rightCantilever = 1;
+    TheNewFrameSettings().cantileverLength = 2000.0f;
+    CPrestressView& page = OpenPage(1);
+    InPrestressDataSet& p = Prestress();
+    ASSERT_EQ(p.firstSpan.Get(1, 1), 0);
+    SelectRow(page, page.GetHeaderRowCount());
+    std::vector<std::string> labels;
+    BalancedLoadScript script;
+    script.act = [&](CBalancedLoadDlg& d, CDruxDlgGridWnd& w) {
+        for (int r = CDruxDlgGridWnd::kFirstDataRow; r < w.RowTotal(); ++r) labels.push_back(w.GetValueRowCol(r, 0));
+        d.OnCommand(kIdCancel);
+    };
+    script.Install();
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(labels.front(), "LC");
+    EXPECT_EQ(labels[1], "1");
+    EXPECT_EQ(labels.back(), "RC");
+}
+
 // The basic shrinkage strain's basis: 56-day test value first; the 30-year
 // choice read back after OK; Cancel keeps the member.
 TEST_F(PrestressPage, TheShrinkageDialogAnswersItsBasis) {

@@ -9,7 +9,11 @@
 #include <vector>
 #include <string>
 
+#include "defaults/decking/DefMetalDecking.h"
+#include "defaults/items/DefMaterialsGeneral.h"
 #include "defaults/items/DefReinArrangement.h"
+#include "document/frame/FrameDoc.h"
+#include "foundation/MyUtil.h"
 #include "grid/ReinforcementViews.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -26,6 +30,15 @@ namespace reinforcementpages_test {
 class StripBoxHost : public gridtest::RecordingHost {
 public:
     int GetDialogBarValue() override { return strip; }
+    // The "Supplier:" box: the name chosen, and the name it was refilled
+    // with (the supplier in use).
+    std::string GetDialogBarText() override { return supplier; }
+    void SetDialogBarText(const std::string& text) override {
+        shownSupplier = text;
+        ++supplierRefills;
+    }
+    std::string supplier, shownSupplier;
+    int supplierRefills = 0;
     void AddUndo(const std::string& label, CDruxDoc* doc) override {
         RecordingHost::AddUndo(label, doc);
         list.Add(label, doc);
@@ -163,6 +176,73 @@ TEST_F(ReinforcementPages, ASpanBarPatternGivesOneBarPerSpanInOneStep) {
     EXPECT_EQ(Reinforcement().GetLayerCount(1, 2), 0);
 }
 
+// A frame with both cantilevers: the span pattern runs from span 0 to the
+// right cantilever, and its spins stop there; the first layer runs from
+// column 0 to column 1.
+TEST_F(ReinforcementPages, ASpanPatternWithCantileversRunsOverThem) {
+    TheNewFrameSettings().leftCantilever = 1;
+    TheNewFrameSettings().rightCantilever = 1;
+    TheNewFrameSettings().cantileverLength = 2000.0f;
+    doc = NewFrame();
+    ASSERT_EQ(Sets().GetSpansDataSet()->leftCantilever, 1);
+    CReinChildView& cantileverBars = OpenView<CReinUserDefinedTopView>(120);
+    cantileverBars.RebuildGrid(nullptr, true);
+    int left = -1, right = -1;
+    std::string below, above;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        auto& dialog = dynamic_cast<CDlgSpanReinfZonePattern&>(d);
+        left = dialog.leftSpan;
+        right = dialog.rightSpan;
+        d.OnSpin(CDlgSpanReinfZonePattern::kLeftSpin, 1);
+        below = d.GetItemText(CDlgSpanReinfZonePattern::kLeftSpan);
+        d.OnSpin(CDlgSpanReinfZonePattern::kRightSpin, -1);
+        above = d.GetItemText(CDlgSpanReinfZonePattern::kRightSpan);
+        d.SetItemTextFromWindow(CDlgSpanReinfZonePattern::kMainLength, "0.3");
+        d.OnCommand(kIdOk);
+    });
+    cantileverBars.OnCommand(12884);
+    DialogPort::SetScript(nullptr);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(right, 5);
+    EXPECT_EQ(below, "0");
+    EXPECT_EQ(above, "5");
+    InReinfDataSet& r = Reinforcement();
+    ASSERT_EQ(r.GetLayerCount(1, 2), 6);
+    EXPECT_EQ(r.Layer(1, 2, 1).leftRefColumn, 0);
+    EXPECT_EQ(r.Layer(1, 2, 1).rightRefColumn, 1);
+    EXPECT_EQ(r.Layer(1, 2, 6).leftRefColumn, 5);
+}
+
+// Text that is not a number is refused with the dialog kept open: a cover
+// with "Invalid Input", a span with the framework's message; Cancel then
+// adds nothing.
+TEST_F(ReinforcementPages, APatternDialogRefusesTextThatIsNoNumberAndStaysOpen) {
+    struct Case {
+        int control;
+        const char* text;
+    };
+    for (const Case& c : {Case{CDlgSpanReinfZonePattern::kCover, "abc"}, Case{CDlgSpanReinfZonePattern::kLeftSpan, "x1"}}) {
+        SCOPED_TRACE(c.control);
+        bool ended = true;
+        std::string message;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            d.SetItemTextFromWindow(c.control, c.text);
+            const size_t shown = ui.messages.size();
+            d.OnCommand(kIdOk);
+            ended = d.IsEnded();
+            if (ui.messages.size() > shown) message = ui.LastMessage();
+            d.OnCommand(kIdCancel);
+        });
+        bars->OnCommand(12884);
+        DialogPort::SetScript(nullptr);
+        EXPECT_FALSE(ended);
+        EXPECT_FALSE(message.empty());
+        if (c.control == CDlgSpanReinfZonePattern::kCover) EXPECT_EQ(message, "Invalid Input");
+        EXPECT_EQ(Reinforcement().GetLayerCount(1, 2), 0);
+        EXPECT_TRUE(stripHost.undo.empty());
+    }
+}
+
 // The support patterns of bars: local bars over columns 2 to 4, the
 // continuous pattern with secondary bars over 1 to 3, and bars lapping at
 // midspan over every column; the design-zone dialog offers two types.
@@ -241,6 +321,42 @@ TEST_F(ReinforcementPages, SupportPatternsOfTheirThreeTypes) {
     EXPECT_EQ(stripHost.undo.size(), 4u);
 }
 
+// The data set's own rules of the patterns: support bars whose reaches
+// cover more than three quarters of the span meet at its middle, fully
+// developed; an unknown pattern type adds nothing; a mesh gets no stagger;
+// a span pattern whose left span lies right of its right span adds nothing.
+TEST_F(ReinforcementPages, PatternRulesOfTheDataSet) {
+    InReinfDataSet& r = Reinforcement();
+    const float length = Sets().GetSpansDataSet()->spanLength.Get(2);
+    r.AddSupportPattern(1094, 2, 0, -1, 2, 3, 0.45f, 0.3f, 30.0f);
+    ASSERT_EQ(r.GetLayerCount(1, 2), 2);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 1).rightDistance, 0.5f * length);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 1).rightStagger, 0.0f);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 1).rightDevTension, 100.0f);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 2).leftDistance, -0.5f * length);
+    EXPECT_FLOAT_EQ(r.Layer(1, 2, 2).leftDevCompression, 100.0f);
+    // The secondary bar between them is dropped.
+    r.AddSupportPattern(1095, 2, 0, -1, 2, 3, 0.45f, 0.3f, 30.0f);
+    EXPECT_EQ(r.GetLayerCount(1, 2), 4);
+
+    r.AddSupportPattern(1097, 2, 0, -1, 1, 3, 0.3f, 0.2f, 30.0f);
+    EXPECT_EQ(r.GetLayerCount(1, 2), 4);
+    r.AddSpanPattern(2, 0, -1, 3, 1, 0.3f, 0.2f, 30.0f);
+    EXPECT_EQ(r.GetLayerCount(1, 2), 4);
+
+    // Staggered bars (the short bars stop further into the span), then a
+    // mesh: no stagger whatever the fractions.
+    r.AddSpanPattern(3, 1, -1, 2, 2, 0.1f, 0.25f, 30.0f);
+    ASSERT_EQ(r.GetLayerCount(1, 3), 1);
+    EXPECT_GT(r.Layer(1, 3, 1).leftStagger, 0.0f);
+    r.arrangementRules.At(1).defaultSteelType = 1;
+    r.AddSpanPattern(3, 1, -1, 2, 2, 0.1f, 0.25f, 30.0f);
+    ASSERT_EQ(r.GetLayerCount(1, 3), 2);
+    EXPECT_EQ(r.Layer(1, 3, 2).steelType, 1);
+    EXPECT_FLOAT_EQ(r.Layer(1, 3, 2).leftStagger, 0.0f);
+    EXPECT_FLOAT_EQ(r.Layer(1, 3, 2).rightStagger, 0.0f);
+}
+
 // "Delete top zone" over every zone: the first stays, stretched over the
 // whole frame; without a selected row the command is off; Cancel changes
 // nothing.
@@ -282,6 +398,49 @@ TEST_F(ReinforcementPages, DeletingEveryZoneKeepsTheFirstStretched) {
     EXPECT_EQ(DataRows(*top), 1);
     ASSERT_EQ(stripHost.undo.size(), steps + 1);
     EXPECT_NE(stripHost.undo.back().find("Delete top zone"), std::string::npos);
+}
+
+// The supplier chosen in the metal-decking page's box becomes the frame's
+// decking supplier (the same one again rebuilds nothing); the supplier's
+// logo shows in the corner for the Australian materials and the supplier
+// it belongs to, in any case.
+TEST_F(ReinforcementPages, TheSupplierBoxChoosesTheDeckingSupplierAndItsLogo) {
+    auto* decking = dynamic_cast<DefMetalDecking*>(doc->GetDataItem(30, 0));
+    auto* general = dynamic_cast<DefMaterialsGeneral*>(doc->GetDataItem(24, 0));
+    ASSERT_NE(decking, nullptr);
+    ASSERT_NE(general, nullptr);
+    decking->AddSupplier(-1);
+    const int second = decking->suppliers.GetExtent(0) - 1;
+    decking->suppliers.At(second).name = "kingflor";
+    const int first = decking->GetActiveSupplierIndex();
+    ASSERT_NE(first, second);
+    general->country = "Australia";
+    auto* frame = dynamic_cast<CFrameDoc*>(doc);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->IsSupplierLogoShown());
+    decks->FillGrid();
+    EXPECT_FALSE(CMyUtil::IsBmpReference(decks->GetValueRowCol(0, 0)));
+
+    stripHost.supplier = "kingflor";
+    decks->OnCommand(CReinChildView::kStripBox);
+    EXPECT_EQ(decking->GetActiveSupplierIndex(), second);
+    EXPECT_EQ(stripHost.shownSupplier, "kingflor");
+    EXPECT_TRUE(frame->IsSupplierLogoShown());
+    EXPECT_EQ(decks->GetValueRowCol(0, 0), "#BMP(564)");
+    EXPECT_EQ(decks->GetColWidth(0), 83);
+    // No step and no change of the frame.
+    EXPECT_TRUE(stripHost.undo.empty());
+    // The supplier in use again: the box is refilled all the same.
+    const int refills = stripHost.supplierRefills;
+    decks->OnCommand(CReinChildView::kStripBox);
+    EXPECT_EQ(stripHost.supplierRefills, refills + 1);
+    // Another country: no logo.
+    general->country = "New Zealand";
+    EXPECT_FALSE(frame->IsSupplierLogoShown());
+    // The strip box of the other pages does not touch the supplier.
+    stripHost.supplier = decking->GetSupplierName(first);
+    top->OnCommand(CReinChildView::kStripBox);
+    EXPECT_EQ(decking->GetActiveSupplierIndex(), second);
 }
 
 TEST_F(ReinforcementPages, ItemHelpNamesTheTopicsOfThePages) {
