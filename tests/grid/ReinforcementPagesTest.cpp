@@ -15,6 +15,7 @@
 #include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
 #include "grid/ReinforcementViews.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "ui/ReinfZoneDialogs.h"
@@ -319,6 +320,32 @@ TEST_F(ReinforcementPages, SupportPatternsOfTheirThreeTypes) {
         overColumn2 |= r.Layer(1, 0, l).leftRefColumn == 2 && r.Layer(1, 0, l).rightRefColumn == 2;
     EXPECT_TRUE(overColumn2);
     EXPECT_EQ(stripHost.undo.size(), 4u);
+}
+
+// A column named by its grid reference: typed as the reference, taken as
+// the column, and stepped by the spin to the next column's reference.
+TEST_F(ReinforcementPages, ASupportPatternTakesAColumnTypedByItsGridReference) {
+    InColumnsDataSet* columns = Sets().GetColumnsDataSet();
+    ASSERT_NE(columns, nullptr);
+    columns->gridReference.At(2) = "B";
+    columns->gridReference.At(3) = "C";
+    std::string stepped;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        d.SetItemTextFromWindow(CDlgSupportReinZonePattern::kLeftColumn, "B");
+        d.SetItemTextFromWindow(CDlgSupportReinZonePattern::kRightColumn, "B");
+        d.OnSpin(CDlgSupportReinZonePattern::kRightSpin, -1);
+        stepped = d.GetItemText(CDlgSupportReinZonePattern::kRightColumn);
+        d.SetItemTextFromWindow(CDlgSupportReinZonePattern::kMainLength, "0.3");
+        d.OnCommand(kIdOk);
+    });
+    bars->ClearSelection();
+    bars->OnCommand(12883);
+    DialogPort::SetScript(nullptr);
+    EXPECT_EQ(stepped, "C");
+    InReinfDataSet& r = Reinforcement();
+    ASSERT_EQ(r.GetLayerCount(1, 2), 2);
+    EXPECT_EQ(r.Layer(1, 2, 1).leftRefColumn, 2);
+    EXPECT_EQ(r.Layer(1, 2, 2).rightRefColumn, 3);
 }
 
 // The data set's own rules of the patterns: support bars whose reaches
