@@ -5,6 +5,7 @@
 
 #include "document/DruxDoc.h"
 #include "document/GridDataItemList.h"
+#include "grid/dialogs/BalancedLoadDialogs.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -233,6 +234,30 @@ void CPrestressView::OnRecalculateDefaultProfiles() {
     FinishCommand(kRecalculateDefaults);
 }
 
+void CPrestressView::OnRecalculateFromBalancedLoads() {
+    InPrestressDataSet* data = Prestress();
+    const int hr = GetHeaderRowCount();
+    int cur = GetCurrentItemIndex(false, false);
+    if (!data || m_nRowCount < hr || cur >= m_nRowCount) return;
+    // One selected row, or the current row without a selection; anything
+    // else is not one tendon row.
+    const std::vector<GridRange> ranges = GetRowRanges();
+    if (!ranges.empty()) {
+        if (ranges.size() != 1 || ranges.front().top != ranges.front().bottom) return;
+        cur = ranges.front().top;
+    }
+    if (cur <= 0 || cur < hr || cur >= m_nRowCount || cur - hr > 32767) return;
+    // The dialog reads the tendon row from the current cell.
+    if (GetCurrentItemIndex(false, false) != cur) SetCurrentCell(cur, GetHeaderColCount(), 0);
+    CBalancedLoadDlg dialog(this);
+    if (dialog.DoModal() != kIdOk) return;
+    InPrestressDataSet::BalancedLoadChoice choice;
+    choice.roundingId = static_cast<short>(dialog.m_nRoundingChoice);
+    choice.spacing = dialog.m_bAsSpacing;
+    data->RecalculateFromBalancedLoads(choice, cur - hr);
+    FinishCommand(kRecalculateFromBalancedLoads);
+}
+
 bool CPrestressView::OnCommand(int id) {
     switch (id) {
     case kAddDoubleEnd: OnAddTendon(id, 2); return true;
@@ -242,11 +267,7 @@ bool CPrestressView::OnCommand(int id) {
     case kCopyTendon: OnCopyTendon(); return true;
     case kPasteTendon: OnPasteTendon(); return true;
     case kRecalculateDefaults: OnRecalculateDefaultProfiles(); return true;
-    case kRecalculateFromBalancedLoads:
-        // The balanced-load dialog is not there yet: the command says so
-        // and changes nothing.
-        plat::Ui().MessageBox(LoadStr(77200));
-        return true;
+    case kRecalculateFromBalancedLoads: OnRecalculateFromBalancedLoads(); return true;
     default: return CGridCtrlParentView::OnCommand(id);
     }
 }

@@ -41,6 +41,7 @@ public:
     void OnPasteTendon();
     bool OnUpdatePasteTendon() const;
     void OnRecalculateDefaultProfiles();
+    void OnRecalculateFromBalancedLoads();
     // The grid row of the tendon marked by Copy; -1 none.
     int GetCopySourceRow() const { return copySourceRow; }
 

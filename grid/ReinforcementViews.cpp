@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "defaults/decking/DefMetalDecking.h"
 #include "document/DruxDoc.h"
+#include "document/frame/FrameDoc.h"
 #include "document/GridDataItemList.h"
 #include "grid/GridHelp.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "platform/Text.h"
 #include "ui/ReinfZoneDialogs.h"
 #include "ui/ValueInputDialogs.h"
 
@@ -17,8 +20,10 @@ namespace reinfviews {
 constexpr int kLayerGrids[] = {118, 119, 120, 121, 122, 611};
 constexpr int kGraphicView = 91;
 constexpr int kColumnStripTitle = 33021, kMiddleStripTitle = 33022, kSpansPrompt = 13370;
-// What a command whose dialog is still to come says.
-constexpr int kAddNotYet = 77201, kDeleteZoneNotYet = 77202;
+// The caption of the bottom bars' span-pattern dialog.
+constexpr int kUserSpanPatternCaption = 21376;
+// The decking supplier's logo (83 x 36 pixels) and the corner's width.
+constexpr int kSupplierLogo = 564, kSupplierLogoWidth = 83;
 
 // The add commands of each layer kind (support pattern, span pattern,
 // single layer) and its delete command.
@@ -92,7 +97,13 @@ void CReinChildView::FillGrid() {
     CGridBaseView::FillGrid();
     // The corner names the strip whose layers the grid shows; the metal
     // decking keeps its corner for the supplier's picture.
-    if (m_nGridId == 611) return;
+    if (m_nGridId == 611) {
+        // The decking supplier's logo in the corner, which is as wide as it.
+        auto* frame = dynamic_cast<CFrameDoc*>(GetDruxDoc());
+        if (frame && frame->IsSupplierLogoShown()) SetHeaderText(0, 0, FormatC("#BMP(%d)", reinfviews::kSupplierLogo));
+        if (ColTotal() > 0) SetColWidth(0, 0, reinfviews::kSupplierLogoWidth);
+        return;
+    }
     if (InReinfDataSet* data = Reinforcement())
         SetHeaderText(0, 0, LoadStr(data->currentStrip == 0 ? reinfviews::kColumnStripTitle : reinfviews::kMiddleStripTitle));
 }
@@ -121,6 +132,20 @@ void CReinChildView::OnStripChanged() {
     for (int grid : reinfviews::kLayerGrids) list->SetNeedsUpdate(grid);
     list->SetNeedsUpdate(reinfviews::kGraphicView);
     list->UpdateViews(nullptr);
+}
+
+void CReinChildView::OnSupplierChanged() {
+    CGridDataItemList* list = GetItemList();
+    auto* decking = list ? dynamic_cast<DefMetalDecking*>(list->GetItem(30, 0)) : nullptr;
+    if (!decking) return;
+    // Choosing the supplier in use again rebuilds nothing. The choice is
+    // no change of the frame's data: no step, no modified flag.
+    if (decking->SelectSupplierByName(TheGridHost().GetDialogBarText())) {
+        RebuildGrid(false, true);
+        list->UpdateViews(nullptr);
+    }
+    // The box shows the suppliers again with the one in use chosen.
+    TheGridHost().SetDialogBarText(decking->GetSupplierName(decking->GetActiveSupplierIndex()));
 }
 
 std::vector<std::pair<int, int>> CReinChildView::SelectedRowsFromTheLast() const {
@@ -230,14 +255,69 @@ void CReinChildView::OnAddLayer(int commandId) {
     data->AddLayer(static_cast<short>(layerKind), face, index, static_cast<short>(dialog.startColumn),
                    static_cast<short>(dialog.endColumn), dialog.startDistance, dialog.endDistance, dialog.startCover,
                    dialog.endCover);
-    // The insertion drops a layer whose ends do not make one: no step then.
-    if (data->GetLayerCount(strip, layerKind) == before) return;
+    // The insertion drops a bar whose ends do not make one: no step then. A
+    // zone may take the place of the zones it covers, so the count does not
+    // tell: its step is always recorded.
+    if (layerKind >= 2 && data->GetLayerCount(strip, layerKind) == before) return;
+    FinishCommand(commandId);
+}
+
+int CReinChildView::SelectedInsertIndex() const {
+    const int hr = GetHeaderRowCount();
+    const int cur = GetCurrentItemIndex(false, false);
+    return cur >= hr && cur < m_nRowCount && IsRowSelected(cur) ? cur - hr : -1;
+}
+
+void CReinChildView::OnAddPattern(int commandId, bool support) {
+    InReinfDataSet* data = Reinforcement();
+    if (!data || layerKind > 4) return;
+    const int coverUnit = GetFieldUnitBitmap(GetHeaderColCount() + 4);
+    const int unit = coverUnit > 0 ? coverUnit : 694;
+    const bool bottom = layerKind == 1 || layerKind == 3;
+    const int strip = data->currentStrip + 1;
+    const int before = data->GetLayerCount(strip, layerKind);
+    auto faceOf = [&](float cover) -> short {
+        // A general bar pattern whose cover is negative lies at the bottom face.
+        return static_cast<short>(layerKind == 4 ? (cover < 0.0f ? 1 : 0) : (bottom ? 1 : 0));
+    };
+    if (support) {
+        CDlgSupportReinZonePattern dialog(this, layerKind >= 2, bottom, unit);
+        if (dialog.DoModal() != kIdOk) return;
+        plat::WaitCursor wait;
+        data->AddSupportPattern(dialog.patternType, static_cast<short>(layerKind), faceOf(dialog.cover),
+                                SelectedInsertIndex(), dialog.leftColumn, dialog.rightColumn, dialog.mainBarLength,
+                                dialog.shortBarLength, dialog.cover);
+    } else {
+        CDlgSpanReinfZonePattern dialog(this, bottom, unit);
+        if (commandId == 12879) dialog.SetCaption(LoadStr(reinfviews::kUserSpanPatternCaption));
+        if (dialog.DoModal() != kIdOk) return;
+        plat::WaitCursor wait;
+        data->AddSpanPattern(static_cast<short>(layerKind), faceOf(dialog.cover), SelectedInsertIndex(),
+                             dialog.leftSpan, dialog.rightSpan, dialog.mainBarLength, dialog.shortBarLength,
+                             dialog.cover);
+    }
+    if (layerKind >= 2 && data->GetLayerCount(strip, layerKind) == before) return;
+    FinishCommand(commandId);
+}
+
+void CReinChildView::OnDeleteZones(int commandId) {
+    InReinfDataSet* data = Reinforcement();
+    if (!data) return;
+    CDlgDeleteReinZone dialog(this);
+    if (dialog.DoModal() != kIdOk) return;
+    const int mode = dialog.selectedOption == CDlgDeleteReinZone::kResetPreviousRight ? 1 : 0;
+    plat::WaitCursor wait;
+    const std::vector<std::pair<int, int>> rows = SelectedRowsFromTheLast();
+    if (rows.empty()) return;
+    for (const auto& [first, count] : rows) data->DeleteSelectedZones(layerKind, first, mode, count);
+    ClearSelection();
     FinishCommand(commandId);
 }
 
 bool CReinChildView::OnCommand(int id) {
     if (id == kStripBox) {
         if (m_nGridId != 611) OnStripChanged();
+        else OnSupplierChanged();
         return true;
     }
     if (layerKind <= 4 && id == reinfviews::kCommands[layerKind].add[2]) {
@@ -245,12 +325,11 @@ bool CReinChildView::OnCommand(int id) {
         return true;
     }
     if (reinfviews::IsAddCommand(layerKind, id)) {
-        // The pattern dialogs are still to come.
-        plat::Ui().MessageBox(LoadStr(reinfviews::kAddNotYet));
+        OnAddPattern(id, id == reinfviews::kCommands[layerKind].add[0]);
         return true;
     }
     if (reinfviews::IsDeleteCommand(layerKind, id)) {
-        if (layerKind <= 1) plat::Ui().MessageBox(LoadStr(reinfviews::kDeleteZoneNotYet));
+        if (layerKind <= 1) OnDeleteZones(id);
         else OnDeleteBars(id);
         return true;
     }
@@ -289,7 +368,7 @@ bool CReinChildView::OnUpdateCommand(int id, DocCommandState& state) {
         return true;
     }
     if (reinfviews::IsDeleteCommand(layerKind, id) || (layerKind == 5 && id == kDeleteMetalDeck)) {
-        state.enabled = layerKind <= 1 || IsCurrentRowSelected();
+        state.enabled = IsCurrentRowSelected();
         return true;
     }
     if (layerKind >= 2 && (id == kClearUserDefined || id == kInsertFromDesign)) {

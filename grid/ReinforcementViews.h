@@ -37,6 +37,9 @@ public:
     // The strip chosen in the page's box (0 column strip, 1 middle strip)
     // becomes the strip of every layer grid.
     void OnStripChanged();
+    // The metal-decking page: the supplier chosen in the page's
+    // "Supplier:" box becomes the frame's decking supplier.
+    void OnSupplierChanged();
 
 private:
     // The whole-row ranges of the selection, clipped to the data rows,
@@ -47,6 +50,12 @@ private:
     void OnAddMetalDecking(int commandId);
     void OnDeleteMetalDecking();
     void OnAddLayer(int commandId);
+    // Span (support false) or support patterns from their dialogs.
+    void OnAddPattern(int commandId, bool support);
+    void OnDeleteZones(int commandId);
+    // The data-relative index of the cursor's row when it is selected
+    // whole (the place of a new bar), else -1.
+    int SelectedInsertIndex() const;
     void OnCopyData();
     void OnPasteData();
     int layerKind;

@@ -52,6 +52,7 @@
 #include "document/DocTemplate.h"
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
+#include "defaults/decking/DefMetalDecking.h"
 #include "defaults/documents/DesignCodeDoc.h"
 #include "document/frame/FrameDoc.h"
 #include "document/frame/FrameTreeDoc.h"
@@ -199,6 +200,15 @@ bool ChildBarsOf(int v, bool large, int& toolBar, int& dialogBar) {
     return false;
 }
 
+// The view whose bars a page shows: the page's own, or, for a page of tabs
+// without bars of its own, the grid on its current tab.
+int BarViewOf(const CBaseChildFrame* f) {
+    int bar = -1, dlg = -1;
+    if (ChildBarsOf(f->GetViewId(), false, bar, dlg) && (bar != -1 || dlg != -1)) return f->GetViewId();
+    if (CViewWidget* v = f->GetMainView()) return v->GetViewId();
+    return f->GetViewId();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- creation
@@ -220,7 +230,7 @@ bool MainWindow::CreateMainFrame() {
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         if (auto* f = qobject_cast<CBaseChildFrame*>(w))
-            if (!f->IsClosingFrame()) UpdateViewToolBars(f->GetViewId());
+            if (!f->IsClosingFrame()) UpdateViewToolBars(BarViewOf(f));
     });
 
     CreateActions();
@@ -851,7 +861,13 @@ void MainWindow::InitialUpdateFrame(DocFrame* frame, CDruxDoc& doc, bool makeVis
     ShowTreePanel(doc.GetTemplateId(), true);
     mf->ShowDockView(f->GetViewId());
     HideDocumentButtons(false);
-    UpdateViewToolBars(f->GetViewId());
+    UpdateViewToolBars(BarViewOf(f));
+    // A page of tabs shows the bars of the tab chosen.
+    if (auto* tabs = qobject_cast<CTabsFrame*>(f))
+        if (QTabWidget* w = tabs->GetTabWindow())
+            connect(w, &QTabWidget::currentChanged, this, [this, f] {
+                if (mdi_ && mdi_->activeSubWindow() == f && !f->IsClosingFrame()) UpdateViewToolBars(BarViewOf(f));
+            });
 }
 
 void MainWindow::DestroyFrame(DocFrame* frame) {
@@ -1322,7 +1338,14 @@ QToolBar* MainWindow::CreateDialogBar(int id) {
         });
         break;
     case 2156:
-    case 2157: addCombo(70254, {}); break;
+    case 2157:
+        addCombo(70254, {});
+        RefreshSupplierCombo(bar);
+        // The supplier chosen becomes the frame's decking supplier.
+        connect(bar->findChild<QComboBox*>("3302"), &QComboBox::currentIndexChanged, this, [this] {
+            if (DocView* view = ActiveDocView()) view->OnCommand(3302);
+        });
+        break;
     default: break;
     }
     return bar;
@@ -1580,14 +1603,34 @@ void MainWindow::HideChildToolBarButtons(const std::vector<int>& commandIds, boo
     UpdateSeparators(childBar_);
 }
 
+void MainWindow::RefreshSupplierCombo(QToolBar* bar) {
+    auto* combo = bar ? bar->findChild<QComboBox*>("3302") : nullptr;
+    if (!combo) return;
+    const QSignalBlocker block(combo);
+    combo->clear();
+    CDruxDoc* doc = GetMainFrame()->GetCurrentDoc(229);
+    auto* decking = doc ? dynamic_cast<DefMetalDecking*>(doc->GetDataItem(30, 0)) : nullptr;
+    if (!decking) return;
+    std::vector<std::string> names;
+    decking->GetSupplierNames(names);
+    for (const std::string& n : names) combo->addItem(Q(n));
+    combo->setCurrentIndex(std::max(decking->GetActiveSupplierIndex(), 0));
+}
+
 std::string MainWindow::GetDialogBarText() {
     if (!dialogBar_) return std::string();
+    if (dialogBarId_ == 2156 || dialogBarId_ == 2157)
+        if (auto* combo = dialogBar_->findChild<QComboBox*>("3302")) return combo->currentText().toStdString();
     auto* edit = dialogBar_->findChild<QLineEdit*>("955");
     return edit ? edit->text().toStdString() : std::string();
 }
 
 void MainWindow::SetDialogBarText(const std::string& text) {
     if (!dialogBar_) return;
+    if (dialogBarId_ == 2156 || dialogBarId_ == 2157) {
+        RefreshSupplierCombo(dialogBar_);
+        return;
+    }
     if (auto* edit = dialogBar_->findChild<QLineEdit*>("955")) edit->setText(Q(text));
 }
 

@@ -192,6 +192,9 @@ private:
     QToolBar* CreateToolBar(int resourceId, const QString& name, int hiddenButton = -1);
     // A separator shows only between two shown groups of buttons.
     static void UpdateSeparators(QToolBar* bar);
+    // The decking suppliers of the frame in the metal-decking page's box,
+    // the one in use chosen.
+    void RefreshSupplierCombo(QToolBar* bar);
     QToolBar* CreateDialogBar(int dialogId);
     void CreateStatusBar();
     void CreateTreePanels();

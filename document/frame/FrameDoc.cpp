@@ -1,5 +1,6 @@
 #include "document/frame/FrameDoc.h"
 
+#include <cctype>
 #include <exception>
 #include <memory>
 
@@ -7,6 +8,8 @@
 #include "document/DocumentHost.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
+#include "defaults/items/DefMaterialsGeneral.h"
+#include "defaults/decking/DefMetalDecking.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "defaults/InConcreteDataSet.h"
 #include "defaults/documents/DefaultsTrees.h"
@@ -402,6 +405,20 @@ CGridDataItemList* CFrameDoc::GetItemList() { return m_pDataSets; }
 
 CGridDataItem* CFrameDoc::GetDataItem(int id, int index) {
     return m_pDataSets ? m_pDataSets->GetItem(id, index) : nullptr;
+}
+
+bool CFrameDoc::IsSupplierLogoShown() {
+    constexpr int kAustralia = 45043, kLogoSupplier = 78650;
+    auto* general = dynamic_cast<DefMaterialsGeneral*>(GetDataItem(24, 0));
+    auto* decking = dynamic_cast<DefMetalDecking*>(GetDataItem(30, 0));
+    if (!general || !decking || !general->IsCountry(kAustralia)) return false;
+    const int active = decking->GetActiveSupplierIndex();
+    if (active < 0) return false;
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    return lower(decking->GetSupplierName(active)) == lower(LoadStr(kLogoSupplier));
 }
 
 void CFrameDoc::GetDesignCodeInfo(std::string& name, std::string& codeTitle, std::string& description) {

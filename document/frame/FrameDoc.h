@@ -155,6 +155,10 @@ public:
     CGridDataItemList* GetItemList() override;
     int GetTemplateId() const override { return 229; }
     void GetDesignCodeInfo(std::string& name, std::string& codeTitle, std::string& description) override;
+    // The metal-decking page shows the supplier's logo: the materials are
+    // those of Australia and the frame's active decking supplier is the
+    // one the logo belongs to (its name in any case).
+    bool IsSupplierLogoShown();
     bool ImportDesignCode(CDruxDoc* designCodeDoc) override;
     void CopyMaterialsTreeFrom(const CDruxDoc& other) override;
     bool ImportMaterials(CDruxDoc* materialsDoc) override;

@@ -30,6 +30,8 @@ const std::vector<DlgGridLayout>& Layouts() {
         {"IN_LOADSPANEL_ADDCOMPLEX", 14, 4, kLoadSegment, {kStartLoad, kLoadLength, kEndLoad}, {}},
         {"IN_LOADSAREA_ADDCOMPLEX", 14, 5, kLoadSegment, {kStartLoadWidth, kLoadLength, kEndLoadWidth, kLoad}, {}},
         {"IN_LOADSPOINT_ADDGROUP", 14, 4, 0, {kDistanceFromLast, kLoad, kLoadLength}, {}},
+        // The balanced loads of a tendon: the dialog sets its row count.
+        {"IN_BALANCED_LOAD", 3, 9, 78620, {78621, 78622, 78623, 78624, 78625, 78626, 78627, 78628}, {}},
     };
     return layouts;
 }
@@ -80,6 +82,7 @@ void CDruxDlgGridWnd::Initialise() {
     ResetCurrentCell();
     ClearSelection();
     links_.clear();
+    entryListener_ = nullptr;
     SetRowCount(layout_.rows - 1);
     SetColCount(layout_.cols - 1);
     SetLockReadOnly(false);
@@ -200,7 +203,25 @@ void CDruxDlgGridWnd::AddLinkedCell(int row, int col, int targetRow, int targetC
 
 bool CDruxDlgGridWnd::EnterText(int row, int col, const std::string& text) {
     if (!IsDataCell(row, col)) return false;
-    return Accept(row, col, text, true);
+    const bool accepted = Accept(row, col, text, true);
+    if (accepted && entryListener_) entryListener_(row, col);
+    return accepted;
+}
+
+void CDruxDlgGridWnd::SetValue(int row, int col, float value) {
+    if (!IsDataCell(row, col)) return;
+    values_[static_cast<size_t>(row)][static_cast<size_t>(col)] = value;
+    refused_[static_cast<size_t>(row)][static_cast<size_t>(col)] = 0;
+    std::string text;
+    const int unit = GetColumnUnit(col);
+    if (unit == druxdlggrid::kColumnReference) text = GetColumnGridReference(list_, static_cast<int>(value));
+    else if (!UnitConverter::FormatValue(value, unit, text, false, true, -1, false)) text = FormatC("%g", value);
+    GridStyle s;
+    s.value = text;
+    StoreStyleRowCol(row, col, s);
+    int r = 0, c = 0;
+    error_ = GetErrorCell(r, c);
+    Redraw();
 }
 
 bool CDruxDlgGridWnd::Accept(int row, int col, const std::string& typed, bool follow) {

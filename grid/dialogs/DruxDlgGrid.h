@@ -16,6 +16,7 @@
 //   that refuses while a cell is red (32976), Clear, and the linked cells.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,11 @@ public:
     bool GetErrorCell(int& row, int& col) const;
     // An accepted entry in (row, col) is copied into the target cell.
     void AddLinkedCell(int row, int col, int targetRow, int targetCol);
+    // A value put into the value table and shown in its cell.
+    void SetValue(int row, int col, float value);
+    // Told of every entry the grid accepted (a dialog that keeps its
+    // values elsewhere stores them at once); cleared by Initialise.
+    void SetEntryListener(std::function<void(int row, int col)> listener) { entryListener_ = std::move(listener); }
 
 private:
     bool Accept(int row, int col, const std::string& text, bool follow);
@@ -97,6 +103,7 @@ private:
     std::vector<std::vector<char>> refused_;
     std::map<std::pair<int, int>, std::pair<int, int>> links_;
     bool error_ = false;
+    std::function<void(int row, int col)> entryListener_;
 };
 
 // The grid windows by grid control id, made on first use with the layout

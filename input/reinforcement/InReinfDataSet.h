@@ -377,6 +377,22 @@ public:
                   float rightDistance, float leftCover, float rightCover);
     // A new layer's steel, material, bar size and development.
     ReinfLayer MakeNewLayer(short kind) const;
+    // A span pattern: one layer in each span leftSpan .. rightSpan, each
+    // between the two columns of its span, its ends at the main fraction of
+    // the span (the short bars at the short fraction, the stagger).
+    void AddSpanPattern(short kind, short face, int row, int leftSpan, int rightSpan, float mainFraction,
+                        float shortFraction, float cover);
+    // A support pattern over columns leftColumn .. rightColumn: choice 1094
+    // bars local over the columns, 1095 with a secondary bar in each span,
+    // 1096 bars lapping at midspan; any other choice adds nothing.
+    void AddSupportPattern(int choice, short kind, short face, int row, int leftColumn, int rightColumn,
+                           float mainFraction, float shortFraction, float cover);
+    void AddLocalSupportPattern(short kind, short face, int row, int leftColumn, int rightColumn, float mainFraction,
+                                float shortFraction, float cover);
+    void AddSecondarySupportPattern(short kind, short face, int row, int leftColumn, int rightColumn,
+                                    float mainFraction, float shortFraction, float cover);
+    void AddLappedSupportPattern(short kind, short face, int row, int leftColumn, int rightColumn, float mainFraction,
+                                 float shortFraction, float cover);
     // Copy Data: the layers of the data rows (0-based) of the current
     // strip's list of a kind, whole, into the data set's own buffer; false
     // (the buffer kept) when a row is not a layer of the list.

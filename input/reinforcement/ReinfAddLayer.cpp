@@ -28,6 +28,7 @@ ReinfLayer InReinfDataSet::MakeNewLayer(short kind) const {
         layer.materialIndex = static_cast<uint16_t>(index);
     }
     layer.barSize = rule.defaultBarSize;
+    layer.kind = kind;
     const float development = kind <= 1 ? 100.0f : 0.0f;
     layer.leftDevTension = layer.leftDevCompression = development;
     layer.rightDevTension = layer.rightDevCompression = development;

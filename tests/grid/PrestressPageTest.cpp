@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "platform/Text.h"
 #include "tests/support/SecondRun.h"
 #include "grid/PrestressViews.h"
+#include "grid/dialogs/BalancedLoadDialogs.h"
+#include "ui/DlgBase.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "foundation/MyUtil.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -304,15 +307,230 @@ TEST_F(PrestressPage, ItemHelpOpensTheFieldsAnchor) {
     EXPECT_EQ(tendons.GetHelpAnchor(19), "Tendon_Length");
 }
 
-TEST_F(PrestressPage, TheBalancedLoadCommandSaysItIsNotThereYetAndChangesNothing) {
+// What one opening of the "Balanced Loads" dialog saw and did.
+struct BalancedLoadRun {
+    int rows = -1;
+    std::vector<bool> hidden;
+    bool numberOrSpacing = false;
+    int rounding = 0, asWhat = 0;
+    std::string span1;
+    float firstFraction = -1.0f;
+};
+
+// The dialog driven as its widgets drive it: entries typed into its grid,
+// the radio buttons, and Calculate, Clear or Cancel.
+class BalancedLoadScript {
+public:
+    std::function<void(CBalancedLoadDlg&, CDruxDlgGridWnd&)> act;
+    BalancedLoadRun seen;
+    int opened = 0;
+    void Install() {
+        DialogPort::SetScript([this](CDlgBase& d) {
+            ++opened;
+            auto& dialog = dynamic_cast<CBalancedLoadDlg&>(d);
+            CDruxDlgGridWnd* w = dialog.GetGridWnd();
+            ASSERT_NE(w, nullptr);
+            seen = BalancedLoadRun();
+            seen.rows = w->DataRowCount();
+            for (int c = 0; c < w->ColTotal(); ++c) seen.hidden.push_back(w->IsColHidden(c));
+            seen.numberOrSpacing = d.IsItemEnabled(CBalancedLoadDlg::kAsNumber) && d.IsItemEnabled(CBalancedLoadDlg::kAsSpacing);
+            seen.rounding = d.GetCheckedRadioButton(CBalancedLoadDlg::kAccept, CBalancedLoadDlg::kRoundDown);
+            seen.asWhat = d.GetCheckedRadioButton(CBalancedLoadDlg::kAsNumber, CBalancedLoadDlg::kAsSpacing);
+            seen.span1 = w->GetValueRowCol(CDruxDlgGridWnd::kFirstDataRow, 0);
+            seen.firstFraction = w->GetValue(CDruxDlgGridWnd::kFirstDataRow, 1);
+            if (act) act(dialog, *w);
+        });
+    }
+    ~BalancedLoadScript() { DialogPort::SetScript(nullptr); }
+};
+
+// One design strip: the strips' columns hidden, the number or spacing
+// offered; a fraction typed updates the minimum number of tendons at once
+// and goes to the data set; Calculate is refused while a cell is red, and
+// rounding down "as spacing" reaches the recalculation in one undo step.
+TEST_F(PrestressPage, TheBalancedLoadDialogEditsTheTendonsTableAndRecalculatesFromIt) {
     CPrestressView& page = OpenPage(1);
-    const size_t before = ui.messages.size();
-    page.SetCurrentCell(page.GetHeaderRowCount(), page.GetHeaderColCount(), 0);
+    InPrestressDataSet& p = Prestress();
+    // The one strip carries the whole load of every span.
+    for (short k = p.firstSpan.Get(1, 1); k <= p.lastSpan.Get(1, 1); ++k) p.spanRecords.At(1, 1, k).stripLoadFraction = 1.0f;
+    snapshots.list.Add("One strip", doc);
+    doc->SetModifiedFlag(false);
+    const int hr = page.GetHeaderRowCount();
+    SelectRow(page, hr);
+    ASSERT_TRUE(Enabled(page, CPrestressView::kRecalculateFromBalancedLoads));
+    const int r2 = CDruxDlgGridWnd::kFirstDataRow;
+
+    // Cancel after an entry: the entry stays, no step.
+    // (The test's materials give the strands no force, so the minimum
+    // number stays 0 here; the window test sees it change.)
+    std::string minimumBefore, minimumAfter;
+    float minimum = -1.0f;
+    BalancedLoadScript script;
+    script.act = [&](CBalancedLoadDlg& d, CDruxDlgGridWnd& w) {
+        minimumBefore = w.GetValueRowCol(r2, CBalancedLoadDlg::kMinimumColumn);
+        EXPECT_TRUE(w.EnterText(r2, 1, "1.2"));
+        minimumAfter = w.GetValueRowCol(r2, CBalancedLoadDlg::kMinimumColumn);
+        minimum = w.GetValue(r2, CBalancedLoadDlg::kMinimumColumn);
+        d.OnCommand(kIdCancel);
+    };
+    script.Install();
     page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
-    ASSERT_EQ(ui.messages.size(), before + 1);
-    EXPECT_NE(ui.LastMessage().find("Balanced Loads"), std::string::npos);
+    ASSERT_EQ(script.opened, 1);
+    EXPECT_EQ(script.seen.rows, p.GetBalancedSpanCount(0));
+    EXPECT_EQ(script.seen.rows, 4);
+    EXPECT_EQ(script.seen.span1, "1");
+    EXPECT_EQ(script.seen.hidden, (std::vector<bool>{false, false, false, false, false, true, true, false, true}));
+    EXPECT_TRUE(script.seen.numberOrSpacing);
+    EXPECT_EQ(script.seen.rounding, CBalancedLoadDlg::kAccept);
+    EXPECT_EQ(script.seen.asWhat, CBalancedLoadDlg::kAsNumber);
+    EXPECT_FLOAT_EQ(minimum, p.GetBalancedLoadValue(0, 0, 6));
+    EXPECT_FLOAT_EQ(p.balanceFractions.Get(1, p.GetFirstBalancedSpan(1), 0), 1.2f);
     EXPECT_TRUE(snapshots.undo.empty());
-    EXPECT_EQ(Prestress().tendonCount, 1);
+    EXPECT_FALSE(doc->IsModified());
+
+    // A red cell: Calculate refused with the grid's message, the dialog
+    // kept open; mended, rounding down as spacing.
+    snapshots.list.Add("Edited", doc);
+    bool endedWhileRed = true;
+    script.act = [&](CBalancedLoadDlg& d, CDruxDlgGridWnd& w) {
+        EXPECT_FALSE(w.EnterText(r2, 2, "abc"));
+        const size_t shown = ui.messages.size();
+        d.OnCommand(kIdOk);
+        endedWhileRed = d.IsEnded();
+        EXPECT_EQ(ui.messages.size(), shown + 1);
+        EXPECT_EQ(ui.LastMessage(), "There is an error in the input grid. Please clear it before click OK.");
+        EXPECT_TRUE(w.EnterText(r2, 2, "0.5"));
+        d.CheckRadioButton(CBalancedLoadDlg::kAccept, CBalancedLoadDlg::kRoundDown, CBalancedLoadDlg::kRoundDown);
+        d.CheckRadioButton(CBalancedLoadDlg::kAsNumber, CBalancedLoadDlg::kAsSpacing, CBalancedLoadDlg::kAsSpacing);
+        d.OnCommand(kIdOk);
+        EXPECT_EQ(d.m_nRoundingChoice, 3216);
+        EXPECT_TRUE(d.m_bAsSpacing);
+    };
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    EXPECT_FALSE(endedWhileRed);
+    EXPECT_FLOAT_EQ(script.seen.firstFraction, 1.2f);
+    ASSERT_EQ(snapshots.undo.size(), 1u);
+    EXPECT_NE(snapshots.undo.back().find("balanced loads"), std::string::npos) << snapshots.undo.back();
+    EXPECT_TRUE(doc->IsModified());
+    const std::string recalculated = Describe();
+    // The same as the data set's own recalculation with those choices.
+    ASSERT_TRUE(snapshots.list.Undo(doc, 1));
+    EXPECT_FLOAT_EQ(Prestress().balanceFractions.Get(1, Prestress().GetFirstBalancedSpan(1), 1), 0.0f);
+    Prestress().SetBalancedLoadInputs(0, 0, 1.2f, 0.5f, Prestress().balanceFractions.Get(1, Prestress().GetFirstBalancedSpan(1), 2),
+                                      Prestress().balanceFractions.Get(1, Prestress().GetFirstBalancedSpan(1), 3),
+                                      Prestress().GetBalancedLoadValue(0, 0, 4), Prestress().GetBalancedLoadValue(0, 0, 5));
+    InPrestressDataSet::BalancedLoadChoice choice;
+    choice.roundingId = 3216;
+    choice.spacing = true;
+    Prestress().RecalculateFromBalancedLoads(choice, 0);
+    for (auto& v : views) v->RebuildGrid(true, true);
+    EXPECT_EQ(Describe(), recalculated);
+}
+
+// Clear empties the tendon's table: the next opening starts from zeros.
+// Two selected rows are not one tendon: nothing opens.
+TEST_F(PrestressPage, ClearEmptiesTheTableAndTwoSelectedRowsOpenNothing) {
+    CPrestressView& page = OpenPage(2);
+    const int hr = page.GetHeaderRowCount();
+    SelectRow(page, hr);
+    BalancedLoadScript script;
+    std::vector<float> second;
+    script.act = [&](CBalancedLoadDlg& d, CDruxDlgGridWnd& w) {
+        if (script.opened == 1) {
+            w.EnterText(CDruxDlgGridWnd::kFirstDataRow, 3, "0.4");
+            d.OnCommand(CDruxDlgGrid::kClearButton);
+        } else {
+            for (int r = CDruxDlgGridWnd::kFirstDataRow; r < w.RowTotal(); ++r)
+                for (int c = 1; c <= 6; ++c) second.push_back(w.GetValue(r, c));
+        }
+        d.OnCommand(kIdCancel);
+    };
+    script.Install();
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    ASSERT_EQ(script.opened, 2);
+    // Nothing left to balance but what the data set balances then: the
+    // self weight in full.
+    ASSERT_EQ(second.size(), 4u * 6u);
+    for (size_t i = 0; i < second.size(); ++i) EXPECT_FLOAT_EQ(second[i], i % 6 == 0 ? 1.0f : 0.0f) << i;
+    EXPECT_TRUE(snapshots.undo.empty());
+
+    page.ClearSelection();
+    page.AddSelection(GridRange::Rows(hr, hr + 1));
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    EXPECT_EQ(script.opened, 2);
+}
+
+// A beam, and two strips sharing the load: the number is the only choice;
+// with the shared strips the strips' columns are shown.
+TEST_F(PrestressPage, TheNumberOrSpacingChoiceIsOffForABeamAndForSharedStrips) {
+    CPrestressView& page = OpenPage(1, -2);
+    SelectRow(page, page.GetHeaderRowCount());
+    BalancedLoadScript script;
+    script.act = [](CBalancedLoadDlg& d, CDruxDlgGridWnd&) { d.OnCommand(kIdCancel); };
+    script.Install();
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    ASSERT_EQ(script.opened, 1);
+    EXPECT_FALSE(script.seen.numberOrSpacing);
+    EXPECT_EQ(script.seen.asWhat, CBalancedLoadDlg::kAsNumber);
+    EXPECT_EQ(script.seen.hidden, std::vector<bool>(9, false));
+
+    Sets().GetGeneralDataSet()->numOfStrips = 1;
+    Sets().GetGeneralDataSet()->memberType = 1;
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    ASSERT_EQ(script.opened, 2);
+    EXPECT_FALSE(script.seen.numberOrSpacing);
+}
+
+// A tendon over both cantilevers: its first row is "LC", its last "RC".
+TEST_F(PrestressPage, TheBalancedLoadRowsOfCantileversAreLCAndRC) {
+    TheNewFrameSettings().leftCantilever = 1;
+    TheNewFrameSettings().rightCantilever = 1;
+    TheNewFrameSettings().cantileverLength = 2000.0f;
+    CPrestressView& page = OpenPage(1);
+    InPrestressDataSet& p = Prestress();
+    ASSERT_EQ(p.firstSpan.Get(1, 1), 0);
+    SelectRow(page, page.GetHeaderRowCount());
+    std::vector<std::string> labels;
+    BalancedLoadScript script;
+    script.act = [&](CBalancedLoadDlg& d, CDruxDlgGridWnd& w) {
+        for (int r = CDruxDlgGridWnd::kFirstDataRow; r < w.RowTotal(); ++r) labels.push_back(w.GetValueRowCol(r, 0));
+        d.OnCommand(kIdCancel);
+    };
+    script.Install();
+    page.OnCommand(CPrestressView::kRecalculateFromBalancedLoads);
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(labels.front(), "LC");
+    EXPECT_EQ(labels[1], "1");
+    EXPECT_EQ(labels.back(), "RC");
+}
+
+// The basic shrinkage strain's basis: 56-day test value first; the 30-year
+// choice read back after OK; Cancel keeps the member.
+TEST_F(PrestressPage, TheShrinkageDialogAnswersItsBasis) {
+    for (int choice : {CDlgShrinkageStrain::kTestValue, CDlgShrinkageStrain::kBasicValue}) {
+        int atStart = 0;
+        std::string caption;
+        DialogPort::SetScript([&](CDlgBase& d) {
+            atStart = d.GetCheckedRadioButton(CDlgShrinkageStrain::kTestValue, CDlgShrinkageStrain::kBasicValue);
+            caption = d.GetCaption();
+            d.CheckRadioButton(CDlgShrinkageStrain::kTestValue, CDlgShrinkageStrain::kBasicValue, choice);
+            d.OnCommand(kIdOk);
+        });
+        CDlgShrinkageStrain dialog;
+        ASSERT_EQ(dialog.DoModal(), kIdOk);
+        EXPECT_EQ(caption, "Basic Shrinkage Strain");
+        EXPECT_EQ(atStart, CDlgShrinkageStrain::kTestValue);
+        EXPECT_EQ(dialog.GetBasis(), choice == CDlgShrinkageStrain::kBasicValue ? 1 : 0);
+    }
+    DialogPort::SetScript([](CDlgBase& d) {
+        d.CheckRadioButton(CDlgShrinkageStrain::kTestValue, CDlgShrinkageStrain::kBasicValue, CDlgShrinkageStrain::kBasicValue);
+        d.OnCommand(kIdCancel);
+    });
+    CDlgShrinkageStrain cancelled;
+    EXPECT_EQ(cancelled.DoModal(), kIdCancel);
+    EXPECT_EQ(cancelled.GetBasis(), 0);
+    DialogPort::SetScript(nullptr);
 }
 
 constexpr const char* kFileVar = "DRUX_PRESTRESS_PAGE_FILE";

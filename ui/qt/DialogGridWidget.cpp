@@ -1,5 +1,8 @@
 #include "ui/qt/DialogGridWidget.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -45,6 +48,22 @@ public:
     }
 };
 
+// The words of a title on lines of at most `width` characters (a longer
+// word keeps a line of its own).
+QString Wrap(const QString& title, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : title.split(' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QString(' ')) + word;
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join('\n');
+}
+
 }  // namespace dialoggridwidget
 
 CDialogGridWidget::CDialogGridWidget(CDruxDlgGridWnd* grid, QWidget* parent) : QTableWidget(parent), grid_(grid) {
@@ -71,9 +90,26 @@ void CDialogGridWidget::SyncAll() {
     QStringList columnTitles, rowTitles;
     for (int c = 1; c < grid_->ColTotal(); ++c) columnTitles << QString::fromStdString(grid_->GetValueRowCol(0, c));
     for (int r = 1; r < grid_->RowTotal(); ++r) rowTitles << QString::fromStdString(grid_->GetValueRowCol(r, 0));
-    setHorizontalHeaderLabels(columnTitles);
+    // Long titles wrap over lines of about fifteen characters, so that a
+    // narrow column still shows its whole title.
+    QStringList wrapped;
+    for (const QString& title : columnTitles) wrapped << dialoggridwidget::Wrap(title, 15);
+    setHorizontalHeaderLabels(wrapped);
+    for (int c = 0; c < wrapped.size(); ++c)
+        if (QTableWidgetItem* h = horizontalHeaderItem(c)) h->setToolTip(columnTitles[c]);
     setVerticalHeaderLabels(rowTitles);
     setCornerButtonEnabled(false);
+    for (int c = 0; c < cols; ++c) setColumnHidden(c, grid_->IsColHidden(GridCol(c)));
+    // The columns share the width equally: wide enough for the widest line
+    // of any shown title.
+    const QFontMetrics fm(horizontalHeader()->font());
+    int widest = 0, shown = 0;
+    for (int c = 0; c < wrapped.size() && c < cols; ++c) {
+        if (isColumnHidden(c)) continue;
+        ++shown;
+        for (const QString& line : wrapped[c].split('\n')) widest = std::max(widest, fm.horizontalAdvance(line) + 14);
+    }
+    setMinimumWidth(std::clamp(shown * widest + verticalHeader()->sizeHint().width() + 2 * frameWidth() + 4, 360, 1100));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const GridStyle s = grid_->GetStyleRowCol(GridRow(r), GridCol(c));
@@ -88,6 +124,7 @@ void CDialogGridWidget::SyncAll() {
             it->setText(unit > 0 ? QString() : QString::fromStdString(value));
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             it->setBackground(dialoggridwidget::Colour(s.interior.value_or(0x00FFFFFFu)));
+            if (s.textColour) it->setForeground(dialoggridwidget::Colour(*s.textColour));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (!s.IsReadOnly()) flags |= Qt::ItemIsEditable;
             it->setFlags(flags);

@@ -1,0 +1,416 @@
+// The reinforcement and prestress pages in the program's window, along the
+// user's path: File > New > Frame, the design-zone and user-defined pages
+// opened from the input tree with their tool bars shown at once, span and
+// support patterns laid from the bars' dialogs, the zones deleted, the
+// decking supplier box, and tendons recalculated from the balanced-load
+// dialog; Save As, and a second run of the program that opens the file and
+// finds the same layers and tendons. Pictures go to the build folder's
+// screenshots/.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "grid/PrestressViews.h"
+#include "grid/ReinforcementViews.h"
+#include "grid/dialogs/BalancedLoadDialogs.h"
+#include "grid/dialogs/DruxDlgGrid.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "platform/Text.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/support/SecondRun.h"
+#include "ui/ReinfZoneDialogs.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogGridWidget.h"
+#include "ui/qt/DialogWidget.h"
+#include "ui/qt/InputTree.h"
+
+namespace reinfpagespath_test {
+
+constexpr const char* kSettingsVar = "DRUX_REINF_SECOND_RUN_SETTINGS";
+constexpr const char* kFileVar = "DRUX_REINF_SECOND_RUN_FILE";
+constexpr const char* kExpectedVar = "DRUX_REINF_SECOND_RUN_EXPECTED";
+
+// Answers the next file dialog with a path, as a user types it.
+void AnswerSaveAs(const QString& path) {
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            if (++*tries < 500) return;
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        dialog->selectFile(path);
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
+        const QString chosen = dialog->selectedFiles().value(0);
+        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+}
+
+class ReinforcementPagesPath : public WindowSession {
+protected:
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
+    // File > New > Frame: a prestressed flat plate of three 8 m spans with
+    // one tendon.
+    void NewPlate() {
+        ASSERT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        bool shown = false;
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            shown = true;
+            w.activateWindow();
+            TypeNewcomersPlate(w);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        ASSERT_TRUE(shown);
+        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    }
+    InReinfDataSet& Reinf() { return *Frame()->GetDataSets()->GetReinfDataSet(); }
+    InPrestressDataSet& Prestress() { return *Frame()->GetDataSets()->GetPrestressDataSet(); }
+
+    void ClickPage(int viewId) {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
+        ASSERT_NE(tree, nullptr);
+        const int i = tree->FindItemByViewId(viewId);
+        ASSERT_GE(i, 0) << viewId;
+        QTreeWidgetItem* item = tree->GetControlItem(i);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
+    }
+    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
+    CGridViewWidget* Grid(int viewId, int gridId) {
+        CBaseChildFrame* frame = Page(viewId);
+        if (!frame) return nullptr;
+        for (CViewWidget* v : frame->CollectViews())
+            if (auto* g = qobject_cast<CGridViewWidget*>(v))
+                if (g->View().GetGridId() == gridId) return g;
+        return nullptr;
+    }
+    void ClickTab(int viewId, int tab) {
+        auto* tabs = qobject_cast<CTabsFrame*>(Page(viewId));
+        ASSERT_NE(tabs, nullptr);
+        QTabBar* bar = tabs->GetTabWindow()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+        QApplication::processEvents();
+        ASSERT_EQ(tabs->GetSelectedTab(), tab);
+    }
+    static void ClickCell(CGridViewWidget* g, int row, int col, Qt::KeyboardModifiers keys = {}) {
+        g->activateWindow();
+        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, keys,
+                          g->Table()->visualRect(g->BodyIndex(row, col)).center());
+        QApplication::processEvents();
+    }
+    static void ClickRowNumber(CGridViewWidget* g, int row, Qt::KeyboardModifiers keys = {}) {
+        g->activateWindow();
+        QWidget* header = g->RowHeader() ? g->RowHeader()->viewport() : g->Table()->viewport();
+        const QPoint at = header->mapFrom(g, g->CellRect(row, 0).center());
+        QTest::mouseClick(header, Qt::LeftButton, keys, at);
+        QApplication::processEvents();
+    }
+    // The button of a command on the page's tool bar, as it is now.
+    QAction* Button(int command) {
+        for (QToolBar* bar : window_->findChildren<QToolBar*>())
+            if (bar->objectName().startsWith("ChildToolBar") && bar->isVisible())
+                for (QAction* a : bar->actions())
+                    if (a->objectName() == QString::number(command)) return a;
+        return nullptr;
+    }
+    void ClickButton(int command) {
+        window_->UpdateEditMenu();
+        QAction* a = Button(command);
+        ASSERT_NE(a, nullptr) << command;
+        ASSERT_TRUE(a->isEnabled()) << command << " " << a->toolTip().toStdString();
+        QWidget* w = nullptr;
+        for (QToolBar* bar : window_->findChildren<QToolBar*>())
+            if (bar->actions().contains(a)) w = bar->widgetForAction(a);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The next dialog: filled in by the hook and closed with its default
+    // button unless the hook closed it.
+    void WhenDialogShown(std::function<void(CDialogWidget&)> fill) {
+        CDialogWidget::SetShownHook([fill](CDialogWidget& w) {
+            w.activateWindow();
+            struct Closer {
+                CDialogWidget& w;
+                ~Closer() {
+                    if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+                }
+            } closer{w};
+            fill(w);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+    }
+    static void ClickRadio(CDialogWidget& w, int id) {
+        auto* radio = w.findChild<QRadioButton*>(QString::number(id));
+        ASSERT_NE(radio, nullptr) << id;
+        QTest::mouseClick(radio, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    static void TypeGridCell(CDialogWidget& w, int row, int col, const char* text) {
+        auto* table = w.findChild<CDialogGridWidget*>();
+        ASSERT_NE(table, nullptr);
+        QTableWidgetItem* item = table->item(row - 1, col - 1);
+        ASSERT_NE(item, nullptr) << row << "," << col;
+        table->setFocus();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(item).center());
+        QTest::keyClicks(table->viewport()->focusWidget() ? table->viewport()->focusWidget() : table, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QImage ShotOf(QWidget* w, const std::string& name) {
+        QApplication::processEvents();
+        QImage img = w->grab().toImage();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        img.save(QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
+        return img;
+    }
+
+    // The column strip's zones and bars and every tendon's numbers, as the
+    // file must give them back.
+    std::string Describe() {
+        InReinfDataSet& r = Reinf();
+        std::string out;
+        for (int kind : {0, 1, 2, 3, 4}) {
+            out += FormatC("kind %d:", kind);
+            for (int l = 1; l <= r.GetLayerCount(1, kind); ++l) {
+                const ReinfLayer& L = r.Layer(1, kind, l);
+                out += FormatC(" [%d %.1f %d %.1f p%d f%d d%.0f/%.0f]", L.leftRefColumn, L.leftDistance, L.rightRefColumn,
+                               L.rightDistance, L.placementType, L.coverFace, L.leftDevTension, L.rightDevTension);
+            }
+            out += "\n";
+        }
+        InPrestressDataSet& p = Prestress();
+        for (int t = 1; t <= p.tendonCount; ++t) {
+            out += FormatC("tendon %d:", t);
+            for (int s = 1; s <= r.GetStripCount(); ++s) out += FormatC(" %.3f", p.tendonNumber.Get(t, s));
+            for (short k = p.firstSpan.Get(t, 1); k <= p.lastSpan.Get(t, 1); ++k)
+                out += FormatC(" %d:%.4f/%.3f", k, p.balanceFractions.Get(t, k, 0), p.spanRecords.Get(t, 1, k).parabolaDrapePercent);
+            out += "\n";
+        }
+        return out;
+    }
+};
+
+TEST_F(ReinforcementPagesPath, PatternsZonesAndBalancedLoadsAreSavedAndOpenAgainInTheNextRun) {
+    NewPlate();
+    InReinfDataSet& r = Reinf();
+    const int spans = Frame()->GetDataSets()->GetSpansDataSet()->numOfSpans;
+    ASSERT_EQ(spans, 3);
+
+    // The design zones: the top tab's bar is there as the page opens.
+    ClickPage(13);
+    EXPECT_NE(Button(12864), nullptr) << "the tool bar of the Top tab is missing until a click";
+    CGridViewWidget* topZones = Grid(13, 118);
+    ASSERT_NE(topZones, nullptr);
+    // A span zone pattern over every span, the main bars to 0.30 of the span.
+    std::string leftShown, rightShown;
+    WhenDialogShown([&](CDialogWidget& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Span Reinforcement Zone Pattern");
+        leftShown = Edit(w, CDlgSpanReinfZonePattern::kLeftSpan)->text().toStdString();
+        rightShown = Edit(w, CDlgSpanReinfZonePattern::kRightSpan)->text().toStdString();
+        Type(w, CDlgSpanReinfZonePattern::kMainLength, "0.3");
+        Type(w, CDlgSpanReinfZonePattern::kShortLength, "0.2");
+    });
+    ClickButton(12864);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(leftShown, "1");
+    EXPECT_EQ(rightShown, "3");
+    const int zones = r.GetLayerCount(1, 0);
+    ASSERT_GE(zones, 3);
+    CGridBaseView& tz = topZones->View();
+    EXPECT_EQ(tz.GetRowCount() - tz.GetHeaderRowCount(), zones);
+    ShotOf(Page(13), "reinf_design_zones_pattern");
+
+    // The Bottom tab brings its own bar at once.
+    ClickTab(13, 1);
+    EXPECT_NE(Button(12857), nullptr) << "the tool bar of the Bottom tab";
+    EXPECT_EQ(Button(12864), nullptr);
+
+    // Deleting every top zone keeps the first, stretched over the frame.
+    ClickTab(13, 0);
+    ClickRowNumber(topZones, tz.GetHeaderRowCount());
+    for (int row = tz.GetHeaderRowCount() + 1; row < tz.GetRowCount(); ++row)
+        ClickRowNumber(topZones, row, Qt::ControlModifier);
+    int checked = 0;
+    WhenDialogShown([&](CDialogWidget& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Delete Reinforcement Zones");
+        auto* first = w.findChild<QRadioButton*>("1028");
+        ASSERT_NE(first, nullptr);
+        checked = first->isChecked() ? 1028 : 0;
+    });
+    ClickButton(12866);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(checked, 1028);
+    ASSERT_EQ(r.GetLayerCount(1, 0), 1);
+    EXPECT_FLOAT_EQ(r.GetLeftEndLocation(1, 0, 1), r.GetFrameStart());
+    EXPECT_FLOAT_EQ(r.GetRightEndLocation(1, 0, 1), r.GetFrameEnd());
+
+    // The user-defined bars: a span bar pattern over spans 1 to 3 on the
+    // Top tab, bars lapping at midspan on the Bottom tab.
+    ClickPage(14);
+    EXPECT_NE(Button(12884), nullptr) << "the tool bar of the Top tab is missing until a click";
+    WhenDialogShown([&](CDialogWidget& w) {
+        Type(w, CDlgSpanReinfZonePattern::kMainLength, "0.3");
+        Type(w, CDlgSpanReinfZonePattern::kShortLength, "0.3");
+    });
+    ClickButton(12884);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_EQ(r.GetLayerCount(1, 2), 3);
+    for (int l = 1; l <= 3; ++l) {
+        EXPECT_EQ(r.Layer(1, 2, l).leftRefColumn, l);
+        EXPECT_EQ(r.Layer(1, 2, l).rightRefColumn, l + 1);
+    }
+    ShotOf(Page(14), "reinf_user_top_span_pattern");
+    ClickTab(14, 1);
+    std::vector<std::string> types;
+    WhenDialogShown([&](CDialogWidget& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "User-Defined Reinforcement - Support Pattern");
+        for (int id : {1094, 1095, 1096})
+            if (w.findChild<QRadioButton*>(QString::number(id))) types.push_back(std::to_string(id));
+        Type(w, CDlgSupportReinZonePattern::kShortLength, "0.2");
+        ClickRadio(w, 1096);
+        ShotOf(&w, "reinf_support_pattern_dialog");
+    });
+    ClickButton(12878);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(types, (std::vector<std::string>{"1094", "1095", "1096"}));
+    ASSERT_EQ(r.GetLayerCount(1, 3), 4);
+    for (int l = 1; l <= 4; ++l) EXPECT_EQ(r.Layer(1, 3, l).placementType, 2) << l;
+
+    // The metal decking tab: its bar and the supplier box with the
+    // shipped materials' one supplier chosen; no logo for it.
+    ClickTab(14, 3);
+    EXPECT_NE(Button(10220), nullptr);
+    QToolBar* dialogBar = window_->ChildDialogBar();
+    ASSERT_NE(dialogBar, nullptr);
+    auto* suppliers = dialogBar->findChild<QComboBox*>("3302");
+    ASSERT_NE(suppliers, nullptr);
+    ASSERT_GE(suppliers->count(), 1);
+    EXPECT_EQ(suppliers->currentText().toStdString(), "Generic");
+    EXPECT_FALSE(Frame()->IsSupplierLogoShown());
+    CGridViewWidget* decks = Grid(14, 611);
+    ASSERT_NE(decks, nullptr);
+    EXPECT_EQ(decks->View().GetColWidth(0), 83);
+
+    // The prestress page: the balanced loads of the tendon, rounded down.
+    ClickPage(16);
+    CGridViewWidget* tendons = Grid(16, 16);
+    ASSERT_NE(tendons, nullptr);
+    ASSERT_GE(Prestress().tendonCount, 1);
+    CGridBaseView& tv = tendons->View();
+    ClickRowNumber(tendons, tv.GetHeaderRowCount());
+    const bool shared = Frame()->GetDataSets()->GetGeneralDataSet()->numOfStrips == -2;
+    std::string minimumBefore, minimumAfter;
+    bool stripColumnsHidden = false, numberOrSpacing = false;
+    WhenDialogShown([&](CDialogWidget& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Balanced Loads");
+        auto* table = w.findChild<CDialogGridWidget*>();
+        ASSERT_NE(table, nullptr);
+        stripColumnsHidden = table->isColumnHidden(4) && table->isColumnHidden(5) && table->isColumnHidden(7);
+        auto* spacing = w.findChild<QRadioButton*>("3228");
+        ASSERT_NE(spacing, nullptr);
+        numberOrSpacing = spacing->isEnabled();
+        minimumBefore = table->item(1, 6)->text().toStdString();
+        TypeGridCell(w, 2, 1, "0.6");
+        // The entry is taken when the cell is left.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(2, 0)).center());
+        QApplication::processEvents();
+        minimumAfter = table->item(1, 6)->text().toStdString();
+        ShotOf(&w, "prestress_balanced_loads_dialog");
+        ClickRadio(w, 3216);
+    });
+    ClickButton(CPrestressView::kRecalculateFromBalancedLoads);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(stripColumnsHidden, !shared);
+    EXPECT_EQ(numberOrSpacing, !shared);
+    EXPECT_NE(minimumAfter, minimumBefore) << "the minimum number follows the entry";
+    EXPECT_FLOAT_EQ(Prestress().balanceFractions.Get(1, Prestress().GetFirstBalancedSpan(1), 0), 0.6f);
+    window_->UpdateEditMenu();
+    ASSERT_NE(window_->CommandAction(1223), nullptr);
+    EXPECT_TRUE(window_->CommandAction(1223)->isEnabled());
+    ShotOf(Page(16), "prestress_after_balanced_loads");
+
+    const std::string expected = Describe();
+    const std::string path = folder_ + "reinforced.kpf", expectedFile = folder_ + "expected.txt";
+    plat::WriteFileAtomic(expectedFile, expected.data(), expected.size());
+    AnswerSaveAs(QString::fromStdString(path));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+    const secondrun::Result second = secondrun::Run(
+        "ReinforcementPagesPath.DISABLED_SecondRunFindsTheLayersAndTendons",
+        {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}, {kExpectedVar, expectedFile}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+}
+
+// Run by the test above as a second process.
+TEST_F(ReinforcementPagesPath, DISABLED_SecondRunFindsTheLayersAndTendons) {
+    const char* file = std::getenv(kFileVar);
+    const char* expectedFile = std::getenv(kExpectedVar);
+    ASSERT_TRUE(file && *file && expectedFile && *expectedFile);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    ASSERT_NE(TheApp().OpenDocumentFile(file), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_NE(Frame(), nullptr);
+    std::string expected;
+    ASSERT_TRUE(plat::ReadFileText(expectedFile, expected));
+    EXPECT_EQ(Describe(), expected);
+    // The pages show the rows.
+    ClickPage(14);
+    CGridViewWidget* bars = Grid(14, 120);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->View().GetRowCount() - bars->View().GetHeaderRowCount(), 3);
+}
+
+}  // namespace reinfpagespath_test
