@@ -1,0 +1,314 @@
+// The results charts as a user reaches them: a three-span beam made by
+// File > New > Frame with a live load on every span, calculated with the
+// window's Calculate command, and the load case's "Graphics" node opened
+// from the output tree: a moment and a shear chart of the continuous beam,
+// drawn through the recording target. A prestressed flat plate's
+// "Prestress Profiles" "Graphics" node opens one profile chart per tendon.
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/qt/PanelTree.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/ClipDC.h"
+#include "graphics/ConcreteShapeChart.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/SpansChart.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/ReportProvider.h"
+#include "reports/qt/ReportViews.h"
+#include "app/ConfigSetting.h"
+#include "platform/Files.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/reports/SecondProcess.h"
+#include <sys/stat.h>
+#include <unistd.h>
+#include "foundation/MyUtil.h"
+#include "tests/output/FrameAnalysisFixture.h"
+
+namespace frame_result_charts_test {
+
+class FrameResultCharts : public WindowSession {
+protected:
+    PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+    // The child of `parent` with that label; -1 when none.
+    static int ChildWithLabel(CTreeDoc* tree, int parent, int label) {
+        for (int k = 0; k < tree->GetCount(); ++k)
+            if (tree->GetParentIndex(k) == parent && tree->GetLabelId(k) == label) return k;
+        return -1;
+    }
+    // The three-span beam of 6 m spans with 10 kN/m of live load.
+    CFrameDoc* NewBeam() {
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        using D = CNewFrameDialog;
+        CDialogWidget::SetShownHook([](CDialogWidget& w) {
+            auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+            ASSERT_NE(system, nullptr);
+            emit system->activated(3);  // a one-way slab, designed whole
+            Type(w, D::kSpans, "3");
+            Type(w, D::kSpanLength, "6000");
+            Type(w, D::kSlabDepth, "200");
+            Type(w, D::kPanelWidth, "1000");
+            Type(w, D::kDesignWidth, "1000");
+            Type(w, D::kHeightAbove, "0");
+            Type(w, D::kHeightBelow, "0");
+            Type(w, D::kInitialDead, "0");
+            Type(w, D::kExtraDead, "0");
+            Type(w, D::kLive, "10");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        return Frame();
+    }
+    // Every line the chart draws with the pen, in device units.
+    static std::vector<RecordingTarget::Call> Drawn(CChart2D& chart, const DrawPen* pen) {
+        RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+        CClipDC dc(&target, 0, 0, 1000, 400);
+        chart.Arrange(&dc);
+        chart.Draw(&dc, nullptr);
+        std::vector<RecordingTarget::Call> out;
+        for (const auto& c : target.CallsOf("LineTo"))
+            if (c.pen.colour == pen->colour && c.pen.style == pen->style) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalculatedBeam) {
+    CFrameDoc* doc = NewBeam();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OutFrame* frame = doc->GetOutFrame();
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    int live = 0;
+    for (int c = 1; c <= loads->numOfLoadCases; ++c)
+        if (loads->loadCaseInfo.Get(c).loadType == InLoadsDataSet::kLiveLoad) live = c;
+    ASSERT_GT(live, 0);
+
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    auto* outputTree = dynamic_cast<COutputTreeDoc*>(model);
+    ASSERT_NE(outputTree, nullptr);
+    int graphics = -1;
+    for (int k = 0; k < model->GetCount(); ++k)
+        if (model->GetLabelId(k) == 21725 && model->GetViewId(k) == 161 && outputTree->GetLoadCaseIndex(k) == live - 1)
+            graphics = k;
+    ASSERT_GE(graphics, 0);
+    ASSERT_EQ(model->GetViewId(graphics), 161);
+    // Calculate, with the stand-ins of the calculations that come later.
+    frameanalysis::FillPoints(doc);
+    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    window_->OnCommand(33062);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->IsCalculated()) << doc->GetOutputErrorList()->GetCount();
+
+    tree->OnItemSelected(graphics);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(161, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* container = view->GetRoot()->GetChild(0);
+    ASSERT_EQ(container->GetChildCount(), 2);  // one design strip: moment, shear
+    auto* moment = dynamic_cast<CSpansChart2D*>(container->GetChild(0));
+    auto* shear = dynamic_cast<CSpansChart2D*>(container->GetChild(1));
+    ASSERT_TRUE(moment && shear);
+    EXPECT_EQ(moment->GetKind(), 5);
+    EXPECT_EQ(shear->GetKind(), 6);
+    EXPECT_EQ(moment->GetFooterText(), "Moment");
+    EXPECT_EQ(shear->GetFooterText(), "Shear");
+    EXPECT_FLOAT_EQ(moment->GetTotalLength(), 18000.0f);
+
+    // The read-out: the hogging moment wl2/10 over the inner supports,
+    // the shears 0.4 wl at the end supports and 0.6 wl beside the inner.
+    auto valueAt = [](CChart2D* chart, float x, bool last) {
+        float v = 0;
+        bool found = false;
+        for (const ChartReadoutPoint& p : chart->GetReadoutPoints())
+            if (std::fabs(p.x - x) < 1.0f && (last || !found)) {
+                v = p.GetValue(0);
+                found = true;
+            }
+        EXPECT_TRUE(found) << x;
+        return v;
+    };
+    EXPECT_NEAR(valueAt(moment, 6000, false), -36.0f, 0.05f);
+    EXPECT_NEAR(valueAt(moment, 12000, true), -36.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(valueAt(shear, 0, false)), 24.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(valueAt(shear, 6000, false)), 36.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(valueAt(shear, 18000, true)), 24.0f, 0.05f);
+    // The y range holds the curve with a fifth to spare.
+    EXPECT_LT(moment->GetYMin(), -36.0f * 1.1f);
+
+    // Drawn: the moment curve is one line per interval between points (30
+    // on three spans of ten), the shear's has a closing line at each end.
+    const auto momentLines = Drawn(*moment, CGDIProvider::GetBluePen());
+    const auto shearLines = Drawn(*shear, CGDIProvider::GetBluePen());
+    EXPECT_GE(momentLines.size(), 30u);
+    EXPECT_GE(shearLines.size(), momentLines.size() + 1);
+    // The support labels above the plot.
+    RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+    CClipDC dc(&target, 0, 0, 1000, 400);
+    moment->Arrange(&dc);
+    moment->Draw(&dc, nullptr);
+    const std::vector<std::string> texts = target.Texts();
+    for (int s = 0; s < 4; ++s)
+        EXPECT_NE(std::find(texts.begin(), texts.end(), moment->GetSupportLabel(s + 1)), texts.end()) << s;
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_moment_shear");
+}
+
+TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon) {
+    EXPECT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook([](CDialogWidget& w) {
+        TypeFlatPlate(w, true);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    QApplication::processEvents();
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_NE(prestress, nullptr);
+    ASSERT_GT(prestress->tendonCount, 0);
+
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int folder = model->FindItemByLabel(33380);
+    ASSERT_GE(folder, 0);
+    const int graphics = ChildWithLabel(model, folder, 21725);
+    ASSERT_GE(graphics, 0);
+    EXPECT_NE(model->GetColour(graphics), kTreeColourNoOutput);
+    CGraphicReportView* view = tree->OpenReport(graphics);
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* container = view->GetRoot()->GetChild(0);
+    EXPECT_EQ(container->GetTag(), CReportProvider::kTendonProfileTag);
+    ASSERT_EQ(container->GetChildCount(), prestress->GetRecordCount(16, 0, nullptr));
+    auto* chart = dynamic_cast<CConcreteShapeChart2D*>(container->GetChild(0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NE(chart->GetHeaderText().find("1"), std::string::npos) << chart->GetHeaderText();
+    // The profile lies inside the slab: below its top (0), above its
+    // soffit, from one anchorage to the other.
+    int profile = 0;
+    float lo = 0, hi = -1e9f, x0 = 1e9f, x1 = -1e9f;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        if (s.curveId != 1) continue;
+        ++profile;
+        lo = std::min({lo, s.y1, s.y2});
+        hi = std::max({hi, s.y1, s.y2});
+        x0 = std::min(x0, s.x1);
+        x1 = std::max(x1, s.x2);
+    }
+    EXPECT_GE(profile, 20);
+    EXPECT_LT(hi, 0.0f);
+    EXPECT_GT(lo, chart->GetYMin());
+    // ... within the slab's outline, which runs past the end supports.
+    float o0 = 1e9f, o1 = -1e9f;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        if (s.curveId == 1) continue;
+        o0 = std::min({o0, s.x1, s.x2});
+        o1 = std::max({o1, s.x1, s.x2});
+    }
+    EXPECT_GE(x0, o0 - 1.0f);
+    EXPECT_LE(x1, o1 + 1.0f);
+    EXPECT_GT(x1 - x0, 0.5f * chart->GetTotalLength());
+    const auto drawn = Drawn(*chart, CGDIProvider::GetBluePen());
+    EXPECT_GE(drawn.size(), 20u);
+    // Rebuilt for another device, the charts come back whole.
+    RecordingTarget printer(RecordingTarget::A4At600(), true);
+    CClipDC dc(&printer, 0, 0, 4000, 6000);
+    CReportProvider::RebuildTendonProfileCharts(doc, &view->PrintView().State(), &dc, view->GetRoot());
+    EXPECT_EQ(container->GetChildCount(), prestress->GetRecordCount(16, 0, nullptr));
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_prestress_profiles");
+}
+
+// "Save Output XML" on: File > Save As writes the results file beside the
+// frame; a second process parses it and finds the warnings page. A results
+// file that cannot be written leaves no part of it behind.
+TEST_F(FrameResultCharts, SavingWithSaveOutputXmlWritesTheResultsFileBesideTheFrame) {
+    CFrameDoc* doc = NewBeam();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CConfigSetting::SetSaveOutputXml(1);  // the preferences, as Options sets them
+    CConfigSetting::SetSaveOutputData(1);
+    OutFrame* frame = doc->GetOutFrame();
+    frameanalysis::FillPoints(doc);
+    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    window_->OnCommand(33062);  // Calculate
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->IsResultsValid());
+    const std::string path = folder_ + "beam.kpf";
+    const std::string xml = folder_ + "beam_kpf_output.xml";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);  // File > Save As
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(plat::FileExists(xml));
+
+    const std::string python = "/usr/bin/python3";
+    ASSERT_TRUE(secondprocess::HaveProgram(python));
+    const std::string script =
+        "import sys,xml.dom.minidom as m\n"
+        "raw=open(sys.argv[1],'rb').read()\n"
+        "raw.decode('utf-8')\n"
+        "d=m.parseString(raw)\n"
+        "r=d.documentElement\n"
+        "print('root',r.tagName,r.getAttribute('version'))\n"
+        "print('encoding',raw.split(b'?>')[0].decode())\n"
+        "for h in d.getElementsByTagName('headerText'): print('header',h.firstChild.data)\n"
+        "for t in d.getElementsByTagName('text'): print('text',t.firstChild.data if t.firstChild else '')\n";
+    const std::string scriptPath = folder_ + "readxml.py";
+    {
+        FILE* f = std::fopen(scriptPath.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(script.c_str(), f);
+        std::fclose(f);
+    }
+    const secondprocess::Output read =
+        secondprocess::Run(python + " " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(xml));
+    ASSERT_EQ(read.status, 0) << read.text;
+    EXPECT_NE(read.text.find("root dx:druxOutput 1.0"), std::string::npos) << read.text;
+    EXPECT_NE(read.text.find("UTF-8"), std::string::npos) << read.text;
+    EXPECT_NE(read.text.find("header Errors and Warnings"), std::string::npos) << read.text;
+    EXPECT_NE(read.text.find("text Output"), std::string::npos) << read.text;
+    // The file is left read-only, and the next save rewrites it.
+    EXPECT_NE(CMyUtil::IsPathReadOnly(xml, std::string()), 0);
+    window_->OnCommand(57603);  // File > Save
+    EXPECT_TRUE(plat::FileExists(xml));
+
+    // When the results file cannot be written (its name taken by a
+    // folder) the frame is still saved and nothing else is left behind.
+    const std::string other = folder_ + "other/";
+    ASSERT_TRUE(plat::CreateFolders(other + "beam_kpf_output.xml"));
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(other + "beam.kpf"));
+    window_->OnCommand(57604);
+    EXPECT_TRUE(plat::FileExists(other + "beam.kpf"));
+    QDir dir(QString::fromStdString(other));
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"beam.kpf"})
+        << dir.entryList(QDir::Files | QDir::Hidden).join(",").toStdString();
+    CConfigSetting::SetSaveOutputXml(0);
+}
+
+}  // namespace frame_result_charts_test
