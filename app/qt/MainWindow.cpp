@@ -1,4 +1,5 @@
 #include "app/qt/MainWindow.h"
+#include "app/qt/CommandLinePrint.h"
 #include "app/qt/AboutWindows.h"
 
 #include "app/UndoList.h"
@@ -297,6 +298,7 @@ void MainWindow::Install() {
     grid_qt::RegisterGridViews();
     report_views::RegisterReportViews();
     CMessageViewWidget::Register();
+    commandlineprint::Install();
     installed_ = true;
 }
 
@@ -309,6 +311,7 @@ void MainWindow::Uninstall() {
     if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
     if (fileLists_ && &FileListDialogs() == fileLists_.get()) SetFileListDialogs(nullptr);
     if (&Printing() == &printPort_) SetPrintPort(nullptr);
+    TheApp().Services().printCurrentReport = nullptr;
     installed_ = false;
 }
 

@@ -320,8 +320,9 @@ bool CGraphicReportView::OnCommand(int id) {
     }
     default: return false;
     }
+    lastPrintOk_ = false;
     if (!root_) return true;
-    Printing().PrintView(print_->State(), mode, GetViewTitle());
+    lastPrintOk_ = Printing().PrintView(print_->State(), mode, GetViewTitle());
     // The job laid the tree out on the printer: the view is laid out for
     // the screen again, as it was before.
     RebuildPicture();

@@ -37,6 +37,8 @@ public:
     void MarkForRebuild() override;
     void ResetPrintState() override;
     bool OnCommand(int id) override;
+    // Whether the last print, preview or PDF command printed its pages.
+    bool LastPrintSucceeded() const { return lastPrintOk_; }
     bool OnUpdateCommand(int id, DocCommandState& state) override;
 
     // The DXF export to the path (the file dialog's choice when empty);
@@ -68,6 +70,7 @@ private:
     CTreeDoc* tree_ = nullptr;
     int node_ = -1;
     bool hasReport_ = false;
+    bool lastPrintOk_ = false;
 };
 
 namespace report_views {

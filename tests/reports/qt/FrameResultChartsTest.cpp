@@ -31,6 +31,9 @@
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/reports/SecondProcess.h"
+#include "tests/support/SecondRun.h"
+#include "graphics/qt/QtPrinting.h"
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "foundation/MyUtil.h"
@@ -38,8 +41,17 @@
 
 namespace frame_result_charts_test {
 
+constexpr const char* kSettingsVar = "DRUX_PRINT_RUN_SETTINGS";
+constexpr const char* kFileVar = "DRUX_PRINT_RUN_FILE";
+constexpr const char* kPdfVar = "DRUX_PRINT_RUN_PDF";
+
 class FrameResultCharts : public WindowSession {
 protected:
+    // A second run reads the settings of the first.
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
     PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
     // The child of `parent` with that label; -1 when none.
     static int ChildWithLabel(CTreeDoc* tree, int parent, int label) {
@@ -309,6 +321,67 @@ TEST_F(FrameResultCharts, SavingWithSaveOutputXmlWritesTheResultsFileBesideTheFr
     EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"beam.kpf"})
         << dir.entryList(QDir::Files | QDir::Hidden).join(",").toStdString();
     CConfigSetting::SetSaveOutputXml(0);
+}
+
+// The print switch as a user gives it: a calculated frame saved with its
+// results, then a start of the program with "/p" and the file prints the
+// composed report on the default printer (a PDF file here) and ends, with
+// the printing lines in the message window.
+TEST_F(FrameResultCharts, APrintSwitchPrintsTheSavedFramesReportAndEnds) {
+    CFrameDoc* doc = NewBeam();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CConfigSetting::SetSaveOutputData(1);
+    OutFrame* frame = doc->GetOutFrame();
+    frameanalysis::FillPoints(doc);
+    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    window_->OnCommand(33062);  // Calculate
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->IsResultsValid());
+    // The report: "Warnings" and the load case's graphics ticked in the
+    // output tree, as the user clicks their check boxes.
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    tree->Show(model);
+    for (int k = 0; k < model->GetCount(); ++k) {
+        const bool wanted = model->GetLabelId(k) == 21726 || model->GetViewId(k) == 161;
+        if (wanted && model->GetNodeState(k) != kStateOn) tree->ToggleCheckItem(k);
+    }
+    ASSERT_EQ(dynamic_cast<COutputTreeDoc*>(model)->GetTickedNodes().size(), 1u + doc->GetDataSets()->GetLoadsDataSet()->numOfLoadCases);
+    const std::string path = folder_ + "beam.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);  // File > Save As
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+
+    const std::string pdf = folder_ + "printed.pdf";
+    const secondrun::Result second =
+        secondrun::Run("FrameResultCharts.DISABLED_SecondRunPrintsFromTheCommandLine",
+                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}, {kPdfVar, pdf}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+    ASSERT_TRUE(plat::FileExists(pdf));
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+    const auto out = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(out.text.find("Errors and Warnings"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("Moment"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("Shear"), std::string::npos) << out.text;
+}
+
+TEST_F(FrameResultCharts, DISABLED_SecondRunPrintsFromTheCommandLine) {
+    const char* file = std::getenv(kFileVar);
+    const char* pdf = std::getenv(kPdfVar);
+    ASSERT_TRUE(file && pdf);
+    QtPrintPort::SetDirectOutputFile(QString::fromStdString(pdf));
+    EXPECT_FALSE(TheApp().InitInstance({"/p", file}));  // the program ends after printing
+    QtPrintPort::SetDirectOutputFile(QString());
+    for (const auto& m : plat::DefaultHeadlessUi().messages) ADD_FAILURE() << m.text;
+    std::vector<std::string> lines = window_->GetMessageLines();
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::string all;
+    for (const std::string& l : lines) all += l + "|";
+    ASSERT_GE(lines.size(), 2u) << all;
+    EXPECT_EQ(lines.front(), std::string(">> Starting printing ") + file + ".");
+    EXPECT_EQ(lines.back(), std::string(">> End printing ") + file + ".");
 }
 
 }  // namespace frame_result_charts_test
