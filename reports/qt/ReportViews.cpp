@@ -23,6 +23,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include <QInputDialog>
 #include "reports/ReportProvider.h"
+#include "reports/qt/ExcludedCommentsDialog.h"
 
 namespace reportviews_qt {
 
@@ -44,6 +45,7 @@ constexpr int kCmdRemoveCommentKey = 33702;
 constexpr int kCmdRemoveAllComments = 1910;
 constexpr int kCmdPreviousComment = 1911;
 constexpr int kCmdNextComment = 1912;
+constexpr int kCmdShowExcludedComments = 1913;
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
@@ -93,7 +95,7 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
     menu.setObjectName("ReportViewMenu");
     const int ids[] = {kCmdNextPoint, kCmdPreviousPoint, kCmdToggleChartInfo, 0, kCmdPrint, kCmdPrintPreview,
                        kCmdSavePdf, kCmdExportDxf, 0, kCmdInsertComment, kCmdEditComment, kCmdRemoveComment,
-                       kCmdRemoveAllComments, kCmdPreviousComment, kCmdNextComment};
+                       kCmdRemoveAllComments, kCmdShowExcludedComments, kCmdPreviousComment, kCmdNextComment};
     for (int id : ids) {
         if (id == 0) {
             menu.addSeparator();
@@ -185,6 +187,15 @@ bool CGraphicReportView::RunCommentCommand(int id) {
         RemoveAllComments(root_.get(), *Comments());
         CommentsChanged();
         return true;
+    case kCmdShowExcludedComments: {
+        // The comments whose place has left the report, to delete.
+        CGlyph* root = root_.get();
+        CommentList* comments = Comments();
+        ExcludedCommentsDialog dialog(this, tree_, GetDocument(), *comments,
+                                      [root, comments] { return FindExcludedComments(root, *comments); });
+        dialog.exec();
+        return true;
+    }
     case kCmdNextComment:
     case kCmdPreviousComment: {
         CCommentGlyph* found = SelectNextComment(root_.get(), id == kCmdNextComment);
@@ -307,7 +318,8 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdRemoveCommentKey:
     case kCmdRemoveAllComments:
     case kCmdNextComment:
-    case kCmdPreviousComment: RunCommentCommand(id); return true;
+    case kCmdPreviousComment:
+    case kCmdShowExcludedComments: RunCommentCommand(id); return true;
     case kCmdNextPoint:
     case kCmdNextPointKey: StepPoint(true); return true;
     case kCmdPreviousPoint:
@@ -355,7 +367,8 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdRemoveCommentKey: state.enabled = AcceptsComments() && FindSelectedComment(root_.get()); return true;
     case kCmdRemoveAllComments:
     case kCmdNextComment:
-    case kCmdPreviousComment: state.enabled = AcceptsComments(); return true;
+    case kCmdPreviousComment:
+    case kCmdShowExcludedComments: state.enabled = AcceptsComments(); return true;
     // The composed report exports nothing; a view needs a chart.
     case kCmdExportDxf:
         state.enabled = GetViewId() != COutputTreeDoc::kComposedReportView && FindFirstChart(root_.get()) != nullptr;
