@@ -23,6 +23,8 @@
 #include "document/dataset/FrameDataSets.h"
 #include <QInputDialog>
 #include "reports/ReportProvider.h"
+#include "reports/TextReportHelp.h"
+#include "app/HtmlHelp.h"
 #include "reports/qt/ExcludedCommentsDialog.h"
 
 namespace reportviews_qt {
@@ -46,6 +48,7 @@ constexpr int kCmdRemoveAllComments = 1910;
 constexpr int kCmdPreviousComment = 1911;
 constexpr int kCmdNextComment = 1912;
 constexpr int kCmdShowExcludedComments = 1913;
+constexpr int kCmdHelp = 32931;
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
@@ -233,6 +236,20 @@ void CGraphicReportView::BuildReport(CTreeDoc* tree, int node) {
     tree_ = tree;
     node_ = node;
     RebuildPicture();
+    if (GetViewId() == COutputTreeDoc::kTextView) {
+        // A text of another node starts at its top; the same node rebuilt
+        // keeps its place. The last node is the text views' together.
+        static int lastTextItem = -1;
+        if (node != lastTextItem) {
+            lastTextItem = node;
+            print_->State().ScrollToPosition(0, 0);
+        }
+    }
+}
+
+std::string CGraphicReportView::HelpTopic() const {
+    if (GetViewId() != COutputTreeDoc::kTextView || !tree_ || node_ < 0) return std::string();
+    return textreporthelp::TopicForNode(*tree_, node_);
 }
 
 void CGraphicReportView::RebuildPicture() {
@@ -247,6 +264,8 @@ void CGraphicReportView::RebuildPicture() {
                     : CReportProvider::BuildReportGlyph(frame, tree_, node_, state);
     }
     hasReport_ = glyph != nullptr;
+    // A text report knows the node it was built for.
+    if (glyph && GetViewId() == COutputTreeDoc::kTextView) glyph->SetItemId(node_);
     if (!glyph) {
         auto* text = new CTextGlyph(state);
         const std::string title = GetViewTitle();
@@ -261,6 +280,9 @@ void CGraphicReportView::RebuildPicture() {
     } else {
         root_.reset(new CGlyph(state));
         root_->AddChild(glyph);
+        // The text report shows the comments placed in it.
+        if (hasReport_ && GetViewId() == COutputTreeDoc::kTextView)
+            if (CommentList* comments = Comments()) AddCommentGlyphs(root_.get(), *comments, state, true);
     }
     print_->SetRoot(root_.get());
 }
@@ -311,6 +333,14 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdPrintPreview: mode = PrintMode::kPreview; break;
     case kCmdSavePdf: mode = PrintMode::kPdf; break;
     case kCmdExportDxf: ExportDxf(std::string()); return true;
+    case kCmdHelp: {
+        // F1 in a text report opens the page of its node.
+        if (GetViewId() != COutputTreeDoc::kTextView) return false;
+        const std::string topic = HelpTopic();
+        if (topic == textreporthelp::kContents) HtmlHelpWrapper::ShowContents();
+        else if (!topic.empty()) HtmlHelpWrapper::ShowTopic(topic);
+        return true;
+    }
     case kCmdInsertComment:
     case kCmdInsertCommentKey:
     case kCmdEditComment:

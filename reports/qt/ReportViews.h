@@ -31,6 +31,8 @@ public:
     CGlyph* GetRoot() const { return root_.get(); }
     // True when the report builder gave a glyph (not the "no output" text).
     bool HasReport() const { return hasReport_; }
+    // The help page F1 opens in a text report (empty: none).
+    std::string HelpTopic() const;
     PrintViewWidget& PrintView() { return *print_; }
 
     void RebuildPicture() override;

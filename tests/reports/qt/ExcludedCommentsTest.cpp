@@ -18,6 +18,8 @@
 #include "reports/ReportComments.h"
 #include "reports/qt/ExcludedCommentsDialog.h"
 #include "reports/qt/ReportViews.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/qt/PrintViewWidget.h"
 #include "tests/app/qt/WindowSession.h"
 
 namespace excluded_comments_test {
@@ -113,3 +115,58 @@ TEST_F(ExcludedComments, ACommentWhosePlaceLeftTheReportIsListedAndDeleted) {
 }
 
 }  // namespace excluded_comments_test
+
+namespace text_report_view_test {
+
+class TextReportView : public WindowSession {
+protected:
+    PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+};
+
+// The text report of a node: its help page, its place kept when the same
+// node is built again and the top when another node's text comes.
+TEST_F(TextReportView, ATextReportKeepsItsPlaceForItsNodeAndKnowsItsHelpPage) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook([](CDialogWidget& w) {
+        TypeFlatPlate(w, false);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    QApplication::processEvents();
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    tree->Show(model);
+    const int warnings = model->FindItemByLabel(21726), properties = model->FindItemByLabel(21727);
+    ASSERT_EQ(model->GetViewId(warnings), 153);
+    ASSERT_EQ(model->GetViewId(properties), 153);
+    CGraphicReportView* view = tree->OpenReport(warnings);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetItemId(), warnings);
+    EXPECT_EQ(view->HelpTopic(), "frame_warnings.htm");
+    EXPECT_TRUE(view->OnCommand(32931));  // F1 is the text report's
+
+    // A window too small for the page: scrolled down, the same node keeps
+    // its place, another node's text starts at the top.
+    view->resize(200, 60);
+    view->grab();
+    PrintViewState& state = view->PrintView().State();
+    ASSERT_GT(state.GetDocHeight(), 60);
+    state.SetScrollY(30);
+    ASSERT_EQ(state.GetScrollY(), 30);
+    view->BuildReport(model, warnings);
+    view->grab();
+    EXPECT_EQ(state.GetScrollY(), 30);
+    view->BuildReport(model, properties);
+    view->grab();
+    EXPECT_EQ(state.GetScrollY(), 0);
+    EXPECT_EQ(view->HelpTopic(), "frame_properties.htm");
+}
+
+}  // namespace text_report_view_test
