@@ -16,17 +16,17 @@
 
 namespace excludedcomments_qt {
 
-constexpr int kStrCaption = 78700;     // "Excluded Comments"
-constexpr int kStrReportItem = 33971;  // "Report Item"
-constexpr int kStrComment = 45057;     // "Comment"
-constexpr int kStrDelete = 76301;      // "Delete"
+constexpr int kStrExcludedCaption = 78700;     // "Excluded Comments"
+constexpr int kStrExcludedReportItem = 33971;  // "Report Item"
+constexpr int kStrExcludedComment = 45057;     // "Comment"
+constexpr int kStrExcludedDelete = 76301;      // "Delete"
 
-std::function<void(ExcludedCommentsDialog&)>& ShownHook() {
+std::function<void(ExcludedCommentsDialog&)>& ExcludedShownHook() {
     static std::function<void(ExcludedCommentsDialog&)> hook;
     return hook;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString ExcludedQ(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace excludedcomments_qt
 
@@ -37,17 +37,17 @@ ExcludedCommentsDialog::ExcludedCommentsDialog(QWidget* parent, CTreeDoc* tree, 
                                                std::function<std::vector<CommentEntry*>()> findExcluded)
     : QDialog(parent), tree_(tree), doc_(doc), comments_(comments), findExcluded_(std::move(findExcluded)) {
     setObjectName("2151");
-    setWindowTitle(Q(LoadStr(kStrCaption)));
+    setWindowTitle(ExcludedQ(LoadStr(kStrExcludedCaption)));
     list_ = new QTreeWidget(this);
     list_->setObjectName("3568");
     list_->setColumnCount(2);
-    list_->setHeaderLabels({Q(LoadStr(kStrReportItem)), Q(LoadStr(kStrComment))});
+    list_->setHeaderLabels({ExcludedQ(LoadStr(kStrExcludedReportItem)), ExcludedQ(LoadStr(kStrExcludedComment))});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSortingEnabled(true);
     list_->sortByColumn(0, Qt::AscendingOrder);
-    delete_ = new QPushButton(Q(LoadStr(kStrDelete)), this);
+    delete_ = new QPushButton(ExcludedQ(LoadStr(kStrExcludedDelete)), this);
     delete_->setObjectName("1259");
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("1");
@@ -70,13 +70,13 @@ ExcludedCommentsDialog::ExcludedCommentsDialog(QWidget* parent, CTreeDoc* tree, 
 }
 
 void ExcludedCommentsDialog::SetShownHook(std::function<void(ExcludedCommentsDialog&)> hook) {
-    ShownHook() = std::move(hook);
+    ExcludedShownHook() = std::move(hook);
 }
 
 void ExcludedCommentsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (ShownHook()) QTimer::singleShot(0, this, [this] {
-            if (ShownHook()) ShownHook()(*this);
+    if (ExcludedShownHook()) QTimer::singleShot(0, this, [this] {
+            if (ExcludedShownHook()) ExcludedShownHook()(*this);
         });
 }
 
@@ -86,10 +86,10 @@ void ExcludedCommentsDialog::FillList() {
     for (size_t i = 0; i < excluded_.size(); ++i) {
         const CommentEntry* e = excluded_[i];
         auto* row = new QTreeWidgetItem(list_);
-        row->setText(0, tree_ && tree_->IsValidIndex(e->GetItemId()) ? Q(tree_->GetPath(e->GetItemId())) : QString());
+        row->setText(0, tree_ && tree_->IsValidIndex(e->GetItemId()) ? ExcludedQ(tree_->GetPath(e->GetItemId())) : QString());
         std::string text;
         for (const std::string& line : e->GetLines()) text += line + "\n";
-        row->setText(1, Q(text));
+        row->setText(1, ExcludedQ(text));
         row->setData(0, Qt::UserRole, static_cast<int>(i));
     }
     delete_->setEnabled(false);
