@@ -294,13 +294,15 @@ void CGraphicReportView::ResetPrintState() {
     print_->viewport()->update();
 }
 
+bool CGraphicReportView::ShowsPrestressProfiles() const {
+    return FindFirstChart(root_.get()) && tree_ && tree_->IsValidIndex(node_) && tree_->GetLabelId(node_) == 21725 &&
+           tree_->IsValidIndex(tree_->GetParentIndex(node_)) &&
+           tree_->GetLabelId(tree_->GetParentIndex(node_)) == 33380;
+}
+
 std::string CGraphicReportView::ProposedDxfFile() const {
     const std::string path = GetDocument() ? GetDocument()->GetPathName() : std::string();
-    CChart2D* chart = FindFirstChart(root_.get());
-    const bool prestress = chart && tree_ && tree_->IsValidIndex(node_) && tree_->GetLabelId(node_) == 21725 &&
-                           tree_->IsValidIndex(tree_->GetParentIndex(node_)) &&
-                           tree_->GetLabelId(tree_->GetParentIndex(node_)) == 33380;
-    return ProposedDxfPath(path.empty() ? GetViewTitle() : path, prestress);
+    return ProposedDxfPath(path.empty() ? GetViewTitle() : path, ShowsPrestressProfiles());
 }
 
 bool CGraphicReportView::ExportDxf(const std::string& given) {
@@ -310,6 +312,10 @@ bool CGraphicReportView::ExportDxf(const std::string& given) {
         return false;
     }
     if (path.empty()) {
+        // The options sheet first, when there is one; cancelled, nothing
+        // is exported.
+        if (const DxfOptionsPrompt& prompt = GetDxfOptionsPrompt())
+            if (!prompt(ShowsPrestressProfiles())) return false;
         const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(LoadStr(kStrDxfFilter)),
                                                             QString::fromStdString(ProposedDxfFile()),
                                                             "DXF (*.dxf)");

@@ -64,6 +64,7 @@ protected:
 
 private:
     CGlyph* ChartGroup() const;
+    bool ShowsPrestressProfiles() const;
     CommentList* Comments() const;
     bool AcceptsComments() const;
     void CommentsChanged();

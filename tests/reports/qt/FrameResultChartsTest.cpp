@@ -25,6 +25,7 @@
 #include "output/OutFrame.h"
 #include "output/OutputTreeDoc.h"
 #include "reports/ReportProvider.h"
+#include "reports/DxfExport.h"
 #include "reports/qt/ReportViews.h"
 #include "app/ConfigSetting.h"
 #include "platform/Files.h"
@@ -181,6 +182,7 @@ TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalcul
     view->resize(1000, 700);
     QApplication::processEvents();
     Shot("report_moment_shear");
+
 }
 
 TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon) {
@@ -256,6 +258,26 @@ TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon
     view->resize(1000, 700);
     QApplication::processEvents();
     Shot("report_prestress_profiles");
+
+    // The DXF export asks its options sheet first (a prestress chart's);
+    // cancelled there, nothing is written; accepted, the file dialog
+    // proposes the "Prestress Profiles" file and the chart is written.
+    bool asked = false, askedPrestress = false;
+    SetDxfOptionsPrompt([&](bool prestressChart) {
+        asked = true;
+        askedPrestress = prestressChart;
+        return false;
+    });
+    EXPECT_TRUE(view->OnCommand(33575));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(askedPrestress);
+    EXPECT_NE(view->ProposedDxfFile().find(" Prestress Profiles.dxf"), std::string::npos) << view->ProposedDxfFile();
+    SetDxfOptionsPrompt([](bool) { return true; });
+    const std::string dxf = folder_ + "profiles.dxf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(dxf));
+    EXPECT_TRUE(view->OnCommand(33575));
+    SetDxfOptionsPrompt(nullptr);
+    EXPECT_TRUE(plat::FileExists(dxf)) << plat::DefaultHeadlessUi().LastMessage();
 }
 
 // "Save Output XML" on: File > Save As writes the results file beside the
