@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/qt/PanelTree.h"
 #include "document/dataset/FrameDataSets.h"
@@ -182,6 +183,33 @@ TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalcul
     view->resize(1000, 700);
     QApplication::processEvents();
     Shot("report_moment_shear");
+
+    // The combination envelopes of the same run: the service envelope's
+    // graphics hold two curves on each chart, with their legend.
+    int service = -1;
+    for (int k = 0; k < model->GetCount(); ++k)
+        if (model->GetViewId(k) == 164) service = k;
+    ASSERT_GE(service, 0);
+    std::unique_ptr<CGlyph> envelope(CReportProvider::BuildReportGlyph(doc, model, service, &view->PrintView().State()));
+    ASSERT_NE(envelope, nullptr);
+    ASSERT_EQ(envelope->GetChildCount(), 2);
+    for (int c = 0; c < 2; ++c) {
+        auto* chart = dynamic_cast<CChart2D*>(envelope->GetChild(c));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->GetCurveCount(), 2) << c;
+        EXPECT_TRUE(chart->GetOption(kOptLegend)) << c;
+        float lo = 0, hi = 0;
+        for (const ChartReadoutPoint& p : chart->GetReadoutPoints()) {
+            ASSERT_EQ(p.GetValueCount(), 2);
+            lo = std::min({lo, p.GetValue(0), p.GetValue(1)});
+            hi = std::max({hi, p.GetValue(0), p.GetValue(1)});
+        }
+        // The envelope reaches at least the hogging of the live load on
+        // every span, and its range holds both curves.
+        if (c == 0) EXPECT_LE(lo, -36.0f + 0.05f);
+        EXPECT_LT(chart->GetYMin(), lo);
+        EXPECT_GT(hi, 0.0f);
+    }
 
 }
 
