@@ -2,6 +2,9 @@
 
 #include "graphics/TextGlyph.h"
 #include "output/OutputDataItem.h"
+#include "reports/FrameResultGraphs.h"
+#include "reports/ReportProvider.h"
+#include "document/frame/FrameDoc.h"
 
 namespace app_output {
 
@@ -11,6 +14,11 @@ void Install() {
         auto* glyph = new CTextGlyph(view);
         glyph->AddLine(line, align, singleLine);
         return glyph;
+    };
+    OutputGlyphHooksRef().buildGraphic = frameresults::BuildItemGraphic;
+    // The results file beside a saved frame: the report of its output tree.
+    FrameFileHooksRef().writeResultsXml = [](CFrameDoc& doc, Archive& ar, bool inputOnly) {
+        CReportProvider::WriteResultsXml(doc, ar, inputOnly);
     };
 }
 

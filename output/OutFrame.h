@@ -77,6 +77,26 @@ public:
     // The item's section of the frame file as a file of the given version
     // holds it; storing writes every part whatever the version.
     void SerializeAtVersion(Archive& ar, int fileVersion);
+    // The moment and shear charts of a result set (the report builder's
+    // graphic reports); null while the item is not calculated.
+    CGlyph* BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) override;
+
+    // ================================================ reported values
+    // The values of calculation point pointInSpan (from 1) of span row
+    // `span` in strip `strip` of a result set (the caption id of its
+    // report; a load case 32966 with arg its number from 0, kind 15150 or
+    // 15151 for a moving-load envelope): x from the span's start (mm), the
+    // main curve's moment and shear, the second curve's, and for a moving
+    // load case the load positions of both. Values below 1e-5 read 0.
+    // 0 when the values do not exist (a deflection pattern not analysed).
+    int GetPointValues(int resultSet, int arg, int strip, int span, int pointInSpan, float& x, float& moment,
+                       float& shear, float& moment2, float& shear2, float& location, float& location2, int kind);
+    // The load definition of load case `loadCase` (from 0): 0 applied
+    // loads, 1 diagram, 2 envelope, 3 moving loads; -1 when there is none.
+    int LoadCaseDefinition(int loadCase);
+    // The run's extremes (largest and smallest moment, largest and
+    // smallest shear).
+    const float* RunExtremes() const { return extremes; }
 
     // ================================================ the run
     // The calculation of the item: the stiffness run with the solution of

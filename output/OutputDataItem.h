@@ -100,6 +100,10 @@ struct OutputGlyphHooks {
     // A new text glyph for the view with one line (align 0 left, 1 centre,
     // 2 right), in the output font.
     std::function<CGlyph*(PrintViewState* view, const std::string& line, int align, bool singleLine)> makeTextGlyph;
+    // The graphic report of a calculated item (its charts), by report type
+    // and context; unset, or returning null, when the item has none.
+    std::function<CGlyph*(OutputDataItem& item, PrintViewState* view, int reportType, std::vector<int>* context)>
+        buildGraphic;
 };
 OutputGlyphHooks& OutputGlyphHooksRef();
 

@@ -64,3 +64,13 @@ bool ExportViewToDxf(PrintViewState& view, const std::string& path, std::string*
     }
     return written ? true : fail();
 }
+
+namespace dxfexportprompt {
+DxfOptionsPrompt& Prompt() {
+    static DxfOptionsPrompt prompt;
+    return prompt;
+}
+}  // namespace dxfexportprompt
+
+void SetDxfOptionsPrompt(DxfOptionsPrompt prompt) { dxfexportprompt::Prompt() = std::move(prompt); }
+const DxfOptionsPrompt& GetDxfOptionsPrompt() { return dxfexportprompt::Prompt(); }

@@ -195,3 +195,23 @@ CCommentGlyph* SelectNextComment(CGlyph* root, bool next) {
         }
     return nullptr;
 }
+
+std::vector<CommentEntry*> FindExcludedComments(CGlyph* root, CommentList& comments) {
+    std::vector<const CommentEntry*> shown;
+    std::vector<CGlyph*> stack;
+    if (root) stack.push_back(root);
+    while (!stack.empty()) {
+        CGlyph* g = stack.back();
+        stack.pop_back();
+        if (auto* c = dynamic_cast<CCommentGlyph*>(g))
+            if (const CommentEntry* e = comments.Find(c->GetAnchorItemId(), c->GetAnchorDepth(), c->GetAnchorPath()))
+                shown.push_back(e);
+        for (int i = 0; i < g->GetChildCount(); ++i) stack.push_back(g->GetChild(i));
+    }
+    std::vector<CommentEntry*> excluded;
+    for (int i = 0; i < comments.GetCount(); ++i) {
+        CommentEntry* e = comments.GetAt(i);
+        if (e && std::find(shown.begin(), shown.end(), e) == shown.end()) excluded.push_back(e);
+    }
+    return excluded;
+}

@@ -10,6 +10,7 @@
 
 class CCommentGlyph;
 class CGlyph;
+class CommentEntry;
 class CommentList;
 class PrintViewState;
 
@@ -47,3 +48,6 @@ CGlyph* FindSelectedGlyph(CGlyph* root);
 // the first comment glyph met is selected and returned, or null. With
 // nothing selected the walk starts at the tree's start (end).
 CCommentGlyph* SelectNextComment(CGlyph* root, bool next);
+// The records of the list that no comment glyph of the tree shows (their
+// place has left the report), in list order.
+std::vector<CommentEntry*> FindExcludedComments(CGlyph* root, CommentList& comments);

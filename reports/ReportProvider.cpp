@@ -24,6 +24,8 @@
 #include "graphics/TextGlyph.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
 #include "input/loads/LoadsFrame.h"
 #include "output/OutDeflect.h"
 #include "output/OutEframe.h"
@@ -273,6 +275,68 @@ CGlyph* CReportProvider::BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, Prin
     return group.release();
 }
 
+void CReportProvider::BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container, PrintViewState* view) {
+    if (!container) return;
+    container->DeleteChildren();
+    container->SetTag(kTendonProfileTag);
+    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+    InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
+    TendonProf* profiles = prestress ? prestress->GetTendonProf() : nullptr;
+    OutputDataItem* titles = doc->GetOutFrame();
+    if (!spans || !prestress || !profiles || spans->numOfSpans <= 0) return;
+    const float origin = spans->GetRowStart(spans->GetFirstMember());
+    const int rows = prestress->GetRecordCount(16, 0, nullptr);
+    for (int r = 0; r < rows; ++r) {
+        short tendon = 0, strip = 0;
+        prestress->GetTendonAndStrip(r, &tendon, &strip);
+        if (tendon < 1) continue;
+        CConcreteShapeChart2D* chart = CreateElevationChart(*spans, view, 1);
+        std::string title = titles ? titles->FormatStripTitle(strip, 1, tendon, 0, 0.0f, 0) : std::string();
+        if (title.size() > 3 && title.compare(title.size() - 3, 3, " : ") == 0) title.resize(title.size() - 3);
+        chart->SetHeaderText(title);
+        chart->SetItemId(-1);
+        // The profile from anchorage to anchorage, sampled finely enough
+        // for its parabolas to read as curves.
+        const float start = prestress->leftAnchoragePosition.Get(tendon, strip);
+        const float end = prestress->rightAnchoragePosition.Get(tendon, strip);
+        if (end > start) {
+            const int steps = std::max(20, static_cast<int>((end - start) / 250.0f));
+            float px = 0, py = 0;
+            for (int k = 0; k <= steps; ++k) {
+                const float x = start + (end - start) * static_cast<float>(k) / static_cast<float>(steps);
+                float height = 0, slope = 0;
+                profiles->GetProfileAt(tendon, strip, x, &height, &slope);
+                const float cx = x - origin;
+                if (k > 0) chart->AddLine(px, py, cx, height, CGDIProvider::GetBluePen(), 1);
+                px = cx;
+                py = height;
+            }
+        }
+        chart->SetSpacing(10);
+        chart->SetHeight(120);
+        container->AddChild(chart);
+    }
+}
+
+void CReportProvider::RebuildTendonProfileCharts(CFrameDoc* doc, PrintViewState* view, CClipDC* dc, CGlyph* root) {
+    if (!root) return;
+    CGlyph* found = nullptr;
+    std::vector<CGlyph*> stack{root};
+    while (!stack.empty() && !found) {
+        CGlyph* g = stack.back();
+        stack.pop_back();
+        if (g->GetTag() == kTendonProfileTag) {
+            found = g;
+            break;
+        }
+        for (int i = g->GetChildCount() - 1; i >= 0; --i) stack.push_back(g->GetChild(i));
+    }
+    if (!found) return;
+    BuildTendonProfileCharts(doc, found, view);
+    root->Arrange(dc);
+}
+
 CGlyph* CReportProvider::BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view) {
     auto page = std::make_unique<CGlyph>(view);
     page->SetHeaderText(LoadStr(kStrWarningsTitle));
@@ -338,8 +402,13 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
     switch (l) {
     case 21724: break;  // "Text": below
     case 21725:
-        // The tendon profile charts come with the prestress profile charts.
-        if (pl == 33380) return nullptr;
+        if (pl == 33380) {
+            auto container = std::make_unique<CGlyph>(view);
+            BuildTendonProfileCharts(doc, container.get(), view);
+            // A frame without tendons has no profiles to show.
+            if (container->GetChildCount() == 0) return nullptr;
+            return container.release();
+        }
         return BuildGraphicReport(doc, tree, node, view);
     case 21726: return BuildWarningsGlyph(doc, view);
     case 21727: return Table(doc, kEframe, view, 21727, {}, false);
@@ -383,6 +452,28 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
             root->AddChild(glyph);
         }
     return root.release();
+}
+
+CGlyph* CReportProvider::BuildResultsReport(CFrameDoc* doc, PrintViewState* view, bool inputOnly) {
+    auto root = std::make_unique<CGlyph>(view);
+    auto* tree = doc ? dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc()) : nullptr;
+    if (!tree) return root.release();
+    for (int k = 0; k < tree->GetCount(); ++k) {
+        if (tree->GetNodeType(k) != kNodeCheckBox || tree->IsItemDisabled(k)) continue;
+        if (inputOnly && tree->GetLabelId(tree->GetRootIndex(k)) != 233) continue;
+        if (CGlyph* glyph = BuildReportGlyph(doc, tree, k, view)) {
+            if (glyph->GetItemId() < 0) glyph->SetItemId(k);
+            root->AddChild(glyph);
+        }
+    }
+    return root.release();
+}
+
+void CReportProvider::WriteResultsXml(CFrameDoc& doc, Archive& ar, bool inputOnly) {
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> root(BuildResultsReport(&doc, &view, inputOnly));
+    root->WriteXml(ar, 0);
 }
 
 void CReportProvider::RefreshOutputTree(CFrameDoc* doc) {

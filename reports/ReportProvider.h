@@ -9,6 +9,8 @@
 #include <vector>
 
 class CFrameDoc;
+class Archive;
+class CClipDC;
 class CConcreteShapeChart2D;
 class CGlyph;
 class CLoadsChart2D;
@@ -38,12 +40,30 @@ public:
     static CGlyph* BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
     // The outline chart of the frame: type 1 the elevation, 2 the plan.
     static CConcreteShapeChart2D* CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view, int type);
+    // "Prestress Profiles" "Graphics": the container (tagged
+    // kTendonProfileTag) refilled with one profile chart per tendon row of
+    // the prestress data set: the elevation outline with the tendon's
+    // calculated profile, headed with the tendon and strip.
+    static void BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container, PrintViewState* view);
+    // Rebuilds the tendon-profile charts found under the root (for another
+    // device) and arranges the root again; a root without them is left as
+    // it is.
+    static void RebuildTendonProfileCharts(CFrameDoc* doc, PrintViewState* view, CClipDC* dc, CGlyph* root);
+    static constexpr int kTendonProfileTag = 600000;
     // "Warnings": the messages of the last check or calculation under the
     // title "Errors and Warnings".
     static CGlyph* BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view);
     // The composed report of the ticked nodes: their glyphs in tree order;
     // the nodes that give none are left out.
     static CGlyph* BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
+
+    // The report of the results file: every enabled check node of the
+    // frame's output tree (only those of the "Input" branch when
+    // inputOnly), in tree order; the nodes that give none are left out.
+    static CGlyph* BuildResultsReport(CFrameDoc* doc, PrintViewState* view, bool inputOnly);
+    // The results file's content: that report written as XML (nothing when
+    // it is empty).
+    static void WriteResultsXml(CFrameDoc& doc, Archive& ar, bool inputOnly);
 
     // Colours every check node that gives no glyph grey and gives the
     // others back their colour (green input nodes stay green); names the

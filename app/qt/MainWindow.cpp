@@ -1,4 +1,5 @@
 #include "app/qt/MainWindow.h"
+#include "app/qt/CommandLinePrint.h"
 #include "app/qt/AboutWindows.h"
 
 #include "app/UndoList.h"
@@ -307,6 +308,7 @@ void MainWindow::Install() {
     grid_qt::RegisterGridViews();
     report_views::RegisterReportViews();
     CMessageViewWidget::Register();
+    commandlineprint::Install();
     installed_ = true;
 }
 
@@ -319,6 +321,7 @@ void MainWindow::Uninstall() {
     if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
     if (fileLists_ && &FileListDialogs() == fileLists_.get()) SetFileListDialogs(nullptr);
     if (&Printing() == &printPort_) SetPrintPort(nullptr);
+    TheApp().Services().printCurrentReport = nullptr;
     installed_ = false;
 }
 

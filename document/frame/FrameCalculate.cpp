@@ -30,7 +30,8 @@ bool CFrameDoc::Calculate(bool force) {
     SetResultsValid(done);
 
     DocView* view = DocWindow().GetDockView(kMessageViewId);
-    if (view) view->ClearText();
+    // A printout from the command line keeps its printing lines.
+    if (view && !IsBatchPrint()) view->ClearText();
     bool errors = false;
     for (int i = 0; i < messages.GetCount(); ++i) {
         const CError* e = messages.GetAt(i);

@@ -23,6 +23,9 @@
 #include "document/dataset/FrameDataSets.h"
 #include <QInputDialog>
 #include "reports/ReportProvider.h"
+#include "reports/TextReportHelp.h"
+#include "app/HtmlHelp.h"
+#include "reports/qt/ExcludedCommentsDialog.h"
 
 namespace reportviews_qt {
 
@@ -44,6 +47,8 @@ constexpr int kCmdRemoveCommentKey = 33702;
 constexpr int kCmdRemoveAllComments = 1910;
 constexpr int kCmdPreviousComment = 1911;
 constexpr int kCmdNextComment = 1912;
+constexpr int kCmdShowExcludedComments = 1913;
+constexpr int kCmdHelp = 32931;
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
@@ -93,7 +98,7 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
     menu.setObjectName("ReportViewMenu");
     const int ids[] = {kCmdNextPoint, kCmdPreviousPoint, kCmdToggleChartInfo, 0, kCmdPrint, kCmdPrintPreview,
                        kCmdSavePdf, kCmdExportDxf, 0, kCmdInsertComment, kCmdEditComment, kCmdRemoveComment,
-                       kCmdRemoveAllComments, kCmdPreviousComment, kCmdNextComment};
+                       kCmdRemoveAllComments, kCmdShowExcludedComments, kCmdPreviousComment, kCmdNextComment};
     for (int id : ids) {
         if (id == 0) {
             menu.addSeparator();
@@ -185,6 +190,15 @@ bool CGraphicReportView::RunCommentCommand(int id) {
         RemoveAllComments(root_.get(), *Comments());
         CommentsChanged();
         return true;
+    case kCmdShowExcludedComments: {
+        // The comments whose place has left the report, to delete.
+        CGlyph* root = root_.get();
+        CommentList* comments = Comments();
+        ExcludedCommentsDialog dialog(this, tree_, GetDocument(), *comments,
+                                      [root, comments] { return FindExcludedComments(root, *comments); });
+        dialog.exec();
+        return true;
+    }
     case kCmdNextComment:
     case kCmdPreviousComment: {
         CCommentGlyph* found = SelectNextComment(root_.get(), id == kCmdNextComment);
@@ -222,6 +236,20 @@ void CGraphicReportView::BuildReport(CTreeDoc* tree, int node) {
     tree_ = tree;
     node_ = node;
     RebuildPicture();
+    if (GetViewId() == COutputTreeDoc::kTextView) {
+        // A text of another node starts at its top; the same node rebuilt
+        // keeps its place. The last node is the text views' together.
+        static int lastTextItem = -1;
+        if (node != lastTextItem) {
+            lastTextItem = node;
+            print_->State().ScrollToPosition(0, 0);
+        }
+    }
+}
+
+std::string CGraphicReportView::HelpTopic() const {
+    if (GetViewId() != COutputTreeDoc::kTextView || !tree_ || node_ < 0) return std::string();
+    return textreporthelp::TopicForNode(*tree_, node_);
 }
 
 void CGraphicReportView::RebuildPicture() {
@@ -236,6 +264,8 @@ void CGraphicReportView::RebuildPicture() {
                     : CReportProvider::BuildReportGlyph(frame, tree_, node_, state);
     }
     hasReport_ = glyph != nullptr;
+    // A text report knows the node it was built for.
+    if (glyph && GetViewId() == COutputTreeDoc::kTextView) glyph->SetItemId(node_);
     if (!glyph) {
         auto* text = new CTextGlyph(state);
         const std::string title = GetViewTitle();
@@ -250,6 +280,9 @@ void CGraphicReportView::RebuildPicture() {
     } else {
         root_.reset(new CGlyph(state));
         root_->AddChild(glyph);
+        // The text report shows the comments placed in it.
+        if (hasReport_ && GetViewId() == COutputTreeDoc::kTextView)
+            if (CommentList* comments = Comments()) AddCommentGlyphs(root_.get(), *comments, state, true);
     }
     print_->SetRoot(root_.get());
 }
@@ -261,13 +294,15 @@ void CGraphicReportView::ResetPrintState() {
     print_->viewport()->update();
 }
 
+bool CGraphicReportView::ShowsPrestressProfiles() const {
+    return FindFirstChart(root_.get()) && tree_ && tree_->IsValidIndex(node_) && tree_->GetLabelId(node_) == 21725 &&
+           tree_->IsValidIndex(tree_->GetParentIndex(node_)) &&
+           tree_->GetLabelId(tree_->GetParentIndex(node_)) == 33380;
+}
+
 std::string CGraphicReportView::ProposedDxfFile() const {
     const std::string path = GetDocument() ? GetDocument()->GetPathName() : std::string();
-    CChart2D* chart = FindFirstChart(root_.get());
-    const bool prestress = chart && tree_ && tree_->IsValidIndex(node_) && tree_->GetLabelId(node_) == 21725 &&
-                           tree_->IsValidIndex(tree_->GetParentIndex(node_)) &&
-                           tree_->GetLabelId(tree_->GetParentIndex(node_)) == 33380;
-    return ProposedDxfPath(path.empty() ? GetViewTitle() : path, prestress);
+    return ProposedDxfPath(path.empty() ? GetViewTitle() : path, ShowsPrestressProfiles());
 }
 
 bool CGraphicReportView::ExportDxf(const std::string& given) {
@@ -277,6 +312,10 @@ bool CGraphicReportView::ExportDxf(const std::string& given) {
         return false;
     }
     if (path.empty()) {
+        // The options sheet first, when there is one; cancelled, nothing
+        // is exported.
+        if (const DxfOptionsPrompt& prompt = GetDxfOptionsPrompt())
+            if (!prompt(ShowsPrestressProfiles())) return false;
         const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(LoadStr(kStrDxfFilter)),
                                                             QString::fromStdString(ProposedDxfFile()),
                                                             "DXF (*.dxf)");
@@ -300,6 +339,14 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdPrintPreview: mode = PrintMode::kPreview; break;
     case kCmdSavePdf: mode = PrintMode::kPdf; break;
     case kCmdExportDxf: ExportDxf(std::string()); return true;
+    case kCmdHelp: {
+        // F1 in a text report opens the page of its node.
+        if (GetViewId() != COutputTreeDoc::kTextView) return false;
+        const std::string topic = HelpTopic();
+        if (topic == textreporthelp::kContents) HtmlHelpWrapper::ShowContents();
+        else if (!topic.empty()) HtmlHelpWrapper::ShowTopic(topic);
+        return true;
+    }
     case kCmdInsertComment:
     case kCmdInsertCommentKey:
     case kCmdEditComment:
@@ -307,7 +354,8 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdRemoveCommentKey:
     case kCmdRemoveAllComments:
     case kCmdNextComment:
-    case kCmdPreviousComment: RunCommentCommand(id); return true;
+    case kCmdPreviousComment:
+    case kCmdShowExcludedComments: RunCommentCommand(id); return true;
     case kCmdNextPoint:
     case kCmdNextPointKey: StepPoint(true); return true;
     case kCmdPreviousPoint:
@@ -320,8 +368,9 @@ bool CGraphicReportView::OnCommand(int id) {
     }
     default: return false;
     }
+    lastPrintOk_ = false;
     if (!root_) return true;
-    Printing().PrintView(print_->State(), mode, GetViewTitle());
+    lastPrintOk_ = Printing().PrintView(print_->State(), mode, GetViewTitle());
     // The job laid the tree out on the printer: the view is laid out for
     // the screen again, as it was before.
     RebuildPicture();
@@ -354,7 +403,8 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdRemoveCommentKey: state.enabled = AcceptsComments() && FindSelectedComment(root_.get()); return true;
     case kCmdRemoveAllComments:
     case kCmdNextComment:
-    case kCmdPreviousComment: state.enabled = AcceptsComments(); return true;
+    case kCmdPreviousComment:
+    case kCmdShowExcludedComments: state.enabled = AcceptsComments(); return true;
     // The composed report exports nothing; a view needs a chart.
     case kCmdExportDxf:
         state.enabled = GetViewId() != COutputTreeDoc::kComposedReportView && FindFirstChart(root_.get()) != nullptr;

@@ -31,12 +31,16 @@ public:
     CGlyph* GetRoot() const { return root_.get(); }
     // True when the report builder gave a glyph (not the "no output" text).
     bool HasReport() const { return hasReport_; }
+    // The help page F1 opens in a text report (empty: none).
+    std::string HelpTopic() const;
     PrintViewWidget& PrintView() { return *print_; }
 
     void RebuildPicture() override;
     void MarkForRebuild() override;
     void ResetPrintState() override;
     bool OnCommand(int id) override;
+    // Whether the last print, preview or PDF command printed its pages.
+    bool LastPrintSucceeded() const { return lastPrintOk_; }
     bool OnUpdateCommand(int id, DocCommandState& state) override;
 
     // The DXF export to the path (the file dialog's choice when empty);
@@ -60,6 +64,7 @@ protected:
 
 private:
     CGlyph* ChartGroup() const;
+    bool ShowsPrestressProfiles() const;
     CommentList* Comments() const;
     bool AcceptsComments() const;
     void CommentsChanged();
@@ -68,6 +73,7 @@ private:
     CTreeDoc* tree_ = nullptr;
     int node_ = -1;
     bool hasReport_ = false;
+    bool lastPrintOk_ = false;
 };
 
 namespace report_views {

@@ -291,9 +291,9 @@ TEST_F(MainWindowTest, PrintSwitchesAreAcceptedAndEndTheProgram) {
         const auto& steps = TheApp().StartupSteps();
         EXPECT_NE(std::find(steps.begin(), steps.end(), "print"), steps.end());
         EXPECT_EQ(std::find(steps.begin(), steps.end(), "recovery"), steps.end());
-        // Nothing prints reports yet: the start says so.
-        ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
-        EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find("Printing is not available"), std::string::npos);
+        // Printing is there now: no start says it is not.
+        for (const auto& m : plat::DefaultHeadlessUi().messages)
+            EXPECT_EQ(m.text.find("Printing is not available"), std::string::npos) << m.text;
         plat::DefaultHeadlessUi().Reset();
         if (CDruxDoc* d = GetMainFrame()->GetCurrentDoc(229)) {
             (void)d;

@@ -357,12 +357,20 @@ TEST_F(NewUserPath, FilesOnTheCommandLineAreAllOpenedOrReported) {
         if (doc) GetMainFrame()->CloseCurrentDoc();
     }
 
-    // A start asked to print says that printing is not there yet, and ends.
+    // A start asked to print prints the file's report and ends; a new
+    // frame that cannot be calculated yet is not printed, and the message
+    // window says so.
     plat::DefaultHeadlessUi().Reset();
     EXPECT_FALSE(Start({"/p", a}));
-    ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
-    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(),
-              "Printing is not available in this version yet: the report of " + a + " was not printed.");
+    for (const auto& m : plat::DefaultHeadlessUi().messages)
+        EXPECT_EQ(m.text.find("Printing is not available"), std::string::npos) << m.text;
+    std::vector<std::string> lines = window_->GetMessageLines();
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::string all;
+    for (const std::string& l : lines) all += l + "|";
+    ASSERT_GE(lines.size(), 2u) << all;
+    EXPECT_EQ(lines.front(), ">> Starting printing " + a + ".");
+    EXPECT_EQ(lines.back(), ">> Printing of " + a + " aborted due to file validation error.") << all;
 }
 
 TEST_F(NewUserPath, ARunningProgramOpensEveryFileHandedToIt) {

@@ -1,0 +1,68 @@
+#include "app/qt/CommandLinePrint.h"
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentPorts.h"
+#include "document/frame/FrameDoc.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/qt/ReportViews.h"
+
+namespace commandlineprint {
+
+namespace {
+
+constexpr int kMessageViewId = 89;
+constexpr int kCmdPrintDirect = 57608;
+
+// The batch-print flags, set for the time of one printout (also when the
+// printout ends early).
+class BatchPrint {
+public:
+    explicit BatchPrint(CDruxDoc* doc) : doc_(doc) {
+        GetMainFrame()->SetBatchPrinting(true);
+        doc_->SetBatchPrint(true);
+    }
+    ~BatchPrint() {
+        doc_->SetBatchPrint(false);
+        GetMainFrame()->SetBatchPrinting(false);
+    }
+    BatchPrint(const BatchPrint&) = delete;
+    BatchPrint& operator=(const BatchPrint&) = delete;
+
+private:
+    CDruxDoc* doc_;
+};
+
+}  // namespace
+
+bool PrintDocumentReport(CDruxDoc* doc) {
+    auto* frame = dynamic_cast<CFrameDoc*>(doc);
+    if (!frame) return false;
+    BatchPrint batch(frame);
+    DocHost().ShowDockView(kMessageViewId);
+    DocView* messages = DocWindow().GetDockView(kMessageViewId);
+    if (messages) messages->ClearText();
+    frame->LogPrintStart(messages);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(frame->GetOutputTreeDoc());
+    const int node = tree ? tree->FindComposedReportNode() : -1;
+    // The report is of the current results: a frame whose results are not
+    // valid is calculated (its input check first).
+    bool ok = node >= 0 && frame->Calculate(false);
+    if (ok) {
+        CGraphicReportView view(frame, COutputTreeDoc::kComposedReportView, "CReportView");
+        view.resize(100, 100);
+        view.BuildReport(tree, node);
+        ok = view.HasReport() && view.OnCommand(kCmdPrintDirect) && view.LastPrintSucceeded();
+    }
+    frame->LogPrintEnd(messages, !ok);
+    return ok;
+}
+
+void Install() {
+    TheApp().Services().printCurrentReport = [] {
+        PrintDocumentReport(GetMainFrame()->GetCurrentDoc(229));
+    };
+}
+
+}  // namespace commandlineprint

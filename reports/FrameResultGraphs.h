@@ -1,0 +1,32 @@
+// The moment and shear charts of the frame analysis: for every design
+// strip a bending-moment chart and a shear-force chart along the whole
+// frame, one curve for a diagram (a load case, the prestress and secondary
+// actions, the deflection sets, transfer, pre-existing and construction),
+// two for an envelope (the combination envelopes and the load cases given
+// as envelopes or moving loads).
+#pragma once
+
+#include <vector>
+
+class CGlyph;
+class OutFrame;
+class OutputDataItem;
+class PrintViewState;
+
+namespace frameresults {
+
+// The graphic report of the frame analysis by report type (the view id of
+// its output-tree node) and context, in a new container; the container is
+// empty for a type without charts.
+CGlyph* BuildFrameGraphic(OutFrame& frame, PrintViewState* view, int reportType, const std::vector<int>* context);
+// The two charts of one strip, appended to the container: one curve each
+// (envelope false) or two.
+void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* view, int resultSet, int arg,
+                           int strip, int kind, bool envelope);
+// Whether the shear rises, summed over the spans, from each span's first to
+// its last point.
+bool HasRisingShear(OutFrame& frame, int resultSet, int arg, int strip, int kind);
+// The output items' graphic hook: the frame analysis' charts.
+CGlyph* BuildItemGraphic(OutputDataItem& item, PrintViewState* view, int reportType, std::vector<int>* context);
+
+}  // namespace frameresults

@@ -1,0 +1,437 @@
+// The results charts as a user reaches them: a three-span beam made by
+// File > New > Frame with a live load on every span, calculated with the
+// window's Calculate command, and the load case's "Graphics" node opened
+// from the output tree: a moment and a shear chart of the continuous beam,
+// drawn through the recording target. A prestressed flat plate's
+// "Prestress Profiles" "Graphics" node opens one profile chart per tendon.
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/qt/PanelTree.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/ClipDC.h"
+#include "graphics/ConcreteShapeChart.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/SpansChart.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/ReportProvider.h"
+#include "reports/DxfExport.h"
+#include "reports/qt/ReportViews.h"
+#include "app/ConfigSetting.h"
+#include "platform/Files.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/reports/SecondProcess.h"
+#include "tests/support/SecondRun.h"
+#include "graphics/qt/QtPrinting.h"
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "foundation/MyUtil.h"
+#include "tests/output/FrameAnalysisFixture.h"
+
+namespace frame_result_charts_test {
+
+constexpr const char* kSettingsVar = "DRUX_PRINT_RUN_SETTINGS";
+constexpr const char* kFileVar = "DRUX_PRINT_RUN_FILE";
+constexpr const char* kPdfVar = "DRUX_PRINT_RUN_PDF";
+
+class FrameResultCharts : public WindowSession {
+protected:
+    // A second run reads the settings of the first.
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
+    PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+    // The child of `parent` with that label; -1 when none.
+    static int ChildWithLabel(CTreeDoc* tree, int parent, int label) {
+        for (int k = 0; k < tree->GetCount(); ++k)
+            if (tree->GetParentIndex(k) == parent && tree->GetLabelId(k) == label) return k;
+        return -1;
+    }
+    // The three-span beam of 6 m spans with 10 kN/m of live load.
+    CFrameDoc* NewBeam() {
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        using D = CNewFrameDialog;
+        CDialogWidget::SetShownHook([](CDialogWidget& w) {
+            auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+            ASSERT_NE(system, nullptr);
+            emit system->activated(3);  // a one-way slab, designed whole
+            Type(w, D::kSpans, "3");
+            Type(w, D::kSpanLength, "6000");
+            Type(w, D::kSlabDepth, "200");
+            Type(w, D::kPanelWidth, "1000");
+            Type(w, D::kDesignWidth, "1000");
+            Type(w, D::kHeightAbove, "0");
+            Type(w, D::kHeightBelow, "0");
+            Type(w, D::kInitialDead, "0");
+            Type(w, D::kExtraDead, "0");
+            Type(w, D::kLive, "10");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        return Frame();
+    }
+    // Every line the chart draws with the pen, in device units.
+    static std::vector<RecordingTarget::Call> Drawn(CChart2D& chart, const DrawPen* pen) {
+        RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+        CClipDC dc(&target, 0, 0, 1000, 400);
+        chart.Arrange(&dc);
+        chart.Draw(&dc, nullptr);
+        std::vector<RecordingTarget::Call> out;
+        for (const auto& c : target.CallsOf("LineTo"))
+            if (c.pen.colour == pen->colour && c.pen.style == pen->style) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalculatedBeam) {
+    CFrameDoc* doc = NewBeam();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OutFrame* frame = doc->GetOutFrame();
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    int live = 0;
+    for (int c = 1; c <= loads->numOfLoadCases; ++c)
+        if (loads->loadCaseInfo.Get(c).loadType == InLoadsDataSet::kLiveLoad) live = c;
+    ASSERT_GT(live, 0);
+
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    auto* outputTree = dynamic_cast<COutputTreeDoc*>(model);
+    ASSERT_NE(outputTree, nullptr);
+    int graphics = -1;
+    for (int k = 0; k < model->GetCount(); ++k)
+        if (model->GetLabelId(k) == 21725 && model->GetViewId(k) == 161 && outputTree->GetLoadCaseIndex(k) == live - 1)
+            graphics = k;
+    ASSERT_GE(graphics, 0);
+    ASSERT_EQ(model->GetViewId(graphics), 161);
+    // Calculate, with the stand-ins of the calculations that come later.
+    frameanalysis::FillPoints(doc);
+    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    window_->OnCommand(33062);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->IsCalculated()) << doc->GetOutputErrorList()->GetCount();
+
+    tree->OnItemSelected(graphics);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(161, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* container = view->GetRoot()->GetChild(0);
+    ASSERT_EQ(container->GetChildCount(), 2);  // one design strip: moment, shear
+    auto* moment = dynamic_cast<CSpansChart2D*>(container->GetChild(0));
+    auto* shear = dynamic_cast<CSpansChart2D*>(container->GetChild(1));
+    ASSERT_TRUE(moment && shear);
+    EXPECT_EQ(moment->GetKind(), 5);
+    EXPECT_EQ(shear->GetKind(), 6);
+    EXPECT_EQ(moment->GetFooterText(), "Moment");
+    EXPECT_EQ(shear->GetFooterText(), "Shear");
+    EXPECT_FLOAT_EQ(moment->GetTotalLength(), 18000.0f);
+
+    // The read-out: the hogging moment wl2/10 over the inner supports,
+    // the shears 0.4 wl at the end supports and 0.6 wl beside the inner.
+    auto valueAt = [](CChart2D* chart, float x, bool last) {
+        float v = 0;
+        bool found = false;
+        for (const ChartReadoutPoint& p : chart->GetReadoutPoints())
+            if (std::fabs(p.x - x) < 1.0f && (last || !found)) {
+                v = p.GetValue(0);
+                found = true;
+            }
+        EXPECT_TRUE(found) << x;
+        return v;
+    };
+    EXPECT_NEAR(valueAt(moment, 6000, false), -36.0f, 0.05f);
+    EXPECT_NEAR(valueAt(moment, 12000, true), -36.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(valueAt(shear, 0, false)), 24.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(valueAt(shear, 6000, false)), 36.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(valueAt(shear, 18000, true)), 24.0f, 0.05f);
+    // The y range holds the curve with a fifth to spare.
+    EXPECT_LT(moment->GetYMin(), -36.0f * 1.1f);
+
+    // Drawn: the moment curve is one line per interval between points (30
+    // on three spans of ten), the shear's has a closing line at each end.
+    const auto momentLines = Drawn(*moment, CGDIProvider::GetBluePen());
+    const auto shearLines = Drawn(*shear, CGDIProvider::GetBluePen());
+    EXPECT_GE(momentLines.size(), 30u);
+    EXPECT_GE(shearLines.size(), momentLines.size() + 1);
+    // The support labels above the plot.
+    RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+    CClipDC dc(&target, 0, 0, 1000, 400);
+    moment->Arrange(&dc);
+    moment->Draw(&dc, nullptr);
+    const std::vector<std::string> texts = target.Texts();
+    for (int s = 0; s < 4; ++s)
+        EXPECT_NE(std::find(texts.begin(), texts.end(), moment->GetSupportLabel(s + 1)), texts.end()) << s;
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_moment_shear");
+
+    // The combination envelopes of the same run: the service envelope's
+    // graphics hold two curves on each chart, with their legend.
+    int service = -1;
+    for (int k = 0; k < model->GetCount(); ++k)
+        if (model->GetViewId(k) == 164) service = k;
+    ASSERT_GE(service, 0);
+    std::unique_ptr<CGlyph> envelope(CReportProvider::BuildReportGlyph(doc, model, service, &view->PrintView().State()));
+    ASSERT_NE(envelope, nullptr);
+    ASSERT_EQ(envelope->GetChildCount(), 2);
+    for (int c = 0; c < 2; ++c) {
+        auto* chart = dynamic_cast<CChart2D*>(envelope->GetChild(c));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->GetCurveCount(), 2) << c;
+        EXPECT_TRUE(chart->GetOption(kOptLegend)) << c;
+        float lo = 0, hi = 0;
+        for (const ChartReadoutPoint& p : chart->GetReadoutPoints()) {
+            ASSERT_EQ(p.GetValueCount(), 2);
+            lo = std::min({lo, p.GetValue(0), p.GetValue(1)});
+            hi = std::max({hi, p.GetValue(0), p.GetValue(1)});
+        }
+        // The envelope reaches at least the hogging of the live load on
+        // every span, and its range holds both curves.
+        if (c == 0) EXPECT_LE(lo, -36.0f + 0.05f);
+        EXPECT_LT(chart->GetYMin(), lo);
+        EXPECT_GT(hi, 0.0f);
+    }
+
+}
+
+TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon) {
+    EXPECT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook([](CDialogWidget& w) {
+        TypeFlatPlate(w, true);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    QApplication::processEvents();
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_NE(prestress, nullptr);
+    ASSERT_GT(prestress->tendonCount, 0);
+
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int folder = model->FindItemByLabel(33380);
+    ASSERT_GE(folder, 0);
+    const int graphics = ChildWithLabel(model, folder, 21725);
+    ASSERT_GE(graphics, 0);
+    EXPECT_NE(model->GetColour(graphics), kTreeColourNoOutput);
+    CGraphicReportView* view = tree->OpenReport(graphics);
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* container = view->GetRoot()->GetChild(0);
+    EXPECT_EQ(container->GetTag(), CReportProvider::kTendonProfileTag);
+    ASSERT_EQ(container->GetChildCount(), prestress->GetRecordCount(16, 0, nullptr));
+    auto* chart = dynamic_cast<CConcreteShapeChart2D*>(container->GetChild(0));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NE(chart->GetHeaderText().find("1"), std::string::npos) << chart->GetHeaderText();
+    // The profile lies inside the slab: below its top (0), above its
+    // soffit, from one anchorage to the other.
+    int profile = 0;
+    float lo = 0, hi = -1e9f, x0 = 1e9f, x1 = -1e9f;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        if (s.curveId != 1) continue;
+        ++profile;
+        lo = std::min({lo, s.y1, s.y2});
+        hi = std::max({hi, s.y1, s.y2});
+        x0 = std::min(x0, s.x1);
+        x1 = std::max(x1, s.x2);
+    }
+    EXPECT_GE(profile, 20);
+    EXPECT_LT(hi, 0.0f);
+    EXPECT_GT(lo, chart->GetYMin());
+    // ... within the slab's outline, which runs past the end supports.
+    float o0 = 1e9f, o1 = -1e9f;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        if (s.curveId == 1) continue;
+        o0 = std::min({o0, s.x1, s.x2});
+        o1 = std::max({o1, s.x1, s.x2});
+    }
+    EXPECT_GE(x0, o0 - 1.0f);
+    EXPECT_LE(x1, o1 + 1.0f);
+    EXPECT_GT(x1 - x0, 0.5f * chart->GetTotalLength());
+    const auto drawn = Drawn(*chart, CGDIProvider::GetBluePen());
+    EXPECT_GE(drawn.size(), 20u);
+    // Rebuilt for another device, the charts come back whole.
+    RecordingTarget printer(RecordingTarget::A4At600(), true);
+    CClipDC dc(&printer, 0, 0, 4000, 6000);
+    CReportProvider::RebuildTendonProfileCharts(doc, &view->PrintView().State(), &dc, view->GetRoot());
+    EXPECT_EQ(container->GetChildCount(), prestress->GetRecordCount(16, 0, nullptr));
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_prestress_profiles");
+
+    // The DXF export asks its options sheet first (a prestress chart's);
+    // cancelled there, nothing is written; accepted, the file dialog
+    // proposes the "Prestress Profiles" file and the chart is written.
+    bool asked = false, askedPrestress = false;
+    SetDxfOptionsPrompt([&](bool prestressChart) {
+        asked = true;
+        askedPrestress = prestressChart;
+        return false;
+    });
+    EXPECT_TRUE(view->OnCommand(33575));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(askedPrestress);
+    EXPECT_NE(view->ProposedDxfFile().find(" Prestress Profiles.dxf"), std::string::npos) << view->ProposedDxfFile();
+    SetDxfOptionsPrompt([](bool) { return true; });
+    const std::string dxf = folder_ + "profiles.dxf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(dxf));
+    EXPECT_TRUE(view->OnCommand(33575));
+    SetDxfOptionsPrompt(nullptr);
+    EXPECT_TRUE(plat::FileExists(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+}
+
+// "Save Output XML" on: File > Save As writes the results file beside the
+// frame; a second process parses it and finds the warnings page. A results
+// file that cannot be written leaves no part of it behind.
+TEST_F(FrameResultCharts, SavingWithSaveOutputXmlWritesTheResultsFileBesideTheFrame) {
+    CFrameDoc* doc = NewBeam();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CConfigSetting::SetSaveOutputXml(1);  // the preferences, as Options sets them
+    CConfigSetting::SetSaveOutputData(1);
+    OutFrame* frame = doc->GetOutFrame();
+    frameanalysis::FillPoints(doc);
+    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    window_->OnCommand(33062);  // Calculate
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->IsResultsValid());
+    const std::string path = folder_ + "beam.kpf";
+    const std::string xml = folder_ + "beam_kpf_output.xml";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);  // File > Save As
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(plat::FileExists(xml));
+
+    const std::string python = "/usr/bin/python3";
+    ASSERT_TRUE(secondprocess::HaveProgram(python));
+    const std::string script =
+        "import sys,xml.dom.minidom as m\n"
+        "raw=open(sys.argv[1],'rb').read()\n"
+        "raw.decode('utf-8')\n"
+        "d=m.parseString(raw)\n"
+        "r=d.documentElement\n"
+        "print('root',r.tagName,r.getAttribute('version'))\n"
+        "print('encoding',raw.split(b'?>')[0].decode())\n"
+        "for h in d.getElementsByTagName('headerText'): print('header',h.firstChild.data)\n"
+        "for t in d.getElementsByTagName('text'): print('text',t.firstChild.data if t.firstChild else '')\n";
+    const std::string scriptPath = folder_ + "readxml.py";
+    {
+        FILE* f = std::fopen(scriptPath.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(script.c_str(), f);
+        std::fclose(f);
+    }
+    const secondprocess::Output read =
+        secondprocess::Run(python + " " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(xml));
+    ASSERT_EQ(read.status, 0) << read.text;
+    EXPECT_NE(read.text.find("root dx:druxOutput 1.0"), std::string::npos) << read.text;
+    EXPECT_NE(read.text.find("UTF-8"), std::string::npos) << read.text;
+    EXPECT_NE(read.text.find("header Errors and Warnings"), std::string::npos) << read.text;
+    EXPECT_NE(read.text.find("text Output"), std::string::npos) << read.text;
+    // The file is left read-only, and the next save rewrites it.
+    EXPECT_NE(CMyUtil::IsPathReadOnly(xml, std::string()), 0);
+    window_->OnCommand(57603);  // File > Save
+    EXPECT_TRUE(plat::FileExists(xml));
+
+    // When the results file cannot be written (its name taken by a
+    // folder) the frame is still saved and nothing else is left behind.
+    const std::string other = folder_ + "other/";
+    ASSERT_TRUE(plat::CreateFolders(other + "beam_kpf_output.xml"));
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(other + "beam.kpf"));
+    window_->OnCommand(57604);
+    EXPECT_TRUE(plat::FileExists(other + "beam.kpf"));
+    QDir dir(QString::fromStdString(other));
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"beam.kpf"})
+        << dir.entryList(QDir::Files | QDir::Hidden).join(",").toStdString();
+    CConfigSetting::SetSaveOutputXml(0);
+}
+
+// The print switch as a user gives it: a calculated frame saved with its
+// results, then a start of the program with "/p" and the file prints the
+// composed report on the default printer (a PDF file here) and ends, with
+// the printing lines in the message window.
+TEST_F(FrameResultCharts, APrintSwitchPrintsTheSavedFramesReportAndEnds) {
+    CFrameDoc* doc = NewBeam();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CConfigSetting::SetSaveOutputData(1);
+    OutFrame* frame = doc->GetOutFrame();
+    frameanalysis::FillPoints(doc);
+    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    window_->OnCommand(33062);  // Calculate
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->IsResultsValid());
+    // The report: "Warnings" and the load case's graphics ticked in the
+    // output tree, as the user clicks their check boxes.
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    tree->Show(model);
+    for (int k = 0; k < model->GetCount(); ++k) {
+        const bool wanted = model->GetLabelId(k) == 21726 || model->GetViewId(k) == 161;
+        if (wanted && model->GetNodeState(k) != kStateOn) tree->ToggleCheckItem(k);
+    }
+    ASSERT_EQ(dynamic_cast<COutputTreeDoc*>(model)->GetTickedNodes().size(), 1u + doc->GetDataSets()->GetLoadsDataSet()->numOfLoadCases);
+    const std::string path = folder_ + "beam.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);  // File > Save As
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+
+    const std::string pdf = folder_ + "printed.pdf";
+    const secondrun::Result second =
+        secondrun::Run("FrameResultCharts.DISABLED_SecondRunPrintsFromTheCommandLine",
+                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}, {kPdfVar, pdf}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+    ASSERT_TRUE(plat::FileExists(pdf));
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+    const auto out = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(out.text.find("Errors and Warnings"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("Moment"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("Shear"), std::string::npos) << out.text;
+}
+
+TEST_F(FrameResultCharts, DISABLED_SecondRunPrintsFromTheCommandLine) {
+    const char* file = std::getenv(kFileVar);
+    const char* pdf = std::getenv(kPdfVar);
+    ASSERT_TRUE(file && pdf);
+    QtPrintPort::SetDirectOutputFile(QString::fromStdString(pdf));
+    EXPECT_FALSE(TheApp().InitInstance({"/p", file}));  // the program ends after printing
+    QtPrintPort::SetDirectOutputFile(QString());
+    for (const auto& m : plat::DefaultHeadlessUi().messages) ADD_FAILURE() << m.text;
+    std::vector<std::string> lines = window_->GetMessageLines();
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::string all;
+    for (const std::string& l : lines) all += l + "|";
+    ASSERT_GE(lines.size(), 2u) << all;
+    EXPECT_EQ(lines.front(), std::string(">> Starting printing ") + file + ".");
+    EXPECT_EQ(lines.back(), std::string(">> End printing ") + file + ".");
+}
+
+}  // namespace frame_result_charts_test
