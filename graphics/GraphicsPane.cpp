@@ -60,12 +60,17 @@ void CGraphicsView::SetGraphicRecord(int record) {
 void CGraphicsView::RefreshView(FrameItemDataSet* set, int gridId, const DeviceRect& rect) {
     shapes_.clear();
     extents_ = CFRect();
+    showsLocation_ = false;
     if (set) {
         const float location = graphicspane::sharedLocation;
         if (location != kNoLocation) {
-            record_ = -1;
             set->GetPaneSectionShapes(shapes_, &location, pane_, &extents_, gridId);
-        } else {
+            showsLocation_ = !shapes_.empty() && FitScale(extents_, rect, nullptr) > 0.0f;
+        }
+        // Without a section at the location, the record there.
+        if (!showsLocation_) {
+            shapes_.clear();
+            extents_ = CFRect();
             set->GetPaneRecordShapes(shapes_, record_, pane_, &extents_, gridId);
         }
     }

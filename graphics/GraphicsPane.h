@@ -35,6 +35,11 @@ public:
     static float GetGraphicLocation();
     void SetGraphicRecord(int record);
     int GetGraphicRecord() const { return record_; }
+    // The record at the shared location: shown while the frame model gives
+    // no section there. The location stays.
+    void SetRecordAtLocation(int record) { record_ = record; }
+    // True when the parts shown are the section at the shared location.
+    bool ShowsLocation() const { return showsLocation_; }
 
     // Rebuilds the parts from the data set (the record shown, or the shared
     // location) and the fit scale in the pane's rectangle.
@@ -71,6 +76,7 @@ private:
     int pane_;
     int record_ = -1;
     int fitDirection_ = 0;
+    bool showsLocation_ = false;
     std::vector<Shape2D*> shapes_;  // the data set's parts; not owned
     float scale_ = -1.0f;
     DevicePoint origin_;

@@ -83,10 +83,25 @@ void CSectionPaneWidget::OnGridRowChanged() {
         set = dynamic_cast<FrameItemDataSet*>(view.GetDataItem());
         gridId = view.GetGridId();
         int row = 0, col = 0;
-        if (view.GetCurrentCell(row, col)) pane_.SetGraphicRecord(row - view.GetHeaderRowCount());
+        // A new row in the grid shows its record; the same row keeps what
+        // is shown (a location picked in the elevation views included).
+        if (view.GetCurrentCell(row, col) && row != lastRow_) {
+            lastRow_ = row;
+            pane_.SetGraphicRecord(row - view.GetHeaderRowCount());
+        }
     }
     pane_.RefreshView(set, gridId, PaneRect());
     update();
+}
+
+void CSectionPaneWidget::ShowLocation() {
+    CGridViewWidget* grid = PageGrid();
+    int row = -1, col = -1;
+    if (grid && grid->View().GetCurrentCell(row, col)) {
+        lastRow_ = row;
+        pane_.SetRecordAtLocation(row - grid->View().GetHeaderRowCount());
+    }
+    OnGridRowChanged();
 }
 
 void CSectionPaneWidget::PaintOn(QPainter& painter) {

@@ -22,6 +22,9 @@ public:
     CGridViewWidget* PageGrid() const;
     // The grid's current row became the shown record: rebuild and repaint.
     void OnGridRowChanged();
+    // The location picked in the elevation views is shown: the panes
+    // rebuild the section there until another row is chosen in the grid.
+    void ShowLocation();
     // Draws the pane as it is now onto a painter of the widget's size.
     void PaintOn(QPainter& painter);
 
@@ -42,4 +45,5 @@ private:
     CGraphicsView pane_;
     QPointer<CGridViewWidget> followed_;
     bool rebuildPending_ = false;
+    int lastRow_ = -1;  // the grid row the record shown was taken from
 };

@@ -14,7 +14,10 @@
 #include "app/qt/MainWindow.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/ConcreteShapeChart.h"
+#include "graphics/qt/PrintViewWidget.h"
 #include "graphics/qt/SectionPaneWidget.h"
+#include "reports/qt/ElevationViewWidget.h"
 #include "grid/qt/GridWidget.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "platform/Ports.h"
@@ -121,6 +124,62 @@ TEST_F(SectionPanesPath, TheSpansPageShowsTheSlabOfTheCurrentSpan) {
     placeholder->ExtendBounds(&pb);
     EXPECT_FLOAT_EQ(pb.maxY - pb.minY, 150.0f);
     Shot("spans_section_panes_placeholder");
+}
+
+}  // namespace sectionpanespath_test
+
+namespace sectionpanespath_test {
+
+// A click on the elevation view at 12 000 along the frame moves the spans
+// grid to span 2 and the columns grid to its nearest support, and the
+// panes show the section there.
+TEST_F(SectionPanesPath, APickInTheElevationViewMovesTheGrids) {
+    NewThreeSpanFrame();
+    CBaseChildFrame* spansPage = OpenSpansPage();
+    ASSERT_NE(spansPage, nullptr);
+    auto* spans = qobject_cast<CGridViewWidget*>(spansPage->GetMainView());
+    ASSERT_NE(spans, nullptr);
+    ClickCell(spans, spans->View().GetHeaderRowCount() + 1, spans->View().GetHeaderColCount());
+    ASSERT_TRUE(GetMainFrame()->OpenView(229, 2));
+    QApplication::processEvents();
+    CBaseChildFrame* columnsPage = GetMainFrame()->GetChildFrame(2);
+    ASSERT_NE(columnsPage, nullptr);
+    auto* columns = qobject_cast<CGridViewWidget*>(columnsPage->GetMainView());
+    ASSERT_NE(columns, nullptr);
+
+    auto* elevation = window_->findChild<CElevationViewWidget*>("CElevationView");
+    ASSERT_NE(elevation, nullptr);
+    ASSERT_TRUE(elevation->isVisible());
+    elevation->PrintView().viewport()->grab();  // laid out as on screen
+    CConcreteShapeChart2D* chart = elevation->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    const float xScale = chart->GetXScale(nullptr, false);
+    ASSERT_GT(xScale, 0.0f);
+    const float offset = Frame()->GetDataSets()->GetSpansDataSet()->GetLeftEndOffset();
+    const DevicePoint doc = chart->ChartToDevice(12000.0f - offset, 0.0f, xScale, chart->GetYScale(nullptr, false));
+    PrintViewState& state = elevation->PrintView().State();
+    const QPoint client(doc.x - state.GetScrollX(), doc.y - state.GetScrollY() + 2);
+    QTest::mouseClick(elevation->PrintView().viewport(), Qt::LeftButton, {}, client);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    const float picked = CElevationView::GetSelectedLocation();
+    EXPECT_NEAR(picked, 12000.0f, 8000.0f * 5.0f / (xScale * 8000.0f) + 1.0f);
+    int row = -1, col = -1;
+    ASSERT_TRUE(spans->View().GetCurrentCell(row, col));
+    EXPECT_EQ(row - spans->View().GetHeaderRowCount(), 2);
+    ASSERT_TRUE(columns->View().GetCurrentCell(row, col));
+    EXPECT_EQ(row - columns->View().GetHeaderRowCount(), 1);
+    auto* right = spansPage->findChild<CSectionPaneWidget*>("CRightGraphicsView");
+    ASSERT_NE(right, nullptr);
+    // The panes keep the location and show the section there (the record
+    // at the location while the frame model gives none).
+    EXPECT_FLOAT_EQ(CGraphicsView::GetGraphicLocation(), picked);
+    EXPECT_EQ(right->Pane().GetGraphicRecord(), 2);
+    EXPECT_FALSE(right->Pane().GetShapes().empty());
+    GetMainFrame()->OpenView(229, 1);
+    QApplication::processEvents();
+    Shot("elevation_pick");
 }
 
 }  // namespace sectionpanespath_test
