@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "document/DocumentHost.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxDoc.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/FrameCodeValues.h"
@@ -24,6 +26,7 @@
 #include "input/reinforcement/InReinfDataSet.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "ui/tree/TreeDoc.h"
 
 namespace generaleditrules {
 
@@ -48,6 +51,7 @@ constexpr int kRowPatternLiveLoad = 21;
 constexpr int kRowEarthquakeDesign = 22;
 constexpr int kRowEurocodeBasis = 25;
 constexpr int kSpansGrid = 1;
+constexpr int kBeamsView = 3;
 constexpr int kEurocode2 = 2;
 constexpr int kAskReinforced = 33046;
 constexpr int kAskBondChange = 33047;
@@ -146,6 +150,18 @@ void ApplyMemberType(InGeneralDataSet& g, FrameDataSets& sets) {
         spans->ResetDesignWidths();
         sets.ClearHighlights(3);
     }
+    // The beams page belongs to beams: its node of the input tree follows
+    // the member type, and a slab's open beams page closes.
+    if (CDruxDoc* doc = sets.GetDocument())
+        if (CTreeDoc* tree = doc->GetInputTreeDoc()) {
+            const int node = tree->FindNthItemByViewId(kBeamsView, 1);
+            if (node >= 0) {
+                tree->SetItemDisabled(node, g.memberType != 1, true);
+                DocWindow().RefreshTree(tree);
+            }
+        }
+    if (g.memberType != 1)
+        if (DocView* view = sets.FindView(kBeamsView)) view->CloseFrame();
     if (spans)
         for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) spans->RecalculateEffectiveWidth(s, 0);
     g.SetGeometryChanged(1);

@@ -433,3 +433,24 @@ TEST_F(GeneralReactionsPath, TheLateralDistributionNodeFollowsTheStrips) {
 }
 
 }  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// The Beams page belongs to beams: its node is enabled for a beam and
+// disabled for a slab.
+TEST_F(GeneralReactionsPath, TheBeamsNodeFollowsTheMemberType) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    CTreeDoc* tree = sets.GetDocument() ? sets.GetDocument()->GetInputTreeDoc() : nullptr;
+    ASSERT_NE(tree, nullptr);
+    const int node = tree->FindNthItemByViewId(3, 1);
+    ASSERT_GE(node, 0);
+    TypeCell(g, 0, 0, 7, 1.0f);
+    EXPECT_FALSE(tree->IsItemDisabled(node));
+    TypeCell(g, 0, 0, 7, 0.0f);
+    EXPECT_TRUE(tree->IsItemDisabled(node));
+    TypeCell(g, 0, 0, 7, 1.0f);
+    EXPECT_FALSE(tree->IsItemDisabled(node));
+}
+
+}  // namespace general_reactions_path_test
