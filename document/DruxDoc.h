@@ -104,6 +104,8 @@ public:
     virtual void OnTreeTabChanged(Tree* shownTree) {}
     virtual int GetTileMode() { return 0; }
     virtual CTreeDoc* GetOutputTreeDoc() { return nullptr; }
+    // The tree of the document's input pages; null for a kind without one.
+    virtual CTreeDoc* GetInputTreeDoc() { return nullptr; }
     virtual int GetDefaultItemId() { return 0; }
     virtual COutputDataItemList* GetOutputItemList() { return nullptr; }
     // The messages of the output items' calculations; null for a document

@@ -399,6 +399,8 @@ bool CFrameDoc::CheckInput(int mode, int highestId, bool withResults) {
 
 CTreeDoc* CFrameDoc::GetOutputTreeDoc() { return m_pOutputTreeDoc; }
 
+CTreeDoc* CFrameDoc::GetInputTreeDoc() { return m_pFrameTreeDoc; }
+
 CGridDataItemList* CFrameDoc::GetDataItemList() { return m_pDataSets; }
 
 CGridDataItemList* CFrameDoc::GetItemList() { return m_pDataSets; }

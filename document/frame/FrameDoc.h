@@ -140,6 +140,7 @@ public:
     bool CheckInput(int mode, int highestId, bool withResults) override;
     int GetTileMode() override { return 1; }
     CTreeDoc* GetOutputTreeDoc() override;
+    CTreeDoc* GetInputTreeDoc() override;
     int GetDefaultItemId() override { return 0; }
     COutputDataItemList* GetOutputItemList() override { return &m_outputItems; }
     CErrorList* GetOutputErrorList() override { return &m_outputItems.GetErrorList(); }

@@ -1,6 +1,7 @@
 #include "grid/qt/GridViews.h"
 
 #include "defaults/views/DefaultsViews.h"
+#include "grid/DesignDataViews.h"
 #include "grid/GeometryViews.h"
 #include "grid/LoadCaseView.h"
 #include "grid/LoadCombinationViews.h"
@@ -10,6 +11,7 @@
 #include "grid/ReinforcementViews.h"
 #include "grid/SpanView.h"
 #include "grid/qt/GridWidget.h"
+#include "graphics/qt/SectionPaneWidget.h"
 
 namespace grid_qt {
 
@@ -29,6 +31,14 @@ void RegisterGridViews() {
     RegisterView<CBeamView>("CBeamView");
     RegisterView<CDropPanelView>("CDropPanelView");
     RegisterView<CTransverseBeamView>("CTransverseBeamView");
+    // The section panes below the geometry grids.
+    CSectionPaneWidget::Register();
+    // The design-parameter page: its five tabs.
+    RegisterView<CDesignDataView>("CDesignDataView");
+    RegisterView<CDesignCrackCtrlView>("CDesignCrackCtrlView");
+    RegisterView<CDesignDeflectionView>("CDesignDeflectionView");
+    RegisterView<CEarthquakeDesignView>("CEarthquakeDesignView");
+    RegisterView<CPatternLoadDesignView>("CPatternLoadDesignView");
     // The load-case page with the panes of its tab window.
     RegisterView<CLoadCaseView>("CLoadCaseView");
     RegisterView<CLoadCaseLineView>("CLoadCaseLineView");

@@ -7,7 +7,11 @@
 // weight of the concrete follows a new material, unit weight or self-weight
 // definition. The questions before a change that alters the tendons go
 // through the message port; on No the edited row takes its old value back.
+#include <cmath>
+
 #include "document/DocumentHost.h"
+#include "document/DocumentPorts.h"
+#include "document/DruxDoc.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/FrameCodeValues.h"
@@ -22,6 +26,7 @@
 #include "input/reinforcement/InReinfDataSet.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "ui/tree/TreeDoc.h"
 
 namespace generaleditrules {
 
@@ -30,6 +35,7 @@ constexpr int kRowDesignCode = 4;
 constexpr int kRowMaterial = 5;
 constexpr int kRowReinforcementType = 6;
 constexpr int kRowMemberType = 7;
+constexpr int kRowConcreteType = 12;
 constexpr int kRowSpanConcrete = 13;
 constexpr int kRowTopCover = 15;
 constexpr int kRowBottomCover = 16;
@@ -45,9 +51,14 @@ constexpr int kRowPatternLiveLoad = 21;
 constexpr int kRowEarthquakeDesign = 22;
 constexpr int kRowEurocodeBasis = 25;
 constexpr int kSpansGrid = 1;
+constexpr int kBeamsView = 3;
 constexpr int kEurocode2 = 2;
 constexpr int kAskReinforced = 33046;
 constexpr int kAskBondChange = 33047;
+constexpr int kAskSelfWeightDiagrams = 33043;
+constexpr int kAskSelfWeightLoads = 33044;
+constexpr int kAskSelfWeightUser = 33045;
+constexpr short kSelfWeightCaseType = 0;
 
 // A warning question: Yes unless the user says No; not asked (Yes) while
 // the warning dialogs are suppressed.
@@ -139,6 +150,18 @@ void ApplyMemberType(InGeneralDataSet& g, FrameDataSets& sets) {
         spans->ResetDesignWidths();
         sets.ClearHighlights(3);
     }
+    // The beams page belongs to beams: its node of the input tree follows
+    // the member type, and a slab's open beams page closes.
+    if (CDruxDoc* doc = sets.GetDocument())
+        if (CTreeDoc* tree = doc->GetInputTreeDoc()) {
+            const int node = tree->FindNthItemByViewId(kBeamsView, 1);
+            if (node >= 0) {
+                tree->SetItemDisabled(node, g.memberType != 1, true);
+                DocWindow().RefreshTree(tree);
+            }
+        }
+    if (g.memberType != 1)
+        if (DocView* view = sets.FindView(kBeamsView)) view->CloseFrame();
     if (spans)
         for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) spans->RecalculateEffectiveWidth(s, 0);
     g.SetGeometryChanged(1);
@@ -147,6 +170,35 @@ void ApplyMemberType(InGeneralDataSet& g, FrameDataSets& sets) {
         if (InLoadsDataSet* loads = sets.GetLoadsDataSet())
             loads->SetDefaultLateralDistribution(spans->GetFirstMember(), spans->GetLastMember());
     g.MarkForUpdate(1);
+}
+
+// The first load case of type Self Weight; 0 when there is none.
+short SelfWeightCase(const InLoadsDataSet& loads) {
+    for (short k = 1; k <= loads.numOfLoadCases; ++k)
+        if (loads.loadCaseInfo.Get(k).loadType == kSelfWeightCaseType) return k;
+    return 0;
+}
+
+// A self-weight case defined by diagrams becomes one of applied loads: its
+// diagram points in every span and its column diagram records go.
+void DropSelfWeightDiagrams(InLoadsDataSet& loads, short k) {
+    const short definition = loads.loadCaseInfo.Get(k).loadDefinition;
+    for (int span = 0; span < loads.diagramPointCount.GetExtent(1); ++span) {
+        const short points = loads.diagramPointCount.Get(k, span);
+        if (points > 0) loads.DeleteDiagramPoints(static_cast<short>(k - 1), definition, static_cast<short>(span), 0, points, true);
+    }
+    for (int column = 0; column < loads.columnActions.GetExtent(1); ++column) loads.columnActions.At(k, column) = ColumnActionRecord();
+    loads.loadCaseInfo.At(k).loadDefinition = 0;
+}
+
+// Every applied load of the case goes: line, area, panel, point and
+// moment loads.
+void DropSelfWeightLoads(InLoadsDataSet& loads, short k) {
+    if (const short n = loads.loadCount.Get(k, 1)) loads.RemoveLineLoads(k, 1, n);
+    if (const short n = loads.loadCount.Get(k, 6)) loads.RemoveAreaLoads(k, 1, n);
+    if (const short n = loads.loadCount.Get(k, 7)) loads.RemovePanelLoads(k, 1, n);
+    if (const short n = loads.loadCount.Get(k, 2)) loads.RemovePointLoads(99, k, 1, n);
+    if (const short n = loads.loadCount.Get(k, 3)) loads.DeleteMomentLoads(static_cast<short>(k - 1), 0, n);
 }
 
 // The design data's concrete strength at loading after a new concrete or
@@ -243,6 +295,34 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             MarkForUpdate(kGrid);
             break;
         }
+        case kRowConcreteType: {
+            // The concrete table shows the new set; each grade in use is
+            // found again in it from its cached strength, on the same basis
+            // as it was cached.
+            framecode::SelectConcreteSet(itemList, concreteType);
+            const int grades = framecode::ConcreteGradeCount(itemList);
+            auto closest = [&](float strength) {
+                short best = 0;
+                float bestDistance = 0.0f;
+                for (int g = 0; g < grades; ++g) {
+                    const float d = std::fabs(GradeStrengthOnBasis(g, materialStrengthBasis) - strength);
+                    if (g == 0 || d < bestDistance) {
+                        best = static_cast<short>(g);
+                        bestDistance = d;
+                    }
+                }
+                return best;
+            };
+            if (grades > 0) {
+                spanConcrete = closest(spanConcreteProperty);
+                if (compositeConcrete >= 0) compositeConcrete = closest(compositeConcreteProperty);
+                columnConcrete = closest(columnConcreteProperty);
+            }
+            RefreshConcreteProperties();
+            MarkForUpdate(216);
+            MarkForUpdate(26);
+            break;
+        }
         case kRowSpanConcrete: {
             RefreshConcreteProperties();
             if (sets) RecalculateStrengthAtLoading(*sets);
@@ -286,6 +366,27 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             }
             if (prestress) prestress->RaiseCoversToMinimum(row == kRowBottomAxisLimit ? 1 : 0);
             break;
+        case kRowSelfWeightDefinition: {
+            // The self-weight case changes its kind of definition, after the
+            // user agreed; on No the definition goes back. A frame without a
+            // Self Weight case has nothing to lose and asks nothing.
+            InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr;
+            const short k = loads ? SelfWeightCase(*loads) : 0;
+            if (k > 0) {
+                const bool programCalculated = selfWeightDefinition == 0;
+                const bool diagrams = loads->loadCaseInfo.Get(k).loadDefinition != 0;
+                const int question =
+                    !programCalculated ? kAskSelfWeightUser : diagrams ? kAskSelfWeightDiagrams : kAskSelfWeightLoads;
+                if (!Confirm(question)) {
+                    selfWeightDefinition = static_cast<short>(programCalculated ? 1 : 0);
+                    MarkForUpdate(kGrid);
+                    return true;
+                }
+                if (programCalculated && diagrams) DropSelfWeightDiagrams(*loads, k);
+                else if (programCalculated) DropSelfWeightLoads(*loads, k);
+            }
+            break;
+        }
         case kRowDesignSurfaceLevels:
             if (reinforcement) reinforcement->RefreshLayerPages();
             if (prestress) prestress->OnDesignSurfaceLevelsChanged();

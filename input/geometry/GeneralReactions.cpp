@@ -4,6 +4,8 @@
 // strength gain, and the widths and strips that a new strip type sets off.
 #include <cstdlib>
 
+#include "document/DocumentPorts.h"
+#include "document/DruxDoc.h"
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "foundation/MyUtil.h"
@@ -13,6 +15,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "ui/tree/TreeDoc.h"
 
 namespace general_reactions {
 
@@ -21,6 +24,7 @@ constexpr int kDesignGrid = 189;
 constexpr int kRowPatternLiveLoad = 21;
 constexpr int kRowUnitWeight = 19;
 constexpr int kRowStrengthGainRate = 9;
+constexpr int kLateralDistributionView = 11;
 // The design code's "Pattern Live Load Factor" of its general item.
 constexpr int kCodePatternFactorRecord = 9;
 
@@ -83,6 +87,15 @@ void InGeneralDataSet::ApplyStripType() {
                 MarkForUpdate(125);
             } else {
                 spans->ResetDesignWidths();
+            }
+        }
+        // The lateral distribution is a page of frames with two strips.
+        CDruxDoc* doc = itemList ? itemList->GetDocument() : nullptr;
+        if (CTreeDoc* tree = doc ? doc->GetInputTreeDoc() : nullptr) {
+            const int node = tree->FindNthItemByViewId(general_reactions::kLateralDistributionView, 1);
+            if (node >= 0) {
+                tree->SetItemDisabled(node, numOfStrips == 1, true);
+                DocWindow().RefreshTree(tree);
             }
         }
         // The reinforcement, the models and the prestress follow the new

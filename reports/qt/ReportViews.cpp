@@ -1,5 +1,7 @@
 #include "reports/qt/ReportViews.h"
 
+#include "reports/qt/ElevationViewWidget.h"
+
 #include <QFileDialog>
 #include <QVBoxLayout>
 
@@ -416,6 +418,8 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
 namespace report_views {
 
 void RegisterReportViews() {
+    // The docked elevation, plan and full-elevation views of the input.
+    CElevationViewWidget::Register();
     for (const char* name : kClasses) {
         const std::string className = name;
         view_factory::Register(className, [className](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {

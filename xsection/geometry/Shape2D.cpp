@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-// Drawing goes through the graphics side's surface, which draws the
-// trapezoid as a filled polygon and the circle as a filled ellipse from the
-// geometry held here.
-void TrapezoidShape::Draw(DrawContext&, float, float, float, float) const {}
+// The trapezoid is drawn as a filled polygon and the circle as a filled
+// ellipse, each at value * scale + offset.
+void TrapezoidShape::Draw(DrawContext& dc, float scaleX, float scaleY, float offsetX, float offsetY) const {
+    auto at = [&](float x, float y) { return CFPoint(x * scaleX + offsetX, y * scaleY + offsetY); };
+    dc.Polygon({at(topLeftX, topY), at(topRightX, topY), at(bottomRightX, bottomY), at(bottomLeftX, bottomY)});
+}
 
 void TrapezoidShape::ExtendBounds(CFRect* bounds) const {
     if (!bounds) return;
@@ -30,7 +32,11 @@ bool TrapezoidShape::HitTest(float x, float y, float scaleX, float scaleY, float
     return px >= std::min(left, right) && px <= std::max(left, right);
 }
 
-void CircleShape::Draw(DrawContext&, float, float, float, float) const {}
+void CircleShape::Draw(DrawContext& dc, float scaleX, float scaleY, float offsetX, float offsetY) const {
+    const float r = 0.5f * std::fabs(diameter);
+    dc.Ellipse((centreX - r) * scaleX + offsetX, (centreY - r) * scaleY + offsetY, (centreX + r) * scaleX + offsetX,
+               (centreY + r) * scaleY + offsetY);
+}
 
 void CircleShape::ExtendBounds(CFRect* bounds) const {
     if (!bounds) return;

@@ -9,9 +9,19 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 #include "xsection/geometry/GeomPrimitives.h"
 
-class DrawContext;  // the drawing surface of the graphics side
+// The drawing surface the parts draw on, in surface coordinates; the
+// graphics side hands its drawing context through it, with the pen and
+// brush of the part already selected.
+class DrawContext {
+public:
+    virtual ~DrawContext() = default;
+    virtual bool Polygon(const std::vector<CFPoint>& points) = 0;
+    virtual bool Ellipse(float left, float top, float right, float bottom) = 0;
+};
 
 class Shape2D {
 public:

@@ -29,6 +29,7 @@
 #include "app/MainFrame.h"
 #include "app/ResourceFiles.h"
 #include "app/qt/MainWindow.h"
+#include "graphics/qt/SectionPaneWidget.h"
 #include "app/qt/SingleInstance.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxRegistry.h"
@@ -252,16 +253,18 @@ TEST_F(NewUserPath, AClickOnAPageInTheInputTreeOpensIt) {
         QLabel* label = view ? view->findChild<QLabel*>("PlaceholderNotice") : nullptr;
         return label ? label->text().toStdString() : std::string();
     };
-    // The general page is its grid; the spans page's graphics panes wait
-    // for the graphics.
+    // The general page is its grid; the spans page shows its section
+    // panes, which say nothing of being missing.
     EXPECT_NE(dynamic_cast<CGridViewWidget*>(general->GetMainView()), nullptr);
     EXPECT_EQ(notice(general->GetMainView()), "");
-    std::vector<std::string> parts;
+    int panes = 0;
     for (CViewWidget* v : spans->CollectViews())
-        if (v != spans->GetMainView()) parts.push_back(notice(v));
-    ASSERT_FALSE(parts.empty());
-    for (const std::string& p : parts)
-        EXPECT_EQ(p, "This part of the " + CGridDataItem::GetDataItemTitle(1) + " page is not available in this version yet.");
+        if (v != spans->GetMainView()) {
+            EXPECT_NE(qobject_cast<CSectionPaneWidget*>(v), nullptr) << v->GetClassName();
+            EXPECT_EQ(notice(v), "");
+            ++panes;
+        }
+    EXPECT_EQ(panes, 2);
 
     // A node that is disabled cannot be chosen: nothing opens.
     InputTree* tree = FrameInputTree();

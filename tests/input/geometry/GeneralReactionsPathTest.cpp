@@ -4,6 +4,7 @@
 // cells of their grids.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "ui/tree/TreeDoc.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "tests/app/NewFrameCommand.h"
@@ -291,6 +294,163 @@ TEST_F(GeneralReactionsPath, TheStrengthGainFollowsTheSpanGrade) {
     EXPECT_EQ(d.strengthGainRate, 3);
     EXPECT_FLOAT_EQ(d.strengthGainA, 6.2f);
     EXPECT_FLOAT_EQ(d.strengthGainB, 0.78f);
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// The self-weight definition changes only after the user agreed: to user
+// defined (33045), and back to program calculated over applied loads
+// (33044, the case's own loads go) or over moment diagrams (33043, the
+// diagrams go and the case takes applied loads). No puts the definition
+// back and changes nothing else.
+TEST_F(GeneralReactionsPath, TheSelfWeightDefinitionAsksBeforeTheCasesLoadsGo) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InLoadsDataSet& loads = *sets.GetLoadsDataSet();
+    short k = 0;
+    for (short c = 1; c <= loads.numOfLoadCases && !k; ++c)
+        if (loads.loadCaseInfo.Get(c).loadType == 0) k = c;
+    ASSERT_GT(k, 0) << "the new frame has a Self Weight case";
+    ASSERT_EQ(g.selfWeightDefinition, 0);
+    auto& ui = plat::DefaultHeadlessUi();
+
+    struct Step {
+        const char* what;
+        short to;
+        int answer;
+        int asked;
+        short after;
+    };
+    const Step steps[] = {
+        {"to user defined, No", 1, plat::IdNo, 33045, 0},
+        {"to user defined, Yes", 1, plat::IdYes, 33045, 1},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        ui.messages.clear();
+        ui.answers = {st.answer};
+        TypeCell(g, 0, 0, 20, st.to);
+        EXPECT_EQ(ui.LastMessage(), LoadStr(st.asked));
+        EXPECT_EQ(g.selfWeightDefinition, st.after);
+    }
+
+    // A user's line load in the self-weight case: back to program
+    // calculated asks 33044; No keeps it, Yes removes it.
+    const short before = loads.loadCount.Get(k, 1);
+    ASSERT_GT(loads.AddFullLengthLineLoad(static_cast<short>(k - 1), before, 2.0f, 2.0f), 0);
+    const short withUser = loads.loadCount.Get(k, 1);
+    ASSERT_EQ(withUser, before + 1);
+    ui.answers = {plat::IdNo};
+    TypeCell(g, 0, 0, 20, 0.0f);
+    EXPECT_EQ(ui.LastMessage(), LoadStr(33044));
+    EXPECT_EQ(g.selfWeightDefinition, 1);
+    EXPECT_EQ(loads.loadCount.Get(k, 1), withUser);
+    ui.answers = {plat::IdYes};
+    TypeCell(g, 0, 0, 20, 0.0f);
+    EXPECT_EQ(g.selfWeightDefinition, 0);
+    EXPECT_LT(loads.loadCount.Get(k, 1), withUser);
+
+    // A case of moment diagrams: 33043, and on Yes applied loads again.
+    ui.answers = {plat::IdYes};
+    TypeCell(g, 0, 0, 20, 1.0f);
+    loads.loadCaseInfo.At(k).loadDefinition = 1;
+    ui.answers = {plat::IdNo};
+    TypeCell(g, 0, 0, 20, 0.0f);
+    EXPECT_EQ(ui.LastMessage(), LoadStr(33043));
+    EXPECT_EQ(g.selfWeightDefinition, 1);
+    EXPECT_EQ(loads.loadCaseInfo.Get(k).loadDefinition, 1);
+    ui.answers = {plat::IdYes};
+    TypeCell(g, 0, 0, 20, 0.0f);
+    EXPECT_EQ(g.selfWeightDefinition, 0);
+    EXPECT_EQ(loads.loadCaseInfo.Get(k).loadDefinition, 0);
+    for (int span = 0; span < loads.diagramPointCount.GetExtent(1); ++span)
+        EXPECT_EQ(loads.diagramPointCount.Get(k, span), 0) << span;
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// Another concrete type: the table shows its grades, and the frame's span
+// and column grades become the grades of the new type nearest in strength.
+TEST_F(GeneralReactionsPath, AnotherConcreteTypeFindsTheGradesAgainByStrength) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InConcreteDataSet& table = Concrete(sets);
+    const float span = g.GetSpanConcreteStrength(false);
+    ASSERT_GT(span, 0.0f);
+    const int type = table.GetTypeCount();
+    table.AddType(type, 216);
+    ASSERT_EQ(table.GetTypeCount(), type + 1);
+    ConcretePropertySet& added = table.GetTypeRecord(type);
+    const int grades = added.characteristicStrength.GetExtent(0);
+    ASSERT_GE(grades, 2);
+    // Grades of 20, 35, 50 ... MPa.
+    for (int i = 0; i < grades; ++i) added.characteristicStrength.At(i) = 20.0f + 15.0f * static_cast<float>(i);
+    TypeCell(g, 0, 0, 12, static_cast<float>(type));
+    EXPECT_EQ(table.GetCodeIndex(), type);
+    auto nearest = [&](float strength) {
+        int best = 0;
+        for (int i = 1; i < grades; ++i)
+            if (std::fabs(20.0f + 15.0f * i - strength) < std::fabs(20.0f + 15.0f * best - strength)) best = i;
+        return best;
+    };
+    EXPECT_EQ(g.spanConcrete, nearest(span)) << span;
+    EXPECT_FLOAT_EQ(g.GetSpanConcreteStrength(false), 20.0f + 15.0f * nearest(span));
+    // Back to the first type: the grade nearest the new strength there.
+    TypeCell(g, 0, 0, 12, 0.0f);
+    EXPECT_EQ(table.GetCodeIndex(), 0);
+    EXPECT_NEAR(g.GetSpanConcreteStrength(false), 20.0f + 15.0f * nearest(span), 10.0f);
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// The lateral distribution page belongs to frames of two strips: its node
+// of the input tree is disabled for one strip and enabled for two.
+TEST_F(GeneralReactionsPath, TheLateralDistributionNodeFollowsTheStrips) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    CDruxDoc* doc = sets.GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreeDoc* tree = doc->GetInputTreeDoc();
+    ASSERT_NE(tree, nullptr);
+    const int node = tree->FindNthItemByViewId(11, 1);
+    ASSERT_GE(node, 0);
+    struct Case {
+        short stripType;
+        bool disabled;
+    };
+    // 0 one way nominal width and 1 one way full width: one strip; 2 two
+    // way strips.
+    for (const Case& c : {Case{0, true}, Case{2, false}, Case{1, true}, Case{2, false}}) {
+        TypeCell(g, 0, 0, 9, c.stripType);
+        EXPECT_EQ(tree->IsItemDisabled(node), c.disabled) << c.stripType << " strips " << g.numOfStrips;
+    }
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// The Beams page belongs to beams: its node is enabled for a beam and
+// disabled for a slab.
+TEST_F(GeneralReactionsPath, TheBeamsNodeFollowsTheMemberType) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    CTreeDoc* tree = sets.GetDocument() ? sets.GetDocument()->GetInputTreeDoc() : nullptr;
+    ASSERT_NE(tree, nullptr);
+    const int node = tree->FindNthItemByViewId(3, 1);
+    ASSERT_GE(node, 0);
+    TypeCell(g, 0, 0, 7, 1.0f);
+    EXPECT_FALSE(tree->IsItemDisabled(node));
+    TypeCell(g, 0, 0, 7, 0.0f);
+    EXPECT_TRUE(tree->IsItemDisabled(node));
+    TypeCell(g, 0, 0, 7, 1.0f);
+    EXPECT_FALSE(tree->IsItemDisabled(node));
 }
 
 }  // namespace general_reactions_path_test

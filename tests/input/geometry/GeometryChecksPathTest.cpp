@@ -148,7 +148,12 @@ TEST_F(GeometryChecksPath, MomentRedistributionFollowsTheCodeAndTheSupports) {
     FrameDataSets& sets = NewFlatPlate();
     InGeneralDataSet& g = *sets.GetGeneralDataSet();
     InColumnsDataSet& c = *sets.GetColumnsDataSet();
-    // The shipped design code names no maximum: no redistribution passes.
+    // The shipped design code gives the standard's maximum: 30 % under
+    // the Australian codes, 20 % under ACI 318 and CSA A23.3.
+    const int codeIdx = g.designCodeIdx;
+    const float shipped = framecode::CodeGeneralFloat(&sets, 13, -1.0f);
+    EXPECT_FLOAT_EQ(shipped, codeIdx == 1 || codeIdx == 10 ? 20.0f : 30.0f) << codeIdx;
+    // On unbraced columns no redistribution passes.
     g.momentRedistribution = -10.0f;
     EXPECT_EQ(Show(Check(sets, g)), Show({{15093, 0, 23, 0, 0, -1}}));
     // A maximum of 25 typed into the frame's copy of the design code.

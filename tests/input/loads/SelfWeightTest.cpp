@@ -16,6 +16,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "model/FrameModel.h"
+#include "platform/Ports.h"
 #include "tests/input/loads/LoadsTestSupport.h"
 
 namespace self_weight_test {
@@ -119,16 +120,26 @@ TEST_F(SelfWeight, TheGeneralDataSteerTheSelfWeight) {
     EXPECT_EQ(l.loadCount.Get(0, 7), generated);
     EXPECT_FLOAT_EQ(l.panelLoads.Get(1, 1).leftLoad, 6.0f);
     EXPECT_FLOAT_EQ(l.panelLoads.Get(1, generated + 1).leftLoad, 7.0f);
-    // "User Defined": only the user's rows, in their order, from row 1.
+    // "User Defined" (the user agrees): only the user's rows, in their
+    // order, from row 1.
+    auto& ui = plat::DefaultHeadlessUi();
+    ui.answers = {plat::IdYes};
     ASSERT_TRUE(Edit(General(), 0, 20, 0, short(1)));
     EXPECT_EQ(l.loadCount.Get(0, 7), 0);
     ASSERT_EQ(l.loadCount.Get(1, 7), 2);
     EXPECT_FLOAT_EQ(l.panelLoads.Get(1, 1).leftLoad, 7.0f);
     EXPECT_FLOAT_EQ(l.panelLoads.Get(1, 2).leftLoad, 8.0f);
-    // "Program Calculated" again.
+    // "Program Calculated" again, refused: the user's rows stay alone.
+    ui.answers = {plat::IdNo};
+    Edit(General(), 0, 20, 0, short(0));
+    EXPECT_EQ(General().selfWeightDefinition, 1);
+    EXPECT_EQ(l.loadCount.Get(0, 7), 0);
+    EXPECT_EQ(l.loadCount.Get(1, 7), 2);
+    // Agreed: the case's applied loads give way to the program's.
+    ui.answers = {plat::IdYes};
     ASSERT_TRUE(Edit(General(), 0, 20, 0, short(0)));
     EXPECT_EQ(l.loadCount.Get(0, 7), generated);
-    EXPECT_EQ(l.loadCount.Get(1, 7), generated + 2);
+    EXPECT_EQ(l.loadCount.Get(1, 7), generated);
 }
 
 TEST_F(SelfWeight, OnlyTheFirstSelfWeightCaseIsGenerated) {

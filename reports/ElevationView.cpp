@@ -1,0 +1,125 @@
+#include "reports/ElevationView.h"
+
+#include "document/GridDataItem.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/dataset/FrameItemDataSet.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/ConcreteShapeChart.h"
+#include "graphics/GraphicsPane.h"
+#include "grid/GridBaseView.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "reports/ReportProvider.h"
+
+namespace elevationview {
+
+float selectedLocation = CElevationView::kNoLocation;
+
+}  // namespace elevationview
+
+CElevationView::CElevationView(int mode) : mode_(mode == kFullElevation || mode == kPlan ? mode : kElevation) {}
+
+CElevationView::~CElevationView() = default;
+
+int CElevationView::ViewIdOfMode(int mode) { return mode == kPlan ? 86 : mode == kFullElevation ? 87 : 85; }
+
+int CElevationView::ModeOfViewId(int viewId) { return viewId == 86 ? kPlan : viewId == 87 ? kFullElevation : kElevation; }
+
+CGlyph* CElevationView::GetRoot() const { return chart_.get(); }
+
+FrameItemDataSet* CElevationView::SpansSet() const {
+    FrameDataSets* sets = frame_ ? frame_->GetDataSets() : nullptr;
+    return sets ? sets->GetSpansDataSet() : nullptr;
+}
+
+void CElevationView::RefreshView(CFrameDoc* frame, PrintViewState* state) {
+    frame_ = frame;
+    chart_.reset();
+    FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
+    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+    if (!spans || spans->numOfSpans <= 0) return;
+    // The full elevation and the elevation show the depth, the plan the
+    // panel widths.
+    chart_.reset(CReportProvider::CreateElevationChart(*spans, state, mode_ == kPlan ? 2 : 1));
+    if (elevationview::selectedLocation != kNoLocation) SelectLocation(elevationview::selectedLocation);
+}
+
+float CElevationView::GetSelectedLocation() { return elevationview::selectedLocation; }
+
+void CElevationView::ResetLocation() { elevationview::selectedLocation = kNoLocation; }
+
+void CElevationView::SelectLocation(float x) {
+    elevationview::selectedLocation = x;
+    if (!chart_) return;
+    FrameItemDataSet* set = SpansSet();
+    ChartReadoutPoint cursor;
+    cursor.x = x - (set ? set->GetLeftEndOffset() : 0.0f);
+    chart_->SetCurrentReadoutPoint(cursor);
+    chart_->EnableReadout(true);
+}
+
+void CElevationView::ClearLocation() {
+    if (elevationview::selectedLocation == kNoLocation) return;
+    elevationview::selectedLocation = kNoLocation;
+    if (chart_) chart_->EnableReadout(false);
+}
+
+bool CElevationView::PickAt(int docX, int docY, float* location) {
+    FrameItemDataSet* set = SpansSet();
+    if (!chart_ || !set || !chart_->HitTest(docX, docY, true)) return false;
+    if (!(chart_->GetXScale(nullptr, false) > 0.0f)) return false;
+    const CFPoint at = chart_->DeviceToChart(docX, docY);
+    const CFPoint near = chart_->DeviceToChart(docX + kSnapPixels, docY);
+    float x = at.x + set->GetLeftEndOffset();
+    set->SnapToModelPoint(&x, near.x - at.x);
+    SelectLocation(x);
+    if (location) *location = x;
+    return true;
+}
+
+bool CElevationView::StepPoint(bool next, float* location) {
+    FrameItemDataSet* set = SpansSet();
+    if (!set) return false;
+    float x = 0.0f;
+    if (elevationview::selectedLocation == kNoLocation) {
+        // Nothing picked yet: the frame's first model point.
+        set->SnapToModelPoint(&x, 1.0e9f);
+    } else {
+        const float from = elevationview::selectedLocation;
+        x = from;
+        if (next)
+            set->GetNextPointLocation(&x);
+        else
+            set->GetPreviousPointLocation(&x);
+        // The ends stay where they are: no stepping round to the other end.
+        if (next ? x < from : x > from) x = from;
+    }
+    SelectLocation(x);
+    if (location) *location = x;
+    return true;
+}
+
+bool CElevationView::EnterLocation(float x) {
+    FrameItemDataSet* set = SpansSet();
+    if (!set) return false;
+    set->SnapToModelPoint(&x, 0.0f);
+    SelectLocation(x);
+    return true;
+}
+
+void FollowFrameLocation(float location, const std::vector<CGridBaseView*>& grids) {
+    CGraphicsView::SetGraphicLocation(location);
+    for (CGridBaseView* grid : grids) {
+        if (!grid) continue;
+        auto* set = dynamic_cast<FrameItemDataSet*>(grid->GetDataItem());
+        if (!set) continue;
+        const int hr = grid->GetHeaderRowCount();
+        int row = hr, col = grid->GetHeaderColCount();
+        const bool current = grid->GetCurrentCell(row, col);
+        const int record = set->GetRecordAtX(location, current ? row - hr : -1);
+        if (record < 0) continue;
+        if (!current) col = grid->GetHeaderColCount();
+        // Where the record has no cell in the current column (the ends of
+        // the spans grid), its first cell.
+        if (!grid->SetCurrentCell(hr + record, col, 0)) grid->SetCurrentCell(hr + record, grid->GetHeaderColCount(), 0);
+    }
+}

@@ -1,0 +1,77 @@
+// The docked elevation (view 85), plan (86) and full-elevation (87) views
+// of the frame being entered, engine side: the outline chart of the
+// current frame, a location picked on it (by the mouse, snapped to the
+// frame model's points within a few pixels, or stepped from point to
+// point), shared with the section panes, and the frame input grids moved
+// to the records at that location.
+//
+// Locations: the chart's x runs along the frame from the start of span 1
+// (or the tip of a left cantilever); the grids, the panes and the data
+// sets take view coordinates, which add the left end's length.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class CConcreteShapeChart2D;
+class CFrameDoc;
+class CGlyph;
+class CGridBaseView;
+class FrameItemDataSet;
+class PrintViewState;
+
+class CElevationView {
+public:
+    enum Mode : int { kFullElevation = 0, kElevation = 1, kPlan = 2 };
+    // The lowest float: no location is selected.
+    static constexpr float kNoLocation = -3.4028235e38f;
+    // The snapping distance of a click, in device pixels.
+    static constexpr int kSnapPixels = 5;
+
+    explicit CElevationView(int mode);
+    ~CElevationView();
+    CElevationView(const CElevationView&) = delete;
+    CElevationView& operator=(const CElevationView&) = delete;
+
+    int GetMode() const { return mode_; }
+    // The view id of a mode's docked view, and the mode of a docked view.
+    static int ViewIdOfMode(int mode);
+    static int ModeOfViewId(int viewId);
+
+    // Rebuilds the chart of the frame (null: none); the selected location
+    // is put on the new chart.
+    void RefreshView(CFrameDoc* frame, PrintViewState* state);
+    CGlyph* GetRoot() const;
+    CConcreteShapeChart2D* GetChart() const { return chart_.get(); }
+
+    // The location shared by the three views, in view coordinates; the
+    // lowest float when none.
+    static float GetSelectedLocation();
+    static void ResetLocation();
+    // Stores the location (view coordinates) and puts the chart's cursor
+    // there.
+    void SelectLocation(float x);
+    void ClearLocation();
+
+    // A click at a document point: the location under it, snapped to a
+    // model point within kSnapPixels and kept within the frame; false when
+    // the point is not on the chart or the chart has no scale yet.
+    bool PickAt(int docX, int docY, float* location);
+    // The next or previous model point from the selected location.
+    bool StepPoint(bool next, float* location);
+    // The location typed in the dialog bar's X field, not snapped.
+    bool EnterLocation(float x);
+
+    // The spans data set of the frame shown.
+    FrameItemDataSet* SpansSet() const;
+
+private:
+    int mode_;
+    CFrameDoc* frame_ = nullptr;
+    std::unique_ptr<CConcreteShapeChart2D> chart_;
+};
+
+// Every open frame input grid moves its current row to the record at the
+// location (view coordinates), keeping its current column; grids whose data
+// set has no record there stay where they are.
+void FollowFrameLocation(float location, const std::vector<CGridBaseView*>& grids);

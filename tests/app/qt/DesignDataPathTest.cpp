@@ -1,0 +1,259 @@
+// The design-parameter page along the user's path: File > New > Frame, a
+// flat plate of three 8 m spans; Earthquake Design "Moderate" on the
+// General page; the Design Data node of the input tree opens the page with
+// its five tabs, and a value is typed on each; Save As; a second run of
+// the program opens the file and every tab shows the value typed.
+// Screenshots of every tab go to the build folder's "screenshots/".
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/support/SecondRun.h"
+#include "ui/NewFrameDialog.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
+#include "ui/qt/InputTree.h"
+
+namespace designdatapath_test {
+
+constexpr const char* kSettingsVar = "DRUX_DESIGN_SECOND_RUN_SETTINGS";
+constexpr const char* kFileVar = "DRUX_DESIGN_SECOND_RUN_FILE";
+constexpr int kPage = 15;
+
+// The value typed on each tab: the tab, its grid, the data row and the
+// text; the crack control tab takes the second line of its crack width
+// choice instead.
+struct TabValue {
+    int tab;
+    int grid;
+    int row;
+    const char* text;
+};
+const TabValue kTyped[] = {
+    {0, 15, 0, "0.85"},     // phi for flexure
+    {2, 190, 1, "0.9"},     // maximum Ieff/Igross
+    {3, 117, 0, "0.6"},     // minimum reverse face capacity at a support hinge
+    {4, 191, 0, "0.7"},     // live load pattern factor
+};
+constexpr int kCrackRow = 5;  // crack width calculations
+
+class DesignDataPath : public WindowSession {
+protected:
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
+    void NewThreeSpanFrame() {
+        ASSERT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        bool shown = false;
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            shown = true;
+            w.activateWindow();
+            TypeFlatPlate(w, false);
+            Type(w, CNewFrameDialog::kSpans, "3");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        ASSERT_TRUE(shown);
+        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    }
+    InDesignDataSet& Design() { return *Frame()->GetDataSets()->GetDesignDataSet(); }
+    InGeneralDataSet& General() { return *Frame()->GetDataSets()->GetGeneralDataSet(); }
+
+    // A click on the node of a page in the frame input tree.
+    void ClickPage(int viewId) {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
+        ASSERT_NE(tree, nullptr);
+        const int i = tree->FindItemByViewId(viewId);
+        ASSERT_GE(i, 0) << viewId;
+        QTreeWidgetItem* item = tree->GetControlItem(i);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
+    }
+    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
+    CGridViewWidget* Grid(int viewId, int gridId) {
+        CBaseChildFrame* frame = Page(viewId);
+        if (!frame) return nullptr;
+        for (CViewWidget* v : frame->CollectViews())
+            if (auto* g = qobject_cast<CGridViewWidget*>(v))
+                if (g->View().GetGridId() == gridId) return g;
+        return nullptr;
+    }
+    QTabWidget* Tabs() {
+        CBaseChildFrame* frame = Page(kPage);
+        return frame ? frame->findChild<QTabWidget*>() : nullptr;
+    }
+    void ClickTab(int i) {
+        QTabWidget* tabs = Tabs();
+        ASSERT_NE(tabs, nullptr);
+        QTabBar* bar = tabs->tabBar();
+        bar->activateWindow();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+        QApplication::processEvents();
+        ASSERT_EQ(tabs->currentIndex(), i);
+    }
+    static void ClickCell(CGridViewWidget* g, int row, int col) {
+        g->activateWindow();
+        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, {},
+                          g->Table()->visualRect(g->BodyIndex(row, col)).center());
+        QApplication::processEvents();
+    }
+    static void TypeCell(CGridViewWidget* g, int row, int col, const char* text) {
+        ClickCell(g, row, col);
+        QTest::keyClicks(g->Table(), text);
+        if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
+        ClickCell(g, row, col);
+        QTest::keyClick(g->Table(), Qt::Key_Space);
+        QTreeWidget* popup = g->DropDownPopup();
+        ASSERT_TRUE(popup && popup->isVisible());
+        ASSERT_LT(line, popup->topLevelItemCount());
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                          popup->visualItemRect(popup->topLevelItem(line)).center());
+        QApplication::processEvents();
+    }
+    // The text a grid shows in the value cell of a data row.
+    static std::string Shown(CGridViewWidget* g, int row) {
+        const CGridBaseView& v = g->View();
+        return g->Table()
+            ->model()
+            ->data(g->BodyIndex(v.GetHeaderRowCount() + row, v.GetHeaderColCount()))
+            .toString()
+            .toStdString();
+    }
+};
+
+TEST_F(DesignDataPath, EveryTabKeepsWhatIsTypedThroughSaveAndASecondRun) {
+    NewThreeSpanFrame();
+    // General: Earthquake Design "Moderate".
+    ClickPage(0);
+    CGridViewWidget* general = Grid(0, 0);
+    ASSERT_NE(general, nullptr);
+    ChooseCell(general, general->View().GetHeaderRowCount() + 22, general->View().GetHeaderColCount(), 1);
+    ASSERT_EQ(General().earthquakeDesign, 1);
+
+    ClickPage(kPage);
+    QTabWidget* tabs = Tabs();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 5);
+    const char* const captions[] = {"Ultimate", "Crack Control", "Deflection", "Earthquake Design", "Pattern Load"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), captions[i]) << i;
+
+    for (const TabValue& t : kTyped) {
+        SCOPED_TRACE(t.grid);
+        ClickTab(t.tab);
+        CGridViewWidget* g = Grid(kPage, t.grid);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(tabs->currentWidget(), g);
+        TypeCell(g, g->View().GetHeaderRowCount() + t.row, g->View().GetHeaderColCount(), t.text);
+        EXPECT_EQ(Shown(g, t.row), t.text);
+        Shot("design_data_tab_" + std::to_string(t.tab));
+    }
+    EXPECT_FLOAT_EQ(Design().phiFlexure, 0.85f);
+    EXPECT_FLOAT_EQ(Design().maxIeffRatio, 0.9f);
+    EXPECT_FLOAT_EQ(Design().patternFactor, 0.7f);
+
+    ClickTab(1);
+    CGridViewWidget* crack = Grid(kPage, 189);
+    ASSERT_NE(crack, nullptr);
+    const short option = Design().crackWidthOption;
+    const int line = option == 1 ? 0 : 1;
+    ChooseCell(crack, crack->View().GetHeaderRowCount() + kCrackRow, crack->View().GetHeaderColCount(), line);
+    ASSERT_EQ(Design().crackWidthOption, line);
+    const std::string crackShown = Shown(crack, kCrackRow);
+    EXPECT_FALSE(crackShown.empty());
+    Shot("design_data_tab_1");
+
+    // A refused value says why and the tab shows the stored one.
+    ClickTab(2);
+    CGridViewWidget* deflection = Grid(kPage, 190);
+    TypeCell(deflection, deflection->View().GetHeaderRowCount() + 1, deflection->View().GetHeaderColCount(), "1.5");
+    if (deflection->Editor() && deflection->Editor()->isVisible()) QTest::keyClick(deflection->Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(Design().maxIeffRatio, 0.9f);
+    EXPECT_EQ(Shown(deflection, 1), "0.9");
+
+    // Undo takes the last edit back.
+    window_->UpdateEditMenu();
+    QAction* undo = window_->CommandAction(1223);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(Design().crackWidthOption, line);
+    window_->UpdateEditMenu();
+    window_->CommandAction(1224)->trigger();  // and Redo again
+    QApplication::processEvents();
+    ASSERT_EQ(Design().crackWidthOption, line);
+
+    const std::string path = folder_ + "design.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+    const secondrun::Result second =
+        secondrun::Run("DesignDataPath.DISABLED_SecondRunShowsEveryTabsValue",
+                       {{kSettingsVar, plat::Settings::Instance().Path()},
+                        {kFileVar, path},
+                        {"DRUX_DESIGN_CRACK_SHOWN", crackShown}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+}
+
+// Run by the test above as a second process.
+TEST_F(DesignDataPath, DISABLED_SecondRunShowsEveryTabsValue) {
+    const char* file = std::getenv(kFileVar);
+    const char* crackShown = std::getenv("DRUX_DESIGN_CRACK_SHOWN");
+    ASSERT_TRUE(file && *file && crackShown);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    ASSERT_NE(TheApp().OpenDocumentFile(file), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(General().earthquakeDesign, 1);
+    ClickPage(kPage);
+    for (const TabValue& t : kTyped) {
+        SCOPED_TRACE(t.grid);
+        ClickTab(t.tab);
+        CGridViewWidget* g = Grid(kPage, t.grid);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(Shown(g, t.row), t.text);
+    }
+    ClickTab(1);
+    EXPECT_EQ(Shown(Grid(kPage, 189), kCrackRow), crackShown);
+}
+
+}  // namespace designdatapath_test
