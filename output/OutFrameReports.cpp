@@ -3,6 +3,7 @@
 // glyph floor above, through the hook it installs).
 #include <cmath>
 
+#include "document/DruxDoc.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -100,7 +101,9 @@ int OutFrame::GetPointValues(int resultSet, int arg, int strip, int span, int po
 }
 
 CGlyph* OutFrame::BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) {
-    if (!IsCalculated()) return nullptr;
+    // Nothing is charted before a run has given the document its results
+    // (a new item counts as calculated until its first reset).
+    if (!IsCalculated() || !document || !document->IsResultsValid()) return nullptr;
     const OutputGlyphHooks& hooks = OutputGlyphHooksRef();
     return hooks.buildGraphic ? hooks.buildGraphic(*this, view, reportType, context) : nullptr;
 }

@@ -33,6 +33,7 @@
 #include "app/MainFrame.h"
 #include "app/qt/MainWindow.h"
 #include "document/dataset/FrameDataSets.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "document/frame/FrameDoc.h"
 #include "grid/PrestressViews.h"
 #include "grid/ReinforcementViews.h"

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/qt/PanelTree.h"
@@ -122,6 +123,22 @@ TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalcul
             graphics = k;
     ASSERT_GE(graphics, 0);
     ASSERT_EQ(model->GetViewId(graphics), 161);
+    // Before Calculate the node has no results to chart.
+    tree->OnItemSelected(graphics);
+    QApplication::processEvents();
+    {
+        auto* before =
+            dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(161, 229, -1)));
+        ASSERT_NE(before, nullptr);
+        std::function<bool(CGlyph*)> charted = [&charted](CGlyph* g) {
+            if (!g) return false;
+            if (dynamic_cast<CChart2D*>(g)) return true;
+            for (int i = 0; i < g->GetChildCount(); ++i)
+                if (charted(g->GetChild(i))) return true;
+            return false;
+        };
+        EXPECT_FALSE(charted(before->GetRoot()));
+    }
     // Calculate, with the stand-ins of the calculations that come later.
     frameanalysis::FillPoints(doc);
     frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
