@@ -302,7 +302,32 @@ void CDialogWidget::PaintUnitLabels(QWidget* area) {
 
 void CDialogWidget::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FitToScreen();
+    if (!e->spontaneous()) {
+        FitToScreen();
+        FocusFirstControl();
+    }
+}
+
+// A dialog opens with the keyboard on the control it names, or else on its
+// first control that takes the focus, so that a user can type at once.
+void CDialogWidget::FocusFirstControl() {
+    auto takes = [](QWidget* w) {
+        return w && w->isEnabled() && !w->isHidden() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* first = ControlWidget(dialog_.GetFocusItem());
+    if (!takes(first)) {
+        first = nullptr;
+        for (const DlgControl& c : dialog_.GetControls()) {
+            // A button keeps the dialog's own choice of the default one.
+            if (c.kind == DlgControl::label || c.kind == DlgControl::group) continue;
+            if (c.kind == DlgControl::button) break;
+            if (QWidget* w = ControlWidget(c.id); takes(w)) {
+                first = w;
+                break;
+            }
+        }
+    }
+    if (first) first->setFocus(Qt::TabFocusReason);
 }
 
 void CDialogWidget::FitToScreen() {
@@ -321,8 +346,13 @@ bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            auto* field = qobject_cast<QWidget*>(watched);
             dialog_.PreTranslateMessage(kDlgTabDown);
             AfterEvent();
+            // A field that its own value closes has handed the focus to the
+            // next one already: the Tab goes no further, so that it skips
+            // no field.
+            if (key == Qt::Key_Tab && field && !field->isEnabled() && !dialog_.IsEnded()) return true;
         }
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
