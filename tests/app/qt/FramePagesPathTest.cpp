@@ -277,15 +277,21 @@ TEST_F(FramePagesPath, AddSpanKeepsTheGridAndTheTree) {
 
 // Check Logic's messages: in the docked view under its own title, read
 // only, still there after a page change; a double click opens the page of
-// a message and selects its node in the tree.
-// Not passing yet: after Check Logic the docked message view is shown but
-// not visible, and the text it holds is not the check's list.
-TEST_F(FramePagesPath, DISABLED_CheckLogicMessagesStayDockedAndLeadToTheirPage) {
+// a message and selects its node in the tree. The frame is the one OK
+// makes of the New Frame dialog as it opens ("General": five spans whose
+// dimensions are still to be entered), which Check Logic finds faults in.
+TEST_F(FramePagesPath, CheckLogicMessagesStayDockedAndLeadToTheirPage) {
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    CFrameDoc* doc = NewPlate();
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(
+        [](CDialogWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton); });
+    window_->CommandAction(12771)->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    QApplication::processEvents();
+    CFrameDoc* doc = Frame();
     ASSERT_NE(doc, nullptr);
-    doc->GetDataSets()->GetSpansDataSet()->spanLength.At(2) = 0.0f;  // a fault to find
     window_->CommandAction(12777)->trigger();
     QApplication::processEvents();
     QDockWidget* messages = window_->DockNode(89);
@@ -304,12 +310,14 @@ TEST_F(FramePagesPath, DISABLED_CheckLogicMessagesStayDockedAndLeadToTheirPage) 
     EXPECT_EQ(edit->document()->findBlockByNumber(0).text().toStdString(), first.GetText());
 
     // A page change leaves the messages where they are.
-    ASSERT_NE(OpenPage(3), nullptr);
+    ASSERT_NE(OpenPage(0), nullptr);
     EXPECT_TRUE(messages->isVisible());
     EXPECT_FALSE(messages->isFloating());
     const QRect dock(messages->mapTo(window_.get(), QPoint(0, 0)), messages->size());
     const QRect pages(window_->MdiArea()->mapTo(window_.get(), QPoint(0, 0)), window_->MdiArea()->size());
     EXPECT_FALSE(dock.intersects(pages));
+    // Beside the page's own docked view, wide enough to read.
+    EXPECT_GE(messages->width(), window_->width() / 3);
     EXPECT_EQ(edit->document()->findBlockByNumber(0).text().toStdString(), first.GetText());
     Shot("messages_after_page_change");
 
@@ -324,6 +332,9 @@ TEST_F(FramePagesPath, DISABLED_CheckLogicMessagesStayDockedAndLeadToTheirPage) 
     EXPECT_EQ(window_->MdiArea()->activeSubWindow(), page);
     EXPECT_EQ(Tree()->GetViewIdOf(Tree()->GetSelectedIndex()), primary);
     EXPECT_TRUE(messages->isVisible());
+    EXPECT_EQ(window_->StatusPane(0)->text().toStdString(), first.GetText());
+    EXPECT_EQ(edit->textCursor().selectedText().toStdString(), first.GetText());
+    Shot("message_opens_its_page");
 }
 
 // The tree panel and the docked message view come back where and as large
