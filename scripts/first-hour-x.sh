@@ -150,7 +150,7 @@ shot "check-logic"
 # fresh home has it), each listed once.
 clip() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
 echo -n "" | xclip -selection clipboard
-xdotool mousemove $((screenW / 4)) $((screenH * 4 / 5)) click 1
+xdotool mousemove $((screenW * 3 / 4)) $((screenH * 4 / 5)) click 1
 sleep 0.3
 xdotool key ctrl+a ctrl+c
 sleep 0.5
@@ -194,9 +194,10 @@ shot "restart"
 # The frame's values, read off its pages as a user finds them: a page
 # opened from the input tree (a click in the tree, its name typed, Enter),
 # its cells dragged over and copied (Ctrl+C). The cells lie where the pages
-# of a fresh home put them.
+# of a fresh home put them: right of the tree panel, which takes a fifth of
+# the screen's width.
 page() {
-    xdotool mousemove 150 560 click 1
+    xdotool mousemove 86 99 click 1   # the tree's root, "User Defined"
     sleep 0.3
     xdotool type --delay 50 "$1"
     xdotool key Return
@@ -205,6 +206,8 @@ page() {
     shot "restart-$1"
 }
 cells() {
+    local x1=$((screenW / 5 + $1)) y1=$2 x2=$((screenW / 5 + $3)) y2=$4
+    set -- "$x1" "$y1" "$x2" "$y2"
     echo -n "" | xclip -selection clipboard
     xdotool mousemove "$1" "$2" mousedown 1
     sleep 0.2
@@ -224,17 +227,17 @@ expect() {
 page Spans Span
 # Spans 1 to 3: length, slab depth, panel widths left and right, the
 # panel's share each side.
-spans="$(cells 393 154 593 184)"
+spans="$(cells 73 154 273 184)"
 row=$'8000\t220\t7000\t7000\t3500\t3500'
 expect "the spans" "$spans" "$row"$'\n'"$row"$'\n'"$row"
 page Columns Columns
 # Columns 1 to 4: height, width and length below, and above.
-columns="$(cells 501 139 703 184)"
+columns="$(cells 181 139 383 184)"
 row=$'3000\t400\t400\t3000\t400\t400'
 expect "the columns" "$columns" "$row"$'\n'"$row"$'\n'"$row"$'\n'"$row"
 page Prestress Prestress
 # The one tendon, in the column strip: its number of tendons.
-expect "the tendons" "$(cells 980 131 980 131)" "1"
+expect "the tendons" "$(cells 660 131 660 131)" "1"
 xdotool key alt+f
 sleep 0.5
 xdotool key x

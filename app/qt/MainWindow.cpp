@@ -1136,10 +1136,11 @@ void MainWindow::ShowDockView(int viewId) {
         resizeDocks({node}, {h}, Qt::Vertical);
     }
     // Beside a page's view the messages keep at least a third of the width.
-    if (QDockWidget* messages = DockNode(89); viewId != 89 && messages && !messages->isHidden() &&
-                                              dockWidgetArea(messages) == dockWidgetArea(node) &&
-                                              messages->width() < width() / 3)
-        resizeDocks({node, messages}, {width() / 2, width() / 2}, Qt::Horizontal);
+    if (QDockWidget* messages = DockNode(89); messages && !messages->isHidden())
+        for (auto& [id, other] : dockNodes_)
+            if (id != 89 && other && !other->isHidden() && dockWidgetArea(messages) == dockWidgetArea(other) &&
+                messages->width() < width() / 3)
+                resizeDocks({other, messages}, {width() / 2, width() / 2}, Qt::Horizontal);
     if (shown != viewId)
         if (auto* v = dockViews_[viewId]) v->RebuildPicture();
     if (QAction* a = CommandAction(12778)) a->setChecked(DockNode(89) && !DockNode(89)->isHidden());

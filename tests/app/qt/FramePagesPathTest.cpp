@@ -275,6 +275,73 @@ TEST_F(FramePagesPath, AddSpanKeepsTheGridAndTheTree) {
     Shot("add_span");
 }
 
+// Deleting spans on the spans page, rows chosen by dragging over their
+// row headers as a user does: beside a left cantilever the rows from the
+// cantilever to the right end cover every span, and the command is
+// refused with the program's message, nothing asked and nothing lost;
+// spans 1 to 3 go and leave one span with its cantilever.
+TEST_F(FramePagesPath, DeletingSpansNeverEmptiesTheFrame) {
+    CFrameDoc* doc = NewPlate();
+    ASSERT_NE(doc, nullptr);
+    InSpansDataSet& spans = *doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_EQ(spans.numOfSpans, 4);
+    CGridViewWidget* grid = GridOf(OpenPage(1));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    const int hr = v.GetHeaderRowCount();
+    QHeaderView* rows = grid->Table()->verticalHeader();
+    auto rowHeader = [&](int viewRow) {
+        const int section = viewRow - hr;
+        return QPoint(rows->width() / 2, rows->sectionViewportPosition(section) + rows->sectionSize(section) / 2);
+    };
+    auto dragOverRows = [&](int from, int to) {
+        QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, rowHeader(from));
+        for (int r = from; r <= to; ++r) QTest::mouseMove(rows->viewport(), rowHeader(r));
+        QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, rowHeader(to));
+        QApplication::processEvents();
+    };
+    // The left end row, and the left cantilever.
+    QTest::mouseClick(grid->Table()->viewport(), Qt::LeftButton, {},
+                      grid->Table()->visualRect(grid->BodyIndex(hr, 1)).center());
+    window_->OnCommand(CSpanView::kLeftCantilever);
+    QApplication::processEvents();
+    ASSERT_EQ(spans.leftCantilever, 1);
+    ASSERT_EQ(v.GetValueRowCol(hr, 0), "LC");
+    std::vector<std::string> asked;
+    CDialogWidget::SetShownHook([&asked](CDialogWidget& w) {
+        asked.push_back(w.windowTitle().toStdString());
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    // LC to RE.
+    dragOverRows(hr, v.LastRow());
+    ASSERT_EQ(v.GetSelectedRanges().size(), 1u);
+    EXPECT_EQ(v.GetSelectedRanges().front().top, hr);
+    EXPECT_EQ(v.GetSelectedRanges().front().bottom, v.LastRow());
+    plat::DefaultHeadlessUi().Reset();
+    window_->OnCommand(CSpanView::kDeleteSpans);
+    QApplication::processEvents();
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), LoadStr(33406));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(spans.numOfSpans, 4);
+    EXPECT_EQ(spans.leftCantilever, 1);
+    EXPECT_EQ(grid->Table()->model()->rowCount(), 6);  // LC, four spans, RE
+    Shot("delete_every_span_refused");
+
+    // Spans 1 to 3.
+    dragOverRows(hr + 1, hr + 3);
+    plat::DefaultHeadlessUi().Reset();
+    window_->OnCommand(CSpanView::kDeleteSpans);
+    CDialogWidget::SetShownHook(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(spans.numOfSpans, 1);
+    EXPECT_EQ(spans.leftCantilever, 1);
+    EXPECT_EQ(v.GetValueRowCol(hr, 0), "LC");
+    EXPECT_EQ(v.GetValueRowCol(v.LastRow(), 0), "RE");
+    EXPECT_EQ(grid->Table()->model()->rowCount(), 3);  // LC, one span, RE
+    Shot("delete_three_spans");
+}
+
 // Check Logic's messages: in the docked view under its own title, read
 // only, still there after a page change; a double click opens the page of
 // a message and selects its node in the tree. The frame is the one OK
