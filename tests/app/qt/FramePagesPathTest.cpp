@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTableView>
@@ -340,6 +341,31 @@ TEST_F(FramePagesPath, DeletingSpansNeverEmptiesTheFrame) {
     EXPECT_EQ(v.GetValueRowCol(v.LastRow(), 0), "RE");
     EXPECT_EQ(grid->Table()->model()->rowCount(), 3);  // LC, one span, RE
     Shot("delete_three_spans");
+}
+
+// On a screen narrower than the general data's longest choice (a laptop's
+// 1280 pixels, less the tree panel), the General page scrolls sideways to
+// its values, which are right-aligned at the far end of their column.
+TEST_F(FramePagesPath, TheGeneralPageScrollsToItsValuesOnANarrowScreen) {
+    window_->resize(1000, 700);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_NE(NewPlate(), nullptr);
+    CGridViewWidget* grid = GridOf(OpenPage(0));
+    ASSERT_NE(grid, nullptr);
+    QApplication::processEvents();
+    QTableView* table = grid->Table();
+    ASSERT_GT(table->horizontalHeader()->length(), table->viewport()->width());
+    QScrollBar* bar = table->horizontalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(bar->maximum(), table->horizontalHeader()->length() - table->viewport()->width());
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    // The end of the design code's value, where its text is, on screen.
+    const QRect cell = table->visualRect(grid->BodyIndex(grid->View().GetHeaderRowCount() + 4, 2));
+    EXPECT_LE(cell.right(), table->viewport()->width());
+    EXPECT_GT(cell.right(), 0);
+    Shot("general_page_narrow");
 }
 
 // Check Logic's messages: in the docked view under its own title, read
