@@ -343,6 +343,38 @@ TEST_F(FramePagesPath, DeletingSpansNeverEmptiesTheFrame) {
     Shot("delete_three_spans");
 }
 
+// A click on a page's node in the input tree brings that page forward,
+// also when it is open behind another one or the click falls on the edge
+// of the node's row, and the tree keeps the node of the page shown
+// selected.
+TEST_F(FramePagesPath, AClickOnATreeNodeShowsItsPageAlsoWhenItIsOpenBehindAnother) {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_NE(NewPlate(), nullptr);
+    InputTree* tree = Tree();
+    ASSERT_NE(tree, nullptr);
+    auto click = [&](int viewId, bool onTheEdge) {
+        const int node = tree->FindItemByViewId(viewId);
+        QTreeWidgetItem* item = tree->GetControlItem(node);
+        if (!item) return;
+        tree->scrollToItem(item);
+        const QRect row = tree->visualItemRect(item);
+        const QPoint at(row.center().x(), onTheEdge ? row.top() : row.center().y());
+        ASSERT_EQ(tree->itemAt(at), item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    int n = 0;
+    for (int viewId : {1, 0, 2, 1, 0, 3, 0}) {
+        SCOPED_TRACE(viewId);
+        click(viewId, ++n > 3);
+        CBaseChildFrame* page = GetMainFrame()->GetChildFrame(viewId);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(window_->MdiArea()->activeSubWindow(), page);
+        EXPECT_EQ(tree->GetViewIdOf(tree->GetSelectedIndex()), viewId);
+    }
+}
+
 // On a screen narrower than the general data's longest choice (a laptop's
 // 1280 pixels, less the tree panel), the General page scrolls sideways to
 // its values, which are right-aligned at the far end of their column.
