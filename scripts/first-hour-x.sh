@@ -109,7 +109,7 @@ field() { xdotool key ctrl+a; xdotool type --delay 40 "$1"; xdotool key Tab; sle
 tabs() { for _ in $(seq "$1"); do xdotool key Tab; sleep 0.15; done; }
 xdotool key ctrl+a
 xdotool type --delay 40 "3"
-tabs 3                  # the spin's two arrows, "Prestressed Frame?"
+tabs 1                  # "Prestressed Frame?"
 xdotool key space
 tabs 7                  # Left, Right, the two panel types, Building, Loading, Structural System
 xdotool key Down        # General -> Flat Plate

@@ -196,6 +196,11 @@ void CDialogWidget::Build() {
             auto* down = new QToolButton(box);
             down->setArrowType(Qt::DownArrow);
             down->setObjectName("down");
+            // The arrows are for the mouse; the keyboard steps the value
+            // with Up and Down in the field they belong to, so that Tab
+            // goes from that field to the next control.
+            up->setFocusPolicy(Qt::NoFocus);
+            down->setFocusPolicy(Qt::NoFocus);
             v->addWidget(up);
             v->addWidget(down);
             connect(up, &QToolButton::clicked, this, [this, id] {
@@ -345,6 +350,15 @@ void CDialogWidget::FitToScreen() {
 bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && qobject_cast<QLineEdit*>(watched)) {
+            const int id = watched->objectName().toInt();
+            for (const DlgControl& c : dialog_.GetControls())
+                if (c.kind == DlgControl::spin && c.buddy == id && id != 0) {
+                    dialog_.OnSpin(c.id, key == Qt::Key_Up ? -1 : 1);
+                    AfterEvent();
+                    return true;
+                }
+        }
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             auto* field = qobject_cast<QWidget*>(watched);
             dialog_.PreTranslateMessage(kDlgTabDown);

@@ -370,7 +370,7 @@ TEST_F(NewFrameDialogOnScreen, TheNewcomersFrameIsTypedWithTheKeyboardAlone) {
     ASSERT_TRUE(TheApp().InitInstance({}));
     QApplication::processEvents();
     std::vector<int> focusedAt;  // the field that has the cursor at each value typed
-    std::string refusal;
+    std::string refusal, spansAfterUp;
     CDialogWidget::SetShownHook([&](CDialogWidget& w) {
         QApplication::setActiveWindow(&w);
         QApplication::processEvents();
@@ -389,8 +389,13 @@ TEST_F(NewFrameDialogOnScreen, TheNewcomersFrameIsTypedWithTheKeyboardAlone) {
             QTest::keyClicks(f, text);
             if (tab) key(Qt::Key_Tab);
         };
-        field("3", false);
-        key(Qt::Key_Tab, 3);  // the spin's two arrows, "Prestressed Frame?"
+        // Up and Down step the number of spans, as its arrows do.
+        field("2", false);
+        key(Qt::Key_Up);
+        spansAfterUp = w.findChild<QLineEdit*>(QString::number(D::kSpans))->text().toStdString();
+        key(Qt::Key_Up);
+        key(Qt::Key_Down);
+        key(Qt::Key_Tab);  // "Prestressed Frame?"
         key(Qt::Key_Space);
         key(Qt::Key_Tab, 7);  // Left, Right, the two panel types, Building, Loading, Structural System
         key(Qt::Key_Down);    // General -> Flat Plate
@@ -414,6 +419,7 @@ TEST_F(NewFrameDialogOnScreen, TheNewcomersFrameIsTypedWithTheKeyboardAlone) {
     window_->CommandAction(12771)->trigger();
     CDialogWidget::SetShownHook(nullptr);
     EXPECT_EQ(refusal.rfind("Please enter a value for \"Span", 0), 0u) << refusal;
+    EXPECT_EQ(spansAfterUp, "3");
     EXPECT_EQ(focusedAt, (std::vector<int>{D::kSpans, D::kSpanLength, D::kSlabDepth, D::kPanelWidth, D::kHeightAbove,
                                            D::kHeightBelow, D::kIntWidth, D::kBalancedLoad, D::kTendons}));
     CFrameDoc* doc = Frame();
