@@ -340,6 +340,8 @@ TEST_F(FramePagesPath, DeletingSpansNeverEmptiesTheFrame) {
     EXPECT_EQ(v.GetValueRowCol(hr, 0), "LC");
     EXPECT_EQ(v.GetValueRowCol(v.LastRow(), 0), "RE");
     EXPECT_EQ(grid->Table()->model()->rowCount(), 3);  // LC, one span, RE
+    // The rows chosen are gone, and nothing else is shown chosen.
+    EXPECT_TRUE(v.GetSelectedRanges().empty());
     Shot("delete_three_spans");
 }
 
