@@ -97,7 +97,7 @@ void CMainFrame::OnNewDefaults(int kind) {
     }
     // The document holds the standard's data but is the user's new file.
     doc->SetPathName(std::string(), false);
-    doc->SetTitle(doc->GetTitle());
+    if (CDruxDocTemplate* t = doc->GetDocTemplate()) t->SetDefaultTitle(doc);
     SetActive(this, kind, true);
     if (window_) {
         window_->ShowTreePanel(kind, true);

@@ -135,7 +135,11 @@ void CSpanView::OnDeleteSpans() {
         if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
         deleted = true;
     }
-    if (deleted) RecordUndo(kDeleteSpans, true, std::string());
+    if (deleted) {
+        RecordUndo(kDeleteSpans, true, std::string());
+        // The rows chosen are gone: the selection would cover others.
+        ClearSelection();
+    }
     RebuildGrid(false, true);
 }
 

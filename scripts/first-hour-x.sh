@@ -53,6 +53,7 @@ shot() {
     import -display "$display" -window root "$file"
     echo "shot $file"
 }
+command -v xclip >/dev/null || { echo "xclip is needed to read the values copied" >&2; exit 1; }
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 # Waits until the active window's title matches a pattern.
 wait_active() {
@@ -91,28 +92,51 @@ done
 [[ -s "$config" ]] || fail "no configuration written"
 grep -qi '\.kdc' "$config" && grep -qi '\.kmc' "$config" || fail "the configuration names no default files"
 shot "main-window"
+main_window="$(xdotool getactivewindow)"
 
-# 2. File > New > Frame: the dialog fits the screen; OK names what is
-# missing and puts the cursor there.
+# 2. File > New > Frame: the dialog fits the screen and opens with the
+# cursor in "Number of Spans". The frame of a newcomer typed in with the
+# keyboard: a post-tensioned flat plate of three 8 m spans, a 220 mm slab
+# on 400 x 400 columns 3 m high above and below, one tendon. OK before the
+# span length is typed says what is missing and puts the cursor there.
 xdotool key alt+1
 wait_active 'New Frame' 40 || fail "no New Frame dialog"
 shot "new-frame"
 inside_screen
-for n in $(seq 12); do
-    xdotool key Return
-    sleep 1
-    title="$(active)"
-    [[ "$title" =~ $main_title ]] && break
-    if [[ ! "$title" =~ 'New Frame' ]]; then
-        shot "new-frame-says-$n"
-        xdotool key Return
-        sleep 0.5
-        wait_active 'New Frame' 10 || fail "the dialog is gone after its message"
-        xdotool key ctrl+a
-        xdotool type --delay 50 "8000"
-    fi
-done
-wait_active "$main_title" 20 || fail "no frame made"
+dialog="$(xdotool getactivewindow)"
+# A value typed into the field that has the cursor, and Tab to the next.
+field() { xdotool key ctrl+a; xdotool type --delay 40 "$1"; xdotool key Tab; sleep 0.3; }
+tabs() { for _ in $(seq "$1"); do xdotool key Tab; sleep 0.15; done; }
+xdotool key ctrl+a
+xdotool type --delay 40 "3"
+tabs 1                  # "Prestressed Frame?"
+xdotool key space
+tabs 7                  # Left, Right, the two panel types, Building, Loading, Structural System
+xdotool key Down        # General -> Flat Plate
+sleep 0.5
+shot "new-frame-flat-plate"
+xdotool key Return      # OK without a span length
+sleep 1
+said="$(xdotool getactivewindow)"
+[[ "$said" != "$dialog" && "$said" != "$main_window" ]] || fail "OK without a span length says nothing: $(active)"
+shot "new-frame-says-what-is-missing"
+xdotool key Return
+wait_active 'New Frame' 10 || fail "the dialog is gone after its message"
+# The cursor is in "Span Length".
+field 8000              # Span Length
+field 220               # Slab Depth
+field 7000              # Slab Panel Width
+field 3000              # Height Above
+field 3000              # Height Below
+tabs 1                  # the base stays "Fixed Base"
+field 400               # internal column Width; its Length and the edge column take it
+tabs 5                  # edge Width, internal and edge Length, edge transverse beam, Stressing Ends
+field ""                # Balanced Load left empty
+field 1                 # Number of Tendons
+sleep 0.5
+shot "new-frame-filled"
+xdotool key Return      # OK
+wait_active "$main_title" 20 || fail "no frame made: $(active)"
 sleep 1
 shot "frame"
 
@@ -122,6 +146,18 @@ sleep 0.5
 xdotool key Return
 sleep 2
 shot "check-logic"
+# Its messages, copied out of the docked message view (placed where a
+# fresh home has it), each listed once.
+clip() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
+echo -n "" | xclip -selection clipboard
+xdotool mousemove $((screenW * 3 / 4)) $((screenH * 4 / 5)) click 1
+sleep 0.3
+xdotool key ctrl+a ctrl+c
+sleep 0.5
+clip >"$shots/check-logic.txt"
+cat "$shots/check-logic.txt"
+[[ -s "$shots/check-logic.txt" ]] || fail "no messages of Check Logic in the message view"
+[[ -z "$(sort "$shots/check-logic.txt" | uniq -d)" ]] || fail "a message listed twice: $(sort "$shots/check-logic.txt" | uniq -d)"
 
 # 4. File > Save As: a name typed in the file dialog.
 frame="$home/first-frame.kpf"
@@ -155,6 +191,53 @@ title="$(active)"
 shot "restart"
 [[ "$title" =~ $main_title ]] || fail "the restart asks: $title"
 [[ "$title" == *first-frame* ]] || fail "the restart shows no frame: $title"
+# The frame's values, read off its pages as a user finds them: a page
+# opened from the input tree (a click in the tree, its name typed, Enter),
+# its cells dragged over and copied (Ctrl+C). The cells lie where the pages
+# of a fresh home put them: right of the tree panel, which takes a fifth of
+# the screen's width.
+page() {
+    xdotool mousemove 86 99 click 1   # the tree's root, "User Defined"
+    sleep 0.3
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    sleep 1.5
+    wait_active "\\[first-frame:$2\\]" 10 || fail "the $1 page does not open: $(active)"
+    shot "restart-$1"
+}
+cells() {
+    local x1=$((screenW / 5 + $1)) y1=$2 x2=$((screenW / 5 + $3)) y2=$4
+    set -- "$x1" "$y1" "$x2" "$y2"
+    echo -n "" | xclip -selection clipboard
+    xdotool mousemove "$1" "$2" mousedown 1
+    sleep 0.2
+    xdotool mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    sleep 0.2
+    xdotool mousemove "$3" "$4"
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.3
+    xdotool key ctrl+c
+    sleep 0.5
+    clip
+}
+expect() {
+    [[ "$2" == "$3" ]] || fail "$1: $(printf '%q' "$2"), not $(printf '%q' "$3")"
+}
+page Spans Span
+# Spans 1 to 3: length, slab depth, panel widths left and right, the
+# panel's share each side.
+spans="$(cells 73 154 273 184)"
+row=$'8000\t220\t7000\t7000\t3500\t3500'
+expect "the spans" "$spans" "$row"$'\n'"$row"$'\n'"$row"
+page Columns Columns
+# Columns 1 to 4: height, width and length below, and above.
+columns="$(cells 181 139 383 184)"
+row=$'3000\t400\t400\t3000\t400\t400'
+expect "the columns" "$columns" "$row"$'\n'"$row"$'\n'"$row"$'\n'"$row"
+page Prestress Prestress
+# The one tendon, in the column strip: its number of tendons.
+expect "the tendons" "$(cells 660 131 660 131)" "1"
 xdotool key alt+f
 sleep 0.5
 xdotool key x

@@ -1136,11 +1136,15 @@ void MainWindow::ShowDockView(int viewId) {
         }
     }
     int shown = mf->GetDockViewId();
-    if (shown != viewId)
-        if (QDockWidget* old = DockNode(shown)) {
-            old->hide();
-            if (auto* v = dockViews_[shown]) v->ResetPrintState();
-        }
+    // The docked views of the pages take each other's place; the messages
+    // of a check stay beside them until the user closes them, so that a
+    // page change does not cover them.
+    if (viewId != 89)
+        for (auto& [id, other] : dockNodes_)
+            if (id != viewId && id != 89 && other && !other->isHidden()) {
+                other->hide();
+                if (auto* v = dockViews_[id]) v->ResetPrintState();
+            }
     node->show();
     // A docked view shown the first time takes the height the user left it
     // at, else a quarter of the screen.
@@ -1150,9 +1154,15 @@ void MainWindow::ShowDockView(int viewId) {
         if (h <= 0) h = std::max(100, (screen() ? screen()->geometry().height() : 768) / 4);
         resizeDocks({node}, {h}, Qt::Vertical);
     }
+    // Beside a page's view the messages keep at least a third of the width.
+    if (QDockWidget* messages = DockNode(89); messages && !messages->isHidden())
+        for (auto& [id, other] : dockNodes_)
+            if (id != 89 && other && !other->isHidden() && dockWidgetArea(messages) == dockWidgetArea(other) &&
+                messages->width() < width() / 3)
+                resizeDocks({other, messages}, {width() / 2, width() / 2}, Qt::Horizontal);
     if (shown != viewId)
         if (auto* v = dockViews_[viewId]) v->RebuildPicture();
-    if (QAction* a = CommandAction(12778)) a->setChecked(viewId == 89 && node->isVisible());
+    if (QAction* a = CommandAction(12778)) a->setChecked(DockNode(89) && !DockNode(89)->isHidden());
     mf->SetDockViewId(viewId);
 }
 

@@ -268,6 +268,10 @@ GridTableView::GridTableView(CGridViewWidget* owner) : QTableView(owner), owner_
     setCornerButtonEnabled(false);
     setShowGrid(false);
     setWordWrap(false);
+    // A column wider than the page (the general data's long choices on a
+    // narrow screen) scrolls into view: by items, a single column that
+    // does not fit would give the scroll bar no range at all.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     viewport()->setMouseTracking(true);
 }
 

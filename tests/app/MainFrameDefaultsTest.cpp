@@ -102,6 +102,9 @@ TEST_F(MainFrameDefaults, NewDefaultsMakesAnUntitledDocumentFromTheChosenStandar
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(mf->GetCurrentDocType(), c.kind);
         EXPECT_TRUE(c.kind == 259 ? mf->IsDesignCodeActive() : mf->IsMaterialsActive());
+        // Untitled, and named so in the window's title as a new frame is.
+        EXPECT_TRUE(made->GetPathName().empty()) << made->GetPathName();
+        EXPECT_EQ(made->GetTitle(), c.kind == 259 ? "DesignCode" : "Materials");
         mf->SetDesignCodeActive(false);
         mf->SetMaterialsActive(false);
     }

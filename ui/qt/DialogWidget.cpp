@@ -196,6 +196,11 @@ void CDialogWidget::Build() {
             auto* down = new QToolButton(box);
             down->setArrowType(Qt::DownArrow);
             down->setObjectName("down");
+            // The arrows are for the mouse; the keyboard steps the value
+            // with Up and Down in the field they belong to, so that Tab
+            // goes from that field to the next control.
+            up->setFocusPolicy(Qt::NoFocus);
+            down->setFocusPolicy(Qt::NoFocus);
             v->addWidget(up);
             v->addWidget(down);
             connect(up, &QToolButton::clicked, this, [this, id] {
@@ -302,7 +307,32 @@ void CDialogWidget::PaintUnitLabels(QWidget* area) {
 
 void CDialogWidget::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FitToScreen();
+    if (!e->spontaneous()) {
+        FitToScreen();
+        FocusFirstControl();
+    }
+}
+
+// A dialog opens with the keyboard on the control it names, or else on its
+// first control that takes the focus, so that a user can type at once.
+void CDialogWidget::FocusFirstControl() {
+    auto takes = [](QWidget* w) {
+        return w && w->isEnabled() && !w->isHidden() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* first = ControlWidget(dialog_.GetFocusItem());
+    if (!takes(first)) {
+        first = nullptr;
+        for (const DlgControl& c : dialog_.GetControls()) {
+            // A button keeps the dialog's own choice of the default one.
+            if (c.kind == DlgControl::label || c.kind == DlgControl::group) continue;
+            if (c.kind == DlgControl::button) break;
+            if (QWidget* w = ControlWidget(c.id); takes(w)) {
+                first = w;
+                break;
+            }
+        }
+    }
+    if (first) first->setFocus(Qt::TabFocusReason);
 }
 
 void CDialogWidget::FitToScreen() {
@@ -320,9 +350,23 @@ void CDialogWidget::FitToScreen() {
 bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && qobject_cast<QLineEdit*>(watched)) {
+            const int id = watched->objectName().toInt();
+            for (const DlgControl& c : dialog_.GetControls())
+                if (c.kind == DlgControl::spin && c.buddy == id && id != 0) {
+                    dialog_.OnSpin(c.id, key == Qt::Key_Up ? -1 : 1);
+                    AfterEvent();
+                    return true;
+                }
+        }
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            auto* field = qobject_cast<QWidget*>(watched);
             dialog_.PreTranslateMessage(kDlgTabDown);
             AfterEvent();
+            // A field that its own value closes has handed the focus to the
+            // next one already: the Tab goes no further, so that it skips
+            // no field.
+            if (key == Qt::Key_Tab && field && !field->isEnabled() && !dialog_.IsEnded()) return true;
         }
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {

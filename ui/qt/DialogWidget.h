@@ -52,6 +52,7 @@ private:
     // The dialog's size within the available area of its screen, placed
     // inside it.
     void FitToScreen();
+    void FocusFirstControl();
 
     CDlgBase& dialog_;
     std::map<int, QWidget*> widgets_;

@@ -40,13 +40,12 @@ void InputTree::OpenLastView() {
 void InputTree::mousePressEvent(QMouseEvent* event) {
     Tree::mousePressEvent(event);
     if (event->button() != Qt::LeftButton) return;
-    const QPoint at = event->position().toPoint();
-    for (int i = 0; i < GetItemCount(); ++i) {
-        QTreeWidgetItem* item = GetControlItem(i);
-        if (!item || !visualItemRect(item).contains(at, true)) continue;
-        if (item->isSelected()) OnItemSelected(i);
-        return;
-    }
+    // The node the press selected, found as the tree found it: a press on
+    // the edge of a row selects that row, and opens its page too.
+    QTreeWidgetItem* item = itemAt(event->position().toPoint());
+    if (!item || !item->isSelected()) return;
+    const int i = FindIndexOfItem(item);
+    if (i >= 0) OnItemSelected(i);
 }
 
 bool InputTree::event(QEvent* event) {

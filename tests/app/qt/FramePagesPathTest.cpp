@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTableView>
@@ -275,17 +276,149 @@ TEST_F(FramePagesPath, AddSpanKeepsTheGridAndTheTree) {
     Shot("add_span");
 }
 
-// Check Logic's messages: in the docked view under its own title, read
-// only, still there after a page change; a double click opens the page of
-// a message and selects its node in the tree.
-// Not passing yet: after Check Logic the docked message view is shown but
-// not visible, and the text it holds is not the check's list.
-TEST_F(FramePagesPath, DISABLED_CheckLogicMessagesStayDockedAndLeadToTheirPage) {
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+// Deleting spans on the spans page, rows chosen by dragging over their
+// row headers as a user does: beside a left cantilever the rows from the
+// cantilever to the right end cover every span, and the command is
+// refused with the program's message, nothing asked and nothing lost;
+// spans 1 to 3 go and leave one span with its cantilever.
+TEST_F(FramePagesPath, DeletingSpansNeverEmptiesTheFrame) {
     CFrameDoc* doc = NewPlate();
     ASSERT_NE(doc, nullptr);
-    doc->GetDataSets()->GetSpansDataSet()->spanLength.At(2) = 0.0f;  // a fault to find
+    InSpansDataSet& spans = *doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_EQ(spans.numOfSpans, 4);
+    CGridViewWidget* grid = GridOf(OpenPage(1));
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& v = grid->View();
+    const int hr = v.GetHeaderRowCount();
+    QHeaderView* rows = grid->Table()->verticalHeader();
+    auto rowHeader = [&](int viewRow) {
+        const int section = viewRow - hr;
+        return QPoint(rows->width() / 2, rows->sectionViewportPosition(section) + rows->sectionSize(section) / 2);
+    };
+    auto dragOverRows = [&](int from, int to) {
+        QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, rowHeader(from));
+        for (int r = from; r <= to; ++r) QTest::mouseMove(rows->viewport(), rowHeader(r));
+        QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, rowHeader(to));
+        QApplication::processEvents();
+    };
+    // The left end row, and the left cantilever.
+    QTest::mouseClick(grid->Table()->viewport(), Qt::LeftButton, {},
+                      grid->Table()->visualRect(grid->BodyIndex(hr, 1)).center());
+    window_->OnCommand(CSpanView::kLeftCantilever);
+    QApplication::processEvents();
+    ASSERT_EQ(spans.leftCantilever, 1);
+    ASSERT_EQ(v.GetValueRowCol(hr, 0), "LC");
+    std::vector<std::string> asked;
+    CDialogWidget::SetShownHook([&asked](CDialogWidget& w) {
+        asked.push_back(w.windowTitle().toStdString());
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    // LC to RE.
+    dragOverRows(hr, v.LastRow());
+    ASSERT_EQ(v.GetSelectedRanges().size(), 1u);
+    EXPECT_EQ(v.GetSelectedRanges().front().top, hr);
+    EXPECT_EQ(v.GetSelectedRanges().front().bottom, v.LastRow());
+    plat::DefaultHeadlessUi().Reset();
+    window_->OnCommand(CSpanView::kDeleteSpans);
+    QApplication::processEvents();
+    EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), LoadStr(33406));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(spans.numOfSpans, 4);
+    EXPECT_EQ(spans.leftCantilever, 1);
+    EXPECT_EQ(grid->Table()->model()->rowCount(), 6);  // LC, four spans, RE
+    Shot("delete_every_span_refused");
+
+    // Spans 1 to 3.
+    dragOverRows(hr + 1, hr + 3);
+    plat::DefaultHeadlessUi().Reset();
+    window_->OnCommand(CSpanView::kDeleteSpans);
+    CDialogWidget::SetShownHook(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(spans.numOfSpans, 1);
+    EXPECT_EQ(spans.leftCantilever, 1);
+    EXPECT_EQ(v.GetValueRowCol(hr, 0), "LC");
+    EXPECT_EQ(v.GetValueRowCol(v.LastRow(), 0), "RE");
+    EXPECT_EQ(grid->Table()->model()->rowCount(), 3);  // LC, one span, RE
+    // The rows chosen are gone, and nothing else is shown chosen.
+    EXPECT_TRUE(v.GetSelectedRanges().empty());
+    Shot("delete_three_spans");
+}
+
+// A click on a page's node in the input tree brings that page forward,
+// also when it is open behind another one or the click falls on the edge
+// of the node's row, and the tree keeps the node of the page shown
+// selected.
+TEST_F(FramePagesPath, AClickOnATreeNodeShowsItsPageAlsoWhenItIsOpenBehindAnother) {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_NE(NewPlate(), nullptr);
+    InputTree* tree = Tree();
+    ASSERT_NE(tree, nullptr);
+    auto click = [&](int viewId, bool onTheEdge) {
+        const int node = tree->FindItemByViewId(viewId);
+        QTreeWidgetItem* item = tree->GetControlItem(node);
+        if (!item) return;
+        tree->scrollToItem(item);
+        const QRect row = tree->visualItemRect(item);
+        const QPoint at(row.center().x(), onTheEdge ? row.top() : row.center().y());
+        ASSERT_EQ(tree->itemAt(at), item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    int n = 0;
+    for (int viewId : {1, 0, 2, 1, 0, 3, 0}) {
+        SCOPED_TRACE(viewId);
+        click(viewId, ++n > 3);
+        CBaseChildFrame* page = GetMainFrame()->GetChildFrame(viewId);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(window_->MdiArea()->activeSubWindow(), page);
+        EXPECT_EQ(tree->GetViewIdOf(tree->GetSelectedIndex()), viewId);
+    }
+}
+
+// On a screen narrower than the general data's longest choice (a laptop's
+// 1280 pixels, less the tree panel), the General page scrolls sideways to
+// its values, which are right-aligned at the far end of their column.
+TEST_F(FramePagesPath, TheGeneralPageScrollsToItsValuesOnANarrowScreen) {
+    window_->resize(1000, 700);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_NE(NewPlate(), nullptr);
+    CGridViewWidget* grid = GridOf(OpenPage(0));
+    ASSERT_NE(grid, nullptr);
+    QApplication::processEvents();
+    QTableView* table = grid->Table();
+    ASSERT_GT(table->horizontalHeader()->length(), table->viewport()->width());
+    QScrollBar* bar = table->horizontalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GE(bar->maximum(), table->horizontalHeader()->length() - table->viewport()->width());
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    // The end of the design code's value, where its text is, on screen.
+    const QRect cell = table->visualRect(grid->BodyIndex(grid->View().GetHeaderRowCount() + 4, 2));
+    EXPECT_LE(cell.right(), table->viewport()->width());
+    EXPECT_GT(cell.right(), 0);
+    Shot("general_page_narrow");
+}
+
+// Check Logic's messages: in the docked view under its own title, read
+// only, still there after a page change; a double click opens the page of
+// a message and selects its node in the tree. The frame is the one OK
+// makes of the New Frame dialog as it opens ("General": five spans whose
+// dimensions are still to be entered), which Check Logic finds faults in.
+TEST_F(FramePagesPath, CheckLogicMessagesStayDockedAndLeadToTheirPage) {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(
+        [](CDialogWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton); });
+    window_->CommandAction(12771)->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    QApplication::processEvents();
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr);
     window_->CommandAction(12777)->trigger();
     QApplication::processEvents();
     QDockWidget* messages = window_->DockNode(89);
@@ -304,12 +437,14 @@ TEST_F(FramePagesPath, DISABLED_CheckLogicMessagesStayDockedAndLeadToTheirPage) 
     EXPECT_EQ(edit->document()->findBlockByNumber(0).text().toStdString(), first.GetText());
 
     // A page change leaves the messages where they are.
-    ASSERT_NE(OpenPage(3), nullptr);
+    ASSERT_NE(OpenPage(0), nullptr);
     EXPECT_TRUE(messages->isVisible());
     EXPECT_FALSE(messages->isFloating());
     const QRect dock(messages->mapTo(window_.get(), QPoint(0, 0)), messages->size());
     const QRect pages(window_->MdiArea()->mapTo(window_.get(), QPoint(0, 0)), window_->MdiArea()->size());
     EXPECT_FALSE(dock.intersects(pages));
+    // Beside the page's own docked view, wide enough to read.
+    EXPECT_GE(messages->width(), window_->width() / 3);
     EXPECT_EQ(edit->document()->findBlockByNumber(0).text().toStdString(), first.GetText());
     Shot("messages_after_page_change");
 
@@ -324,6 +459,9 @@ TEST_F(FramePagesPath, DISABLED_CheckLogicMessagesStayDockedAndLeadToTheirPage) 
     EXPECT_EQ(window_->MdiArea()->activeSubWindow(), page);
     EXPECT_EQ(Tree()->GetViewIdOf(Tree()->GetSelectedIndex()), primary);
     EXPECT_TRUE(messages->isVisible());
+    EXPECT_EQ(window_->StatusPane(0)->text().toStdString(), first.GetText());
+    EXPECT_EQ(edit->textCursor().selectedText().toStdString(), first.GetText());
+    Shot("message_opens_its_page");
 }
 
 // The tree panel and the docked message view come back where and as large

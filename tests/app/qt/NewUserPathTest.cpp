@@ -227,9 +227,13 @@ TEST_F(NewUserPath, AClickOnAPageInTheInputTreeOpensIt) {
     const std::string title = Frame()->GetTitle();
     EXPECT_EQ(general->windowTitle().toStdString(), title + ":General");
 
-    // A click exactly on the edge of the item opens nothing.
+    // A click on the very edge of the item selects it, and opens its page
+    // as a click in its middle does: the tree never names a page that is
+    // not the one shown.
     ClickNode("Spans", true);
-    EXPECT_EQ(GetMainFrame()->GetChildFrame(1), nullptr);
+    EXPECT_NE(GetMainFrame()->GetChildFrame(1), nullptr);
+    ClickNode("General");
+    EXPECT_EQ(window_->MdiArea()->activeSubWindow(), general);
 
     ClickNode("Spans");
     CBaseChildFrame* spans = GetMainFrame()->GetChildFrame(1);

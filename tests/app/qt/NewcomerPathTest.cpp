@@ -25,6 +25,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,13 +36,18 @@
 #include "app/MainFrame.h"
 #include "app/qt/HelpBrowser.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/MessageViewWidget.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/FolderBrowser.h"
 #include "defaults/qt/DefaultsDialogsQt.h"
+#include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -181,6 +187,33 @@ protected:
     std::unique_ptr<QtDefaultsDialogs> browser_;
 };
 
+// The newcomer's frame as typed into New Frame: a post-tensioned flat plate
+// of three 8 m spans, a 220 mm slab and 7 m panels, on columns 400 x 400
+// and 3 m high above and below, with one tendon.
+void ExpectNewcomersFrame(CFrameDoc& doc) {
+    FrameDataSets& sets = *doc.GetDataSets();
+    const InSpansDataSet& spans = *sets.GetSpansDataSet();
+    ASSERT_EQ(spans.numOfSpans, 3);
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_FLOAT_EQ(spans.spanLength.Get(s), 8000.0f);
+        EXPECT_FLOAT_EQ(spans.slabDepth.Get(s), 220.0f);
+        EXPECT_FLOAT_EQ(spans.panelWidth.Get(s, 1), 7000.0f);
+    }
+    const InColumnsDataSet& columns = *sets.GetColumnsDataSet();
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_FLOAT_EQ(columns.columnHeightAbove.Get(c), 3000.0f);
+        EXPECT_FLOAT_EQ(columns.columnHeightBelow.Get(c), 3000.0f);
+        for (int k : {1, 2}) {
+            EXPECT_FLOAT_EQ(columns.columnWidth.Get(c, k), 400.0f) << k;
+            EXPECT_FLOAT_EQ(columns.columnLength.Get(c, k), 400.0f) << k;
+        }
+    }
+    EXPECT_EQ(sets.GetGeneralDataSet()->prestressed, 'Y');
+    EXPECT_EQ(sets.GetPrestressDataSet()->tendonCount, 1);
+}
+
 TEST_F(NewcomerPath, FromAFreshHomeToASavedFrameWithoutTypingAPath) {
     EnterOnEveryQuestion user;
     ASSERT_TRUE(TheApp().InitInstance({}));
@@ -234,17 +267,37 @@ TEST_F(NewcomerPath, FromAFreshHomeToASavedFrameWithoutTypingAPath) {
     EXPECT_TRUE(focused);
     CFrameDoc* doc = Frame();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    EXPECT_EQ(doc->GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
-    EXPECT_FLOAT_EQ(doc->GetDataSets()->GetSpansDataSet()->spanLength.Get(2), 8000.0f);
+    ExpectNewcomersFrame(*doc);
     Shot("newcomer_new_frame_made");
 
-    // Tools > Check Logic: its messages in the docked message view.
+    // Tools > Check Logic: its messages in the docked message view, each
+    // once; the tendon's findings name their span.
     window_->CommandAction(12777)->trigger();
     QApplication::processEvents();
     QDockWidget* messages = window_->DockNode(89);
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->isVisible());
     EXPECT_EQ(messages->windowTitle().toStdString(), "Messages");
+    FrameDataSets& sets = *doc->GetDataSets();
+    ASSERT_GT(sets.GetErrorCount(), 0);
+    auto* view = qobject_cast<CMessageViewWidget*>(messages->widget());
+    ASSERT_NE(view, nullptr);
+    const QStringList shownLines = view->Edit()->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(shownLines.size(), sets.GetErrorCount()) << view->Edit()->toPlainText().toStdString();
+    for (int i = 0; i < sets.GetErrorCount(); ++i) {
+        const CError& e = *sets.GetError(i);
+        const std::string text = e.GetText();
+        SCOPED_TRACE(text);
+        EXPECT_EQ(shownLines[i].toStdString(), text);
+        EXPECT_EQ(shownLines.count(shownLines[i]), 1) << "listed twice";
+        // The tendon's drapes, profiles and covers, each in a span.
+        if (e.gridId >= 110 && e.gridId <= 116) {
+            const size_t at = text.find("span ");
+            ASSERT_NE(at, std::string::npos);
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[at + 5])));
+        }
+        EXPECT_EQ(e.msgId == 15076 || e.msgId == 15077, false) << "a drape beyond the tendon's end";
+    }
     Shot("newcomer_check_logic");
 
     // File > Save As under a name.
@@ -269,8 +322,7 @@ TEST_F(NewcomerPath, FromAFreshHomeToASavedFrameWithoutTypingAPath) {
     CFrameDoc* again = Frame();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetPathName(), path);
-    EXPECT_EQ(again->GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
-    EXPECT_FLOAT_EQ(again->GetDataSets()->GetSpansDataSet()->spanLength.Get(2), 8000.0f);
+    ExpectNewcomersFrame(*again);
     EXPECT_EQ(CDefaultProvider::GetDesignCodeFilePath(), own + "AS3600-2018.kdc");
 }
 
@@ -306,6 +358,76 @@ TEST_F(NewFrameDialogOnScreen, FitsEveryScreenWithItsButtonsInReach) {
         EXPECT_EQ(run.exitCode(), 0) << output;
         EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
     }
+}
+
+// The newcomer's frame typed into New Frame with the keyboard alone, key by
+// key as on the real display (scripts/first-hour-x.sh): the dialog opens
+// with the cursor in "Number of Spans", Tab goes from field to field and
+// skips none, even one that its own empty value closes, and OK before the
+// span length says what is missing and puts the cursor there.
+TEST_F(NewFrameDialogOnScreen, TheNewcomersFrameIsTypedWithTheKeyboardAlone) {
+    using D = CNewFrameDialog;
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    std::vector<int> focusedAt;  // the field that has the cursor at each value typed
+    std::string refusal, spansAfterUp;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        auto key = [&w](Qt::Key k, int times = 1) {
+            for (int i = 0; i < times; ++i) {
+                QWidget* f = QApplication::focusWidget();
+                QTest::keyClick(f ? f : &w, k);
+                QApplication::processEvents();
+            }
+        };
+        auto field = [&](const char* text, bool tab = true) {
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            focusedAt.push_back(f->objectName().toInt());
+            QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f, text);
+            if (tab) key(Qt::Key_Tab);
+        };
+        // Up and Down step the number of spans, as its arrows do.
+        field("2", false);
+        key(Qt::Key_Up);
+        spansAfterUp = w.findChild<QLineEdit*>(QString::number(D::kSpans))->text().toStdString();
+        key(Qt::Key_Up);
+        key(Qt::Key_Down);
+        key(Qt::Key_Tab);  // "Prestressed Frame?"
+        key(Qt::Key_Space);
+        key(Qt::Key_Tab, 7);  // Left, Right, the two panel types, Building, Loading, Structural System
+        key(Qt::Key_Down);    // General -> Flat Plate
+        plat::DefaultHeadlessUi().Reset();
+        key(Qt::Key_Return);
+        refusal = plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_TRUE(w.isVisible());
+        field("8000");
+        field("220");
+        field("7000");
+        field("3000");
+        field("3000");
+        key(Qt::Key_Tab);  // the base
+        field("400");
+        key(Qt::Key_Tab, 5);  // edge width, both lengths, edge transverse beam, stressing ends
+        field("");
+        field("1");
+        key(Qt::Key_Return);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->CommandAction(12771)->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(refusal.rfind("Please enter a value for \"Span", 0), 0u) << refusal;
+    EXPECT_EQ(spansAfterUp, "3");
+    EXPECT_EQ(focusedAt, (std::vector<int>{D::kSpans, D::kSpanLength, D::kSlabDepth, D::kPanelWidth, D::kHeightAbove,
+                                           D::kHeightBelow, D::kIntWidth, D::kBalancedLoad, D::kTendons}));
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ExpectNewcomersFrame(*doc);
+    // One tendon in the column strip, none in the middle strip.
+    EXPECT_FLOAT_EQ(doc->GetDataSets()->GetPrestressDataSet()->tendonNumber.Get(1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(doc->GetDataSets()->GetPrestressDataSet()->tendonNumber.Get(1, 2), 0.0f);
 }
 
 // Help in the New Frame dialog opens the dialog's own help topic.
