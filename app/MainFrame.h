@@ -344,6 +344,10 @@ public:
     // ---- undo, status and backups.
     // Makes the frame's own undo list (owned) with that many levels.
     void CreateUndoList(int capacity);
+    // What an applied preference sheet asks: the undo list takes the undo
+    // levels as its capacity, the preferences file is written, the unit
+    // system follows the options tree and all views are refreshed.
+    void ApplyPreferences();
     void SetUndoList(CUndoList* list) { undo_ = list; }
     CUndoList* GetUndoList() const { return undo_; }
     void AddUndo(const std::string& label, CDruxDoc* doc);

@@ -1,4 +1,5 @@
 #include "app/qt/MainWindow.h"
+#include "app/qt/PreferenceSheetWidget.h"
 #include "app/qt/AboutWindows.h"
 
 #include "app/UndoList.h"
@@ -287,6 +288,7 @@ void MainWindow::Install() {
     HtmlHelpWrapper::SetWindow(help_);
     TheApp().SetWindowPort(this);
     SetDialogPort(&dialogPort_);
+    InstallPreferenceSheetPort(this);
     if (!fileLists_) fileLists_ = std::make_unique<QtFileListDialogs>(this);
     // Every dialog of the program fits the screen it opens on; every window
     // and message box carries the program's own picture.
@@ -307,6 +309,7 @@ void MainWindow::Uninstall() {
     if (TheApp().GetWindowPort() == this) TheApp().SetWindowPort(nullptr);
     if (help_ && HtmlHelpWrapper::GetWindow() == help_) HtmlHelpWrapper::SetWindow(nullptr);
     if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
+    UninstallPreferenceSheetPort();
     if (fileLists_ && &FileListDialogs() == fileLists_.get()) SetFileListDialogs(nullptr);
     if (&Printing() == &printPort_) SetPrintPort(nullptr);
     installed_ = false;

@@ -1,5 +1,8 @@
 #include "reports/qt/ReportViews.h"
 
+#include "app/PreferenceSheet.h"
+#include "reports/DxfWriter.h"
+
 #include <QFileDialog>
 #include <QVBoxLayout>
 
@@ -277,6 +280,9 @@ bool CGraphicReportView::ExportDxf(const std::string& given) {
         return false;
     }
     if (path.empty()) {
+        // The export options first; Cancel ends the export.
+        CDxfSheet sheet(DxfLineTypes());
+        if (sheet.DoModal() != kIdOk) return false;
         const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(LoadStr(kStrDxfFilter)),
                                                             QString::fromStdString(ProposedDxfFile()),
                                                             "DXF (*.dxf)");
