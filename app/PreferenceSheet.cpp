@@ -734,8 +734,10 @@ bool DlgFontSettings::OnInitDialog() {
     AddControl(3560, DlgControl::button, "Cell Fonts", 2, 1);
     AddControl(3563, DlgControl::button, "Output Fonts For Screen", 3, 0);
     AddControl(3566, DlgControl::button, "Output Fonts For Printer", 3, 1);
+    AddControl(79003, DlgControl::label, LoadStr(79003), 4, 0, 2);
     if (!FontDialogFn()) {
         for (int id : {3558, 3560, 3563, 3566}) EnableItem(id, false);
+        SetItemText(79003, LoadStr(79002));
     }
     return true;
 }
