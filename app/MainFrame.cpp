@@ -486,6 +486,7 @@ void CMainFrame::CreateUndoList(int capacity) {
 
 void CMainFrame::ApplyPreferences() {
     if (undo_) undo_->SetCapacity(CConfigSetting::GetUndoLevels());
+    if (window_) window_->SetBackupInterval(CConfigSetting::GetBackupEnabled() ? CConfigSetting::GetBackupMinutes() : 0);
     WritePreferences();
     SetUnitSystem(CPropertiesTreeDoc::GetInstance()->GetSelectedUnitsNode(), false);
 }

@@ -5,6 +5,8 @@
 // file, shows the value on the sheet and the spans grid of a new frame
 // shows its millimetres with two decimals. Each page is looked at once.
 #include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -147,6 +149,15 @@ TEST_F(PreferenceSheetPath, UndoLevelsAndMillimetrePrecisionSurviveARestart) {
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
         EXPECT_TRUE(w.isVisible());  // refused
         refused = plat::DefaultHeadlessUi().LastMessage();
+        // Backups every 3 minutes.
+        auto* backup = page->findChild<QCheckBox*>("3299");
+        ASSERT_NE(backup, nullptr);
+        if (!backup->isChecked()) QTest::mouseClick(backup, Qt::LeftButton, {}, QPoint(4, backup->height() / 2));
+        auto* minutes = page->findChild<QLineEdit*>("3475");
+        ASSERT_NE(minutes, nullptr);
+        minutes->selectAll();
+        QTest::keyClicks(minutes, "3");
+        undo->setFocus();
         undo->selectAll();
         QTest::keyClicks(undo, "15");
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
@@ -159,6 +170,11 @@ TEST_F(PreferenceSheetPath, UndoLevelsAndMillimetrePrecisionSurviveARestart) {
     ASSERT_TRUE(plat::FileExists(GetPreferencesFilePath()));
     ASSERT_NE(GetMainFrame()->GetUndoList(), nullptr);
     EXPECT_EQ(GetMainFrame()->GetUndoList()->GetCapacity(), 15);
+    EXPECT_EQ(CConfigSetting::GetBackupEnabled(), 1);
+    auto* backupTimer = window_->findChild<QTimer*>("Timer3");
+    ASSERT_NE(backupTimer, nullptr);
+    EXPECT_TRUE(backupTimer->isActive());
+    EXPECT_EQ(backupTimer->interval(), 3 * 60000 + 5);
 
     ASSERT_TRUE(window_->close());
     const char* dataHome = std::getenv("XDG_DATA_HOME");
