@@ -579,10 +579,8 @@ const CPropPage4::FlagRow CPropPage4::kFlagRows[13] = {
 };
 
 namespace prefsheet {
-// "Save Output Data" and "Truncate long output cell text" share ids with
-// flag cells of the dialog's template; here they get their own.
-constexpr int kIdSaveOutputData = 3343 + 10000;
-constexpr int kIdTruncateCellText = 3365 + 10000;
+constexpr int kIdSaveOutputData = 3343;
+constexpr int kIdTruncateCellText = 3365;
 constexpr int kIdSaveOutputXml = 3405;
 constexpr int kIdDensity = 3380;
 }  // namespace prefsheet

@@ -1,4 +1,5 @@
 #include "app/qt/MainWindow.h"
+#include "app/qt/FilePreviewPane.h"
 #include "app/qt/PreferenceSheetWidget.h"
 #include "app/qt/AboutWindows.h"
 
@@ -1433,6 +1434,7 @@ bool MainWindow::PromptFileName(std::string& name, const std::string& title, boo
     dlg.setDefaultSuffix(Q(defaultExt));
     if (filterIndex >= 0 && filterIndex < list.size()) dlg.selectNameFilter(list[filterIndex]);
     if (!name.empty()) dlg.selectFile(Q(name));
+    if (open) AttachFilePreview(dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     name = dlg.selectedFiles().front().toStdString();
     filterIndex = static_cast<int>(list.indexOf(dlg.selectedNameFilter()));

@@ -35,10 +35,19 @@ QString SheetQ(const std::string& s) { return QString::fromStdString(s); }
 class PageKeys : public QObject {
 public:
     explicit PageKeys(CPropSheetWidget* sheet) : QObject(sheet), sheet_(sheet) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Escape) {
             sheet_->reject();
             return true;
+        }
+        // F4 in the options tree: "Saved Document Format" becomes available
+        // or not; the key then gets the tree's own handling.
+        if (key == Qt::Key_F4 && watched == sheet_->OptionsTree()) {
+            if (auto* page = dynamic_cast<CPropertiesTreeDialog*>(sheet_->Sheet().GetPage(CPreferenceSheet::kUnits)))
+                page->OnTreeKey(115);
+            sheet_->SyncTree();
         }
         return false;
     }

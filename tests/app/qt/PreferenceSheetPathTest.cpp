@@ -125,6 +125,13 @@ TEST_F(PreferenceSheetPath, UndoLevelsAndMillimetrePrecisionSurviveARestart) {
         EXPECT_EQ(w.Tabs()->currentIndex(), 0);
         ASSERT_NE(w.OptionsTree(), nullptr);
         EXPECT_EQ(w.TreeItem(415), nullptr);  // the fonts are not shown
+        // F4 makes "Saved Document Format" available, and again not.
+        ASSERT_NE(w.TreeItem(2), nullptr);
+        EXPECT_TRUE(w.TreeItem(2)->isDisabled());
+        QTest::keyClick(w.OptionsTree(), Qt::Key_F4);
+        EXPECT_FALSE(w.TreeItem(2)->isDisabled());
+        QTest::keyClick(w.OptionsTree(), Qt::Key_F4);
+        EXPECT_TRUE(w.TreeItem(2)->isDisabled());
         ClickTreeNode(w, 11);                  // mm: "2 decimal places"
         EXPECT_EQ(w.TreeItem(11)->checkState(0), Qt::Checked);
         EXPECT_EQ(w.TreeItem(9 + 1)->checkState(0), Qt::Unchecked);
