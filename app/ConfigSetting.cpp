@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "app/PropertiesTreeDoc.h"
 #include "ui/tree/TreeDoc.h"
 
 namespace {
@@ -145,7 +146,6 @@ uint32_t g_preferenceFileVersion = 0;
 // Records of the blocks owned elsewhere, kept while no handler is installed.
 struct KeptSections {
     PreferenceFontRecord fonts[4];
-    CTreeDoc optionsTree{nullptr};
 };
 KeptSections& Kept() {
     static KeptSections kept;
@@ -241,7 +241,7 @@ void SerializeOptionsTreeBlock(Archive& ar) {
         sections.serializeOptionsTree(ar);
         return;
     }
-    Kept().optionsTree.Serialize(ar);
+    CPropertiesTreeDoc::GetInstance()->Serialize(ar);
 }
 
 void ResetFonts() {
@@ -822,7 +822,7 @@ void ResetUserPreferences() {
     if (sections.resetOptionsTree)
         sections.resetOptionsTree(unitsNode);
     else
-        Kept().optionsTree = CTreeDoc(nullptr);
+        CPropertiesTreeDoc::GetInstance()->Reset(unitsNode);
     CConfigSetting::SetDefaults();
     ResetFonts();
 }

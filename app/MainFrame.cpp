@@ -484,6 +484,13 @@ void CMainFrame::CreateUndoList(int capacity) {
     undo_ = ownUndo_.get();
 }
 
+void CMainFrame::ApplyPreferences() {
+    if (undo_) undo_->SetCapacity(CConfigSetting::GetUndoLevels());
+    if (window_) window_->SetBackupInterval(CConfigSetting::GetBackupEnabled() ? CConfigSetting::GetBackupMinutes() : 0);
+    WritePreferences();
+    SetUnitSystem(CPropertiesTreeDoc::GetInstance()->GetSelectedUnitsNode(), false);
+}
+
 int CMainFrame::GetUndoCount() const { return undo_ ? undo_->GetCount() : 0; }
 int CMainFrame::GetUndoIndex() const { return undo_ ? undo_->GetIndex() : -1; }
 std::string CMainFrame::GetUndoLabel(int i) const { return undo_ ? undo_->GetLabel(i) : std::string(); }

@@ -55,6 +55,8 @@ public:
         return false;
     }
     virtual void MdiClientSize(int& width, int& height) { width = height = 0; }
+    // The period of the backup timer in minutes; 0 stops it.
+    virtual void SetBackupInterval(int minutes) {}
     virtual void RestoreMenu(int menuId) {}
 
     // Docking.
@@ -344,6 +346,11 @@ public:
     // ---- undo, status and backups.
     // Makes the frame's own undo list (owned) with that many levels.
     void CreateUndoList(int capacity);
+    // What an applied preference sheet asks: the undo list takes the undo
+    // levels as its capacity, the backup timer follows the backup options,
+    // the preferences file is written, the unit
+    // system follows the options tree and all views are refreshed.
+    void ApplyPreferences();
     void SetUndoList(CUndoList* list) { undo_ = list; }
     CUndoList* GetUndoList() const { return undo_; }
     void AddUndo(const std::string& label, CDruxDoc* doc);

@@ -5,6 +5,7 @@
 #include "app/DruxApp.h"
 #include "app/HtmlHelp.h"
 #include "app/MainFrame.h"
+#include "app/PreferenceSheet.h"
 #include "document/DruxDoc.h"
 #include "foundation/UnitFormat.h"
 #include "platform/StringTable.h"
@@ -42,7 +43,7 @@ const std::map<int, Entry>& Table() {
         // Edit
         {1220, {Need::NotBuilt}}, {1221, {Need::NotBuilt}},
         // View
-        {12775, {Need::Document}}, {33714, {}}, {32940, {Need::NotBuilt}},
+        {12775, {Need::Document}}, {33714, {}}, {32940, {}},
         // Tools
         {12777, {Need::Document}}, {33552, {}}, {12895, {}},
         {12808, {Need::NotBuilt}},
@@ -152,6 +153,9 @@ bool Run(int id) {
         if (MainFrameWindow* w = mf->GetWindow()) w->ToggleTreePanel(kind);
         return true;
     }
+    case 32940:
+    case 33059:
+    case 33060: RunPreferenceSheet(id); return true;
     case 33714:
         if (MainFrameWindow* w = mf->GetWindow()) w->ToggleWindowBar();
         return true;

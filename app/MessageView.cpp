@@ -159,7 +159,13 @@ void CMessageView::OnLButtonDblClk(int line) {
     // fill the message lists anew.
     if (const CError* found = MessageOfLine(mf->GetCurrentDoc(kind), line)) {
         const CError e = *found;
-        if (e.gridId >= 0) mf->OpenView(kind, e.gridId, e.record, e.field, 0, e.sub, e.extra);
+        if (e.gridId >= 0) {
+            mf->OpenView(kind, e.gridId, e.record, e.field, 0, e.sub, e.extra);
+            // The page's checks wrote the list anew from the input alone;
+            // written again in full, its lines stand for the same messages
+            // as before, the results' ones included.
+            ShowDocumentMessages();
+        }
     }
     mf->SetMessageNavigation(false);
     // The page opened at the message's cell shows that cell's prompt; the

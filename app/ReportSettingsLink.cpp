@@ -32,6 +32,15 @@ public:
         CConfigSetting::SetHeaderFooterRecord(id, HeaderFooterRecord{f.enabled, f.alignment, f.location});
     }
     int GetDxfPlotScale() const override { return CConfigSetting::GetDxfPlotScale(); }
+    void GetDxfFactors(float& x, float& y) const override {
+        x = y = 1.0f;
+        if (!CConfigSetting::GetDxfDistortedScale()) return;
+        const float h = static_cast<float>(CConfigSetting::GetDxfHorizontalScale());
+        const float v = static_cast<float>(CConfigSetting::GetDxfVerticalScale());
+        if (h <= 0.0f || v <= 0.0f) return;
+        if (CConfigSetting::GetDxfDistortHorizontal()) x = v / h;
+        else y = h / v;
+    }
     float GetDxfTextHeight() const override { return CConfigSetting::GetDxfTextHeight(); }
     std::string GetDxfTextFont() const override { return CConfigSetting::GetDxfTextFont(); }
     bool IsDxfOpenAfterExport() const override { return CConfigSetting::GetDxfOpenAfterExport() != 0; }

@@ -65,6 +65,9 @@ public:
     virtual std::string GetDxfTextFont() const = 0;
     virtual bool IsDxfOpenAfterExport() const = 0;
     virtual DxfLayerOption GetDxfLayer(int id) const = 0;
+    // The drawing's x and y factors: 1 and 1 unless the export options ask
+    // for a distorted scale.
+    virtual void GetDxfFactors(float& x, float& y) const { x = y = 1.0f; }
     // Spans a printed span chart shows across one page width (the user's
     // "spans per graphics row"; 8 until the option can be set).
     virtual int GetSpansPerRow() const { return 8; }

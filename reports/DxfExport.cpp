@@ -41,7 +41,9 @@ bool ExportViewToDxf(PrintViewState& view, const std::string& path, std::string*
     ReportSettingsPort& s = ReportSettings();
     bool written = false;
     {
-        DXFWriterDC dxf(nullptr, xs, ys, 1.0f, 1.0f, path);
+        float xFactor = 1.0f, yFactor = 1.0f;
+        s.GetDxfFactors(xFactor, yFactor);
+        DXFWriterDC dxf(nullptr, xs, ys, xFactor, yFactor, path);
         dxf.SetTextScale(static_cast<float>(s.GetDxfPlotScale()) * s.GetDxfTextHeight(),
                          static_cast<float>(s.GetDxfPlotScale()));
         dxf.SetPrinting(true);

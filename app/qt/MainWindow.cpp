@@ -1,5 +1,7 @@
 #include "app/qt/MainWindow.h"
 #include "app/qt/CommandLinePrint.h"
+#include "app/qt/FilePreviewPane.h"
+#include "app/qt/PreferenceSheetWidget.h"
 #include "app/qt/AboutWindows.h"
 
 #include "app/UndoList.h"
@@ -298,6 +300,7 @@ void MainWindow::Install() {
     HtmlHelpWrapper::SetWindow(help_);
     TheApp().SetWindowPort(this);
     SetDialogPort(&dialogPort_);
+    InstallPreferenceSheetPort(this);
     if (!fileLists_) fileLists_ = std::make_unique<QtFileListDialogs>(this);
     // Every dialog of the program fits the screen it opens on; every window
     // and message box carries the program's own picture.
@@ -319,6 +322,7 @@ void MainWindow::Uninstall() {
     if (TheApp().GetWindowPort() == this) TheApp().SetWindowPort(nullptr);
     if (help_ && HtmlHelpWrapper::GetWindow() == help_) HtmlHelpWrapper::SetWindow(nullptr);
     if (&TheDialogPort() == &dialogPort_) SetDialogPort(nullptr);
+    UninstallPreferenceSheetPort();
     if (fileLists_ && &FileListDialogs() == fileLists_.get()) SetFileListDialogs(nullptr);
     if (&Printing() == &printPort_) SetPrintPort(nullptr);
     TheApp().Services().printCurrentReport = nullptr;
@@ -1466,6 +1470,7 @@ bool MainWindow::PromptFileName(std::string& name, const std::string& title, boo
     dlg.setDefaultSuffix(Q(defaultExt));
     if (filterIndex >= 0 && filterIndex < list.size()) dlg.selectNameFilter(list[filterIndex]);
     if (!name.empty()) dlg.selectFile(Q(name));
+    if (open) AttachFilePreview(dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     name = dlg.selectedFiles().front().toStdString();
     filterIndex = static_cast<int>(list.indexOf(dlg.selectedNameFilter()));

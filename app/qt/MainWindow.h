@@ -80,7 +80,7 @@ public:
     HelpBrowser* Help() const { return help_; }
     // The backup timer (timer 3), null while automatic backup is off.
     QTimer* BackupTimer() const { return backupTimer_; }
-    void SetBackupInterval(int minutes);
+    void SetBackupInterval(int minutes) override;
 
     // ---- MainFrameWindow
     void CloseChildFrame(CBaseChildFrame* frame) override;

@@ -1,6 +1,8 @@
 #include "reports/qt/ReportViews.h"
 
 #include "reports/qt/ElevationViewWidget.h"
+#include "app/PreferenceSheet.h"
+#include "reports/DxfWriter.h"
 
 #include <QFileDialog>
 #include <QVBoxLayout>
@@ -314,10 +316,14 @@ bool CGraphicReportView::ExportDxf(const std::string& given) {
         return false;
     }
     if (path.empty()) {
-        // The options sheet first, when there is one; cancelled, nothing
-        // is exported.
-        if (const DxfOptionsPrompt& prompt = GetDxfOptionsPrompt())
+        // The export options first (the installed prompt, or the sheet);
+        // cancelled there, nothing is exported.
+        if (const DxfOptionsPrompt& prompt = GetDxfOptionsPrompt()) {
             if (!prompt(ShowsPrestressProfiles())) return false;
+        } else {
+            CDxfSheet sheet(DxfLineTypes());
+            if (sheet.DoModal() != kIdOk) return false;
+        }
         const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(LoadStr(kStrDxfFilter)),
                                                             QString::fromStdString(ProposedDxfFile()),
                                                             "DXF (*.dxf)");

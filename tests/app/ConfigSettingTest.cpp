@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/ConfigSetting.h"
+#include "app/PropertiesTreeDoc.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UnitFormat.h"
 #include "platform/Archive.h"
@@ -57,7 +58,7 @@ std::vector<uint8_t> UnitBytes() {
 }
 std::vector<uint8_t> TreeBytes() {
     Archive ar(Archive::store);
-    CTreeDoc(nullptr).Serialize(ar);
+    CPropertiesTreeDoc::GetInstance()->Serialize(ar);  // the options tree of a new model
     return ar.TakeBytes();
 }
 

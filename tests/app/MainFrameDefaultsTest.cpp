@@ -240,7 +240,7 @@ TEST_F(MainFrameDefaults, CommandsSayWhyTheyCannotRun) {
         {57604, false, "No document is open"},
         {12777, false, "No document is open"},
         {33062, false, "No document is open"},
-        {32940, false, "User Preference is not available in this version yet."},
+        {32940, true, ""},
         {646, false, "Open Project is not available in this version yet."},
     };
     for (const Case& c : withoutDocument) {

@@ -1,0 +1,100 @@
+// File > Open previews a frame file: a frame made through New Frame and
+// saved with File > Save As is selected in the Open dialog, whose preview
+// shows its file name, date and version and its stored lines, with the
+// lengths in feet and inches under the imperial system; selecting a folder
+// empties the preview.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/DocumentPorts.h"
+#include "document/frame/FrameDoc.h"
+#include "platform/Files.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/qt/DialogWidget.h"
+
+namespace {
+
+class FilePreviewPath : public WindowSession {
+protected:
+    void TearDown() override {
+        GetMainFrame()->SetUnitSystem(4, true);
+        WindowSession::TearDown();
+    }
+    // File > Open: the file selected, then the folder; the preview's text
+    // each time; the dialog cancelled.
+    void PreviewInOpen(const QString& file, QString& shown, QString& afterFolder) {
+        bool selected = false;
+        QTimer poll;
+        int tries = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* text = dialog->findChild<QPlainTextEdit*>("960");
+            if (!text) return;
+            if (!selected) {
+                // The user's click on the file in the list, as the dialog
+                // reports it.
+                dialog->selectFile(file);
+                emit dialog->currentChanged(file);
+                selected = true;
+                return;
+            }
+            if (shown.isEmpty() && ++tries < 200) {
+                shown = text->toPlainText();
+                if (shown.isEmpty()) return;
+                emit dialog->currentChanged(QFileInfo(file).absolutePath());
+                afterFolder = text->toPlainText();
+            }
+            dialog->reject();
+        });
+        poll.start(20);
+        window_->OnCommand(57601);
+        poll.stop();
+    }
+};
+
+}  // namespace
+
+TEST_F(FilePreviewPath, ASavedFrameIsPreviewedInTheOpenDialog) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook([](CDialogWidget& w) {
+        TypeFlatPlate(w, false);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    window_->CommandAction(12771)->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_NE(Frame(), nullptr);
+    const std::string path = folder_ + "plate.kpf";
+    filedialoganswer::DialogSeen seen;
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path), &seen);
+    window_->OnCommand(57604);  // File > Save As
+    ASSERT_TRUE(plat::FileExists(path));
+
+    QString si, empty;
+    PreviewInOpen(QString::fromStdString(path), si, empty);
+    ASSERT_FALSE(si.isEmpty());
+    EXPECT_TRUE(si.startsWith(QString::fromStdString("File name: " + path + "\n"))) << si.toStdString();
+    EXPECT_TRUE(si.contains("Date Created: ")) << si.toStdString();
+    EXPECT_TRUE(si.contains("\tVersion: ")) << si.toStdString();
+    EXPECT_GE(si.count('\n'), 2) << si.toStdString();
+    EXPECT_TRUE(si.contains("mm")) << si.toStdString();
+    EXPECT_TRUE(empty.isEmpty()) << empty.toStdString();
+
+    GetMainFrame()->SetUnitSystem(6, true);  // imperial
+    QString imperial, unused;
+    PreviewInOpen(QString::fromStdString(path), imperial, unused);
+    EXPECT_NE(imperial, si);
+    EXPECT_FALSE(imperial.contains(" mm")) << imperial.toStdString();
+    EXPECT_TRUE(imperial.contains("'")) << imperial.toStdString();
+}

@@ -1,0 +1,212 @@
+// View > User Preference along the user's path: the sheet opens from the
+// menu command on its "Units" page, the user picks two decimals for
+// millimetres in the options tree, sets "Levels of Undo:" on "User
+// Options" and presses OK. A fresh process, reading the same preferences
+// file, shows the value on the sheet and the spans grid of a new frame
+// shows its millimetres with two decimals. Each page is looked at once.
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/ConfigSetting.h"
+#include "app/MainFrame.h"
+#include "app/PreferenceSheet.h"
+#include "app/PropertiesTreeDoc.h"
+#include "app/UndoList.h"
+#include "app/qt/MainWindow.h"
+#include "app/qt/PreferenceSheetWidget.h"
+#include "document/dataset/FrameDataSets.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/support/SecondRun.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
+#include "ui/qt/InputTree.h"
+
+namespace {
+
+constexpr const char* kPrefsDataVar = "DRUX_SECOND_RUN_DATA_HOME";
+
+class PreferenceSheetPath : public WindowSession {
+protected:
+    void TearDown() override {
+        CPropSheetWidget::SetShownHook(nullptr);
+        WindowSession::TearDown();
+        ResetUserPreferences();
+        CPropertiesTreeDoc::GetInstance()->Reset();
+    }
+    bool Start() {
+        const bool started = TheApp().InitInstance({});
+        QApplication::processEvents();
+        return started;
+    }
+    // View > User Preference with the hook playing the user.
+    bool OpenSheet(std::function<void(CPropSheetWidget&)> play) {
+        bool shown = false;
+        CPropSheetWidget::SetShownHook([&](CPropSheetWidget& w) {
+            shown = true;
+            play(w);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(32940);
+        CPropSheetWidget::SetShownHook(nullptr);
+        return shown;
+    }
+    static void SaveShot(QWidget& w, const std::string& name) {
+        QApplication::processEvents();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        w.grab().toImage().save(QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
+    }
+    static void ClickTreeNode(CPropSheetWidget& w, int node) {
+        QTreeWidgetItem* item = w.TreeItem(node);
+        ASSERT_NE(item, nullptr) << node;
+        w.OptionsTree()->scrollToItem(item);
+        const QRect r = w.OptionsTree()->visualItemRect(item);
+        QTest::mouseClick(w.OptionsTree()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // The text of the spans grid's first span length of a new flat plate.
+    std::string SpanLengthShown() {
+        CDialogWidget::SetShownHook([](CDialogWidget& d) {
+            TypeFlatPlate(d, false);
+            QTest::mouseClick(d.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (d.isVisible()) QTest::mouseClick(d.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->CommandAction(12771)->trigger();
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
+        if (!tree) return "no tree";
+        const int node = tree->FindItemByViewId(1);
+        tree->setFocus(Qt::OtherFocusReason);
+        tree->SelectItem(node);
+        QTest::keyClick(tree, Qt::Key_Return);
+        QApplication::processEvents();
+        CBaseChildFrame* page = GetMainFrame()->GetChildFrame(1);
+        auto* grid = page ? qobject_cast<CGridViewWidget*>(page->GetMainView()) : nullptr;
+        if (!grid) return "no grid";
+        // A span length with more decimals than any precision shows.
+        if (CFrameDoc* doc = Frame()) doc->GetDataSets()->GetSpansDataSet()->spanLength.At(1) = 8123.456f;
+        grid->View().FillGrid();
+        QApplication::processEvents();
+        const int row = grid->View().GetHeaderRowCount() + 1;  // span 1
+        return grid->Table()->model()->data(grid->BodyIndex(row, 1)).toString().toStdString();
+    }
+    static int Decimals(const std::string& text) {
+        const size_t dot = text.find('.');
+        if (dot == std::string::npos) return 0;
+        size_t n = 0;
+        while (dot + 1 + n < text.size() && std::isdigit(static_cast<unsigned char>(text[dot + 1 + n]))) ++n;
+        return static_cast<int>(n);
+    }
+};
+
+}  // namespace
+
+TEST_F(PreferenceSheetPath, UndoLevelsAndMillimetrePrecisionSurviveARestart) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(CPropertiesTreeDoc::GetInstance()->GetPrecision(694), 1);
+    std::string refused;
+    const bool shown = OpenSheet([&](CPropSheetWidget& w) {
+        EXPECT_EQ(w.windowTitle(), "User Preference");
+        EXPECT_EQ(w.Tabs()->count(), 7);
+        EXPECT_EQ(w.Tabs()->currentIndex(), 0);
+        ASSERT_NE(w.OptionsTree(), nullptr);
+        EXPECT_EQ(w.TreeItem(415), nullptr);  // the fonts are not shown
+        // F4 makes "Saved Document Format" available, and again not.
+        ASSERT_NE(w.TreeItem(2), nullptr);
+        EXPECT_TRUE(w.TreeItem(2)->isDisabled());
+        QTest::keyClick(w.OptionsTree(), Qt::Key_F4);
+        EXPECT_FALSE(w.TreeItem(2)->isDisabled());
+        QTest::keyClick(w.OptionsTree(), Qt::Key_F4);
+        EXPECT_TRUE(w.TreeItem(2)->isDisabled());
+        ClickTreeNode(w, 11);                  // mm: "2 decimal places"
+        EXPECT_EQ(w.TreeItem(11)->checkState(0), Qt::Checked);
+        EXPECT_EQ(w.TreeItem(9 + 1)->checkState(0), Qt::Unchecked);
+        SaveShot(w, "preferences_units");
+        for (int k = 1; k < 7; ++k) {
+            w.Tabs()->setCurrentIndex(k);
+            QApplication::processEvents();
+            if (k != 5) EXPECT_NE(w.PageWidget(k), nullptr) << k;
+            const QSize size = w.size();
+            EXPECT_LE(size.width(), 1280);
+            EXPECT_LE(size.height(), 800);
+            SaveShot(w, "preferences_page" + std::to_string(k));
+        }
+        w.Tabs()->setCurrentIndex(1);
+        CDialogWidget* page = w.PageWidget(1);
+        ASSERT_NE(page, nullptr);
+        auto* undo = page->findChild<QLineEdit*>("3473");
+        ASSERT_NE(undo, nullptr);
+        undo->setFocus();
+        undo->selectAll();
+        QTest::keyClicks(undo, "25");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible());  // refused
+        refused = plat::DefaultHeadlessUi().LastMessage();
+        // Backups every 3 minutes.
+        auto* backup = page->findChild<QCheckBox*>("3299");
+        ASSERT_NE(backup, nullptr);
+        if (!backup->isChecked()) QTest::mouseClick(backup, Qt::LeftButton, {}, QPoint(4, backup->height() / 2));
+        auto* minutes = page->findChild<QLineEdit*>("3475");
+        ASSERT_NE(minutes, nullptr);
+        minutes->selectAll();
+        QTest::keyClicks(minutes, "3");
+        undo->setFocus();
+        undo->selectAll();
+        QTest::keyClicks(undo, "15");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(refused, "Please enter a value between 0 and 20.");
+    EXPECT_EQ(CConfigSetting::GetUndoLevels(), 15);
+    EXPECT_EQ(CPropertiesTreeDoc::GetInstance()->GetPrecision(694), 2);
+    ASSERT_TRUE(plat::FileExists(GetPreferencesFilePath()));
+    ASSERT_NE(GetMainFrame()->GetUndoList(), nullptr);
+    EXPECT_EQ(GetMainFrame()->GetUndoList()->GetCapacity(), 15);
+    EXPECT_EQ(CConfigSetting::GetBackupEnabled(), 1);
+    auto* backupTimer = window_->findChild<QTimer*>("Timer3");
+    ASSERT_NE(backupTimer, nullptr);
+    EXPECT_TRUE(backupTimer->isActive());
+    EXPECT_EQ(backupTimer->interval(), 3 * 60000 + 5);
+
+    ASSERT_TRUE(window_->close());
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(dataHome, nullptr);
+    const secondrun::Result second =
+        secondrun::Run("PreferenceSheetPath.DISABLED_SecondRunShowsThePreferences", {{kPrefsDataVar, dataHome}});
+    EXPECT_TRUE(second.Passed()) << second.output;
+}
+
+// The second run of the test above: a fresh process whose data folder is
+// the first run's.
+TEST_F(PreferenceSheetPath, DISABLED_SecondRunShowsThePreferences) {
+    const char* dataHome = std::getenv(kPrefsDataVar);
+    ASSERT_NE(dataHome, nullptr);
+    setenv("XDG_DATA_HOME", dataHome, 1);
+    ASSERT_TRUE(Start());
+    std::string undoShown;
+    ASSERT_TRUE(OpenSheet([&](CPropSheetWidget& w) {
+        w.Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        if (CDialogWidget* page = w.PageWidget(1))
+            if (auto* undo = page->findChild<QLineEdit*>("3473")) undoShown = undo->text().toStdString();
+        EXPECT_EQ(w.TreeItem(11)->checkState(0), Qt::Checked);
+    }));
+    EXPECT_EQ(undoShown, "15");
+    const std::string length = SpanLengthShown();
+    EXPECT_EQ(length, "8123.46");
+}
