@@ -200,9 +200,23 @@ public:
     // a sway plastic hinge under earthquake.
     void SetDuctilityLimits(short spanIndex, int mode);
 
-    // Sets the concrete fields of the current design case. For now it
-    // leaves them as the item that owns the section set them; 1.
-    int SetUpConcreteProperties() { return 1; }
+    // Sets the concrete of the current design case from the section's grade
+    // row, design code and design settings: strength, moduli, peak and
+    // ultimate strains, the stress-block factor and, in the long-term cases
+    // 13 to 17, the shrinkage and creep. 1.
+    int SetUpConcreteProperties();
+    // The shrinkage model the section's losses basis (or, with basis 0, its
+    // design code) selects.
+    int GetLongTermModel() const;
+    // The rectangular stress-block factor of the design code at strength fc.
+    float GetStressBlockFactor(float fc) const;
+    // The shrinkage strain (timeFactorA), creep coefficient (timeFactorB)
+    // and the creep's loading-age factor (timeFactorC) of a long-term model
+    // at age ageDays of concrete loaded at loadingAgeDays.
+    void CalcShrinkageAndCreep(float meanStrengthAtLoading, int longTermModel, float ageDays, float loadingAgeDays);
+    // The shrinkage factor at a depth, between the surface factors of the
+    // top (face 1 at depth 0) and the bottom.
+    float GetShrinkageFactorAtDepth(int face, float depth) const;
 
     // The grade table of the section's concrete (the owner's concrete
     // table); null when the owner has none.
