@@ -2,11 +2,7 @@
 // the strain profile (with a tendon's prestrain), its stress by the layer's
 // law, the concrete it displaces when in compression, and the layer sums.
 //
-// The law is the elastic-plastic line: E x strain held within the layer's
-// strength (the yield strength of bars, mesh, decks and FRP, the proof
-// stress of tendons), the strength divided by the layer's material factor
-// in the ultimate cases, then scaled by the layer's development fraction
-// at the section for the sign of its stress (none at 0.1 or below).
+// The laws of the layer kinds are in SteelLaws.cpp.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -15,29 +11,6 @@
 #include "design/OutSectdes.h"
 
 using sectionrules::IsUltimateCase;
-
-float OutSectdes::ElasticPlasticStress(short layer, float strength) const {
-    const SectionLayer& w = workingLayers.At(layer);
-    const float modulus = w.elasticModulus / (layerModulusFactor > 0.0f ? layerModulusFactor : 1.0f);
-    const float limit = strength / (layerSteelFactor > 0.0f ? layerSteelFactor : 1.0f);
-    const float stress = std::clamp(modulus * layerStrain, -limit, limit);
-    const float fraction = stress < 0.0f ? w.tensionDevFraction2 : w.compressionDevFraction2;
-    return fraction > 0.1f ? stress * fraction : 0.0f;
-}
-
-void OutSectdes::CalcBarStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
-
-void OutSectdes::CalcFrpStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
-
-void OutSectdes::CalcDeckStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
-
-void OutSectdes::CalcBondedTendonStress(float, int, float, short layer, float, float* stress) const {
-    *stress = ElasticPlasticStress(layer, workingLayers.At(layer).peakStress);
-}
-
-void OutSectdes::CalcUnbondedTendonStress(float, int, float, short layer, float, float* stress) const {
-    *stress = ElasticPlasticStress(layer, workingLayers.At(layer).peakStress);
-}
 
 float OutSectdes::CalcStrainAtLevel(short) const {
     const double y = layerLevel;
@@ -100,19 +73,23 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
         layerLevel = w.depth;
         const float plane = CalcStrainAtLevel(i);
         layerStrain = plane;
+        float prestress = 0.0f;
         if (tendon && w.steelArea != 0.0f && w.elasticModulus > 0.0f) {
             const float force = transferForces ? w.transferForce : w.serviceForce;
+            prestress = -force * 1000.0f / w.steelArea;
             layerStrain += -force * 1000.0f / w.steelArea / w.elasticModulus;
         }
         const bool modulusCase = ultimate || designCase == 11;
         layerModulusFactor = modulusCase && w.modulusFactor > 0.0f ? w.modulusFactor : 1.0f;
-        layerSteelFactor = ultimate && w.materialFactor > 0.0f ? w.materialFactor : 1.0f;
-        layerYieldStress = tendon ? w.peakStress : w.yieldStrength;
+        layerSteelFactor = modulusCase && w.materialFactor > 0.0f ? w.materialFactor : 1.0f;
+        layerYieldStress = ultimate ? w.yieldStrength / layerSteelFactor : w.yieldStrength;
         float stress = 0.0f;
-        if (tendon) CalcBondedTendonStress(0.0f, 0, 0.0f, i, 0.0f, &stress);
+        if (w.kind == kUnbondedTendonLayer) CalcUnbondedTendonStress(strip, span, point, i, prestress, &stress);
+        else if (tendon) CalcBondedTendonStress(strip, span, point, i, prestress, &stress);
         else if (w.kind == kFrpLayer) CalcFrpStress(i, &stress);
         else if (w.kind == kMetalDeckLayer) CalcDeckStress(i, &stress);
-        else CalcBarStress(i, &stress);
+        else if (IsBarOrMeshKind(w.kind)) CalcBarStress(i, &stress);
+        else CalcElasticPlasticStress(i, &stress);
         displacedConcreteStress =
             (stress > 0.0f && layerLevel > 0.0f && plane > 0.0f) ? GetDisplacedConcreteStress(plane, concreteStressScale) : 0.0f;
         const float force = (stress - displacedConcreteStress) * w.steelArea;

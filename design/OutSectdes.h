@@ -144,14 +144,28 @@ public:
     float GetDisplacedConcreteStress(float strain, float scale) const;
     // The strain of the profile at `layerLevel`.
     float CalcStrainAtLevel(short layer) const;
-    // The stress routines of the layer kinds at `layerStrain`.
-    void CalcBarStress(short layer, float* stress) const;
+    // The stress laws of the layer kinds at `layerStrain` (compression
+    // positive), with `layerYieldStress`, `layerModulusFactor` and
+    // `layerSteelFactor` set for the layer. Bars and mesh: elastic-plastic,
+    // or with strain hardening (the strain clamped to the layer's limit and
+    // written back) when the design data limit the strain and include it.
+    void CalcBarStress(short layer, float* stress);
+    // Fibre strips: elastic up to rupture, nothing beyond.
     void CalcFrpStress(short layer, float* stress) const;
+    // Every other kind: elastic-perfectly plastic, no development factor.
+    void CalcElasticPlasticStress(short layer, float* stress) const;
     void CalcDeckStress(short layer, float* stress) const;
-    void CalcBondedTendonStress(float modeA, int modeB, float modeC, short layer, float initialStress,
-                                float* stress) const;
-    void CalcUnbondedTendonStress(float modeA, int modeB, float modeC, short layer, float initialStress,
-                                  float* stress) const;
+    // Bonded tendons (strip, span and point locate the section; p the stress
+    // of the tendon's own prestress): the law of the design code with the
+    // development clamp in tension and compression.
+    void CalcBondedTendonStress(float strip, int span, float point, short layer, float p, float* stress);
+    void CalcTendonStressEC2(int strip, int point, short layer, float p, float* stress);
+    void CalcTendonStressBS(int strip, int point, short layer, float p, float* stress);
+    void CalcTendonStressPowerFormula(int strip, int point, short layer, float p, float* stress);
+    void CalcTendonStressLinear(int strip, int point, short layer, float p, float* stress);
+    // Unbonded tendons: the prestress raised by the design code's increase,
+    // never more tensile than the bonded law or the proof stress.
+    void CalcUnbondedTendonStress(float strip, int span, float point, short layer, float p, float* stress);
 
     // ------------------------------------------------------------ shrinkage and section utilities (ShrinkageCurvature.cpp)
     // Adds the curvature of shrinkage (restrained by the steel when the
@@ -171,7 +185,7 @@ public:
     void PointTableArea(int first, int second);
     // The tendon stress routine of the design code.
     void CalcTendonLayerStress(float modeA, int modeB, float modeC, short layer, float initialStress,
-                               float* stress) const;
+                               float* stress);
     // The shrinkage factor of the profile at a working depth.
     float ShrinkageProfileAt(float depth) const;
 
@@ -343,5 +357,8 @@ private:
     double CurveStressAtStrain(double strain) const;
     // The first-form law of a layer: E x strain held within the strength,
     // times the layer's development fraction of its sign.
-    float ElasticPlasticStress(short layer, float strength) const;
+    // The tension clamp of the bonded laws: development factor D (at most 1)
+    // against the law's plateau S.
+    void ClampTendonTension(int strip, int point, short layer, float p, float plateau, float* stress);
+    void ClampTendonCompression(short layer, float p, float* stress) const;
 };

@@ -214,6 +214,14 @@ public:
     // and the creep's loading-age factor (timeFactorC) of a long-term model
     // at age ageDays of concrete loaded at loadingAgeDays.
     void CalcShrinkageAndCreep(float meanStrengthAtLoading, int longTermModel, float ageDays, float loadingAgeDays);
+    // K and R of the power-formula curve of a prestressing steel from its
+    // material row (breaking load kN, 1 % stress in per cent of the breaking
+    // stress, area of one tendon, breaking strain, E and the final slope).
+    // False with both 0 when the row gives no sensible curve or the fit does
+    // not settle within 10 000 passes; true with both 0 under BS 8110,
+    // SABS-0100, CP 65 and CP 2013, which take no curve.
+    bool FitTendonPowerCurve(float breakingLoad, float onePercentStress, float area, float breakingStrain,
+                             float elasticModulus, float plasticModulus, float* R, float* K) const;
     // The shrinkage factor at a depth, between the surface factors of the
     // top (face 1 at depth 0) and the bottom.
     float GetShrinkageFactorAtDepth(int face, float depth) const;
