@@ -137,7 +137,13 @@ public:
     // Every working layer at the current strain profile: strain, stress and
     // force into the layer sums.
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
-    // sectionForce += the layer force; the layer moment taken off sectionMoment.
+    // One layer: its strain (plane, prestrain, decompression, shrinkage and
+    // the pre-existing strain), its position against the concrete, its law,
+    // the concrete it displaces and its share of the totals; *stress the
+    // layer's stress. noTensionTotals leaves the tension totals alone.
+    void ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
+                      float concreteStressScale);
+    // The layer totals folded into sectionForce and sectionMoment.
     int AccumulateSectionTotals();
     // The concrete stress of the section's concrete model at a strain (at
     // the depth `layerLevel`); never negative.
@@ -319,6 +325,40 @@ public:
     float layerSteelFactor = 1.0f;
     float displacedConcreteStress = 0.0f;
     float compressionLayerForce = 0.0f;
+    // The layer totals of a trial besides the landed sums (tendonForceSum and
+    // tendonMomentSum every layer, barForceSum and barMomentSum the tension
+    // counted by the design rule): every tension layer, the tension below
+    // mid-depth (tendons below the neutral axis), the compressed layers'
+    // moment, and the prestress of the case over all layers (N, N mm).
+    float fullTensionForce = 0.0f;
+    float fullTensionMoment = 0.0f;
+    float lowerTensionForce = 0.0f;
+    float compressionLayerMoment = 0.0f;
+    float prestressForceSum = 0.0f;
+    float prestressMomentSum = 0.0f;
+    float compressionSteelForce = 0.0f;
+    float leverArm = 0.0f;
+    float profileCurvature = 0.0f;
+    // 1: tendon layers are left out and the section's steel factor is used.
+    short excludeTendons = 0;
+    // 1.0 in design case 0: layers in tension are left out.
+    float tensionLayersOff = 0.0f;
+    // The strain profile of the pre-existing load case (top, bottom, the
+    // moment sign it had).
+    float preExistingStrainTop = 0.0f;
+    float preExistingStrainBottom = 0.0f;
+    int preExistingMomentSign = 1;
+    // The parts of a metal deck in compression and in tension.
+    float deckCompressionArea = 0.0f;
+    float deckCompressionForce = 0.0f;
+    float deckCompressionDepth = 0.0f;
+    float deckTensionArea = 0.0f;
+    float deckTensionForce = 0.0f;
+    float deckTensionDepth = 0.0f;
+    // Slots 5 to 8 say "1" when a layer lies outside the concrete: 5 a
+    // tendon below the section, 6 a tendon above its compression face, 7
+    // another layer below, 8 another layer above.
+    MultiDimArray<CStr> layerFlags{CStr(), 9};
     // The slice integrals.
     float sliceWidthTop = 0.0f;
     float sliceWidthSlope = 0.0f;
