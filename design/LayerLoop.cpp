@@ -79,6 +79,8 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
     tendonForceSum = tendonMomentSum = barForceSum = barMomentSum = 0.0f;
     compressionLayerForce = compressionLayerMoment = 0.0f;
     fullTensionForce = fullTensionMoment = lowerTensionForce = 0.0f;
+    SumCasePrestress();
+    prestressSumsOfLoop_ = true;
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     for (short i = 1; i <= layersInUse; ++i) {
         SectionLayer& w = workingLayers.At(i);
@@ -91,6 +93,18 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
         float stress = 0.0f;
         ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
     }
+    prestressSumsOfLoop_ = false;
+}
+
+void OutSectdes::SumCasePrestress() {
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    prestressForceSum = prestressMomentSum = 0.0f;
+    for (short i = 1; i <= layersInUse; ++i) {
+        const SectionLayer& l = std::as_const(workingLayers).At(i);
+        const float f = layerloop::CaseForce(l, designCase) * 1000.0f;
+        prestressForceSum += f;
+        prestressMomentSum += (l.depth - centroidDepth) * f;
+    }
 }
 
 void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
@@ -100,15 +114,8 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
     *stress = 0.0f;
 
-    // The prestress of the case over every layer.
-    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
-    prestressForceSum = prestressMomentSum = 0.0f;
-    for (short i = 1; i <= layersInUse; ++i) {
-        const SectionLayer& l = std::as_const(workingLayers).At(i);
-        const float f = CaseForce(l, designCase) * 1000.0f;
-        prestressForceSum += f;
-        prestressMomentSum += (l.depth - centroidDepth) * f;
-    }
+    // The prestress of the case over every layer (once for the whole loop).
+    if (!prestressSumsOfLoop_) SumCasePrestress();
 
     SectionLayer& w = workingLayers.At(layer);
     const bool tendon = IsTendonKind(w.kind);

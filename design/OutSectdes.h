@@ -401,4 +401,8 @@ private:
     // against the law's plateau S.
     void ClampTendonTension(int strip, int point, short layer, float p, float plateau, float* stress);
     void ClampTendonCompression(short layer, float p, float* stress) const;
+    // prestressForceSum and prestressMomentSum of the design case.
+    void SumCasePrestress();
+    // Set while ProcessAllLayers runs: the sums are those of the loop.
+    bool prestressSumsOfLoop_ = false;
 };
