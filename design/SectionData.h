@@ -359,6 +359,9 @@ public:
     int documentKind = -1;
 
 private:
+    // A bar or mesh layer's name: the type's designation and the size's
+    // nominal size.
+    void NameSteelLayer(int item, int typeGrid, int sizeGrid, int typeRow, int sizeRow, short layerIndex);
     // The type fields of a bar or mesh layer (kind roundKind or the next).
     void SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, short typeRow, short layerIndex,
                            int roundKind);
