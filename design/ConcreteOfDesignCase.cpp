@@ -6,6 +6,7 @@
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "design/DesignCodeRows.h"
 #include "design/SectionData.h"
+#include "input/layers_steps/InDesignDataSet.h"
 
 namespace concrete_of_case {
 
@@ -307,4 +308,14 @@ float SectionData::GetShrinkageFactorAtDepth(int face, float depth) const {
     // A section of no depth takes the value at its face.
     if (sectionDepth == 0.0f) return at0;
     return at0 + (atD - at0) * depth / sectionDepth;
+}
+
+void SectionData::SetUpSpacingLimits() {
+    constexpr int kReinLimitItem = 19, kCodeSpacingGrid = 143, kDesignItem = 15;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+            barSpacingLimits[row][column] = ReadMaterialCell(kReinLimitItem, kCodeSpacingGrid, column, row, 0);
+    if (auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(kDesignItem, 0))) maxAggregateSize = design->aggregateSize;
+    const float least = maxAggregateSize + 5.0f;
+    if (barSpacingLimits[1][0] < least) barSpacingLimits[1][0] = least;
 }

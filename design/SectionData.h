@@ -205,6 +205,12 @@ public:
     // ultimate strains, the stress-block factor and, in the long-term cases
     // 13 to 17, the shrinkage and creep. 1.
     int SetUpConcreteProperties();
+    // The code's bar-spacing limits (the reinforcement limits of the design
+    // code: maximum between centrelines and minimum clear, each overall and
+    // proportional) into barSpacingLimits, and the design data's aggregate
+    // size into maxAggregateSize; the minimum clear spacing is raised to the
+    // aggregate size + 5.
+    void SetUpSpacingLimits();
     // The shrinkage model the section's losses basis (or, with basis 0, its
     // design code) selects.
     int GetLongTermModel() const;

@@ -9,7 +9,10 @@
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "design/DesignCodeRows.h"
+#include "defaults/items/DefReinLimit.h"
 #include "design/OutFramedes.h"
+#include "document/DruxDoc.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "tests/app/NewFrameCommand.h"
 
 namespace concrete_of_design_case_test {
@@ -257,6 +260,32 @@ TEST_F(ConcreteOfDesignCase, TheShrinkageFactorThroughTheDepth) {
     EXPECT_FLOAT_EQ(s_->GetShrinkageFactorAtDepth(1, 50.0f), 1.1f);
     EXPECT_FLOAT_EQ(s_->GetShrinkageFactorAtDepth(2, 0.0f), 0.8f);
     EXPECT_FLOAT_EQ(s_->GetShrinkageFactorAtDepth(2, 200.0f), 1.2f);
+}
+
+// The code's spacing limits as the design-code item holds them; the
+// minimum clear spacing is at least the aggregate size + 5.
+TEST_F(ConcreteOfDesignCase, TheSpacingLimitsOfTheCode) {
+    ASSERT_NE(Section(), nullptr);
+    auto* limits = dynamic_cast<DefReinLimit*>(s_->GetDocument()->GetDataItem(19, 0));
+    auto* design = dynamic_cast<InDesignDataSet*>(s_->GetDataSet(15, 0));
+    ASSERT_NE(limits, nullptr);
+    ASSERT_NE(design, nullptr);
+    limits->codeSpacingLimits.At(0, 0) = 300.0f;
+    limits->codeSpacingLimits.At(0, 1) = 2.0f;
+    limits->codeSpacingLimits.At(1, 1) = 1.5f;
+    design->aggregateSize = 20.0f;
+    const struct {
+        float minClear, expected;
+    } cases[] = {{20.0f, 25.0f}, {25.0f, 25.0f}, {40.0f, 40.0f}};
+    for (const auto& c : cases) {
+        limits->codeSpacingLimits.At(1, 0) = c.minClear;
+        s_->SetUpSpacingLimits();
+        EXPECT_EQ(s_->barSpacingLimits[0][0], 300.0f);
+        EXPECT_EQ(s_->barSpacingLimits[0][1], 2.0f);
+        EXPECT_EQ(s_->barSpacingLimits[1][0], c.expected) << c.minClear;
+        EXPECT_EQ(s_->barSpacingLimits[1][1], 1.5f);
+        EXPECT_EQ(s_->maxAggregateSize, 20.0f);
+    }
 }
 
 // The row each stored design code takes in the stress-block table.
