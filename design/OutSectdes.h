@@ -160,7 +160,9 @@ public:
     void CalcFrpStress(short layer, float* stress) const;
     // Every other kind: elastic-perfectly plastic, no development factor.
     void CalcElasticPlasticStress(short layer, float* stress) const;
-    void CalcDeckStress(short layer, float* stress) const;
+    // Metal decks: the sheet's force limited by the shear bond over the
+    // length to the deck's end (partial interaction), into the deck parts.
+    void CalcDeckStress(short layer, float* stress);
     // Bonded tendons (strip, span and point locate the section; p the stress
     // of the tendon's own prestress): the law of the design code with the
     // development clamp in tension and compression.

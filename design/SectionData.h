@@ -62,6 +62,9 @@ public:
                     float* shearFactor);
     // `deepestLayerValue`: the area of one bar of the deepest working layer.
     void SetDeepestLayerBarArea();
+    // The shear bond (kPa) of a metal-deck layer's sheet: the sheet's
+    // mechanical resistance, a -1 or -2 replaced by its formula value.
+    float GetDeckShearBond(short layerIndex);
     // The developed share (0 to 1) of a metal-deck layer's sheet force.
     float GetDeckInteractionRatio(short layerIndex);
     // The ultimate strain, and in design cases 0 and 1 the face strain,

@@ -93,7 +93,7 @@ void SectionData::CalcDeckMechanicalResistance(float sheetThickness, float ribSp
     }
 }
 
-float SectionData::GetDeckInteractionRatio(short layerIndex) {
+float SectionData::GetDeckShearBond(short layerIndex) {
     auto* decking = dynamic_cast<DefMetalDecking*>(document ? document->GetDataItem(kDeckItem, 0) : nullptr);
     const SectionLayer& working = workingLayers.At(layerIndex);
     float resistance = 0.0f, thickness = 0.0f, ribSpaces = 0.0f;
@@ -112,6 +112,11 @@ float SectionData::GetDeckInteractionRatio(short layerIndex) {
         ribSpaces = cell(4);
     }
     if (resistance < 0.0f) CalcDeckMechanicalResistance(thickness, ribSpaces, &resistance);
+    return resistance;
+}
+
+float SectionData::GetDeckInteractionRatio(short layerIndex) {
+    const float resistance = GetDeckShearBond(layerIndex);
     const SectionLayer& layer = layers.At(layerIndex);
     const float developed = layer.distanceToEnd * resistance * layer.lateralPosition / 1000.0f;
     const float sheetForce = layer.barArea * layer.yieldStrength;

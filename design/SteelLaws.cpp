@@ -106,10 +106,37 @@ void OutSectdes::CalcElasticPlasticStress(short layer, float* stress) const {
         *stress = fy;
 }
 
-void OutSectdes::CalcDeckStress(short layer, float* stress) const {
-    // The deck's partial interaction is not yet part of the layer loop: the
-    // plain line of its steel.
-    CalcElasticPlasticStress(layer, stress);
+void OutSectdes::CalcDeckStress(short layer, float* stress) {
+    const SectionLayer& w = workingLayers.At(layer);
+    deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
+    deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
+    *stress = 0.0f;
+    // No force reaches a section nearer the deck's end than its depth.
+    if (sectionDepth >= w.distanceToEnd) {
+        layerLevel = 0.0f;
+        return;
+    }
+    const float tau = GetDeckShearBond(layer);
+    float resistance = -w.distanceToEnd * tau * w.lateralPosition / 1000.0f;
+    if (resistance < -w.barArea * layerYieldStress) resistance = -w.barArea * layerYieldStress;
+    if (neutralAxisDepth == 0.0 || resistance == 0.0f || w.barArea <= 0.0f) return;
+    // The sheet at its centroid under the strain of the concrete there (full
+    // interaction), then brought back to the resistance when it pulls harder
+    // by 1 % or more: the slip between sheet and concrete.
+    const float E = w.elasticModulus / layerModulusFactor;
+    float force = std::clamp(E * layerStrain, -layerYieldStress, layerYieldStress) * w.barArea;
+    if (resistance > force && std::fabs((resistance - force) / resistance) >= 0.01f) force = resistance;
+    deckForce = force;
+    if (force < 0.0f) {
+        deckTensionArea = w.barArea;
+        deckTensionForce = force;
+        deckTensionDepth = layerLevel;
+    } else if (force > 0.0f) {
+        deckCompressionArea = w.barArea;
+        deckCompressionForce = force;
+        deckCompressionDepth = layerLevel;
+    }
+    *stress = deckForce / w.barArea;
 }
 
 // ------------------------------------------------------------ tendons

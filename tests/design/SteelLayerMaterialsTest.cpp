@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "defaults/decking/DefMetalDecking.h"
 #include "design/OutFramedes.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "tests/app/NewFrameCommand.h"
@@ -57,6 +58,59 @@ TEST_F(SteelLayerMaterials, ALayerAtTheEndGrowsTheArrays) {
     EXPECT_EQ(l.barIndex, 2);
     EXPECT_FALSE(std::string(l.name.c_str()).empty());
     EXPECT_EQ(l.materialFactor, 1.0f);  // the shipped type gives no factor of its own
+}
+
+// One flat sheet 600 wide and 1.0 thick (area 600), fy 550, 500 from the
+// deck's end, shear bond 100 kPa: the bond carries 500 x 100 x 600 / 1000 =
+// 30 000 N, so the full-interaction 330 000 N comes back to -50 MPa; a bond
+// of 2000 kPa is cut to the sheet's own 330 000 N; a section as deep as the
+// end distance gets nothing.
+TEST_F(SteelLayerMaterials, TheDeckForceIsHeldToItsShearBond) {
+    ASSERT_NE(Section(), nullptr);
+    auto* decking = dynamic_cast<DefMetalDecking*>(s_->GetDocument()->GetDataItem(30, 0));
+    ASSERT_NE(decking, nullptr);
+    const int supplier = decking->GetActiveSupplierIndex();
+    if (supplier < 0 || decking->RecordCountOf(607, 0, supplier) < 1)
+        GTEST_SKIP() << "the frame's active supplier has no sheet";
+    CellValueRef v;
+    ASSERT_TRUE(decking->CellOf(v, 8, 0, 607, 0, supplier));
+    float* bond = v.AsFloat();
+    ASSERT_NE(bond, nullptr);
+    auto* d = dynamic_cast<OutSectdes*>(s_);
+    ASSERT_NE(d, nullptr);
+    d->workingLayers.Resize(3);
+    d->layerCount = 1;
+    SectionLayer& w = d->workingLayers.At(1);
+    w = SectionLayer{};
+    w.kind = kMetalDeckLayer;
+    w.barSizeRow = 0;
+    w.materialType = 0;
+    w.barArea = w.steelArea = 600.0f;
+    w.barCount = 1.0f;
+    w.yieldStrength = 550.0f;
+    w.elasticModulus = 200000.0f;
+    w.distanceToEnd = 500.0f;
+    w.lateralPosition = 600.0f;
+    const struct {
+        float bond, depth, stress, force;
+    } cases[] = {{100.0f, 150.0f, -50.0f, -30000.0f},
+                 {2000.0f, 150.0f, -550.0f, -330000.0f},
+                 {100.0f, 500.0f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        *bond = c.bond;
+        d->sectionDepth = c.depth;
+        d->neutralAxisDepth = 100.0;
+        d->layerModulusFactor = d->layerSteelFactor = 1.0f;
+        d->layerYieldStress = 550.0f;
+        d->layerLevel = 140.0f;
+        d->layerStrain = -0.01f;
+        float stress = 1.0f;
+        d->CalcDeckStress(1, &stress);
+        EXPECT_NEAR(stress, c.stress, 0.01) << c.bond << " " << c.depth;
+        EXPECT_NEAR(d->deckForce, c.force, 1.0) << c.bond << " " << c.depth;
+        EXPECT_NEAR(d->deckTensionForce, c.force, 1.0) << c.bond << " " << c.depth;
+        EXPECT_EQ(d->deckCompressionForce, 0.0f);
+    }
 }
 
 // t 1.0 and 0.75 with 4 rib spaces: k = (1.2 - 0.4) 0.85 = 0.68.
