@@ -20,6 +20,8 @@
 // members until the next evaluation.
 #pragma once
 
+#include <vector>
+
 #include "design/SectionData.h"
 
 class OutSectdes : public SectionData {
@@ -163,6 +165,28 @@ public:
     // Metal decks: the sheet's force limited by the shear bond over the
     // length to the deck's end (partial interaction), into the deck parts.
     void CalcDeckStress(short layer, float* stress);
+    // The profile of a deck sheet: its thickness, flat parts (width, level,
+    // count) and inclined parts (top level, height, width factor, count);
+    // levels in mm above the bottom of the profile.
+    struct DeckProfile {
+        struct Flat {
+            float width, level, count;
+        };
+        struct Web {
+            float top, height, factor, count;
+        };
+        float thickness = 0.0f;
+        std::vector<Flat> flats;
+        std::vector<Web> webs;
+    };
+    // The profile of the layer's sheet from the decking tables (false
+    // without a decking item or sheet).
+    bool ReadDeckProfile(short layer, DeckProfile* profile);
+    // The forces of the profile's parts under the strain strainSlope x level
+    // + strainOffset, the steel elastic-perfectly plastic at
+    // `layerYieldStress`: the negative and the positive group (area, force,
+    // moment about the compression face, lever) and their sums.
+    void CalcDeckLayerForces(short layer, const DeckProfile& profile, float strainSlope, float strainOffset);
     // Bonded tendons (strip, span and point locate the section; p the stress
     // of the tendon's own prestress): the law of the design code with the
     // development clamp in tension and compression.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "defaults/decking/DefMetalDecking.h"
 #include "design/EngineRules.h"
 #include "design/OutSectdes.h"
 
@@ -106,6 +107,109 @@ void OutSectdes::CalcElasticPlasticStress(short layer, float* stress) const {
         *stress = fy;
 }
 
+bool OutSectdes::ReadDeckProfile(short layer, DeckProfile* profile) {
+    constexpr int kDeckItem = 30, kPropertyGrid = 607, kFlatGrid = 608, kWebGrid = 609;
+    *profile = DeckProfile{};
+    auto* decking = dynamic_cast<DefMetalDecking*>(document ? document->GetDataItem(kDeckItem, 0) : nullptr);
+    if (!decking) return false;
+    const SectionLayer& w = workingLayers.At(layer);
+    const int supplier = decking->GetActiveSupplierIndex();
+    const int sheet = w.materialType;
+    auto number = [&](int grid, int field, int record, int sub) {
+        CellValueRef v;
+        if (!decking->CellOf(v, field, record, grid, sub, supplier)) return 0.0f;
+        if (const float* f = v.AsFloat()) return *f;
+        if (const short* sh = v.AsShort()) return static_cast<float>(*sh);
+        return 0.0f;
+    };
+    profile->thickness = number(kPropertyGrid, 1, w.barSizeRow, sheet);
+    const int flats = decking->RecordCountOf(kFlatGrid, sheet, supplier);
+    for (int r = 0; r < flats; ++r)
+        profile->flats.push_back({number(kFlatGrid, 0, r, sheet), number(kFlatGrid, 1, r, sheet), number(kFlatGrid, 2, r, sheet)});
+    const int webs = decking->RecordCountOf(kWebGrid, sheet, supplier);
+    for (int r = 0; r < webs; ++r)
+        profile->webs.push_back({number(kWebGrid, 0, r, sheet), number(kWebGrid, 1, r, sheet),
+                                 number(kWebGrid, 2, r, sheet), number(kWebGrid, 3, r, sheet)});
+    return true;
+}
+
+void OutSectdes::CalcDeckLayerForces(short layer, const DeckProfile& profile, float strainSlope, float strainOffset) {
+    deckNegativeArea = deckNegativeForce = deckNegativeMoment = 0.0f;
+    deckPositiveArea = deckPositiveForce = deckPositiveMoment = 0.0f;
+    deckArea = deckForce = deckMoment = deckNegativeLever = deckPositiveLever = 0.0f;
+    const SectionLayer& w = workingLayers.At(layer);
+    const double E = w.elasticModulus / layerModulusFactor;
+    const double fy = layerYieldStress;
+    const double slope = strainSlope, offset = strainOffset;
+    const double t = profile.thickness;
+    const double bottom = static_cast<double>(w.depth) + w.barDiameter;  // depth of the profile's bottom
+    auto strainAt = [&](double level) { return slope * level + offset; };
+    auto stressAt = [&](double level) { return std::clamp(E * strainAt(level), -fy, fy); };
+    auto add = [&](bool negative, double area, double force, double level) {
+        const double moment = force * (bottom - level);
+        if (negative) {
+            deckNegativeArea += static_cast<float>(area);
+            deckNegativeForce += static_cast<float>(force);
+            deckNegativeMoment += static_cast<float>(moment);
+        } else {
+            deckPositiveArea += static_cast<float>(area);
+            deckPositiveForce += static_cast<float>(force);
+            deckPositiveMoment += static_cast<float>(moment);
+        }
+    };
+    // A linear stress block from level a (stress sa) up to level b (sb).
+    auto block = [&](bool negative, double a, double sa, double b, double sb, double width) {
+        const double h = b - a;
+        if (!(h > 0.0)) return;
+        const double force = (sa + sb) / 2.0 * h * width;
+        const double level = sa + sb != 0.0 ? a + (2.0 * sb + sa) * h / (3.0 * (sa + sb)) : a + h / 2.0;
+        add(negative, h * width, force, level);
+    };
+    const double D = sectionDepth;
+    for (const DeckProfile::Flat& f : profile.flats) {
+        double level = f.level == 0.0f ? t / 2.0 : f.level - t / 2.0;
+        if (isSagging == 0) level = D - level;
+        const double area = static_cast<double>(f.count) * f.width * t;
+        const double force = area * stressAt(level);
+        add(force < 0.0, area, force, level);
+    }
+    for (const DeckProfile::Web& web : profile.webs) {
+        double F = web.top, G = web.top + web.height;
+        if (isSagging == 0) {
+            G = D - web.top;
+            F = G - web.height;
+        }
+        const double width = t * web.factor * web.count;
+        const double eF = strainAt(F), eG = strainAt(G);
+        const double z0 = slope != 0.0 ? -offset / slope : F;
+        const double zy = slope != 0.0 ? (fy / E - offset) / slope : G;
+        const double zn = slope != 0.0 ? (-fy / E - offset) / slope : F;
+        if (eG > 0.0) {
+            const double u = eF < 0.0 ? z0 : F;
+            double end = G;
+            if (E * eG > fy) {
+                end = std::max(zy, F);
+                block(false, end, fy, G, fy, width);
+            }
+            block(false, u, std::max(0.0, stressAt(F)), end, std::min(fy, E * eG), width);
+        }
+        if (eF < 0.0) {
+            const double v = eG > 0.0 ? z0 : G;
+            double start = F;
+            if (E * eF < -fy) {
+                start = std::min(zn, G);
+                block(true, F, -fy, start, -fy, width);
+            }
+            block(true, start, std::max(-fy, E * eF), v, std::min(0.0, stressAt(G)), width);
+        }
+    }
+    deckArea = deckNegativeArea + deckPositiveArea;
+    deckForce = deckNegativeForce + deckPositiveForce;
+    deckMoment = deckNegativeMoment + deckPositiveMoment;
+    if (deckNegativeForce != 0.0f) deckNegativeLever = deckNegativeMoment / deckNegativeForce;
+    if (deckPositiveForce != 0.0f) deckPositiveLever = deckPositiveMoment / deckPositiveForce;
+}
+
 void OutSectdes::CalcDeckStress(short layer, float* stress) {
     const SectionLayer& w = workingLayers.At(layer);
     deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
@@ -116,26 +220,55 @@ void OutSectdes::CalcDeckStress(short layer, float* stress) {
         layerLevel = 0.0f;
         return;
     }
+    DeckProfile profile;
+    ReadDeckProfile(layer, &profile);
     const float tau = GetDeckShearBond(layer);
     float resistance = -w.distanceToEnd * tau * w.lateralPosition / 1000.0f;
     if (resistance < -w.barArea * layerYieldStress) resistance = -w.barArea * layerYieldStress;
-    if (neutralAxisDepth == 0.0 || resistance == 0.0f || w.barArea <= 0.0f) return;
-    // The sheet at its centroid under the strain of the concrete there (full
-    // interaction), then brought back to the resistance when it pulls harder
-    // by 1 % or more: the slip between sheet and concrete.
-    const float E = w.elasticModulus / layerModulusFactor;
-    float force = std::clamp(E * layerStrain, -layerYieldStress, layerYieldStress) * w.barArea;
-    if (resistance > force && std::fabs((resistance - force) / resistance) >= 0.01f) force = resistance;
-    deckForce = force;
-    if (force < 0.0f) {
-        deckTensionArea = w.barArea;
-        deckTensionForce = force;
-        deckTensionDepth = layerLevel;
-    } else if (force > 0.0f) {
-        deckCompressionArea = w.barArea;
-        deckCompressionForce = force;
-        deckCompressionDepth = layerLevel;
+    const double xn = neutralAxisDepth;
+    if (xn == 0.0 || resistance == 0.0f || w.barArea <= 0.0f) return;
+
+    const float I = layerLevel + w.barDiameter;  // the bottom of the profile
+    const double kappa = topStrain / xn;
+    // The strain grows upward from the profile's bottom at kappa per mm.
+    auto evaluate = [&](double bottomStrain) {
+        CalcDeckLayerForces(layer, profile, static_cast<float>(kappa), static_cast<float>(bottomStrain));
+        return deckForce;
+    };
+    const double fullBottom = topStrain - kappa * I;
+    float force = evaluate(fullBottom);
+    auto off = [&](float f) { return std::fabs((resistance - f) / resistance); };
+    if (resistance > force && off(force) >= 0.01f) {
+        // Partial interaction: the sheet slips against the concrete until the
+        // bond carries its force.
+        const float E = w.elasticModulus / layerModulusFactor;
+        const float ey = w.yieldStrength / E;
+        float Z = static_cast<float>(fullBottom);
+        float Y = fullBottom < -ey ? -ey : 0.9f * static_cast<float>(fullBottom);
+        force = evaluate(Y);
+        for (int pass = 0; pass < 200 && force < resistance; ++pass) {
+            Z = Y;
+            Y = Y - 0.1f * Y;
+            force = evaluate(Y);
+        }
+        if (off(force) > 0.0025f) {
+            for (int halving = 0; halving < 100; ++halving) {
+                const float M = Y + (Z - Y) * 0.5f;
+                force = evaluate(M);
+                if (off(force) < 0.0025f) break;
+                if (force < resistance)
+                    Z = M;
+                else
+                    Y = M;
+            }
+        }
     }
+    deckTensionArea = deckNegativeArea;
+    deckTensionForce = deckNegativeForce;
+    deckTensionDepth = deckNegativeLever;
+    deckCompressionArea = deckPositiveArea;
+    deckCompressionForce = deckPositiveForce;
+    deckCompressionDepth = deckPositiveLever;
     *stress = deckForce / w.barArea;
 }
 

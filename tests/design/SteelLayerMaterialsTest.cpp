@@ -62,19 +62,39 @@ TEST_F(SteelLayerMaterials, ALayerAtTheEndGrowsTheArrays) {
 
 // One flat sheet 600 wide and 1.0 thick (area 600), fy 550, 500 from the
 // deck's end, shear bond 100 kPa: the bond carries 500 x 100 x 600 / 1000 =
-// 30 000 N, so the full-interaction 330 000 N comes back to -50 MPa; a bond
-// of 2000 kPa is cut to the sheet's own 330 000 N; a section as deep as the
-// end distance gets nothing.
+// 30 000 N, so the full-interaction 330 000 N comes back to -50 MPa (within
+// 0.25 %); a bond of 2000 kPa is cut to the sheet's own 330 000 N; a section
+// as deep as the end distance gets nothing.
 TEST_F(SteelLayerMaterials, TheDeckForceIsHeldToItsShearBond) {
     ASSERT_NE(Section(), nullptr);
     auto* decking = dynamic_cast<DefMetalDecking*>(s_->GetDocument()->GetDataItem(30, 0));
     ASSERT_NE(decking, nullptr);
     const int supplier = decking->GetActiveSupplierIndex();
-    if (supplier < 0 || decking->RecordCountOf(607, 0, supplier) < 1)
-        GTEST_SKIP() << "the frame's active supplier has no sheet";
-    CellValueRef v;
-    ASSERT_TRUE(decking->CellOf(v, 8, 0, 607, 0, supplier));
-    float* bond = v.AsFloat();
+    if (supplier < 0 || decking->RecordCountOf(607, 0, supplier) < 1 || decking->RecordCountOf(608, 0, supplier) < 1)
+        GTEST_SKIP() << "the frame's active supplier has no sheet with flat parts";
+    auto cell = [&](int grid, int field, int record) -> float* {
+        CellValueRef v;
+        if (!decking->CellOf(v, field, record, grid, 0, supplier)) return nullptr;
+        return v.AsFloat();
+    };
+    auto set = [&](int grid, int field, int record, float value) {
+        CellValueRef v;
+        ASSERT_TRUE(decking->CellOf(v, field, record, grid, 0, supplier)) << grid << " " << field;
+        if (float* f = v.AsFloat())
+            *f = value;
+        else if (short* sh = v.AsShort())
+            *sh = static_cast<short>(value);
+        else
+            FAIL() << "cell " << grid << " " << field << " is not a number";
+    };
+    // The sheet's profile made one flat part 600 x 1.0 at the bottom.
+    for (int r = 0; r < decking->RecordCountOf(608, 0, supplier); ++r) set(608, 2, r, 0.0f);
+    for (int r = 0; r < decking->RecordCountOf(609, 0, supplier); ++r) set(609, 3, r, 0.0f);
+    set(608, 0, 0, 600.0f);
+    set(608, 1, 0, 0.0f);
+    set(608, 2, 0, 1.0f);
+    set(607, 1, 0, 1.0f);
+    float* bond = cell(607, 8, 0);
     ASSERT_NE(bond, nullptr);
     auto* d = dynamic_cast<OutSectdes*>(s_);
     ASSERT_NE(d, nullptr);
@@ -91,26 +111,69 @@ TEST_F(SteelLayerMaterials, TheDeckForceIsHeldToItsShearBond) {
     w.elasticModulus = 200000.0f;
     w.distanceToEnd = 500.0f;
     w.lateralPosition = 600.0f;
+    w.depth = 140.0f;
     const struct {
-        float bond, depth, stress, force;
-    } cases[] = {{100.0f, 150.0f, -50.0f, -30000.0f},
-                 {2000.0f, 150.0f, -550.0f, -330000.0f},
-                 {100.0f, 500.0f, 0.0f, 0.0f}};
+        float bond, depth, stress, tolerance;
+    } cases[] = {{100.0f, 150.0f, -50.0f, 0.125f}, {2000.0f, 150.0f, -550.0f, 0.01f}, {100.0f, 500.0f, 0.0f, 0.0f}};
     for (const auto& c : cases) {
         *bond = c.bond;
         d->sectionDepth = c.depth;
-        d->neutralAxisDepth = 100.0;
+        d->neutralAxisDepth = 30.0;
+        d->topStrain = 0.003;
         d->layerModulusFactor = d->layerSteelFactor = 1.0f;
         d->layerYieldStress = 550.0f;
         d->layerLevel = 140.0f;
-        d->layerStrain = -0.01f;
         float stress = 1.0f;
         d->CalcDeckStress(1, &stress);
-        EXPECT_NEAR(stress, c.stress, 0.01) << c.bond << " " << c.depth;
-        EXPECT_NEAR(d->deckForce, c.force, 1.0) << c.bond << " " << c.depth;
-        EXPECT_NEAR(d->deckTensionForce, c.force, 1.0) << c.bond << " " << c.depth;
+        EXPECT_NEAR(stress, c.stress, c.tolerance) << c.bond << " " << c.depth;
+        EXPECT_NEAR(d->deckTensionForce, c.stress * 600.0f, c.tolerance * 600.0f) << c.bond << " " << c.depth;
         EXPECT_EQ(d->deckCompressionForce, 0.0f);
     }
+}
+
+// A web 50 high (width factor 1 on t 1) under a strain from -0.001 at the
+// bottom to +0.001 at its top: two triangles of 2500 N, their forces at
+// 8.33 and 41.67 above the bottom; from -0.01 to -0.005 the web has
+// yielded: -550 x 50. A flat part at level 0 is taken at t / 2.
+TEST(DeckProfile, TheForcesOfFlatAndInclinedParts) {
+    sectiontest::EngineSection s;
+    s.layers.Resize(3);
+    s.workingLayers.Resize(3);
+    s.layerCount = 1;
+    SectionLayer& w = s.workingLayers.At(1);
+    w.kind = kMetalDeckLayer;
+    w.elasticModulus = 200000.0f;
+    w.depth = 100.0f;
+    w.barDiameter = 50.0f;  // the profile's bottom at 150
+    s.layerModulusFactor = 1.0f;
+    s.layerYieldStress = 550.0f;
+    s.isSagging = 1;
+    OutSectdes::DeckProfile web;
+    web.thickness = 1.0f;
+    web.webs.push_back({0.0f, 50.0f, 1.0f, 1.0f});
+    s.CalcDeckLayerForces(1, web, 0.002f / 50.0f, -0.001f);
+    EXPECT_NEAR(s.deckPositiveForce, 2500.0, 0.1);
+    EXPECT_NEAR(s.deckNegativeForce, -2500.0, 0.1);
+    EXPECT_NEAR(s.deckPositiveArea, 25.0, 1e-3);
+    EXPECT_NEAR(s.deckPositiveLever, 150.0 - 41.6667, 1e-3);
+    EXPECT_NEAR(s.deckNegativeLever, 150.0 - 8.3333, 1e-3);
+    EXPECT_NEAR(s.deckForce, 0.0, 0.1);
+    s.CalcDeckLayerForces(1, web, 0.005f / 50.0f, -0.01f);
+    EXPECT_NEAR(s.deckNegativeForce, -550.0 * 50.0, 0.5);
+    EXPECT_NEAR(s.deckNegativeLever, 125.0, 1e-3);
+    EXPECT_EQ(s.deckPositiveForce, 0.0f);
+    EXPECT_EQ(s.deckPositiveLever, 0.0f);
+    // Yielded up to the yield strain 0.00275 (28.57 above the bottom), elastic
+    // from there to -250 MPa at the top.
+    s.CalcDeckLayerForces(1, web, 0.0035f / 50.0f, -0.00475f);
+    const double zn = (0.00475 - 0.00275) / (0.0035 / 50.0);
+    EXPECT_NEAR(s.deckNegativeForce, -550.0 * zn - (550.0 + 250.0) / 2.0 * (50.0 - zn), 0.5);
+    OutSectdes::DeckProfile flat;
+    flat.thickness = 1.0f;
+    flat.flats.push_back({600.0f, 0.0f, 2.0f});
+    s.CalcDeckLayerForces(1, flat, 0.0f, -0.001f);
+    EXPECT_NEAR(s.deckNegativeForce, -2.0 * 600.0 * 200.0, 0.5);
+    EXPECT_NEAR(s.deckNegativeLever, 149.5, 1e-4);
 }
 
 // t 1.0 and 0.75 with 4 rib spaces: k = (1.2 - 0.4) 0.85 = 0.68.
