@@ -2,11 +2,7 @@
 // the strain profile (with a tendon's prestrain), its stress by the layer's
 // law, the concrete it displaces when in compression, and the layer sums.
 //
-// The law is the elastic-plastic line: E x strain held within the layer's
-// strength (the yield strength of bars, mesh, decks and FRP, the proof
-// stress of tendons), the strength divided by the layer's material factor
-// in the ultimate cases, then scaled by the layer's development fraction
-// at the section for the sign of its stress (none at 0.1 or below).
+// The laws of the layer kinds are in SteelLaws.cpp.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -15,29 +11,6 @@
 #include "design/OutSectdes.h"
 
 using sectionrules::IsUltimateCase;
-
-float OutSectdes::ElasticPlasticStress(short layer, float strength) const {
-    const SectionLayer& w = workingLayers.At(layer);
-    const float modulus = w.elasticModulus / (layerModulusFactor > 0.0f ? layerModulusFactor : 1.0f);
-    const float limit = strength / (layerSteelFactor > 0.0f ? layerSteelFactor : 1.0f);
-    const float stress = std::clamp(modulus * layerStrain, -limit, limit);
-    const float fraction = stress < 0.0f ? w.tensionDevFraction2 : w.compressionDevFraction2;
-    return fraction > 0.1f ? stress * fraction : 0.0f;
-}
-
-void OutSectdes::CalcBarStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
-
-void OutSectdes::CalcFrpStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
-
-void OutSectdes::CalcDeckStress(short layer, float* stress) const { *stress = ElasticPlasticStress(layer, layerYieldStress); }
-
-void OutSectdes::CalcBondedTendonStress(float, int, float, short layer, float, float* stress) const {
-    *stress = ElasticPlasticStress(layer, workingLayers.At(layer).peakStress);
-}
-
-void OutSectdes::CalcUnbondedTendonStress(float, int, float, short layer, float, float* stress) const {
-    *stress = ElasticPlasticStress(layer, workingLayers.At(layer).peakStress);
-}
 
 float OutSectdes::CalcStrainAtLevel(short) const {
     const double y = layerLevel;
@@ -87,52 +60,257 @@ float OutSectdes::GetDisplacedConcreteStress(float strain, float scale) const {
     return static_cast<float>(std::max(0.0, stress));
 }
 
+namespace layerloop {
+
+inline int SignOf(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
+
+// The force of a tendon layer in the design case (kN): the initial force in
+// the transfer and the first long-term cases, the initial less the later
+// force in case 16, the working force otherwise.
+inline float CaseForce(const SectionLayer& w, int designCase) {
+    if (designCase == 2 || designCase == 14 || designCase == 15 || designCase == 17) return w.transferForce;
+    if (designCase == 16) return w.transferForce - w.longTermForceLoss;
+    return w.serviceForce;
+}
+
+}  // namespace layerloop
+
 void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concreteStressScale) {
     tendonForceSum = tendonMomentSum = barForceSum = barMomentSum = 0.0f;
-    compressionLayerForce = 0.0f;
-    const bool ultimate = IsUltimateCase(designCase);
-    const bool transferForces = designCase == 2 || designCase == 15 || designCase == 17;
-    const double dn = neutralAxisDepth;
+    compressionLayerForce = compressionLayerMoment = 0.0f;
+    fullTensionForce = fullTensionMoment = lowerTensionForce = 0.0f;
+    SumCasePrestress();
+    prestressSumsOfLoop_ = true;
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     for (short i = 1; i <= layersInUse; ++i) {
         SectionLayer& w = workingLayers.At(i);
-        const bool tendon = IsTendonKind(w.kind);
-        layerLevel = w.depth;
-        const float plane = CalcStrainAtLevel(i);
-        layerStrain = plane;
-        if (tendon && w.steelArea != 0.0f && w.elasticModulus > 0.0f) {
-            const float force = transferForces ? w.transferForce : w.serviceForce;
-            layerStrain += -force * 1000.0f / w.steelArea / w.elasticModulus;
+        if (IsTendonKind(w.kind) && excludeTendons == 1) continue;
+        if (designCase == 7 && w.afterPreExisting == 'Y') continue;
+        if (w.kind == kMetalDeckLayer && isSagging != 1) {
+            w.workingStress = 0.0f;
+            continue;
         }
-        const bool modulusCase = ultimate || designCase == 11;
-        layerModulusFactor = modulusCase && w.modulusFactor > 0.0f ? w.modulusFactor : 1.0f;
-        layerSteelFactor = ultimate && w.materialFactor > 0.0f ? w.materialFactor : 1.0f;
-        layerYieldStress = tendon ? w.peakStress : w.yieldStrength;
         float stress = 0.0f;
-        if (tendon) CalcBondedTendonStress(0.0f, 0, 0.0f, i, 0.0f, &stress);
-        else if (w.kind == kFrpLayer) CalcFrpStress(i, &stress);
-        else if (w.kind == kMetalDeckLayer) CalcDeckStress(i, &stress);
-        else CalcBarStress(i, &stress);
-        displacedConcreteStress =
-            (stress > 0.0f && layerLevel > 0.0f && plane > 0.0f) ? GetDisplacedConcreteStress(plane, concreteStressScale) : 0.0f;
-        const float force = (stress - displacedConcreteStress) * w.steelArea;
+        ProcessLayer(strip, span, point, i, &stress, 0, concreteStressScale);
+    }
+    prestressSumsOfLoop_ = false;
+}
+
+void OutSectdes::SumCasePrestress() {
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    prestressForceSum = prestressMomentSum = 0.0f;
+    for (short i = 1; i <= layersInUse; ++i) {
+        const SectionLayer& l = std::as_const(workingLayers).At(i);
+        const float f = layerloop::CaseForce(l, designCase) * 1000.0f;
+        prestressForceSum += f;
+        prestressMomentSum += (l.depth - centroidDepth) * f;
+    }
+}
+
+void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
+                              float concreteStressScale) {
+    using namespace layerloop;
+    deckCompressionArea = deckCompressionForce = deckCompressionDepth = 0.0f;
+    deckTensionArea = deckTensionForce = deckTensionDepth = deckForce = 0.0f;
+    *stress = 0.0f;
+
+    // The prestress of the case over every layer (once for the whole loop).
+    if (!prestressSumsOfLoop_) SumCasePrestress();
+
+    SectionLayer& w = workingLayers.At(layer);
+    const bool tendon = IsTendonKind(w.kind);
+    const bool factored = designCase == 0 || designCase == 1 || designCase == 11 || designCase == 12;
+    const bool dividesStrength = IsUltimateCase(designCase);
+    if (factored) {
+        layerModulusFactor = w.modulusFactor > 0.0f ? w.modulusFactor : 1.0f;
+        const float factor = excludeTendons == 1 ? reinforcementMaterialFactor : w.materialFactor;
+        layerSteelFactor = factor > 0.0f ? factor : 1.0f;
+    } else {
+        layerModulusFactor = layerSteelFactor = 1.0f;
+    }
+    layerYieldStress = dividesStrength ? w.yieldStrength / layerSteelFactor : w.yieldStrength;
+
+    layerLevel = w.depth;
+    const double xn = neutralAxisDepth;
+    // The strain of the plane at a depth (uniform at a neutral axis of 0).
+    auto planeAt = [&](float depth) {
+        if (concreteModel == 2) return CalcStrainAtLevel(layer);
+        return static_cast<float>(xn != 0.0 ? (1.0 - depth / xn) * topStrain : topStrain);
+    };
+    float plane = planeAt(layerLevel);
+
+    float p = 0.0f, prestrain = 0.0f;
+    const float modulus = w.elasticModulus / layerModulusFactor;
+    if (tendon && w.steelArea != 0.0f) {
+        p = -CaseForce(w, designCase) * 1000.0f / w.steelArea;
+        *stress = p;
+        prestrain = modulus != 0.0f ? p / modulus : 0.0f;
+    }
+    // Decompression of the concrete at a post-tensioned tendon; nothing on
+    // a section without gross properties or modulus.
+    float decompression = 0.0f;
+    if ((w.kind == kBondedTendonLayer || w.kind == kUnbondedTendonLayer) && grossInertia != 0.0f &&
+        grossArea != 0.0f && ecInitial != 0.0f) {
+        decompression = -((layerLevel - centroidDepth) * prestressMomentSum / grossInertia +
+                          prestressForceSum / grossArea) /
+                        ecInitial;
+        if (!std::isfinite(decompression)) decompression = 0.0f;
+    }
+    const bool unbondedStrain =
+        w.kind == kUnbondedTendonLayer ||
+        (w.kind == kBondedTendonLayer && w.groutedAtTransfer == 'N' && (designCase == 2 || designCase == 17));
+    if (unbondedStrain && designCase != 0 && designCase != 1) {
+        if (SignOf(plane) == SignOf(prestrain)) plane = 0.0f;
+        if (SignOf(decompression) == SignOf(prestrain)) decompression = 0.0f;
+    }
+    const float shrinkage = designCase == 16 ? GetShrinkageFactorAtDepth(isSagging, w.depth) * caseShrinkage : 0.0f;
+    layerStrain = designCase == 4 ? plane : prestrain + plane + decompression + shrinkage;
+
+    if (w.afterPreExisting == 'Y' && designCase != 2 && designCase != 7 && designCase != 12) {
+        float top = preExistingStrainTop, bottom = preExistingStrainBottom;
+        if (isSagging != preExistingMomentSign) std::swap(top, bottom);
+        const float existing = sectionDepth != 0.0f ? top + (bottom - top) * layerLevel / sectionDepth : top;
+        if (SignOf(layerStrain) == SignOf(existing) && std::fabs(layerStrain) < std::fabs(existing))
+            layerStrain = 0.0f;
+        else
+            layerStrain -= existing;
+    }
+    w.workingStrain = layerStrain;
+    w.planeStrain = plane;
+
+    auto flag = [&](int slot) { layerFlags.At(slot) = CStr("1"); };
+    if (layerLevel > -0.1f) {
+        if (layerLevel > sectionDepth + 0.1f) {
+            if (tendon) {
+                CalcUnbondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
+                flag(5);
+            } else if (w.kind == kFrpLayer && layerLevel < 0.5f * w.barDiameter + sectionDepth + 0.1f) {
+                CalcFrpStress(layer, stress);
+            } else {
+                w.workingStress = *stress;
+                flag(7);
+                return;
+            }
+        } else if (w.kind == kMetalDeckLayer) {
+            if (isSagging == 1 && std::fabs(topStrain) > 1e-6)
+                CalcDeckStress(layer, stress);
+            else
+                deckCompressionForce = deckTensionForce = *stress = 0.0f;
+        } else if (w.kind == kUnbondedTendonLayer) {
+            CalcUnbondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
+        } else if (tendon) {
+            CalcBondedTendonStress(static_cast<float>(strip), span, static_cast<float>(point), layer, p, stress);
+        } else if (w.kind == kFrpLayer) {
+            CalcFrpStress(layer, stress);
+        } else if (IsBarOrMeshKind(w.kind)) {
+            CalcBarStress(layer, stress);
+            // A design tension layer of bars larger than its design size is
+            // taken at the centre of the design bar.
+            if (designCase != 12 && layer == deepestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f &&
+                *stress < 0.0f) {
+                layerLevel -= (w.barDiameter - w.minBarDiameter) / 2.0f;
+                layerStrain = planeAt(layerLevel);
+                CalcBarStress(layer, stress);
+                if (*stress > 0.0f) *stress = 0.0f;
+            }
+        } else {
+            CalcElasticPlasticStress(layer, stress);
+        }
+    } else {
+        if (tendon) {
+            flag(6);
+        } else {
+            w.workingStress = *stress;
+            flag(8);
+            return;
+        }
+    }
+
+    if (designCase == 0 && tensionLayersOff == 1.0f && layerStrain <= 0.0f) return;
+    if ((designCase == 0 || designCase == 1) && *stress < 0.0f && layer != deepestLayer && !tendon) {
+        const float designDepth = std::as_const(workingLayers).At(deepestLayer).depth;
+        if (layerLevel < std::max(designDepth, sectionDepth / 3.0f)) *stress = 0.0f;
+    }
+    if (IsBarOrMeshKind(w.kind) && w.ductilityClass == 1 && (designCode == 0 || designCode == 4))
+        *stress = std::max(*stress, -0.8f * layerYieldStress);
+    w.workingStress = *stress;
+
+    const bool deck = w.kind == kMetalDeckLayer;
+    if (deck) {
+        if (deckCompressionArea > 0.0f) {
+            *stress = deckCompressionForce / deckCompressionArea;
+            layerLevel = deckCompressionDepth;
+        } else {
+            *stress = 0.0f;
+            layerLevel = 0.0f;
+        }
+    }
+    displacedConcreteStress = 0.0f;
+    if (*stress > 0.0f && layerLevel > 0.0f) {
+        layerStrain = concreteModel == 2 ? CalcStrainAtLevel(layer)
+                                         : static_cast<float>(xn != 0.0 ? (1.0 - layerLevel / xn) * topStrain : topStrain);
+        displacedConcreteStress = layerStrain > 0.0f ? GetDisplacedConcreteStress(layerStrain, concreteStressScale) : 0.0f;
+    }
+    const float force = (*stress - displacedConcreteStress) * w.steelArea;
+    if (!deck) {
         tendonForceSum += force;
         tendonMomentSum += force * layerLevel;
-        if (stress >= 0.0f) {
-            compressionLayerForce += force;
-        } else if (!ultimate || layerLevel > dn) {
-            const float tension = -w.steelArea * stress;
+    } else {
+        if (deckCompressionArea > 0.0f) {
+            const float t = deckCompressionForce - displacedConcreteStress * deckCompressionArea;
+            tendonForceSum += w.barCount * t;
+            tendonMomentSum += w.barCount * deckCompressionDepth * t;
+        }
+        if (deckTensionArea > 0.0f) {
+            tendonForceSum += w.barCount * deckTensionForce;
+            tendonMomentSum += w.barCount * deckTensionDepth * deckTensionForce;
+        }
+    }
+    if (*stress >= 0.0f) {
+        compressionLayerForce += force;
+        compressionLayerMoment += force * layerLevel;
+    }
+    if (deck && deckTensionArea > 0.0f) {
+        *stress = deckTensionForce / deckTensionArea;
+        layerLevel = deckTensionDepth;
+    }
+    if (noTensionTotals != 0 || *stress >= 0.0f) return;
+    float tension = -w.steelArea * *stress;
+    if (deck) {
+        if (deckTensionArea <= 0.0f) return;
+        tension = -w.barCount * deckTensionForce;
+    }
+    if (IsUltimateCase(designCase)) {
+        if ((tendon && layerLevel > xn) || (!tendon && layerLevel >= sectionDepth / 2.0f)) lowerTensionForce += tension;
+        if (layerLevel > xn) {
             barForceSum += tension;
             barMomentSum += tension * layerLevel;
         }
-        w.workingStress = stress;
-        w.planeStrain = plane;
-        w.workingStrain = layerStrain;
+        fullTensionForce += tension;
+        fullTensionMoment += tension * layerLevel;
+    } else {
+        barForceSum += tension;
+        barMomentSum += tension * layerLevel;
     }
 }
 
 int OutSectdes::AccumulateSectionTotals() {
-    sectionForce += tendonForceSum;
-    sectionMoment -= tendonMomentSum;
+    compressionSteelForce += compressionLayerForce;
+    const float M = sectionMoment, N = sectionForce;
+    const float r1 = N != 0.0f ? M / N : 0.0f;
+    sectionForce = N + tendonForceSum;
+    sectionMoment = M - tendonMomentSum;
+    if (designCase == 12) {
+        const double bottom = strainProfile.Get(1, 2);
+        profileCurvature = bottom != 0.0 ? static_cast<float>((strainProfile.Get(1, 1) - strainProfile.Get(1, 3)) / bottom) : 0.0f;
+        return 1;
+    }
+    // The other cases keep the moment of the forces about the compression
+    // face, which their stress checks read.
+    if (designCase != 0 && designCase != 1) return 1;
+    if (barForceSum != 0.0f) {
+        leverArm = std::fabs(sectionMoment / barForceSum);
+        if (leverArm > 0.0f && leverArm < 0.5f * sectionDepth) leverArm = TensionResultantDepth() - r1;
+    }
     return 1;
 }

@@ -20,6 +20,8 @@
 // members until the next evaluation.
 #pragma once
 
+#include <vector>
+
 #include "design/SectionData.h"
 
 class OutSectdes : public SectionData {
@@ -137,21 +139,65 @@ public:
     // Every working layer at the current strain profile: strain, stress and
     // force into the layer sums.
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
-    // sectionForce += the layer force; the layer moment taken off sectionMoment.
+    // One layer: its strain (plane, prestrain, decompression, shrinkage and
+    // the pre-existing strain), its position against the concrete, its law,
+    // the concrete it displaces and its share of the totals; *stress the
+    // layer's stress. noTensionTotals leaves the tension totals alone.
+    void ProcessLayer(int strip, int span, int point, short layer, float* stress, int noTensionTotals,
+                      float concreteStressScale);
+    // The layer totals folded into sectionForce and sectionMoment.
     int AccumulateSectionTotals();
     // The concrete stress of the section's concrete model at a strain (at
     // the depth `layerLevel`); never negative.
     float GetDisplacedConcreteStress(float strain, float scale) const;
     // The strain of the profile at `layerLevel`.
     float CalcStrainAtLevel(short layer) const;
-    // The stress routines of the layer kinds at `layerStrain`.
-    void CalcBarStress(short layer, float* stress) const;
+    // The stress laws of the layer kinds at `layerStrain` (compression
+    // positive), with `layerYieldStress`, `layerModulusFactor` and
+    // `layerSteelFactor` set for the layer. Bars and mesh: elastic-plastic,
+    // or with strain hardening (the strain clamped to the layer's limit and
+    // written back) when the design data limit the strain and include it.
+    void CalcBarStress(short layer, float* stress);
+    // Fibre strips: elastic up to rupture, nothing beyond.
     void CalcFrpStress(short layer, float* stress) const;
-    void CalcDeckStress(short layer, float* stress) const;
-    void CalcBondedTendonStress(float modeA, int modeB, float modeC, short layer, float initialStress,
-                                float* stress) const;
-    void CalcUnbondedTendonStress(float modeA, int modeB, float modeC, short layer, float initialStress,
-                                  float* stress) const;
+    // Every other kind: elastic-perfectly plastic, no development factor.
+    void CalcElasticPlasticStress(short layer, float* stress) const;
+    // Metal decks: the sheet's force limited by the shear bond over the
+    // length to the deck's end (partial interaction), into the deck parts.
+    void CalcDeckStress(short layer, float* stress);
+    // The profile of a deck sheet: its thickness, flat parts (width, level,
+    // count) and inclined parts (top level, height, width factor, count);
+    // levels in mm above the bottom of the profile.
+    struct DeckProfile {
+        struct Flat {
+            float width, level, count;
+        };
+        struct Web {
+            float top, height, factor, count;
+        };
+        float thickness = 0.0f;
+        std::vector<Flat> flats;
+        std::vector<Web> webs;
+    };
+    // The profile of the layer's sheet from the decking tables (false
+    // without a decking item or sheet).
+    bool ReadDeckProfile(short layer, DeckProfile* profile);
+    // The forces of the profile's parts under the strain strainSlope x level
+    // + strainOffset, the steel elastic-perfectly plastic at
+    // `layerYieldStress`: the negative and the positive group (area, force,
+    // moment about the compression face, lever) and their sums.
+    void CalcDeckLayerForces(short layer, const DeckProfile& profile, float strainSlope, float strainOffset);
+    // Bonded tendons (strip, span and point locate the section; p the stress
+    // of the tendon's own prestress): the law of the design code with the
+    // development clamp in tension and compression.
+    void CalcBondedTendonStress(float strip, int span, float point, short layer, float p, float* stress);
+    void CalcTendonStressEC2(int strip, int point, short layer, float p, float* stress);
+    void CalcTendonStressBS(int strip, int point, short layer, float p, float* stress);
+    void CalcTendonStressPowerFormula(int strip, int point, short layer, float p, float* stress);
+    void CalcTendonStressLinear(int strip, int point, short layer, float p, float* stress);
+    // Unbonded tendons: the prestress raised by the design code's increase,
+    // never more tensile than the bonded law or the proof stress.
+    void CalcUnbondedTendonStress(float strip, int span, float point, short layer, float p, float* stress);
 
     // ------------------------------------------------------------ shrinkage and section utilities (ShrinkageCurvature.cpp)
     // Adds the curvature of shrinkage (restrained by the steel when the
@@ -171,7 +217,7 @@ public:
     void PointTableArea(int first, int second);
     // The tendon stress routine of the design code.
     void CalcTendonLayerStress(float modeA, int modeB, float modeC, short layer, float initialStress,
-                               float* stress) const;
+                               float* stress);
     // The shrinkage factor of the profile at a working depth.
     float ShrinkageProfileAt(float depth) const;
 
@@ -305,6 +351,40 @@ public:
     float layerSteelFactor = 1.0f;
     float displacedConcreteStress = 0.0f;
     float compressionLayerForce = 0.0f;
+    // The layer totals of a trial besides the landed sums (tendonForceSum and
+    // tendonMomentSum every layer, barForceSum and barMomentSum the tension
+    // counted by the design rule): every tension layer, the tension below
+    // mid-depth (tendons below the neutral axis), the compressed layers'
+    // moment, and the prestress of the case over all layers (N, N mm).
+    float fullTensionForce = 0.0f;
+    float fullTensionMoment = 0.0f;
+    float lowerTensionForce = 0.0f;
+    float compressionLayerMoment = 0.0f;
+    float prestressForceSum = 0.0f;
+    float prestressMomentSum = 0.0f;
+    float compressionSteelForce = 0.0f;
+    float leverArm = 0.0f;
+    float profileCurvature = 0.0f;
+    // 1: tendon layers are left out and the section's steel factor is used.
+    short excludeTendons = 0;
+    // 1.0 in design case 0: layers in tension are left out.
+    float tensionLayersOff = 0.0f;
+    // The strain profile of the pre-existing load case (top, bottom, the
+    // moment sign it had).
+    float preExistingStrainTop = 0.0f;
+    float preExistingStrainBottom = 0.0f;
+    int preExistingMomentSign = 1;
+    // The parts of a metal deck in compression and in tension.
+    float deckCompressionArea = 0.0f;
+    float deckCompressionForce = 0.0f;
+    float deckCompressionDepth = 0.0f;
+    float deckTensionArea = 0.0f;
+    float deckTensionForce = 0.0f;
+    float deckTensionDepth = 0.0f;
+    // Slots 5 to 8 say "1" when a layer lies outside the concrete: 5 a
+    // tendon below the section, 6 a tendon above its compression face, 7
+    // another layer below, 8 another layer above.
+    MultiDimArray<CStr> layerFlags{CStr(), 9};
     // The slice integrals.
     float sliceWidthTop = 0.0f;
     float sliceWidthSlope = 0.0f;
@@ -343,5 +423,12 @@ private:
     double CurveStressAtStrain(double strain) const;
     // The first-form law of a layer: E x strain held within the strength,
     // times the layer's development fraction of its sign.
-    float ElasticPlasticStress(short layer, float strength) const;
+    // The tension clamp of the bonded laws: development factor D (at most 1)
+    // against the law's plateau S.
+    void ClampTendonTension(int strip, int point, short layer, float p, float plateau, float* stress);
+    void ClampTendonCompression(short layer, float p, float* stress) const;
+    // prestressForceSum and prestressMomentSum of the design case.
+    void SumCasePrestress();
+    // Set while ProcessAllLayers runs: the sums are those of the loop.
+    bool prestressSumsOfLoop_ = false;
 };

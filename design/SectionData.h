@@ -62,6 +62,9 @@ public:
                     float* shearFactor);
     // `deepestLayerValue`: the area of one bar of the deepest working layer.
     void SetDeepestLayerBarArea();
+    // The shear bond (kPa) of a metal-deck layer's sheet: the sheet's
+    // mechanical resistance, a -1 or -2 replaced by its formula value.
+    float GetDeckShearBond(short layerIndex);
     // The developed share (0 to 1) of a metal-deck layer's sheet force.
     float GetDeckInteractionRatio(short layerIndex);
     // The ultimate strain, and in design cases 0 and 1 the face strain,
@@ -200,9 +203,37 @@ public:
     // a sway plastic hinge under earthquake.
     void SetDuctilityLimits(short spanIndex, int mode);
 
-    // Sets the concrete fields of the current design case. For now it
-    // leaves them as the item that owns the section set them; 1.
-    int SetUpConcreteProperties() { return 1; }
+    // Sets the concrete of the current design case from the section's grade
+    // row, design code and design settings: strength, moduli, peak and
+    // ultimate strains, the stress-block factor and, in the long-term cases
+    // 13 to 17, the shrinkage and creep. 1.
+    int SetUpConcreteProperties();
+    // The code's bar-spacing limits (the reinforcement limits of the design
+    // code: maximum between centrelines and minimum clear, each overall and
+    // proportional) into barSpacingLimits, and the design data's aggregate
+    // size into maxAggregateSize; the minimum clear spacing is raised to the
+    // aggregate size + 5.
+    void SetUpSpacingLimits();
+    // The shrinkage model the section's losses basis (or, with basis 0, its
+    // design code) selects.
+    int GetLongTermModel() const;
+    // The rectangular stress-block factor of the design code at strength fc.
+    float GetStressBlockFactor(float fc) const;
+    // The shrinkage strain (timeFactorA), creep coefficient (timeFactorB)
+    // and the creep's loading-age factor (timeFactorC) of a long-term model
+    // at age ageDays of concrete loaded at loadingAgeDays.
+    void CalcShrinkageAndCreep(float meanStrengthAtLoading, int longTermModel, float ageDays, float loadingAgeDays);
+    // K and R of the power-formula curve of a prestressing steel from its
+    // material row (breaking load kN, 1 % stress in per cent of the breaking
+    // stress, area of one tendon, breaking strain, E and the final slope).
+    // False with both 0 when the row gives no sensible curve or the fit does
+    // not settle within 10 000 passes; true with both 0 under BS 8110,
+    // SABS-0100, CP 65 and CP 2013, which take no curve.
+    bool FitTendonPowerCurve(float breakingLoad, float onePercentStress, float area, float breakingStrain,
+                             float elasticModulus, float plasticModulus, float* R, float* K) const;
+    // The shrinkage factor at a depth, between the surface factors of the
+    // top (face 1 at depth 0) and the bottom.
+    float GetShrinkageFactorAtDepth(int face, float depth) const;
 
     // The grade table of the section's concrete (the owner's concrete
     // table); null when the owner has none.
@@ -337,6 +368,9 @@ public:
     int documentKind = -1;
 
 private:
+    // A bar or mesh layer's name: the type's designation and the size's
+    // nominal size.
+    void NameSteelLayer(int item, int typeGrid, int sizeGrid, int typeRow, int sizeRow, short layerIndex);
     // The type fields of a bar or mesh layer (kind roundKind or the next).
     void SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, short typeRow, short layerIndex,
                            int roundKind);

@@ -84,14 +84,16 @@ void SectionData::SetDeepestLayerBarArea() {
 void SectionData::CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const {
     const double t = sheetThickness, ribs = ribSpaces;
     if (*resistance == -1.0f) {
-        *resistance = static_cast<float>(std::pow(t, 0.9) * (1.2 - 0.1 * ribs) * 0.85 * 380.0);
+        *resistance = static_cast<float>(std::pow(t, static_cast<double>(0.9f)) * ((1.2 - 0.1 * ribs) * 0.85) * 380.0);
     } else if (*resistance == -2.0f) {
+        const float exponent = 0.015f * concreteStrength + 0.35f;
         const double fc = concreteStrength;
-        *resistance = static_cast<float>(std::pow(t, 0.015 * fc + 0.35) * (1.2 - 0.1 * ribs) * 0.85 * (3.8 * fc + 345.0));
+        *resistance =
+            static_cast<float>(std::pow(t, static_cast<double>(exponent)) * ((1.2 - 0.1 * ribs) * 0.85) * (3.8 * fc + 345.0));
     }
 }
 
-float SectionData::GetDeckInteractionRatio(short layerIndex) {
+float SectionData::GetDeckShearBond(short layerIndex) {
     auto* decking = dynamic_cast<DefMetalDecking*>(document ? document->GetDataItem(kDeckItem, 0) : nullptr);
     const SectionLayer& working = workingLayers.At(layerIndex);
     float resistance = 0.0f, thickness = 0.0f, ribSpaces = 0.0f;
@@ -110,6 +112,11 @@ float SectionData::GetDeckInteractionRatio(short layerIndex) {
         ribSpaces = cell(4);
     }
     if (resistance < 0.0f) CalcDeckMechanicalResistance(thickness, ribSpaces, &resistance);
+    return resistance;
+}
+
+float SectionData::GetDeckInteractionRatio(short layerIndex) {
+    const float resistance = GetDeckShearBond(layerIndex);
     const SectionLayer& layer = layers.At(layerIndex);
     const float developed = layer.distanceToEnd * resistance * layer.lateralPosition / 1000.0f;
     const float sheetForce = layer.barArea * layer.yieldStrength;
@@ -273,7 +280,7 @@ void ClearSheetForces(SectionLayer& l) {
 namespace {
 
 // The fields of a bar or mesh type row (grids 27 and 28).
-constexpr int kTypeSurface = 1, kTypeYield = 2, kTypeModulus = 3, kTypePeakStrain = 5, kTypePeakStress = 6,
+constexpr int kTypeSurface = 1, kTypeYield = 2, kTypeModulus = 3, kTypeDuctility = 4, kTypePeakStrain = 5, kTypePeakStress = 6,
               kTypeStrainLimit = 7, kTypeFlexureFactor = 8, kTypeShearFactor = 9, kTypeFlexureReduction = 10,
               kTypeShearReduction = 11, kTypeIncludeForShear = 12;
 constexpr int kMeshTypeGrid = 28;
@@ -303,7 +310,24 @@ void SectionData::SetSteelLayerType(int item, int typeGrid, short layerTag, shor
                             ReadMaterialCell(item, typeGrid, kTypeFlexureReduction, typeRow, 0),
                             ReadMaterialCell(item, typeGrid, kTypeShearReduction, typeRow, 0), phiFlexure, phiShear);
     l.includeForShear = static_cast<int>(ReadMaterialCell(item, typeGrid, kTypeIncludeForShear, typeRow, 0));
-    l.plasticModulus = l.onePercentStress = l.serviceForce = l.transferForce = l.lateralPosition = 0.0f;
+    l.ductilityClass = static_cast<short>(ReadMaterialCell(item, typeGrid, kTypeDuctility, typeRow, 0));
+    l.modulusFactor = 1.0f;
+    l.plasticModulus = l.onePercentStress = l.serviceForce = l.transferForce = l.longTermForceLoss = 0.0f;
+    l.curveCoefficient = l.curveExponent = 0.0f;
+    l.workingStress = l.decompressionStress = l.stressChange = 0.0f;
+    // The sheet width belongs to the newest layer, which is this one for
+    // every caller that appends a layer.
+    layers.At(layerCount).lateralPosition = 0.0f;
+}
+
+void SectionData::NameSteelLayer(int item, int typeGrid, int sizeGrid, int typeRow, int sizeRow, short layerIndex) {
+    CGridDataItem* table = document ? document->GetDataItem(item, 0) : nullptr;
+    auto text = [&](int grid, int record, int sub) {
+        CellValueRef v;
+        if (table && record >= 0) table->GetCellValuePointer(v, 0, record, grid, sub, nullptr);
+        return LayerCellText(v);
+    };
+    layers.At(layerIndex).name = (text(typeGrid, typeRow, 0) + text(sizeGrid, sizeRow, typeRow)).c_str();
 }
 
 void SectionData::SetBarLayerMaterial(short layerTag, short barIndex, short barTypeRow, short barSizeRow,
@@ -312,6 +336,8 @@ void SectionData::SetBarLayerMaterial(short layerTag, short barIndex, short barT
     SectionLayer& l = layers.At(layerIndex);
     l.barDiameter = ReadMaterialCell(kBarItem, kBarSizeGrid, 1, barSizeRow, barTypeRow);
     l.barArea = ReadMaterialCell(kBarItem, kBarSizeGrid, 2, barSizeRow, barTypeRow);
+    l.barInertia = ReadMaterialCell(kBarItem, kBarSizeGrid, 3, barSizeRow, barTypeRow);
+    NameSteelLayer(kBarItem, kBarTypeGrid, kBarSizeGrid, barTypeRow, barSizeRow, layerIndex);
 }
 
 void SectionData::SetMeshLayerMaterial(short layerTag, short barIndex, short meshTypeRow, short meshSizeRow,
@@ -324,6 +350,8 @@ void SectionData::SetMeshLayerMaterial(short layerTag, short barIndex, short mes
     l.crossBarDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 5, meshSizeRow, meshTypeRow);
     l.crossBarArea = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 6, meshSizeRow, meshTypeRow);
     l.crossBarSpacing = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 7, meshSizeRow, meshTypeRow);
+    l.barInertia = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 4, meshSizeRow, meshTypeRow);
+    NameSteelLayer(kMeshItem, kMeshTypeGrid, kMeshSizeGrid, meshTypeRow, meshSizeRow, layerIndex);
 }
 
 void SectionData::SetBarLayerLimits(short, short, short barTypeRow, short maxSizeRow, short minSizeRow,

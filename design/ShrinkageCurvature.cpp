@@ -96,8 +96,6 @@ void OutSectdes::PointTableArea(int first, int second) {
 }
 
 void OutSectdes::CalcTendonLayerStress(float modeA, int modeB, float modeC, short layer, float initialStress,
-                                       float* stress) const {
-    // One law for every code until the stress laws of the design codes
-    // reach the section.
+                                       float* stress) {
     CalcBondedTendonStress(modeA, modeB, modeC, layer, initialStress, stress);
 }

@@ -82,6 +82,10 @@ TEST(HandWorkedSections, BondedTendonUnderEurocode2) {
     tendon.serviceForce = 1000.0f;
     tendon.transferForce = 1200.0f;  // not the force of the ultimate case
     tendon.materialFactor = 1.15f;
+    // A strand that breaks at 3.5 %: the law's strain limit lies beyond the
+    // strain at the tendon.
+    tendon.steelPeakStrain = 0.035f;
+    tendon.steelStrainLimit = 1.0f;
     s.tendonLayerCount = 1;
     s.PrepareWorkingSection();
     EvaluateAt(s, 196.61);

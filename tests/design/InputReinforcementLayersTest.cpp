@@ -334,4 +334,55 @@ TEST_F(InputReinforcementLayers, RecordsWithoutAreaAddNoLayer) {
     EXPECT_FLOAT_EQ(Layer(3).barCount, 2400.0f / 250.0f);
 }
 
+// Of five general records, 2 and 4 lie at the location: they are taken in
+// that order, whatever the steel type of record 2 makes of it; records of a
+// steel type other than bars, mesh, FRP or decking are skipped.
+TEST_F(InputReinforcementLayers, TheRecordsAtTheLocationInTheirOrder) {
+    ASSERT_NE(NewSection(), nullptr);
+    ASSERT_GE(bar16_, 0);
+    for (int r = 1; r <= 5; ++r) {
+        const bool here = r == 2 || r == 4;
+        Add(kGeneral, here ? 2000.0f : 5000.0f, here ? 6000.0f : 8000.0f, 2040.0f).numberOfBars =
+            static_cast<short>(r);
+    }
+    Build();
+    ASSERT_EQ(s_->layerCount, 4);
+    EXPECT_EQ(Layer(3).barIndex, 2);
+    EXPECT_FLOAT_EQ(Layer(3).barCount, 2.0f);
+    EXPECT_EQ(Layer(4).barIndex, 4);
+    EXPECT_FLOAT_EQ(Layer(4).barCount, 4.0f);
+    for (short type : {4, -1}) {
+        reinf_->layers.At(1, kGeneral, 2).steelType = type;
+        Build();
+        ASSERT_EQ(s_->layerCount, 3) << type;
+        EXPECT_EQ(Layer(3).barIndex, 4) << type;
+        EXPECT_FLOAT_EQ(Layer(3).barCount, 4.0f) << type;
+    }
+}
+
+// A 20 mm bar covered from the bottom with its bottom face at 2460 lies at
+// 2460 - 2000 - 10 = 450; a spacing over a 1000 wide section gives its
+// count unrounded.
+TEST_F(InputReinforcementLayers, TheDepthFromTheBottomAndAnUnroundedCount) {
+    ASSERT_NE(NewSection(), nullptr);
+    const short bar20 = FindSize(27, 141, barType_, 20.0f);
+    ASSERT_GE(bar20, 0);
+    s_->shapes = std::make_unique<CShapeList>();
+    s_->shapes->AddTrapezoid(1, 1000.0f, 1000.0f, 0.0f, 500.0f, -500.0f, 0.0f);
+    s_->shapes->RebuildOutline();
+    ReinfLayer& z = Add(kBottom, 0.0f, 8000.0f, 2460.0f);
+    z.barSize = bar20;
+    z.barSpacing = 200.0f;
+    ReinfLayer& w = Add(kGeneral, 0.0f, 8000.0f, 2040.0f);
+    w.barSpacing = 300.0f;
+    w.coverFace = 2;  // any face but the top is the bottom
+    Build();
+    ASSERT_EQ(s_->layerCount, 4);
+    EXPECT_FLOAT_EQ(Layer(3).depth, 450.0f);
+    EXPECT_FLOAT_EQ(Layer(3).barCount, 5.0f);
+    EXPECT_FLOAT_EQ(Layer(3).mainBarSpacing, 200.0f);
+    EXPECT_FLOAT_EQ(Layer(4).depth, 32.0f);
+    EXPECT_EQ(Layer(4).barCount, 1000.0f / 300.0f);
+}
+
 }  // namespace input_reinforcement_layers_test

@@ -81,6 +81,10 @@ TEST(SectionCapacity, BondedTendonSolvesToTheHandDepth) {
     SectionLayer& tendon = AddLayer(s, 650.0f, 1000.0f, 1640.0f, 195000.0f, kBondedTendonLayer);
     tendon.serviceForce = 1000.0f;
     tendon.materialFactor = 1.15f;
+    // A strand that breaks at 3.5 %: the law's strain limit lies beyond the
+    // strain at the tendon.
+    tendon.steelPeakStrain = 0.035f;
+    tendon.steelStrainLimit = 1.0f;
     s.tendonLayerCount = 1;
     s.PrepareWorkingSection();
     SetPhi(s, 2);

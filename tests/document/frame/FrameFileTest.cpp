@@ -365,8 +365,8 @@ TEST_F(FrameFile, StoredResultsCountOnlyInTheSameVersion) {
         CConfigSetting::SetSaveOutputData(c.saveOutputData);
         CFrameDoc* doc = NewFrame();
         doc->GetDataSets()->AddErrorText(-1, 1, -1, -1, -1, "kept");
-        doc->GetOutXLocation()->results.Resize(2);
-        doc->GetOutXLocation()->results.At(1) = 7.25f;
+        doc->GetOutXLocation()->points.Resize(2, 1);
+        doc->GetOutXLocation()->points.At(1, 0) = 7.25f;
         doc->SetResultsValid(c.valid);
         const std::string path = folder + "results.kpf";
         ASSERT_TRUE(doc->OnSaveDocument(path)) << c.what;
@@ -377,9 +377,9 @@ TEST_F(FrameFile, StoredResultsCountOnlyInTheSameVersion) {
         ASSERT_NE(reopened, nullptr) << c.what << ": " << ui.LastMessage();
         EXPECT_EQ(reopened->IsResultsValid(), c.expectValid) << c.what;
         if (c.expectValid) {
-            EXPECT_EQ(reopened->GetOutXLocation()->results.Get(1), 7.25f) << c.what;
+            EXPECT_EQ(reopened->GetOutXLocation()->points.Get(1, 0), 7.25f) << c.what;
         } else {
-            EXPECT_EQ(reopened->GetOutXLocation()->results.GetExtent(0), 0) << c.what;
+            EXPECT_EQ(reopened->GetOutXLocation()->points.GetExtent(0), 0) << c.what;
         }
         ASSERT_EQ(reopened->GetDataSets()->GetErrorCount(), 1) << c.what;
         Close(reopened);

@@ -1,0 +1,194 @@
+// The bar layers of a design section from the shipped material tables of a
+// frame made by File > New > Frame, and the mechanical resistance of a deck
+// sheet from its formula.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "defaults/decking/DefMetalDecking.h"
+#include "design/OutFramedes.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/design/SectionTestSupport.h"
+
+namespace steel_layer_materials_test {
+
+class SteelLayerMaterials : public newframecommand::NewFrameCommandTest {
+protected:
+    SectionData* Section() {
+        CFrameDoc* doc = NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+        });
+        if (!doc) return nullptr;
+        s_ = doc->GetOutFramedes();
+        auto* reinf = s_ ? dynamic_cast<InReinfDataSet*>(s_->GetDataSet(13, 0)) : nullptr;
+        if (!reinf) return nullptr;
+        barType_ = reinf->generalReinf.Get(0).materialRow;
+        s_->reinforcementMaterialFactor = 1.0f;
+        s_->phiFlexure = 0.8f;
+        s_->phiShear = 0.7f;
+        return s_;
+    }
+    SectionData* s_ = nullptr;
+    short barType_ = 0;
+};
+
+// Layer 10 of arrays of 10 grows both to 20 before it is written; the layer
+// takes its name, its size's inertia and a modulus factor of 1.
+TEST_F(SteelLayerMaterials, ALayerAtTheEndGrowsTheArrays) {
+    ASSERT_NE(Section(), nullptr);
+    s_->layers.Create(SectionLayer{}, 10);
+    s_->workingLayers.Create(SectionLayer{}, 10);
+    s_->layerCount = 10;
+    s_->layers.At(10).modulusFactor = 3.0f;
+    s_->layers.At(10).lateralPosition = 500.0f;
+    s_->SetBarLayerMaterial(4, 2, barType_, 1, 10);
+    EXPECT_EQ(s_->layers.GetExtent(0), 20);
+    EXPECT_EQ(s_->workingLayers.GetExtent(0), 20);
+    const SectionLayer& l = s_->layers.At(10);
+    EXPECT_GT(l.barDiameter, 0.0f);
+    EXPECT_GT(l.barArea, 0.0f);
+    EXPECT_GT(l.yieldStrength, 0.0f);
+    EXPECT_EQ(l.modulusFactor, 1.0f);
+    EXPECT_EQ(l.lateralPosition, 0.0f);
+    EXPECT_EQ(l.layerTag, 4);
+    EXPECT_EQ(l.barIndex, 2);
+    EXPECT_FALSE(std::string(l.name.c_str()).empty());
+    EXPECT_EQ(l.materialFactor, 1.0f);  // the shipped type gives no factor of its own
+}
+
+// One flat sheet 600 wide and 1.0 thick (area 600), fy 550, 500 from the
+// deck's end, shear bond 100 kPa: the bond carries 500 x 100 x 600 / 1000 =
+// 30 000 N, so the full-interaction 330 000 N comes back to -50 MPa (within
+// 0.25 %); a bond of 2000 kPa is cut to the sheet's own 330 000 N; a section
+// as deep as the end distance gets nothing.
+TEST_F(SteelLayerMaterials, TheDeckForceIsHeldToItsShearBond) {
+    ASSERT_NE(Section(), nullptr);
+    auto* decking = dynamic_cast<DefMetalDecking*>(s_->GetDocument()->GetDataItem(30, 0));
+    ASSERT_NE(decking, nullptr);
+    const int supplier = decking->GetActiveSupplierIndex();
+    if (supplier < 0 || decking->RecordCountOf(607, 0, supplier) < 1 || decking->RecordCountOf(608, 0, supplier) < 1)
+        GTEST_SKIP() << "the frame's active supplier has no sheet with flat parts";
+    auto cell = [&](int grid, int field, int record) -> float* {
+        CellValueRef v;
+        if (!decking->CellOf(v, field, record, grid, 0, supplier)) return nullptr;
+        return v.AsFloat();
+    };
+    auto set = [&](int grid, int field, int record, float value) {
+        CellValueRef v;
+        ASSERT_TRUE(decking->CellOf(v, field, record, grid, 0, supplier)) << grid << " " << field;
+        if (float* f = v.AsFloat())
+            *f = value;
+        else if (short* sh = v.AsShort())
+            *sh = static_cast<short>(value);
+        else
+            FAIL() << "cell " << grid << " " << field << " is not a number";
+    };
+    // The sheet's profile made one flat part 600 x 1.0 at the bottom.
+    for (int r = 0; r < decking->RecordCountOf(608, 0, supplier); ++r) set(608, 2, r, 0.0f);
+    for (int r = 0; r < decking->RecordCountOf(609, 0, supplier); ++r) set(609, 3, r, 0.0f);
+    set(608, 0, 0, 600.0f);
+    set(608, 1, 0, 0.0f);
+    set(608, 2, 0, 1.0f);
+    set(607, 1, 0, 1.0f);
+    float* bond = cell(607, 8, 0);
+    ASSERT_NE(bond, nullptr);
+    auto* d = dynamic_cast<OutSectdes*>(s_);
+    ASSERT_NE(d, nullptr);
+    d->workingLayers.Resize(3);
+    d->layerCount = 1;
+    SectionLayer& w = d->workingLayers.At(1);
+    w = SectionLayer{};
+    w.kind = kMetalDeckLayer;
+    w.barSizeRow = 0;
+    w.materialType = 0;
+    w.barArea = w.steelArea = 600.0f;
+    w.barCount = 1.0f;
+    w.yieldStrength = 550.0f;
+    w.elasticModulus = 200000.0f;
+    w.distanceToEnd = 500.0f;
+    w.lateralPosition = 600.0f;
+    w.depth = 140.0f;
+    const struct {
+        float bond, depth, stress, tolerance;
+    } cases[] = {{100.0f, 150.0f, -50.0f, 0.125f}, {2000.0f, 150.0f, -550.0f, 0.01f}, {100.0f, 500.0f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        *bond = c.bond;
+        d->sectionDepth = c.depth;
+        d->neutralAxisDepth = 30.0;
+        d->topStrain = 0.003;
+        d->layerModulusFactor = d->layerSteelFactor = 1.0f;
+        d->layerYieldStress = 550.0f;
+        d->layerLevel = 140.0f;
+        float stress = 1.0f;
+        d->CalcDeckStress(1, &stress);
+        EXPECT_NEAR(stress, c.stress, c.tolerance) << c.bond << " " << c.depth;
+        EXPECT_NEAR(d->deckTensionForce, c.stress * 600.0f, c.tolerance * 600.0f) << c.bond << " " << c.depth;
+        EXPECT_EQ(d->deckCompressionForce, 0.0f);
+    }
+}
+
+// A web 50 high (width factor 1 on t 1) under a strain from -0.001 at the
+// bottom to +0.001 at its top: two triangles of 2500 N, their forces at
+// 8.33 and 41.67 above the bottom; from -0.01 to -0.005 the web has
+// yielded: -550 x 50. A flat part at level 0 is taken at t / 2.
+TEST(DeckProfile, TheForcesOfFlatAndInclinedParts) {
+    sectiontest::EngineSection s;
+    s.layers.Resize(3);
+    s.workingLayers.Resize(3);
+    s.layerCount = 1;
+    SectionLayer& w = s.workingLayers.At(1);
+    w.kind = kMetalDeckLayer;
+    w.elasticModulus = 200000.0f;
+    w.depth = 100.0f;
+    w.barDiameter = 50.0f;  // the profile's bottom at 150
+    s.layerModulusFactor = 1.0f;
+    s.layerYieldStress = 550.0f;
+    s.isSagging = 1;
+    OutSectdes::DeckProfile web;
+    web.thickness = 1.0f;
+    web.webs.push_back({0.0f, 50.0f, 1.0f, 1.0f});
+    s.CalcDeckLayerForces(1, web, 0.002f / 50.0f, -0.001f);
+    EXPECT_NEAR(s.deckPositiveForce, 2500.0, 0.1);
+    EXPECT_NEAR(s.deckNegativeForce, -2500.0, 0.1);
+    EXPECT_NEAR(s.deckPositiveArea, 25.0, 1e-3);
+    EXPECT_NEAR(s.deckPositiveLever, 150.0 - 41.6667, 1e-3);
+    EXPECT_NEAR(s.deckNegativeLever, 150.0 - 8.3333, 1e-3);
+    EXPECT_NEAR(s.deckForce, 0.0, 0.1);
+    s.CalcDeckLayerForces(1, web, 0.005f / 50.0f, -0.01f);
+    EXPECT_NEAR(s.deckNegativeForce, -550.0 * 50.0, 0.5);
+    EXPECT_NEAR(s.deckNegativeLever, 125.0, 1e-3);
+    EXPECT_EQ(s.deckPositiveForce, 0.0f);
+    EXPECT_EQ(s.deckPositiveLever, 0.0f);
+    // Yielded up to the yield strain 0.00275 (28.57 above the bottom), elastic
+    // from there to -250 MPa at the top.
+    s.CalcDeckLayerForces(1, web, 0.0035f / 50.0f, -0.00475f);
+    const double zn = (0.00475 - 0.00275) / (0.0035 / 50.0);
+    EXPECT_NEAR(s.deckNegativeForce, -550.0 * zn - (550.0 + 250.0) / 2.0 * (50.0 - zn), 0.5);
+    OutSectdes::DeckProfile flat;
+    flat.thickness = 1.0f;
+    flat.flats.push_back({600.0f, 0.0f, 2.0f});
+    s.CalcDeckLayerForces(1, flat, 0.0f, -0.001f);
+    EXPECT_NEAR(s.deckNegativeForce, -2.0 * 600.0 * 200.0, 0.5);
+    EXPECT_NEAR(s.deckNegativeLever, 149.5, 1e-4);
+}
+
+// t 1.0 and 0.75 with 4 rib spaces: k = (1.2 - 0.4) 0.85 = 0.68.
+TEST(DeckResistance, TheFormulaValuesReplaceMinusOneAndMinusTwo) {
+    sectiontest::EngineSection s;
+    s.concreteStrength = 32.0f;
+    const struct {
+        float thickness, entry, expected;
+    } cases[] = {{1.0f, -1.0f, 258.4f}, {1.0f, -2.0f, 317.3f}, {0.75f, -1.0f, 199.5f}, {0.75f, -2.0f, 249.9f},
+                 {1.0f, 5.0f, 5.0f},    {0.75f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        float r = c.entry;
+        s.CalcDeckMechanicalResistance(c.thickness, 4.0f, &r);
+        EXPECT_NEAR(r, c.expected, 0.05) << c.thickness << " " << c.entry;
+    }
+}
+
+}  // namespace steel_layer_materials_test

@@ -1,0 +1,313 @@
+// The calculation-points item of a frame: its step-zone query, its record
+// in the frame file, and the critical-section distances of a span worked out
+// on a frame made by File > New > Frame with its model built by the
+// container.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/DesignCodeRows.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "platform/Archive.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace calculation_points_test {
+
+// ------------------------------------------------------------ step zones
+
+TEST(CalculationPointsItem, StepZonesAreOpenAtBothEnds) {
+    OutXLocation item(nullptr);
+    EXPECT_EQ(item.IsInStepZone(5.0f), 0);  // no steps
+    item.stepZones.Resize(3, 2);
+    item.stepZones.At(1, 0) = 1000.0f;
+    item.stepZones.At(1, 1) = 2000.0f;
+    item.stepZones.At(2, 0) = 5000.0f;
+    item.stepZones.At(2, 1) = 5200.0f;
+    item.stepCount = 2;
+    const struct {
+        float x;
+        int inside;
+    } cases[] = {{1000.0f, 0}, {2000.0f, 0}, {1000.5f, 1}, {1999.5f, 1}, {3000.0f, 0},
+                 {5100.0f, 1}, {5200.0f, 0}, {999.0f, 0}};
+    for (const auto& c : cases) EXPECT_EQ(item.IsInStepZone(c.x), c.inside) << c.x;
+    item.stepCount = 1;
+    EXPECT_EQ(item.IsInStepZone(5100.0f), 0);  // only the filled steps count
+}
+
+// ------------------------------------------------------------ the record
+
+std::vector<uint8_t> Stored(OutXLocation& item) {
+    Archive ar(Archive::store);
+    item.Serialize(ar);
+    return ar.Bytes();
+}
+
+TEST(CalculationPointsItem, ANewItemRoundTripsWithItsConstructionExtents) {
+    CFrameDoc doc;
+    OutXLocation item(&doc);
+    const std::vector<uint8_t> bytes = Stored(item);
+    OutXLocation back(&doc);
+    back.pointCount = 9;
+    Archive in(bytes, "", &doc);
+    back.Serialize(in);
+    EXPECT_EQ(back.pointCount, 0);
+    EXPECT_EQ(back.points.GetNumDims(), 2);
+    EXPECT_EQ(back.points.GetExtent(0), 0);
+    EXPECT_EQ(back.spanPoints.GetNumDims(), 2);
+    EXPECT_EQ(back.spanPoints.GetExtent(1), 0);
+    const int shapes[4] = {1, 1, 1, 9}, props[3] = {1, 1, 8};
+    ASSERT_EQ(back.sectionShapes.GetNumDims(), 4);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(back.sectionShapes.GetExtent(k), shapes[k]);
+    ASSERT_EQ(back.sectionProperties.GetNumDims(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(back.sectionProperties.GetExtent(k), props[k]);
+    EXPECT_TRUE(back.IsCalculated());
+    EXPECT_EQ(Stored(back), bytes);  // a second save is byte-identical
+}
+
+TEST(CalculationPointsItem, AFilledItemRoundTripsAndOlderFilesAreRead) {
+    CFrameDoc doc;
+    OutXLocation item(&doc);
+    item.pointCount = 3;
+    item.points.Resize(4, 3);
+    item.points.At(2, 0) = 4000.0f;
+    item.points.At(2, 1) = 1.0f;
+    item.spanPoints.Resize(3, 5);
+    item.spanPoints.At(1, spanpoints::kFirstPoint) = 1;
+    item.spanPoints.At(1, spanpoints::kLastPoint) = 3;
+    item.sectionProperties.Resize(2, 2, 8);
+    item.sectionProperties.At(1, 1, 5) = 2000.0f;
+    item.ResetResults();
+    const std::vector<uint8_t> bytes = Stored(item);
+
+    struct Case {
+        const char* what;
+        int version;
+        bool withFlag;
+        int calculated;
+        int lastPoint;  // spanPoints[1][2] after the load (7 kept from before)
+        bool resultsValid;
+    };
+    const Case cases[] = {
+        {"current file", -1, true, 0, 3, true},
+        {"version 6004", 6004, true, 0, 3, true},
+        {"version 6003", 6003, true, 0, 7, false},
+        {"version 6002", 6002, false, 1, 7, false},
+    };
+    for (const Case& c : cases) {
+        CFrameDoc reader;
+        if (c.version >= 0) reader.SetFileVersion(c.version);
+        reader.SetResultsValid(true);
+        OutXLocation back(&reader);
+        back.spanPoints.Resize(2, 3);
+        back.spanPoints.At(1, 2) = 7;
+        std::vector<uint8_t> file = bytes;
+        if (!c.withFlag) file.resize(file.size() - 4);
+        Archive in(file, "", &reader);
+        back.Serialize(in);
+        EXPECT_EQ(in.BytesLeft(), 0u) << c.what;
+        EXPECT_EQ(back.pointCount, 3) << c.what;
+        EXPECT_EQ(back.points.Get(2, 0), 4000.0f) << c.what;
+        EXPECT_EQ(back.sectionProperties.Get(1, 1, 5), 2000.0f) << c.what;
+        EXPECT_EQ(back.IsCalculated() ? 1 : 0, c.calculated) << c.what;
+        EXPECT_EQ(back.spanPoints.Get(1, 2), c.lastPoint) << c.what;
+        EXPECT_EQ(reader.IsResultsValid(), c.resultsValid) << c.what;
+    }
+}
+
+TEST(CalculationPointsItem, APointTableOfThreeDimensionsIsRefused) {
+    Archive ar(Archive::store);
+    ar << int32_t(0);
+    MultiDimArray<float>{0.0f, 1, 1, 1}.Serialize(ar);
+    CFrameDoc doc;
+    OutXLocation item(&doc);
+    Archive in(ar.Bytes(), "", &doc);
+    try {
+        item.Serialize(in);
+        FAIL() << "a three-dimension point table was read";
+    } catch (const ArchiveException& e) {
+        EXPECT_EQ(e.cause, ArchiveException::badIndex);
+    }
+}
+
+// ------------------------------------------------------------ critical sections
+
+class CriticalSections : public newframecommand::NewFrameCommandTest {
+protected:
+    // A new frame of three 8000 spans: a beam frame (600 x 400 beams on 400
+    // columns) or a flat plate.
+    bool MakeFrame(bool beams, const char* beamDepth = "600") {
+        const std::string depth = beamDepth;
+        doc_ = NewFrameBy([beams, depth](D& d) {
+            d.SelectComboFromWindow(D::kSystem, beams ? 6 : 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+            if (d.IsItemEnabled(D::kBeamDepth)) Type(d, D::kBeamDepth, depth);
+        });
+        if (!doc_) return false;
+        xloc_ = doc_->GetOutXLocation();
+        sets_ = doc_->GetDataSets();
+        general_ = sets_->GetGeneralDataSet();
+        columns_ = sets_->GetColumnsDataSet();
+        spans_ = sets_->GetSpansDataSet();
+        design_ = sets_->GetDesignDataSet();
+        if (!xloc_ || !columns_ || !spans_ || !design_) return false;
+        xloc_->PrepareSpanArrays(spans_->numOfSpans + 2);
+        design_->criticalSectionDistanceFactor = -1.0f;
+        design_->criticalSectionAtTransBeams = 'N';
+        design_->beamShearCriticalSection = 0;
+        design_->shearEnhancement = 'N';
+        return true;
+    }
+    // Column k below the floor: its size along the frame and its capital.
+    void Column(int k, float size, float capital, float diameter = 0.0f) {
+        columns_->parallelDimension.At(k, 1) = size;
+        columns_->parallelDimension.At(k, 2) = size;
+        columns_->columnDiameter.At(k, 2) = diameter;
+        columns_->columnWidth.At(k, 2) = diameter > 0.0f ? 0.0f : size;
+        columns_->capitalDepth.At(k) = capital;
+    }
+    int Run(int code, short span = 1, short strip = 1) {
+        general_->designCodeIdx = code;
+        return xloc_->CalcLocations(&strip, &span);
+    }
+
+    CFrameDoc* doc_ = nullptr;
+    OutXLocation* xloc_ = nullptr;
+    FrameDataSets* sets_ = nullptr;
+    InGeneralDataSet* general_ = nullptr;
+    InColumnsDataSet* columns_ = nullptr;
+    InSpansDataSet* spans_ = nullptr;
+    InDesignDataSet* design_ = nullptr;
+};
+
+// The code's rule on a beam with a 400 column below and no capital: 0.7 of
+// the half-width in the AS3600 family, the face elsewhere (face + 1 set
+// back to the face).
+TEST_F(CriticalSections, TheBeamRuleOfEachStoredCode) {
+    ASSERT_TRUE(MakeFrame(true));
+    ASSERT_EQ(general_->memberType, 1);
+    Column(1, 400.0f, 0.0f);
+    Column(2, 400.0f, 0.0f);
+    const struct {
+        int code;
+        float left;
+    } cases[] = {{0, 140.0f}, {9, 140.0f}, {11, 140.0f}, {13, 140.0f}, {1, 200.0f}, {14, 200.0f},
+                 {12, 200.0f}, {2, 200.0f}, {3, 200.0f}, {10, 200.0f}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run(c.code), 1) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(1), c.left) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(1), c.left) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(1), std::max(200.0f, c.left)) << c.code;
+    }
+}
+
+TEST_F(CriticalSections, ACapitalOfTheBritishRule) {
+    ASSERT_TRUE(MakeFrame(true));
+    Column(1, 400.0f, 100.0f);
+    Column(2, 400.0f, 100.0f);
+    ASSERT_EQ(Run(3), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(1), 260.0f);
+    EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(1), 300.0f);  // F
+    Column(1, 400.0f, 30.0f);
+    ASSERT_EQ(Run(3), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(1), 200.0f);
+    EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(1), 230.0f);
+}
+
+TEST_F(CriticalSections, AGivenDistanceIsAFactorOfTheHalfWidth) {
+    ASSERT_TRUE(MakeFrame(true));
+    Column(1, 400.0f, 0.0f);
+    Column(2, 400.0f, 0.0f);
+    design_->criticalSectionDistanceFactor = 1.0f;
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(1), 200.0f);
+    design_->criticalSectionDistanceFactor = 0.5f;
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(1), 100.0f);
+}
+
+TEST_F(CriticalSections, ACircularColumnUnderIS456IsItsSquareOfEqualArea) {
+    ASSERT_TRUE(MakeFrame(false));
+    ASSERT_EQ(general_->memberType, 0);
+    Column(1, 500.0f, 0.0f, 500.0f);
+    Column(2, 400.0f, 0.0f);
+    ASSERT_EQ(Run(8), 1);
+    EXPECT_NEAR(xloc_->leftFlexureSection.Get(1), 0.5 * std::sqrt(3.14159265 * 250.0 * 250.0), 0.01);
+    EXPECT_NEAR(xloc_->leftFlexureSection.Get(1), 221.56, 0.01);
+}
+
+// The ACI shear section lies 0.8 D from the face of a reinforced member and
+// 0.5 D of a prestressed one, D the depth the frame model gives there.
+TEST_F(CriticalSections, TheShearSectionOfTheAciRule) {
+    ASSERT_TRUE(MakeFrame(true, "500"));
+    Column(1, 400.0f, 0.0f);
+    Column(2, 400.0f, 0.0f);
+    general_->prestressed = 'N';
+    ASSERT_EQ(Run(1), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(1), 600.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightShearSection.Get(1), 600.0f);
+    general_->prestressed = 'Y';
+    ASSERT_EQ(Run(1), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(1), 450.0f);
+    general_->prestressed = 'N';
+    ASSERT_EQ(Run(0), 1);  // every other code: 0.8 D
+    EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(1), 600.0f);
+}
+
+// A span too short for its critical sections: the run says so and leaves the
+// item not calculated.
+TEST_F(CriticalSections, ASectionBeyondMidSpanStopsTheCalculation) {
+    ASSERT_TRUE(MakeFrame(true));
+    for (int k = 1; k <= 4; ++k) Column(k, 400.0f, 0.0f);
+    general_->designCodeIdx = 1;
+    ASSERT_TRUE(xloc_->CalculateCriticalSections());
+    EXPECT_TRUE(xloc_->IsCalculated());
+    spans_->spanLength.At(2) = 380.0f;  // F = 200 lies beyond 190
+    short strip = 1, span = 2;
+    EXPECT_EQ(xloc_->CalcLocations(&strip, &span), 0);
+    CErrorList* errors = doc_->GetOutputErrorList();
+    const int before = errors->GetCount();
+    EXPECT_FALSE(xloc_->CalculateCriticalSections());
+    EXPECT_FALSE(xloc_->IsCalculated());
+    ASSERT_EQ(errors->GetCount(), before + 1);
+    EXPECT_EQ(errors->GetAt(before)->GetText(),
+              "Error:The flexural critical section of span 2 lies beyond the middle of the span; the calculation "
+              "points cannot be laid out.");
+}
+
+// The rows each stored design code takes in the critical-section tables.
+TEST(CalculationPointsCodes, EveryStoredCodeTakesItsRow) {
+    using G = coderows::CriticalSectionGroup;
+    const struct {
+        int code;
+        G group;
+        bool enhanced;
+        bool aciShear;
+    } rows[] = {
+        {0, G::AustralianFace, true, false}, {1, G::FacePlusOne, false, true},
+        {2, G::FacePlusOne, false, false},   {3, G::BritishBeam, true, false},
+        {4, G::FacePlusOne, false, false},   {5, G::Sabs, true, false},
+        {6, G::BritishBeam, true, false},    {7, G::BritishBeam, true, false},
+        {8, G::FacePlusOne, true, false},    {9, G::AustralianFace, true, false},
+        {10, G::FacePlusOne, false, true},   {11, G::AustralianFace, true, false},
+        {12, G::Other, false, false},        {13, G::AustralianFace, true, false},
+        {14, G::FacePlusOne, false, true},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(coderows::CriticalSectionGroupOf(r.code), r.group) << r.code;
+        EXPECT_EQ(coderows::IsShearEnhancementCode(r.code), r.enhanced) << r.code;
+        EXPECT_EQ(coderows::UsesAciShearSection(r.code), r.aciShear) << r.code;
+    }
+}
+
+}  // namespace calculation_points_test
