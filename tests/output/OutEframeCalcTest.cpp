@@ -118,3 +118,77 @@ TEST_F(OutEframeCalcTest, EquivalentColumnsOfThePlateAreThoseWorkedByHand) {
     }
     EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
 }
+
+// The spanning members of the plate: every span is cut at its support
+// faces (200 mm from the column lines); the segments between a column line
+// and its face carry the slab's second moment divided by (1 - c2/l2)^2.
+TEST_F(OutEframeCalcTest, SpansAreCutAtTheSupportFacesAndStiffenedInTheColumnZones) {
+    CFrameDoc* doc = PlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    OutEframe* p = Calculate(doc);
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        const int n = p->segmentCount.Get(s);
+        ASSERT_GE(n, 3);
+        double length = 0.0, plain = -1.0;
+        for (int k = 1; k <= n; ++k) length += p->segmentLength.Get(s, k);
+        EXPECT_TRUE(WithinOf(length, 8000.0, 1e-6)) << length;
+        EXPECT_TRUE(WithinOf(p->segmentLength.Get(s, 1), 200.0, 1e-6)) << p->segmentLength.Get(s, 1);
+        EXPECT_TRUE(WithinOf(p->segmentLength.Get(s, n), 200.0, 1e-6)) << p->segmentLength.Get(s, n);
+        for (int k = 2; k < n; ++k) {
+            if (plain < 0.0) plain = p->segmentInertia.Get(s, k);
+            EXPECT_TRUE(WithinOf(p->segmentInertia.Get(s, k), plain, 1e-6)) << k;
+            EXPECT_GT(p->segmentArea.Get(s, k), 0.0f);
+        }
+        ASSERT_GT(plain, 0.0);
+        const double zone = plain / (0.95 * 0.95);
+        EXPECT_TRUE(WithinOf(p->segmentInertia.Get(s, 1), zone, 1e-5)) << p->segmentInertia.Get(s, 1);
+        EXPECT_TRUE(WithinOf(p->segmentInertia.Get(s, n), zone, 1e-5)) << p->segmentInertia.Get(s, n);
+    }
+    // No cantilevers: the end rows hold the slab beyond the end column
+    // lines, one segment each of the row's length.
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    for (int row : {0, 4}) {
+        SCOPED_TRACE(row);
+        const float length = spans->spanLength.Get(row);
+        if (length < 0.0001f) {
+            EXPECT_EQ(p->segmentCount.Get(row), 0);
+            continue;
+        }
+        ASSERT_EQ(p->segmentCount.Get(row), 1);
+        EXPECT_TRUE(WithinOf(p->segmentLength.Get(row, 1), length, 1e-5)) << p->segmentLength.Get(row, 1);
+    }
+}
+
+// The same plate on knife edges (storey heights 0): no column zone, no
+// column members; c1 = c2 = 0 and every stiffness the no-column 1e-20.
+TEST_F(OutEframeCalcTest, KnifeEdgeSupportsHaveNoColumnsAndNoColumnZones) {
+    CFrameDoc* doc = NewFrameBy([&](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 1);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        Type(d, D::kSpanLength, "8000");
+        Type(d, D::kSlabDepth, "250");
+        Type(d, D::kPanelWidth, "8000");
+        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+        Type(d, D::kHeightAbove, "0");
+        Type(d, D::kHeightBelow, "0");
+    });
+    ASSERT_NE(doc, nullptr);
+    OutEframe* p = Calculate(doc);
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(p->supportParallelWidth.Get(c), 0.0f);
+        EXPECT_EQ(p->supportTransverseWidth.Get(c), 0.0f);
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(p->columnStiffness.Get(c, k), 1e-20f);
+        EXPECT_EQ(p->columnStiffnessShare.Get(c, 1), 0.0f);
+        EXPECT_EQ(p->columnStiffnessShare.Get(c, 2), 0.0f);
+        EXPECT_EQ(p->columnLength.Get(c, 1), 0.0f);
+        EXPECT_EQ(p->columnInertia.Get(c, 2), 0.0f);
+    }
+    for (int s = 1; s <= 3; ++s) {
+        const int n = p->segmentCount.Get(s);
+        ASSERT_GE(n, 1);
+        for (int k = 2; k <= n; ++k) EXPECT_FLOAT_EQ(p->segmentInertia.Get(s, k), p->segmentInertia.Get(s, 1));
+    }
+}
