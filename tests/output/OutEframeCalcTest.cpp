@@ -192,3 +192,23 @@ TEST_F(OutEframeCalcTest, KnifeEdgeSupportsHaveNoColumnsAndNoColumnZones) {
         for (int k = 2; k <= n; ++k) EXPECT_FLOAT_EQ(p->segmentInertia.Get(s, k), p->segmentInertia.Get(s, 1));
     }
 }
+
+// Calculate runs the frame properties first, on the frame's own model: a
+// frame that was never calculated gets the worked example's columns.
+TEST_F(OutEframeCalcTest, CalculateFillsTheFramePropertiesBeforeTheAnalysis) {
+    CFrameDoc* doc = PlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    OutEframe* p = doc->GetOutEframe();
+    p->ResetResults();
+    ASSERT_EQ(p->columnInertia.GetExtent(0), 1);  // as constructed
+    doc->Calculate(true);
+    EXPECT_EQ(p->IsCalculated(), 1);
+    EXPECT_EQ(p->model, nullptr);  // not kept past the run
+    ASSERT_EQ(p->columnInertia.GetExtent(0), 5);
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_TRUE(WithinOf(p->columnInertia.Get(c, 1), 8.3768e8)) << c << " " << p->columnInertia.Get(c, 1);
+        EXPECT_TRUE(WithinOf(p->columnInertia.Get(c, 2), 8.5414e8)) << c << " " << p->columnInertia.Get(c, 2);
+        EXPECT_TRUE(WithinOf(p->columnLength.Get(c, 1), 3125.0)) << c;
+    }
+    EXPECT_GT(p->segmentCount.Get(2), 0);
+}
