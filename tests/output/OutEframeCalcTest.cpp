@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
@@ -211,4 +212,88 @@ TEST_F(OutEframeCalcTest, CalculateFillsTheFramePropertiesBeforeTheAnalysis) {
         EXPECT_TRUE(WithinOf(p->columnLength.Get(c, 1), 3125.0)) << c;
     }
     EXPECT_GT(p->segmentCount.Get(2), 0);
+}
+
+// The general data's "Column Stiffness" and the columns page's options on
+// the same plate: Net Column Stiffness gives 4EIc/L each side with the
+// gross second moment as the members'; Enhanced the worked K1 and K2 with
+// their plain sum; a stiffness percentage of 50 halves only the total.
+TEST_F(OutEframeCalcTest, TheColumnStiffnessChoicesGiveTheirOwnTotals) {
+    const double Ic = 400.0 * 400.0 * 400.0 * 400.0 / 12.0;
+    const double K1 = 3.37209e6, K2 = 3.73731e6, K3 = 2.26060e6;
+    struct Row {
+        const char* what;
+        short type;
+        float percent;
+        double k1, k2, k3;
+    };
+    const Row rows[] = {
+        {"net", 1, 100.0f, 4.0 * Ic / 3125.0, 4.0 * Ic / 2875.0, 4.0 * Ic / 3125.0 + 4.0 * Ic / 2875.0},
+        {"enhanced", 2, 100.0f, K1, K2, K1 + K2},
+        {"equivalent at 50 %", 0, 50.0f, K1, K2, K3 / 2.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CFrameDoc* doc = PlateOnColumns();
+        ASSERT_NE(doc, nullptr);
+        General(doc)->columnStiffness = r.type;
+        Columns(doc)->stiffnessPercent.At(2) = r.percent;
+        OutEframe* p = Calculate(doc);
+        const double E = p->columnModulus;
+        EXPECT_TRUE(WithinOf(p->columnStiffness.Get(2, 1) / E, r.k1)) << p->columnStiffness.Get(2, 1) / E;
+        EXPECT_TRUE(WithinOf(p->columnStiffness.Get(2, 2) / E, r.k2)) << p->columnStiffness.Get(2, 2) / E;
+        EXPECT_TRUE(WithinOf(p->columnStiffness.Get(2, 3) / E, r.k3)) << p->columnStiffness.Get(2, 3) / E;
+        if (r.type == 1) {
+            EXPECT_TRUE(WithinOf(p->columnInertia.Get(2, 1), Ic)) << p->columnInertia.Get(2, 1);
+            EXPECT_TRUE(WithinOf(p->columnInertia.Get(2, 2), Ic)) << p->columnInertia.Get(2, 2);
+        }
+        GetMainFrame()->GetCurrentDoc(229)->SetModifiedFlag(false);
+    }
+}
+
+// A fixed support (no column below, height below -1) is rigid; a column
+// below of 200 mm leaves no flexible length below the joint zone: message
+// 14994 and the net stiffness 4EIc/L, the calculation going on.
+TEST_F(OutEframeCalcTest, AFixedSupportIsRigidAndAColumnWithoutFlexibleLengthTakesTheNetStiffness) {
+    CFrameDoc* doc = PlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    InColumnsDataSet* col = Columns(doc);
+    col->parallelDimension.At(1, 2) = 0.0f;
+    col->columnWidth.At(1, 2) = 0.0f;
+    col->columnHeightBelow.At(1) = -1.0f;
+    col->columnHeightBelow.At(3) = 200.0f;
+    OutEframe* p = Calculate(doc);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(p->columnStiffness.Get(1, k), 9.99e21f) << k;
+    EXPECT_FLOAT_EQ(p->columnStiffnessShare.Get(1, 1), 0.5f);
+    EXPECT_FLOAT_EQ(p->columnStiffnessShare.Get(1, 2), 0.5f);
+    EXPECT_EQ(p->columnInertia.Get(1, 2), 1e30f);
+    EXPECT_EQ(p->columnArea.Get(1, 2), 1e10f);
+    EXPECT_EQ(p->columnLength.Get(1, 2), -1.0f);
+
+    const double Ic = 400.0 * 400.0 * 400.0 * 400.0 / 12.0;
+    EXPECT_TRUE(WithinOf(p->columnLength.Get(3, 2), 75.0)) << p->columnLength.Get(3, 2);
+    EXPECT_TRUE(WithinOf(p->columnStiffness.Get(3, 2) / p->columnModulus, 4.0 * Ic / 75.0));
+    CErrorList* messages = doc->GetOutputErrorList();
+    ASSERT_EQ(messages->GetCount(), 1);
+    EXPECT_EQ(messages->GetAt(0)->GetText(),
+              "Error:Error in calculating enhanced column stiffness for column 3. This is probably due to a zero nett "
+              "column height between floors. Net Column Stiffness has been adopted to allow the calculations to "
+              "proceed.");
+    // The other supports keep the worked values.
+    EXPECT_TRUE(WithinOf(p->columnInertia.Get(2, 1), 8.3768e8)) << p->columnInertia.Get(2, 1);
+}
+
+TEST(ColumnSectionValues, SecondMomentAndTributaryWidth) {
+    EXPECT_FLOAT_EQ(CalcColumnSecondMoment(400.0f, 400.0f), 400.0f * 400.0f * 400.0f * 400.0f / 12.0f);
+    EXPECT_FLOAT_EQ(CalcColumnSecondMoment(0.0f, 400.0f), 3.14159265f * 400.0f * 400.0f * 400.0f * 400.0f / 64.0f);
+    EXPECT_EQ(OutEframe::CalcTorsionConstant(250.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(OutEframe::CalcTorsionConstant(200.0f, 400.0f),
+                    (1.0f - 0.63f * 200.0f / 400.0f) * 200.0f * 200.0f * 200.0f * 400.0f / 3.0f);
+    // One strip on a nominal width, a slab: the panel's share.
+    EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 0, 0, 0, 1000.0f, 1000.0f, 8000.0f), 0.125f);
+    EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 0, 0, 1, 1000.0f, 1000.0f, 8000.0f), 0.25f);
+    // A beam, two strips or the full width: the whole.
+    EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 0, 1, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
+    EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(-2, 0, 0, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
+    EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 1, 0, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
 }
