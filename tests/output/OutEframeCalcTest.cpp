@@ -13,6 +13,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutEframe.h"
@@ -296,4 +297,40 @@ TEST(ColumnSectionValues, SecondMomentAndTributaryWidth) {
     EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 0, 1, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
     EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(-2, 0, 0, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
     EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 1, 0, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
+}
+
+// The widths of the frame properties: the end rows of a frame without
+// cantilevers take the panel width of the span beside them; the analysed
+// width is the slab design width for "One way - Nominal Width" and the
+// panel width otherwise; a drop panel's size is the sum of its two halves.
+TEST_F(OutEframeCalcTest, WidthsFollowThePanelsTheStripTypeAndTheDrops) {
+    CFrameDoc* doc = PlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    spans->panelWidth.At(1, 1) = 7000.0f;
+    spans->panelWidth.At(3, 2) = 6000.0f;
+    for (int s = 1; s <= 3; ++s) spans->slabDesignWidth.At(s) = 1000.0f + s;
+    InDropsDataSet* drops = doc->GetDataSets()->GetDropsDataSet();
+    drops->widthTop.At(2, 1) = 1200.0f;
+    drops->widthTop.At(2, 2) = 1300.0f;
+    drops->widthBottom.At(2, 1) = 1100.0f;
+    drops->widthBottom.At(2, 2) = 1000.0f;
+    for (const bool nominal : {true, false}) {
+        SCOPED_TRACE(nominal);
+        General(doc)->stripTypeIdx = nominal ? 0 : 2;
+        General(doc)->numOfStrips = nominal ? 1 : 2;
+        OutEframe* p = Calculate(doc);
+        EXPECT_EQ(p->panelWidthAtEnds.Get(0, 1), 7000.0f);
+        EXPECT_EQ(p->panelWidthAtEnds.Get(0, 2), 7000.0f);
+        EXPECT_EQ(p->panelWidthAtEnds.Get(4, 1), 6000.0f);
+        EXPECT_EQ(p->panelWidthAtEnds.Get(4, 2), 6000.0f);
+        EXPECT_EQ(p->panelWidthAtEnds.Get(2, 1), spans->panelWidth.Get(2, 1));
+        EXPECT_EQ(p->frameWidthAtEnds.Get(0, 1), nominal ? 1001.0f : 7000.0f);
+        EXPECT_EQ(p->frameWidthAtEnds.Get(2, 2), nominal ? 1002.0f : spans->panelWidth.Get(2, 2));
+        EXPECT_EQ(p->frameWidthAtEnds.Get(4, 2), nominal ? 1003.0f : 6000.0f);
+        EXPECT_EQ(p->dropPanelSize.Get(2, 1), 2500.0f);
+        EXPECT_EQ(p->dropPanelSize.Get(2, 2), 2100.0f);
+        EXPECT_EQ(p->dropPanelSize.Get(3, 1), 0.0f);
+        EXPECT_EQ(p->dropPanelSize.Get(3, 2), 0.0f);
+    }
 }
