@@ -297,6 +297,8 @@ TEST(ColumnSectionValues, SecondMomentAndTributaryWidth) {
     EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 0, 1, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
     EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(-2, 0, 0, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
     EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 1, 0, 0, 1000.0f, 1000.0f, 8000.0f), 1.0f);
+    // Without a transverse spacing there is no share to take (no division by 0).
+    EXPECT_FLOAT_EQ(CalcTributaryWidthFactor(1, 0, 0, 0, 1000.0f, 1000.0f, 0.0f), 1.0f);
 }
 
 // The widths of the frame properties: the end rows of a frame without
