@@ -22,12 +22,55 @@
 #include "foundation/MultiDimArray.h"
 #include "output/OutputDataItem.h"
 
+class FrameModel;
+
+// The second moment of a column section: pi d^4 / 64 for a circle (width
+// below 1, depth above 1), else depth^3 width / 12.
+float CalcColumnSecondMoment(float width, float depth);
+// The share of the panel a one-way slab on a nominal width (one strip,
+// strip type 0, not a beam) stands for: (wLeft + wRight) / l2 for an
+// External panel (panelType 1), half that for an Internal one; 1 otherwise.
+float CalcTributaryWidthFactor(short numOfStrips, short designWidthMode, short memberType, short panelType,
+                               float wLeft, float wRight, float l2);
+
 class OutEframe : public OutputDataItem {
 public:
     explicit OutEframe(CDruxDoc* document);
     // Clears the calculated flag; the arrays keep their values.
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+
+    // ------------------------------------------------ calculation
+    // The frame model the calculations query (the frame's input-geometry
+    // model); not owned, not stored.
+    FrameModel* model = nullptr;
+    // Sizes the arrays for the frame's spans and supports (their number of
+    // dimensions unchanged) and clears them.
+    void SizeArrays();
+    // The concrete moduli, the panel and analysed widths at the ends of
+    // every span row and the drop panel widths of every support.
+    void SetUpWidthsAndModuli();
+    // c1 and c2 of every support: the larger column dimension along and
+    // across the frame (a circular column's diameter across); 0 without a
+    // column.
+    void SetUpSupportWidths();
+    // The integration segments of every span row.
+    void CalcSpanSegments(short strip);
+    void CalcStretchSegments(short strip, int row, int& count, float leftFace, float rightFace, float xNext,
+                             float& xCur, float& xEnd, float centroidA, float centroidB, float inertiaA,
+                             float inertiaB);
+    void ApplyColumnZoneFactor(int row, int support, int segment, const MultiDimArray<float>& c2Table);
+    // The torsional members of a support: their constant and stiffness.
+    void CalcTorsionalMembers(short strip, int column, float w3, float w4);
+    static float CalcTorsionConstant(float x, float y);
+    void GetSlabPropertiesAtColumn(int row, float& fullInertiaA, float& fullInertiaB, float& elementInertiaA,
+                                   float& elementInertiaB);
+    // The column members above and below a support.
+    void CalcEnhancedColumnStiffness(short strip, int column);
+    // The whole run: arrays, widths and moduli, c1 and c2, span segments
+    // (strip 1), then the torsional members and the columns of every
+    // support. False without the frame's data sets or model.
+    bool CalculateFrameProperties();
 
     MultiDimArray<float> columnLength{0.0f, 1, 3};          // [column][1 above, 2 below]
     MultiDimArray<float> columnArea{0.0f, 1, 3};            // [column][1, 2]

@@ -7,6 +7,8 @@
 #include "document/ErrorList.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/Language.h"
+#include "document/dataset/FrameDataSets.h"
+#include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "platform/StringTable.h"
 
@@ -23,10 +25,17 @@ bool CFrameDoc::Calculate(bool force) {
     CErrorList& messages = m_outputItems.GetErrorList();
     messages.Clear();
     SetResultsValid(false);
+    // The frame properties first: the analysis takes its columns from them.
+    bool done = true;
+    if (OutEframe* properties = GetOutEframe()) {
+        properties->model = m_pDataSets ? m_pDataSets->GetFrameModel() : nullptr;
+        done = properties->CalculateFrameProperties();
+        properties->model = nullptr;
+    }
     // The analysis queries the document's output models.
     frame->modelMode1 = m_pModelMode1;
     frame->modelMode5 = m_pModelMode5;
-    const bool done = frame->Calculate() != 0;
+    if (done) done = frame->Calculate() != 0;
     SetResultsValid(done);
 
     DocView* view = DocWindow().GetDockView(kMessageViewId);
