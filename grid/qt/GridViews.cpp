@@ -1,6 +1,7 @@
 #include "grid/qt/GridViews.h"
 
 #include "defaults/views/DefaultsViews.h"
+#include "grid/ElementViews.h"
 #include "grid/GeometryViews.h"
 #include "grid/LoadCaseView.h"
 #include "grid/LoadCombinationViews.h"
@@ -9,6 +10,7 @@
 #include "grid/PrestressViews.h"
 #include "grid/ReinforcementViews.h"
 #include "grid/SpanView.h"
+#include "grid/StepViews.h"
 #include "grid/qt/GridWidget.h"
 
 namespace grid_qt {
@@ -29,6 +31,13 @@ void RegisterGridViews() {
     RegisterView<CBeamView>("CBeamView");
     RegisterView<CDropPanelView>("CDropPanelView");
     RegisterView<CTransverseBeamView>("CTransverseBeamView");
+    // The layers, elements and steps pages.
+    RegisterView<CLayerView>("CLayerView");
+    RegisterView<CTrapezoidalView>("CTrapezoidalView");
+    RegisterView<CCircularView>("CCircularView");
+    RegisterView<CStepView>("CStepView");
+    RegisterView<CStepVerticalView>("CStepVerticalView");
+    RegisterView<CStepHorizontalView>("CStepHorizontalView");
     // The load-case page with the panes of its tab window.
     RegisterView<CLoadCaseView>("CLoadCaseView");
     RegisterView<CLoadCaseLineView>("CLoadCaseLineView");

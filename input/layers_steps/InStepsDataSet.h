@@ -69,6 +69,23 @@ public:
     void Serialize(Archive& ar) override;
     int GetOwnerGridId(int gridId) override { return gridId == 94 || gridId == 95 ? 8 : -1; }
 
+    // ------------------------------------------------ cell interface
+    // Grid 8 lists the steps (record r is step r + 1); grids 95 and 94 show
+    // the vertical and horizontal table of step sub + 1.
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
+    bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
+    // The row titles of grid 8: "1".."n" at 1..numOfSteps.
+    void UpdateStepNumbers();
+    // The picture of an attribute code (0..8) of a step row; 0 for none.
+    static int AttributeBitmap(int code);
+    // The text a row of a step's table is listed by in the step dialogs:
+    // its caption, empty for a heading row (a row that cannot be chosen).
+    std::string GetRowDescription(int step, int row, bool vertical) const { return GetRowCaption(step, row, vertical ? 0 : 1); }
+
     // Removes steps first + 1 .. first + count (first 0-based); returns 1.
     int DeleteSteps(short first, short count);
 
@@ -178,6 +195,10 @@ public:
     int16_t reservedShorts[8] = {};
 
 private:
+    // The picture cell of field 0 reads its bitmap id from here.
+    short attributeBitmap_ = 0;
+    // The row title a sub-grid shows (field -1).
+    CStr rowTitle_;
     void CreateTables();
     void SetupGrids();
 };

@@ -1,0 +1,190 @@
+#include "grid/StepViews.h"
+
+#include <vector>
+
+#include "document/DruxDoc.h"
+#include "document/GridDataItemList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "grid/ElementViews.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "ui/StepDialogs.h"
+
+namespace stepviews {
+
+constexpr int kHorizontalNotYet = 78840;
+
+const char* const kListAnchors[] = {"Description", "Reference_Column", "Distance_from_Reference_Column"};
+const char* const kVerticalAnchors[] = {"Shape_Attribute_to_step", "Step_this_attribute_of_this_shape", "Step_Offset",
+                                        "Step_Width",              "Taper_Length",                      "Fall_Width"};
+const char* const kHorizontalAnchors[] = {"Shape_Attribute", "Step_this_attribute_of_this_shape", "Step_Offset",
+                                          "Step_Width",      "Taper_Length",                      "Fall_Width"};
+
+template <size_t N>
+std::string AnchorOf(const char* const (&anchors)[N], int index) {
+    return index >= 0 && index < static_cast<int>(N) ? std::string(anchors[index]) : std::string();
+}
+
+}  // namespace stepviews
+
+// ---------------------------------------------------------------- the step list
+
+InStepsDataSet* CStepView::Steps() const { return dynamic_cast<InStepsDataSet*>(GetListItem(8, 0)); }
+
+void CStepView::OnInitialUpdate() {
+    CGridCtrlParentView::OnInitialUpdate();
+    FillGrid();
+}
+
+void CStepView::OnActivateView(bool activate) {
+    CGridCtrlParentView::OnActivateView(activate);
+    if (activate) Window().SetFocus();
+}
+
+void CStepView::OnAddStep() {
+    InStepsDataSet* steps = Steps();
+    if (!steps) return;
+    int index = -1;
+    int row = 0, col = 0;
+    if (CGridCore::GetCurrentCell(row, col) && row >= GetHeaderRowCount() && IsRowSelected(row))
+        index = row - GetHeaderRowCount();
+    steps->InsertStep(static_cast<short>(index));
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    // The new step is the current one: its tables show in the tabs.
+    const int at = index < 0 ? GetRowCount() - 1 : index + GetHeaderRowCount();
+    SetCurrentCell(at, GetHeaderColCount(), 10);
+    SelectRecord(at);
+    UpdateChildViews(at, GetHeaderColCount());
+    RecordUndo(kAddStep, true, std::string());
+}
+
+void CStepView::OnDeleteStep() {
+    InStepsDataSet* steps = Steps();
+    const auto rows = SelectedDataRowsFromTheLast(*this);
+    if (steps && !rows.empty()) {
+        plat::WaitCursor wait;
+        // The lower ranges first, so that the upper ranges' numbers hold.
+        for (const auto& [first, count] : rows) steps->DeleteSteps(static_cast<short>(first), static_cast<short>(count));
+        if (auto* sets = dynamic_cast<FrameDataSets*>(GetItemList())) sets->ApplyGeometryChanges();
+        if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+        ClearSelection();
+        if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+        RecordUndo(kDeleteStep, true, std::string());
+    }
+    int row = 0, col = 0;
+    if (CGridCore::GetCurrentCell(row, col) && row >= GetRowCount() && GetRowCount() > GetHeaderRowCount())
+        SetCurrentCell(GetRowCount() - 1, col, 10);
+}
+
+bool CStepView::OnCommand(int id) {
+    switch (id) {
+        case kAddStep: OnAddStep(); return true;
+        case kDeleteStep: OnDeleteStep(); return true;
+        default: return CGridCtrlParentView::OnCommand(id);
+    }
+}
+
+bool CStepView::OnUpdateCommand(int id, DocCommandState& state) {
+    switch (id) {
+        case kAddStep: state.enabled = GetRowCount() < GetHeaderRowCount() + kMaxSteps; return true;
+        case kDeleteStep: state.enabled = IsCurrentRowSelected(); return true;
+        default: return CGridCtrlParentView::OnUpdateCommand(id, state);
+    }
+}
+
+std::string CStepView::GetHelpAnchor(int index) const { return stepviews::AnchorOf(stepviews::kListAnchors, index); }
+
+// ---------------------------------------------------------------- the step tables
+
+InStepsDataSet* CStepChildView::Steps() const { return dynamic_cast<InStepsDataSet*>(GetListItem(8, 0)); }
+
+void CStepChildView::OnInitialUpdate() {
+    CGridParentView::OnInitialUpdate();
+    FillGrid();
+}
+
+void CStepChildView::FinishCommand(int commandId) {
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    RecordUndo(commandId, true, std::string());
+}
+
+void CStepVerticalView::OnVerticalStep(int id) {
+    InStepsDataSet* steps = Steps();
+    const int step = GetLinkedItemIndex(true, false);
+    if (!steps || step < 0 || step >= steps->numOfSteps) return;
+    const short number = static_cast<short>(step + 1);
+    const int unit = GetFieldUnitBitmap(GetHeaderColCount() + 3);
+    bool ok = false;
+    if (id == kFullStep) {
+        CDlgFullStep d(this, unit);
+        if ((ok = d.DoModal() == kIdOk))
+            steps->AddFullStep(number, d.overwriteExisting, d.hasStep, d.hasTaper, d.fallDepth, d.taperLength,
+                               d.layerShift, d.stepDepth, d.stepOffset);
+    } else if (id == kTopStep || id == kBottomStep) {
+        CDlgTopBotStep d(this, id == kTopStep, unit);
+        if ((ok = d.DoModal() == kIdOk)) {
+            if (id == kTopStep)
+                steps->AddTopStep(number, d.overwriteExisting, d.hasStep, d.hasTaper, d.fallDepth, d.taperLength,
+                                  d.stepOffset, d.stepDepth);
+            else
+                steps->AddBottomStep(number, d.overwriteExisting, d.hasStep, d.hasTaper, d.fallDepth, d.taperLength,
+                                     d.stepOffset, d.stepDepth);
+        }
+    } else {
+        std::vector<std::string> texts;
+        for (int r = 0; r <= steps->lastVerticalRow.Get(number); ++r)
+            texts.push_back(steps->GetRowDescription(number, r, true));
+        CDlgGeneralStep d(this, texts, unit);
+        if ((ok = d.DoModal() == kIdOk))
+            steps->AddGeneralStep(number, d.overwriteExisting, d.hasStep, d.hasTaper, d.fallDepth, d.taperLength,
+                                  d.layerShift, d.stepDepth, d.chosenRows, d.stepOffset);
+    }
+    if (ok) {
+        if (auto* sets = dynamic_cast<FrameDataSets*>(GetItemList())) sets->ApplyGeometryChanges();
+        FinishCommand(id);
+    }
+    Window().SetFocus();
+}
+
+bool CStepVerticalView::OnCommand(int id) {
+    if (id >= kFullStep && id <= kGeneralStep) {
+        OnVerticalStep(id);
+        return true;
+    }
+    return CStepChildView::OnCommand(id);
+}
+
+bool CStepVerticalView::OnUpdateCommand(int id, DocCommandState& state) {
+    if (id >= kFullStep && id <= kGeneralStep) {
+        state.enabled = GetRowCount() > GetHeaderRowCount();
+        return true;
+    }
+    return CStepChildView::OnUpdateCommand(id, state);
+}
+
+std::string CStepVerticalView::GetHelpAnchor(int index) const {
+    return stepviews::AnchorOf(stepviews::kVerticalAnchors, index);
+}
+
+bool CStepHorizontalView::OnCommand(int id) {
+    if (id >= kFullToPoint && id <= kLayerCorners) {
+        plat::Ui().MessageBox(LoadStr(stepviews::kHorizontalNotYet));
+        return true;
+    }
+    return CStepChildView::OnCommand(id);
+}
+
+bool CStepHorizontalView::OnUpdateCommand(int id, DocCommandState& state) {
+    if (id >= kFullToPoint && id <= kLayerCorners) {
+        state.Disable(LoadStr(stepviews::kHorizontalNotYet));
+        return true;
+    }
+    return CStepChildView::OnUpdateCommand(id, state);
+}
+
+std::string CStepHorizontalView::GetHelpAnchor(int index) const {
+    return stepviews::AnchorOf(stepviews::kHorizontalAnchors, index);
+}

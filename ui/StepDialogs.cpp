@@ -1,0 +1,166 @@
+#include "ui/StepDialogs.h"
+
+#include <algorithm>
+
+#include "foundation/MyUtil.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+
+namespace stepdlg {
+
+constexpr int kFullCaption = 1200, kTopCaption = 1201, kBottomCaption = 1202, kGeneralCaption = 1203;
+constexpr int kStepText = 33833, kSlopeText = 33174, kSlopeStepText = 33834, kStepSlopeText = 33835;
+constexpr int kStepUpLabel = 78830, kStepDownLabel = 78831, kShapeLabel = 78832, kOverwriteLabel = 78833,
+              kOffsetLabel = 78834, kStepDepthLabel = 78835, kTaperLengthLabel = 78836, kFallDepthLabel = 78837,
+              kWidthLabel = 78838, kOk = 78821, kCancel = 78822;
+constexpr int kSignsDiffer = 33567, kTaperWithoutDepth = 33568;
+
+// The labels of the value edits.
+constexpr int kLabelOf[][2] = {{4661, 3430}, {4662, 3431}, {4663, 3432}, {4664, 3433}, {4665, 3415}};
+
+void Warn(DlgExchange& dx, int controlId, int messageId) {
+    dx.PrepareControl(controlId);
+    plat::Ui().MessageBox(LoadStr(messageId), plat::MsgOk | plat::MsgIconWarning);
+    dx.Fail();
+}
+
+}  // namespace stepdlg
+
+CDlgFullStep::CDlgFullStep(CGridBaseView* parentView, int lengthUnit) : CDlgBase(466, parentView) {
+    using namespace stepdlg;
+    SetCaption(CMyUtil::LoadTipText(kFullCaption));
+    AddControl(kStepUp, DlgControl::radio, LoadStr(kStepUpLabel), 0, 0);
+    AddControl(kStepDown, DlgControl::radio, LoadStr(kStepDownLabel), 0, 1);
+    AddControl(kShapeLabel, DlgControl::label, LoadStr(stepdlg::kShapeLabel), 1, 0);
+    AddControl(kShape, DlgControl::combo, "", 1, 1);
+    AddControl(kOverwrite, DlgControl::check, LoadStr(kOverwriteLabel), 2, 0, 2);
+    const int labels[] = {kOffsetLabel, kStepDepthLabel, kTaperLengthLabel, kFallDepthLabel, kWidthLabel};
+    for (int i = 0; i < 5; ++i) {
+        AddControl(kLabelOf[i][0], DlgControl::label, LoadStr(labels[i]), 3 + i, 0);
+        AddControl(kLabelOf[i][1], DlgControl::edit, "", 3 + i, 1);
+    }
+    for (int id : {kStepDepth, kTaperLength, kFallDepth}) {
+        ShowItem(id, false);
+    }
+    nextRow_ = 8;
+    AddControl(kIdOk, DlgControl::button, LoadStr(kOk), 200, 1).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), 200, 2);
+    for (int id : {kStepDepth, kTaperLength, kFallDepth, kLayerShift, kOffset})
+        AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
+}
+
+bool CDlgFullStep::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    CheckRadioButton(kStepDown, kStepUp, stepUp ? kStepUp : kStepDown);
+    OnCommand(stepUp ? kStepUp : kStepDown);
+    return false;
+}
+
+bool CDlgFullStep::OnCommand(int id) {
+    if (id == kStepUp || id == kStepDown) {
+        stepUp = id == kStepUp;
+        CheckRadioButton(kStepDown, kStepUp, id);
+        FillShapeCombo();
+        return true;
+    }
+    return CDlgBase::OnCommand(id);
+}
+
+void CDlgFullStep::FillShapeCombo() {
+    using namespace stepdlg;
+    const int kept = GetComboCount(kShape) > 0 ? std::max(0, GetComboSelection(kShape)) : 0;
+    // The texts read the shape from left to right in the direction's
+    // drawing, so items 2 and 3 change places when the direction does.
+    const std::vector<int> texts = stepUp ? std::vector<int>{kStepText, kSlopeText, kStepSlopeText, kSlopeStepText}
+                                          : std::vector<int>{kStepText, kSlopeText, kSlopeStepText, kStepSlopeText};
+    std::vector<std::string> items;
+    for (int t : texts) items.push_back(LoadStr(t));
+    SetComboItems(kShape, items);
+    SetComboSelection(kShape, kept);
+    OnShapeChanged();
+}
+
+void CDlgFullStep::OnSelChange(int id) {
+    if (id == kShape) OnShapeChanged();
+}
+
+void CDlgFullStep::OnShapeChanged() {
+    const int s = GetComboSelection(kShape);
+    const bool step = s == 0 || s == 2 || s == 3, slope = s >= 1 && s <= 3;
+    ShowItem(kStepDepth, step);
+    ShowItem(stepdlg::kLabelOf[1][0], step);
+    ShowItem(kTaperLength, slope);
+    ShowItem(stepdlg::kLabelOf[2][0], slope);
+    ShowItem(kFallDepth, slope);
+    ShowItem(stepdlg::kLabelOf[3][0], slope);
+}
+
+void CDlgFullStep::DoDataExchange(DlgExchange& dx) {
+    using namespace stepdlg;
+    if (dx.IsSaving()) overwriteExisting = IsItemChecked(kOverwrite);
+    else CheckItem(kOverwrite, overwriteExisting);
+    DDX_UnitFloat(dx, kFallDepth, fallDepth);
+    DDX_UnitFloat(dx, kTaperLength, taperLength);
+    DDX_UnitFloat(dx, kLayerShift, layerShift);
+    DDX_UnitFloat(dx, kStepDepth, stepDepth);
+    DDX_UnitFloat(dx, kOffset, stepOffset);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    // Hidden edits are not read: their values stay 0.
+    if (!IsItemVisible(kStepDepth)) stepDepth = 0.0f;
+    if (!IsItemVisible(kTaperLength)) taperLength = 0.0f;
+    if (!IsItemVisible(kFallDepth)) fallDepth = 0.0f;
+    if (IsItemVisible(kStepDepth) && stepDepth != 0.0f && fallDepth != 0.0f && (stepDepth > 0.0f) != (fallDepth > 0.0f))
+        return Warn(dx, kStepDepth, kSignsDiffer);
+    if (IsItemVisible(kTaperLength) && ((taperLength == 0.0f) != (fallDepth == 0.0f)))
+        return Warn(dx, kTaperLength, kTaperWithoutDepth);
+    const int s = GetComboSelection(kShape);
+    if (stepUp) {
+        if (s == 3) taperLength = -taperLength;
+        fallDepth = -fallDepth;
+        stepDepth = -stepDepth;
+    } else if (s == 2) {
+        taperLength = -taperLength;
+    }
+    hasStep = s != 1;
+    hasTaper = s != 0;
+}
+
+// ---------------------------------------------------------------- top and bottom
+
+CDlgTopBotStep::CDlgTopBotStep(CGridBaseView* parentView, bool top, int lengthUnit)
+    : CDlgFullStep(parentView, lengthUnit), isTop(top) {
+    SetCaption(CMyUtil::LoadTipText(top ? stepdlg::kTopCaption : stepdlg::kBottomCaption));
+}
+
+bool CDlgTopBotStep::OnInitDialog() {
+    const bool result = CDlgFullStep::OnInitDialog();
+    // One layer steps: there is no width between layers.
+    ShowItem(kLayerShift, false);
+    ShowItem(stepdlg::kLabelOf[4][0], false);
+    return result;
+}
+
+// ---------------------------------------------------------------- general
+
+CDlgGeneralStep::CDlgGeneralStep(CGridBaseView* parentView, const std::vector<std::string>& texts, int lengthUnit)
+    : CDlgFullStep(parentView, lengthUnit), rowTexts(texts) {
+    SetCaption(CMyUtil::LoadTipText(stepdlg::kGeneralCaption));
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        AddControl(kFirstRow + static_cast<int>(i), DlgControl::check, rowTexts[i], nextRow_ + static_cast<int>(i), 0, 3);
+}
+
+bool CDlgGeneralStep::OnInitDialog() {
+    const bool result = CDlgFullStep::OnInitDialog();
+    // A row without a description (a heading) cannot be chosen.
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        if (rowTexts[i].empty()) EnableItem(kFirstRow + static_cast<int>(i), false);
+    return result;
+}
+
+void CDlgGeneralStep::DoDataExchange(DlgExchange& dx) {
+    CDlgFullStep::DoDataExchange(dx);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    chosenRows.clear();
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        if (!rowTexts[i].empty() && IsItemChecked(kFirstRow + static_cast<int>(i))) chosenRows.push_back(static_cast<int>(i));
+}

@@ -1,0 +1,69 @@
+// The vertical step dialogs: one step pattern asked for and handed to the
+// steps data set for the layer rows of the current step. "Add Full Step"
+// steps every layer, "Add Top Step" / "Add Bottom Step" the top or bottom
+// layer, "Add General Step" the rows ticked in its list. The direction
+// (up or down) and the shape (step, slope, slope + step, step + slope)
+// decide which values are asked for and the signs they are delivered
+// with: a positive depth steps down along the frame, a negative taper
+// length puts the taper before the step.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/DlgBase.h"
+
+class CGridBaseView;
+
+class CDlgFullStep : public CDlgBase {
+public:
+    enum : int {
+        kStepUp = 3496, kStepDown = 3495, kShapeLabel = 3497, kShape = 3492, kOverwrite = 3427, kOffset = 3430,
+        kStepDepth = 3431, kTaperLength = 3432, kFallDepth = 3433, kLayerShift = 3415,
+    };
+    // lengthUnit: the unit picture of the vertical step grid's depth column.
+    CDlgFullStep(CGridBaseView* parentView, int lengthUnit);
+
+    bool OnInitDialog() override;
+    bool OnCommand(int controlId) override;
+    void OnSelChange(int controlId) override;
+    // The four shapes of the current direction, the selection kept.
+    virtual void FillShapeCombo();
+
+    bool stepUp = false;
+    bool overwriteExisting = false;
+    bool hasStep = true;
+    bool hasTaper = false;
+    float fallDepth = 0.0f;
+    float taperLength = 0.0f;
+    float layerShift = 0.0f;
+    float stepDepth = 0.0f;
+    float stepOffset = 0.0f;
+    std::vector<int> chosenRows;
+
+protected:
+    void DoDataExchange(DlgExchange& dx) override;
+    // Shows the edits the chosen shape asks for.
+    void OnShapeChanged();
+    // The rows after the value rows, where subclasses add their controls.
+    int nextRow_ = 0;
+};
+
+class CDlgTopBotStep : public CDlgFullStep {
+public:
+    CDlgTopBotStep(CGridBaseView* parentView, bool top, int lengthUnit);
+    bool OnInitDialog() override;
+    bool isTop;
+};
+
+class CDlgGeneralStep : public CDlgFullStep {
+public:
+    // The first id of the row check boxes; row i is kFirstRow + i.
+    static constexpr int kFirstRow = 34160;
+    CDlgGeneralStep(CGridBaseView* parentView, const std::vector<std::string>& rowTexts, int lengthUnit);
+    bool OnInitDialog() override;
+    std::vector<std::string> rowTexts;
+
+protected:
+    void DoDataExchange(DlgExchange& dx) override;
+};
