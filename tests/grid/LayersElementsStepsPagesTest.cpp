@@ -1,0 +1,377 @@
+// The layers, elements and steps pages as engine views of a new frame:
+// the dialogs' refusals and the signs they deliver, the step list's limit
+// and deletion order, the step tables' cells, the element clipboard
+// between the tabs and the element dialogs' placement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/dataset/FrameDataSets.h"
+#include "grid/ElementViews.h"
+#include "grid/StepViews.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "tests/grid/GeometryPageFixture.h"
+#include "ui/ElementDialogs.h"
+#include "ui/StepDialogs.h"
+
+namespace layerselementsstepspages_test {
+
+class LayersElementsStepsPages : public geometrypagetest::GeometryPageFixture {
+protected:
+    void SetUp() override {
+        GeometryPageFixture::SetUp();
+        doc = NewFrame();
+        ASSERT_NE(doc, nullptr);
+    }
+    InStepsDataSet& Steps() { return *Sets().GetStepsDataSet(); }
+    InElementsDataSet& Elements() { return *Sets().GetElementsDataSet(); }
+    bool closed = false;
+};
+
+// The location dialog names the valid columns 0 .. spans + right
+// cantilever + 1 and refuses ends in the wrong order or off the frame.
+TEST_F(LayersElementsStepsPages, TheLocationDialogRefusesColumnsAndEndsOutsideTheFrame) {
+    CTrapezoidalView& v = OpenView<CTrapezoidalView>(92);
+    const int last = Spans().numOfSpans + Spans().rightCantilever + 1;
+    const std::string badColumn = FormatC(LoadStr(45027).c_str(), 0, last);
+    ASSERT_NE(badColumn.find("between 0 and " + std::to_string(last)), std::string::npos) << badColumn;
+    struct Case {
+        int left;
+        const char* leftDistance;
+        int right;
+        const char* rightDistance;
+        std::string message;  // "" accepted
+        int focus;
+    } cases[] = {
+        {1, "1000", 2, "-1000", "", 0},
+        {1, "0", last + 1, "0", badColumn, CDlgPreGraphic::kRightColumn},
+        {last + 1, "0", 2, "0", badColumn, CDlgPreGraphic::kLeftColumn},
+        {2, "0", 1, "8000", LoadStr(15160), CDlgPreGraphic::kLeftDistance},
+        {1, "-1000", 1, "100", LoadStr(45028), CDlgPreGraphic::kLeftDistance},
+        {1, "0", last, "100000", LoadStr(45029), CDlgPreGraphic::kRightDistance},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + " " + c.leftDistance + " " + std::to_string(c.right) + " " +
+                     c.rightDistance);
+        ui.Reset();
+        CDlgPreGraphic d(&v, 790, 694);
+        int focus = 0;
+        DialogPort::SetScript([&](CDlgBase& b) {
+            b.SetItemTextFromWindow(CDlgPreGraphic::kLeftColumn, std::to_string(c.left));
+            b.SetItemTextFromWindow(CDlgPreGraphic::kLeftDistance, c.leftDistance);
+            b.SetItemTextFromWindow(CDlgPreGraphic::kRightColumn, std::to_string(c.right));
+            b.SetItemTextFromWindow(CDlgPreGraphic::kRightDistance, c.rightDistance);
+            b.OnCommand(kIdOk);
+            closed = b.IsEnded();
+            focus = b.GetFocusItem();
+            if (!closed) b.OnCommand(kIdCancel);
+        });
+        d.DoModal();
+        EXPECT_EQ(closed, c.message.empty());
+        EXPECT_EQ(ui.LastMessage(), c.message);
+        if (!c.message.empty()) EXPECT_EQ(focus, c.focus);
+    }
+}
+
+// The step dialogs refuse a step and taper of other signs (33567) and a
+// taper with a length but no depth or the other way round (33568), and
+// deliver a step up as a negative depth and the taper of "Slope + Step"
+// before the step in both directions.
+TEST_F(LayersElementsStepsPages, TheVerticalStepDialogRefusesAndDeliversTheSigns) {
+    CStepVerticalView& v = OpenView<CStepVerticalView>(95);
+    using D = CDlgFullStep;
+    const int slopeStepDown = 2, slopeStepUp = 3;
+    struct Case {
+        bool up;
+        int shape;
+        const char* step;
+        const char* taper;
+        const char* fall;
+        int message;  // 0 accepted
+        float stepDepth, taperLength, fallDepth;
+        bool hasStep, hasTaper;
+    } cases[] = {
+        {false, 0, "100", "", "", 0, 100, 0, 0, true, false},
+        {true, 0, "100", "", "", 0, -100, 0, 0, true, false},
+        {false, 2, "100", "500", "-50", 33567, 0, 0, 0, true, true},
+        {false, 2, "100", "500", "50", 0, 100, -500, 50, true, true},
+        {false, 1, "", "500", "0", 33568, 0, 0, 0, false, true},
+        {false, 1, "", "500", "40", 0, 0, 500, 40, false, true},
+        {false, slopeStepDown, "10", "500", "20", 0, 10, -500, 20, true, true},
+        {true, slopeStepUp, "10", "500", "20", 0, -10, -500, -20, true, true},
+        {true, 2, "10", "500", "20", 0, -10, 500, -20, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.up) + " shape " + std::to_string(c.shape) + " " + c.step + "/" + c.taper + "/" +
+                     c.fall);
+        ui.Reset();
+        D d(&v, 694);
+        std::string shapeText;
+        DialogPort::SetScript([&](CDlgBase& b) {
+            b.CheckRadioButton(D::kStepDown, D::kStepUp, c.up ? D::kStepUp : D::kStepDown);
+            b.OnCommand(c.up ? D::kStepUp : D::kStepDown);
+            b.SelectComboFromWindow(D::kShape, c.shape);
+            b.SetItemTextFromWindow(D::kStepDepth, c.step);
+            b.SetItemTextFromWindow(D::kTaperLength, c.taper);
+            b.SetItemTextFromWindow(D::kFallDepth, c.fall);
+            b.OnCommand(kIdOk);
+            closed = b.IsEnded();
+            if (!closed) b.OnCommand(kIdCancel);
+        });
+        d.DoModal();
+        EXPECT_EQ(closed, c.message == 0);
+        EXPECT_EQ(ui.LastMessage(), c.message ? LoadStr(c.message) : std::string());
+        if (c.message) continue;
+        EXPECT_FLOAT_EQ(d.stepDepth, c.stepDepth);
+        EXPECT_FLOAT_EQ(d.taperLength, c.taperLength);
+        EXPECT_FLOAT_EQ(d.fallDepth, c.fallDepth);
+        EXPECT_EQ(d.hasStep, c.hasStep);
+        EXPECT_EQ(d.hasTaper, c.hasTaper);
+    }
+}
+
+// Switching to a step up keeps the shape's index, which then reads the
+// other way; the top and bottom dialogs never ask for a width; the general
+// dialog cannot tick a row without a description.
+TEST_F(LayersElementsStepsPages, TheStepDialogsShowWhatTheyAskFor) {
+    CStepVerticalView& v = OpenView<CStepVerticalView>(95);
+    CDlgFullStep full(&v, 694);
+    std::vector<std::string> items;
+    DialogPort::SetScript([&](CDlgBase& b) {
+        EXPECT_TRUE(b.IsItemChecked(CDlgFullStep::kStepDown));
+        EXPECT_EQ(b.GetComboSelection(CDlgFullStep::kShape), 0);
+        EXPECT_TRUE(b.IsItemVisible(CDlgFullStep::kStepDepth));
+        EXPECT_FALSE(b.IsItemVisible(CDlgFullStep::kTaperLength));
+        EXPECT_TRUE(b.IsItemVisible(CDlgFullStep::kLayerShift));
+        b.SelectComboFromWindow(CDlgFullStep::kShape, 2);
+        EXPECT_EQ(b.FindControl(CDlgFullStep::kShape)->items[2], "Slope + Step");
+        b.OnCommand(CDlgFullStep::kStepUp);
+        EXPECT_EQ(b.GetComboSelection(CDlgFullStep::kShape), 2);
+        EXPECT_EQ(b.FindControl(CDlgFullStep::kShape)->items[2], "Step + Slope");
+        b.SelectComboFromWindow(CDlgFullStep::kShape, 1);
+        EXPECT_FALSE(b.IsItemVisible(CDlgFullStep::kStepDepth));
+        b.OnCommand(kIdCancel);
+    });
+    full.DoModal();
+    CDlgTopBotStep bottom(&v, false, 694);
+    DialogPort::SetScript([](CDlgBase& b) {
+        EXPECT_FALSE(b.IsItemVisible(CDlgFullStep::kLayerShift));
+        b.OnCommand(kIdCancel);
+    });
+    bottom.DoModal();
+    CDlgGeneralStep general(&v, {"Slab Panel", "", "Column Strip Width"}, 694);
+    DialogPort::SetScript([](CDlgBase& b) {
+        EXPECT_TRUE(b.IsItemEnabled(CDlgGeneralStep::kFirstRow));
+        EXPECT_FALSE(b.IsItemEnabled(CDlgGeneralStep::kFirstRow + 1));
+        b.CheckItem(CDlgGeneralStep::kFirstRow + 2, true);
+        b.SetItemTextFromWindow(CDlgFullStep::kStepDepth, "30");
+        b.OnCommand(kIdOk);
+        EXPECT_TRUE(b.IsEnded());
+    });
+    ASSERT_EQ(general.DoModal(), kIdOk);
+    EXPECT_EQ(general.chosenRows, std::vector<int>{2});
+}
+
+// At most 100 steps; deleting two separate ranges takes the lower one
+// first so that the upper one's numbers hold.
+TEST_F(LayersElementsStepsPages, TheStepListStopsAtAHundredAndDeletesRangesFromTheLowest) {
+    CStepView& list = OpenView<CStepView>(8);
+    for (int i = 0; i < 99; ++i) Steps().InsertStep(-1);
+    for (int i = 1; i <= 99; ++i) Steps().stepDescription.At(i) = CStr(std::to_string(i).c_str());
+    list.RebuildGrid(nullptr, true);
+    ASSERT_EQ(list.GetRowCount() - list.GetHeaderRowCount(), 99);
+    EXPECT_TRUE(Enabled(list, CStepView::kAddStep));
+    list.SetCurrentCell(list.GetHeaderRowCount(), list.GetHeaderColCount(), 0);
+    list.OnCommand(CStepView::kAddStep);
+    ASSERT_EQ(Steps().numOfSteps, 100);
+    EXPECT_EQ(list.GetRowCount() - list.GetHeaderRowCount(), 100);
+    EXPECT_FALSE(Enabled(list, CStepView::kAddStep));
+    // One undo step, labelled with the command.
+    ASSERT_EQ(host.undo.size(), 1u);
+    EXPECT_NE(host.undo.back().find("Add step"), std::string::npos) << host.undo.back();
+
+    // Steps 2-3 and 10-11 selected: both go.
+    const int hr = list.GetHeaderRowCount();
+    list.ClearSelection();
+    list.AddSelection(GridRange::Rows(hr + 1, hr + 2));
+    list.AddSelection(GridRange::Rows(hr + 9, hr + 10));
+    list.SetCurrentCell(hr + 1, list.GetHeaderColCount(), 0);
+    ASSERT_TRUE(Enabled(list, CStepView::kDeleteStep));
+    // The new step was appended (the current row was not selected): step
+    // 100 has no description.
+    std::vector<std::string> kept;
+    list.OnCommand(CStepView::kDeleteStep);
+    ASSERT_EQ(Steps().numOfSteps, 96);
+    for (int i = 1; i <= 12; ++i) kept.push_back(Steps().stepDescription.Get(i).c_str());
+    EXPECT_EQ(kept, (std::vector<std::string>{"1", "4", "5", "6", "7", "8", "9", "12", "13", "14", "15", "16"}));
+    EXPECT_EQ(host.undo.size(), 2u);
+}
+
+// The cells of the step list and of a step's tables: the reference column
+// up to the last support line, the location on the frame, and 'N' and 'Y'
+// again leaving the row's values at 0.
+TEST_F(LayersElementsStepsPages, TheStepCellsCheckTheLocationAndClearARowTurnedOff) {
+    InStepsDataSet& st = Steps();
+    st.InsertStep(-1);
+    StepRecord& r = st.stepRecords.At(1);
+    const int last = Spans().numOfSpans + Spans().rightCantilever + 1;
+    r.referenceColumn = static_cast<short>(last);
+    r.distance = 0.0f;
+    EXPECT_TRUE(st.IsCellValueValid(1, 0, 8, 0, nullptr));
+    r.referenceColumn = static_cast<short>(last + 1);
+    EXPECT_FALSE(st.IsCellValueValid(1, 0, 8, 0, nullptr));
+    r.referenceColumn = 1;
+    r.distance = Spans().totalLength + 1.0f;
+    EXPECT_FALSE(st.IsCellValueValid(2, 0, 8, 0, nullptr));
+    r.distance = 500.0f;
+    EXPECT_TRUE(st.IsCellValueValid(2, 0, 8, 0, nullptr));
+    // No step rows are empty until one is marked.
+    EXPECT_TRUE(st.IsGridEmpty(95, 95, 0, 0, 0));
+    ASSERT_GE(st.lastVerticalRow.Get(1), 0);
+    StepAttributeRecord& row = st.verticalRows.At(1, 0);
+    row.stepThis = 'Y';
+    row.stepSize = 50.0f;
+    EXPECT_FALSE(st.IsGridEmpty(95, 95, 0, 0, 0));
+    EXPECT_EQ(st.GetCellState(3, 0, 95, 0, nullptr), 0);
+    row.stepThis = 'N';
+    EXPECT_TRUE(st.OnCellValueChanged(1, 0, 1, 95, 0, nullptr));
+    EXPECT_EQ(st.GetCellState(3, 0, 95, 0, nullptr), 2);
+    row.stepThis = 'Y';
+    EXPECT_TRUE(st.OnCellValueChanged(1, 0, 1, 95, 0, nullptr));
+    EXPECT_FLOAT_EQ(row.stepSize, 0.0f);
+    // The step list's row titles, the picture of the first row's attribute.
+    CellValueRef title;
+    ASSERT_TRUE(st.GetCellValuePointer(title, -1, 0, 8, 0, nullptr));
+    EXPECT_STREQ(title.AsText()->c_str(), "1");
+    CellValueRef picture;
+    ASSERT_TRUE(st.GetCellValuePointer(picture, 0, 0, 95, 0, nullptr));
+    ASSERT_NE(picture.AsShort(), nullptr);
+    EXPECT_EQ(*picture.AsShort(), InStepsDataSet::AttributeBitmap(st.verticalAttributes.Get(1, 0)));
+}
+
+// Circular elements copied cannot be pasted into the trapezoidal table;
+// the add buttons stop at 100 elements of a kind.
+TEST_F(LayersElementsStepsPages, TheElementClipboardKeepsItsKindAndTheTablesStopAtAHundred) {
+    CTrapezoidalView& trap = OpenView<CTrapezoidalView>(92);
+    CCircularView& circ = OpenView<CCircularView>(93);
+    circ.SetCurrentCell(circ.GetHeaderRowCount() - 1, circ.GetHeaderColCount(), 0);
+    circ.OnCommand(CCircularView::kAddVoid);
+    ASSERT_EQ(Elements().GetElementCount(1), 1);
+    EXPECT_EQ(Elements().elementRecords.Get(1, 1).solidVoid, 1);
+    const int hr = circ.GetHeaderRowCount();
+    circ.ClearSelection();
+    circ.AddSelection(GridRange::Rows(hr, hr));
+    ASSERT_TRUE(Enabled(circ, CElementView::kCopyData));
+    circ.OnCommand(CElementView::kCopyData);
+    EXPECT_TRUE(Enabled(circ, CElementView::kPasteData));
+    EXPECT_FALSE(Enabled(trap, CElementView::kPasteData));
+    for (int i = 0; i < 99; ++i) Elements().AddElement(0, 0, -1);
+    trap.RebuildGrid(nullptr, true);
+    EXPECT_TRUE(Enabled(trap, CTrapezoidalView::kAddSolid));
+    Elements().AddElement(0, 0, -1);
+    trap.RebuildGrid(nullptr, true);
+    EXPECT_FALSE(Enabled(trap, CTrapezoidalView::kAddSolid));
+    EXPECT_FALSE(Enabled(trap, CTrapezoidalView::kAddVoid));
+    EXPECT_TRUE(Enabled(circ, CCircularView::kAddSolid));
+    // Graphical input is greyed and says why.
+    DocCommandState state;
+    trap.OnUpdateCommand(CElementView::kGraphicalInput, state);
+    EXPECT_FALSE(state.enabled);
+    EXPECT_FALSE(state.reason.empty());
+}
+
+// The element dialogs place the shape: a trapezium with a top-left width
+// of 100 placed with a left width of -400 starts at x = -500; a circle of
+// radius 50 with its centre at depth 200 reaches up to 150.
+TEST_F(LayersElementsStepsPages, TheElementDialogsPlaceTheShapeInTheRow) {
+    CTrapezoidalView& trap = OpenView<CTrapezoidalView>(92);
+    trap.SetCurrentCell(trap.GetHeaderRowCount() - 1, trap.GetHeaderColCount(), 0);
+    int shown = 0;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        ++shown;
+        switch (d.GetTemplateId()) {
+            case 505:
+                d.SetItemTextFromWindow(CDlgPreGraphic::kLeftColumn, "1");
+                d.SetItemTextFromWindow(CDlgPreGraphic::kRightColumn, "2");
+                break;
+            case 2159:
+                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopLeft, "100");
+                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopRight, "100");
+                d.SetItemTextFromWindow(CDlgTrapeGraphic::kBottomLeft, "-20");
+                d.SetItemTextFromWindow(CDlgTrapeGraphic::kBottomRight, "20");
+                d.SetItemTextFromWindow(CDlgTrapeGraphic::kDepth, "200");
+                d.SetItemTextFromWindow(CDlgTrapeGraphic::kTopDepth, "250");
+                break;
+            case 2162:
+                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kCount, "3");
+                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kLeftWidth, "-400");
+                d.SetItemTextFromWindow(CDlgElementSpacingGraphic::kRightWidth, "600");
+                break;
+            default: break;
+        }
+        d.OnCommand(kIdOk);
+        EXPECT_TRUE(d.IsEnded()) << d.GetTemplateId() << " " << ui.LastMessage();
+        if (!d.IsEnded()) d.OnCommand(kIdCancel);
+    });
+    trap.OnCommand(CElementView::kAddViaDialog);
+    EXPECT_EQ(shown, 3);
+    ASSERT_EQ(Elements().GetElementCount(0), 1);
+    const ElementRecord t = Elements().elementRecords.Get(0, 1);
+    EXPECT_FLOAT_EQ(t.groupWidthLeft - t.widthTopLeft, -500.0f);
+    EXPECT_FLOAT_EQ(t.widthTopRight, 100.0f);
+    EXPECT_FLOAT_EQ(t.widthBottomLeft, -20.0f);
+    EXPECT_FLOAT_EQ(t.widthBottomRight, 20.0f);
+    EXPECT_FLOAT_EQ(t.depthTop, 250.0f);
+    EXPECT_EQ(t.numberInGroup, 3);
+    EXPECT_FLOAT_EQ(t.groupWidthRight, 600.0f);
+    ASSERT_EQ(host.undo.size(), 1u);
+    EXPECT_NE(host.undo.back().find("Add element via dialog"), std::string::npos) << host.undo.back();
+
+    CCircularView& circ = OpenView<CCircularView>(93);
+    circ.SetCurrentCell(circ.GetHeaderRowCount() - 1, circ.GetHeaderColCount(), 0);
+    DialogPort::SetScript([&](CDlgBase& d) {
+        if (d.GetTemplateId() == 505) {
+            d.SetItemTextFromWindow(CDlgPreGraphic::kLeftColumn, "1");
+            d.SetItemTextFromWindow(CDlgPreGraphic::kRightColumn, "2");
+        } else if (d.GetTemplateId() == 2163) {
+            d.SetItemTextFromWindow(CDlgCircleGraphic::kRadius, "50");
+            d.SetItemTextFromWindow(CDlgCircleGraphic::kCentreDepth, "200");
+        }
+        d.OnCommand(kIdOk);
+        if (!d.IsEnded()) d.OnCommand(kIdCancel);
+    });
+    circ.OnCommand(CElementView::kAddViaDialog);
+    ASSERT_EQ(Elements().GetElementCount(1), 1);
+    const ElementRecord c = Elements().elementRecords.Get(1, 1);
+    EXPECT_FLOAT_EQ(c.depthToCentroid - c.diameter / 2.0f, 150.0f);
+    EXPECT_EQ(c.solidVoid, 0);
+    EXPECT_EQ(c.flags & 4, 4);
+}
+
+// A trapezium with top widths -20 and 20 (no top width) and a bottom is
+// accepted; one with neither is not.
+TEST_F(LayersElementsStepsPages, ATrapeziumNeedsAFaceWithAWidth) {
+    CTrapezoidalView& trap = OpenView<CTrapezoidalView>(92);
+    for (const auto& [bottom, accepted] : std::vector<std::pair<const char*, bool>>{{"150", true}, {"0", false}}) {
+        CDlgTrapeGraphic d(&trap, true, 694);
+        DialogPort::SetScript([&, bottom = bottom](CDlgBase& b) {
+            b.SetItemTextFromWindow(CDlgTrapeGraphic::kTopLeft, "-20");
+            b.SetItemTextFromWindow(CDlgTrapeGraphic::kTopRight, "20");
+            b.SetItemTextFromWindow(CDlgTrapeGraphic::kBottomLeft, bottom);
+            b.SetItemTextFromWindow(CDlgTrapeGraphic::kBottomRight, bottom);
+            b.SetItemTextFromWindow(CDlgTrapeGraphic::kDepth, "100");
+            b.OnCommand(kIdOk);
+            closed = b.IsEnded();
+            if (!closed) b.OnCommand(kIdCancel);
+        });
+        d.DoModal();
+        EXPECT_EQ(closed, accepted) << bottom;
+    }
+}
+
+}  // namespace layerselementsstepspages_test
