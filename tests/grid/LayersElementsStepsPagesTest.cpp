@@ -13,9 +13,11 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
+#include "platform/Files.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
 #include "tests/grid/GeometryPageFixture.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/ElementDialogs.h"
 #include "ui/StepDialogs.h"
 
@@ -372,6 +374,34 @@ TEST_F(LayersElementsStepsPages, ATrapeziumNeedsAFaceWithAWidth) {
         d.DoModal();
         EXPECT_EQ(closed, accepted) << bottom;
     }
+}
+
+// Item Specific Help opens each view's page at the anchor of the column;
+// the pages are shipped with those anchors.
+TEST_F(LayersElementsStepsPages, EachColumnsHelpAnchorIsOnItsPage) {
+    struct Case {
+        CGridBaseView* view;
+        int columns;
+    } cases[] = {
+        {&OpenView<CLayerView>(6), 6},          {&OpenView<CTrapezoidalView>(92), 15},
+        {&OpenView<CCircularView>(93), 11},     {&OpenView<CStepView>(8), 3},
+        {&OpenView<CStepVerticalView>(95), 6},  {&OpenView<CStepHorizontalView>(94), 6},
+    };
+    for (const Case& c : cases) {
+        const std::string topic = c.view->GetHelpTopic();
+        SCOPED_TRACE(topic);
+        std::string text;
+        ASSERT_TRUE(plat::ReadFileText(testenv::SourceDir() + "/resources/help/" + topic, text));
+        for (int i = 0; i < c.columns; ++i) {
+            const std::string anchor = c.view->GetHelpAnchor(i);
+            ASSERT_FALSE(anchor.empty()) << i;
+            EXPECT_NE(text.find("name=\"" + anchor + "\""), std::string::npos) << anchor;
+        }
+        EXPECT_EQ(c.view->GetHelpAnchor(c.columns), "");
+    }
+    // Column 12 of the trapezoidal table and 8 of the circular one.
+    EXPECT_EQ(cases[1].view->GetHelpAnchor(12), "Number_of_Elements_in_Group");
+    EXPECT_EQ(cases[2].view->GetHelpAnchor(8), "Number_of_Elements_in_Group");
 }
 
 }  // namespace layerselementsstepspages_test
