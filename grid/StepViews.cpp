@@ -169,7 +169,41 @@ std::string CStepVerticalView::GetHelpAnchor(int index) const {
     return stepviews::AnchorOf(stepviews::kVerticalAnchors, index);
 }
 
+// The step chosen in the step list: its one selected row, or its current
+// step when nothing is selected there; -1 when several are selected.
+int CStepHorizontalView::ChosenStep() const {
+    InStepsDataSet* steps = Steps();
+    if (!steps) return -1;
+    if (CGridBaseView* list = FindLinkedView()) {
+        std::vector<int> rows;
+        const int n = list->GetSelectedRows(rows, false);
+        if (n > 0) return n == 1 && rows.front() >= 0 && rows.front() < steps->numOfSteps ? rows.front() : -1;
+    }
+    const int step = GetLinkedItemIndex(true, false);
+    return step >= 0 && step < steps->numOfSteps ? step : -1;
+}
+
+void CStepHorizontalView::OnFullStepToPoint() {
+    InStepsDataSet* steps = Steps();
+    const int step = ChosenStep();
+    if (!steps || step < 0) return;
+    bool left = true, right = true;
+    steps->GetFreeSides(step, left, right);
+    if (!left && !right) return;
+    CDlgHoriFullStep d(this, left, right, GetFieldUnitBitmap(GetHeaderColCount() + 2));
+    if (d.DoModal() == kIdOk) {
+        steps->StepToPoint(static_cast<short>(step + 1), d.hasStepIn, d.hasTaperIn, d.fallInWidth, d.taperInLength,
+                           d.stepOffset, d.stepInWidth, d.stepSide);
+        FinishCommand(kFullToPoint);
+    }
+    Window().SetFocus();
+}
+
 bool CStepHorizontalView::OnCommand(int id) {
+    if (id == kFullToPoint) {
+        OnFullStepToPoint();
+        return true;
+    }
     if (id >= kFullToPoint && id <= kLayerCorners) {
         plat::Ui().MessageBox(LoadStr(stepviews::kHorizontalNotYet));
         return true;
@@ -178,6 +212,14 @@ bool CStepHorizontalView::OnCommand(int id) {
 }
 
 bool CStepHorizontalView::OnUpdateCommand(int id, DocCommandState& state) {
+    if (id == kFullToPoint) {
+        InStepsDataSet* steps = Steps();
+        const int step = ChosenStep();
+        bool left = true, right = true;
+        if (steps && step >= 0) steps->GetFreeSides(step, left, right);
+        state.enabled = steps && step >= 0 && (left || right);
+        return true;
+    }
     if (id >= kFullToPoint && id <= kLayerCorners) {
         state.Disable(LoadStr(stepviews::kHorizontalNotYet));
         return true;

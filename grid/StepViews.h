@@ -1,9 +1,11 @@
 // The steps page: the step list (grid 8) over the tabs of the current
 // step's vertical (grid 95) and horizontal (grid 94) tables. The list adds
 // and deletes steps; the vertical table's commands open the step dialogs
-// and let the steps data set write the pattern into the layer rows. The
-// horizontal step, rebate and corner commands are not in this version yet
-// and say so. Every command that changes the frame is one undo step.
+// and let the steps data set write the pattern into the layer rows; the
+// horizontal table's "Full Horizontal Step to Point" brings the corners of
+// one side in to a width. Its rebate, layer side and corner commands are
+// not in this version yet and say so. Every command that changes the frame
+// is one undo step.
 #pragma once
 
 #include <string>
@@ -61,4 +63,9 @@ public:
     bool OnUpdateCommand(int commandId, DocCommandState& state) override;
     std::string GetHelpTopic() const override { return "frame_input_steps_horiz.htm"; }
     std::string GetHelpAnchor(int dataIndex) const override;
+    // The step the commands work on; -1 when none or several are chosen.
+    int ChosenStep() const;
+
+private:
+    void OnFullStepToPoint();
 };

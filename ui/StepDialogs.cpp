@@ -164,3 +164,97 @@ void CDlgGeneralStep::DoDataExchange(DlgExchange& dx) {
     for (size_t i = 0; i < rowTexts.size(); ++i)
         if (!rowTexts[i].empty() && IsItemChecked(kFirstRow + static_cast<int>(i))) chosenRows.push_back(static_cast<int>(i));
 }
+
+// ---------------------------------------------------------------- horizontal step to a point
+
+namespace horistepdlg {
+
+constexpr int kCaptionTip = 1204;
+constexpr int kSideLabel = 78841, kLeftLabel = 78842, kRightLabel = 78843, kShapeLabel = 78844,
+              kOffsetLabel = 78845, kWidthLabel = 78846, kTaperLabel = 78847, kFallLabel = 78848;
+constexpr int kTaperNeedsLength = 33571, kWidthsInconsistent = 33569;
+constexpr int kLabels[][2] = {{21311, 3430}, {21312, 3431}, {21313, 3432}, {21314, 3433}};
+
+}  // namespace horistepdlg
+
+CDlgHoriFullStep::CDlgHoriFullStep(CGridBaseView* parentView, bool left, bool right, int lengthUnit)
+    : CDlgBase(2131, parentView), leftAllowed(left), rightAllowed(right) {
+    using namespace horistepdlg;
+    SetCaption(CMyUtil::LoadTipText(kCaptionTip));
+    AddControl(21310, DlgControl::label, LoadStr(kSideLabel), 0, 0);
+    AddControl(kLeft, DlgControl::radio, LoadStr(kLeftLabel), 0, 1);
+    AddControl(kRight, DlgControl::radio, LoadStr(kRightLabel), 0, 2);
+    AddControl(kShapeLabel, DlgControl::label, LoadStr(horistepdlg::kShapeLabel), 1, 0);
+    AddControl(kShape, DlgControl::combo, "", 1, 1);
+    const int labels[] = {kOffsetLabel, kWidthLabel, kTaperLabel, kFallLabel};
+    for (int i = 0; i < 4; ++i) {
+        AddControl(kLabels[i][0], DlgControl::label, LoadStr(labels[i]), 2 + i, 0);
+        AddControl(kLabels[i][1], DlgControl::edit, "", 2 + i, 1);
+    }
+    AddControl(kIdOk, DlgControl::button, LoadStr(stepdlg::kOk), 10, 1).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(stepdlg::kCancel), 10, 2);
+    for (int id : {kTaperLength, kOffset, kFallWidth, kStepWidth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
+}
+
+bool CDlgHoriFullStep::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    EnableItem(kLeft, leftAllowed);
+    EnableItem(kRight, rightAllowed);
+    CheckRadioButton(kLeft, kRight, leftAllowed ? kLeft : kRight);
+    stepSide = leftAllowed ? 0 : 1;
+    SetComboItems(kShape, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText), LoadStr(stepdlg::kSlopeStepText),
+                           LoadStr(stepdlg::kStepSlopeText)});
+    SetComboSelection(kShape, 0);
+    OnShapeChanged();
+    return true;
+}
+
+bool CDlgHoriFullStep::OnCommand(int id) {
+    if ((id == kLeft && leftAllowed) || (id == kRight && rightAllowed)) {
+        CheckRadioButton(kLeft, kRight, id);
+        stepSide = id == kLeft ? 0 : 1;
+        return true;
+    }
+    return CDlgBase::OnCommand(id);
+}
+
+void CDlgHoriFullStep::OnSelChange(int id) {
+    if (id == kShape) OnShapeChanged();
+}
+
+void CDlgHoriFullStep::OnShapeChanged() {
+    const int s = GetComboSelection(kShape);
+    const bool step = s != 1, slope = s != 0;
+    ShowItem(kStepWidth, step);
+    ShowItem(horistepdlg::kLabels[1][0], step);
+    ShowItem(kTaperLength, slope);
+    ShowItem(horistepdlg::kLabels[2][0], slope);
+    ShowItem(kFallWidth, slope);
+    ShowItem(horistepdlg::kLabels[3][0], slope);
+}
+
+void CDlgHoriFullStep::DoDataExchange(DlgExchange& dx) {
+    using namespace horistepdlg;
+    DDX_UnitFloat(dx, kTaperLength, taperInLength);
+    DDX_UnitFloat(dx, kOffset, stepOffset);
+    DDX_UnitFloat(dx, kFallWidth, fallInWidth);
+    DDX_UnitFloat(dx, kStepWidth, stepInWidth);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    const int s = GetComboSelection(kShape);
+    if (!IsItemVisible(kStepWidth)) stepInWidth = 0.0f;
+    if (!IsItemVisible(kTaperLength)) taperInLength = 0.0f;
+    if (!IsItemVisible(kFallWidth)) fallInWidth = 0.0f;
+    hasStepIn = s != 1;
+    hasTaperIn = s != 0;
+    stepSide = GetCheckedRadioButton(kLeft, kRight) == kRight ? 1 : 0;
+    if (s == 2 && taperInLength > 0.0f) taperInLength = -taperInLength;
+    if (hasTaperIn && taperInLength == 0.0f) return stepdlg::Warn(dx, kTaperLength, kTaperNeedsLength);
+    if (hasStepIn && hasTaperIn) {
+        // Outward: the slope runs inside the stepped width after the step,
+        // from outside it before the step.
+        const float k = stepSide == 0 ? 1.0f : -1.0f;
+        const float w = k * stepInWidth, f = k * fallInWidth;
+        if ((taperInLength > 0.0f && !(f < w)) || (taperInLength < 0.0f && !(f > w)))
+            return stepdlg::Warn(dx, kFallWidth, kWidthsInconsistent);
+    }
+}

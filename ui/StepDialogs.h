@@ -67,3 +67,37 @@ public:
 protected:
     void DoDataExchange(DlgExchange& dx) override;
 };
+
+// "Full Horizontal Step to Point": the side (only the free ones offered),
+// the step-in shape and the widths the edge is brought to, measured from
+// the centreline (positive to the left). The caller reads hasStepIn,
+// hasTaperIn, fallInWidth ("TAPER TO"), taperInLength (negative for
+// "Slope + Step"), stepOffset, stepInWidth ("WIDTH TO") and stepSide
+// (0 left, 1 right) after OK.
+class CDlgHoriFullStep : public CDlgBase {
+public:
+    enum : int {
+        kLeft = 3437, kRight = 3438, kShapeLabel = 3497, kShape = 3492, kOffset = 3430, kStepWidth = 3431,
+        kTaperLength = 3432, kFallWidth = 3433,
+    };
+    // lengthUnit: the unit picture of the horizontal step grid's offset column.
+    CDlgHoriFullStep(CGridBaseView* parentView, bool leftAllowed, bool rightAllowed, int lengthUnit);
+    bool OnInitDialog() override;
+    bool OnCommand(int controlId) override;
+    void OnSelChange(int controlId) override;
+
+    bool leftAllowed, rightAllowed;
+    int stepSide = 0;
+    bool hasStepIn = true;
+    bool hasTaperIn = false;
+    float taperInLength = 0.0f;
+    float stepOffset = 0.0f;
+    float fallInWidth = 0.0f;
+    float stepInWidth = 0.0f;
+
+protected:
+    void DoDataExchange(DlgExchange& dx) override;
+
+private:
+    void OnShapeChanged();
+};

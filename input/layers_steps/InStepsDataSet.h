@@ -162,6 +162,24 @@ public:
                        float offset, float depth);
     void AddGeneralStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
                         float soffitShift, float depth, const std::vector<int>& rows, float offset);
+    // ------------------------------------------------ horizontal step to a point
+    // "Full Horizontal Step to Point" on step stepNumber (1-based): every
+    // layer corner of the side (0 left, 1 right) that reaches beyond width
+    // W is brought in to it by a step, and with a slope on to width F over
+    // the taper length T (negative: the slope before the step), from offset
+    // O. Widths are measured from the centreline, positive to the left. The
+    // widths the corners have come from the frame model as it stands.
+    void StepToPoint(short stepNumber, bool hasStep, bool hasTaper, float F, float T, float O, float W, int side);
+    // The width coordinate (positive left, negative right) of a layer's
+    // corner (0 top left, 1 top right, 2 bottom left, 3 bottom right) at x
+    // on a section side (1 after the point, 2 before); both edge ends in
+    // left and right. Strip 2 gives the slab panel's value minus the
+    // layer's. 0 for another corner.
+    float GetCornerWidth(int sectionSide, short strip, float x, short part, int corner, float* left, float* right) const;
+    // Clears the flag of each side that a marked corner row of step
+    // stepIndex + 1 already steps.
+    void GetFreeSides(int stepIndex, bool& left, bool& right) const;
+
     // The caption of a row of the vertical (table 0) or horizontal (1)
     // table: the prefix of its attribute and its title; empty for a heading
     // row.

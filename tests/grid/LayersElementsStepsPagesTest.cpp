@@ -405,3 +405,156 @@ TEST_F(LayersElementsStepsPages, EachColumnsHelpAnchorIsOnItsPage) {
 }
 
 }  // namespace layerselementsstepspages_test
+namespace layerselementsstepspages_test {
+
+// A step at support 2 + 500 of the flat plate: the slab panel's corners
+// stand 4000 either side of the centreline, the middle strip's width row
+// at 2000.
+class HorizontalStepToPoint : public LayersElementsStepsPages {
+protected:
+    void SetUp() override {
+        LayersElementsStepsPages::SetUp();
+        Steps().InsertStep(-1);
+        Steps().stepRecords.At(1).referenceColumn = 2;
+        Steps().stepRecords.At(1).distance = 500.0f;
+        Sets().ApplyGeometryChanges();
+    }
+    // The outward width of row r's corner at x, as the model now has it.
+    float Corner(int row, float x) {
+        const StepAttributeRecord& e = Steps().horizontalRows.Get(1, row);
+        return Steps().GetCornerWidth(1, 1, x, e.shapeIndex, row % 4, nullptr, nullptr);
+    }
+    std::string Row(int r) {
+        const StepAttributeRecord& e = Steps().horizontalRows.Get(1, r);
+        return FormatC("%c %g %g %g %g", e.stepThis, e.stepOffset, e.stepSize, e.taperLength, e.fallSize);
+    }
+};
+
+TEST_F(HorizontalStepToPoint, TheCornersBeyondTheWidthAreSteppedInAndTheModelNarrows) {
+    ASSERT_EQ(Steps().lastHorizontalRow.Get(1), 5);
+    ASSERT_FLOAT_EQ(Corner(0, 8500.0f), 4000.0f);
+    ASSERT_FLOAT_EQ(Corner(4, 8500.0f), 2000.0f);
+    struct Case {
+        const char* what;
+        bool hasStep, hasTaper;
+        float F, T, W;
+        int side;
+        std::vector<std::string> rows;
+    } cases[] = {
+        // The slab panel's left corners come in by 1000; the middle strip's
+        // 2000 lies inside the width.
+        {"step left to 3000", true, false, 0, 0, 3000, 0,
+         {"Y 0 -1000 0 0", "N 0 0 0 0", "Y 0 -1000 0 0", "N 0 0 0 0", "N 0 0 0 0", "N 0 0 0 0"}},
+        // The middle strip's row takes the step negated.
+        {"step left to 1500", true, false, 0, 0, 1500, 0,
+         {"Y 0 -2500 0 0", "N 0 0 0 0", "Y 0 -2500 0 0", "N 0 0 0 0", "Y 0 500 0 0", "N 0 0 0 0"}},
+        // Right: widths are negative there.
+        {"step right to -3000", true, false, 0, 0, -3000, 1,
+         {"N 0 0 0 0", "Y 0 -1000 0 0", "N 0 0 0 0", "Y 0 -1000 0 0", "N 0 0 0 0", "N 0 0 0 0"}},
+        // A step, then a slope on to 2500 over 1000.
+        {"step + slope", true, true, 2500, 1000, 3000, 0,
+         {"Y 0 -1000 1000 -500", "N 0 0 0 0", "Y 0 -1000 1000 -500", "N 0 0 0 0", "N 0 0 0 0", "N 0 0 0 0"}},
+        // Beyond the opposite corner: the layer's width becomes 0, never less.
+        {"step past the other side", true, false, 0, 0, -5000, 0,
+         {"Y 0 -8000 0 0", "N 0 0 0 0", "Y 0 -8000 0 0", "N 0 0 0 0", "Y 0 4000 0 0", "N 0 0 0 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int r = 0; r <= 5; ++r) {
+            StepAttributeRecord& e = Steps().horizontalRows.At(1, r);
+            e.stepThis = 'N';
+            e.stepOffset = e.stepSize = e.taperLength = e.fallSize = 0.0f;
+        }
+        Steps().SetGeometryChanged(1);
+        Sets().ApplyGeometryChanges();
+        Steps().StepToPoint(1, c.hasStep, c.hasTaper, c.F, c.T, 0.0f, c.W, c.side);
+        std::vector<std::string> rows;
+        for (int r = 0; r <= 5; ++r) rows.push_back(Row(r));
+        EXPECT_EQ(rows, c.rows);
+    }
+    // The model sees the last case: no width past the step on the left.
+    EXPECT_FLOAT_EQ(Corner(0, 8499.0f), 4000.0f);
+    EXPECT_NEAR(Corner(0, 8501.0f), -4000.0f, 0.5f);
+}
+
+TEST_F(HorizontalStepToPoint, TheCommandOffersTheFreeSideAndIsOneUndoStep) {
+    CStepView& list = OpenView<CStepView>(8);
+    CStepHorizontalView& horizontal = OpenView<CStepHorizontalView>(94);
+    list.SetCurrentCell(list.GetHeaderRowCount(), list.GetHeaderColCount(), 0);
+    list.OnCellMoved(list.GetHeaderRowCount(), list.GetHeaderColCount());
+    ASSERT_EQ(horizontal.ChosenStep(), 0);
+    ASSERT_TRUE(Enabled(horizontal, CStepHorizontalView::kFullToPoint));
+    int shown = 0;
+    DialogPort::SetScript([&](CDlgBase& d) {
+        ++shown;
+        EXPECT_TRUE(d.IsItemEnabled(CDlgHoriFullStep::kLeft));
+        d.SetItemTextFromWindow(CDlgHoriFullStep::kStepWidth, "3000");
+        d.OnCommand(kIdOk);
+        if (!d.IsEnded()) d.OnCommand(kIdCancel);
+    });
+    horizontal.OnCommand(CStepHorizontalView::kFullToPoint);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Row(0), "Y 0 -1000 0 0");
+    ASSERT_EQ(host.undo.size(), 1u);
+    EXPECT_NE(host.undo.back().find("Full Horizontal Step to Point"), std::string::npos) << host.undo.back();
+    // The left side is used: only Right is offered now.
+    bool left = true, right = true;
+    Steps().GetFreeSides(0, left, right);
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(right);
+    DialogPort::SetScript([&](CDlgBase& d) {
+        EXPECT_FALSE(d.IsItemEnabled(CDlgHoriFullStep::kLeft));
+        EXPECT_TRUE(d.IsItemChecked(CDlgHoriFullStep::kRight));
+        d.SetItemTextFromWindow(CDlgHoriFullStep::kStepWidth, "-3000");
+        d.OnCommand(kIdOk);
+        if (!d.IsEnded()) d.OnCommand(kIdCancel);
+    });
+    horizontal.OnCommand(CStepHorizontalView::kFullToPoint);
+    EXPECT_EQ(Row(1), "Y 0 -1000 0 0");
+    // Both sides used: greyed.
+    EXPECT_FALSE(Enabled(horizontal, CStepHorizontalView::kFullToPoint));
+    // The other horizontal commands say why they are greyed.
+    DocCommandState state;
+    horizontal.OnUpdateCommand(CStepHorizontalView::kRebateToPoint, state);
+    EXPECT_FALSE(state.enabled);
+    EXPECT_FALSE(state.reason.empty());
+}
+
+// The dialog refuses a slope without a length (33571) and widths that do
+// not agree with the slope's direction (33569), and turns the length of
+// "Slope + Step" negative.
+TEST_F(HorizontalStepToPoint, TheDialogRefusesInconsistentWidths) {
+    CStepHorizontalView& horizontal = OpenView<CStepHorizontalView>(94);
+    struct Case {
+        int shape;
+        const char *width, *taper, *fall;
+        int message;
+        float taperDelivered;
+    } cases[] = {
+        {1, "", "0", "2500", 33571, 0},
+        {3, "3000", "1000", "3500", 33569, 0},
+        {3, "3000", "1000", "2500", 0, 1000},
+        {2, "3000", "1000", "2500", 33569, 0},
+        {2, "3000", "1000", "3500", 0, -1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ui.Reset();
+        CDlgHoriFullStep d(&horizontal, true, true, 694);
+        DialogPort::SetScript([&](CDlgBase& b) {
+            b.SelectComboFromWindow(CDlgHoriFullStep::kShape, c.shape);
+            b.SetItemTextFromWindow(CDlgHoriFullStep::kStepWidth, c.width);
+            b.SetItemTextFromWindow(CDlgHoriFullStep::kTaperLength, c.taper);
+            b.SetItemTextFromWindow(CDlgHoriFullStep::kFallWidth, c.fall);
+            b.OnCommand(kIdOk);
+            closed = b.IsEnded();
+            if (!closed) b.OnCommand(kIdCancel);
+        });
+        d.DoModal();
+        EXPECT_EQ(closed, c.message == 0);
+        EXPECT_EQ(ui.LastMessage(), c.message ? LoadStr(c.message) : std::string());
+        if (c.message == 0) EXPECT_FLOAT_EQ(d.taperInLength, c.taperDelivered);
+    }
+}
+
+}  // namespace layerselementsstepspages_test

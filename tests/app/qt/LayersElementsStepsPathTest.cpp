@@ -302,12 +302,17 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     EXPECT_FLOAT_EQ(past.bottom, before.bottom + 50.0f);
     const int hr = vertical->View().GetHeaderRowCount(), hc = vertical->View().GetHeaderColCount();
     EXPECT_EQ(vertical->View().GetValueRowCol(hr, hc + 3), "50");
-    // The horizontal commands wait for their version and say why.
+    // On the Horizontal tab the step to a point is offered; the rebate
+    // waits for its version and says why.
     ClickTab(8, "CStepsTabWnd", 1);
     window_->UpdateEditMenu();
-    QAction* horizontal = Button(CStepHorizontalView::kFullToPoint);
-    ASSERT_NE(horizontal, nullptr);
-    EXPECT_FALSE(horizontal->isEnabled());
+    QAction* toPoint = Button(CStepHorizontalView::kFullToPoint);
+    ASSERT_NE(toPoint, nullptr);
+    EXPECT_TRUE(toPoint->isEnabled());
+    QAction* rebate = Button(CStepHorizontalView::kRebateToPoint);
+    ASSERT_NE(rebate, nullptr);
+    EXPECT_FALSE(rebate->isEnabled());
+    EXPECT_NE(rebate->toolTip().toStdString().find("not in this version"), std::string::npos);
     ClickTab(8, "CStepsTabWnd", 0);
     ShotOf(Page(8), "steps_page");
     // One undo step for each command: Undo after "Add Full Step" gives
