@@ -199,9 +199,43 @@ void CStepHorizontalView::OnFullStepToPoint() {
     Window().SetFocus();
 }
 
+void CStepHorizontalView::OnLayerStep(int id) {
+    InStepsDataSet* steps = Steps();
+    const int step = ChosenStep();
+    if (!steps || step < 0) return;
+    const short number = static_cast<short>(step + 1);
+    const int unit = GetFieldUnitBitmap(GetHeaderColCount() + 2);
+    bool done = false;
+    if (id == kLayerSides) {
+        int row = 0, col = 0;
+        CDlgHoriLayerStep d(this, unit);
+        if (d.DoModal() == kIdOk && CGridCore::GetCurrentCell(row, col)) {
+            steps->StepLayerSides(number, row - GetHeaderRowCount(), d.overwriteExisting, d.hasStepIn, d.hasTaperIn,
+                                  d.fallInWidth, d.taperInLength, d.stepOffset, d.stepInWidth, d.stepSide);
+            done = true;
+        }
+    } else {
+        std::vector<std::string> texts;
+        for (int r = 0; r <= steps->lastHorizontalRow.Get(number); ++r)
+            texts.push_back(steps->GetRowDescription(number, r, false));
+        CDlgHoriCornerStep d(this, texts, unit);
+        if (d.DoModal() == kIdOk) {
+            steps->StepLayerCorners(number, d.overwriteExisting, d.hasStepIn, d.hasTaperIn, d.fallInWidth,
+                                    d.taperInLength, d.stepOffset, d.stepInWidth, d.chosenRows);
+            done = true;
+        }
+    }
+    if (done) FinishCommand(id);
+    Window().SetFocus();
+}
+
 bool CStepHorizontalView::OnCommand(int id) {
     if (id == kFullToPoint) {
         OnFullStepToPoint();
+        return true;
+    }
+    if (id == kLayerSides || id == kLayerCorners) {
+        OnLayerStep(id);
         return true;
     }
     if (id >= kFullToPoint && id <= kLayerCorners) {
@@ -218,6 +252,12 @@ bool CStepHorizontalView::OnUpdateCommand(int id, DocCommandState& state) {
         bool left = true, right = true;
         if (steps && step >= 0) steps->GetFreeSides(step, left, right);
         state.enabled = steps && step >= 0 && (left || right);
+        return true;
+    }
+    if (id == kLayerSides || id == kLayerCorners) {
+        int row = 0, col = 0;
+        const bool onRow = CGridCore::GetCurrentCell(row, col) && row >= GetHeaderRowCount() && row < GetRowCount();
+        state.enabled = Steps() && ChosenStep() >= 0 && (id == kLayerCorners || onRow);
         return true;
     }
     if (id >= kFullToPoint && id <= kLayerCorners) {

@@ -3,8 +3,9 @@
 // and deletes steps; the vertical table's commands open the step dialogs
 // and let the steps data set write the pattern into the layer rows; the
 // horizontal table's "Full Horizontal Step to Point" brings the corners of
-// one side in to a width. Its rebate, layer side and corner commands are
-// not in this version yet and say so. Every command that changes the frame
+// one side in to a width, and its layer side and corner commands move
+// chosen corners by an amount. The rebate is not in this version yet and
+// says so. Every command that changes the frame
 // is one undo step.
 #pragma once
 
@@ -68,4 +69,5 @@ public:
 
 private:
     void OnFullStepToPoint();
+    void OnLayerStep(int commandId);
 };

@@ -1,6 +1,7 @@
 #include "ui/StepDialogs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/MyUtil.h"
 #include "platform/Ports.h"
@@ -257,4 +258,123 @@ void CDlgHoriFullStep::DoDataExchange(DlgExchange& dx) {
         if ((taperInLength > 0.0f && !(f < w)) || (taperInLength < 0.0f && !(f > w)))
             return stepdlg::Warn(dx, kFallWidth, kWidthsInconsistent);
     }
+}
+
+// ---------------------------------------------------------------- sides and corners of layers
+
+namespace horilayerdlg {
+
+constexpr int kBothLabel = 78849, kStepInLabel = 78850, kStepOutLabel = 78851, kShapeLabel = 33836,
+              kWidthLabel = 78852, kFallLabel = 78853;
+
+}  // namespace horilayerdlg
+
+CDlgHoriLayerStep::CDlgHoriLayerStep(CGridBaseView* parentView, int lengthUnit, int captionTip)
+    : CDlgBase(2131, parentView) {
+    using namespace horistepdlg;
+    SetCaption(CMyUtil::LoadTipText(captionTip));
+    AddControl(21310, DlgControl::label, LoadStr(kSideLabel), 0, 0);
+    AddControl(kLeft, DlgControl::radio, LoadStr(kLeftLabel), 0, 1);
+    AddControl(kRight, DlgControl::radio, LoadStr(kRightLabel), 0, 2);
+    AddControl(kBoth, DlgControl::radio, LoadStr(horilayerdlg::kBothLabel), 0, 3);
+    AddControl(kStepIn, DlgControl::radio, LoadStr(horilayerdlg::kStepInLabel), 1, 1);
+    AddControl(kStepOut, DlgControl::radio, LoadStr(horilayerdlg::kStepOutLabel), 1, 2);
+    AddControl(kOverwrite, DlgControl::check, LoadStr(stepdlg::kOverwriteLabel), 2, 0, 2);
+    AddControl(3497, DlgControl::label, LoadStr(horilayerdlg::kShapeLabel), 3, 0);
+    AddControl(kShape, DlgControl::combo, "", 3, 1);
+    const int labels[] = {kOffsetLabel, horilayerdlg::kWidthLabel, kTaperLabel, horilayerdlg::kFallLabel};
+    for (int i = 0; i < 4; ++i) {
+        AddControl(kLabels[i][0], DlgControl::label, LoadStr(labels[i]), 4 + i, 0);
+        AddControl(kLabels[i][1], DlgControl::edit, "", 4 + i, 1);
+    }
+    nextRow_ = 8;
+    AddControl(kIdOk, DlgControl::button, LoadStr(stepdlg::kOk), 200, 1).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(stepdlg::kCancel), 200, 2);
+    for (int id : {kTaperLength, kOffset, kFallWidth, kStepWidth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
+}
+
+bool CDlgHoriLayerStep::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    CheckRadioButton(kLeft, kBoth, kLeft);
+    CheckRadioButton(kStepIn, kStepOut, stepOut ? kStepOut : kStepIn);
+    SetComboItems(kShape, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText), LoadStr(stepdlg::kSlopeStepText),
+                           LoadStr(stepdlg::kStepSlopeText)});
+    SetComboSelection(kShape, 0);
+    OnShapeChanged();
+    return true;
+}
+
+bool CDlgHoriLayerStep::OnCommand(int id) {
+    if (id == kLeft || id == kRight || id == kBoth) {
+        CheckRadioButton(kLeft, kBoth, id);
+        return true;
+    }
+    if (id == kStepIn || id == kStepOut) {
+        CheckRadioButton(kStepIn, kStepOut, id);
+        return true;
+    }
+    return CDlgBase::OnCommand(id);
+}
+
+void CDlgHoriLayerStep::OnSelChange(int id) {
+    if (id == kShape) OnShapeChanged();
+}
+
+void CDlgHoriLayerStep::OnShapeChanged() {
+    const int s = GetComboSelection(kShape);
+    const bool step = s != 1, slope = s != 0;
+    ShowItem(kStepWidth, step);
+    ShowItem(horistepdlg::kLabels[1][0], step);
+    ShowItem(kTaperLength, slope);
+    ShowItem(horistepdlg::kLabels[2][0], slope);
+    ShowItem(kFallWidth, slope);
+    ShowItem(horistepdlg::kLabels[3][0], slope);
+}
+
+void CDlgHoriLayerStep::DoDataExchange(DlgExchange& dx) {
+    if (dx.IsSaving()) overwriteExisting = IsItemChecked(kOverwrite);
+    else CheckItem(kOverwrite, overwriteExisting);
+    DDX_UnitFloat(dx, kTaperLength, taperInLength);
+    DDX_UnitFloat(dx, kOffset, stepOffset);
+    DDX_UnitFloat(dx, kFallWidth, fallInWidth);
+    DDX_UnitFloat(dx, kStepWidth, stepInWidth);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    const int s = GetComboSelection(kShape);
+    if (!IsItemVisible(kStepWidth)) stepInWidth = 0.0f;
+    if (!IsItemVisible(kTaperLength)) taperInLength = 0.0f;
+    if (!IsItemVisible(kFallWidth)) fallInWidth = 0.0f;
+    hasStepIn = s != 1;
+    hasTaperIn = s != 0;
+    if (hasTaperIn && taperInLength == 0.0f) return stepdlg::Warn(dx, kTaperLength, horistepdlg::kTaperNeedsLength);
+    const int side = GetCheckedRadioButton(kLeft, kBoth);
+    stepSide = side == kRight ? 1 : side == kBoth ? 2 : 0;
+    stepOut = GetCheckedRadioButton(kStepIn, kStepOut) != kStepIn;
+    if (!stepOut) {
+        stepInWidth = -std::fabs(stepInWidth);
+        fallInWidth = -std::fabs(fallInWidth);
+    }
+    if (s == 2 && taperInLength > 0.0f) taperInLength = -taperInLength;
+}
+
+CDlgHoriCornerStep::CDlgHoriCornerStep(CGridBaseView* parentView, const std::vector<std::string>& texts, int lengthUnit)
+    : CDlgHoriLayerStep(parentView, lengthUnit, 1207), rowTexts(texts) {
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        AddControl(kFirstRow + static_cast<int>(i), DlgControl::check, rowTexts[i], nextRow_ + static_cast<int>(i), 0, 3);
+}
+
+bool CDlgHoriCornerStep::OnInitDialog() {
+    const bool result = CDlgHoriLayerStep::OnInitDialog();
+    // The rows say which corners: no side.
+    for (int id : {21310, static_cast<int>(kLeft), static_cast<int>(kRight), static_cast<int>(kBoth)}) ShowItem(id, false);
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        if (rowTexts[i].empty()) EnableItem(kFirstRow + static_cast<int>(i), false);
+    return result;
+}
+
+void CDlgHoriCornerStep::DoDataExchange(DlgExchange& dx) {
+    CDlgHoriLayerStep::DoDataExchange(dx);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    chosenRows.clear();
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        if (!rowTexts[i].empty() && IsItemChecked(kFirstRow + static_cast<int>(i))) chosenRows.push_back(static_cast<int>(i));
 }

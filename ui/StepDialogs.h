@@ -101,3 +101,47 @@ protected:
 private:
     void OnShapeChanged();
 };
+
+// "Step sides of a layer": the side (left, right or both), step in or out,
+// the shape and the amounts the edge moves by; "Step in" delivers the
+// widths negative, "Slope + Step" the taper length negative. The corner
+// dialog ("Step corners of layers") has no side but a tick for each row
+// of the step's horizontal table.
+class CDlgHoriLayerStep : public CDlgBase {
+public:
+    enum : int {
+        kLeft = 3437, kRight = 3438, kBoth = 3440, kOverwrite = 3427, kShape = 3492, kStepIn = 3495, kStepOut = 3496,
+        kOffset = 3430, kStepWidth = 3431, kTaperLength = 3432, kFallWidth = 3433,
+    };
+    CDlgHoriLayerStep(CGridBaseView* parentView, int lengthUnit, int captionTip = 1206);
+    bool OnInitDialog() override;
+    bool OnCommand(int controlId) override;
+    void OnSelChange(int controlId) override;
+
+    bool overwriteExisting = false;
+    int stepSide = 0;  // 0 left, 1 right, 2 both
+    bool stepOut = true;
+    bool hasStepIn = true;
+    bool hasTaperIn = false;
+    float taperInLength = 0.0f;
+    float stepOffset = 0.0f;
+    float fallInWidth = 0.0f;
+    float stepInWidth = 0.0f;
+
+protected:
+    void DoDataExchange(DlgExchange& dx) override;
+    void OnShapeChanged();
+    int nextRow_ = 0;
+};
+
+class CDlgHoriCornerStep : public CDlgHoriLayerStep {
+public:
+    static constexpr int kFirstRow = 34420;
+    CDlgHoriCornerStep(CGridBaseView* parentView, const std::vector<std::string>& rowTexts, int lengthUnit);
+    bool OnInitDialog() override;
+    std::vector<std::string> rowTexts;
+    std::vector<int> chosenRows;
+
+protected:
+    void DoDataExchange(DlgExchange& dx) override;
+};

@@ -176,6 +176,15 @@ public:
     // left and right. Strip 2 gives the slab panel's value minus the
     // layer's. 0 for another corner.
     float GetCornerWidth(int sectionSide, short strip, float x, short part, int corner, float* left, float* right) const;
+    // "Step sides of a layer": the corner rows of the layer of horizontal
+    // row `row` on the left (0), right (1) or both (2) sides, and "Step
+    // corners of layers": the rows listed, given the width change W (and
+    // the fall F over the taper length T) from offset O. Without overwrite
+    // only the fields still 0 are written.
+    void StepLayerSides(short stepNumber, int row, bool overwrite, bool hasStep, bool hasTaper, float F, float T,
+                        float O, float W, int side);
+    void StepLayerCorners(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float F, float T, float O,
+                          float W, const std::vector<int>& rows);
     // Clears the flag of each side that a marked corner row of step
     // stepIndex + 1 already steps.
     void GetFreeSides(int stepIndex, bool& left, bool& right) const;
@@ -213,6 +222,8 @@ public:
     int16_t reservedShorts[8] = {};
 
 private:
+    void StepOneRow(StepAttributeRecord& r, bool overwrite, bool hasStep, bool hasTaper, float F, float T, float O,
+                    float W);
     // The picture cell of field 0 reads its bitmap id from here.
     short attributeBitmap_ = 0;
     // The row title a sub-grid shows (field -1).

@@ -162,3 +162,57 @@ void InStepsDataSet::StepToPoint(short stepNumber, bool hasStep, bool hasTaper, 
     if (itemList) itemList->SetNeedsUpdate(step_to_point::kWidthGrid);
     if (auto* sets = dynamic_cast<FrameDataSets*>(itemList)) sets->ApplyGeometryChanges();
 }
+
+// ------------------------------------------------------------ sides and corners of layers
+
+void InStepsDataSet::StepOneRow(StepAttributeRecord& r, bool overwrite, bool hasStep, bool hasTaper, float F, float T,
+                                float O, float W) {
+    r.stepThis = 'Y';
+    if (overwrite || r.stepOffset == 0.0f) r.stepOffset = O;
+    if (hasStep && (overwrite || r.stepSize == 0.0f)) {
+        r.stepSize = W;
+        SetGeometryChanged(1);
+    }
+    if (hasTaper && F != 0.0f && T != 0.0f) {
+        if (overwrite || r.fallSize == 0.0f) {
+            r.fallSize = F;
+            SetGeometryChanged(1);
+        }
+        if (overwrite || r.taperLength == 0.0f) {
+            r.taperLength = T;
+            SetGeometryChanged(1);
+        }
+    }
+}
+
+void InStepsDataSet::StepLayerSides(short stepNumber, int row, bool overwrite, bool hasStep, bool hasTaper, float F,
+                                    float T, float O, float W, int side) {
+    if (stepNumber < 1 || stepNumber > numOfSteps || row < 0 || row > lastHorizontalRow.Get(stepNumber)) return;
+    const StepAttributeRecord current = horizontalRows.Get(stepNumber, row);
+    if (current.shapeKind < 0) return;
+    int first = -1, last = -1;
+    for (int j = 0; j <= lastHorizontalRow.Get(stepNumber); ++j) {
+        const StepAttributeRecord& r = horizontalRows.Get(stepNumber, j);
+        if (r.shapeKind == current.shapeKind && r.shapeIndex == current.shapeIndex) {
+            if (first < 0) first = j;
+            last = j;
+        }
+    }
+    for (int j = first; j >= 0 && j <= last; ++j) {
+        const int at = j - first;
+        const bool take = side == 2 || (side == 0 && (at == 0 || at == 2)) || (side == 1 && (at == 1 || at == 3));
+        if (take) StepOneRow(horizontalRows.At(stepNumber, j), overwrite, hasStep, hasTaper, F, T, O, W);
+    }
+    if (itemList) itemList->SetNeedsUpdate(step_to_point::kWidthGrid);
+    if (auto* sets = dynamic_cast<FrameDataSets*>(itemList)) sets->ApplyGeometryChanges();
+}
+
+void InStepsDataSet::StepLayerCorners(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float F, float T,
+                                      float O, float W, const std::vector<int>& rows) {
+    if (stepNumber < 1 || stepNumber > numOfSteps) return;
+    for (int j : rows)
+        if (j >= 0 && j <= lastHorizontalRow.Get(stepNumber))
+            StepOneRow(horizontalRows.At(stepNumber, j), overwrite, hasStep, hasTaper, F, T, O, W);
+    if (itemList) itemList->SetNeedsUpdate(step_to_point::kWidthGrid);
+    if (auto* sets = dynamic_cast<FrameDataSets*>(itemList)) sets->ApplyGeometryChanges();
+}

@@ -520,6 +520,78 @@ TEST_F(HorizontalStepToPoint, TheCommandOffersTheFreeSideAndIsOneUndoStep) {
     EXPECT_FALSE(state.reason.empty());
 }
 
+// The sides of a layer: the left or right corners of the current row's
+// layer, or all; the corners ticked in the corner dialog; without
+// overwrite a width already set stays. "Step In" delivers the amount
+// negative, "Step out" positive.
+TEST_F(HorizontalStepToPoint, LayerSidesAndCornersMoveByTheAmountGiven) {
+    InStepsDataSet& st = Steps();
+    auto rows = [&] {
+        std::vector<std::string> out;
+        for (int r = 0; r <= 5; ++r) out.push_back(Row(r));
+        return out;
+    };
+    auto clear = [&] {
+        for (int r = 0; r <= 5; ++r) {
+            StepAttributeRecord& e = st.horizontalRows.At(1, r);
+            e.stepThis = 'N';
+            e.stepOffset = e.stepSize = e.taperLength = e.fallSize = 0.0f;
+        }
+    };
+    struct Case {
+        int row, side;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {1, 0, {"Y 0 -100 0 0", "N 0 0 0 0", "Y 0 -100 0 0", "N 0 0 0 0", "N 0 0 0 0", "N 0 0 0 0"}},
+        {2, 1, {"N 0 0 0 0", "Y 0 -100 0 0", "N 0 0 0 0", "Y 0 -100 0 0", "N 0 0 0 0", "N 0 0 0 0"}},
+        {5, 0, {"N 0 0 0 0", "N 0 0 0 0", "N 0 0 0 0", "N 0 0 0 0", "Y 0 -100 0 0", "N 0 0 0 0"}},
+        {4, 2, {"N 0 0 0 0", "N 0 0 0 0", "N 0 0 0 0", "N 0 0 0 0", "Y 0 -100 0 0", "Y 0 -100 0 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " side " + std::to_string(c.side));
+        clear();
+        st.StepLayerSides(1, c.row, false, true, false, 0.0f, 0.0f, 0.0f, -100.0f, c.side);
+        EXPECT_EQ(rows(), c.rows);
+    }
+    // Without overwrite a set width stays and the slope is added; with it
+    // the width is replaced.
+    clear();
+    st.horizontalRows.At(1, 0).stepSize = -50.0f;
+    st.StepLayerCorners(1, false, true, true, -20.0f, 300.0f, 0.0f, -100.0f, {0, 3});
+    EXPECT_EQ(Row(0), "Y 0 -50 300 -20");
+    EXPECT_EQ(Row(3), "Y 0 -100 300 -20");
+    st.StepLayerCorners(1, true, true, false, 0.0f, 0.0f, 10.0f, -100.0f, {0});
+    EXPECT_EQ(Row(0), "Y 10 -100 300 -20");
+
+    CStepHorizontalView& horizontal = OpenView<CStepHorizontalView>(94);
+    for (const auto& [button, delivered] : std::vector<std::pair<int, float>>{{CDlgHoriLayerStep::kStepIn, -100.0f},
+                                                                                {CDlgHoriLayerStep::kStepOut, 100.0f}}) {
+        CDlgHoriLayerStep d(&horizontal, 694);
+        DialogPort::SetScript([&, button = button](CDlgBase& b) {
+            b.OnCommand(button);
+            b.OnCommand(CDlgHoriLayerStep::kBoth);
+            b.SetItemTextFromWindow(CDlgHoriLayerStep::kStepWidth, "100");
+            b.OnCommand(kIdOk);
+            if (!b.IsEnded()) b.OnCommand(kIdCancel);
+        });
+        ASSERT_EQ(d.DoModal(), kIdOk);
+        EXPECT_FLOAT_EQ(d.stepInWidth, delivered);
+        EXPECT_EQ(d.stepSide, 2);
+    }
+    // The corner dialog lists the rows; the chosen ones are delivered.
+    CDlgHoriCornerStep corners(&horizontal, {"Slab Panel", "x", "", "y"}, 694);
+    DialogPort::SetScript([](CDlgBase& b) {
+        EXPECT_FALSE(b.IsItemVisible(CDlgHoriLayerStep::kBoth));
+        EXPECT_FALSE(b.IsItemEnabled(CDlgHoriCornerStep::kFirstRow + 2));
+        b.CheckItem(CDlgHoriCornerStep::kFirstRow + 1, true);
+        b.CheckItem(CDlgHoriCornerStep::kFirstRow + 3, true);
+        b.SetItemTextFromWindow(CDlgHoriLayerStep::kStepWidth, "100");
+        b.OnCommand(kIdOk);
+    });
+    ASSERT_EQ(corners.DoModal(), kIdOk);
+    EXPECT_EQ(corners.chosenRows, (std::vector<int>{1, 3}));
+}
+
 // The dialog refuses a slope without a length (33571) and widths that do
 // not agree with the slope's direction (33569), and turns the length of
 // "Slope + Step" negative.
