@@ -1,5 +1,6 @@
 #include "grid/StepViews.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "document/DruxDoc.h"
@@ -13,7 +14,7 @@
 
 namespace stepviews {
 
-constexpr int kHorizontalNotYet = 78840;
+constexpr int kRebateNeedsTwoSteps = 78840;
 
 const char* const kListAnchors[] = {"Description", "Reference_Column", "Distance_from_Reference_Column"};
 const char* const kVerticalAnchors[] = {"Shape_Attribute_to_step", "Step_this_attribute_of_this_shape", "Step_Offset",
@@ -183,6 +184,35 @@ int CStepHorizontalView::ChosenStep() const {
     return step >= 0 && step < steps->numOfSteps ? step : -1;
 }
 
+bool CStepHorizontalView::TwoChosenSteps(int& first, int& second) const {
+    first = second = -1;
+    InStepsDataSet* steps = Steps();
+    CGridBaseView* list = FindLinkedView();
+    std::vector<int> rows;
+    if (!steps || !list || list->GetSelectedRows(rows, false) != 2) return false;
+    if (rows[0] < 0 || rows[1] < 0 || rows[0] >= steps->numOfSteps || rows[1] >= steps->numOfSteps) return false;
+    first = std::min(rows[0], rows[1]);
+    second = std::max(rows[0], rows[1]);
+    return first != second;
+}
+
+void CStepHorizontalView::OnRebateToPoint() {
+    InStepsDataSet* steps = Steps();
+    int first = -1, second = -1;
+    if (!steps || !TwoChosenSteps(first, second)) return;
+    bool left = true, right = true;
+    steps->GetFreeSidesOfSteps(first, second, left, right);
+    if (!left && !right) return;
+    CDlgHoriRebateStep d(this, left, right, GetFieldUnitBitmap(GetHeaderColCount() + 2));
+    if (d.DoModal() == kIdOk) {
+        steps->RebateToPoint(static_cast<short>(first + 1), static_cast<short>(second + 1), d.hasStepIn, d.hasTaperIn,
+                             d.fallInWidth, d.taperInLength, d.stepOffset, d.stepInWidth, d.rebateLength, d.hasTaperOut,
+                             d.hasStepOut, d.taperOutLength, d.fallOutWidth, d.stepOutWidth, d.stepSide);
+        FinishCommand(kRebateToPoint);
+    }
+    Window().SetFocus();
+}
+
 void CStepHorizontalView::OnFullStepToPoint() {
     InStepsDataSet* steps = Steps();
     const int step = ChosenStep();
@@ -238,8 +268,8 @@ bool CStepHorizontalView::OnCommand(int id) {
         OnLayerStep(id);
         return true;
     }
-    if (id >= kFullToPoint && id <= kLayerCorners) {
-        plat::Ui().MessageBox(LoadStr(stepviews::kHorizontalNotYet));
+    if (id == kRebateToPoint) {
+        OnRebateToPoint();
         return true;
     }
     return CStepChildView::OnCommand(id);
@@ -260,8 +290,12 @@ bool CStepHorizontalView::OnUpdateCommand(int id, DocCommandState& state) {
         state.enabled = Steps() && ChosenStep() >= 0 && (id == kLayerCorners || onRow);
         return true;
     }
-    if (id >= kFullToPoint && id <= kLayerCorners) {
-        state.Disable(LoadStr(stepviews::kHorizontalNotYet));
+    if (id == kRebateToPoint) {
+        int first = -1, second = -1;
+        bool left = true, right = true;
+        if (TwoChosenSteps(first, second)) Steps()->GetFreeSidesOfSteps(first, second, left, right);
+        if (first >= 0 && (left || right)) state.enabled = true;
+        else state.Disable(LoadStr(stepviews::kRebateNeedsTwoSteps));
         return true;
     }
     return CStepChildView::OnUpdateCommand(id, state);

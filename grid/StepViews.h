@@ -3,9 +3,9 @@
 // and deletes steps; the vertical table's commands open the step dialogs
 // and let the steps data set write the pattern into the layer rows; the
 // horizontal table's "Full Horizontal Step to Point" brings the corners of
-// one side in to a width, and its layer side and corner commands move
-// chosen corners by an amount. The rebate is not in this version yet and
-// says so. Every command that changes the frame
+// one side in to a width, its rebate takes them back out at a second step,
+// and its layer side and corner commands move chosen corners by an
+// amount. Every command that changes the frame
 // is one undo step.
 #pragma once
 
@@ -69,5 +69,8 @@ public:
 
 private:
     void OnFullStepToPoint();
+    void OnRebateToPoint();
     void OnLayerStep(int commandId);
+    // The two steps selected in the step list, the upper first.
+    bool TwoChosenSteps(int& first, int& second) const;
 };

@@ -378,3 +378,81 @@ void CDlgHoriCornerStep::DoDataExchange(DlgExchange& dx) {
     for (size_t i = 0; i < rowTexts.size(); ++i)
         if (!rowTexts[i].empty() && IsItemChecked(kFirstRow + static_cast<int>(i))) chosenRows.push_back(static_cast<int>(i));
 }
+
+// ---------------------------------------------------------------- rebate to a point
+
+namespace horirebatedlg {
+
+constexpr int kCaption = 78854, kOutShapeLabel = 78855, kRebateLabel = 78856, kOutTaperLabel = 78857,
+              kOutFallLabel = 78858, kOutWidthLabel = 78859;
+constexpr int kLabels[][2] = {{21315, 3434}, {21316, 3435}, {21317, 3436}, {21318, 3441}};
+
+}  // namespace horirebatedlg
+
+CDlgHoriRebateStep::CDlgHoriRebateStep(CGridBaseView* parentView, bool left, bool right, int lengthUnit)
+    : CDlgHoriFullStep(parentView, left, right, lengthUnit) {
+    using namespace horirebatedlg;
+    SetCaption(LoadStr(kCaption));
+    AddControl(3494, DlgControl::label, LoadStr(kOutShapeLabel), 6, 0);
+    AddControl(kOutShape, DlgControl::combo, "", 6, 1);
+    const int labels[] = {kRebateLabel, kOutTaperLabel, kOutFallLabel, kOutWidthLabel};
+    for (int i = 0; i < 4; ++i) {
+        AddControl(kLabels[i][0], DlgControl::label, LoadStr(labels[i]), 7 + i, 0);
+        AddControl(kLabels[i][1], DlgControl::edit, "", 7 + i, 1);
+    }
+    for (DlgControl* c : {FindControl(kIdOk), FindControl(kIdCancel)})
+        if (c) c->row = 20;
+    for (int id : {kRebateLength, kOutTaper, kOutFall, kOutWidth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
+}
+
+bool CDlgHoriRebateStep::OnInitDialog() {
+    const bool result = CDlgHoriFullStep::OnInitDialog();
+    SetComboItems(kOutShape, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText),
+                              LoadStr(stepdlg::kSlopeStepText), LoadStr(stepdlg::kStepSlopeText)});
+    SetComboSelection(kOutShape, 0);
+    OnOutShapeChanged();
+    return result;
+}
+
+void CDlgHoriRebateStep::OnSelChange(int id) {
+    if (id == kOutShape) OnOutShapeChanged();
+    else CDlgHoriFullStep::OnSelChange(id);
+}
+
+void CDlgHoriRebateStep::OnOutShapeChanged() {
+    // Every shape but "Step" has a slope length; "Slope + Step" asks for
+    // the width of its return step, "Step + Slope" for the width its slope
+    // runs to.
+    const int s = GetComboSelection(kOutShape);
+    ShowItem(kOutTaper, s >= 1 && s <= 3);
+    ShowItem(horirebatedlg::kLabels[1][0], s >= 1 && s <= 3);
+    ShowItem(kOutWidth, s == 2);
+    ShowItem(horirebatedlg::kLabels[3][0], s == 2);
+    ShowItem(kOutFall, s == 3);
+    ShowItem(horirebatedlg::kLabels[2][0], s == 3);
+}
+
+void CDlgHoriRebateStep::DoDataExchange(DlgExchange& dx) {
+    CDlgHoriFullStep::DoDataExchange(dx);
+    DDX_UnitFloat(dx, kRebateLength, rebateLength);
+    DDX_UnitFloat(dx, kOutTaper, taperOutLength);
+    DDX_UnitFloat(dx, kOutFall, fallOutWidth);
+    DDX_UnitFloat(dx, kOutWidth, stepOutWidth);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    const int s = GetComboSelection(kOutShape);
+    if (!IsItemVisible(kOutTaper)) taperOutLength = 0.0f;
+    if (!IsItemVisible(kOutFall)) fallOutWidth = 0.0f;
+    if (!IsItemVisible(kOutWidth)) stepOutWidth = 0.0f;
+    hasStepOut = s != 1;
+    hasTaperOut = s != 0;
+    if (s == 3 && taperOutLength > 0.0f) taperOutLength = -taperOutLength;
+    if (hasTaperOut && taperOutLength == 0.0f) return stepdlg::Warn(dx, kOutTaper, horistepdlg::kTaperNeedsLength);
+    if (hasTaperOut && hasStepOut) {
+        // The return goes back out: its width lies outside the rebated one.
+        const float k = stepSide == 0 ? 1.0f : -1.0f;
+        const float rebated = k * (hasStepIn && (taperInLength < 0.0f || !hasTaperIn) ? stepInWidth : fallInWidth);
+        const float width = k * (taperOutLength < 0.0f ? fallOutWidth : stepOutWidth);
+        if (!(width > rebated)) return stepdlg::Warn(dx, taperOutLength < 0.0f ? kOutFall : kOutWidth,
+                                                     horistepdlg::kWidthsInconsistent);
+    }
+}

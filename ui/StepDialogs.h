@@ -145,3 +145,31 @@ public:
 protected:
     void DoDataExchange(DlgExchange& dx) override;
 };
+
+// "Full Horizontal Rebate to Point": the step-in part of the full step,
+// then the rebate length and the step-out (return) shape: a step, or a
+// slope of a length (negative for "Step + Slope", the slope before the
+// return step) to a width. The caller reads the step-in results and
+// rebateLength, hasStepOut, hasTaperOut, taperOutLength, fallOutWidth (the
+// width used when the slope comes first) and stepOutWidth (when it comes
+// last).
+class CDlgHoriRebateStep : public CDlgHoriFullStep {
+public:
+    enum : int { kOutShape = 3493, kRebateLength = 3434, kOutTaper = 3435, kOutFall = 3436, kOutWidth = 3441 };
+    CDlgHoriRebateStep(CGridBaseView* parentView, bool leftAllowed, bool rightAllowed, int lengthUnit);
+    bool OnInitDialog() override;
+    void OnSelChange(int controlId) override;
+
+    float rebateLength = 0.0f;
+    bool hasStepOut = true;
+    bool hasTaperOut = false;
+    float taperOutLength = 0.0f;
+    float fallOutWidth = 0.0f;
+    float stepOutWidth = 0.0f;
+
+protected:
+    void DoDataExchange(DlgExchange& dx) override;
+
+private:
+    void OnOutShapeChanged();
+};

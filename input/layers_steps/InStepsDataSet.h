@@ -176,6 +176,18 @@ public:
     // left and right. Strip 2 gives the slab panel's value minus the
     // layer's. 0 for another corner.
     float GetCornerWidth(int sectionSide, short strip, float x, short part, int corner, float* left, float* right) const;
+    // "Full Horizontal Rebate to Point": at the first of two steps (the one
+    // further left) the corners are stepped in as StepToPoint does, and at
+    // the other they return to their former width after the rebate length
+    // L: by a step, or a slope of length Tout (negative: before the return
+    // step) to width Fo (Tout >= 0) or E (Tout < 0).
+    void RebateToPoint(short stepA, short stepB, bool hasStep, bool hasTaper, float F, float T, float O, float W,
+                       float L, bool outHasTaper, bool outHasStep, float Tout, float E, float Fo, int side);
+    // Both sides' flags cleared where either step already steps them.
+    void GetFreeSidesOfSteps(int stepIndex1, int stepIndex2, bool& left, bool& right) const {
+        GetFreeSides(stepIndex1, left, right);
+        GetFreeSides(stepIndex2, left, right);
+    }
     // "Step sides of a layer": the corner rows of the layer of horizontal
     // row `row` on the left (0), right (1) or both (2) sides, and "Step
     // corners of layers": the rows listed, given the width change W (and

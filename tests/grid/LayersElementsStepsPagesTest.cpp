@@ -513,7 +513,7 @@ TEST_F(HorizontalStepToPoint, TheCommandOffersTheFreeSideAndIsOneUndoStep) {
     EXPECT_EQ(Row(1), "Y 0 -1000 0 0");
     // Both sides used: greyed.
     EXPECT_FALSE(Enabled(horizontal, CStepHorizontalView::kFullToPoint));
-    // The other horizontal commands say why they are greyed.
+    // The rebate needs two steps and says so.
     DocCommandState state;
     horizontal.OnUpdateCommand(CStepHorizontalView::kRebateToPoint, state);
     EXPECT_FALSE(state.enabled);
@@ -590,6 +590,84 @@ TEST_F(HorizontalStepToPoint, LayerSidesAndCornersMoveByTheAmountGiven) {
     });
     ASSERT_EQ(corners.DoModal(), kIdOk);
     EXPECT_EQ(corners.chosenRows, (std::vector<int>{1, 3}));
+}
+
+// The rebate: the corners step in at the step further left and come back
+// out by the same amount after the rebate length at the other, whichever
+// order the two are selected in.
+TEST_F(HorizontalStepToPoint, ARebateStepsInAtOneStepAndBackOutAtTheOther) {
+    InStepsDataSet& st = Steps();
+    st.InsertStep(-1);
+    st.stepRecords.At(2).referenceColumn = 2;
+    st.stepRecords.At(2).distance = 3000.0f;
+    Sets().ApplyGeometryChanges();
+    ASSERT_FLOAT_EQ(st.GetStepLocation(1), 11000.0f);
+    auto rowOf = [&](int step, int r) {
+        const StepAttributeRecord& e = st.horizontalRows.Get(step, r);
+        return FormatC("%c %g %g %g %g", e.stepThis, e.stepOffset, e.stepSize, e.taperLength, e.fallSize);
+    };
+    struct Case {
+        const char* what;
+        short a, b;
+        bool outTaper, outStep;
+        float Tout;
+        std::string in0, out0;
+    } cases[] = {
+        // In to 3000 at 8500, back out 1000 later: 2000 past the second step.
+        {"step, step", 1, 2, false, true, 0, "Y 0 -1000 0 0", "Y -1500 1000 0 0"},
+        {"either order", 2, 1, false, true, 0, "Y 0 -1000 0 0", "Y -1500 1000 0 0"},
+        {"step, slope", 1, 2, true, false, 500, "Y 0 -1000 0 0", "Y -1500 0 500 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int s = 1; s <= 2; ++s)
+            for (int r = 0; r <= st.lastHorizontalRow.Get(s); ++r) {
+                StepAttributeRecord& e = st.horizontalRows.At(s, r);
+                e.stepThis = 'N';
+                e.stepOffset = e.stepSize = e.taperLength = e.fallSize = 0.0f;
+            }
+        st.SetGeometryChanged(1);
+        Sets().ApplyGeometryChanges();
+        st.RebateToPoint(c.a, c.b, true, false, 0.0f, 0.0f, 0.0f, 3000.0f, 1000.0f, c.outTaper, c.outStep, c.Tout,
+                         0.0f, 0.0f, 0);
+        EXPECT_EQ(rowOf(1, 0), c.in0);
+        EXPECT_EQ(rowOf(1, 2), c.in0);
+        EXPECT_EQ(rowOf(2, 0), c.out0);
+        EXPECT_EQ(rowOf(1, 1), "N 0 0 0 0");
+        EXPECT_EQ(rowOf(2, 1), "N 0 0 0 0");
+    }
+    // The model: narrow between the steps, whole again after the return.
+    EXPECT_FLOAT_EQ(Corner(0, 8000.0f), 4000.0f);
+    EXPECT_NEAR(Corner(0, 9000.0f), 3000.0f, 0.5f);
+
+    // From the page: two steps selected in the list, the dialog, one step.
+    CStepView& list = OpenView<CStepView>(8);
+    CStepHorizontalView& horizontal = OpenView<CStepHorizontalView>(94);
+    const int hr = list.GetHeaderRowCount();
+    list.SetCurrentCell(hr, list.GetHeaderColCount(), 0);
+    list.ClearSelection();
+    list.AddSelection(GridRange::Rows(hr, hr));
+    EXPECT_FALSE(Enabled(horizontal, CStepHorizontalView::kRebateToPoint));
+    list.AddSelection(GridRange::Rows(hr + 1, hr + 1));
+    for (int s = 1; s <= 2; ++s)
+        for (int r = 0; r <= st.lastHorizontalRow.Get(s); ++r) {
+            StepAttributeRecord& e = st.horizontalRows.At(s, r);
+            e.stepThis = 'N';
+            e.stepOffset = e.stepSize = e.taperLength = e.fallSize = 0.0f;
+        }
+    st.SetGeometryChanged(1);
+    Sets().ApplyGeometryChanges();
+    ASSERT_TRUE(Enabled(horizontal, CStepHorizontalView::kRebateToPoint));
+    DialogPort::SetScript([](CDlgBase& d) {
+        d.SetItemTextFromWindow(CDlgHoriFullStep::kStepWidth, "3000");
+        d.SetItemTextFromWindow(CDlgHoriRebateStep::kRebateLength, "1000");
+        d.OnCommand(kIdOk);
+        if (!d.IsEnded()) d.OnCommand(kIdCancel);
+    });
+    horizontal.OnCommand(CStepHorizontalView::kRebateToPoint);
+    EXPECT_EQ(rowOf(2, 0), "Y -1500 1000 0 0");
+    ASSERT_FALSE(host.undo.empty());
+    EXPECT_NE(host.undo.back().find("Full Horizontal Rebate to Point"), std::string::npos) << host.undo.back();
 }
 
 // The dialog refuses a slope without a length (33571) and widths that do

@@ -303,7 +303,7 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     const int hr = vertical->View().GetHeaderRowCount(), hc = vertical->View().GetHeaderColCount();
     EXPECT_EQ(vertical->View().GetValueRowCol(hr, hc + 3), "50");
     // On the Horizontal tab the step to a point is offered; the rebate
-    // waits for its version and says why.
+    // needs two steps and says so.
     ClickTab(8, "CStepsTabWnd", 1);
     window_->UpdateEditMenu();
     QAction* toPoint = Button(CStepHorizontalView::kFullToPoint);
@@ -312,7 +312,7 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     QAction* rebate = Button(CStepHorizontalView::kRebateToPoint);
     ASSERT_NE(rebate, nullptr);
     EXPECT_FALSE(rebate->isEnabled());
-    EXPECT_NE(rebate->toolTip().toStdString().find("not in this version"), std::string::npos);
+    EXPECT_NE(rebate->toolTip().toStdString().find("two steps"), std::string::npos) << rebate->toolTip().toStdString();
     ClickTab(8, "CStepsTabWnd", 0);
     ShotOf(Page(8), "steps_page");
     // One undo step for each command: Undo after "Add Full Step" gives
