@@ -209,6 +209,22 @@ public:
     // any other index.
     float GetStepLocation(int stepIndex) const;
 
+    // ------------------------------------------------ legacy layer profiles
+    // The profile points of the layers of a legacy text frame file turned
+    // into steps: one step for each location where points lie (within
+    // 1 mm), in order along the frame, its rows of the layers with a point
+    // there stepped by the point's step and given its taper and fall.
+    // counts [strip 0..2][kind 1 depth, 2 width][layer 0..13]; depth points
+    // [strip][layer][point 0..60][value 0..6]; width points [strip][layer]
+    // [point 0..30][value 0..12]. Value 0 of a point is its state (0 not
+    // converted, 1 taken for the step being made, 2 converted).
+    void ConvertLegacyLayerProfiles(MultiDimArray<short>& counts, MultiDimArray<float>& depthPoints,
+                                    MultiDimArray<float>& widthPoints);
+    // 1 and the smallest location of the points not converted yet, every
+    // such point within 1 mm of it taken; 0 when none is left.
+    int FindNextLegacyStepLocation(MultiDimArray<short>& counts, MultiDimArray<float>& depthPoints,
+                                   MultiDimArray<float>& widthPoints, float& location);
+
     // Reads and writes one record in the layout of the file's version (the
     // newest when writing, or for a version below 0).
     static void ReadStepRecord(Archive& ar, StepRecord& r, int version);

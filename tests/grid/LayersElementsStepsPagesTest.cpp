@@ -707,4 +707,65 @@ TEST_F(HorizontalStepToPoint, TheDialogRefusesInconsistentWidths) {
     }
 }
 
+// The layer profile points of a legacy text file become steps: points
+// within 1 mm of each other make one step, further apart two; a point
+// steps its layer's row by its step, and a fall at the next point not yet
+// converted becomes the row's taper from this step on to that point.
+TEST_F(LayersElementsStepsPages, LegacyLayerProfilePointsBecomeSteps) {
+    if (Steps().numOfSteps > 0) Steps().DeleteSteps(0, Steps().numOfSteps);
+    ASSERT_EQ(Steps().numOfSteps, 0);
+    Steps().InsertStep(-1);
+    ASSERT_GE(Steps().lastVerticalRow.Get(1), 0);
+    ASSERT_GE(Steps().lastHorizontalRow.Get(1), 0);
+    const int layer = Steps().verticalRows.Get(1, 0).shapeIndex;
+    const int wideLayer = Steps().horizontalRows.Get(1, 0).shapeIndex;
+    Steps().DeleteSteps(0, 1);
+    ASSERT_EQ(Steps().numOfSteps, 0);
+    const float column1 = Sets().GetSpansDataSet()->spanPosition.Get(1, 1);
+    MultiDimArray<short> counts(0, 3, 3, 14);
+    MultiDimArray<float> depth(0.0f, 3, 14, 61, 7);
+    MultiDimArray<float> width(0.0f, 3, 14, 31, 13);
+    auto depthPoint = [&](int p, float at, float fall, float step) {
+        counts.At(1, 1, layer) = static_cast<short>(p);
+        depth.At(1, layer, p, 2) = static_cast<float>(layer);
+        depth.At(1, layer, p, 3) = 1.0f;
+        depth.At(1, layer, p, 4) = at;
+        depth.At(1, layer, p, 5) = fall;
+        depth.At(1, layer, p, 6) = step;
+    };
+    // No points: no step, and the set is initialised.
+    Steps().ConvertLegacyLayerProfiles(counts, depth, width);
+    EXPECT_EQ(Steps().numOfSteps, 0);
+    EXPECT_EQ(Steps().initialised, 1);
+
+    depthPoint(1, 1000.0f, 0.0f, 50.0f);
+    depthPoint(2, 4000.0f, 25.0f, -30.0f);
+    // A width point 0.6 mm further on joins the first step.
+    counts.At(1, 2, wideLayer) = 1;
+    width.At(1, wideLayer, 1, 2) = static_cast<float>(wideLayer);
+    width.At(1, wideLayer, 1, 3) = 1.0f;
+    width.At(1, wideLayer, 1, 4) = 1000.6f;
+    width.At(1, wideLayer, 1, 9) = -100.0f;
+    Steps().ConvertLegacyLayerProfiles(counts, depth, width);
+    ASSERT_EQ(Steps().numOfSteps, 2);
+    EXPECT_NEAR(Steps().GetStepLocation(0), column1 + 1000.0f, 0.01f);
+    EXPECT_NEAR(Steps().GetStepLocation(1), column1 + 4000.0f, 0.01f);
+    const StepAttributeRecord& first = Steps().verticalRows.Get(1, 0);
+    EXPECT_EQ(first.stepThis, 'Y');
+    EXPECT_FLOAT_EQ(first.stepSize, 50.0f);
+    EXPECT_FLOAT_EQ(first.fallSize, 25.0f);
+    EXPECT_NEAR(first.taperLength, 3000.0f, 1.0f);
+    const StepAttributeRecord& wide = Steps().horizontalRows.Get(1, 0);
+    EXPECT_EQ(wide.stepThis, 'Y');
+    EXPECT_FLOAT_EQ(wide.stepSize, -100.0f);
+    const StepAttributeRecord& second = Steps().verticalRows.Get(2, 0);
+    EXPECT_EQ(second.stepThis, 'Y');
+    EXPECT_FLOAT_EQ(second.stepSize, -30.0f);
+    EXPECT_FLOAT_EQ(second.fallSize, 0.0f);
+    EXPECT_EQ(Steps().horizontalRows.Get(2, 0).stepThis, 'N');
+    EXPECT_EQ(Steps().initialised, 1);
+    for (int p = 1; p <= 2; ++p) EXPECT_FLOAT_EQ(depth.Get(1, layer, p, 0), 2.0f) << p;
+    EXPECT_FLOAT_EQ(width.Get(1, wideLayer, 1, 0), 2.0f);
+}
+
 }  // namespace layerselementsstepspages_test
