@@ -114,6 +114,21 @@ public:
     void OnElementsDeleted(int kind, int first, int count);
     // The element's description shown again on the rows that refer to it.
     void UpdateElementDescription(int kind, int record);
+    // Part 7.214: the rows of one element in one step. AddElementRows puts
+    // its two vertical rows and four (trapezoidal, group 0) or one
+    // (circular, group 1) horizontal rows after the layer rows, under one
+    // "Element" heading row per table, trapezoidal before circular and each
+    // group by number; with renumber the rows of the group's elements from
+    // number on (not the new ones) move up by one. RemoveElementRows takes
+    // the rows of elements first..first + count - 1 out of one step (the
+    // heading row too when no element row is left) and shrinks the tables
+    // to the largest row count left; with renumber later elements' rows
+    // move down by count. Nothing calls these yet (Part 7.211 is not built).
+    void AddElementRows(int group, int number, int step, bool renumber);
+    void FillElementLevelRows(int step, int group, int number, int position);
+    void FillElementWidthRows(int step, int group, int number, int position);
+    void RemoveElementRows(int group, int first, int count, int step, bool renumber);
+    CStr ElementRowTitle(int group, int number) const;
     // The element's extent changed. The steps make no rows of elements yet,
     // so there is nothing to fit.
     void FitElementSteps(int kind, int record) {}

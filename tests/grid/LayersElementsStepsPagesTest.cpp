@@ -4,6 +4,7 @@
 // between the tabs and the element dialogs' placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -766,6 +767,61 @@ TEST_F(LayersElementsStepsPages, LegacyLayerProfilePointsBecomeSteps) {
     EXPECT_EQ(Steps().initialised, 1);
     for (int p = 1; p <= 2; ++p) EXPECT_FLOAT_EQ(depth.Get(1, layer, p, 0), 2.0f) << p;
     EXPECT_FLOAT_EQ(width.Get(1, wideLayer, 1, 0), 2.0f);
+}
+
+// The rows of elements in a step (Part 7.214): one "Element" heading row
+// after the layer rows, trapezoidal rows before circular ones and each
+// group by number; the heading goes with the last element row, and the
+// rows of later elements are renumbered when earlier ones go.
+TEST_F(LayersElementsStepsPages, ElementRowsFollowTheLayerRowsUnderOneHeading) {
+    InStepsDataSet& st = Steps();
+    st.InsertStep(-1);
+    const short step = st.numOfSteps;
+    const int layersV = st.lastVerticalRow.Get(step), layersH = st.lastHorizontalRow.Get(step);
+    auto rows = [&](bool vertical) {
+        std::string out;
+        const int last = vertical ? st.lastVerticalRow.Get(step) : st.lastHorizontalRow.Get(step);
+        for (int r = (vertical ? layersV : layersH) + 1; r <= last; ++r) {
+            const StepAttributeRecord& e = vertical ? st.verticalRows.Get(step, r) : st.horizontalRows.Get(step, r);
+            const int code = vertical ? st.verticalAttributes.Get(step, r) : st.horizontalAttributes.Get(step, r);
+            out += e.shapeKind == -2 ? std::string("H ") : FormatC("%d.%d:%d ", e.shapeKind, e.shapeIndex, code);
+        }
+        return out;
+    };
+    st.AddElementRows(0, 1, step, false);
+    EXPECT_EQ(rows(true), "H 3.1:0 3.1:1 ");
+    EXPECT_EQ(rows(false), "H 3.1:4 3.1:5 3.1:6 3.1:7 ");
+    EXPECT_EQ(std::string(st.verticalTitles.Get(step, layersV + 1).c_str()), LoadStr(10057));
+    EXPECT_EQ(static_cast<unsigned char>(st.verticalRows.Get(step, layersV + 1).stepThis), 0xFEu);
+    st.AddElementRows(0, 2, step, false);
+    st.AddElementRows(1, 1, step, false);
+    EXPECT_EQ(rows(true), "H 3.1:0 3.1:1 3.2:0 3.2:1 4.1:2 4.1:3 ");
+    EXPECT_EQ(rows(false), "H 3.1:4 3.1:5 3.1:6 3.1:7 3.2:4 3.2:5 3.2:6 3.2:7 4.1:8 ");
+    st.AddElementRows(0, 3, step, false);
+    EXPECT_EQ(rows(true), "H 3.1:0 3.1:1 3.2:0 3.2:1 3.3:0 3.3:1 4.1:2 4.1:3 ");
+    // Trapezoidal 2 goes: 3 becomes 2, the circular rows keep their number.
+    st.RemoveElementRows(0, 2, 1, step, true);
+    EXPECT_EQ(rows(true), "H 3.1:0 3.1:1 3.2:0 3.2:1 4.1:2 4.1:3 ");
+    EXPECT_EQ(rows(false), "H 3.1:4 3.1:5 3.1:6 3.1:7 3.2:4 3.2:5 3.2:6 3.2:7 4.1:8 ");
+    // An element with no rows changes nothing.
+    st.RemoveElementRows(1, 5, 1, step, false);
+    EXPECT_EQ(rows(true), "H 3.1:0 3.1:1 3.2:0 3.2:1 4.1:2 4.1:3 ");
+    st.RemoveElementRows(0, 1, 2, step, true);
+    st.RemoveElementRows(1, 1, 1, step, true);
+    // No element left: the heading rows go, the tables shrink back.
+    EXPECT_EQ(rows(true), "");
+    EXPECT_EQ(rows(false), "");
+    EXPECT_EQ(st.lastVerticalRow.Get(step), layersV);
+    EXPECT_EQ(st.lastHorizontalRow.Get(step), layersH);
+    int largest = 0;
+    for (int s = 1; s <= st.numOfSteps; ++s)
+        largest = std::max<int>({largest, st.lastVerticalRow.Get(s)});
+    EXPECT_EQ(st.verticalRows.GetExtent(1), largest + 1);
+    // With renumber, the rows of the group from the number on move up and
+    // the new rows keep it.
+    st.AddElementRows(1, 1, step, false);
+    st.AddElementRows(1, 1, step, true);
+    EXPECT_EQ(rows(true), "H 4.1:2 4.1:3 4.2:2 4.2:3 ");
 }
 
 }  // namespace layerselementsstepspages_test
