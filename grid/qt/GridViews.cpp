@@ -1,6 +1,7 @@
 #include "grid/qt/GridViews.h"
 
 #include "defaults/views/DefaultsViews.h"
+#include "grid/ElementViews.h"
 #include "grid/DesignDataViews.h"
 #include "grid/GeometryViews.h"
 #include "grid/LoadCaseView.h"
@@ -10,6 +11,7 @@
 #include "grid/PrestressViews.h"
 #include "grid/ReinforcementViews.h"
 #include "grid/SpanView.h"
+#include "grid/StepViews.h"
 #include "grid/qt/GridWidget.h"
 #include "graphics/qt/SectionPaneWidget.h"
 
@@ -31,6 +33,13 @@ void RegisterGridViews() {
     RegisterView<CBeamView>("CBeamView");
     RegisterView<CDropPanelView>("CDropPanelView");
     RegisterView<CTransverseBeamView>("CTransverseBeamView");
+    // The layers, elements and steps pages.
+    RegisterView<CLayerView>("CLayerView");
+    RegisterView<CTrapezoidalView>("CTrapezoidalView");
+    RegisterView<CCircularView>("CCircularView");
+    RegisterView<CStepView>("CStepView");
+    RegisterView<CStepVerticalView>("CStepVerticalView");
+    RegisterView<CStepHorizontalView>("CStepHorizontalView");
     // The section panes below the geometry grids.
     CSectionPaneWidget::Register();
     // The design-parameter page: its five tabs.

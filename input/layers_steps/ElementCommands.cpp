@@ -311,3 +311,77 @@ void InElementsDataSet::ReadLegacy(Archive& ar, int mode, float) {
     elementCount.At(1) = circles;
     ResizeRecords(std::max({int(trapezoids), int(circles), int(elementCount.Get(2))}) + 1);
 }
+
+// ------------------------------------------------------------ shapes given in the dialogs
+
+namespace element_shapes {
+
+template <class T>
+bool Put(T& field, T value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+}  // namespace element_shapes
+
+bool InElementsDataSet::SetTrapezoidElement(int record, float x, float y, float topWidth, float bottomWidth,
+                                            float bottomOffset, float height, float reference, float spacing,
+                                            short leftColumn, float leftDistance, short rightColumn,
+                                            float rightDistance, bool solid, int count) {
+    using element_shapes::Put;
+    if (record < 1 || record > GetElementCount(0)) return false;
+    ElementRecord& e = elementRecords.At(0, record);
+    const float topLeft = reference - x;
+    const float bottomLeft = topLeft + bottomOffset;
+    const short members = static_cast<short>(count < 1 ? 1 : count);
+    bool changed = false;
+    changed |= Put(e.leftReferenceColumn, leftColumn);
+    changed |= Put(e.leftDistance, leftDistance);
+    changed |= Put(e.rightReferenceColumn, rightColumn);
+    changed |= Put(e.rightDistance, rightDistance);
+    changed |= Put(e.groupWidthLeft, reference);
+    changed |= Put(e.widthTopLeft, topLeft);
+    changed |= Put(e.widthTopRight, topWidth - topLeft);
+    changed |= Put(e.widthBottomLeft, bottomLeft);
+    changed |= Put(e.widthBottomRight, bottomWidth - bottomLeft);
+    changed |= Put(e.depthTop, y);
+    changed |= Put(e.elementDepth, height);
+    changed |= Put(e.groupWidthRight, reference + static_cast<float>(members - 1) * spacing);
+    changed |= Put(e.numberInGroup, members);
+    changed |= Put(e.solidVoid, static_cast<short>(solid ? 0 : 1));
+    e.flags = solid ? (e.flags & ~1) : (e.flags | 1);
+    if (changed && itemList) {
+        itemList->SetNeedsUpdate(kTrapezoidalGrid);
+        SetGeometryChanged(1);
+        if (auto* sets = dynamic_cast<FrameDataSets*>(itemList)) sets->ApplyGeometryChanges();
+    }
+    return true;
+}
+
+bool InElementsDataSet::SetCircleElement(int record, float centreX, float centreY, float radius, float spacing,
+                                         short leftColumn, float leftDistance, short rightColumn, float rightDistance,
+                                         bool solid, int count) {
+    using element_shapes::Put;
+    if (record < 1 || record > GetElementCount(1)) return false;
+    ElementRecord& e = elementRecords.At(1, record);
+    const short members = static_cast<short>(count < 1 ? 1 : count);
+    bool changed = false;
+    changed |= Put(e.leftReferenceColumn, leftColumn);
+    changed |= Put(e.leftDistance, leftDistance);
+    changed |= Put(e.rightReferenceColumn, rightColumn);
+    changed |= Put(e.rightDistance, rightDistance);
+    changed |= Put(e.groupWidthLeft, centreX);
+    changed |= Put(e.groupWidthRight, centreX + static_cast<float>(members - 1) * spacing);
+    changed |= Put(e.depthToCentroid, centreY);
+    changed |= Put(e.diameter, 2.0f * radius);
+    changed |= Put(e.numberInGroup, members);
+    changed |= Put(e.solidVoid, static_cast<short>(solid ? 0 : 1));
+    e.flags = (solid ? (e.flags & ~1) : (e.flags | 1)) | 4;
+    if (changed && itemList) {
+        itemList->SetNeedsUpdate(kCircularGrid);
+        SetGeometryChanged(1);
+        if (auto* sets = dynamic_cast<FrameDataSets*>(itemList)) sets->ApplyGeometryChanges();
+    }
+    return true;
+}

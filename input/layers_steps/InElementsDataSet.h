@@ -99,6 +99,21 @@ public:
     // The steps show the descriptions of the elements of the kind again.
     void UpdateStepDescriptions(int kind);
 
+    // ------------------------------------------------ shapes given in the dialogs
+    // An element's shape and place written into record `record` (1-based)
+    // of a kind: the trapezium by its top-left corner (x across from the
+    // centreline, y down from the datum), its top and bottom widths, how far
+    // the bottom-left corner lies left of the top-left one and its height;
+    // the circle by its centre and radius; the group by its count, the
+    // reference line of its first member and the spacing. Only values that
+    // differ change; when any did, the grid is marked and the frame's
+    // geometry changes are applied. False for a record outside the kind.
+    bool SetTrapezoidElement(int record, float x, float y, float topWidth, float bottomWidth, float bottomOffset,
+                             float height, float reference, float spacing, short leftColumn, float leftDistance,
+                             short rightColumn, float rightDistance, bool solid, int count);
+    bool SetCircleElement(int record, float centreX, float centreY, float radius, float spacing, short leftColumn,
+                          float leftDistance, short rightColumn, float rightDistance, bool solid, int count);
+
     // ------------------------------------------------ span changes
     bool OnSpansInserted(int at, int count, int makeLeftCantilever, int makeRightCantilever,
                          int oldSpanCount) override;

@@ -72,6 +72,10 @@ InLayersDataSet::InLayersDataSet()
       layerReserved(0, 2, 0),
       layerTitle(CStr(), 0) {
     id = 6;
+    // Grid 6: two header rows, the layer number in the header column, the
+    // column titles after the corner's.
+    SetHeaderCounts(6, 2, 1);
+    SetGridBitmap(6, 248, 13932);
 }
 
 InLayersDataSet::InLayersDataSet(const NewFrameSettings&, FrameDataSets* owner) : InLayersDataSet() {

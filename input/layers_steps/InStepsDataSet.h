@@ -69,6 +69,23 @@ public:
     void Serialize(Archive& ar) override;
     int GetOwnerGridId(int gridId) override { return gridId == 94 || gridId == 95 ? 8 : -1; }
 
+    // ------------------------------------------------ cell interface
+    // Grid 8 lists the steps (record r is step r + 1); grids 95 and 94 show
+    // the vertical and horizontal table of step sub + 1.
+    bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
+    int GetRecordCount(int gridId, int sub, DocView* view) override;
+    int GetCellState(int col, int row, int gridId, int sub, DocView* view) override;
+    bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;
+    bool OnCellValueChanged(int col, int row, int noApply, int gridId, int sub, DocView* view) override;
+    bool IsGridEmpty(int gridId, int itemGridId, int sub, int a, int b) override;
+    // The row titles of grid 8: "1".."n" at 1..numOfSteps.
+    void UpdateStepNumbers();
+    // The picture of an attribute code (0..8) of a step row; 0 for none.
+    static int AttributeBitmap(int code);
+    // The text a row of a step's table is listed by in the step dialogs:
+    // its caption, empty for a heading row (a row that cannot be chosen).
+    std::string GetRowDescription(int step, int row, bool vertical) const { return GetRowCaption(step, row, vertical ? 0 : 1); }
+
     // Removes steps first + 1 .. first + count (first 0-based); returns 1.
     int DeleteSteps(short first, short count);
 
@@ -97,6 +114,21 @@ public:
     void OnElementsDeleted(int kind, int first, int count);
     // The element's description shown again on the rows that refer to it.
     void UpdateElementDescription(int kind, int record);
+    // Part 7.214: the rows of one element in one step. AddElementRows puts
+    // its two vertical rows and four (trapezoidal, group 0) or one
+    // (circular, group 1) horizontal rows after the layer rows, under one
+    // "Element" heading row per table, trapezoidal before circular and each
+    // group by number; with renumber the rows of the group's elements from
+    // number on (not the new ones) move up by one. RemoveElementRows takes
+    // the rows of elements first..first + count - 1 out of one step (the
+    // heading row too when no element row is left) and shrinks the tables
+    // to the largest row count left; with renumber later elements' rows
+    // move down by count. Nothing calls these yet (Part 7.211 is not built).
+    void AddElementRows(int group, int number, int step, bool renumber);
+    void FillElementLevelRows(int step, int group, int number, int position);
+    void FillElementWidthRows(int step, int group, int number, int position);
+    void RemoveElementRows(int group, int first, int count, int step, bool renumber);
+    CStr ElementRowTitle(int group, int number) const;
     // The element's extent changed. The steps make no rows of elements yet,
     // so there is nothing to fit.
     void FitElementSteps(int kind, int record) {}
@@ -145,6 +177,45 @@ public:
                        float offset, float depth);
     void AddGeneralStep(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float fall, float taper,
                         float soffitShift, float depth, const std::vector<int>& rows, float offset);
+    // ------------------------------------------------ horizontal step to a point
+    // "Full Horizontal Step to Point" on step stepNumber (1-based): every
+    // layer corner of the side (0 left, 1 right) that reaches beyond width
+    // W is brought in to it by a step, and with a slope on to width F over
+    // the taper length T (negative: the slope before the step), from offset
+    // O. Widths are measured from the centreline, positive to the left. The
+    // widths the corners have come from the frame model as it stands.
+    void StepToPoint(short stepNumber, bool hasStep, bool hasTaper, float F, float T, float O, float W, int side);
+    // The width coordinate (positive left, negative right) of a layer's
+    // corner (0 top left, 1 top right, 2 bottom left, 3 bottom right) at x
+    // on a section side (1 after the point, 2 before); both edge ends in
+    // left and right. Strip 2 gives the slab panel's value minus the
+    // layer's. 0 for another corner.
+    float GetCornerWidth(int sectionSide, short strip, float x, short part, int corner, float* left, float* right) const;
+    // "Full Horizontal Rebate to Point": at the first of two steps (the one
+    // further left) the corners are stepped in as StepToPoint does, and at
+    // the other they return to their former width after the rebate length
+    // L: by a step, or a slope of length Tout (negative: before the return
+    // step) to width Fo (Tout >= 0) or E (Tout < 0).
+    void RebateToPoint(short stepA, short stepB, bool hasStep, bool hasTaper, float F, float T, float O, float W,
+                       float L, bool outHasTaper, bool outHasStep, float Tout, float E, float Fo, int side);
+    // Both sides' flags cleared where either step already steps them.
+    void GetFreeSidesOfSteps(int stepIndex1, int stepIndex2, bool& left, bool& right) const {
+        GetFreeSides(stepIndex1, left, right);
+        GetFreeSides(stepIndex2, left, right);
+    }
+    // "Step sides of a layer": the corner rows of the layer of horizontal
+    // row `row` on the left (0), right (1) or both (2) sides, and "Step
+    // corners of layers": the rows listed, given the width change W (and
+    // the fall F over the taper length T) from offset O. Without overwrite
+    // only the fields still 0 are written.
+    void StepLayerSides(short stepNumber, int row, bool overwrite, bool hasStep, bool hasTaper, float F, float T,
+                        float O, float W, int side);
+    void StepLayerCorners(short stepNumber, bool overwrite, bool hasStep, bool hasTaper, float F, float T, float O,
+                          float W, const std::vector<int>& rows);
+    // Clears the flag of each side that a marked corner row of step
+    // stepIndex + 1 already steps.
+    void GetFreeSides(int stepIndex, bool& left, bool& right) const;
+
     // The caption of a row of the vertical (table 0) or horizontal (1)
     // table: the prefix of its attribute and its title; empty for a heading
     // row.
@@ -152,6 +223,22 @@ public:
     // The location along the frame of the step of 0-based index; 0 for
     // any other index.
     float GetStepLocation(int stepIndex) const;
+
+    // ------------------------------------------------ legacy layer profiles
+    // The profile points of the layers of a legacy text frame file turned
+    // into steps: one step for each location where points lie (within
+    // 1 mm), in order along the frame, its rows of the layers with a point
+    // there stepped by the point's step and given its taper and fall.
+    // counts [strip 0..2][kind 1 depth, 2 width][layer 0..13]; depth points
+    // [strip][layer][point 0..60][value 0..6]; width points [strip][layer]
+    // [point 0..30][value 0..12]. Value 0 of a point is its state (0 not
+    // converted, 1 taken for the step being made, 2 converted).
+    void ConvertLegacyLayerProfiles(MultiDimArray<short>& counts, MultiDimArray<float>& depthPoints,
+                                    MultiDimArray<float>& widthPoints);
+    // 1 and the smallest location of the points not converted yet, every
+    // such point within 1 mm of it taken; 0 when none is left.
+    int FindNextLegacyStepLocation(MultiDimArray<short>& counts, MultiDimArray<float>& depthPoints,
+                                   MultiDimArray<float>& widthPoints, float& location);
 
     // Reads and writes one record in the layout of the file's version (the
     // newest when writing, or for a version below 0).
@@ -178,6 +265,12 @@ public:
     int16_t reservedShorts[8] = {};
 
 private:
+    void StepOneRow(StepAttributeRecord& r, bool overwrite, bool hasStep, bool hasTaper, float F, float T, float O,
+                    float W);
+    // The picture cell of field 0 reads its bitmap id from here.
+    short attributeBitmap_ = 0;
+    // The row title a sub-grid shows (field -1).
+    CStr rowTitle_;
     void CreateTables();
     void SetupGrids();
 };

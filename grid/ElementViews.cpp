@@ -1,0 +1,390 @@
+#include "grid/ElementViews.h"
+
+#include <algorithm>
+
+#include "document/DruxDoc.h"
+#include "document/GridDataItemList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "foundation/MyUtil.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "ui/ElementDialogs.h"
+
+namespace elementviews {
+
+constexpr int kMaxRows = 100;
+constexpr int kLayerCornerTip = 13932;
+constexpr int kGraphicInputNotYet = 78823;
+
+const char* const kLayerAnchors[] = {"Description",      "Extreme_Depth",     "Width_Top_Left",
+                                     "Width_Top_Right",  "Width_Bottom_Left", "Width_Bottom_Right"};
+const char* const kTrapezoidAnchors[] = {"Description",
+                                         "Solid_Void",
+                                         "Depth_Top",
+                                         "Element_Depth",
+                                         "Width_Top_Left",
+                                         "Width_Top_Right",
+                                         "Width_Bottom_Left",
+                                         "Width_Bottom_Right",
+                                         "Left_End_Reference_Column",
+                                         "Distance_to_Left_End_from_Left_Reference_Column",
+                                         "Right_End_Reference_Column",
+                                         "Distance_to_Right_End_from_Right_Reference_Column",
+                                         "Number_of_Elements_in_Group",
+                                         "Width_to_Left_Element_Shape_in_Group_from_Centreline",
+                                         "Width_to_Right_Element_Shape_in_Group_from_Centreline"};
+const char* const kCircleAnchors[] = {"Description",
+                                      "Solid_Void",
+                                      "Depth_to_Centroid",
+                                      "Element_Diameter",
+                                      "Left_End_Reference_Column",
+                                      "Distance_to_Left_End_from_Left_Reference_Column",
+                                      "Right_End_Reference_Column",
+                                      "Distance_to_Right_End_from_Right_Reference_Column",
+                                      "Number_of_Elements_in_Group",
+                                      "Width_to_Left_Element_Shape_in_Group_from_Centreline",
+                                      "Width_to_Right_Element_Shape_in_Group_from_Centreline"};
+
+template <size_t N>
+std::string AnchorOf(const char* const (&anchors)[N], int index) {
+    return index >= 0 && index < static_cast<int>(N) ? std::string(anchors[index]) : std::string();
+}
+
+FrameDataSets* SetsOf(const CGridBaseView& view) { return dynamic_cast<FrameDataSets*>(view.GetItemList()); }
+
+int DataRowCount(const CGridBaseView& view) { return view.GetRowCount() - view.GetHeaderRowCount(); }
+
+// The current cell's data row when that row is selected; -1 otherwise.
+int SelectedCurrent(const CGridBaseView& view) {
+    int row = 0, col = 0;
+    if (!view.CGridCore::GetCurrentCell(row, col)) return -1;
+    const int hr = view.GetHeaderRowCount();
+    return row >= hr && row < view.GetRowCount() && view.IsRowSelected(row) ? row - hr : -1;
+}
+
+bool HasCurrentCell(const CGridBaseView& view) {
+    int row = 0, col = 0;
+    return view.CGridCore::GetCurrentCell(row, col);
+}
+
+}  // namespace elementviews
+
+std::vector<std::pair<int, int>> SelectedDataRowsFromTheLast(const CGridBaseView& view) {
+    std::vector<GridRange> ranges;
+    for (const GridRange& r : view.GetSelectedRanges())
+        if (r.wholeRows) ranges.push_back(r.Expanded(view.RowTotal(), view.ColTotal()));
+    std::sort(ranges.begin(), ranges.end(), [](const GridRange& a, const GridRange& b) { return a.top > b.top; });
+    std::vector<std::pair<int, int>> out;
+    const int hr = view.GetHeaderRowCount();
+    for (const GridRange& r : ranges) {
+        const int first = std::max(r.top, hr), last = std::min(r.bottom, view.GetRowCount() - 1);
+        if (last >= first) out.push_back({first - hr, last - first + 1});
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- CLayerView
+
+InLayersDataSet* CLayerView::Layers() const { return dynamic_cast<InLayersDataSet*>(GetListItem(6, 0)); }
+
+void CLayerView::OnInitialUpdate() {
+    CGridParentView::OnInitialUpdate();
+    SetHeaderText(0, 0, CMyUtil::LoadTipText(elementviews::kLayerCornerTip));
+    FillGrid();
+}
+
+void CLayerView::OnActivateView(bool activate) {
+    CGridParentView::OnActivateView(activate);
+    if (activate) Window().SetFocus();
+}
+
+int CLayerView::SelectedCurrentRecord() const { return elementviews::SelectedCurrent(*this); }
+
+void CLayerView::FinishCommand(int commandId) {
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    RecordUndo(commandId, true, std::string());
+}
+
+bool CLayerView::OnCommand(int id) {
+    InLayersDataSet* layers = Layers();
+    switch (id) {
+        case kAddLayerAbove:
+        case kAddLayerBelow: {
+            if (!layers || !elementviews::HasCurrentCell(*this)) return true;
+            const short record = static_cast<short>(SelectedCurrentRecord());
+            // The data set decides where the layer goes and may refuse.
+            if (id == kAddLayerAbove) layers->AddLayerAbove(record);
+            else layers->AddLayerBelow(record);
+            FinishCommand(id);
+            return true;
+        }
+        case kDeleteLayers: {
+            const auto rows = SelectedDataRowsFromTheLast(*this);
+            if (!layers || rows.empty()) return true;
+            plat::WaitCursor wait;
+            for (const auto& [first, count] : rows)
+                layers->DeleteLayers(static_cast<short>(first), static_cast<short>(count));
+            if (FrameDataSets* sets = elementviews::SetsOf(*this)) sets->ApplyGeometryChanges();
+            ClearSelection();
+            FinishCommand(id);
+            return true;
+        }
+        default: return CGridParentView::OnCommand(id);
+    }
+}
+
+bool CLayerView::OnUpdateCommand(int id, DocCommandState& state) {
+    switch (id) {
+        case kAddLayerAbove:
+        case kAddLayerBelow: {
+            InLayersDataSet* layers = Layers();
+            if (!layers || elementviews::DataRowCount(*this) >= elementviews::kMaxRows ||
+                !elementviews::HasCurrentCell(*this)) {
+                state.enabled = false;
+                return true;
+            }
+            const int record = SelectedCurrentRecord();
+            state.enabled = record < 0 ? true
+                            : id == kAddLayerAbove ? layers->CanAddLayerAbove(static_cast<short>(record))
+                                                   : layers->CanAddLayerBelow(static_cast<short>(record));
+            return true;
+        }
+        case kDeleteLayers: state.enabled = IsCurrentRowSelected(); return true;
+        default: return CGridParentView::OnUpdateCommand(id, state);
+    }
+}
+
+std::string CLayerView::GetHelpAnchor(int index) const { return elementviews::AnchorOf(elementviews::kLayerAnchors, index); }
+
+// ---------------------------------------------------------------- CElementView
+
+CElementView::CElementView(CDruxDoc* doc, int gridId, int kind, int addSolid, int addVoid, int remove)
+    : CGridParentView(doc, gridId), kind_(kind), addSolid_(addSolid), addVoid_(addVoid), remove_(remove) {}
+
+InElementsDataSet* CElementView::Elements() const { return dynamic_cast<InElementsDataSet*>(GetListItem(7, 0)); }
+
+void CElementView::OnInitialUpdate() {
+    CGridParentView::OnInitialUpdate();
+    FillGrid();
+}
+
+void CElementView::OnActivateView(bool activate) {
+    CGridParentView::OnActivateView(activate);
+    if (activate) Window().SetFocus();
+}
+
+int CElementView::SelectedCurrentRecord() const { return elementviews::SelectedCurrent(*this); }
+
+void CElementView::FinishCommand(int commandId) {
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    RecordUndo(commandId, true, std::string());
+}
+
+void CElementView::OnAddElement(int commandId, int solidVoid) {
+    InElementsDataSet* data = Elements();
+    if (!data || !elementviews::HasCurrentCell(*this)) return;
+    data->AddElement(solidVoid, kind_, SelectedCurrentRecord());
+    data->UpdateStepDescriptions(kind_);
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    GoToLastRow();
+    RecordUndo(commandId, true, std::string());
+}
+
+void CElementView::OnDeleteElements(int commandId) {
+    InElementsDataSet* data = Elements();
+    const auto rows = SelectedDataRowsFromTheLast(*this);
+    if (!data || rows.empty()) return;
+    plat::WaitCursor wait;
+    for (const auto& [first, count] : rows) data->DeleteElements(kind_, first, count);
+    data->UpdateStepDescriptions(kind_);
+    if (FrameDataSets* sets = elementviews::SetsOf(*this)) sets->ApplyGeometryChanges();
+    ClearSelection();
+    FinishCommand(commandId);
+}
+
+void CElementView::OnCopyData() {
+    InElementsDataSet* data = Elements();
+    std::vector<int> rows;
+    if (!data || GetSelectedRows(rows, false) == 0) return;
+    const int count = elementviews::DataRowCount(*this);
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [count](int r) { return r < 0 || r >= count; }), rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (!rows.empty()) data->CopyElements(kind_, rows);
+}
+
+void CElementView::OnPasteData() {
+    InElementsDataSet* data = Elements();
+    const int selected = GetSingleSelectedRow(false);
+    if (!data || selected == -2) return;
+    const int rowsBefore = GetRowCount();
+    data->PasteElements(kind_, selected + 1);
+    if (kind_ == 0)
+        if (FrameDataSets* sets = elementviews::SetsOf(*this)) sets->ApplyGeometryChanges();
+    if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    int row = 0, col = 0;
+    if (!CGridCore::GetCurrentCell(row, col)) col = GetHeaderColCount();
+    SetCurrentCell(selected < 0 ? rowsBefore : selected + GetHeaderRowCount(), col, 10);
+    RecordUndo(kPasteData, true, std::string());
+}
+
+bool CElementView::AddElementViaDialog() {
+    InElementsDataSet* data = Elements();
+    if (!data || !elementviews::HasCurrentCell(*this)) return false;
+    data->AddElement(0, kind_, SelectedCurrentRecord());
+    data->UpdateStepDescriptions(kind_);
+    if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
+    GoToLastRow();
+    EditElementGraphically(*this, 1, true);
+    return true;
+}
+
+bool CElementView::OnCommand(int id) {
+    if (id == addSolid_ || id == addVoid_) {
+        OnAddElement(id, id == addVoid_ ? 1 : 0);
+        return true;
+    }
+    if (id == remove_) {
+        OnDeleteElements(id);
+        return true;
+    }
+    switch (id) {
+        case kCopyData: OnCopyData(); return true;
+        case kPasteData: OnPasteData(); return true;
+        case kAddViaDialog:
+            if (AddElementViaDialog()) {
+                if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);
+                RecordUndo(kAddViaDialog, true, std::string());
+            }
+            return true;
+        case kGraphicalInput:
+            // The graphical editor is still to come: the command is greyed
+            // with its reason, and says so when it is given anyway.
+            plat::Ui().MessageBox(LoadStr(elementviews::kGraphicInputNotYet));
+            return true;
+        default: return CGridParentView::OnCommand(id);
+    }
+}
+
+bool CElementView::OnUpdateCommand(int id, DocCommandState& state) {
+    InElementsDataSet* data = Elements();
+    if (id == addSolid_ || id == addVoid_) {
+        state.enabled = elementviews::DataRowCount(*this) < elementviews::kMaxRows;
+        return true;
+    }
+    if (id == remove_) {
+        state.enabled = IsCurrentRowSelected();
+        return true;
+    }
+    switch (id) {
+        case kCopyData: state.enabled = HasSelectedRows(); return true;
+        case kPasteData: state.enabled = data && GetSingleSelectedRow(false) != -2 && data->CanPaste(kind_); return true;
+        case kAddViaDialog:
+            state.enabled = elementviews::DataRowCount(*this) < elementviews::kMaxRows;
+            return true;
+        case kGraphicalInput: state.Disable(LoadStr(elementviews::kGraphicInputNotYet)); return true;
+        default: return CGridParentView::OnUpdateCommand(id, state);
+    }
+}
+
+std::string CElementView::GetHelpAnchor(int index) const {
+    return kind_ == 0 ? elementviews::AnchorOf(elementviews::kTrapezoidAnchors, index)
+                      : elementviews::AnchorOf(elementviews::kCircleAnchors, index);
+}
+
+// ---------------------------------------------------------------- the element dialogs
+
+bool EditElementGraphically(CElementView& view, int, bool applyDirectly) {
+    InElementsDataSet* data = view.Elements();
+    const int kind = view.GetKind();
+    const int rec = view.GetSelectedOrCurrentRecord();
+    if (!data || rec < 0 || rec >= data->GetElementCount(kind)) return false;
+    // Only the dialogs' way is built: the graphical editor is still to come.
+    if (!applyDirectly) return false;
+    const ElementRecord e = data->elementRecords.Get(kind, rec + 1);
+    const int hc = view.GetHeaderColCount();
+    // The units of the trapezoidal table's location columns, for both kinds.
+    const int columnUnit = view.GetFieldUnitBitmap(hc + (kind == 0 ? 8 : 4));
+    const int distanceUnit = view.GetFieldUnitBitmap(hc + (kind == 0 ? 9 : 5));
+    const int lengthUnit = view.GetFieldUnitBitmap(hc + 2);
+    short leftColumn = e.leftReferenceColumn, rightColumn = e.rightReferenceColumn;
+    float leftDistance = e.leftDistance, rightDistance = e.rightDistance;
+    if (leftColumn == 0 && rightColumn == 0 && leftDistance == 0.0f && rightDistance == 0.0f) {
+        CDlgPreGraphic where(&view, columnUnit, distanceUnit);
+        if (where.DoModal() != kIdOk) return false;
+        leftColumn = static_cast<short>(where.m_nLeftColumn);
+        rightColumn = static_cast<short>(where.m_nRightColumn);
+        leftDistance = where.m_fLeftDistance;
+        rightDistance = where.m_fRightDistance;
+    }
+    const bool solid = e.solidVoid == 0;
+    int count = e.numberInGroup;
+    const float present = count > 1 ? e.groupWidthRight - e.groupWidthLeft : 0.0f;
+    bool written = false;
+    if (kind == 0) {
+        float topLeft = e.widthTopLeft, topRight = e.widthTopRight, bottomLeft = e.widthBottomLeft,
+              bottomRight = e.widthBottomRight, depth = e.elementDepth, top = e.depthTop;
+        bool isSolid = solid;
+        float reference = e.groupWidthLeft;
+        float spacing = count >= 2 ? present / static_cast<float>(count - 1) : 0.0f;
+        const bool existing = (topLeft + topRight > 0.0f || bottomLeft + bottomRight > 0.0f) && depth > 0.0f;
+        if (!existing) {
+            CDlgTrapeGraphic shape(&view, solid, lengthUnit);
+            if (shape.DoModal() != kIdOk) return false;
+            topLeft = shape.m_fTopLeftWidth;
+            topRight = shape.m_fTopRightWidth;
+            bottomLeft = shape.m_fBottomLeftWidth;
+            bottomRight = shape.m_fBottomRightWidth;
+            depth = shape.m_fDepth;
+            top = shape.m_fTopDepth;
+            isSolid = shape.m_bSolid;
+        }
+        if (!existing || (count >= 2 && spacing == 0.0f)) {
+            CDlgElementSpacingGraphic group(&view, count, existing ? 0.0f : -present / 2.0f,
+                                            existing ? 0.0f : present / 2.0f, false, lengthUnit);
+            if (group.DoModal() != kIdOk) return false;
+            reference = group.m_fLeftWidth;
+            if (group.m_nCount >= 2) {
+                count = group.m_nCount;
+                spacing = (group.m_fRightWidth - group.m_fLeftWidth) / static_cast<float>(count - 1);
+            }
+        }
+        const float x = reference - topLeft;
+        written = data->SetTrapezoidElement(rec + 1, x, top, topLeft + topRight, bottomLeft + bottomRight,
+                                            bottomLeft - topLeft, depth, reference, spacing, leftColumn, leftDistance,
+                                            rightColumn, rightDistance, isSolid, count);
+    } else {
+        float radius = e.diameter / 2.0f, centreY = e.depthToCentroid, centreX = e.groupWidthLeft;
+        bool isSolid = solid;
+        float spacing = count >= 2 ? present / static_cast<float>(count - 1) : 0.0f;
+        const bool existing = radius > 0.0f;
+        if (!existing) {
+            CDlgCircleGraphic shape(&view, solid, lengthUnit);
+            if (shape.DoModal() != kIdOk) return false;
+            radius = shape.m_fRadius;
+            centreY = shape.m_fCentreDepth;
+            isSolid = shape.m_bSolid;
+        }
+        if (!existing || (count >= 2 && spacing == 0.0f)) {
+            CDlgElementSpacingGraphic group(&view, count, existing ? 0.0f : -present / 2.0f,
+                                            existing ? 0.0f : present / 2.0f, true, lengthUnit);
+            if (group.DoModal() != kIdOk) return false;
+            centreX = group.m_fLeftWidth;
+            if (group.m_nCount >= 2) {
+                count = group.m_nCount;
+                spacing = (group.m_fRightWidth - group.m_fLeftWidth) / static_cast<float>(count - 1);
+            }
+        }
+        written = data->SetCircleElement(rec + 1, centreX, centreY, radius, spacing, leftColumn, leftDistance,
+                                         rightColumn, rightDistance, isSolid, count);
+    }
+    if (!written) return false;
+    if (CGridDataItemList* list = view.GetItemList()) list->UpdateViews(nullptr);
+    return true;
+}

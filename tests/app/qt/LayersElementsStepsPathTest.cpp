@@ -1,0 +1,486 @@
+// The layers, elements and steps pages in the program's window, along the
+// user's path: File > New > Frame (a flat plate of three 8000 mm spans, a
+// 250 mm slab), each page opened from the input tree, its tool bar button
+// clicked, the dialogs it opens filled in, the values seen in the data and
+// in the frame model, one undo step per command, Save As, and a second run
+// of the program that opens the file and shows the same values on the same
+// pages. Screenshots go to the build folder's screenshots/.
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "grid/ElementViews.h"
+#include "grid/StepViews.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/model/FrameSectionTestSupport.h"
+#include "tests/support/SecondRun.h"
+#include "ui/ElementDialogs.h"
+#include "ui/StepDialogs.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/DialogWidget.h"
+#include "ui/qt/InputTree.h"
+
+namespace layerselementsstepspath_test {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* kSettingsVar = "DRUX_LES_SECOND_RUN_SETTINGS";
+constexpr const char* kFileVar = "DRUX_LES_SECOND_RUN_FILE";
+
+// Answers the next file dialog with a path.
+void AnswerFileDialog(const QString& path) {
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            if (++*tries < 500) return;
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        dialog->selectFile(path);
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
+        const QString chosen = dialog->selectedFiles().value(0);
+        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
+}
+
+class LayersElementsStepsPath : public WindowSession {
+protected:
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
+    // File > New > Frame: "Flat Plate", 3 spans of 8000 mm, slab 250 mm.
+    void NewThreeSpanPlate() {
+        ASSERT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook([](CDialogWidget& w) {
+            w.activateWindow();
+            TypeFlatPlate(w, false);
+            Type(w, CNewFrameDialog::kSpans, "3");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_EQ(Sets().GetSpansDataSet()->numOfSpans, 3);
+    }
+    FrameDataSets& Sets() { return *Frame()->GetDataSets(); }
+
+    void ClickPage(int viewId) {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
+        ASSERT_NE(tree, nullptr);
+        const int i = tree->FindItemByViewId(viewId);
+        ASSERT_GE(i, 0) << viewId;
+        QTreeWidgetItem* item = tree->GetControlItem(i);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
+    }
+    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
+    CGridViewWidget* Grid(int viewId, int gridId) {
+        CBaseChildFrame* frame = Page(viewId);
+        if (!frame) return nullptr;
+        for (CViewWidget* v : frame->CollectViews())
+            if (auto* g = qobject_cast<CGridViewWidget*>(v))
+                if (g->View().GetGridId() == gridId) return g;
+        return nullptr;
+    }
+    void ClickTab(int viewId, const char* window, int i) {
+        auto* tabs = Page(viewId)->findChild<QTabWidget*>(window);
+        ASSERT_NE(tabs, nullptr) << window;
+        QTabBar* bar = tabs->tabBar();
+        bar->activateWindow();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+        QApplication::processEvents();
+        ASSERT_EQ(tabs->currentIndex(), i);
+        if (auto* pane = qobject_cast<CGridViewWidget*>(tabs->currentWidget())) {
+            pane->activateWindow();
+            pane->Table()->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
+    }
+    static void ClickCell(CGridViewWidget* g, int row, int col) {
+        g->activateWindow();
+        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, {},
+                          g->Table()->visualRect(g->BodyIndex(row, col)).center());
+        QApplication::processEvents();
+    }
+    static void TypeCell(CGridViewWidget* g, int row, int col, const char* text) {
+        ClickCell(g, row, col);
+        QTest::keyClicks(g->Table(), text);
+        if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QAction* Button(int command) {
+        for (QToolBar* bar : window_->findChildren<QToolBar*>())
+            if (bar->objectName().startsWith("ChildToolBar") && bar->isVisible())
+                for (QAction* a : bar->actions())
+                    if (a->objectName() == QString::number(command)) return a;
+        return nullptr;
+    }
+    void ClickButton(int command) {
+        window_->UpdateEditMenu();
+        QAction* a = Button(command);
+        ASSERT_NE(a, nullptr) << command;
+        ASSERT_TRUE(a->isEnabled()) << command << " " << a->toolTip().toStdString();
+        QWidget* w = nullptr;
+        for (QToolBar* bar : window_->findChildren<QToolBar*>())
+            if (bar->actions().contains(a)) w = bar->widgetForAction(a);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // Every dialog shown next: filled in by its template's filler and
+    // closed with OK; the templates seen are kept in order.
+    void WhenDialogsShown(std::map<int, std::function<void(CDialogWidget&)>> fillers) {
+        seen_.clear();
+        CDialogWidget::SetShownHook([this, fillers](CDialogWidget& w) {
+            w.activateWindow();
+            const int id = w.Dialog().GetTemplateId();
+            seen_.push_back(id);
+            auto it = fillers.find(id);
+            if (it != fillers.end()) it->second(w);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+    }
+    static void Click(CDialogWidget& w, int id) {
+        auto* r = w.findChild<QAbstractButton*>(QString::number(id));
+        ASSERT_NE(r, nullptr) << id;
+        ASSERT_TRUE(r->isVisible()) << id;
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+        EXPECT_TRUE(r->isChecked()) << id;
+    }
+    QImage ShotOf(QWidget* w, const std::string& name) {
+        QApplication::processEvents();
+        QImage img = w->grab().toImage();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        img.save(QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
+        return img;
+    }
+    // The first user layer's slot; -1 when there is none.
+    int UserLayerSlot() {
+        InLayersDataSet& l = *Sets().GetLayersDataSet();
+        for (int s = 0; s <= l.lastLayer; ++s)
+            if (l.layerKind.Get(1, s) == InLayersDataSet::kUserLayer) return s;
+        return -1;
+    }
+    // The grid row of a layer slot.
+    int LayerRow(CGridViewWidget* g, int slot) {
+        short first = 0, last = 0;
+        Sets().GetLayersDataSet()->GetVisibleLayerRange(first, last);
+        return g->View().GetHeaderRowCount() + slot - first;
+    }
+    // The values every page shows after the commands, as both runs see them.
+    void ExpectTheEnteredValues() {
+        InLayersDataSet& layers = *Sets().GetLayersDataSet();
+        const int slot = UserLayerSlot();
+        ASSERT_GE(slot, 0);
+        EXPECT_FLOAT_EQ(layers.layerDims.Get(slot, 1), -150.0f);
+        InElementsDataSet& el = *Sets().GetElementsDataSet();
+        ASSERT_EQ(el.GetElementCount(0), 1);
+        ASSERT_EQ(el.GetElementCount(1), 1);
+        const ElementRecord rib = el.elementRecords.Get(0, 1);
+        EXPECT_EQ(rib.solidVoid, 0);
+        EXPECT_FLOAT_EQ(rib.depthTop, 250.0f);
+        EXPECT_FLOAT_EQ(rib.elementDepth, 300.0f);
+        EXPECT_FLOAT_EQ(rib.widthTopLeft + rib.widthTopRight, 400.0f);
+        EXPECT_FLOAT_EQ(rib.widthBottomLeft + rib.widthBottomRight, 400.0f);
+        EXPECT_FLOAT_EQ(el.GetLeftEnd(0, 1), 1000.0f);
+        EXPECT_FLOAT_EQ(el.GetRightEnd(0, 1), 7000.0f);
+        const ElementRecord hole = el.elementRecords.Get(1, 1);
+        EXPECT_EQ(hole.solidVoid, 1);
+        EXPECT_FLOAT_EQ(hole.diameter, 200.0f);
+        EXPECT_FLOAT_EQ(hole.depthToCentroid, 125.0f);
+        EXPECT_FLOAT_EQ(el.GetLeftEnd(1, 1), 8000.0f);
+        EXPECT_FLOAT_EQ(el.GetRightEnd(1, 1), 16000.0f);
+        InStepsDataSet& st = *Sets().GetStepsDataSet();
+        ASSERT_EQ(st.numOfSteps, 1);
+        EXPECT_FLOAT_EQ(st.GetStepLocation(0), 8500.0f);
+        ASSERT_GE(st.lastVerticalRow.Get(1), 0);
+        for (int r = 0; r <= st.lastVerticalRow.Get(1); ++r) {
+            const StepAttributeRecord& row = st.verticalRows.Get(1, r);
+            if (row.shapeKind != 0) continue;
+            EXPECT_EQ(row.stepThis, 'Y') << r;
+            EXPECT_FLOAT_EQ(row.stepSize, 50.0f) << r;
+        }
+    }
+
+    std::vector<int> seen_;
+};
+
+TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValues) {
+    NewThreeSpanPlate();
+    // The model is asked anew each time: an undo replaces the data sets.
+    auto model = [this]() -> FrameModel& { return *Sets().GetSectionModel(); };
+    const sectiontest::Section plainMid1 = sectiontest::Properties(model(), 4000.0f, 0, 1);
+    const sectiontest::Section plainMid2 = sectiontest::Properties(model(), 12000.0f, 0, 1);
+    const sectiontest::Section plainMid3 = sectiontest::Properties(model(), 20000.0f, 0, 1);
+    ASSERT_EQ(plainMid1.result, 1);
+
+    // Steps: "Add step", placed at support 2 + 500 in the list, then on the
+    // Vertical tab "Add Full Step", Step Down, "Step", depth 50.
+    ClickPage(8);
+    CGridViewWidget* list = Grid(8, 8);
+    ASSERT_NE(list, nullptr);
+    CGridBaseView& sv = list->View();
+    ClickCell(list, sv.GetHeaderRowCount() - 1, sv.GetHeaderColCount());
+    ClickButton(CStepView::kAddStep);
+    ASSERT_EQ(Sets().GetStepsDataSet()->numOfSteps, 1);
+    ASSERT_EQ(sv.GetRowCount(), sv.GetHeaderRowCount() + 1);
+    TypeCell(list, sv.GetHeaderRowCount(), sv.GetHeaderColCount() + 1, "2");
+    TypeCell(list, sv.GetHeaderRowCount(), sv.GetHeaderColCount() + 2, "500");
+    ASSERT_FLOAT_EQ(Sets().GetStepsDataSet()->GetStepLocation(0), 8500.0f) << plat::DefaultHeadlessUi().LastMessage();
+    const sectiontest::Section before = sectiontest::Properties(model(), 8499.0f, 0, 1);
+    ClickTab(8, "CStepsTabWnd", 0);
+    CGridViewWidget* vertical = Grid(8, 95);
+    ASSERT_NE(vertical, nullptr);
+    ASSERT_GT(vertical->View().GetRowCount(), vertical->View().GetHeaderRowCount());
+    WhenDialogsShown({{466, [](CDialogWidget& w) {
+                           Click(w, CDlgFullStep::kStepDown);
+                           auto* shape = w.findChild<QComboBox*>(QString::number(CDlgFullStep::kShape));
+                           ASSERT_NE(shape, nullptr);
+                           EXPECT_EQ(shape->currentText().toStdString(), "Step");
+                           Type(w, CDlgFullStep::kStepDepth, "50");
+                       }}});
+    ClickButton(CStepVerticalView::kFullStep);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(seen_, std::vector<int>{466});
+    const sectiontest::Section stillBefore = sectiontest::Properties(model(), 8499.0f, 0, 1);
+    const sectiontest::Section past = sectiontest::Properties(model(), 8501.0f, 0, 1);
+    EXPECT_FLOAT_EQ(stillBefore.top, before.top);
+    EXPECT_FLOAT_EQ(stillBefore.bottom, before.bottom);
+    EXPECT_FLOAT_EQ(past.top, before.top + 50.0f);
+    EXPECT_FLOAT_EQ(past.bottom, before.bottom + 50.0f);
+    const int hr = vertical->View().GetHeaderRowCount(), hc = vertical->View().GetHeaderColCount();
+    EXPECT_EQ(vertical->View().GetValueRowCol(hr, hc + 3), "50");
+    // On the Horizontal tab the step to a point is offered; the rebate
+    // needs two steps and says so.
+    ClickTab(8, "CStepsTabWnd", 1);
+    window_->UpdateEditMenu();
+    QAction* toPoint = Button(CStepHorizontalView::kFullToPoint);
+    ASSERT_NE(toPoint, nullptr);
+    EXPECT_TRUE(toPoint->isEnabled());
+    QAction* rebate = Button(CStepHorizontalView::kRebateToPoint);
+    ASSERT_NE(rebate, nullptr);
+    EXPECT_FALSE(rebate->isEnabled());
+    EXPECT_NE(rebate->toolTip().toStdString().find("two steps"), std::string::npos) << rebate->toolTip().toStdString();
+    ClickTab(8, "CStepsTabWnd", 0);
+    ShotOf(Page(8), "steps_page");
+    // One undo step for each command: Undo after "Add Full Step" gives
+    // back the step's rows, Redo brings them again.
+    window_->UpdateEditMenu();
+    QAction* undo = window_->CommandAction(1223);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isEnabled());
+    EXPECT_NE(undo->text().toStdString().find("Add Full Step"), std::string::npos) << undo->text().toStdString();
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Sets().GetStepsDataSet()->verticalRows.Get(1, 0).stepThis, 'N');
+    window_->UpdateEditMenu();
+    QAction* redo = window_->CommandAction(1224);
+    ASSERT_NE(redo, nullptr);
+    ASSERT_TRUE(redo->isEnabled());
+    redo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Sets().GetStepsDataSet()->verticalRows.Get(1, 0).stepThis, 'Y');
+
+    // Layers: "Add a layer above", then -150 typed as its extreme depth.
+    ClickPage(6);
+    CGridViewWidget* layers = Grid(6, 6);
+    ASSERT_NE(layers, nullptr);
+    CGridBaseView& lv = layers->View();
+    ASSERT_NE(dynamic_cast<CLayerView*>(&lv), nullptr);
+    const int layerRows = lv.GetRowCount();
+    ClickCell(layers, lv.GetHeaderRowCount(), lv.GetHeaderColCount());
+    ClickButton(CLayerView::kAddLayerAbove);
+    EXPECT_EQ(lv.GetRowCount(), layerRows + 1);
+    const int slot = UserLayerSlot();
+    ASSERT_GE(slot, 0);
+    TypeCell(layers, LayerRow(layers, slot), lv.GetHeaderColCount() + 1, "-150");
+    EXPECT_FLOAT_EQ(Sets().GetLayersDataSet()->layerDims.Get(slot, 1), -150.0f)
+        << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(lv.GetValueRowCol(0, 0), "Layer Number");
+    EXPECT_TRUE(Frame()->IsModified());
+    ShotOf(Page(6), "layers_page");
+
+    // Trapezoidal: "Add element via dialog", a solid rib 400 x 300 deep
+    // hanging from the soffit, from support 1 + 1000 to support 2 - 1000.
+    ClickPage(7);
+    CGridViewWidget* trap = Grid(7, 92);
+    ASSERT_NE(trap, nullptr);
+    ClickTab(7, "CElementTab", 0);
+    ClickCell(trap, trap->View().GetHeaderRowCount() - 1, trap->View().GetHeaderColCount());
+    WhenDialogsShown({
+        {505,
+         [](CDialogWidget& w) {
+             Type(w, CDlgPreGraphic::kLeftColumn, "1");
+             Type(w, CDlgPreGraphic::kLeftDistance, "1000");
+             Type(w, CDlgPreGraphic::kRightColumn, "2");
+             Type(w, CDlgPreGraphic::kRightDistance, "-1000");
+         }},
+        {2159,
+         [](CDialogWidget& w) {
+             Type(w, CDlgTrapeGraphic::kTopDepth, "250");
+             for (int id : {CDlgTrapeGraphic::kTopLeft, CDlgTrapeGraphic::kTopRight, CDlgTrapeGraphic::kBottomLeft,
+                            CDlgTrapeGraphic::kBottomRight})
+                 Type(w, id, "200");
+             Type(w, CDlgTrapeGraphic::kDepth, "300");
+         }},
+        {2162, [](CDialogWidget& w) { Type(w, CDlgElementSpacingGraphic::kCount, "1"); }},
+    });
+    ClickButton(CElementView::kAddViaDialog);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(seen_, (std::vector<int>{505, 2159, 2162}));
+    ASSERT_EQ(Sets().GetElementsDataSet()->GetElementCount(0), 1) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(trap->View().GetRowCount(), trap->View().GetHeaderRowCount() + 1);
+    EXPECT_EQ(trap->View().GetValueRowCol(trap->View().GetHeaderRowCount(), trap->View().GetHeaderColCount() + 3),
+              "300");
+    // Graphical input waits for the section editor and says why.
+    window_->UpdateEditMenu();
+    QAction* graphic = Button(CElementView::kGraphicalInput);
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_FALSE(graphic->isEnabled());
+    EXPECT_NE(graphic->toolTip().toStdString().find("cross-section editor"), std::string::npos)
+        << graphic->toolTip().toStdString();
+    ShotOf(Page(7), "elements_trapezoidal_page");
+
+    // Circular: a void of diameter 200 at depth 125 over span 2.
+    ClickTab(7, "CElementTab", 1);
+    CGridViewWidget* circ = Grid(7, 93);
+    ASSERT_NE(circ, nullptr);
+    ClickCell(circ, circ->View().GetHeaderRowCount() - 1, circ->View().GetHeaderColCount());
+    WhenDialogsShown({
+        {505,
+         [](CDialogWidget& w) {
+             Type(w, CDlgPreGraphic::kLeftColumn, "2");
+             Type(w, CDlgPreGraphic::kLeftDistance, "0");
+             Type(w, CDlgPreGraphic::kRightColumn, "3");
+             Type(w, CDlgPreGraphic::kRightDistance, "0");
+         }},
+        {2163,
+         [](CDialogWidget& w) {
+             Type(w, CDlgCircleGraphic::kRadius, "100");
+             Type(w, CDlgCircleGraphic::kCentreDepth, "125");
+             Click(w, CDlgCircleGraphic::kVoid);
+         }},
+        {2162, [](CDialogWidget& w) { Type(w, CDlgElementSpacingGraphic::kCount, "1"); }},
+    });
+    ClickButton(CElementView::kAddViaDialog);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(seen_, (std::vector<int>{505, 2163, 2162}));
+    ASSERT_EQ(Sets().GetElementsDataSet()->GetElementCount(1), 1);
+    ShotOf(Page(7), "elements_circular_page");
+
+    // The model sees them: the rib adds 400 x 300 at mid-span 1 and moves
+    // the centroid down; the void takes a circle off span 2 only.
+    const double ribArea = 400.0 * 300.0, holeArea = 3.14159265358979 * 100.0 * 100.0;
+    const sectiontest::Section mid1 = sectiontest::Properties(model(), 4000.0f, 0, 1);
+    EXPECT_NEAR(mid1.props.area, plainMid1.props.area + ribArea, 1.0);
+    EXPECT_NEAR(mid1.props.centroid,
+                (plainMid1.props.area * 125.0 + ribArea * 400.0) / (plainMid1.props.area + ribArea), 0.01);
+    EXPECT_NEAR(sectiontest::Properties(model(), 12000.0f, 0, 1).props.area, plainMid2.props.area - holeArea, 1.0);
+    EXPECT_NEAR(sectiontest::Properties(model(), 20000.0f, 0, 1).props.area, plainMid3.props.area, 1.0);
+
+    ExpectTheEnteredValues();
+
+    // Save As, quit, and a second run opens the file.
+    const std::string path = folder_ + "layers_elements_steps.kpf";
+    AnswerFileDialog(Q(path));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+    const secondrun::Result second =
+        secondrun::Run("LayersElementsStepsPath.DISABLED_SecondRunShowsTheValues",
+                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+}
+
+// Run by the test above as a second process.
+TEST_F(LayersElementsStepsPath, DISABLED_SecondRunShowsTheValues) {
+    const char* file = std::getenv(kFileVar);
+    ASSERT_TRUE(file && *file);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    ASSERT_NE(TheApp().OpenDocumentFile(file), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_NE(Frame(), nullptr);
+    ExpectTheEnteredValues();
+    // The pages show them.
+    ClickPage(6);
+    CGridViewWidget* layers = Grid(6, 6);
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->View().GetValueRowCol(LayerRow(layers, UserLayerSlot()), layers->View().GetHeaderColCount() + 1),
+              "-150");
+    ClickPage(7);
+    CGridViewWidget* trap = Grid(7, 92);
+    ASSERT_NE(trap, nullptr);
+    const int thr = trap->View().GetHeaderRowCount(), thc = trap->View().GetHeaderColCount();
+    EXPECT_EQ(trap->View().GetValueRowCol(thr, thc + 2), "250");
+    EXPECT_EQ(trap->View().GetValueRowCol(thr, thc + 3), "300");
+    CGridViewWidget* circ = Grid(7, 93);
+    ASSERT_NE(circ, nullptr);
+    EXPECT_EQ(circ->View().GetValueRowCol(circ->View().GetHeaderRowCount(), circ->View().GetHeaderColCount() + 3),
+              "200");
+    ClickPage(8);
+    CGridViewWidget* list = Grid(8, 8);
+    ASSERT_NE(list, nullptr);
+    const int shr = list->View().GetHeaderRowCount(), shc = list->View().GetHeaderColCount();
+    EXPECT_EQ(list->View().GetValueRowCol(shr, shc + 2), "500");
+    ClickCell(list, shr, shc);
+    CGridViewWidget* vertical = Grid(8, 95);
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_EQ(vertical->View().GetValueRowCol(vertical->View().GetHeaderRowCount(),
+                                              vertical->View().GetHeaderColCount() + 3),
+              "50");
+    ShotOf(Page(8), "steps_page_second_run");
+}
+
+}  // namespace layerselementsstepspath_test

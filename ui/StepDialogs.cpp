@@ -1,0 +1,458 @@
+#include "ui/StepDialogs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/MyUtil.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+
+namespace stepdlg {
+
+constexpr int kFullCaption = 1200, kTopCaption = 1201, kBottomCaption = 1202, kGeneralCaption = 1203;
+constexpr int kStepText = 33833, kSlopeText = 33174, kSlopeStepText = 33834, kStepSlopeText = 33835;
+constexpr int kStepUpLabel = 78830, kStepDownLabel = 78831, kShapeLabel = 78832, kOverwriteLabel = 78833,
+              kOffsetLabel = 78834, kStepDepthLabel = 78835, kTaperLengthLabel = 78836, kFallDepthLabel = 78837,
+              kWidthLabel = 78838, kOk = 78821, kCancel = 78822;
+constexpr int kSignsDiffer = 33567, kTaperWithoutDepth = 33568;
+
+// The labels of the value edits.
+constexpr int kLabelOf[][2] = {{4661, 3430}, {4662, 3431}, {4663, 3432}, {4664, 3433}, {4665, 3415}};
+
+void Warn(DlgExchange& dx, int controlId, int messageId) {
+    dx.PrepareControl(controlId);
+    plat::Ui().MessageBox(LoadStr(messageId), plat::MsgOk | plat::MsgIconWarning);
+    dx.Fail();
+}
+
+}  // namespace stepdlg
+
+CDlgFullStep::CDlgFullStep(CGridBaseView* parentView, int lengthUnit) : CDlgBase(466, parentView) {
+    using namespace stepdlg;
+    SetCaption(CMyUtil::LoadTipText(kFullCaption));
+    AddControl(kStepUp, DlgControl::radio, LoadStr(kStepUpLabel), 0, 0);
+    AddControl(kStepDown, DlgControl::radio, LoadStr(kStepDownLabel), 0, 1);
+    AddControl(kShapeLabel, DlgControl::label, LoadStr(stepdlg::kShapeLabel), 1, 0);
+    AddControl(kShape, DlgControl::combo, "", 1, 1);
+    AddControl(kOverwrite, DlgControl::check, LoadStr(kOverwriteLabel), 2, 0, 2);
+    const int labels[] = {kOffsetLabel, kStepDepthLabel, kTaperLengthLabel, kFallDepthLabel, kWidthLabel};
+    for (int i = 0; i < 5; ++i) {
+        AddControl(kLabelOf[i][0], DlgControl::label, LoadStr(labels[i]), 3 + i, 0);
+        AddControl(kLabelOf[i][1], DlgControl::edit, "", 3 + i, 1);
+    }
+    for (int id : {kStepDepth, kTaperLength, kFallDepth}) {
+        ShowItem(id, false);
+    }
+    nextRow_ = 8;
+    AddControl(kIdOk, DlgControl::button, LoadStr(kOk), 200, 1).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), 200, 2);
+    for (int id : {kStepDepth, kTaperLength, kFallDepth, kLayerShift, kOffset})
+        AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
+}
+
+bool CDlgFullStep::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    CheckRadioButton(kStepDown, kStepUp, stepUp ? kStepUp : kStepDown);
+    OnCommand(stepUp ? kStepUp : kStepDown);
+    return false;
+}
+
+bool CDlgFullStep::OnCommand(int id) {
+    if (id == kStepUp || id == kStepDown) {
+        stepUp = id == kStepUp;
+        CheckRadioButton(kStepDown, kStepUp, id);
+        FillShapeCombo();
+        return true;
+    }
+    return CDlgBase::OnCommand(id);
+}
+
+void CDlgFullStep::FillShapeCombo() {
+    using namespace stepdlg;
+    const int kept = GetComboCount(kShape) > 0 ? std::max(0, GetComboSelection(kShape)) : 0;
+    // The texts read the shape from left to right in the direction's
+    // drawing, so items 2 and 3 change places when the direction does.
+    const std::vector<int> texts = stepUp ? std::vector<int>{kStepText, kSlopeText, kStepSlopeText, kSlopeStepText}
+                                          : std::vector<int>{kStepText, kSlopeText, kSlopeStepText, kStepSlopeText};
+    std::vector<std::string> items;
+    for (int t : texts) items.push_back(LoadStr(t));
+    SetComboItems(kShape, items);
+    SetComboSelection(kShape, kept);
+    OnShapeChanged();
+}
+
+void CDlgFullStep::OnSelChange(int id) {
+    if (id == kShape) OnShapeChanged();
+}
+
+void CDlgFullStep::OnShapeChanged() {
+    const int s = GetComboSelection(kShape);
+    const bool step = s == 0 || s == 2 || s == 3, slope = s >= 1 && s <= 3;
+    ShowItem(kStepDepth, step);
+    ShowItem(stepdlg::kLabelOf[1][0], step);
+    ShowItem(kTaperLength, slope);
+    ShowItem(stepdlg::kLabelOf[2][0], slope);
+    ShowItem(kFallDepth, slope);
+    ShowItem(stepdlg::kLabelOf[3][0], slope);
+}
+
+void CDlgFullStep::DoDataExchange(DlgExchange& dx) {
+    using namespace stepdlg;
+    if (dx.IsSaving()) overwriteExisting = IsItemChecked(kOverwrite);
+    else CheckItem(kOverwrite, overwriteExisting);
+    DDX_UnitFloat(dx, kFallDepth, fallDepth);
+    DDX_UnitFloat(dx, kTaperLength, taperLength);
+    DDX_UnitFloat(dx, kLayerShift, layerShift);
+    DDX_UnitFloat(dx, kStepDepth, stepDepth);
+    DDX_UnitFloat(dx, kOffset, stepOffset);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    // Hidden edits are not read: their values stay 0.
+    if (!IsItemVisible(kStepDepth)) stepDepth = 0.0f;
+    if (!IsItemVisible(kTaperLength)) taperLength = 0.0f;
+    if (!IsItemVisible(kFallDepth)) fallDepth = 0.0f;
+    if (IsItemVisible(kStepDepth) && stepDepth != 0.0f && fallDepth != 0.0f && (stepDepth > 0.0f) != (fallDepth > 0.0f))
+        return Warn(dx, kStepDepth, kSignsDiffer);
+    if (IsItemVisible(kTaperLength) && ((taperLength == 0.0f) != (fallDepth == 0.0f)))
+        return Warn(dx, kTaperLength, kTaperWithoutDepth);
+    const int s = GetComboSelection(kShape);
+    if (stepUp) {
+        if (s == 3) taperLength = -taperLength;
+        fallDepth = -fallDepth;
+        stepDepth = -stepDepth;
+    } else if (s == 2) {
+        taperLength = -taperLength;
+    }
+    hasStep = s != 1;
+    hasTaper = s != 0;
+}
+
+// ---------------------------------------------------------------- top and bottom
+
+CDlgTopBotStep::CDlgTopBotStep(CGridBaseView* parentView, bool top, int lengthUnit)
+    : CDlgFullStep(parentView, lengthUnit), isTop(top) {
+    SetCaption(CMyUtil::LoadTipText(top ? stepdlg::kTopCaption : stepdlg::kBottomCaption));
+}
+
+bool CDlgTopBotStep::OnInitDialog() {
+    const bool result = CDlgFullStep::OnInitDialog();
+    // One layer steps: there is no width between layers.
+    ShowItem(kLayerShift, false);
+    ShowItem(stepdlg::kLabelOf[4][0], false);
+    return result;
+}
+
+// ---------------------------------------------------------------- general
+
+CDlgGeneralStep::CDlgGeneralStep(CGridBaseView* parentView, const std::vector<std::string>& texts, int lengthUnit)
+    : CDlgFullStep(parentView, lengthUnit), rowTexts(texts) {
+    SetCaption(CMyUtil::LoadTipText(stepdlg::kGeneralCaption));
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        AddControl(kFirstRow + static_cast<int>(i), DlgControl::check, rowTexts[i], nextRow_ + static_cast<int>(i), 0, 3);
+}
+
+bool CDlgGeneralStep::OnInitDialog() {
+    const bool result = CDlgFullStep::OnInitDialog();
+    // A row without a description (a heading) cannot be chosen.
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        if (rowTexts[i].empty()) EnableItem(kFirstRow + static_cast<int>(i), false);
+    return result;
+}
+
+void CDlgGeneralStep::DoDataExchange(DlgExchange& dx) {
+    CDlgFullStep::DoDataExchange(dx);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    chosenRows.clear();
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        if (!rowTexts[i].empty() && IsItemChecked(kFirstRow + static_cast<int>(i))) chosenRows.push_back(static_cast<int>(i));
+}
+
+// ---------------------------------------------------------------- horizontal step to a point
+
+namespace horistepdlg {
+
+constexpr int kCaptionTip = 1204;
+constexpr int kSideLabel = 78841, kLeftLabel = 78842, kRightLabel = 78843, kShapeLabel = 78844,
+              kOffsetLabel = 78845, kWidthLabel = 78846, kTaperLabel = 78847, kFallLabel = 78848;
+constexpr int kTaperNeedsLength = 33571, kWidthsInconsistent = 33569;
+constexpr int kLabels[][2] = {{21311, 3430}, {21312, 3431}, {21313, 3432}, {21314, 3433}};
+
+}  // namespace horistepdlg
+
+CDlgHoriFullStep::CDlgHoriFullStep(CGridBaseView* parentView, bool left, bool right, int lengthUnit)
+    : CDlgBase(2131, parentView), leftAllowed(left), rightAllowed(right) {
+    using namespace horistepdlg;
+    SetCaption(CMyUtil::LoadTipText(kCaptionTip));
+    AddControl(21310, DlgControl::label, LoadStr(kSideLabel), 0, 0);
+    AddControl(kLeft, DlgControl::radio, LoadStr(kLeftLabel), 0, 1);
+    AddControl(kRight, DlgControl::radio, LoadStr(kRightLabel), 0, 2);
+    AddControl(kShapeLabel, DlgControl::label, LoadStr(horistepdlg::kShapeLabel), 1, 0);
+    AddControl(kShape, DlgControl::combo, "", 1, 1);
+    const int labels[] = {kOffsetLabel, kWidthLabel, kTaperLabel, kFallLabel};
+    for (int i = 0; i < 4; ++i) {
+        AddControl(kLabels[i][0], DlgControl::label, LoadStr(labels[i]), 2 + i, 0);
+        AddControl(kLabels[i][1], DlgControl::edit, "", 2 + i, 1);
+    }
+    AddControl(kIdOk, DlgControl::button, LoadStr(stepdlg::kOk), 10, 1).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(stepdlg::kCancel), 10, 2);
+    for (int id : {kTaperLength, kOffset, kFallWidth, kStepWidth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
+}
+
+bool CDlgHoriFullStep::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    EnableItem(kLeft, leftAllowed);
+    EnableItem(kRight, rightAllowed);
+    CheckRadioButton(kLeft, kRight, leftAllowed ? kLeft : kRight);
+    stepSide = leftAllowed ? 0 : 1;
+    SetComboItems(kShape, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText), LoadStr(stepdlg::kSlopeStepText),
+                           LoadStr(stepdlg::kStepSlopeText)});
+    SetComboSelection(kShape, 0);
+    OnShapeChanged();
+    return true;
+}
+
+bool CDlgHoriFullStep::OnCommand(int id) {
+    if ((id == kLeft && leftAllowed) || (id == kRight && rightAllowed)) {
+        CheckRadioButton(kLeft, kRight, id);
+        stepSide = id == kLeft ? 0 : 1;
+        return true;
+    }
+    return CDlgBase::OnCommand(id);
+}
+
+void CDlgHoriFullStep::OnSelChange(int id) {
+    if (id == kShape) OnShapeChanged();
+}
+
+void CDlgHoriFullStep::OnShapeChanged() {
+    const int s = GetComboSelection(kShape);
+    const bool step = s != 1, slope = s != 0;
+    ShowItem(kStepWidth, step);
+    ShowItem(horistepdlg::kLabels[1][0], step);
+    ShowItem(kTaperLength, slope);
+    ShowItem(horistepdlg::kLabels[2][0], slope);
+    ShowItem(kFallWidth, slope);
+    ShowItem(horistepdlg::kLabels[3][0], slope);
+}
+
+void CDlgHoriFullStep::DoDataExchange(DlgExchange& dx) {
+    using namespace horistepdlg;
+    DDX_UnitFloat(dx, kTaperLength, taperInLength);
+    DDX_UnitFloat(dx, kOffset, stepOffset);
+    DDX_UnitFloat(dx, kFallWidth, fallInWidth);
+    DDX_UnitFloat(dx, kStepWidth, stepInWidth);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    const int s = GetComboSelection(kShape);
+    if (!IsItemVisible(kStepWidth)) stepInWidth = 0.0f;
+    if (!IsItemVisible(kTaperLength)) taperInLength = 0.0f;
+    if (!IsItemVisible(kFallWidth)) fallInWidth = 0.0f;
+    hasStepIn = s != 1;
+    hasTaperIn = s != 0;
+    stepSide = GetCheckedRadioButton(kLeft, kRight) == kRight ? 1 : 0;
+    if (s == 2 && taperInLength > 0.0f) taperInLength = -taperInLength;
+    if (hasTaperIn && taperInLength == 0.0f) return stepdlg::Warn(dx, kTaperLength, kTaperNeedsLength);
+    if (hasStepIn && hasTaperIn) {
+        // Outward: the slope runs inside the stepped width after the step,
+        // from outside it before the step.
+        const float k = stepSide == 0 ? 1.0f : -1.0f;
+        const float w = k * stepInWidth, f = k * fallInWidth;
+        if ((taperInLength > 0.0f && !(f < w)) || (taperInLength < 0.0f && !(f > w)))
+            return stepdlg::Warn(dx, kFallWidth, kWidthsInconsistent);
+    }
+}
+
+// ---------------------------------------------------------------- sides and corners of layers
+
+namespace horilayerdlg {
+
+constexpr int kBothLabel = 78849, kStepInLabel = 78850, kStepOutLabel = 78851, kShapeLabel = 33836,
+              kWidthLabel = 78852, kFallLabel = 78853;
+
+}  // namespace horilayerdlg
+
+CDlgHoriLayerStep::CDlgHoriLayerStep(CGridBaseView* parentView, int lengthUnit, int captionTip)
+    : CDlgBase(2131, parentView) {
+    using namespace horistepdlg;
+    SetCaption(CMyUtil::LoadTipText(captionTip));
+    AddControl(21310, DlgControl::label, LoadStr(kSideLabel), 0, 0);
+    AddControl(kLeft, DlgControl::radio, LoadStr(kLeftLabel), 0, 1);
+    AddControl(kRight, DlgControl::radio, LoadStr(kRightLabel), 0, 2);
+    AddControl(kBoth, DlgControl::radio, LoadStr(horilayerdlg::kBothLabel), 0, 3);
+    AddControl(kStepIn, DlgControl::radio, LoadStr(horilayerdlg::kStepInLabel), 1, 1);
+    AddControl(kStepOut, DlgControl::radio, LoadStr(horilayerdlg::kStepOutLabel), 1, 2);
+    AddControl(kOverwrite, DlgControl::check, LoadStr(stepdlg::kOverwriteLabel), 2, 0, 2);
+    AddControl(3497, DlgControl::label, LoadStr(horilayerdlg::kShapeLabel), 3, 0);
+    AddControl(kShape, DlgControl::combo, "", 3, 1);
+    const int labels[] = {kOffsetLabel, horilayerdlg::kWidthLabel, kTaperLabel, horilayerdlg::kFallLabel};
+    for (int i = 0; i < 4; ++i) {
+        AddControl(kLabels[i][0], DlgControl::label, LoadStr(labels[i]), 4 + i, 0);
+        AddControl(kLabels[i][1], DlgControl::edit, "", 4 + i, 1);
+    }
+    nextRow_ = 8;
+    AddControl(kIdOk, DlgControl::button, LoadStr(stepdlg::kOk), 200, 1).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(stepdlg::kCancel), 200, 2);
+    for (int id : {kTaperLength, kOffset, kFallWidth, kStepWidth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
+}
+
+bool CDlgHoriLayerStep::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    CheckRadioButton(kLeft, kBoth, kLeft);
+    CheckRadioButton(kStepIn, kStepOut, stepOut ? kStepOut : kStepIn);
+    SetComboItems(kShape, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText), LoadStr(stepdlg::kSlopeStepText),
+                           LoadStr(stepdlg::kStepSlopeText)});
+    SetComboSelection(kShape, 0);
+    OnShapeChanged();
+    return true;
+}
+
+bool CDlgHoriLayerStep::OnCommand(int id) {
+    if (id == kLeft || id == kRight || id == kBoth) {
+        CheckRadioButton(kLeft, kBoth, id);
+        return true;
+    }
+    if (id == kStepIn || id == kStepOut) {
+        CheckRadioButton(kStepIn, kStepOut, id);
+        return true;
+    }
+    return CDlgBase::OnCommand(id);
+}
+
+void CDlgHoriLayerStep::OnSelChange(int id) {
+    if (id == kShape) OnShapeChanged();
+}
+
+void CDlgHoriLayerStep::OnShapeChanged() {
+    const int s = GetComboSelection(kShape);
+    const bool step = s != 1, slope = s != 0;
+    ShowItem(kStepWidth, step);
+    ShowItem(horistepdlg::kLabels[1][0], step);
+    ShowItem(kTaperLength, slope);
+    ShowItem(horistepdlg::kLabels[2][0], slope);
+    ShowItem(kFallWidth, slope);
+    ShowItem(horistepdlg::kLabels[3][0], slope);
+}
+
+void CDlgHoriLayerStep::DoDataExchange(DlgExchange& dx) {
+    if (dx.IsSaving()) overwriteExisting = IsItemChecked(kOverwrite);
+    else CheckItem(kOverwrite, overwriteExisting);
+    DDX_UnitFloat(dx, kTaperLength, taperInLength);
+    DDX_UnitFloat(dx, kOffset, stepOffset);
+    DDX_UnitFloat(dx, kFallWidth, fallInWidth);
+    DDX_UnitFloat(dx, kStepWidth, stepInWidth);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    const int s = GetComboSelection(kShape);
+    if (!IsItemVisible(kStepWidth)) stepInWidth = 0.0f;
+    if (!IsItemVisible(kTaperLength)) taperInLength = 0.0f;
+    if (!IsItemVisible(kFallWidth)) fallInWidth = 0.0f;
+    hasStepIn = s != 1;
+    hasTaperIn = s != 0;
+    if (hasTaperIn && taperInLength == 0.0f) return stepdlg::Warn(dx, kTaperLength, horistepdlg::kTaperNeedsLength);
+    const int side = GetCheckedRadioButton(kLeft, kBoth);
+    stepSide = side == kRight ? 1 : side == kBoth ? 2 : 0;
+    stepOut = GetCheckedRadioButton(kStepIn, kStepOut) != kStepIn;
+    if (!stepOut) {
+        stepInWidth = -std::fabs(stepInWidth);
+        fallInWidth = -std::fabs(fallInWidth);
+    }
+    if (s == 2 && taperInLength > 0.0f) taperInLength = -taperInLength;
+}
+
+CDlgHoriCornerStep::CDlgHoriCornerStep(CGridBaseView* parentView, const std::vector<std::string>& texts, int lengthUnit)
+    : CDlgHoriLayerStep(parentView, lengthUnit, 1207), rowTexts(texts) {
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        AddControl(kFirstRow + static_cast<int>(i), DlgControl::check, rowTexts[i], nextRow_ + static_cast<int>(i), 0, 3);
+}
+
+bool CDlgHoriCornerStep::OnInitDialog() {
+    const bool result = CDlgHoriLayerStep::OnInitDialog();
+    // The rows say which corners: no side.
+    for (int id : {21310, static_cast<int>(kLeft), static_cast<int>(kRight), static_cast<int>(kBoth)}) ShowItem(id, false);
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        if (rowTexts[i].empty()) EnableItem(kFirstRow + static_cast<int>(i), false);
+    return result;
+}
+
+void CDlgHoriCornerStep::DoDataExchange(DlgExchange& dx) {
+    CDlgHoriLayerStep::DoDataExchange(dx);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    chosenRows.clear();
+    for (size_t i = 0; i < rowTexts.size(); ++i)
+        if (!rowTexts[i].empty() && IsItemChecked(kFirstRow + static_cast<int>(i))) chosenRows.push_back(static_cast<int>(i));
+}
+
+// ---------------------------------------------------------------- rebate to a point
+
+namespace horirebatedlg {
+
+constexpr int kCaption = 78854, kOutShapeLabel = 78855, kRebateLabel = 78856, kOutTaperLabel = 78857,
+              kOutFallLabel = 78858, kOutWidthLabel = 78859;
+constexpr int kLabels[][2] = {{21315, 3434}, {21316, 3435}, {21317, 3436}, {21318, 3441}};
+
+}  // namespace horirebatedlg
+
+CDlgHoriRebateStep::CDlgHoriRebateStep(CGridBaseView* parentView, bool left, bool right, int lengthUnit)
+    : CDlgHoriFullStep(parentView, left, right, lengthUnit) {
+    using namespace horirebatedlg;
+    SetCaption(LoadStr(kCaption));
+    AddControl(3494, DlgControl::label, LoadStr(kOutShapeLabel), 6, 0);
+    AddControl(kOutShape, DlgControl::combo, "", 6, 1);
+    const int labels[] = {kRebateLabel, kOutTaperLabel, kOutFallLabel, kOutWidthLabel};
+    for (int i = 0; i < 4; ++i) {
+        AddControl(kLabels[i][0], DlgControl::label, LoadStr(labels[i]), 7 + i, 0);
+        AddControl(kLabels[i][1], DlgControl::edit, "", 7 + i, 1);
+    }
+    for (DlgControl* c : {FindControl(kIdOk), FindControl(kIdCancel)})
+        if (c) c->row = 20;
+    for (int id : {kRebateLength, kOutTaper, kOutFall, kOutWidth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
+}
+
+bool CDlgHoriRebateStep::OnInitDialog() {
+    const bool result = CDlgHoriFullStep::OnInitDialog();
+    SetComboItems(kOutShape, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText),
+                              LoadStr(stepdlg::kSlopeStepText), LoadStr(stepdlg::kStepSlopeText)});
+    SetComboSelection(kOutShape, 0);
+    OnOutShapeChanged();
+    return result;
+}
+
+void CDlgHoriRebateStep::OnSelChange(int id) {
+    if (id == kOutShape) OnOutShapeChanged();
+    else CDlgHoriFullStep::OnSelChange(id);
+}
+
+void CDlgHoriRebateStep::OnOutShapeChanged() {
+    // Every shape but "Step" has a slope length; "Slope + Step" asks for
+    // the width of its return step, "Step + Slope" for the width its slope
+    // runs to.
+    const int s = GetComboSelection(kOutShape);
+    ShowItem(kOutTaper, s >= 1 && s <= 3);
+    ShowItem(horirebatedlg::kLabels[1][0], s >= 1 && s <= 3);
+    ShowItem(kOutWidth, s == 2);
+    ShowItem(horirebatedlg::kLabels[3][0], s == 2);
+    ShowItem(kOutFall, s == 3);
+    ShowItem(horirebatedlg::kLabels[2][0], s == 3);
+}
+
+void CDlgHoriRebateStep::DoDataExchange(DlgExchange& dx) {
+    CDlgHoriFullStep::DoDataExchange(dx);
+    DDX_UnitFloat(dx, kRebateLength, rebateLength);
+    DDX_UnitFloat(dx, kOutTaper, taperOutLength);
+    DDX_UnitFloat(dx, kOutFall, fallOutWidth);
+    DDX_UnitFloat(dx, kOutWidth, stepOutWidth);
+    if (!dx.IsSaving() || dx.Failed()) return;
+    const int s = GetComboSelection(kOutShape);
+    if (!IsItemVisible(kOutTaper)) taperOutLength = 0.0f;
+    if (!IsItemVisible(kOutFall)) fallOutWidth = 0.0f;
+    if (!IsItemVisible(kOutWidth)) stepOutWidth = 0.0f;
+    hasStepOut = s != 1;
+    hasTaperOut = s != 0;
+    if (s == 3 && taperOutLength > 0.0f) taperOutLength = -taperOutLength;
+    if (hasTaperOut && taperOutLength == 0.0f) return stepdlg::Warn(dx, kOutTaper, horistepdlg::kTaperNeedsLength);
+    if (hasTaperOut && hasStepOut) {
+        // The return goes back out: its width lies outside the rebated one.
+        const float k = stepSide == 0 ? 1.0f : -1.0f;
+        const float rebated = k * (hasStepIn && (taperInLength < 0.0f || !hasTaperIn) ? stepInWidth : fallInWidth);
+        const float width = k * (taperOutLength < 0.0f ? fallOutWidth : stepOutWidth);
+        if (!(width > rebated)) return stepdlg::Warn(dx, taperOutLength < 0.0f ? kOutFall : kOutWidth,
+                                                     horistepdlg::kWidthsInconsistent);
+    }
+}
