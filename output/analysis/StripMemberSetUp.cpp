@@ -47,9 +47,11 @@ bool OutFrame::BuildStripMemberTables() {
     if (!xloc || !spans || xloc->spanPoints.GetNumDims() != 2 || xloc->spanPoints.GetExtent(1) < 5) return false;
     bool ranges = false;
     for (int i = 0; i <= spans->numOfSpans + 1; ++i) ranges = ranges || xloc->spanPoints.Get(i, 3) > 0;
-    // The points' section types are the sections the records fall back on.
+    // The points' section types are the sections the records fall back on:
+    // type 1 on, for every strip (the item's constructed table holds no
+    // type).
     const MultiDimArray<float>& types = xloc->sectionProperties;
-    const bool sections = types.GetNumDims() == 3 && types.GetExtent(0) > 0 && types.GetExtent(1) > 0 &&
+    const bool sections = types.GetNumDims() == 3 && types.GetExtent(0) > StripCount() && types.GetExtent(1) > 1 &&
                           types.GetExtent(2) > 0;
     if (!ranges || !sections) return false;
     stripMemberTables.clear();

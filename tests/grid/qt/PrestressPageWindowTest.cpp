@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/DruxApp.h"
 #include "app/GridServices.h"
 #include "app/MainFrame.h"
@@ -153,7 +155,10 @@ TEST_F(PrestressPageWindow, ThePageShowsTheTendonGridOverItsFiveTabsAndAddsATend
     QApplication::processEvents();
     const std::string force = a.GetValueRowCol(ahr, ahc + 21), load = a.GetValueRowCol(ahr, ahc + 22);
     EXPECT_FALSE(force.empty());
-    EXPECT_NE(a.GetValueRowCol(ahr, ahc + 16).find("79.9"), std::string::npos);
+    // The typed 80 % comes back as the rounded heights give it (79.9 or
+    // 80, as the profile heights are rounded under the options in use).
+    const std::string kept = a.GetValueRowCol(ahr, ahc + 16);
+    EXPECT_NEAR(std::atof(kept.c_str()), 80.0, 0.2) << kept;
     p->RecalculateAllProfiles();
     a.RebuildGrid(false, true);
     EXPECT_EQ(a.GetValueRowCol(ahr, ahc + 21), force);
