@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "reports/DxfWriter.h"
 #include "ui/DlgBase.h"
 
 class CModalPropSheet;
-struct DxfLineType;
 struct LogFont;
 
 // ---------------------------------------------------------------- pages
