@@ -34,6 +34,7 @@
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/PagePathSession.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/support/SecondRun.h"
 #include "ui/NewFrameDialog.h"
@@ -64,7 +65,7 @@ const TabValue kTyped[] = {
 };
 constexpr int kCrackRow = 5;  // crack width calculations
 
-class DesignDataPath : public WindowSession {
+class DesignDataPath : public PagePathSession {
 protected:
     std::string SettingsFile() const override {
         const char* settings = std::getenv(kSettingsVar);
@@ -91,27 +92,6 @@ protected:
     InGeneralDataSet& General() { return *Frame()->GetDataSets()->GetGeneralDataSet(); }
 
     // A click on the node of a page in the frame input tree.
-    void ClickPage(int viewId) {
-        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
-        ASSERT_NE(tree, nullptr);
-        const int i = tree->FindItemByViewId(viewId);
-        ASSERT_GE(i, 0) << viewId;
-        QTreeWidgetItem* item = tree->GetControlItem(i);
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QApplication::processEvents();
-        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
-    }
-    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
-    CGridViewWidget* Grid(int viewId, int gridId) {
-        CBaseChildFrame* frame = Page(viewId);
-        if (!frame) return nullptr;
-        for (CViewWidget* v : frame->CollectViews())
-            if (auto* g = qobject_cast<CGridViewWidget*>(v))
-                if (g->View().GetGridId() == gridId) return g;
-        return nullptr;
-    }
     QTabWidget* Tabs() {
         CBaseChildFrame* frame = Page(kPage);
         return frame ? frame->findChild<QTabWidget*>() : nullptr;
@@ -124,18 +104,6 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
         QApplication::processEvents();
         ASSERT_EQ(tabs->currentIndex(), i);
-    }
-    static void ClickCell(CGridViewWidget* g, int row, int col) {
-        g->activateWindow();
-        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, {},
-                          g->Table()->visualRect(g->BodyIndex(row, col)).center());
-        QApplication::processEvents();
-    }
-    static void TypeCell(CGridViewWidget* g, int row, int col, const char* text) {
-        ClickCell(g, row, col);
-        QTest::keyClicks(g->Table(), text);
-        if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
-        QApplication::processEvents();
     }
     static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
         ClickCell(g, row, col);

@@ -44,6 +44,8 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/PagePathSession.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/model/FrameSectionTestSupport.h"
 #include "tests/support/SecondRun.h"
@@ -60,35 +62,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr const char* kSettingsVar = "DRUX_LES_SECOND_RUN_SETTINGS";
 constexpr const char* kFileVar = "DRUX_LES_SECOND_RUN_FILE";
 
-// Answers the next file dialog with a path.
-void AnswerFileDialog(const QString& path) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->reject();
-            return;
-        }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            if (++*tries < 500) return;
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        dialog->selectFile(path);
-        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
-        const QString chosen = dialog->selectedFiles().value(0);
-        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    timer->start(10);
-}
+void AnswerFileDialog(const QString& path) { filedialoganswer::AnswerNextFileDialog(path); }
 
-class LayersElementsStepsPath : public WindowSession {
+class LayersElementsStepsPath : public PagePathSession {
 protected:
     std::string SettingsFile() const override {
         const char* settings = std::getenv(kSettingsVar);
@@ -112,27 +88,6 @@ protected:
     }
     FrameDataSets& Sets() { return *Frame()->GetDataSets(); }
 
-    void ClickPage(int viewId) {
-        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
-        ASSERT_NE(tree, nullptr);
-        const int i = tree->FindItemByViewId(viewId);
-        ASSERT_GE(i, 0) << viewId;
-        QTreeWidgetItem* item = tree->GetControlItem(i);
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QApplication::processEvents();
-        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
-    }
-    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
-    CGridViewWidget* Grid(int viewId, int gridId) {
-        CBaseChildFrame* frame = Page(viewId);
-        if (!frame) return nullptr;
-        for (CViewWidget* v : frame->CollectViews())
-            if (auto* g = qobject_cast<CGridViewWidget*>(v))
-                if (g->View().GetGridId() == gridId) return g;
-        return nullptr;
-    }
     void ClickTab(int viewId, const char* window, int i) {
         auto* tabs = Page(viewId)->findChild<QTabWidget*>(window);
         ASSERT_NE(tabs, nullptr) << window;
@@ -146,18 +101,6 @@ protected:
             pane->Table()->setFocus(Qt::MouseFocusReason);
             QApplication::processEvents();
         }
-    }
-    static void ClickCell(CGridViewWidget* g, int row, int col) {
-        g->activateWindow();
-        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, {},
-                          g->Table()->visualRect(g->BodyIndex(row, col)).center());
-        QApplication::processEvents();
-    }
-    static void TypeCell(CGridViewWidget* g, int row, int col, const char* text) {
-        ClickCell(g, row, col);
-        QTest::keyClicks(g->Table(), text);
-        if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
-        QApplication::processEvents();
     }
     QAction* Button(int command) {
         for (QToolBar* bar : window_->findChildren<QToolBar*>())

@@ -49,6 +49,8 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/PagePathSession.h"
 #include "tests/app/qt/WindowSession.h"
 #include "ui/NewFrameDialog.h"
 #include "ui/qt/ChildFrames.h"
@@ -67,35 +69,9 @@ constexpr const char* kFileVar = "DRUX_LOADS_SECOND_RUN_FILE";
 
 namespace ald = addloaddialogs;
 
-// Answers the next file dialog with a path, as a user types it.
-void AnswerFileDialog(const QString& path) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->reject();
-            return;
-        }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            if (++*tries < 500) return;
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        dialog->selectFile(path);
-        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
-        const QString chosen = dialog->selectedFiles().value(0);
-        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    timer->start(10);
-}
+void AnswerFileDialog(const QString& path) { filedialoganswer::AnswerNextFileDialog(path); }
 
-class LoadPagesPath : public WindowSession {
+class LoadPagesPath : public PagePathSession {
 protected:
     std::string SettingsFile() const override {
         const char* settings = std::getenv(kSettingsVar);
@@ -132,28 +108,7 @@ protected:
     InLoadsDataSet& Loads() { return *Frame()->GetDataSets()->GetLoadsDataSet(); }
 
     // A click on the node of a page in the frame input tree.
-    void ClickPage(int viewId) {
-        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
-        ASSERT_NE(tree, nullptr);
-        const int i = tree->FindItemByViewId(viewId);
-        ASSERT_GE(i, 0) << viewId;
-        QTreeWidgetItem* item = tree->GetControlItem(i);
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QApplication::processEvents();
-        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
-    }
-    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
     // The grid of a page showing a grid id.
-    CGridViewWidget* Grid(int viewId, int gridId) {
-        CBaseChildFrame* frame = Page(viewId);
-        if (!frame) return nullptr;
-        for (CViewWidget* v : frame->CollectViews())
-            if (auto* g = qobject_cast<CGridViewWidget*>(v))
-                if (g->View().GetGridId() == gridId) return g;
-        return nullptr;
-    }
     QTabWidget* LoadTabs() {
         CBaseChildFrame* frame = Page(9);
         return frame ? frame->findChild<QTabWidget*>("CLoadsTabWnd") : nullptr;
@@ -181,24 +136,6 @@ protected:
         }
     }
     // A click on a row's number.
-    static void ClickRowNumber(CGridViewWidget* g, int row) {
-        g->activateWindow();
-        QWidget* header = g->RowHeader() ? g->RowHeader()->viewport() : g->Table()->viewport();
-        const QPoint at = header->mapFrom(g, g->CellRect(row, 0).center());
-        QTest::mouseClick(header, Qt::LeftButton, Qt::NoModifier, at);
-        QApplication::processEvents();
-    }
-    static void ClickCell(CGridViewWidget* g, int row, int col) {
-        g->activateWindow();
-        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, {}, g->Table()->visualRect(g->BodyIndex(row, col)).center());
-        QApplication::processEvents();
-    }
-    static void TypeCell(CGridViewWidget* g, int row, int col, const char* text) {
-        ClickCell(g, row, col);
-        QTest::keyClicks(g->Table(), text);
-        if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
     // A choice from a list cell: Space opens the list, a click takes the line.
     static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
         ClickCell(g, row, col);

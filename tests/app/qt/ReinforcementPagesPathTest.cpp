@@ -47,6 +47,8 @@
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/PagePathSession.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/support/SecondRun.h"
 #include "ui/ReinfZoneDialogs.h"
@@ -61,35 +63,9 @@ constexpr const char* kSettingsVar = "DRUX_REINF_SECOND_RUN_SETTINGS";
 constexpr const char* kFileVar = "DRUX_REINF_SECOND_RUN_FILE";
 constexpr const char* kExpectedVar = "DRUX_REINF_SECOND_RUN_EXPECTED";
 
-// Answers the next file dialog with a path, as a user types it.
-void AnswerSaveAs(const QString& path) {
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->reject();
-            return;
-        }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            if (++*tries < 500) return;
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        dialog->selectFile(path);
-        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(QFileInfo(path).fileName());
-        const QString chosen = dialog->selectedFiles().value(0);
-        if (QFileInfo(chosen).completeBaseName() != QFileInfo(path).completeBaseName() && ++*tries < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    timer->start(10);
-}
+void AnswerSaveAs(const QString& path) { filedialoganswer::AnswerNextFileDialog(path); }
 
-class ReinforcementPagesPath : public WindowSession {
+class ReinforcementPagesPath : public PagePathSession {
 protected:
     std::string SettingsFile() const override {
         const char* settings = std::getenv(kSettingsVar);
@@ -115,27 +91,6 @@ protected:
     InReinfDataSet& Reinf() { return *Frame()->GetDataSets()->GetReinfDataSet(); }
     InPrestressDataSet& Prestress() { return *Frame()->GetDataSets()->GetPrestressDataSet(); }
 
-    void ClickPage(int viewId) {
-        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
-        ASSERT_NE(tree, nullptr);
-        const int i = tree->FindItemByViewId(viewId);
-        ASSERT_GE(i, 0) << viewId;
-        QTreeWidgetItem* item = tree->GetControlItem(i);
-        ASSERT_NE(item, nullptr);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
-        QApplication::processEvents();
-        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
-    }
-    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
-    CGridViewWidget* Grid(int viewId, int gridId) {
-        CBaseChildFrame* frame = Page(viewId);
-        if (!frame) return nullptr;
-        for (CViewWidget* v : frame->CollectViews())
-            if (auto* g = qobject_cast<CGridViewWidget*>(v))
-                if (g->View().GetGridId() == gridId) return g;
-        return nullptr;
-    }
     void ClickTab(int viewId, int tab) {
         auto* tabs = qobject_cast<CTabsFrame*>(Page(viewId));
         ASSERT_NE(tabs, nullptr);
@@ -143,19 +98,6 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
         QApplication::processEvents();
         ASSERT_EQ(tabs->GetSelectedTab(), tab);
-    }
-    static void ClickCell(CGridViewWidget* g, int row, int col, Qt::KeyboardModifiers keys = {}) {
-        g->activateWindow();
-        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, keys,
-                          g->Table()->visualRect(g->BodyIndex(row, col)).center());
-        QApplication::processEvents();
-    }
-    static void ClickRowNumber(CGridViewWidget* g, int row, Qt::KeyboardModifiers keys = {}) {
-        g->activateWindow();
-        QWidget* header = g->RowHeader() ? g->RowHeader()->viewport() : g->Table()->viewport();
-        const QPoint at = header->mapFrom(g, g->CellRect(row, 0).center());
-        QTest::mouseClick(header, Qt::LeftButton, keys, at);
-        QApplication::processEvents();
     }
     // The button of a command on the page's tool bar, as it is now.
     QAction* Button(int command) {

@@ -1,0 +1,61 @@
+// A window session that works on a frame's pages the way a user does: a
+// click on the page's node in the input tree, on a cell or a row number of
+// one of its grids, and a value typed into a cell and stored with Enter.
+#pragma once
+
+#include <QApplication>
+#include <QTreeWidgetItem>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "grid/qt/GridWidget.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/InputTree.h"
+
+class PagePathSession : public WindowSession {
+protected:
+    // A click on the node of the page in the input tree; the page opens.
+    void ClickPage(int viewId) {
+        auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
+        ASSERT_NE(tree, nullptr);
+        const int i = tree->FindItemByViewId(viewId);
+        ASSERT_GE(i, 0) << viewId;
+        QTreeWidgetItem* item = tree->GetControlItem(i);
+        ASSERT_NE(item, nullptr);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+        ASSERT_NE(GetMainFrame()->GetChildFrame(viewId), nullptr) << viewId;
+    }
+    CBaseChildFrame* Page(int viewId) { return GetMainFrame()->GetChildFrame(viewId); }
+    // The grid of the open page that shows the grid id (null when none).
+    CGridViewWidget* Grid(int viewId, int gridId) {
+        CBaseChildFrame* frame = Page(viewId);
+        if (!frame) return nullptr;
+        for (CViewWidget* v : frame->CollectViews())
+            if (auto* g = qobject_cast<CGridViewWidget*>(v))
+                if (g->View().GetGridId() == gridId) return g;
+        return nullptr;
+    }
+    static void ClickCell(CGridViewWidget* g, int row, int col, Qt::KeyboardModifiers keys = {}) {
+        g->activateWindow();
+        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, keys,
+                          g->Table()->visualRect(g->BodyIndex(row, col)).center());
+        QApplication::processEvents();
+    }
+    static void ClickRowNumber(CGridViewWidget* g, int row, Qt::KeyboardModifiers keys = {}) {
+        g->activateWindow();
+        QWidget* header = g->RowHeader() ? g->RowHeader()->viewport() : g->Table()->viewport();
+        const QPoint at = header->mapFrom(g, g->CellRect(row, 0).center());
+        QTest::mouseClick(header, Qt::LeftButton, keys, at);
+        QApplication::processEvents();
+    }
+    static void TypeCell(CGridViewWidget* g, int row, int col, const char* text) {
+        ClickCell(g, row, col);
+        QTest::keyClicks(g->Table(), text);
+        if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
