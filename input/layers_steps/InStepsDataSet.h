@@ -114,7 +114,7 @@ public:
     void OnElementsDeleted(int kind, int first, int count);
     // The element's description shown again on the rows that refer to it.
     void UpdateElementDescription(int kind, int record);
-    // Part 7.214: the rows of one element in one step. AddElementRows puts
+    // The rows of one element in one step. AddElementRows puts
     // its two vertical rows and four (trapezoidal, group 0) or one
     // (circular, group 1) horizontal rows after the layer rows, under one
     // "Element" heading row per table, trapezoidal before circular and each
@@ -123,7 +123,8 @@ public:
     // the rows of elements first..first + count - 1 out of one step (the
     // heading row too when no element row is left) and shrinks the tables
     // to the largest row count left; with renumber later elements' rows
-    // move down by count. Nothing calls these yet (Part 7.211 is not built).
+    // move down by count. Nothing calls these yet: inserting a step does
+    // not give it element rows.
     void AddElementRows(int group, int number, int step, bool renumber);
     void FillElementLevelRows(int step, int group, int number, int position);
     void FillElementWidthRows(int step, int group, int number, int position);

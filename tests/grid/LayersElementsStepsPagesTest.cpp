@@ -769,7 +769,7 @@ TEST_F(LayersElementsStepsPages, LegacyLayerProfilePointsBecomeSteps) {
     EXPECT_FLOAT_EQ(width.Get(1, wideLayer, 1, 0), 2.0f);
 }
 
-// The rows of elements in a step (Part 7.214): one "Element" heading row
+// The rows of elements in a step: one "Element" heading row
 // after the layer rows, trapezoidal rows before circular ones and each
 // group by number; the heading goes with the last element row, and the
 // rows of later elements are renumbered when earlier ones go.
