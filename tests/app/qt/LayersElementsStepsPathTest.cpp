@@ -102,25 +102,6 @@ protected:
             QApplication::processEvents();
         }
     }
-    QAction* Button(int command) {
-        for (QToolBar* bar : window_->findChildren<QToolBar*>())
-            if (bar->objectName().startsWith("ChildToolBar") && bar->isVisible())
-                for (QAction* a : bar->actions())
-                    if (a->objectName() == QString::number(command)) return a;
-        return nullptr;
-    }
-    void ClickButton(int command) {
-        window_->UpdateEditMenu();
-        QAction* a = Button(command);
-        ASSERT_NE(a, nullptr) << command;
-        ASSERT_TRUE(a->isEnabled()) << command << " " << a->toolTip().toStdString();
-        QWidget* w = nullptr;
-        for (QToolBar* bar : window_->findChildren<QToolBar*>())
-            if (bar->actions().contains(a)) w = bar->widgetForAction(a);
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton);
-        QApplication::processEvents();
-    }
     // Every dialog shown next: filled in by its template's filler and
     // closed with OK; the templates seen are kept in order.
     void WhenDialogsShown(std::map<int, std::function<void(CDialogWidget&)>> fillers) {

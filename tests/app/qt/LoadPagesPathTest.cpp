@@ -146,40 +146,6 @@ protected:
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(popup->topLevelItem(line)).center());
         QApplication::processEvents();
     }
-    // The tool bar button of a command on the child tool bar.
-    QAction* Button(int command) {
-        for (QToolBar* bar : window_->findChildren<QToolBar*>())
-            if (bar->objectName().startsWith("ChildToolBar") && bar->isVisible())
-                for (QAction* a : bar->actions())
-                    if (a->objectName() == QString::number(command)) return a;
-        return nullptr;
-    }
-    void ClickButton(int command) {
-        window_->UpdateEditMenu();
-        QAction* a = Button(command);
-        ASSERT_NE(a, nullptr) << command;
-        ASSERT_TRUE(a->isEnabled()) << command << " " << a->toolTip().toStdString();
-        QWidget* w = nullptr;
-        for (QToolBar* bar : window_->findChildren<QToolBar*>())
-            if (bar->actions().contains(a)) w = bar->widgetForAction(a);
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    // The next dialog: filled in by the hook and closed with OK.
-    void WhenDialogShown(std::function<void(CDialogWidget&)> fill) {
-        CDialogWidget::SetShownHook([fill](CDialogWidget& w) {
-            w.activateWindow();
-            struct Closer {
-                CDialogWidget& w;
-                ~Closer() {
-                    if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-                }
-            } closer{w};
-            fill(w);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        });
-    }
     // A value typed into a dialog grid's cell (grid row and column).
     static void TypeGridCell(CDialogWidget& w, int row, int col, const char* text) {
         auto* table = w.findChild<CDialogGridWidget*>();

@@ -1,16 +1,23 @@
 // A window session that works on a frame's pages the way a user does: a
 // click on the page's node in the input tree, on a cell or a row number of
-// one of its grids, and a value typed into a cell and stored with Enter.
+// one of its grids, a value typed into a cell and stored with Enter, a
+// click on a button of the page's tool bar, and the next dialog filled in.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
+#include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/MainFrame.h"
 #include "grid/qt/GridWidget.h"
 #include "tests/app/qt/WindowSession.h"
+#include "ui/qt/DialogWidget.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/InputTree.h"
 
@@ -57,5 +64,41 @@ protected:
         QTest::keyClicks(g->Table(), text);
         if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
         QApplication::processEvents();
+    }
+    // The button of a command on the page's tool bar, as it is now.
+    QAction* Button(int command) {
+        for (QToolBar* bar : window_->findChildren<QToolBar*>())
+            if (bar->objectName().startsWith("ChildToolBar") && bar->isVisible())
+                for (QAction* a : bar->actions())
+                    if (a->objectName() == QString::number(command)) return a;
+        return nullptr;
+    }
+    // A click on the command's button; it must be there and enabled.
+    void ClickButton(int command) {
+        window_->UpdateEditMenu();
+        QAction* a = Button(command);
+        ASSERT_NE(a, nullptr) << command;
+        ASSERT_TRUE(a->isEnabled()) << command << " " << a->toolTip().toStdString();
+        QWidget* w = nullptr;
+        for (QToolBar* bar : window_->findChildren<QToolBar*>())
+            if (bar->actions().contains(a)) w = bar->widgetForAction(a);
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The next dialog: filled in by the hook and closed with OK unless the
+    // hook closed it (Cancel when the hook failed on the way).
+    void WhenDialogShown(std::function<void(CDialogWidget&)> fill) {
+        CDialogWidget::SetShownHook([fill](CDialogWidget& w) {
+            w.activateWindow();
+            struct Closer {
+                CDialogWidget& w;
+                ~Closer() {
+                    if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+                }
+            } closer{w};
+            fill(w);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
     }
 };

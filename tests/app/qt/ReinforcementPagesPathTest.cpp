@@ -99,41 +99,6 @@ protected:
         QApplication::processEvents();
         ASSERT_EQ(tabs->GetSelectedTab(), tab);
     }
-    // The button of a command on the page's tool bar, as it is now.
-    QAction* Button(int command) {
-        for (QToolBar* bar : window_->findChildren<QToolBar*>())
-            if (bar->objectName().startsWith("ChildToolBar") && bar->isVisible())
-                for (QAction* a : bar->actions())
-                    if (a->objectName() == QString::number(command)) return a;
-        return nullptr;
-    }
-    void ClickButton(int command) {
-        window_->UpdateEditMenu();
-        QAction* a = Button(command);
-        ASSERT_NE(a, nullptr) << command;
-        ASSERT_TRUE(a->isEnabled()) << command << " " << a->toolTip().toStdString();
-        QWidget* w = nullptr;
-        for (QToolBar* bar : window_->findChildren<QToolBar*>())
-            if (bar->actions().contains(a)) w = bar->widgetForAction(a);
-        ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    // The next dialog: filled in by the hook and closed with its default
-    // button unless the hook closed it.
-    void WhenDialogShown(std::function<void(CDialogWidget&)> fill) {
-        CDialogWidget::SetShownHook([fill](CDialogWidget& w) {
-            w.activateWindow();
-            struct Closer {
-                CDialogWidget& w;
-                ~Closer() {
-                    if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-                }
-            } closer{w};
-            fill(w);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        });
-    }
     static void ClickRadio(CDialogWidget& w, int id) {
         auto* radio = w.findChild<QRadioButton*>(QString::number(id));
         ASSERT_NE(radio, nullptr) << id;
