@@ -117,6 +117,33 @@ protected:
             Type(w, D::kMiddleTendons, "3");
         }
     }
+    // A one-way slab designed whole, a 200 mm slab one metre wide on
+    // knife-edge supports (no storeys above or below): its spans and their
+    // length, and the initial dead, extra dead and live loads in kPa (kN/m
+    // on the metre); a load not given keeps the dialog's value.
+    struct OneWaySlab {
+        const char* spans;
+        const char* spanLength;
+        const char* initialDead;
+        const char* extraDead;
+        const char* live;
+    };
+    static void TypeOneWaySlab(CDialogWidget& w, const OneWaySlab& slab) {
+        using D = CNewFrameDialog;
+        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
+        ASSERT_NE(system, nullptr);
+        emit system->activated(3);  // a one-way slab, designed whole
+        Type(w, D::kSpans, slab.spans);
+        Type(w, D::kSpanLength, slab.spanLength);
+        Type(w, D::kSlabDepth, "200");
+        Type(w, D::kPanelWidth, "1000");
+        Type(w, D::kDesignWidth, "1000");
+        Type(w, D::kHeightAbove, "0");
+        Type(w, D::kHeightBelow, "0");
+        if (slab.initialDead) Type(w, D::kInitialDead, slab.initialDead);
+        if (slab.extraDead) Type(w, D::kExtraDead, slab.extraDead);
+        if (slab.live) Type(w, D::kLive, slab.live);
+    }
     // The frame of the newcomer: three 8 m spans of a 220 mm flat plate on
     // 400 x 400 columns above and below, prestressed with one tendon.
     static void TypeNewcomersPlate(CDialogWidget& w) {

@@ -69,23 +69,10 @@ bool Near(double actual, double expected) { return std::fabs(actual - expected) 
 
 TEST_F(CalculateCommand, ANewFrameSavedAndOpenedInTheNextRunIsCalculated) {
     ASSERT_TRUE(Start());
-    using D = CNewFrameDialog;
     bool shown = false;
     CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
         shown = true;
-        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
-        ASSERT_NE(system, nullptr);
-        emit system->activated(3);  // a one-way slab, designed whole
-        Type(w, D::kSpans, "3");
-        Type(w, D::kSpanLength, "6000");
-        Type(w, D::kSlabDepth, "200");
-        Type(w, D::kPanelWidth, "1000");
-        Type(w, D::kDesignWidth, "1000");
-        Type(w, D::kHeightAbove, "0");  // no walls: knife-edge supports
-        Type(w, D::kHeightBelow, "0");
-        Type(w, D::kInitialDead, "0");
-        Type(w, D::kExtraDead, "0");
-        Type(w, D::kLive, "10");  // 10 kPa on panels 1 m wide
+        TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"});
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
     });
     window_->OnCommand(12771);  // File > New > Frame

@@ -130,19 +130,8 @@ using namespace calculated_frame_file;
 
 TEST_F(CalculatedFrameFile, AFrameCalculatedAndSavedIsOpenedCalculatedInTheNextRun) {
     ASSERT_TRUE(Start());
-    using D = CNewFrameDialog;
     CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
-        ASSERT_NE(system, nullptr);
-        emit system->activated(3);  // a one-way slab, designed whole
-        Type(w, D::kSpans, "2");
-        Type(w, D::kSpanLength, "8000");
-        Type(w, D::kSlabDepth, "200");
-        Type(w, D::kPanelWidth, "1000");
-        Type(w, D::kDesignWidth, "1000");
-        Type(w, D::kHeightAbove, "0");  // knife-edge supports
-        Type(w, D::kHeightBelow, "0");
-        Type(w, D::kLive, "10");
+        TypeOneWaySlab(w, {"2", "8000", nullptr, nullptr, "10"});
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
     });
     window_->OnCommand(12771);  // File > New > Frame

@@ -66,21 +66,8 @@ protected:
     CFrameDoc* NewBeam() {
         EXPECT_TRUE(TheApp().InitInstance({}));
         QApplication::processEvents();
-        using D = CNewFrameDialog;
         CDialogWidget::SetShownHook([](CDialogWidget& w) {
-            auto* system = w.findChild<QComboBox*>(QString::number(D::kSystem));
-            ASSERT_NE(system, nullptr);
-            emit system->activated(3);  // a one-way slab, designed whole
-            Type(w, D::kSpans, "3");
-            Type(w, D::kSpanLength, "6000");
-            Type(w, D::kSlabDepth, "200");
-            Type(w, D::kPanelWidth, "1000");
-            Type(w, D::kDesignWidth, "1000");
-            Type(w, D::kHeightAbove, "0");
-            Type(w, D::kHeightBelow, "0");
-            Type(w, D::kInitialDead, "0");
-            Type(w, D::kExtraDead, "0");
-            Type(w, D::kLive, "10");
+            TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"});
             QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
         });
         window_->OnCommand(12771);  // File > New > Frame
