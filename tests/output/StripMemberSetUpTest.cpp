@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "design/OutFramedes.h"
@@ -351,11 +352,11 @@ namespace {
 // the columns of the frame properties.
 class PlateOnColumnsAnalysisTest : public frameanalysis::FrameAnalysisTest {
 protected:
-    CFrameDoc* PlateOnColumns() {
+    CFrameDoc* PlateOnColumns(int spanCount = 3) {
         if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
         CFrameDoc* doc = NewFrameBy([&](D& d) {
             d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
+            Type(d, D::kSpans, std::to_string(spanCount));
             d.OnEditChange(D::kSpans);
             Type(d, D::kSpanLength, "8000");
             Type(d, D::kSlabDepth, "250");
@@ -369,7 +370,7 @@ protected:
         });
         if (!doc) return doc;
         InColumnsDataSet* col = Columns(doc);
-        for (int c = 1; c <= 4; ++c) {
+        for (int c = 1; c <= spanCount + 1; ++c) {
             col->bracedFrame.At(c) = 'Y';
             col->shorteningRestrained.At(c) = 'Y';
         }
@@ -381,8 +382,9 @@ protected:
         General(doc)->stripTypeIdx = 1;
         doc->GetDataSets()->GetDesignDataSet()->maxIeffRatio = 1.0f;
         using frameanalysis::Uniform;
-        frameanalysis::SetLoadCases(
-            doc, {{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 48, 8000), Uniform(2, 48, 8000), Uniform(3, 48, 8000)}}});
+        frameanalysis::Case selfWeight{InLoadsDataSet::kExtraDead, 0, {}};
+        for (int s = 1; s <= spanCount; ++s) selfWeight.loads.push_back(Uniform(s, 48, 8000));
+        frameanalysis::SetLoadCases(doc, {selfWeight});
         FillPlatePoints(doc);
         return doc;
     }
@@ -479,4 +481,22 @@ TEST_F(PlateOnColumnsAnalysisTest, EveryColumnLineCarriesItsColumnsInTheAnalysis
             }
         }
     }
+}
+
+// One span on the same equivalent columns: the end moments are
+// -F K3 / (K3 + 2EIs/L), and mid-span takes the rest of wL^2/8.
+TEST_F(PlateOnColumnsAnalysisTest, ASingleSpanOnEquivalentColumns) {
+    CFrameDoc* doc = PlateOnColumns(1);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    frame->stripMemberTables.clear();
+    ASSERT_TRUE(doc->Calculate(true));
+    ASSERT_EQ(frame->stripMemberTables.size(), 1u);
+    for (int line : {1, 2}) {
+        EXPECT_GT(frame->supportColumnMembers.Get(line, 1), 0) << line;
+        EXPECT_GT(frame->supportColumnMembers.Get(line, 2), 0) << line;
+    }
+    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 0)), -118.96)) << Moment(doc, Point(doc, 1, 0));
+    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 10)), -118.96)) << Moment(doc, Point(doc, 1, 10));
+    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 5)), 265.04)) << Moment(doc, Point(doc, 1, 5));
 }
