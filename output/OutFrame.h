@@ -127,6 +127,19 @@ public:
     // while no record is filled), and the columns above and below the first
     // and last column line with the strip's end-column factor.
     StripMemberTable BuildStripMemberTable(int strip);
+    // The columns a calculation analyses a strip with: the frame
+    // properties' column above and below every column line that has one,
+    // in place of the end columns, each with its second moment times the
+    // strip's lateral factor only.
+    void SetColumnLineMembers(StripMemberTable& table, int strip);
+    // Drops the members of the slab beyond the end column lines (the end
+    // rows that are not cantilevers), which the analysis neither joins nor
+    // loads, and measures the rest from the first analysed row's start.
+    void KeepAnalysedRows(StripMemberTable& table);
+    // The lateral factor of a strip at a column line: 1 for a frame of one
+    // strip, else the column-strip share of the line's percentage (strip 1)
+    // or the middle-strip share (strip 2).
+    double StripLateralFactor(int strip, int line);
     // The spanning member of one analysis point from start to end (mm along
     // the frame); position is the running end of the members so far (mm).
     void AddBeamMember(StripMemberTable& table, int strip, int span, int point, double start, double end,

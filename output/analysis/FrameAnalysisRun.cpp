@@ -100,8 +100,15 @@ int OutFrame::Calculate() {
     InLoadsDataSet* loads = Loads();
     OutXLocation* xloc = Points();
     // The strips' member tables from the frame's records, where the points
-    // give the analysis points of the spans.
-    BuildStripMemberTables();
+    // give the analysis points of the spans; a calculation then analyses
+    // every column line with its own columns.
+    if (BuildStripMemberTables()) {
+        for (int s = 1; s <= static_cast<int>(stripMemberTables.size()); ++s) {
+            StripMemberTable& table = stripMemberTables[static_cast<size_t>(s - 1)];
+            KeepAnalysedRows(table);
+            SetColumnLineMembers(table, s);
+        }
+    }
     // A frame whose points or member table have not been set up cannot be
     // modelled: the run ends at its first step.
     bool ready = spans && loads && xloc && xloc->pointCount > 0 &&

@@ -136,6 +136,60 @@ StripMemberTable OutFrame::BuildStripMemberTable(int strip) {
     return table;
 }
 
+void OutFrame::KeepAnalysedRows(StripMemberTable& table) {
+    InSpansDataSet* spans = Spans();
+    if (!spans) return;
+    const int first = spans->GetFirstMember(), last = spans->GetLastMember();
+    double shift = 0.0;
+    for (int row = 0; row < static_cast<int>(table.spanRows.size()); ++row) {
+        auto& members = table.spanRows[static_cast<size_t>(row)];
+        if (row >= first && row <= last) continue;
+        if (row < first && !members.empty()) shift = std::max(shift, members.back().endX);
+        members.clear();
+    }
+    for (auto& members : table.spanRows)
+        for (auto& m : members) m.endX -= shift;
+}
+
+double OutFrame::StripLateralFactor(int strip, int line) {
+    InSpansDataSet* spans = Spans();
+    InGeneralDataSet* general = General();
+    InLoadsDataSet* loads = Loads();
+    if (!spans || !general || !loads || std::abs(static_cast<int>(general->numOfStrips)) == 1) return 1.0;
+    const int lines = spans->numOfSupports;
+    // The percentage at the start of the span the line begins; the last
+    // line takes the end of the span before it, and a single line after a
+    // left cantilever the cantilever's end.
+    float p;
+    if (lines == 1 && spans->leftCantilever) p = loads->columnStripPercent.Get(0, 0, 3);
+    else if (line < lines) p = loads->columnStripPercent.Get(0, line, 1);
+    else p = loads->columnStripPercent.Get(0, line - 1, 3);
+    return strip == 1 ? p / 100.0 : 1.0 - p / 100.0;
+}
+
+void OutFrame::SetColumnLineMembers(StripMemberTable& table, int strip) {
+    InSpansDataSet* spans = Spans();
+    OutEframe* properties = FrameProperties();
+    if (!spans) return;
+    const int lines = std::max<int>(spans->numOfSupports, 0);
+    table.above.assign(static_cast<size_t>(lines + 1), StripMemberTable::ColumnMember{});
+    table.below.assign(static_cast<size_t>(lines + 1), StripMemberTable::ColumnMember{});
+    if (!properties) return;
+    for (int line = 1; line <= lines; ++line) {
+        const double f = StripLateralFactor(strip, line);
+        for (int side = 1; side <= 2; ++side) {  // 1 above, 2 below
+            if (!(properties->columnLength.Get(line, side) > 1.0f)) continue;
+            const double area = properties->columnArea.Get(line, side) / 1.0e6;
+            if (!(area > 0.0)) continue;
+            StripMemberTable::ColumnMember& c =
+                side == 1 ? table.above[static_cast<size_t>(line)] : table.below[static_cast<size_t>(line)];
+            c.present = true;
+            c.area = area;
+            c.inertia = properties->columnInertia.Get(line, side) / 1.0e12 * f;
+        }
+    }
+}
+
 void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int point, double start, double end,
                              double& position) {
     const double length = end - start;

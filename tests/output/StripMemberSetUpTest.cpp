@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "design/OutFramedes.h"
+#include "document/ErrorList.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
@@ -291,4 +293,210 @@ TEST_F(StripMemberSetUpTest, TheAnalysisRunsOnTheModelBuiltFromTheRecords) {
         << frame->loadCasePointActions.Get(1, 0, 0, 5).moment;
     const SupportActions end = frame->loadCaseSupportActions.Get(1, 0, 1);
     EXPECT_TRUE(std::fabs(end.reaction + end.value3 - 30.0f) < 0.01f) << end.reaction + end.value3;
+}
+
+// A calculation gives every column line its columns, each scaled by the
+// strip's lateral factor of its line only: the column strip takes p / 100
+// and the middle strip the rest, with no end-column factor.
+TEST_F(StripMemberSetUpTest, ACalculationGivesEveryColumnLineItsColumnsWithTheLateralFactorOnly) {
+    using frameanalysis::Uniform;
+    CFrameDoc* doc = TwoSpans();
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10, 8000), Uniform(2, 10, 8000)}}});
+    General(doc)->patternLiveLoad = 'N';
+    General(doc)->prestressed = 'N';
+    FillPoints(doc);
+    FillRecords(doc);
+    FillColumns(doc);
+    OutEframe* properties = doc->GetOutEframe();
+    properties->columnLength.At(2, 1) = 3000.0f;
+    properties->columnArea.At(2, 1) = 160000.0f;
+    properties->columnInertia.At(2, 1) = 2.1333e9f;
+    General(doc)->numOfStrips = 2;
+    InLoadsDataSet* loads = Loads(doc);
+    loads->columnStripPercent.Resize(2, 4, 4);
+    loads->columnStripPercent.At(0, 1, 1) = 75.0f;  // line 1: span 1's start
+    loads->columnStripPercent.At(0, 2, 1) = 60.0f;  // line 2: span 2's start
+    loads->columnStripPercent.At(0, 2, 3) = 80.0f;  // line 3: span 2's end
+    OutFrame* frame = doc->GetOutFrame();
+    frame->stripMemberTables.clear();
+    ASSERT_EQ(frame->Calculate(), 1);
+    ASSERT_EQ(frame->stripMemberTables.size(), 2u);
+    const double share[2][3] = {{0.75, 0.6, 0.8}, {0.25, 0.4, 0.2}};
+    for (int s = 1; s <= 2; ++s) {
+        const StripMemberTable& t = frame->stripMemberTables[static_cast<size_t>(s - 1)];
+        for (int line = 1; line <= 3; ++line) {
+            SCOPED_TRACE(testing::Message() << "strip " << s << " line " << line);
+            ASSERT_TRUE(t.above[static_cast<size_t>(line)].present);
+            EXPECT_FALSE(t.below[static_cast<size_t>(line)].present);
+            EXPECT_TRUE(Close(t.above[static_cast<size_t>(line)].area, 0.16));
+            EXPECT_TRUE(std::fabs(t.above[static_cast<size_t>(line)].inertia -
+                                  2.1333e-3 * share[s - 1][line - 1]) < 1e-9)
+                << t.above[static_cast<size_t>(line)].inertia;
+        }
+    }
+    // The table set-up alone still gives only the end columns, with their factors.
+    const StripMemberTable ends = frame->BuildStripMemberTable(1);
+    EXPECT_TRUE(Close(frame->endColumnFactors[0], 0.046875));
+    EXPECT_FALSE(ends.above[2].present);
+}
+
+namespace {
+
+// A flat plate on columns made by File > New > Frame: three 8000 mm spans,
+// a 250 mm slab in 8000 mm panels, 400 x 400 columns 3000 mm high above and
+// below every support with fixed bases, braced with their shortening
+// restrained (so only the rotations act), the slab's concrete for the
+// columns too. The slab takes its gross section 8000 x 250 and carries
+// 48 kN/m on every span. The hand values come from slope deflection with
+// the columns of the frame properties.
+class PlateOnColumnsAnalysisTest : public frameanalysis::FrameAnalysisTest {
+protected:
+    CFrameDoc* PlateOnColumns(int spanCount = 3) {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, std::to_string(spanCount));
+            d.OnEditChange(D::kSpans);
+            Type(d, D::kSpanLength, "8000");
+            Type(d, D::kSlabDepth, "250");
+            Type(d, D::kPanelWidth, "8000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+            Type(d, D::kHeightAbove, "3000");
+            Type(d, D::kHeightBelow, "3000");
+            d.SelectComboFromWindow(D::kBase, 0);  // fixed base
+            for (int id : {D::kIntWidth, D::kEdgeWidth, D::kIntLength, D::kEdgeLength})
+                if (d.IsItemEnabled(id)) Type(d, id, "400");
+        });
+        if (!doc) return doc;
+        InColumnsDataSet* col = Columns(doc);
+        for (int c = 1; c <= spanCount + 1; ++c) {
+            col->bracedFrame.At(c) = 'Y';
+            col->shorteningRestrained.At(c) = 'Y';
+        }
+        General(doc)->columnConcrete = General(doc)->spanConcrete;
+        General(doc)->patternLiveLoad = 'N';
+        General(doc)->prestressed = 'N';
+        // The whole panel as one design strip ("One way - Full").
+        General(doc)->numOfStrips = 1;
+        General(doc)->stripTypeIdx = 1;
+        doc->GetDataSets()->GetDesignDataSet()->maxIeffRatio = 1.0f;
+        using frameanalysis::Uniform;
+        frameanalysis::Case selfWeight{InLoadsDataSet::kExtraDead, 0, {}};
+        for (int s = 1; s <= spanCount; ++s) selfWeight.loads.push_back(Uniform(s, 48, 8000));
+        frameanalysis::SetLoadCases(doc, {selfWeight});
+        FillPlatePoints(doc);
+        return doc;
+    }
+    // The points every tenth of each span, each span its own (a support has
+    // a point on either side), all analysis points, of the gross section.
+    static void FillPlatePoints(CFrameDoc* doc) {
+        InSpansDataSet* spans = Spans(doc);
+        OutXLocation* xloc = doc->GetOutXLocation();
+        const int rows = spans->numOfSpans + 2;
+        xloc->spanPoints.Create(0, rows, 5);
+        xloc->points.Create(0.0f, rows * 11 + 1, 3);
+        int p = 0;
+        for (int row = spans->GetFirstMember(); row <= spans->GetLastMember(); ++row) {
+            const float start = spans->GetRowStart(row), length = spans->spanLength.Get(row);
+            for (int c : {1, 3}) xloc->spanPoints.At(row, c) = p + 1;
+            for (int k = 0; k <= 10; ++k) {
+                xloc->points.At(++p, 0) = start + length * k / 10;
+                xloc->points.At(p, 1) = 1.0f;
+                xloc->points.At(p, 2) = 1.0f;
+            }
+            for (int c : {2, 4}) xloc->spanPoints.At(row, c) = p;
+        }
+        xloc->pointCount = p;
+        xloc->sectionProperties.Create(0.0f, 3, 2, 8);
+        for (int strip = 1; strip <= 2; ++strip) {
+            xloc->sectionProperties.At(strip, 1, 2) = 8000.0f * 250.0f;
+            xloc->sectionProperties.At(strip, 1, 3) = 8000.0f * 250.0f * 250.0f * 250.0f / 12.0f;
+        }
+    }
+    // The point of span `row` at tenth k.
+    static int Point(CFrameDoc* doc, int row, int k) { return doc->GetOutXLocation()->spanPoints.Get(row, 1) + k; }
+    static float Moment(CFrameDoc* doc, int point) {
+        return doc->GetOutFrame()->loadCasePointActions.Get(1, 0, 0, point).moment;
+    }
+    static bool Near(double value, double expected) {
+        return std::fabs(value - expected) <= 1e-3 * std::fabs(expected);
+    }
+};
+
+}  // namespace
+
+// Calculate analyses the plate with the columns of every column line, of
+// the frame properties' equivalent (or net) second moments, without the
+// end-column factor.
+TEST_F(PlateOnColumnsAnalysisTest, EveryColumnLineCarriesItsColumnsInTheAnalysis) {
+    struct Row {
+        const char* what;
+        short stiffness;
+        double support1, support2Left, support2Right, span2Centre;
+    };
+    const Row rows[] = {
+        {"equivalent column", 0, -85.16, -303.38, -281.36, 102.64},
+        {"net column stiffness", 1, -140.21, -295.37, -268.35, 115.65},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CFrameDoc* doc = PlateOnColumns();
+        ASSERT_NE(doc, nullptr);
+        General(doc)->columnStiffness = r.stiffness;
+        OutFrame* frame = doc->GetOutFrame();
+        frame->stripMemberTables.clear();
+        const bool done = doc->Calculate(true);
+        CErrorList* messages = doc->GetOutputErrorList();
+        for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+        ASSERT_TRUE(done);
+        ASSERT_EQ(frame->StripCount(), 1);
+        ASSERT_EQ(frame->stripMemberTables.size(), 1u);
+        // Columns above and below all four lines, of the properties' values.
+        const StripMemberTable& t = frame->stripMemberTables[0];
+        OutEframe* properties = doc->GetOutEframe();
+        for (int line = 1; line <= 4; ++line) {
+            SCOPED_TRACE(line);
+            ASSERT_TRUE(t.above[static_cast<size_t>(line)].present);
+            ASSERT_TRUE(t.below[static_cast<size_t>(line)].present);
+            EXPECT_TRUE(Near(t.above[static_cast<size_t>(line)].inertia, properties->columnInertia.Get(line, 1) / 1e12));
+            EXPECT_TRUE(Near(t.below[static_cast<size_t>(line)].inertia, properties->columnInertia.Get(line, 2) / 1e12));
+            EXPECT_TRUE(Near(t.above[static_cast<size_t>(line)].area, 0.16));
+            EXPECT_GT(frame->supportColumnMembers.Get(line, 1), 0);
+            EXPECT_GT(frame->supportColumnMembers.Get(line, 2), 0);
+        }
+        EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 0)), r.support1)) << Moment(doc, Point(doc, 1, 0));
+        EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 10)), r.support2Left)) << Moment(doc, Point(doc, 1, 10));
+        EXPECT_TRUE(Near(Moment(doc, Point(doc, 2, 0)), r.support2Right)) << Moment(doc, Point(doc, 2, 0));
+        EXPECT_TRUE(Near(Moment(doc, Point(doc, 2, 5)), r.span2Centre)) << Moment(doc, Point(doc, 2, 5));
+        // By symmetry the other end is the same.
+        EXPECT_TRUE(Near(Moment(doc, Point(doc, 3, 10)), r.support1)) << Moment(doc, Point(doc, 3, 10));
+        if (r.stiffness == 0) {
+            EXPECT_TRUE(Near(properties->columnInertia.Get(2, 1), 8.3768e8)) << properties->columnInertia.Get(2, 1);
+            EXPECT_TRUE(Near(properties->columnInertia.Get(2, 2), 8.5414e8)) << properties->columnInertia.Get(2, 2);
+            for (int line : {1, 2}) {
+                const SupportActions a = frame->loadCaseSupportActions.Get(1, 0, line);
+                EXPECT_TRUE(Near(a.reaction + a.value3, line == 1 ? 164.72 : 411.28))
+                    << line << ": " << a.reaction << " + " << a.value3;
+            }
+        }
+    }
+}
+
+// One span on the same equivalent columns: the end moments are
+// -F K3 / (K3 + 2EIs/L), and mid-span takes the rest of wL^2/8.
+TEST_F(PlateOnColumnsAnalysisTest, ASingleSpanOnEquivalentColumns) {
+    CFrameDoc* doc = PlateOnColumns(1);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    frame->stripMemberTables.clear();
+    ASSERT_TRUE(doc->Calculate(true));
+    ASSERT_EQ(frame->stripMemberTables.size(), 1u);
+    for (int line : {1, 2}) {
+        EXPECT_GT(frame->supportColumnMembers.Get(line, 1), 0) << line;
+        EXPECT_GT(frame->supportColumnMembers.Get(line, 2), 0) << line;
+    }
+    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 0)), -118.96)) << Moment(doc, Point(doc, 1, 0));
+    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 10)), -118.96)) << Moment(doc, Point(doc, 1, 10));
+    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 5)), 265.04)) << Moment(doc, Point(doc, 1, 5));
 }
