@@ -18,6 +18,7 @@
 #include "input/layers_steps/InDesignDataSet.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
+#include "platform/Archive.h"
 #include "tests/app/NewFrameCommand.h"
 
 namespace point_layout_test {
@@ -133,6 +134,21 @@ TEST_F(PointLayout, ThreeSpansOfAFlatPlateWorkedByHand) {
     // The two strips share the panel width of 7000.
     EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 1, 2) + xloc_->sectionProperties.Get(2, 1, 2), 250.0f * 7000.0f);
 
+    // The item's record carries the layout and gives the same bytes again.
+    Archive out(Archive::store);
+    xloc_->Serialize(out);
+    OutXLocation back(doc_);
+    Archive in(out.Bytes(), "", doc_);
+    back.Serialize(in);
+    EXPECT_EQ(back.pointCount, 45);
+    EXPECT_FLOAT_EQ(back.points.Get(45, 0), 23999.0f);
+    EXPECT_EQ(back.spanPoints.Get(3, sp::kMomentReference), 38);
+    EXPECT_FLOAT_EQ(back.sectionProperties.Get(1, 1, 6), 250.0f);
+    EXPECT_EQ(back.sectionShapes.GetExtent(1), 46);
+    Archive again(Archive::store);
+    back.Serialize(again);
+    EXPECT_EQ(again.Bytes(), out.Bytes());
+
     // A second run lays out the same points, not twice as many.
     ASSERT_TRUE(xloc_->CalculatePoints());
     EXPECT_EQ(xloc_->pointCount, 45);
@@ -151,6 +167,36 @@ TEST_F(PointLayout, ASectionBeyondMidSpanStopsTheLayout) {
     EXPECT_FALSE(xloc_->IsCalculated());
     ASSERT_GE(errors->GetCount(), before + 1);
     EXPECT_NE(errors->GetAt(errors->GetCount() - 1)->GetText().find("span 2 lies beyond"), std::string::npos);
+}
+
+// Supports without a column give flexural sections at 1 mm, on the span's
+// first and last point: the design range starts and ends there, not at a
+// point 0.
+TEST_F(PointLayout, KnifeEdgeSupportsPutTheDesignRangeOnTheEndPoints) {
+    ASSERT_TRUE(MakeFrame());
+    for (int k = 1; k <= 4; ++k)
+        for (int level = 1; level <= 2; ++level) {
+            columns_->parallelDimension.At(k, level) = 0.0f;
+            columns_->columnWidth.At(k, level) = 0.0f;
+            columns_->columnDiameter.At(k, level) = 0.0f;
+        }
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    // The frame's free ends keep 100 mm; the inner supports give 1 mm.
+    ASSERT_FLOAT_EQ(xloc_->leftFlexureSection.Get(1), 100.0f);
+    ASSERT_FLOAT_EQ(xloc_->rightFlexureSection.Get(1), 1.0f);
+    ASSERT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 1.0f);
+    ASSERT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 1.0f);
+    for (int s = 1; s <= 3; ++s) {
+        const int n = xloc_->spanPoints.Get(s, sp::kPointCount);
+        ASSERT_GT(n, 2) << s;
+        EXPECT_FLOAT_EQ(xloc_->spanPointX.Get(s, n), 7999.0f) << s;
+        if (s > 1)
+            EXPECT_EQ(xloc_->spanPoints.Get(s, sp::kFirstDesignPoint), xloc_->spanPoints.Get(s, sp::kFirstPoint)) << s;
+        if (s < 3)
+            EXPECT_EQ(xloc_->spanPoints.Get(s, sp::kLastDesignPoint), xloc_->spanPoints.Get(s, sp::kLastPoint)) << s;
+        for (int slot = sp::kFirstDesignPoint; slot <= sp::kMomentReference; ++slot)
+            EXPECT_GT(xloc_->spanPoints.Get(s, slot), 0) << s << " " << slot;
+    }
 }
 
 // Near-duplicates of the special points: values less than 1.5 mm above
