@@ -71,6 +71,10 @@ public:
     // points, thinned, with the span-table columns of the span.
     void MergeSpanPoints(short span);
 
+    // 1 when the concrete on the other side of x reaches more than 20 %
+    // deeper than on side (2 before x, 1 after) in the strip.
+    int IsOtherSideDeeper(int strip, int side, float x);
+
     // ------------------------------------------------ section types
     struct SectionTypeValues {
         int integerValue = 0;

@@ -365,3 +365,15 @@ bool OutXLocation::BuildSectionTypes() {
         }
     return true;
 }
+
+int OutXLocation::IsOtherSideDeeper(int strip, int side, float x) {
+    FrameModel* model = document && FrameDocHooks().modelMode5 ? FrameDocHooks().modelMode5(*document) : nullptr;
+    if (!model) return 0;
+    short point = 0;
+    float top = 0.0f, bottom2 = 0.0f, bottom1 = 0.0f;
+    const short st = static_cast<short>(strip);
+    model->GetConcreteTopBottomInBand(0, st, &point, x, 2, -50.0f, 50.0f, &top, &bottom2, -1, -1);
+    model->GetConcreteTopBottomInBand(0, st, &point, x, 1, -50.0f, 50.0f, &top, &bottom1, -1, -1);
+    if (side == 2) return bottom1 > 1.2f * bottom2 ? 1 : 0;
+    return bottom2 > 1.2f * bottom1 ? 1 : 0;
+}

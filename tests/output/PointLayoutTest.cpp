@@ -199,6 +199,34 @@ TEST_F(PointLayout, KnifeEdgeSupportsPutTheDesignRangeOnTheEndPoints) {
     }
 }
 
+// A deeper span 2, its model rebuilt by the container: its points take a
+// second section type and span 3's points the first again; the depth
+// change at column 2 is seen from the shallower side only, past 20 %.
+TEST_F(PointLayout, ADeeperSpanTakesItsOwnSectionType) {
+    ASSERT_TRUE(MakeFrame());
+    FrameDataSets& sets = *doc_->GetDataSets();
+    ASSERT_EQ(xloc_->IsOtherSideDeeper(1, 2, 8000.0f), 0);  // equal bottoms
+    ASSERT_EQ(xloc_->IsOtherSideDeeper(1, 1, 8000.0f), 0);
+    const struct {
+        float depth;
+        int before, after;
+    } depths[] = {{320.0f, 1, 0}, {300.0f, 0, 0}};
+    for (const auto& c : depths) {
+        spans_->slabDepth.At(2) = c.depth;
+        sets.RebuildModels(0);
+        EXPECT_EQ(xloc_->IsOtherSideDeeper(1, 2, 8000.0f), c.before) << c.depth;
+        EXPECT_EQ(xloc_->IsOtherSideDeeper(1, 1, 8000.0f), c.after) << c.depth;
+    }
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    for (int s = 1; s <= 3; ++s)
+        for (int p = xloc_->spanPoints.Get(s, sp::kFirstPoint); p <= xloc_->spanPoints.Get(s, sp::kLastPoint); ++p) {
+            EXPECT_FLOAT_EQ(xloc_->points.Get(p, 1), s == 2 ? 2.0f : 1.0f) << p;
+            EXPECT_FLOAT_EQ(xloc_->sectionLevels.Get(p, 1, 1), s == 2 ? 300.0f : 250.0f) << p;
+        }
+    EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 2, 6), 300.0f);
+    EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 3, 0), 0.0f);  // two types in all
+}
+
 // Near-duplicates of the special points: values less than 1.5 mm above
 // another are dropped.
 TEST_F(PointLayout, SpecialPointsCloserThanOneAndAHalfMillimetres) {
