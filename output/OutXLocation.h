@@ -61,6 +61,9 @@ public:
     // The interior point of the span at x (within 0.1 mm) into
     // spanPoints[span][slot]; 0 when none.
     void FindSpecialLocationPoint(short span, short slot, float x);
+    // The local positions where the applied loads of the span change
+    // abruptly, appended to extraPointX.
+    void AddLoadPoints(short span);
     // Evenly spaced points in the gaps between the first *count entries of
     // specialPointX, appended unsorted.
     void SubdivideSpanGaps(short* span, short* count);

@@ -258,6 +258,66 @@ void OutXLocation::MergeSpanPoints(short span) {
     spanPoints.At(s, point_layout::kTendonRangeLast) = spanPoints.Get(s, spanpoints::kLastPoint);
 }
 
+void OutXLocation::AddLoadPoints(short span) {
+    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    auto* loads = dynamic_cast<InLoadsDataSet*>(GetDataSet(9, 0));
+    if (!spans || !loads) return;
+    const int s = span;
+    const double S = spans->spanPosition.Get(s, 1), E = spans->spanPosition.Get(s, 2);
+    const float L = spans->spanLength.Get(s);
+    const double lf = leftFlexureSection.Get(s), rf = rightFlexureSection.Get(s);
+    // The local position of x when it lies inside the span's window.
+    auto inside = [&](float x, float* u) {
+        if (!(x > S + 10.0 && x < E - 10.0)) return false;
+        *u = x - static_cast<float>(S);
+        if (!(*u > lf + 10.0 && *u < L - rf - 10.0)) return false;
+        return *u != L * 0.5f;
+    };
+    auto grow = [&](int adding) {
+        const int n = extraPointCount + 1;
+        if (n + 2 >= extraPointX.GetExtent(0)) extraPointX.Resize(n + 100 + adding);
+    };
+    auto add = [&](float v) {
+        grow(0);
+        extraPointX.At(++extraPointCount) = v;
+    };
+    auto addPair = [&](float a, float b) {
+        grow(1);
+        extraPointX.At(++extraPointCount) = a;
+        extraPointX.At(++extraPointCount) = b;
+    };
+    auto columnX = [&](int column) { return spans->spanPosition.Get(column, 1); };
+    float u = 0.0f;
+    for (int c = 1; c <= loads->numOfLoadCases; ++c) {
+        if (loads->loadCaseInfo.Get(c).loadDefinition != 0) continue;
+        for (int r = 1; r <= loads->loadCount.Get(c, 2); ++r) {
+            const PointLoadRecord& load = loads->pointLoads.At(c, r);
+            const float x0 = columnX(load.refColumn) + load.distance;
+            const float length = load.loadLength;
+            if (length > 0.0f) {
+                if (inside(x0 - length * 0.5f, &u)) add(u);
+                if (length > 50.0f && inside(x0, &u)) add(u);
+                if (inside(x0 + length * 0.5f, &u)) add(u);
+            } else if (inside(x0, &u)) {
+                addPair(u - 1.0f, u + 1.0f);
+            }
+        }
+        for (int r = 1; r <= loads->loadCount.Get(c, 3); ++r) {
+            const PointLoadRecord& load = loads->momentLoads.At(c, r);
+            if (inside(columnX(load.refColumn) + load.distance, &u)) addPair(u - 1.0f, u + 1.0f);
+        }
+        for (int r = 1; r <= loads->loadCount.Get(c, 8); ++r) {
+            const LoadSegmentRecord& seg = loads->loadSegments.At(c, r);
+            const float x1 = columnX(seg.refColumn) + seg.startDistance;
+            const float x2 = columnX(seg.refColumn) + seg.endDistance;
+            const float xm = (x1 + x2) * 0.5f;
+            if (inside(x1, &u)) add(u - 1.0f);
+            if (inside(xm, &u)) add(u);
+            if (inside(x2, &u)) add(u + 1.0f);
+        }
+    }
+}
+
 bool OutXLocation::LayOutSpan(short span) {
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
     auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
@@ -274,6 +334,7 @@ bool OutXLocation::LayOutSpan(short span) {
     CollectSpecialPoints(span, specialPointCount);
     SubdivideSpanGaps(&span, &specialPointCount);
     extraPointCount = 0;
+    AddLoadPoints(span);
     point_layout::PutGrowing(extraPointX, ++extraPointCount, spans->spanLength.Get(span) * 0.5f);
     MergeSpanPoints(span);
     return true;

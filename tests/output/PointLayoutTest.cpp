@@ -16,6 +16,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Archive.h"
@@ -225,6 +226,80 @@ TEST_F(PointLayout, ADeeperSpanTakesItsOwnSectionType) {
         }
     EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 2, 6), 300.0f);
     EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 3, 0), 0.0f);  // two types in all
+}
+
+// Extra points from the loads of span 2 (flexural sections at 200): the
+// loads are put in the first load case through its tables.
+TEST_F(PointLayout, TheLoadsAddTheirPositions) {
+    ASSERT_TRUE(MakeFrame());
+    InLoadsDataSet* loads = doc_->GetDataSets()->GetLoadsDataSet();
+    ASSERT_NE(loads, nullptr);
+    ASSERT_GE(loads->numOfLoadCases, 1);
+    ASSERT_EQ(loads->loadCaseInfo.Get(1).loadDefinition, 0);
+    for (int s = 1; s <= 3; ++s) {
+        xloc_->leftFlexureSection.At(s) = 200.0f;
+        xloc_->rightFlexureSection.At(s) = 200.0f;
+    }
+    auto extras = [&](short span) {
+        xloc_->extraPointCount = 0;
+        xloc_->AddLoadPoints(span);
+        std::vector<float> xs;
+        for (int k = 1; k <= xloc_->extraPointCount; ++k) xs.push_back(xloc_->extraPointX.Get(k));
+        return xs;
+    };
+    // The frame's own loads add nothing inside the windows.
+    for (short s = 1; s <= 3; ++s) ASSERT_TRUE(extras(s).empty()) << s;
+    const short pointsBefore = loads->loadCount.Get(1, 2);
+    const short segmentsBefore = loads->loadCount.Get(1, 8);
+    loads->pointLoads.Resize(std::max(loads->pointLoads.GetExtent(0), 2), pointsBefore + 2);
+    loads->loadSegments.Resize(std::max(loads->loadSegments.GetExtent(0), 2), segmentsBefore + 2);
+    PointLoadRecord& load = loads->pointLoads.At(1, pointsBefore + 1);
+    LoadSegmentRecord& segment = loads->loadSegments.At(1, segmentsBefore + 1);
+    const struct {
+        const char* what;
+        float distance, length;
+        bool isSegment;
+        float start, end;
+        std::vector<float> added;
+    } cases[] = {
+        {"point load", 3100, 0, false, 0, 0, {3099, 3101}},
+        {"spread over 60", 3100, 60, false, 0, 0, {3070, 3100, 3130}},
+        {"spread over 50", 3100, 50, false, 0, 0, {3075, 3125}},
+        {"spread over 51", 3100, 51, false, 0, 0, {3074.5f, 3100, 3125.5f}},
+        {"at mid-span", 4000, 0, false, 0, 0, {}},
+        {"0.5 from mid-span", 4000.5f, 0, false, 0, 0, {3999.5f, 4001.5f}},
+        {"5 from the support", 5, 0, false, 0, 0, {}},
+        {"10 past the section", 210, 0, false, 0, 0, {}},
+        {"segment", 0, 0, true, 1000, 3000, {999, 2000, 3001}},
+        {"segment centred", 0, 0, true, 3000, 5000, {2999, 5001}},
+    };
+    for (const auto& c : cases) {
+        loads->loadCount.At(1, 2) = static_cast<short>(pointsBefore + (c.isSegment ? 0 : 1));
+        loads->loadCount.At(1, 8) = static_cast<short>(segmentsBefore + (c.isSegment ? 1 : 0));
+        load = PointLoadRecord{};
+        load.refColumn = 2;
+        load.distance = c.distance;
+        load.loadLength = c.length;
+        segment = LoadSegmentRecord{};
+        segment.refColumn = 2;
+        segment.startDistance = c.start;
+        segment.endDistance = c.end;
+        EXPECT_EQ(extras(2), c.added) << c.what;
+        EXPECT_TRUE(extras(1).empty()) << c.what;
+    }
+    // Other load definitions add nothing.
+    for (short definition : {1, 2, 3}) {
+        loads->loadCaseInfo.At(1).loadDefinition = definition;
+        EXPECT_TRUE(extras(2).empty()) << definition;
+    }
+    loads->loadCaseInfo.At(1).loadDefinition = 0;
+
+    // Laid out: span 2 gets the segment's three points, span 3 is numbered on.
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_EQ(xloc_->spanPoints.Get(2, sp::kPointCount), 17);
+    EXPECT_EQ(xloc_->spanPoints.Get(3, sp::kFirstPoint), 33);
+    EXPECT_EQ(xloc_->spanPoints.Get(2, sp::kMomentReference), 16 + 8);  // 4000, the ninth: 1, 200, 325, 1060, 1795, 2530, 2999, 3265
+    EXPECT_FLOAT_EQ(xloc_->points.Get(16 + 6, 0), 8000.0f + 2999.0f);
 }
 
 // Near-duplicates of the special points: values less than 1.5 mm above
