@@ -44,6 +44,55 @@ public:
     // and empties the working lists: the set-up of a calculation run.
     void PrepareSpanArrays(int spanRowCount);
 
+    // ------------------------------------------------ the point layout
+    // Lays out the calculation points of every span from the frame's own
+    // input: the critical sections, the special points and the points
+    // between them, merged into the frame's numbered points and the span
+    // table, then the section types of every strip. False, the item left not
+    // calculated, after posting a message.
+    bool CalculatePoints();
+    // One span: its distances for every strip, its special points and the
+    // subdivision of their gaps, its extra points; then the merge.
+    bool LayOutSpan(short span);
+    // The positions a span's points must hold exactly, appended to
+    // specialPointX after its count entries, sorted and freed of values
+    // less than 1.5 mm above another.
+    void CollectSpecialPoints(short span, short& count);
+    // The interior point of the span at x (within 0.1 mm) into
+    // spanPoints[span][slot]; 0 when none.
+    void FindSpecialLocationPoint(short span, short slot, float x);
+    // The local positions where the applied loads of the span change
+    // abruptly, appended to extraPointX.
+    void AddLoadPoints(short span);
+    // Evenly spaced points in the gaps between the first *count entries of
+    // specialPointX, appended unsorted.
+    void SubdivideSpanGaps(short* span, short* count);
+    // Takes point index (local x) out of the span; the distances standing
+    // exactly at it move to the neighbouring point.
+    void RemoveSpanPoint(short span, short index, float x);
+    // The special and extra positions of the span become its numbered
+    // points, thinned, with the span-table columns of the span.
+    void MergeSpanPoints(short span);
+
+    // 1 when the concrete on the other side of x reaches more than 20 %
+    // deeper than on side (2 before x, 1 after) in the strip.
+    int IsOtherSideDeeper(int strip, int side, float x);
+
+    // ------------------------------------------------ section types
+    struct SectionTypeValues {
+        int integerValue = 0;
+        float values[6] = {0, 0, 0, 0, 0, 0};  // centroid, area, second moment, 2A/u, top, bottom
+    };
+    // The type of the cross-section (rows [row][0..8], rowCount rows) at
+    // point *point of strip *strip: a stored type with equal rows, or a new
+    // one. Point 1 starts the strip's types again.
+    void FindOrAddSectionType(short* point, short* strip, MultiDimArray<short>& typeCount,
+                              const SectionTypeValues* values, short* maxRows, const MultiDimArray<float>& rows,
+                              short* rowCount);
+    // The section types and levels of every point of every strip, from the
+    // frame model. False without a model.
+    bool BuildSectionTypes();
+
     int pointCount = 0;
     MultiDimArray<float> points{0.0f, 0, 0};              // [point][0 x, s section type]
     MultiDimArray<int> spanPoints{0, 0, 0};               // [span][column]
@@ -69,4 +118,5 @@ public:
     MultiDimArray<float> extraPointX{0.0f, 1};
     MultiDimArray<float> spanPointX{0.0f, 1, 1};  // [span][k]
     short extraPointCount = 0;
+    short specialPointCount = 0;
 };
