@@ -14,8 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
@@ -138,6 +141,36 @@ protected:
     // File > New > Frame with the dialog filled in by fill and OK; the new
     // frame (null, with a failure, when none was made).
     CFrameDoc* NewFrameBy(const std::function<void(D&)>& fill) { return filenewframe::NewFrame(fill); }
+    // File > New > Frame: a flat plate on columns of `spans` 8000 mm
+    // spans, a 250 mm slab in 8000 mm panels, 400 x 400 columns 3000 mm high
+    // above and below every support with fixed bases; then, as on the
+    // columns page and the general page, braced with their shortening
+    // restrained (so only the rotations act) and of the slab's concrete.
+    CFrameDoc* PlateOnColumns(int spans = 3) {
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, std::to_string(spans));
+            d.OnEditChange(D::kSpans);
+            Type(d, D::kSpanLength, "8000");
+            Type(d, D::kSlabDepth, "250");
+            Type(d, D::kPanelWidth, "8000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+            Type(d, D::kHeightAbove, "3000");
+            Type(d, D::kHeightBelow, "3000");
+            d.SelectComboFromWindow(D::kBase, 0);  // fixed base
+            for (int id : {D::kIntWidth, D::kEdgeWidth, D::kIntLength, D::kEdgeLength})
+                if (d.IsItemEnabled(id)) Type(d, id, "400");
+        });
+        if (!doc) return doc;
+        InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+        for (int c = 1; c <= spans + 1; ++c) {
+            columns->bracedFrame.At(c) = 'Y';
+            columns->shorteningRestrained.At(c) = 'Y';
+        }
+        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        general->columnConcrete = general->spanConcrete;
+        return doc;
+    }
     // File > New > Frame with the dialog filled in with the choices.
     CFrameDoc* NewFrameOf(const NewFrameSettings& s) {
         return NewFrameBy([s](D& d) { TypeSettings(d, s); });

@@ -27,32 +27,6 @@ bool WithinOf(double value, double expected, double relative = 1e-3) {
 
 class OutEframeCalcTest : public newframecommand::NewFrameCommandTest {
 protected:
-    CFrameDoc* PlateOnColumns(int spans = 3) {
-        CFrameDoc* doc = NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, std::to_string(spans));
-            d.OnEditChange(D::kSpans);
-            Type(d, D::kSpanLength, "8000");
-            Type(d, D::kSlabDepth, "250");
-            Type(d, D::kPanelWidth, "8000");
-            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
-            Type(d, D::kHeightAbove, "3000");
-            Type(d, D::kHeightBelow, "3000");
-            d.SelectComboFromWindow(D::kBase, 0);  // fixed base
-            for (int id : {D::kIntWidth, D::kEdgeWidth, D::kIntLength, D::kEdgeLength})
-                if (d.IsItemEnabled(id)) Type(d, id, "400");
-        });
-        if (!doc) return doc;
-        // The columns page: a braced frame whose shortening is restrained;
-        // the general data: the slab's concrete for the columns too.
-        InColumnsDataSet* col = Columns(doc);
-        for (int c = 1; c <= spans + 1; ++c) {
-            col->bracedFrame.At(c) = 'Y';
-            col->shorteningRestrained.At(c) = 'Y';
-        }
-        General(doc)->columnConcrete = General(doc)->spanConcrete;
-        return doc;
-    }
     static InColumnsDataSet* Columns(CFrameDoc* doc) { return doc->GetDataSets()->GetColumnsDataSet(); }
     static InGeneralDataSet* General(CFrameDoc* doc) { return doc->GetDataSets()->GetGeneralDataSet(); }
     // The run on the frame's model, as the container built it.

@@ -185,7 +185,7 @@ TEST_F(StripMemberSetUpTest, EdgesOfTheMembersAndColumns) {
         EXPECT_TRUE(t.above[2].present);
     }
     // A column 1 mm long, or of no area, is not modelled.
-    for (const auto [length, area] : {std::pair{1.0f, 160000.0f}, std::pair{3000.0f, 0.0f}}) {
+    for (const auto& [length, area] : {std::pair{1.0f, 160000.0f}, std::pair{3000.0f, 0.0f}}) {
         CFrameDoc* doc = TwoSpans();
         ASSERT_NE(doc, nullptr);
         FillPoints(doc);
@@ -352,29 +352,10 @@ namespace {
 // the columns of the frame properties.
 class PlateOnColumnsAnalysisTest : public frameanalysis::FrameAnalysisTest {
 protected:
-    CFrameDoc* PlateOnColumns(int spanCount = 3) {
+    CFrameDoc* AnalysedPlateOnColumns(int spanCount = 3) {
         if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-        CFrameDoc* doc = NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, std::to_string(spanCount));
-            d.OnEditChange(D::kSpans);
-            Type(d, D::kSpanLength, "8000");
-            Type(d, D::kSlabDepth, "250");
-            Type(d, D::kPanelWidth, "8000");
-            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
-            Type(d, D::kHeightAbove, "3000");
-            Type(d, D::kHeightBelow, "3000");
-            d.SelectComboFromWindow(D::kBase, 0);  // fixed base
-            for (int id : {D::kIntWidth, D::kEdgeWidth, D::kIntLength, D::kEdgeLength})
-                if (d.IsItemEnabled(id)) Type(d, id, "400");
-        });
+        CFrameDoc* doc = PlateOnColumns(spanCount);
         if (!doc) return doc;
-        InColumnsDataSet* col = Columns(doc);
-        for (int c = 1; c <= spanCount + 1; ++c) {
-            col->bracedFrame.At(c) = 'Y';
-            col->shorteningRestrained.At(c) = 'Y';
-        }
-        General(doc)->columnConcrete = General(doc)->spanConcrete;
         General(doc)->patternLiveLoad = 'N';
         General(doc)->prestressed = 'N';
         // The whole panel as one design strip ("One way - Full").
@@ -441,7 +422,7 @@ TEST_F(PlateOnColumnsAnalysisTest, EveryColumnLineCarriesItsColumnsInTheAnalysis
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        CFrameDoc* doc = PlateOnColumns();
+        CFrameDoc* doc = AnalysedPlateOnColumns();
         ASSERT_NE(doc, nullptr);
         General(doc)->columnStiffness = r.stiffness;
         OutFrame* frame = doc->GetOutFrame();
@@ -486,7 +467,7 @@ TEST_F(PlateOnColumnsAnalysisTest, EveryColumnLineCarriesItsColumnsInTheAnalysis
 // One span on the same equivalent columns: the end moments are
 // -F K3 / (K3 + 2EIs/L), and mid-span takes the rest of wL^2/8.
 TEST_F(PlateOnColumnsAnalysisTest, ASingleSpanOnEquivalentColumns) {
-    CFrameDoc* doc = PlateOnColumns(1);
+    CFrameDoc* doc = AnalysedPlateOnColumns(1);
     ASSERT_NE(doc, nullptr);
     OutFrame* frame = doc->GetOutFrame();
     frame->stripMemberTables.clear();
