@@ -175,6 +175,32 @@ constexpr int kSideLabel = 78841, kLeftLabel = 78842, kRightLabel = 78843, kShap
               kOffsetLabel = 78845, kWidthLabel = 78846, kTaperLabel = 78847, kFallLabel = 78848;
 constexpr int kTaperNeedsLength = 33571, kWidthsInconsistent = 33569;
 constexpr int kLabels[][2] = {{21311, 3430}, {21312, 3431}, {21313, 3432}, {21314, 3433}};
+// The controls both horizontal step dialogs share.
+using Shared = CDlgHoriFullStep;
+constexpr int kShapeBox = Shared::kShape, kStepWidthBox = Shared::kStepWidth, kTaperLengthBox = Shared::kTaperLength,
+              kFallWidthBox = Shared::kFallWidth;
+static_assert(CDlgHoriLayerStep::kShape == kShapeBox && CDlgHoriLayerStep::kStepWidth == kStepWidthBox &&
+              CDlgHoriLayerStep::kTaperLength == kTaperLengthBox && CDlgHoriLayerStep::kFallWidth == kFallWidthBox);
+
+// The step shapes offered, the first chosen.
+void FillShapeChoices(CDlgBase& d) {
+    d.SetComboItems(kShapeBox, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText),
+                                LoadStr(stepdlg::kSlopeStepText), LoadStr(stepdlg::kStepSlopeText)});
+    d.SetComboSelection(kShapeBox, 0);
+}
+
+// The fields of the chosen shape shown, the others hidden: the step's
+// width unless it is a slope only, the taper and fall unless a step only.
+void ShowShapeFields(CDlgBase& d) {
+    const int s = d.GetComboSelection(kShapeBox);
+    const bool step = s != 1, slope = s != 0;
+    d.ShowItem(kStepWidthBox, step);
+    d.ShowItem(kLabels[1][0], step);
+    d.ShowItem(kTaperLengthBox, slope);
+    d.ShowItem(kLabels[2][0], slope);
+    d.ShowItem(kFallWidthBox, slope);
+    d.ShowItem(kLabels[3][0], slope);
+}
 
 }  // namespace horistepdlg
 
@@ -203,9 +229,7 @@ bool CDlgHoriFullStep::OnInitDialog() {
     EnableItem(kRight, rightAllowed);
     CheckRadioButton(kLeft, kRight, leftAllowed ? kLeft : kRight);
     stepSide = leftAllowed ? 0 : 1;
-    SetComboItems(kShape, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText), LoadStr(stepdlg::kSlopeStepText),
-                           LoadStr(stepdlg::kStepSlopeText)});
-    SetComboSelection(kShape, 0);
+    horistepdlg::FillShapeChoices(*this);
     OnShapeChanged();
     return true;
 }
@@ -223,16 +247,7 @@ void CDlgHoriFullStep::OnSelChange(int id) {
     if (id == kShape) OnShapeChanged();
 }
 
-void CDlgHoriFullStep::OnShapeChanged() {
-    const int s = GetComboSelection(kShape);
-    const bool step = s != 1, slope = s != 0;
-    ShowItem(kStepWidth, step);
-    ShowItem(horistepdlg::kLabels[1][0], step);
-    ShowItem(kTaperLength, slope);
-    ShowItem(horistepdlg::kLabels[2][0], slope);
-    ShowItem(kFallWidth, slope);
-    ShowItem(horistepdlg::kLabels[3][0], slope);
-}
+void CDlgHoriFullStep::OnShapeChanged() { horistepdlg::ShowShapeFields(*this); }
 
 void CDlgHoriFullStep::DoDataExchange(DlgExchange& dx) {
     using namespace horistepdlg;
@@ -297,9 +312,7 @@ bool CDlgHoriLayerStep::OnInitDialog() {
     CDlgBase::OnInitDialog();
     CheckRadioButton(kLeft, kBoth, kLeft);
     CheckRadioButton(kStepIn, kStepOut, stepOut ? kStepOut : kStepIn);
-    SetComboItems(kShape, {LoadStr(stepdlg::kStepText), LoadStr(stepdlg::kSlopeText), LoadStr(stepdlg::kSlopeStepText),
-                           LoadStr(stepdlg::kStepSlopeText)});
-    SetComboSelection(kShape, 0);
+    horistepdlg::FillShapeChoices(*this);
     OnShapeChanged();
     return true;
 }
@@ -320,16 +333,7 @@ void CDlgHoriLayerStep::OnSelChange(int id) {
     if (id == kShape) OnShapeChanged();
 }
 
-void CDlgHoriLayerStep::OnShapeChanged() {
-    const int s = GetComboSelection(kShape);
-    const bool step = s != 1, slope = s != 0;
-    ShowItem(kStepWidth, step);
-    ShowItem(horistepdlg::kLabels[1][0], step);
-    ShowItem(kTaperLength, slope);
-    ShowItem(horistepdlg::kLabels[2][0], slope);
-    ShowItem(kFallWidth, slope);
-    ShowItem(horistepdlg::kLabels[3][0], slope);
-}
+void CDlgHoriLayerStep::OnShapeChanged() { horistepdlg::ShowShapeFields(*this); }
 
 void CDlgHoriLayerStep::DoDataExchange(DlgExchange& dx) {
     if (dx.IsSaving()) overwriteExisting = IsItemChecked(kOverwrite);
