@@ -36,11 +36,6 @@ constexpr float kChangedLength = 7654.0f;
 
 class BackupPath : public WindowSession {
 protected:
-    bool Start() {
-        const bool started = TheApp().InitInstance({});
-        QApplication::processEvents();
-        return started;
-    }
     CFrameDoc* NewPlate() {
         CDialogWidget::SetShownHook([](CDialogWidget& w) {
             TypeFlatPlate(w, false);

@@ -48,11 +48,6 @@ protected:
         ResetUserPreferences();
         CPropertiesTreeDoc::GetInstance()->Reset();
     }
-    bool Start() {
-        const bool started = TheApp().InitInstance({});
-        QApplication::processEvents();
-        return started;
-    }
     // View > User Preference with the hook playing the user.
     bool OpenSheet(std::function<void(CPropSheetWidget&)> play) {
         bool shown = false;

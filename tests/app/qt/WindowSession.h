@@ -25,10 +25,12 @@
 #include "document/DruxDoc.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
+#include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/app/ShippedDefaults.h"
+#include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
 #include "ui/qt/DialogWidget.h"
@@ -79,6 +81,40 @@ protected:
     }
 
     CFrameDoc* Frame() const { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229)); }
+    // The program started as a user starts it (no file on the command line).
+    bool Start() {
+        const bool started = TheApp().InitInstance({});
+        QApplication::processEvents();
+        return started;
+    }
+    // Report > Calculate, the command as the window gives it.
+    void ClickCalculate() {
+        window_->OnCommand(33062);
+        QApplication::processEvents();
+    }
+    // File > Save As of the current frame into the session's Documents
+    // folder, the name typed into the file dialog, and the window closed:
+    // the saved file's path.
+    void SaveAsAndQuit(const std::string& name, std::string& path) {
+        path = folder_ + "Documents/" + name;
+        DocServices().SetRuntimeDirectory(folder_ + "Documents/");
+        filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+        window_->OnCommand(57604);  // File > Save As
+        ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_TRUE(window_->close());
+    }
+    // In a second run: the program started and File > Recent File > 1
+    // given; the frame it opened, which must be `file`.
+    void OpenMostRecent(const char* file, CFrameDoc*& doc) {
+        doc = nullptr;
+        ASSERT_NE(file, nullptr);
+        ASSERT_TRUE(Start());
+        ASSERT_GE(TheApp().GetRecentFileList().GetSize(), 1);
+        window_->OnCommand(57616);  // File > Recent File > 1
+        doc = Frame();
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_EQ(doc->GetPathName(), file);
+    }
     // A dialog's edit field, and a text typed into it as a user does
     // (focus, select all, keys, Tab to leave).
     static QLineEdit* Edit(CDialogWidget& w, int id) { return w.findChild<QLineEdit*>(QString::number(id)); }

@@ -38,28 +38,16 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kSettingsVar = "DRUX_CALCULATE_RUN_SETTINGS";
 constexpr const char* kFileVar = "DRUX_CALCULATE_RUN_FILE";
 
-using filedialoganswer::AnswerNextFileDialog;
 
 class CalculateCommand : public WindowSession {
 protected:
     std::string SettingsFile() const override {
         const char* settings = std::getenv(kSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
-    }
-    bool Start() {
-        const bool started = TheApp().InitInstance({});
-        QApplication::processEvents();
-        return started;
-    }
-    // The Calculate button: the command as the window gives it.
-    void ClickCalculate() {
-        window_->OnCommand(33062);
-        QApplication::processEvents();
     }
 };
 
@@ -83,12 +71,8 @@ TEST_F(CalculateCommand, ANewFrameSavedAndOpenedInTheNextRunIsCalculated) {
     ASSERT_EQ(doc->GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
 
     // File > Save As, and quit.
-    const std::string path = folder_ + "Documents/beam.kpf";
-    DocServices().SetRuntimeDirectory(folder_ + "Documents/");
-    AnswerNextFileDialog(Q(path));
-    window_->OnCommand(57604);
-    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
-    ASSERT_TRUE(window_->close());
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit("beam.kpf", path));
 
     const secondrun::Result second =
         secondrun::Run("CalculateCommand.DISABLED_SecondRunCalculatesTheFrame",
@@ -98,14 +82,8 @@ TEST_F(CalculateCommand, ANewFrameSavedAndOpenedInTheNextRunIsCalculated) {
 
 // The second run of the test above: a fresh process opening the saved file.
 TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
-    const char* file = std::getenv(kFileVar);
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(Start());
-    ASSERT_GE(TheApp().GetRecentFileList().GetSize(), 1);
-    window_->OnCommand(57616);  // File > Recent File > 1
-    CFrameDoc* doc = Frame();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    ASSERT_EQ(doc->GetPathName(), file);
+    CFrameDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenMostRecent(std::getenv(kFileVar), doc));
     OutFrame* frame = doc->GetOutFrame();
     ASSERT_NE(frame, nullptr);
     InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();

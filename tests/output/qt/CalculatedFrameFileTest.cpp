@@ -56,15 +56,6 @@ protected:
         const char* settings = std::getenv(kKeptSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
-    bool Start() {
-        const bool started = TheApp().InitInstance({});
-        QApplication::processEvents();
-        return started;
-    }
-    void ClickCalculate() {
-        window_->OnCommand(33062);
-        QApplication::processEvents();
-    }
     // The calculation points every 2000 mm along each span, a support's
     // point shared by the spans beside it, each span's analysis points the
     // same; one section type a strip, the gross section of the 200 mm slab
@@ -158,12 +149,8 @@ TEST_F(CalculatedFrameFile, AFrameCalculatedAndSavedIsOpenedCalculatedInTheNextR
     plat::WriteFileAtomic(forcesSection, b.data(), b.size());
 
     // File > Save As, and quit.
-    const std::string path = folder_ + "Documents/calculated.kpf";
-    DocServices().SetRuntimeDirectory(folder_ + "Documents/");
-    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
-    window_->OnCommand(57604);
-    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
-    ASSERT_TRUE(window_->close());
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit("calculated.kpf", path));
 
     const secondrun::Result second = secondrun::Run(
         "CalculatedFrameFile.DISABLED_SecondRunFindsTheResults",
@@ -178,12 +165,8 @@ TEST_F(CalculatedFrameFile, DISABLED_SecondRunFindsTheResults) {
     const char* frameSection = std::getenv(kKeptFrameVar);
     const char* forcesSection = std::getenv(kKeptForcesVar);
     ASSERT_TRUE(file && frameSection && forcesSection);
-    ASSERT_TRUE(Start());
-    ASSERT_GE(TheApp().GetRecentFileList().GetSize(), 1);
-    window_->OnCommand(57616);  // File > Recent File > 1
-    CFrameDoc* doc = Frame();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    ASSERT_EQ(doc->GetPathName(), file);
+    CFrameDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenMostRecent(file, doc));
 
     // Nothing calculated here: the results are the file's.
     EXPECT_TRUE(doc->IsResultsValid());

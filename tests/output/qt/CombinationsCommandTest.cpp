@@ -35,7 +35,6 @@
 
 namespace {
 
-QString ComboQ(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kComboSettingsVar = "DRUX_COMBINATIONS_RUN_SETTINGS";
 constexpr const char* kComboFileVar = "DRUX_COMBINATIONS_RUN_FILE";
@@ -45,15 +44,6 @@ protected:
     std::string SettingsFile() const override {
         const char* settings = std::getenv(kComboSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
-    }
-    bool Start() {
-        const bool started = TheApp().InitInstance({});
-        QApplication::processEvents();
-        return started;
-    }
-    void ClickCalculate() {
-        window_->OnCommand(33062);
-        QApplication::processEvents();
     }
     static std::string MessageText() {
         auto* view = dynamic_cast<CMessageView*>(DocWindow().GetDockView(CMessageView::kViewId));
@@ -102,12 +92,8 @@ TEST_F(CombinationsCommand, FrameC0SavedAndOpenedInTheNextRunIsCombined) {
     doc->GetDataSets()->GetGeneralDataSet()->patternLiveLoad = 'N';
     doc->SetModifiedFlag(true);
 
-    const std::string path = folder_ + "Documents/c0.kpf";
-    DocServices().SetRuntimeDirectory(folder_ + "Documents/");
-    filedialoganswer::AnswerNextFileDialog(ComboQ(path));
-    window_->OnCommand(57604);  // File > Save As
-    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
-    ASSERT_TRUE(window_->close());
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit("c0.kpf", path));
 
     const secondrun::Result second =
         secondrun::Run("CombinationsCommand.DISABLED_SecondRunCombinesTheFrame",
@@ -117,14 +103,8 @@ TEST_F(CombinationsCommand, FrameC0SavedAndOpenedInTheNextRunIsCombined) {
 
 // The second run of the test above: a fresh process opening the saved file.
 TEST_F(CombinationsCommand, DISABLED_SecondRunCombinesTheFrame) {
-    const char* file = std::getenv(kComboFileVar);
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(Start());
-    ASSERT_GE(TheApp().GetRecentFileList().GetSize(), 1);
-    window_->OnCommand(57616);  // File > Recent File > 1
-    CFrameDoc* doc = Frame();
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    ASSERT_EQ(doc->GetPathName(), file);
+    CFrameDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenMostRecent(std::getenv(kComboFileVar), doc));
     OutFrame* frame = doc->GetOutFrame();
     ASSERT_NE(frame, nullptr);
     InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
