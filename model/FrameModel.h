@@ -560,6 +560,13 @@ public:
 
     // The pass's working values, cleared at the start of every pass.
     PointSectionValues passValues;
+    // While a build pass fills the strip tables: the location of every point
+    // of each strip, in table order, so that appending a point need not read
+    // the whole table back. A strip's list is only used while its length is
+    // the strip's point count; anything that changes the table otherwise
+    // (an insertion) makes the list be read again from the table.
+    std::vector<std::vector<float>> passLocations;
+    bool passLocationsOn = false;
 
 protected:
     // The input data sets of the container (null where missing).

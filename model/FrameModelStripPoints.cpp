@@ -61,8 +61,13 @@ void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2, int e3 = -1) {
     MultiDimArray<T> fresh(a.defaultValue, e0, e1, e2, e3);
     int common[5] = {0, 0, 0, 0, 0};
     for (int k = 0; k < dims; ++k) common[k] = std::min(a.extents[k], e[k]);
-    const int last = dims - 1;
-    const int run = common[last];
+    // The dimensions after the last one that changes keep their extents, so
+    // the elements under one index of the dimensions before it lie in one
+    // run in both tables.
+    int last = dims - 1;
+    while (last > 0 && a.extents[last] == e[last]) --last;
+    long long run = common[last];
+    for (int k = last + 1; k < dims; ++k) run *= a.extents[k];
     int idx[5] = {0, 0, 0, 0, 0};
     for (;;) {
         long long from = 0, to = 0;
@@ -105,15 +110,27 @@ void FrameModel::AddStripPoint(short strip, short span, float offset) {
     const InSpansDataSet* sp = Spans();
     const float location = (sp ? sp->spanPosition.Get(span, 1) : 0.0f) + offset;
     const int count = stripPointCount.Get(strip);
-    // A repeat is most likely the point added last.
-    for (int p = count; p >= 1; --p)
-        if (StripLocation(sp, strip, p) == location) return;
+    std::vector<float>* known = nullptr;
+    if (passLocationsOn && strip >= 0 && static_cast<size_t>(strip) < passLocations.size()) {
+        known = &passLocations[static_cast<size_t>(strip)];
+        if (known->size() != static_cast<size_t>(std::max(count, 0))) {
+            known->clear();
+            for (int p = 1; p <= count; ++p) known->push_back(StripLocation(sp, strip, p));
+        }
+        // A repeat is most likely the point added last.
+        for (auto it = known->rbegin(); it != known->rend(); ++it)
+            if (*it == location) return;
+    } else {
+        for (int p = count; p >= 1; --p)
+            if (StripLocation(sp, strip, p) == location) return;
+    }
     if (!frame_model_detail::Inside(stripPointCount, strip)) return;
     const int newCount = count + 1;
     stripPointCount.At(strip) = static_cast<short>(newCount);
     if (newCount + 1 >= stripPoints.GetExtent(1)) GrowStripTables(0);
     Put(stripPoints, static_cast<float>(span), strip, newCount, 1);
     Put(stripPoints, offset, strip, newCount, 2);
+    if (known) known->push_back(StripLocation(sp, strip, newCount));
 }
 
 short FrameModel::InsertStripPoint(short strip, float x) {
@@ -402,6 +419,17 @@ void FrameModel::BuildStripPointTables() {
 
     stripPointCount.FillDefault();
     stripPoints.FillDefault();
+    struct PassLocations {
+        FrameModel& m;
+        PassLocations(FrameModel& model, int strips) : m(model) {
+            m.passLocations.assign(static_cast<size_t>(strips) + 1, {});
+            m.passLocationsOn = true;
+        }
+        ~PassLocations() {
+            m.passLocationsOn = false;
+            m.passLocations.clear();
+        }
+    } passLocationsGuard(*this, strips);
 
     enum Builder { kStart = 1, kPlain = 2, kEnd = 3 };
     for (short strip = 1; strip <= strips; ++strip) {
