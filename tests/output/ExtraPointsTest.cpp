@@ -275,6 +275,25 @@ TEST_F(ExtraPoints, AFlatPlateWithABarALoadAndATerminatingStrandWorkedByHand) {
     EXPECT_FLOAT_EQ(xloc_->points.Get(shear, 0), 7675.0f);
 }
 
+// A moving load: the layout generates its positions, and the spans are
+// divided twice as finely: e = 7600 / 20 = 380, the middle gap 325..7675 in
+// 20 steps of 367 from its left end.
+TEST_F(ExtraPoints, AMovingLoadDividesTheSpansTwiceAsFinely) {
+    ASSERT_TRUE(MakeFrame());
+    InLoadsDataSet* loads = doc_->GetDataSets()->GetLoadsDataSet();
+    loads->loadCaseInfo.At(1).loadDefinition = 3;
+    short row = -1;
+    loads->InsertMovingPointLoad(1, row, 0.0f, 10.0f, 0.0f);
+    loads->numOfMovingGeneratedCases = 0;
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    ASSERT_GT(loads->numOfMovingGeneratedCases, 0);
+    Xs expected = {1, 200, 325};
+    for (int j = 1; j <= 19; ++j) expected.push_back(325.0f + 367.0f * j);
+    expected.insert(expected.begin() + 13, 4000.0f);  // mid-span, between 3995 and 4362
+    for (float v : {7675.0f, 7800.0f, 7999.0f}) expected.push_back(v);
+    EXPECT_EQ(SpanXs(2), expected);
+}
+
 // The reinforcement rows of span 1 (flexural sections at 200), the section
 // depth from the model.
 TEST_F(ExtraPoints, TheReinforcementAddsItsEndsAndTheirDepthPairs) {
@@ -317,6 +336,21 @@ TEST_F(ExtraPoints, TheReinforcementAddsItsEndsAndTheirDepthPairs) {
     ClearLayers();
     AddLayer(1, 2, 1, 1000, 1, 5000);
     EXPECT_EQ(ReinforcementPoints(1), (Xs{999, 1001, 4999, 5001}));
+}
+
+// Where the section steps at a support, a right end takes the depth on its
+// left and a left end the depth on its right: span 1 at 250, span 2 at 400.
+TEST_F(ExtraPoints, AtADepthStepEachEndTakesTheDepthOnItsInnerSide) {
+    ASSERT_TRUE(MakeFrame());
+    spans_->slabDepth.At(2) = 400.0f;
+    doc_->GetDataSets()->RebuildModels(0);
+    SetSections();
+    ClearLayers();
+    AddLayer(1, 2, 1, 1000.0f, 2, 0.0f);  // ends at column 2
+    EXPECT_EQ(ReinforcementPoints(1), (Xs{999, 1001, 1249, 1251, 7749, 7751}));
+    ClearLayers();
+    AddLayer(1, 2, 2, 0.0f, 2, 3000.0f);  // starts at column 2
+    EXPECT_EQ(ReinforcementPoints(2), (Xs{399, 401, 2599, 2601, 2999, 3001}));
 }
 
 TEST_F(ExtraPoints, DesignZonesAndStripsOfTheReinforcement) {
@@ -370,6 +404,13 @@ TEST_F(ExtraPoints, TheTendonsAddTheirAnchorageZonesAndTerminations) {
         SetEnd(r.end, r.anchorage, r.lengths);
         EXPECT_EQ(TendonPoints(r.span), r.expected);
     }
+    // A tendon with rows in both strips gives its positions for each.
+    ASSERT_NO_FATAL_FAILURE(OneTendon());
+    for (int k = 1; k <= 2; ++k) {
+        prestress_->spanRecords.At(1, k, 2).leftTerminatingStrands = 1;
+        prestress_->spanRecords.At(1, k, 2).leftTerminationLocation = 3000.0f;
+    }
+    EXPECT_EQ(TendonPoints(2), (Xs{2999, 3001, 2999, 3001}));
     // Strands terminating in span 2: 2 from the left at 3000, 1 from the
     // right at 1000 from the right end.
     ASSERT_NO_FATAL_FAILURE(OneTendon());
@@ -517,7 +558,8 @@ TEST_F(StepZones, RowsThatDoNotMakeAZone) {
         {"a row of depth 0", [&] { steps_->verticalRows.At(1, 0).stepSize = 0.0f; }},
         {"a row of an element", [&] { steps_->verticalRows.At(1, 1).shapeKind = 3; }},
         {"ends within 1 mm", [&] { steps_->verticalRows.At(1, 1).stepOffset = -199.5f; }},
-        {"one of the layers only", [&] { steps_->verticalRows.At(1, 1).shapeIndex = lowest_; }},
+        {"one of the layers only", [&] { steps_->verticalRows.At(1, 1).shapeIndex = static_cast<short>(lowest_ + 100); }},
+        {"both rows of the lowest layer, the later one counting", [&] { steps_->verticalRows.At(1, 1).shapeIndex = lowest_; }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
