@@ -36,14 +36,20 @@ using Xs = std::vector<float>;
 
 class ExtraPoints : public newframecommand::NewFrameCommandTest {
 protected:
-    bool MakeFrame() {
-        doc_ = NewFrameBy([](D& d) {
+    // `cantilever`: the length of a right cantilever, none when null.
+    bool MakeFrame(const char* cantilever = nullptr) {
+        doc_ = NewFrameBy([cantilever](D& d) {
             d.SelectComboFromWindow(D::kSystem, 1);
             Type(d, D::kSpans, "3");
             d.OnEditChange(D::kSpans);
             d.CheckItem(D::kPrestressed, true);
             d.OnCommand(D::kPrestressed);
+            if (cantilever) {
+                d.CheckItem(D::kRight, true);
+                d.OnCommand(D::kRight);
+            }
             TypeFrameDimensions(d);
+            if (cantilever) Type(d, D::kCantileverLength, cantilever);
         });
         if (!doc_) return false;
         xloc_ = doc_->GetOutXLocation();
@@ -292,6 +298,23 @@ TEST_F(ExtraPoints, AMovingLoadDividesTheSpansTwiceAsFinely) {
     expected.insert(expected.begin() + 13, 4000.0f);  // mid-span, between 3995 and 4362
     for (float v : {7675.0f, 7800.0f, 7999.0f}) expected.push_back(v);
     EXPECT_EQ(SpanXs(2), expected);
+}
+
+// A right cantilever shorter than half the mean span is divided twice as
+// coarsely: sections 200 and 100 (free end), e = 1700 / 10 = 170 doubled
+// to 340; the gap 200..325 (125 > 113.3, but m = 125 / 113.4 = 1) adds
+// nothing, the gap 325..1900 is cut in 5 steps of 315. Undoubled, 262 and
+// steps of 157 would appear.
+TEST_F(ExtraPoints, AShortRightCantileverIsDividedTwiceAsCoarsely) {
+    ASSERT_TRUE(MakeFrame("2000"));
+    ASSERT_EQ(spans_->rightCantilever, 1);
+    ASSERT_FLOAT_EQ(spans_->spanLength.Get(4), 2000.0f);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    ASSERT_FLOAT_EQ(xloc_->leftFlexureSection.Get(4), 200.0f);
+    ASSERT_FLOAT_EQ(xloc_->rightFlexureSection.Get(4), 100.0f);
+    ASSERT_FLOAT_EQ(xloc_->leftShearSection.Get(4), 325.0f);
+    EXPECT_EQ(SpanXs(4), (Xs{1, 200, 325, 640, 955, 1000, 1270, 1585, 1900, 1999}));
+    EXPECT_EQ(xloc_->spanPoints.Get(4, sp::kLastPoint), xloc_->pointCount);
 }
 
 // The reinforcement rows of span 1 (flexural sections at 200), the section
