@@ -317,6 +317,22 @@ TEST_F(ExtraPoints, AShortRightCantileverIsDividedTwiceAsCoarsely) {
     EXPECT_EQ(xloc_->spanPoints.Get(4, sp::kLastPoint), xloc_->pointCount);
 }
 
+// A layout that fails stops the calculation: the message says why, and
+// neither the points of the run before nor any result count as valid.
+TEST_F(ExtraPoints, ALayoutThatFailsStopsTheCalculation) {
+    ASSERT_TRUE(MakeFrame());
+    doc_->Calculate(true);
+    ASSERT_TRUE(xloc_->IsCalculated());
+    spans_->spanLength.At(2) = 380.0f;
+    EXPECT_FALSE(doc_->Calculate(true));
+    EXPECT_FALSE(xloc_->IsCalculated());
+    EXPECT_FALSE(doc_->IsResultsValid());
+    CErrorList* errors = doc_->GetOutputErrorList();
+    bool found = false;
+    for (int i = 0; i < errors->GetCount(); ++i) found = found || errors->GetAt(i)->msgId == 79100;
+    EXPECT_TRUE(found);
+}
+
 // The reinforcement rows of span 1 (flexural sections at 200), the section
 // depth from the model.
 TEST_F(ExtraPoints, TheReinforcementAddsItsEndsAndTheirDepthPairs) {
