@@ -64,6 +64,18 @@ public:
     // The local positions where the applied loads of the span change
     // abruptly, appended to extraPointX.
     void AddLoadPoints(short span);
+    // The local positions 1 mm either side of the ends of design zones,
+    // user-defined bars, decks and bar staggers, and of the same ends moved
+    // one section depth inward, appended to extraPointX.
+    void AddReinforcementPoints(short span);
+    // The anchorage-zone positions of every tendon and 1 mm either side of
+    // the strand terminations, appended to extraPointX; then every value of
+    // the list limited to 1 mm inside the span's supports.
+    void AddTendonPoints(short span);
+    // The zones of the rigid steps, appended to stepZones after the
+    // stepCount zones already there; a step long against its depth is
+    // warned about (33650) or treated as flexible (33651).
+    void BuildStepZones();
     // Evenly spaced points in the gaps between the first *count entries of
     // specialPointX, appended unsorted.
     void SubdivideSpanGaps(short* span, short* count);

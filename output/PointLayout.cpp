@@ -197,7 +197,13 @@ void OutXLocation::RemoveSpanPoint(short span, short index, float x) {
     right(rightDropEdge);
     left(leftShearFace);
     right(rightShearFace);
-    spanPointX.RemoveAt(1, s, i);
+    // The row's later entries move one place down and its last entry
+    // becomes 0; an index outside the row removes nothing.
+    const int width = spanPointX.GetExtent(1);
+    if (s >= 0 && s < spanPointX.GetExtent(0) && i >= 0 && i < width) {
+        for (int k = i; k + 1 < width; ++k) spanPointX.At(s, k) = spanPointX.Get(s, k + 1);
+        spanPointX.At(s, width - 1) = 0.0f;
+    }
     spanPoints.At(s, spanpoints::kPointCount) = n - 1;
     --pointCount;
 }
@@ -245,7 +251,10 @@ void OutXLocation::MergeSpanPoints(short span) {
     spanPoints.At(s, spanpoints::kFirstPoint) = first;
     spanPoints.At(s, spanpoints::kLastPoint) = first + count - 1;
     const int strips = point_layout::StripCount(general);
-    points.Resize(std::max(points.GetExtent(0), pointCount + 1), std::max(points.GetExtent(1), strips + 1));
+    // Grown in steps while the spans are merged; CalculatePoints trims it
+    // to the frame's points.
+    if (points.GetExtent(0) < pointCount + 1 || points.GetExtent(1) < strips + 1)
+        points.Resize(std::max(pointCount + 1, 2 * points.GetExtent(0)), std::max(points.GetExtent(1), strips + 1));
     for (int k = 1; k <= count; ++k)
         points.At(first + k - 1, 0) = spans->spanPosition.Get(s, 1) + spanPointX.Get(s, k);
 
@@ -335,7 +344,10 @@ bool OutXLocation::LayOutSpan(short span) {
     SubdivideSpanGaps(&span, &specialPointCount);
     extraPointCount = 0;
     AddLoadPoints(span);
+    AddReinforcementPoints(span);
     point_layout::PutGrowing(extraPointX, ++extraPointCount, spans->spanLength.Get(span) * 0.5f);
+    // The tendons last: they limit the whole list to the span.
+    AddTendonPoints(span);
     MergeSpanPoints(span);
     return true;
 }
@@ -356,7 +368,9 @@ bool OutXLocation::CalculatePoints() {
     if (loads && loads->GenerateMovingLoadCases() == 0) AddMessage(15163, 1);
     for (int s = 1 - spans->leftCantilever; s <= spans->numOfSpans + spans->rightCantilever; ++s)
         if (!LayOutSpan(static_cast<short>(s))) return false;
+    points.Resize(pointCount + 1, points.GetExtent(1));
     if (!BuildSectionTypes()) return false;
+    BuildStepZones();
     calculated = 1;
     return true;
 }
@@ -364,7 +378,6 @@ bool OutXLocation::CalculatePoints() {
 void OutXLocation::FindOrAddSectionType(short* point, short* strip, MultiDimArray<short>& typeCount,
                                         const SectionTypeValues* values, short* maxRows,
                                         const MultiDimArray<float>& rows, short* rowCount) {
-    auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
     const int p = *point, s = *strip, n = *rowCount;
     if (p == 1) {
         typeCount.At(s) = 0;
@@ -387,8 +400,10 @@ void OutXLocation::FindOrAddSectionType(short* point, short* strip, MultiDimArra
     if (n > *maxRows) *maxRows = static_cast<short>(n);
     for (int j = 1; j <= n; ++j)
         for (int k = 0; k <= 8; ++k) {
-            if (sectionShapes.GetExtent(2) < *maxRows + 1)
+            if (sectionShapes.GetExtent(2) < *maxRows + 1) {
+                auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
                 sectionShapes.Resize(point_layout::StripCount(general) + 1, sectionShapes.GetExtent(1), *maxRows + 1, 10);
+            }
             sectionShapes.At(s, t, j, k) = rows.Get(j, k);
         }
     for (int k = 0; k < 6; ++k) sectionProperties.At(s, t, k + 1) = values->values[k];
@@ -400,11 +415,23 @@ bool OutXLocation::BuildSectionTypes() {
     FrameModel* model = document && FrameDocHooks().modelMode5 ? FrameDocHooks().modelMode5(*document) : nullptr;
     if (!model) return false;
     const int strips = point_layout::StripCount(general);
-    sectionShapes.Create(0.0f, strips + 1, pointCount + 1, 1, 10);
+    // The row extent of the first point's section at once: the types of a
+    // strip mostly share their row count, and growing the table later
+    // copies all of it.
+    short firstRows = 0;
+    if (pointCount >= 1) {
+        short st = 1, at = 0;
+        float bottom = 0.0f, top = 0.0f;
+        GrossSectionProps props;
+        model->GetStripSectionProperties(points.Get(1, 0), &st, 1, &at, &bottom, &top, 1, 0, &props, -1, 1);
+        firstRows = model->sectionPartCount;
+    }
+    sectionShapes.Create(0.0f, strips + 1, pointCount + 1, std::max<int>(1, firstRows + 1), 10);
     sectionProperties.Create(0.0f, strips + 1, pointCount + 1, 8);
     sectionLevels.Create(0.0f, pointCount + 1, strips + 1, 2);
     MultiDimArray<short> typeCount{0, strips + 1};
     short maxRows = 0;
+    MultiDimArray<float> rows{0.0f, 1, 9};
     for (short p = 1; p <= pointCount; ++p)
         for (short s = 1; s <= strips; ++s) {
             short st = s, at = 0;
@@ -412,7 +439,7 @@ bool OutXLocation::BuildSectionTypes() {
             GrossSectionProps props;
             model->GetStripSectionProperties(points.Get(p, 0), &st, 1, &at, &bottom, &top, 1, 0, &props, -1, 1);
             const short n = model->sectionPartCount;
-            MultiDimArray<float> rows{0.0f, n + 1, 9};
+            if (rows.GetExtent(0) < n + 1) rows.Create(0.0f, n + 1, 9);
             for (int j = 1; j <= n; ++j)
                 for (int k = 0; k <= 8; ++k) rows.At(j, k) = model->sectionParts.Get(j, k);
             SectionTypeValues values;

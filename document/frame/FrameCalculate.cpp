@@ -10,6 +10,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
+#include "output/OutXLocation.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -25,9 +26,11 @@ bool CFrameDoc::Calculate(bool force) {
     CErrorList& messages = m_outputItems.GetErrorList();
     messages.Clear();
     SetResultsValid(false);
-    // The frame properties first: the analysis takes its columns from them.
+    // The calculation points first: every later step reads them. Then the
+    // frame properties: the analysis takes its columns from them.
     bool done = true;
-    if (OutEframe* properties = GetOutEframe()) {
+    if (OutXLocation* points = GetOutXLocation()) done = points->CalculatePoints();
+    if (OutEframe* properties = done ? GetOutEframe() : nullptr) {
         properties->model = m_pDataSets ? m_pDataSets->GetFrameModel() : nullptr;
         done = properties->CalculateFrameProperties();
         properties->model = nullptr;

@@ -67,6 +67,14 @@ inline void FillPoints(CFrameDoc* doc, int intervals = 10) {
 // of a frame without a left cantilever).
 inline int PointAt(int row, int k, int intervals = 10) { return (row - 1) * (intervals + 1) + k + 1; }
 
+// The moment (kNm) of an end span of three equal continuous spans of
+// length L (mm) on knife-edge supports, every span under w (kN/m), at u mm
+// from the end support: the end reaction 0.4 wL less the load to u.
+inline double EndSpanMoment(double w, double L, double u) {
+    const double l = L / 1000.0, x = u / 1000.0;
+    return 0.4 * w * l * x - w * x * x / 2.0;
+}
+
 // The member table of a strip: `members` equal members per span row, of
 // the row's section (inertia m4 by span row; area 0.2 m2), modulus 30 GPa.
 inline StripMemberTable MemberTable(CFrameDoc* doc, int members, const std::vector<double>& inertia = {}) {

@@ -14,6 +14,7 @@
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 namespace {
@@ -359,44 +360,36 @@ protected:
         General(doc)->patternLiveLoad = 'N';
         General(doc)->prestressed = 'N';
         // The whole panel as one design strip ("One way - Full").
-        General(doc)->numOfStrips = 1;
         General(doc)->stripTypeIdx = 1;
+        General(doc)->DeriveStripSetup();
+        EXPECT_EQ(General(doc)->numOfStrips, 1);
         doc->GetDataSets()->GetDesignDataSet()->maxIeffRatio = 1.0f;
+        // The strip the whole 8000 mm panel, as the spans page takes it.
+        for (int row = 0; row <= spanCount + 1; ++row)
+            for (int k = 1; k <= 2; ++k) Spans(doc)->columnStripWidth.At(row, k) = 8000.0f;
+        doc->GetDataSets()->RebuildModels(0);
         using frameanalysis::Uniform;
         frameanalysis::Case selfWeight{InLoadsDataSet::kExtraDead, 0, {}};
         for (int s = 1; s <= spanCount; ++s) selfWeight.loads.push_back(Uniform(s, 48, 8000));
         frameanalysis::SetLoadCases(doc, {selfWeight});
-        FillPlatePoints(doc);
         return doc;
     }
-    // The points every tenth of each span, each span its own (a support has
-    // a point on either side), all analysis points, of the gross section.
-    static void FillPlatePoints(CFrameDoc* doc) {
-        InSpansDataSet* spans = Spans(doc);
+    // The calculation point of span `row` at u mm from its left support
+    // (0 when the layout made none there).
+    static int PointAt(CFrameDoc* doc, int row, float u) {
         OutXLocation* xloc = doc->GetOutXLocation();
-        const int rows = spans->numOfSpans + 2;
-        xloc->spanPoints.Create(0, rows, 5);
-        xloc->points.Create(0.0f, rows * 11 + 1, 3);
-        int p = 0;
-        for (int row = spans->GetFirstMember(); row <= spans->GetLastMember(); ++row) {
-            const float start = spans->GetRowStart(row), length = spans->spanLength.Get(row);
-            for (int c : {1, 3}) xloc->spanPoints.At(row, c) = p + 1;
-            for (int k = 0; k <= 10; ++k) {
-                xloc->points.At(++p, 0) = start + length * k / 10;
-                xloc->points.At(p, 1) = 1.0f;
-                xloc->points.At(p, 2) = 1.0f;
-            }
-            for (int c : {2, 4}) xloc->spanPoints.At(row, c) = p;
-        }
-        xloc->pointCount = p;
-        xloc->sectionProperties.Create(0.0f, 3, 2, 8);
-        for (int strip = 1; strip <= 2; ++strip) {
-            xloc->sectionProperties.At(strip, 1, 2) = 8000.0f * 250.0f;
-            xloc->sectionProperties.At(strip, 1, 3) = 8000.0f * 250.0f * 250.0f * 250.0f / 12.0f;
-        }
+        const float start = Spans(doc)->spanPosition.Get(row, 1);
+        for (int p = xloc->spanPoints.Get(row, spanpoints::kFirstPoint);
+             p >= 1 && p <= xloc->spanPoints.Get(row, spanpoints::kLastPoint); ++p)
+            if (std::fabs(xloc->points.Get(p, 0) - start - u) < 0.01f) return p;
+        return 0;
     }
-    // The point of span `row` at tenth k.
-    static int Point(CFrameDoc* doc, int row, int k) { return doc->GetOutXLocation()->spanPoints.Get(row, 1) + k; }
+    // The moment at u mm in a span of 8000 under 48 kN/m with the end
+    // moments left and right, by statics.
+    static double SpanMoment(double left, double right, double u) {
+        const double l = 8.0, x = u / 1000.0;
+        return left + (right - left) * x / l + 48.0 * x * (l - x) / 2.0;
+    }
     static float Moment(CFrameDoc* doc, int point) {
         return doc->GetOutFrame()->loadCasePointActions.Get(1, 0, 0, point).moment;
     }
@@ -446,12 +439,18 @@ TEST_F(PlateOnColumnsAnalysisTest, EveryColumnLineCarriesItsColumnsInTheAnalysis
             EXPECT_GT(frame->supportColumnMembers.Get(line, 1), 0);
             EXPECT_GT(frame->supportColumnMembers.Get(line, 2), 0);
         }
-        EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 0)), r.support1)) << Moment(doc, Point(doc, 1, 0));
-        EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 10)), r.support2Left)) << Moment(doc, Point(doc, 1, 10));
-        EXPECT_TRUE(Near(Moment(doc, Point(doc, 2, 0)), r.support2Right)) << Moment(doc, Point(doc, 2, 0));
-        EXPECT_TRUE(Near(Moment(doc, Point(doc, 2, 5)), r.span2Centre)) << Moment(doc, Point(doc, 2, 5));
+        // The points 1 mm inside the supports and at mid-span, of the
+        // calculation points laid out from the frame.
+        const int a1 = PointAt(doc, 1, 1.0f), b1 = PointAt(doc, 1, 7999.0f), b2 = PointAt(doc, 2, 1.0f);
+        const int m2 = PointAt(doc, 2, 4000.0f), d3 = PointAt(doc, 3, 7999.0f);
+        for (int p : {a1, b1, b2, m2, d3}) ASSERT_GT(p, 0);
+        EXPECT_TRUE(Near(Moment(doc, a1), SpanMoment(r.support1, r.support2Left, 1.0))) << Moment(doc, a1);
+        EXPECT_TRUE(Near(Moment(doc, b1), SpanMoment(r.support1, r.support2Left, 7999.0))) << Moment(doc, b1);
+        EXPECT_TRUE(Near(Moment(doc, b2), SpanMoment(r.support2Right, r.support2Right, 1.0))) << Moment(doc, b2);
+        EXPECT_TRUE(Near(Moment(doc, m2), r.span2Centre)) << Moment(doc, m2);
+        EXPECT_TRUE(Near(SpanMoment(r.support2Right, r.support2Right, 4000.0), r.span2Centre));
         // By symmetry the other end is the same.
-        EXPECT_TRUE(Near(Moment(doc, Point(doc, 3, 10)), r.support1)) << Moment(doc, Point(doc, 3, 10));
+        EXPECT_TRUE(Near(Moment(doc, d3), SpanMoment(r.support2Left, r.support1, 7999.0))) << Moment(doc, d3);
         if (r.stiffness == 0) {
             EXPECT_TRUE(Near(properties->columnInertia.Get(2, 1), 8.3768e8)) << properties->columnInertia.Get(2, 1);
             EXPECT_TRUE(Near(properties->columnInertia.Get(2, 2), 8.5414e8)) << properties->columnInertia.Get(2, 2);
@@ -477,7 +476,9 @@ TEST_F(PlateOnColumnsAnalysisTest, ASingleSpanOnEquivalentColumns) {
         EXPECT_GT(frame->supportColumnMembers.Get(line, 1), 0) << line;
         EXPECT_GT(frame->supportColumnMembers.Get(line, 2), 0) << line;
     }
-    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 0)), -118.96)) << Moment(doc, Point(doc, 1, 0));
-    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 10)), -118.96)) << Moment(doc, Point(doc, 1, 10));
-    EXPECT_TRUE(Near(Moment(doc, Point(doc, 1, 5)), 265.04)) << Moment(doc, Point(doc, 1, 5));
+    const int a = PointAt(doc, 1, 1.0f), b = PointAt(doc, 1, 7999.0f), m = PointAt(doc, 1, 4000.0f);
+    for (int p : {a, b, m}) ASSERT_GT(p, 0);
+    EXPECT_TRUE(Near(Moment(doc, a), SpanMoment(-118.96, -118.96, 1.0))) << Moment(doc, a);
+    EXPECT_TRUE(Near(Moment(doc, b), SpanMoment(-118.96, -118.96, 7999.0))) << Moment(doc, b);
+    EXPECT_TRUE(Near(Moment(doc, m), 265.04)) << Moment(doc, m);
 }

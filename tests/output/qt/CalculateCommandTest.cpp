@@ -1,10 +1,9 @@
 // Calculate as a user gives it: a three-span frame of 6 m spans made through
 // File > New > Frame with a live load of 10 kN/m on every span is saved and
 // the program quits; a second process of the program opens the file and
-// the window's Calculate command (33062) runs the frame analysis. Without
-// its stand-ins (the calculation points and the member table, which later
-// calculations fill) the analysis says so and the program goes on; with
-// them it gives the continuous beam's moments and reactions.
+// the window's Calculate command (33062) lays out the calculation points
+// from the frame's input and runs the frame analysis on the strip model
+// built from them: the continuous beam's moments and reactions.
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,9 +24,11 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -92,27 +93,35 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
         if (loads->loadCaseInfo.Get(c).loadType == InLoadsDataSet::kLiveLoad) live = c;
     ASSERT_GT(live, 0);
 
-    // Without its stand-ins the frame cannot be analysed yet: the item is
-    // not calculated, the message window says why, the program goes on.
-    ClickCalculate();
-    EXPECT_FALSE(frame->IsCalculated());
-    EXPECT_FALSE(doc->IsResultsValid());
-    ASSERT_EQ(doc->GetOutputErrorList()->GetCount(), 1);
-    EXPECT_EQ(doc->GetOutputErrorList()->GetAt(0)->msgId, 76400);
-    EXPECT_EQ(Frame(), doc);
-
-    // The calculation points at every tenth of each span and the member
-    // table of the beam, as their calculations will fill them.
-    frameanalysis::FillPoints(doc);
-    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    // Calculate lays out the calculation points from the frame's own input
+    // and analyses the beam on the strip model built from them.
     ClickCalculate();
     ASSERT_TRUE(frame->IsCalculated()) << doc->GetOutputErrorList()->GetCount();
     EXPECT_TRUE(doc->IsResultsValid());
     EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
-    using frameanalysis::PointAt;
-    EXPECT_TRUE(Near(frame->loadCasePointActions.Get(live, 0, 0, PointAt(1, 10)).moment, -36.0))
-        << frame->loadCasePointActions.Get(live, 0, 0, PointAt(1, 10)).moment;
-    EXPECT_TRUE(Near(frame->loadCasePointActions.Get(live, 0, 0, PointAt(3, 0)).moment, -36.0));
+    EXPECT_EQ(Frame(), doc);
+    OutXLocation* xloc = doc->GetOutXLocation();
+    ASSERT_TRUE(xloc->IsCalculated());
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_EQ(frame->stripMemberTables.size(), 1u);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(frame->stripMemberTables[0].spanRows[static_cast<size_t>(s)].size(),
+                  static_cast<size_t>(xloc->spanPoints.Get(s, spanpoints::kLastDesignPoint) -
+                                      xloc->spanPoints.Get(s, spanpoints::kFirstDesignPoint) + 1))
+            << s;
+    // The hogging wl2/10 over the inner supports, at the points beside
+    // them (1 mm inside the spans) by statics.
+    const int beforeB = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+    const int afterC = xloc->spanPoints.Get(3, spanpoints::kFirstPoint);
+    const float uB = xloc->points.Get(beforeB, 0) - spans->spanPosition.Get(1, 1);
+    const float uC = spans->spanPosition.Get(3, 2) - xloc->points.Get(afterC, 0);
+    EXPECT_NEAR(uB, 5999.0f, 0.01f);
+    EXPECT_NEAR(uC, 5999.0f, 0.01f);
+    const double mB = frameanalysis::EndSpanMoment(10.0, 6000.0, uB), mC = frameanalysis::EndSpanMoment(10.0, 6000.0, uC);
+    EXPECT_TRUE(Near(frame->loadCasePointActions.Get(live, 0, 0, beforeB).moment, mB))
+        << frame->loadCasePointActions.Get(live, 0, 0, beforeB).moment << " " << mB;
+    EXPECT_TRUE(Near(frame->loadCasePointActions.Get(live, 0, 0, afterC).moment, mC))
+        << frame->loadCasePointActions.Get(live, 0, 0, afterC).moment << " " << mC;
     const double reactions[] = {24.0, 66.0, 66.0, 24.0};
     for (int k = 1; k <= 4; ++k) {
         const SupportActions& s = frame->loadCaseSupportActions.Get(live, 0, k);

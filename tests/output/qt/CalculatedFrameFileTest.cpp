@@ -6,10 +6,10 @@
 // calculating again. Calculated again there it gives the same results, and
 // saved again the same file but for its save time.
 //
-// The stand-ins the first process fills (their own calculations are still
-// to come): the calculation points with the analysis points of each span and
-// the points' section types, which the strip model takes its sections from
-// while the flexural design has not run, and the tendon forces.
+// Calculate lays out the calculation points from the frame's input (they
+// are kept in the file with the results); the tendon forces are a stand-in
+// the first process fills on the laid-out points (their own calculation is
+// still to come).
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -30,6 +30,7 @@
 #include "output/OutFrame.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
@@ -45,6 +46,7 @@ constexpr const char* kKeptSettingsVar = "DRUX_CALCULATED_FILE_SETTINGS";
 constexpr const char* kKeptFileVar = "DRUX_CALCULATED_FILE";
 constexpr const char* kKeptFrameVar = "DRUX_CALCULATED_FILE_FRAME_SECTION";
 constexpr const char* kKeptForcesVar = "DRUX_CALCULATED_FILE_FORCES_SECTION";
+constexpr const char* kKeptPointsVar = "DRUX_CALCULATED_FILE_POINTS_SECTION";
 
 // The save time in a frame file: after the version mark, the version and
 // the signature.
@@ -56,34 +58,10 @@ protected:
         const char* settings = std::getenv(kKeptSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
-    // The calculation points every 2000 mm along each span, a support's
-    // point shared by the spans beside it, each span's analysis points the
-    // same; one section type a strip, the gross section of the 200 mm slab
-    // 1000 mm wide. The tendon forces of one tendon in the column strip.
-    static void FillStandIns(CFrameDoc* doc) {
-        InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    // The tendon forces of one tendon in the column strip, at every
+    // calculation point.
+    static void FillTendonForces(CFrameDoc* doc) {
         OutXLocation* xloc = doc->GetOutXLocation();
-        std::vector<float> xs;
-        xloc->spanPoints.Create(0, spans->numOfSpans + 2, 5);
-        for (int s = 1; s <= spans->numOfSpans; ++s) {
-            const int first = s == 1 ? 1 : static_cast<int>(xs.size());
-            for (float x = spans->GetRowStart(s) + (s == 1 ? 0.0f : 2000.0f); x <= spans->GetRowEnd(s) + 0.5f; x += 2000.0f)
-                xs.push_back(x);
-            for (int c : {1, 3}) xloc->spanPoints.At(s, c) = first;
-            for (int c : {2, 4}) xloc->spanPoints.At(s, c) = static_cast<int>(xs.size());
-        }
-        xloc->pointCount = static_cast<int>(xs.size());
-        xloc->points.Create(0.0f, xloc->pointCount + 1, 3);
-        for (size_t i = 0; i < xs.size(); ++i) {
-            const int p = static_cast<int>(i) + 1;
-            xloc->points.At(p, 0) = xs[i];
-            xloc->points.At(p, 1) = xloc->points.At(p, 2) = 1.0f;
-        }
-        xloc->sectionProperties.Create(0.0f, 3, 2, 8);
-        for (int strip = 1; strip <= 2; ++strip) {
-            xloc->sectionProperties.At(strip, 1, 2) = 200000.0f;
-            xloc->sectionProperties.At(strip, 1, 3) = 1000.0f * 200.0f * 200.0f * 200.0f / 12.0f;
-        }
         OutPrestressForces* forces = doc->GetOutPrestressForces();
         forces->pointForces.Resize(2, 2, xloc->pointCount + 1);
         forces->strandCount.Resize(2, 2, xloc->pointCount + 1);
@@ -130,23 +108,39 @@ TEST_F(CalculatedFrameFile, AFrameCalculatedAndSavedIsOpenedCalculatedInTheNextR
     CFrameDoc* doc = Frame();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
 
-    FillStandIns(doc);
+    // Calculate lays out the points; the tendon forces on them, and
+    // Calculate again.
     OutFrame* frame = doc->GetOutFrame();
+    ClickCalculate();
+    ASSERT_TRUE(frame->IsCalculated());
+    OutXLocation* xloc = doc->GetOutXLocation();
+    ASSERT_TRUE(xloc->IsCalculated());
+    FillTendonForces(doc);
     frame->stripMemberTables.clear();
     ClickCalculate();
     ASSERT_TRUE(frame->IsCalculated());
     ASSERT_TRUE(doc->IsResultsValid());
-    // The strip model came from the points: a member around each of them.
+    // The strip model came from the points: a member around each point of
+    // a span's design range.
     ASSERT_EQ(frame->stripMemberTables.size(), 1u);
-    EXPECT_EQ(frame->stripMemberTables[0].spanRows[1].size(), 5u);
-    EXPECT_EQ(frame->stripMemberTables[0].spanRows[2].size(), 5u);
-    EXPECT_LT(frame->loadCasePointActions.Get(1, 0, 0, 5).moment, 0.0f);  // hogging over the middle support
+    for (int s = 1; s <= 2; ++s) {
+        const int members = xloc->spanPoints.Get(s, spanpoints::kLastDesignPoint) -
+                            xloc->spanPoints.Get(s, spanpoints::kFirstDesignPoint) + 1;
+        EXPECT_GT(members, 10) << s;
+        EXPECT_EQ(frame->stripMemberTables[0].spanRows[static_cast<size_t>(s)].size(), static_cast<size_t>(members))
+            << s;
+    }
+    // Hogging over the middle support, at the points on either side of it.
+    for (int p : {xloc->spanPoints.Get(1, spanpoints::kLastPoint), xloc->spanPoints.Get(2, spanpoints::kFirstPoint)})
+        EXPECT_LT(frame->loadCasePointActions.Get(1, 0, 0, p).moment, 0.0f) << p;
 
     // The results as this process holds them, for the next one to compare.
     const std::string frameSection = folder_ + "frame.section", forcesSection = folder_ + "forces.section";
-    const std::vector<uint8_t> a = Section(*frame), b = Section(*doc->GetOutPrestressForces());
+    const std::string pointsSection = folder_ + "points.section";
+    const std::vector<uint8_t> a = Section(*frame), b = Section(*doc->GetOutPrestressForces()), c = Section(*xloc);
     plat::WriteFileAtomic(frameSection, a.data(), a.size());
     plat::WriteFileAtomic(forcesSection, b.data(), b.size());
+    plat::WriteFileAtomic(pointsSection, c.data(), c.size());
 
     // File > Save As, and quit.
     std::string path;
@@ -155,7 +149,7 @@ TEST_F(CalculatedFrameFile, AFrameCalculatedAndSavedIsOpenedCalculatedInTheNextR
     const secondrun::Result second = secondrun::Run(
         "CalculatedFrameFile.DISABLED_SecondRunFindsTheResults",
         {{kKeptSettingsVar, plat::Settings::Instance().Path()}, {kKeptFileVar, path}, {kKeptFrameVar, frameSection},
-         {kKeptForcesVar, forcesSection}});
+         {kKeptForcesVar, forcesSection}, {kKeptPointsVar, pointsSection}});
     ASSERT_TRUE(second.Passed()) << second.output;
 }
 
@@ -164,7 +158,8 @@ TEST_F(CalculatedFrameFile, DISABLED_SecondRunFindsTheResults) {
     const char* file = std::getenv(kKeptFileVar);
     const char* frameSection = std::getenv(kKeptFrameVar);
     const char* forcesSection = std::getenv(kKeptForcesVar);
-    ASSERT_TRUE(file && frameSection && forcesSection);
+    const char* pointsSection = std::getenv(kKeptPointsVar);
+    ASSERT_TRUE(file && frameSection && forcesSection && pointsSection);
     CFrameDoc* doc = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenMostRecent(file, doc));
 
@@ -181,11 +176,20 @@ TEST_F(CalculatedFrameFile, DISABLED_SecondRunFindsTheResults) {
     EXPECT_EQ(forces->pointForces.Get(1, 1, 3).serviceForce, 127.0f);
     EXPECT_EQ(forces->grossExtension.Get(1, 1), 105.0f);
 
-    // The points are not kept in the file yet: the same stand-ins again,
-    // and Calculate gives the same results.
-    FillStandIns(doc);
+    // The calculation points as the first process laid them out.
+    OutXLocation* xloc = doc->GetOutXLocation();
+    EXPECT_TRUE(xloc->IsCalculated());
+    const std::vector<uint8_t> heldPoints = Bytes(pointsSection);
+    EXPECT_TRUE(Section(*xloc) == heldPoints);
+    EXPECT_GT(xloc->pointCount, 20);
+    EXPECT_EQ(xloc->spanPoints.Get(2, spanpoints::kLastPoint), xloc->pointCount);
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    EXPECT_NEAR(xloc->points.Get(xloc->pointCount, 0), spans->spanPosition.Get(2, 2) - 1.0f, 0.01f);
+
+    // Calculated again here, the same points and the same results.
     ClickCalculate();
     ASSERT_TRUE(frame->IsCalculated());
+    EXPECT_TRUE(Section(*xloc) == heldPoints);
     EXPECT_TRUE(Section(*frame) == heldFrame);
 
     // Saved again: the same file but for the save time.

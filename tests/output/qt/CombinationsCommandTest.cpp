@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
@@ -23,8 +24,11 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -112,16 +116,24 @@ TEST_F(CombinationsCommand, DISABLED_SecondRunCombinesTheFrame) {
     const int extra = ComboCaseOfType(loads, InLoadsDataSet::kExtraDead);
     ASSERT_NEAR(loads->ultimateComboFactor.Get(1, extra + 2), 1.5f, 1e-6);
 
-    // The stand-ins of the calculation points and the member table.
-    frameanalysis::FillPoints(doc);
-    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    // Calculate lays out the points and analyses and combines the frame.
     ClickCalculate();
     ASSERT_TRUE(frame->IsCalculated()) << MessageText();
     EXPECT_TRUE(doc->IsResultsValid());
-    using frameanalysis::PointAt;
-    for (int p : {PointAt(1, 10), PointAt(3, 0)})
+    // The hogging of 1.2 x 10 + 1.5 x 5 = 19.5 kN/m over the inner supports
+    // (wl2/10 = 70.2 kNm there), at the points 1 mm beside them by statics.
+    OutXLocation* xloc = doc->GetOutXLocation();
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    const int beforeB = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+    const int afterC = xloc->spanPoints.Get(3, spanpoints::kFirstPoint);
+    const float uB = xloc->points.Get(beforeB, 0) - spans->spanPosition.Get(1, 1);
+    const float uC = spans->spanPosition.Get(3, 2) - xloc->points.Get(afterC, 0);
+    ASSERT_NEAR(uB, 5999.0f, 0.01f);
+    ASSERT_NEAR(uC, 5999.0f, 0.01f);
+    for (const auto& [p, u] : {std::pair{beforeB, uB}, std::pair{afterC, uC}})
         for (int slot = 0; slot <= 1; ++slot)
-            EXPECT_TRUE(ComboNear(frame->ultimatePointEnvelope.Get(0, p, slot).moment, -70.2))
+            EXPECT_TRUE(ComboNear(frame->ultimatePointEnvelope.Get(0, p, slot).moment,
+                                  frameanalysis::EndSpanMoment(19.5, 6000.0, u)))
                 << p << " " << slot << ": " << frame->ultimatePointEnvelope.Get(0, p, slot).moment;
     EXPECT_TRUE(ComboNear(frame->ultimateSupportEnvelope.Get(2, 0).reaction, 128.7))
         << frame->ultimateSupportEnvelope.Get(2, 0).reaction;

@@ -126,9 +126,7 @@ TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalcul
         };
         EXPECT_FALSE(charted(before->GetRoot()));
     }
-    // Calculate, with the stand-ins of the calculations that come later.
-    frameanalysis::FillPoints(doc);
-    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
+    // Calculate lays out the points and analyses the beam.
     window_->OnCommand(33062);
     QApplication::processEvents();
     ASSERT_TRUE(frame->IsCalculated()) << doc->GetOutputErrorList()->GetCount();
@@ -150,23 +148,34 @@ TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalcul
     EXPECT_FLOAT_EQ(moment->GetTotalLength(), 18000.0f);
 
     // The read-out: the hogging moment wl2/10 over the inner supports,
-    // the shears 0.4 wl at the end supports and 0.6 wl beside the inner.
-    auto valueAt = [](CChart2D* chart, float x, bool last) {
-        float v = 0;
+    // the shears 0.4 wl at the end supports and 0.6 wl beside the inner,
+    // at the calculation points 1 mm inside the spans (the value there
+    // by statics). `before` takes the point on the left of x, else the one
+    // on its right.
+    struct Readout {
+        float x = 0, value = 0;
+    };
+    auto valueAt = [](CChart2D* chart, float x, bool before) {
+        Readout r;
         bool found = false;
-        for (const ChartReadoutPoint& p : chart->GetReadoutPoints())
-            if (std::fabs(p.x - x) < 1.0f && (last || !found)) {
-                v = p.GetValue(0);
+        for (const ChartReadoutPoint& p : chart->GetReadoutPoints()) {
+            const float d = before ? x - p.x : p.x - x;
+            if (d > 0.0f && d < 1.01f && !found) {
+                r = Readout{p.x, p.GetValue(0)};
                 found = true;
             }
+        }
         EXPECT_TRUE(found) << x;
-        return v;
+        return r;
     };
-    EXPECT_NEAR(valueAt(moment, 6000, false), -36.0f, 0.05f);
-    EXPECT_NEAR(valueAt(moment, 12000, true), -36.0f, 0.05f);
-    EXPECT_NEAR(std::fabs(valueAt(shear, 0, false)), 24.0f, 0.05f);
-    EXPECT_NEAR(std::fabs(valueAt(shear, 6000, false)), 36.0f, 0.05f);
-    EXPECT_NEAR(std::fabs(valueAt(shear, 18000, true)), 24.0f, 0.05f);
+    const Readout mB = valueAt(moment, 6000, true), mC = valueAt(moment, 12000, false);
+    EXPECT_NEAR(mB.value, frameanalysis::EndSpanMoment(10.0, 6000.0, mB.x), 0.05f);
+    EXPECT_NEAR(mC.value, frameanalysis::EndSpanMoment(10.0, 6000.0, 18000.0f - mC.x), 0.05f);
+    EXPECT_NEAR(mB.value, -36.0f, 0.05f);
+    const Readout vA = valueAt(shear, 0, false), vB = valueAt(shear, 6000, true), vD = valueAt(shear, 18000, true);
+    EXPECT_NEAR(std::fabs(vA.value), 24.0f - 10.0f * vA.x / 1000.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(vB.value), 36.0f - 10.0f * (6000.0f - vB.x) / 1000.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(vD.value), 24.0f - 10.0f * (18000.0f - vD.x) / 1000.0f, 0.05f);
     // The y range holds the curve with a fifth to spare.
     EXPECT_LT(moment->GetYMin(), -36.0f * 1.1f);
 
@@ -320,9 +329,6 @@ TEST_F(FrameResultCharts, SavingWithSaveOutputXmlWritesTheResultsFileBesideTheFr
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     CConfigSetting::SetSaveOutputXml(1);  // the preferences, as Options sets them
     CConfigSetting::SetSaveOutputData(1);
-    OutFrame* frame = doc->GetOutFrame();
-    frameanalysis::FillPoints(doc);
-    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
     window_->OnCommand(33062);  // Calculate
     QApplication::processEvents();
     ASSERT_TRUE(doc->IsResultsValid());
@@ -385,9 +391,6 @@ TEST_F(FrameResultCharts, APrintSwitchPrintsTheSavedFramesReportAndEnds) {
     CFrameDoc* doc = NewBeam();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     CConfigSetting::SetSaveOutputData(1);
-    OutFrame* frame = doc->GetOutFrame();
-    frameanalysis::FillPoints(doc);
-    frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
     window_->OnCommand(33062);  // Calculate
     QApplication::processEvents();
     ASSERT_TRUE(doc->IsResultsValid());
