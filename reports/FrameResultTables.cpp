@@ -585,6 +585,10 @@ CGlyph* BuildTendonForceCharts(OutPrestressForces& item, PrintViewState* view) {
                 const float x1 = f.points->points.Get(first, 0), x2 = f.points->points.Get(last, 0);
                 const float mean = item.spanForces.Get(t, s, i).serviceForce;
                 line(averages, x1, mean, x2, mean, CGDIProvider::GetLightGrayPen(), 2, averageText);
+                // The mean's value shown at the middle of its line.
+                auto* dot = new RoundDot((x1 + x2) / 2 - origin, mean, 0, 2, 1, 1, 1, std::string(), 1, 0);
+                dot->SetLastStyle(0);
+                chart->AddDot(dot);
                 for (int p = first; p <= last; ++p) {
                     const float x = f.points->points.Get(p, 0);
                     float transfer = 0, service = 0;

@@ -496,12 +496,221 @@ TEST_F(FrameResultTables, SecondaryForcesAndTendonForceTables) {
     prestress->effectiveEnd.At(1, 1) = 1e9f;
     for (int p = 1; p <= points; ++p) forces->pointForces.At(1, 1, p).transferForce = 175.0f;
     forces->pointForces.At(1, 1, 1).serviceForce = 125.0f;
+    forces->spanForces.Create(TendonSpanForce{}, 2, 2, 4);
+    forces->spanForces.At(1, 1, 2).serviceForce = 150.0f;
     std::unique_ptr<CGlyph> chartReport(frameresults::BuildTendonForceCharts(*forces, view_.get()));
     const std::vector<CSpansChart2D*> charts = Charts(chartReport.get());
     ASSERT_EQ(charts.size(), 1u);
     EXPECT_EQ(charts[0]->GetKind(), 14);
     EXPECT_NEAR(charts[0]->GetYMin(), 110.0f, 1e-3);
     EXPECT_NEAR(charts[0]->GetYMax(), 185.0f, 1e-3);
+    // The span means: a light grey line over each span with its value
+    // marked at the middle.
+    ASSERT_EQ(charts[0]->GetDots().size(), 2u);
+    EXPECT_NEAR(charts[0]->GetDots()[1]->GetX(), 12000.0f, 0.5f);
+    EXPECT_FLOAT_EQ(charts[0]->GetDots()[1]->GetY(), 150.0f);
+}
+
+}  // namespace frame_result_tables_test
+
+namespace frame_result_tables_test {
+
+TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
+    CFrameDoc* doc = PlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {}}});
+    Prepare(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    CReportProvider::RefreshOutputTree(doc);
+    std::unique_ptr<CGlyph> report = Open(doc, Node(doc, 21727, 0));
+    ASSERT_NE(report, nullptr);
+    const std::vector<CReportGrid*> grids = Grids(report.get());
+    ASSERT_EQ(grids.size(), 4u);  // spans 1, 2, 3 and the column members
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(grids[static_cast<size_t>(s)]->GetHeaderText(), "Span " + std::to_string(s + 1));
+    const CReportGrid& members = *grids[3];
+    ASSERT_EQ(members.GetRowCount(), 4 + 2);
+    auto near = [](double actual, double expected) { return std::fabs(actual - expected) <= 1e-3 * std::fabs(expected); };
+    for (int s = 1; s <= 4; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_NEAR(Number(members, s + 1, 0), s, 1e-9);
+        EXPECT_TRUE(near(Number(members, s + 1, 1), 160000.0)) << members.GetCellText(s + 1, 1);
+        EXPECT_TRUE(near(Number(members, s + 1, 2), 8.3768e8)) << members.GetCellText(s + 1, 2);
+        EXPECT_TRUE(near(Number(members, s + 1, 3), 3125.0)) << members.GetCellText(s + 1, 3);
+        EXPECT_TRUE(near(Number(members, s + 1, 4), 160000.0)) << members.GetCellText(s + 1, 4);
+        EXPECT_TRUE(near(Number(members, s + 1, 5), 8.5414e8)) << members.GetCellText(s + 1, 5);
+        EXPECT_TRUE(near(Number(members, s + 1, 6), 2875.0)) << members.GetCellText(s + 1, 6);
+    }
+    // Imperial: the lengths in feet and inches, the second moments in in4.
+    GetMainFrame()->SetUnitSystem(6, false);
+    report = Open(doc, Node(doc, 21727, 0));
+    const std::vector<CReportGrid*> imperial = Grids(report.get());
+    ASSERT_EQ(imperial.size(), 4u);
+    EXPECT_EQ(imperial[3]->GetCellText(1, 3), "ft-in");
+    EXPECT_EQ(imperial[3]->GetCellText(1, 2), "in4");
+    EXPECT_EQ(imperial[0]->GetCellText(1, 1), "ft-in");
+}
+
+TEST_F(FrameResultTables, TwoDesignStripsGiveTwoTablesAndGraphsColumnStripFirst) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = 2;
+    const std::vector<int> context{0, 32966};
+    std::unique_ptr<CGlyph> tables(frameresults::BuildFrameTables(*frame, view_.get(), 32966, &context));
+    ASSERT_EQ(tables->GetChildCount(), 3);  // the column moments, then one group per strip
+    EXPECT_EQ(tables->GetChild(1)->GetHeaderText(), "Moment Shear Diagram - Column Strip");
+    EXPECT_EQ(tables->GetChild(2)->GetHeaderText(), "Moment Shear Diagram - Middle Strip");
+    EXPECT_EQ(tables->GetChild(1)->GetChildCount(), 2);
+    std::unique_ptr<CGlyph> graphs(frameresults::BuildFrameGraphic(*frame, view_.get(), 161, &context));
+    const std::vector<CSpansChart2D*> charts = Charts(graphs.get());
+    ASSERT_EQ(charts.size(), 4u);
+    EXPECT_EQ(charts[0]->GetFooterText(), "Moment : Column Strip");
+    EXPECT_EQ(charts[3]->GetFooterText(), "Shear : Middle Strip");
+    // The strips share one local range.
+    EXPECT_EQ(charts[0]->GetYMin(), charts[2]->GetYMin());
+    EXPECT_EQ(charts[0]->GetYMax(), charts[2]->GetYMax());
+}
+
+}  // namespace frame_result_tables_test
+
+namespace frame_result_tables_test {
+
+// The straight tendon of the frame analysis' tests, calculated: the
+// secondary forces and the secondary service moments as the analysis
+// leaves them.
+TEST_F(FrameResultTables, TheTendonsSecondaryForcesAsTheAnalysisLeavesThem) {
+    CFrameDoc* doc = NewBeam(2);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {}}});
+    Prepare(doc);
+    frameanalysis::GiveStraightTendon(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    CReportProvider::RefreshOutputTree(doc);
+
+    std::unique_ptr<CGlyph> report = Open(doc, Node(doc, 21730, 0));
+    ASSERT_NE(report, nullptr);
+    const std::vector<CReportGrid*> grids = Grids(report.get());
+    ASSERT_EQ(grids.size(), 1u);
+    const CReportGrid& t = *grids[0];
+    ASSERT_EQ(t.GetRowCount(), 2 * 2 + 2);
+    // Span 1, right end: tendon depth, centroid depth, e, Peff, MTotal,
+    // MSec, reaction and transfer factor as the analysis stored them (the
+    // depths from the slab's top of the document's section model): the
+    // force 1000 kN, the secondary moment 75 kNm, the reaction -12.5 kN.
+    EXPECT_EQ(t.GetCellText(3, 1), "Right");
+    const OutFrame* frame = doc->GetOutFrame();
+    for (int c = 0; c < 8; ++c)
+        EXPECT_NEAR(Number(t, 3, 2 + c), frame->tendonSecondaryActions.Get(1, 0, 1, 1, c), 1e-3) << c;
+    EXPECT_NEAR(Number(t, 3, 5), 1000.0, 1e-3);
+    EXPECT_NEAR(Number(t, 3, 7), 75.0, 1e-3);
+    EXPECT_NEAR(Number(t, 3, 8), -12.5, 1e-3);
+    EXPECT_NEAR(Number(t, 3, 9), 1.2, 1e-3);
+    // Span 2 starts with the same secondary moment.
+    EXPECT_EQ(t.GetCellText(4, 0), "2");
+    EXPECT_NEAR(Number(t, 4, 7), 75.0, 1e-3);
+
+    // "Secondary Service": the moment at the interior support 75, the
+    // reaction the two sides' sum.
+    const std::vector<int> none;
+    std::unique_ptr<CGlyph> secondary(frameresults::BuildFrameTables(*doc->GetOutFrame(), view_.get(), 32963, &none));
+    const std::vector<CReportGrid*> tables = Grids(secondary.get());
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_NEAR(Number(*tables[1], 2, 13), 75.0, 1e-3);
+    EXPECT_NEAR(Number(*tables[2], 2, 3), 75.0, 1e-3);
+    EXPECT_NEAR(Number(*tables[0], 3, 3), -25.0, 1e-3);
+}
+
+}  // namespace frame_result_tables_test
+
+namespace frame_result_tables_test {
+
+TEST_F(FrameResultTables, MovingLoadAndDeflectionTablesFromTheirArrays) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    const int points = doc->GetOutXLocation()->pointCount;
+    // Case 2 given as moving loads (the first moving case): its envelopes
+    // and the load positions that give them.
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {}}, Case{InLoadsDataSet::kLiveLoad, 3, {}}});
+    frame->movingLoadPointEnvelope.Create(PointActions{}, 1, 1, points + 1, 4);
+    frame->movingLoadLocation.Create(0.0f, 1, 1, points + 1, 4);
+    for (int p = 1; p <= points; ++p)
+        for (int j = 0; j < 4; ++j) {
+            frame->movingLoadPointEnvelope.At(0, 0, p, j).moment = 100.0f * (j + 1);
+            frame->movingLoadLocation.At(0, 0, p, j) = 1000.0f * (j + 1);
+        }
+    for (int kind : {15150, 15151}) {
+        SCOPED_TRACE(kind);
+        const std::vector<int> context{1, kind};
+        std::unique_ptr<CGlyph> report(frameresults::BuildFrameTables(*frame, view_.get(), 32966, &context));
+        const std::vector<CReportGrid*> grids = Grids(report.get());
+        ASSERT_EQ(grids.size(), 3u);
+        EXPECT_EQ(grids[0]->GetColumnCount(), 7);  // with the reversal columns
+        const CReportGrid& t = *grids[1];
+        ASSERT_EQ(t.GetRowCount(), 8);
+        EXPECT_EQ(t.GetCellText(4, 1), "Load Location");
+        EXPECT_EQ(t.GetCellText(7, 1), "Load Location");
+        EXPECT_EQ(t.GetCellText(5, 1), "Reverse Moment");
+        EXPECT_EQ(t.GetCellText(4, 2), "mm");
+        const int j = kind == 15150 ? 0 : 2;
+        EXPECT_NEAR(Number(t, 2, 5), 100.0 * (j + 1), 1e-6);
+        EXPECT_NEAR(Number(t, 4, 5), 1000.0 * (j + 1), 1e-3);
+        EXPECT_NEAR(Number(t, 5, 5), 100.0 * (j + 2), 1e-6);
+        EXPECT_NEAR(Number(t, 7, 5), 1000.0 * (j + 2), 1e-3);
+    }
+    // A diagram case's table has no load locations.
+    const std::vector<int> first{0, 32966};
+    std::unique_ptr<CGlyph> diagram(frameresults::BuildFrameTables(*frame, view_.get(), 32966, &first));
+    EXPECT_EQ(Grids(diagram.get())[1]->GetRowCount(), 4);
+
+    // "Even Spans Loaded" while pattern live load is off: the locations as
+    // usual, zeros for the moments and shears.
+    frame->deflectionPointEnvelope.Create(PointActions{}, 3, 1, points + 1, 6);
+    for (int p = 1; p <= points; ++p) frame->deflectionPointEnvelope.At(1, 0, p, 0).moment = 9.0f;
+    doc->GetDataSets()->GetDesignDataSet()->patternForDeflection = 'N';
+    const std::vector<int> even{33868};
+    std::unique_ptr<CGlyph> deflection(frameresults::BuildFrameTables(*frame, view_.get(), 10050, &even));
+    std::vector<CReportGrid*> grids = Grids(deflection.get());
+    ASSERT_EQ(grids.size(), 3u);
+    EXPECT_NEAR(Number(*grids[1], 1, 13), 8000.0, 0.5);
+    EXPECT_NEAR(Number(*grids[1], 2, 8), 0.0, 1e-9);
+    doc->GetDataSets()->GetDesignDataSet()->patternForDeflection = 'Y';
+    deflection.reset(frameresults::BuildFrameTables(*frame, view_.get(), 10050, &even));
+    grids = Grids(deflection.get());
+    EXPECT_NEAR(Number(*grids[1], 2, 8), 9.0, 1e-6);
+}
+
+TEST_F(FrameResultTables, FramePropertiesTablesTakeTheEndRowsIntoTheEndSpans) {
+    CFrameDoc* doc = NewBeam(3);
+    ASSERT_NE(doc, nullptr);
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    OutEframe* item = doc->GetOutEframe();
+    item->segmentCount.Create(0, 5);
+    item->segmentLength.Create(0.0f, 5, 6);
+    const int counts[5] = {1, 4, 5, 4, 1};
+    for (int r = 0; r < 5; ++r) {
+        item->segmentCount.At(r) = static_cast<short>(counts[r]);
+        for (int k = 1; k <= counts[r]; ++k) item->segmentLength.At(r, k) = 100.0f * r + k;
+    }
+    std::unique_ptr<CGlyph> report(frameresults::BuildFramePropertiesTables(*item, view_.get()));
+    std::vector<CReportGrid*> grids = Grids(report.get());
+    ASSERT_EQ(grids.size(), 4u);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(grids[static_cast<size_t>(s)]->GetColumnCount(), 2 + 5) << s;
+    // Span 1 starts with the segment beyond the first support.
+    EXPECT_NEAR(Number(*grids[0], 1, 2), 1.0, 1e-6);
+    EXPECT_NEAR(Number(*grids[0], 1, 3), 101.0, 1e-6);
+    EXPECT_NEAR(Number(*grids[2], 1, 6), 401.0, 1e-6);
+    EXPECT_EQ(grids[3]->GetRowCount(), 4 + 2);
+    // With a left cantilever its own table comes first, and span 1 shows
+    // only its own segments.
+    spans->leftCantilever = 1;
+    report.reset(frameresults::BuildFramePropertiesTables(*item, view_.get()));
+    grids = Grids(report.get());
+    ASSERT_EQ(grids.size(), 5u);
+    EXPECT_EQ(grids[0]->GetHeaderText(), "Span 0");
+    EXPECT_EQ(grids[0]->GetColumnCount(), 2 + 1);
+    EXPECT_EQ(grids[1]->GetColumnCount(), 2 + 4);
+    spans->leftCantilever = 0;
 }
 
 }  // namespace frame_result_tables_test
