@@ -150,6 +150,9 @@ TEST_F(FrameResultTables, TheLoadCaseTextNodeShowsTheColumnMomentsAndTheSpanTabl
     EXPECT_NEAR(Number(*grids[2], 2, 3), -307.2, 0.05);
     EXPECT_NEAR(Number(*grids[1], 3, 3), 153.6, 0.05);
 
+    // Every node of the calculated frame opens.
+    for (int k = 0; k < doc->GetOutputTreeDoc()->GetCount(); ++k) std::unique_ptr<CGlyph> any(Open(doc, k));
+
     // In imperial units the same report shows kft and kip, converted.
     GetMainFrame()->SetUnitSystem(6, false);
     std::unique_ptr<CGlyph> imperial = Open(doc, node);
@@ -199,6 +202,23 @@ TEST_F(FrameResultTables, TheLoadCaseGraphicsCarryMarkersAtTheSpansMarkedPoints)
     EXPECT_EQ(charts[0]->GetDots()[0]->GetHorizontal(), 0);
     EXPECT_EQ(charts[0]->GetDots()[2]->GetHorizontal(), 1);
     EXPECT_EQ(charts[0]->GetDots()[1]->GetHorizontal(), 2);
+    // The shear falls along every span: the design points' labels go
+    // below their markers (1), the critical point's above (0); a rising
+    // shear turns them round.
+    EXPECT_FALSE(frameresults::HasRisingShear(*doc->GetOutFrame(), 32966, 0, 1, -1));
+    EXPECT_EQ(charts[0]->GetDots()[0]->GetVertical(), 1);
+    EXPECT_EQ(charts[0]->GetDots()[1]->GetVertical(), 0);
+    for (int p = 1; p <= doc->GetOutXLocation()->pointCount; ++p) {
+        PointActions& a = doc->GetOutFrame()->loadCasePointActions.At(1, 0, 0, p);
+        a.shear = -a.shear;
+    }
+    EXPECT_TRUE(frameresults::HasRisingShear(*doc->GetOutFrame(), 32966, 0, 1, -1));
+    std::unique_ptr<CGlyph> rising(
+        CReportProvider::BuildGraphicReport(doc, doc->GetOutputTreeDoc(), node, view_.get()));
+    const std::vector<CSpansChart2D*> risingCharts = Charts(rising.get());
+    ASSERT_EQ(risingCharts[0]->GetDots().size(), 3u);
+    EXPECT_EQ(risingCharts[0]->GetDots()[0]->GetVertical(), 0);
+    EXPECT_EQ(risingCharts[0]->GetDots()[1]->GetVertical(), 1);
     // The shear markers sit away from the zero line; placed centred.
     for (const auto& d : charts[1]->GetDots()) {
         EXPECT_EQ(d->GetVertical(), 3);
@@ -379,6 +399,19 @@ TEST_F(FrameResultTables, EnvelopeTablesShowBothCurvesAndLeaveUnreachedSlotsEmpt
             EXPECT_NEAR(Number(t, 4, 3 + 4), 5, 1e-6);
         }
     }
+    // View ids 390 and 392 build the graphs of 162, "Ultimate Flexure".
+    std::unique_ptr<CGlyph> flexure(frameresults::BuildFrameGraphic(*frame, view_.get(), 162, &context));
+    for (int viewId : {390, 392}) {
+        std::unique_ptr<CGlyph> same(frameresults::BuildFrameGraphic(*frame, view_.get(), viewId, &context));
+        const std::vector<CSpansChart2D*> a = Charts(flexure.get()), b = Charts(same.get());
+        ASSERT_EQ(a.size(), b.size()) << viewId;
+        for (size_t c = 0; c < a.size(); ++c) {
+            EXPECT_EQ(a[c]->GetFooterText(), b[c]->GetFooterText());
+            EXPECT_EQ(a[c]->GetReadoutPoints()[5].GetValue(0), b[c]->GetReadoutPoints()[5].GetValue(0));
+        }
+    }
+    EXPECT_EQ(Charts(flexure.get())[0]->GetReadoutPoints()[5].GetValue(0), -6.0f);
+
     // The graph leaves the unreached point out of the curve and out of its
     // y range.
     std::unique_ptr<CGlyph> graphs(frameresults::BuildFrameGraphic(*frame, view_.get(), 163, &context));
@@ -711,6 +744,64 @@ TEST_F(FrameResultTables, FramePropertiesTablesTakeTheEndRowsIntoTheEndSpans) {
     EXPECT_EQ(grids[0]->GetColumnCount(), 2 + 1);
     EXPECT_EQ(grids[1]->GetColumnCount(), 2 + 4);
     spans->leftCantilever = 0;
+}
+
+}  // namespace frame_result_tables_test
+
+namespace frame_result_tables_test {
+
+// The common value range of the tendon-force charts.
+TEST_F(FrameResultTables, TendonForceChartsShareOneRoundedRange) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    prestress->tendonCount = 2;
+    prestress->firstSpan.Create(0, 3, 2);
+    prestress->lastSpan.Create(0, 3, 2);
+    prestress->effectiveStart.Create(0.0f, 3, 2);
+    prestress->effectiveEnd.Create(0.0f, 3, 2);
+    for (int t = 1; t <= 2; ++t) {
+        prestress->firstSpan.At(t, 1) = 1;
+        prestress->lastSpan.At(t, 1) = 2;
+        prestress->effectiveEnd.At(t, 1) = 1e9f;
+    }
+    OutPrestressForces* forces = doc->GetOutPrestressForces();
+    const int points = doc->GetOutXLocation()->pointCount;
+    struct Range {
+        float first, low, high;  // the first chart's first force, the extremes
+        float min, max;
+    };
+    const Range ranges[] = {{150, 125, 175, 110, 185}, {0, -5, 180, -42, 217}, {20, 20, 60, 0, 116}};
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(r.high);
+        forces->pointForces.Create(TendonPointForce{}, 3, 2, points + 1);
+        for (int p = 1; p <= points; ++p)
+            for (int t = 1; t <= 2; ++t) {
+                TendonPointForce& f = forces->pointForces.At(t, 1, p);
+                f.transferForce = f.serviceForce = p == 2 ? r.first : (t == 1 ? r.low : r.high);
+            }
+        std::unique_ptr<CGlyph> report(frameresults::BuildTendonForceCharts(*forces, view_.get()));
+        const std::vector<CSpansChart2D*> charts = Charts(report.get());
+        ASSERT_EQ(charts.size(), 2u);
+        for (CSpansChart2D* chart : charts) {
+            EXPECT_NEAR(chart->GetYMin(), r.min, 1e-3);
+            EXPECT_NEAR(chart->GetYMax(), r.max, 1e-3);
+        }
+    }
+    // A point outside the tendon's effective extent draws no segment, and
+    // its read-out holds no value.
+    prestress->effectiveStart.At(1, 1) = 2000.0f;
+    std::unique_ptr<CGlyph> report(frameresults::BuildTendonForceCharts(*forces, view_.get()));
+    CSpansChart2D* first = Charts(report.get())[0];
+    int empty = 0;
+    for (const ChartReadoutPoint& p : first->GetReadoutPoints())
+        if (p.x < 2000.0f) {
+            ++empty;
+            EXPECT_EQ(p.GetValueCount(), 2);
+        }
+    EXPECT_EQ(empty, 3);  // the points at 0, 800 and 1600
+    for (int i = 0; i < first->GetSegmentCount(); ++i)
+        if (first->GetSegment(i).curveId < 2) EXPECT_GE(first->GetSegment(i).x1, 2000.0f);
 }
 
 }  // namespace frame_result_tables_test
