@@ -805,3 +805,96 @@ TEST_F(FrameResultTables, TendonForceChartsShareOneRoundedRange) {
 }
 
 }  // namespace frame_result_tables_test
+
+#include <bit>
+
+#include "output/OutPrestact.h"
+#include "reports/TendonActionTables.h"
+
+namespace frame_result_tables_test {
+
+// The tendon-actions tables on the loads of a parabolic tendon over one
+// span as the tendon-actions calculation leaves them.
+TEST_F(FrameResultTables, TendonActionTablesOfAParabolicTendon) {
+    CFrameDoc* doc = NewBeam(1, 6000);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    prestress->tendonCount = 1;
+    prestress->tendonSpacing.Create(0.0f, 2, 2);
+    prestress->tendonNumber.Create(0.0f, 2, 2);
+    prestress->tendonNumber.At(1, 1) = 1.0f;
+    MultiDimArray<short> counts{0, 2, 2, 3, 4};
+    MultiDimArray<LoadSegmentRecord> distributed{LoadSegmentRecord{}, 2, 2, 3, 3};
+    MultiDimArray<PointLoadRecord> points{PointLoadRecord{}, 2, 2, 3, 6};
+    MultiDimArray<PointLoadRecord> moments{PointLoadRecord{}, 2, 2, 3, 3};
+    LoadSegmentRecord& w = distributed.At(1, 1, 2, ++counts.At(1, 1, 2, 1));
+    w.refColumn = 1;
+    w.startDistance = 0;
+    w.endDistance = 6000;
+    w.startLoad = w.endLoad = -14.815f;
+    w.spareValue = 1000.0f;
+    w.spareCode = -6;
+    w.spareLink = std::bit_cast<int32_t>(1.2f);
+    auto point = [&](MultiDimArray<PointLoadRecord>& list, int slot, short column, float x, float value, short code) {
+        PointLoadRecord& r = list.At(1, 1, 2, ++counts.At(1, 1, 2, slot));
+        r.refColumn = column;
+        r.distance = x;
+        r.load = value;
+        r.spareA = 25.0f;
+        r.spareB = 1000.0f;
+        r.spareCode = code;
+        r.spareC = 1.2f;
+    };
+    point(points, 2, 1, 0, 66.67f, -1);
+    point(points, 2, 2, 0, 66.67f, -2);
+    point(points, 2, 1, 0, 5.0f, -7);   // a change of centroid at column line 1
+    point(points, 2, 1, 300, 9.0f, -8);  // shown nowhere
+    point(moments, 3, 1, 0, 12.5f, -1);  // the start anchorage only
+    const tendonactions::TendonLoads loads{counts, distributed, points, moments};
+    std::unique_ptr<CGlyph> report(
+        tendonactions::BuildTendonActionTables(*doc->GetOutPrestact(), loads, view_.get(), 0));
+    ASSERT_EQ(report->GetChildCount(), 1);
+    const std::vector<CReportGrid*> grids = Grids(report.get());
+    ASSERT_EQ(grids.size(), 4u);
+
+    const CReportGrid& shape = *grids[0];
+    EXPECT_EQ(shape.GetHeaderText().rfind("Distributed Forces Induced By Tendon Shape - Tendon 1 - ", 0), 0u)
+        << shape.GetHeaderText();
+    EXPECT_EQ(shape.GetRowCount(), 3);
+    EXPECT_EQ(shape.GetCellText(1, 4), "kN/m");
+    EXPECT_NEAR(Number(shape, 2, 4), -14.815, 0.01);
+    EXPECT_NEAR(Number(shape, 2, 6), -14.815, 0.01);
+    EXPECT_NEAR(Number(shape, 2, 7), 1.2, 1e-6);
+    EXPECT_EQ(shape.GetCellText(2, 2), doc->GetDataSets()->GetColumnsDataSet()->GetColumnLabel(1));
+
+    // The anchorages' forces; the change of centroid and the code -8 are
+    // not among them.
+    const CReportGrid& concentrated = *grids[1];
+    ASSERT_EQ(concentrated.GetRowCount(), 2 + 2);
+    EXPECT_NEAR(Number(concentrated, 2, 4), 66.67, 1e-3);
+    EXPECT_NEAR(Number(concentrated, 3, 4), 66.67, 1e-3);
+    EXPECT_EQ(concentrated.GetCellText(3, 0), "2");
+
+    // Only the start anchorage's moment: the end half stays empty.
+    const CReportGrid& anchorage = *grids[2];
+    EXPECT_EQ(anchorage.GetColumnCount(), 12);
+    EXPECT_NEAR(Number(anchorage, 2, 0), 12.5, 1e-6);
+    EXPECT_EQ(anchorage.GetCellText(2, 6), "");
+
+    // The change of centroid at column line 1.
+    const CReportGrid& centroid = *grids[3];
+    ASSERT_EQ(centroid.GetRowCount(), 3 + 1);
+    EXPECT_EQ(centroid.GetCellText(0, 3), "Point Loads");
+    EXPECT_EQ(centroid.GetCellText(1, 4), "Vertical Load");
+    EXPECT_NEAR(Number(centroid, 3, 4), 5.0, 1e-6);
+    EXPECT_NEAR(Number(centroid, 3, 6), 0.0, 1e-9);
+
+    // Imperial units: the distributed loads in k/ft, the lengths in ft-in.
+    GetMainFrame()->SetUnitSystem(6, false);
+    EXPECT_EQ(tendonactions::GetTableColumnUnitId(0, 4), 731);
+    EXPECT_EQ(tendonactions::GetTableColumnUnitId(0, 3), 691);
+    EXPECT_EQ(tendonactions::GetTableColumnUnitId(3, 9), 0);
+    EXPECT_EQ(tendonactions::GetTableColumnUnitId(4, 0), 652);
+}
+
+}  // namespace frame_result_tables_test
