@@ -174,6 +174,24 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
     EXPECT_NE(read.text.find("first 0.0 107.52"), std::string::npos) << read.text;
     EXPECT_NE(read.text.find("errors 0"), std::string::npos) << read.text;
 
+    // Every node of the calculated frame opens; a node that is not grey
+    // has its report.
+    int opened = 0;
+    for (int i = 0; i < model->GetCount(); ++i) {
+        CGraphicReportView* any = tree->OpenReport(i);
+        if (!any) continue;
+        ++opened;
+        QApplication::processEvents();
+        if (model->GetNodeType(i) == kNodeCheckBox && !model->IsItemDisabled(i))
+            EXPECT_EQ(any->HasReport(), model->GetColour(i) != kTreeColourNoOutput) << model->GetPath(i);
+    }
+    EXPECT_GT(opened, 20);
+    for (int label : {21727, 21730}) {
+        const int node = model->FindItemByLabel(label);
+        ASSERT_GE(node, 0) << label;
+        EXPECT_NE(model->GetColour(node), kTreeColourNoOutput) << label;
+    }
+
     // Ticked for the report and saved with the results; the second run
     // prints it from the command line without calculating (it has no
     // stand-ins to calculate with).
