@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "foundation/Language.h"
 #include "foundation/UnitContext.h"
 #include "foundation/UnitOfSystem.h"
+#include "graphics/GdiProvider.h"
 #include "graphics/Glyph.h"
+#include "graphics/LoadsChart.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -55,6 +58,81 @@ CReportGrid* NewGrid(CGlyph* parent, const std::string& title, int table, int co
     return grid;
 }
 
+
+// The changes of centroid of a tendon and strip, in the order the report
+// lists them: the section model's points, then the column lines (-7).
+struct CentroidChange {
+    bool hasLoad = false, hasMoment = false;
+    PointLoadRecord load, moment;
+};
+
+std::vector<CentroidChange> CentroidChanges(OutputDataItem& item, const TendonLoads& loads, int tendon, int strip,
+                                            int sectionPoints) {
+    const int pointCount = loads.counts.Get(tendon, strip, kKind, 2);
+    const int momentCount = loads.counts.Get(tendon, strip, kKind, 3);
+    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    std::vector<CentroidChange> rows;
+    // The records are read by value (an index outside the arrays reads
+    // the default record); the first match of each kind counts.
+    auto find = [&](int code, int column) {
+        CentroidChange r;
+        for (int i = 0; i <= pointCount && !r.hasLoad; ++i) {
+            const PointLoadRecord p = loads.points.Get(tendon, strip, kKind, i);
+            if (p.spareCode == code && (column == 0 || p.refColumn == column)) {
+                r.load = p;
+                r.hasLoad = true;
+            }
+        }
+        for (int i = 0; i <= momentCount && !r.hasMoment; ++i) {
+            const PointLoadRecord p = loads.moments.Get(tendon, strip, kKind, i);
+            if (p.spareCode == code && (column == 0 || p.refColumn == column)) {
+                r.moment = p;
+                r.hasMoment = true;
+            }
+        }
+        if (r.hasLoad || r.hasMoment) rows.push_back(r);
+    };
+    for (int k = 1; k <= sectionPoints; ++k) find(k, 0);
+    if (spans)
+        for (int i = spans->GetFirstMember(); i <= spans->GetLastMember(); ++i) find(-7, i);
+    return rows;
+}
+
+// A chart of the tendon-action report, its spans those of the frame.
+CLoadsChart2D* NewChart(OutputDataItem& item, CGlyph* parent, int kind, const std::string& title,
+                        InSpansDataSet& spans) {
+    auto* chart = new CLoadsChart2D(parent->GetView());
+    chart->SetKind(kind);
+    chart->SetHeaderText(title);
+    chart->ShowLegend(true);
+    chart->ShowYTitle(true);
+    chart->ShowSupportLabels(true, false);
+    chart->ShowXTitle(true);
+    chart->SetXTitleOnTop(false);
+    chart->SetSpacing(20);
+    chart->SetSize(600, 120);
+    chart->SetMarginsInChars(3, 0, 3, 0);
+    const bool left = spans.leftCantilever != 0, right = spans.rightCantilever != 0;
+    chart->AddSpan(left ? spans.spanLength.Get(0) : 0.0f);
+    for (int k = 1; k <= spans.numOfSpans; ++k) chart->AddSpan(spans.spanLength.Get(k));
+    chart->AddSpan(right ? spans.spanLength.Get(spans.numOfSpans + 1) : 0.0f);
+    chart->SetNoLeftCantilever(!left);
+    chart->SetNoRightCantilever(!right);
+    chart->EnableReadout(true);
+    return chart;
+}
+
+// x of a record on the chart: its column's place along the frame plus its
+// location, from the chart's origin.
+float ChartX(InSpansDataSet& spans, int column, float distance) {
+    return spans.GetRowStart(column) + distance - spans.GetRowStart(spans.GetFirstMember());
+}
+
+// A moment symbol at the height of its value, of half-size k.
+void AddMomentSymbol(CLoadsChart2D* chart, float x, float value, float k) {
+    chart->AddCircle(x, value, k > 0 ? k : 1.0f, CGDIProvider::GetRedPen(), nullptr, 1, false, 0);
+    chart->AddLine(x, value - k, x, value + k, CGDIProvider::GetRedPen(), 4, LoadStr(33328));
+}
 }  // namespace
 
 int GetTableColumnUnitId(int table, int column) {
@@ -192,37 +270,7 @@ int BuildAnchorageMomentTable(OutputDataItem& item, const TendonLoads& loads, CG
 
 void BuildCentroidChangeTable(OutputDataItem& item, const TendonLoads& loads, CGlyph* parent, int tendon, int strip,
                               int sectionPoints) {
-    const int pointCount = loads.counts.Get(tendon, strip, kKind, 2);
-    const int momentCount = loads.counts.Get(tendon, strip, kKind, 3);
-    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
-    // The records are read by value (an index outside the arrays reads
-    // the default record).
-    struct Row {
-        bool hasLoad = false, hasMoment = false;
-        PointLoadRecord load, moment;
-    };
-    std::vector<Row> rows;
-    auto find = [&](int code, int column) {
-        Row r;
-        for (int i = 0; i <= pointCount && !r.hasLoad; ++i) {
-            const PointLoadRecord p = loads.points.Get(tendon, strip, kKind, i);
-            if (p.spareCode == code && (column == 0 || p.refColumn == column)) {
-                r.load = p;
-                r.hasLoad = true;
-            }
-        }
-        for (int i = 0; i <= momentCount && !r.hasMoment; ++i) {
-            const PointLoadRecord p = loads.moments.Get(tendon, strip, kKind, i);
-            if (p.spareCode == code && (column == 0 || p.refColumn == column)) {
-                r.moment = p;
-                r.hasMoment = true;
-            }
-        }
-        if (r.hasLoad || r.hasMoment) rows.push_back(r);
-    };
-    for (int k = 1; k <= sectionPoints; ++k) find(k, 0);
-    if (spans)
-        for (int i = spans->GetFirstMember(); i <= spans->GetLastMember(); ++i) find(-7, i);
+    const std::vector<CentroidChange> rows = CentroidChanges(item, loads, tendon, strip, sectionPoints);
     if (rows.empty()) return;
     static const int headings[8] = {33322, 33323, 33309, 33325, 33327, 33329, 33330, 33314};
     CReportGrid* grid = NewGrid(parent, TableTitle(item, 33307, tendon, strip), 3, 8,
@@ -232,7 +280,7 @@ void BuildCentroidChangeTable(OutputDataItem& item, const TendonLoads& loads, CG
     grid->MergeCells(0, 3, 0, 4);
     grid->MergeCells(0, 5, 0, 6);
     int row = 3;
-    for (const Row& r : rows) {
+    for (const CentroidChange& r : rows) {
         const PointLoadRecord& any = r.hasLoad ? r.load : r.moment;
         grid->SetCellText(row, 0, ColumnLabel(item, any.refColumn));
         grid->SetCellValue(row, 1, any.distance);
@@ -244,6 +292,157 @@ void BuildCentroidChangeTable(OutputDataItem& item, const TendonLoads& loads, CG
         grid->SetCellValue(row, 7, any.spareC);
         ++row;
     }
+}
+
+CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& loads, CGlyph* parent, int tendon,
+                                      int strip, float& primary, float& secondary) {
+    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    auto* prestress = dynamic_cast<InPrestressDataSet*>(item.GetDataSet(16, 0));
+    if (!spans) return nullptr;
+    std::unique_ptr<CLoadsChart2D> chart(NewChart(item, parent, 12, TableTitle(item, 33331, tendon, strip), *spans));
+    bool drawn = false, hasLoad = false, hasPoint = false;
+    float lo = 0, hi = 0, lo2 = 0, hi2 = 0;
+    auto take = [](bool& has, float& a, float& b, float v) {
+        if (!has) a = b = v;
+        a = std::min(a, v);
+        b = std::max(b, v);
+        has = true;
+    };
+    // 1. the distributed loads;
+    const int distributedCount = loads.counts.Get(tendon, strip, kKind, 1);
+    for (int i = 1; i <= distributedCount; ++i) {
+        const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
+        const float a = ChartX(*spans, r.refColumn, r.startDistance), b = ChartX(*spans, r.refColumn, r.endDistance);
+        chart->AddPolygon({CFPoint(a, 0), CFPoint(a, r.startLoad), CFPoint(b, r.endLoad), CFPoint(b, 0)},
+                          CGDIProvider::GetBluePen(), CGDIProvider::GetLightSkyBlueBrush(), true, 0, true);
+        chart->AddLine(a, r.startLoad, b, r.endLoad, CGDIProvider::GetBluePen(), 1, LoadStr(33304));
+        ChartReadoutPoint p;
+        p.x = a;
+        p.AddValue(r.startLoad, 1, false);
+        chart->AddReadoutPoint(p);
+        take(hasLoad, lo, hi, r.startLoad);
+        take(hasLoad, lo, hi, r.endLoad);
+        drawn = true;
+    }
+    // 2. the point loads of the profile, on the secondary axis;
+    const int pointCount = loads.counts.Get(tendon, strip, kKind, 2);
+    for (int i = 1; i <= pointCount; ++i) {
+        const PointLoadRecord r = loads.points.Get(tendon, strip, kKind, i);
+        if (r.spareCode < -6 || r.spareCode > -1) continue;
+        const float x = ChartX(*spans, r.refColumn, r.distance);
+        chart->AddSecondaryLine(x, 0, x, r.load, CGDIProvider::GetRedPen(), 3, LoadStr(33305));
+        take(hasPoint, lo2, hi2, r.load);
+        drawn = true;
+    }
+    // 3. the anchorage moments (the last of each end), of half-size k;
+    const int momentCount = loads.counts.Get(tendon, strip, kKind, 3);
+    int ends[2] = {0, 0};
+    for (int i = 1; i <= momentCount; ++i) {
+        const int code = loads.moments.Get(tendon, strip, kKind, i).spareCode;
+        if (code == -1) ends[0] = i;
+        else if (code == -2) ends[1] = i;
+    }
+    const float k = 0.5f * (std::fabs(lo) + std::fabs(hi)) * CLoadsChart2D::GetSymbolSizeFactor();
+    for (int i : ends) {
+        if (i == 0) continue;
+        const PointLoadRecord r = loads.moments.Get(tendon, strip, kKind, i);
+        AddMomentSymbol(chart.get(), ChartX(*spans, r.refColumn, r.distance), r.load, k);
+        take(hasLoad, lo, hi, r.load - k);
+        take(hasLoad, lo, hi, r.load + k);
+        drawn = true;
+    }
+    // 4. the curved pieces' loads marked at their spans' middles.
+    if (prestress)
+        for (int span = prestress->firstSpan.Get(tendon, strip); span <= prestress->lastSpan.Get(tendon, strip); ++span)
+            for (int i = 1; i <= distributedCount; ++i) {
+                const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
+                if (r.refColumn != span || r.spareCode != -6) continue;
+                const float x = ChartX(*spans, span, spans->spanLength.Get(span) / 2);
+                chart->AddDot(new RoundDot(x, r.startLoad, 3, 2, 0, 0, 1, std::string(), 1, 0));
+            }
+    if (!drawn) return nullptr;
+    ExpandRangeByFraction(&lo, &hi, 0.2f);
+    const float c1 = std::max(std::fabs(lo), std::fabs(hi));
+    chart->SetYRange(-c1, c1);
+    if (lo2 > 0) lo2 = 0;
+    if (hi2 < 0) hi2 = 0;
+    ExpandRangeByFraction(&lo2, &hi2, 0.2f);
+    const float c2 = std::max(std::fabs(lo2), std::fabs(hi2));
+    if (c2 != 0) chart->SetSecondaryYRange(-c2, c2);
+    primary = c1;
+    if (c2 != 0) secondary = c2;
+    parent->AddChild(chart.get());
+    return chart.release();
+}
+
+CLoadsChart2D* BuildSectionChangeChart(OutputDataItem& item, const TendonLoads& loads, CGlyph* parent, int tendon,
+                                       int strip, int sectionPoints, float& low, float& high) {
+    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    if (!spans) return nullptr;
+    const std::vector<CentroidChange> changes = CentroidChanges(item, loads, tendon, strip, sectionPoints);
+    if (changes.empty()) return nullptr;
+    CLoadsChart2D* chart = NewChart(item, parent, 13, TableTitle(item, 33332, tendon, strip), *spans);
+    float lo = 0, hi = 0, mlo = 0, mhi = 0;
+    for (const CentroidChange& c : changes)
+        if (c.hasLoad) {
+            lo = std::min(lo, c.load.load);
+            hi = std::max(hi, c.load.load);
+        }
+    const float k = 0.5f * (std::fabs(lo) + std::fabs(hi)) * CLoadsChart2D::GetSymbolSizeFactor();
+    for (const CentroidChange& c : changes) {
+        if (c.hasLoad) {
+            const float x = ChartX(*spans, c.load.refColumn, c.load.distance);
+            chart->AddLine(x, 0, x, c.load.load, CGDIProvider::GetRedPen(), 3, LoadStr(33324));
+        }
+        if (c.hasMoment) {
+            AddMomentSymbol(chart, ChartX(*spans, c.moment.refColumn, c.moment.distance), c.moment.load, k);
+            mlo = std::min(mlo, c.moment.load - k);
+            mhi = std::max(mhi, c.moment.load + k);
+        }
+    }
+    lo = std::min(lo, mlo);
+    hi = std::max(hi, mhi);
+    ExpandRangeByFraction(&lo, &hi, 0.2f);
+    if (lo == hi) {
+        lo -= 1;
+        hi += 1;
+    }
+    chart->SetYRange(lo, hi);
+    low = lo;
+    high = hi;
+    parent->AddChild(chart);
+    return chart;
+}
+
+CGlyph* BuildTendonActionCharts(OutputDataItem& item, const TendonLoads& loads, PrintViewState* view,
+                                int sectionPoints) {
+    auto root = std::make_unique<CGlyph>(view);
+    auto* prestress = dynamic_cast<InPrestressDataSet*>(item.GetDataSet(16, 0));
+    auto* general = dynamic_cast<InGeneralDataSet*>(item.GetDataSet(0, 0));
+    const int strips = general ? std::max(1, std::abs(static_cast<int>(general->numOfStrips))) : 1;
+    bool hasChartData = false;
+    std::vector<CLoadsChart2D*> profileCharts;
+    float common1 = 0, common2 = 0;
+    for (int t = 1; prestress && t <= prestress->tendonCount; ++t)
+        for (int s = 1; s <= strips; ++s) {
+            float y1 = 0, y2 = 0;
+            if (CLoadsChart2D* chart = BuildProfileForceChart(item, loads, root.get(), t, s, y1, y2)) {
+                profileCharts.push_back(chart);
+                hasChartData = true;
+                if (y1 > 0) common1 = std::max(common1, y1);
+                if (y2 > 0) common2 = std::max(common2, y2);
+            }
+            float a = 0, b = 0;
+            if (BuildSectionChangeChart(item, loads, root.get(), t, s, sectionPoints, a, b)) hasChartData = true;
+        }
+    // Every tendon's profile chart on one scale.
+    for (CLoadsChart2D* chart : profileCharts) {
+        if (common1 > 0) chart->SetYRange(-common1, common1);
+        if (common2 > 0) chart->SetSecondaryYRange(-common2, common2);
+    }
+    if (!hasChartData)
+        if (CGlyph* none = BuildNoOutputGlyph(view)) root->AddChild(none);
+    return root.release();
 }
 
 CGlyph* BuildTendonActionTables(OutputDataItem& item, const TendonLoads& loads, PrintViewState* view,

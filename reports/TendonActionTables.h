@@ -23,6 +23,7 @@
 #include "input/loads/LoadRecords.h"
 
 class CGlyph;
+class CLoadsChart2D;
 class OutputDataItem;
 class PrintViewState;
 
@@ -53,6 +54,22 @@ void BuildConcentratedForceTable(OutputDataItem& item, const TendonLoads& loads,
 int BuildAnchorageMomentTable(OutputDataItem& item, const TendonLoads& loads, CGlyph* parent, int tendon, int strip);
 void BuildCentroidChangeTable(OutputDataItem& item, const TendonLoads& loads, CGlyph* parent, int tendon, int strip,
                               int sectionPoints);
+
+// The two charts of one tendon and strip, each added to the parent and
+// returned when it has something to show (null otherwise): the forces of
+// the tendon's profile (kind 12; the outputs the half-heights of its
+// primary and secondary ranges) and those of the changes of section (kind
+// 13; the outputs the ends of its range).
+CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& loads, CGlyph* parent, int tendon,
+                                      int strip, float& primary, float& secondary);
+CLoadsChart2D* BuildSectionChangeChart(OutputDataItem& item, const TendonLoads& loads, CGlyph* parent, int tendon,
+                                       int strip, int sectionPoints, float& low, float& high);
+
+// The graphic report: both charts of every tendon and strip, the profile
+// charts on one common scale; "No Output Available for this Run." when no
+// tendon has a load to draw.
+CGlyph* BuildTendonActionCharts(OutputDataItem& item, const TendonLoads& loads, PrintViewState* view,
+                                int sectionPoints);
 
 // The whole text report: a group per tendon and strip with its tables.
 CGlyph* BuildTendonActionTables(OutputDataItem& item, const TendonLoads& loads, PrintViewState* view,

@@ -898,3 +898,64 @@ TEST_F(FrameResultTables, TendonActionTablesOfAParabolicTendon) {
 }
 
 }  // namespace frame_result_tables_test
+
+namespace frame_result_tables_test {
+
+TEST_F(FrameResultTables, TendonActionChartsShareOneScale) {
+    CFrameDoc* doc = NewBeam(2, 6000);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    prestress->tendonCount = 2;
+    MultiDimArray<short> counts{0, 3, 2, 3, 4};
+    MultiDimArray<LoadSegmentRecord> distributed{LoadSegmentRecord{}, 3, 2, 3, 4};
+    MultiDimArray<PointLoadRecord> points{PointLoadRecord{}, 3, 2, 3, 4};
+    MultiDimArray<PointLoadRecord> moments{PointLoadRecord{}, 3, 2, 3, 4};
+    const tendonactions::TendonLoads loads{counts, distributed, points, moments};
+    // Without a load to draw the report says so.
+    std::unique_ptr<CGlyph> none(tendonactions::BuildTendonActionCharts(*doc->GetOutPrestact(), loads, view_.get(), 0));
+    ASSERT_EQ(none->GetChildCount(), 1);
+    EXPECT_EQ(dynamic_cast<CChart2D*>(none->GetChild(0)), nullptr);
+    // Tendon 2's loads ten times tendon 1's; a change of centroid at the
+    // first point of the section model for tendon 1.
+    for (int t = 1; t <= 2; ++t) {
+        LoadSegmentRecord& w = distributed.At(t, 1, 2, ++counts.At(t, 1, 2, 1));
+        w.refColumn = 1;
+        w.endDistance = 6000;
+        w.startLoad = w.endLoad = -10.0f * (t == 2 ? 10.0f : 1.0f);
+        PointLoadRecord& p = points.At(t, 1, 2, ++counts.At(t, 1, 2, 2));
+        p.refColumn = 1;
+        p.load = 50.0f * (t == 2 ? 10.0f : 1.0f);
+        p.spareCode = -1;
+    }
+    PointLoadRecord& change = points.At(1, 1, 2, ++counts.At(1, 1, 2, 2));
+    change.refColumn = 2;
+    change.load = 7.0f;
+    change.spareCode = 1;
+    std::unique_ptr<CGlyph> report(tendonactions::BuildTendonActionCharts(*doc->GetOutPrestact(), loads, view_.get(), 1));
+    std::vector<CChart2D*> charts;
+    for (int i = 0; i < report->GetChildCount(); ++i)
+        if (auto* c = dynamic_cast<CChart2D*>(report->GetChild(i))) charts.push_back(c);
+    ASSERT_EQ(charts.size(), 3u);  // tendon 1 profile and section change, tendon 2 profile
+    EXPECT_EQ(charts[0]->GetKind(), 12);
+    EXPECT_EQ(charts[1]->GetKind(), 13);
+    EXPECT_EQ(charts[2]->GetKind(), 12);
+    EXPECT_EQ(charts[0]->GetHeaderText().rfind("Forces from Tendon Profiles - Tendon 1", 0), 0u);
+    // Both profile charts on the larger one's scale: the range of the
+    // uniform 100 kN/m, which has no spread to pad, made symmetric.
+    EXPECT_FLOAT_EQ(charts[0]->GetYMin(), charts[2]->GetYMin());
+    EXPECT_FLOAT_EQ(charts[0]->GetYMax(), charts[2]->GetYMax());
+    EXPECT_FLOAT_EQ(charts[0]->GetYMax(), 100.0f);
+    EXPECT_FLOAT_EQ(charts[0]->GetYMin(), -100.0f);
+    // The section-change chart takes in its point load: 0 to 7 padded.
+    EXPECT_NEAR(charts[1]->GetYMax(), 7.0f * 1.2f, 1e-4);
+    EXPECT_NEAR(charts[1]->GetYMin(), -7.0f * 0.2f, 1e-4);
+    // Drawn: the distributed load's line and the point load's.
+    RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+    CClipDC dc(&target, 0, 0, 1000, 400);
+    charts[0]->Arrange(&dc);
+    charts[0]->Draw(&dc, nullptr);
+    EXPECT_GE(target.CallsOf("LineTo").size(), 2u);
+    EXPECT_GE(target.CallsOf("Polygon").size(), 1u);
+}
+
+}  // namespace frame_result_tables_test
