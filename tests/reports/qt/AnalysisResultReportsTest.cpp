@@ -214,6 +214,46 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
     EXPECT_NE(out.text.find("Moment Shear Diagram"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("-307.2"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("Total Panel Column Moments And Reactions"), std::string::npos) << out.text;
+
+    // A second run that opens the frame from File > Recent File finds the
+    // same reports in its output tree.
+    const secondrun::Result shown =
+        secondrun::Run("AnalysisResultReports.DISABLED_SecondRunShowsTheReportsWithoutCalculating",
+                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
+    ASSERT_TRUE(shown.Passed()) << shown.output;
+}
+
+// The second run of the test above: the saved frame opened, its reports
+// shown from the results in the file.
+TEST_F(AnalysisResultReports, DISABLED_SecondRunShowsTheReportsWithoutCalculating) {
+    CFrameDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenMostRecent(std::getenv(kFileVar), doc));
+    EXPECT_TRUE(doc->IsResultsValid());
+    OutFrame* frame = doc->GetOutFrame();
+    EXPECT_TRUE(frame->IsCalculated());
+    EXPECT_EQ(frame->factorisations, 0);  // nothing was calculated here
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    const int text = CaseNode(doc, 21724);
+    ASSERT_GE(text, 0);
+    CGraphicReportView* view = tree->OpenReport(text);
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(view->HasReport());
+    const std::vector<CReportGrid*> grids = Grids(view->GetRoot());
+    ASSERT_EQ(grids.size(), 4u);
+    EXPECT_EQ(grids[0]->GetCellText(2, 3), "153.6");
+    EXPECT_EQ(grids[1]->GetCellText(2, 13), "-307.2");
+    // The frame properties of the run that calculated the frame.
+    const int properties = doc->GetOutputTreeDoc()->FindItemByLabel(21727);
+    ASSERT_GE(properties, 0);
+    CGraphicReportView* props = tree->OpenReport(properties);
+    ASSERT_NE(props, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(props->HasReport());
+    EXPECT_EQ(Grids(props->GetRoot()).size(), 4u);  // three spans and the column members
+    EXPECT_EQ(frame->factorisations, 0);
 }
 
 }  // namespace analysis_result_reports_test
