@@ -573,6 +573,20 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
         EXPECT_TRUE(near(Number(members, s + 1, 5), 8.5414e8)) << members.GetCellText(s + 1, 5);
         EXPECT_TRUE(near(Number(members, s + 1, 6), 2875.0)) << members.GetCellText(s + 1, 6);
     }
+    // A fixed support (no column below) shows the sentinels of its empty
+    // side as the numbers they are.
+    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+    columns->parallelDimension.At(1, 2) = 0.0f;
+    columns->columnWidth.At(1, 2) = 0.0f;
+    columns->columnHeightBelow.At(1) = -1.0f;
+    ASSERT_TRUE(doc->Calculate(true));
+    report = Open(doc, Node(doc, 21727, 0));
+    const std::vector<CReportGrid*> fixed = Grids(report.get());
+    ASSERT_EQ(fixed.size(), 4u);
+    EXPECT_TRUE(near(Number(*fixed[3], 2, 4), 1e10)) << fixed[3]->GetCellText(2, 4);
+    EXPECT_TRUE(near(Number(*fixed[3], 2, 5), 1e30)) << fixed[3]->GetCellText(2, 5);
+    EXPECT_NEAR(Number(*fixed[3], 2, 6), -1.0, 1e-9) << fixed[3]->GetCellText(2, 6);
+
     // Imperial: the lengths in feet and inches, the second moments in in4.
     GetMainFrame()->SetUnitSystem(6, false);
     report = Open(doc, Node(doc, 21727, 0));
