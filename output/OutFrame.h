@@ -96,7 +96,8 @@ public:
     // The actions at support `support` (from 1) of a result set: moment
     // above, below, reaction, their reversal values, the elastic rotation
     // and its reversal, the axial shortening (mm) and its reversal. 0 when
-    // the values do not exist (a deflection pattern not analysed).
+    // the values do not exist (a deflection pattern not analysed). The five
+    // values of a slot no combination reached read 1e31 (IsNoValue).
     int GetColumnActionValues(int resultSet, int arg, int support, float out[10], int kind);
     // The moving-load envelope of load case `loadCase` (from 0): the moving
     // cases counted in load-case order.
@@ -110,7 +111,8 @@ public:
     // report; a load case 32966 with arg its number from 0, kind 15150 or
     // 15151 for a moving-load envelope): x from the span's start (mm), the
     // main curve's moment and shear, the second curve's, and for a moving
-    // load case the load positions of both. Values below 1e-5 read 0.
+    // load case the load positions of both. Values below 1e-5 read 0; both
+    // values of a slot no combination reached read 1e31 (IsNoValue).
     // 0 when the values do not exist (a deflection pattern not analysed).
     int GetPointValues(int resultSet, int arg, int strip, int span, int pointInSpan, float& x, float& moment,
                        float& shear, float& moment2, float& shear2, float& location, float& location2, int kind);

@@ -17,6 +17,9 @@ namespace outframereports {
 
 float ZeroSmall(float v) { return std::fabs(v) < 1e-5f ? 0.0f : v; }
 
+// What a reported value reads where no combination reached its slot.
+constexpr float kUnreached = 1e31f;
+
 int LengthUnit() { return ::UnitOfSystem(694, 690, 691); }
 int ForceUnit() { return ::UnitOfSystem(711, 730, 733); }
 int MomentUnit() { return ::UnitOfSystem(738, 736, 737); }
@@ -106,6 +109,10 @@ int OutFrame::GetPointValues(int resultSet, int arg, int strip, int span, int po
     }
     default: break;
     }
+    // A slot no combination reached has no concurrent value either: both
+    // of its values read as unreached.
+    for (PointActions* a : {&main, &second})
+        if (IsNoValue(a->moment) || IsNoValue(a->shear)) a->moment = a->shear = outframereports::kUnreached;
     using outframereports::ZeroSmall;
     moment = ZeroSmall(main.moment);
     shear = ZeroSmall(main.shear);
@@ -265,17 +272,19 @@ int OutFrame::GetColumnActionValues(int resultSet, int arg, int support, float o
         if (!sumReaction || IsNoValue(a.reaction) || IsNoValue(a.value3)) return a.reaction;
         return a.reaction + a.value3;
     };
-    out[0] = main.momentAbove;
-    out[1] = main.momentBelow;
-    out[2] = reactionOf(main);
-    out[6] = static_cast<float>(main.rotation);
-    out[8] = static_cast<float>(main.shortening * 1000.0);
-    if (hasReversal) {
-        out[3] = reversal.momentAbove;
-        out[4] = reversal.momentBelow;
-        out[5] = reactionOf(reversal);
-        out[7] = static_cast<float>(reversal.rotation);
-        out[9] = static_cast<float>(reversal.shortening * 1000.0);
-    }
+    // A slot no combination reached: all five of its values unreached.
+    auto fill = [&](const SupportActions& a, int m1, int m2, int r, int rot, int sh) {
+        if (IsNoValue(a.momentAbove) || IsNoValue(a.momentBelow) || IsNoValue(a.reaction)) {
+            for (int k : {m1, m2, r, rot, sh}) out[k] = outframereports::kUnreached;
+            return;
+        }
+        out[m1] = a.momentAbove;
+        out[m2] = a.momentBelow;
+        out[r] = reactionOf(a);
+        out[rot] = static_cast<float>(a.rotation);
+        out[sh] = static_cast<float>(a.shortening * 1000.0);
+    };
+    fill(main, 0, 1, 2, 6, 8);
+    if (hasReversal) fill(reversal, 3, 4, 5, 7, 9);
     return 1;
 }

@@ -973,3 +973,35 @@ TEST_F(FrameResultTables, TendonActionChartsShareOneScale) {
 }
 
 }  // namespace frame_result_tables_test
+
+namespace frame_result_tables_test {
+
+// No ultimate combination is defined: the combinations mark every slot as
+// reached by none; the tables show blanks and the graphs no curve.
+TEST_F(FrameResultTables, ACombinationKindWithoutCombinationsShowsBlanksAndNoCurve) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_TRUE(OutFrame::IsNoValue(frame->ultimatePointEnvelope.Get(0, 3, 0).moment))
+        << frame->ultimatePointEnvelope.Get(0, 3, 0).moment;
+    const std::vector<int> context{-1};
+    std::unique_ptr<CGlyph> tables(frameresults::BuildFrameTables(*frame, view_.get(), 21798, &context));
+    const std::vector<CReportGrid*> grids = Grids(tables.get());
+    ASSERT_EQ(grids.size(), 3u);
+    EXPECT_EQ(grids[1]->GetCellText(2, 5), "");
+    EXPECT_EQ(grids[1]->GetCellText(4, 5), "");
+    EXPECT_NEAR(Number(*grids[1], 1, 5), 1600.0, 0.5);  // the locations stay
+    std::unique_ptr<CGlyph> graphs(frameresults::BuildFrameGraphic(*frame, view_.get(), 162, &context));
+    const std::vector<CSpansChart2D*> charts = Charts(graphs.get());
+    ASSERT_EQ(charts.size(), 2u);
+    for (CSpansChart2D* chart : charts) {
+        int curve = 0;
+        for (int i = 0; i < chart->GetSegmentCount(); ++i)
+            if (chart->GetSegment(i).curveId == 0 || chart->GetSegment(i).curveId == 1) ++curve;
+        EXPECT_EQ(curve, 0);
+        EXPECT_TRUE(chart->GetDots().empty());
+        EXPECT_LT(chart->GetYMax(), 1e6f);
+    }
+}
+
+}  // namespace frame_result_tables_test
