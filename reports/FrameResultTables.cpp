@@ -45,6 +45,7 @@ constexpr int kStrLeft = 33118;
 constexpr int kStrRight = 33119;
 constexpr int kStrColumnMembers = 494;
 constexpr int kLoadCaseGrid = 9;
+constexpr int kLoadTypeNames = 21340;  // the load-case grid's list of load types
 
 // A value into a cell: the combinations' mark of a slot no combination
 // reached stays an empty cell.
@@ -58,6 +59,22 @@ int TablePointsInSpan(const OutXLocation& xloc, int span) {
 }
 
 std::string SpanText(int span) { return LoadStr(kStrSpan) + " " + std::to_string(span); }
+
+// The label of a load type in the load-case grid's list of types
+// ("value<TAB>label" lines); empty when the list has no such type.
+std::string LoadTypeLabel(InLoadsDataSet& loads, int record, int loadType) {
+    std::string label = loads.GetChoiceLabelForValue(kLoadCaseGrid, record, 0, loadType);
+    if (!label.empty()) return label;
+    const std::string names = LoadStr(kLoadTypeNames);
+    const std::string key = std::to_string(loadType) + "\t";
+    for (size_t line = 0; line < names.size();) {
+        size_t end = names.find('\n', line);
+        if (end == std::string::npos) end = names.size();
+        if (names.compare(line, key.size(), key) == 0) return names.substr(line + key.size(), end - line - key.size());
+        line = end + 1;
+    }
+    return std::string();
+}
 
 // The load definition of a case (from 0) as the load-case grid gives it;
 // -1 when it cannot be read.
@@ -226,7 +243,7 @@ void BuildLoadCaseColumnActionTables(OutFrame& frame, CGlyph* container, PrintVi
         for (int p = 0; p < cases; ++p) {
             const int d = Definition(frame, p);
             if (d < 0) return;
-            std::string heading = loads->GetChoiceLabelForValue(kLoadCaseGrid, p, 0, loads->loadCaseInfo.Get(p + 1).loadType);
+            std::string heading = LoadTypeLabel(*loads, p, loads->loadCaseInfo.Get(p + 1).loadType);
             if (heading.empty() && static_cast<size_t>(p) < titles.size()) heading = titles[static_cast<size_t>(p)];
             const std::string reversal = heading + LanguageWordSeparator() + LoadStr(kStrReversal);
             float v[10];

@@ -257,6 +257,8 @@ TEST_F(FrameResultTables, ColumnActionsAndFramePropertiesOfTheCalculatedFrame) {
         EXPECT_EQ(g.GetCellText(4, 0), "Elastic Rotation");
         EXPECT_EQ(g.GetCellText(5, 1), "mm");
         EXPECT_NEAR(Number(g, 3, 6), reactions[s], 0.05) << s;
+        // The case's column is headed by its load type's label.
+        EXPECT_EQ(g.GetCellText(0, 6), "Extra Dead Load");
     }
     // By combination: ten columns, a pair per combination kind; no
     // combination was defined, so the cells the combinations mark as
