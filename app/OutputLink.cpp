@@ -3,6 +3,7 @@
 #include "graphics/TextGlyph.h"
 #include "output/OutputDataItem.h"
 #include "reports/FrameResultGraphs.h"
+#include "reports/FrameResultTables.h"
 #include "reports/ReportProvider.h"
 #include "document/frame/FrameDoc.h"
 
@@ -16,6 +17,7 @@ void Install() {
         return glyph;
     };
     OutputGlyphHooksRef().buildGraphic = frameresults::BuildItemGraphic;
+    OutputGlyphHooksRef().buildTable = frameresults::BuildItemTable;
     // The results file beside a saved frame: the report of its output tree.
     FrameFileHooksRef().writeResultsXml = [](CFrameDoc& doc, Archive& ar, bool inputOnly) {
         CReportProvider::WriteResultsXml(doc, ar, inputOnly);

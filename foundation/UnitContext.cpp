@@ -1,6 +1,7 @@
 #include "foundation/UnitContext.h"
 
 #include "foundation/UnitFormat.h"
+#include "foundation/UnitOfSystem.h"
 
 namespace {
 
@@ -56,3 +57,12 @@ int UnitContext::GetPrecision(int unitId) const { return DefaultUnitPrecision(un
 UnitContext& Units() { return g_units ? *g_units : g_builtinUnits; }
 
 void SetUnitContext(UnitContext* context) { g_units = context; }
+
+int UnitOfSystem(int si, int metric, int imperial) {
+    switch (Units().GetUnitFormatId()) {
+    case 0: return si;
+    case 1: return metric;
+    case 2: return imperial;
+    default: return 652;
+    }
+}

@@ -264,7 +264,61 @@ bool CChart2D::PromoteSecondaryAxis(bool recurse) {
     return true;
 }
 
+RoundDot::RoundDot(float x, float y, int vertical, int horizontal, int style1, int style2, int style3,
+                   const std::string& labelTemplate, int style4, int style5)
+    : x_(x), y_(y), vertical_(vertical), horizontal_(horizontal), style1_(style1), style2_(style2), style3_(style3),
+      style4_(style4), style5_(style5), template_(labelTemplate) {}
+
+std::string RoundDot::LabelText(int unitId) const {
+    const std::string value = FormatChartAxisValue(y_, unitId, 2);
+    if (template_.empty()) return value;
+    std::string text = template_;
+    const size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+void CChart2D::AddDot(RoundDot* dot) {
+    if (dot) dots_.emplace_back(dot);
+}
+
+void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
+    // Markers and their labels belong to the screen and the printed page.
+    if (!dc->IsDeviceDC() || dots_.empty()) return;
+    const int ch = GetCharHeight(dc, false);
+    const float radius = std::max(2.0f, ch / 5.0f);
+    const DrawPen oldPen = dc->SelectPen(ChartBlackPen());
+    for (const auto& dot : dots_) {
+        const DevicePoint d = ChartToDevice(dot->GetX(), dot->GetY(), xScale, yScale);
+        DevicePoint w;
+        WrapPoint(&w, dc, d.x, d.y, keepEndInRow_);
+        const float cx = static_cast<float>(w.x), cy = static_cast<float>(w.y);
+        const DrawBrush oldBrush = dc->SelectBrush(1);
+        dc->Ellipse(cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
+        dc->SelectBrush(oldBrush);
+        const std::string text = dot->LabelText(yUnit_);
+        const DeviceSize e = dc->GetTextExtent(text);
+        const float tw = static_cast<float>(e.cx), th = static_cast<float>(e.cy);
+        // Above the marker on the screen is towards a smaller device y.
+        int vertical = dot->GetVertical();
+        if (vertical == 3) {
+            const bool up = options_[kOptYAxisUp] != 0;
+            vertical = (dot->GetY() >= 0) == up ? 0 : 1;
+        }
+        float top = cy - th / 2;
+        if (vertical == 0) top = cy - radius - th;
+        else if (vertical == 1) top = cy + radius;
+        float left = cx - tw / 2;
+        if (dot->GetHorizontal() == 0) left = cx + radius;
+        else if (dot->GetHorizontal() == 1) left = cx - radius - tw;
+        CFRect r(left, top, left + tw + 1, top + th);
+        dc->DrawText(text, &r, kChartCentredLine);
+    }
+    dc->SelectPen(oldPen);
+}
+
 void CChart2D::ClearData() {
+    dots_.clear();
     curves_.clear();
     segments_.clear();
     exportLines_.clear();
@@ -917,6 +971,7 @@ void CChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     }
     DrawCurves(dc, xScale, yScale);
     DrawArcs(dc, xScale, yScale);
+    DrawDots(dc, xScale, yScale);
     DrawLegend(dc);
     DrawCursor(dc);
     dc->SetLayer(ChartLayerName(kDxfLayerOutline));

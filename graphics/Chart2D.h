@@ -17,6 +17,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,32 @@ enum ChartOption {
     kOptionCount = 13
 };
 
+// A round marker at a point of a chart, labelled with its value (the
+// label template's "%1" replaced by the formatted value; the value alone
+// without a template). vertical: 0 and 1 put the label above or below the
+// marker, 3 on the side away from the zero line, any other value beside
+// it; horizontal: 0 to the right, 1 to the left, any other centred.
+class RoundDot {
+public:
+    RoundDot(float x, float y, int vertical, int horizontal, int style1 = 0, int style2 = 0, int style3 = 1,
+             const std::string& labelTemplate = std::string(), int style4 = 1, int style5 = 0);
+    float GetX() const { return x_; }
+    float GetY() const { return y_; }
+    int GetVertical() const { return vertical_; }
+    int GetHorizontal() const { return horizontal_; }
+    // The last style value of the marker (0 draws it without its ring).
+    void SetLastStyle(int v) { style5_ = v; }
+    int GetLastStyle() const { return style5_; }
+    // The label in the unit (the value as a plain number without one).
+    std::string LabelText(int unitId) const;
+
+private:
+    float x_, y_;
+    int vertical_, horizontal_;
+    int style1_, style2_, style3_, style4_, style5_;
+    std::string template_;
+};
+
 class CChart2D : public CGlyph {
 public:
     static constexpr int kSecondaryOffset = 1000000;
@@ -167,6 +194,9 @@ public:
                 const DrawBrush* brush, bool background);
     void RemoveLinesByCurve(int curveId);
     void AddReadoutPoint(const ChartReadoutPoint& point);
+    // Adds a value marker; the chart owns it.
+    void AddDot(RoundDot* dot);
+    const std::vector<std::shared_ptr<RoundDot>>& GetDots() const { return dots_; }
     void ShowGroup(int group);
     void HideGroup(int group);
     void SetShownGroups(const std::vector<int>& groups) { shownGroups_ = groups; }
@@ -337,6 +367,7 @@ protected:
     void DrawXAxis(CClipDC* dc, float xScale, float yScale);
     void DrawSupportLabel(CClipDC* dc, float x, float y, int index, bool top, float yScale);
     void DrawPolygons(CClipDC* dc, float xScale, float yScale, bool background);
+    void DrawDots(CClipDC* dc, float xScale, float yScale);
     void DrawCircles(CClipDC* dc, float xScale, float yScale, bool background);
     void DrawPies(CClipDC* dc, float xScale, float yScale, bool background);
     void DrawArcs(CClipDC* dc, float xScale, float yScale);
@@ -357,6 +388,7 @@ protected:
     std::vector<ChartSegment> exportLines_;
     std::vector<ChartPolygon> polygons_;
     std::vector<ChartCircle> circles_;
+    std::vector<std::shared_ptr<RoundDot>> dots_;
     std::vector<ChartArc> pies_;
     std::vector<ChartArc> arcs_;
     std::vector<ChartReadoutPoint> readoutPoints_;

@@ -39,6 +39,16 @@ public:
     // Clears the calculated flag; the arrays keep their values.
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    // The "Frame Properties" text report (21727): a table of the integration
+    // segments of every span and one of the column members; null while the
+    // item is not calculated.
+    CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
+    // Row headings of the span tables (table 1), column headings of the
+    // column-members table (table 2) and the unit of each in the unit
+    // system in use.
+    std::string GetSpanTableHeading(int tableId, int column);
+    std::string GetColumnTableHeading(int tableId, int column);
+    int GetHeadingUnitId(int tableId, int column);
 
     // ------------------------------------------------ calculation
     // The frame model the calculations query (the frame's input-geometry

@@ -80,6 +80,30 @@ public:
     // The moment and shear charts of a result set (the report builder's
     // graphic reports); null while the item is not calculated.
     CGlyph* BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) override;
+    // The text reports of the "Bending Moments" branch by the caption id
+    // of the report (the moment and shear tables of a result set, the
+    // column actions, the tendons' secondary forces); null while the item
+    // is not calculated, an empty container for an id without tables.
+    CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
+    // Row headings of the per-span tables (101 diagram, 103 envelope; the
+    // option is the load definition), column headings of the column
+    // moments (100), and the unit of a column of table 0 (secondary
+    // forces), 100, 101, 103 or -1 (column-action rows) in the unit system
+    // in use; 0 for a column without unit.
+    std::string GetSpanTableHeading(int tableId, int column, int option);
+    std::string GetColumnTableHeading(int tableId, int column);
+    int GetHeadingUnitId(int tableId, int column, int option);
+    // The actions at support `support` (from 1) of a result set: moment
+    // above, below, reaction, their reversal values, the elastic rotation
+    // and its reversal, the axial shortening (mm) and its reversal. 0 when
+    // the values do not exist (a deflection pattern not analysed). The five
+    // values of a slot no combination reached read 1e31 (IsNoValue).
+    int GetColumnActionValues(int resultSet, int arg, int support, float out[10], int kind);
+    // The moving-load envelope of load case `loadCase` (from 0): the moving
+    // cases counted in load-case order.
+    int MovingLoadIndex(int loadCase);
+    // True for the combinations' mark of a slot no combination reached.
+    static bool IsNoValue(float v) { return v >= 9.99e30f || v <= -9.99e30f; }
 
     // ================================================ reported values
     // The values of calculation point pointInSpan (from 1) of span row
@@ -87,7 +111,8 @@ public:
     // report; a load case 32966 with arg its number from 0, kind 15150 or
     // 15151 for a moving-load envelope): x from the span's start (mm), the
     // main curve's moment and shear, the second curve's, and for a moving
-    // load case the load positions of both. Values below 1e-5 read 0.
+    // load case the load positions of both. Values below 1e-5 read 0; both
+    // values of a slot no combination reached read 1e31 (IsNoValue).
     // 0 when the values do not exist (a deflection pattern not analysed).
     int GetPointValues(int resultSet, int arg, int strip, int span, int pointInSpan, float& x, float& moment,
                        float& shear, float& moment2, float& shear2, float& location, float& location2, int kind);

@@ -58,6 +58,15 @@ public:
     explicit OutPrestressForces(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    // The "Tendon Forces" reports: per tendon and strip a table of every
+    // calculation point of each span, and a chart of the force per strand
+    // along the frame; null while the item is not calculated.
+    CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
+    CGlyph* BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) override;
+    // The unit of row q of the tables: 0 the location in the span, 1-4 the
+    // forces, 5 the slope, 6 the height (and the gross extension); 0 for
+    // any other q. The first argument is not used.
+    int GetColumnUnitId(int unused, int q);
 
     // ---- stored
     MultiDimArray<TendonPointForce> pointForces{TendonPointForce{}, 0, 0, 0};  // [tendon][strip][point]

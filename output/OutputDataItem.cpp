@@ -107,6 +107,20 @@ OutputGlyphHooks& OutputGlyphHooksRef() {
     return hooks;
 }
 
+bool OutputDataItem::HasShownResults() const { return IsCalculated() && document && document->IsResultsValid(); }
+
+CGlyph* OutputDataItem::BuildHookedGraphic(PrintViewState* view, int reportType, std::vector<int>* context) {
+    if (!HasShownResults()) return nullptr;
+    const OutputGlyphHooks& hooks = OutputGlyphHooksRef();
+    return hooks.buildGraphic ? hooks.buildGraphic(*this, view, reportType, context) : nullptr;
+}
+
+CGlyph* OutputDataItem::BuildHookedTable(PrintViewState* view, int reportId, std::vector<int>* context) {
+    if (!HasShownResults()) return nullptr;
+    const OutputGlyphHooks& hooks = OutputGlyphHooksRef();
+    return hooks.buildTable ? hooks.buildTable(*this, view, reportId, context) : nullptr;
+}
+
 CGlyph* BuildNoOutputGlyph(PrintViewState* view) {
     const OutputGlyphHooks& hooks = OutputGlyphHooksRef();
     if (!hooks.makeTextGlyph) return nullptr;

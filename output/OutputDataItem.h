@@ -36,6 +36,14 @@ public:
     virtual void Serialize(Archive& ar) = 0;
 
     bool IsCalculated() const { return calculated != 0; }
+    // True when the item's results can be shown: calculated, and its
+    // document's results are current (a new item counts as calculated
+    // until a run resets it).
+    bool HasShownResults() const;
+    // The report glyphs of an item whose builders lie on the glyph floor
+    // above: the installed hooks, null while there are no results to show.
+    CGlyph* BuildHookedGraphic(PrintViewState* view, int reportType, std::vector<int>* context);
+    CGlyph* BuildHookedTable(PrintViewState* view, int reportId, std::vector<int>* context);
     // The text of the caption id; "" when it is 0 or below.
     std::string GetCaption() const;
     int GetCaptionId() const { return captionId; }
@@ -104,6 +112,10 @@ struct OutputGlyphHooks {
     // and context; unset, or returning null, when the item has none.
     std::function<CGlyph*(OutputDataItem& item, PrintViewState* view, int reportType, std::vector<int>* context)>
         buildGraphic;
+    // The text report of a calculated item (its tables), by report id and
+    // context; unset, or returning null, when the item has none.
+    std::function<CGlyph*(OutputDataItem& item, PrintViewState* view, int reportId, std::vector<int>* context)>
+        buildTable;
 };
 OutputGlyphHooks& OutputGlyphHooksRef();
 

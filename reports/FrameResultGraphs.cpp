@@ -1,6 +1,7 @@
 #include "reports/FrameResultGraphs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutFrame.h"
+#include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
+#include "reports/FrameResultTables.h"
 #include "platform/StringTable.h"
 
 namespace frameresults {
@@ -32,6 +35,25 @@ PointRead ReadPoint(OutFrame& frame, int resultSet, int arg, int strip, int span
     return r;
 }
 
+// A value the curves and ranges take; the combinations' no-value mark
+// counts as none.
+bool Drawn(float v) { return !OutFrame::IsNoValue(v); }
+float OrZero(float v) { return Drawn(v) ? v : 0.0f; }
+
+// Of an envelope's two curves, the one with the larger magnitude (the
+// second on a tie); false when neither has a value.
+bool MarkerValue(float a, float b, bool envelope, float& out) {
+    if (!envelope) {
+        out = a;
+        return Drawn(a);
+    }
+    if (!Drawn(a) && !Drawn(b)) return false;
+    if (!Drawn(a)) out = b;
+    else if (!Drawn(b)) out = a;
+    else out = std::fabs(a) > std::fabs(b) ? a : b;
+    return true;
+}
+
 int PointsInSpan(const OutXLocation& xloc, int span) {
     const int first = xloc.spanPoints.Get(span, 1), last = xloc.spanPoints.Get(span, 2);
     return first >= 1 && last >= first ? last - first + 1 : 0;
@@ -49,7 +71,7 @@ bool HasRisingShear(OutFrame& frame, int resultSet, int arg, int strip, int kind
         if (n == 0) continue;
         const PointRead a = ReadPoint(frame, resultSet, arg, strip, span, 1, kind);
         const PointRead b = ReadPoint(frame, resultSet, arg, strip, span, n, kind);
-        sum += (b.v + b.v2) - (a.v + a.v2);
+        sum += (OrZero(b.v) + OrZero(b.v2)) - (OrZero(a.v) + OrZero(a.v2));
     }
     return sum > 0.1f;
 }
@@ -113,6 +135,11 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
         lines[c][curve].push_back(l);
     };
 
+    // The value markers: the moments at the span's design points and its
+    // critical point of the strip, the shears at its shear points.
+    const bool rising = HasRisingShear(frame, resultSet, arg, strip, envelope ? kind : -1);
+    const int criticalEntry = strip == 1 ? 8 : 9;
+
     bool first = true;
     float prevX = 0, prevM[2] = {0, 0}, prevV[2] = {0, 0};
     float lastX = 0, lastV[2] = {0, 0};
@@ -126,11 +153,31 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
             ChartReadoutPoint moment, shear;
             moment.x = shear.x = X;
             for (int k = 0; k < curves; ++k) {
-                moment.AddValue(m[k], k, false);
-                shear.AddValue(v[k], k, false);
+                if (Drawn(m[k])) moment.AddValue(m[k], k, false);
+                if (Drawn(v[k])) shear.AddValue(v[k], k, false);
             }
             charts[0]->AddReadoutPoint(moment);
             charts[1]->AddReadoutPoint(shear);
+            const int point = xloc->spanPoints.Get(span, 1) + p - 1;
+            const bool endRow = span == 0 || span == spans->numOfSpans + 1;
+            float value = 0;
+            if (point == xloc->spanPoints.Get(span, 3)) {
+                if ((!envelope || span > 0) && MarkerValue(m[0], m[1], envelope, value))
+                    charts[0]->AddDot(new RoundDot(X, value, rising ? 0 : 1, 0, 0, 0, 1, std::string(), 1, 0));
+            } else if (point == xloc->spanPoints.Get(span, 4)) {
+                if ((!envelope || span < spans->numOfSpans + 1) && MarkerValue(m[0], m[1], envelope, value))
+                    charts[0]->AddDot(new RoundDot(X, value, rising ? 0 : 1, 1, 0, 0, 1, std::string(), 1, 0));
+            } else if (!endRow && point == xloc->spanPoints.Get(span, criticalEntry)) {
+                if (MarkerValue(m[0], m[1], envelope, value))
+                    charts[0]->AddDot(new RoundDot(X, value, rising ? 1 : 0, 2, 0, 0, 1, std::string(), 1, 0));
+            }
+            if (point == xloc->spanPoints.Get(span, 5)) {
+                if ((!envelope || span > 0) && MarkerValue(v[0], v[1], envelope, value))
+                    charts[1]->AddDot(new RoundDot(X, value, 3, 2, 0, 0, 1, std::string(), 1, 0));
+            } else if (point == xloc->spanPoints.Get(span, 6)) {
+                if ((!envelope || span < spans->numOfSpans + 1) && MarkerValue(v[0], v[1], envelope, value))
+                    charts[1]->AddDot(new RoundDot(X, value, 3, 2, 0, 0, 1, std::string(), 1, 0));
+            }
             if (first) {
                 // The shear starts from 0 at the frame's left end.
                 prevX = X;
@@ -141,8 +188,9 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
                 first = false;
             }
             for (int k = 0; k < curves; ++k) {
-                segment(0, k, prevX, prevM[k], X, m[k]);
-                segment(1, k, prevX, prevV[k], X, v[k]);
+                // A curve leaves out the points without a value.
+                if (Drawn(prevM[k]) && Drawn(m[k])) segment(0, k, prevX, prevM[k], X, m[k]);
+                if (Drawn(prevV[k]) && Drawn(v[k])) segment(1, k, prevX, prevV[k], X, v[k]);
                 prevM[k] = m[k];
                 prevV[k] = v[k];
                 lastV[k] = v[k];
@@ -152,7 +200,8 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
     }
     // ... and ends back at 0 at its right end.
     if (!first)
-        for (int k = 0; k < curves; ++k) segment(1, k, lastX, lastV[k], lastX, 0);
+        for (int k = 0; k < curves; ++k)
+            if (Drawn(lastV[k])) segment(1, k, lastX, lastV[k], lastX, 0);
 
     // The y range over every strip of the result set (the same for the
     // column and the middle strip), starting from 0.
@@ -163,6 +212,17 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
                 const PointRead r = ReadPoint(frame, resultSet, arg, s, span, p, envelope ? kind : -1);
                 const float m[2] = {r.m, r.m2}, v[2] = {r.v, r.v2};
                 for (int k = 0; k < curves; ++k) {
+                    if (!Drawn(m[k]) || !Drawn(v[k])) {
+                        if (Drawn(m[k])) {
+                            range[0][0] = std::min(range[0][0], m[k]);
+                            range[0][1] = std::max(range[0][1], m[k]);
+                        }
+                        if (Drawn(v[k])) {
+                            range[1][0] = std::min(range[1][0], v[k]);
+                            range[1][1] = std::max(range[1][1], v[k]);
+                        }
+                        continue;
+                    }
                     range[0][0] = std::min(range[0][0], m[k]);
                     range[0][1] = std::max(range[0][1], m[k]);
                     range[1][0] = std::min(range[1][0], v[k]);
@@ -230,6 +290,7 @@ CGlyph* BuildFrameGraphic(OutFrame& frame, PrintViewState* view, int reportType,
 
 CGlyph* BuildItemGraphic(OutputDataItem& item, PrintViewState* view, int reportType, std::vector<int>* context) {
     if (auto* frame = dynamic_cast<OutFrame*>(&item)) return BuildFrameGraphic(*frame, view, reportType, context);
+    if (auto* forces = dynamic_cast<OutPrestressForces*>(&item)) return BuildTendonForceCharts(*forces, view);
     return nullptr;
 }
 

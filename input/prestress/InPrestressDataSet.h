@@ -440,6 +440,11 @@ public:
     short shownCoverColumn = -1;
     FrameModelSlot frameModel;             // mode 2
     MultiDimArray<float> tendonLength;     // (t, s) mm
+    // The short description of tendon t in strip s that report titles put
+    // behind the tendon: "cables/diameter@spacing" for tendons by spacing,
+    // else "number - cables/diameter" (the diameter in the unit system's
+    // small length, the spacing in mm).
+    std::string FormatTendonDescription(short tendon, short strip) const;
     short tendonCount = 0;
     MultiDimArray<float> spanLength;       // (k) the span lengths the tendons see
     MultiDimArray<float> spanPosition;     // (k, 3): [1] start, [2] end along the frame

@@ -196,57 +196,7 @@ TEST_F(FrameAnalysisTest, MovingLoadEnvelopesKeepTheGoverningPosition) {
 
 // ------------------------------------------------------------ prestress
 
-namespace {
-
-// One straight tendon 50 mm below the centroid with 1000 kN over both spans
-// of a two-span frame; its primary moment -50 kNm is the equivalent load.
-void GiveStraightTendon(CFrameDoc* doc, char secondary = 'Y') {
-    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
-    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
-    OutXLocation* xloc = doc->GetOutXLocation();
-    prestress->tendonCount = 1;
-    prestress->tendonSpacing.Create(0.0f, 2, 3);
-    prestress->includeSecondaryEffects.Create('Y', 2);
-    prestress->includeSecondaryEffects.At(1) = secondary;
-    prestress->leftAnchoragePosition.Create(0.0f, 2, 3);
-    prestress->rightAnchoragePosition.Create(0.0f, 2, 3);
-    for (int s = 1; s <= 2; ++s) {
-        prestress->leftAnchoragePosition.At(1, s) = spans->GetRowStart(1);
-        prestress->rightAnchoragePosition.At(1, s) = spans->GetRowEnd(spans->numOfSpans);
-    }
-    OutPrestact* actions = doc->GetOutPrestact();
-    actions->analysisLoadCounts.Create(0, 2, 3, 3, 4);
-    actions->analysisLoads.Create(LoadSegmentRecord{}, 2, 3, 3, spans->numOfSpans + 1);
-    OutPrestressForces* forces = doc->GetOutPrestressForces();
-    forces->pointForces.Create(TendonPointForce{}, 2, 3, xloc->pointCount + 1);
-    forces->strandCount.Create(0, 2, 3, xloc->pointCount + 1);
-    forces->tendonCount.Create(0.0f, 2, 3, xloc->pointCount + 1);
-    forces->spanForces.Create(TendonSpanForce{}, 2, 3, spans->numOfSpans + 2);
-    for (int strip = 1; strip <= 2; ++strip) {
-        for (int stage = 1; stage <= 2; ++stage)
-            for (int row = 1; row <= spans->numOfSpans; ++row) {
-                LoadSegmentRecord& r = actions->analysisLoads.At(1, strip, stage, ++actions->analysisLoadCounts.At(1, strip, stage, 3));
-                r.refColumn = static_cast<short>(row);
-                r.startDistance = 0.0f;
-                r.endDistance = spans->spanLength.Get(row);
-                r.startLoad = r.endLoad = -50.0f;
-            }
-        for (int p = 1; p <= xloc->pointCount; ++p) {
-            TendonPointForce& f = forces->pointForces.At(1, strip, p);
-            f.height = -50.0f;  // 50 below the centroid
-            f.serviceForce = 1000.0f;
-            f.transferForce = 1200.0f;
-            forces->strandCount.At(1, strip, p) = 1;
-            forces->tendonCount.At(1, strip, p) = 1.0f;
-        }
-        for (int row = 1; row <= spans->numOfSpans; ++row) {
-            forces->spanForces.At(1, strip, row).spanValue1 = 50.0f;
-            forces->spanForces.At(1, strip, row).spanValue2 = 50.0f;
-        }
-    }
-}
-
-}  // namespace
+using frameanalysis::GiveStraightTendon;
 
 TEST_F(FrameAnalysisTest, SecondaryMomentsOfAStraightTendon) {
     CFrameDoc* doc = NewBeam(2);

@@ -1,0 +1,656 @@
+#include "reports/FrameResultTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "document/frame/FrameDoc.h"
+#include "foundation/Language.h"
+#include "foundation/MyUtil.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/SpansChart.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/OutPrestressForces.h"
+#include "output/OutXLocation.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "reports/FrameResultGraphs.h"
+#include "reports/ReportGrid.h"
+
+namespace frameresults {
+
+namespace resulttables {
+
+constexpr int kStrSpan = 21346;
+constexpr int kStrDiagramTitle = 15105;
+constexpr int kStrEnvelopeTitle = 15106;
+constexpr int kStrColumnStrip = 33021;
+constexpr int kStrMiddleStrip = 33022;
+constexpr int kStrColumnMoments = 15100;
+constexpr int kStrLoadCase = 13351;
+constexpr int kStrColumnActions = 21737;
+constexpr int kStrLoadCombinations = 21485;
+constexpr int kStrReversal = 15108;
+constexpr int kStrColNo = 547;
+constexpr int kStrElasticRotation = 15143;
+constexpr int kStrAxialShortening = 15144;
+constexpr int kStrLeft = 33118;
+constexpr int kStrRight = 33119;
+constexpr int kStrColumnMembers = 494;
+constexpr int kLoadCaseGrid = 9;
+constexpr int kLoadTypeNames = 21340;  // the load-case grid's list of load types
+
+// A value into a cell: the combinations' mark of a slot no combination
+// reached stays an empty cell.
+void Put(CReportGrid* grid, int row, int col, float v) {
+    if (!OutFrame::IsNoValue(v)) grid->SetCellValue(row, col, v);
+}
+
+int TablePointsInSpan(const OutXLocation& xloc, int span) {
+    const int first = xloc.spanPoints.Get(span, 1), last = xloc.spanPoints.Get(span, 2);
+    return first >= 1 && last >= first ? last - first + 1 : 0;
+}
+
+std::string SpanText(int span) { return LoadStr(kStrSpan) + " " + std::to_string(span); }
+
+// The label of a load type in the load-case grid's list of types
+// ("value<TAB>label" lines); empty when the list has no such type.
+std::string LoadTypeLabel(InLoadsDataSet& loads, int record, int loadType) {
+    std::string label = loads.GetChoiceLabelForValue(kLoadCaseGrid, record, 0, loadType);
+    if (!label.empty()) return label;
+    const std::string names = LoadStr(kLoadTypeNames);
+    const std::string key = std::to_string(loadType) + "\t";
+    for (size_t line = 0; line < names.size();) {
+        size_t end = names.find('\n', line);
+        if (end == std::string::npos) end = names.size();
+        if (names.compare(line, key.size(), key) == 0) return names.substr(line + key.size(), end - line - key.size());
+        line = end + 1;
+    }
+    return std::string();
+}
+
+// The load definition of a case (from 0) as the load-case grid gives it;
+// -1 when it cannot be read.
+int Definition(OutFrame& frame, int loadCase) { return frame.LoadCaseDefinition(loadCase); }
+
+}  // namespace resulttables
+
+using namespace resulttables;
+
+// ------------------------------------------------------------ moments and shears
+
+void BuildColumnMomentsTable(OutFrame& frame, CGlyph* container, PrintViewState* view, int resultSet, int arg,
+                             int kind) {
+    InSpansDataSet* spans = frame.Spans();
+    if (!container || !spans) return;
+    int columns = 0;
+    switch (resultSet) {
+    case 10050: case 10051: case 10052: case 13365: case 32962: case 32963: case 32964: case 32965: columns = 4; break;
+    case 21733: case 21734: case 21735: columns = 7; break;
+    case 32966: {
+        const int definition = Definition(frame, arg);
+        if (definition == 0 || definition == 1) columns = 4;
+        else if (definition == 2 || definition == 3) columns = 7;
+        break;
+    }
+    default: break;
+    }
+    if (columns == 0) return;
+    auto* grid = new CReportGrid(view);
+    grid->SetColumnCount(columns);
+    grid->SetRowCount(spans->numOfSupports + 2);
+    grid->SetHeaderRowCount(2);
+    grid->SetHeaderColumnCount(0);
+    container->AddChild(grid);
+    for (int c = 0; c < columns; ++c) grid->SetCellText(0, c, frame.GetColumnTableHeading(100, c));
+    for (int c = 1; c < columns; ++c) grid->SetColumnUnit(frame.GetHeadingUnitId(100, c, 0), c);
+    grid->SetHeaderText(LoadStr(kStrColumnMoments));
+    InColumnsDataSet* columnsData = frame.Columns();
+    for (int s = 1; s <= spans->numOfSupports; ++s) {
+        float v[10];
+        frame.GetColumnActionValues(resultSet, arg, s, v, kind);
+        grid->SetCellText(s + 1, 0, columnsData ? columnsData->GetColumnLabel(s) : std::to_string(s));
+        for (int c = 1; c <= 3; ++c) Put(grid, s + 1, c, v[c - 1]);
+        if (columns == 7)
+            for (int c = 4; c <= 6; ++c) Put(grid, s + 1, c, v[c - 1]);
+    }
+}
+
+void BuildMomentShearTable(OutFrame& frame, CGlyph* container, PrintViewState* view, int resultSet, int arg,
+                           int strip, int kind, bool envelope) {
+    InSpansDataSet* spans = frame.Spans();
+    OutXLocation* xloc = frame.Points();
+    if (!container || !spans || !xloc) return;
+    std::string title = LoadStr(envelope ? kStrEnvelopeTitle : kStrDiagramTitle);
+    InGeneralDataSet* general = frame.General();
+    if (general && general->numOfStrips != 1)
+        title += " - " + LoadStr(strip == 1 ? kStrColumnStrip : kStrMiddleStrip);
+    auto* group = new CGlyph(view);
+    group->SetHeaderText(title);
+    group->SetMarginsInChars(1, 1, 1, 1);
+    container->AddChild(group);
+
+    const int definition = resultSet == 32966 ? Definition(frame, arg) : 0;
+    const bool moving = envelope && resultSet == 32966 && definition == 3;
+    const int rows = envelope ? (moving ? 8 : 6) : 4;
+    const int table = envelope ? 103 : 101;
+    const int option = envelope ? (resultSet == 32966 ? definition : 0) : 0;
+    for (int span = spans->GetFirstMember(); span <= spans->GetLastMember(); ++span) {
+        const int n = TablePointsInSpan(*xloc, span);
+        auto* grid = new CReportGrid(view);
+        grid->SetMargins(0, 0, 0, 0, true);
+        grid->SetQuantitiesInColumns(0);
+        grid->SetColumnCount(n + 3);
+        grid->SetRowCount(rows);
+        grid->SetHeaderRowCount(2);
+        grid->SetHeaderColumnCount(3);
+        grid->SetRowHidden(0, true);
+        group->AddChild(grid);
+        for (int r = 1; r < rows; ++r) {
+            grid->SetCellText(r, 1, frame.GetSpanTableHeading(table, r - 1, option));
+            grid->SetColumnUnit(frame.GetHeadingUnitId(table, r - 1, option), r);
+        }
+        grid->SetCellText(1, 0, SpanText(span));
+        for (int p = 1; p <= n; ++p) {
+            float x = 0, m = 0, v = 0, m2 = 0, v2 = 0, l = 0, l2 = 0;
+            frame.GetPointValues(resultSet, arg, strip, span, p, x, m, v, m2, v2, l, l2, envelope ? kind : -1);
+            const int c = p + 2;
+            grid->SetCellValue(1, c, x);
+            Put(grid, 2, c, m);
+            Put(grid, 3, c, v);
+            if (rows == 6) {
+                Put(grid, 4, c, m2);
+                Put(grid, 5, c, v2);
+            } else if (rows == 8) {
+                grid->SetCellValue(4, c, l);
+                Put(grid, 5, c, m2);
+                Put(grid, 6, c, v2);
+                grid->SetCellValue(7, c, l2);
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------ column actions
+
+namespace resulttables {
+
+// The grid of one support of the column-action reports: `columns`
+// columns, the five rows of actions with their units.
+CReportGrid* ColumnActionGrid(OutFrame& frame, CGlyph* container, PrintViewState* view, int support, int columns) {
+    auto* grid = new CReportGrid(view);
+    grid->SetQuantitiesInColumns(0);
+    grid->SetColumnCount(columns);
+    grid->SetRowCount(6);
+    grid->SetHeaderRowCount(1);
+    grid->SetHeaderColumnCount(2);
+    container->AddChild(grid);
+    InColumnsDataSet* columnsData = frame.Columns();
+    grid->SetCellText(0, 0, LoadStr(kStrColNo) + LanguageWordSeparator() +
+                                (columnsData ? columnsData->GetColumnLabel(support) : std::to_string(support)));
+    const std::string headings[5] = {frame.GetColumnTableHeading(100, 1), frame.GetColumnTableHeading(100, 2),
+                                     frame.GetColumnTableHeading(100, 3), LoadStr(kStrElasticRotation),
+                                     LoadStr(kStrAxialShortening)};
+    for (int r = 1; r <= 5; ++r) {
+        grid->SetCellText(r, 0, headings[r - 1]);
+        grid->SetColumnUnit(frame.GetHeadingUnitId(-1, r, 0), r);
+    }
+    return grid;
+}
+
+// Rows 1..5 of a column from the main (or the reversal) values.
+void PutActions(CReportGrid* grid, int col, const float v[10], bool reversal) {
+    static const int main[5] = {0, 1, 2, 6, 8};
+    static const int back[5] = {3, 4, 5, 7, 9};
+    for (int r = 1; r <= 5; ++r) Put(grid, r, col, v[(reversal ? back : main)[r - 1]]);
+}
+
+}  // namespace resulttables
+
+void BuildLoadCaseColumnActionTables(OutFrame& frame, CGlyph* container, PrintViewState* view) {
+    InSpansDataSet* spans = frame.Spans();
+    InLoadsDataSet* loads = frame.Loads();
+    if (!container || !spans || !loads) return;
+    const int cases = loads->numOfLoadCases;
+    int columns = 6;
+    for (int p = 0; p < cases; ++p) {
+        const int d = Definition(frame, p);
+        if (d < 0) return;
+        columns += d == 0 || d == 1 ? 1 : d == 2 ? 2 : d == 3 ? 4 : 0;
+    }
+    container->SetHeaderText(LoadStr(kStrLoadCase) + " - " + LoadStr(kStrColumnActions));
+    std::vector<std::string> titles;
+    loads->GetLoadCaseTitles(titles, false);
+    InGeneralDataSet* general = frame.General();
+    const bool prestressed = !general || general->GetPrestressedIndicator() != 'N';
+    for (int s = 1; s <= spans->numOfSupports; ++s) {
+        CReportGrid* grid = ColumnActionGrid(frame, container, view, s, columns);
+        static const int sets[4] = {32962, 32963, 32964, 32965};
+        for (int k = 0; k < 4; ++k) {
+            grid->SetCellText(0, 2 + k, LoadStr(sets[k]));
+            float v[10];
+            frame.GetColumnActionValues(sets[k], -1, s, v, -1);
+            PutActions(grid, 2 + k, v, false);
+        }
+        int col = 6;
+        for (int p = 0; p < cases; ++p) {
+            const int d = Definition(frame, p);
+            if (d < 0) return;
+            std::string heading = LoadTypeLabel(*loads, p, loads->loadCaseInfo.Get(p + 1).loadType);
+            if (heading.empty() && static_cast<size_t>(p) < titles.size()) heading = titles[static_cast<size_t>(p)];
+            const std::string reversal = heading + LanguageWordSeparator() + LoadStr(kStrReversal);
+            float v[10];
+            frame.GetColumnActionValues(32966, p, s, v, 15150);
+            if (d == 0 || d == 1) {
+                grid->SetCellText(0, col, heading);
+                PutActions(grid, col++, v, false);
+            } else if (d == 2 || d == 3) {
+                grid->SetCellText(0, col, heading);
+                PutActions(grid, col++, v, false);
+                grid->SetCellText(0, col, reversal);
+                PutActions(grid, col++, v, true);
+                if (d == 3) {
+                    frame.GetColumnActionValues(32966, p, s, v, -1);
+                    grid->SetCellText(0, col, heading);
+                    PutActions(grid, col++, v, false);
+                    grid->SetCellText(0, col, reversal);
+                    PutActions(grid, col++, v, true);
+                }
+            }
+        }
+        if (!prestressed)
+            for (int c = 2; c <= 5; ++c) grid->SetColumnHidden(c, true);
+    }
+}
+
+void BuildCombinationColumnActionTables(OutFrame& frame, CGlyph* container, PrintViewState* view) {
+    InSpansDataSet* spans = frame.Spans();
+    if (!container || !spans) return;
+    container->SetHeaderText(LoadStr(kStrLoadCombinations) + " - " + LoadStr(kStrColumnActions));
+    static const int sets[4] = {13401, 21735, 21733, 21734};
+    for (int s = 1; s <= spans->numOfSupports; ++s) {
+        CReportGrid* grid = ColumnActionGrid(frame, container, view, s, 10);
+        for (int k = 0; k < 4; ++k) {
+            const std::string heading = LoadStr(sets[k]);
+            grid->SetCellText(0, 2 + 2 * k, heading);
+            grid->SetCellText(0, 3 + 2 * k, heading + LanguageWordSeparator() + LoadStr(kStrReversal));
+            float v[10];
+            frame.GetColumnActionValues(sets[k], -1, s, v, -1);
+            PutActions(grid, 2 + 2 * k, v, false);
+            PutActions(grid, 3 + 2 * k, v, true);
+        }
+    }
+}
+
+// ------------------------------------------------------------ secondary forces
+
+void BuildSecondaryForcesTable(OutFrame& frame, CGlyph* container, PrintViewState* view, int captionId) {
+    InSpansDataSet* spans = frame.Spans();
+    InPrestressDataSet* prestress = frame.Prestress();
+    if (!container) return;
+    container->SetHeaderText(LoadStr(captionId));
+    if (!spans || !prestress) return;
+    static const int headings[10] = {33319, 33340, 33335, 33336, 33318, 33337, 33338, 33339, 33144, 33314};
+    const int rows = (spans->leftCantilever + spans->numOfSpans + spans->rightCantilever) * 2 + 2;
+    for (int t = 1; t <= prestress->tendonCount; ++t)
+        for (int s = 1; s <= frame.StripCount(); ++s) {
+            auto* grid = new CReportGrid(view);
+            grid->SetHeaderText(frame.FormatStripTitle(static_cast<short>(s), 1, static_cast<short>(t), 0, 0, 0));
+            grid->SetColumnCount(10);
+            grid->SetRowCount(rows);
+            grid->SetHeaderRowCount(2);
+            grid->SetHeaderColumnCount(0);
+            container->AddChild(grid);
+            for (int c = 0; c < 10; ++c) {
+                grid->SetCellText(0, c, LoadStr(headings[c]));
+                grid->SetColumnUnit(frame.GetHeadingUnitId(0, c, 0), c);
+            }
+            int row = 2;
+            for (int j = spans->GetFirstMember(); j <= spans->GetLastMember(); ++j)
+                for (int end = 0; end <= 1; ++end, ++row) {
+                    grid->SetCellValue(row, 0, static_cast<float>(j));
+                    grid->SetCellText(row, 1, LoadStr(end == 0 ? kStrLeft : kStrRight));
+                    for (int q = 0; q < 8; ++q)
+                        grid->SetCellValue(row, 2 + q, frame.tendonSecondaryActions.Get(t, s - 1, j, end, q));
+                }
+        }
+}
+
+// ------------------------------------------------------------ the report by id
+
+CGlyph* BuildFrameTables(OutFrame& frame, PrintViewState* view, int reportId, const std::vector<int>* context) {
+    auto container = std::make_unique<CGlyph>(view);
+    auto arg = [&](size_t i) { return context && context->size() > i ? (*context)[i] : -1; };
+    const int strips = frame.StripCount();
+    auto diagram = [&](int resultSet, int a) {
+        BuildColumnMomentsTable(frame, container.get(), view, resultSet, a, -1);
+        for (int s = 1; s <= strips; ++s)
+            BuildMomentShearTable(frame, container.get(), view, resultSet, a, s, -1, false);
+    };
+    auto envelope = [&](int resultSet, int a) {
+        BuildColumnMomentsTable(frame, container.get(), view, resultSet, a, -1);
+        for (int s = 1; s <= strips; ++s)
+            BuildMomentShearTable(frame, container.get(), view, resultSet, a, s, -1, true);
+    };
+    switch (reportId) {
+    case 10050: case 10051: case 10052: diagram(reportId, arg(0)); break;
+    case 13365: case 13399: case 32962: case 32963: case 32964: case 32965: diagram(reportId, -1); break;
+    case 13401: case 21735: case 33888: envelope(reportId, -1); break;
+    case 21744: envelope(21734, arg(0)); break;
+    case 21798: envelope(21733, arg(0)); break;
+    case 32966: {
+        const int loadCase = arg(0), kind = arg(1);
+        BuildColumnMomentsTable(frame, container.get(), view, 32966, loadCase, kind);
+        const int d = Definition(frame, loadCase);
+        if (d < 0) break;
+        for (int s = 1; s <= strips; ++s) {
+            if (d == 0 || d == 1) BuildMomentShearTable(frame, container.get(), view, 32966, loadCase, s, -1, false);
+            else if (d == 2 || d == 3)
+                BuildMomentShearTable(frame, container.get(), view, 32966, loadCase, s, kind, true);
+        }
+        break;
+    }
+    case 21737:
+        if (arg(0) == 21732) BuildLoadCaseColumnActionTables(frame, container.get(), view);
+        else if (arg(0) == 21485) BuildCombinationColumnActionTables(frame, container.get(), view);
+        break;
+    case 21730: BuildSecondaryForcesTable(frame, container.get(), view, 21730); break;
+    default: break;
+    }
+    return container.release();
+}
+
+// ------------------------------------------------------------ frame properties
+
+CGlyph* BuildFramePropertiesTables(OutEframe& item, PrintViewState* view) {
+    auto root = std::make_unique<CGlyph>(view);
+    root->SetHeaderText(LoadStr(21727));
+    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    if (!spans) return root.release();
+    const bool left = spans->leftCantilever != 0, right = spans->rightCantilever != 0;
+    for (int r = spans->GetFirstMember(); r <= spans->GetLastMember(); ++r) {
+        // The segments beyond an end support without a cantilever belong
+        // to the end span's table.
+        std::vector<std::pair<int, int>> segments;  // (row, segment)
+        auto take = [&](int row) {
+            for (int k = 1; k <= item.segmentCount.Get(row); ++k) segments.emplace_back(row, k);
+        };
+        if (r == 1 && !left) take(0);
+        take(r);
+        if (r == spans->numOfSpans && !right) take(r + 1);
+        const int n = static_cast<int>(segments.size());
+        auto* grid = new CReportGrid(view);
+        grid->SetQuantitiesInColumns(0);
+        grid->SetColumnCount(2 + n);
+        grid->SetRowCount(4);
+        grid->SetHeaderRowCount(1);
+        grid->SetHeaderColumnCount(2);
+        grid->SetHeaderText(FormatC("Span %d", r));
+        root->AddChild(grid);
+        for (int q = 0; q < 3; ++q) {
+            grid->SetCellText(q + 1, 0, item.GetSpanTableHeading(1, q));
+            grid->SetColumnUnit(item.GetHeadingUnitId(1, q), q + 1);
+        }
+        for (int k = 0; k < n; ++k) {
+            const auto [row, seg] = segments[static_cast<size_t>(k)];
+            grid->SetCellValue(1, 2 + k, item.segmentLength.Get(row, seg));
+            grid->SetCellValue(2, 2 + k, item.segmentInertia.Get(row, seg));
+            grid->SetCellValue(3, 2 + k, item.segmentArea.Get(row, seg));
+        }
+    }
+    auto* grid = new CReportGrid(view);
+    grid->SetColumnCount(7);
+    grid->SetRowCount(spans->numOfSupports + 2);
+    grid->SetHeaderRowCount(2);
+    grid->SetHeaderColumnCount(0);
+    grid->SetHeaderText(LoadStr(kStrColumnMembers));
+    root->AddChild(grid);
+    for (int c = 0; c < 7; ++c) {
+        grid->SetCellText(0, c, item.GetColumnTableHeading(2, c));
+        grid->SetColumnUnit(item.GetHeadingUnitId(2, c), c);
+    }
+    for (int s = 1; s <= spans->numOfSupports; ++s) {
+        grid->SetCellValue(s + 1, 0, static_cast<float>(s));
+        for (int side = 1; side <= 2; ++side) {
+            const int c = side == 1 ? 1 : 4;
+            grid->SetCellValue(s + 1, c, item.columnArea.Get(s, side));
+            grid->SetCellValue(s + 1, c + 1, item.columnInertia.Get(s, side));
+            grid->SetCellValue(s + 1, c + 2, item.columnLength.Get(s, side));
+        }
+    }
+    return root.release();
+}
+
+// ------------------------------------------------------------ tendon forces
+
+namespace resulttables {
+
+struct TendonForceFrame {
+    InGeneralDataSet* general = nullptr;
+    InSpansDataSet* spans = nullptr;
+    InPrestressDataSet* prestress = nullptr;
+    OutXLocation* points = nullptr;
+    int strips = 1;
+    bool Complete() const { return spans && prestress && points; }
+};
+
+TendonForceFrame ForceFrame(OutPrestressForces& item) {
+    TendonForceFrame f;
+    f.general = dynamic_cast<InGeneralDataSet*>(item.GetDataSet(0, 0));
+    f.spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    f.prestress = dynamic_cast<InPrestressDataSet*>(item.GetDataSet(16, 0));
+    if (auto* doc = dynamic_cast<CFrameDoc*>(item.GetDocument())) f.points = doc->GetOutXLocation();
+    f.strips = f.general ? std::max(1, std::abs(static_cast<int>(f.general->numOfStrips))) : 1;
+    return f;
+}
+
+// The first and last point of a span's tendon-force range; the span's own
+// points where the range is not laid out.
+void ForceRange(const OutXLocation& xloc, int span, int& first, int& last) {
+    first = xloc.spanPoints.Get(span, 17);
+    last = xloc.spanPoints.Get(span, 18);
+    if (first < 1 || last < first) {
+        first = xloc.spanPoints.Get(span, 1);
+        last = xloc.spanPoints.Get(span, 2);
+    }
+}
+
+}  // namespace resulttables
+
+std::string TendonForceTitle(OutPrestressForces& item, int tendon, int strip) {
+    std::string title = item.FormatStripTitle(static_cast<short>(strip), 1, static_cast<short>(tendon), 1,
+                                              item.grossExtension.Get(strip, tendon), item.GetColumnUnitId(-1, 6));
+    if (auto* prestress = dynamic_cast<InPrestressDataSet*>(item.GetDataSet(16, 0)))
+        title += " - " + prestress->FormatTendonDescription(static_cast<short>(tendon), static_cast<short>(strip));
+    return title;
+}
+
+CGlyph* BuildTendonForceTables(OutPrestressForces& item, PrintViewState* view) {
+    auto root = std::make_unique<CGlyph>(view);
+    const TendonForceFrame f = ForceFrame(item);
+    if (!f.Complete()) return root.release();
+    for (int t = 1; t <= f.prestress->tendonCount; ++t)
+        for (int s = 1; s <= f.strips; ++s) {
+            auto* group = new CGlyph(view);
+            root->AddChild(group);
+            group->SetHeaderText(TendonForceTitle(item, t, s));
+            for (int j = f.prestress->firstSpan.Get(t, s); j <= f.prestress->lastSpan.Get(t, s); ++j) {
+                const int first = f.points->spanPoints.Get(j, 1), last = f.points->spanPoints.Get(j, 2);
+                if (first < 1 || last < first) continue;
+                auto* grid = new CReportGrid(view);
+                group->AddChild(grid);
+                grid->SetQuantitiesInColumns(0);
+                grid->SetColumnCount(last - first + 4);
+                grid->SetRowCount(7);
+                grid->SetHeaderRowCount(0);
+                grid->SetHeaderColumnCount(3);
+                grid->SetCellText(1, 0, LoadStr(33096));
+                grid->SetCellText(3, 0, LoadStr(21735));
+                grid->SetCellText(5, 0, LoadStr(33174));
+                grid->SetCellText(6, 0, LoadStr(32780));
+                grid->SetCellText(0, 1, LoadStr(15101));
+                grid->SetCellText(1, 1, LoadStr(33175));
+                grid->SetCellText(2, 1, LoadStr(33176));
+                grid->SetCellText(3, 1, LoadStr(33175));
+                grid->SetCellText(4, 1, LoadStr(33176));
+                for (int q = 0; q <= 6; ++q) grid->SetColumnUnit(item.GetColumnUnitId(-1, q), q);
+                grid->SetHeaderText(FormatC("Span %d", j));
+                for (int p = first; p <= last; ++p) {
+                    const int c = 3 + p - first;
+                    const TendonPointForce P = item.pointForces.Get(t, s, p);
+                    const float n = static_cast<float>(item.strandCount.Get(t, s, p)) * item.tendonCount.Get(t, s, p);
+                    grid->SetCellValue(0, c, f.points->points.Get(p, 0) - f.spans->GetRowStart(j));
+                    grid->SetCellValue(1, c, P.transferForce);
+                    grid->SetCellValue(2, c, n * P.transferForce);
+                    grid->SetCellValue(3, c, P.serviceForce);
+                    grid->SetCellValue(4, c, n * P.serviceForce);
+                    grid->SetCellValue(5, c, P.slope);
+                    grid->SetCellValue(6, c, P.height);
+                }
+            }
+        }
+    return root.release();
+}
+
+CGlyph* BuildTendonForceCharts(OutPrestressForces& item, PrintViewState* view) {
+    auto root = std::make_unique<CGlyph>(view);
+    const TendonForceFrame f = ForceFrame(item);
+    if (!f.Complete()) return root.release();
+    float lo = 0.0f, hi = 100.0f;
+    bool pending = true;
+    const bool left = f.spans->leftCantilever != 0, right = f.spans->rightCantilever != 0;
+    const float origin = f.spans->GetRowStart(f.spans->GetFirstMember());
+    const std::string transferText = LoadStr(33096), serviceText = LoadStr(21735), averageText = LoadStr(33187);
+    for (int t = 1; t <= f.prestress->tendonCount; ++t)
+        for (int s = 1; s <= f.strips; ++s) {
+            auto* chart = new CSpansChart2D(view);
+            chart->SetKind(14);
+            root->AddChild(chart);
+            chart->SetHeaderText(TendonForceTitle(item, t, s));
+            chart->SetSpacing(10);
+            chart->SetSize(600, 120);
+            chart->ShowLegend(true);
+            chart->ShowYTitle(true);
+            chart->ShowSupportLabels(true, false);
+            chart->ShowXTitle(true);
+            chart->SetXTitleOnTop(false);
+            chart->SetMarginsInChars(3, 0, 3, 0);
+            chart->EnableReadout(true);
+            // The span list as the moment charts have it: x 0 at the first
+            // member's start.
+            chart->AddSpan(left ? f.spans->spanLength.Get(0) : 0.0f);
+            for (int k = 1; k <= f.spans->numOfSpans; ++k) chart->AddSpan(f.spans->spanLength.Get(k));
+            chart->AddSpan(right ? f.spans->spanLength.Get(f.spans->numOfSpans + 1) : 0.0f);
+            chart->SetNoLeftCantilever(!left);
+            chart->SetNoRightCantilever(!right);
+
+            const int startSpan = f.prestress->firstSpan.Get(t, s), endSpan = f.prestress->lastSpan.Get(t, s);
+            const float effStart = f.prestress->effectiveStart.Get(t, s), effEnd = f.prestress->effectiveEnd.Get(t, s);
+            const int startPoint = static_cast<int>(item.tendonStartPoint.Get(t, s));
+            const int endPoint = static_cast<int>(item.tendonEndPoint.Get(t, s));
+            auto forcesAt = [&](int p, float& transfer, float& service) {
+                int at = p;
+                if (startPoint > 0 && p < startPoint) at = startPoint;
+                if (endPoint > 0 && p > endPoint) at = endPoint;
+                const TendonPointForce P = item.pointForces.Get(t, s, at);
+                transfer = P.transferForce;
+                service = P.serviceForce;
+            };
+            float prevX = 0, prevT = 0, prevS = 0;
+            {
+                int first = 0, last = 0;
+                ForceRange(*f.points, startSpan, first, last);
+                for (int p = first; p <= last && p >= 1; ++p) {
+                    const float x = f.points->points.Get(p, 0);
+                    if (x > effStart) {
+                        prevX = x;
+                        forcesAt(p, prevT, prevS);
+                        if (pending) {
+                            lo = std::min(prevT, prevS);
+                            pending = false;
+                        }
+                        break;
+                    }
+                }
+            }
+            std::vector<ChartLine> transferLines, serviceLines;
+            auto line = [&](std::vector<ChartLine>& list, float x1, float y1, float x2, float y2, const DrawPen* pen,
+                            int curve, const std::string& legend) {
+                ChartLine l;
+                l.x1 = x1 - origin;
+                l.y1 = y1;
+                l.x2 = x2 - origin;
+                l.y2 = y2;
+                l.pen = pen;
+                l.curveId = curve;
+                l.legend = legend;
+                list.push_back(l);
+            };
+            std::vector<ChartLine> averages;
+            for (int i = f.spans->GetFirstMember(); i <= f.spans->GetLastMember(); ++i) {
+                if (i < startSpan || i > endSpan) continue;
+                int first = 0, last = 0;
+                ForceRange(*f.points, i, first, last);
+                if (first < 1) continue;
+                const float x1 = f.points->points.Get(first, 0), x2 = f.points->points.Get(last, 0);
+                const float mean = item.spanForces.Get(t, s, i).serviceForce;
+                line(averages, x1, mean, x2, mean, CGDIProvider::GetLightGrayPen(), 2, averageText);
+                // The mean's value shown at the middle of its line.
+                auto* dot = new RoundDot((x1 + x2) / 2 - origin, mean, 0, 2, 1, 1, 1, std::string(), 1, 0);
+                dot->SetLastStyle(0);
+                chart->AddDot(dot);
+                for (int p = first; p <= last; ++p) {
+                    const float x = f.points->points.Get(p, 0);
+                    float transfer = 0, service = 0;
+                    forcesAt(p, transfer, service);
+                    ChartReadoutPoint r;
+                    r.x = x - origin;
+                    if (prevX >= effStart && prevX <= effEnd && x >= effStart && x <= effEnd) {
+                        r.AddValue(transfer, 0, false);
+                        r.AddValue(service, 1, false);
+                        chart->AddReadoutPoint(r);
+                        line(transferLines, prevX, prevT, x, transfer, CGDIProvider::GetBluePen(), 0, transferText);
+                        line(serviceLines, prevX, prevS, x, service, CGDIProvider::GetRedPen(), 1, serviceText);
+                        lo = std::min({lo, transfer, service});
+                        hi = std::max({hi, transfer, service});
+                        prevX = x;
+                        prevT = transfer;
+                        prevS = service;
+                    } else {
+                        r.AddValue(0, -1, false);
+                        r.AddValue(0, -1, false);
+                        chart->AddReadoutPoint(r);
+                    }
+                }
+            }
+            for (const ChartLine& l : averages) chart->AddLine(l);
+            chart->AddLines(transferLines);
+            chart->AddLines(serviceLines);
+        }
+    ExpandRangeByFraction(&lo, &hi, 0.2f);
+    for (int k = 0; k < root->GetChildCount(); ++k)
+        if (auto* chart = dynamic_cast<CChart2D*>(root->GetChild(k))) {
+            float a = lo;
+            if (CMyUtil::Sign(lo) == CMyUtil::Sign(hi) && CMyUtil::Sign(lo) != 0) a = std::floor(lo / 10.0f) * 10.0f;
+            chart->SetYRange(a, hi);
+        }
+    return root.release();
+}
+
+// ------------------------------------------------------------ the hook
+
+CGlyph* BuildItemTable(OutputDataItem& item, PrintViewState* view, int reportId, std::vector<int>* context) {
+    if (auto* frame = dynamic_cast<OutFrame*>(&item)) return BuildFrameTables(*frame, view, reportId, context);
+    if (auto* properties = dynamic_cast<OutEframe*>(&item)) return BuildFramePropertiesTables(*properties, view);
+    if (auto* forces = dynamic_cast<OutPrestressForces*>(&item)) return BuildTendonForceTables(*forces, view);
+    return nullptr;
+}
+
+}  // namespace frameresults
