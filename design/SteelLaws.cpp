@@ -9,6 +9,7 @@
 #include "defaults/decking/DefMetalDecking.h"
 #include "design/EngineRules.h"
 #include "design/OutSectdes.h"
+#include "document/DruxDoc.h"
 
 namespace steellaws {
 
