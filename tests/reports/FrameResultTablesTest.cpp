@@ -20,6 +20,8 @@
 #include "output/OutEframe.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutputTreeDoc.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "reports/FrameResultGraphs.h"
 #include "reports/FrameResultTables.h"
 #include "reports/ReportGrid.h"
@@ -53,6 +55,31 @@ std::vector<CSpansChart2D*> Charts(CGlyph* g) {
         for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
     };
     walk(g);
+    return out;
+}
+
+// Three equal continuous spans of L mm on knife edges, every span under w
+// kN/m: the moment (kNm) and the shear (kN) at u mm from the start of span
+// 1, 2 or 3.
+double ThreeSpanMoment(int span, double w, double L, double u) {
+    const double l = L / 1000.0, x = u / 1000.0;
+    if (span == 2) return -0.1 * w * l * l + 0.5 * w * l * x - w * x * x / 2.0;
+    const double r = span == 1 ? x : l - x;
+    return 0.4 * w * l * r - w * r * r / 2.0;
+}
+double ThreeSpanShear(int span, double w, double L, double u) {
+    const double l = L / 1000.0, x = u / 1000.0;
+    const double left = span == 1 ? 0.4 : (span == 2 ? 0.5 : 0.6);
+    return left * w * l - w * x;
+}
+
+// The points of a span, first to last, as the calculation laid them out.
+std::vector<int> SpanPointsOf(CFrameDoc* doc, int span) {
+    const OutXLocation* xloc = doc->GetOutXLocation();
+    std::vector<int> out;
+    for (int p = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
+         p >= 1 && p <= xloc->spanPoints.Get(span, spanpoints::kLastPoint); ++p)
+        out.push_back(p);
     return out;
 }
 
@@ -130,12 +157,16 @@ TEST_F(FrameResultTables, TheLoadCaseTextNodeShowsTheColumnMomentsAndTheSpanTabl
         EXPECT_NEAR(Number(columns, s + 1, 1), 0.0, 1e-9) << s;
     }
 
-    // The span tables: n + 3 columns for the 11 points of a span, the rows
-    // "Locat", "Moment" and "Shear" with their units.
+    // The span tables: n + 3 columns for the n points of a span, the rows
+    // "Locat", "Moment" and "Shear" with their units; every point at its
+    // place in the span with the moment and shear that statics gives there.
+    const OutXLocation* xloc = doc->GetOutXLocation();
     for (int span = 1; span <= 3; ++span) {
         const CReportGrid& t = *grids[static_cast<size_t>(span)];
         SCOPED_TRACE(span);
-        EXPECT_EQ(t.GetColumnCount(), 14);
+        const std::vector<int> points = SpanPointsOf(doc, span);
+        ASSERT_GE(points.size(), 11u);
+        EXPECT_EQ(t.GetColumnCount(), static_cast<int>(points.size()) + 3);
         EXPECT_EQ(t.GetRowCount(), 4);
         EXPECT_FALSE(t.IsRowVisible(0));
         EXPECT_EQ(t.GetCellText(1, 0), "Span " + std::to_string(span));
@@ -143,12 +174,16 @@ TEST_F(FrameResultTables, TheLoadCaseTextNodeShowsTheColumnMomentsAndTheSpanTabl
         EXPECT_EQ(t.GetCellText(2, 1), "Moment");
         EXPECT_EQ(t.GetCellText(3, 1), "Shear");
         EXPECT_EQ(t.GetCellText(1, 2), "mm");
-        for (int p = 0; p <= 10; ++p) EXPECT_NEAR(Number(t, 1, 3 + p), 800.0 * p, 0.5) << p;
+        const double start = 8000.0 * (span - 1);
+        for (size_t k = 0; k < points.size(); ++k) {
+            const double u = xloc->points.Get(points[k], 0) - start;
+            const int col = 3 + static_cast<int>(k);
+            EXPECT_NEAR(Number(t, 1, col), u, 0.5) << k;
+            EXPECT_NEAR(Number(t, 2, col), ThreeSpanMoment(span, 48.0, 8000.0, u), 0.05) << k;
+            EXPECT_NEAR(Number(t, 3, col), ThreeSpanShear(span, 48.0, 8000.0, u), 0.05) << k;
+        }
     }
     EXPECT_EQ(grids[1]->GetParent()->GetHeaderText(), "Moment Shear Diagram");
-    EXPECT_NEAR(Number(*grids[1], 2, 13), -307.2, 0.05);
-    EXPECT_NEAR(Number(*grids[2], 2, 3), -307.2, 0.05);
-    EXPECT_NEAR(Number(*grids[1], 3, 3), 153.6, 0.05);
 
     // Every node of the calculated frame opens.
     for (int k = 0; k < doc->GetOutputTreeDoc()->GetCount(); ++k) std::unique_ptr<CGlyph> any(Open(doc, k));
@@ -161,19 +196,26 @@ TEST_F(FrameResultTables, TheLoadCaseTextNodeShowsTheColumnMomentsAndTheSpanTabl
     EXPECT_EQ(g2[1]->GetCellText(2, 2), "kft");
     EXPECT_EQ(g2[1]->GetCellText(3, 2), "kip");
     EXPECT_EQ(g2[1]->GetCellText(1, 2), "ft-in");
-    EXPECT_NEAR(Number(*g2[1], 2, 13), -226.58, 0.05);
+    // The last point of span 1, 1 mm before the support: kNm / 1.35582.
+    const std::vector<int> first = SpanPointsOf(doc, 1);
+    const double uLast = xloc->points.Get(first.back(), 0);
+    const int lastCol = 3 + static_cast<int>(first.size()) - 1;
+    EXPECT_NEAR(Number(*g2[1], 2, lastCol), ThreeSpanMoment(1, 48.0, 8000.0, uLast) / 1.3558179, 0.05);
 }
 
 TEST_F(FrameResultTables, TheLoadCaseGraphicsCarryMarkersAtTheSpansMarkedPoints) {
     CFrameDoc* doc = CalculatedPlate();
     ASSERT_NE(doc, nullptr);
-    // The marker entries of span 2: its design points 2 and 8 and its
-    // critical point 5 for the moment, its shear points 1 and 9.
+    // The marker entries of span 2 as the calculation laid them out: its
+    // two design points and the column strip's critical span point for the
+    // moment, its two shear points.
     OutXLocation* xloc = doc->GetOutXLocation();
-    xloc->spanPoints.Resize(xloc->spanPoints.GetExtent(0), 10);
-    const int spanPoints[5] = {3, 4, 8, 5, 6};
-    const int at[5] = {2, 8, 5, 1, 9};
-    for (int k = 0; k < 5; ++k) xloc->spanPoints.At(2, spanPoints[k]) = PointAt(2, at[k]);
+    const int designFirst = xloc->spanPoints.Get(2, spanpoints::kFirstDesignPoint);
+    const int designLast = xloc->spanPoints.Get(2, spanpoints::kLastDesignPoint);
+    const int critical = xloc->spanPoints.Get(2, spanpoints::CriticalSpanPointColumn(1));
+    ASSERT_GT(designFirst, 0);
+    ASSERT_LT(designFirst, critical);
+    ASSERT_LT(critical, designLast);
     const int node = Node(doc, 21725, 32966, 0);
     ASSERT_GE(node, 0);
     std::unique_ptr<CGlyph> report(
@@ -183,31 +225,44 @@ TEST_F(FrameResultTables, TheLoadCaseGraphicsCarryMarkersAtTheSpansMarkedPoints)
     ASSERT_EQ(charts.size(), 2u);
     EXPECT_EQ(charts[0]->GetKind(), 5);
     EXPECT_EQ(charts[1]->GetKind(), 6);
-    ASSERT_EQ(charts[0]->GetDots().size(), 3u);
-    ASSERT_EQ(charts[1]->GetDots().size(), 2u);
-    // Moments at 0.2 L and 0.5 L of the inner span: wL2/10 = 307.2 less
-    // the simple span's parabola.
+    // Three moment markers and two shear markers in every span; those of
+    // span 2 lie between its supports at 8000 and 16000.
+    ASSERT_EQ(charts[0]->GetDots().size(), 9u);
+    ASSERT_EQ(charts[1]->GetDots().size(), 6u);
+    auto ofSpan2 = [](const CSpansChart2D* chart) {
+        std::vector<const RoundDot*> out;
+        for (const auto& d : chart->GetDots())
+            if (d->GetX() > 8000.0f && d->GetX() < 16000.0f) out.push_back(d.get());
+        return out;
+    };
+    const std::vector<const RoundDot*> moments2 = ofSpan2(charts[0]);
+    const std::vector<const RoundDot*> shears2 = ofSpan2(charts[1]);
+    ASSERT_EQ(moments2.size(), 3u);
+    ASSERT_EQ(shears2.size(), 2u);
     const OutFrame* frame = doc->GetOutFrame();
-    // Placed along the frame: the design point at 0.2 L, the critical
-    // point at mid-span, the design point at 0.8 L.
-    const int byX[3] = {2, 5, 8};
+    // Placed along the frame: the first design point, the critical point,
+    // the last design point, each at its point's moment.
+    const int byX[3] = {designFirst, critical, designLast};
     for (int k = 0; k < 3; ++k) {
-        const RoundDot& d = *charts[0]->GetDots()[static_cast<size_t>(k)];
-        EXPECT_NEAR(d.GetX(), 8000.0f + 800.0f * byX[k], 0.5f);
-        EXPECT_NEAR(d.GetY(), frame->loadCasePointActions.Get(1, 0, 0, PointAt(2, byX[k])).moment, 1e-3);
+        const RoundDot& d = *moments2[static_cast<size_t>(k)];
+        EXPECT_NEAR(d.GetX(), xloc->points.Get(byX[k], 0), 0.5f);
+        EXPECT_NEAR(d.GetY(), frame->loadCasePointActions.Get(1, 0, 0, byX[k]).moment, 1e-3);
     }
-    EXPECT_NEAR(charts[0]->GetDots()[1]->GetY(), -307.2 + 48.0 * 64 / 8, 0.05);
+    // The critical point of the inner span at mid-span: wL2/10 = 307.2
+    // less the simple span's parabola.
+    EXPECT_NEAR(xloc->points.Get(critical, 0), 12000.0, 0.5);
+    EXPECT_NEAR(moments2[1]->GetY(), -307.2 + 48.0 * 64 / 8, 0.05);
     // The labels of the design points beside the marker, towards the
     // span; the critical point's centred.
-    EXPECT_EQ(charts[0]->GetDots()[0]->GetHorizontal(), 0);
-    EXPECT_EQ(charts[0]->GetDots()[2]->GetHorizontal(), 1);
-    EXPECT_EQ(charts[0]->GetDots()[1]->GetHorizontal(), 2);
+    EXPECT_EQ(moments2[0]->GetHorizontal(), 0);
+    EXPECT_EQ(moments2[2]->GetHorizontal(), 1);
+    EXPECT_EQ(moments2[1]->GetHorizontal(), 2);
     // The shear falls along every span: the design points' labels go
     // below their markers (1), the critical point's above (0); a rising
     // shear turns them round.
     EXPECT_FALSE(frameresults::HasRisingShear(*doc->GetOutFrame(), 32966, 0, 1, -1));
-    EXPECT_EQ(charts[0]->GetDots()[0]->GetVertical(), 1);
-    EXPECT_EQ(charts[0]->GetDots()[1]->GetVertical(), 0);
+    EXPECT_EQ(moments2[0]->GetVertical(), 1);
+    EXPECT_EQ(moments2[1]->GetVertical(), 0);
     for (int p = 1; p <= doc->GetOutXLocation()->pointCount; ++p) {
         PointActions& a = doc->GetOutFrame()->loadCasePointActions.At(1, 0, 0, p);
         a.shear = -a.shear;
@@ -216,9 +271,10 @@ TEST_F(FrameResultTables, TheLoadCaseGraphicsCarryMarkersAtTheSpansMarkedPoints)
     std::unique_ptr<CGlyph> rising(
         CReportProvider::BuildGraphicReport(doc, doc->GetOutputTreeDoc(), node, view_.get()));
     const std::vector<CSpansChart2D*> risingCharts = Charts(rising.get());
-    ASSERT_EQ(risingCharts[0]->GetDots().size(), 3u);
-    EXPECT_EQ(risingCharts[0]->GetDots()[0]->GetVertical(), 0);
-    EXPECT_EQ(risingCharts[0]->GetDots()[1]->GetVertical(), 1);
+    const std::vector<const RoundDot*> risingMoments2 = ofSpan2(risingCharts[0]);
+    ASSERT_EQ(risingMoments2.size(), 3u);
+    EXPECT_EQ(risingMoments2[0]->GetVertical(), 0);
+    EXPECT_EQ(risingMoments2[1]->GetVertical(), 1);
     // The shear markers sit away from the zero line; placed centred.
     for (const auto& d : charts[1]->GetDots()) {
         EXPECT_EQ(d->GetVertical(), 3);
@@ -231,7 +287,7 @@ TEST_F(FrameResultTables, TheLoadCaseGraphicsCarryMarkersAtTheSpansMarkedPoints)
     charts[0]->Draw(&dc, nullptr);
     EXPECT_GE(target.CallsOf("Ellipse").size(), 3u);
     const std::vector<std::string> texts = target.Texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), charts[0]->GetDots()[1]->LabelText(738)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), moments2[1]->LabelText(738)), texts.end());
 }
 
 TEST_F(FrameResultTables, ColumnActionsAndFramePropertiesOfTheCalculatedFrame) {
@@ -516,7 +572,8 @@ TEST_F(FrameResultTables, SecondaryForcesAndTendonForceTables) {
     ASSERT_NE(report, nullptr);
     grids = Grids(report.get());
     ASSERT_EQ(grids.size(), 2u);
-    EXPECT_EQ(grids[0]->GetColumnCount(), 11 + 3);
+    // The points of span 1 and the three heading columns.
+    EXPECT_EQ(grids[0]->GetColumnCount(), static_cast<int>(SpanPointsOf(doc, 1).size()) + 3);
     EXPECT_EQ(grids[0]->GetRowCount(), 7);
     EXPECT_EQ(grids[0]->GetCellText(2, 1), "Total");
     EXPECT_EQ(grids[0]->GetCellText(2, 2), "kN");
@@ -664,8 +721,18 @@ TEST_F(FrameResultTables, TheTendonsSecondaryForcesAsTheAnalysisLeavesThem) {
     std::unique_ptr<CGlyph> secondary(frameresults::BuildFrameTables(*doc->GetOutFrame(), view_.get(), 32963, &none));
     const std::vector<CReportGrid*> tables = Grids(secondary.get());
     ASSERT_EQ(tables.size(), 3u);
-    EXPECT_NEAR(Number(*tables[1], 2, 13), 75.0, 1e-3);
-    EXPECT_NEAR(Number(*tables[2], 2, 3), 75.0, 1e-3);
+    // The secondary moment grows linearly from the end supports to the 75
+    // at the interior one: the last point of span 1 and the first of span
+    // 2 stand 1 mm beside it.
+    const OutXLocation* xloc = doc->GetOutXLocation();
+    const float L = doc->GetDataSets()->GetSpansDataSet()->spanLength.Get(1);
+    const std::vector<int> span1 = SpanPointsOf(doc, 1), span2 = SpanPointsOf(doc, 2);
+    ASSERT_FALSE(span1.empty());
+    ASSERT_FALSE(span2.empty());
+    const double uLast = xloc->points.Get(span1.back(), 0);
+    const double uFirst = xloc->points.Get(span2.front(), 0) - L;
+    EXPECT_NEAR(Number(*tables[1], 2, 2 + static_cast<int>(span1.size())), 75.0 * uLast / L, 1e-2);
+    EXPECT_NEAR(Number(*tables[2], 2, 3), 75.0 * (1.0 - uFirst / L), 1e-2);
     EXPECT_NEAR(Number(*tables[0], 3, 3), -25.0, 1e-3);
 }
 
@@ -721,7 +788,10 @@ TEST_F(FrameResultTables, MovingLoadAndDeflectionTablesFromTheirArrays) {
     std::unique_ptr<CGlyph> deflection(frameresults::BuildFrameTables(*frame, view_.get(), 10050, &even));
     std::vector<CReportGrid*> grids = Grids(deflection.get());
     ASSERT_EQ(grids.size(), 3u);
-    EXPECT_NEAR(Number(*grids[1], 1, 13), 8000.0, 0.5);
+    const std::vector<int> span1 = SpanPointsOf(doc, 1);
+    ASSERT_FALSE(span1.empty());
+    EXPECT_NEAR(Number(*grids[1], 1, 2 + static_cast<int>(span1.size())),
+                doc->GetOutXLocation()->points.Get(span1.back(), 0), 0.5);
     EXPECT_NEAR(Number(*grids[1], 2, 8), 0.0, 1e-9);
     doc->GetDataSets()->GetDesignDataSet()->patternForDeflection = 'Y';
     deflection.reset(frameresults::BuildFrameTables(*frame, view_.get(), 10050, &even));
@@ -815,7 +885,11 @@ TEST_F(FrameResultTables, TendonForceChartsShareOneRoundedRange) {
             ++empty;
             EXPECT_EQ(p.GetValueCount(), 2);
         }
-    EXPECT_EQ(empty, 3);  // the points at 0, 800 and 1600
+    // The points the calculation laid out before 2000.
+    int before = 0;
+    for (int p = 1; p <= points; ++p) before += doc->GetOutXLocation()->points.Get(p, 0) < 2000.0f ? 1 : 0;
+    EXPECT_GE(before, 3);
+    EXPECT_EQ(empty, before);
     for (int i = 0; i < first->GetSegmentCount(); ++i)
         if (first->GetSegment(i).curveId < 2) EXPECT_GE(first->GetSegment(i).x1, 2000.0f);
 }
@@ -992,7 +1066,10 @@ TEST_F(FrameResultTables, ACombinationKindWithoutCombinationsShowsBlanksAndNoCur
     ASSERT_EQ(grids.size(), 3u);
     EXPECT_EQ(grids[1]->GetCellText(2, 5), "");
     EXPECT_EQ(grids[1]->GetCellText(4, 5), "");
-    EXPECT_NEAR(Number(*grids[1], 1, 5), 1600.0, 0.5);  // the locations stay
+    // The locations stay: column 5 is the third point of span 1.
+    const std::vector<int> span1 = SpanPointsOf(doc, 1);
+    ASSERT_GE(span1.size(), 3u);
+    EXPECT_NEAR(Number(*grids[1], 1, 5), doc->GetOutXLocation()->points.Get(span1[2], 0), 0.5);
     std::unique_ptr<CGlyph> graphs(frameresults::BuildFrameGraphic(*frame, view_.get(), 162, &context));
     const std::vector<CSpansChart2D*> charts = Charts(graphs.get());
     ASSERT_EQ(charts.size(), 2u);

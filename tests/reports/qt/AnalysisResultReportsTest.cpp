@@ -59,6 +59,20 @@ protected:
                 return k;
         return -1;
     }
+    // The span table's column of the last point of span 1 (the point 1 mm
+    // before the first interior support) and the moment statics gives
+    // there, as the table writes it: the end reaction 0.4 wL less the load.
+    static int LastColumnOfSpan1(CFrameDoc* doc) {
+        const OutXLocation* xloc = doc->GetOutXLocation();
+        return 2 + xloc->spanPoints.Get(1, 0);
+    }
+    static std::string MomentTextAtLastPointOfSpan1(CFrameDoc* doc) {
+        const OutXLocation* xloc = doc->GetOutXLocation();
+        const double x = xloc->points.Get(xloc->spanPoints.Get(1, 2), 0) / 1000.0;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", 0.4 * 48.0 * 8.0 * x - 48.0 * x * x / 2.0);
+        return text;
+    }
     static std::vector<CReportGrid*> Grids(CGlyph* g) {
         std::vector<CReportGrid*> out;
         std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
@@ -70,7 +84,7 @@ protected:
         return out;
     }
     // File > New > Frame: three 8000 spans on knife edges, 48 kN/m live,
-    // calculated with the stand-ins of the calculations still to come.
+    // calculated from its own input.
     CFrameDoc* CalculatedBeam() {
         EXPECT_TRUE(TheApp().InitInstance({}));
         QApplication::processEvents();
@@ -83,20 +97,6 @@ protected:
         QApplication::processEvents();
         CFrameDoc* doc = Frame();
         if (!doc) return nullptr;
-        frameanalysis::FillPoints(doc);
-        // The marker points of every span: design points at 0.1 L and
-        // 0.9 L, shear points at the ends, the critical point mid-span.
-        OutXLocation* xloc = doc->GetOutXLocation();
-        xloc->spanPoints.Resize(xloc->spanPoints.GetExtent(0), 10);
-        for (int span = 1; span <= 3; ++span) {
-            xloc->spanPoints.At(span, 3) = frameanalysis::PointAt(span, 1);
-            xloc->spanPoints.At(span, 4) = frameanalysis::PointAt(span, 9);
-            xloc->spanPoints.At(span, 5) = frameanalysis::PointAt(span, 0);
-            xloc->spanPoints.At(span, 6) = frameanalysis::PointAt(span, 10);
-            xloc->spanPoints.At(span, 8) = frameanalysis::PointAt(span, 5);
-        }
-        OutFrame* frame = doc->GetOutFrame();
-        frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), frameanalysis::MemberTable(doc, 10));
         window_->OnCommand(33062);  // Calculate
         QApplication::processEvents();
         EXPECT_TRUE(doc->IsResultsValid());
@@ -123,9 +123,14 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
     ASSERT_EQ(grids.size(), 4u);
     EXPECT_EQ(grids[0]->GetHeaderText(), "Total Panel Column Moments And Reactions");
     EXPECT_EQ(grids[0]->GetCellText(3, 3), "422.4");
-    EXPECT_EQ(grids[1]->GetColumnCount(), 14);
-    EXPECT_EQ(grids[1]->GetCellText(2, 13), "-307.2");
-    EXPECT_EQ(grids[2]->GetCellText(2, 3), "-307.2");
+    // A column for every point of the span after the three headings; 1 mm
+    // beside the interior support the moment is wL2/10 = 307.2 less the
+    // 1 mm of shear.
+    EXPECT_EQ(grids[1]->GetColumnCount(), doc->GetOutXLocation()->spanPoints.Get(1, 0) + 3);
+    const std::string beside = MomentTextAtLastPointOfSpan1(doc);
+    EXPECT_EQ(beside, "-306.97");
+    EXPECT_EQ(grids[1]->GetCellText(2, LastColumnOfSpan1(doc)), beside);
+    EXPECT_EQ(grids[2]->GetCellText(2, 3), "-307.01");
     view->resize(1000, 700);
     QApplication::processEvents();
     Shot("report_moment_shear_tables");
@@ -148,8 +153,9 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
     charts->resize(1000, 700);
     QApplication::processEvents();
     Shot("report_moment_shear_markers");
-    // Exported to DXF: the moment curve's first interval, 0 to 107.52 kNm
-    // over the first 800 mm, read back by ezdxf in a second process.
+    // Exported to DXF: the moment curve's first interval, from the first
+    // point 1 mm past the end support (0.15 kNm) to the point at 100 mm
+    // (0.4 wL x - w x2/2 = 15.12 kNm), read back by ezdxf in a second process.
     const std::string dxf = folder_ + "moments.dxf";
     ASSERT_TRUE(charts->ExportDxf(dxf)) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/python3"));
@@ -159,7 +165,7 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
         "ls=list(d.modelspace().query('LINE'))\n"
         "print('lines',len(ls))\n"
         "for e in ls:\n"
-        "  if round(e.dxf.start.x)==0 and round(e.dxf.end.x)==800: print('first',round(e.dxf.start.y,2),round(e.dxf.end.y,2))\n"
+        "  if round(e.dxf.start.x)==1 and round(e.dxf.end.x)==100: print('first',round(e.dxf.start.y,2),round(e.dxf.end.y,2))\n"
         "a=d.audit();print('errors',len(a.errors))\n";
     const std::string scriptPath = folder_ + "read_dxf.py";
     {
@@ -171,7 +177,7 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
     const auto read = secondprocess::Run("/usr/bin/python3 " + secondprocess::Quote(scriptPath) + " " +
                                          secondprocess::Quote(dxf));
     ASSERT_EQ(read.status, 0) << read.text;
-    EXPECT_NE(read.text.find("first 0.0 107.52"), std::string::npos) << read.text;
+    EXPECT_NE(read.text.find("first 0.15 15.12"), std::string::npos) << read.text;
     EXPECT_NE(read.text.find("errors 0"), std::string::npos) << read.text;
 
     // Every node of the calculated frame opens; a node that is not grey
@@ -193,8 +199,7 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
     }
 
     // Ticked for the report and saved with the results; the second run
-    // prints it from the command line without calculating (it has no
-    // stand-ins to calculate with).
+    // prints it from the command line without calculating.
     CConfigSetting::SetSaveOutputData(1);
     if (model->GetNodeState(text) != kStateOn) tree->ToggleCheckItem(text);
     const std::string path = folder_ + "beam.kpf";
@@ -212,7 +217,7 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
     ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
     const auto out = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
     EXPECT_NE(out.text.find("Moment Shear Diagram"), std::string::npos) << out.text;
-    EXPECT_NE(out.text.find("-307.2"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find(beside), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("Total Panel Column Moments And Reactions"), std::string::npos) << out.text;
 
     // A second run that opens the frame from File > Recent File finds the
@@ -244,7 +249,7 @@ TEST_F(AnalysisResultReports, DISABLED_SecondRunShowsTheReportsWithoutCalculatin
     const std::vector<CReportGrid*> grids = Grids(view->GetRoot());
     ASSERT_EQ(grids.size(), 4u);
     EXPECT_EQ(grids[0]->GetCellText(2, 3), "153.6");
-    EXPECT_EQ(grids[1]->GetCellText(2, 13), "-307.2");
+    EXPECT_EQ(grids[1]->GetCellText(2, LastColumnOfSpan1(doc)), MomentTextAtLastPointOfSpan1(doc));
     // The frame properties of the run that calculated the frame.
     const int properties = doc->GetOutputTreeDoc()->FindItemByLabel(21727);
     ASSERT_GE(properties, 0);
