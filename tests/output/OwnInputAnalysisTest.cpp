@@ -1,0 +1,151 @@
+// A frame analysed from its own input: a frame made by File > New > Frame,
+// its calculation points laid out from the frame, its load cases generated
+// by the loads data set (the self weight among them), then Calculate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/DruxApp.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "platform/Ports.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/support/SecondRun.h"
+
+namespace own_input_analysis_test {
+
+class OwnInputAnalysis : public newframecommand::NewFrameCommandTest {
+protected:
+    // Rows of the general data grid.
+    static constexpr int kRowStripType = 9;
+    static constexpr int kRowUnitWeight = 19;
+    // A flat plate of three 8000 spans, a 250 slab, one design strip 8000
+    // wide, no columns (knife-edge supports), the concrete at 24 kN/m3 and
+    // no loads but its self weight.
+    CFrameDoc* KnifeEdgePlate(int spans = 3) {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, std::to_string(spans));
+            d.OnEditChange(D::kSpans);
+            Type(d, D::kSpanLength, "8000");
+            Type(d, D::kSlabDepth, "250");
+            Type(d, D::kPanelWidth, "8000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+            Type(d, D::kHeightAbove, "0");
+            Type(d, D::kHeightBelow, "0");
+            Type(d, D::kInitialDead, "0");
+            Type(d, D::kExtraDead, "0");
+            Type(d, D::kLive, "0");
+        });
+        if (!doc) return doc;
+        // The general data page: "One way - Full Width", then the unit
+        // weight, each edit as the grid makes it.
+        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        general->stripTypeIdx = 1;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+        doc->GetDataSets()->ApplyGeometryChanges();
+        general->concreteUnitWeight = 24.0f;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
+        general->patternLiveLoad = 'N';
+        return doc;
+    }
+    static bool Near(double value, double expected, double relative = 1e-4) {
+        return std::fabs(value - expected) <= relative * std::fabs(expected);
+    }
+};
+
+// The self weight of the plate, w = 24 x 0.25 x 8 = 48 kN/m, on three
+// equal spans: M(x) = 0.4 wL x - w x^2 / 2 and V = 0.4 wL - w x in span 1,
+// +0.025 wL^2 = 76.8 at the centre of span 2, reactions 0.4 / 1.1 / 1.1 /
+// 0.4 wL. Checks every calculation point of the frame's own layout.
+void ExpectSelfWeightResults(CFrameDoc* doc) {
+    const double w = 48.0, L = 8.0;
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    OutFrame* frame = doc->GetOutFrame();
+    const int c = loads->FirstSelfWeightCase();
+    ASSERT_GT(c, 0);
+    auto near = [](double value, double expected, double scale) {
+        return std::fabs(value - expected) <= 1e-4 * std::max(std::fabs(expected), scale);
+    };
+    const int first = xloc->spanPoints.Get(1, spanpoints::kFirstPoint), last = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+    ASSERT_GT(last, first + 5);
+    for (int p = first; p <= last; ++p) {
+        const double x = xloc->points.Get(p, 0) / 1000.0;
+        const PointActions a = frame->loadCasePointActions.Get(c, 0, 0, p);
+        EXPECT_TRUE(near(a.moment, 0.4 * w * L * x - w * x * x / 2.0, 1.0)) << x << ": " << a.moment;
+        EXPECT_TRUE(near(a.shear, 0.4 * w * L - w * x, 1.0)) << x << ": " << a.shear;
+    }
+    // The support moment, -0.1 wL^2, from the slope of the moment at the
+    // last point of span 1 (1 mm short of the support).
+    const double xLast = xloc->points.Get(last, 0) / 1000.0;
+    EXPECT_TRUE(near(frame->loadCasePointActions.Get(c, 0, 0, last).moment + (0.4 * w * L - w * xLast) * (L - xLast),
+                     -0.1 * w * L * L, 1.0));
+    bool centre = false;
+    for (int p = xloc->spanPoints.Get(2, 1); p <= xloc->spanPoints.Get(2, 2); ++p)
+        if (xloc->points.Get(p, 0) == 12000.0f) {
+            centre = true;
+            EXPECT_TRUE(near(frame->loadCasePointActions.Get(c, 0, 0, p).moment, 0.025 * w * L * L, 1.0));
+        }
+    EXPECT_TRUE(centre);
+    const double reactions[] = {0.4, 1.1, 1.1, 0.4};
+    for (int j = 1; j <= 4; ++j) {
+        const SupportActions a = frame->loadCaseSupportActions.Get(c, 0, j);
+        EXPECT_TRUE(near(a.reaction + a.value3, reactions[j - 1] * w * L, 1.0)) << j << ": " << a.reaction + a.value3;
+    }
+}
+
+constexpr const char* kFileVar = "DRUX_TEST_OWN_INPUT_FILE";
+
+// New Frame, the general data page, the calculation points laid out from
+// the frame, Calculate; the frame saved and opened by a second process
+// with its results.
+TEST_F(OwnInputAnalysis, AKnifeEdgePlateUnderItsSelfWeight) {
+    CFrameDoc* doc = KnifeEdgePlate();
+    ASSERT_NE(doc, nullptr);
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    ASSERT_EQ(loads->numOfLoadCases, 1);
+    ASSERT_EQ(loads->FirstSelfWeightCase(), 1);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    const bool done = doc->Calculate(true);
+    CErrorList* messages = doc->GetOutputErrorList();
+    for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+    ASSERT_TRUE(done);
+    ExpectSelfWeightResults(doc);
+
+    const std::string path = folder_ + "selfweight.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const secondrun::Result run = secondrun::Run("OwnInputAnalysis.DISABLED_SecondRunOpensTheResults", {{kFileVar, path}});
+    EXPECT_TRUE(run.Passed()) << run.output;
+}
+
+TEST_F(OwnInputAnalysis, DISABLED_SecondRunOpensTheResults) {
+    const char* file = std::getenv(kFileVar);
+    ASSERT_TRUE(file);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(doc->IsResultsValid());
+    EXPECT_TRUE(doc->GetOutXLocation()->IsCalculated());
+    EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
+    EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
+    ExpectSelfWeightResults(doc);
+    // Nothing was analysed again: Calculate without force keeps them.
+    EXPECT_EQ(doc->GetOutFrame()->factorisations, 0);
+    EXPECT_TRUE(doc->Calculate(false));
+    EXPECT_EQ(doc->GetOutFrame()->factorisations, 0);
+}
+
+}  // namespace own_input_analysis_test
