@@ -149,3 +149,63 @@ TEST_F(OwnInputAnalysis, DISABLED_SecondRunOpensTheResults) {
 }
 
 }  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// The plate on 400 x 400 columns above and below every support, made by New
+// Frame, under its generated self weight at 24 kN/m3 (48 kN/m): New Frame
+// puts 200 mm of slab beyond each end column line, which the analysis does
+// not model; its weight reaches the column line as a force and a hogging
+// moment. Every reaction and joint balances: the reactions carry the whole
+// slab, and at an end column line the slab's moment is the columns' moments
+// plus the overhang's 48 x 0.2 x 0.1 = 0.96 kNm.
+TEST_F(OwnInputAnalysis, APlateOnColumnsCarriesTheSlabBeyondItsEndColumns) {
+    CFrameDoc* doc = PlateOnColumns(3);
+    ASSERT_NE(doc, nullptr);
+    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+    general->stripTypeIdx = 1;
+    EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+    doc->GetDataSets()->ApplyGeometryChanges();
+    general->concreteUnitWeight = 24.0f;
+    EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
+    general->patternLiveLoad = 'N';
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_EQ(spans->spanLength.Get(0), 200.0f);
+    ASSERT_EQ(spans->spanLength.Get(4), 200.0f);
+    ASSERT_EQ(spans->leftCantilever, 0);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    const bool done = doc->Calculate(true);
+    CErrorList* messages = doc->GetOutputErrorList();
+    for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+    ASSERT_TRUE(done);
+    OutFrame* frame = doc->GetOutFrame();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    const int c = doc->GetDataSets()->GetLoadsDataSet()->FirstSelfWeightCase();
+    const double w = 48.0;
+    double sum = 0.0;
+    for (int j = 1; j <= 4; ++j) {
+        const SupportActions a = frame->loadCaseSupportActions.Get(c, 0, j);
+        sum += a.reaction + a.value3;
+    }
+    EXPECT_TRUE(Near(sum, w * 24.4)) << sum;
+    // The end lines' reactions take the overhang's 9.6 kN on their outer side.
+    EXPECT_TRUE(Near(frame->loadCaseSupportActions.Get(c, 0, 1).reaction, w * 0.2));
+    EXPECT_TRUE(Near(frame->loadCaseSupportActions.Get(c, 0, 4).value3, w * 0.2));
+    // The joint at line 1: the slab's moment at the line (from the first
+    // point, 1 mm in, and the shear there) against the columns' moments.
+    const int p = xloc->spanPoints.Get(1, spanpoints::kFirstPoint);
+    const double x = (xloc->points.Get(p, 0) - spans->GetRowStart(1)) / 1000.0;
+    const PointActions first = frame->loadCasePointActions.Get(c, 0, 0, p);
+    const double slab = first.moment - first.shear * x;
+    const SupportActions line = frame->loadCaseSupportActions.Get(c, 0, 1);
+    EXPECT_LT(slab, -80.0);
+    EXPECT_NEAR(-slab, line.momentAbove + line.momentBelow + w * 0.2 * 0.1, 2e-3) << slab;
+    // The same at the last line, mirrored.
+    const int q = xloc->spanPoints.Get(3, spanpoints::kLastPoint);
+    const double xe = (spans->GetRowStart(4) - xloc->points.Get(q, 0)) / 1000.0;
+    const PointActions last = frame->loadCasePointActions.Get(c, 0, 0, q);
+    const SupportActions end = frame->loadCaseSupportActions.Get(c, 0, 4);
+    EXPECT_NEAR(last.moment + last.shear * xe, slab, 2e-3);
+    EXPECT_NEAR(-(last.moment + last.shear * xe), -(end.momentAbove + end.momentBelow) + w * 0.2 * 0.1, 2e-3);
+}
+
+}  // namespace own_input_analysis_test
