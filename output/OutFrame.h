@@ -355,6 +355,21 @@ public:
     void BuildLiveLoadPatterns(float factor, int withAdjacent);
     void AddUnitSpanResults(int pattern, int span, float factor, int type);
 
+    // ================================================ single steps
+    // The primary actions of one tendon in one strip (the moment of its
+    // force about the section's centroid and the vertical component of the
+    // force) added at every calculation point to the prestress actions of
+    // a kind (2 service, any other the transfer force) in entry [kind][0];
+    // nothing else changes.
+    void AddPrimaryTendonActions(short strip, short tendon, short kind, short unused);
+    // The three end actions of the member being processed (values
+    // memberEndOffset + 1..3 of memberEndVector) added to a node's row of
+    // extraNodeValues; a node outside the table changes nothing.
+    void AddMemberEndActionsToJoint(int node);
+    MultiDimArray<float> memberEndVector{0.0f, 7};   // [1..6]: the two ends' three actions
+    int memberEndOffset = 0;
+    MultiDimArray<float> extraNodeValues{0.0f, 0, 4};  // [node][1..3]
+
     // ================================================ lateral distribution
     // The column strip's fraction of the frame's action at every point
     // (columnStripFraction [set 0..1][span][point], from the two sets of

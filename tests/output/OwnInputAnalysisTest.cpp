@@ -209,3 +209,51 @@ TEST_F(OwnInputAnalysis, APlateOnColumnsCarriesTheSlabBeyondItsEndColumns) {
 }
 
 }  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// New Frame's own two design strips (a column and a middle strip): each
+// strip is analysed with its own model, and Calculate leaves each strip's
+// results as its model gives them; it divides no result between the strips
+// (the column-strip fractions are there for the design steps). On knife
+// edges each strip's moment over support 2 is -0.1 wL^2 of the 48 kN/m the
+// strip's model carries.
+TEST_F(OwnInputAnalysis, ATwoStripFrameKeepsEachStripsOwnResults) {
+    if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+    CFrameDoc* doc = NewFrameBy([&](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 1);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        Type(d, D::kSpanLength, "8000");
+        Type(d, D::kSlabDepth, "250");
+        Type(d, D::kPanelWidth, "8000");
+        Type(d, D::kHeightAbove, "0");
+        Type(d, D::kHeightBelow, "0");
+        Type(d, D::kInitialDead, "0");
+        Type(d, D::kExtraDead, "0");
+        Type(d, D::kLive, "0");
+    });
+    ASSERT_NE(doc, nullptr);
+    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+    ASSERT_EQ(general->numOfStrips, 2);
+    general->concreteUnitWeight = 24.0f;
+    EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
+    general->patternLiveLoad = 'N';
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    OutFrame* frame = doc->GetOutFrame();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    EXPECT_EQ(frame->stripSplitDone, 0u);
+    const int last = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+    const double x = xloc->points.Get(last, 0) / 1000.0, w = 48.0, L = 8.0;
+    for (int strip = 0; strip <= 1; ++strip) {
+        SCOPED_TRACE(strip);
+        const PointActions a = frame->loadCasePointActions.Get(1, 0, strip, last);
+        EXPECT_TRUE(Near(a.moment, 0.4 * w * L * x - w * x * x / 2.0)) << a.moment;
+    }
+    // The fractions of the lateral distribution are there, between 0 and 1.
+    const float F = frame->columnStripFraction.Get(0, 1, last);
+    EXPECT_GT(F, 0.0f);
+    EXPECT_LE(F, 1.0f);
+}
+
+}  // namespace own_input_analysis_test
