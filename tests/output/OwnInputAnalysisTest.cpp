@@ -22,6 +22,7 @@
 #include "output/SpanPointColumns.h"
 #include "platform/Ports.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/output/FrameAnalysisFixture.h"
 #include "tests/support/SecondRun.h"
 
 namespace own_input_analysis_test {
@@ -88,6 +89,11 @@ void ExpectSelfWeightResults(CFrameDoc* doc) {
         const PointActions a = frame->loadCasePointActions.Get(c, 0, 0, p);
         EXPECT_TRUE(near(a.moment, 0.4 * w * L * x - w * x * x / 2.0, 1.0)) << x << ": " << a.moment;
         EXPECT_TRUE(near(a.shear, 0.4 * w * L - w * x, 1.0)) << x << ": " << a.shear;
+        // The unfactored gravity envelope of the ultimate combinations: the
+        // self weight at its nominal value in each of them.
+        for (int slot = 0; slot <= 1; ++slot)
+            EXPECT_TRUE(near(frame->ultimatePatternEnvelopePoints.Get(0, p, slot).moment, a.moment, 1.0))
+                << x << ": " << frame->ultimatePatternEnvelopePoints.Get(0, p, slot).moment;
     }
     // The support moment, -0.1 wL^2, from the slope of the moment at the
     // last point of span 1 (1 mm short of the support).
@@ -254,6 +260,99 @@ TEST_F(OwnInputAnalysis, ATwoStripFrameKeepsEachStripsOwnResults) {
     const float F = frame->columnStripFraction.Get(0, 1, last);
     EXPECT_GT(F, 0.0f);
     EXPECT_LE(F, 1.0f);
+}
+
+}  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// A plate on columns below only, pinned at their feet and not braced, sways
+// as a mechanism: the analysis refuses it with its message, Calculate
+// returns false, the frame analysis stays not calculated (the frame
+// properties before it are) and the results are not valid.
+TEST_F(OwnInputAnalysis, AFrameThatCannotStandStopsTheRunWithItsMessage) {
+    CFrameDoc* doc = PlateOnColumns(2);
+    ASSERT_NE(doc, nullptr);
+    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+    for (int c = 1; c <= 3; ++c) {
+        columns->bracedFrame.At(c) = 'N';
+        columns->pinBaseBelow.At(c) = 'Y';
+        columns->columnHeightAbove.At(c) = 0.0f;
+    }
+    doc->GetDataSets()->ApplyGeometryChanges();
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    EXPECT_FALSE(doc->Calculate(true));
+    CErrorList* messages = doc->GetOutputErrorList();
+    ASSERT_EQ(messages->GetCount(), 1);
+    EXPECT_EQ(messages->GetAt(0)->msgId, 14334);
+    EXPECT_EQ(messages->GetAt(0)->isWarning, 0);
+    EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_FALSE(doc->IsResultsValid());
+}
+
+}  // namespace own_input_analysis_test
+
+namespace own_input_analysis_test {
+
+// The plate on columns of the worked example on its own calculation points:
+// 48 kN/m on the three spans (the case as the hand values take it, without
+// the slab beyond the end lines), one design strip. The slab's moments at
+// the column lines (from the points 1 mm inside and their shears) and at
+// the centre of span 2, worked by slope deflection.
+TEST_F(OwnInputAnalysis, ThePlateOnColumnsOnItsOwnCalculationPoints) {
+    struct Row {
+        const char* what;
+        short stiffness;
+        double support1, support2Left, support2Right, span2Centre;
+    };
+    const Row rows[] = {
+        {"equivalent column", 0, -85.16, -303.38, -281.36, 102.64},
+        {"net column stiffness", 1, -140.21, -295.37, -268.35, 115.65},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = PlateOnColumns(3);
+        ASSERT_NE(doc, nullptr);
+        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        general->stripTypeIdx = 1;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+        doc->GetDataSets()->ApplyGeometryChanges();
+        general->patternLiveLoad = 'N';
+        general->columnStiffness = r.stiffness;
+        frameanalysis::Case load{InLoadsDataSet::kExtraDead, 0, {}};
+        for (int s = 1; s <= 3; ++s) load.loads.push_back(frameanalysis::Uniform(s, 48, 8000));
+        frameanalysis::SetLoadCases(doc, {load});
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        const bool done = doc->Calculate(true);
+        CErrorList* messages = doc->GetOutputErrorList();
+        for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+        ASSERT_TRUE(done);
+        OutFrame* frame = doc->GetOutFrame();
+        OutXLocation* xloc = doc->GetOutXLocation();
+        InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+        // The slab's moment at a span's start (end) from its first (last)
+        // point.
+        auto atLine = [&](int span, bool start) {
+            const int p = xloc->spanPoints.Get(span, start ? spanpoints::kFirstPoint : spanpoints::kLastPoint);
+            const PointActions a = frame->loadCasePointActions.Get(1, 0, 0, p);
+            const double line = start ? spans->GetRowStart(span) : spans->GetRowStart(span + 1);
+            return a.moment + a.shear * (line - xloc->points.Get(p, 0)) / 1000.0;
+        };
+        auto near = [](double value, double expected) { return std::fabs(value - expected) <= 1e-3 * std::fabs(expected); };
+        EXPECT_TRUE(near(atLine(1, true), r.support1)) << atLine(1, true);
+        EXPECT_TRUE(near(atLine(1, false), r.support2Left)) << atLine(1, false);
+        EXPECT_TRUE(near(atLine(2, true), r.support2Right)) << atLine(2, true);
+        EXPECT_TRUE(near(atLine(3, false), r.support1)) << atLine(3, false);
+        bool centre = false;
+        for (int p = xloc->spanPoints.Get(2, 1); p <= xloc->spanPoints.Get(2, 2); ++p)
+            if (xloc->points.Get(p, 0) == 12000.0f) {
+                centre = true;
+                EXPECT_TRUE(near(frame->loadCasePointActions.Get(1, 0, 0, p).moment, r.span2Centre))
+                    << frame->loadCasePointActions.Get(1, 0, 0, p).moment;
+            }
+        EXPECT_TRUE(centre);
+    }
 }
 
 }  // namespace own_input_analysis_test
