@@ -8,6 +8,7 @@
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "tests/output/FrameAnalysisFixture.h"
@@ -157,6 +158,39 @@ TEST_F(AnalysisLoadLists, TheUnfactoredGravityEnvelopeOfTheUltimateCombinations)
     ASSERT_EQ(frame->Calculate(), 1);
     EXPECT_GT(frame->ultimatePatternEnvelopePoints.Get(0, support, 0).moment, 9.9e30f);
     EXPECT_LT(frame->ultimatePatternEnvelopePoints.Get(0, support, 1).moment, -9.9e30f);
+}
+
+// The live load's span patterns of the ultimate combinations: adjacent
+// pairs loaded give the least moment over support 2 of three equal spans,
+// -0.1167 wL^2 = -21.0 kNm for 5 kN/m on 6 m; the codes that leave the
+// pairs out (BS 8110, SABS-0100, CP 65, and Eurocode 2 unless its adjacent
+// pattern flag is set) keep -0.1 wL^2 of all spans loaded, single spans
+// giving less.
+TEST_F(AnalysisLoadLists, WhichCodesPatternAdjacentPairs) {
+    struct Row {
+        int code;
+        char adjacent;
+        double least;
+    };
+    for (const Row& r : {Row{1, 'Y', -0.11667}, Row{3, 'Y', -0.1}, Row{5, 'Y', -0.1}, Row{6, 'Y', -0.1},
+                         Row{2, 'N', -0.1}, Row{2, 'Y', -0.11667}}) {
+        SCOPED_TRACE(r.code);
+        CFrameDoc* doc = NewBeam(3);
+        ASSERT_NE(doc, nullptr);
+        frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kLiveLoad, 0, {Uniform(1, 5.0f), Uniform(2, 5.0f), Uniform(3, 5.0f)}}});
+        General(doc)->patternLiveLoad = 'Y';
+        General(doc)->designCodeIdx = r.code;
+        General(doc)->prestressed = 'N';
+        InDesignDataSet* design = doc->GetDataSets()->GetDesignDataSet();
+        design->patternForUltimate = 'Y';
+        design->patternFactor = 1.0f;
+        design->adjacentSpanPatterns = r.adjacent;
+        SetUltimateRows(doc, {{1.0f}});
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        const float least = frame->ultimatePointEnvelope.Get(0, PointAt(1, 10), 0).moment;
+        EXPECT_NEAR(least, r.least * 5.0 * 36.0, 0.05) << least;
+    }
 }
 
 }  // namespace analysis_load_lists_test
