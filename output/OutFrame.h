@@ -36,6 +36,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/MultiDimArray.h"
@@ -54,6 +55,11 @@ class OutEframe;
 class OutPrestressForces;
 class OutPrestact;
 class FrameModel;
+
+namespace strip_split {
+// The record of strip (0 column, 1 middle) at a point of one value set.
+using RecordAt = std::function<PointActions&(int strip, int point)>;
+}  // namespace strip_split
 
 // What the analysis reports of its progress; the window side shows it and
 // may ask to stop. The built-in one reports nowhere and never stops.
@@ -214,6 +220,12 @@ public:
     void ClearWorkLoads();
     void CollectCaseLoads(int analysisCase);  // a support-load case
     void CollectLoadCaseLoads(int loadCase);
+    // The loads of a live-load case of applied loads (row 4) into the work
+    // lists, each at the design code's scale: its own first factor for the
+    // Australian codes on a reinforced frame, 0.33 for the British group,
+    // else 0.25. Its results are scaled once: no later step scales them.
+    void PrepareCaseLoads(int loadCase);
+    float CaseLoadScale(float ownFactor);
     void CollectSpanPatternLoads(int row);    // a row of the single-span cases
     void LoadPatternRow(int row);             // a row of the alternate spans
     void CollectSegmentLoads(int piece);      // a live-load segment piece
@@ -355,11 +367,66 @@ public:
     int CalcConstructionCombinations();
     int CalcDeflectionCombinations();
     void CalcUltimatePatternCombinations();
+    // The unfactored gravity envelope of the ultimate combinations, into
+    // the two-slot envelope (ultimatePatternEnvelopePoints/Supports): the
+    // last step of the combination driver.
+    void CalcUnfactoredUltimateEnvelope();
+    // The first scaled live-load case (row 4) added to the working actions
+    // at factor 1; nothing when row 4 holds no case.
+    void AddStoredLiveCase(int strip, int combination);
     void AddAlternatingLiveLoadUltimate(int strip, int combination);
     // The single-span and adjacent-span live-load patterns of the
     // patterned live-load case, from its unit-span results.
     void BuildLiveLoadPatterns(float factor, int withAdjacent);
     void AddUnitSpanResults(int pattern, int span, float factor, int type);
+
+    // ================================================ single steps
+    // The primary actions of one tendon in one strip (the moment of its
+    // force about the section's centroid and the vertical component of the
+    // force) added at every calculation point to the prestress actions of
+    // a kind (2 service, any other the transfer force) in entry [kind][0];
+    // nothing else changes.
+    void AddPrimaryTendonActions(short strip, short tendon, short kind, short unused);
+    // The three end actions of the member being processed (values
+    // memberEndOffset + 1..3 of memberEndVector) added to a node's row of
+    // extraNodeValues; a node outside the table changes nothing.
+    void AddMemberEndActionsToJoint(int node);
+    MultiDimArray<float> memberEndVector{0.0f, 7};   // [1..6]: the two ends' three actions
+    int memberEndOffset = 0;
+    MultiDimArray<float> extraNodeValues{0.0f, 0, 4};  // [node][1..3]
+
+    // ================================================ lateral distribution
+    // The column strip's fraction of the frame's action at every point
+    // (columnStripFraction [set 0..1][span][point], from the two sets of
+    // lateral distribution percentages), the span's peak location of the
+    // first ultimate combination's moment, and the distance up to which a
+    // span's left-end percentage governs the split.
+    void CalcColumnStripFractions();
+    // Whole-panel results (strip 0) divided into the column-strip share
+    // (left in strip 0) and the middle-strip share (strip 1): the cases of
+    // a result group in `results` [case][0][strip][point], the live-load
+    // segment envelope (every slot), the load cases (both sides of an
+    // envelope case; wind, earthquake and support-strip cases untouched),
+    // the scaled live-load cases and the moving-load envelopes. Each set of
+    // results is divided once per calculation: 0 when refused (already
+    // divided, or nothing to divide), 1 when divided.
+    int DistributeCasesToStrips(short group, MultiDimArray<PointActions>& results);
+    int DistributeEnvelopesToStrips();
+    int DistributeLoadCasesToStrips();
+    int DistributeScaledCasesToStrips();
+    int DistributeMovingLoadEnvelopesToStrips();
+    // The load direction of value sets: +1 when their shear rises by more
+    // than 0.1 over the spans, else -1.
+    int StripSplitSign(const std::vector<strip_split::RecordAt>& sets);
+    // The division of value sets at every point; with oneDecision the first
+    // set's moment decides the whole-to-column-strip rule for all of them.
+    void SplitValueSets(const std::vector<strip_split::RecordAt>& sets, bool oneDecision);
+    MultiDimArray<float> columnStripFraction{0.0f, 2, 1, 1};  // [set][span][point]
+    MultiDimArray<float> spanMomentPeakLocation{0.0f, 1};     // [span], mm from the span's start
+    MultiDimArray<float> midspanSplitDistance{0.0f, 1};       // [span], mm from the span's start
+    // The results divided in this calculation (bit g the result group g,
+    // bits 10 and 11 the segment and the moving-load envelopes).
+    unsigned stripSplitDone = 0;
 
     // ================================================ inputs
     InGeneralDataSet* General();

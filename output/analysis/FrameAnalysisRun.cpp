@@ -95,6 +95,7 @@ void OutFrame::UpdateExtremes(float a, float b) {
 int OutFrame::Calculate() {
     calculated = 1;
     factorisations = 0;
+    stripSplitDone = 0;
     std::fill(std::begin(extremes), std::end(extremes), 0.0f);
     InSpansDataSet* spans = Spans();
     InLoadsDataSet* loads = Loads();
@@ -122,6 +123,8 @@ int OutFrame::Calculate() {
     PrepareAnalysisCases();
     calculated = RunStiffnessAnalysis();
     if (!calculated) return 0;
+    // The lateral distribution's column-strip fractions from the load cases.
+    CalcColumnStripFractions();
     // The envelopes of the lateral and live load families, which the
     // combinations take their reversing cases from, then the combinations.
     const int strips = StripCount(), points = xloc->pointCount + 1, supports = spans->numOfSupports + 1;

@@ -143,6 +143,42 @@ void OutFrame::CollectMovingPositionLoads(int position) {
                 loads->movingPositionMoments, m, p);
 }
 
+float OutFrame::CaseLoadScale(float ownFactor) {
+    InGeneralDataSet* general = General();
+    const int code = general ? general->designCodeIdx : 0;
+    const bool reinforced = !general || general->prestressed == 'N';
+    if ((code == 0 || code == 4 || code == 9 || code == 11 || code == 12) && reinforced) return ownFactor;
+    if (code == 3 || code == 5 || code == 6 || code == 7 || code == 8) return 0.33f;
+    return 0.25f;
+}
+
+void OutFrame::PrepareCaseLoads(int loadCase) {
+    CollectLoadCaseLoads(loadCase);
+    InLoadsDataSet* loads = Loads();
+    if (!loads || loadCase < 1 || loadCase > loads->numOfLoadCases) return;
+    // The same loads as the case's own lists, each taken at the scale of
+    // the design code instead of its two factors.
+    int k = 0;
+    for (int i = 1; i <= loads->loadCount.Get(loadCase, 9) && k < workDistributedCount; ++i) {
+        const LoadSegmentRecord r = loads->spanLoadSegments.Get(loadCase, i);
+        LoadSegmentRecord& w = workDistributedLoads.At(++k);
+        const float f = CaseLoadScale(r.liveLoadReduction);
+        w.startLoad = r.startLoad * f;
+        w.endLoad = r.endLoad * f;
+    }
+    k = 0;
+    for (int i = 1; i <= loads->loadCount.Get(loadCase, 2) && k < workPointCount; ++i) {
+        const PointLoadRecord r = loads->pointLoads.Get(loadCase, i);
+        if (r.loadLength != 0.0f) continue;
+        workPointLoads.At(++k).load = r.load * CaseLoadScale(r.liveLoadReduction);
+    }
+    k = 0;
+    for (int i = 1; i <= loads->loadCount.Get(loadCase, 3) && k < workMomentCount; ++i) {
+        const PointLoadRecord r = loads->momentLoads.Get(loadCase, i);
+        workPointMoments.At(++k).load = r.load * CaseLoadScale(r.liveLoadReduction);
+    }
+}
+
 void OutFrame::ClearSupportMomentLoads() {
     InSpansDataSet* spans = Spans();
     if (!spans) return;
@@ -167,7 +203,7 @@ int OutFrame::LoadAnalysisCase(int analysisCase) {
         for (int c = 1; loads && c <= loads->numOfLoadCases; ++c) {
             const LoadCaseInfo info = loads->loadCaseInfo.Get(c);
             if (OutFrame::IsLiveType(info.loadType) && info.loadDefinition == 0 && ++seen == index) {
-                CollectLoadCaseLoads(c);
+                PrepareCaseLoads(c);
                 break;
             }
         }

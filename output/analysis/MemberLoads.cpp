@@ -38,9 +38,51 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
     auto startX = [this](int m) { return nodeCoords.Get(memberNodes.Get(m, 1), 1); };
     auto endX = [this](int m) { return nodeCoords.Get(memberNodes.Get(m, 2), 1); };
 
+    // The slab beyond an end column line that is not a cantilever has no
+    // members: its loads reach the column line's joint as the force and
+    // the moment they put on it (hogging), as a short stiff overhang would
+    // carry them.
+    const int lastSpan = spans->numOfSpans;
+    auto endRow = [&](int row) {
+        return spanNodes.Get(row, 3) <= 0 &&
+               ((row == 0 && spans->leftCantilever == 0) || (row == lastSpan + 1 && spans->rightCantilever == 0));
+    };
+    auto carryToColumnLine = [&](int row, double force, double xInRow, double moment) {
+        const bool left = row == 0;
+        const int m = left ? spanNodes.Get(1, 3) : spanNodes.Get(lastSpan, 4);
+        if (m <= 0) return false;
+        const double lever = left ? spans->spanLength.Get(0) / 1000.0 - xInRow : xInRow;
+        const double offset = left ? 0.0 : endX(m) - startX(m);
+        MemberPointLoad point;
+        point.member = m;
+        point.position = offset;
+        point.force = static_cast<float>(-force);
+        int count = ++caseMemberLoadCounts.At(n, 2);
+        MakeRoom(casePointLoads, cases, count);
+        casePointLoads.At(n, count) = point;
+        MemberPointMoment turn;
+        turn.member = m;
+        turn.position = offset;
+        turn.moment = static_cast<float>((left ? -force : force) * lever + moment);
+        count = ++caseMemberLoadCounts.At(n, 3);
+        MakeRoom(casePointMoments, cases, count);
+        casePointMoments.At(n, count) = turn;
+        return true;
+    };
+
     for (int k = 1; k <= workDistributedCount; ++k) {
         const LoadSegmentRecord& r = workDistributedLoads.Get(k);
         const int span = r.refColumn;
+        if (endRow(span)) {
+            const double a = r.endDistance - r.startDistance, sum = r.startLoad + r.endLoad;
+            const double centroid =
+                r.startDistance + (sum != 0.0 ? a * (r.startLoad + 2.0 * r.endLoad) / (3.0 * sum) : a / 2.0);
+            if (!carryToColumnLine(span, sum / 2.0 * a, centroid, 0.0)) {
+                AddMessage(analysis_msg::kMemberInconsistent, 0);
+                return 0;
+            }
+            continue;
+        }
         const double offset = spanStartOffset.Get(span);
         const double x1 = r.startDistance + offset, x2 = r.endDistance + offset;
         const double w1 = -r.startLoad, w2 = -r.endLoad;
@@ -108,6 +150,13 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
     };
     for (int k = 1; k <= workPointCount; ++k) {
         const PointLoadRecord& r = workPointLoads.Get(k);
+        if (endRow(r.refColumn)) {
+            if (!carryToColumnLine(r.refColumn, r.load, r.distance, 0.0)) {
+                AddMessage(analysis_msg::kMemberInconsistent, 0);
+                return 0;
+            }
+            continue;
+        }
         MemberPointLoad load;
         if (!place(r, &load.member, &load.position)) return 0;
         load.force = -r.load;
@@ -117,6 +166,13 @@ int OutFrame::PlaceCaseLoads(int analysisCase) {
     }
     for (int k = 1; k <= workMomentCount; ++k) {
         const PointLoadRecord& r = workPointMoments.Get(k);
+        if (endRow(r.refColumn)) {
+            if (!carryToColumnLine(r.refColumn, 0.0, 0.0, r.load)) {
+                AddMessage(analysis_msg::kMemberInconsistent, 0);
+                return 0;
+            }
+            continue;
+        }
         MemberPointMoment load;
         if (!place(r, &load.member, &load.position)) return 0;
         load.moment = r.load;

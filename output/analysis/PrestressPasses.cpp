@@ -212,3 +212,30 @@ void OutFrame::AddTendonSecondaryActions(int strip, int tendon, int stage, int a
         }
     }
 }
+
+// The primary actions of one tendon on their own, and the end actions of a
+// member added to an extra node.
+
+void OutFrame::AddPrimaryTendonActions(short strip, short tendon, short kind, short) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    OutPrestressForces* forces = TendonForces();
+    if (!spans || !xloc || !forces) return;
+    const int t = tendon, j = strip;
+    for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+        for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+            const TendonPointForce r = forces->pointForces.Get(t, j, p);
+            const float perStrand = kind == 2 ? r.serviceForce : r.transferForce;
+            const float P = static_cast<float>(forces->strandCount.Get(t, j, p)) * forces->tendonCount.Get(t, j, p) * perStrand;
+            if (P == 0.0f) continue;
+            const float Y = CentroidDepthAt(j, s, xloc->points.Get(p, 0), false, false);
+            PointActions& A = prestressPointActions.At(kind, 0, j - 1, p);
+            A.moment += P * (r.height + Y) / 1000.0f;
+            A.shear += P * r.slope;
+        }
+}
+
+void OutFrame::AddMemberEndActionsToJoint(int node) {
+    if (node < 0 || node >= extraNodeValues.GetExtent(0)) return;
+    for (int i = 1; i <= 3; ++i) extraNodeValues.At(node, i) += memberEndVector.Get(memberEndOffset + i);
+}

@@ -696,12 +696,9 @@ int OutFrame::CalcDeflectionCombinations() {
 // ------------------------------------------------------------ ultimate pattern envelope
 
 void OutFrame::AddAlternatingLiveLoadUltimate(int strip, int combination) {
-    InGeneralDataSet* general = General();
-    const int code = general ? general->designCodeIdx : 0;
-    const bool reinforced = !general || general->prestressed == 'N';
-    float f = 0.25f;
-    if ((code == 0 || code == 4 || code == 9 || code == 11 || code == 12) && reinforced) f = 1.0f;
-    else if (code == 3 || code == 5 || code == 6 || code == 7 || code == 8) f = 0.33f;
+    // The envelope comes from the live-load cases of row 4, which took the
+    // design code's share when their loads were collected.
+    const float f = 1.0f;
     SaveCaseActions(strip);
     AddSelectedEnvelope(strip, combination, 0, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
     UpdateUltimatePatternEnvelope(strip);
@@ -862,6 +859,7 @@ int OutFrame::CalcCombinationsAndEnvelopes() {
     calculated = CalcDeflectionCombinations();
     if (!calculated) return 0;
     CalcUltimatePatternCombinations();
+    CalcUnfactoredUltimateEnvelope();
     calculated = 1;
     return 1;
 }

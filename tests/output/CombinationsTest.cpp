@@ -663,7 +663,10 @@ TEST_F(CombinationsTest, StepsOnKnownRecords) {
     EXPECT_EQ(frame->serviceSupportEnvelope.Get(2, 5).reaction, 9.0f);
 }
 
-TEST_F(CombinationsTest, AlternatingLiveLoadFractionByDesignCode) {
+// The live-load cases of row 4 take the design code's share when their
+// loads are collected; the alternating live load adds their envelope as it
+// stands, whatever the code.
+TEST_F(CombinationsTest, AlternatingLiveLoadTakesTheScaledEnvelopeOnce) {
     CFrameDoc* doc = FrameC0();
     ASSERT_NE(doc, nullptr);
     OutFrame* frame = Prepare(doc);
@@ -672,10 +675,9 @@ TEST_F(CombinationsTest, AlternatingLiveLoadFractionByDesignCode) {
     struct Row {
         int code;
         short prestressed;
-        float fraction;
     };
-    for (const Row& r : {Row{11, 'N', 1.0f}, Row{11, 'Y', 0.25f}, Row{0, 'N', 1.0f}, Row{3, 'N', 0.33f},
-                         Row{3, 'Y', 0.33f}, Row{1, 'N', 0.25f}, Row{2, 'N', 0.25f}}) {
+    for (const Row& r : {Row{11, 'N'}, Row{11, 'Y'}, Row{0, 'N'}, Row{3, 'N'}, Row{3, 'Y'}, Row{1, 'N'},
+                         Row{2, 'N'}}) {
         SCOPED_TRACE(r.code);
         General(doc)->designCodeIdx = r.code;
         General(doc)->prestressed = r.prestressed;
@@ -686,7 +688,7 @@ TEST_F(CombinationsTest, AlternatingLiveLoadFractionByDesignCode) {
         frame->savedPointActions.FillDefault();
         frame->AddAlternatingLiveLoadUltimate(1, 1);
         // The second pass is left in the working actions.
-        EXPECT_NEAR(frame->pointActions.Get(p).moment, r.fraction * 10.0f, 1e-5);
+        EXPECT_NEAR(frame->pointActions.Get(p).moment, 10.0f, 1e-5);
     }
     General(doc)->designCodeIdx = 0;
     General(doc)->prestressed = 'N';

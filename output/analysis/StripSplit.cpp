@@ -1,0 +1,258 @@
+// The lateral distribution of a slab frame: the column strip's fraction of
+// the frame's action at every calculation point, and the division of
+// whole-panel results (strip 0) into a column-strip share (left in strip 0)
+// and a middle-strip share (written to strip 1).
+//
+// Every strip of a calculation here is analysed with its own model (the
+// column strip and the middle strip each with its own members and
+// columns), and its results stand at its own strip index. The division is
+// therefore for results of a whole panel only; it never runs on results of
+// a strip's own model, and each set of results is divided at most once per
+// calculation.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "foundation/MyUtil.h"
+#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+
+namespace strip_split {
+
+// The split-done bits of OutFrame::stripSplitDone.
+constexpr unsigned kEnvelopesBit = 1u << 10;
+constexpr unsigned kMovingBit = 1u << 11;
+
+// Makes room for the middle strip in dimension `dim` of a result array.
+template <class T>
+void EnsureTwoStrips(MultiDimArray<T>& a, int dim) {
+    if (a.GetNumDims() <= dim || a.GetExtent(dim) >= 2) return;
+    int e[5] = {-1, -1, -1, -1, -1};
+    for (int k = 0; k < a.GetNumDims() && k < 5; ++k) e[k] = a.GetExtent(k);
+    e[dim] = 2;
+    a.Resize(e[0], e[1], e[2], e[3], e[4]);
+}
+
+}  // namespace strip_split
+
+// ------------------------------------------------------------ the fractions
+
+void OutFrame::CalcColumnStripFractions() {
+    InSpansDataSet* spans = Spans();
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    OutXLocation* xloc = Points();
+    if (!spans || !loads || !general || !xloc) return;
+    auto* drops = dynamic_cast<InDropsDataSet*>(GetDataSet(4, 0));
+    const int rows = spans->numOfSpans + spans->rightCantilever + 1;
+    const int points = xloc->pointCount + 1;
+    columnStripFraction.Create(0.0f, 2, std::max(rows, spans->numOfSpans + 2), points);
+    spanMomentPeakLocation.Create(0.0f, std::max(rows, spans->numOfSpans + 2));
+    midspanSplitDistance.Create(0.0f, std::max(rows, spans->numOfSpans + 2));
+
+    // The moments of the first ultimate combination, strip 1.
+    std::vector<double> M(static_cast<size_t>(points), 0.0);
+    for (int K = 1; K <= caseGroupTable.Get(1, 1); ++K) {
+        const float f = CaseFactor(InLoadsDataSet::kUltimate, 1, K);
+        if (f == 0.0f) continue;
+        for (int p = 1; p < points; ++p) M[static_cast<size_t>(p)] += f * loadCasePointActions.Get(K, 0, 0, p).moment;
+    }
+    auto moment = [&M](int p) { return p > 0 && p < static_cast<int>(M.size()) ? M[static_cast<size_t>(p)] : 0.0; };
+    auto sign = [](double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); };
+
+    int firstRow, lastRow;
+    SpanRows(firstRow, lastRow);
+    for (int s = firstRow; s <= lastRow; ++s) {
+        const int f = RowFirstPoint(s), l = RowLastPoint(s);
+        const double start = spans->GetRowStart(s), L = spans->spanLength.Get(s);
+        auto x = [&](int p) { return static_cast<double>(xloc->points.Get(p, 0)) - start; };
+        const int critical = xloc->spanPoints.Get(s, spanpoints::kMomentReference);
+        const double xCritical = critical > 0 ? x(critical) : L / 2.0;
+        int K = std::fabs(moment(l)) >= std::fabs(moment(f)) ? sign(moment(l)) : sign(moment(f));
+        if (K == 0) K = -1;
+        double loc = 0.0;
+        if (s == 0 || s == spans->numOfSpans + 1) {
+            loc = xCritical;
+        } else {
+            double leftExtent = 0.0, rightExtent = 0.0;
+            if (drops) {
+                if (drops->dropDepth.Get(s) > 0.0f) leftExtent = drops->lengthRightTop.Get(s);
+                if (drops->dropDepth.Get(s + 1) > 0.0f) rightExtent = drops->lengthLeftTop.Get(s + 1);
+            }
+            const bool allPoints = L - leftExtent - rightExtent < 1e-4;
+            int P1 = 0, P2 = 0, P3 = 0;
+            double m1 = -1.0, m2 = -1.0, m3 = 1e11;
+            bool opposite = false;
+            for (int p = f; p <= l; ++p) {
+                const double m = moment(p), a = std::fabs(m);
+                if (m != 0.0 && sign(m) == -K) opposite = true;
+                if (!allPoints && !(x(p) > leftExtent && x(p) < L - rightExtent)) continue;
+                if (sign(m) != K) {
+                    if (a >= m1) m1 = a, P1 = p;
+                } else {
+                    if (a >= m2) m2 = a, P2 = p;
+                    if (a <= m3) m3 = a, P3 = p;
+                }
+            }
+            loc = P1 > 0 ? x(P1) : 0.0;
+            if (loc == 0.0) loc = P3 > 0 ? x(P3) : 0.0;
+            if (!opposite && !(loc > 0.001 && loc != x(f) && loc != x(l) && loc < L - 1e-4)) loc = xCritical;
+            // A moment beyond both end moments on the side opposite to K.
+            bool beyond = false;
+            for (int p = f; p < l && !beyond; ++p)
+                beyond = K == -1 ? (moment(p) > moment(f) && moment(p) > moment(l))
+                                 : (moment(p) < moment(f) && moment(p) < moment(l));
+            if (!beyond) {
+                loc = xCritical;
+            } else if (loc <= x(f + 1) || loc >= x(l)) {
+                loc = P2 > 0 ? x(P2) : loc;
+                if (!(x(f + 1) < loc && loc < x(l))) loc = xCritical;
+            }
+        }
+        // The parabolas need the peak strictly inside the span.
+        if (!(loc > 0.0 && loc < L)) loc = L / 2.0;
+        spanMomentPeakLocation.At(s) = static_cast<float>(loc);
+        midspanSplitDistance.At(s) = static_cast<float>(loc);
+    }
+
+    const bool twoStrips = StripCount() == 2;
+    for (int set = 0; set <= 1; ++set)
+        for (int s = firstRow; s <= lastRow; ++s) {
+            const double pL = loads->columnStripPercent.Get(set, s, 1) / 100.0;
+            const double pM = loads->columnStripPercent.Get(set, s, 2) / 100.0;
+            const double pR = loads->columnStripPercent.Get(set, s, 3) / 100.0;
+            const double start = spans->GetRowStart(s), L = spans->spanLength.Get(s);
+            const double xm = spanMomentPeakLocation.Get(s);
+            for (int k = RowFirstPoint(s), kEnd = RowLastPoint(s); k <= kEnd; ++k) {
+                const double x = xloc->points.Get(k, 0) - start;
+                double F;
+                if (s == 0) F = pR;
+                else if (s == spans->numOfSpans + 1) F = pL;
+                else if (x == xm) F = pM;
+                else if (x > xm) F = pM + (pR - pM) * (x - xm) * (x - xm) / ((L - xm) * (L - xm));
+                else F = pM + (pL - pM) * (xm - x) * (xm - x) / (xm * xm);
+                // A middle strip without a section of its own there.
+                if (twoStrips) {
+                    const int type = static_cast<int>(xloc->points.Get(k, 2));
+                    if (xloc->sectionProperties.Get(2, type, 2) < 1000.0f) F = 1.0;
+                }
+                columnStripFraction.At(set, s, k) = static_cast<float>(F);
+            }
+        }
+}
+
+// ------------------------------------------------------------ the split
+
+int OutFrame::StripSplitSign(const std::vector<strip_split::RecordAt>& sets) {
+    int first, last;
+    SpanRows(first, last);
+    float sum = 0.0f;
+    for (const auto& set : sets)
+        for (int row = first; row <= last; ++row) sum += set(0, RowLastPoint(row)).shear - set(0, RowFirstPoint(row)).shear;
+    return sum > 0.1f ? 1 : -1;
+}
+
+void OutFrame::SplitValueSets(const std::vector<strip_split::RecordAt>& sets, bool oneDecision) {
+    InSpansDataSet* spans = Spans();
+    InLoadsDataSet* loads = Loads();
+    InGeneralDataSet* general = General();
+    OutXLocation* xloc = Points();
+    if (!spans || !loads || !general || !xloc || sets.empty()) return;
+    const int supportSign = StripSplitSign(sets);
+    const bool beam = general->memberType == 1;
+    int first, last;
+    SpanRows(first, last);
+    for (int j = first; j <= last; ++j)
+        for (int k = RowFirstPoint(j), kEnd = RowLastPoint(j); k <= kEnd; ++k) {
+            const float F0 = columnStripFraction.Get(0, j, k);
+            const bool leftEnd = xloc->points.Get(k, 0) - spans->GetRowStart(j) <= midspanSplitDistance.Get(j);
+            const float p = loads->columnStripPercent.Get(0, j, leftEnd ? 1 : 3);
+            const int decidingSign = CMyUtil::Sign(sets.front()(0, k).moment);
+            const float beamFactor = beam ? loads->beamMomentPercent.Get(0, j) / 100.0f : 1.0f;
+            for (const auto& set : sets) {
+                PointActions& column = set(0, k);
+                PointActions& middle = set(1, k);
+                const int s = oneDecision ? decidingSign : CMyUtil::Sign(column.moment);
+                const float F = (p == 100.0f && s == supportSign) ? 1.0f : F0;
+                middle.moment = (1.0f - F) * column.moment;
+                middle.shear = (1.0f - F) * column.shear;
+                column.moment *= F * beamFactor;
+                column.shear *= F * beamFactor;
+            }
+        }
+}
+
+int OutFrame::DistributeCasesToStrips(short group, MultiDimArray<PointActions>& results) {
+    if (group < 1 || group > 9) return 0;
+    const unsigned bit = 1u << group;
+    if (stripSplitDone & bit) return 0;
+    stripSplitDone |= bit;
+    strip_split::EnsureTwoStrips(results, 2);
+    for (int c = 1; c <= caseGroupTable.Get(group, 1); ++c)
+        SplitValueSets({[&results, c](int s, int p) -> PointActions& { return results.At(c, 0, s, p); }}, false);
+    return 1;
+}
+
+int OutFrame::DistributeEnvelopesToStrips() {
+    if (liveSegmentCaseCount < 0 || (stripSplitDone & strip_split::kEnvelopesBit)) return 0;
+    stripSplitDone |= strip_split::kEnvelopesBit;
+    MultiDimArray<PointActions>& e = liveSegmentPointEnvelope;
+    strip_split::EnsureTwoStrips(e, 1);
+    for (int i = 0; i <= liveSegmentCaseCount; ++i) {
+        std::vector<strip_split::RecordAt> sets;
+        for (int v = 0; v <= 3; ++v)
+            sets.push_back([&e, i, v](int s, int p) -> PointActions& { return e.At(i, s, p, v); });
+        SplitValueSets(sets, true);
+    }
+    return 1;
+}
+
+int OutFrame::DistributeLoadCasesToStrips() {
+    const unsigned bit = 1u << 1;
+    InLoadsDataSet* loads = Loads();
+    if (!loads || (stripSplitDone & bit)) return 0;
+    stripSplitDone |= bit;
+    MultiDimArray<PointActions>& r = loadCasePointActions;
+    strip_split::EnsureTwoStrips(r, 2);
+    for (int c = 1; c <= caseGroupTable.Get(1, 1); ++c) {
+        const LoadCaseInfo info = loads->loadCaseInfo.Get(c);
+        switch (info.loadType) {
+        case InLoadsDataSet::kWindLoad:
+        case InLoadsDataSet::kEarthquakeLoad:
+        case InLoadsDataSet::kAlternateWind:
+        case InLoadsDataSet::kAlternateEarthquake:
+        case InLoadsDataSet::kOtherSupportStrip:
+            continue;
+        default:
+            break;
+        }
+        const int sides = info.loadDefinition == 2 ? 2 : 1;
+        for (int side = 0; side < sides; ++side)
+            SplitValueSets({[&r, c, side](int s, int p) -> PointActions& { return r.At(c, side, s, p); }}, false);
+    }
+    return 1;
+}
+
+int OutFrame::DistributeScaledCasesToStrips() { return DistributeCasesToStrips(4, liveCasePointActions); }
+
+int OutFrame::DistributeMovingLoadEnvelopesToStrips() {
+    InLoadsDataSet* loads = Loads();
+    if (!loads || loads->numOfMovingCases < 1 || (stripSplitDone & strip_split::kMovingBit)) return 0;
+    stripSplitDone |= strip_split::kMovingBit;
+    MultiDimArray<PointActions>& e = movingLoadPointEnvelope;
+    strip_split::EnsureTwoStrips(e, 1);
+    for (int c = 0; c < loads->numOfMovingCases; ++c) {
+        std::vector<strip_split::RecordAt> sets;
+        for (int v = 0; v <= 3; ++v)
+            sets.push_back([&e, c, v](int s, int p) -> PointActions& { return e.At(c, s, p, v); });
+        SplitValueSets(sets, true);
+    }
+    return 1;
+}

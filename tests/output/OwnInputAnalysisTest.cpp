@@ -1,0 +1,358 @@
+// A frame analysed from its own input: a frame made by File > New > Frame,
+// its calculation points laid out from the frame, its load cases generated
+// by the loads data set (the self weight among them), then Calculate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/DruxApp.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutEframe.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "platform/Ports.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/output/FrameAnalysisFixture.h"
+#include "tests/support/SecondRun.h"
+
+namespace own_input_analysis_test {
+
+class OwnInputAnalysis : public newframecommand::NewFrameCommandTest {
+protected:
+    // Rows of the general data grid.
+    static constexpr int kRowStripType = 9;
+    static constexpr int kRowUnitWeight = 19;
+    // A flat plate of three 8000 spans, a 250 slab, one design strip 8000
+    // wide, no columns (knife-edge supports), the concrete at 24 kN/m3 and
+    // no loads but its self weight.
+    CFrameDoc* KnifeEdgePlate(int spans = 3) {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, std::to_string(spans));
+            d.OnEditChange(D::kSpans);
+            Type(d, D::kSpanLength, "8000");
+            Type(d, D::kSlabDepth, "250");
+            Type(d, D::kPanelWidth, "8000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+            Type(d, D::kHeightAbove, "0");
+            Type(d, D::kHeightBelow, "0");
+            Type(d, D::kInitialDead, "0");
+            Type(d, D::kExtraDead, "0");
+            Type(d, D::kLive, "0");
+        });
+        if (!doc) return doc;
+        // The general data page: "One way - Full Width", then the unit
+        // weight, each edit as the grid makes it.
+        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        general->stripTypeIdx = 1;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+        doc->GetDataSets()->ApplyGeometryChanges();
+        general->concreteUnitWeight = 24.0f;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
+        general->patternLiveLoad = 'N';
+        return doc;
+    }
+    static bool Near(double value, double expected, double relative = 1e-4) {
+        return std::fabs(value - expected) <= relative * std::fabs(expected);
+    }
+};
+
+// The self weight of the plate, w = 24 x 0.25 x 8 = 48 kN/m, on three
+// equal spans: M(x) = 0.4 wL x - w x^2 / 2 and V = 0.4 wL - w x in span 1,
+// +0.025 wL^2 = 76.8 at the centre of span 2, reactions 0.4 / 1.1 / 1.1 /
+// 0.4 wL. Checks every calculation point of the frame's own layout.
+void ExpectSelfWeightResults(CFrameDoc* doc) {
+    const double w = 48.0, L = 8.0;
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    OutFrame* frame = doc->GetOutFrame();
+    const int c = loads->FirstSelfWeightCase();
+    ASSERT_GT(c, 0);
+    auto near = [](double value, double expected, double scale) {
+        return std::fabs(value - expected) <= 1e-4 * std::max(std::fabs(expected), scale);
+    };
+    const int first = xloc->spanPoints.Get(1, spanpoints::kFirstPoint), last = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+    ASSERT_GT(last, first + 5);
+    for (int p = first; p <= last; ++p) {
+        const double x = xloc->points.Get(p, 0) / 1000.0;
+        const PointActions a = frame->loadCasePointActions.Get(c, 0, 0, p);
+        EXPECT_TRUE(near(a.moment, 0.4 * w * L * x - w * x * x / 2.0, 1.0)) << x << ": " << a.moment;
+        EXPECT_TRUE(near(a.shear, 0.4 * w * L - w * x, 1.0)) << x << ": " << a.shear;
+        // The unfactored gravity envelope of the ultimate combinations: the
+        // self weight at its nominal value in each of them.
+        for (int slot = 0; slot <= 1; ++slot)
+            EXPECT_TRUE(near(frame->ultimatePatternEnvelopePoints.Get(0, p, slot).moment, a.moment, 1.0))
+                << x << ": " << frame->ultimatePatternEnvelopePoints.Get(0, p, slot).moment;
+    }
+    // The support moment, -0.1 wL^2, from the slope of the moment at the
+    // last point of span 1 (1 mm short of the support).
+    const double xLast = xloc->points.Get(last, 0) / 1000.0;
+    EXPECT_TRUE(near(frame->loadCasePointActions.Get(c, 0, 0, last).moment + (0.4 * w * L - w * xLast) * (L - xLast),
+                     -0.1 * w * L * L, 1.0));
+    bool centre = false;
+    for (int p = xloc->spanPoints.Get(2, 1); p <= xloc->spanPoints.Get(2, 2); ++p)
+        if (xloc->points.Get(p, 0) == 12000.0f) {
+            centre = true;
+            EXPECT_TRUE(near(frame->loadCasePointActions.Get(c, 0, 0, p).moment, 0.025 * w * L * L, 1.0));
+        }
+    EXPECT_TRUE(centre);
+    const double reactions[] = {0.4, 1.1, 1.1, 0.4};
+    for (int j = 1; j <= 4; ++j) {
+        const SupportActions a = frame->loadCaseSupportActions.Get(c, 0, j);
+        EXPECT_TRUE(near(a.reaction + a.value3, reactions[j - 1] * w * L, 1.0)) << j << ": " << a.reaction + a.value3;
+    }
+}
+
+constexpr const char* kFileVar = "DRUX_TEST_OWN_INPUT_FILE";
+
+// New Frame, the general data page, the calculation points laid out from
+// the frame, Calculate; the frame saved and opened by a second process
+// with its results.
+TEST_F(OwnInputAnalysis, AKnifeEdgePlateUnderItsSelfWeight) {
+    CFrameDoc* doc = KnifeEdgePlate();
+    ASSERT_NE(doc, nullptr);
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    ASSERT_EQ(loads->numOfLoadCases, 1);
+    ASSERT_EQ(loads->FirstSelfWeightCase(), 1);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    const bool done = doc->Calculate(true);
+    CErrorList* messages = doc->GetOutputErrorList();
+    for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+    ASSERT_TRUE(done);
+    ExpectSelfWeightResults(doc);
+
+    const std::string path = folder_ + "selfweight.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const secondrun::Result run = secondrun::Run("OwnInputAnalysis.DISABLED_SecondRunOpensTheResults", {{kFileVar, path}});
+    EXPECT_TRUE(run.Passed()) << run.output;
+}
+
+TEST_F(OwnInputAnalysis, DISABLED_SecondRunOpensTheResults) {
+    const char* file = std::getenv(kFileVar);
+    ASSERT_TRUE(file);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(doc->IsResultsValid());
+    EXPECT_TRUE(doc->GetOutXLocation()->IsCalculated());
+    EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
+    EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
+    ExpectSelfWeightResults(doc);
+    // Nothing was analysed again: Calculate without force keeps them.
+    EXPECT_EQ(doc->GetOutFrame()->factorisations, 0);
+    EXPECT_TRUE(doc->Calculate(false));
+    EXPECT_EQ(doc->GetOutFrame()->factorisations, 0);
+}
+
+}  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// The plate on 400 x 400 columns above and below every support, made by New
+// Frame, under its generated self weight at 24 kN/m3 (48 kN/m): New Frame
+// puts 200 mm of slab beyond each end column line, which the analysis does
+// not model; its weight reaches the column line as a force and a hogging
+// moment. Every reaction and joint balances: the reactions carry the whole
+// slab, and at an end column line the slab's moment is the columns' moments
+// plus the overhang's 48 x 0.2 x 0.1 = 0.96 kNm.
+TEST_F(OwnInputAnalysis, APlateOnColumnsCarriesTheSlabBeyondItsEndColumns) {
+    CFrameDoc* doc = PlateOnColumns(3);
+    ASSERT_NE(doc, nullptr);
+    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+    general->stripTypeIdx = 1;
+    EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+    doc->GetDataSets()->ApplyGeometryChanges();
+    general->concreteUnitWeight = 24.0f;
+    EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
+    general->patternLiveLoad = 'N';
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_EQ(spans->spanLength.Get(0), 200.0f);
+    ASSERT_EQ(spans->spanLength.Get(4), 200.0f);
+    ASSERT_EQ(spans->leftCantilever, 0);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    const bool done = doc->Calculate(true);
+    CErrorList* messages = doc->GetOutputErrorList();
+    for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+    ASSERT_TRUE(done);
+    OutFrame* frame = doc->GetOutFrame();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    const int c = doc->GetDataSets()->GetLoadsDataSet()->FirstSelfWeightCase();
+    const double w = 48.0;
+    double sum = 0.0;
+    for (int j = 1; j <= 4; ++j) {
+        const SupportActions a = frame->loadCaseSupportActions.Get(c, 0, j);
+        sum += a.reaction + a.value3;
+    }
+    EXPECT_TRUE(Near(sum, w * 24.4)) << sum;
+    // The end lines' reactions take the overhang's 9.6 kN on their outer side.
+    EXPECT_TRUE(Near(frame->loadCaseSupportActions.Get(c, 0, 1).reaction, w * 0.2));
+    EXPECT_TRUE(Near(frame->loadCaseSupportActions.Get(c, 0, 4).value3, w * 0.2));
+    // The joint at line 1: the slab's moment at the line (from the first
+    // point, 1 mm in, and the shear there) against the columns' moments.
+    const int p = xloc->spanPoints.Get(1, spanpoints::kFirstPoint);
+    const double x = (xloc->points.Get(p, 0) - spans->GetRowStart(1)) / 1000.0;
+    const PointActions first = frame->loadCasePointActions.Get(c, 0, 0, p);
+    const double slab = first.moment - first.shear * x;
+    const SupportActions line = frame->loadCaseSupportActions.Get(c, 0, 1);
+    EXPECT_LT(slab, -80.0);
+    EXPECT_NEAR(-slab, line.momentAbove + line.momentBelow + w * 0.2 * 0.1, 2e-3) << slab;
+    // The same at the last line, mirrored.
+    const int q = xloc->spanPoints.Get(3, spanpoints::kLastPoint);
+    const double xe = (spans->GetRowStart(4) - xloc->points.Get(q, 0)) / 1000.0;
+    const PointActions last = frame->loadCasePointActions.Get(c, 0, 0, q);
+    const SupportActions end = frame->loadCaseSupportActions.Get(c, 0, 4);
+    EXPECT_NEAR(last.moment + last.shear * xe, slab, 2e-3);
+    EXPECT_NEAR(-(last.moment + last.shear * xe), -(end.momentAbove + end.momentBelow) + w * 0.2 * 0.1, 2e-3);
+}
+
+}  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// New Frame's own two design strips (a column and a middle strip): each
+// strip is analysed with its own model, and Calculate leaves each strip's
+// results as its model gives them; it divides no result between the strips
+// (the column-strip fractions are there for the design steps). On knife
+// edges each strip's moment over support 2 is -0.1 wL^2 of the 48 kN/m the
+// strip's model carries.
+TEST_F(OwnInputAnalysis, ATwoStripFrameKeepsEachStripsOwnResults) {
+    if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+    CFrameDoc* doc = NewFrameBy([&](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 1);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        Type(d, D::kSpanLength, "8000");
+        Type(d, D::kSlabDepth, "250");
+        Type(d, D::kPanelWidth, "8000");
+        Type(d, D::kHeightAbove, "0");
+        Type(d, D::kHeightBelow, "0");
+        Type(d, D::kInitialDead, "0");
+        Type(d, D::kExtraDead, "0");
+        Type(d, D::kLive, "0");
+    });
+    ASSERT_NE(doc, nullptr);
+    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+    ASSERT_EQ(general->numOfStrips, 2);
+    general->concreteUnitWeight = 24.0f;
+    EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
+    general->patternLiveLoad = 'N';
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    OutFrame* frame = doc->GetOutFrame();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    EXPECT_EQ(frame->stripSplitDone, 0u);
+    const int last = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+    const double x = xloc->points.Get(last, 0) / 1000.0, w = 48.0, L = 8.0;
+    for (int strip = 0; strip <= 1; ++strip) {
+        SCOPED_TRACE(strip);
+        const PointActions a = frame->loadCasePointActions.Get(1, 0, strip, last);
+        EXPECT_TRUE(Near(a.moment, 0.4 * w * L * x - w * x * x / 2.0)) << a.moment;
+    }
+    // The fractions of the lateral distribution are there, between 0 and 1.
+    const float F = frame->columnStripFraction.Get(0, 1, last);
+    EXPECT_GT(F, 0.0f);
+    EXPECT_LE(F, 1.0f);
+}
+
+}  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// A plate on columns below only, pinned at their feet and not braced, sways
+// as a mechanism: the analysis refuses it with its message, Calculate
+// returns false, the frame analysis stays not calculated (the frame
+// properties before it are) and the results are not valid.
+TEST_F(OwnInputAnalysis, AFrameThatCannotStandStopsTheRunWithItsMessage) {
+    CFrameDoc* doc = PlateOnColumns(2);
+    ASSERT_NE(doc, nullptr);
+    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+    for (int c = 1; c <= 3; ++c) {
+        columns->bracedFrame.At(c) = 'N';
+        columns->pinBaseBelow.At(c) = 'Y';
+        columns->columnHeightAbove.At(c) = 0.0f;
+    }
+    doc->GetDataSets()->ApplyGeometryChanges();
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    EXPECT_FALSE(doc->Calculate(true));
+    CErrorList* messages = doc->GetOutputErrorList();
+    ASSERT_EQ(messages->GetCount(), 1);
+    EXPECT_EQ(messages->GetAt(0)->msgId, 14334);
+    EXPECT_EQ(messages->GetAt(0)->isWarning, 0);
+    EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_FALSE(doc->IsResultsValid());
+}
+
+}  // namespace own_input_analysis_test
+
+namespace own_input_analysis_test {
+
+// The plate on columns of the worked example on its own calculation points:
+// 48 kN/m on the three spans (the case as the hand values take it, without
+// the slab beyond the end lines), one design strip. The slab's moments at
+// the column lines (from the points 1 mm inside and their shears) and at
+// the centre of span 2, worked by slope deflection.
+TEST_F(OwnInputAnalysis, ThePlateOnColumnsOnItsOwnCalculationPoints) {
+    struct Row {
+        const char* what;
+        short stiffness;
+        double support1, support2Left, support2Right, span2Centre;
+    };
+    const Row rows[] = {
+        {"equivalent column", 0, -85.16, -303.38, -281.36, 102.64},
+        {"net column stiffness", 1, -140.21, -295.37, -268.35, 115.65},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = PlateOnColumns(3);
+        ASSERT_NE(doc, nullptr);
+        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        general->stripTypeIdx = 1;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+        doc->GetDataSets()->ApplyGeometryChanges();
+        general->patternLiveLoad = 'N';
+        general->columnStiffness = r.stiffness;
+        frameanalysis::Case load{InLoadsDataSet::kExtraDead, 0, {}};
+        for (int s = 1; s <= 3; ++s) load.loads.push_back(frameanalysis::Uniform(s, 48, 8000));
+        frameanalysis::SetLoadCases(doc, {load});
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        const bool done = doc->Calculate(true);
+        CErrorList* messages = doc->GetOutputErrorList();
+        for (int i = 0; i < messages->GetCount(); ++i) ADD_FAILURE() << messages->GetAt(i)->GetText();
+        ASSERT_TRUE(done);
+        OutFrame* frame = doc->GetOutFrame();
+        OutXLocation* xloc = doc->GetOutXLocation();
+        InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+        // The slab's moment at a span's start (end) from its first (last)
+        // point.
+        auto atLine = [&](int span, bool start) {
+            const int p = xloc->spanPoints.Get(span, start ? spanpoints::kFirstPoint : spanpoints::kLastPoint);
+            const PointActions a = frame->loadCasePointActions.Get(1, 0, 0, p);
+            const double line = start ? spans->GetRowStart(span) : spans->GetRowStart(span + 1);
+            return a.moment + a.shear * (line - xloc->points.Get(p, 0)) / 1000.0;
+        };
+        auto near = [](double value, double expected) { return std::fabs(value - expected) <= 1e-3 * std::fabs(expected); };
+        EXPECT_TRUE(near(atLine(1, true), r.support1)) << atLine(1, true);
+        EXPECT_TRUE(near(atLine(1, false), r.support2Left)) << atLine(1, false);
+        EXPECT_TRUE(near(atLine(2, true), r.support2Right)) << atLine(2, true);
+        EXPECT_TRUE(near(atLine(3, false), r.support1)) << atLine(3, false);
+        bool centre = false;
+        for (int p = xloc->spanPoints.Get(2, 1); p <= xloc->spanPoints.Get(2, 2); ++p)
+            if (xloc->points.Get(p, 0) == 12000.0f) {
+                centre = true;
+                EXPECT_TRUE(near(frame->loadCasePointActions.Get(1, 0, 0, p).moment, r.span2Centre))
+                    << frame->loadCasePointActions.Get(1, 0, 0, p).moment;
+            }
+        EXPECT_TRUE(centre);
+    }
+}
+
+}  // namespace own_input_analysis_test
