@@ -1,16 +1,128 @@
-// The flexural design: the section analysis of the frame's design
-// locations. The stored record for now: the item's result values (one
-// array record), then the base's calculated flag.
+// The flexural design of a frame ("Flexural Design", 21740): for every
+// design strip (0 the column strip, 1 the middle strip) and calculation
+// point, the section designed at ultimate for the point's two design
+// actions, with the reinforcement each face needs. It is a section design
+// engine itself: it drives the working section of OutSectanal, whose
+// result records (`results`, [strip - 1][point][case 0/1]) and notes
+// (`designNotes`) it keeps, and adds the arrays of the frame's design.
+//
+// The frame-file record: the result records, the four-dimensional
+// curvatures, the face results, the layer summaries, the notes, the hinge
+// table (from file version 6003), the support points (from 6300) and the
+// base's calculated flag.
+//
+// Units: N and mm inside the engine and in `designActions` (moments in
+// N mm); the result records hold kN m.
 #pragma once
 
 #include "design/OutSectanal.h"
+#include "design/flexure/FlexuralRecords.h"
 #include "foundation/MultiDimArray.h"
 
 class OutFramedes : public OutSectanal {
 public:
     explicit OutFramedes(CDruxDoc* document);
+    ~OutFramedes() override;
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 
-    MultiDimArray<float> storedValues{0.0f, 0};
+    // The design settings of the input copied into the section description
+    // (after every read and before a calculation).
+    void ReloadDesignSettings();
+
+    // ------------------------------------------------------------ earthquake rules (flexure/EarthquakeRules.cpp)
+    // The sign of the frame's span moments at the span hinge bounds (-1 or
+    // 1), kept in `predominantSign`.
+    short CalcPredominantSign();
+    // The support-face and span-face minimum capacities of a span from its
+    // hinge capacities (N mm).
+    void CalcEarthquakeMinimumCapacities(short strip, short span);
+    // The check flag (k 8) of the span's hinges: the face area provided at
+    // the hinge does not pass the area its design recorded by more than
+    // 10 mm2.
+    void CheckHingeReinforcement(short strip, short span);
+    // Sets `inHingeRegion` when the location lies at a hinge or within 2 D
+    // of an end hinge.
+    void MarkHingeRegion(short strip, short span, short location);
+    // M raised to the minimum capacity and to 1.05 times the other moments
+    // of its sign.
+    void RaiseToGoverningMoment(float* moment);
+    // The largest moment of the other sign among rows 7 to 9 (7 to 15) of
+    // action 2; false when there is none.
+    bool FindOppositeActionMoment(float* moment);
+    // M = 1.05 x value when M has the value's sign and |M| <= 1.05 |value|;
+    // the sign of value.
+    int ApplyOverstrengthFactor(float value, float* moment);
+
+    // ------------------------------------------------------------ design actions (flexure/DesignActions.cpp)
+    // Which action is designed first, the governing moment of the first and
+    // a moment of the other sign for the second where one exists.
+    void OrderDesignActions();
+    // Row 1 of an action replaced by the most adverse frame moment within the
+    // shift length of the design code on either side of the location.
+    void ShiftDesignMoment(short action, short envelope, short span, short location, short strip);
+    // The shift length (mm) of the basis, 0 for none.
+    float MomentShiftLength(short basis);
+
+    // ------------------------------------------------------------ ultimate design (flexure/UltimateDesign.cpp)
+    // The design of one design point for its first and, when it bends the
+    // section the other way, its second action; the design layers raised to
+    // their minimums. False when an engine step failed.
+    bool DesignUltimateAtPoint(short hingeCase, short span, short location, short strip, short firstAct,
+                               short secondAct);
+    // The design of the point's section for the action in `designMoment`
+    // (case 0 when action is `currentAction`, else 1).
+    bool DesignSectionForAction(short hingeCase, short span, short location, short strip, short action);
+    // The phi of a design's record: the engine's, or where it left none the
+    // design phi, held at 0.64 (AS3600-2009, AS5100) or 0.65 (AS3600-2018)
+    // with low-ductility tension bars.
+    float RecordedPhi(float enginePhi) const;
+
+    // ------------------------------------------------------------ members, in declared order
+    MultiDimArray<FaceResultRecord> faceResults{FaceResultRecord{}, 0, 0, 0};  // [strip - 1][point][face]
+    MultiDimArray<LayerSummary> layerSummaries{LayerSummary{}, 0, 0, 0};      // [strip - 1][point][group]
+    MultiDimArray<int16_t> supportLocations{int16_t(0), 1, 1, 2};              // [strip - 1][support][first, last]
+    short locationRangeEnd = 0;
+    short locationRangeStart = 0;
+    short elementIndex = 0;
+    float minHingeCapacity = 0.0f;        // N mm
+    float supportFaceMinCapacity = 0.0f;  // N mm
+    float spanFaceMinCapacity = 0.0f;     // N mm
+    MultiDimArray<int32_t> carriedActionFlags{0, 3};  // [action]
+    MultiDimArray<float> designActions{0.0f, 23, 3};  // [row][action], N mm
+    MultiDimArray<float> hingeSearchTable{0.0f, 0, 0};  // [point][value]
+    float minClearSpacing = 0.0f;
+    float minClearSpacingFactor = 0.0f;
+    short actionRowsMode = 1;
+    // [strip - 1][span][hinge case 1..3][k 0..8]: k 0 the hinge's point, 1
+    // and 2 the areas of its design (tension bottom, top), 4 its capacity
+    // (N mm), 5 its code (4: the hinge rules do not apply), 6 the side
+    // flag, 7 the area reached there, 8 the check flag.
+    MultiDimArray<float> hingeTable{0.0f, 0, 0, 0, 0};
+
+    // The state of the design point the engine is designing.
+    short currentAction = 1;
+    short firstAction = 1;
+    short secondAction = 2;
+    short designMode = 0;      // 0 ordinary, 2 a carried action, other values analysis only
+    short designStage = 0;     // -1 and 0 ultimate, 1 and 2 earthquake capacity, 3 and above others
+    short predominantSign = 0;
+    short hingeRequirement = 4;  // 4: no plastic-hinge requirement
+    int inHingeRegion = 0;
+    float designLayerArea = 0.0f;
+    float capacity = 0.0f;         // phi Mu, N mm
+    float tensionDepth = 0.0f;     // mm
+    float tensionForce = 0.0f;     // N
+    double extremeFibreStrain = 0.0;
+    double analysisNeutralAxisDepth = 0.0;
+    short earthquakeDesign = 0;
+    short tendonKindFlag = 0;
+    float frameLength = 0.0f;
+    short momentShiftBasis = 0;
+    char leftEndDuctilityCheck = 'Y';
+    char rightEndDuctilityCheck = 'Y';
+    float maxStressChangePrestressed = 0.0f;
+    float maxStressChangeReinforced = 0.0f;
+    float maxIeffRatio = 0.0f;
+    float minStrengthLimitFactor = 0.0f;
 };
