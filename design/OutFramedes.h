@@ -30,6 +30,16 @@ public:
     // (after every read and before a calculation).
     void ReloadDesignSettings();
 
+    // ------------------------------------------------------------ the calculation (flexure/FlexuralCalculation.cpp)
+    // The ultimate design of every design point of every strip and span,
+    // after the calculation points, the frame analysis and the tendon
+    // forces. False, the item left not calculated, when a frame designed for
+    // earthquakes asks for the capacity rules or an engine step fails (its
+    // messages posted).
+    bool CalculateFlexuralDesign();
+    // The design actions of a point from the frame's envelopes (N mm).
+    void FillDesignActions(short strip, short location);
+
     // ------------------------------------------------------------ earthquake rules (flexure/EarthquakeRules.cpp)
     // The sign of the frame's span moments at the span hinge bounds (-1 or
     // 1), kept in `predominantSign`.
@@ -78,6 +88,32 @@ public:
     // with low-ductility tension bars.
     float RecordedPhi(float enginePhi) const;
 
+    // ------------------------------------------------------------ minimum bonded reinforcement (flexure/MinimumReinforcementHooks.cpp)
+    float MinReinforcementByArea(short spanIndex, short strip) override;
+    float MinBondedReinforcement(short strip, short spanIndex, float stress, float width, float unused,
+                                 float* requiredArea) override;
+    float MinReinforcementForTensionForce(short unusedA, short unusedB, float stress, float width,
+                                          float* requiredArea) override;
+    // 1 when `locationX` lies in the negative-moment region at either end of
+    // the span: a sixth of the longer adjacent clear span from the column
+    // face (half the column along the frame and its capital depth).
+    int IsInSupportRegion(short span);
+    // `supportRegionLength` (and `clearSpan`) of the support at the left or
+    // right end of the span; a cantilever is wholly the region of its
+    // support.
+    void CalcLeftSupportRegion(short span);
+    void CalcRightSupportRegion(short span);
+    // The concrete area below the cut (from the compression face), mm2.
+    float TensionAreaBelowCut(float cut);
+    // The column next to the section: the span's left one up to mid-span.
+    short ColumnBesideSection(short span);
+    bool IsTwoWaySlab() const;
+    bool AgreesWithPredominantSign() const;
+    bool OpposesPredominantSign() const;
+    // The area the bar-spacing rule adds: bars at the code's maximum spacing
+    // across the width against the bars and area provided.
+    float BarSpacingRule(float width, float provided, float barsPresent, bool forTension);
+
     // ------------------------------------------------------------ members, in declared order
     MultiDimArray<FaceResultRecord> faceResults{FaceResultRecord{}, 0, 0, 0};  // [strip - 1][point][face]
     MultiDimArray<LayerSummary> layerSummaries{LayerSummary{}, 0, 0, 0};      // [strip - 1][point][group]
@@ -125,4 +161,7 @@ public:
     float maxStressChangeReinforced = 0.0f;
     float maxIeffRatio = 0.0f;
     float minStrengthLimitFactor = 0.0f;
+    float clearSpan = 0.0f;             // mm
+    float supportRegionLength = 0.0f;   // mm
+    float lastRequiredArea = 0.0f;      // of the bar-spacing rule, mm2
 };
