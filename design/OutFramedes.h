@@ -16,7 +16,11 @@
 #pragma once
 
 #include "design/OutSectanal.h"
+#include <memory>
+#include <vector>
+
 #include "design/flexure/FlexuralRecords.h"
+#include "design/flexure/reports/ReportRecords.h"
 #include "foundation/MultiDimArray.h"
 
 class OutFramedes : public OutSectanal {
@@ -63,6 +67,31 @@ public:
     // M = 1.05 x value when M has the value's sign and |M| <= 1.05 |value|;
     // the sign of value.
     int ApplyOverstrengthFactor(float value, float* moment);
+
+    // ------------------------------------------------------------ plastic-hinge search (flexure/HingeSearch.cpp)
+    // The hinge of a span and hinge case within locationRangeStart ..
+    // locationRangeEnd from `hingeSearchTable`: from the strip's span hinge
+    // point both ways, or from one end of the range to the other; then its
+    // code (0: the hinge ductility rules apply, 4: they do not).
+    void SearchSpanHinge(short strip, short hingeCase, short span);
+    void SearchHingeDescending(short strip, short hingeCase, short span);
+    void SearchHingeAscending(short strip, short hingeCase, short span);
+    // One candidate point i of a search started at e; best the smallest
+    // ratio T0/T1 so far; the distance rule measures from referenceX.
+    void EvaluateHingeCandidate(short strip, short hingeCase, short span, short i, double* best, short e,
+                                float referenceX, int distanceRule);
+    // K = T1 / (b d^2) of the point, 0 for a section without width or depth.
+    float HingeStiffness(int location) const;
+    void SetHingeCode(short strip, short hingeCase, short span);
+
+    // ------------------------------------------------------------ section widths (flexure/SectionWidths.cpp)
+    // The least width between the design layers (minWidth of case 0) and
+    // the widths at the top and bottom design layers (sectionWidth of cases
+    // 0 and 1), the smaller positive one where a layer lies on an edge.
+    void CalcSectionWidths(short strip, short location);
+    // The AS3600 shrinkage and temperature reinforcement of the design data
+    // for the section, less the developed bars it has (mm2, never negative).
+    float CalcShrinkageTemperatureSteel();
 
     // ------------------------------------------------------------ design actions (flexure/DesignActions.cpp)
     // Which action is designed first, the governing moment of the first and
@@ -113,6 +142,21 @@ public:
     // The area the bar-spacing rule adds: bars at the code's maximum spacing
     // across the width against the bars and area provided.
     float BarSpacingRule(float width, float provided, float barsPresent, bool forTension);
+
+    // ------------------------------------------------------------ reports (flexure/reports/UltimateTable.cpp)
+    // The "Ultimate" report (caption 13361) of a strip: per span a table of
+    // 13 columns with 3 header rows, then the span's design comments.
+    void BuildUltimateTable(std::vector<flexreport::Block>& out, int captionId, short strip);
+    // The design comments of a span row, of the kinds in order; null when
+    // every text is empty.
+    std::unique_ptr<flexreport::TextBlock> BuildDesignComments(short strip, short spanRow, const std::vector<int>& kinds,
+                                                               bool withSpanHeading);
+    // 1 when any span row of the frame has a comment of one of the kinds.
+    int HasDesignComments(short strip, const std::vector<int>& kinds);
+    // The unit of a report column in the unit system in use (0 SI, 1 Metric,
+    // 2 Imperial; any other: 652 "#.#").
+    int GetColumnUnitId(int captionId, int column) const;
+    static int ColumnUnitIdOf(int captionId, int column, int unitSystem);
 
     // ------------------------------------------------------------ members, in declared order
     MultiDimArray<FaceResultRecord> faceResults{FaceResultRecord{}, 0, 0, 0};  // [strip - 1][point][face]

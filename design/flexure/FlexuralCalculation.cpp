@@ -106,6 +106,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
                 CalcGrossSectionProperties();
                 SetUltimateStrain();
                 SetDuctilityLimits(span, 0);
+                CalcSectionWidths(strip, location);
                 FillDesignActions(strip, location);
                 ShiftDesignMoment(1, 0, span, location, strip);
                 ShiftDesignMoment(2, 1, span, location, strip);

@@ -12,6 +12,7 @@
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/design/SectionTestSupport.h"
 
@@ -161,6 +162,31 @@ TEST_F(MinimumReinforcement, SupportRegionsFromTheLongerClearSpan) {
     EXPECT_EQ(s->supportRegionLength, 0.0f);
     s->CalcRightSupportRegion(static_cast<short>(spans_->numOfSpans + 1));
     EXPECT_EQ(s->supportRegionLength, spans_->spanLength.Get(spans_->numOfSpans + 1));
+}
+
+TEST_F(MinimumReinforcement, ShrinkageAndTemperatureSteelOfTheDesignData) {
+    OutFramedes* s = Prepare();
+    ASSERT_NE(s, nullptr);
+    InDesignDataSet& design = *doc_->GetDataSets()->GetDesignDataSet();
+    design.shrinkageTempReinfCheck = 1;  // minor
+    design.restraintDegree.At(0) = 100.0f;
+    s->grossArea = 200000.0f;
+    s->layerCount = 0;
+    s->isSagging = 1;
+    s->PrepareWorkingSection();
+    EXPECT_NEAR(s->CalcShrinkageTemperatureSteel(), 0.75 * 1.75 * 200.0, 1e-3);
+    // 300 mm2 of developed bars already cover it.
+    AddLayer(*s, 550.0f, 300.0f);
+    s->PrepareWorkingSection();
+    EXPECT_EQ(s->CalcShrinkageTemperatureSteel(), 0.0f);
+    // A prestressed layer counts by its force only: 0.75 (1.75 - 2.5 x
+    // 100 000 / 200 000) x 200 less the 300 of the bars: 0; without them 75.
+    s->layers.At(1).steelArea = 0.0f;
+    AddLayer(*s, 450.0f, 500.0f, 1860.0f, 195000.0f, kBondedTendonLayer).serviceForce = 100.0f;
+    s->PrepareWorkingSection();
+    EXPECT_NEAR(s->CalcShrinkageTemperatureSteel(), 75.0, 1e-3);
+    design.shrinkageTempReinfCheck = 0;
+    EXPECT_EQ(s->CalcShrinkageTemperatureSteel(), 0.0f);
 }
 
 TEST(TensionZoneSums, TheZoneTheDeckAndTheTendonFactor) {
