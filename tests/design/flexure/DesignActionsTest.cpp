@@ -92,6 +92,26 @@ TEST(EarthquakeRules, OverstrengthOppositeMomentAndGoverningMoment) {
     EXPECT_FLOAT_EQ(raised, 1.05f * -118.0f);
 }
 
+TEST(EarthquakeRules, MinimumCapacitiesFromTheLargerEndHinge) {
+    OutFramedes s(nullptr);
+    s.predominantSign = 1;
+    s.hingeTable.Resize(1, 3, 4, 9);
+    s.hingeTable.At(0, 1, 1, 4) = 300.0f;
+    s.hingeTable.At(0, 1, 2, 4) = 350.0f;
+    s.hingeTable.At(0, 1, 3, 4) = 100.0f;
+    s.eqMinSupportFace = 0.5f;
+    s.eqMinSpanFaceOfHinge = 0.4f;
+    s.eqMinSpanFaceOfSpan = 0.3f;
+    s.CalcEarthquakeMinimumCapacities(1, 1);
+    EXPECT_FLOAT_EQ(s.minHingeCapacity, 350.0f);
+    EXPECT_FLOAT_EQ(s.supportFaceMinCapacity, 175.0f);
+    EXPECT_FLOAT_EQ(s.spanFaceMinCapacity, -140.0f);
+    // A span hinge capacity whose share passes the hinge term governs.
+    s.hingeTable.At(0, 1, 3, 4) = 1000.0f;
+    s.CalcEarthquakeMinimumCapacities(1, 1);
+    EXPECT_FLOAT_EQ(s.spanFaceMinCapacity, -300.0f);
+}
+
 TEST(EarthquakeRules, HingeChecksAtTheirLimits) {
     struct Case {
         const char* what;

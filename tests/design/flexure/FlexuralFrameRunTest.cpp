@@ -19,7 +19,10 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/StringTable.h"
+#include "app/DruxApp.h"
+#include "platform/Files.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/support/SecondRun.h"
 
 namespace flexural_frame_run_test {
 
@@ -27,9 +30,9 @@ constexpr int kPoints = 41;  // 0 .. 8000 by 200
 
 class FlexuralFrameRun : public newframecommand::NewFrameCommandTest {
 protected:
-    bool MakeFrame() {
-        doc_ = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
+    bool MakeFrame(int system = 6) {
+        doc_ = NewFrameBy([system](D& d) {
+            d.SelectComboFromWindow(D::kSystem, system);
             Type(d, D::kSpans, "2");
             d.OnEditChange(D::kSpans);
             TypeFrameDimensions(d);
@@ -173,6 +176,51 @@ TEST_F(FlexuralFrameRun, AHingeZoneOfAFrameWithoutEarthquakeDesignChangesNothing
     xloc_->spanPoints.At(1, spanpoints::kLeftNegativeLast) = PointAt(3200.0f);
     ASSERT_TRUE(s_->CalculateFlexuralDesign());
     EXPECT_EQ(s_->faceResults.Get(0, PointAt(3000.0f), 1).designArea, outside);
+}
+
+constexpr const char* kFileVar = "DRUX_TEST_FLEXURE_RUN_FILE";
+constexpr const char* kCopyVar = "DRUX_TEST_FLEXURE_RUN_COPY";
+
+// A calculated flat plate in two strips, saved, opened by a second run of
+// the program and saved again there: the same file but for the save time.
+// The frame-file fuzz target's seed "calculated_flexure.kpf" is this file,
+// written where DRUX_WRITE_FLEXURE_SEED names.
+TEST_F(FlexuralFrameRun, ACalculatedFrameIsSavedOpenedAndSavedAgainUnchanged) {
+    ASSERT_TRUE(MakeFrame(1));
+    ASSERT_EQ(std::abs(static_cast<int>(general_->numOfStrips)), 2);
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    ASSERT_GT(s_->faceResults.Get(1, PointAt(3000.0f), 1).designArea, 1000.0f);
+    doc_->SetResultsValid(true);
+    const std::string path = folder_ + "designed.kpf";
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    if (const char* seed = std::getenv("DRUX_WRITE_FLEXURE_SEED")) plat::CopyFile(path, seed);
+    const std::string copy = folder_ + "designed2.kpf";
+    const secondrun::Result run = secondrun::Run("FlexuralFrameRun.DISABLED_SecondRunSavesTheFrameAgain",
+                                                 {{kFileVar, path}, {kCopyVar, copy}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    std::vector<uint8_t> first, second;
+    ASSERT_TRUE(plat::ReadFileBytes(path, first));
+    ASSERT_TRUE(plat::ReadFileBytes(copy, second));
+    ASSERT_EQ(first.size(), second.size());
+    constexpr size_t kSaveTime = 2 + 4 + 36, kSaveTimeSize = 12;
+    for (size_t i = 0; i < kSaveTimeSize; ++i) first[kSaveTime + i] = second[kSaveTime + i] = 0;
+    EXPECT_TRUE(first == second);
+    doc_->SetModifiedFlag(false);
+}
+
+TEST_F(FlexuralFrameRun, DISABLED_SecondRunSavesTheFrameAgain) {
+    const char* file = std::getenv(kFileVar);
+    const char* copy = std::getenv(kCopyVar);
+    ASSERT_TRUE(file && copy);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc->IsResultsValid());
+    OutFramedes& item = *doc->GetOutFramedes();
+    EXPECT_TRUE(item.IsCalculated());
+    EXPECT_EQ(item.designCode, 9);  // the settings of the input
+    EXPECT_NEAR(item.faceResults.Get(0, 16, 1).designArea, 1210.9, 1210.9 * 0.005);
+    ASSERT_TRUE(doc->OnSaveDocument(copy));
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace flexural_frame_run_test
