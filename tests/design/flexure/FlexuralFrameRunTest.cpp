@@ -178,6 +178,67 @@ TEST_F(FlexuralFrameRun, AHingeZoneOfAFrameWithoutEarthquakeDesignChangesNothing
     EXPECT_EQ(s_->faceResults.Get(0, PointAt(3000.0f), 1).designArea, outside);
 }
 
+// A bar above the section's top is reported once for the strip and span,
+// as a warning with the span as its record.
+TEST_F(FlexuralFrameRun, ABarOutsideTheConcreteIsReportedOncePerSpan) {
+    ASSERT_TRUE(MakeFrame());
+    auto* reinf = dynamic_cast<InReinfDataSet*>(s_->GetDataSet(13, 0));
+    ASSERT_NE(reinf, nullptr);
+    for (int strip = 1; strip <= 2; ++strip)
+        reinf->layers.At(strip, 0, 1).leftCover = reinf->layers.At(strip, 0, 1).rightCover = -60.0f;
+    general_->topAxisDepthLimit = -200.0f;
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
+    int count = 0;
+    for (int i = 0; i < messages.GetCount(); ++i) {
+        const CError& e = *messages.GetAt(i);
+        EXPECT_EQ(e.isWarning, 1);
+        if (e.msgId == 14419) {
+            ++count;
+            EXPECT_EQ(e.record, 1);
+        }
+    }
+    EXPECT_EQ(count, strips);
+}
+
+// The predominant sign: the second values of the envelopes at the span's
+// first and last points, -1 when they sum to 0.
+TEST_F(FlexuralFrameRun, ThePredominantSignOfTheSpanEnds) {
+    ASSERT_TRUE(MakeFrame());
+    EXPECT_EQ(s_->CalcPredominantSign(), -1);  // every shear 0
+    EXPECT_EQ(s_->predominantSign, -1);
+    frame_->ultimatePointEnvelope.At(0, kPoints, 0).shear = 30.0f;
+    frame_->ultimatePointEnvelope.At(0, 1, 1).shear = 10.0f;
+    s_->stripCount = 1;
+    EXPECT_EQ(s_->CalcPredominantSign(), 1);
+    frame_->ultimatePointEnvelope.At(0, 1, 0).shear = 25.0f;
+    EXPECT_EQ(s_->CalcPredominantSign(), -1);
+}
+
+// The hinge regions: only with earthquake design, at the end hinges and
+// within 2 D of them.
+TEST_F(FlexuralFrameRun, TheHingeRegionsOfASpan) {
+    ASSERT_TRUE(MakeFrame());
+    s_->hingeTable.Resize(1, 3, 4, 9);
+    s_->hingeTable.At(0, 1, 1, 0) = 2.0f;
+    s_->hingeTable.At(0, 1, 2, 0) = 40.0f;
+    s_->sectionDepth = 500.0f;
+    s_->earthquakeDesign = 0;
+    s_->MarkHingeRegion(1, 1, 2);
+    EXPECT_EQ(s_->inHingeRegion, 0);
+    s_->earthquakeDesign = 1;
+    s_->locationX = xloc_->points.Get(7, 0);  // 1000 from the hinge at point 2: 2 D is 1000
+    s_->MarkHingeRegion(1, 1, 7);
+    EXPECT_EQ(s_->inHingeRegion, 0);
+    s_->locationX = xloc_->points.Get(6, 0);
+    s_->MarkHingeRegion(1, 1, 6);
+    EXPECT_EQ(s_->inHingeRegion, 1);
+    s_->inHingeRegion = 0;
+    s_->MarkHingeRegion(1, 1, 40);
+    EXPECT_EQ(s_->inHingeRegion, 1);
+}
+
 constexpr const char* kFileVar = "DRUX_TEST_FLEXURE_RUN_FILE";
 constexpr const char* kCopyVar = "DRUX_TEST_FLEXURE_RUN_COPY";
 
