@@ -170,6 +170,9 @@ public:
     float spanFaceMinCapacity = 0.0f;     // N mm
     MultiDimArray<int32_t> carriedActionFlags{0, 3};  // [action]
     MultiDimArray<float> designActions{0.0f, 23, 3};  // [row][action], N mm
+    // 1 where the envelope of a row held no value at the point (a load kind
+    // "none" there, which the later checks skip).
+    MultiDimArray<int32_t> noValueRows{0, 23, 3};
     MultiDimArray<float> hingeSearchTable{0.0f, 0, 0};  // [point][value]
     float minClearSpacing = 0.0f;
     float minClearSpacingFactor = 0.0f;

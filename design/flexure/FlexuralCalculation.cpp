@@ -23,37 +23,47 @@ constexpr int kEarthquakeRefused = 79900;
 // The messages of the layer flags 5 to 8.
 constexpr int kLayerFlagMessages[9] = {0, 0, 0, 0, 0, 14418, 14417, 14420, 14419};
 
-// A moment of an envelope in N mm; a slot no combination reached gives 0.
-float EnvelopeMoment(const MultiDimArray<PointActions>& envelope, int strip, int location, int slot) {
+// A moment of an envelope in N mm; a slot no combination reached gives 0
+// and sets *none.
+float EnvelopeMoment(const MultiDimArray<PointActions>& envelope, int strip, int location, int slot, int* none) {
     const float m = envelope.Get(strip - 1, location, slot).moment;
-    return std::fabs(m) > 9.99e30f ? 0.0f : m * 1.0e6f;
+    if (std::fabs(m) > 9.99e30f) {
+        *none = 1;
+        return 0.0f;
+    }
+    return m * 1.0e6f;
 }
 
 }  // namespace flexcalc
 
 void OutFramedes::FillDesignActions(short strip, short location) {
-    using flexcalc::EnvelopeMoment;
     designActions.FillDefault();
+    noValueRows.FillDefault();
     const OutFrame* frame = ItemOf<OutFrame>(document);
     if (!frame) return;
     const bool prestressed = prestressType != 'N' && tendonLayerCount > 0;
+    auto put = [&](int row, int action, const MultiDimArray<PointActions>& env, int slot) {
+        int none = 0;
+        designActions.At(row, action) = flexcalc::EnvelopeMoment(env, strip, location, slot, &none);
+        if (none) noValueRows.At(row, action) = 1;
+    };
     // A pair of rows: the full-prestress value and its secondary-only
     // companion (the full value again without prestress).
     auto pair = [&](int row, const MultiDimArray<PointActions>& env, int full1, int second1, int full2, int second2) {
-        designActions.At(row, 1) = EnvelopeMoment(env, strip, location, full1);
-        designActions.At(row + 1, 1) = EnvelopeMoment(env, strip, location, prestressed ? second1 : full1);
-        designActions.At(row, 2) = EnvelopeMoment(env, strip, location, full2);
-        designActions.At(row + 1, 2) = EnvelopeMoment(env, strip, location, prestressed ? second2 : full2);
+        put(row, 1, env, full1);
+        put(row + 1, 1, env, prestressed ? second1 : full1);
+        put(row, 2, env, full2);
+        put(row + 1, 2, env, prestressed ? second2 : full2);
     };
-    designActions.At(1, 1) = EnvelopeMoment(frame->ultimatePointEnvelope, strip, location, 0);
-    designActions.At(1, 2) = EnvelopeMoment(frame->ultimatePointEnvelope, strip, location, 1);
+    put(1, 1, frame->ultimatePointEnvelope, 0);
+    put(1, 2, frame->ultimatePointEnvelope, 1);
     pair(2, frame->servicePointEnvelope, 0, 4, 1, 5);
     pair(19, frame->permanentPointEnvelope, 0, 2, 1, 3);
     pair(21, frame->characteristicPointEnvelope, 0, 2, 1, 3);
     // One pair each: the least full-prestress value and its companion.
     auto single = [&](int row, const MultiDimArray<PointActions>& env) {
-        designActions.At(row, 1) = EnvelopeMoment(env, strip, location, 0);
-        designActions.At(row, 2) = EnvelopeMoment(env, strip, location, prestressed ? 1 : 0);
+        put(row, 1, env, 0);
+        put(row, 2, env, prestressed ? 1 : 0);
     };
     single(4, frame->transferPointEnvelope);
     single(17, frame->preExistingPointEnvelope);

@@ -70,6 +70,9 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     const float mStar = designMoment;
     const bool ordinary = designMode == 0 || designMode == 2;
 
+    // The engine writes the initial condition into the record of this case.
+    currentCase = static_cast<short>(designCaseOfRecord);
+    referenceCase = 0;
     neutralAxisRatio = 0.0f;
     if (ordinary) rec.designMoment() = mStar / 1.0e6f;
     designLayerArea = 0.0f;

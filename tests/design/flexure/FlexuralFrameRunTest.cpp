@@ -202,6 +202,24 @@ TEST_F(FlexuralFrameRun, ABarOutsideTheConcreteIsReportedOncePerSpan) {
     EXPECT_EQ(count, strips);
 }
 
+// The rows of a point from the envelopes in N mm; a slot no combination
+// reached gives 0 and marks its row.
+TEST_F(FlexuralFrameRun, TheDesignActionsOfAPointFromTheEnvelopes) {
+    ASSERT_TRUE(MakeFrame());
+    const int p = PointAt(3000.0f);
+    frame_->servicePointEnvelope.At(0, p, 1).moment = 1.0e31f;
+    s_->prestressType = 'N';
+    s_->FillDesignActions(1, static_cast<short>(p));
+    EXPECT_FLOAT_EQ(s_->designActions.Get(1, 1), 50.0e6f);
+    EXPECT_FLOAT_EQ(s_->designActions.Get(1, 2), 200.0e6f);
+    EXPECT_FLOAT_EQ(s_->designActions.Get(2, 1), 130.0e6f);
+    EXPECT_FLOAT_EQ(s_->designActions.Get(3, 1), 130.0e6f);  // without prestress the full slot again
+    EXPECT_EQ(s_->designActions.Get(2, 2), 0.0f);
+    EXPECT_EQ(s_->noValueRows.Get(2, 2), 1);
+    EXPECT_EQ(s_->noValueRows.Get(3, 2), 1);
+    EXPECT_EQ(s_->noValueRows.Get(2, 1), 0);
+}
+
 // The predominant sign: the second values of the envelopes at the span's
 // first and last points, -1 when they sum to 0.
 TEST_F(FlexuralFrameRun, ThePredominantSignOfTheSpanEnds) {

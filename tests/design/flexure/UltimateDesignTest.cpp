@@ -58,8 +58,11 @@ void Section(OutFramedes& s, const CodeCase& c) {
     s.phiFlexure = c.phiMax;
     s.phiLowerBound = c.phiMin;
     s.reinforcementMaterialFactor = c.steelFactor;
-    s.ductilityRatioLimit = 0.0f;
-    s.ductilityStrainLimit = 0.0f;
+    // The ductility settings of the code families: ku 0.36 for the
+    // Australian codes, the strain 0.005 for ACI-318.
+    const bool australian = c.code == 0 || c.code == 9 || c.code == 11 || c.code == 13;
+    s.ductilityRatioLimit = australian ? 0.36f : 0.0f;
+    s.ductilityStrainLimit = c.code == 1 ? 0.005f : 0.0f;
     s.SetUltimateStrain();
     s.SetDuctilityLimits(0, 0);
     s.recordMode = 3;
@@ -134,6 +137,21 @@ TEST(UltimateDesign, ASecondDesignOnlyForAnOtherSignAbove01kNm) {
         EXPECT_GT(p.s.faceResults.Get(0, 1, 1).designCapacity, 19.9e6f);
         EXPECT_LT(p.s.faceResults.Get(0, 1, 1).designCapacity, 149.0e6f);
     }
+}
+
+// With bars in place each case gets the initial condition of its own face:
+// 300 mm2 at the top for the hogging design, 600 at the bottom for the
+// sagging one.
+TEST(UltimateDesign, EachCaseKeepsTheInitialConditionOfItsFace) {
+    PointRun p(-150.0f, 20.0f);
+    p.s.layers.At(1).steelArea = 300.0f;
+    p.s.layers.At(2).steelArea = 600.0f;
+    ASSERT_TRUE(p.Design());
+    const float hogging = p.s.results.Get(0, 1, 0).initialPhiMu();
+    const float sagging = p.s.results.Get(0, 1, 1).initialPhiMu();
+    EXPECT_GT(hogging, 40.0f);
+    EXPECT_GT(sagging, 1.8f * hogging);  // twice the steel, nearly twice the moment
+    EXPECT_GT(p.s.results.Get(0, 1, 1).initialKu(), p.s.results.Get(0, 1, 0).initialKu());
 }
 
 TEST(UltimateDesign, TheMinimumOfADesignLayerByItsRule) {
