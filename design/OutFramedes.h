@@ -1,16 +1,214 @@
-// The flexural design: the section analysis of the frame's design
-// locations. The stored record for now: the item's result values (one
-// array record), then the base's calculated flag.
+// The flexural design of a frame ("Flexural Design", 21740): for every
+// design strip (0 the column strip, 1 the middle strip) and calculation
+// point, the section designed at ultimate for the point's two design
+// actions, with the reinforcement each face needs. It is a section design
+// engine itself: it drives the working section of OutSectanal, whose
+// result records (`results`, [strip - 1][point][case 0/1]) and notes
+// (`designNotes`) it keeps, and adds the arrays of the frame's design.
+//
+// The frame-file record: the result records, the four-dimensional
+// curvatures, the face results, the layer summaries, the notes, the hinge
+// table (from file version 6003), the support points (from 6300) and the
+// base's calculated flag.
+//
+// Units: N and mm inside the engine and in `designActions` (moments in
+// N mm); the result records hold kN m.
 #pragma once
 
 #include "design/OutSectanal.h"
+#include <memory>
+#include <vector>
+
+#include "design/flexure/FlexuralRecords.h"
+#include "design/flexure/reports/ReportRecords.h"
 #include "foundation/MultiDimArray.h"
 
 class OutFramedes : public OutSectanal {
 public:
     explicit OutFramedes(CDruxDoc* document);
+    ~OutFramedes() override;
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 
-    MultiDimArray<float> storedValues{0.0f, 0};
+    // The design settings of the input copied into the section description
+    // (after every read and before a calculation).
+    void ReloadDesignSettings();
+
+    // ------------------------------------------------------------ the calculation (flexure/FlexuralCalculation.cpp)
+    // The ultimate design of every design point of every strip and span,
+    // after the calculation points, the frame analysis and the tendon
+    // forces. False, the item left not calculated, when a frame designed for
+    // earthquakes asks for the capacity rules or an engine step fails (its
+    // messages posted).
+    bool CalculateFlexuralDesign();
+    // The design actions of a point from the frame's envelopes (N mm).
+    void FillDesignActions(short strip, short location);
+
+    // ------------------------------------------------------------ earthquake rules (flexure/EarthquakeRules.cpp)
+    // The sign of the frame's span moments at the span hinge bounds (-1 or
+    // 1), kept in `predominantSign`.
+    short CalcPredominantSign();
+    // The support-face and span-face minimum capacities of a span from its
+    // hinge capacities (N mm).
+    void CalcEarthquakeMinimumCapacities(short strip, short span);
+    // The check flag (k 8) of the span's hinges: the face area provided at
+    // the hinge does not pass the area its design recorded by more than
+    // 10 mm2.
+    void CheckHingeReinforcement(short strip, short span);
+    // Sets `inHingeRegion` when the location lies at a hinge or within 2 D
+    // of an end hinge.
+    void MarkHingeRegion(short strip, short span, short location);
+    // M raised to the minimum capacity and to 1.05 times the other moments
+    // of its sign.
+    void RaiseToGoverningMoment(float* moment);
+    // The largest moment of the other sign among rows 7 to 9 (7 to 15) of
+    // action 2; false when there is none.
+    bool FindOppositeActionMoment(float* moment);
+    // M = 1.05 x value when M has the value's sign and |M| <= 1.05 |value|;
+    // the sign of value.
+    int ApplyOverstrengthFactor(float value, float* moment);
+
+    // ------------------------------------------------------------ plastic-hinge search (flexure/HingeSearch.cpp)
+    // The hinge of a span and hinge case within locationRangeStart ..
+    // locationRangeEnd from `hingeSearchTable`: from the strip's span hinge
+    // point both ways, or from one end of the range to the other; then its
+    // code (0: the hinge ductility rules apply, 4: they do not).
+    void SearchSpanHinge(short strip, short hingeCase, short span);
+    void SearchHingeDescending(short strip, short hingeCase, short span);
+    void SearchHingeAscending(short strip, short hingeCase, short span);
+    // One candidate point i of a search started at e; best the smallest
+    // ratio T0/T1 so far; the distance rule measures from referenceX.
+    void EvaluateHingeCandidate(short strip, short hingeCase, short span, short i, double* best, short e,
+                                float referenceX, int distanceRule);
+    // K = T1 / (b d^2) of the point, 0 for a section without width or depth.
+    float HingeStiffness(int location) const;
+    void SetHingeCode(short strip, short hingeCase, short span);
+
+    // ------------------------------------------------------------ section widths (flexure/SectionWidths.cpp)
+    // The least width between the design layers (minWidth of case 0) and
+    // the widths at the top and bottom design layers (sectionWidth of cases
+    // 0 and 1), the smaller positive one where a layer lies on an edge.
+    void CalcSectionWidths(short strip, short location);
+    // The AS3600 shrinkage and temperature reinforcement of the design data
+    // for the section, less the developed bars it has (mm2, never negative).
+    float CalcShrinkageTemperatureSteel();
+
+    // ------------------------------------------------------------ design actions (flexure/DesignActions.cpp)
+    // Which action is designed first, the governing moment of the first and
+    // a moment of the other sign for the second where one exists.
+    void OrderDesignActions();
+    // Row 1 of an action replaced by the most adverse frame moment within the
+    // shift length of the design code on either side of the location.
+    void ShiftDesignMoment(short action, short envelope, short span, short location, short strip);
+    // The shift length (mm) of the basis, 0 for none.
+    float MomentShiftLength(short basis);
+
+    // ------------------------------------------------------------ ultimate design (flexure/UltimateDesign.cpp)
+    // The design of one design point for its first and, when it bends the
+    // section the other way, its second action; the design layers raised to
+    // their minimums. False when an engine step failed.
+    bool DesignUltimateAtPoint(short hingeCase, short span, short location, short strip, short firstAct,
+                               short secondAct);
+    // The design of the point's section for the action in `designMoment`
+    // (case 0 when action is `currentAction`, else 1).
+    bool DesignSectionForAction(short hingeCase, short span, short location, short strip, short action);
+    // The phi of a design's record: the engine's, or where it left none the
+    // design phi, held at 0.64 (AS3600-2009, AS5100) or 0.65 (AS3600-2018)
+    // with low-ductility tension bars.
+    float RecordedPhi(float enginePhi) const;
+
+    // ------------------------------------------------------------ minimum bonded reinforcement (flexure/MinimumReinforcementHooks.cpp)
+    float MinReinforcementByArea(short spanIndex, short strip) override;
+    float MinBondedReinforcement(short strip, short spanIndex, float stress, float width, float unused,
+                                 float* requiredArea) override;
+    float MinReinforcementForTensionForce(short unusedA, short unusedB, float stress, float width,
+                                          float* requiredArea) override;
+    // 1 when `locationX` lies in the negative-moment region at either end of
+    // the span: a sixth of the longer adjacent clear span from the column
+    // face (half the column along the frame and its capital depth).
+    int IsInSupportRegion(short span);
+    // `supportRegionLength` (and `clearSpan`) of the support at the left or
+    // right end of the span; a cantilever is wholly the region of its
+    // support.
+    void CalcLeftSupportRegion(short span);
+    void CalcRightSupportRegion(short span);
+    // The concrete area below the cut (from the compression face), mm2.
+    float TensionAreaBelowCut(float cut);
+    // The column next to the section: the span's left one up to mid-span.
+    short ColumnBesideSection(short span);
+    bool IsTwoWaySlab() const;
+    bool AgreesWithPredominantSign() const;
+    bool OpposesPredominantSign() const;
+    // The area the bar-spacing rule adds: bars at the code's maximum spacing
+    // across the width against the bars and area provided.
+    float BarSpacingRule(float width, float provided, float barsPresent, bool forTension);
+
+    // ------------------------------------------------------------ reports (flexure/reports/UltimateTable.cpp)
+    // The "Ultimate" report (caption 13361) of a strip: per span a table of
+    // 13 columns with 3 header rows, then the span's design comments.
+    void BuildUltimateTable(std::vector<flexreport::Block>& out, int captionId, short strip);
+    // The design comments of a span row, of the kinds in order; null when
+    // every text is empty.
+    std::unique_ptr<flexreport::TextBlock> BuildDesignComments(short strip, short spanRow, const std::vector<int>& kinds,
+                                                               bool withSpanHeading);
+    // 1 when any span row of the frame has a comment of one of the kinds.
+    int HasDesignComments(short strip, const std::vector<int>& kinds);
+    // The unit of a report column in the unit system in use (0 SI, 1 Metric,
+    // 2 Imperial; any other: 652 "#.#").
+    int GetColumnUnitId(int captionId, int column) const;
+    static int ColumnUnitIdOf(int captionId, int column, int unitSystem);
+
+    // ------------------------------------------------------------ members, in declared order
+    MultiDimArray<FaceResultRecord> faceResults{FaceResultRecord{}, 0, 0, 0};  // [strip - 1][point][face]
+    MultiDimArray<LayerSummary> layerSummaries{LayerSummary{}, 0, 0, 0};      // [strip - 1][point][group]
+    MultiDimArray<int16_t> supportLocations{int16_t(0), 1, 1, 2};              // [strip - 1][support][first, last]
+    short locationRangeEnd = 0;
+    short locationRangeStart = 0;
+    short elementIndex = 0;
+    float minHingeCapacity = 0.0f;        // N mm
+    float supportFaceMinCapacity = 0.0f;  // N mm
+    float spanFaceMinCapacity = 0.0f;     // N mm
+    MultiDimArray<int32_t> carriedActionFlags{0, 3};  // [action]
+    MultiDimArray<float> designActions{0.0f, 23, 3};  // [row][action], N mm
+    // 1 where the envelope of a row held no value at the point (a load kind
+    // "none" there, which the later checks skip).
+    MultiDimArray<int32_t> noValueRows{0, 23, 3};
+    MultiDimArray<float> hingeSearchTable{0.0f, 0, 0};  // [point][value]
+    float minClearSpacing = 0.0f;
+    float minClearSpacingFactor = 0.0f;
+    short actionRowsMode = 1;
+    // [strip - 1][span][hinge case 1..3][k 0..8]: k 0 the hinge's point, 1
+    // and 2 the areas of its design (tension bottom, top), 4 its capacity
+    // (N mm), 5 its code (4: the hinge rules do not apply), 6 the side
+    // flag, 7 the area reached there, 8 the check flag.
+    MultiDimArray<float> hingeTable{0.0f, 0, 0, 0, 0};
+
+    // The state of the design point the engine is designing.
+    short currentAction = 1;
+    short firstAction = 1;
+    short secondAction = 2;
+    short designMode = 0;      // 0 ordinary, 2 a carried action, other values analysis only
+    short designStage = 0;     // -1 and 0 ultimate, 1 and 2 earthquake capacity, 3 and above others
+    short predominantSign = 0;
+    short hingeRequirement = 4;  // 4: no plastic-hinge requirement
+    int inHingeRegion = 0;
+    float designLayerArea = 0.0f;
+    float capacity = 0.0f;         // phi Mu, N mm
+    float tensionDepth = 0.0f;     // mm
+    float tensionForce = 0.0f;     // N
+    double extremeFibreStrain = 0.0;
+    double analysisNeutralAxisDepth = 0.0;
+    short earthquakeDesign = 0;
+    short tendonKindFlag = 0;
+    float frameLength = 0.0f;
+    short momentShiftBasis = 0;
+    char leftEndDuctilityCheck = 'Y';
+    char rightEndDuctilityCheck = 'Y';
+    float maxStressChangePrestressed = 0.0f;
+    float maxStressChangeReinforced = 0.0f;
+    float maxIeffRatio = 0.0f;
+    float minStrengthLimitFactor = 0.0f;
+    float clearSpan = 0.0f;             // mm
+    float supportRegionLength = 0.0f;   // mm
+    float lastRequiredArea = 0.0f;      // of the bar-spacing rule, mm2
 };

@@ -25,16 +25,39 @@ public:
     explicit OutSectanal(CDruxDoc* document);
     ~OutSectanal() override;
 
-    // The minimum-reinforcement hooks of the design items; 0 here.
+    // The minimum-reinforcement hooks of the design items; 0 here. Each
+    // gives the bonded area still to be added (mm2); the two later ones also
+    // hand back the area required before the provided area is deducted.
+    // stress is the concrete stress at the tension face (tension negative),
+    // width the section width of the location's record.
     virtual float MinReinforcementByArea(short spanIndex, short strip) { return 0.0f; }
-    virtual float MinBondedReinforcement(short spanIndex, short strip, short location, float area, float force,
-                                         float depth) {
+    virtual float MinBondedReinforcement(short strip, short spanIndex, float stress, float width, float unused,
+                                         float* requiredArea) {
         return 0.0f;
     }
-    virtual float MinReinforcementForTensionForce(short spanIndex, short strip, short location, float force,
-                                                  float depth) {
+    virtual float MinReinforcementForTensionForce(short unusedA, short unusedB, float stress, float width,
+                                                  float* requiredArea) {
         return 0.0f;
     }
+
+    // ------------------------------------------------------------ tension-zone sums (TensionZoneSums.cpp)
+    // The steel in the tension zone (the layers deeper than D - z, z =
+    // max(D/4, D - d + 10) at most 200, and the tension layer), each layer's
+    // area times its developed fraction, into `tendonLayerSum`; the bars
+    // counted are added to *count. Bars and mesh (kinds 0 to 3), every kind
+    // but unbonded tendons, and bonded tendons only.
+    float SumBarLayersInTensionZone(float* count);
+    float SumTendonLayerValues(float* count);
+    float SumKind4LayersInTensionZone(float* count);
+    // The area of the working layers deeper than `serviceNeutralAxisDepth`,
+    // also into `tendonLayerSum`.
+    float SumAreaBelowNeutralAxis(short layer);
+    // The tension (N, negative) of the concrete elements that reach the
+    // tension face under the linear stress from 0 at zeroDepth to stress at
+    // overallDepth.
+    float FlangeCrackingForce(float stress, float zeroDepth, float overallDepth);
+    // 0.36 x min(max((2400 - h) / 2000, 0.7), 1.1).
+    float TensionCoefficientByDepth() const;
 
     // ------------------------------------------------------------ the analysis (SectionAnalysis.cpp)
     // The section at the location designed for `designMoment`: false when
@@ -72,6 +95,11 @@ public:
     // Posts message 14371 for the location: over-reinforced (status 1) or
     // overloaded (2). Returns 0.
     int ReportCompressionFailure(int unused, short status);
+    // The gross section's moduli (and, outside a frame, its area, centroid
+    // and second moment from the working section), and the effective and
+    // transfer forces of the bonded tendons with their moments about the
+    // centroid.
+    void CalcGrossSectionProperties();
 
     // ------------------------------------------------------------ tension reinforcement (TensionDesign.cpp)
     bool DesignTensionReinforcement(float existingTension, short spanIndex, short strip, short location, int record);
@@ -147,6 +175,10 @@ public:
 
     // The compression-steel ratio of the ductility rule.
     float ductilityCompressionRatio = 0.0f;
+    // The bonded tendons' moments about the gross centroid (N mm), effective
+    // and at transfer, of CalcGrossSectionProperties.
+    float tendonEffectiveMoment = 0.0f;
+    float tendonTransferMoment = 0.0f;
 
 protected:
     // The result record of the location for the current case.
@@ -159,6 +191,9 @@ protected:
     void PostSectionMessage(int msgId, int isWarning, const std::string& text1, const std::string& text2);
 
 private:
+    // The member of the sums' family: filter 0 bars, 1 all but unbonded
+    // tendons, 2 bonded tendons.
+    float SumTensionZoneLayers(int filter, float* count);
     // The tension layer's working area, copied to the section's layer.
     void CommitTensionArea();
     // Note slot `slot` of the span's notes.

@@ -217,6 +217,80 @@ struct SectionResultRecord {
     float& minAreaSagging() { return values[33]; }
     float& analysisInertia() { return endValues[10]; }  // mm4
 
+    // The flexural design's names of the values (kN m, mm, mm2, MPa, N).
+    // `tensionFace` is the state: 0 tension at the top, 1 at the bottom.
+    float& sectionWidth() { return values[0]; }
+    float& minMoment() { return values[2]; }
+    float& initialPhiMu() { return values[3]; }
+    float& initialKu() { return values[4]; }
+    float& finalPhiMu() { return values[5]; }
+    float& finalKu() { return values[6]; }
+    float& dTens() { return values[7]; }
+    float& topSteelArea() { return values[8]; }
+    float& bottomSteelArea() { return values[9]; }
+    float& minHingeCapacity() { return values[10]; }
+    float& serviceMoment() { return values[11]; }
+    float& serviceModMoment() { return values[12]; }
+    float& serviceAxialStress() { return values[13]; }
+    float& serviceTopStress() { return values[14]; }
+    float& serviceBottomStress() { return values[15]; }
+    float& serviceCrackedCompStress() { return values[16]; }
+    float& serviceNeutralAxisDepth() { return values[17]; }
+    float& serviceSteelStress() { return values[18]; }
+    float& serviceExtraTensionArea() { return values[19]; }
+    float& serviceSectionArea() { return values[20]; }
+    float& serviceGrossSecondMoment() { return values[21]; }
+    float& topTotalArea() { return values[22]; }
+    float& topLayerDepth() { return values[23]; }
+    float& bottomTotalArea() { return values[24]; }
+    float& bottomLayerDepth() { return values[25]; }
+    float& transferMoment() { return values[26]; }
+    float& transferModMoment() { return values[27]; }
+    float& transferTopStress() { return values[28]; }
+    float& transferBottomStress() { return values[29]; }
+    float& minWidth() { return values[30]; }
+    float& minTopArea() { return values[32]; }
+    float& minBottomArea() { return values[33]; }
+    float& crackBarDiameter() { return values[34]; }
+    float& crackBarSpacing() { return values[35]; }
+    float& transferAxialStress() { return values[36]; }
+    float& crackedCompStress() { return values[37]; }
+    float& crackedKd() { return values[38]; }
+    float& tensionStressChange() { return values[39]; }
+    float& maxStrainRatio() { return values[40]; }
+    float& crackedSecondMoment() { return values[41]; }
+    float& sectionDepthValue() { return values[42]; }
+    float& serviceExtraTopArea() { return values[43]; }
+    float& extraTopTensionArea() { return values[44]; }
+    float& serviceExtraBottomArea() { return values[45]; }
+    float& extraBottomTensionArea() { return values[46]; }
+    float& permanentCrackBarDiameter() { return values[47]; }
+    float& permanentCrackBarSpacing() { return values[48]; }
+    float& integrationResult1() { return values[49]; }
+    float& leverArm() { return values[50]; }
+    // The tension layer's strength over its material factor (MPa).
+    float& steelDesignStrength() { return values[51]; }
+    float& layoutExtraTopArea() { return values[52]; }
+    float& layoutExtraBottomArea() { return endValues[0]; }
+    float& phi() { return endValues[1]; }
+    float& tensionForce() { return endValues[2]; }
+    float& integrationResult2() { return endValues[3]; }
+    float& integrationResult3() { return endValues[4]; }
+    float& serviceAuxiliaryValue() { return endValues[5]; }
+    double& ultimateCompressionFaceStrain() { return wideValues[0]; }
+    double& ultimateOppositeFaceStrain() { return wideValues[1]; }
+    double& serviceCompressionFaceStrain() { return wideValues[2]; }
+    double& serviceOppositeFaceStrain() { return wideValues[3]; }
+    double& transferCompressionFaceStrain() { return wideValues[4]; }
+    double& transferOppositeFaceStrain() { return wideValues[5]; }
+    // The groups of the service load kinds (values 1 moment, 2 modified
+    // moment, 3 top and 4 bottom stress, 5 cracked compression stress, 6
+    // neutral-axis depth, 7 steel stress; wide 1 and 2 the face strains).
+    Group& permanentGroup() { return group1; }
+    Group& characteristicGroup() { return group2; }
+    Group& preExistingGroup() { return group3; }
+    Group4& constructionGroup() { return group4; }
+
     bool operator==(const SectionResultRecord&) const = default;
 };
 

@@ -123,6 +123,10 @@ public:
     short deflectionLoadingType = 1;            // row of the code's deflection limits
     char adjacentSpanPatterns = 'Y';
     short sectionDesignFlag = 1;
+    // The basis of the moment shift: 1 by the design code, 2 the overall
+    // depth, 3 0.45 x the effective depth, 4 the effective depth, any other
+    // value no shift. Not stored and without an input row yet.
+    short momentShiftBasis = 0;
     int reservedInt1 = 0, reservedInt2 = 0, reservedInt3 = 0;
     short reservedShort1 = 0, reservedShort2 = 0, reservedShort3 = 0, reservedShort4 = 0;
 

@@ -1,0 +1,63 @@
+// The widths of a design section: the least width between its top and
+// bottom design layers and its widths at the two layers; and the AS3600
+// shrinkage and temperature reinforcement of the design data.
+#include <algorithm>
+
+#include "design/OutFramedes.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "xsection/geometry/ShapeList.h"
+
+void OutFramedes::CalcSectionWidths(short strip, short location) {
+    float before = 0.0f, after = 0.0f;
+    auto widths = [&](float y) {
+        before = after = 0.0f;
+        if (shapes) shapes->GetWidthsAtLine(y, true, &before, &after);
+    };
+    if (shapes) shapes->RebuildOutline();
+    const float topDepth = layers.Get(1).depth;
+    const float bottomDepth = layers.Get(2).depth;
+    float y1 = 1.0e8f;
+    for (int e = 1; e <= elementCount; ++e) {
+        const SectionElement& el = elements.Get(e);
+        if (el.bottomY > topDepth && el.topY < y1) y1 = el.topY;
+    }
+    float w = 1.0e9f;
+    widths(y1);
+    if (after > 0.0f && after < 1.0e9f) w = after;
+    float y2 = -1.0e8f;
+    for (int e = 1; e <= elementCount; ++e) {
+        const SectionElement& el = elements.Get(e);
+        if (el.topY < bottomDepth && el.bottomY > y2) y2 = el.bottomY;
+    }
+    widths(y2);
+    if (before > 0.0f && before < w) w = before;
+    results.At(strip - 1, location, 0).minWidth() = w;
+    widths(topDepth);
+    results.At(strip - 1, location, 0).sectionWidth() = after > 0.0f && after < before ? after : before;
+    widths(bottomDepth);
+    results.At(strip - 1, location, 1).sectionWidth() = after > 0.0f && after < before ? after : before;
+}
+
+float OutFramedes::CalcShrinkageTemperatureSteel() {
+    auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(15, 0));
+    const short control = design ? design->shrinkageTempReinfCheck : 0;
+    const float r = design ? design->restraintDegree.Get(0) : 0.0f;
+    float existing = 0.0f, p = 0.0f;
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& w = workingLayers.Get(i);
+        if (w.serviceForce == 0.0f)
+            existing += w.tensionDevFraction2 * w.steelArea;
+        else
+            p += 1000.0f * w.serviceForce;
+    }
+    float k = 0.0f;
+    switch (control) {
+    case 1: k = 0.7f + 1.05f * r / 100.0f; break;
+    case 2: k = 0.7f + 2.8f * r / 100.0f; break;
+    case 3: k = 0.7f + 5.3f * r / 100.0f; break;
+    default: k = 0.0f; break;
+    }
+    const float f = grossArea != 0.0f ? 0.75f * (k - 2.5f * p / grossArea) : 0.0f;
+    if (f <= 0.0f) return 0.0f;
+    return std::max(0.0f, grossArea * f / 1000.0f - existing);
+}

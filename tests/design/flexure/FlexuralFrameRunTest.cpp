@@ -1,0 +1,305 @@
+// The flexural design of a frame made by File > New > Frame with the
+// shipped standard files: a two-span beam of a 300 x 500 section with its
+// design layers at 50 and 450, calculation points every 200 mm of span 1
+// and an ultimate envelope that peaks at +200 kN m at 3000; the design
+// with and without the moment shift, a frame designed for earthquakes
+// refused, and the design run by Calculate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/OutFramedes.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "platform/StringTable.h"
+#include "app/DruxApp.h"
+#include "platform/Files.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/support/SecondRun.h"
+
+namespace flexural_frame_run_test {
+
+constexpr int kPoints = 41;  // 0 .. 8000 by 200
+
+class FlexuralFrameRun : public newframecommand::NewFrameCommandTest {
+protected:
+    bool MakeFrame(int system = 6) {
+        doc_ = NewFrameBy([system](D& d) {
+            d.SelectComboFromWindow(D::kSystem, system);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+        });
+        if (!doc_) return false;
+        s_ = doc_->GetOutFramedes();
+        FrameDataSets& sets = *doc_->GetDataSets();
+        general_ = sets.GetGeneralDataSet();
+        auto* reinf = dynamic_cast<InReinfDataSet*>(s_->GetDataSet(13, 0));
+        xloc_ = doc_->GetOutXLocation();
+        frame_ = doc_->GetOutFrame();
+        if (!reinf || !xloc_ || !frame_) return false;
+        general_->designCodeIdx = 9;  // AS3600-2009
+        InDesignDataSet& design = *sets.GetDesignDataSet();
+        design.phiFlexure = 0.8f;
+        design.phiFlexureCompression = 0.6f;
+        design.materialFactorConcreteFlexure = 1.0f;
+        design.materialFactorReinforcement = 1.0f;
+        design.maxNeutralAxisRatio = 0.36f;
+        design.ductilityStrainLimit = 0.0f;
+        design.minReinfStrengthFactor = 1.2f;
+        const float origin = reinf->GetColumnLocation(1);
+        const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
+        // The points of span 1, every one of section type 1: a 300 x 500
+        // rectangle from level 2000 to 2500.
+        xloc_->pointCount = kPoints;
+        xloc_->points.Resize(kPoints + 1, 3);
+        xloc_->spanPoints.Resize(4, 30);
+        xloc_->sectionProperties.Resize(3, 2, 8);
+        xloc_->sectionShapes.Resize(3, 2, 2, 9);
+        xloc_->sectionLevels.Resize(kPoints + 1, 3, 2);
+        for (int p = 1; p <= kPoints; ++p) {
+            xloc_->points.At(p, 0) = origin + 200.0f * (p - 1);
+            for (int s = 1; s <= 2; ++s) {
+                xloc_->points.At(p, s) = 1.0f;
+                xloc_->sectionLevels.At(p, s, 0) = 2000.0f;
+                xloc_->sectionLevels.At(p, s, 1) = 2500.0f;
+            }
+        }
+        for (int s = 1; s <= 2; ++s) {
+            const float c[9] = {1.0f, 0.0f, 1.0f, 2000.0f, 2500.0f, 300.0f, 300.0f, -150.0f, -150.0f};
+            for (int col = 0; col < 9; ++col) xloc_->sectionShapes.At(s, 1, 1, col) = c[col];
+            const float props[8] = {1.0f, 2250.0f, 150000.0f, 300.0f * 500.0f * 500.0f * 500.0f / 12.0f,
+                                    187.5f, 2000.0f, 2500.0f, 0.0f};
+            for (int col = 0; col < 8; ++col) xloc_->sectionProperties.At(s, 1, col) = props[col];
+        }
+        xloc_->spanPoints.At(1, spanpoints::kFirstPoint) = xloc_->spanPoints.At(1, spanpoints::kFirstDesignPoint) = 1;
+        xloc_->spanPoints.At(1, spanpoints::kLastPoint) = xloc_->spanPoints.At(1, spanpoints::kLastDesignPoint) = kPoints;
+        // The design zones: 16 mm bars, covers 42 (axes at 50 and 450).
+        const short barType = reinf->generalReinf.Get(0).materialRow;
+        short bar16 = -1;
+        const int rows = s_->CountMaterialRecords(27, 141, barType);
+        for (int row = 0; row < rows; ++row)
+            if (s_->ReadMaterialCell(27, 141, 1, row, barType) == 16.0f) bar16 = static_cast<short>(row);
+        if (bar16 < 0) return false;
+        reinf->layers.Resize(3, 6, 10);
+        reinf->layerCounts.Resize(3, 6);
+        for (int s = 1; s <= 2; ++s)
+            for (int k = 0; k < 2; ++k) {
+                reinf->layerCounts.At(s, k) = 1;
+                ReinfLayer z;
+                z.steelType = 0;
+                z.leftRefColumn = z.rightRefColumn = 1;
+                z.leftDistance = -100.0f;
+                z.rightDistance = 8100.0f;
+                z.leftCover = z.rightCover = 42.0f;
+                z.barSize = z.maxBarSize = z.minBarSize = bar16;
+                z.leftDevTension = z.leftDevCompression = z.rightDevTension = z.rightDevCompression = 100.0f;
+                reinf->layers.At(s, k, 1) = z;
+            }
+        general_->topAxisDepthLimit = general_->bottomAxisDepthLimit = 0.0f;
+        // The envelopes: the greatest +200 at 3000, +190 at 2800 and 3200,
+        // +100 elsewhere; the least +50; the short-term service +130.
+        frame_->ultimatePointEnvelope.Resize(strips, kPoints + 1, 13);
+        frame_->servicePointEnvelope.Resize(strips, kPoints + 1, 8);
+        for (int s = 0; s < strips; ++s)
+            for (int p = 1; p <= kPoints; ++p) {
+                const float x = 200.0f * (p - 1);
+                const float peak = x == 3000.0f ? 200.0f : (x == 2800.0f || x == 3200.0f) ? 190.0f : 100.0f;
+                frame_->ultimatePointEnvelope.At(s, p, 0).moment = 50.0f;
+                frame_->ultimatePointEnvelope.At(s, p, 1).moment = peak;
+                for (int slot = 0; slot < 8; ++slot) frame_->servicePointEnvelope.At(s, p, slot).moment = 130.0f;
+            }
+        s_->concreteModel = 1;
+        return true;
+    }
+    static int PointAt(float x) { return static_cast<int>(x / 200.0f) + 1; }
+
+    CFrameDoc* doc_ = nullptr;
+    OutFramedes* s_ = nullptr;
+    InGeneralDataSet* general_ = nullptr;
+    OutXLocation* xloc_ = nullptr;
+    OutFrame* frame_ = nullptr;
+};
+
+TEST_F(FlexuralFrameRun, TheShiftGivesThePointBesideThePeakThePeaksArea) {
+    struct Case {
+        short basis;
+        double areaAt2800;
+    };
+    for (const Case& c : {Case{2, 1210.9}, Case{0, 1144.8}}) {
+        ASSERT_TRUE(MakeFrame());
+        doc_->GetDataSets()->GetDesignDataSet()->momentShiftBasis = c.basis;
+        ASSERT_TRUE(s_->CalculateFlexuralDesign()) << c.basis;
+        EXPECT_TRUE(s_->IsCalculated());
+        const int at2800 = PointAt(2800.0f), at3000 = PointAt(3000.0f);
+        EXPECT_NEAR(s_->results.Get(0, at3000, 0).bottomSteelArea(), 1210.9, 1210.9 * 0.005) << c.basis;
+        EXPECT_NEAR(s_->faceResults.Get(0, at3000, 1).designArea, 1210.9, 1210.9 * 0.005) << c.basis;
+        EXPECT_NEAR(s_->results.Get(0, at2800, 0).bottomSteelArea(), c.areaAt2800, c.areaAt2800 * 0.005) << c.basis;
+        EXPECT_NEAR(s_->results.Get(0, at2800, 0).designMoment(), c.basis == 2 ? 200.0 : 190.0, 0.01) << c.basis;
+        EXPECT_NEAR(s_->results.Get(0, at3000, 0).dTens(), 450.0, 0.01);
+        // One design each: both actions sag.
+        EXPECT_EQ(s_->results.Get(0, at2800, 1).designMoment(), 0.0f);
+        EXPECT_EQ(s_->results.Get(0, at3000, 1).designMoment(), 0.0f);
+        EXPECT_EQ(doc_->GetOutputItemList()->GetErrorList().GetCount(), 0);
+    }
+}
+
+TEST_F(FlexuralFrameRun, AFrameDesignedForEarthquakesIsRefusedWithNoRecordChanged) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    const float area = s_->faceResults.Get(0, PointAt(3000.0f), 1).designArea;
+    general_->earthquakeDesign = 1;
+    frame_->ultimatePointEnvelope.At(0, PointAt(3000.0f), 1).moment = 300.0f;
+    EXPECT_FALSE(s_->CalculateFlexuralDesign());
+    EXPECT_FALSE(s_->IsCalculated());
+    EXPECT_EQ(s_->faceResults.Get(0, PointAt(3000.0f), 1).designArea, area);
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_EQ(messages.GetCount(), 1);
+    EXPECT_EQ(messages.GetAt(0)->msgId, 79900);
+    EXPECT_EQ(messages.GetAt(0)->isWarning, 0);
+    EXPECT_NE(messages.GetAt(0)->GetText().find(LoadStr(79900)), std::string::npos);
+}
+
+// Without earthquake design the hinge zones of the span table change
+// nothing: a point inside the left-end zone is designed as outside it.
+TEST_F(FlexuralFrameRun, AHingeZoneOfAFrameWithoutEarthquakeDesignChangesNothing) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    const float outside = s_->faceResults.Get(0, PointAt(3000.0f), 1).designArea;
+    xloc_->spanPoints.At(1, spanpoints::kLeftNegativeLast) = PointAt(3200.0f);
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    EXPECT_EQ(s_->faceResults.Get(0, PointAt(3000.0f), 1).designArea, outside);
+}
+
+// A bar above the section's top is reported once for the strip and span,
+// as a warning with the span as its record.
+TEST_F(FlexuralFrameRun, ABarOutsideTheConcreteIsReportedOncePerSpan) {
+    ASSERT_TRUE(MakeFrame());
+    auto* reinf = dynamic_cast<InReinfDataSet*>(s_->GetDataSet(13, 0));
+    ASSERT_NE(reinf, nullptr);
+    for (int strip = 1; strip <= 2; ++strip)
+        reinf->layers.At(strip, 0, 1).leftCover = reinf->layers.At(strip, 0, 1).rightCover = -60.0f;
+    general_->topAxisDepthLimit = -200.0f;
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
+    int count = 0;
+    for (int i = 0; i < messages.GetCount(); ++i) {
+        const CError& e = *messages.GetAt(i);
+        EXPECT_EQ(e.isWarning, 1);
+        if (e.msgId == 14419) {
+            ++count;
+            EXPECT_EQ(e.record, 1);
+        }
+    }
+    EXPECT_EQ(count, strips);
+}
+
+// The rows of a point from the envelopes in N mm; a slot no combination
+// reached gives 0 and marks its row.
+TEST_F(FlexuralFrameRun, TheDesignActionsOfAPointFromTheEnvelopes) {
+    ASSERT_TRUE(MakeFrame());
+    const int p = PointAt(3000.0f);
+    frame_->servicePointEnvelope.At(0, p, 1).moment = 1.0e31f;
+    s_->prestressType = 'N';
+    s_->FillDesignActions(1, static_cast<short>(p));
+    EXPECT_FLOAT_EQ(s_->designActions.Get(1, 1), 50.0e6f);
+    EXPECT_FLOAT_EQ(s_->designActions.Get(1, 2), 200.0e6f);
+    EXPECT_FLOAT_EQ(s_->designActions.Get(2, 1), 130.0e6f);
+    EXPECT_FLOAT_EQ(s_->designActions.Get(3, 1), 130.0e6f);  // without prestress the full slot again
+    EXPECT_EQ(s_->designActions.Get(2, 2), 0.0f);
+    EXPECT_EQ(s_->noValueRows.Get(2, 2), 1);
+    EXPECT_EQ(s_->noValueRows.Get(3, 2), 1);
+    EXPECT_EQ(s_->noValueRows.Get(2, 1), 0);
+}
+
+// The predominant sign: the second values of the envelopes at the span's
+// first and last points, -1 when they sum to 0.
+TEST_F(FlexuralFrameRun, ThePredominantSignOfTheSpanEnds) {
+    ASSERT_TRUE(MakeFrame());
+    EXPECT_EQ(s_->CalcPredominantSign(), -1);  // every shear 0
+    EXPECT_EQ(s_->predominantSign, -1);
+    frame_->ultimatePointEnvelope.At(0, kPoints, 0).shear = 30.0f;
+    frame_->ultimatePointEnvelope.At(0, 1, 1).shear = 10.0f;
+    s_->stripCount = 1;
+    EXPECT_EQ(s_->CalcPredominantSign(), 1);
+    frame_->ultimatePointEnvelope.At(0, 1, 0).shear = 25.0f;
+    EXPECT_EQ(s_->CalcPredominantSign(), -1);
+}
+
+// The hinge regions: only with earthquake design, at the end hinges and
+// within 2 D of them.
+TEST_F(FlexuralFrameRun, TheHingeRegionsOfASpan) {
+    ASSERT_TRUE(MakeFrame());
+    s_->hingeTable.Resize(1, 3, 4, 9);
+    s_->hingeTable.At(0, 1, 1, 0) = 2.0f;
+    s_->hingeTable.At(0, 1, 2, 0) = 40.0f;
+    s_->sectionDepth = 500.0f;
+    s_->earthquakeDesign = 0;
+    s_->MarkHingeRegion(1, 1, 2);
+    EXPECT_EQ(s_->inHingeRegion, 0);
+    s_->earthquakeDesign = 1;
+    s_->locationX = xloc_->points.Get(7, 0);  // 1000 from the hinge at point 2: 2 D is 1000
+    s_->MarkHingeRegion(1, 1, 7);
+    EXPECT_EQ(s_->inHingeRegion, 0);
+    s_->locationX = xloc_->points.Get(6, 0);
+    s_->MarkHingeRegion(1, 1, 6);
+    EXPECT_EQ(s_->inHingeRegion, 1);
+    s_->inHingeRegion = 0;
+    s_->MarkHingeRegion(1, 1, 40);
+    EXPECT_EQ(s_->inHingeRegion, 1);
+}
+
+constexpr const char* kFileVar = "DRUX_TEST_FLEXURE_RUN_FILE";
+constexpr const char* kCopyVar = "DRUX_TEST_FLEXURE_RUN_COPY";
+
+// A calculated flat plate in two strips, saved, opened by a second run of
+// the program and saved again there: the same file but for the save time.
+// The frame-file fuzz target's seed "calculated_flexure.kpf" is this file,
+// written where DRUX_WRITE_FLEXURE_SEED names.
+TEST_F(FlexuralFrameRun, ACalculatedFrameIsSavedOpenedAndSavedAgainUnchanged) {
+    ASSERT_TRUE(MakeFrame(1));
+    ASSERT_EQ(std::abs(static_cast<int>(general_->numOfStrips)), 2);
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    ASSERT_GT(s_->faceResults.Get(1, PointAt(3000.0f), 1).designArea, 1000.0f);
+    doc_->SetResultsValid(true);
+    const std::string path = folder_ + "designed.kpf";
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    if (const char* seed = std::getenv("DRUX_WRITE_FLEXURE_SEED")) plat::CopyFile(path, seed);
+    const std::string copy = folder_ + "designed2.kpf";
+    const secondrun::Result run = secondrun::Run("FlexuralFrameRun.DISABLED_SecondRunSavesTheFrameAgain",
+                                                 {{kFileVar, path}, {kCopyVar, copy}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    std::vector<uint8_t> first, second;
+    ASSERT_TRUE(plat::ReadFileBytes(path, first));
+    ASSERT_TRUE(plat::ReadFileBytes(copy, second));
+    ASSERT_EQ(first.size(), second.size());
+    constexpr size_t kSaveTime = 2 + 4 + 36, kSaveTimeSize = 12;
+    for (size_t i = 0; i < kSaveTimeSize; ++i) first[kSaveTime + i] = second[kSaveTime + i] = 0;
+    EXPECT_TRUE(first == second);
+    doc_->SetModifiedFlag(false);
+}
+
+TEST_F(FlexuralFrameRun, DISABLED_SecondRunSavesTheFrameAgain) {
+    const char* file = std::getenv(kFileVar);
+    const char* copy = std::getenv(kCopyVar);
+    ASSERT_TRUE(file && copy);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc->IsResultsValid());
+    OutFramedes& item = *doc->GetOutFramedes();
+    EXPECT_TRUE(item.IsCalculated());
+    EXPECT_EQ(item.designCode, 9);  // the settings of the input
+    EXPECT_NEAR(item.faceResults.Get(0, 16, 1).designArea, 1210.9, 1210.9 * 0.005);
+    ASSERT_TRUE(doc->OnSaveDocument(copy));
+    doc->SetModifiedFlag(false);
+}
+
+}  // namespace flexural_frame_run_test

@@ -1,0 +1,234 @@
+// The ultimate design of a design point on hand-worked sections: the
+// required steel of a singly reinforced section under every family of
+// design codes, one or two designs by the signs of the actions, the
+// minimum areas of the design layers, and phi of low-ductility bars.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/OutFramedes.h"
+#include "tests/design/SectionTestSupport.h"
+
+namespace ultimate_design_test {
+
+using namespace sectiontest;
+
+struct CodeCase {
+    const char* name;
+    int code;
+    float fc, fy, concreteFactor, steelFactor, phiMax, phiMin;
+    int ductility;  // 1: class-L bars
+    double area, dn, ku, phi;
+};
+
+// b 300, D 500, the bottom design layer at 450, M* +200 kN m: C = alpha
+// fc/gc b gamma dn = As fy/gs and M*/phi = C (d - gamma dn / 2).
+const CodeCase kCodes[] = {
+    {"AS3600", 0, 32, 500, 1, 1, 0.8f, 0.6f, 0, 1210.9, 90.27, 0.2006, 0.8},
+    {"AS3600-2009", 9, 32, 500, 1, 1, 0.8f, 0.6f, 0, 1210.9, 89.83, 0.1996, 0.8},
+    {"AS3600-2018", 11, 32, 500, 1, 1, 0.85f, 0.65f, 0, 1133.2, 84.06, 0.1868, 0.85},
+    {"AS3600-2018 class L", 11, 32, 500, 1, 1, 0.85f, 0.65f, 1, 1526.1, 113.21, 0.2516, 0.65},
+    {"AS3600-2009 class L", 9, 32, 500, 1, 1, 0.8f, 0.6f, 1, 1553.1, 115.21, 0.2560, 0.64},
+    {"AS5100", 13, 32, 500, 1, 1, 0.8f, 0.6f, 0, 1210.9, 89.83, 0.1996, 0.8},
+    {"ACI-318", 1, 28, 420, 1, 1, 0.9f, 0.65f, 0, 1283.4, 88.82, 0.1974, 0.9},
+    {"NZS 3101", 14, 30, 500, 1, 1, 0.85f, 0.85f, 0, 1140.2, 87.67, 0.1948, 0.85},
+    {"CSA A23.3", 10, 30, 400, 1.0f / 0.65f, 1.0f / 0.85f, 1.0f, 1.0f, 0, 1483.8, 119.70, 0.2660, 1.0},
+    {"Eurocode 2", 2, 30, 500, 1.5f, 1.15f, 1.0f, 1.0f, 0, 1146.8, 122.21, 0.2716, 1.0},
+    {"BS 8110", 3, 30, 460, 1.5f, 1.05f, 1.0f, 1.0f, 0, 1184.3, 143.41, 0.3187, 1.0},
+};
+
+class Designer : public OutFramedes {
+public:
+    Designer() : OutFramedes(nullptr) {}
+};
+
+// The section of the table: layer 1 the top design layer at 50, layer 2
+// the bottom one at 450, both empty and without a minimum.
+void Section(OutFramedes& s, const CodeCase& c) {
+    SetConcrete(s, c.code, c.fc, 1.0f, c.concreteFactor);
+    s.sectionDepth = 500.0f;
+    AddTrapezium(s, 0.0f, 500.0f, 300.0f, 300.0f);
+    AddLayer(s, 50.0f, 0.0f, c.fy).materialFactor = c.steelFactor;
+    SectionLayer& bottom = AddLayer(s, 450.0f, 0.0f, c.fy);
+    bottom.materialFactor = c.steelFactor;
+    bottom.ductilityClass = static_cast<short>(c.ductility);
+    s.grossArea = 150000.0f;
+    s.grossCentroidDepth = 250.0f;
+    s.grossTopModulus = s.grossBottomModulus = 300.0f * 500.0f * 500.0f / 6.0f;
+    s.phiFlexure = c.phiMax;
+    s.phiLowerBound = c.phiMin;
+    s.reinforcementMaterialFactor = c.steelFactor;
+    // The ductility settings of the code families: ku 0.36 for the
+    // Australian codes, the strain 0.005 for ACI-318.
+    const bool australian = c.code == 0 || c.code == 9 || c.code == 11 || c.code == 13;
+    s.ductilityRatioLimit = australian ? 0.36f : 0.0f;
+    s.ductilityStrainLimit = c.code == 1 ? 0.005f : 0.0f;
+    s.SetUltimateStrain();
+    s.SetDuctilityLimits(0, 0);
+    s.recordMode = 3;
+    s.sectionMode = 1;
+    s.results.Resize(1, 3, 2);
+    s.faceResults.Resize(1, 3, 2);
+}
+
+void Actions(OutFramedes& s, float m1, float m2) {
+    s.designActions.FillDefault();
+    s.designActions.At(1, 1) = m1 * 1.0e6f;
+    s.designActions.At(1, 2) = m2 * 1.0e6f;
+}
+
+TEST(UltimateDesign, RequiredSteelOfASinglyReinforcedSectionByCodeFamily) {
+    for (const CodeCase& c : kCodes) {
+        Designer s;
+        Section(s, c);
+        Actions(s, 200.0f, 150.0f);
+        s.firstAction = 1;
+        s.secondAction = 2;
+        ASSERT_TRUE(s.DesignUltimateAtPoint(0, 1, 1, 1, 1, 2)) << c.name;
+        SectionResultRecord& r = s.results.At(0, 1, 0);
+        EXPECT_NEAR(r.bottomSteelArea(), c.area, c.area * 0.005) << c.name;
+        EXPECT_NEAR(r.finalKu(), c.ku, c.ku * 0.01) << c.name;
+        EXPECT_NEAR(r.finalPhiMu(), 200.0, 1.0) << c.name;
+        EXPECT_NEAR(r.dTens(), 450.0, 0.01) << c.name;
+        EXPECT_NEAR(r.phi(), c.phi, 1e-4) << c.name;
+        EXPECT_FLOAT_EQ(r.designMoment(), 200.0f) << c.name;
+        EXPECT_FLOAT_EQ(s.faceResults.Get(0, 1, 1).designArea, r.bottomSteelArea()) << c.name;
+        EXPECT_NEAR(s.faceResults.Get(0, 1, 1).neutralAxisDepth, c.dn, c.dn * 0.01) << c.name;
+        EXPECT_FLOAT_EQ(s.faceResults.Get(0, 1, 1).tensionDepth, r.dTens()) << c.name;
+        EXPECT_NEAR(s.faceResults.Get(0, 1, 0).designCapacity, 200.0e6, 1.0e6) << c.name;
+        // Both actions sag: one design, case 1 untouched.
+        EXPECT_EQ(s.results.Get(0, 1, 1).designMoment(), 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(s.faceResults.Get(0, 1, 0).designArea, 0.0f) << c.name;
+    }
+}
+}  // namespace ultimate_design_test
+
+namespace ultimate_design_test {
+
+// The AS3600-2009 section of the table with the design point's actions.
+struct PointRun {
+    Designer s;
+    explicit PointRun(float m1, float m2) {
+        Section(s, kCodes[1]);
+        Actions(s, m1, m2);
+        s.OrderDesignActions();
+    }
+    bool Design() { return s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction); }
+};
+
+TEST(UltimateDesign, ASecondDesignOnlyForAnOtherSignAbove01kNm) {
+    {
+        PointRun p(-150.0f, 0.05f);
+        ASSERT_TRUE(p.Design());
+        EXPECT_FLOAT_EQ(p.s.results.Get(0, 1, 0).designMoment(), -150.0f);
+        EXPECT_EQ(p.s.results.Get(0, 1, 1).designMoment(), 0.0f);
+        EXPECT_GT(p.s.faceResults.Get(0, 1, 0).designArea, 0.0f);
+        EXPECT_EQ(p.s.faceResults.Get(0, 1, 1).designArea, 0.0f);
+    }
+    {
+        PointRun p(-150.0f, 20.0f);
+        ASSERT_TRUE(p.Design());
+        EXPECT_FLOAT_EQ(p.s.results.Get(0, 1, 0).designMoment(), -150.0f);
+        EXPECT_FLOAT_EQ(p.s.results.Get(0, 1, 1).designMoment(), 20.0f);
+        EXPECT_GT(p.s.faceResults.Get(0, 1, 0).designArea, 0.0f);
+        EXPECT_GT(p.s.faceResults.Get(0, 1, 1).designArea, 0.0f);
+        // Each case keeps the capacity of its own design.
+        EXPECT_GT(p.s.faceResults.Get(0, 1, 0).designCapacity, 149.0e6f);
+        EXPECT_GT(p.s.faceResults.Get(0, 1, 1).designCapacity, 19.9e6f);
+        EXPECT_LT(p.s.faceResults.Get(0, 1, 1).designCapacity, 149.0e6f);
+    }
+}
+
+// With bars in place each case gets the initial condition of its own face:
+// 300 mm2 at the top for the hogging design, 600 at the bottom for the
+// sagging one.
+TEST(UltimateDesign, EachCaseKeepsTheInitialConditionOfItsFace) {
+    PointRun p(-150.0f, 20.0f);
+    p.s.layers.At(1).steelArea = 300.0f;
+    p.s.layers.At(2).steelArea = 600.0f;
+    ASSERT_TRUE(p.Design());
+    const float hogging = p.s.results.Get(0, 1, 0).initialPhiMu();
+    const float sagging = p.s.results.Get(0, 1, 1).initialPhiMu();
+    EXPECT_GT(hogging, 40.0f);
+    EXPECT_GT(sagging, 1.8f * hogging);  // twice the steel, nearly twice the moment
+    EXPECT_GT(p.s.results.Get(0, 1, 1).initialKu(), p.s.results.Get(0, 1, 0).initialKu());
+}
+
+TEST(UltimateDesign, TheMinimumOfADesignLayerByItsRule) {
+    struct Case {
+        const char* what;
+        float m1, m2;
+        short rule;
+        float area;
+    };
+    const Case cases[] = {
+        {"rule 0, a hogging action", 100.0f, -0.01f, 0, 300.0f},
+        {"rule 0, both sagging", 100.0f, 50.0f, 0, 120.0f},
+        {"rule 1, both sagging", 100.0f, 50.0f, 1, 300.0f},
+        {"rule 2 never", 100.0f, -0.01f, 2, 120.0f},
+    };
+    for (const Case& c : cases) {
+        Designer s;
+        Section(s, kCodes[1]);
+        SectionLayer& top = s.layers.At(1);
+        top.steelArea = 120.0f;
+        top.requiredSteelArea = 300.0f;
+        top.minSteelPlacement = c.rule;
+        Actions(s, c.m1, c.m2);
+        s.firstAction = 1;
+        s.secondAction = 2;
+        ASSERT_TRUE(s.DesignUltimateAtPoint(0, 1, 1, 1, 1, 2)) << c.what;
+        EXPECT_FLOAT_EQ(s.faceResults.Get(0, 1, 0).designArea, c.area) << c.what;
+        EXPECT_FLOAT_EQ(s.results.Get(0, 1, 0).topSteelArea(), c.area) << c.what;
+    }
+}
+
+TEST(UltimateDesign, AZeroMomentAndStageThree) {
+    {
+        Designer s;
+        Section(s, kCodes[1]);
+        Actions(s, 0.0f, 0.0f);
+        ASSERT_TRUE(s.DesignUltimateAtPoint(0, 1, 1, 1, 1, 2));
+        EXPECT_EQ(s.isSagging, 0);  // the top as the tension face
+        EXPECT_EQ(s.faceResults.Get(0, 1, 0).tensionDepth, 0.0f);
+        EXPECT_EQ(s.faceResults.Get(0, 1, 1).tensionDepth, 0.0f);
+        EXPECT_EQ(s.faceResults.Get(0, 1, 0).neutralAxisDepth, 0.0f);
+    }
+    {
+        Designer s;
+        Section(s, kCodes[1]);
+        s.layers.At(1).requiredSteelArea = 300.0f;
+        s.layers.At(1).minSteelPlacement = 1;
+        s.faceResults.At(0, 1, 0).designArea = 7.0f;
+        s.designStage = 3;
+        Actions(s, 200.0f, -100.0f);
+        ASSERT_TRUE(s.DesignUltimateAtPoint(0, 1, 1, 1, 1, 2));
+        EXPECT_FLOAT_EQ(s.results.Get(0, 1, 0).designMoment(), 200.0f);
+        EXPECT_EQ(s.results.Get(0, 1, 1).designMoment(), 0.0f);
+        EXPECT_EQ(s.faceResults.Get(0, 1, 0).designArea, 7.0f);
+        EXPECT_EQ(s.layers.Get(1).steelArea, 0.0f);
+    }
+}
+
+// phi of low-ductility bars when the engine leaves none: 0.65 under
+// AS3600-2018, 0.64 under AS3600-2009 and AS5100, 0.8 under AS3600.
+TEST(UltimateDesign, PhiOfLowDuctilityBarsWhenTheEngineLeavesNone) {
+    struct Case {
+        int code;
+        double phi;
+    };
+    for (const Case& c : {Case{11, 0.65}, Case{9, 0.64}, Case{13, 0.64}, Case{0, 0.8}}) {
+        Designer s;
+        CodeCase row = kCodes[1];
+        row.code = c.code;
+        row.phiMax = 0.8f;
+        row.ductility = 1;
+        Section(s, row);
+        Actions(s, 200.0f, 150.0f);
+        ASSERT_TRUE(s.DesignUltimateAtPoint(0, 1, 1, 1, 1, 2));
+        EXPECT_NEAR(s.RecordedPhi(0.0f), c.phi, 1e-6) << c.code;
+        EXPECT_NEAR(s.RecordedPhi(0.7f), 0.7, 1e-6) << c.code;  // the engine's own
+    }
+}
+
+}  // namespace ultimate_design_test
