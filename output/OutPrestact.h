@@ -1,27 +1,144 @@
-// The tendon actions. The stored record for now: the item's result values (one array
-// record), then the base's calculated flag.
+// The tendon actions ("Prestress", 412; "Tendon Actions" in the output
+// tree): the loads that each tendon puts on the concrete, per tendon,
+// design strip and load kind (2 service, 1 transfer).
 //
-// The loads the frame analysis builds each tendon's load case from:
-// analysisLoads[tendon][strip][kind][k], k = 1..analysisLoadCounts[tendon]
-// [strip][kind][3], for the kinds (stages) 2 service and 1 transfer. Each is
-// a load along one span row (refColumn the row, distances in mm from the
-// row's start) whose values are the ordinates of the tendon's primary
-// moment, kNm. The tendon-actions calculation fills them; they are not
-// stored.
+// Indices of every load array: tendon 1..tendon count, strip 1..number of
+// design strips, kind 1..2, load 1..n (index 0 of kind and load not used).
+// - distributedLoads: the forces of the curved stretches (kN/m);
+// - pointLoads: the vertical forces at the anchorages (codes -1 start, -2
+//   end), at kinks of the profile (-3 in a span, -4 on a support) and at
+//   changes of the centroid (-7 on a support, k at point k of the section
+//   model), kN;
+// - pointMoments: the anchorage moments P e (codes -1, -2), the moments of
+//   the curved pieces (-6) and of the centroid changes (-7, k), kNm;
+// - analysisLoads: the tendon's primary moment diagram P e / 1000 per step
+//   of the walk along it (kNm, distances mm from the start of span row
+//   refColumn, spareValue the force P, spareCode -6), from which the frame
+//   analysis builds the tendon's load case.
+// Loads are downward positive, as the loads data set's; the eccentricity e
+// of the anchorage moments and of the primary moment is the tendon's level
+// above the centroid (a tendon below the centroid gives a negative, hogging
+// moment).
+//
+// The item's record in the frame file: loadCounts, distributedLoads,
+// pointLoads, pointMoments, pointMoments again (a reader keeps the second
+// copy), then the base's calculated flag. The analysis loads and the
+// scalars are not stored.
 #pragma once
+
+#include <vector>
 
 #include "foundation/MultiDimArray.h"
 #include "input/loads/LoadRecords.h"
 #include "output/OutputDataItem.h"
 
+class InPrestressDataSet;
+class InSpansDataSet;
+class OutPrestressForces;
+class OutXLocation;
+class TendonProf;
+class FrameModel;
+
+// One distributed tendon load along a span: in the file the layout of the
+// loads data set's load segments (40 bytes; 36 before 6213, without the
+// second factor).
+struct TendonLineLoad {
+    short column = 0;          // span the locations are measured from
+    float startLocation = 0.0f;
+    float startValue = 0.0f;   // kN/m
+    float endLocation = 0.0f;
+    float endValue = 0.0f;
+    float factor1 = 1.0f;
+    float factor2 = 1.0f;
+    short spare1 = 0;
+    short spare2 = 0;
+    float prestressForce = 0.0f;  // kN at the load's start
+    short typeCode = 0;
+    float transferFactor = 0.0f;
+
+    static constexpr unsigned kArchiveMinBytes = 36;
+    void Serialize(Archive& ar);
+    friend bool operator==(const TendonLineLoad&, const TendonLineLoad&) = default;
+};
+
+// The point records use the loads data set's point record: refColumn the
+// span, distance the location in it, load the value, spareA the quantity it
+// was made from, spareB the prestress force, spareCode the type code and
+// spareC the transfer factor.
 class OutPrestact : public OutputDataItem {
 public:
     explicit OutPrestact(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 
-    MultiDimArray<float> results{0.0f, 0};
+    // ---- the calculation (OutPrestactCalc.cpp)
+    // Sizes the arrays for the frame's tendons and strips, every count 0.
+    void PrepareArrays();
+    // The loads of one tendon and strip in both kinds, kind 2 then kind 1,
+    // from the stations along the tendon and the walk between them.
+    void CalcTendonActions(short tendon, short strip);
+    // The loads of one curved stretch from start to end (mm from the
+    // span's start) cut into `pieces` equal pieces, of curvature
+    // coefficient `coefficient` (half the second derivative of the height,
+    // 1/mm).
+    void AddCurvedSegmentLoads(short span, float start, float end, double coefficient, short code, short tendon,
+                               short strip, short kind, float factor, short pieces);
+    // Appends x as a station when it lies strictly inside the tendon's
+    // effective extent, growing the list by 10 when full.
+    void AddTendonStation(short tendon, short strip, short* count, MultiDimArray<float>& list, float x);
+    int IsAtSpanEnd(float x);
+    short FindSpanAt(float x);
+    void FindTendonSpans(float* start, float* end, short* firstSpan);
+    int GetStrandsAround(short strip, short span, short tendon, float x, short* before, short* after);
+    void GetStrandsAtTendonEnds(short tendon, short span, short strip, short* atStart, short* atEnd);
+    // The vertical load of a curved piece of tendon force P, coefficient
+    // kappa (1/mm), slope angle theta, force drop dP over length L (mm),
+    // kN/m downward positive: the load's direction phi = theta + pi/2 for
+    // a sag and a hog alike.
+    static double CurvedPieceLoad(double P, double kappa, double theta, double dP, double L);
 
-    MultiDimArray<short> analysisLoadCounts{0, 0, 0, 0, 4};                           // [tendon][strip][kind][3]
-    MultiDimArray<LoadSegmentRecord> analysisLoads{LoadSegmentRecord{}, 0, 0, 0, 0};  // [tendon][strip][kind][k]
+    // What the calculation reads, set by the frame document for its run.
+    OutPrestressForces* forces = nullptr;
+    OutXLocation* points = nullptr;
+    TendonProf* profile = nullptr;
+    FrameModel* sectionModel = nullptr;  // the document's mode-5 model
+    // Per span row the member segments of the frame properties (counts and
+    // lengths), when the frame properties are calculated.
+    const MultiDimArray<short>* segmentCounts = nullptr;
+    const MultiDimArray<float>* segmentLengths = nullptr;
+
+    // ---- stored
+    MultiDimArray<short> loadCounts{0, 0, 0, 0, 4};                               // [t][s][kind][1 dist, 2 point, 3 moment]
+    MultiDimArray<TendonLineLoad> distributedLoads{TendonLineLoad{}, 0, 0, 0, 0};  // [t][s][kind][k]
+    MultiDimArray<PointLoadRecord> pointLoads{PointLoadRecord{}, 0, 0, 0, 0};     // [t][s][kind][k]
+    MultiDimArray<PointLoadRecord> pointMoments{PointLoadRecord{}, 0, 0, 0, 0};   // [t][s][kind][k]
+
+    // ---- not stored
+    MultiDimArray<short> analysisLoadCounts{0, 0, 0, 0, 4};                           // [t][s][kind][3]
+    MultiDimArray<LoadSegmentRecord> analysisLoads{LoadSegmentRecord{}, 0, 0, 0, 0};  // [t][s][kind][k]
+    short lastTendonSpan = 0;
+    float changePointCounter = 0.0f;
+    int hasChartData = 0;
+
+private:
+    InSpansDataSet* Spans();
+    InPrestressDataSet* Prestress();
+    // The tendon's force in the strip at x, kN: the strands times the
+    // tendons times the force per strand of the kind (2 service, else
+    // transfer), linear between the calculation points.
+    float TendonForceAt(short tendon, short strip, short span, float x, short kind);
+    // The depth of the strip section's centroid at x on a side (1 after x,
+    // 2 before it), mm, linear between the section model's points.
+    float CentroidAt(short strip, short span, float x, int side);
+    // The centroids of the model points read in this calculation: key
+    // (strip, point, side).
+    std::vector<float> centroidCache;
+    int cacheStrip = -1;
+    // Appends a record to one of the load arrays, growing it by 10.
+    TendonLineLoad& NewDistributedLoad(short tendon, short strip, short kind);
+    PointLoadRecord& NewPointRecord(MultiDimArray<PointLoadRecord>& list, int slot, short tendon, short strip,
+                                    short kind);
+    LoadSegmentRecord& NewAnalysisLoad(short tendon, short strip, short kind);
+    int TendonSlots() const;
+    int StripSlots() const;
 };

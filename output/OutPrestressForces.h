@@ -20,6 +20,10 @@
 #include "foundation/MultiDimArray.h"
 #include "output/OutputDataItem.h"
 
+class FrameModel;
+class OutXLocation;
+class TendonProf;
+
 // The tendon at one calculation point. Heights in mm, forces in kN per
 // strand. In the file seven floats in the order reserved6, height, slope,
 // transferForce, reserved5, serviceForce, reserved7; secondHeight is not
@@ -67,6 +71,42 @@ public:
     // forces, 5 the slope, 6 the height (and the gross extension); 0 for
     // any other q. The first argument is not used.
     int GetColumnUnitId(int unused, int q);
+
+    // ---- the calculation (OutPrestressForcesCalc.cpp)
+    // Every tendon and strip of the prestress data set: the height, slope
+    // and forces per strand at the calculation points from the document's
+    // tendon profiles and the prestress data set's force calculation, the
+    // strand and tendon counts and the span means. False, with message
+    // 14992 posted for the tendon and strip, when a span's mean service
+    // force is negative; the item is then not calculated.
+    bool CalculateTendonForces();
+    // The length-weighted mean forces per strand over each span of the
+    // tendon; 0 at the first span whose mean service force is negative.
+    int CalcSpanAverageForces(short strip, short tendon);
+    // The transfer and service force per strand at frame location x,
+    // linear between the calculation points of `span` (extrapolated before
+    // the frame's first and beyond its last point); both outputs keep what
+    // they held when x lies outside the span's points.
+    void GetForcesAt(short span, short tendon, short strip, float x, float* transfer, float* service);
+    // The strands of the tendon and the tendons of the strip at every
+    // calculation point of the tendon's range of each span.
+    void CalcStrandsAndTendons(short tendon, short strip);
+    // The loss routines: the relaxation factor of a stress ratio by the
+    // curve `relaxationCurve`; the total change of slope between points
+    // a - 1 and a through the profile's breaks in [intervalStart,
+    // intervalEnd]; the force after lock-off mirrored about the force of
+    // trial end point e and the area between the two lines from the left or
+    // right anchorage to e.
+    void CalcRelaxationFactor(float* ratio, int32_t* tendon);
+    void SumAngleChanges(int a, int32_t* breakCount, float* lastLocation, float* sum, short strip, short tendon);
+    void CalcDrawInAreaLeft(int e, int32_t* strip, int32_t* tendon);
+    void CalcDrawInAreaRight(int e, int32_t* strip, int32_t* tendon);
+
+    // What the calculation reads, set by the frame document for its run
+    // (null: the step is left out).
+    TendonProf* profile = nullptr;     // the document's tendon profiles
+    FrameModel* model1 = nullptr;      // the document's mode-1 model (strip widths)
+    OutXLocation* points = nullptr;    // the calculation points
 
     // ---- stored
     MultiDimArray<TendonPointForce> pointForces{TendonPointForce{}, 0, 0, 0};  // [tendon][strip][point]

@@ -36,6 +36,8 @@ public:
     virtual void Serialize(Archive& ar) = 0;
 
     bool IsCalculated() const { return calculated != 0; }
+    // Set by the calculation step that fills the item.
+    void SetCalculated(bool on) { calculated = on ? 1 : 0; }
     // True when the item's results can be shown: calculated, and its
     // document's results are current (a new item counts as calculated
     // until a run resets it).

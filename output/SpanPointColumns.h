@@ -20,6 +20,8 @@ enum Column : int {
     kRightNegativeFirst = 13,      // first point of the right negative region
     kPositiveFirst = 14,           // the positive region (span hinge zone)
     kPositiveLast = 15,
+    kTendonRangeFirst = 17,        // the tendon-force range of the span
+    kTendonRangeLast = 18,
     kMomentShiftFirst = 23,        // the span's moment-shift limits
     kMomentShiftLast = 24,
 };

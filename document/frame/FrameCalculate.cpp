@@ -35,6 +35,7 @@ bool CFrameDoc::Calculate(bool force) {
         done = properties->CalculateFrameProperties();
         properties->model = nullptr;
     }
+    if (done) done = CalculateTendons();
     // The analysis queries the document's output models.
     frame->modelMode1 = m_pModelMode1;
     frame->modelMode5 = m_pModelMode5;

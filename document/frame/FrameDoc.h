@@ -150,6 +150,11 @@ public:
     // set) and lists its messages in the message window; false when the
     // analysis did not complete. FrameCalculate.cpp.
     bool Calculate(bool force) override;
+    // The tendon steps of Calculate: the tendon forces and the tendon
+    // actions of every tendon and strip of a prestressed frame; false, with
+    // the step's message posted, when they could not be found.
+    // FrameTendonSteps.cpp.
+    bool CalculateTendons();
     void CopyFrom(CDruxDoc* other) override;
     CDruxDoc* Clone() override;
     CGridDataItem* GetDataItem(int id, int index) override;

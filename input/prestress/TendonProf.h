@@ -108,6 +108,11 @@ public:
     // whose stored levels may come from an older program).
     void RebuildPointLevels();
     void GetProfileRange(short strip, float* highest, float* lowest);
+    // A pass that reads one tendon's profile at many places: the segments
+    // indexed by position until EndProfilePass (the values read are those
+    // of the scan of every segment).
+    void BeginProfilePass(short tendon, short strip) { BuildSegmentLookup(tendon, strip); }
+    void EndProfilePass() { DropSegmentLookup(); }
 
     // ------------------------------------------------ control points
     void BuildControlPoints(short strip, short tendon);
