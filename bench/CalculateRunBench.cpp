@@ -9,6 +9,7 @@
 // among the steps of this run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/AnalysisMessages.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 
@@ -146,6 +148,28 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The times of the run's own steps: a strip's stiffness analysis (model,
+// factorisation, support-load cases) up to its load cases, and its load
+// cases with their passes up to the next strip or the run's end.
+class StepClock : public AnalysisProgress {
+public:
+    void Step(int textId, int) override {
+        Close();
+        open_ = textId;
+        start_ = std::chrono::steady_clock::now();
+    }
+    void Close() {
+        if (open_ == analysis_msg::kStiffnessStep) stiffness += MillisecondsSince(start_);
+        if (open_ == analysis_msg::kLoadCaseStep) cases += MillisecondsSince(start_);
+        open_ = 0;
+    }
+    double stiffness = 0.0, cases = 0.0;
+
+private:
+    int open_ = 0;
+    std::chrono::steady_clock::time_point start_;
+};
+
 void BM_CalculateRun(benchmark::State& state) {
     RunFrame& f = TheRunFrame();
     if (!f.failure.empty()) {
@@ -183,11 +207,29 @@ void BM_CalculateRun(benchmark::State& state) {
         propertiesTime += MillisecondsSince(start);
         properties->model = nullptr;
     }
+    // The strips' stiffness analysis and load cases (the clock of the
+    // run's steps), and the combinations on their own.
+    StepClock clock;
+    SetAnalysisProgress(&clock);
+    const bool timed = doc.Calculate(true);
+    SetAnalysisProgress(nullptr);
+    double combinationsTime = 0.0;
+    for (int i = 0; i < shares && timed; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        frame->CalcCombinationsAndEnvelopes();
+        combinationsTime += MillisecondsSince(start);
+    }
     const double n = static_cast<double>(state.iterations());
     state.counters["points ms"] = points / n;
     state.counters["Calculate ms"] = run / n;
     state.counters["properties ms"] = propertiesTime / shares;
     state.counters["analysis ms"] = run / n - propertiesTime / shares;
+    // The load cases' share: the rest of Calculate after its calculation
+    // points, the frame properties, the strips' stiffness analysis and the
+    // combinations.
+    state.counters["stiffness ms"] = clock.stiffness;
+    state.counters["combinations ms"] = combinationsTime / shares;
+    state.counters["load cases ms"] = std::max(0.0, (run - points) / n - propertiesTime / shares - clock.stiffness - combinationsTime / shares);
     state.counters["calc points"] = xloc->pointCount;
     state.counters["target ms"] = 50;
 }
