@@ -1,12 +1,14 @@
 // Calculate on a 20-span flat plate from its own input: columns above and
 // below every support, the whole panel as one design strip, 40 load cases,
 // 10 ultimate and 10 short-term service combinations.
-//  - BM_CalculateRun: the calculation points laid out from the frame, then
+//  - BM_CalculateRun/0: the calculation points laid out from the frame, then
 //    CFrameDoc::Calculate (force): the frame properties, the stiffness
 //    analysis of every case and the combinations. The counters give the
 //    share of each step (ms a run) and the target of the whole run.
-// The frame is reinforced: the tendon forces and tendon actions are not
-// among the steps of this run.
+//  - BM_CalculateRun/1: the same plate post-tensioned, with four tendons as
+//    the prestress page adds them: their equivalent-load cases are solved
+//    with the others, and the tendon items' own steps count in the run
+//    as far as Calculate runs them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
@@ -40,6 +43,7 @@ namespace {
 constexpr int kRunSpans = 20;
 constexpr int kRunCases = 40;
 constexpr int kRunCombinations = 10;
+constexpr int kRunTendons = 4;
 constexpr int kStripTypeRow = 9;  // the general data grid's "Strip Type"
 
 // A frame saved by the program beside the benchmarks (the frame fuzz
@@ -91,14 +95,14 @@ struct RunFrame {
     std::string failure;
 };
 
-RunFrame& TheRunFrame() {
-    static RunFrame frame = [] {
+RunFrame MakeRunFrame(bool prestressed) {
         RunFrame s;
         // The New Frame settings of the plate, and the frame made from them
         // as File > New makes it.
         benchframes::MakeFlatPlate(kRunSpans, true);
         defitem::InstallItemFactories();
         TheNewFrameSettings().heightBelow = 3000.0f;
+        TheNewFrameSettings().prestressed = prestressed ? 1 : 0;
         s.doc = std::make_unique<CFrameDoc>();
         if (!s.doc->OnNewDocument()) {
             s.failure = "no new frame";
@@ -111,6 +115,15 @@ RunFrame& TheRunFrame() {
         general->OnCellValueChanged(0, kStripTypeRow, 0, 0, 0, nullptr);
         sets->ApplyGeometryChanges();
         general->patternLiveLoad = 'N';
+        // Four tendons as the prestress page adds them, stressed at both
+        // ends.
+        InPrestressDataSet* prestress = sets->GetPrestressDataSet();
+        while (prestressed && prestress && prestress->tendonCount < kRunTendons)
+            if (!prestress->AddTendon(-1, 2, 0, 1)) break;
+        if (prestressed && (!prestress || prestress->tendonCount != kRunTendons)) {
+            s.failure = "the tendons were not added";
+            return s;
+        }
         if (!TakeDesignCodeValues(*sets)) {
             s.failure = "the saved frame beside the benchmarks was not read";
             return s;
@@ -140,7 +153,14 @@ RunFrame& TheRunFrame() {
             s.failure = errors && errors->GetCount() > 0 ? errors->GetAt(0)->GetText() : "no message";
         }
         return s;
-    }();
+}
+
+RunFrame& TheRunFrame(bool prestressed) {
+    if (prestressed) {
+        static RunFrame frame = MakeRunFrame(true);
+        return frame;
+    }
+    static RunFrame frame = MakeRunFrame(false);
     return frame;
 }
 
@@ -171,7 +191,7 @@ private:
 };
 
 void BM_CalculateRun(benchmark::State& state) {
-    RunFrame& f = TheRunFrame();
+    RunFrame& f = TheRunFrame(state.range(0) == 1);
     if (!f.failure.empty()) {
         state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
         return;
@@ -231,8 +251,9 @@ void BM_CalculateRun(benchmark::State& state) {
     state.counters["combinations ms"] = combinationsTime / shares;
     state.counters["load cases ms"] = std::max(0.0, (run - points) / n - propertiesTime / shares - clock.stiffness - combinationsTime / shares);
     state.counters["calc points"] = xloc->pointCount;
+    state.counters["tendon cases"] = frame->caseGroupTable.Get(3, 1);
     state.counters["target ms"] = 50;
 }
-BENCHMARK(BM_CalculateRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
