@@ -1,14 +1,17 @@
 // Calculate on a 20-span flat plate from its own input: columns above and
 // below every support, the whole panel as one design strip, 40 load cases,
 // 10 ultimate and 10 short-term service combinations.
-//  - BM_CalculateRun: the calculation points laid out from the frame, then
+//  - BM_CalculateRun/0: the calculation points laid out from the frame, then
 //    CFrameDoc::Calculate (force): the frame properties, the stiffness
 //    analysis of every case and the combinations. The counters give the
 //    share of each step (ms a run) and the target of the whole run.
-// The frame is reinforced: the tendon forces and tendon actions are not
-// among the steps of this run.
+//  - BM_CalculateRun/1: the same plate post-tensioned, with four tendons as
+//    the prestress page adds them: their equivalent-load cases are solved
+//    with the others, and the tendon items' own steps count in the run
+//    as far as Calculate runs them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -26,10 +29,12 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/AnalysisMessages.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 
@@ -38,6 +43,7 @@ namespace {
 constexpr int kRunSpans = 20;
 constexpr int kRunCases = 40;
 constexpr int kRunCombinations = 10;
+constexpr int kRunTendons = 4;
 constexpr int kStripTypeRow = 9;  // the general data grid's "Strip Type"
 
 // A frame saved by the program beside the benchmarks (the frame fuzz
@@ -89,14 +95,14 @@ struct RunFrame {
     std::string failure;
 };
 
-RunFrame& TheRunFrame() {
-    static RunFrame frame = [] {
+RunFrame MakeRunFrame(bool prestressed) {
         RunFrame s;
         // The New Frame settings of the plate, and the frame made from them
         // as File > New makes it.
         benchframes::MakeFlatPlate(kRunSpans, true);
         defitem::InstallItemFactories();
         TheNewFrameSettings().heightBelow = 3000.0f;
+        TheNewFrameSettings().prestressed = prestressed ? 1 : 0;
         s.doc = std::make_unique<CFrameDoc>();
         if (!s.doc->OnNewDocument()) {
             s.failure = "no new frame";
@@ -109,6 +115,15 @@ RunFrame& TheRunFrame() {
         general->OnCellValueChanged(0, kStripTypeRow, 0, 0, 0, nullptr);
         sets->ApplyGeometryChanges();
         general->patternLiveLoad = 'N';
+        // Four tendons as the prestress page adds them, stressed at both
+        // ends.
+        InPrestressDataSet* prestress = sets->GetPrestressDataSet();
+        while (prestressed && prestress && prestress->tendonCount < kRunTendons)
+            if (!prestress->AddTendon(-1, 2, 0, 1)) break;
+        if (prestressed && (!prestress || prestress->tendonCount != kRunTendons)) {
+            s.failure = "the tendons were not added";
+            return s;
+        }
         if (!TakeDesignCodeValues(*sets)) {
             s.failure = "the saved frame beside the benchmarks was not read";
             return s;
@@ -138,7 +153,14 @@ RunFrame& TheRunFrame() {
             s.failure = errors && errors->GetCount() > 0 ? errors->GetAt(0)->GetText() : "no message";
         }
         return s;
-    }();
+}
+
+RunFrame& TheRunFrame(bool prestressed) {
+    if (prestressed) {
+        static RunFrame frame = MakeRunFrame(true);
+        return frame;
+    }
+    static RunFrame frame = MakeRunFrame(false);
     return frame;
 }
 
@@ -146,8 +168,30 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The times of the run's own steps: a strip's stiffness analysis (model,
+// factorisation, support-load cases) up to its load cases, and its load
+// cases with their passes up to the next strip or the run's end.
+class StepClock : public AnalysisProgress {
+public:
+    void Step(int textId, int) override {
+        Close();
+        open_ = textId;
+        start_ = std::chrono::steady_clock::now();
+    }
+    void Close() {
+        if (open_ == analysis_msg::kStiffnessStep) stiffness += MillisecondsSince(start_);
+        if (open_ == analysis_msg::kLoadCaseStep) cases += MillisecondsSince(start_);
+        open_ = 0;
+    }
+    double stiffness = 0.0, cases = 0.0;
+
+private:
+    int open_ = 0;
+    std::chrono::steady_clock::time_point start_;
+};
+
 void BM_CalculateRun(benchmark::State& state) {
-    RunFrame& f = TheRunFrame();
+    RunFrame& f = TheRunFrame(state.range(0) == 1);
     if (!f.failure.empty()) {
         state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
         return;
@@ -183,14 +227,33 @@ void BM_CalculateRun(benchmark::State& state) {
         propertiesTime += MillisecondsSince(start);
         properties->model = nullptr;
     }
+    // The strips' stiffness analysis and load cases (the clock of the
+    // run's steps), and the combinations on their own.
+    StepClock clock;
+    SetAnalysisProgress(&clock);
+    const bool timed = doc.Calculate(true);
+    SetAnalysisProgress(nullptr);
+    double combinationsTime = 0.0;
+    for (int i = 0; i < shares && timed; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        frame->CalcCombinationsAndEnvelopes();
+        combinationsTime += MillisecondsSince(start);
+    }
     const double n = static_cast<double>(state.iterations());
     state.counters["points ms"] = points / n;
     state.counters["Calculate ms"] = run / n;
     state.counters["properties ms"] = propertiesTime / shares;
     state.counters["analysis ms"] = run / n - propertiesTime / shares;
+    // The load cases' share: the rest of Calculate after its calculation
+    // points, the frame properties, the strips' stiffness analysis and the
+    // combinations.
+    state.counters["stiffness ms"] = clock.stiffness;
+    state.counters["combinations ms"] = combinationsTime / shares;
+    state.counters["load cases ms"] = std::max(0.0, (run - points) / n - propertiesTime / shares - clock.stiffness - combinationsTime / shares);
     state.counters["calc points"] = xloc->pointCount;
+    state.counters["tendon cases"] = frame->caseGroupTable.Get(3, 1);
     state.counters["target ms"] = 50;
 }
-BENCHMARK(BM_CalculateRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

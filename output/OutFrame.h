@@ -212,7 +212,18 @@ public:
     // Rows 1..7 of the strip: every case's loads placed and solved against
     // the strip's factors, then the load-case passes.
     int SolveStripAnalysisCases(int strip);
+    // The end moments of the solved cases from their members' end results
+    // (supportCaseSpanEnds [case][span row][1 start, 2 end] and
+    // supportCaseSupportValues [case][column line][1 column below, 2
+    // above]): every case solved, sized and cleared first; the column-share
+    // cases (row 8) at the frame's outer span ends only, sized and cleared
+    // first; cases first..last at every span end and column line, into the
+    // tables as they stand (nothing when first > last).
     void CollectCaseEndValues();
+    void ExtractEndSpanMoments();
+    void ExtractCaseEndMoments(short first, short last);
+    void WriteCaseEndValues(int first, int last, bool outerEndsOnly);
+    void SizeCaseEndValues(int cases);
 
     // ================================================ loads of a case
     // The work lists (workDistributedLoads, workPointLoads,
@@ -227,6 +238,22 @@ public:
     void PrepareCaseLoads(int loadCase);
     float CaseLoadScale(float ownFactor);
     void CollectSpanPatternLoads(int row);    // a row of the single-span cases
+    // The share of the panel's loads that the model of a strip carries on
+    // span row `row`: 1 with one design strip; on a prestressed frame of a
+    // column and a middle strip the column strip takes the general data's
+    // "Percentage of load carried by Column Strip" and the middle strip the
+    // rest; on a reinforced one each strip takes its width's share of the
+    // panel width. Tendon and support-load cases are a strip's own and are
+    // never shared.
+    double StripLoadShare(int strip, int row);
+    // The work lists taken at the share of the strip being analysed
+    // (`loadShareStrip`, 0 outside the strips' passes: nothing changes).
+    void ApplyStripLoadShare();
+    // A case's actions at a column line: the column strip's model sets
+    // them, a middle strip's own model adds its moments and reaction (the
+    // column line carries both strips).
+    void StoreCaseSupportActions(SupportActions& to, const SupportActions& from) const;
+    int loadShareStrip = 0;
     void LoadPatternRow(int row);             // a row of the alternate spans
     void CollectSegmentLoads(int piece);      // a live-load segment piece
     void CollectMovingPositionLoads(int position);

@@ -239,6 +239,16 @@ void CFrameDoc::AssignFrom(const CFrameDoc& other) {
     SetResultsValid(false);
 }
 
+void CFrameDoc::SetModifiedFlag(bool modified) {
+    // Only results that were current become stale: a frame never
+    // calculated keeps its new items as they are.
+    const bool current = IsResultsValid();
+    CDruxDoc::SetModifiedFlag(modified);
+    if (!modified || !current) return;
+    for (int i = 0; i < m_outputItems.GetCount(); ++i)
+        if (OutputDataItem* item = m_outputItems.GetAt(i)) item->ResetResults();
+}
+
 void CFrameDoc::CopyFrom(CDruxDoc* other) {
     if (auto* frame = dynamic_cast<CFrameDoc*>(other)) AssignFrom(*frame);
 }

@@ -146,6 +146,9 @@ public:
     CErrorList* GetOutputErrorList() override { return &m_outputItems.GetErrorList(); }
     CGridDataItemList* GetDataItemList() override;
     bool NeedsCalculation(bool force) override { return force || !IsResultsValid(); }
+    // An edit makes the frame's current results stale: each output item is
+    // reset along with the results' valid flag.
+    void SetModifiedFlag(bool modified = true) override;
     // Runs the frame analysis (when the results are not valid or force is
     // set) and lists its messages in the message window; false when the
     // analysis did not complete. FrameCalculate.cpp.

@@ -15,23 +15,32 @@
 
 // ------------------------------------------------------------ end values of the cases
 
-void OutFrame::CollectCaseEndValues() {
+void OutFrame::SizeCaseEndValues(int cases) {
+    InSpansDataSet* spans = Spans();
+    if (!spans) return;
+    supportCaseSpanEnds.Resize(cases + 1, spans->numOfSpans + 2, 3);
+    supportCaseSpanEnds.FillDefault();
+    supportCaseSupportValues.Resize(cases + 1, spans->numOfSupports + 1, 3);
+    supportCaseSupportValues.FillDefault();
+}
+
+void OutFrame::WriteCaseEndValues(int first, int last, bool outerEndsOnly) {
     InSpansDataSet* spans = Spans();
     if (!spans) return;
     const int n = spans->numOfSpans, supports = spans->numOfSupports;
-    supportCaseSpanEnds.Resize(analysisCaseCount + 1, n + 2, 3);
-    supportCaseSpanEnds.FillDefault();
-    supportCaseSupportValues.Resize(analysisCaseCount + 1, supports + 1, 3);
-    supportCaseSupportValues.FillDefault();
-    for (int c = 1; c <= analysisCaseCount; ++c) {
+    last = std::min(last, std::min(supportCaseSpanEnds.GetExtent(0), supportCaseSupportValues.GetExtent(0)) - 1);
+    last = std::min(last, memberEndResults.GetExtent(0) - 1);
+    for (int c = std::max(first, 1); c <= last; ++c) {
         for (int row = 0; row <= n + 1; ++row) {
             if (!(spans->spanLength.Get(row) >= 0.01f)) continue;
-            const int first = spanNodes.Get(row, 3), last = spanNodes.Get(row, 4);
-            if (first <= 0) continue;
-            supportCaseSpanEnds.At(c, row, 1) = memberEndResults.Get(c, first).momentStart;
-            supportCaseSpanEnds.At(c, row, 2) = memberEndResults.Get(c, last).momentEnd;
+            const int firstMember = spanNodes.Get(row, 3), lastMember = spanNodes.Get(row, 4);
+            if (firstMember <= 0) continue;
+            if (!outerEndsOnly || row <= 1) supportCaseSpanEnds.At(c, row, 1) = memberEndResults.Get(c, firstMember).momentStart;
+            if (!outerEndsOnly || row >= n) supportCaseSpanEnds.At(c, row, 2) = memberEndResults.Get(c, lastMember).momentEnd;
         }
-        // The column members start at the floor joint.
+        if (outerEndsOnly) continue;
+        // The column members start at the floor joint; a line without a
+        // column keeps 0.
         for (int k = 1; k <= supports; ++k)
             for (int side = 1; side <= 2; ++side) {
                 const int m = supportColumnMembers.Get(k, side);
@@ -39,6 +48,19 @@ void OutFrame::CollectCaseEndValues() {
             }
     }
 }
+
+void OutFrame::CollectCaseEndValues() {
+    SizeCaseEndValues(analysisCaseCount);
+    WriteCaseEndValues(1, analysisCaseCount, false);
+}
+
+void OutFrame::ExtractEndSpanMoments() {
+    const int cases = caseGroupTable.Get(8, 1);
+    SizeCaseEndValues(cases);
+    WriteCaseEndValues(1, cases, true);
+}
+
+void OutFrame::ExtractCaseEndMoments(short first, short last) { WriteCaseEndValues(first, last, false); }
 
 // ------------------------------------------------------------ statics of a span
 
@@ -231,8 +253,8 @@ void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointAction
             a.shear = shear;
             if (updateExtremes) UpdateExtremes(moment, shear);
         }
-    if (analysisStrip != 1) return;
-    for (int k = 1; k <= spans->numOfSupports; ++k) supports.At(slot, 0, k) = CaseSupportActions(analysisCase, k);
+    for (int k = 1; k <= spans->numOfSupports; ++k)
+        StoreCaseSupportActions(supports.At(slot, 0, k), CaseSupportActions(analysisCase, k));
 }
 
 void OutFrame::AnalyseLoadCases() {
@@ -293,6 +315,10 @@ void OutFrame::AnalyseInputLoadCases() {
                 currentPoint = p;
                 float moment = 0.0f, shear = 0.0f;
                 GetPointActions(1, n, s, moment, shear);
+                // A diagram given for the panel: the strip's share of it.
+                const float share = static_cast<float>(StripLoadShare(loadShareStrip, s));
+                moment *= share;
+                shear *= share;
                 PointActions& a = loadCasePointActions.At(i, 0, strip, p);
                 a.moment = moment;
                 a.shear = shear;
@@ -325,6 +351,9 @@ void OutFrame::AnalyseInputLoadCases() {
                 currentPoint = p;
                 float moment = 0.0f, shear = 0.0f;
                 GetPointActions(2, n, s, moment, shear);
+                const float share = static_cast<float>(StripLoadShare(loadShareStrip, s));
+                moment *= share;
+                shear *= share;
                 PointActions& low = loadCasePointActions.At(i, 0, strip, p);
                 PointActions& high = loadCasePointActions.At(i, 1, strip, p);
                 if (low.moment > moment) {

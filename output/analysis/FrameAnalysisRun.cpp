@@ -328,7 +328,14 @@ int OutFrame::RunStiffnessAnalysis() {
     supportCaseSupportActions.FillDefault();
     supportCaseSupportActions.Resize(supports + 1, supportCases + 1);
 
+    // Each strip's own model carries its share of the panel's loads; the
+    // share applies only inside the strips' passes.
+    struct ShareEnd {
+        int& strip;
+        ~ShareEnd() { strip = 0; }
+    } shareEnd{loadShareStrip};
     for (int s = 1; s <= strips; ++s) {
+        loadShareStrip = strips == 2 ? s : 0;
         TheAnalysisProgress().Step(analysis_msg::kStiffnessStep, s);
         analysisCaseCount = supportCases;
         calculated = BuildStripModel(s);

@@ -63,7 +63,7 @@ void OutFrame::AnalyseSegmentPatterns() {
                 UpdateExtremes(low.moment, low.shear);
                 UpdateExtremes(high.moment, high.shear);
             }
-        if (analysisStrip != 1) continue;
+        // A middle strip's model adds its share at the column lines.
         for (int k = 1; k <= spans->numOfSupports; ++k) {
             const SupportActions a = CaseSupportActions(q, k);
             Add(liveSegmentSupportEnvelope.At(lc, k, Moments(a) < 0.0f ? 0 : 1), a);
@@ -93,7 +93,6 @@ void OutFrame::AnalyseSegmentPatterns() {
                 if (K(2).shear > Q(2).shear) take(K(2), Q(2));
                 if (Q(3).shear > K(3).shear) take(K(3), Q(3));
             }
-        if (analysisStrip != 1) continue;
         for (int k = 1; k <= spans->numOfSupports; ++k) {
             auto Q = [&](int slot) { return liveSegmentSupportEnvelope.Get(i, k, slot); };
             auto K = [&](int slot) -> SupportActions& { return liveSegmentSupportEnvelope.At(combined, k, slot); };

@@ -78,6 +78,63 @@ void OutFrame::CollectLoadCaseLoads(int loadCase) {
         r.load *= r.liveLoadReduction * r.impactFactor;
         workPointMoments.At(++workMomentCount) = r;
     }
+    ApplyStripLoadShare();
+}
+
+double OutFrame::StripLoadShare(int strip, int row) {
+    InGeneralDataSet* general = General();
+    if (!general || StripCount() != 2 || (strip != 1 && strip != 2)) return 1.0;
+    double column = 1.0;
+    if (general->numOfStrips < 0) {
+        column = general->columnStripLoadPercent / 100.0;
+    } else {
+        InSpansDataSet* spans = Spans();
+        if (!spans) return 1.0;
+        const int rows = std::min(spans->panelWidth.GetExtent(0), spans->columnStripWidth.GetExtent(0));
+        auto panelOf = [&](int r) {
+            return r >= 0 && r < rows ? static_cast<double>(spans->panelWidth.Get(r, 1)) + spans->panelWidth.Get(r, 2) : 0.0;
+        };
+        // A row without widths of its own (an end offset) goes with its
+        // neighbour's.
+        if (!(panelOf(row) > 1.0)) row = row <= 0 ? 1 : row - 1;
+        const double panel = panelOf(row);
+        if (!(panel > 1.0)) return strip == 1 ? 1.0 : 0.0;
+        const double width = static_cast<double>(spans->columnStripWidth.Get(row, 1)) + spans->columnStripWidth.Get(row, 2);
+        // Without column-strip widths the column strip is half the panel,
+        // as the frame's sketches draw it.
+        column = width > 1.0 ? width / panel : 0.5;
+    }
+    column = std::clamp(column, 0.0, 1.0);
+    return strip == 1 ? column : 1.0 - column;
+}
+
+void OutFrame::ApplyStripLoadShare() {
+    if (loadShareStrip < 1) return;
+    for (int k = 1; k <= workDistributedCount; ++k) {
+        LoadSegmentRecord& r = workDistributedLoads.At(k);
+        const float f = static_cast<float>(StripLoadShare(loadShareStrip, r.refColumn));
+        r.startLoad *= f;
+        r.endLoad *= f;
+    }
+    for (int k = 1; k <= workPointCount; ++k) {
+        PointLoadRecord& r = workPointLoads.At(k);
+        r.load *= static_cast<float>(StripLoadShare(loadShareStrip, r.refColumn));
+    }
+    for (int k = 1; k <= workMomentCount; ++k) {
+        PointLoadRecord& r = workPointMoments.At(k);
+        r.load *= static_cast<float>(StripLoadShare(loadShareStrip, r.refColumn));
+    }
+}
+
+void OutFrame::StoreCaseSupportActions(SupportActions& to, const SupportActions& from) const {
+    if (analysisStrip <= 1) {
+        to = from;
+        return;
+    }
+    to.momentAbove += from.momentAbove;
+    to.momentBelow += from.momentBelow;
+    to.reaction += from.reaction;
+    to.value3 += from.value3;
 }
 
 // The loads of one row of a row list (positions in mm, magnitudes before
@@ -119,6 +176,7 @@ void OutFrame::CopyLoadRow(const CountTable& counts, const Distributed& distribu
     };
     concentrated(points, workPointLoads, workPointCount);
     concentrated(moments, workPointMoments, workMomentCount);
+    ApplyStripLoadShare();
 }
 
 void OutFrame::CollectSpanPatternLoads(int row) {
@@ -177,6 +235,8 @@ void OutFrame::PrepareCaseLoads(int loadCase) {
         const PointLoadRecord r = loads->momentLoads.Get(loadCase, i);
         workPointMoments.At(++k).load = r.load * CaseLoadScale(r.liveLoadReduction);
     }
+    // The design code's scale replaced the loads: the strip's share again.
+    ApplyStripLoadShare();
 }
 
 void OutFrame::ClearSupportMomentLoads() {

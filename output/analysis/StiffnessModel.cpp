@@ -341,16 +341,37 @@ void OutFrame::SolveLoadVector() {
 }
 
 void OutFrame::StoreMemberEndResults(int analysisCase) {
+    // Every case reads the members' stiffness rows and the joints'
+    // displacements: where the arrays have their full shape they are read
+    // as runs, each index checked as Get checks it.
+    const MultiDimArray<int>& equations = nodeEquations;
+    const MultiDimArray<double>& K = memberStiffness;
+    const MultiDimArray<double>& D = loadVector;
+    const bool direct = equations.allocated && equations.ndims == 2 && equations.extents[1] >= 4 && K.allocated &&
+                        K.ndims == 3 && K.extents[0] > memberCount && K.extents[1] >= 4 && K.extents[2] >= 7 &&
+                        D.allocated && D.ndims == 1;
+    auto displacement = [&](int node, int d) {
+        if (!direct) return loadVector.Get(nodeEquations.Get(node, d));
+        const int eq = node >= 0 && node < equations.extents[0] ? equations.data[node * equations.strides[0] + d]
+                                                                : equations.defaultValue;
+        return eq >= 0 && eq < D.extents[0] ? D.data[eq] : D.defaultValue;
+    };
     for (int i = 1; i <= memberCount; ++i) {
         const int a = memberNodes.Get(i, 1), e = memberNodes.Get(i, 2);
         double u[7];
         for (int d = 1; d <= 3; ++d) {
-            u[d] = loadVector.Get(nodeEquations.Get(a, d));
-            u[d + 3] = loadVector.Get(nodeEquations.Get(e, d));
+            u[d] = displacement(a, d);
+            u[d + 3] = displacement(e, d);
         }
         double f[4] = {};
-        for (int r = 1; r <= 3; ++r)
-            for (int k = 1; k <= 6; ++k) f[r] += memberStiffness.Get(i, r, k) * u[k];
+        for (int r = 1; r <= 3; ++r) {
+            if (direct) {
+                const double* row = K.data + i * K.strides[0] + r * K.strides[1];
+                for (int k = 1; k <= 6; ++k) f[r] += row[k] * u[k];
+            } else {
+                for (int k = 1; k <= 6; ++k) f[r] += memberStiffness.Get(i, r, k) * u[k];
+            }
+        }
         MemberEndResults result;
         result.momentStart = -(static_cast<float>(f[2]) - memberFixedEndActions.Get(i, 3));
         result.momentEnd = -(static_cast<float>(f[3]) - memberFixedEndActions.Get(i, 6));

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
@@ -264,6 +266,12 @@ TEST_F(FrameAnalysisTest, EachStripIsSolvedWithItsOwnModel) {
     auto run = [this](int strips, int tableOfStrip1) {
         CFrameDoc* doc = NewBeam(3);
         General(doc)->numOfStrips = static_cast<short>(strips);
+        // A column strip of half the panel: each strip's model carries
+        // half the loads.
+        InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+        if (strips == 2)
+            for (int row = 0; row < spans->columnStripWidth.GetExtent(0) && row < spans->panelWidth.GetExtent(0); ++row)
+                for (int end = 1; end <= 2; ++end) spans->columnStripWidth.At(row, end) = spans->panelWidth.Get(row, end) / 2.0f;
         frameanalysis::SetLoadCases(
             doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f), Uniform(3, 10.0f)}},
                   Case{InLoadsDataSet::kExtraDead, 0, {Load{1, 2, 3000.0f, 0.0f, 50.0f, 0.0f}}}});
@@ -293,18 +301,21 @@ TEST_F(FrameAnalysisTest, EachStripIsSolvedWithItsOwnModel) {
     ASSERT_EQ(second.done, 1);
     // The stiffer centre span takes more than -wL^2/10 at the supports.
     EXPECT_LT(second.cases.Get(1, 0, 0, PointAt(2, 0)).moment, -36.5f);
+    // Each strip's model carries its share of the loads: half each.
     for (int c = 1; c <= 2; ++c)
         for (int p = 1; p <= both.points; ++p) {
-            EXPECT_FLOAT_EQ(both.cases.Get(c, 0, 0, p).moment, first.cases.Get(c, 0, 0, p).moment) << c << " " << p;
-            EXPECT_FLOAT_EQ(both.cases.Get(c, 0, 1, p).moment, second.cases.Get(c, 0, 0, p).moment) << c << " " << p;
+            EXPECT_NEAR(both.cases.Get(c, 0, 0, p).moment, 0.5f * first.cases.Get(c, 0, 0, p).moment, 1e-4f) << c << " " << p;
+            EXPECT_NEAR(both.cases.Get(c, 0, 1, p).moment, 0.5f * second.cases.Get(c, 0, 0, p).moment, 1e-4f) << c << " " << p;
         }
+    // The tendon in each strip is its own: never shared.
     for (int p = 1; p <= both.points; ++p) {
         EXPECT_FLOAT_EQ(both.prestress.Get(2, 1, 0, p).moment, first.prestress.Get(2, 1, 0, p).moment) << p;
         EXPECT_FLOAT_EQ(both.prestress.Get(2, 1, 1, p).moment, second.prestress.Get(2, 1, 0, p).moment) << p;
     }
-    // The supports belong to the frame: strip 1's.
+    // The column lines carry both strips' shares.
     for (int k = 1; k <= 4; ++k)
-        EXPECT_FLOAT_EQ(Reaction(both.supports.Get(1, 0, k)), Reaction(first.supports.Get(1, 0, k)));
+        EXPECT_NEAR(Reaction(both.supports.Get(1, 0, k)),
+                    0.5f * (Reaction(first.supports.Get(1, 0, k)) + Reaction(second.supports.Get(1, 0, k))), 1e-4f);
 }
 
 // ------------------------------------------------------------ failures

@@ -152,6 +152,17 @@ TEST_F(OwnInputAnalysis, DISABLED_SecondRunOpensTheResults) {
     EXPECT_EQ(doc->GetOutFrame()->factorisations, 0);
     EXPECT_TRUE(doc->Calculate(false));
     EXPECT_EQ(doc->GetOutFrame()->factorisations, 0);
+    // An edit of the slab depth, marked as the grid marks every edit: every
+    // output item is stale, and Calculate analyses the frame again.
+    doc->GetDataSets()->GetSpansDataSet()->slabDepth.At(2) = 300.0f;
+    doc->SetModifiedFlag(true);
+    EXPECT_FALSE(doc->IsResultsValid());
+    COutputDataItemList* items = doc->GetOutputItemList();
+    ASSERT_GT(items->GetCount(), 3);
+    for (int i = 0; i < items->GetCount(); ++i) EXPECT_FALSE(items->GetAt(i)->IsCalculated()) << i;
+    EXPECT_TRUE(doc->Calculate(false));
+    EXPECT_GT(doc->GetOutFrame()->factorisations, 0);
+    EXPECT_TRUE(doc->IsResultsValid());
 }
 
 }  // namespace own_input_analysis_test
@@ -217,49 +228,123 @@ TEST_F(OwnInputAnalysis, APlateOnColumnsCarriesTheSlabBeyondItsEndColumns) {
 }  // namespace own_input_analysis_test
 namespace own_input_analysis_test {
 
-// New Frame's own two design strips (a column and a middle strip): each
-// strip is analysed with its own model, and Calculate leaves each strip's
-// results as its model gives them; it divides no result between the strips
-// (the column-strip fractions are there for the design steps). On knife
-// edges each strip's moment over support 2 is -0.1 wL^2 of the 48 kN/m the
-// strip's model carries.
-TEST_F(OwnInputAnalysis, ATwoStripFrameKeepsEachStripsOwnResults) {
-    if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-    CFrameDoc* doc = NewFrameBy([&](D& d) {
-        d.SelectComboFromWindow(D::kSystem, 1);
-        Type(d, D::kSpans, "3");
-        d.OnEditChange(D::kSpans);
-        Type(d, D::kSpanLength, "8000");
-        Type(d, D::kSlabDepth, "250");
-        Type(d, D::kPanelWidth, "8000");
-        Type(d, D::kHeightAbove, "0");
-        Type(d, D::kHeightBelow, "0");
-        Type(d, D::kInitialDead, "0");
-        Type(d, D::kExtraDead, "0");
-        Type(d, D::kLive, "0");
-    });
-    ASSERT_NE(doc, nullptr);
-    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
-    ASSERT_EQ(general->numOfStrips, 2);
-    general->concreteUnitWeight = 24.0f;
-    EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
-    general->patternLiveLoad = 'N';
-    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
-    ASSERT_TRUE(doc->Calculate(true));
-    OutFrame* frame = doc->GetOutFrame();
-    OutXLocation* xloc = doc->GetOutXLocation();
-    EXPECT_EQ(frame->stripSplitDone, 0u);
-    const int last = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
-    const double x = xloc->points.Get(last, 0) / 1000.0, w = 48.0, L = 8.0;
-    for (int strip = 0; strip <= 1; ++strip) {
-        SCOPED_TRACE(strip);
-        const PointActions a = frame->loadCasePointActions.Get(1, 0, strip, last);
-        EXPECT_TRUE(Near(a.moment, 0.4 * w * L * x - w * x * x / 2.0)) << a.moment;
+// Each kind of frame made through New Frame on knife edges (three spans of
+// 8000, no loads but the generated self weight): a strip's own model
+// carries only its share of the panel's load, and the shares sum to the
+// panel. One design strip takes it all; a post-tensioned plate of a column
+// and a middle strip gives the column strip the general data's percentage
+// of load (70 by default) and the middle strip the rest; a reinforced one
+// gives each strip its width's share; a slab-and-beam frame (one strip)
+// takes it all. No result is divided afterwards: each strip's results are
+// its own model's. The column lines carry the whole panel: 0.4 / 1.1 wL.
+TEST_F(OwnInputAnalysis, EachStripCarriesItsShareOfThePanelsLoad) {
+    struct Row {
+        const char* what;
+        int system;
+        bool prestressed;
+        int strips;
+        double columnShare;  // by hand; < 0: the strip widths' share
+    };
+    const Row rows[] = {
+        {"one strip, full width", 1, false, 1, 1.0},
+        {"post-tensioned plate, two strips", 1, true, 2, 0.70},
+        {"reinforced plate, two strips", 1, false, 2, -1.0},
+        {"slab and beams", 6, false, 1, 1.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, r.system);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            if (r.prestressed) {
+                d.CheckItem(D::kPrestressed, true);
+                d.OnCommand(D::kPrestressed);
+            }
+            Type(d, D::kSpanLength, "8000");
+            Type(d, D::kSlabDepth, "250");
+            Type(d, D::kPanelWidth, "8000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+            Type(d, D::kHeightAbove, "0");
+            Type(d, D::kHeightBelow, "0");
+            if (d.IsItemEnabled(D::kBeamDepth)) {
+                Type(d, D::kBeamDepth, "600");
+                Type(d, D::kBeamTop, "400");
+                Type(d, D::kBeamSoffit, "400");
+            }
+            Type(d, D::kInitialDead, "0");
+            Type(d, D::kExtraDead, "0");
+            Type(d, D::kLive, "0");
+        });
+        ASSERT_NE(doc, nullptr);
+        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        if (r.system == 1 && r.strips == 1) {
+            general->stripTypeIdx = 1;
+            EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+            doc->GetDataSets()->ApplyGeometryChanges();
+        }
+        ASSERT_EQ(std::abs(general->numOfStrips), r.strips);
+        if (r.strips == 2) ASSERT_EQ(general->numOfStrips, r.prestressed ? -2 : 2);
+        general->concreteUnitWeight = 24.0f;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
+        general->patternLiveLoad = 'N';
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        ASSERT_TRUE(doc->Calculate(true));
+        OutFrame* frame = doc->GetOutFrame();
+        OutXLocation* xloc = doc->GetOutXLocation();
+        InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+        InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+        EXPECT_EQ(frame->stripSplitDone, 0u);
+        const int c = loads->FirstSelfWeightCase();
+        ASSERT_GT(c, 0);
+        // The panel's load on span 1 as the loads data set holds it: the
+        // plate's 24 x 0.25 x 8 by hand.
+        double w = 0.0;
+        for (int k = 1; k <= loads->loadCount.Get(c, 9); ++k) {
+            const LoadSegmentRecord seg = loads->spanLoadSegments.Get(c, k);
+            if (seg.refColumn == 1 && seg.startDistance <= 4000.0f && seg.endDistance >= 4000.0f) w += seg.startLoad;
+        }
+        if (r.system == 1) EXPECT_TRUE(Near(w, 48.0)) << w;
+        ASSERT_GT(w, 0.0);
+        double share = r.columnShare;
+        if (share < 0.0) {
+            share = (spans->columnStripWidth.Get(1, 1) + spans->columnStripWidth.Get(1, 2)) /
+                    (spans->panelWidth.Get(1, 1) + spans->panelWidth.Get(1, 2));
+            EXPECT_GT(share, 0.0);
+            EXPECT_LT(share, 1.0);
+        }
+        const double L = 8.0;
+        const int last = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+        const double x = (xloc->points.Get(last, 0) - spans->GetRowStart(1)) / 1000.0;
+        const double panel = 0.4 * w * L * x - w * x * x / 2.0;
+        // The beam's load is not uniform (its stem, the slab beyond the end
+        // lines): its whole load is held to the reactions below.
+        double sum = 0.0;
+        for (int strip = 0; strip < r.strips && r.system == 1; ++strip) {
+            SCOPED_TRACE(strip);
+            const double f = strip == 0 ? share : 1.0 - share;
+            const PointActions a = frame->loadCasePointActions.Get(c, 0, strip, last);
+            EXPECT_TRUE(Near(a.moment, f * panel)) << a.moment << " against " << f * panel;
+            EXPECT_TRUE(Near(a.shear, f * (0.4 * w * L - w * x))) << a.shear;
+            sum += a.moment;
+        }
+        if (r.system == 1) EXPECT_TRUE(Near(sum, panel)) << sum;
+        // The column lines carry the whole panel: on the plates 0.4 / 1.1
+        // wL, on every frame the total of the case's loads.
+        double total = 0.0, reactions = 0.0;
+        for (int k = 1; k <= loads->loadCount.Get(c, 9); ++k) {
+            const LoadSegmentRecord seg = loads->spanLoadSegments.Get(c, k);
+            total += (seg.startLoad + seg.endLoad) / 2.0 * (seg.endDistance - seg.startDistance) / 1000.0;
+        }
+        const double shares[] = {0.4, 1.1, 1.1, 0.4};
+        for (int j = 1; j <= 4; ++j) {
+            const SupportActions a = frame->loadCaseSupportActions.Get(c, 0, j);
+            reactions += a.reaction + a.value3;
+            if (r.system == 1) EXPECT_TRUE(Near(a.reaction + a.value3, shares[j - 1] * w * L)) << j << ": " << a.reaction + a.value3;
+        }
+        EXPECT_TRUE(Near(reactions, total)) << reactions << " against " << total;
     }
-    // The fractions of the lateral distribution are there, between 0 and 1.
-    const float F = frame->columnStripFraction.Get(0, 1, last);
-    EXPECT_GT(F, 0.0f);
-    EXPECT_LE(F, 1.0f);
 }
 
 }  // namespace own_input_analysis_test
@@ -353,6 +438,60 @@ TEST_F(OwnInputAnalysis, ThePlateOnColumnsOnItsOwnCalculationPoints) {
             }
         EXPECT_TRUE(centre);
     }
+}
+
+}  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// The end moments of the solved cases on the plate on columns of three
+// spans, read from the members' end results of its analysis: the outer
+// span ends only leave every interior span end at 0; the cases' own end
+// moments at every line balance the joint (the slab either side and the
+// columns above and below), mirror each other about the frame's centre,
+// and a range with its first case after its last writes nothing.
+TEST_F(OwnInputAnalysis, TheEndMomentsOfTheCasesAtTheSpanEndsAndColumns) {
+    CFrameDoc* doc = PlateOnColumns(3);
+    ASSERT_NE(doc, nullptr);
+    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+    general->stripTypeIdx = 1;
+    EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+    doc->GetDataSets()->ApplyGeometryChanges();
+    general->patternLiveLoad = 'N';
+    frameanalysis::Case load{InLoadsDataSet::kExtraDead, 0, {}};
+    for (int s = 1; s <= 3; ++s) load.loads.push_back(frameanalysis::Uniform(s, 48, 8000));
+    frameanalysis::SetLoadCases(doc, {load});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_EQ(frame->caseGroupTable.Get(8, 1), 2);  // one case per interior line
+    auto span = [frame](int row, int end) { return frame->supportCaseSpanEnds.Get(1, row, end); };
+    auto column = [frame](int line, int side) { return frame->supportCaseSupportValues.Get(1, line, side); };
+
+    frame->ExtractEndSpanMoments();
+    EXPECT_GT(std::fabs(span(1, 1)), 50.0f);
+    EXPECT_NEAR(std::fabs(span(3, 2)), std::fabs(span(1, 1)), 1e-3f);
+    for (int row = 1; row <= 3; ++row) {
+        if (row != 1) EXPECT_EQ(span(row, 1), 0.0f) << row;
+        if (row != 3) EXPECT_EQ(span(row, 2), 0.0f) << row;
+    }
+    for (int line = 1; line <= 4; ++line)
+        for (int side = 1; side <= 2; ++side) EXPECT_EQ(column(line, side), 0.0f);
+
+    frame->ExtractCaseEndMoments(2, 1);
+    EXPECT_EQ(span(2, 1), 0.0f);
+    EXPECT_EQ(column(2, 1), 0.0f);
+
+    frame->ExtractCaseEndMoments(1, 1);
+    EXPECT_GT(std::fabs(span(1, 2)), 250.0f);
+    EXPECT_NEAR(std::fabs(span(2, 1)), std::fabs(span(2, 2)), 1e-2f);
+    EXPECT_NEAR(std::fabs(column(2, 1)), std::fabs(column(3, 1)), 1e-2f);
+    EXPECT_NEAR(std::fabs(column(1, 2)), std::fabs(column(4, 2)), 1e-2f);
+    EXPECT_GT(std::fabs(column(2, 1)), 1.0f);
+    // Each line's joint: the slab's end moments either side and the
+    // columns' moments at the floor sum to nothing.
+    for (int line = 2; line <= 3; ++line)
+        EXPECT_NEAR(span(line - 1, 2) + span(line, 1) + column(line, 1) + column(line, 2), 0.0f, 5e-2f)
+            << line << ": " << span(line - 1, 2) << " " << span(line, 1) << " " << column(line, 1) << " " << column(line, 2);
 }
 
 }  // namespace own_input_analysis_test
