@@ -82,6 +82,10 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     leverArm = 0.0f;
     tensionForce = 0.0f;
     capacity = 0.0f;
+    // The engine adds each trial's compression-steel force to this total and
+    // never clears it: left alone it would carry the trials of every earlier
+    // design in the process into this point's record.
+    compressionSteelForce = 0.0f;
 
     // The plastic-hinge requirement of the face.
     const OutXLocation* xloc = ItemOf<OutXLocation>(document);

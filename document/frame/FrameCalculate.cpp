@@ -1,12 +1,15 @@
 // Calculate on a frame document: the frame analysis run on the frame's
 // output items, its messages shown in the message window.
 
+#include "design/OutFramedes.h"
 #include "document/DocStrings.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "document/ErrorList.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/Language.h"
+#include "defaults/items/DesignCodes.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "document/dataset/FrameDataSets.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
@@ -39,6 +42,15 @@ bool CFrameDoc::Calculate(bool force) {
     frame->modelMode1 = m_pModelMode1;
     frame->modelMode5 = m_pModelMode5;
     if (done) done = frame->Calculate() != 0;
+    // The flexural design on the analysis, for a frame that names a design
+    // code; without one the item has nothing to report.
+    if (OutFramedes* design = done ? GetOutFramedes() : nullptr) {
+        const InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr;
+        if (general && defitem::ToDesignCode(general->designCodeIdx) != defitem::DesignCode::NoCode)
+            done = design->CalculateFlexuralDesign();
+        else
+            design->ResetResults();
+    }
     SetResultsValid(done);
 
     DocView* view = DocWindow().GetDockView(kMessageViewId);

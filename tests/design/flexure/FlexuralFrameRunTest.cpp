@@ -257,6 +257,81 @@ TEST_F(FlexuralFrameRun, TheHingeRegionsOfASpan) {
     EXPECT_EQ(s_->inHingeRegion, 1);
 }
 
+// Calculate on a New Frame beam designs it after the analysis: every point
+// of a span's design range gets the envelope's moment as its M*, with the
+// steel for it; the design's messages stop the calculation like the other
+// steps' do, and a frame that names no design code is not designed.
+TEST_F(FlexuralFrameRun, CalculateDesignsTheFrameAfterItsAnalysis) {
+    doc_ = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 6);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+    });
+    ASSERT_NE(doc_, nullptr);
+    FrameDataSets& sets = *doc_->GetDataSets();
+    general_ = sets.GetGeneralDataSet();
+    general_->designCodeIdx = 9;
+    InDesignDataSet& design = *sets.GetDesignDataSet();
+    design.phiFlexure = 0.8f;
+    design.phiFlexureCompression = 0.6f;
+    design.materialFactorConcreteFlexure = 1.0f;
+    design.materialFactorReinforcement = 1.0f;
+    design.maxNeutralAxisRatio = 0.36f;
+    design.minReinfStrengthFactor = 1.2f;
+    s_ = doc_->GetOutFramedes();
+    xloc_ = doc_->GetOutXLocation();
+    frame_ = doc_->GetOutFrame();
+    s_->ResetResults();
+
+    ASSERT_TRUE(doc_->Calculate(true));
+    EXPECT_TRUE(s_->IsCalculated());
+    EXPECT_TRUE(doc_->IsResultsValid());
+    const int first = xloc_->spanPoints.Get(1, spanpoints::kFirstDesignPoint);
+    const int last = xloc_->spanPoints.Get(1, spanpoints::kLastDesignPoint);
+    ASSERT_GT(last, first);
+    EXPECT_EQ(s_->results.GetExtent(1), xloc_->pointCount + 1);
+    int sagging = 0, hogging = 0;
+    for (int p = first; p <= last; ++p) {
+        const SectionResultRecord& r = s_->results.Get(0, p, 0);
+        const float least = frame_->ultimatePointEnvelope.Get(0, p, 0).moment;
+        const float greatest = frame_->ultimatePointEnvelope.Get(0, p, 1).moment;
+        // The first action is the one of the greater magnitude.
+        const float expected = std::fabs(least) >= std::fabs(greatest) ? least : greatest;
+        EXPECT_NEAR(r.Value(2), expected, std::fabs(expected) * 1e-5 + 1e-3) << p;
+        if (r.Value(2) > 10.0f) {
+            ++sagging;
+            EXPECT_GT(s_->faceResults.Get(0, p, 1).designArea, 0.0f) << p;
+            EXPECT_GT(s_->faceResults.Get(0, p, 0).designCapacity, 0.0f) << p;
+        }
+        if (r.Value(2) < -10.0f) {
+            ++hogging;
+            EXPECT_GT(s_->faceResults.Get(0, p, 0).designArea, 0.0f) << p;
+        }
+    }
+    EXPECT_GT(sagging, 0);
+    EXPECT_GT(hogging, 0);
+
+    // A frame designed for earthquakes: the analysis is there, the design
+    // is refused, and the calculation ends not done with the design's error.
+    general_->earthquakeDesign = 1;
+    EXPECT_FALSE(doc_->Calculate(true));
+    EXPECT_TRUE(frame_->IsCalculated());
+    EXPECT_FALSE(s_->IsCalculated());
+    EXPECT_FALSE(doc_->IsResultsValid());
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_GE(messages.GetCount(), 1);
+    EXPECT_EQ(messages.GetAt(messages.GetCount() - 1)->msgId, 79900);
+
+    // No design code: analysed, not designed.
+    general_->earthquakeDesign = 0;
+    general_->designCodeIdx = 12;
+    EXPECT_TRUE(doc_->Calculate(true));
+    EXPECT_TRUE(frame_->IsCalculated());
+    EXPECT_FALSE(s_->IsCalculated());
+    doc_->SetModifiedFlag(false);
+}
+
 constexpr const char* kFileVar = "DRUX_TEST_FLEXURE_RUN_FILE";
 constexpr const char* kCopyVar = "DRUX_TEST_FLEXURE_RUN_COPY";
 

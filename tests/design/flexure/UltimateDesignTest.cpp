@@ -231,4 +231,33 @@ TEST(UltimateDesign, PhiOfLowDuctilityBarsWhenTheEngineLeavesNone) {
     }
 }
 
+
+// A point's record depends on the point alone: designed after another
+// point, whose compressed top bars gave the engine a compression-steel
+// force, it is the record a fresh designer gives, value for value.
+TEST(UltimateDesign, APointsRecordDoesNotCarryAnEarlierDesign) {
+    auto design = [](Designer& s, float m1, float top) {
+        s.layers.At(1).steelArea = top;
+        s.layers.At(2).steelArea = 0.0f;
+        Actions(s, m1, 0.0f);
+        s.OrderDesignActions();
+        return s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction);
+    };
+    Designer fresh;
+    Section(fresh, kCodes[1]);
+    ASSERT_TRUE(design(fresh, 150.0f, 400.0f));
+    SectionResultRecord expected = fresh.results.Get(0, 1, 0);
+    ASSERT_GT(expected.endValues[3], 0.0f);  // the compressed top bars' force
+
+    Designer reused;
+    Section(reused, kCodes[1]);
+    ASSERT_TRUE(design(reused, 250.0f, 600.0f));
+    reused.results.At(0, 1, 0) = SectionResultRecord{};
+    ASSERT_TRUE(design(reused, 150.0f, 400.0f));
+    SectionResultRecord again = reused.results.Get(0, 1, 0);
+    EXPECT_TRUE(again == expected);
+    EXPECT_FLOAT_EQ(again.endValues[3], expected.endValues[3]);
+    EXPECT_FLOAT_EQ(again.finalPhiMu(), expected.finalPhiMu());
+}
+
 }  // namespace ultimate_design_test
