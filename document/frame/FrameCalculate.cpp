@@ -43,7 +43,10 @@ bool CFrameDoc::Calculate(bool force) {
     frame->modelMode5 = m_pModelMode5;
     if (done) done = frame->Calculate() != 0;
     // The flexural design on the analysis, for a frame that names a design
-    // code; without one the item has nothing to report.
+    // code; without one the item has nothing to report. A design that stops
+    // (its messages say why) leaves its item not calculated and Calculate
+    // failed, while the analysis results it was given stand.
+    const bool analysed = done;
     if (OutFramedes* design = done ? GetOutFramedes() : nullptr) {
         const InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr;
         if (general && defitem::ToDesignCode(general->designCodeIdx) != defitem::DesignCode::NoCode)
@@ -51,7 +54,7 @@ bool CFrameDoc::Calculate(bool force) {
         else
             design->ResetResults();
     }
-    SetResultsValid(done);
+    SetResultsValid(analysed);
 
     DocView* view = DocWindow().GetDockView(kMessageViewId);
     // A printout from the command line keeps its printing lines.

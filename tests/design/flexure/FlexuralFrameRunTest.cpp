@@ -167,6 +167,27 @@ TEST_F(FlexuralFrameRun, AFrameDesignedForEarthquakesIsRefusedWithNoRecordChange
     EXPECT_NE(messages.GetAt(0)->GetText().find(LoadStr(79900)), std::string::npos);
 }
 
+// A point the section cannot carry: 5000 kN m at 3000 in the 300 x 500
+// beam. The design stops there with the overload error at the point's x,
+// and the item is not calculated.
+TEST_F(FlexuralFrameRun, AnOverloadedSectionStopsTheDesignWithItsMessage) {
+    ASSERT_TRUE(MakeFrame());
+    const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
+    for (int s = 0; s < strips; ++s) frame_->ultimatePointEnvelope.At(s, PointAt(3000.0f), 1).moment = 5000.0f;
+    EXPECT_FALSE(s_->CalculateFlexuralDesign());
+    EXPECT_FALSE(s_->IsCalculated());
+    EXPECT_EQ(s_->designStatus, 4);
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_EQ(messages.GetCount(), 1);
+    const CError& e = *messages.GetAt(0);
+    EXPECT_EQ(e.msgId, 14371);
+    EXPECT_EQ(e.isWarning, 0);
+    EXPECT_NE(e.GetText().find(LoadStr(14369)), std::string::npos) << e.GetText();
+    EXPECT_NE(e.GetText().find("3000"), std::string::npos) << e.GetText();
+    // The points before it were designed as usual.
+    EXPECT_NEAR(s_->faceResults.Get(0, PointAt(2800.0f), 1).designArea, 1144.8, 1144.8 * 0.005);
+}
+
 // Without earthquake design the hinge zones of the span table change
 // nothing: a point inside the left-end zone is designed as outside it.
 TEST_F(FlexuralFrameRun, AHingeZoneOfAFrameWithoutEarthquakeDesignChangesNothing) {
@@ -312,13 +333,14 @@ TEST_F(FlexuralFrameRun, CalculateDesignsTheFrameAfterItsAnalysis) {
     EXPECT_GT(sagging, 0);
     EXPECT_GT(hogging, 0);
 
-    // A frame designed for earthquakes: the analysis is there, the design
-    // is refused, and the calculation ends not done with the design's error.
+    // A frame designed for earthquakes: the design is refused and the
+    // calculation ends not done with the design's error; the analysis
+    // results stand.
     general_->earthquakeDesign = 1;
     EXPECT_FALSE(doc_->Calculate(true));
     EXPECT_TRUE(frame_->IsCalculated());
     EXPECT_FALSE(s_->IsCalculated());
-    EXPECT_FALSE(doc_->IsResultsValid());
+    EXPECT_TRUE(doc_->IsResultsValid());
     CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
     ASSERT_GE(messages.GetCount(), 1);
     EXPECT_EQ(messages.GetAt(messages.GetCount() - 1)->msgId, 79900);

@@ -260,4 +260,29 @@ TEST(UltimateDesign, APointsRecordDoesNotCarryAnEarlierDesign) {
     EXPECT_FLOAT_EQ(again.finalPhiMu(), expected.finalPhiMu());
 }
 
+// A section that cannot carry its moment is no design: 300 x 500 for
+// 5000 kN m ends far short of it and the point is refused, flagged as not
+// designable; the same section for 200 kN m is designed.
+TEST(UltimateDesign, ASectionThatCannotCarryItsMomentIsRefused) {
+    struct Case {
+        float m;
+        bool designed;
+    };
+    for (const Case& c : {Case{200.0f, true}, Case{-200.0f, true}, Case{5000.0f, false}}) {
+        Designer s;
+        Section(s, kCodes[1]);
+        Actions(s, c.m, 0.0f);
+        s.OrderDesignActions();
+        EXPECT_EQ(s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction), c.designed) << c.m;
+        SectionResultRecord r = s.results.Get(0, 1, 0);
+        if (c.designed) {
+            EXPECT_GE(r.finalPhiMu(), std::fabs(c.m) * 0.995f) << c.m;
+            EXPECT_NE(s.designStatus, 4) << c.m;
+        } else {
+            EXPECT_LT(r.finalPhiMu(), std::fabs(c.m)) << c.m;
+            EXPECT_EQ(s.designStatus, 4) << c.m;
+        }
+    }
+}
+
 }  // namespace ultimate_design_test
