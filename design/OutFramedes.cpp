@@ -19,6 +19,10 @@ OutFramedes::~OutFramedes() = default;
 
 void OutFramedes::ResetResults() { calculated = 0; }
 
+CGlyph* OutFramedes::BuildTable(PrintViewState* view, int captionId, std::vector<int>* context) {
+    return BuildHookedTable(view, captionId, context);
+}
+
 void OutFramedes::Serialize(Archive& ar) {
     CDruxDoc* doc = ar.GetDocument() ? ar.GetDocument() : document;
     const bool loading = ar.IsLoading();

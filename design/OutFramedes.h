@@ -29,6 +29,11 @@ public:
     ~OutFramedes() override;
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    // The text report of an output-tree node (caption id) of the "Flexural
+    // Design", "Column Strip" or "Middle Strip" branch (the first entry of
+    // the context): null while the item is not calculated, else the
+    // container of the node's tables, empty where the node has none.
+    CGlyph* BuildTable(PrintViewState* view, int captionId, std::vector<int>* context) override;
 
     // The design settings of the input copied into the section description
     // (after every read and before a calculation).

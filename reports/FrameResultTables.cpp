@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "design/OutFramedes.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/Language.h"
 #include "foundation/MyUtil.h"
@@ -21,6 +22,7 @@
 #include "output/OutXLocation.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "reports/FlexuralDesignReports.h"
 #include "reports/FrameResultGraphs.h"
 #include "reports/ReportGrid.h"
 
@@ -650,6 +652,8 @@ CGlyph* BuildItemTable(OutputDataItem& item, PrintViewState* view, int reportId,
     if (auto* frame = dynamic_cast<OutFrame*>(&item)) return BuildFrameTables(*frame, view, reportId, context);
     if (auto* properties = dynamic_cast<OutEframe*>(&item)) return BuildFramePropertiesTables(*properties, view);
     if (auto* forces = dynamic_cast<OutPrestressForces*>(&item)) return BuildTendonForceTables(*forces, view);
+    if (auto* design = dynamic_cast<OutFramedes*>(&item))
+        return flexuralreports::BuildFlexuralDesignTables(*design, view, reportId, context);
     return nullptr;
 }
 

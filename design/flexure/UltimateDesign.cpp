@@ -15,6 +15,10 @@ using flexitems::Sign;
 
 namespace flexdesign {
 
+// The share of M* by which the capacity of a designed section may fall
+// short of it before the section counts as unable to carry it.
+constexpr float kCapacityShortfall = 0.02f;
+
 // A design layer's minimum applies: always (rule 1), or where a moment puts
 // its face in tension (rule 0).
 bool MinimumApplies(const SectionLayer& l, int faceSign, float m1, float m2) {
@@ -82,6 +86,10 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     leverArm = 0.0f;
     tensionForce = 0.0f;
     capacity = 0.0f;
+    // The engine adds each trial's compression-steel force to this total and
+    // never clears it: left alone it would carry the trials of every earlier
+    // design in the process into this point's record.
+    compressionSteelForce = 0.0f;
 
     // The plastic-hinge requirement of the face.
     const OutXLocation* xloc = ItemOf<OutXLocation>(document);
@@ -258,6 +266,18 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
         FaceResultRecord& face = faceResults.At(strip - 1, location, mStar > 0.0f ? 1 : 0);
         face.tensionDepth = tensionDepth;
         face.neutralAxisDepth = neutralAxisRatio * tensionDepth;
+    }
+
+    // A section that cannot carry M*: the engine's design ends short of the
+    // moment (no trial depth reached it and the steel couple at the limiting
+    // depth did not make up the rest). That is no design; the point is
+    // refused with the overload message and the calculation stops. The
+    // margin covers the small difference between the engine's trial
+    // capacities and the equilibrium of the designed section.
+    if (designStage <= 0 && mStar != 0.0f && capacity < (1.0f - flexdesign::kCapacityShortfall) * std::fabs(mStar)) {
+        designStatus = 4;
+        ReportCompressionFailure(span, 2);
+        return false;
     }
 
     if (designStage == 1 || designStage == 2) {

@@ -1,12 +1,15 @@
 // Calculate on a frame document: the frame analysis run on the frame's
 // output items, its messages shown in the message window.
 
+#include "design/OutFramedes.h"
 #include "document/DocStrings.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "document/ErrorList.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/Language.h"
+#include "defaults/items/DesignCodes.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "document/dataset/FrameDataSets.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
@@ -40,7 +43,19 @@ bool CFrameDoc::Calculate(bool force) {
     frame->modelMode1 = m_pModelMode1;
     frame->modelMode5 = m_pModelMode5;
     if (done) done = frame->Calculate() != 0;
-    SetResultsValid(done);
+    // The flexural design on the analysis, for a frame that names a design
+    // code; without one the item has nothing to report. A design that stops
+    // (its messages say why) leaves its item not calculated and Calculate
+    // failed, while the analysis results it was given stand.
+    const bool analysed = done;
+    if (OutFramedes* design = done ? GetOutFramedes() : nullptr) {
+        const InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr;
+        if (general && defitem::ToDesignCode(general->designCodeIdx) != defitem::DesignCode::NoCode)
+            done = design->CalculateFlexuralDesign();
+        else
+            design->ResetResults();
+    }
+    SetResultsValid(analysed);
 
     DocView* view = DocWindow().GetDockView(kMessageViewId);
     // A printout from the command line keeps its printing lines.

@@ -167,6 +167,27 @@ TEST_F(FlexuralFrameRun, AFrameDesignedForEarthquakesIsRefusedWithNoRecordChange
     EXPECT_NE(messages.GetAt(0)->GetText().find(LoadStr(79900)), std::string::npos);
 }
 
+// A point the section cannot carry: 5000 kN m at 3000 in the 300 x 500
+// beam. The design stops there with the overload error at the point's x,
+// and the item is not calculated.
+TEST_F(FlexuralFrameRun, AnOverloadedSectionStopsTheDesignWithItsMessage) {
+    ASSERT_TRUE(MakeFrame());
+    const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
+    for (int s = 0; s < strips; ++s) frame_->ultimatePointEnvelope.At(s, PointAt(3000.0f), 1).moment = 5000.0f;
+    EXPECT_FALSE(s_->CalculateFlexuralDesign());
+    EXPECT_FALSE(s_->IsCalculated());
+    EXPECT_EQ(s_->designStatus, 4);
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_EQ(messages.GetCount(), 1);
+    const CError& e = *messages.GetAt(0);
+    EXPECT_EQ(e.msgId, 14371);
+    EXPECT_EQ(e.isWarning, 0);
+    EXPECT_NE(e.GetText().find(LoadStr(14369)), std::string::npos) << e.GetText();
+    EXPECT_NE(e.GetText().find("3000"), std::string::npos) << e.GetText();
+    // The points before it were designed as usual.
+    EXPECT_NEAR(s_->faceResults.Get(0, PointAt(2800.0f), 1).designArea, 1144.8, 1144.8 * 0.005);
+}
+
 // Without earthquake design the hinge zones of the span table change
 // nothing: a point inside the left-end zone is designed as outside it.
 TEST_F(FlexuralFrameRun, AHingeZoneOfAFrameWithoutEarthquakeDesignChangesNothing) {
@@ -255,6 +276,82 @@ TEST_F(FlexuralFrameRun, TheHingeRegionsOfASpan) {
     s_->inHingeRegion = 0;
     s_->MarkHingeRegion(1, 1, 40);
     EXPECT_EQ(s_->inHingeRegion, 1);
+}
+
+// Calculate on a New Frame beam designs it after the analysis: every point
+// of a span's design range gets the envelope's moment as its M*, with the
+// steel for it; the design's messages stop the calculation like the other
+// steps' do, and a frame that names no design code is not designed.
+TEST_F(FlexuralFrameRun, CalculateDesignsTheFrameAfterItsAnalysis) {
+    doc_ = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 6);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+    });
+    ASSERT_NE(doc_, nullptr);
+    FrameDataSets& sets = *doc_->GetDataSets();
+    general_ = sets.GetGeneralDataSet();
+    general_->designCodeIdx = 9;
+    InDesignDataSet& design = *sets.GetDesignDataSet();
+    design.phiFlexure = 0.8f;
+    design.phiFlexureCompression = 0.6f;
+    design.materialFactorConcreteFlexure = 1.0f;
+    design.materialFactorReinforcement = 1.0f;
+    design.maxNeutralAxisRatio = 0.36f;
+    design.minReinfStrengthFactor = 1.2f;
+    s_ = doc_->GetOutFramedes();
+    xloc_ = doc_->GetOutXLocation();
+    frame_ = doc_->GetOutFrame();
+    s_->ResetResults();
+
+    ASSERT_TRUE(doc_->Calculate(true));
+    EXPECT_TRUE(s_->IsCalculated());
+    EXPECT_TRUE(doc_->IsResultsValid());
+    const int first = xloc_->spanPoints.Get(1, spanpoints::kFirstDesignPoint);
+    const int last = xloc_->spanPoints.Get(1, spanpoints::kLastDesignPoint);
+    ASSERT_GT(last, first);
+    EXPECT_EQ(s_->results.GetExtent(1), xloc_->pointCount + 1);
+    int sagging = 0, hogging = 0;
+    for (int p = first; p <= last; ++p) {
+        const SectionResultRecord& r = s_->results.Get(0, p, 0);
+        const float least = frame_->ultimatePointEnvelope.Get(0, p, 0).moment;
+        const float greatest = frame_->ultimatePointEnvelope.Get(0, p, 1).moment;
+        // The first action is the one of the greater magnitude.
+        const float expected = std::fabs(least) >= std::fabs(greatest) ? least : greatest;
+        EXPECT_NEAR(r.Value(2), expected, std::fabs(expected) * 1e-5 + 1e-3) << p;
+        if (r.Value(2) > 10.0f) {
+            ++sagging;
+            EXPECT_GT(s_->faceResults.Get(0, p, 1).designArea, 0.0f) << p;
+            EXPECT_GT(s_->faceResults.Get(0, p, 0).designCapacity, 0.0f) << p;
+        }
+        if (r.Value(2) < -10.0f) {
+            ++hogging;
+            EXPECT_GT(s_->faceResults.Get(0, p, 0).designArea, 0.0f) << p;
+        }
+    }
+    EXPECT_GT(sagging, 0);
+    EXPECT_GT(hogging, 0);
+
+    // A frame designed for earthquakes: the design is refused and the
+    // calculation ends not done with the design's error; the analysis
+    // results stand.
+    general_->earthquakeDesign = 1;
+    EXPECT_FALSE(doc_->Calculate(true));
+    EXPECT_TRUE(frame_->IsCalculated());
+    EXPECT_FALSE(s_->IsCalculated());
+    EXPECT_TRUE(doc_->IsResultsValid());
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_GE(messages.GetCount(), 1);
+    EXPECT_EQ(messages.GetAt(messages.GetCount() - 1)->msgId, 79900);
+
+    // No design code: analysed, not designed.
+    general_->earthquakeDesign = 0;
+    general_->designCodeIdx = 12;
+    EXPECT_TRUE(doc_->Calculate(true));
+    EXPECT_TRUE(frame_->IsCalculated());
+    EXPECT_FALSE(s_->IsCalculated());
+    doc_->SetModifiedFlag(false);
 }
 
 constexpr const char* kFileVar = "DRUX_TEST_FLEXURE_RUN_FILE";

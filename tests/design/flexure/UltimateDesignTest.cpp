@@ -231,4 +231,58 @@ TEST(UltimateDesign, PhiOfLowDuctilityBarsWhenTheEngineLeavesNone) {
     }
 }
 
+
+// A point's record depends on the point alone: designed after another
+// point, whose compressed top bars gave the engine a compression-steel
+// force, it is the record a fresh designer gives, value for value.
+TEST(UltimateDesign, APointsRecordDoesNotCarryAnEarlierDesign) {
+    auto design = [](Designer& s, float m1, float top) {
+        s.layers.At(1).steelArea = top;
+        s.layers.At(2).steelArea = 0.0f;
+        Actions(s, m1, 0.0f);
+        s.OrderDesignActions();
+        return s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction);
+    };
+    Designer fresh;
+    Section(fresh, kCodes[1]);
+    ASSERT_TRUE(design(fresh, 150.0f, 400.0f));
+    SectionResultRecord expected = fresh.results.Get(0, 1, 0);
+    ASSERT_GT(expected.endValues[3], 0.0f);  // the compressed top bars' force
+
+    Designer reused;
+    Section(reused, kCodes[1]);
+    ASSERT_TRUE(design(reused, 250.0f, 600.0f));
+    reused.results.At(0, 1, 0) = SectionResultRecord{};
+    ASSERT_TRUE(design(reused, 150.0f, 400.0f));
+    SectionResultRecord again = reused.results.Get(0, 1, 0);
+    EXPECT_TRUE(again == expected);
+    EXPECT_FLOAT_EQ(again.endValues[3], expected.endValues[3]);
+    EXPECT_FLOAT_EQ(again.finalPhiMu(), expected.finalPhiMu());
+}
+
+// A section that cannot carry its moment is no design: 300 x 500 for
+// 5000 kN m ends far short of it and the point is refused, flagged as not
+// designable; the same section for 200 kN m is designed.
+TEST(UltimateDesign, ASectionThatCannotCarryItsMomentIsRefused) {
+    struct Case {
+        float m;
+        bool designed;
+    };
+    for (const Case& c : {Case{200.0f, true}, Case{-200.0f, true}, Case{5000.0f, false}}) {
+        Designer s;
+        Section(s, kCodes[1]);
+        Actions(s, c.m, 0.0f);
+        s.OrderDesignActions();
+        EXPECT_EQ(s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction), c.designed) << c.m;
+        SectionResultRecord r = s.results.Get(0, 1, 0);
+        if (c.designed) {
+            EXPECT_GE(r.finalPhiMu(), std::fabs(c.m) * 0.995f) << c.m;
+            EXPECT_NE(s.designStatus, 4) << c.m;
+        } else {
+            EXPECT_LT(r.finalPhiMu(), std::fabs(c.m)) << c.m;
+            EXPECT_EQ(s.designStatus, 4) << c.m;
+        }
+    }
+}
+
 }  // namespace ultimate_design_test

@@ -1,10 +1,11 @@
 // A calculated frame kept in its file, as a user keeps it: a two-span frame
 // made through File > New > Frame, calculated with the window's Calculate
 // command (33062) and saved; the program quits, and a second process of the
-// program opens the file and finds the frame analysis and the tendon forces
-// calculated with every stored result as the first process held it, without
-// calculating again. Calculated again there it gives the same results, and
-// saved again the same file but for its save time.
+// program opens the file and finds the frame analysis, the tendon forces
+// and the flexural design calculated with every stored result as the first
+// process held it, without calculating again. Calculated again there it
+// gives the same results, byte for byte, and saved again the same file but
+// for its save time.
 //
 // Calculate lays out the calculation points from the frame's input (they
 // are kept in the file with the results); the tendon forces are a stand-in
@@ -16,6 +17,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "app/qt/MainWindow.h"
 #include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
+#include "design/OutFramedes.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutFrame.h"
@@ -47,6 +50,7 @@ constexpr const char* kKeptFileVar = "DRUX_CALCULATED_FILE";
 constexpr const char* kKeptFrameVar = "DRUX_CALCULATED_FILE_FRAME_SECTION";
 constexpr const char* kKeptForcesVar = "DRUX_CALCULATED_FILE_FORCES_SECTION";
 constexpr const char* kKeptPointsVar = "DRUX_CALCULATED_FILE_POINTS_SECTION";
+constexpr const char* kKeptDesignVar = "DRUX_CALCULATED_FILE_DESIGN_SECTION";
 
 // The save time in a frame file: after the version mark, the version and
 // the signature.
@@ -84,6 +88,14 @@ protected:
         Archive out(Archive::store);
         item.Serialize(out);
         return out.Bytes();
+    }
+    // The offset of the first byte in which two sections differ, -1 when
+    // they are equal.
+    static long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        const size_t n = std::min(a.size(), b.size());
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return static_cast<long>(i);
+        return a.size() == b.size() ? -1 : static_cast<long>(n);
     }
     static std::vector<uint8_t> Bytes(const std::string& path) {
         std::vector<uint8_t> b;
@@ -136,11 +148,15 @@ TEST_F(CalculatedFrameFile, AFrameCalculatedAndSavedIsOpenedCalculatedInTheNextR
 
     // The results as this process holds them, for the next one to compare.
     const std::string frameSection = folder_ + "frame.section", forcesSection = folder_ + "forces.section";
-    const std::string pointsSection = folder_ + "points.section";
+    const std::string pointsSection = folder_ + "points.section", designSection = folder_ + "design.section";
+    OutFramedes* design = doc->GetOutFramedes();
+    ASSERT_TRUE(design->IsCalculated());
     const std::vector<uint8_t> a = Section(*frame), b = Section(*doc->GetOutPrestressForces()), c = Section(*xloc);
+    const std::vector<uint8_t> d = Section(*design);
     plat::WriteFileAtomic(frameSection, a.data(), a.size());
     plat::WriteFileAtomic(forcesSection, b.data(), b.size());
     plat::WriteFileAtomic(pointsSection, c.data(), c.size());
+    plat::WriteFileAtomic(designSection, d.data(), d.size());
 
     // File > Save As, and quit.
     std::string path;
@@ -149,7 +165,7 @@ TEST_F(CalculatedFrameFile, AFrameCalculatedAndSavedIsOpenedCalculatedInTheNextR
     const secondrun::Result second = secondrun::Run(
         "CalculatedFrameFile.DISABLED_SecondRunFindsTheResults",
         {{kKeptSettingsVar, plat::Settings::Instance().Path()}, {kKeptFileVar, path}, {kKeptFrameVar, frameSection},
-         {kKeptForcesVar, forcesSection}, {kKeptPointsVar, pointsSection}});
+         {kKeptForcesVar, forcesSection}, {kKeptPointsVar, pointsSection}, {kKeptDesignVar, designSection}});
     ASSERT_TRUE(second.Passed()) << second.output;
 }
 
@@ -159,7 +175,8 @@ TEST_F(CalculatedFrameFile, DISABLED_SecondRunFindsTheResults) {
     const char* frameSection = std::getenv(kKeptFrameVar);
     const char* forcesSection = std::getenv(kKeptForcesVar);
     const char* pointsSection = std::getenv(kKeptPointsVar);
-    ASSERT_TRUE(file && frameSection && forcesSection && pointsSection);
+    const char* designSection = std::getenv(kKeptDesignVar);
+    ASSERT_TRUE(file && frameSection && forcesSection && pointsSection && designSection);
     CFrameDoc* doc = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenMostRecent(file, doc));
 
@@ -186,11 +203,19 @@ TEST_F(CalculatedFrameFile, DISABLED_SecondRunFindsTheResults) {
     InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
     EXPECT_NEAR(xloc->points.Get(xloc->pointCount, 0), spans->spanPosition.Get(2, 2) - 1.0f, 0.01f);
 
+    // The flexural design as the first process made it.
+    OutFramedes* design = doc->GetOutFramedes();
+    EXPECT_TRUE(design->IsCalculated());
+    const std::vector<uint8_t> heldDesign = Bytes(designSection);
+    EXPECT_EQ(FirstDifference(Section(*design), heldDesign), -1);
+
     // Calculated again here, the same points and the same results.
     ClickCalculate();
     ASSERT_TRUE(frame->IsCalculated());
+    ASSERT_TRUE(design->IsCalculated());
     EXPECT_TRUE(Section(*xloc) == heldPoints);
     EXPECT_TRUE(Section(*frame) == heldFrame);
+    EXPECT_EQ(FirstDifference(Section(*design), heldDesign), -1);
 
     // Saved again: the same file but for the save time.
     const std::string again = std::string(file) + ".again.kpf";
