@@ -101,6 +101,8 @@ void OutFramedes::ReloadDesignSettings() {
         minStrengthLimitFactor = design->minReinfStrengthFactor;
         maxStressChangePrestressed = design->maxStressChangePrestressed;
         maxStressChangeReinforced = design->maxStressChangeReinforced;
+        designParamA = maxStressChangeReinforced;
+        designParamB = maxStressChangePrestressed;
         relativeHumidity = design->relativeHumidity;
         averageTemperature = design->averageTemperature;
         lossesBasis = design->lossesMethod;
@@ -109,6 +111,7 @@ void OutFramedes::ReloadDesignSettings() {
         strengthGainRate = design->strengthGainRate;
         deflectionTensileFactor = design->deflectionTensileFactor;
         maxIeffRatio = design->maxIeffRatio;
+        transferParam = maxIeffRatio;
         loadingAgeDays = design->loadingAge;
         ageAdjustmentFactor = design->ageAdjustmentFactor;
         strengthAtLoading = design->strengthAtLoading;

@@ -148,6 +148,40 @@ public:
     // across the width against the bars and area provided.
     float BarSpacingRule(float width, float provided, float barsPresent, bool forTension);
 
+    // ------------------------------------------------------------ service and transfer checks (flexure/ServiceTransferChecks.cpp)
+    // The checks of a design point after its ultimate design, in order: crack
+    // control at short-term and permanent service, the characteristic,
+    // pre-existing and construction stresses where their loads reach the
+    // point, and the transfer check.
+    void CheckServiceAndTransferAtPoint(short location, short strip, short span);
+    // The engine's stress check of an analysis kind: the transfer check for
+    // kinds 2 and 17, the service check for every other kind.
+    enum class StressCheck { Transfer, Service };
+    static StressCheck StressCheckOfKind(int kind);
+    void RunStressCheck(int kind, short span, short location, short strip, short curvatureCase);
+    // The engine's results of the last short-term or permanent service
+    // analysis into the point's record of the case (0 when action is the
+    // reference action, else 1).
+    void StoreShortTermServiceResults(short action, short referenceAction, short strip, short location);
+    void StorePermanentServiceResults(short action, short referenceAction, short strip, short location);
+    // Crack control at short-term and at permanent service: the largest bar
+    // spacing and diameter for the design crack width, tension steel added
+    // by lowering the steel-stress target until the spacing can be met.
+    void CheckCrackControl(short location, short strip, short span, short action, short alternativeAction);
+    void CheckPermanentCrackControl(short location, short strip, short span, short action, short alternativeAction);
+    // The smallest bar spacing the bar rules allow for the bar diameter.
+    float MinimumCrackSpacing(float barDiameter) const;
+    void CheckCharacteristicStresses(short location, short strip, short span, short firstAct, short secondAct);
+    void CheckPreExistingStresses(short location, short strip, short span, short firstAct, short secondAct);
+    void CheckConstructionStresses(short location, short strip, short span, short firstAct, short secondAct);
+    // The curvature of a deflection analysis kind (13 to 16, set in
+    // `designCase`) into `curvatures`[case][strip - 1][location][1 .. 4].
+    void CalcDeflectionCurvature(short location, short strip, short span, short firstAct, short secondAct,
+                                 short deflectionCase);
+    // The transfer check of the point (prestressed frames) and the second
+    // transfer analysis, whose curvature goes to `curvatures`[0][..][..][5].
+    void CheckTransferAtPoint(short location, short strip, short span);
+
     // ------------------------------------------------------------ reports (flexure/reports/UltimateTable.cpp)
     // The "Ultimate" report (caption 13361) of a strip: per span a table of
     // 13 columns with 3 header rows, then the span's design comments.
@@ -216,4 +250,6 @@ public:
     float clearSpan = 0.0f;             // mm
     float supportRegionLength = 0.0f;   // mm
     float lastRequiredArea = 0.0f;      // of the bar-spacing rule, mm2
+    // The design comments of the item: slot 9 crack control.
+    MultiDimArray<CStr> itemComments{CStr(), 11};
 };

@@ -125,6 +125,25 @@ public:
     // `concreteStressAtLayer` the concrete it displaces.
     void EvaluateLayerAtState(short layer);
 
+    // ------------------------------------------------------------ stress checks (StressChecks.cpp)
+    // The strain state under the working moment |referenceMoment| by strain
+    // compatibility, and in cases 2, 9 and 18 the tension steel raised until
+    // its stress change keeps `stressChangeLimit`. 0 after message 14416.
+    int AnalyseCrackedSection(float* limit, short strip, short spanIndex, short location);
+    // The elastic stresses at transfer (cases 2 and 17), the bonded steel
+    // for tension at transfer, the cracked analysis and the transfer markers.
+    void CheckTransferStresses(short spanIndex, short strip, short location);
+    // The elastic stresses at service (cases 5 to 9, 13 to 16 and 18), the
+    // cracked analysis or the uncracked state, and the service markers.
+    void CheckServiceStresses(MultiDimArray<double>* curvatureTable, short spanIndex, short location, short strip,
+                              short extra);
+    // The largest concrete compressive stress of the last stress check
+    // (MPa), and the transformed area and uncracked second moment its
+    // stresses used.
+    float crackedCompressionStress = 0.0f;
+    float stressCheckArea = 0.0f;
+    float stressCheckInertia = 0.0f;
+
     // ------------------------------------------------------------ members, in declared order
     MultiDimArray<CStr> designNotes;            // [strip - 1][span][slot]
     MultiDimArray<float> requiredReinforcement;  // [strip - 1][span][case][column]

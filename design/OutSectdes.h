@@ -221,6 +221,20 @@ public:
     // The shrinkage factor of the profile at a working depth.
     float ShrinkageProfileAt(float depth) const;
 
+    // ------------------------------------------------------------ crack control (CrackControl.cpp)
+    // The largest tension bar diameter (mm) the AS3600 family and Eurocode 2
+    // allow for crack control at the steel stress (MPa) and the section's
+    // crack width; 0 when no bar size meets it.
+    float MaxCrackControlBarDiameter(const float& stress) const;
+    float MaxCrackControlBarDiameterEC2(const float& stress) const;
+    // The crack-control limits at service: the largest bar spacing (always
+    // written), for some codes the largest bar diameter, and for the BS 8110
+    // family the crack width. steelValue is the tension steel stress (MPa),
+    // for the BS 8110 family the tension-face strain. 1 when a limit was
+    // found; `devBarDiameter` takes the chosen tension layer's diameter.
+    int CalcCrackControlSpacing(float* maxSpacing, float* maxBarDiameter, const float* steelValue,
+                                float* crackWidth);
+
     // ------------------------------------------------------------ result and table members
     MultiDimArray<SectionResultRecord> results;  // [strip - 1][location][face 0/1]
     MultiDimArray<double> curvatures;            // [case][strip - 1][location][0]

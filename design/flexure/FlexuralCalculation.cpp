@@ -97,6 +97,9 @@ bool OutFramedes::CalculateFlexuralDesign() {
             }
     hingeSearchTable.Resize(points + 1, 7);
     designNotes.Resize(strips, spanRows, 19);
+    curvatures.Resize(1, strips, points + 1, 6);
+    curvatures.FillDefault();
+    itemComments.FillDefault();
     supportLocations.Resize(strips, spans->GetSupportCount() + 2, 2);
     recordMode = 3;
     sectionMode = 0;
@@ -123,6 +126,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
                 OrderDesignActions();
                 designStage = 0;
                 if (!DesignUltimateAtPoint(0, span, location, strip, firstAction, secondAction)) return false;
+                CheckServiceAndTransferAtPoint(location, strip, span);
             }
             for (int k = 5; k <= 8; ++k) {
                 if (!(layerFlags.Get(k) == "1")) continue;

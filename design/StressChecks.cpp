@@ -1,0 +1,666 @@
+// The stress checks of a section: the elastic stresses at transfer and at
+// service, the cracked-section analysis under the working moment (strain
+// compatibility), the steel stress change it limits by adding bonded
+// tension steel, and the markers of the code's stress limits that the
+// design notes turn into sentences.
+//
+// Signs: concrete stresses compression positive, tension negative; steel
+// working stresses tension negative. N, mm, N mm, MPa.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "design/EngineRules.h"
+#include "design/OutSectanal.h"
+#include "platform/StringTable.h"
+
+namespace stresschecks {
+
+constexpr int kMessageCannotLimitStress = 14416;
+constexpr int kServiceTitle = 21735;
+
+int SignOf(float v) { return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0); }
+
+// The depth of zero stress below the s1 face of a linear stress from s1 to
+// s2 over the depth; 99999 for a uniform stress.
+float ElasticNeutralAxis(float s1, float s2, float depth) {
+    if (s1 == s2) return 99999.0f;
+    if (s1 <= s2) return s1 * depth / (s2 - s1) + depth;
+    return s2 * depth / (s1 - s2) + depth;
+}
+
+bool IsBritishFamily(int code) { return code == 3 || code == 5 || code == 6 || code == 7 || code == 8; }
+bool IsAustralianFamily(int code) { return code == 0 || code == 4 || code == 9 || code == 11 || code == 13; }
+
+// The stress-change cases of the limit and of the recorded change.
+bool HasStressChangeLimit(int c) { return c == 2 || c == 5 || c == 6 || c == 7 || c == 9 || c == 18; }
+bool LimitsStressChange(int c) { return c == 2 || c == 9 || c == 18; }
+
+}  // namespace stresschecks
+
+int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanIndex, short location) {
+    using namespace stresschecks;
+    const int dc = designCase;
+    const double depth = sectionDepth;
+
+    // The steel stress-change limit of the case.
+    float lim = 0.0f;
+    if (HasStressChangeLimit(dc)) {
+        lim = designParamWork > 0.0f ? designParamWork : (tendonLayerCount > 0 ? designParamB : designParamA);
+        if (lim >= 1.0f) lim = std::min(lim, 0.8f * std::as_const(workingLayers).At(deepestLayer).yieldStrength);
+    }
+    stressChangeLimit = lim;
+
+    // The stress of a tendon at decompression is its prestress of the case.
+    const bool transfer = sectionrules::IsTransferCase(dc) || dc == 15;
+    for (int i = 1; i <= layerCount; ++i) {
+        SectionLayer& w = workingLayers.At(i);
+        const float force = transfer ? w.transferForce : w.serviceForce;
+        w.decompressionStress = IsTendonKind(w.kind) && w.steelArea > 0.0f ? -force * 1000.0f / w.steelArea : 0.0f;
+    }
+
+    double mt = std::fabs(referenceMoment);
+    if (SignOf(stressCheckMoment) * SignOf(referenceMoment) < 0) mt = -mt;
+    const double savedStrain = topStrain;
+    const double savedDepth = neutralAxisDepth;
+
+    for (;;) {
+        uncrackedState = 0;
+        double bracket[9];
+        for (double& b : bracket) b = 9.999e20;
+        bool passing = false;
+        bool failed = false;
+        bool adopt = true;
+        double e = topStrain;
+        double dn = neutralAxisDepth;
+        double prevE = 0.0, prevM = 0.0, lastM = 0.0;
+        double mult = 1.0;
+        int smallStrains = 0;
+        for (int trial = 1; trial <= 100; ++trial) {
+            if (trial == 8 || trial == 20 || trial == 40 || trial == 70) mult *= 2.0;
+            if (trial == 1) {
+                if (dn == 0.0) dn = 0.05 * depth;
+                if (elasticNeutralAxis > 0.0f) dn = std::min(dn, static_cast<double>(elasticNeutralAxis));
+            } else if (tendonLayerCount > 0 && e != 0.0) {
+                dn = dn * prevE / e;
+            }
+            topStrain = e;
+            neutralAxisDepth = dn;
+            const int solved = SolveNeutralAxisDepth(strip, spanIndex, location, 1.0f);
+            dn = neutralAxisDepth;
+            if (!solved) {
+                const double ac = compressionArea, ec = concreteModulus;
+                if (ac == 0.0 && e == 0.0 && mt == 0.0) {
+                    uncrackedState = 1;
+                    adopt = false;
+                    break;
+                }
+                const double f = sectionForce;
+                double next = ac != 0.0 && ec != 0.0 ? e - f / (ac * ec) : 0.0;
+                if (next <= 0.0) next = f >= 0.0 ? 0.8 * e : 1.2 * e;
+                prevE = e;
+                e = next;
+                continue;
+            }
+            const double m = sectionMoment;
+            lastM = m;
+            if (std::fabs(m - mt) < std::fabs(bracket[1] - mt)) {
+                bracket[1] = m;
+                bracket[2] = dn;
+                bracket[3] = sectionForce;
+                bracket[4] = e;
+            }
+            if (SignOf(static_cast<float>(m)) == SignOf(static_cast<float>(mt)) && std::fabs(m) > std::fabs(mt) &&
+                std::fabs(m - mt) < std::fabs(bracket[5] - mt)) {
+                bracket[5] = m;
+                bracket[6] = dn;
+                bracket[7] = sectionForce;
+                bracket[8] = e;
+                passing = true;
+            }
+            const double miss = std::fabs(m - mt);
+            if (miss <= 0.01 * std::fabs(mt) || miss <= 250000.0) {
+                adopt = false;
+                break;
+            }
+            bool yielded = false;
+            for (int i = 1; i <= layerCount; ++i) {
+                const SectionLayer& w = std::as_const(workingLayers).At(i);
+                if (w.workingStress <= -w.yieldStrength && w.steelArea > 0.0f) yielded = true;
+            }
+            const bool cannotCarry =
+                (std::fabs(mt) > std::fabs(m) && e > 0.002) ||
+                (SignOf(static_cast<float>(m)) == -SignOf(static_cast<float>(mt)) &&
+                 (e > 0.0015 || (axialLoad < -1.0f && axialLoad < sectionForce && e > 0.0004 && dn < 1.0)));
+            if (cannotCarry && yielded) {
+                failed = true;
+                adopt = false;
+                break;
+            }
+            double next;
+            if (trial == 1) {
+                if (m == 0.0) {
+                    next = std::max(1.2 * e, 5e-5);
+                } else {
+                    const double r = std::fabs((mt - m) / m);
+                    double factor = std::fabs(m) < std::fabs(mt) ? 1.0 + r : 1.0 - r;
+                    if (crackedFlag == 'N') factor = std::clamp(factor, 0.85, 1.18);
+                    else factor = std::clamp(factor, 0.7, 1.4);
+                    next = e * factor;
+                }
+            } else if (m == prevM || std::fabs(m) < 1e-15 * std::fabs(prevM) || std::fabs(prevM) < 1e-15 * std::fabs(m)) {
+                next = e * (std::fabs(referenceMoment) < m ? 0.95 : 1.05);
+            } else {
+                next = e + (mt - m) * (e - prevE) / (m - prevM) / mult;
+                const double lo = std::min(0.7 * e, 1.4 * e), hi = std::max(0.7 * e, 1.4 * e);
+                next = std::clamp(next, lo, hi);
+            }
+            prevE = e;
+            prevM = m;
+            e = next;
+            if (std::fabs(e) < 5e-6) {
+                if (++smallStrains >= 2) {
+                    uncrackedState = 1;
+                    break;
+                }
+            } else {
+                smallStrains = 0;
+            }
+        }
+
+        // A search that did not settle takes the nearest trial.
+        if (adopt) {
+            const bool usePassing =
+                passing && (std::fabs(bracket[5] - mt) <= 0.02 * std::fabs(mt) || std::fabs(lastM - mt) <= 500000.0);
+            const int b = usePassing ? 5 : 1;
+            if (bracket[b] < 9.0e20) {
+                neutralAxisDepth = bracket[b + 1];
+                topStrain = bracket[b + 3];
+            }
+            if (crackedFlag == 'N' && uncrackedState == 1) {
+                topStrain = savedStrain;
+                neutralAxisDepth = savedDepth;
+            } else if (neutralAxisDepth <= 5.0 * depth && clauseTexts.Get(2).IsEmpty()) {
+                clauseTexts.At(2) = FormatLength(locationX).c_str();
+            }
+        }
+        if (topStrain == 0.0 || neutralAxisDepth == 0.0) {
+            topStrain = savedStrain;
+            neutralAxisDepth = savedDepth;
+        }
+
+        // The final state.
+        if (topStrain != 0.0) EvaluateTrialDepth(neutralAxisDepth, strip, spanIndex, location, 1.0f, 0);
+        curvature = neutralAxisDepth != 0.0 ? static_cast<float>(topStrain / neutralAxisDepth) : 0.0f;
+        elasticNeutralAxis = static_cast<float>(neutralAxisDepth);
+        serviceNeutralAxisDepth = elasticNeutralAxis;
+        layerLevel = 0.0f;
+        crackedCompressionStress = topStrain != 0.0 ? GetDisplacedConcreteStress(static_cast<float>(topStrain), 1.0f) : 0.0f;
+
+        if (!LimitsStressChange(dc)) return 1;
+
+        // The steel stress change from decompression to the working state.
+        float smallest = 0.0f;
+        for (int i = 1; i <= layerCount; ++i) {
+            SectionLayer& w = workingLayers.At(i);
+            w.stressChange = w.workingStress - w.decompressionStress;
+            if (i != shallowestLayer) smallest = std::min(smallest, w.stressChange);
+        }
+        transferValue = std::fabs(smallest);
+        const bool exceeds = lim > 10.0f && transferValue > lim;
+        if (!exceeds && !failed) return 1;
+
+        // Bonded tension steel for the excess.
+        const auto& working = std::as_const(workingLayers);
+        const double na = neutralAxisDepth;
+        const double compressionDepth = working.At(shallowestLayer).depth;
+        const double tensionDepthOfLayer = working.At(deepestLayer).depth;
+        double at = 0.0;
+        for (int i = 1; i <= layerCount; ++i) {
+            const SectionLayer& w = working.At(i);
+            if (!(w.depth > compressionDepth && w.depth > na && w.workingStress < 0.0f)) continue;
+            const double scale = tensionDepthOfLayer > na && tensionDepthOfLayer != na
+                                     ? (w.depth - na) / (tensionDepthOfLayer - na)
+                                     : 1.0;
+            at += w.steelArea * scale;
+        }
+        double g = 1.0;
+        if (failed) {
+            if (std::fabs(axialLoad) > 1000.0f) g = 0.8;
+            else g = sectionMoment != 0.0f ? std::min(1.5, std::fabs(mt / sectionMoment)) : 1.0;
+        }
+        SectionLayer& tension = workingLayers.At(deepestLayer);
+        const double area = tension.steelArea;
+        double da = 0.0;
+        if (lim > 0.0f && tension.stressChange != 0.0f) da = (transferValue - lim) / lim * at * g;
+        if (da < area / 200.0) da = (area / 200.0 + da) * 0.5;
+        da = std::max(da, 5.0);
+        topStrain = savedStrain;
+        neutralAxisDepth = savedDepth;
+        tension.steelArea = static_cast<float>(area + da);
+        layers.At(deepestLayer).steelArea = tension.steelArea;
+        UpdateTensionBarCount();
+        *limit = crackedCompressionStress;
+        if (dc == 9) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", static_cast<double>(lim));
+            designNotes.At(strip - 1, spanIndex, 4) = text;
+        }
+        if (tension.steelArea > 0.03f * grossArea) {
+            const std::string title = dc == 9 || dc == 18 ? LoadStr(kServiceTitle) : std::string();
+            PostSectionMessage(kMessageCannotLimitStress, 0, FormatLength(locationX), title);
+            return 0;
+        }
+    }
+}
+
+void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short location) {
+    using namespace stresschecks;
+    const int dc = designCase;
+    const int code = designCode;
+    SetUpConcreteProperties();
+    const float m = stressCheckMoment;
+    isSagging = m > 0.0f ? 1 : 0;
+    PrepareWorkingSection();
+    const float depth = sectionDepth;
+    stressBlockDepth = depth;
+    CalcTransformedProperties(0);
+    const float a = transformedArea, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
+    const float inertia = transformedInertia;
+    stressCheckArea = a;
+    stressCheckInertia = inertia;
+    CalcCrackingMoment(a, z2);
+
+    // The prestress at transfer.
+    double p = 0.0, pe = 0.0;
+    for (int i = 1; i <= layerCount; ++i) {
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
+        if (w.transferForce == 0.0f) continue;
+        p += 1000.0 * w.transferForce;
+        pe += (w.depth - centroidDepth) * 1000.0 * w.transferForce;
+    }
+    prestressForce = static_cast<float>(p);
+    prestressMoment = static_cast<float>(pe);
+
+    const float pa = a != 0.0f ? static_cast<float>(p / a) : 0.0f;
+    const float s1 = pa + (z1 != 0.0f ? std::fabs(m) / z1 : 0.0f);
+    const float s2 = pa - (z2 != 0.0f ? std::fabs(m) / z2 : 0.0f);
+    compressionFaceStress = s1;
+    tensionFaceStress = s2;
+    transferTopStress = m >= 0.0f ? s1 : s2;
+    transferBottomStress = m >= 0.0f ? s2 : s1;
+    elasticNeutralAxis = ElasticNeutralAxis(s1, s2, depth);
+    serviceNeutralAxisDepth = elasticNeutralAxis;
+    const float ec = ecEffective;
+    topStrain = ec != 0.0f ? s1 / ec : 0.0;
+
+    // The cracking limit.
+    const float fc = concreteStrength;
+    const float k = deflectionTensileFactor;
+    float ft = 0.0f;
+    if (dc == 2) {
+        ft = -0.1f * std::sqrt(fc);
+    } else if (dc == 17) {
+        if (k >= 0.0f) {
+            ft = std::min(0.0f, code == 2 ? -k * std::pow(fc, 2.0f / 3.0f) : -k * std::sqrt(fc));
+        } else {
+            const float t = GetLowerTensileStrength();
+            if (IsBritishFamily(code)) ft = std::min(0.0f, tendonLayerCount == 0 ? -0.56f * t : -t);
+            else ft = std::min(0.0f, -t);
+        }
+    }
+    crackedFlag = s1 >= ft && s2 >= ft ? 'N' : 'Y';
+
+    // Bonded steel for tension at transfer.
+    const bool opposite = m != 0.0f && designMoment != 0.0f && SignOf(m) != SignOf(designMoment);
+    const float kbs = TensionCoefficientByDepth();
+    if (std::fabs(referenceMoment) > 100000.0f && (s1 < ft || s2 < ft) && dc == 2 && opposite) {
+        float f0 = 0.25f * std::sqrt(fc);
+        if (code == 2) f0 = (GetLowerTensileStrength() + GetUpperTensileStrength()) / 2.0f;
+        else if (code == 1 || code == 14) f0 = 0.5f * std::sqrt(fc);
+        else if (code == 3 || code == 5 || code == 6 || code == 7) f0 = kbs * std::sqrt(fc);
+        else if (code == 8) f0 = 3.0f;
+        const float allowed = std::min(0.9f, f0);
+        if (s2 < -allowed) {
+            float v = 0.0f;
+            const float width = results.Get(strip - 1, location, isSagging == 1 ? 1 : 0).Value(1);
+            const float added = MinReinforcementForTensionForce(strip, spanIndex, s2, width, &v);
+            if (v > 0.0f) {
+                SectionResultRecord& rec0 = results.At(strip - 1, location, 0);
+                float& minimum = rec0.Value(isSagging == 1 ? 34 : 33);
+                if (added > minimum) minimum = v;
+            }
+            if (added > 0.0f) {
+                SectionLayer& tension = workingLayers.At(deepestLayer);
+                tension.steelArea += added;
+                layers.At(deepestLayer).steelArea = tension.steelArea;
+                UpdateTensionBarCount();
+            }
+        }
+    }
+
+    // The cracked section.
+    neutralAxisDepth = elasticNeutralAxis;
+    float limit = ft;
+    AnalyseCrackedSection(&limit, strip, spanIndex, location);
+    crackedFlag = 'Y';
+    const float smax = std::max(crackedCompressionStress, s1 > 0.0f ? s1 : 0.0f);
+    crackedCompressionStress = smax;
+
+    if (dc == 2) {
+        float smallest = 0.0f;
+        for (int i = 1; i <= layerCount; ++i) {
+            SectionLayer& w = workingLayers.At(i);
+            w.stressChange = w.workingStress - w.decompressionStress;
+            if (i != shallowestLayer) smallest = std::min(smallest, w.stressChange);
+        }
+        transferValue = std::fabs(smallest);
+        results.At(strip - 1, location, 0).Value(40) = transferValue;
+
+        if (documentKind == 229 && prestressType != 'N') {
+            CStr* notes[3] = {&designNotes.At(strip - 1, spanIndex, 0), &designNotes.At(strip - 1, spanIndex, 1),
+                              &designNotes.At(strip - 1, spanIndex, 2)};
+            if (opposite) {
+                float tensionLimit = 0.25f * std::sqrt(fc);
+                const char* slot1 = "1";
+                const char* slot0 = "1";
+                switch (code) {
+                case 1: slot1 = "ACI 318-05 cl.18.4.1(b)"; break;
+                case 10: slot1 = "A23.3 clause 18.4.1(b)"; break;
+                case 14: slot1 = "NZS 3101 clause 19.3.3.5.2(b)(i)"; break;
+                case 3: tensionLimit = kbs * std::sqrt(fc); slot1 = "BS 8110 cl.4.3.5.2(b)"; slot0 = "BS 8110 cl.4.3.5.2"; break;
+                case 6: tensionLimit = kbs * std::sqrt(fc); slot1 = "CP 65 cl.4.3.5.2(b)"; slot0 = "CP 65 cl.4.3.5.2"; break;
+                case 7:
+                    tensionLimit = kbs * std::sqrt(fc);
+                    slot1 = "HK CP 2013 cl.12.3.5.2";
+                    slot0 = "HK CP 2013 cl.4.3.5.2";
+                    break;
+                case 5:
+                    tensionLimit = kbs * std::sqrt(fc);
+                    slot1 = "SABS 0100 cl.5.3.2.3.2(b)";
+                    slot0 = "SABS 0100 cl.5.3.2.3.2";
+                    break;
+                case 8: tensionLimit = 3.0f; slot1 = "IS 1343 cl 22..7.1(b)"; slot0 = "IS 1343 cl 22..7.1"; break;
+                default: break;
+                }
+                if (s2 < -tensionLimit) *notes[1] = slot1;
+                if (s2 < 0.0f) *notes[0] = slot0;
+            }
+            float compressionLimit = -1.0f;
+            const char* slot2 = "";
+            switch (code) {
+            case 1: compressionLimit = 0.6f * fc; slot2 = "ACI 318- 99 cl.18.4.1(a)"; break;
+            case 10: compressionLimit = 0.6f * fc; slot2 = "A23.3 cl.18.4.1(a)"; break;
+            case 3: compressionLimit = 0.5f * fc; slot2 = "BS 8110 cl.4.3.5.1"; break;
+            case 6: compressionLimit = 0.5f * fc; slot2 = "CP 65 cl.4.3.5.1"; break;
+            case 7: compressionLimit = 0.5f * fc; slot2 = "HK CP 2013 cl.12.3.5.1"; break;
+            case 5: compressionLimit = 0.45f * fc; slot2 = "SABS 0100 cl.5.3.2.3.1"; break;
+            case 8: compressionLimit = (0.54f - 0.17f * (fc - 30.0f) / 30.0f) * fc; slot2 = "IS 1343 cl.22.8.2"; break;
+            case 2: compressionLimit = 0.6f * fc; slot2 = "Eurocode 2 cl.5.10.2"; break;
+            case 0: compressionLimit = 0.5f * fc; slot2 = "AS3600 cl.8.1.4.2"; break;
+            case 9:
+            case 11: compressionLimit = 0.5f * fc; slot2 = "AS3600 cl.8.1.6.2"; break;
+            case 13: compressionLimit = 0.5f * fc; slot2 = "AS5100 cl.8.1.6.2"; break;
+            default: break;  // AS1480/81, NZS 3101 and any other: no check
+            }
+            if (compressionLimit >= 0.0f && smax > 0.0f && smax > compressionLimit) *notes[2] = slot2;
+        }
+    }
+    if (dc == 17 && documentKind == 229 && ec != 0.0f && inertia * transferParam != 0.0f) {
+        const float lower = (std::fabs(m) / ec) / (inertia * transferParam);
+        if (std::fabs(curvature) < lower) curvature = lower;
+    }
+    if (isSagging == 0) curvature = -curvature;
+}
+
+void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, short location, short strip,
+                                       short extra) {
+    using namespace stresschecks;
+    const int dc = designCase;
+    const int code = designCode;
+    SetUpConcreteProperties();
+    const float m = stressCheckMoment;
+    isSagging = m > 0.0f ? 1 : 0;
+    PrepareWorkingSection();
+    const float depth = sectionDepth;
+    stressBlockDepth = depth;
+    CalcTransformedProperties(0);
+    const float au = transformedArea, z2u = transformedTensionModulus, iu = transformedInertia;
+    CalcTransformedProperties(1);
+    const float a = transformedArea, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
+    stressCheckArea = a;
+    stressCheckInertia = iu;
+    CalcCrackingMoment(au, z2u);
+    const int face = currentCase != referenceCase ? 1 : 0;
+    SectionResultRecord& rec = results.At(strip - 1, location, face);
+
+    const double pn = static_cast<double>(prestressForce) + axialLoad;
+    const float pa = a != 0.0f ? static_cast<float>(pn / a) : 0.0f;
+    const float s1 = pa + (z1 != 0.0f ? std::fabs(m) / z1 : 0.0f);
+    const float s2 = pa - (z2 != 0.0f ? std::fabs(m) / z2 : 0.0f);
+    compressionFaceStress = s1;
+    tensionFaceStress = s2;
+    serviceTopStress = m >= 0.0f ? s1 : s2;
+    serviceBottomStress = m >= 0.0f ? s2 : s1;
+    const float t = code == 2 ? rec.group2.values[isSagging == 1 ? 3 : 2] : s2;
+    elasticNeutralAxis = ElasticNeutralAxis(s1, s2, depth);
+    serviceNeutralAxisDepth = elasticNeutralAxis;
+    const float ec = ecEffective;
+    if (dc == 5 || dc == 7 || dc == 8 || dc == 9 || dc == 13 || dc == 14 || dc == 16 || dc == 18)
+        topStrain = ec != 0.0f ? s1 / ec : 0.0;
+
+    // Minimum bonded reinforcement of the service case.
+    if (dc == 9) {
+        float v = 0.0f;
+        const float width = results.Get(strip - 1, location, isSagging == 1 ? 1 : 0).Value(1);
+        const float other = results.Get(strip - 1, location, isSagging == 1 ? 0 : 1).Value(1);
+        const float added = MinBondedReinforcement(strip, spanIndex, t, width, other, &v);
+        if (v > 0.0f) {
+            SectionResultRecord& rec0 = results.At(strip - 1, location, 0);
+            float& minimum = rec0.Value(isSagging == 1 ? 34 : 33);
+            if (v > minimum) minimum = v;
+            if (added > 0.0f) {
+                SectionLayer& tension = workingLayers.At(deepestLayer);
+                tension.steelArea += added;
+                layers.At(deepestLayer).steelArea = tension.steelArea;
+                UpdateTensionBarCount();
+            }
+        }
+    }
+
+    // Cracking limit L and smallest stress J.
+    const float fc = concreteStrength;
+    float l = 0.0f;
+    float j = std::min(s1, s2);
+    const bool deflectionCase = dc >= 13 && dc <= 16;
+    if ((dc >= 5 && dc <= 9) || dc == 18) {
+        l = code == 2 ? -0.1f * std::pow(fc, 2.0f / 3.0f) : -0.1f * std::sqrt(fc);
+    } else if (deflectionCase) {
+        const float r = CrackingReduction(spanIndex, strip, location);
+        const float k = deflectionTensileFactor;
+        float n;
+        if (k >= 0.0f) {
+            n = r - k * (code == 2 ? std::pow(fc, 2.0f / 3.0f) : std::sqrt(fc));
+        } else {
+            const float lower = GetLowerTensileStrength();
+            if (IsBritishFamily(code)) n = tendonLayerCount > 0 ? r - lower : std::max(r - lower, -0.56f * lower);
+            else n = r - lower;
+        }
+        l = std::min(0.0f, n);
+        if (dc == 13 || dc == 14 || dc == 16) {
+            const SectionResultRecord& r0 = results.Get(strip - 1, location, 0);
+            const SectionResultRecord& r1 = results.Get(strip - 1, location, 1);
+            if (sectionMode == 1) {
+                const int v = isSagging == 1 ? 16 : 15;
+                j = std::min({j, r0.Value(v), r1.Value(v)});
+            } else if (sectionMode == 2) {
+                const int v = isSagging == 1 ? 3 : 2;
+                j = std::min({j, r0.group1.values[v], r1.group1.values[v]});
+            }
+        }
+    }
+    crackedFlag = l <= j ? 'N' : 'Y';
+
+    const float c = deflectionCase ? 0.1f : 1.0f;
+    if (std::fabs(referenceMoment) > 1000000.0f && j < c * l) {
+        crackedFlag = 'N';
+        if ((dc >= 5 && dc <= 9) || dc == 18) neutralAxisDepth = elasticNeutralAxis;
+        float limit = l;
+        AnalyseCrackedSection(&limit, strip, spanIndex, location);
+        if (dc == 9) {
+            // A section the analysis left uncracked keeps its full depth.
+            stressBlockDepth = uncrackedState == 1 ? depth : static_cast<float>(neutralAxisDepth);
+            CalcTransformedProperties(0);
+            rec.Value(42) = std::min(transformedInertia, iu);
+        }
+    } else {
+        crackedCompressionStress = s1;
+        curvature = ec != 0.0f && transferParam * iu != 0.0f ? (std::fabs(m) / ec) / (transferParam * iu) : 0.0f;
+        if (dc == 9) rec.Value(42) = iu;
+        neutralAxisDepth = elasticNeutralAxis;
+        SetNeutralAxisDepth(neutralAxisDepth);
+        for (short i = 1; i <= layerCount; ++i) {
+            float stress = 0.0f;
+            ProcessLayer(strip, spanIndex, location, i, &stress, 1, 1.0f);
+            workingLayers.At(i).workingStress = stress;
+        }
+        if (neutralAxisDepth < depth) neutralAxisDepth = depth;
+        uncrackedState = 1;
+    }
+    crackedFlag = 'Y';
+
+    if (dc == 14) {
+        float value = rec.Value(22);
+        if (curvature * ec != 0.0f) {
+            stressBlockDepth = static_cast<float>(neutralAxisDepth);
+            CalcTransformedProperties(0);
+            value = std::min(transformedInertia, rec.Value(22));
+        }
+        results.At(strip - 1, location, 0).endValues[10] = value;
+    }
+
+    // The largest steel stress change.
+    if (dc == 5 || dc == 7 || dc == 8 || dc == 9) {
+        float smallest = 0.0f;
+        for (int i = 1; i <= layerCount; ++i) {
+            SectionLayer& w = workingLayers.At(i);
+            w.stressChange = w.workingStress - w.decompressionStress;
+            if (i != shallowestLayer) smallest = std::min(smallest, w.stressChange);
+        }
+        transferValue = std::fabs(smallest);
+        if (dc == 5) rec.group1.values[6] = transferValue;
+        else if (dc == 7) rec.group3.values[6] = transferValue;
+        else if (dc == 8) rec.group2.values[6] = transferValue;
+        else rec.Value(19) = transferValue;
+    }
+
+    const float smax = std::max(crackedCompressionStress, s1 > 0.0f ? s1 : 0.0f);
+    crackedCompressionStress = smax;
+    if (dc == 9 && tendonLayerCount > 0) {
+        CStr& slot3 = designNotes.At(strip - 1, spanIndex, 3);
+        const float root = std::sqrt(fc);
+        const bool twoWay = (stripCount == 1 && widthBasis == 2) || stripCount == -2;
+        auto put = [&](const char* text) { slot3 = text; };
+        if (elasticNeutralAxis < depth && elasticNeutralAxis != 0.0f) {
+            const bool holds2 = slot3 == "2", holds3 = slot3 == "3";
+            if (code == 1 || code == 14) {
+                if (!twoWay) {
+                    if (t < -root) put("2");
+                    else if (t < -0.625f * root && !holds2) put("1");
+                } else if (t < -(5.0f / 12.0f) * root) {
+                    put("1");
+                }
+                designValueJ = 1.0f;
+            } else if (IsAustralianFamily(code) || code == 2) {
+                const float fl = code == 2 ? GetMeanTensileStrength() : GetLowerTensileStrength();
+                if (!twoWay) {
+                    if (code == 2) {
+                        if (t < -fl) {
+                            put("1");
+                            designValueJ = 1.0f;
+                        }
+                    } else {
+                        if (t < -0.6f * root) put("2");
+                        else if (t < -0.25f * root && !holds2) put("1");
+                        if (t < -0.25f * root) designValueJ = 1.0f;
+                    }
+                } else {
+                    bool written = false;
+                    if (t < (isSagging == 1 ? -0.3f * fl : 0.0f)) {
+                        put("4");
+                        written = true;
+                    }
+                    if (t < -0.9f * fl) {
+                        put("5");
+                        written = true;
+                    }
+                    if (written) designValueJ = 1.0f;
+                }
+            } else if (IsBritishFamily(code)) {
+                if (!twoWay) {
+                    const float limit = code == 8 ? 3.0f : TensionCoefficientByDepth() * root;
+                    if (t < -limit) {
+                        put("3");
+                        designValueJ = 1.0f;
+                    } else if (t < 0.0f) {
+                        if (!holds3) put("2");
+                    } else if (!holds2 && !holds3) {
+                        put("1");
+                    }
+                } else {
+                    bool written = false;
+                    if (t < (isSagging == 1 ? (code == 8 ? -3.0f : -0.15f * root) : 0.0f)) {
+                        put("4");
+                        written = true;
+                    }
+                    if (t < -0.45f * root) {
+                        put("5");
+                        written = true;
+                    }
+                    if (written) designValueJ = 1.0f;
+                }
+            } else if (code == 10) {
+                if (!twoWay) {
+                    if (t < -0.5f * root) put("1");
+                } else if (t < -(5.0f / 12.0f) * root) {
+                    put("5");
+                } else if (t < 0.0f) {
+                    put("4");
+                }
+                designValueJ = 1.0f;
+            }
+        }
+        if (smax > 0.0f) {
+            float limit = -1.0f;
+            const char* text = "";
+            switch (code) {
+            case 1: limit = 0.45f * fc; text = "ACI 318- 99 cl.18.4.1(a)"; break;
+            case 2: limit = 0.6f * fc; text = "Eurocode 2 cl.5.10.2.2"; break;
+            case 3: limit = 0.4f * fc; text = "BS8110 cl.4.3.4.2"; break;
+            case 5: limit = 0.33f * fc; text = "SABS 0100 cl.5.3.2.2.1"; break;
+            case 6: limit = 0.4f * fc; text = "CP 65 cl.4.3.4.2"; break;
+            case 7: limit = 0.4f * fc; text = "HK CP 2013 cl.12.3.4.2"; break;
+            case 8: limit = (0.34f - 0.07f * (fc - 30.0f) / 30.0f) * fc; text = "IS 1343 cl.22.8.1"; break;
+            case 10: limit = 0.6f * fc; text = "A23.3 cl.18.4.2(b)"; break;
+            case 14: limit = 0.6f * fc; text = "NZS 3101 clause 19.3.3.5.1(b)"; break;
+            default: break;
+            }
+            if (limit >= 0.0f && smax > limit) designNotes.At(strip - 1, spanIndex, 8) = text;
+        }
+    }
+    if (dc == 5 && smax > 0.45f * fc) designNotes.At(strip - 1, spanIndex, 18) = "1";
+
+    for (int i = 1; i <= layerCount; ++i) {
+        SectionLayer& w = workingLayers.At(i);
+        w.stressChange = w.workingStress - w.decompressionStress;
+    }
+    if (documentKind == 229) {
+        if ((dc == 13 || dc == 15) && ec != 0.0f && transferParam * iu != 0.0f) {
+            const float lower = (std::fabs(m) / ec) / (transferParam * iu);
+            if (std::fabs(curvature) < lower) curvature = lower;
+        }
+        if (dc == 16) CalcShrinkageCurvature(location, strip, extra);
+    }
+    if (isSagging == 0) curvature = -curvature;
+}

@@ -1,0 +1,386 @@
+// The service and transfer checks of a design point, after its ultimate
+// design with the point's section still in the engine: crack control at
+// short-term and permanent service (tension steel added by lowering the
+// steel-stress target until the code's bar spacing and diameter meet the
+// design crack width), the characteristic, pre-existing and construction
+// stresses, the deflection curvatures, and the transfer check of a
+// prestressed frame. Each check copies the engine's results into the
+// point's records.
+#include <cmath>
+
+#include "design/OutFramedes.h"
+#include "design/flexure/FlexureItems.h"
+#include "platform/StringTable.h"
+
+using flexitems::Sign;
+
+namespace servicechecks {
+
+constexpr int kCrackControlComment = 14424;
+
+bool IsBritishFamily(int code) { return code == 3 || code == 5 || code == 6 || code == 7 || code == 8; }
+bool IsAustralianFamily(int code) { return code == 0 || code == 4 || code == 9 || code == 11 || code == 13; }
+
+// The strain of the face opposite the compression face: e (1 - D / x), 0
+// for a neutral-axis depth of 0.
+double OppositeFaceStrain(double e, double depth, double x) { return x != 0.0 ? e - depth * e / x : 0.0; }
+
+}  // namespace servicechecks
+
+OutFramedes::StressCheck OutFramedes::StressCheckOfKind(int kind) {
+    return kind == 2 || kind == 17 ? StressCheck::Transfer : StressCheck::Service;
+}
+
+void OutFramedes::RunStressCheck(int kind, short span, short location, short strip, short curvatureCase) {
+    designCase = kind;
+    if (StressCheckOfKind(kind) == StressCheck::Transfer)
+        CheckTransferStresses(span, strip, location);
+    else
+        CheckServiceStresses(&curvatures, span, location, strip, curvatureCase);
+}
+
+void OutFramedes::StoreShortTermServiceResults(short action, short referenceAction, short strip, short location) {
+    SectionResultRecord& rec = results.At(strip - 1, location, action == referenceAction ? 0 : 1);
+    rec.serviceAxialStress() =
+        stressCheckArea != 0.0f ? static_cast<float>((static_cast<double>(prestressForce) + axialLoad) / stressCheckArea)
+                                : 0.0f;
+    rec.serviceTopStress() = serviceTopStress;
+    rec.serviceBottomStress() = serviceBottomStress;
+    rec.serviceCrackedCompStress() = crackedCompressionStress;
+    rec.serviceNeutralAxisDepth() = elasticNeutralAxis;
+    rec.serviceExtraTensionArea() = workingLayers.Get(deepestLayer).steelArea;
+    rec.serviceExtraTensionArea() -= faceResults.Get(strip - 1, location, deepestLayer == 1 ? 0 : 1).designArea;
+    rec.serviceSectionArea() = stressCheckArea;
+    rec.serviceGrossSecondMoment() = stressCheckInertia;
+    rec.serviceAuxiliaryValue() = 0.0f;
+    rec.serviceCompressionFaceStrain() = topStrain;
+    rec.serviceOppositeFaceStrain() = servicechecks::OppositeFaceStrain(topStrain, sectionDepth, elasticNeutralAxis);
+
+    const SectionLayer& top = layers.Get(1);
+    const SectionLayer& bottom = layers.Get(2);
+    SectionResultRecord& rec0 = results.At(strip - 1, location, 0);
+    if (top.steelArea > rec0.topTotalArea()) rec0.serviceExtraTopArea() = top.steelArea - rec0.topSteelArea();
+    if (bottom.steelArea > rec0.bottomTotalArea())
+        rec0.serviceExtraBottomArea() = bottom.steelArea - rec0.bottomSteelArea();
+    for (int c = 0; c < 2; ++c) {
+        SectionResultRecord& r = results.At(strip - 1, location, c);
+        r.topTotalArea() = top.steelArea;
+        r.topLayerDepth() = top.depth;
+        r.bottomTotalArea() = bottom.steelArea;
+        r.bottomLayerDepth() = bottom.depth;
+    }
+    faceResults.At(strip - 1, location, referenceAction == 1 ? 0 : 1).secondMomentOfArea = rec.crackedSecondMoment();
+}
+
+void OutFramedes::StorePermanentServiceResults(short action, short referenceAction, short strip, short location) {
+    SectionResultRecord::Group& g = results.At(strip - 1, location, action == referenceAction ? 0 : 1).permanentGroup();
+    g.values[2] = serviceTopStress;
+    g.values[3] = serviceBottomStress;
+    g.values[4] = crackedCompressionStress;
+    g.values[5] = elasticNeutralAxis;
+    g.wide[0] = topStrain;
+    g.wide[1] = servicechecks::OppositeFaceStrain(topStrain, sectionDepth, elasticNeutralAxis);
+}
+
+float OutFramedes::MinimumCrackSpacing(float db) const {
+    if (db <= 0.0f) return 0.0f;
+    return std::max({(minClearSpacingFactor + 1.0f) * db, minClearSpacing + db, maxAggregateSize + 5.0f + db});
+}
+
+void OutFramedes::CheckCrackControl(short location, short strip, short span, short action, short alternativeAction) {
+    using namespace servicechecks;
+    const short cur = currentAction;
+    designValueJ = 0.0f;
+    designMode = 0;
+    stressCheckMoment = designActions.Get(2, cur);
+    referenceMoment = designActions.Get(3, cur);
+    const short faceAction = Sign(referenceMoment) == Sign(designActions.Get(1, action)) ? action : alternativeAction;
+    capacity = faceResults.Get(strip - 1, location, faceAction == 1 ? 0 : 1).designCapacity;
+    const int c = cur == action ? 0 : 1;
+    currentCase = static_cast<short>(c);
+    referenceCase = 0;
+    const SectionResultRecord& rec = results.Get(strip - 1, location, c);
+    tensionDepth = rec.values[7];
+    const float input = rec.values[7] * rec.values[6];
+    effectiveDepth = rec.values[7];
+
+    auto analyse = [&](int kind, float target) {
+        designParamWork = target;
+        neutralAxisDepth = input;
+        RunStressCheck(kind, span, location, strip, 0);
+    };
+    auto capture = [&] { StoreShortTermServiceResults(action, cur, strip, location); };
+    analyse(9, 0.0f);
+    capture();
+    if (elasticNeutralAxis >= 100000.0f) serviceNeutralAxisDepth = elasticNeutralAxis = 99999.0f;
+
+    float s = 0.0f, d = 0.0f, w = 0.0f;
+    int status = 0;
+    bool added = false;
+    devBarDiameter = 0.0f;
+    auto tensionStrain = [&] {
+        const double x = elasticNeutralAxis;
+        return static_cast<float>(x > 0.0 ? -OppositeFaceStrain(topStrain, sectionDepth, x) : 0.0);
+    };
+    const bool checked = tendonLayerCount == 0 || designValueJ != 0.0f;
+    const float limit = crackWidthLimit;
+    if (IsBritishFamily(designCode) && limit > -0.1f) {
+        if (designCode != 7 && tendonLayerCount == 0) {
+            analyse(18, 0.0f);
+            capture();
+        }
+        float t = tensionStrain();
+        if (checked) {
+            status = CalcCrackControlSpacing(&s, &d, &t, &w);
+            const float m = MinimumCrackSpacing(devBarDiameter);
+            if (s < m) {
+                added = true;
+                const int kind = designCase;
+                for (int round = 0; round < 20; ++round) {
+                    const float target = w > 0.0f && limit > 0.0f ? transferValue * limit / w : 0.95f * transferValue;
+                    analyse(kind, target);
+                    t = tensionStrain();
+                    status = CalcCrackControlSpacing(&s, &d, &t, &w);
+                    if (s >= m) break;
+                }
+                analyse(9, 0.0f);
+                capture();
+            }
+        }
+    } else if (limit > -0.1f && checked) {
+        auto fs = [&] { return results.Get(strip - 1, location, c).serviceSteelStress(); };
+        float q = fs();
+        status = CalcCrackControlSpacing(&s, &d, &q, &w);
+        auto tighten = [&](auto done) {
+            added = true;
+            for (int round = 0; round < 50; ++round) {
+                analyse(9, 0.98f * transferValue);
+                q = fs();
+                status = CalcCrackControlSpacing(&s, &d, &q, &w);
+                if (done()) break;
+            }
+            analyse(9, 0.0f);
+            capture();
+        };
+        if (IsAustralianFamily(designCode) && tendonLayerCount > 0) {
+            if (d <= 0.0f) tighten([&] { return d > 0.0f; });
+        } else if (status == 1) {
+            const float m = MinimumCrackSpacing(devBarDiameter);
+            if (s < m) tighten([&] { return s >= m; });
+        }
+    }
+
+    SectionResultRecord& out = results.At(strip - 1, location, c);
+    out.crackBarDiameter() = d;
+    out.crackBarSpacing() = s;
+    FaceResultRecord& faceRec = faceResults.At(strip - 1, location, stressCheckMoment > 0.0f ? 1 : 0);
+    faceRec.crackBarSpacing = s;
+    faceRec.crackBarDiameter = d;
+    if (status != 0) {
+        const float m = MinimumCrackSpacing(devBarDiameter);
+        if ((!IsAustralianFamily(designCode) || tendonLayerCount == 0 || added) && (s < m || added)) {
+            const std::string text = LoadStr(kCrackControlComment);
+            designNotes.At(strip - 1, span, 17) = text.c_str();
+            itemComments.At(9) = text.c_str();
+        }
+    }
+}
+
+void OutFramedes::CheckPermanentCrackControl(short location, short strip, short span, short action,
+                                             short alternativeAction) {
+    using namespace servicechecks;
+    const short cur = currentAction;
+    designMode = 0;
+    stressCheckMoment = designActions.Get(19, cur);
+    referenceMoment = designActions.Get(20, cur);
+    const short faceAction = Sign(referenceMoment) == Sign(designActions.Get(1, action)) ? action : alternativeAction;
+    capacity = faceResults.Get(strip - 1, location, faceAction == 1 ? 0 : 1).designCapacity;
+    const int c = cur == action ? 0 : 1;
+    currentCase = static_cast<short>(c);
+    referenceCase = 0;
+    const SectionResultRecord& rec = results.Get(strip - 1, location, c);
+    tensionDepth = rec.values[7];
+    const float input = rec.values[7] * rec.values[6];
+    effectiveDepth = rec.values[7];
+
+    auto analyse = [&](int kind, float target) {
+        designParamWork = target;
+        neutralAxisDepth = input;
+        RunStressCheck(kind, span, location, strip, 0);
+    };
+    auto capture = [&] { StorePermanentServiceResults(action, cur, strip, location); };
+    analyse(5, 0.0f);
+    capture();
+
+    float s = 0.0f, d = 0.0f, w = 0.0f;
+    devBarDiameter = 0.0f;
+    const bool checked = tendonLayerCount == 0 || designValueJ != 0.0f;
+    const float limit = crackWidthLimit;
+    if (IsBritishFamily(designCode) && limit > -0.1f) {
+        if (designCode != 7 && tendonLayerCount == 0) {
+            analyse(18, 0.0f);
+            capture();
+        }
+        auto tensionStrain = [&] {
+            const double x = elasticNeutralAxis;
+            return static_cast<float>(x > 0.0 ? -OppositeFaceStrain(topStrain, sectionDepth, x) : 0.0);
+        };
+        float t = tensionStrain();
+        if (checked) {
+            CalcCrackControlSpacing(&s, &d, &t, &w);
+            const float m = MinimumCrackSpacing(devBarDiameter);
+            if (s < m) {
+                const int kind = designCase;
+                int rounds = 0;
+                do {
+                    const float target = w > 0.0f && limit > 0.0f ? transferValue * limit / w : 0.95f * transferValue;
+                    analyse(kind, target);
+                    t = tensionStrain();
+                    CalcCrackControlSpacing(&s, &d, &t, &w);
+                    ++rounds;
+                } while (s < 1.0f && rounds < 10);
+                analyse(5, 0.0f);
+                capture();
+            }
+        }
+    } else if (checked) {
+        float q = results.Get(strip - 1, location, c).permanentGroup().values[6];
+        CalcCrackControlSpacing(&s, &d, &q, &w);
+    }
+    SectionResultRecord& out = results.At(strip - 1, location, c);
+    out.permanentCrackBarDiameter() = d;
+    out.permanentCrackBarSpacing() = s;
+}
+
+namespace servicechecks {
+
+// A load kind's group of the record: top and bottom stress, the largest
+// concrete stress, the neutral-axis depth and the two face strains.
+template <class G>
+void StoreGroup(G& g, const OutFramedes& e) {
+    g.values[2] = e.serviceTopStress;
+    g.values[3] = e.serviceBottomStress;
+    g.values[4] = e.crackedCompressionStress;
+    g.values[5] = e.elasticNeutralAxis;
+    g.wide[0] = e.topStrain;
+    g.wide[1] = OppositeFaceStrain(e.topStrain, e.sectionDepth, e.elasticNeutralAxis);
+}
+
+}  // namespace servicechecks
+
+void OutFramedes::CheckCharacteristicStresses(short location, short strip, short span, short firstAct,
+                                              short secondAct) {
+    designMode = 0;
+    stressCheckMoment = designActions.Get(21, currentAction);
+    referenceMoment = designActions.Get(22, currentAction);
+    const short a = Sign(referenceMoment) == Sign(designActions.Get(1, firstAct)) ? firstAct : secondAct;
+    capacity = faceResults.Get(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
+    const int c = firstAct == currentAction ? 0 : 1;
+    currentCase = static_cast<short>(c);
+    referenceCase = 0;
+    const SectionResultRecord& rec = results.Get(strip - 1, location, c);
+    tensionDepth = rec.values[7];
+    neutralAxisDepth = rec.values[7] * rec.values[6];
+    designParamWork = 0.0f;
+    RunStressCheck(8, span, location, strip, 0);
+    servicechecks::StoreGroup(results.At(strip - 1, location, c).characteristicGroup(), *this);
+}
+
+void OutFramedes::CheckPreExistingStresses(short location, short strip, short span, short firstAct,
+                                           short secondAct) {
+    designMode = 0;
+    stressCheckMoment = designActions.Get(17, 1);
+    referenceMoment = designActions.Get(17, 2);
+    const short a = Sign(referenceMoment) == Sign(designActions.Get(1, firstAct)) ? firstAct : secondAct;
+    capacity = faceResults.Get(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
+    currentCase = referenceCase = 0;
+    designParamWork = 0.0f;
+    RunStressCheck(7, span, location, strip, 0);
+    servicechecks::StoreGroup(results.At(strip - 1, location, 0).preExistingGroup(), *this);
+}
+
+void OutFramedes::CheckConstructionStresses(short location, short strip, short span, short firstAct,
+                                            short secondAct) {
+    designMode = 0;
+    stressCheckMoment = designActions.Get(18, 1);
+    referenceMoment = designActions.Get(18, 2);
+    const short a = Sign(referenceMoment) == Sign(designActions.Get(1, firstAct)) ? firstAct : secondAct;
+    capacity = faceResults.Get(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
+    currentCase = referenceCase = 0;
+    designParamWork = 0.0f;
+    RunStressCheck(6, span, location, strip, 0);
+    servicechecks::StoreGroup(results.At(strip - 1, location, 0).constructionGroup(), *this);
+}
+
+void OutFramedes::CalcDeflectionCurvature(short location, short strip, short span, short firstAct, short secondAct,
+                                          short deflectionCase) {
+    const int kind = designCase;
+    const short a = Sign(referenceMoment) == Sign(designActions.Get(1, firstAct)) ? firstAct : secondAct;
+    capacity = faceResults.Get(strip - 1, location, a == 1 ? 0 : 1).designCapacity;
+    if (kind == 13) {
+        const float q = designActions.Get(3, firstAct);
+        const int c = Sign(referenceMoment) == Sign(q) ? 0 : 1;
+        neutralAxisDepth = results.Get(strip - 1, location, c).values[17];
+    }
+    designParamWork = 0.0f;
+    RunStressCheck(kind, span, location, strip, deflectionCase);
+    if (kind >= 13 && kind <= 16) curvatures.At(deflectionCase, strip - 1, location, kind - 12) = curvature;
+}
+
+void OutFramedes::CheckTransferAtPoint(short location, short strip, short span) {
+    stressCheckMoment = designActions.Get(4, 1);
+    referenceMoment = designActions.Get(4, 2);
+    designCase = 2;
+    if (prestressType != 'N') {
+        currentCase = referenceCase = 0;
+        designParamWork = 0.0f;
+        RunStressCheck(2, span, location, strip, 0);
+        SectionResultRecord& rec0 = results.At(strip - 1, location, 0);
+        SectionResultRecord& rec1 = results.At(strip - 1, location, 1);
+        rec0.transferAxialStress() = stressCheckArea != 0.0f ? prestressForce / stressCheckArea : 0.0f;
+        rec0.transferTopStress() = transferTopStress;
+        rec0.transferBottomStress() = transferBottomStress;
+        rec0.crackedCompStress() = crackedCompressionStress;
+        const double e = topStrain, x = elasticNeutralAxis;
+        for (SectionResultRecord* r : {&rec0, &rec1}) {
+            r->transferCompressionFaceStrain() = e;
+            r->transferOppositeFaceStrain() = servicechecks::OppositeFaceStrain(e, sectionDepth, x);
+        }
+        if (elasticNeutralAxis >= 100000.0f) serviceNeutralAxisDepth = elasticNeutralAxis = 99999.0f;
+        const SectionLayer& top = layers.Get(1);
+        const SectionLayer& bottom = layers.Get(2);
+        if (top.steelArea > rec0.topTotalArea())
+            rec0.extraTopTensionArea() = top.steelArea - (rec0.serviceExtraTopArea() + rec0.topSteelArea());
+        if (bottom.steelArea > rec0.bottomTotalArea())
+            rec0.extraBottomTensionArea() = bottom.steelArea - (rec0.serviceExtraBottomArea() + rec1.bottomSteelArea());
+        rec0.crackedKd() = elasticNeutralAxis;
+        for (SectionResultRecord* r : {&rec0, &rec1}) {
+            r->topTotalArea() = top.steelArea;
+            r->topLayerDepth() = top.depth;
+            r->bottomTotalArea() = bottom.steelArea;
+            r->bottomLayerDepth() = bottom.depth;
+        }
+    }
+    designParamWork = 0.0f;
+    RunStressCheck(17, span, location, strip, 0);
+    curvatures.At(0, strip - 1, location, 5) = curvature;
+}
+
+void OutFramedes::CheckServiceAndTransferAtPoint(short location, short strip, short span) {
+    const short first = firstAction, second = secondAction;
+    currentAction = first;
+    designMoment = designActions.Get(1, first);
+    SetCrackWidthLimit();
+    CheckCrackControl(location, strip, span, first, second);
+    CheckPermanentCrackControl(location, strip, span, first, second);
+    auto hasValues = [&](int row, int a1, int a2) {
+        return noValueRows.Get(row, a1) == 0 || noValueRows.Get(row, a2) == 0;
+    };
+    if (noValueRows.Get(21, currentAction) == 0 || noValueRows.Get(22, currentAction) == 0)
+        CheckCharacteristicStresses(location, strip, span, first, second);
+    if (hasValues(17, 1, 2)) CheckPreExistingStresses(location, strip, span, first, second);
+    if (hasValues(18, 1, 2)) CheckConstructionStresses(location, strip, span, first, second);
+    designMoment = designActions.Get(1, first);
+    CheckTransferAtPoint(location, strip, span);
+    currentCase = referenceCase = 0;
+}

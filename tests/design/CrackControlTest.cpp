@@ -1,0 +1,182 @@
+// The crack-control limits of a section at service: the largest bar
+// spacing of every design code, the bar diameter limits of the AS3600
+// family and of Eurocode 2, and the crack width of the BS 8110 family, on a
+// 1000 x 250 slab whose tension layer (16 mm bars) lies 50 from the tension
+// face.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/design/SectionTestSupport.h"
+
+namespace crack_control_test {
+
+using namespace sectiontest;
+
+class CrackControl : public ::testing::Test {
+protected:
+    void SetUp() override { Make(250.0f, 0); }
+    // Layers 1 (top, no area) and 2 (bottom) of the working section measured
+    // from the top; tendons adds that many tendon layers at `tendonDepth`.
+    void Make(float depth, int tendons, float tendonDepth = 200.0f) {
+        s_ = std::make_unique<EngineSection>();
+        s_->sectionDepth = depth;
+        AddTrapezium(*s_, 0.0f, depth, 1000.0f, 1000.0f);
+        AddLayer(*s_, 50.0f, 0.0f).barDiameter = 16.0f;
+        SectionLayer& b = AddLayer(*s_, depth - 50.0f, 1000.0f);
+        b.barDiameter = 16.0f;
+        b.maxBarDiameter = 16.0f;
+        for (int t = 0; t < tendons; ++t) AddLayer(*s_, tendonDepth, 100.0f, 1860.0f, 195000.0f, kBondedTendonLayer);
+        s_->tendonLayerCount = static_cast<short>(tendons);
+        for (int i = 1; i <= s_->layerCount; ++i) s_->workingLayers.At(i) = s_->layers.At(i);
+        s_->deepestLayer = 2;
+        s_->crackWidthLimit = 0.3f;
+        s_->effectiveDepth = depth - 50.0f;
+    }
+    struct Result {
+        int status;
+        float spacing, diameter, width;
+    };
+    Result Run(int code, float value) {
+        s_->designCode = static_cast<short>(code);
+        Result r{0, -7.0f, -7.0f, -7.0f};
+        r.status = s_->CalcCrackControlSpacing(&r.spacing, &r.diameter, &value, &r.width);
+        return r;
+    }
+    std::unique_ptr<EngineSection> s_;
+};
+
+TEST_F(CrackControl, TheLimitsOfEachCodeAtTheSlabsSteelStress) {
+    struct Case {
+        int code;
+        double spacing;
+        double diameter;  // -7: not written
+    };
+    const Case cases[] = {
+        {0, 232.0, 12},  {4, 232.0, 12},  {9, 232.0, 12},   {11, 232.0, 12}, {13, 232.0, 12},
+        {1, 386.7, -7},  {14, 300.0, -7}, {10, 500.0, -7},  {2, 229.5, 16},  {12, 500.0, -7},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.code, 216.4f);
+        EXPECT_EQ(r.status, 1) << c.code;
+        EXPECT_NEAR(r.spacing, c.spacing, 0.1) << c.code;
+        EXPECT_NEAR(r.diameter, c.diameter, 1e-4) << c.code;
+        EXPECT_FLOAT_EQ(s_->devBarDiameter, 16.0f);
+    }
+    // The AS3600-family fit written out.
+    EXPECT_NEAR(Run(9, 216.4f).spacing, 9887.8365 * std::exp(-0.017339982 * 216.4), 0.05);
+}
+
+TEST_F(CrackControl, TheBritishFamilyFromTheTensionStrain) {
+    s_->elasticNeutralAxis = 250.0f - 204.6f;  // h' = 204.6
+    for (int code : {3, 5, 6, 7}) {
+        const Result r = Run(code, 0.0012f);
+        EXPECT_EQ(r.status, 1) << code;
+        // a* = 264.94: s = 2 sqrt((a* + 8)^2 - 50^2).
+        EXPECT_NEAR(r.spacing, 536.6, 0.2) << code;
+        const double a = 264.94;
+        EXPECT_NEAR(r.width, 3.0 * a * 0.0012 / (2.0 * (a - 42.0) / 204.6 + 1.0), 1e-3) << code;
+    }
+    // IS 456/1343 caps the spacing at min(3 d, 300).
+    EXPECT_NEAR(Run(8, 0.0012f).spacing, 300.0, 1e-3);
+    // A tension face at the neutral axis gives no limit.
+    s_->elasticNeutralAxis = 250.0f;
+    const Result r = Run(3, 0.0012f);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.spacing, 0.0f);
+}
+
+TEST_F(CrackControl, NoStressOrNoCrackWidthGivesNoLimit) {
+    for (int code : {0, 1, 2, 3, 10, 14}) {
+        Result r = Run(code, 0.0f);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.spacing, 0.0f);
+        EXPECT_EQ(r.diameter, 0.0f);
+        r = Run(code, -20.0f);
+        EXPECT_EQ(r.spacing, 0.0f);
+    }
+    s_->crackWidthLimit = -1.0f;
+    const struct {
+        int code;
+        float limit;
+    } limits[] = {{0, 300.0f}, {1, 386.7f}, {2, 350.0f}, {10, 500.0f}, {14, 300.0f}, {3, 600.0f}, {12, 500.0f}};
+    for (const auto& c : limits) {
+        const Result r = Run(c.code, 216.4f);
+        EXPECT_EQ(r.status, 0) << c.code;
+        EXPECT_NEAR(r.spacing, c.limit, 0.1) << c.code;
+    }
+}
+
+TEST_F(CrackControl, PrestressedSections) {
+    Make(250.0f, 1);
+    // ACI-318: below 137.93 MPa no limit, from there the prestressed formulas.
+    Result r = Run(1, 137.0f);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.spacing, 0.0f);
+    s_->sectionDepth = 250.0f;
+    r = Run(1, 138.0f);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NEAR(r.spacing, 457.2, 0.01);  // the formulas give 507.2, the cap 457.2
+    r = Run(1, 300.0f);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NEAR(r.spacing, std::min(88666.664 / 300.0 - 2.5 * 42.0, 70000.0 / 300.0), 0.01);
+    // AS3600 family: spacing 0, table P with a layer in the upper half.
+    r = Run(9, 216.4f);
+    EXPECT_EQ(r.spacing, 0.0f);
+    EXPECT_EQ(r.diameter, 20.0f);
+    // Without a layer above mid-depth: 28 up to 185.1 MPa for 0.3 mm.
+    Make(250.0f, 1);
+    s_->workingLayers.At(1).depth = 130.0f;
+    r = Run(9, 216.4f);
+    EXPECT_EQ(r.diameter, 0.0f);
+    r = Run(9, 185.1f);
+    EXPECT_EQ(r.diameter, 28.0f);
+    s_->crackWidthLimit = 0.41f;
+    EXPECT_EQ(s_->MaxCrackControlBarDiameter(100.0f), 0.0f);
+    // Never more than 28 mm.
+    Make(250.0f, 1);
+    s_->crackWidthLimit = 0.4f;
+    EXPECT_EQ(s_->MaxCrackControlBarDiameter(50.0f), 28.0f);
+}
+
+TEST_F(CrackControl, TheDiameterTablesAtTheirBandEdges) {
+    s_->crackWidthLimit = 0.3f;
+    EXPECT_EQ(s_->MaxCrackControlBarDiameterEC2(160.1f), 32.0f);
+    EXPECT_EQ(s_->MaxCrackControlBarDiameterEC2(160.2f), 25.0f);
+    EXPECT_EQ(s_->MaxCrackControlBarDiameterEC2(200.1f), 25.0f);
+    EXPECT_EQ(s_->MaxCrackControlBarDiameterEC2(450.2f), 0.0f);
+    s_->crackWidthLimit = 0.2f;
+    EXPECT_EQ(s_->MaxCrackControlBarDiameterEC2(400.2f), 0.0f);
+    // The class of 0.3 mm holds 0.21 and not 0.31.
+    s_->crackWidthLimit = 0.21f;
+    EXPECT_EQ(s_->MaxCrackControlBarDiameterEC2(170.0f), 25.0f);
+    s_->crackWidthLimit = 0.31f;
+    EXPECT_EQ(s_->MaxCrackControlBarDiameterEC2(170.0f), 32.0f);
+    EXPECT_EQ(s_->MaxCrackControlBarDiameter(170.0f), 36.0f);
+    // Reinforced sections 300 and 301 deep under 0.4 mm.
+    s_->crackWidthLimit = 0.4f;
+    for (float depth : {300.0f, 301.0f}) {
+        s_->sectionDepth = depth;
+        EXPECT_EQ(s_->MaxCrackControlBarDiameter(200.0f), 28.0f) << depth;
+    }
+    s_->sectionDepth = 300.0f;
+    EXPECT_EQ(s_->MaxCrackControlBarDiameter(236.0f), 16.0f);
+    s_->sectionDepth = 301.0f;
+    EXPECT_EQ(s_->MaxCrackControlBarDiameter(236.0f), 20.0f);
+    EXPECT_EQ(s_->MaxCrackControlBarDiameter(390.2f), 0.0f);
+}
+
+// The layer nearest the tension face gives the bar diameter; a tie keeps
+// the lower index.
+TEST_F(CrackControl, TheLayerNearestTheTensionFace) {
+    SectionLayer& c = AddLayer(*s_, 200.0f, 200.0f);
+    c.barDiameter = 20.0f;
+    s_->workingLayers.At(3) = c;
+    Run(0, 216.4f);
+    EXPECT_FLOAT_EQ(s_->devBarDiameter, 16.0f);
+    s_->workingLayers.At(3).depth = 210.0f;
+    Run(0, 216.4f);
+    EXPECT_FLOAT_EQ(s_->devBarDiameter, 20.0f);
+}
+
+}  // namespace crack_control_test

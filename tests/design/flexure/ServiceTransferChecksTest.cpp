@@ -1,0 +1,568 @@
+// The stress checks of the section engine and the service and transfer
+// checks of the flexural design, on the flexural-design item of a frame
+// made by File > New > Frame with the shipped standard files: a 300 x 600
+// pretensioned section (1000 mm2 at 500, 1000 kN at service, 1200 kN at
+// transfer) and a 1000 x 250 reinforced slab (1000 mm2 of 16 mm bars at
+// 200).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "design/OutFramedes.h"
+#include "document/ErrorList.h"
+#include "document/frame/FrameDoc.h"
+#include "platform/StringTable.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/design/SectionTestSupport.h"
+
+namespace service_transfer_checks_test {
+
+using namespace sectiontest;
+
+class ServiceTransferChecks : public newframecommand::NewFrameCommandTest {
+protected:
+    OutFramedes* Frame() {
+        if (s_) return s_;
+        doc_ = NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 6);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+        });
+        if (!doc_) return nullptr;
+        s_ = doc_->GetOutFramedes();
+        return s_;
+    }
+    // The grade of the section: f'c at its design modulus.
+    void Grade(float fc, float modulus) {
+        ConcretePropertySet* g = s_->GetConcreteGrades();
+        ASSERT_NE(g, nullptr);
+        ASSERT_GT(g->GetGradeCount(), s_->concreteRow);
+        g->designModulus.At(s_->concreteRow) = modulus;
+        g->characteristicStrength.At(s_->concreteRow) = fc;
+        s_->characteristicStrength = fc;
+    }
+    void Clear(int code) {
+        s_->elementCount = 0;
+        s_->layerCount = 0;
+        s_->designCode = static_cast<short>(code);
+        s_->concreteModel = 2;
+        s_->results.Resize(1, 4, 2);
+        s_->results.FillDefault();
+        s_->faceResults.Resize(1, 4, 2);
+        s_->faceResults.FillDefault();
+        s_->designNotes.Resize(1, 4, 19);
+        s_->designNotes.FillDefault();
+        s_->curvatures.Resize(1, 1, 4, 6);
+        s_->curvatures.FillDefault();
+        s_->itemComments.FillDefault();
+        s_->designActions.FillDefault();
+        s_->noValueRows.FillDefault();
+        s_->designParamA = s_->designParamB = s_->designParamWork = 0.0f;
+        s_->transferParam = 1.0f;
+        s_->axialLoad = 0.0f;
+        s_->designValueJ = 0.0f;
+        s_->currentCase = s_->referenceCase = 0;
+        s_->currentAction = s_->firstAction = 1;
+        s_->secondAction = 2;
+        s_->stripCount = 1;
+        s_->widthBasis = 0;
+        s_->minClearSpacing = 25.0f;
+        s_->minClearSpacingFactor = 1.0f;
+        s_->barSpacingLimits[1][0] = 25.0f;
+        s_->barSpacingLimits[1][1] = 1.0f;
+        s_->clauseTexts.FillDefault();
+    }
+    // The pretensioned section; the design layers hold no area.
+    void Prestressed(int code) {
+        Clear(code);
+        Grade(40.0f, 32000.0f);
+        s_->sectionDepth = 600.0f;
+        AddTrapezium(*s_, 0.0f, 600.0f, 300.0f, 300.0f);
+        AddLayer(*s_, 50.0f, 0.0f).barDiameter = 16.0f;
+        AddLayer(*s_, 550.0f, 0.0f).barDiameter = 16.0f;
+        s_->layers.At(1).minBarDiameter = s_->layers.At(2).minBarDiameter = 16.0f;
+        SectionLayer& t = AddLayer(*s_, 500.0f, 1000.0f, 1860.0f, 195000.0f, kPretensionedTendonLayer);
+        t.serviceForce = 1000.0f;
+        t.transferForce = 1200.0f;
+        t.steelStrainLimit = 1.0f;
+        t.steelPeakStrain = t.steelUltimateStrain = 0.035f;
+        s_->tendonLayerCount = 1;
+        s_->grossArea = 180000.0f;
+        s_->grossCentroidDepth = 300.0f;
+        s_->grossInertia = 300.0f * 600.0f * 600.0f * 600.0f / 12.0f;
+        s_->grossTopModulus = s_->grossBottomModulus = s_->grossInertia / 300.0f;
+        s_->prestressType = 'Y';
+        s_->transferStrength = 25.0f;
+        for (int f = 0; f < 2; ++f) s_->results.At(0, 1, f).sectionWidth() = 300.0f;
+    }
+    // The reinforced slab strip.
+    void Slab(int code, float crackWidth = 0.3f) {
+        Clear(code);
+        Grade(32.0f, 30000.0f);
+        s_->sectionDepth = 250.0f;
+        AddTrapezium(*s_, 0.0f, 250.0f, 1000.0f, 1000.0f);
+        AddLayer(*s_, 50.0f, 0.0f).barDiameter = 16.0f;
+        SectionLayer& b = AddLayer(*s_, 200.0f, 1000.0f);
+        b.barDiameter = b.maxBarDiameter = b.minBarDiameter = 16.0f;
+        b.barArea = 200.0f;
+        b.barCount = 5.0f;
+        s_->tendonLayerCount = 0;
+        s_->grossArea = 250000.0f;
+        s_->grossCentroidDepth = 125.0f;
+        s_->grossInertia = 1000.0f * 250.0f * 250.0f * 250.0f / 12.0f;
+        s_->grossTopModulus = s_->grossBottomModulus = s_->grossInertia / 125.0f;
+        s_->prestressType = 'N';
+        s_->crackWidthLimit = crackWidth;
+        for (int c = 0; c < 2; ++c) {
+            SectionResultRecord& r = s_->results.At(0, 1, c);
+            r.sectionWidth() = 1000.0f;
+            r.dTens() = 200.0f;
+            r.finalKu() = 0.2f;
+        }
+        s_->designActions.At(1, 1) = 60.0e6f;
+        s_->designActions.At(2, 1) = s_->designActions.At(3, 1) = 40.0e6f;
+        s_->designActions.At(19, 1) = s_->designActions.At(20, 1) = 25.0e6f;
+    }
+    void Service(float m, float reference) {
+        s_->stressCheckMoment = m;
+        s_->referenceMoment = reference;
+        s_->designCase = 9;
+        s_->CheckServiceStresses(&s_->curvatures, 1, 1, 1, 0);
+    }
+    void Transfer(float m, float reference, float design) {
+        s_->stressCheckMoment = m;
+        s_->referenceMoment = reference;
+        s_->designMoment = design;
+        s_->designCase = 2;
+        s_->CheckTransferStresses(1, 1, 1);
+    }
+    CStr Note(int slot) const { return s_->designNotes.Get(0, 1, slot); }
+    SectionResultRecord& Rec(int c) { return s_->results.At(0, 1, c); }
+
+    CFrameDoc* doc_ = nullptr;
+    OutFramedes* s_ = nullptr;
+};
+
+// ------------------------------------------------------------------ service stresses
+
+TEST_F(ServiceTransferChecks, AnUncrackedPrestressedSectionAtService) {
+    ASSERT_NE(Frame(), nullptr);
+    for (int code : {1, 2, 3, 5, 8, 10, 14}) {
+        Prestressed(code);
+        Service(100.0e6f, 300.0e6f);
+        EXPECT_NEAR(s_->stressCheckArea, 185093.75, 1.0) << code;
+        EXPECT_NEAR(s_->transformedCentroidDepth, 305.50, 0.01) << code;
+        EXPECT_NEAR(s_->stressCheckInertia, 5.5981e9, 0.0005e9) << code;
+        EXPECT_NEAR(s_->serviceTopStress, 10.860, 0.002) << code;
+        EXPECT_NEAR(s_->serviceBottomStress, 0.142, 0.002) << code;
+        EXPECT_NEAR(s_->prestressForce / s_->stressCheckArea, 5.403, 0.001) << code;
+        EXPECT_NEAR(s_->crackedCompressionStress, 10.860, 0.002) << code;  // uncracked: smax = s1
+        EXPECT_TRUE(Note(8).IsEmpty()) << code;
+        EXPECT_EQ(s_->crackedFlag, 'Y');
+    }
+}
+
+TEST_F(ServiceTransferChecks, TheTensionClassMarkersOfEachCode) {
+    ASSERT_NE(Frame(), nullptr);
+    struct Case {
+        int code;
+        const char* marker;
+        const char* compression;  // slot 8, null: not asserted
+    };
+    const Case cases[] = {
+        {1, "1", nullptr},  {14, "1", nullptr}, {0, "2", nullptr},  {4, "2", nullptr},
+        {9, "2", nullptr},  {11, "2", nullptr}, {13, "2", nullptr}, {3, "3", "BS8110 cl.4.3.4.2"},
+        {10, "1", nullptr}, {5, "3", "SABS 0100 cl.5.3.2.2.1"},     {8, "3", "IS 1343 cl.22.8.1"},
+    };
+    for (const Case& c : cases) {
+        Prestressed(c.code);
+        Service(200.0e6f, 300.0e6f);
+        EXPECT_NEAR(s_->serviceTopStress, 16.317, 0.003) << c.code;
+        EXPECT_NEAR(s_->serviceBottomStress, -5.119, 0.003) << c.code;
+        EXPECT_EQ(std::string(Note(3).c_str()), c.marker) << c.code;
+        EXPECT_EQ(s_->designValueJ, 1.0f) << c.code;
+        if (c.compression) EXPECT_EQ(std::string(Note(8).c_str()), c.compression) << c.code;
+    }
+    // The elastic neutral axis of the stresses (the cracked analysis then
+    // moves the depth it reports).
+    Prestressed(1);
+    s_->stressCheckMoment = 200.0e6f;
+    s_->referenceMoment = 500000.0f;  // too small to run the cracked analysis
+    s_->designCase = 9;
+    s_->CheckServiceStresses(&s_->curvatures, 1, 1, 1, 0);
+    EXPECT_NEAR(s_->elasticNeutralAxis, 456.7, 0.1);
+}
+
+// A worse class already in the slot stays.
+TEST_F(ServiceTransferChecks, AWorseClassOfTheSpanStays) {
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(3);
+    s_->designNotes.At(0, 1, 3) = "3";
+    s_->stressCheckMoment = 100.0e6f;
+    s_->referenceMoment = 300.0e6f;
+    s_->designCase = 9;
+    s_->CheckServiceStresses(&s_->curvatures, 1, 1, 1, 0);
+    EXPECT_EQ(std::string(Note(3).c_str()), "3");
+    Prestressed(1);
+    s_->designNotes.At(0, 1, 3) = "2";
+    Service(200.0e6f, 300.0e6f);  // "1" by its stress
+    EXPECT_EQ(std::string(Note(3).c_str()), "2");
+}
+
+// ------------------------------------------------------------------ transfer stresses
+
+TEST_F(ServiceTransferChecks, TransferStressesAndTheTensionHookOfAci) {
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(1);
+    Transfer(-140.0e6f, 100.0e6f, 250.0e6f);
+    EXPECT_NEAR(s_->ecEffective, 25298.0, 1.0);
+    EXPECT_NEAR(s_->stressCheckArea, 186708.0, 2.0);
+    EXPECT_NEAR(s_->transferTopStress, -1.173, 0.002);
+    EXPECT_NEAR(s_->transferBottomStress, 13.672, 0.002);
+    EXPECT_NEAR(s_->prestressForce / s_->stressCheckArea, 6.427, 0.001);
+    EXPECT_GE(s_->crackedCompressionStress, 13.672f - 0.002f);
+    // 14 221.7 x 1.1729 / (0.6 x 2 x 413) on the top (tension) layer.
+    EXPECT_NEAR(s_->layers.Get(1).steelArea, 33.66, 0.05);
+    EXPECT_EQ(std::string(Note(0).c_str()), "1");
+    EXPECT_TRUE(Note(1).IsEmpty());  // -1.173 > -0.25 sqrt(25)
+    EXPECT_TRUE(Note(2).IsEmpty());
+    EXPECT_EQ(s_->crackedFlag, 'Y');
+    EXPECT_EQ(Rec(0).tensionStressChange(), s_->transferValue);
+}
+
+TEST_F(ServiceTransferChecks, TheElasticNeutralAxisAtTransfer) {
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(1);
+    s_->stressCheckMoment = -140.0e6f;
+    s_->referenceMoment = 100000.0f;  // no steel for tension at transfer
+    s_->designMoment = 250.0e6f;
+    s_->designCase = 2;
+    s_->CheckTransferStresses(1, 1, 1);
+    EXPECT_EQ(s_->layers.Get(1).steelArea, 0.0f);
+    EXPECT_NEAR(s_->transformedCompressionModulus, 1.9325e7, 0.0005e7);
+    EXPECT_NEAR(s_->transformedTensionModulus, 1.8421e7, 0.0005e7);
+}
+
+TEST_F(ServiceTransferChecks, TransferCompressionMarkersOfEachCode) {
+    ASSERT_NE(Frame(), nullptr);
+    struct Case {
+        int code;
+        const char* slot2;
+        const char* slot0;
+    };
+    const Case cases[] = {
+        {0, "AS3600 cl.8.1.4.2", "1"}, {9, "AS3600 cl.8.1.6.2", "1"},  {11, "AS3600 cl.8.1.6.2", "1"},
+        {13, "AS5100 cl.8.1.6.2", "1"}, {3, "BS 8110 cl.4.3.5.1", "BS 8110 cl.4.3.5.2"},
+        {5, "SABS 0100 cl.5.3.2.3.1", "SABS 0100 cl.5.3.2.3.2"}, {1, "", "1"}, {10, "", "1"}, {14, "", "1"},
+        {4, "", "1"},
+    };
+    for (const Case& c : cases) {
+        Prestressed(c.code);
+        Transfer(-140.0e6f, 100.0e6f, 250.0e6f);
+        EXPECT_EQ(std::string(Note(2).c_str()), c.slot2) << c.code;
+        EXPECT_EQ(std::string(Note(0).c_str()), c.slot0) << c.code;
+        EXPECT_TRUE(Note(1).IsEmpty()) << c.code;
+    }
+    // Eurocode 2 takes the modulus by the power 0.3.
+    Prestressed(2);
+    Transfer(-140.0e6f, 100.0e6f, 250.0e6f);
+    EXPECT_NEAR(s_->ecEffective, 27792.0, 2.0);
+    EXPECT_NEAR(s_->transferTopStress, -1.166, 0.002);
+    EXPECT_NEAR(s_->transferBottomStress, 13.747, 0.002);
+    EXPECT_TRUE(Note(2).IsEmpty());
+    // A frame without prestress gets no transfer markers.
+    Prestressed(0);
+    s_->prestressType = 'N';
+    Transfer(-140.0e6f, 100.0e6f, 250.0e6f);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(Note(slot).IsEmpty()) << slot;
+}
+
+// ------------------------------------------------------------------ cracked section and crack control
+
+TEST_F(ServiceTransferChecks, TheCrackControlBarStressOfTheSlab) {
+    ASSERT_NE(Frame(), nullptr);
+    // The elastic cracked section with n = 6.667: kd = 45.4, fs = M / (As (d - kd / 3)).
+    const double n = 200000.0 / 30000.0, rho = 1000.0 / (1000.0 * 200.0);
+    const double k = std::sqrt(2.0 * rho * n + rho * rho * n * n) - rho * n;
+    const double kd = k * 200.0;
+    const double fs = 40.0e6 / (1000.0 * (200.0 - kd / 3.0));
+    const double fsp = 25.0e6 / (1000.0 * (200.0 - kd / 3.0));
+    ASSERT_NEAR(kd, 45.4, 0.1);
+    ASSERT_NEAR(fs, 216.4, 0.1);
+    for (int code : {0, 1, 2, 4, 9, 10, 11, 12, 13, 14}) {
+        Slab(code);
+        s_->CheckCrackControl(1, 1, 1, 1, 2);
+        s_->CheckPermanentCrackControl(1, 1, 1, 1, 2);
+        SectionResultRecord& r = Rec(0);
+        EXPECT_NEAR(r.serviceSteelStress(), fs, fs * 0.025) << code;
+        EXPECT_NEAR(r.permanentGroup().values[6], fsp, fsp * 0.025) << code;
+        EXPECT_NEAR(r.serviceNeutralAxisDepth(), kd, kd * 0.08) << code;
+        EXPECT_EQ(s_->layers.Get(2).steelArea, 1000.0f) << code;  // no steel added for 0.3 mm
+        float sp = 0.0f, d = 0.0f, w = 0.0f;
+        float stress = r.serviceSteelStress();
+        s_->CalcCrackControlSpacing(&sp, &d, &stress, &w);
+        EXPECT_EQ(r.crackBarSpacing(), sp) << code;
+        EXPECT_EQ(r.crackBarDiameter(), code == 2 || code == 0 || code == 4 || code == 9 || code == 11 ||
+                                                code == 13
+                                            ? d
+                                            : 0.0f)
+            << code;
+        stress = r.permanentGroup().values[6];
+        s_->CalcCrackControlSpacing(&sp, &d, &stress, &w);
+        EXPECT_EQ(r.permanentCrackBarSpacing(), sp) << code;
+        EXPECT_TRUE(Note(17).IsEmpty()) << code;
+        // The tension face of the short-term moment takes them too.
+        EXPECT_EQ(s_->faceResults.Get(0, 1, 1).crackBarSpacing, r.crackBarSpacing()) << code;
+    }
+}
+
+TEST_F(ServiceTransferChecks, TheCrackControlLoopAddsSteelUntilTheSpacingIsMet) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(9, 0.2f);
+    ASSERT_EQ(s_->MinimumCrackSpacing(16.0f), 41.0f);
+    s_->CheckCrackControl(1, 1, 1, 1, 2);
+    SectionResultRecord& r = Rec(0);
+    EXPECT_LE(r.serviceSteelStress(), 201.6f);
+    EXPECT_GT(r.serviceSteelStress(), 216.4f * 0.98f * 0.98f * 0.98f * 0.98f * 0.98f);  // at most 4 rounds
+    EXPECT_GE(r.crackBarSpacing(), 41.0f);
+    EXPECT_GT(s_->layers.Get(2).steelArea, 1000.0f);
+    EXPECT_EQ(std::string(Note(17).c_str()), LoadStr(14424));
+    EXPECT_EQ(std::string(s_->itemComments.Get(9).c_str()), LoadStr(14424));
+    EXPECT_EQ(s_->designParamWork, 0.0f);  // the final analysis ran without a target
+    EXPECT_EQ(s_->designCase, 9);
+
+    // Without crack control: 0 stored, no comment; the permanent check still
+    // asks for the code's limit.
+    Slab(0, -1.0f);
+    s_->CheckCrackControl(1, 1, 1, 1, 2);
+    s_->CheckPermanentCrackControl(1, 1, 1, 1, 2);
+    EXPECT_EQ(Rec(0).crackBarSpacing(), 0.0f);
+    EXPECT_EQ(Rec(0).crackBarDiameter(), 0.0f);
+    EXPECT_TRUE(Note(17).IsEmpty());
+    EXPECT_EQ(Rec(0).permanentCrackBarSpacing(), 300.0f);
+}
+
+TEST_F(ServiceTransferChecks, APrestressedSectionWithinItsTensionLimitIsNotChecked) {
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(9);
+    s_->crackWidthLimit = 0.2f;
+    s_->designActions.At(1, 1) = 200.0e6f;
+    s_->designActions.At(2, 1) = 100.0e6f;
+    s_->designActions.At(3, 1) = 300.0e6f;
+    s_->CheckCrackControl(1, 1, 1, 1, 2);
+    EXPECT_EQ(s_->designValueJ, 0.0f);
+    EXPECT_EQ(Rec(0).crackBarSpacing(), 0.0f);
+    EXPECT_EQ(Rec(0).crackBarDiameter(), 0.0f);
+    EXPECT_TRUE(Note(17).IsEmpty());
+}
+
+TEST_F(ServiceTransferChecks, TheBritishFamilyAnalysesAReinforcedSectionAsKind18First) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(3);
+    s_->CheckCrackControl(1, 1, 1, 1, 2);
+    EXPECT_EQ(s_->designCase, 18);
+    EXPECT_GT(Rec(0).crackBarSpacing(), 0.0f);
+    Slab(7);
+    s_->CheckCrackControl(1, 1, 1, 1, 2);
+    EXPECT_EQ(s_->designCase, 9);
+}
+
+TEST_F(ServiceTransferChecks, TheStressChangeLimitOfTheCrackedAnalysis) {
+    ASSERT_NE(Frame(), nullptr);
+    // 10 MPa or less: no limit.
+    Slab(1);
+    s_->designParamWork = 10.0f;
+    Service(40.0e6f, 40.0e6f);
+    EXPECT_EQ(s_->layers.Get(2).steelArea, 1000.0f);
+    EXPECT_NEAR(s_->transferValue, 216.4, 216.4 * 0.025);
+    // Below 1 MPa the limit is not held to 0.8 fy; from 1 MPa it is.
+    Slab(1);
+    s_->designParamWork = 0.5f;
+    Service(40.0e6f, 40.0e6f);
+    EXPECT_EQ(s_->stressChangeLimit, 0.5f);
+    Slab(1);
+    s_->designParamWork = 450.0f;
+    Service(40.0e6f, 40.0e6f);
+    EXPECT_EQ(s_->stressChangeLimit, 400.0f);
+    // A small excess adds 5 mm2 at a time.
+    Slab(1);
+    s_->designParamWork = 0.998f * 216.0f;
+    Service(40.0e6f, 40.0e6f);
+    const float added = s_->layers.Get(2).steelArea - 1000.0f;
+    EXPECT_GE(added, 5.0f);
+    EXPECT_LE(added, 15.0f);  // a step or two of 5 mm2 (the 1/200 rule), not the excess ratio
+    EXPECT_LE(s_->transferValue, s_->stressChangeLimit);
+    EXPECT_EQ(s_->workingLayers.Get(2).steelArea, s_->layers.Get(2).steelArea);
+    // The design layers' stress-change limit of the design data.
+    Slab(1);
+    s_->designParamA = 180.0f;
+    Service(40.0e6f, 40.0e6f);
+    EXPECT_LE(s_->transferValue, 180.0f);
+    EXPECT_GT(s_->layers.Get(2).steelArea, 1100.0f);
+    EXPECT_EQ(std::string(Note(4).c_str()), "180");
+}
+
+TEST_F(ServiceTransferChecks, TooMuchTensionSteelEndsTheAnalysisWithItsMessage) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(1);
+    s_->grossArea = 35000.0f;  // 3 % is 1050 mm2
+    s_->designParamWork = 150.0f;
+    s_->stressCheckMoment = s_->referenceMoment = 40.0e6f;
+    s_->designCase = 9;
+    s_->SetUpConcreteProperties();
+    s_->isSagging = 1;
+    s_->PrepareWorkingSection();
+    s_->topStrain = 0.0003;
+    s_->neutralAxisDepth = 45.0;
+    float limit = 0.0f;
+    EXPECT_EQ(s_->AnalyseCrackedSection(&limit, 1, 1, 1), 0);
+    EXPECT_GT(s_->layers.Get(2).steelArea, 1050.0f);
+    const CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_GE(messages.GetCount(), 1);
+    const CError& e = *messages.GetAt(messages.GetCount() - 1);
+    EXPECT_EQ(e.msgId, 14416);
+    EXPECT_EQ(e.isWarning, 0);
+    EXPECT_NE(e.GetText().find(LoadStr(21735)), std::string::npos);
+}
+
+TEST_F(ServiceTransferChecks, NoWorkingMomentConvergesAtOnce) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(1);
+    s_->stressCheckMoment = s_->referenceMoment = 0.0f;
+    s_->designCase = 9;
+    s_->SetUpConcreteProperties();
+    s_->PrepareWorkingSection();
+    s_->topStrain = 0.0;
+    s_->neutralAxisDepth = 0.0;
+    float limit = 0.0f;
+    EXPECT_EQ(s_->AnalyseCrackedSection(&limit, 1, 1, 1), 1);
+    EXPECT_EQ(s_->curvature, 0.0f);
+    EXPECT_EQ(s_->layers.Get(2).steelArea, 1000.0f);
+}
+
+// ------------------------------------------------------------------ captures and the other analyses
+
+TEST_F(ServiceTransferChecks, TheShortTermCapture) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(9);
+    s_->topStrain = 0.0004;
+    s_->elasticNeutralAxis = 99999.0f;
+    s_->StoreShortTermServiceResults(1, 1, 1, 1);
+    EXPECT_DOUBLE_EQ(Rec(0).serviceOppositeFaceStrain(), 0.0004 - 250.0 * 0.0004 / 99999.0);
+    s_->elasticNeutralAxis = 0.0f;
+    s_->StoreShortTermServiceResults(1, 1, 1, 1);
+    EXPECT_EQ(Rec(0).serviceOppositeFaceStrain(), 0.0);
+    // The extra areas always go to case 0; an equal total leaves them.
+    Rec(0).topSteelArea() = 100.0f;
+    Rec(0).bottomSteelArea() = 800.0f;
+    Rec(0).topTotalArea() = 0.0f;
+    Rec(0).bottomTotalArea() = 900.0f;
+    s_->layers.At(1).steelArea = 150.0f;
+    s_->StoreShortTermServiceResults(2, 1, 1, 1);  // the record of case 1
+    EXPECT_EQ(Rec(0).serviceExtraTopArea(), 50.0f);
+    EXPECT_EQ(Rec(0).serviceExtraBottomArea(), 200.0f);
+    EXPECT_EQ(Rec(1).serviceExtraTopArea(), 0.0f);
+    EXPECT_EQ(Rec(1).topTotalArea(), 150.0f);
+    EXPECT_EQ(Rec(1).bottomTotalArea(), 1000.0f);
+    Rec(0).serviceExtraTopArea() = 7.0f;
+    s_->StoreShortTermServiceResults(1, 1, 1, 1);  // top total now equal
+    EXPECT_EQ(Rec(0).serviceExtraTopArea(), 7.0f);
+    // The reference action 2 writes the second moment to face 1.
+    Rec(1).crackedSecondMoment() = 1.5e8f;
+    s_->StoreShortTermServiceResults(1, 2, 1, 1);
+    EXPECT_EQ(s_->faceResults.Get(0, 1, 1).secondMomentOfArea, 1.5e8f);
+}
+
+TEST_F(ServiceTransferChecks, TheCharacteristicPreExistingAndConstructionChecks) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(1);
+    s_->designActions.At(1, 2) = -30.0e6f;
+    s_->designActions.At(21, 2) = s_->designActions.At(22, 2) = 30.0e6f;
+    s_->designActions.At(17, 1) = s_->designActions.At(17, 2) = 20.0e6f;
+    s_->designActions.At(18, 1) = s_->designActions.At(18, 2) = 35.0e6f;
+    s_->faceResults.At(0, 1, 0).designCapacity = 1.0e6f;
+    s_->faceResults.At(0, 1, 1).designCapacity = 2.0e6f;
+    s_->currentAction = 2;
+    s_->CheckCharacteristicStresses(1, 1, 1, 1, 2);
+    EXPECT_NE(Rec(1).characteristicGroup().values[2], 0.0f);
+    EXPECT_EQ(Rec(0).characteristicGroup().values[2], 0.0f);
+    EXPECT_EQ(s_->capacity, 1.0e6f);  // row 22 has the sign of the first action
+    s_->designActions.At(1, 1) = -60.0e6f;
+    s_->CheckPreExistingStresses(1, 1, 1, 1, 2);
+    EXPECT_EQ(s_->capacity, 2.0e6f);  // opposite sign: the second action
+    EXPECT_NE(Rec(0).preExistingGroup().values[2], 0.0f);
+    EXPECT_NEAR(Rec(0).preExistingGroup().values[6], 20.0e6 / (1000.0 * (200.0 - 45.4 / 3.0)), 3.0);
+    s_->CheckConstructionStresses(1, 1, 1, 1, 2);
+    SectionResultRecord::Group4& g = Rec(0).constructionGroup();
+    EXPECT_NEAR(g.wide[1], g.wide[0] - 250.0 * g.wide[0] / g.values[5], 1e-12);
+    EXPECT_EQ(Rec(1).constructionGroup().values[2], 0.0f);
+}
+
+TEST_F(ServiceTransferChecks, WhichStressCheckRunsForEachKind) {
+    using SC = OutFramedes::StressCheck;
+    for (int kind : {2, 17}) EXPECT_EQ(OutFramedes::StressCheckOfKind(kind), SC::Transfer) << kind;
+    for (int kind : {5, 6, 7, 8, 9, 13, 14, 15, 16, 18}) EXPECT_EQ(OutFramedes::StressCheckOfKind(kind), SC::Service);
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(1);
+    s_->stressCheckMoment = 100.0e6f;
+    s_->referenceMoment = 300.0e6f;
+    s_->serviceTopStress = s_->transferTopStress = -99.0f;
+    s_->RunStressCheck(2, 1, 1, 1, 0);
+    EXPECT_NE(s_->transferTopStress, -99.0f);
+    EXPECT_EQ(s_->serviceTopStress, -99.0f);
+    s_->transferTopStress = -99.0f;
+    s_->RunStressCheck(9, 1, 1, 1, 0);
+    EXPECT_EQ(s_->transferTopStress, -99.0f);
+    EXPECT_NE(s_->serviceTopStress, -99.0f);
+}
+
+TEST_F(ServiceTransferChecks, DeflectionCurvaturesOfKinds13To16Only) {
+    ASSERT_NE(Frame(), nullptr);
+    for (int kind : {12, 13, 14, 15, 16, 17}) {
+        Slab(1);
+        s_->results.At(0, 1, 0).serviceNeutralAxisDepth() = 45.0f;
+        s_->stressCheckMoment = s_->referenceMoment = 40.0e6f;
+        s_->designCase = kind;
+        s_->CalcDeflectionCurvature(1, 1, 1, 1, 2, 0);
+        for (int slot = 0; slot < 6; ++slot) {
+            const double c = s_->curvatures.Get(0, 0, 1, slot);
+            if (slot == kind - 12 && kind >= 13 && kind <= 16) EXPECT_NE(c, 0.0) << kind;
+            else EXPECT_EQ(c, 0.0) << kind << " " << slot;
+        }
+    }
+}
+
+TEST_F(ServiceTransferChecks, TheTransferCheckOfAPoint) {
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(1);
+    s_->designActions.At(4, 1) = -140.0e6f;
+    s_->designActions.At(4, 2) = 100.0e6f;
+    s_->designMoment = 250.0e6f;
+    s_->CheckTransferAtPoint(1, 1, 1);
+    EXPECT_NEAR(Rec(0).transferAxialStress(), 6.427, 0.001);
+    EXPECT_NEAR(Rec(0).transferTopStress(), -1.173, 0.002);
+    EXPECT_NEAR(Rec(0).transferBottomStress(), 13.672, 0.002);
+    EXPECT_NEAR(Rec(0).extraTopTensionArea(), 33.66, 0.05);
+    EXPECT_NEAR(Rec(0).topTotalArea(), 33.66, 0.05);
+    EXPECT_EQ(Rec(1).topTotalArea(), Rec(0).topTotalArea());
+    EXPECT_EQ(Rec(0).extraBottomTensionArea(), 0.0f);
+    EXPECT_LT(Rec(0).crackedKd(), 100000.0f);
+    EXPECT_EQ(Rec(0).transferCompressionFaceStrain(), Rec(1).transferCompressionFaceStrain());
+    EXPECT_EQ(s_->curvatures.Get(0, 0, 1, 5), static_cast<double>(s_->curvature));
+    EXPECT_EQ(s_->designCase, 17);
+
+    // A reinforced frame: only the second analysis, no record changed.
+    Slab(1);
+    s_->designActions.At(4, 1) = 10.0e6f;
+    s_->designActions.At(4, 2) = 20.0e6f;
+    const SectionResultRecord before0 = Rec(0), before1 = Rec(1);
+    s_->CheckTransferAtPoint(1, 1, 1);
+    EXPECT_EQ(Rec(0), before0);
+    EXPECT_EQ(Rec(1), before1);
+    EXPECT_NE(s_->curvatures.Get(0, 0, 1, 5), 0.0);
+}
+
+}  // namespace service_transfer_checks_test
