@@ -329,6 +329,7 @@ void FrameModel::BuildFromDataSets() {
     workValues.Resize(300);
     SetColumnKinds();
     BuildStripPointTables();
+    PlaceFixedLayers();
     PlaceElements();
     PlaceSteps();
     SetStripPartRange();

@@ -238,6 +238,13 @@ public:
     // The point within 2.0 of x, or a new point at x in location order with
     // parts interpolated from its neighbours; returns its index.
     short InsertStripPoint(short strip, float x);
+    // The third phase of a build pass: cuts at the ends of the beams'
+    // flange zones, the user layers given the section the layers data set
+    // holds for them at every point of strip 1, the input model's sections
+    // at the first point written back to the layers, and strip 1 given every
+    // point of strip 2.
+    void PlaceFixedLayers();
+    void ImposeFixedLayers();
     // The concrete elements of the build pass: each takes an entry, cut
     // points of strip 1 at its ends and its section on every side of the
     // strip-1 points it covers.
@@ -254,6 +261,18 @@ public:
     void TaperLayerDepth(short strip, short layer, float x, float fall, float length);
     void StepLayerWidth(short strip, short layer, short row, float x, float step);
     void TaperLayerWidth(short strip, short layer, short row, float x, float fall, float length);
+    // The element's value of a step row (0 top, 1 bottom level of a
+    // trapezium, 2 centre depth, 3 diameter of a circle; 4 to 7 the
+    // trapezium's widths, 8 the circle's lateral offset) changed from the
+    // point near x on, at the points the element covers.
+    void StepElementDepthValue(short strip, short group, short number, short row, float x, float step);
+    void StepElementWidthValue(short strip, short group, short number, short row, float x, float step);
+    void TaperElementDepthValue(short strip, short group, short number, short row, float x, float fall, float length);
+    void TaperElementWidthValue(short strip, short group, short number, short row, float x, float fall, float length);
+    // 1 when x lies after the element's start and before its end, give or
+    // take 0.01 (side 1: both limits 0.01 earlier, side 2: 0.01 later,
+    // side 0: either).
+    int IsWithinElement(short group, short number, float x, int side) const;
     // Inserts a cut point at location x into every strip and builds both
     // its sides.
     void InsertCutPoint(float x);

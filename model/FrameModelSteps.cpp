@@ -6,6 +6,7 @@
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
@@ -78,6 +79,96 @@ void FrameModel::TaperLayerWidth(short strip, short layer, short row, float x, f
                     });
 }
 
+namespace frame_model_steps {
+
+// The value of an element's piece a step row names.
+float* ElementValueOf(FrameSectionPiece& p, int row) {
+    switch (row) {
+        case 0: return &p.value4;
+        case 1: return &p.level;
+        case 2: return &p.value1;
+        case 3: return &p.value2;
+        case 8: return &p.value3;
+        default: return WidthOf(p, row);
+    }
+}
+
+// The element's ends along the frame.
+bool ElementEnds(const InElementsDataSet* el, const InSpansDataSet* sp, short group, short number, float& start,
+                 float& end) {
+    if (!el || !sp || group < 0 || group > 2 || number < 1 || number > el->GetElementCount(group)) return false;
+    const ElementRecord& e = el->elementRecords.Get(group, number);
+    start = sp->spanPosition.Get(e.leftReferenceColumn, 1) + e.leftDistance;
+    end = sp->spanPosition.Get(e.rightReferenceColumn, 1) + e.rightDistance;
+    return true;
+}
+
+// Adds change(point) to the element's value of the row at every point of
+// strip 1 from the point near x on that the element covers; at that point
+// only its far side.
+void ChangeElementFromPoint(FrameModel& m, const InElementsDataSet* el, const InSpansDataSet* sp, short group,
+                            short number, short row, float x, const std::function<float(float)>& change) {
+    float start = 0.0f, end = 0.0f;
+    if (!ElementEnds(el, sp, group, number, start, end)) return;
+    int entry = number;
+    for (short g = 0; g < group; ++g) entry += el->GetElementCount(g);
+    MultiDimArray<FrameSectionPiece>& sections = m.elementSections;
+    if (entry >= sections.GetExtent(1)) return;
+    const short first = m.FindStripPointNear(1.0f, x);
+    const int count = m.stripPointCount.Get(1);
+    for (int p = first; p <= count && p < sections.GetExtent(0); ++p) {
+        const float at = m.GetStripPointLocation(1, p);
+        if (at > end + 0.01f) break;
+        if (at < start - 0.01f) continue;
+        for (int side = p == first ? 1 : 0; side < 2; ++side) {
+            FrameSectionPiece& piece = sections.At(p, entry, side);
+            // The side of an end point beyond the element holds no piece.
+            if (piece.flag == 0) continue;
+            if (float* v = ElementValueOf(piece, row)) *v += change(at);
+        }
+    }
+}
+
+std::function<float(float)> TaperOf(float x, float fall, float length) {
+    return [=](float at) {
+        const float d = at - x;
+        if (d <= 2.0f) return 0.0f;
+        return d < length + 2.0f ? fall * d / length : fall;
+    };
+}
+
+}  // namespace frame_model_steps
+
+int FrameModel::IsWithinElement(short group, short number, float x, int side) const {
+    float start = 0.0f, end = 0.0f;
+    if (!frame_model_steps::ElementEnds(GetInputs().elements, Spans(), group, number, start, end)) return 0;
+    auto within = [&](float shift) { return x > start + shift - 0.01f && x < end + shift + 0.01f; };
+    if (side == 1) return within(-0.01f) ? 1 : 0;
+    if (side == 2) return within(0.01f) ? 1 : 0;
+    return within(-0.01f) || within(0.01f) ? 1 : 0;
+}
+
+void FrameModel::StepElementDepthValue(short, short group, short number, short row, float x, float step) {
+    frame_model_steps::ChangeElementFromPoint(*this, GetInputs().elements, Spans(), group, number, row, x,
+                                              [step](float) { return step; });
+}
+
+void FrameModel::StepElementWidthValue(short strip, short group, short number, short row, float x, float step) {
+    StepElementDepthValue(strip, group, number, row, x, step);
+}
+
+void FrameModel::TaperElementDepthValue(short, short group, short number, short row, float x, float fall,
+                                        float length) {
+    if (length == 0.0f) return;
+    frame_model_steps::ChangeElementFromPoint(*this, GetInputs().elements, Spans(), group, number, row, x,
+                                              frame_model_steps::TaperOf(x, fall, length));
+}
+
+void FrameModel::TaperElementWidthValue(short strip, short group, short number, short row, float x, float fall,
+                                        float length) {
+    TaperElementDepthValue(strip, group, number, row, x, fall, length);
+}
+
 void FrameModel::PlaceSteps() {
     using namespace frame_model_steps;
     const Inputs in = GetInputs();
@@ -116,20 +207,56 @@ void FrameModel::PlaceSteps() {
     const std::string middle = LoadStr(kStrMiddleStripWidth), flange = LoadStr(kStrEffectiveBeamFlange);
     for (int k = 1; k <= st->numOfSteps; ++k) {
         const float x = location(k);
-        // Levels. The steps make rows of layers only (shape codes 0 to 2).
+        bool hasElementRows = false;
+        for (int i = 0; i <= rowsOf(k, true); ++i) hasElementRows = hasElementRows || st->verticalRows.At(k, i).shapeKind >= 3;
+        // Levels of layers (shape codes 0 to 2) and of elements (3 and 4).
         for (int i = 0; i <= rowsOf(k, true); ++i) {
             const StepAttributeRecord& e = st->verticalRows.At(k, i);
-            if (e.stepThis != 'Y' || e.shapeKind < 0 || e.shapeKind > 2) continue;
+            if (e.stepThis != 'Y' || e.shapeKind < 0) continue;
+            const bool element = e.shapeKind >= 3;
+            const short group = static_cast<short>(e.shapeKind - 3);
+            const short row = static_cast<short>(st->verticalAttributes.Get(k, i));
             float xs = x + e.stepOffset;
             const float t = std::fabs(e.taperLength);
-            if (e.stepSize != 0.0f) StepLayerDepth(1, e.shapeIndex, xs, e.stepSize);
+            if (e.stepSize != 0.0f) {
+                if (!element) StepLayerDepth(1, e.shapeIndex, xs, e.stepSize);
+                else if (IsWithinElement(group, e.shapeIndex, xs, 0)) StepElementDepthValue(1, group, e.shapeIndex, row, xs, e.stepSize);
+            }
             if (e.taperLength < 0.0f) xs += e.taperLength;
-            if (t != 0.0f && e.fallSize != 0.0f) TaperLayerDepth(1, e.shapeIndex, xs, e.fallSize, t);
+            if (t == 0.0f || e.fallSize == 0.0f) continue;
+            if (element) {
+                if (IsWithinElement(group, e.shapeIndex, xs, 0) && IsWithinElement(group, e.shapeIndex, xs + t, 0))
+                    TaperElementDepthValue(1, group, e.shapeIndex, row, xs, e.fallSize, t);
+                continue;
+            }
+            TaperLayerDepth(1, e.shapeIndex, xs, e.fallSize, t);
+            // The deck ribs wholly under the last row's taper fall with it.
+            if (i == rowsOf(k, true) && hasElementRows && in.elements)
+                for (short n = 1; n <= in.elements->GetElementCount(2); ++n) {
+                    float start = 0.0f, end = 0.0f;
+                    if (!ElementEnds(in.elements, sp, 2, n, start, end) || start < xs || end > xs + t) continue;
+                    const float l = end - start;
+                    TaperElementDepthValue(1, 2, n, 0, start, l * e.fallSize / t, l);
+                    TaperElementDepthValue(1, 2, n, 1, start, l * e.fallSize / t, l);
+                }
         }
         // Widths.
         for (int i = 0; i <= rowsOf(k, false); ++i) {
             const StepAttributeRecord& e = st->horizontalRows.At(k, i);
-            if (e.stepThis != 'Y' || e.shapeKind < 0 || e.shapeKind > 2) continue;
+            if (e.stepThis != 'Y' || e.shapeKind < 0) continue;
+            if (e.shapeKind >= 3) {
+                const short group = static_cast<short>(e.shapeKind - 3);
+                const short row = static_cast<short>(st->horizontalAttributes.Get(k, i));
+                float xs = x + e.stepOffset;
+                const float t = std::fabs(e.taperLength);
+                if (e.stepSize != 0.0f && IsWithinElement(group, e.shapeIndex, xs, 0))
+                    StepElementWidthValue(1, group, e.shapeIndex, row, xs, e.stepSize);
+                if (e.taperLength < 0.0f) xs += e.taperLength;
+                if (t != 0.0f && e.fallSize != 0.0f && IsWithinElement(group, e.shapeIndex, xs, 0) &&
+                    IsWithinElement(group, e.shapeIndex, xs + t, 0))
+                    TaperElementWidthValue(1, group, e.shapeIndex, row, xs, e.fallSize, t);
+                continue;
+            }
             const short r = static_cast<short>(st->horizontalAttributes.Get(k, i));
             const std::string a = st->horizontalTitles.Get(k, i).c_str();
             float xs = x + e.stepOffset;

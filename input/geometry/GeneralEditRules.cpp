@@ -21,6 +21,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
@@ -166,6 +167,8 @@ void ApplyMemberType(InGeneralDataSet& g, FrameDataSets& sets) {
         for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) spans->RecalculateEffectiveWidth(s, 0);
     g.SetGeometryChanged(1);
     sets.ApplyGeometryChanges();
+    // The widths the steps can step follow the member type.
+    if (InStepsDataSet* steps = sets.GetStepsDataSet()) steps->OnMemberOrStripTypeChanged();
     if (spans)
         if (InLoadsDataSet* loads = sets.GetLoadsDataSet())
             loads->SetDefaultLateralDistribution(spans->GetFirstMember(), spans->GetLastMember());

@@ -14,6 +14,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "ui/tree/TreeDoc.h"
 
@@ -103,6 +104,8 @@ void InGeneralDataSet::ApplyStripType() {
         stripsChanged = 1;
         sets->ApplyGeometryChanges();
         stripsChanged = 0;
+        // The widths the steps can step follow the strip layout.
+        if (InStepsDataSet* steps = sets->GetStepsDataSet()) steps->OnMemberOrStripTypeChanged();
         if (std::abs(static_cast<int>(numOfStrips)) == 1) {
             if (InReinfDataSet* reinforcement = sets->GetReinfDataSet()) {
                 reinforcement->currentStrip = 0;

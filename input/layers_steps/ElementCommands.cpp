@@ -65,7 +65,7 @@ bool InElementsDataSet::AddElement(int solidVoid, int kind, int record) {
     if (r < 1 || r > count)
         r = count + 1;
     else if (InStepsDataSet* steps = StepsOf(sets))
-        steps->ShiftElementReferences(kind, r, 1);
+        steps->OnElementsInserted(kind, r, 1);
     if (count + 2 >= elementRecords.GetExtent(1)) ResizeRecords(count + 2);
     elementCount.At(kind) = static_cast<short>(count + 1);
     InsertRecords(kind, r, 1);
@@ -132,7 +132,7 @@ bool InElementsDataSet::PasteElements(int kind, int p) {
     if (p < 1 || p > count + 1)
         p = count + 1;
     else if (p <= count)
-        if (InStepsDataSet* steps = StepsOf(GetDataSets())) steps->ShiftElementReferences(kind, p, n);
+        if (InStepsDataSet* steps = StepsOf(GetDataSets())) steps->OnElementsInserted(kind, p, n);
     const int largest = std::max({int(elementCount.Get(0)), int(elementCount.Get(1)), int(elementCount.Get(2)), count + n});
     if (largest + 1 != elementRecords.GetExtent(1)) ResizeRecords(largest + 1);
     InsertRecords(kind, p, n);
@@ -141,6 +141,9 @@ bool InElementsDataSet::PasteElements(int kind, int p) {
         elementDescription.At(kind, p + i) = clipboardDescriptions.Get(i);
     }
     elementCount.At(kind) = static_cast<short>(count + n);
+    // The pasted elements step where they lie.
+    if (InStepsDataSet* steps = StepsOf(GetDataSets()))
+        for (int i = 0; i < n; ++i) steps->SyncElementInSteps(static_cast<short>(kind), static_cast<short>(p + i));
     SetGeometryChanged(1);
     MarkForUpdate(GridOfKind(kind));
     return true;
@@ -156,7 +159,7 @@ bool InElementsDataSet::ClearClipboard() {
 void InElementsDataSet::UpdateStepDescriptions(int kind) {
     InStepsDataSet* steps = element_commands::StepsOf(GetDataSets());
     if (!steps) return;
-    for (int r = 1; r <= elementCount.Get(kind); ++r) steps->UpdateElementDescription(kind, r);
+    for (int r = 1; r <= elementCount.Get(kind); ++r) steps->OnElementDescriptionChanged(kind, r);
 }
 
 // ------------------------------------------------------------ span changes

@@ -294,11 +294,11 @@ bool InElementsDataSet::OnCellValueChanged(int col, int row, int noApply, int gr
     InStepsDataSet* steps = sets ? sets->GetStepsDataSet() : nullptr;
     InSpansDataSet* spans = SpansOf(itemList);
     if (col == 0) {
-        if (steps) steps->UpdateElementDescription(kind, r);
+        if (steps) steps->OnElementDescriptionChanged(kind, r);
     } else {
         auto normaliseEnd = [&](short& column, float& distance) {
             if (spans && spans->NormaliseLocation(&column, &distance)) MarkForUpdate(gridId);
-            if (GetLeftEnd(kind, r) < GetRightEnd(kind, r) && steps) steps->FitElementSteps(kind, r);
+            if (GetLeftEnd(kind, r) < GetRightEnd(kind, r) && steps) steps->SyncElementInSteps(static_cast<short>(kind), static_cast<short>(r));
         };
         const int leftSupport = LeftSupportField(kind), rightSupport = RightSupportField(kind);
         const int widthLeft = kind == 0 ? 13 : 9, widthRight = kind == 0 ? 14 : 10;

@@ -46,6 +46,12 @@ public:
     // Check Logic: a user layer whose extreme depth was never entered and
     // lies out of order with its neighbour towards the slab (15139).
     bool CheckInput() override;
+    // The layers' section of a legacy text frame file of the version given
+    // (none up to 4.6): per strip the layer profile points, the elements'
+    // section (first strip), the thirteen slots' kinds and sections. Mode 1
+    // keeps what is read and turns the profile points into steps; any other
+    // mode reads the same tokens and drops them.
+    void ReadLegacy(Archive& ar, int mode, float version);
 
     // ------------------------------------------------ cell interface (grid 6)
     // Grid record r shows slot f + r, f the first visible slot.

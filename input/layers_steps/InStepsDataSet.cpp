@@ -232,46 +232,24 @@ void ForEachTable(InStepsDataSet& s, F f) {
 
 }  // namespace steps_element_rows
 
-void InStepsDataSet::ShiftElementReferences(int kind, int fromRecord, int delta) {
+void InStepsDataSet::OnElementsInserted(int group, int first, int count) {
     steps_element_rows::ForEachTable(*this, [&](MultiDimArray<StepAttributeRecord>& rows, MultiDimArray<short>& last,
                                                 MultiDimArray<int>&, MultiDimArray<CStr>&) {
         for (int s = 1; s <= numOfSteps; ++s)
             for (int i = 0; i <= last.Get(s) && i < rows.GetExtent(1); ++i) {
                 StepAttributeRecord& row = rows.At(s, i);
-                if (row.shapeKind == kind + 3 && row.shapeIndex >= fromRecord)
-                    row.shapeIndex = static_cast<short>(row.shapeIndex + delta);
+                if (row.shapeKind == group + 3 && row.shapeIndex >= first)
+                    row.shapeIndex = static_cast<short>(row.shapeIndex + count);
             }
     });
 }
 
-void InStepsDataSet::OnElementsDeleted(int kind, int first, int count) {
+void InStepsDataSet::OnElementsDeleted(int group, int first, int count) {
     if (count <= 0) return;
-    bool changed = false;
-    steps_element_rows::ForEachTable(*this, [&](MultiDimArray<StepAttributeRecord>& rows, MultiDimArray<short>& last,
-                                                MultiDimArray<int>& attributes, MultiDimArray<CStr>& titles) {
-        for (int s = 1; s <= numOfSteps; ++s)
-            for (int i = std::min<int>(last.Get(s), rows.GetExtent(1) - 1); i >= 0; --i) {
-                StepAttributeRecord& row = rows.At(s, i);
-                if (row.shapeKind != kind + 3) continue;
-                if (row.shapeIndex >= first + count) {
-                    row.shapeIndex = static_cast<short>(row.shapeIndex - count);
-                    changed = true;
-                } else if (row.shapeIndex >= first) {
-                    rows.RemoveAt(1, s, i);
-                    attributes.RemoveAt(1, s, i);
-                    titles.RemoveAt(1, s, i);
-                    last.At(s) = static_cast<short>(last.Get(s) - 1);
-                    changed = true;
-                }
-            }
-    });
-    if (changed) {
-        MarkForUpdate(94);
-        MarkForUpdate(95);
-    }
+    for (int s = 1; s <= numOfSteps; ++s) RemoveElementRows(group, first, count, s, true);
 }
 
-void InStepsDataSet::UpdateElementDescription(int kind, int record) {
+void InStepsDataSet::OnElementDescriptionChanged(int kind, int record) {
     FrameDataSets* sets = GetDataSets();
     InElementsDataSet* elements = sets ? sets->GetElementsDataSet() : nullptr;
     if (!elements) return;

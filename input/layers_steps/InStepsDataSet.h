@@ -96,24 +96,35 @@ public:
     void FitStepsToSpans(int flag) { FitStepsToFrame(); }
     void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
 
-    // What the layers data set tells the steps after it changed its slots:
-    // a layer made at a slot, count layers removed from a slot on, a layer's
-    // description set. The steps' references to layers follow them.
-    void OnLayerInserted(int layer) {}
-    void OnLayersDeleted(int first, int count) {}
-    void OnLayerDescriptionChanged(int layer) {}
+    // What the layers data set tells the steps after it changed its slots
+    // (it has renumbered its layers already): a layer made at a slot, count
+    // layers removed from a slot on, a layer's description set. Every step
+    // keeps one level row and its width rows per layer, in layer order.
+    void OnLayerInserted(int layer);
+    void OnLayersDeleted(int first, int count);
+    void OnLayerDescriptionChanged(int layer);
+    // The member type or the strip type changed: the width rows of every
+    // step follow (the level rows stay).
+    void OnMemberOrStripTypeChanged();
+    // Removes from every step the width rows of layers first..first +
+    // count - 1 of one row kind, or of any layer kind for kind -1.
+    void RemoveWidthRows(int first, int count, int kind);
+    // The width rows of the slab panel (3) or of the layer below it (4)
+    // added to every step that lacks them.
+    void AddWidthRowsInAllSteps(short layer);
 
     // What the elements data set tells the steps after it changed its
-    // records. Rows refer to an element by kind (shapeKind kind + 3) and
-    // record number.
-    // Adds delta to the element number of every row of the kind that
-    // refers to element fromRecord or a later one (both tables).
-    void ShiftElementReferences(int kind, int fromRecord, int delta);
-    // Elements first..first + count - 1 of the kind were deleted: their rows
-    // go and the rows of later elements are renumbered.
-    void OnElementsDeleted(int kind, int first, int count);
+    // records. Rows refer to an element by kind (shapeKind group + 3) and
+    // number.
+    // count elements were inserted at number first: the rows of the
+    // group's elements from first on are renumbered (no rows added).
+    void OnElementsInserted(int group, int first, int count);
+    // Elements first..first + count - 1 of the group were deleted: their
+    // rows go from every step (the heading rows with the last of them) and
+    // the rows of later elements are renumbered.
+    void OnElementsDeleted(int group, int first, int count);
     // The element's description shown again on the rows that refer to it.
-    void UpdateElementDescription(int kind, int record);
+    void OnElementDescriptionChanged(int group, int number);
     // The rows of one element in one step. AddElementRows puts
     // its two vertical rows and four (trapezoidal, group 0) or one
     // (circular, group 1) horizontal rows after the layer rows, under one
@@ -123,16 +134,31 @@ public:
     // the rows of elements first..first + count - 1 out of one step (the
     // heading row too when no element row is left) and shrinks the tables
     // to the largest row count left; with renumber later elements' rows
-    // move down by count. Nothing calls these yet: inserting a step does
-    // not give it element rows.
+    // move down by count.
     void AddElementRows(int group, int number, int step, bool renumber);
     void FillElementLevelRows(int step, int group, int number, int position);
     void FillElementWidthRows(int step, int group, int number, int position);
     void RemoveElementRows(int group, int first, int count, int step, bool renumber);
     CStr ElementRowTitle(int group, int number) const;
-    // The element's extent changed. The steps make no rows of elements yet,
-    // so there is nothing to fit.
-    void FitElementSteps(int kind, int record) {}
+    // True when the element holds the location of step (1-based) strictly
+    // within its ends, give or take 0.01 mm.
+    bool IsElementInStep(int group, int number, int step) const;
+    // The element rows of a new step: those of every element holding it.
+    void AppendStepElementRows(short step);
+    void AppendElementLevelRows(short step, short group, short element);
+    void AppendElementWidthRows(short step, short group, short element);
+    // The step's element rows brought into line with the elements that
+    // hold its location (after it moved), then every element row pulled
+    // back onto its element.
+    void SyncStepElementRows(short step);
+    // A new element at that number: its rows go into every step it holds,
+    // the rows of later elements renumbered.
+    void AddElementToSteps(short group, short element);
+    // The element's extent changed: its rows come and go with the steps it
+    // holds.
+    void SyncElementInSteps(short group, short element);
+    // Every step's width table made again from the layers and elements.
+    void RebuildWidthRows();
 
     // Check Logic: every stepped point and taper end of a row to be
     // stepped lies on the frame (layer rows) or within its element
@@ -152,8 +178,12 @@ public:
     // with the rows of the layers; returns 1.
     int InsertStep(short index);
     // A new step's rows: a level row for every layer, the width rows of
-    // the layers that have them. The steps make no rows of elements yet.
+    // the layers that have them, then the rows of the elements holding it.
     void BuildStepRows(short step);
+    // The first slot of the column strip that holds a layer (0 when none)
+    // and the last layer slot (-1 without layers).
+    short FirstUsableLayerSlot() const;
+    short LastLayerSlot() const;
     void AppendLayerLevelRow(short step, short layer);
     void AppendLayerWidthRows(short step, short layer);
     // Fills vertical row position + 1 of the step for the layer: its top
@@ -266,6 +296,8 @@ public:
     int16_t reservedShorts[8] = {};
 
 private:
+    // One element's rows in one step brought into line with its extent.
+    void SyncOneElement(int step, int group, int number);
     void StepOneRow(StepAttributeRecord& r, bool overwrite, bool hasStep, bool hasTaper, float F, float T, float O,
                     float W);
     // The picture cell of field 0 reads its bitmap id from here.

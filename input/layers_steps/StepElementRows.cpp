@@ -203,3 +203,116 @@ void InStepsDataSet::RemoveElementRows(int group, int first, int count, int step
         MarkForUpdate(kLevelGrid);
     }
 }
+
+// ------------------------------------------------------------ elements in steps
+
+namespace step_element_rows {
+
+InElementsDataSet* ElementsOf(CGridDataItemList* list) {
+    FrameDataSets* sets = dynamic_cast<FrameDataSets*>(list);
+    return sets ? sets->GetElementsDataSet() : nullptr;
+}
+
+// An element holds a location strictly inside its ends, give or take
+// 0.01 mm.
+bool Contains(const InElementsDataSet& e, int group, int number, float x) {
+    return e.GetLeftEnd(group, number) - 0.01f < x && x < e.GetRightEnd(group, number) + 0.01f;
+}
+
+bool HasRows(const Table& t, int step, int group, int number) {
+    for (int r = 0; r <= t.last.Get(step) && r < t.rows.GetExtent(1); ++r) {
+        const StepAttributeRecord& row = t.rows.Get(step, r);
+        if (row.shapeKind == group + 3 && row.shapeIndex == number) return true;
+    }
+    return false;
+}
+
+}  // namespace step_element_rows
+
+bool InStepsDataSet::IsElementInStep(int group, int number, int step) const {
+    using namespace step_element_rows;
+    const InElementsDataSet* elements = ElementsOf(itemList);
+    if (!elements || step < 1 || step > numOfSteps || number < 1 || number > elements->elementCount.Get(group))
+        return false;
+    return Contains(*elements, group, number, GetStepLocation(step - 1));
+}
+
+void InStepsDataSet::AppendElementLevelRows(short step, short group, short element) {
+    using namespace step_element_rows;
+    Table t = Vertical(*this);
+    const short old = t.last.Get(step);
+    t.last.At(step) = static_cast<short>(old + 2);
+    Grow(t, numOfSteps, t.last.Get(step));
+    if (initialised == 1 && itemList) itemList->ClearHighlights(kLevelGrid);
+    FillElementLevelRows(step, group, element, old);
+}
+
+void InStepsDataSet::AppendElementWidthRows(short step, short group, short element) {
+    using namespace step_element_rows;
+    Table t = Horizontal(*this);
+    const short old = t.last.Get(step);
+    t.last.At(step) = static_cast<short>(old + (group == 0 ? 4 : 1));
+    Grow(t, numOfSteps, t.last.Get(step));
+    if (initialised == 1 && itemList) itemList->ClearHighlights(kWidthGrid);
+    FillElementWidthRows(step, group, element, old);
+    MarkForUpdate(kWidthGrid);
+}
+
+void InStepsDataSet::AppendStepElementRows(short step) {
+    using namespace step_element_rows;
+    const InElementsDataSet* elements = ElementsOf(itemList);
+    if (!elements) return;
+    for (short g = 0; g <= 1; ++g)
+        for (short e = 1; e <= elements->elementCount.Get(g); ++e)
+            if (IsElementInStep(g, e, step)) {
+                AppendElementLevelRows(step, g, e);
+                AppendElementWidthRows(step, g, e);
+            }
+}
+
+void InStepsDataSet::SyncOneElement(int step, int group, int number) {
+    using namespace step_element_rows;
+    const Table vertical = Vertical(*this), horizontal = Horizontal(*this);
+    const bool present = HasRows(vertical, step, group, number) || HasRows(horizontal, step, group, number);
+    const bool inside = IsElementInStep(group, number, step);
+    if (inside && !present) AddElementRows(group, number, step, false);
+    else if (!inside && present) RemoveElementRows(group, number, 1, step, false);
+}
+
+void InStepsDataSet::SyncStepElementRows(short step) {
+    using namespace step_element_rows;
+    const InElementsDataSet* elements = ElementsOf(itemList);
+    if (!elements || step < 1 || step > numOfSteps) return;
+    for (int g = 0; g <= 1; ++g)
+        for (int e = 1; e <= elements->elementCount.Get(g); ++e) SyncOneElement(step, g, e);
+    ClampElementRows();
+}
+
+void InStepsDataSet::AddElementToSteps(short group, short element) {
+    for (short s = 1; s <= numOfSteps; ++s)
+        if (IsElementInStep(group, element, s)) AddElementRows(group, element, s, true);
+}
+
+void InStepsDataSet::SyncElementInSteps(short group, short element) {
+    const InElementsDataSet* elements = step_element_rows::ElementsOf(itemList);
+    if (!elements || group < 0 || group > 1 || element < 1 || element > elements->elementCount.Get(group)) return;
+    for (short s = 1; s <= numOfSteps; ++s) SyncOneElement(s, group, element);
+    ClampElementRows();
+}
+
+void InStepsDataSet::RebuildWidthRows() {
+    using namespace step_element_rows;
+    const InElementsDataSet* elements = ElementsOf(itemList);
+    if (initialised == 1 && itemList) itemList->ClearHighlights(kWidthGrid);
+    const short first = FirstUsableLayerSlot();
+    const short lastLayer = LastLayerSlot();
+    for (short s = 1; s <= numOfSteps; ++s) {
+        lastHorizontalRow.At(s) = -1;
+        for (short k = first; k <= lastLayer; ++k) AppendLayerWidthRows(s, k);
+        if (!elements) continue;
+        for (short g = 0; g <= 1; ++g)
+            for (short e = 1; e <= elements->elementCount.Get(g); ++e)
+                if (IsElementInStep(g, e, s)) AppendElementWidthRows(s, g, e);
+    }
+    MarkForUpdate(kWidthGrid);
+}

@@ -119,12 +119,18 @@ void InStepsDataSet::BuildStepRows(short step) {
         itemList->ClearHighlights(kLevelGrid);
         itemList->ClearHighlights(kWidthGrid);
     }
-    InLayersDataSet* layers = LayersOf(itemList);
-    if (!layers) return;
-    for (short k = FirstUsableLayer(layers); k <= layers->lastLayer; ++k) {
+    for (short k = FirstUsableLayerSlot(); k <= LastLayerSlot(); ++k) {
         AppendLayerLevelRow(step, k);
         AppendLayerWidthRows(step, k);
     }
+    AppendStepElementRows(step);
+}
+
+short InStepsDataSet::FirstUsableLayerSlot() const { return step_rows::FirstUsableLayer(step_rows::LayersOf(itemList)); }
+
+short InStepsDataSet::LastLayerSlot() const {
+    const InLayersDataSet* layers = step_rows::LayersOf(itemList);
+    return layers ? layers->lastLayer : static_cast<short>(-1);
 }
 
 void InStepsDataSet::AppendLayerLevelRow(short step, short layer) {

@@ -157,7 +157,7 @@ bool InStepsDataSet::OnCellValueChanged(int col, int row, int noApply, int gridI
             if (spans && spans->NormaliseLocation(&r.referenceColumn, &r.distance) && itemList &&
                 r.referenceColumn != before)
                 itemList->SetNeedsUpdate(kListGrid);
-            ClampElementRows();
+            SyncStepElementRows(static_cast<short>(row + 1));
             SetGeometryChanged(1);
             result = true;
         }

@@ -170,12 +170,16 @@ protected:
         ASSERT_EQ(st.numOfSteps, 1);
         EXPECT_FLOAT_EQ(st.GetStepLocation(0), 8500.0f);
         ASSERT_GE(st.lastVerticalRow.Get(1), 0);
+        // The step's rows of the slab took the full step; the layer added
+        // after it came with a row of its own, not stepped.
         for (int r = 0; r <= st.lastVerticalRow.Get(1); ++r) {
             const StepAttributeRecord& row = st.verticalRows.Get(1, r);
             if (row.shapeKind != 0) continue;
-            EXPECT_EQ(row.stepThis, 'Y') << r;
-            EXPECT_FLOAT_EQ(row.stepSize, 50.0f) << r;
+            const bool added = row.shapeIndex == slot;
+            EXPECT_EQ(row.stepThis, added ? 'N' : 'Y') << r;
+            EXPECT_FLOAT_EQ(row.stepSize, added ? 0.0f : 50.0f) << r;
         }
+        EXPECT_EQ(st.verticalRows.Get(1, 0).shapeIndex, slot);
     }
 
     std::vector<int> seen_;
@@ -401,7 +405,8 @@ TEST_F(LayersElementsStepsPath, DISABLED_SecondRunShowsTheValues) {
     ClickCell(list, shr, shc);
     CGridViewWidget* vertical = Grid(8, 95);
     ASSERT_NE(vertical, nullptr);
-    EXPECT_EQ(vertical->View().GetValueRowCol(vertical->View().GetHeaderRowCount(),
+    // The first row is the added layer's, the slab's follow.
+    EXPECT_EQ(vertical->View().GetValueRowCol(vertical->View().GetHeaderRowCount() + 1,
                                               vertical->View().GetHeaderColCount() + 3),
               "50");
     ShotOf(Page(8), "steps_page_second_run");

@@ -41,8 +41,10 @@ TEST_F(LayerBuilder, FlatPlateHasTheSlabPanelAndItsCompanion) {
     EXPECT_EQ(Name(l, 3), "Slab Panel");
     EXPECT_EQ(Name(l, 4), "Design Slab Width");
     EXPECT_EQ(std::string(l.layerTitle.Get(4).c_str()), "4");
-    // Generated layers have no dimensions of their own.
-    for (int c = 1; c <= 5; ++c) EXPECT_FLOAT_EQ(l.layerDims.Get(3, c), 0.0f);
+    // The input model gives the generated layers the section it finds at
+    // the frame's first point: the slab panel's top at 0, its widths.
+    EXPECT_FLOAT_EQ(l.layerDims.Get(3, 1), 0.0f);
+    for (int c = 2; c <= 5; ++c) EXPECT_GT(l.layerDims.Get(3, c), 0.0f);
 
     // The companion's name follows the general data.
     struct Case {

@@ -118,8 +118,10 @@ protected:
 TEST_F(Layers, ALayerAddedAboveIsSavedAndOpenedByASecondRun) {
     CFrameDoc* doc = NewFrame();
     ASSERT_NE(doc, nullptr);
-    // The slab panel and its companion, generated and read-only.
-    EXPECT_EQ(Rows(*l_), (std::vector<std::string>{"3|Slab Panel|0|0|0|0|0|1", "4|Column Strip Width|0|0|0|0|0|1"}));
+    // The slab panel and its companion, generated and read-only, with the
+    // section the input model gives them at the frame's start.
+    EXPECT_EQ(Rows(*l_), (std::vector<std::string>{"3|Slab Panel|0|4000|4000|4000|4000|1",
+                                                    "4|Column Strip Width|250|2000|2000|2000|2000|1"}));
     EXPECT_TRUE(l_->IsGridEmpty(kGrid, kGrid, 0, 0, 0));
     // "Add a layer above" with no row selected, then -150 typed into its
     // extreme depth.
@@ -170,7 +172,8 @@ TEST_F(Layers, AddAndDeleteTouchOnlyUserLayers) {
     ASSERT_TRUE(l_->AddLayerBelow(-1));
     ASSERT_TRUE(Enter(*l_, 1, 5, 400));
     ASSERT_TRUE(l_->AddLayerBelow(5));
-    EXPECT_EQ(Depths(*l_), (std::vector<float>{0, 0, 0, 0, 0, 0, 400}));
+    // The slab's soffit as the input model gives it.
+    EXPECT_EQ(Depths(*l_), (std::vector<float>{0, 0, 0, 0, 250, 0, 400}));
     EXPECT_FALSE(l_->AddLayerBelow(4));
     EXPECT_FALSE(l_->CanAddLayerBelow(4));
     EXPECT_TRUE(l_->CanAddLayerBelow(5));

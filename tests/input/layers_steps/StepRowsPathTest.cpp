@@ -84,7 +84,7 @@ TEST_F(StepRows, AFullStepDownLowersTheSectionPastTheStepAndIsReadBackByASecondR
     // "Add Full Step", Step Down, "Step", depth 50.
     st_->AddFullStep(1, true, true, false, 0.0f, 0.0f, 0.0f, 50.0f, 0.0f);
     EXPECT_EQ(VerticalRows(*st_, 1), (std::vector<std::string>{"0 3 Y 0 50 0 0 0 Slab Panel",
-                                                                "0 4 Y 0 50 0 0 1 Column Strip Width"}));
+                                                                "0 4 Y 0 50 0 0 1 Slab Panel"}));
     const sectiontest::Section stillBefore = sectiontest::Properties(model, 8499.0f, 0, 1);
     const sectiontest::Section past = sectiontest::Properties(model, 8501.0f, 0, 1);
     EXPECT_FLOAT_EQ(stillBefore.top, before.top);

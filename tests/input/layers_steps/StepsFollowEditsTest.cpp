@@ -1,0 +1,270 @@
+// A frame made by File > New > Frame whose steps follow the elements, the
+// layers and the general data: element rows come and go with the steps an
+// element holds, layer rows with the layers added and deleted, width rows
+// with the member type and the strip type.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "tests/app/FileNewFrame.h"
+
+namespace steps_follow_edits_test {
+
+// The rows of one table of a step as "kind index attribute title".
+std::vector<std::string> Rows(InStepsDataSet& s, int step, bool vertical) {
+    std::vector<std::string> out;
+    const int last = vertical ? s.lastVerticalRow.Get(step) : s.lastHorizontalRow.Get(step);
+    for (int r = 0; r <= last; ++r) {
+        const StepAttributeRecord& e = vertical ? s.verticalRows.Get(step, r) : s.horizontalRows.Get(step, r);
+        std::ostringstream line;
+        line << e.shapeKind << " " << e.shapeIndex << " "
+             << (vertical ? s.verticalAttributes.Get(step, r) : s.horizontalAttributes.Get(step, r)) << " "
+             << (vertical ? s.verticalTitles.Get(step, r) : s.horizontalTitles.Get(step, r)).c_str();
+        out.push_back(line.str());
+    }
+    return out;
+}
+
+std::string Kinds(InStepsDataSet& s, int step, bool vertical) {
+    std::string out;
+    const int last = vertical ? s.lastVerticalRow.Get(step) : s.lastHorizontalRow.Get(step);
+    for (int r = 0; r <= last; ++r) {
+        const StepAttributeRecord& e = vertical ? s.verticalRows.Get(step, r) : s.horizontalRows.Get(step, r);
+        out += std::to_string(e.shapeKind) + ":" + std::to_string(e.shapeIndex) + " ";
+    }
+    return out;
+}
+
+class StepsFollowEdits : public filenewframe::FreshRunTest {
+protected:
+    void SetUp() override {
+        filenewframe::FreshRunTest::SetUp();
+        doc_ = filenewframe::NewFrame(filenewframe::FillThreeSpanFlatPlate);
+        ASSERT_NE(doc_, nullptr);
+        sets_ = doc_->GetDataSets();
+        st_ = sets_->GetStepsDataSet();
+        el_ = sets_->GetElementsDataSet();
+        ly_ = sets_->GetLayersDataSet();
+        ASSERT_TRUE(st_ && el_ && ly_);
+    }
+    // A step appended at the location (reference column 1 + distance).
+    int AddStepAt(float x) {
+        st_->InsertStep(-1);
+        StepRecord& r = st_->stepRecords.At(st_->numOfSteps);
+        r.referenceColumn = 1;
+        r.distance = x;
+        st_->SyncStepElementRows(st_->numOfSteps);
+        return st_->numOfSteps;
+    }
+    // An element of the group from support 1 + 1000 to support 2 - 1000,
+    // given its ends as the grid does.
+    void AddElement(int group, float left = 1000.0f, float right = -1000.0f) {
+        ASSERT_TRUE(el_->AddElement(0, group, -1));
+        const int n = el_->elementCount.Get(group);
+        ElementRecord& e = el_->elementRecords.At(group, n);
+        e.leftReferenceColumn = 1;
+        e.leftDistance = left;
+        e.rightReferenceColumn = 2;
+        e.rightDistance = right;
+        st_->SyncElementInSteps(static_cast<short>(group), static_cast<short>(n));
+    }
+
+    CFrameDoc* doc_ = nullptr;
+    FrameDataSets* sets_ = nullptr;
+    InStepsDataSet* st_ = nullptr;
+    InElementsDataSet* el_ = nullptr;
+    InLayersDataSet* ly_ = nullptr;
+};
+
+TEST_F(StepsFollowEdits, ANewStepHasTheRowsOfTheElementsThatHoldItWithinTheirTolerance) {
+    AddElement(0);
+    const std::string layersOnlyV = Kinds(*st_, AddStepAt(5000.0f), true);
+    struct Case {
+        float x;
+        bool inside;
+    };
+    for (const Case c : {Case{1000.0f - 0.005f, true}, Case{1000.0f - 0.02f, false}, Case{7000.0f + 0.005f, true},
+                         Case{7000.0f + 0.02f, false}, Case{4000.0f, true}}) {
+        SCOPED_TRACE(c.x);
+        const int s = AddStepAt(c.x);
+        EXPECT_EQ(st_->IsElementInStep(0, 1, s), c.inside);
+        const std::vector<std::string> v = Rows(*st_, s, true);
+        const std::vector<std::string> h = Rows(*st_, s, false);
+        const bool hasV = !v.empty() && v.back().rfind("3 1 1 ", 0) == 0;
+        EXPECT_EQ(hasV, c.inside) << Kinds(*st_, s, true);
+        if (!c.inside) continue;
+        // The heading row after the layer rows, then top and bottom level.
+        ASSERT_GE(v.size(), 3u);
+        EXPECT_EQ(v[v.size() - 3], "-2 -2 0 Element");
+        EXPECT_EQ(v[v.size() - 2], "3 1 0 new element");
+        ASSERT_GE(h.size(), 5u);
+        EXPECT_EQ(h[h.size() - 5], "-2 -2 0 Element");
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(h[h.size() - 4 + i], "3 1 " + std::to_string(4 + i) + " new element");
+    }
+    (void)layersOnlyV;
+}
+
+TEST_F(StepsFollowEdits, ACircularElementsRowsFollowTheTrapezoidalOnesAndOneRowOfWidth) {
+    AddElement(0);
+    AddElement(0, 2000.0f, -2000.0f);
+    AddElement(1);
+    const int s = AddStepAt(4000.0f);
+    const std::string v = Kinds(*st_, s, true), h = Kinds(*st_, s, false);
+    EXPECT_NE(v.find("-2:-2 3:1 3:1 3:2 3:2 4:1 4:1 "), std::string::npos) << v;
+    EXPECT_NE(h.find("-2:-2 3:1 3:1 3:1 3:1 3:2 3:2 3:2 3:2 4:1 "), std::string::npos) << h;
+    // A new trapezoidal element 1 at the front: the rows of the others are
+    // renumbered and it gets its own rows between them.
+    ASSERT_TRUE(el_->AddElement(0, 0, 0));
+    ElementRecord& e = el_->elementRecords.At(0, 1);
+    e.leftReferenceColumn = 1;
+    e.leftDistance = 3000.0f;
+    e.rightReferenceColumn = 2;
+    e.rightDistance = -3000.0f;
+    st_->SyncElementInSteps(0, 1);
+    EXPECT_NE(Kinds(*st_, s, true).find("-2:-2 3:1 3:1 3:2 3:2 3:3 3:3 4:1 4:1 "), std::string::npos)
+        << Kinds(*st_, s, true);
+    // Deleting trapezoidal elements 1 and 2 renumbers 3 to 1; the circle
+    // keeps its number.
+    ASSERT_TRUE(el_->DeleteElements(0, 0, 2));
+    EXPECT_NE(Kinds(*st_, s, true).find("-2:-2 3:1 3:1 4:1 4:1 "), std::string::npos) << Kinds(*st_, s, true);
+    // The last elements gone, the heading rows go with them.
+    ASSERT_TRUE(el_->DeleteElements(0, 0, 1));
+    ASSERT_TRUE(el_->DeleteElements(1, 0, 1));
+    EXPECT_EQ(Kinds(*st_, s, true).find("-2:-2"), std::string::npos) << Kinds(*st_, s, true);
+    EXPECT_EQ(Kinds(*st_, s, false).find("-2:-2"), std::string::npos) << Kinds(*st_, s, false);
+}
+
+TEST_F(StepsFollowEdits, MovingAStepOutOfAnElementAndBackTakesItsRowsAndGivesThemBack) {
+    AddElement(1);
+    const int s = AddStepAt(4000.0f);
+    const std::string inside = Kinds(*st_, s, true) + "|" + Kinds(*st_, s, false);
+    ASSERT_NE(inside.find("4:1"), std::string::npos);
+    // The distance cell of grid 8 (field 2).
+    st_->stepRecords.At(s).distance = 12000.0f;
+    ASSERT_TRUE(st_->OnCellValueChanged(2, s - 1, 1, 8, -1, nullptr));
+    const std::string outside = Kinds(*st_, s, true) + "|" + Kinds(*st_, s, false);
+    EXPECT_EQ(outside.find("4:1"), std::string::npos) << outside;
+    EXPECT_EQ(outside.find("-2:-2"), std::string::npos) << outside;
+    st_->stepRecords.At(s).referenceColumn = 1;
+    st_->stepRecords.At(s).distance = 4000.0f;
+    ASSERT_TRUE(st_->OnCellValueChanged(2, s - 1, 1, 8, -1, nullptr));
+    EXPECT_EQ(Kinds(*st_, s, true) + "|" + Kinds(*st_, s, false), inside);
+}
+
+TEST_F(StepsFollowEdits, PastedElementsStepWhereTheyLie) {
+    AddElement(0);
+    const int s = AddStepAt(4000.0f);
+    ASSERT_TRUE(el_->CopyElements(0, {0}));
+    ASSERT_TRUE(el_->PasteElements(0, 1));
+    EXPECT_NE(Kinds(*st_, s, true).find("-2:-2 3:1 3:1 3:2 3:2 "), std::string::npos) << Kinds(*st_, s, true);
+}
+
+TEST_F(StepsFollowEdits, AddedAndDeletedLayersBringAndTakeTheirRowsInEveryStep) {
+    const int a = AddStepAt(2000.0f), b = AddStepAt(12000.0f);
+    const std::string v0 = Kinds(*st_, a, true), h0 = Kinds(*st_, a, false);
+    ASSERT_EQ(v0, Kinds(*st_, b, true));
+    const short slab = ly_->partLayer.Get(InLayersDataSet::kSlabPanel);
+    ASSERT_GE(slab, 0);
+    // "Add a layer below": the new layer takes the slot after the last one.
+    ASSERT_TRUE(ly_->AddLayerBelow(-1));
+    const short added = ly_->lastLayer;
+    for (int s : {a, b}) {
+        const std::vector<std::string> v = Rows(*st_, s, true);
+        ASSERT_FALSE(v.empty());
+        EXPECT_EQ(v.back().substr(0, v.back().find(' ', v.back().find(' ') + 1) + 2),
+                  "0 " + std::to_string(added) + " 1");
+        EXPECT_EQ(Kinds(*st_, s, true), v0 + "0:" + std::to_string(added) + " ");
+        const std::string h = Kinds(*st_, s, false);
+        const std::string mine = "0:" + std::to_string(added) + " ";
+        if (h0.empty()) EXPECT_EQ(h, h0) << "no width rows without widths to step";
+        else EXPECT_EQ(h, h0 + mine + mine + mine + mine);
+    }
+    // "Add a layer above": the rows of the layers at or above its number
+    // move up one number and it gets a top-level row before the slab's.
+    ASSERT_TRUE(ly_->AddLayerAbove(-1));
+    short above = -1;
+    for (short k = 0; k <= ly_->lastLayer; ++k)
+        if (ly_->layerKind.Get(1, k) == InLayersDataSet::kUserLayer) {
+            above = k;
+            break;
+        }
+    ASSERT_GE(above, 0);
+    ASSERT_LT(above, slab);
+    const std::vector<std::string> v = Rows(*st_, a, true);
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(v.front().rfind("0 " + std::to_string(above) + " 0 ", 0), 0u) << v.front();
+    // Deleting both takes the rows away as they came.
+    short first = 0, last = 0;
+    ly_->GetVisibleLayerRange(first, last);
+    ASSERT_TRUE(ly_->DeleteLayers(static_cast<short>(ly_->lastLayer - first), 1));
+    ASSERT_TRUE(ly_->DeleteLayers(static_cast<short>(above - first), 1));
+    for (int s : {a, b}) {
+        EXPECT_EQ(Kinds(*st_, s, true), v0);
+        EXPECT_EQ(Kinds(*st_, s, false), h0);
+    }
+}
+
+TEST_F(StepsFollowEdits, ANewLayerDescriptionRetitlesItsRows) {
+    const int s = AddStepAt(2000.0f);
+    const short slab = ly_->partLayer.Get(InLayersDataSet::kSlabPanel);
+    ly_->layerDescription.At(slab) = CStr("Topping");
+    st_->OnLayerDescriptionChanged(slab);
+    const std::vector<std::string> v = Rows(*st_, s, true);
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_EQ(v[0], "0 " + std::to_string(slab) + " 0 Topping");
+    // The row below the slab panel takes the slab panel's name.
+    ly_->layerDescription.At(slab + 1) = CStr("Companion");
+    st_->OnLayerDescriptionChanged(slab + 1);
+    EXPECT_EQ(Rows(*st_, s, true)[1], "0 " + std::to_string(slab + 1) + " 1 Topping");
+}
+
+TEST_F(StepsFollowEdits, WidthRowsFollowTheStripTypeAndOnlyTheStandardOnesComeBack) {
+    InGeneralDataSet* g = sets_->GetGeneralDataSet();
+    const short slab = ly_->partLayer.Get(InLayersDataSet::kSlabPanel);
+    ASSERT_TRUE(ly_->AddLayerBelow(-1));
+    const short extra = ly_->lastLayer;
+    // Two way strips: the slab panel's four corners and the middle strip.
+    g->memberType = 0;
+    g->numOfStrips = 2;
+    g->stripWidthType = 0;
+    const int s = AddStepAt(2000.0f);
+    const std::string slabRows = "0:" + std::to_string(slab) + " ";
+    const std::string middle = "2:" + std::to_string(slab + 1) + " ";
+    const std::string extraRows = "0:" + std::to_string(extra) + " ";
+    const std::string twoWay = Kinds(*st_, s, false);
+    EXPECT_EQ(twoWay, slabRows + slabRows + slabRows + slabRows + middle + middle + extraRows + extraRows + extraRows +
+                          extraRows);
+    // One way on a nominal width: nothing is stepped across.
+    g->numOfStrips = 1;
+    st_->OnMemberOrStripTypeChanged();
+    EXPECT_EQ(st_->lastHorizontalRow.Get(s), -1);
+    EXPECT_EQ(st_->horizontalRows.GetExtent(1), 1);
+    // Back to two way: the slab panel and the middle strip only.
+    g->numOfStrips = 2;
+    st_->OnMemberOrStripTypeChanged();
+    EXPECT_EQ(Kinds(*st_, s, false), slabRows + slabRows + slabRows + slabRows + middle + middle);
+    // A beam: the flange rows join the middle strip's.
+    g->memberType = 1;
+    st_->OnMemberOrStripTypeChanged();
+    const std::string flange = "1:" + std::to_string(slab + 1) + " ";
+    EXPECT_EQ(Kinds(*st_, s, false), slabRows + slabRows + slabRows + slabRows + flange + flange + middle + middle);
+    // Back to a slab in two way strips: the flange goes, the middle strip stays.
+    g->memberType = 0;
+    st_->OnMemberOrStripTypeChanged();
+    EXPECT_EQ(Kinds(*st_, s, false), slabRows + slabRows + slabRows + slabRows + middle + middle);
+    // One way on the full width: every row of the layer below the slab goes.
+    g->numOfStrips = 1;
+    g->stripWidthType = 1;
+    st_->OnMemberOrStripTypeChanged();
+    EXPECT_EQ(Kinds(*st_, s, false), slabRows + slabRows + slabRows + slabRows);
+}
+
+}  // namespace steps_follow_edits_test
