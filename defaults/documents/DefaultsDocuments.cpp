@@ -84,6 +84,11 @@ void InstallDefaultsDocuments() {
     SetFrameDefaults(&port);
     FrameFileHooksRef().reloadDefaultsDocuments = [](CFrameDoc& frame) { MirrorDefaultItemsOf(frame); };
     FrameFileHooksRef().mirrorDefaultsDocuments = [](CFrameDoc& frame) { MirrorDefaultItemsOf(frame); };
+    // Legacy frame text files read into the frame's data sets, whose design
+    // code is selected among the defaults files by name.
+    FrameFileHooksRef().readLegacyFile = [](FrameDataSets& sets, Archive& ar, bool firstPass) {
+        sets.ReadLegacyFile(ar, firstPass ? 1 : 0);
+    };
     InConcreteDataSet::documentDesignCodeId = &MaterialDocumentDesignCodeId;
 }
 

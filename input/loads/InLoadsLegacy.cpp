@@ -118,6 +118,10 @@ void InLoadsDataSet::ReadLegacyFirstPass(Archive& ar, FrameDataSets& sets, float
     movingLoadExtentColumn.Resize(n1, 2);
     movingLoadExtentDistance.Resize(n1, 2);
     movingLoadCount.Resize(n1, 10);
+    // The load segments are per case too: a frame of another case count
+    // would otherwise keep tables the file record refuses.
+    loadSegments.Resize(n1, std::max(loadSegments.GetExtent(1), 1));
+    spanLoadSegments.Resize(n1, std::max(spanLoadSegments.GetExtent(1), 1));
     for (auto* t : {&movingMomentLoads, &movingPointLoads}) t->Resize(n1, 1);
     movingLineLoads.Resize(n1, 1);
     movingAreaLoads.Resize(n1, 1);
@@ -273,11 +277,9 @@ void InLoadsDataSet::ReadLegacySecondPass(Archive& ar, FrameDataSets& sets, floa
                 for (int r = combinationCount.Get(kind); r >= 1; --r) {
                     if (ComboFactors(kind).Get(r, column) == 0.0f) continue;
                     RemoveComboRow(kind, r);
-                    if (kind == kShortTerm) {
-                        characteristicComboFactor.RemoveSlices(0, r, 1);
-                        if (r < characteristicComboName.GetExtent(0)) characteristicComboName.RemoveSlices(0, r, 1);
-                        if (r < characteristicComboType.GetExtent(0)) characteristicComboType.RemoveSlices(0, r, 1);
-                    }
+                    // The characteristic row of the same short-term row
+                    // goes with it, its count too.
+                    if (kind == kShortTerm) RemoveComboRow(kCharacteristic, r);
                 }
             }
         }
@@ -370,6 +372,9 @@ void InLoadsDataSet::ConvertLegacyCombinations(int flag) {
     };
     convert(kUltimate, 1, {&ultimateComboFactor}, true);
     convert(kShortTerm, 5, {&shortTermComboFactor, &characteristicComboFactor}, false);
+    // The characteristic combinations are the short-term rows: their count
+    // is that of the table they were given.
+    combinationCount.At(kCharacteristic) = combinationCount.Get(kShortTerm);
     for (int r = 1; r <= combinationCount.Get(kShortTerm); ++r)
         if (anyFactor(5, r) && 4 < characteristicComboFactor.GetExtent(1)) characteristicComboFactor.At(r, 4) = 1.0f;
     convert(kPermanent, 5, {&permanentComboFactor}, false);

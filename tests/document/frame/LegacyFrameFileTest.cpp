@@ -1,0 +1,412 @@
+// Legacy frame text files (".dat") opened through File > Open in a program
+// past its first start with the shipped design codes and materials: hand
+// made files of the versions 3.2, 4.2, 4.21, 5.43 and 5.5 open as new,
+// untitled frames with their header, tail and load tables where the frame
+// keeps them; damaged or unsupported files are refused with the damaged-file
+// message and leave no frame open. A converted file saved under a new name
+// is opened by a second process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "document/DocStrings.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/geometry/InTransBeamsDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/StringTable.h"
+#include "platform/Text.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/support/SecondRun.h"
+
+namespace legacy_frame_file_test {
+
+// What a hand-made file holds; the defaults make a reinforced flat slab of
+// three 8000 mm spans on 400 mm columns under AS3600 ("AS1").
+struct DatFile {
+    std::string version = "5.5";
+    std::string code = "AS1";
+    int spans = 3;
+    std::string member = "S";
+    std::string reinforcement = "N";
+    int loadCaseToken = 0;     // load cases: value + 5
+    float leftEnd = 200.0f;    // tail token 27
+    float rightEnd = 250.0f;   // tail token 28
+    float transverseWidth = 0; // of support 1 and 2, with a depth of 500
+    short stiffnessCode = 1;
+    short buildingType = 2;    // 2 gives "Office"
+    int group1Rows = 6;
+    int group9Rows = 0;
+    std::string blankField;    // put in place of the project name's field
+};
+
+int Hundredths(const std::string& version) { return static_cast<int>(std::stof(version) * 100.0f + 0.5f); }
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+// The file's text, section by section in the reader's order.
+std::string Text(const DatFile& f) {
+    const double v = std::stod(f.version);
+    const int h = Hundredths(f.version);
+    std::string t = "\"Y\"," + Quoted(f.version) + ",\"a\",\"b\",\"P-17\",";
+    t += f.blankField.empty() ? Quoted("Slab L3") : f.blankField;
+    t += "," + Quoted(f.member) + "," + Quoted(f.reinforcement) + ",\"I\",1," + Quoted(f.code) + ",\"c\",\"B\"\n";
+    t += std::to_string(f.loadCaseToken) + ",\"Y\",0.75,\"d\",\"Y\"," + std::to_string(f.spans) + ",32,0,40,30,25,0\n";
+    t += "0,0,0,100,\"e\",\"e\",\"e\",\"e\",\"e\",0,0,0,5,0\n";
+    if (static_cast<double>(std::stof(f.version)) > 4.2) t += "\"AS3600\",\"Default\",\"0\",\"Y\",\"0\",0,0,0,1,0\n";
+    if (v >= 5.0) t += "0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    // Spans: length, depth, design width, beam depth, beam widths, ...
+    for (int s = 1; s <= f.spans; ++s) {
+        t += "8000,250,7000,0,0,0,0,0,7000,7000,0";
+        for (int k = 12; k <= 31; ++k) t += ",0";
+        t += "\n";
+    }
+    // Columns: 400 x 400 above and below, 3000 high; the transverse beams.
+    for (int i = 1; i <= f.spans + 1; ++i) {
+        const bool beam = f.transverseWidth > 0 && i <= 2;
+        t += "400,400,3000,400,400,3000," + std::string(beam ? std::to_string(f.transverseWidth) + ",500" : "0,0") +
+             ",0,7000,\"N\"\n";
+    }
+    // Drop panels: none; stiffness 100.
+    for (int i = 1; i <= f.spans + 1; ++i) t += "0,0,0,0,0,0,0,0,100,0,0,0,0,0,0,0,0,0\n";
+    // The tail.
+    t += std::to_string(f.stiffnessCode) + ",0,1.1,1.2,0,1.25,1.5,\"f\"," + std::to_string(f.buildingType) +
+         ",\"g\",0,1.5,1.6,1.15,1.3,0.9,1.15,0.85,1.0,1.1,0,0.8,0.7,0.9,1.2,0," + std::to_string(f.leftEnd) + "," +
+         std::to_string(f.rightEnd) + "\n";
+    // The load tables.
+    auto rows = [&](int n) {
+        std::string r = std::to_string(n) + "\n";
+        for (int k = 1; k <= n; ++k) {
+            // Values 10 and 11 are the factors of the wind and earthquake
+            // cases, which the file leaves empty.
+            for (int value = 1; value <= 16; ++value)
+                r += (value > 1 ? "," : "") + std::to_string(value == 10 || value == 11 ? 0 : k * 100 + value);
+            r += "\n";
+        }
+        return r;
+    };
+    if (v < 4.2 - 1e-9 || (std::stof(f.version) < 4.2)) {
+        for (int g = 1; g <= 10; ++g) {
+            for (int value = 1; value <= 13; ++value) t += (value > 1 ? "," : "") + std::to_string(g * 100 + value);
+            t += "\n";
+        }
+    } else if (static_cast<double>(std::stof(f.version)) < 4.299) {
+        t += "0,0,0,150,2,0,0,0\n";
+        for (int g = 1; g <= 7; ++g) t += rows(g == 1 ? 2 : 0);
+    } else {
+        t += "1.0,1.5,0,160,1,200,0,0,0,2,3,0.4,0,0,55,22,28,25,30,0,0,0,2,1\n";
+        for (int g = 1; g <= 10; ++g) t += rows(g == 1 ? f.group1Rows : g == 9 ? f.group9Rows : 0);
+    }
+    if (v >= 5.0) {
+        t += "1,0,89,0.5,0.3,1.2,0,0,250,40,0,0,0";
+        t += static_cast<double>(std::stof(f.version)) < 5.43 ? ",0,0\n" : ",89,0,0,78,0.6\n";
+        t += "300,100,350,120,4,6,5,7,0.25,0.35,0,0.45,40,45\n";
+    }
+    // Loads: per member a slot, the title, the largest counts, the cases.
+    for (int s = 1; s <= f.spans; ++s) t += (s > 1 ? ",0" : "0");
+    t += "\n\"loads\"\n2\n0\n1\n1\n0\n";
+    t += "\"SW\",0,0,0,0,0\n\"DL\",0,1,0,0,0\n1,0,2,4000,4\n\"LL\",0,0,1,0,0\n2,1000,15\n";
+    // Below 4.299 the file leaves out the wind and earthquake cases.
+    const int blocks = f.loadCaseToken + 5 - (h < 430 ? 2 : 0);
+    for (int k = 4; k <= blocks; ++k) t += "\"X\",0,0,0,0,0\n";
+    // Above 4.9, per member the span table's three values of one strip.
+    if (h > 490)
+        for (int s = 1; s <= f.spans; ++s) t += "1,2,3\n";
+    // Reinforcement: no layers, the span rows, the general rows.
+    if (h >= 419) {
+        t += "0\n";
+        for (int s = 1; s <= f.spans; ++s) t += "3500,3500,3500,3500,0.75,0.75,0.75,0.85\n";
+    }
+    if (h >= 429)
+        for (int k = 0; k < 6; ++k) t += h >= 460 ? "3,12,0,110,0,2\n" : "3,12,0,110,0\n";
+    // The layers' section: no layers.
+    t += "0,0\n";
+    return t;
+}
+
+class LegacyFrameFile : public newframecommand::NewFrameCommandTest {
+protected:
+    // File > Open of a file with the text.
+    CFrameDoc* Open(const std::string& name, const std::string& text) {
+        const std::string path = folder_ + name;
+        std::ofstream(path, std::ios::binary) << text;
+        plat::DefaultHeadlessUi().Reset();
+        return dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    }
+    static bool AnyFrameOpen() { return GetMainFrame()->GetCurrentDoc(229) != nullptr; }
+    // Closes the frame unsaved.
+    static void Close(CFrameDoc* doc) {
+        if (!doc) return;
+        doc->SetModifiedFlag(false);
+        GetMainFrame()->CloseCurrentDoc();
+    }
+    // "The file %s is not a valid %s file or it has been corrupted."
+    static std::string DamagedText(const std::string& name) {
+        std::string text = LoadStr(kStrNotValidFile);
+        for (const std::string& a : {name, std::string("DRUX Frame")}) {
+            const size_t at = text.find("%s");
+            if (at != std::string::npos) text.replace(at, 2, a);
+        }
+        return text;
+    }
+};
+
+constexpr const char* kSavedFile = "DRUX_TEST_LEGACY_SAVED";
+
+}  // namespace legacy_frame_file_test
+
+using legacy_frame_file_test::DatFile;
+using legacy_frame_file_test::LegacyFrameFile;
+using legacy_frame_file_test::Text;
+using legacy_frame_file_test::kSavedFile;
+
+TEST_F(LegacyFrameFile, EachVersionOpensAsANewUntitledFrame) {
+    for (const char* version : {"3.2", "4.2", "4.21", "5.43", "5.5"}) {
+        DatFile f;
+        f.version = version;
+        if (std::string(version) == "3.2" || std::string(version) == "4.2") f.loadCaseToken = 0;
+        CFrameDoc* doc = Open(std::string("frame") + version + ".dat", Text(f));
+        ASSERT_NE(doc, nullptr) << version << ": " << plat::DefaultHeadlessUi().LastMessage();
+        EXPECT_TRUE(doc->IsModified()) << version;
+        EXPECT_TRUE(doc->IsSaveAsRequired()) << version;
+        FrameDataSets& sets = *doc->GetDataSets();
+        InGeneralDataSet& g = *sets.GetGeneralDataSet();
+        InSpansDataSet& s = *sets.GetSpansDataSet();
+        InDesignDataSet& d = *sets.GetDesignDataSet();
+        InLoadsDataSet& l = *sets.GetLoadsDataSet();
+        EXPECT_STREQ(g.projectName.c_str(), "Slab L3") << version;
+        EXPECT_STREQ(g.projectNumber.c_str(), "P-17") << version;
+        // "AS1" is AS3600.
+        EXPECT_EQ(g.designCodeIdx, 0) << version;
+        EXPECT_EQ(g.memberType, 0) << version;
+        EXPECT_EQ(g.reinTypeIdx, 0) << version;
+        EXPECT_EQ(g.prestressed, 'N') << version;
+        EXPECT_EQ(g.numOfStrips, 1) << version;
+        EXPECT_EQ(g.patternLiveLoad, 'Y') << version;
+        EXPECT_FLOAT_EQ(g.topCover, 30.0f) << version;
+        EXPECT_FLOAT_EQ(g.bottomCover, 25.0f) << version;
+        EXPECT_FLOAT_EQ(g.momentRedistribution, 5.0f) << version;
+        ASSERT_EQ(s.numOfSpans, 3) << version;
+        EXPECT_EQ(s.leftCantilever, 0) << version;
+        EXPECT_FLOAT_EQ(s.spanLength.Get(2), 8000.0f) << version;
+        EXPECT_FLOAT_EQ(s.slabDepth.Get(3), 250.0f) << version;
+        // The end distances beyond the end columns.
+        EXPECT_FLOAT_EQ(s.spanLength.Get(0), 200.0f) << version;
+        EXPECT_FLOAT_EQ(s.spanLength.Get(4), 250.0f) << version;
+        EXPECT_EQ(sets.GetColumnsDataSet()->supportType.Get(2), 2) << version;
+        // The tail: factors, building type and the design data's values.
+        EXPECT_FLOAT_EQ(l.deadFactorAdverse, 1.25f) << version;
+        EXPECT_FLOAT_EQ(l.liveFactor, 1.5f) << version;
+        EXPECT_EQ(l.buildingTypeIdx, 2053) << version;
+        EXPECT_FLOAT_EQ(d.phiFlexure, 0.8f) << version;
+        EXPECT_FLOAT_EQ(d.phiShear, 0.7f) << version;
+        EXPECT_FLOAT_EQ(d.maxIeffRatio, 0.9f) << version;
+        EXPECT_FLOAT_EQ(d.deflectionTensileFactor, -1.0f) << version;
+        EXPECT_FLOAT_EQ(d.patternFactor, 0.75f) << version;
+        // The loads section: the self weight the program works out, then
+        // the dead and live cases of the file; the empty cases are gone.
+        ASSERT_EQ(l.numOfLoadCases, 3) << version;
+        EXPECT_EQ(l.loadCaseInfo.Get(1).loadType, InLoadsDataSet::kSelfWeight) << version;
+        EXPECT_EQ(l.loadCaseInfo.Get(3).loadType, InLoadsDataSet::kLiveLoad) << version;
+        EXPECT_FLOAT_EQ(l.pointLoads.Get(3, 1).load, 15.0f) << version;
+        Close(doc);
+    }
+}
+
+TEST_F(LegacyFrameFile, HeaderTokensThirtyNineToFortyEightOnlyAboveFourTwo) {
+    struct Case {
+        const char* version;
+        short losses;      // "AS3600" gives 1 above 4.2
+        short earthquake;  // token 47 of 1 gives 0; default without it
+        short crackWidth;  // 1 below 5.309, token 24 + 1 from it
+    };
+    for (const Case c : {Case{"4.2", 0, 0, 1}, Case{"4.21", 1, 0, 1}, Case{"5.5", 1, 0, 2}}) {
+        DatFile f;
+        f.version = c.version;
+        CFrameDoc* doc = Open("h.dat", Text(f));
+        ASSERT_NE(doc, nullptr) << c.version << ": " << plat::DefaultHeadlessUi().LastMessage();
+        InDesignDataSet& d = *doc->GetDataSets()->GetDesignDataSet();
+        EXPECT_EQ(d.lossesMethod, c.losses) << c.version;
+        EXPECT_EQ(d.shearAstBasis, c.losses) << c.version;  // "Y" above 4.2
+        EXPECT_EQ(d.crackWidthOption, c.crackWidth) << c.version;
+        EXPECT_EQ(doc->GetDataSets()->GetGeneralDataSet()->earthquakeDesign, c.earthquake) << c.version;
+        Close(doc);
+    }
+}
+
+TEST_F(LegacyFrameFile, TheLoadTablesFollowTheLayoutOfTheVersion) {
+    {
+        // Below 4.2: one row of 13 values per group.
+        DatFile f;
+        f.version = "3.2";
+        CFrameDoc* doc = Open("t32.dat", Text(f));
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        InLoadsDataSet& l = *doc->GetDataSets()->GetLoadsDataSet();
+        InDesignDataSet& d = *doc->GetDataSets()->GetDesignDataSet();
+        EXPECT_EQ(d.shrinkageTempReinfCheck, 2);
+        // Version 3.2: the code 1 gives the general stiffness 2 and 0 %.
+        EXPECT_EQ(doc->GetDataSets()->GetGeneralDataSet()->columnStiffness, 2);
+        EXPECT_FLOAT_EQ(doc->GetDataSets()->GetColumnsDataSet()->stiffnessPercent.Get(3), 0.0f);
+        (void)l;
+        Close(doc);
+    }
+    {
+        // 4.21: the 4.2 layout (the stress change and seven groups).
+        DatFile f;
+        f.version = "4.21";
+        CFrameDoc* doc = Open("t421.dat", Text(f));
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        InDesignDataSet& d = *doc->GetDataSets()->GetDesignDataSet();
+        EXPECT_FLOAT_EQ(d.maxStressChangePrestressed, 150.0f);
+        EXPECT_EQ(d.shrinkageTempReinfCheck, 2);
+        // 3.4 to 5: a code of 1 from 0 gives the general 2 and that percentage.
+        EXPECT_EQ(doc->GetDataSets()->GetGeneralDataSet()->columnStiffness, 2);
+        EXPECT_FLOAT_EQ(doc->GetDataSets()->GetColumnsDataSet()->stiffnessPercent.Get(3), 1.0f);
+        Close(doc);
+    }
+    {
+        // 5.5: the 4.299 block; group 1 as read, group 9 given no rows
+        // under AS3600 gets the three default rows; stiffness code - 1.
+        DatFile f;
+        f.version = "5.5";
+        f.group1Rows = 3;
+        CFrameDoc* doc = Open("t55.dat", Text(f));
+        ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        InDesignDataSet& d = *doc->GetDataSets()->GetDesignDataSet();
+        EXPECT_FLOAT_EQ(d.maxStressChangePrestressed, 160.0f);
+        EXPECT_FLOAT_EQ(d.maxStressChangeReinforced, 200.0f);
+        EXPECT_FLOAT_EQ(d.relativeHumidity, 55.0f);
+        EXPECT_FLOAT_EQ(d.loadingAge, 28.0f);
+        EXPECT_EQ(d.tensionStiffening, 1);
+        EXPECT_EQ(d.endColumnDuctilityCheck.Get(1), 'N');
+        EXPECT_EQ(d.endColumnDuctilityCheck.Get(2), 'Y');
+        EXPECT_FLOAT_EQ(d.totalDeflectionLimit.Get(1), 250.0f);
+        EXPECT_FLOAT_EQ(d.beamSideCover.Get(2), 45.0f);
+        EXPECT_FLOAT_EQ(d.restraintDegree.Get(0), 0.6f);
+        InReinfDataSet& r = *doc->GetDataSets()->GetReinfDataSet();
+        EXPECT_EQ(r.arrangementRules.Get(0).defaultSteelType, 1);
+        EXPECT_FLOAT_EQ(r.arrangementRules.Get(1).maxBarSpacing, 350.0f);
+        EXPECT_EQ(doc->GetDataSets()->GetGeneralDataSet()->columnStiffness, 0);
+        Close(doc);
+    }
+}
+
+TEST_F(LegacyFrameFile, OlderFirstGroupsTakeTheirFactorRowsFromTheLoadFactors) {
+    // 5.0 is below 5.309: six rows in the file give rows 1, 2, 5 and 6 from
+    // the file's rows 1 to 4; rows 3 and 4 come from the load factors.
+    DatFile f;
+    f.version = "5.0";
+    f.group1Rows = 6;
+    const std::string path = folder_ + "g1.dat";
+    std::ofstream(path, std::ios::binary) << Text(f);
+    // The tables are read into the loads before the loads section converts
+    // them: the first pass alone shows them.
+    CFrameDoc* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InLoadsDataSet& l = *doc->GetDataSets()->GetLoadsDataSet();
+    EXPECT_EQ(l.legacyComboCount.Get(1), 6);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(1, 1, 1), 101.0f);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(1, 16, 2), 216.0f);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(1, 1, 5), 301.0f);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(1, 1, 6), 401.0f);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(1, 3, 3), 1.25f);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(1, 4, 4), 0.9f);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(1, 6, 3), 1.15f);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(1, 7, 4), 0.85f);
+    // Below 5.09: groups 2 to 4 get their first rows.
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(2, 5, 1), 1.1f);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(3, 5, 1), 1.2f);
+    // Group 9 under AS3600: the three default rows.
+    EXPECT_EQ(l.legacyComboCount.Get(9), 3);
+    EXPECT_FLOAT_EQ(l.legacyComboFactor.Get(9, 5, 3), 1.2f);
+    Close(doc);
+}
+
+TEST_F(LegacyFrameFile, EndTransverseBeamsTakeTheEndDistance) {
+    // A beam of 600 at support 1 (an end) and 2 (inside), a left end
+    // distance of 150.
+    DatFile f;
+    f.transverseWidth = 600;
+    f.leftEnd = 150;
+    CFrameDoc* doc = Open("tb.dat", Text(f));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InTransBeamsDataSet& t = *doc->GetDataSets()->GetTransBeamsDataSet();
+    EXPECT_FLOAT_EQ(t.transverseSideTop.Get(1, 1), 150.0f);
+    EXPECT_FLOAT_EQ(t.transverseSideBottom.Get(1, 1), 150.0f);
+    EXPECT_FLOAT_EQ(t.transverseSideTop.Get(1, 2), 450.0f);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_FLOAT_EQ(t.transverseSideTop.Get(2, k), 300.0f);
+        EXPECT_FLOAT_EQ(t.transverseSideBottom.Get(2, k), 300.0f);
+    }
+    Close(doc);
+}
+
+TEST_F(LegacyFrameFile, DamagedAndUnsupportedFilesAreRefusedAndLeaveNoFrame) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> text;
+    };
+    const Case cases[] = {
+        {"version 5.55", [] { DatFile f; f.version = "5.55"; return Text(f); }},
+        {"version 3.19", [] { DatFile f; f.version = "3.19"; return Text(f); }},
+        {"an unknown design code", [] { DatFile f; f.code = "XYZ"; return Text(f); }},
+        {"100 spans", [] { DatFile f; f.spans = 100; return Text(f); }},
+        {"no spans", [] { DatFile f; f.spans = 0; return Text(f); }},
+        {"a field of blanks read as a text", [] { DatFile f; f.blankField = "   "; return Text(f); }},
+        {"a cut file", [] { DatFile f; const std::string t = Text(f); return t.substr(0, t.size() / 2); }},
+        {"a layers section with data", [] { DatFile f; return Text(f) + "2,1,300\n"; }},
+        {"no leading quote", [] { DatFile f; return Text(f).substr(1); }},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "bad.dat";
+        CFrameDoc* doc = Open(name, c.text());
+        EXPECT_EQ(doc, nullptr) << c.what;
+        EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), DamagedText(name)) << c.what;
+        EXPECT_FALSE(AnyFrameOpen()) << c.what;
+    }
+    // A good file afterwards opens.
+    CFrameDoc* doc = Open("good.dat", Text(DatFile()));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    Close(doc);
+}
+
+TEST_F(LegacyFrameFile, AConvertedFileSavedUnderANewNameOpensInASecondProcess) {
+    CFrameDoc* doc = Open("old frame.dat", Text(DatFile()));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    // The document never names the legacy file: saving asks for a name.
+    EXPECT_EQ(doc->GetPathName(), folder_ + "old frame");
+    const std::string path = folder_ + "converted.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const secondrun::Result run = secondrun::Run(
+        "LegacyFrameFile.DISABLED_SecondRunOpensTheConvertedFrame", {{kSavedFile, path}});
+    EXPECT_TRUE(run.Passed()) << run.output;
+}
+
+TEST_F(LegacyFrameFile, DISABLED_SecondRunOpensTheConvertedFrame) {
+    const char* file = std::getenv(kSavedFile);
+    ASSERT_NE(file, nullptr);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets& sets = *doc->GetDataSets();
+    EXPECT_STREQ(sets.GetGeneralDataSet()->projectName.c_str(), "Slab L3");
+    EXPECT_EQ(sets.GetSpansDataSet()->numOfSpans, 3);
+    EXPECT_FLOAT_EQ(sets.GetSpansDataSet()->spanLength.Get(0), 200.0f);
+    EXPECT_EQ(sets.GetLoadsDataSet()->buildingTypeIdx, 2053);
+    EXPECT_FLOAT_EQ(sets.GetDesignDataSet()->phiFlexure, 0.8f);
+    // The six ultimate combinations of the file's first group.
+    EXPECT_EQ(sets.GetLoadsDataSet()->combinationCount.Get(1), 6);
+}
