@@ -17,6 +17,7 @@
 #include "document/DruxDoc.h"
 #include "document/DruxRegistry.h"
 #include "document/GridDataItemList.h"
+#include "grid/GridBaseView.h"
 #include "foundation/UnitConverter.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "platform/Ports.h"
@@ -516,6 +517,29 @@ bool CMainFrame::GetSplitterState(int key, SplitterState& state) const {
     if (it == splitterStates_.end()) return false;
     state = it->second;
     return true;
+}
+
+bool CMainFrame::IsLinkedSplitterGrid(int gridId) { return gridId >= 1 && gridId <= 5; }
+
+void CMainFrame::SyncLinkedSplitters(int gridId, const SplitterState& state) {
+    if (!IsLinkedSplitterGrid(gridId)) return;
+    const int kind = GetCurrentDocType();
+    for (int other = 1; other <= 5; ++other) {
+        if (other == gridId) continue;
+        if (window_ && kind >= 0 && FindView(other, kind, -1)) window_->ApplySplitterState(other, state);
+        PutSplitterState(other, state);
+    }
+}
+
+void CMainFrame::OnToolBarButtonDown(int commandId) {
+    if (commandId == 57634 || commandId == 57635 || commandId == 57637) return;
+    CommitGridEdit();
+}
+
+bool CMainFrame::CommitGridEdit() {
+    auto* grid = window_ ? dynamic_cast<CGridBaseView*>(window_->GetActiveViewWindow()) : nullptr;
+    if (!grid || !grid->IsActiveCurrentCell()) return true;
+    return grid->TransferCurrentCell(true);
 }
 
 int CMainFrame::GetUnitFormatId() const {

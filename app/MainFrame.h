@@ -27,6 +27,15 @@ class TreeControlLink;
 
 // Window-side operations of the main frame. Every one has a harmless
 // default so that the engine runs without windows.
+// A remembered splitter layout (kept for the run only).
+struct SplitterState {
+    int number = 0;
+    std::vector<int> rows;
+    std::vector<int> columns;
+    int rowTotal = 0;
+    int columnTotal = 0;
+};
+
 class MainFrameWindow {
 public:
     virtual ~MainFrameWindow() = default;
@@ -132,16 +141,11 @@ public:
     virtual void ToggleWindowBar() {}
     virtual void TileChildFrames() {}
     virtual void CloseMainWindow() {}
+    // The frame of the current document's view viewId takes the split
+    // proportions (when its rows and columns are those of the state).
+    virtual void ApplySplitterState(int viewId, const SplitterState& state) {}
 };
 
-// A remembered splitter layout (kept for the run only).
-struct SplitterState {
-    int number = 0;
-    std::vector<int> rows;
-    std::vector<int> columns;
-    int rowTotal = 0;
-    int columnTotal = 0;
-};
 
 class CMainFrame : public DocumentHost, public UnitContext {
 public:
@@ -393,6 +397,20 @@ public:
     // ---- splitter layouts remembered for the run.
     void PutSplitterState(int key, const SplitterState& state) { splitterStates_[key] = state; }
     bool GetSplitterState(int key, SplitterState& state) const;
+    // The input grids whose frames share their split: spans, columns,
+    // beams, drops and transverse beams (1 to 5).
+    static bool IsLinkedSplitterGrid(int gridId);
+    // The split of a linked grid's frame was moved: every other linked
+    // grid's open frame of the current document takes the same
+    // proportions, and a frame of one opened later starts with them.
+    void SyncLinkedSplitters(int gridId, const SplitterState& state);
+    // A tool-bar button is pressed: unless it is Cut, Copy or Paste, the
+    // cell being edited in the active grid view is stored first (those
+    // three act on the open editor).
+    void OnToolBarButtonDown(int commandId);
+    // Stores the cell being edited in the active grid view and closes its
+    // editor; false when the view refused the entry (the editor stays).
+    bool CommitGridEdit();
 
     // The active view id under its other name (the view a new window of a
     // document opens with).

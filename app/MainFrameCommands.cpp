@@ -5,6 +5,7 @@
 #include "app/DruxApp.h"
 #include "app/HtmlHelp.h"
 #include "app/MainFrame.h"
+#include "app/NetConfigDialog.h"
 #include "app/PreferenceSheet.h"
 #include "document/DruxDoc.h"
 #include "foundation/UnitFormat.h"
@@ -38,7 +39,7 @@ const std::map<int, Entry>& Table() {
         {57600, {}}, {12771, {}}, {12772, {}}, {12773, {}}, {57601, {}},
         {57602, {Need::Document}}, {57603, {Need::Document}}, {57604, {Need::Document}},
         {32941, {}}, {32942, {}}, {32943, {}}, {32944, {}}, {32945, {}}, {32946, {}}, {32947, {}}, {32948, {}},
-        {33131, {Need::NotBuilt}}, {1140, {Need::NotBuilt}},
+        {33131, {}}, {1140, {Need::NotBuilt}},
         {649, {Need::NotBuilt}}, {57665, {}},
         // Edit
         {1220, {Need::NotBuilt}}, {1221, {Need::NotBuilt}},
@@ -143,6 +144,7 @@ bool Run(int id) {
     case 32946: mf->DeleteDefaultsFiles(1); return true;
     case 32947: mf->OnResetDefaults(259); return true;
     case 32948: mf->OnResetDefaults(232); return true;
+    case 33131: RunNetConfigDialog(); return true;
     case 57665:
         if (MainFrameWindow* w = mf->GetWindow()) w->CloseMainWindow();
         return true;
@@ -207,7 +209,7 @@ const std::vector<MenuEntry>& MainMenu() {
           sep,
           {70237, 57665}}},
         {74060, 0, {{76351, 1223}, {76352, 1224}, {76353, 1220}, {76354, 1221}, sep, {76355, 57635}, {76356, 57634}, {76357, 57637}}},
-        {70245, 0, {{76358, 12775}, {76359, 33714}, sep, {76360, 32940}}},
+        {70245, 0, {{76358, 12775}, {76359, 33714}, {82800, 12778}, sep, {76360, 32940}}},
         {76361, 0, {{76362, 12777}, {76363, 33552}, {76364, 12895}, sep, {76365, 12808}}},
         {76366,
          0,

@@ -88,13 +88,14 @@ int CNetConfig::Load() {
     return result;
 }
 
-std::string CNetConfig::GetUserFolder() {
+std::string CNetConfig::GetUserFolder() { return GetFolderOf(CMyUtil::GetUserName()); }
+
+std::string CNetConfig::GetFolderOf(const std::string& user) {
     if (g_notRead) {
         Load();
         g_notRead = false;
     }
     std::string answer;
-    std::string user = CMyUtil::GetUserName();
     if (!user.empty()) {
         auto it = Table().find(ToUpperC(user));
         if (it != Table().end()) answer = it->second;

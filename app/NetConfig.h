@@ -21,6 +21,8 @@ public:
     // The folder of the current user, or the program folder when the user
     // has none; ends with a separator when it has 4 or more characters.
     static std::string GetUserFolder();
+    // The same for a login name (any case).
+    static std::string GetFolderOf(const std::string& user);
     // Whether the table can be saved: the folder and the file are writable.
     // With messages, a refusal is shown.
     static bool CanWrite(bool showMessages);

@@ -26,6 +26,8 @@
 constexpr int kGridEditControl = 0;
 constexpr int kGridStaticControl = 52513;
 constexpr int kGridDropDownControl = 238;
+// A push button filling the cell; its caption is the cell's value.
+constexpr int kGridPushButtonControl = 52514;
 
 // User attributes of cells.
 constexpr int kAttrToolTip = 51022;

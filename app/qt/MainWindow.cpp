@@ -35,6 +35,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScreen>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -398,6 +399,13 @@ void MainWindow::CreateMenus() {
             shown->setData(e.command);
             shown->setObjectName(QString("Menu%1").arg(e.command));
             connect(shown, &QAction::triggered, a, &QAction::trigger);
+            if (a->isCheckable()) {
+                // The item shows the check mark of its button (View >
+                // Messages shows whether the message window is open).
+                shown->setCheckable(true);
+                shown->setChecked(a->isChecked());
+                connect(a, &QAction::toggled, shown, [shown](bool on) { shown->setChecked(on); });
+            }
             menuItems_.insert({e.command, shown});
         }
     };
@@ -524,6 +532,12 @@ QToolBar* MainWindow::CreateToolBar(int resourceId, const QString& name, int hid
         }
         bar->addAction(a);
         if (id == hiddenButton) a->setVisible(false);
+        // A press on a button stores the cell being edited first (Cut,
+        // Copy and Paste leave it open: they act on it).
+        if (QWidget* button = bar->widgetForAction(a)) {
+            button->setProperty("druxToolButton", id);
+            button->installEventFilter(this);
+        }
     }
     UpdateSeparators(bar);
     return bar;
@@ -729,6 +743,17 @@ void MainWindow::TileChildFrames() { GetMainFrame()->TileWindows(ChildFrames(), 
 
 void MainWindow::CloseMainWindow() { close(); }
 
+void MainWindow::ApplySplitterState(int viewId, const SplitterState& state) {
+    CMainFrame* mf = GetMainFrame();
+    CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType());
+    auto* view = doc ? static_cast<CViewWidget*>(FindView(viewId, doc, -1)) : nullptr;
+    for (QWidget* w = view; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CSplitterFrame*>(w)) {
+            frame->ApplySplitterProportions(state);
+            return;
+        }
+}
+
 void MainWindow::OpenFiles(const QStringList& files) {
     for (const QString& f : files) TheApp().OpenDocumentFile(f.toStdString());
     if (isMinimized()) showMaximized();
@@ -814,6 +839,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             c->OnDialogBarEscape();
         return true;
     }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (const QVariant button = watched->property("druxToolButton"); button.isValid())
+            GetMainFrame()->OnToolBarButtonDown(button.toInt());
     if (event->type() == QEvent::MouseButtonDblClick)
         for (int i = 2; i < 5; ++i)
             if (watched == panes_[i]) {

@@ -139,6 +139,7 @@ public:
     void ToggleWindowBar() override;
     void TileChildFrames() override;
     void CloseMainWindow() override;
+    void ApplySplitterState(int viewId, const SplitterState& state) override;
 
     // ---- DocumentWindowPort
     bool CreateFrame(CDruxDocTemplate& tmpl, CDruxDoc& doc, DocFrame*& frame) override;

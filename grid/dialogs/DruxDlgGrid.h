@@ -49,6 +49,7 @@ public:
     static constexpr int kFirstDataCol = 1;
 
     explicit CDruxDlgGridWnd(const DlgGridLayout& layout);
+    ~CDruxDlgGridWnd() override = default;
 
     const DlgGridLayout& Layout() const { return layout_; }
     // The grid as a dialog opens it: its layout's counts and titles, the
@@ -77,7 +78,9 @@ public:
     // unreadable entry turns the cell red and sets the error flag, an
     // accepted one turns it white, clears the flag and goes on to its
     // linked cell. False when refused.
-    bool EnterText(int row, int col, const std::string& text);
+    virtual bool EnterText(int row, int col, const std::string& text);
+    // A click on a push-button cell; true when handled.
+    virtual bool OnClickedButtonRowCol(int row, int col) { return false; }
     bool HasError() const { return error_; }
     // A refused cell; false when none is red.
     bool GetErrorCell(int& row, int& col) const;

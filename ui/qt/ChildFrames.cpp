@@ -303,7 +303,53 @@ void CSplitterFrame::OnCreateClient() {
             case PaneSpec::none: SetPane(r, c, nullptr); break;
             }
         }
+    // Two rows, one column, a linked input grid above: its split is shared
+    // with the other linked grids' frames.
+    if (rows_ == 2 && cols_ == 1 && CMainFrame::IsLinkedSplitterGrid(v))
+        connect(first_, &QSplitter::splitterMoved, this, [this] { OnFirstSplitterMoved(); });
     UpdateFrameTitle();
+}
+
+void CSplitterFrame::OnFirstSplitterMoved() {
+    CViewWidget* main = GetMainView();
+    if (!main || !main->IsGridView() || !CMainFrame::IsLinkedSplitterGrid(main->GetViewId())) return;
+    GetMainFrame()->SyncLinkedSplitters(main->GetViewId(), GetSplitterProportions());
+}
+
+SplitterState CSplitterFrame::GetSplitterProportions() const {
+    SplitterState state;
+    if (!first_) return state;
+    const QList<int> sizes = first_->sizes();
+    std::vector<int>& along = first_->orientation() == Qt::Vertical ? state.rows : state.columns;
+    int& total = first_->orientation() == Qt::Vertical ? state.rowTotal : state.columnTotal;
+    for (int size : sizes) {
+        along.push_back(size);
+        total += size;
+    }
+    if (first_->orientation() == Qt::Vertical) state.columns.assign(static_cast<size_t>(cols_), 0);
+    else state.rows.assign(static_cast<size_t>(rows_), 0);
+    state.number = static_cast<int>(sizes.size());
+    return state;
+}
+
+void CSplitterFrame::ApplySplitterProportions(const SplitterState& state) {
+    if (!first_ || static_cast<int>(state.rows.size()) != rows_ || static_cast<int>(state.columns.size()) != cols_) return;
+    const bool vertical = first_->orientation() == Qt::Vertical;
+    const std::vector<int>& along = vertical ? state.rows : state.columns;
+    const int total = vertical ? state.rowTotal : state.columnTotal;
+    if (total <= 0 || static_cast<int>(along.size()) != first_->count()) return;
+    // Every part but the last by its remembered share of the room there
+    // is; the last takes the rest.
+    const int room = (vertical ? first_->height() : first_->width()) - first_->handleWidth() * (first_->count() - 1);
+    QList<int> sizes;
+    int used = 0;
+    for (size_t i = 0; i + 1 < along.size(); ++i) {
+        const int size = static_cast<int>(static_cast<long long>(along[i]) * room / total);
+        sizes << size;
+        used += size;
+    }
+    sizes << std::max(0, room - used);
+    first_->setSizes(sizes);
 }
 
 QSplitter* CSplitterFrame::GetSplitter(int index) const {
@@ -395,6 +441,9 @@ void CSplitterFrame::LayoutSplitters() {
         s->setSizes(sizes);
     };
     halve(first_);
+    // A linked input grid's frame starts with the split the others share.
+    if (SplitterState shared; CMainFrame::IsLinkedSplitterGrid(viewId_) && GetMainFrame()->GetSplitterState(viewId_, shared))
+        ApplySplitterProportions(shared);
     halve(rowSplitters_[0]);
     halve(rowSplitters_[1]);
     halve(second_);

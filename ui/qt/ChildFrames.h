@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDruxDoc;
+struct SplitterState;
 class CViewWidget;
 class QSplitter;
 class QTabWidget;
@@ -84,6 +85,11 @@ public:
     void LayoutSplitters();
     int GetRows() const { return rows_; }
     int GetColumns() const { return cols_; }
+    // The proportions of the first splitter's rows and columns, and a new
+    // layout by remembered proportions (nothing when the numbers of rows
+    // and columns differ).
+    SplitterState GetSplitterProportions() const;
+    void ApplySplitterProportions(const SplitterState& state);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +106,9 @@ protected:
     int cols_ = 1;
 
     void BuildGrid(int rows, int cols);
+    // A split of a linked input grid moved by the user: the other linked
+    // frames follow.
+    void OnFirstSplitterMoved();
     void SetPane(int row, int col, QWidget* w);
     void SetNested(int row, int col, QWidget* left, QWidget* right);
 };

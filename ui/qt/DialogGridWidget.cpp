@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 
 #include "grid/dialogs/DruxDlgGrid.h"
@@ -100,6 +101,7 @@ void CDialogGridWidget::SyncAll() {
     setVerticalHeaderLabels(rowTitles);
     setCornerButtonEnabled(false);
     for (int c = 0; c < cols; ++c) setColumnHidden(c, grid_->IsColHidden(GridCol(c)));
+    for (int r = 0; r < rows; ++r) setRowHidden(r, grid_->IsRowHidden(GridRow(r)));
     // The columns share the width equally: wide enough for the widest line
     // of any shown title.
     const QFontMetrics fm(horizontalHeader()->font());
@@ -122,13 +124,43 @@ void CDialogGridWidget::SyncAll() {
             const int unit = dialoggridwidget::UnitOf(value);
             it->setData(Qt::UserRole, unit);
             it->setText(unit > 0 ? QString() : QString::fromStdString(value));
-            it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            it->setTextAlignment((s.hAlign.value_or(kAlignRight) == kAlignLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            // A push-button cell shows a button that passes its clicks on.
+            if (s.GetControl() == kGridPushButtonControl) {
+                auto* button = qobject_cast<QPushButton*>(indexWidget(model()->index(r, c)));
+                if (!button) {
+                    button = new QPushButton;
+                    button->setObjectName(QString("CellButton%1_%2").arg(GridRow(r)).arg(GridCol(c)));
+                    const int gridRow = GridRow(r), gridCol = GridCol(c);
+                    connect(button, &QPushButton::clicked, this, [this, gridRow, gridCol] {
+                        if (grid_) grid_->OnClickedButtonRowCol(gridRow, gridCol);
+                        SyncAll();
+                    });
+                    setIndexWidget(model()->index(r, c), button);
+                }
+                button->setText(QString::fromStdString(value));
+                it->setText(QString());
+            } else if (indexWidget(model()->index(r, c))) {
+                setIndexWidget(model()->index(r, c), nullptr);
+            }
             it->setBackground(dialoggridwidget::Colour(s.interior.value_or(0x00FFFFFFu)));
             if (s.textColour) it->setForeground(dialoggridwidget::Colour(*s.textColour));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (!s.IsReadOnly()) flags |= Qt::ItemIsEditable;
             it->setFlags(flags);
         }
+    // A column of push buttons takes the width of its buttons; the other
+    // columns share the rest.
+    for (int c = 0; c < cols; ++c) {
+        int shownRows = 0, buttonRows = 0;
+        for (int r = 0; r < rows; ++r) {
+            if (isRowHidden(r)) continue;
+            ++shownRows;
+            if (grid_->GetStyleRowCol(GridRow(r), GridCol(c)).GetControl() == kGridPushButtonControl) ++buttonRows;
+        }
+        const bool buttons = shownRows > 0 && buttonRows == shownRows;
+        horizontalHeader()->setSectionResizeMode(c, buttons ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    }
     syncing_ = false;
 }
 

@@ -9,6 +9,8 @@
 // fifth line here.)
 #include <QApplication>
 #include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -141,4 +143,47 @@ TEST_F(MessageViewPath, ADoubleClickOpensThePageAtTheMessagesCellAndTheLineAfter
     EXPECT_TRUE(dock->isVisible());
     Shot("message_view_to_cell");
     doc->SetResultsValid(false);
+}
+
+// The message window, where Check Logic and Calculate write their messages,
+// is found in the View menu: the item is checked while the window is open,
+// hides it, and brings it back with the messages it held.
+TEST_F(MessageViewPath, TheViewMenuOpensAndClosesTheMessageWindow) {
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    CFrameDoc* doc = NewPlate();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    QMenu* view = window_->menuBar()->findChild<QMenu*>("Popup70245");
+    ASSERT_NE(view, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : view->actions())
+        if (a->objectName() == "Menu12778") item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "&Messages");
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isEnabled());
+
+    doc->GetDataSets()->GetSpansDataSet()->spanLength.At(2) = 0.0f;
+    window_->CommandAction(12777)->trigger();  // Tools > Check Logic
+    QApplication::processEvents();
+    QDockWidget* dock = window_->DockNode(CMessageView::kViewId);
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->isVisible());
+    auto* widget = qobject_cast<CMessageViewWidget*>(dock->widget());
+    ASSERT_NE(widget, nullptr);
+    const std::string text = widget->GetMessageView()->GetText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(item->isChecked());
+
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(item->isChecked());
+
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(widget->GetMessageView()->GetText(), text);
+    Shot("view_menu_messages");
 }

@@ -1,0 +1,160 @@
+// The main window's bars and the shared split of the input grids along the
+// user's path: File > New > Frame, a flat plate. The split of the Spans
+// page, dragged by its handle, moves the split of the open Columns page in
+// proportion, and a Columns page opened afterwards starts with it; the
+// split of the Loads page moves nobody. A press on a tool button stores
+// the cell being typed first, except Cut, Copy and Paste, which act on it.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "platform/Ports.h"
+#include "tests/app/qt/PagePathSession.h"
+
+namespace barssplitters_test {
+
+class BarsAndSplittersPath : public PagePathSession {
+protected:
+    void NewPlate() {
+        ASSERT_TRUE(TheApp().InitInstance({}));
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            w.activateWindow();
+            TypeFlatPlate(w, false);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    }
+    QSplitter* SplitOf(int viewId) {
+        CBaseChildFrame* page = Page(viewId);
+        return page ? page->findChild<QSplitter*>("splitter0") : nullptr;
+    }
+    // The share of the upper pane in the split.
+    static double UpperShare(QSplitter* s) {
+        const QList<int> sizes = s->sizes();
+        return sizes.size() == 2 && sizes[0] + sizes[1] > 0 ? double(sizes[0]) / (sizes[0] + sizes[1]) : -1.0;
+    }
+    // The user drags the handle between the two panes by dy pixels.
+    static void DragHandle(QSplitter* s, int dy) {
+        QSplitterHandle* handle = s->handle(1);
+        ASSERT_NE(handle, nullptr);
+        const QPoint from = handle->rect().center();
+        const QPoint to = from + QPoint(0, dy);
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, at, handle->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(handle, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    QWidget* MainToolButton(int command) {
+        QToolBar* bar = window_->findChild<QToolBar*>("MainToolBar");
+        if (!bar) return nullptr;
+        for (QAction* a : bar->actions())
+            if (a->objectName() == QString::number(command)) return bar->widgetForAction(a);
+        return nullptr;
+    }
+};
+
+TEST_F(BarsAndSplittersPath, TheSpansSplitMovesTheColumnsSplitInProportion) {
+    NewPlate();
+    ClickPage(1);
+    ClickPage(2);
+    QSplitter* spans = SplitOf(1);
+    QSplitter* columns = SplitOf(2);
+    ASSERT_NE(spans, nullptr);
+    ASSERT_NE(columns, nullptr);
+    ASSERT_EQ(spans->orientation(), Qt::Vertical);
+    ASSERT_EQ(spans->count(), 2);
+    ASSERT_EQ(columns->count(), 2);
+    // The pages are laid out side by side so that both splits have room.
+    window_->OnCommand(33991);
+    QApplication::processEvents();
+    const double before = UpperShare(columns);
+
+    DragHandle(spans, spans->height() / 5);
+    const double moved = UpperShare(spans);
+    ASSERT_GT(moved, 0.55) << "the drag did not move the split";
+    EXPECT_NEAR(UpperShare(columns), moved, 0.03) << before;
+    Shot("linked_splitters");
+
+    // A Columns page opened afterwards starts with the shared split.
+    Page(2)->close();
+    QApplication::processEvents();
+    ASSERT_EQ(Page(2), nullptr);
+    DragHandle(spans, -spans->height() / 3);
+    const double up = UpperShare(spans);
+    ASSERT_LT(up, 0.5);
+    ClickPage(2);
+    ASSERT_NE(SplitOf(2), nullptr);
+    EXPECT_NEAR(UpperShare(SplitOf(2)), up, 0.03);
+
+    // The split of a page whose upper pane is another grid moves nobody.
+    ClickPage(9);
+    QSplitter* loads = SplitOf(9);
+    ASSERT_NE(loads, nullptr);
+    const double spansNow = UpperShare(spans), columnsNow = UpperShare(SplitOf(2));
+    if (loads->count() == 2 && loads->orientation() == Qt::Vertical) DragHandle(loads, loads->height() / 5);
+    EXPECT_NEAR(UpperShare(spans), spansNow, 0.005);
+    EXPECT_NEAR(UpperShare(SplitOf(2)), columnsNow, 0.005);
+}
+
+TEST_F(BarsAndSplittersPath, ToolButtonsStoreTheTypedCellExceptCutCopyAndPaste) {
+    NewPlate();
+    ClickPage(1);
+    CGridViewWidget* grid = Grid(1, 1);
+    ASSERT_NE(grid, nullptr);
+    CGridBaseView& view = grid->View();
+    const int row = view.GetHeaderRowCount() + 2;  // span 2
+    int lengthCol = -1;
+    for (int c = view.GetHeaderColCount(); c < view.ColTotal() && lengthCol < 0; ++c)
+        if (view.GetValueRowCol(row, c) == "8000") lengthCol = c;
+    ASSERT_GE(lengthCol, 0);
+    ClickCell(grid, row, lengthCol);
+    QTest::keyClicks(grid->Table(), "7000");
+    QApplication::processEvents();
+    ASSERT_TRUE(view.IsActiveCurrentCell());
+    // Copy, Cut and Paste leave the editor open.
+    for (int command : {57634, 57635, 57637}) {
+        QWidget* button = MainToolButton(command);
+        ASSERT_NE(button, nullptr) << command;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-5, -5), button->mapToGlobal(QPointF(-5, -5)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &release);
+        QApplication::processEvents();
+        EXPECT_TRUE(view.IsActiveCurrentCell()) << command;
+        EXPECT_EQ(view.GetControlText(), "7000") << command;
+        EXPECT_FLOAT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->GetSpanLength(2), 8000.0f) << command;
+    }
+    // The message-window button stores the cell first.
+    QWidget* messages = MainToolButton(12778);
+    ASSERT_NE(messages, nullptr);
+    QTest::mouseClick(messages, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(view.IsActiveCurrentCell());
+    EXPECT_TRUE(grid->Editor() == nullptr || !grid->Editor()->isVisible());
+    EXPECT_FLOAT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->GetSpanLength(2), 7000.0f);
+}
+
+}  // namespace barssplitters_test
