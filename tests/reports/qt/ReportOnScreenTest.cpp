@@ -25,6 +25,7 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "output/OutputTreeDoc.h"
 #include "reports/qt/ReportViews.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/reports/SecondProcess.h"
@@ -190,6 +191,40 @@ TEST_F(ReportOnScreen, FrameGraphicsOfTheThreeSpansInDxf) {
     EXPECT_EQ(out.text.find("((6000, 14000), 2)"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("text heights [50.0]"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+    doc->SetModifiedFlag(false);
+}
+
+// Ticking a node deep in the tree marks every folder above it; "Clear
+// All" takes the marks away again.
+TEST_F(ReportOnScreen, FoldersHoldingATickedNodeAreMarked) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(tree->RunReportCommand(10005));  // "Clear All"
+    const int node = model->FindItemByLabel(21890);  // "Load Graphics", under "Input"
+    const int input = model->GetParentIndex(node);
+    ASSERT_GE(input, 0);
+    EXPECT_FALSE(model->IsMarkedFolder(input));
+    auto isMarked = [&](int i) {
+        const int image = tree->GetItemImage(i);
+        return image == Tree::kImageFolderMarkedClosed || image == Tree::kImageFolderMarkedOpen;
+    };
+    EXPECT_FALSE(isMarked(input));
+    tree->ToggleCheckItem(node);
+    EXPECT_TRUE(model->IsMarkedFolder(input));
+    for (int k = input; k >= 0; k = model->GetParentIndex(k))
+        if (model->GetNodeType(k) == kNodeFolder) EXPECT_TRUE(isMarked(k)) << model->GetPath(k);
+    // A folder beside it holds no ticked node.
+    const int warnings = model->FindItemByLabel(21726);
+    EXPECT_FALSE(model->IsMarkedFolder(warnings));
+    ASSERT_TRUE(tree->RunReportCommand(10005));
+    EXPECT_FALSE(isMarked(input));
+    EXPECT_EQ(tree->GetItemImage(input) == Tree::kImageFolderOpen || tree->GetItemImage(input) == Tree::kImageFolderClosed,
+              true);
     doc->SetModifiedFlag(false);
 }
 
