@@ -40,6 +40,23 @@ std::vector<int> BeginPrintingCharts(PrintViewState& view, CGlyph* root);
 // laid out again at the next drawing.
 void EndPrintingCharts(PrintViewState& view, CGlyph* root, const std::vector<int>& heights);
 
+// The report views' stacked charts: the number of children of the group
+// when every child is a chart, else 0.
+int ReportChartCount(CGlyph* group);
+// Stacked charts share one row of support labels (the top chart's) and one
+// x title (the bottom chart's) on the screen; printed, every chart shows
+// its x title and its support labels above the plot. Not for the composed
+// report (41), the text view (153) and view 169.
+void UpdateChartAxisLabels(CGlyph* group, int viewType, bool printing);
+// Shares the window's height among the stacked charts, none below
+// minHeight (the page then scrolls): each takes an equal part of the
+// client height less the margins; one chart alone half of it; when the
+// margins alone pass half the screen each chart gets its part of the
+// height with its margins.
+constexpr int kMinChartHeight = 90;
+void DistributeChartHeights(CGlyph* group, int viewType, int clientHeight, int screenHeight,
+                            int minHeight = kMinChartHeight);
+
 // The texts of the selected glyphs, depth first, joined by CR LF (Copy).
 std::string SelectedText(CGlyph* root);
 // Whether some glyph of the tree has selected text (Copy is enabled).

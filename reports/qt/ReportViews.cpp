@@ -123,6 +123,7 @@ CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::str
     print_->State().SetViewType(viewId);
     setFocusProxy(print_);
     print_->installEventFilter(this);
+    print_->viewport()->installEventFilter(this);
 }
 
 void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
@@ -150,7 +151,23 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
+void CGraphicReportView::ShareChartHeights() {
+    // Stacked charts share one row of support labels and one x title, and
+    // the window's height.
+    if (!hasReport_) return;
+    graphicview::UpdateChartAxisLabels(ChartGroup(), GetViewId(), false);
+    graphicview::DistributeChartHeights(ChartGroup(), GetViewId(), print_->viewport()->height(),
+                                        plat::Ui().ScreenHeight());
+}
+
 bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
+    // The viewport has its new size when its resize arrives.
+    if (watched == print_->viewport() && event->type() == QEvent::Resize && hasReport_ &&
+        !print_->State().IsItemByItem()) {
+        ShareChartHeights();
+        print_->SetRoot(root_.get());
+        return false;
+    }
     // Shift+Right and Shift+Left step the read-out cursor.
     if (watched == print_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -343,6 +360,7 @@ void CGraphicReportView::RebuildPicture() {
     PrintViewState& view = print_->State();
     if (view.IsItemByItem()) view.ToggleItemByItem();
     if (view.IsZoomMode(false)) view.ToggleZoomToSelection();
+    ShareChartHeights();
     print_->SetRoot(root_.get());
     SyncToolBar();
 }

@@ -74,6 +74,7 @@ private:
     void CommentsChanged();
     // The switches of the tool bar show the view's state.
     void SyncToolBar();
+    void ShareChartHeights();
     PrintViewWidget* print_;
     QToolBar* bar_ = nullptr;
     std::unique_ptr<CGlyph> root_;

@@ -3,6 +3,7 @@
 // view and the recording printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,6 +204,110 @@ TEST(GraphicView, ChartsArePrintedAtTheirPrintHeight) {
         EXPECT_FALSE(v.view.IsZoomMode(false));
         EXPECT_FLOAT_EQ(v.view.GetZoomX(), 1.0f);
     }
+}
+
+// The window's height shared among stacked charts, none below 90: the
+// charts with their margins fill the client height; one chart alone takes
+// half of it; when the margins alone pass half the screen, each chart gets
+// its share of the whole height.
+TEST(GraphicView, StackedChartsShareTheWindowsHeight) {
+    enum Rule { kFill, kHalf, kShare };
+    struct Case {
+        const char* what;
+        int charts, clientHeight, screenHeight;
+        Rule rule;
+    } cases[] = {
+        {"three charts in 600", 3, 600, 1000, kFill},
+        {"three charts in 200: 90 each, the page scrolls", 3, 200, 1000, kFill},
+        {"one chart takes half the window", 1, 1000, 1000, kHalf},
+        {"margins beyond half the screen", 3, 600, 20, kShare},
+        {"margins beyond half the screen in a small window", 3, 150, 20, kShare},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartsView v;
+        v.window.height = c.clientHeight;
+        for (int i = 1; i < c.charts; ++i) {
+            auto* chart = new NotingChart(&v.view);
+            chart->SetSize(800, 100);
+            chart->AddSpan(6000);
+            chart->SetYRange(0, 10);
+            v.root.AddChild(chart);
+            v.charts.push_back(chart);
+        }
+        graphicview::DistributeChartHeights(&v.root, 154, c.clientHeight, c.screenHeight);
+        const int b = v.root.GetMarginPixels(1) + v.root.GetMarginPixels(3);
+        int used = b;
+        for (size_t i = 0; i < v.charts.size(); ++i) {
+            NotingChart* chart = v.charts[i];
+            EXPECT_EQ(chart->GetHeight(), v.charts[0]->GetHeight());
+            EXPECT_GE(chart->GetHeight(), 90);
+            used += chart->GetHeight() + chart->GetMarginPixels(1) + chart->GetMarginPixels(3);
+            if (i + 1 < v.charts.size()) used += chart->GetSpacingPixels();
+        }
+        const int n = c.charts;
+        switch (c.rule) {
+        case kFill:
+            if (v.charts[0]->GetHeight() > 90) {
+                EXPECT_LE(used, c.clientHeight);
+                EXPECT_GT(used, c.clientHeight - n);
+            } else {
+                EXPECT_GT(used, c.clientHeight);  // the page scrolls
+            }
+            break;
+        case kHalf: {
+            NotingChart* chart = v.charts[0];
+            const int margins = chart->GetMarginPixels(1) + chart->GetMarginPixels(3) + chart->GetSpacingPixels();
+            EXPECT_EQ(chart->GetHeight(), std::max((c.clientHeight - b) / 2 - margins, 90));
+            break;
+        }
+        case kShare: EXPECT_EQ(v.charts[0]->GetHeight(), std::max((c.clientHeight - b) / n, 90)); break;
+        }
+    }
+    // Not in the composed report, nor when a child is no chart.
+    HeadlessViewWindow window(800, 600);
+    PrintViewState view(&window);
+    CGlyph group(&view);
+    auto* chart = new CSpansChart2D(&view);
+    chart->SetSize(800, 100);
+    group.AddChild(chart);
+    graphicview::DistributeChartHeights(&group, 41, 600, 1000);
+    EXPECT_EQ(chart->GetHeight(), 100);
+    group.AddChild(new CGlyph(&view));
+    EXPECT_EQ(graphicview::ReportChartCount(&group), 0);
+    graphicview::DistributeChartHeights(&group, 154, 600, 1000);
+    EXPECT_EQ(chart->GetHeight(), 100);
+}
+
+// On the screen stacked charts share the top chart's support labels and
+// the bottom chart's x title; printed, each shows its own.
+TEST(GraphicView, StackedChartsShareTheirSupportLabelsAndXTitle) {
+    ChartsView v({100, 100, 100});
+    for (NotingChart* c : v.charts) {
+        c->ShowXTitle(true);
+        c->ShowSupportLabels(true, true);
+    }
+    graphicview::UpdateChartAxisLabels(&v.root, 154, false);
+    struct Shown {
+        int xTitle, top, bottom;
+    } screen[] = {{0, 1, 1}, {0, 0, 0}, {1, 0, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v.charts[i]->GetOption(kOptXValueLabels), screen[i].xTitle);
+        EXPECT_EQ(v.charts[i]->GetOption(kOptSupportLabelsTop), screen[i].top);
+        EXPECT_EQ(v.charts[i]->GetOption(kOptSupportLabelsBottom), screen[i].bottom);
+    }
+    graphicview::UpdateChartAxisLabels(&v.root, 154, true);
+    for (NotingChart* c : v.charts) {
+        EXPECT_EQ(c->GetOption(kOptXValueLabels), 1);
+        EXPECT_EQ(c->GetOption(kOptSupportLabelsTop), 1);
+        EXPECT_EQ(c->GetOption(kOptSupportLabelsBottom), 0);
+    }
+    // The composed report keeps its charts as built.
+    ChartsView composed({100, 100});
+    composed.charts[1]->ShowSupportLabels(true, false);
+    graphicview::UpdateChartAxisLabels(&composed.root, 41, false);
+    EXPECT_EQ(composed.charts[1]->GetOption(kOptSupportLabelsTop), 1);
 }
 
 // A glyph whose text is fixed.
