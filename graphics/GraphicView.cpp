@@ -170,6 +170,50 @@ void DistributeChartHeights(CGlyph* group, int viewType, int clientHeight, int s
     }
 }
 
+SpanClick ClickSpan(CGlyph* group, int viewType, int px, int py, ChartInfoContent& info) {
+    SpanClick click;
+    if (!group || viewType == kComposedReportViewType || group->GetChildCount() == 0) return click;
+    std::vector<CChart2D*> charts;
+    for (int i = 0; i < group->GetChildCount(); ++i)
+        if (auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i))) charts.push_back(chart);
+    for (CChart2D* chart : charts) {
+        const CFPoint p = chart->DeviceToChart(px, py);
+        int span = -1;
+        if (chart->SpanAt(p.x, p.y, &span)) {
+            click.span = span;
+            click.wasCurrent = chart->GetCurrentItem() == span;
+            break;
+        }
+        chart->OnLegendClick(px, py, nullptr);
+    }
+    if (click.span < 0) return click;
+    info.Reset();
+    int index = 0;
+    for (CChart2D* chart : charts) {
+        chart->SetCurrentItem(click.span);
+        const CFPoint p = chart->DeviceToChart(px, py);
+        ChartReadoutPoint nearest;
+        if (chart->FindNearestReadoutPoint(p.x, p.y, &nearest)) {
+            chart->SetCurrentReadoutPoint(nearest);
+            chart->EnableReadout(true);
+            FillChartInfo(info, *chart, index);
+        } else {
+            chart->EnableReadout(false);
+        }
+        ++index;
+    }
+    return click;
+}
+
+void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click) {
+    if (!group || view.GetViewType() == kComposedReportViewType || click.span < 0) return;
+    if (!view.IsItemByItem() || click.wasCurrent) {
+        ToggleItemByItem(view, group);
+        return;
+    }
+    for (CChart2D* chart : ViewCharts(group)) chart->ShowCurrentItem();
+}
+
 std::string SelectedText(CGlyph* root) {
     std::string out;
     if (root) GatherSelected(root, out);

@@ -57,6 +57,22 @@ constexpr int kMinChartHeight = 90;
 void DistributeChartHeights(CGlyph* group, int viewType, int clientHeight, int screenHeight,
                             int minHeight = kMinChartHeight);
 
+// A left click at a document point of a report view (not the composed
+// report): the first chart whose span holds the point makes that span the
+// current item of every chart, and each chart's cursor moves to its
+// read-out point nearest the click and writes its values (a chart without
+// one stops its read-out); the charts before it take the click on their
+// legend. Gives the span (-1 when no span was hit) and whether it was the
+// charts' current item already.
+struct SpanClick {
+    int span = -1;
+    bool wasCurrent = false;
+};
+SpanClick ClickSpan(CGlyph* group, int viewType, int px, int py, ChartInfoContent& info);
+// A double click after that click: item by item of the clicked span, or
+// back to all spans when it was shown already.
+void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click);
+
 // The texts of the selected glyphs, depth first, joined by CR LF (Copy).
 std::string SelectedText(CGlyph* root);
 // Whether some glyph of the tree has selected text (Copy is enabled).

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include "output/OutputTreeDoc.h"
 #include "platform/Ports.h"
@@ -70,6 +71,7 @@ constexpr int kCmdItemHelp = 33544;
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
+constexpr int kStrPrintWithErrors = 33573;
 constexpr int kStrExportFailed = 33871;
 constexpr int kStrDxfFilter = 33575;
 
@@ -161,6 +163,26 @@ void CGraphicReportView::ShareChartHeights() {
 }
 
 bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
+    // A left click on a span selects it in every chart and reads the values
+    // there; a double click shows it item by item.
+    if (watched == print_->viewport() && hasReport_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QPoint p = mouse->position().toPoint();
+            const DevicePoint doc = print_->State().ClientToDoc(p.x(), p.y());
+            if (event->type() == QEvent::MouseButtonPress) {
+                ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+                lastClick_ = graphicview::ClickSpan(ChartGroup(), GetViewId(), doc.x, doc.y, info->Content());
+                if (lastClick_.span >= 0) info->Refresh();
+            } else {
+                graphicview::DoubleClickSpan(print_->State(), ChartGroup(), lastClick_);
+                SyncToolBar();
+            }
+            print_->viewport()->update();
+        }
+        return false;
+    }
     // The viewport has its new size when its resize arrives.
     if (watched == print_->viewport() && event->type() == QEvent::Resize && hasReport_ &&
         !print_->State().IsItemByItem()) {
@@ -480,6 +502,15 @@ bool CGraphicReportView::OnCommand(int id) {
     }
     lastPrintOk_ = false;
     if (!root_) return true;
+    // Print: a frame whose calculation reported errors prints only when
+    // the user says so.
+    if (mode == PrintMode::kDialog) {
+        auto* frame = dynamic_cast<CFrameDoc*>(GetDocument());
+        if (frame && frame->GetOutputErrorList() && frame->GetOutputErrorList()->HasErrors() &&
+            plat::Ui().MessageBox(LoadStr(kStrPrintWithErrors), plat::MsgYesNoCancel | plat::MsgIconQuestion) !=
+                plat::IdYes)
+            return true;
+    }
     lastPrintOk_ = Printing().PrintView(print_->State(), mode, GetViewTitle());
     SyncToolBar();
     // The job laid the tree out on the printer: the view is laid out for

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "graphics/GraphicView.h"
 #include "ui/qt/ViewFactory.h"
 
 class CGlyph;
@@ -77,6 +78,7 @@ private:
     void ShareChartHeights();
     PrintViewWidget* print_;
     QToolBar* bar_ = nullptr;
+    graphicview::SpanClick lastClick_;
     std::unique_ptr<CGlyph> root_;
     CTreeDoc* tree_ = nullptr;
     int node_ = -1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/ChartInfo.h"
+#include "graphics/ClipDC.h"
 #include "graphics/GraphicView.h"
 #include "graphics/PrintJob.h"
 #include "graphics/PrintViewState.h"
@@ -308,6 +309,42 @@ TEST(GraphicView, StackedChartsShareTheirSupportLabelsAndXTitle) {
     composed.charts[1]->ShowSupportLabels(true, false);
     graphicview::UpdateChartAxisLabels(&composed.root, 41, false);
     EXPECT_EQ(composed.charts[1]->GetOption(kOptSupportLabelsTop), 1);
+}
+
+// A click on a span of the second chart selects that span in every chart
+// and moves every cursor to the point nearest the click; a double click
+// there shows that span item by item, and another on it all spans again.
+TEST(GraphicView, AClickOnASpanSelectsItInEveryChart) {
+    ChartsView v({100, 100});
+    CClipDC dc(&v.window.MeasureTarget(), 0, 0, 800, 600);
+    v.root.RecalcLayout(&dc, 800);
+    NotingChart& second = *v.charts[1];
+    const float xs = second.GetXScale(&dc, false), ys = second.GetYScale(&dc, false);
+    const DevicePoint at = second.ChartToDevice(10200, 5, xs, ys);  // in span 2, nearest point 10000
+    ChartInfoContent info;
+    const graphicview::SpanClick click = graphicview::ClickSpan(&v.root, 154, at.x, at.y, info);
+    EXPECT_EQ(click.span, 2);
+    EXPECT_FALSE(click.wasCurrent);
+    for (NotingChart* chart : v.charts) {
+        EXPECT_EQ(chart->GetCurrentItem(), 2);
+        EXPECT_TRUE(chart->IsReadoutActive());
+        EXPECT_FLOAT_EQ(chart->GetCursor().x, 10000);
+    }
+    ASSERT_FALSE(info.GetLines().empty());
+    EXPECT_EQ(info.GetLines()[0].rfind("Column: ", 0), 0u);
+    graphicview::DoubleClickSpan(v.view, &v.root, click);
+    EXPECT_TRUE(v.view.IsItemByItem());
+    EXPECT_EQ(second.GetCurrentItem(), 2);
+    EXPECT_GT(v.view.GetDocWidth(), 800);
+    // The same span again: it is the current one; the double click ends
+    // item by item.
+    const graphicview::SpanClick again = graphicview::ClickSpan(&v.root, 154, at.x, at.y, info);
+    EXPECT_TRUE(again.wasCurrent);
+    graphicview::DoubleClickSpan(v.view, &v.root, again);
+    EXPECT_FALSE(v.view.IsItemByItem());
+    // Beside the charts, and in the composed report, nothing is hit.
+    EXPECT_EQ(graphicview::ClickSpan(&v.root, 154, -50, -50, info).span, -1);
+    EXPECT_EQ(graphicview::ClickSpan(&v.root, 41, at.x, at.y, info).span, -1);
 }
 
 // A glyph whose text is fixed.

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QToolBar>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 #include "app/qt/PanelTree.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "document/ErrorList.h"
 #include "graphics/LoadsChart.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
@@ -225,6 +229,70 @@ TEST_F(ReportOnScreen, FoldersHoldingATickedNodeAreMarked) {
     EXPECT_FALSE(isMarked(input));
     EXPECT_EQ(tree->GetItemImage(input) == Tree::kImageFolderOpen || tree->GetItemImage(input) == Tree::kImageFolderClosed,
               true);
+    doc->SetModifiedFlag(false);
+}
+
+// A click on a span of the second load chart selects that span in both
+// charts and reads the values nearest the click; a double click shows it
+// item by item.
+TEST_F(ReportOnScreen, AClickOnASpanReadsItAndADoubleClickShowsIt) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    view->grab();  // laid out and painted
+    CGlyph* group = view->GetRoot()->GetChild(0);
+    auto* second = dynamic_cast<CLoadsChart2D*>(group->GetChild(1));
+    ASSERT_NE(second, nullptr);
+    const DevicePoint at = second->ChartToDevice(10000, 0, second->GetXScale(nullptr, false),
+                                                 second->GetYScale(nullptr, false));
+    const DevicePoint client = view->PrintView().State().DocToClient(at.x, at.y - 5);
+    QWidget* viewport = view->PrintView().viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(client.x, client.y));
+    for (int i = 0; i < 2; ++i) {
+        auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->GetCurrentItem(), 2) << i;
+        EXPECT_TRUE(chart->IsReadoutActive()) << i;
+    }
+    // The second chart's nearest read-out point is the point load's, 9000.
+    EXPECT_FLOAT_EQ(second->GetCursor().x, 9000.0f);
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(info->Lines().isEmpty());
+    EXPECT_TRUE(info->Lines()[0].startsWith("Column: ")) << info->Lines().join("|").toStdString();
+    EXPECT_TRUE(info->Lines().last().endsWith(": 40")) << info->Lines().join("|").toStdString();
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(client.x, client.y));
+    EXPECT_TRUE(view->PrintView().State().IsItemByItem());
+    EXPECT_TRUE(Button(view, 12934)->isChecked());
+    doc->SetModifiedFlag(false);
+}
+
+// Print of a frame whose calculation reported an error asks first; No
+// prints nothing.
+TEST_F(ReportOnScreen, PrintingAReportWithCalculationErrorsAsksFirst) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(doc->GetOutputErrorList(), nullptr);
+    doc->GetOutputErrorList()->AddError(33573, 0, 1, 1, 0);
+    ASSERT_TRUE(doc->GetOutputErrorList()->HasErrors());
+    // The user answers No.
+    plat::DefaultHeadlessUi().answers.push_back(plat::IdNo);
+    const size_t before = plat::DefaultHeadlessUi().messages.size();
+    EXPECT_TRUE(view->OnCommand(57607));
+    ASSERT_GT(plat::DefaultHeadlessUi().messages.size(), before);
+    EXPECT_NE(plat::DefaultHeadlessUi().messages[before].text.find("contains error"), std::string::npos);
+    EXPECT_FALSE(view->LastPrintSucceeded());
     doc->SetModifiedFlag(false);
 }
 
