@@ -1382,6 +1382,10 @@ void CChart2D::ShowNextPoint() {
     cursorSet_ = true;
     readoutEnabled_ = true;
     ShowCursorStatus();
+    if (GetView() && GetView()->IsItemByItem()) {
+        const int shown = SpanHolding(cursor_.x, false);
+        if (shown >= 0) ShowItems(shown, shown, 0);
+    }
     int span = -1;
     if (SpanAt(cursor_.x, yMin_, &span) && (span > currentItem_ || span == 0)) currentItem_ = span;
     if (GetView()) GetView()->Window().InvalidateAll();
@@ -1397,8 +1401,90 @@ void CChart2D::ShowPreviousPoint() {
     readoutEnabled_ = true;
     ShowCursorStatus();
     const int span = SpanHolding(cursor_.x, true);
+    if (span >= 0 && GetView() && GetView()->IsItemByItem()) ShowItems(span, span, 0);
     if (span >= 0 && (span < currentItem_ || span == static_cast<int>(spans_.size()) - 1)) currentItem_ = span;
     if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+// ---------------------------------------------------------------- item by item
+
+float CChart2D::SumSpanLengths(int& first, int& last) const {
+    const int n = static_cast<int>(spans_.size());
+    const int requestedFirst = first, requestedLast = last;
+    first = std::max(first - 1, 0);
+    if (last < n - 1) last = last + 1;
+    float length = 0;
+    for (int i = first; i <= last && i < n; ++i) {
+        const float l = spans_[static_cast<size_t>(i)];
+        const bool added = (i == first && first < requestedFirst) || (i == last && last > requestedLast);
+        length += added ? l / 2 : l;
+    }
+    return length;
+}
+
+int CChart2D::ZoomedWidth(int& first, int& last, int clientWidth, CClipDC* dc, bool insetsAtEndsOnly, float* scale) {
+    const int n = static_cast<int>(spans_.size());
+    const int left = GetInset(0, dc), right = GetInset(2, dc);
+    int w = 0;
+    float s = 0;
+    for (;;) {
+        int f = first, l = last;
+        const float length = SumSpanLengths(f, l);
+        int width = clientWidth;
+        if (insetsAtEndsOnly ? f == 0 : f <= 1) width -= left;
+        if (l == n - 1) width -= right;
+        s = length > 0 ? static_cast<float>(width) / length : 0.0f;
+        w = static_cast<int>(std::lround(totalLength_ * s)) + left + right;
+        if (w < 0x8000) {
+            first = f;
+            last = l;
+            break;
+        }
+        if (last < n - 1) ++last;
+        else if (first > 0) --first;
+        else {
+            first = f;
+            last = l;
+            break;
+        }
+    }
+    if (scale) *scale = s;
+    return w;
+}
+
+void CChart2D::ShowItems(int first, int last, int mode) {
+    PrintViewState* view = GetView();
+    if (!view || view->GetZoomX() != 1.0f || view->GetZoomY() != 1.0f || spans_.empty()) return;
+    const int n = static_cast<int>(spans_.size());
+    if (first < 0) {
+        first = 0;
+        last = n - 1;
+    } else if (last < 0) {
+        last = first;
+    }
+    const int w = ZoomedWidth(first, last, view->GetClientWidth(), nullptr, false, nullptr);
+    SetTotalWidth(w, nullptr);
+    if (w != view->GetDocWidth()) view->SetScrollSizes(w, view->GetDocHeight());
+    if (first == 0) {
+        view->ScrollToPosition(0, view->GetScrollY());
+        if (mode == 1) MoveCursorToSpanStart(0, &cursor_);
+        else if (mode == 2) MoveCursorToSpanEnd(0, &cursor_);
+    }
+    view->Window().InvalidateAll();
+}
+
+void CChart2D::ShowNextItem() {
+    const int n = static_cast<int>(spans_.size());
+    if (n == 0) return;
+    currentItem_ = currentItem_ + 1 >= n ? 0 : currentItem_ + 1;
+    ShowItems(currentItem_, -1, 0);
+}
+
+void CChart2D::ShowPreviousItem() {
+    const int n = static_cast<int>(spans_.size());
+    if (n == 0) return;
+    currentItem_ = currentItem_ - 1 < 0 ? n - 1 : currentItem_ - 1;
+    ShowItems(currentItem_, -1, 0);
 }
 
 bool CChart2D::MoveCursorToSpanStart(int span, ChartReadoutPoint* out) {

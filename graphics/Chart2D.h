@@ -315,6 +315,24 @@ public:
     // its end) into *out, its index the cursor index; false when none.
     bool MoveCursorToSpanStart(int span, ChartReadoutPoint* out);
     bool MoveCursorToSpanEnd(int span, ChartReadoutPoint* out);
+
+    // ------------------------------------------------------------ item by item
+    // Zooms the view to the spans first..last (-1, -1: all of them); mode 0
+    // keeps the cursor, 1 puts it at the start and 2 at the end of the
+    // first span shown. Nothing while the view is zoomed by a band.
+    virtual void ShowItems(int first, int last, int mode);
+    // The span list's length that a zoom to first..last shows, the range
+    // widened in place (half a span on either side).
+    virtual float SumSpanLengths(int& first, int& last) const;
+    virtual void ShowCurrentItem() { ShowItems(currentItem_, -1, 0); }
+    virtual void ShowNextItem();
+    virtual void ShowPreviousItem();
+    // The full device width of the chart at a zoom to first..last in a
+    // window clientWidth wide, the range widened in place until the chart
+    // stays below 32768 device units (the limit of the drawing
+    // coordinates). A span chart leaves an inset out of the window's width
+    // only where the range reaches that end of the chart.
+    int ZoomedWidth(int& first, int& last, int clientWidth, CClipDC* dc, bool insetsAtEndsOnly, float* scale);
     // With two points or more, the one nearest in x (the first on a tie).
     bool FindNearestReadoutPoint(float x, float y, ChartReadoutPoint* out) const;
     // The status-bar text of the cursor: the supports either side and the

@@ -4,6 +4,7 @@
 
 #include "graphics/ClipDC.h"
 #include "graphics/Glyph.h"
+#include "graphics/GraphicView.h"
 #include "graphics/PrintViewState.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -35,6 +36,9 @@ PrintJobResult PrintGlyphTree(PrintViewState& view, PrintDevice& device, int fro
     const DeviceCaps caps = first.GetDeviceCaps();
     const int W = caps.horzRes, H = caps.vertRes;
     view.SetWarningText(std::string());
+    // Printed whole: item by item and the zoom are left, the charts take
+    // the print height until the job ends.
+    const std::vector<int> chartHeights = graphicview::BeginPrintingCharts(view, root);
     view.SetJobDevice(&caps);
     view.OnPrepareDC(first, true);
     view.BeginPrintLayout(first);
@@ -84,6 +88,7 @@ PrintJobResult PrintGlyphTree(PrintViewState& view, PrintDevice& device, int fro
     } catch (const PrintStopped& stop) {
         result.stopMessage = stop.what();
     }
+    graphicview::EndPrintingCharts(view, root, chartHeights);
     const std::string warning = view.GetWarningText();
     view.EndPrinting();
     view.Window().SetStatusText(std::string());

@@ -5,6 +5,7 @@
 
 #include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
+#include "graphics/PrintViewState.h"
 #include "graphics/ReportSettings.h"
 
 CSpansChart2D::CSpansChart2D(PrintViewState* view) : CChart2D(view) {
@@ -84,4 +85,60 @@ float CSpansChart2D::SumSpanLengths(int& first, int& last) const {
         length = GetTotalLength() > 0 ? GetTotalLength() : 10000.0f;
     }
     return length;
+}
+
+void CSpansChart2D::ShowItems(int first, int last, int) {
+    PrintViewState* view = GetView();
+    if (!view || view->GetZoomX() != 1.0f || view->GetZoomY() != 1.0f) return;
+    const int n = GetSpanCount();
+    if (n == 0) return;
+    if (!view->IsItemByItem()) first = last = -1;
+    if (GetCurrentItem() == 0 && noLeftCantilever_) SetCurrentItem(1);
+    if (first < 0) {
+        first = noLeftCantilever_ ? 1 : 0;
+        last = noRightCantilever_ ? n - 2 : n - 1;
+    } else if (last < 0) {
+        last = first;
+    }
+    float scale = 0;
+    const int w = ZoomedWidth(first, last, view->GetClientWidth(), nullptr, true, &scale);
+    const int oldWidth = view->GetDocWidth(), oldX = view->GetScrollX();
+    SetTotalWidth(w, nullptr);
+    if (w != oldWidth) view->SetScrollSizes(w, view->GetDocHeight());
+    int x = 0;
+    if (first >= 1) {
+        const float before = SpanStartX(first - 1, false) + spans_[static_cast<size_t>(first - 1)] / 2;
+        x = static_cast<int>(std::lround(before * scale)) + GetInset(0, nullptr);
+    }
+    view->ScrollToPosition(x, view->GetScrollY());
+    if (w != oldWidth || view->GetScrollX() != oldX) view->Window().InvalidateAll();
+}
+
+void CSpansChart2D::ShowNextItem() {
+    const int n = GetSpanCount();
+    if (n == 0) return;
+    int k = GetCurrentItem();
+    if (k >= n - 1 || (k + 1 == n - 1 && noRightCantilever_)) k = noLeftCantilever_ ? 1 : 0;
+    else ++k;
+    SetCurrentItem(k);
+    ShowItems(k, k, 1);
+    EnableReadout(true);
+    const int start = (k == n - 1 && noRightCantilever_) ? k - 1 : k;
+    ChartReadoutPoint p;
+    if (MoveCursorToSpanStart(start, &p)) SetCurrentReadoutPoint(p);
+    if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+void CSpansChart2D::ShowPreviousItem() {
+    const int n = GetSpanCount();
+    if (n == 0) return;
+    int k = GetCurrentItem() - 1;
+    if (k < 0 || (k == 0 && noLeftCantilever_)) k = noRightCantilever_ ? n - 2 : n - 1;
+    SetCurrentItem(k);
+    ShowItems(k, k, 2);
+    EnableReadout(true);
+    const int end = (k == 0 && noLeftCantilever_) ? 1 : k;
+    ChartReadoutPoint p;
+    if (MoveCursorToSpanEnd(end, &p)) SetCurrentReadoutPoint(p);
+    if (GetView()) GetView()->Window().InvalidateAll();
 }

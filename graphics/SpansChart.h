@@ -19,7 +19,10 @@ public:
     // Normalises the span range in place and answers the length a zoom to
     // it shows: from the middle of the entry before to the middle of the
     // entry after.
-    float SumSpanLengths(int& first, int& last) const;
+    float SumSpanLengths(int& first, int& last) const override;
+    void ShowItems(int first, int last, int mode) override;
+    void ShowNextItem() override;
+    void ShowPreviousItem() override;
     // The spans per graphics row setting, at least 1.
     int GetSpansPerPage() const;
     // Page widths a printed chart of that many real spans takes.

@@ -316,3 +316,10 @@ void COutputTreeDoc::SelectAllGraphics() {
         if (GetNodeType(k) == kNodeCheckBox && GetViewId(k) != kTextView && GetViewId(k) != kInputTextView)
             SetNodeState(k, kStateOn);
 }
+
+bool COutputTreeDoc::IsMarkedFolder(int node) const {
+    if (!IsValidIndex(node) || GetNodeType(node) != kNodeFolder) return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetNodeType(i) == kNodeCheckBox && GetNodeState(i) == kStateOn && IsDescendantOf(i, node)) return true;
+    return false;
+}

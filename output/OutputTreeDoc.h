@@ -72,6 +72,9 @@ public:
     // The ticked check nodes in list order (the composed report's order),
     // disabled ones left out.
     std::vector<int> GetTickedNodes() const;
+    // A folder holding a ticked check node at any depth: it shows the
+    // marked folder image.
+    bool IsMarkedFolder(int node) const;
     // The report commands of the tree: every tick cleared; every text
     // report node (view 153, and the input text 0) ticked; every graphic
     // report node ticked. The other ticks stay as they are.

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 
 #include "app/MainFrame.h"
 #include "app/qt/MainWindow.h"
@@ -186,4 +187,38 @@ CGraphicReportView* PanelTree::OpenReport(int i) {
     view->BuildReport(model, i);
     view->setFocus();
     return view;
+}
+
+void PanelTree::UpdateCheckImages() {
+    Tree::UpdateCheckImages();
+    UpdateFolderMarks();
+}
+
+void PanelTree::ToggleCheckItem(int i) {
+    Tree::ToggleCheckItem(i);
+    UpdateFolderMarks();
+}
+
+void PanelTree::RestoreItemStates() {
+    Tree::RestoreItemStates();
+    UpdateFolderMarks();
+}
+
+void PanelTree::SyncFolderStates() {
+    Tree::SyncFolderStates();
+    UpdateFolderMarks();
+}
+
+void PanelTree::UpdateFolderMarks() {
+    auto* model = dynamic_cast<COutputTreeDoc*>(GetTreeDoc());
+    if (!model) return;
+    for (int i = 0; i < model->GetCount(); ++i) {
+        if (model->GetNodeType(i) != kNodeFolder) continue;
+        QTreeWidgetItem* item = GetControlItem(i);
+        if (!item) continue;
+        const bool marked = model->IsMarkedFolder(i);
+        const int open = marked ? kImageFolderMarkedOpen : kImageFolderOpen;
+        const int closed = marked ? kImageFolderMarkedClosed : kImageFolderClosed;
+        SetItemImage(i, item->isExpanded() ? open : closed, open);
+    }
 }

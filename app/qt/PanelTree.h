@@ -29,6 +29,13 @@ public:
     // The output tree's tool bar and context menu (null for other trees).
     QToolBar* ReportToolBar() const { return toolBar_; }
     QMenu* ReportMenu() const { return menu_; }
+    // The output tree's folders that hold a ticked node show the marked
+    // folder image.
+    void UpdateCheckImages() override;
+    void ToggleCheckItem(int i) override;
+    void RestoreItemStates() override;
+    void SyncFolderStates() override;
+    void UpdateFolderMarks();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

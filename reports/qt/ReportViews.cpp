@@ -15,8 +15,14 @@
 #include "graphics/ChartInfo.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
+#include "graphics/GraphicView.h"
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QToolBar>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include "output/OutputTreeDoc.h"
 #include "platform/Ports.h"
@@ -53,9 +59,19 @@ constexpr int kCmdPreviousComment = 1911;
 constexpr int kCmdNextComment = 1912;
 constexpr int kCmdShowExcludedComments = 1913;
 constexpr int kCmdHelp = 32931;
+constexpr int kCmdZoomToSelection = 12914;
+constexpr int kCmdItemByItem = 12934;
+constexpr int kCmdNextItem = 12932;
+constexpr int kCmdNextItemKey = 33149;
+constexpr int kCmdPreviousItem = 12933;
+constexpr int kCmdPreviousItemKey = 33146;
+constexpr int kCmdShowChartInfo = 33156;
+constexpr int kCmdCopy = 57634;
+constexpr int kCmdItemHelp = 33544;
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
+constexpr int kStrPrintWithErrors = 33573;
 constexpr int kStrExportFailed = 33871;
 constexpr int kStrDxfFilter = 33575;
 
@@ -89,10 +105,27 @@ CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::str
     : CViewWidget(doc, viewId, className, parent), print_(new PrintViewWidget(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (viewId != COutputTreeDoc::kTextView) {
+        // The chart buttons: the band zoom and item by item are switches.
+        bar_ = new QToolBar(this);
+        bar_->setObjectName("ReportViewToolBar");
+        for (int id : {kCmdZoomToSelection, kCmdItemByItem, kCmdPreviousItem, kCmdNextItem}) {
+            const std::string prompt = LoadStr(id);
+            const size_t nl = prompt.find('\n');
+            QAction* a = bar_->addAction(QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(nl + 1)));
+            a->setObjectName(QString::number(id));
+            a->setToolTip(a->text());
+            a->setStatusTip(QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(0, nl)));
+            a->setCheckable(id == kCmdZoomToSelection || id == kCmdItemByItem);
+            connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        }
+        layout->addWidget(bar_);
+    }
     layout->addWidget(print_);
     print_->State().SetViewType(viewId);
     setFocusProxy(print_);
     print_->installEventFilter(this);
+    print_->viewport()->installEventFilter(this);
 }
 
 void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
@@ -120,12 +153,59 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
+void CGraphicReportView::ShareChartHeights() {
+    // Stacked charts share one row of support labels and one x title, and
+    // the window's height.
+    if (!hasReport_) return;
+    graphicview::UpdateChartAxisLabels(ChartGroup(), GetViewId(), false);
+    graphicview::DistributeChartHeights(ChartGroup(), GetViewId(), print_->viewport()->height(),
+                                        plat::Ui().ScreenHeight());
+}
+
 bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
+    // A left click on a span selects it in every chart and reads the values
+    // there; a double click shows it item by item.
+    if (watched == print_->viewport() && hasReport_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QPoint p = mouse->position().toPoint();
+            const DevicePoint doc = print_->State().ClientToDoc(p.x(), p.y());
+            if (event->type() == QEvent::MouseButtonPress) {
+                ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+                lastClick_ = graphicview::ClickSpan(ChartGroup(), GetViewId(), doc.x, doc.y, info->Content());
+                if (lastClick_.span >= 0) info->Refresh();
+            } else {
+                graphicview::DoubleClickSpan(print_->State(), ChartGroup(), lastClick_);
+                SyncToolBar();
+            }
+            print_->viewport()->update();
+        }
+        return false;
+    }
+    // The viewport has its new size when its resize arrives.
+    if (watched == print_->viewport() && event->type() == QEvent::Resize && hasReport_ &&
+        !print_->State().IsItemByItem()) {
+        ShareChartHeights();
+        print_->SetRoot(root_.get());
+        return false;
+    }
     // Shift+Right and Shift+Left step the read-out cursor.
     if (watched == print_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ShiftModifier && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left))
             return OnCommand(key->key() == Qt::Key_Right ? kCmdNextPointKey : kCmdPreviousPointKey);
+        // Ctrl+M item by item, Ctrl+Right and Ctrl+Left the next and the
+        // previous item, Ctrl+I the chart information window.
+        if (key->modifiers() == Qt::ControlModifier) {
+            switch (key->key()) {
+            case Qt::Key_M: return OnCommand(kCmdItemByItem);
+            case Qt::Key_Right: return OnCommand(kCmdNextItemKey);
+            case Qt::Key_Left: return OnCommand(kCmdPreviousItemKey);
+            case Qt::Key_I: return OnCommand(kCmdShowChartInfo);
+            default: break;
+            }
+        }
         // Insert and Delete insert and remove comments.
         if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete))
             return OnCommand(key->key() == Qt::Key_Insert ? kCmdInsertCommentKey : kCmdRemoveCommentKey);
@@ -231,6 +311,16 @@ bool CGraphicReportView::StepPoint(bool next) {
 
 CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }
 
+void CGraphicReportView::SyncToolBar() {
+    if (!bar_) return;
+    for (QAction* a : bar_->actions()) {
+        DocCommandState state;
+        if (!OnUpdateCommand(a->objectName().toInt(), state)) continue;
+        a->setEnabled(state.enabled);
+        if (a->isCheckable()) a->setChecked(state.checked);
+    }
+}
+
 std::string CGraphicReportView::GetViewTitle() const {
     if (tree_ && tree_->IsValidIndex(node_)) return tree_->GetLabel(node_);
     return std::string();
@@ -288,7 +378,13 @@ void CGraphicReportView::RebuildPicture() {
         if (hasReport_ && GetViewId() == COutputTreeDoc::kTextView)
             if (CommentList* comments = Comments()) AddCommentGlyphs(root_.get(), *comments, state, true);
     }
+    // A new tree shows all its spans: item by item and the band zoom end.
+    PrintViewState& view = print_->State();
+    if (view.IsItemByItem()) view.ToggleItemByItem();
+    if (view.IsZoomMode(false)) view.ToggleZoomToSelection();
+    ShareChartHeights();
     print_->SetRoot(root_.get());
+    SyncToolBar();
 }
 
 void CGraphicReportView::MarkForRebuild() { RebuildPicture(); }
@@ -368,17 +464,55 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdNextPointKey: StepPoint(true); return true;
     case kCmdPreviousPoint:
     case kCmdPreviousPointKey: StepPoint(false); return true;
-    case kCmdToggleChartInfo: {
+    case kCmdToggleChartInfo:
+    case kCmdShowChartInfo: {
         ChartInfoWindow* info = ChartInfoWindow::Instance(this);
         if (info->isVisible()) info->hide();
         else info->Open();
         return true;
     }
+    case kCmdItemByItem:
+        graphicview::ToggleItemByItem(print_->State(), root_.get());
+        SyncToolBar();
+        print_->viewport()->update();
+        return true;
+    case kCmdZoomToSelection:
+        print_->State().ToggleZoomToSelection();
+        SyncToolBar();
+        print_->SetRoot(root_.get());  // laid out again at the next paint
+        return true;
+    case kCmdNextItem:
+    case kCmdNextItemKey:
+    case kCmdPreviousItem:
+    case kCmdPreviousItemKey: {
+        ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+        graphicview::StepItems(ChartGroup(), info->Content(), id == kCmdNextItem || id == kCmdNextItemKey);
+        info->Refresh();
+        print_->viewport()->update();
+        print_->setFocus();
+        return true;
+    }
+    case kCmdCopy: {
+        const std::string text = graphicview::SelectedText(root_.get());
+        if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        return true;
+    }
+    case kCmdItemHelp: return OnCommand(kCmdHelp);
     default: return false;
     }
     lastPrintOk_ = false;
     if (!root_) return true;
+    // Print: a frame whose calculation reported errors prints only when
+    // the user says so.
+    if (mode == PrintMode::kDialog) {
+        auto* frame = dynamic_cast<CFrameDoc*>(GetDocument());
+        if (frame && frame->GetOutputErrorList() && frame->GetOutputErrorList()->HasErrors() &&
+            plat::Ui().MessageBox(LoadStr(kStrPrintWithErrors), plat::MsgYesNoCancel | plat::MsgIconQuestion) !=
+                plat::IdYes)
+            return true;
+    }
     lastPrintOk_ = Printing().PrintView(print_->State(), mode, GetViewTitle());
+    SyncToolBar();
     // The job laid the tree out on the printer: the view is laid out for
     // the screen again, as it was before.
     RebuildPicture();
@@ -403,7 +537,22 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
         state.enabled = points;
         return true;
     }
-    case kCmdToggleChartInfo: state.enabled = true; return true;
+    case kCmdToggleChartInfo:
+    case kCmdShowChartInfo: state.enabled = true; return true;
+    case kCmdItemByItem:
+        state.enabled = true;
+        state.checked = print_->State().IsItemByItem();
+        return true;
+    case kCmdZoomToSelection:
+        state.enabled = true;
+        state.checked = print_->State().IsZoomMode(false);
+        return true;
+    case kCmdNextItem:
+    case kCmdNextItemKey:
+    case kCmdPreviousItem:
+    case kCmdPreviousItemKey: state.enabled = true; return true;
+    case kCmdCopy: state.enabled = graphicview::HasSelectedText(root_.get()); return true;
+    case kCmdItemHelp: state.enabled = true; return true;
     case kCmdInsertComment:
     case kCmdInsertCommentKey: state.enabled = AcceptsComments() && FindSelectedGlyph(root_.get()); return true;
     case kCmdEditComment:

@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "graphics/GraphicView.h"
 #include "ui/qt/ViewFactory.h"
 
 class CGlyph;
 class CTreeDoc;
 class CommentList;
 class PrintViewWidget;
+class QToolBar;
 
 class CGraphicReportView : public CViewWidget {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     // The help page F1 opens in a text report (empty: none).
     std::string HelpTopic() const;
     PrintViewWidget& PrintView() { return *print_; }
+    // The chart buttons (zoom to selection, item by item, previous and next
+    // item); none in the text view.
+    QToolBar* ChartToolBar() const { return bar_; }
 
     void RebuildPicture() override;
     void MarkForRebuild() override;
@@ -68,7 +73,12 @@ private:
     CommentList* Comments() const;
     bool AcceptsComments() const;
     void CommentsChanged();
+    // The switches of the tool bar show the view's state.
+    void SyncToolBar();
+    void ShareChartHeights();
     PrintViewWidget* print_;
+    QToolBar* bar_ = nullptr;
+    graphicview::SpanClick lastClick_;
     std::unique_ptr<CGlyph> root_;
     CTreeDoc* tree_ = nullptr;
     int node_ = -1;

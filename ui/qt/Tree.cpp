@@ -84,6 +84,23 @@ QPixmap PaintImage(int image) {
         p.drawLine(QPointF(8, 4), QPointF(8, 9));
         p.drawPoint(QPointF(8, 12));
         break;
+    case Tree::kImageFolderMarkedClosed:
+    case Tree::kImageFolderMarkedOpen: {
+        // The folder with a green tick: it holds a ticked report node.
+        p.setPen(QColor(150, 110, 20));
+        p.setBrush(QColor(240, 200, 80));
+        if (image == Tree::kImageFolderMarkedClosed) {
+            p.drawRect(QRectF(1.5, 4.5, 13, 9));
+            p.drawRect(QRectF(1.5, 2.5, 5, 2));
+        } else {
+            p.drawRect(QRectF(1.5, 3.5, 11, 10));
+        }
+        QPen tick(QColor(0, 130, 0));
+        tick.setWidthF(2.0);
+        p.setPen(tick);
+        p.drawPolyline(QPolygonF({QPointF(5, 9), QPointF(7.5, 11.5), QPointF(12, 6)}));
+        break;
+    }
     case Tree::kImageCheckOff:
     case Tree::kImageCheckOn:
         p.setPen(outline);

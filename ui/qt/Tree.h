@@ -53,6 +53,8 @@ public:
         kImageCheckOn = 10,
         kImageRadioOff = 11,
         kImageRadioOn = 12,
+        kImageFolderMarkedClosed = 13,  // a folder holding a ticked report node
+        kImageFolderMarkedOpen = 14,
         kImageCount = 15,
     };
     // The style flag that makes a click expand one branch only.

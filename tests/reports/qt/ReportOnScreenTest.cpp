@@ -1,0 +1,299 @@
+// A report on screen as a user sees it: a frame of three spans (6000,
+// 8000, 6000) with column grid references on its first two supports and
+// two load cases, saved and opened again; "Load Graphics" shows one loads
+// chart per case labelled with the grid references, the read-out cursor
+// and the information window, the charts item by item from the view's
+// tool bar, printed whole; "Frame Graphics" exported to DXF is read back by
+// ezdxf in a second process.
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QToolBar>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/qt/PanelTree.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "document/ErrorList.h"
+#include "graphics/LoadsChart.h"
+#include "graphics/qt/ChartInfoWindow.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "graphics/qt/QtPrinting.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/qt/ReportViews.h"
+#include "tests/app/qt/WindowSession.h"
+#include "tests/reports/SecondProcess.h"
+
+namespace report_on_screen_test {
+
+class ReportOnScreen : public WindowSession {
+protected:
+    // File > New > Frame: a flat plate of three 6000 spans; the middle span
+    // made 8000 and the first two supports given grid references, as the
+    // spans and columns pages do; two load cases, a uniform load over the
+    // first span and a point load in the second of case 2; saved and
+    // opened again.
+    CFrameDoc* ThreeSpanFrame() {
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook([](CDialogWidget& w) {
+            TypeFlatPlate(w, false);
+            Type(w, CNewFrameDialog::kSpans, "3");
+            Type(w, CNewFrameDialog::kSpanLength, "6000");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        CFrameDoc* doc = Frame();
+        if (!doc) return nullptr;
+        FrameDataSets* sets = doc->GetDataSets();
+        InSpansDataSet* spans = sets->GetSpansDataSet();
+        EXPECT_EQ(spans->numOfSpans, 3);
+        spans->spanLength.At(2) = 8000.0f;
+        spans->UpdateSpanPositions();
+        spans->SetGeometryChanged(1);
+        sets->ApplyGeometryChanges();
+        InColumnsDataSet* columns = sets->GetColumnsDataSet();
+        columns->gridReference.At(1) = "A";
+        columns->gridReference.At(2) = "B";
+        InLoadsDataSet* loads = sets->GetLoadsDataSet();
+        if (loads->numOfLoadCases < 2) EXPECT_EQ(loads->InsertLoadCase(-1, -1), 1);
+        short row = -1;
+        EXPECT_EQ(loads->InsertLineLoad(2, row, 1, 2, 0.0f, 0.0f, 5.0f, 5.0f), 1);
+        row = -1;
+        EXPECT_EQ(loads->InsertPointLoad(2, row, 2, 3000.0f, 40.0f, 0.0f), 1);
+        const std::string path = folder_ + "three.kpf";
+        EXPECT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+        doc->SetModifiedFlag(false);
+        EXPECT_TRUE(GetMainFrame()->CloseCurrentDoc());
+        return dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    }
+    PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+    static QAction* Button(CGraphicReportView* view, int id) {
+        QToolBar* bar = view->ChartToolBar();
+        if (!bar) return nullptr;
+        for (QAction* a : bar->actions())
+            if (a->objectName() == QString::number(id)) return a;
+        return nullptr;
+    }
+};
+
+TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int node = model->FindItemByLabel(21890);  // "Load Graphics"
+    ASSERT_GE(node, 0);
+    tree->OnItemSelected(node);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    CGlyph* group = view->GetRoot()->GetChild(0);
+    ASSERT_EQ(group->GetChildCount(), 2);  // one chart per load case
+    auto* chart = dynamic_cast<CLoadsChart2D*>(group->GetChild(1));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FLOAT_EQ(chart->GetTotalLength(), 20000.0f);
+    // The supports: the grid references where given, the numbers otherwise.
+    EXPECT_EQ(chart->GetSupportLabel(1), "A");
+    EXPECT_EQ(chart->GetSupportLabel(2), "B");
+    EXPECT_EQ(chart->GetSupportLabel(3), "3");
+    EXPECT_EQ(chart->GetSupportLabel(4), "4");
+
+    // "Next point": x = 0, and the information window's lines.
+    EXPECT_TRUE(view->OnCommand(33123));
+    EXPECT_FLOAT_EQ(chart->GetCursor().x, 0.0f);
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    const QStringList lines = info->Lines();
+    ASSERT_GE(lines.size(), 4) << lines.join("|").toStdString();
+    EXPECT_EQ(lines[0].toStdString(), "Column: A") << lines.join("|").toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Position: ")) << lines.join("|").toStdString();
+    EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5") << lines.join("|").toStdString();
+    view->OnCommand(12941);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_three_span_load_graphics");
+
+    // Item by item from the tool bar: one span at a time, wider than the
+    // window; Ctrl+Right steps to the next span.
+    QAction* itemByItem = Button(view, 12934);
+    ASSERT_NE(itemByItem, nullptr);
+    ASSERT_TRUE(itemByItem->isCheckable());
+    QAction* zoom = Button(view, 12914);
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(zoom->isCheckable());
+    const int wholeWidth = view->PrintView().State().GetDocWidth();
+    itemByItem->trigger();
+    EXPECT_TRUE(itemByItem->isChecked());
+    EXPECT_TRUE(view->PrintView().State().IsItemByItem());
+    EXPECT_EQ(chart->GetCurrentItem(), 1);
+    EXPECT_GT(view->PrintView().State().GetDocWidth(), wholeWidth);
+    QTest::keyClick(&view->PrintView(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(chart->GetCurrentItem(), 2);
+    EXPECT_GT(view->PrintView().State().GetScrollX(), 0);
+    Shot("report_three_span_item_by_item");
+
+    // Printed, the view shows its charts whole again and not item by item.
+    const std::string pdf = folder_ + "three.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    EXPECT_TRUE(view->OnCommand(33695));
+    EXPECT_TRUE(view->LastPrintSucceeded());
+    EXPECT_FALSE(view->PrintView().State().IsItemByItem());
+    EXPECT_FALSE(itemByItem->isChecked());
+    EXPECT_FALSE(view->PrintView().State().IsZoomMode(false));
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(ReportOnScreen, FrameGraphicsOfTheThreeSpansInDxf) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    CGraphicReportView* view = tree->OpenReport(model->FindItemByLabel(21891));  // "Frame Graphics"
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    const std::string dxf = folder_ + "three.dxf";
+    ASSERT_TRUE(view->ExportDxf(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/python3"));
+    const std::string script =
+        "import ezdxf,sys,collections\n"
+        "d=ezdxf.readfile(sys.argv[1])\n"
+        "print('layers',sorted(l.dxf.name for l in d.layers if l.dxf.name not in ('0','Defpoints')))\n"
+        "ls=list(d.modelspace().query('LINE'))\n"
+        "print('supports',sorted({round(e.dxf.start.x) for e in ls if e.dxf.layer=='Links' and e.dxf.start.x==e.dxf.end.x}))\n"
+        "top=collections.Counter((round(e.dxf.start.x),round(e.dxf.end.x)) for e in ls if e.dxf.layer=='Outline' and e.dxf.start.y==0 and e.dxf.end.y==0)\n"
+        "print('top edges',sorted(top.items()))\n"
+        "print('text heights',sorted({round(e.dxf.height,3) for e in d.modelspace().query('TEXT')}))\n"
+        "a=d.audit();print('errors',len(a.errors))\n";
+    const std::string scriptPath = folder_ + "read_three.py";
+    { std::ofstream(scriptPath) << script; }
+    const auto out = secondprocess::Run("/usr/bin/python3 " + secondprocess::Quote(scriptPath) + " " +
+                                        secondprocess::Quote(dxf));
+    EXPECT_NE(out.text.find("layers ['Links', 'Outline', 'Prestress', 'Reinforcement', 'Text']"), std::string::npos)
+        << out.text;
+    EXPECT_NE(out.text.find("supports [0, 6000, 14000, 20000]"), std::string::npos) << out.text;
+    // The slab's top edge of each span once (from the export lines only).
+    EXPECT_NE(out.text.find("((6000, 14000), 1)"), std::string::npos) << out.text;
+    EXPECT_EQ(out.text.find("((6000, 14000), 2)"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("text heights [50.0]"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+    doc->SetModifiedFlag(false);
+}
+
+// Ticking a node deep in the tree marks every folder above it; "Clear
+// All" takes the marks away again.
+TEST_F(ReportOnScreen, FoldersHoldingATickedNodeAreMarked) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(tree->RunReportCommand(10005));  // "Clear All"
+    const int node = model->FindItemByLabel(21890);  // "Load Graphics", under "Input"
+    const int input = model->GetParentIndex(node);
+    ASSERT_GE(input, 0);
+    EXPECT_FALSE(model->IsMarkedFolder(input));
+    auto isMarked = [&](int i) {
+        const int image = tree->GetItemImage(i);
+        return image == Tree::kImageFolderMarkedClosed || image == Tree::kImageFolderMarkedOpen;
+    };
+    EXPECT_FALSE(isMarked(input));
+    tree->ToggleCheckItem(node);
+    EXPECT_TRUE(model->IsMarkedFolder(input));
+    for (int k = input; k >= 0; k = model->GetParentIndex(k))
+        if (model->GetNodeType(k) == kNodeFolder) EXPECT_TRUE(isMarked(k)) << model->GetPath(k);
+    // A folder beside it holds no ticked node.
+    const int warnings = model->FindItemByLabel(21726);
+    EXPECT_FALSE(model->IsMarkedFolder(warnings));
+    ASSERT_TRUE(tree->RunReportCommand(10005));
+    EXPECT_FALSE(isMarked(input));
+    EXPECT_EQ(tree->GetItemImage(input) == Tree::kImageFolderOpen || tree->GetItemImage(input) == Tree::kImageFolderClosed,
+              true);
+    doc->SetModifiedFlag(false);
+}
+
+// A click on a span of the second load chart selects that span in both
+// charts and reads the values nearest the click; a double click shows it
+// item by item.
+TEST_F(ReportOnScreen, AClickOnASpanReadsItAndADoubleClickShowsIt) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    view->grab();  // laid out and painted
+    CGlyph* group = view->GetRoot()->GetChild(0);
+    auto* second = dynamic_cast<CLoadsChart2D*>(group->GetChild(1));
+    ASSERT_NE(second, nullptr);
+    const DevicePoint at = second->ChartToDevice(10000, 0, second->GetXScale(nullptr, false),
+                                                 second->GetYScale(nullptr, false));
+    const DevicePoint client = view->PrintView().State().DocToClient(at.x, at.y - 5);
+    QWidget* viewport = view->PrintView().viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(client.x, client.y));
+    for (int i = 0; i < 2; ++i) {
+        auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->GetCurrentItem(), 2) << i;
+        EXPECT_TRUE(chart->IsReadoutActive()) << i;
+    }
+    // The second chart's nearest read-out point is the point load's, 9000.
+    EXPECT_FLOAT_EQ(second->GetCursor().x, 9000.0f);
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(info->Lines().isEmpty());
+    EXPECT_TRUE(info->Lines()[0].startsWith("Column: ")) << info->Lines().join("|").toStdString();
+    EXPECT_TRUE(info->Lines().last().endsWith(": 40")) << info->Lines().join("|").toStdString();
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(client.x, client.y));
+    EXPECT_TRUE(view->PrintView().State().IsItemByItem());
+    EXPECT_TRUE(Button(view, 12934)->isChecked());
+    doc->SetModifiedFlag(false);
+}
+
+// Print of a frame whose calculation reported an error asks first; No
+// prints nothing.
+TEST_F(ReportOnScreen, PrintingAReportWithCalculationErrorsAsksFirst) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(doc->GetOutputErrorList(), nullptr);
+    doc->GetOutputErrorList()->AddError(33573, 0, 1, 1, 0);
+    ASSERT_TRUE(doc->GetOutputErrorList()->HasErrors());
+    // The user answers No.
+    plat::DefaultHeadlessUi().answers.push_back(plat::IdNo);
+    const size_t before = plat::DefaultHeadlessUi().messages.size();
+    EXPECT_TRUE(view->OnCommand(57607));
+    ASSERT_GT(plat::DefaultHeadlessUi().messages.size(), before);
+    EXPECT_NE(plat::DefaultHeadlessUi().messages[before].text.find("contains error"), std::string::npos);
+    EXPECT_FALSE(view->LastPrintSucceeded());
+    doc->SetModifiedFlag(false);
+}
+
+}  // namespace report_on_screen_test
