@@ -304,6 +304,9 @@ public:
     int BuildMovingPointCandidates(int strip, int point, int ordinal, PointActions* candidates, float moment,
                                    float shear);
     void BuildMovingSupportCandidates(int support, int analysisCase, int ordinal, SupportActions* candidates);
+    // The column strip's own actions at the column lines of each moving-load
+    // position [analysis case][support], for the middle strip's pass.
+    MultiDimArray<SupportActions> movingColumnStripSupports{SupportActions{}, 1, 1};
     void UpdateExtremes(float a, float b);
 
 
