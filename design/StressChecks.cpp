@@ -446,6 +446,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     const float t = code == 2 ? rec.group2.values[isSagging == 1 ? 3 : 2] : s2;
     elasticNeutralAxis = ElasticNeutralAxis(s1, s2, depth);
     serviceNeutralAxisDepth = elasticNeutralAxis;
+    const float elasticDepth = elasticNeutralAxis;
     const float ec = ecEffective;
     if (dc == 5 || dc == 7 || dc == 8 || dc == 9 || dc == 13 || dc == 14 || dc == 16 || dc == 18)
         topStrain = ec != 0.0f ? s1 / ec : 0.0;
@@ -562,7 +563,8 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
         const float root = std::sqrt(fc);
         const bool twoWay = (stripCount == 1 && widthBasis == 2) || stripCount == -2;
         auto put = [&](const char* text) { slot3 = text; };
-        if (elasticNeutralAxis < depth && elasticNeutralAxis != 0.0f) {
+        // The class follows the elastic stresses, so the elastic depth decides.
+        if (elasticDepth < depth && elasticDepth != 0.0f) {
             const bool holds2 = slot3 == "2", holds3 = slot3 == "3";
             if (code == 1 || code == 14) {
                 if (!twoWay) {

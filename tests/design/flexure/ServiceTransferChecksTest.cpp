@@ -226,6 +226,8 @@ TEST_F(ServiceTransferChecks, TransferStressesAndTheTensionHookOfAci) {
     EXPECT_GE(s_->crackedCompressionStress, 13.672f - 0.002f);
     // 14 221.7 x 1.1729 / (0.6 x 2 x 413) on the top (tension) layer.
     EXPECT_NEAR(s_->layers.Get(1).steelArea, 33.66, 0.05);
+    EXPECT_NEAR(Rec(0).minTopArea(), 33.66, 0.05);  // value 33: the hogging minimum
+    EXPECT_EQ(Rec(0).minBottomArea(), 0.0f);
     EXPECT_EQ(std::string(Note(0).c_str()), "1");
     EXPECT_TRUE(Note(1).IsEmpty());  // -1.173 > -0.25 sqrt(25)
     EXPECT_TRUE(Note(2).IsEmpty());
