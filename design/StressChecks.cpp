@@ -127,7 +127,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             bool yielded = false;
             for (int i = 1; i <= layerCount; ++i) {
                 const SectionLayer& w = std::as_const(workingLayers).At(i);
-                if (w.workingStress <= -w.yieldStrength && w.steelArea > 0.0f) yielded = true;
+                if (w.workingStress <= -w.yieldStrength) yielded = true;
             }
             const bool cannotCarry =
                 (std::fabs(mt) > std::fabs(m) && e > 0.002) ||
