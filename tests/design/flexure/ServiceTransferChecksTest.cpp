@@ -445,6 +445,37 @@ TEST_F(ServiceTransferChecks, NoWorkingMomentConvergesAtOnce) {
     EXPECT_EQ(s_->layers.Get(2).steelArea, 1000.0f);
 }
 
+// A working moment the section cannot reach (the other sign, steel that
+// never yields): 100 trials, the nearest trial adopted and the location
+// kept for the design's warning.
+TEST_F(ServiceTransferChecks, AnUnsettledAnalysisKeepsItsLocation) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(1);
+    for (int i = 1; i <= 2; ++i) s_->layers.At(i).yieldStrength = 1.0e7f;
+    s_->locationX = 3000.0f;
+    s_->stressCheckMoment = 40.0e6f;
+    s_->referenceMoment = -40.0e6f;
+    s_->designCase = 5;
+    s_->SetUpConcreteProperties();
+    s_->isSagging = 1;
+    s_->PrepareWorkingSection();
+    s_->topStrain = 0.0003;
+    s_->neutralAxisDepth = 45.0;
+    s_->elasticNeutralAxis = 45.0f;
+    s_->crackedFlag = 'Y';
+    float limit = 0.0f;
+    EXPECT_EQ(s_->AnalyseCrackedSection(&limit, 1, 1, 1), 1);
+    EXPECT_FALSE(s_->clauseTexts.Get(2).IsEmpty());
+    EXPECT_GT(s_->neutralAxisDepth, 0.0);
+    // The first such location stays.
+    const std::string first = s_->clauseTexts.Get(2).c_str();
+    s_->locationX = 5000.0f;
+    s_->topStrain = 0.0003;
+    s_->neutralAxisDepth = 45.0;
+    s_->AnalyseCrackedSection(&limit, 1, 1, 1);
+    EXPECT_EQ(std::string(s_->clauseTexts.Get(2).c_str()), first);
+}
+
 // ------------------------------------------------------------------ captures and the other analyses
 
 TEST_F(ServiceTransferChecks, TheShortTermCapture) {
