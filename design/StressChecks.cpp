@@ -65,6 +65,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
     const double savedStrain = topStrain;
     const double savedDepth = neutralAxisDepth;
 
+    bool failureStepTaken = false;
     for (;;) {
         uncrackedState = 0;
         double bracket[9];
@@ -210,6 +211,12 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         transferValue = std::fabs(smallest);
         const bool exceeds = lim > 10.0f && transferValue > lim;
         if (!exceeds && !failed) return 1;
+        // Without a limit a section that cannot carry the moment gets one
+        // step of steel, analysed once more.
+        if (!exceeds) {
+            if (failureStepTaken) return 1;
+            failureStepTaken = true;
+        }
 
         // Bonded tension steel for the excess.
         const auto& working = std::as_const(workingLayers);

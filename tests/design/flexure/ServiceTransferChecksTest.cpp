@@ -430,6 +430,17 @@ TEST_F(ServiceTransferChecks, TooMuchTensionSteelEndsTheAnalysisWithItsMessage) 
     EXPECT_NE(e.GetText().find(LoadStr(21735)), std::string::npos);
 }
 
+// A moment beyond the section without a stress-change limit: one step of
+// steel (the 1/200 rule, at least 5 mm2), analysed once more, no message.
+TEST_F(ServiceTransferChecks, AnOverloadedSectionWithoutALimitGetsOneStep) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(1);
+    const int before = doc_->GetOutputItemList()->GetErrorList().GetCount();
+    Service(300.0e6f, 300.0e6f);
+    EXPECT_NEAR(s_->layers.Get(2).steelArea, 1005.0f, 0.01f);
+    EXPECT_EQ(doc_->GetOutputItemList()->GetErrorList().GetCount(), before);
+}
+
 TEST_F(ServiceTransferChecks, NoWorkingMomentConvergesAtOnce) {
     ASSERT_NE(Frame(), nullptr);
     Slab(1);
