@@ -321,6 +321,24 @@ TEST_F(ServiceTransferChecks, TheCrackControlBarStressOfTheSlab) {
     }
 }
 
+// The BS 8110 family gives its limits from the strain of the tension face
+// of the last captured analysis.
+TEST_F(ServiceTransferChecks, TheBritishFamilyStoresTheLimitsOfTheTensionStrain) {
+    ASSERT_NE(Frame(), nullptr);
+    for (int code : {3, 5, 6, 7, 8}) {
+        Slab(code);
+        s_->CheckCrackControl(1, 1, 1, 1, 2);
+        SectionResultRecord& r = Rec(0);
+        ASSERT_LT(r.serviceOppositeFaceStrain(), 0.0) << code;
+        float t = static_cast<float>(-r.serviceOppositeFaceStrain());
+        float sp = 0.0f, d = 0.0f, w = 0.0f;
+        EXPECT_EQ(s_->CalcCrackControlSpacing(&sp, &d, &t, &w), 1) << code;
+        EXPECT_EQ(r.crackBarSpacing(), sp) << code;
+        EXPECT_GT(sp, s_->MinimumCrackSpacing(16.0f)) << code;
+        EXPECT_NEAR(w, 0.3f, 1e-4) << code;  // the limiting distance gives the design width
+    }
+}
+
 TEST_F(ServiceTransferChecks, TheCrackControlLoopAddsSteelUntilTheSpacingIsMet) {
     ASSERT_NE(Frame(), nullptr);
     Slab(9, 0.2f);
