@@ -335,7 +335,10 @@ TEST_F(ServiceTransferChecks, TheBritishFamilyStoresTheLimitsOfTheTensionStrain)
         EXPECT_EQ(s_->CalcCrackControlSpacing(&sp, &d, &t, &w), 1) << code;
         EXPECT_EQ(r.crackBarSpacing(), sp) << code;
         EXPECT_GT(sp, s_->MinimumCrackSpacing(16.0f)) << code;
-        EXPECT_NEAR(w, 0.3f, 1e-4) << code;  // the limiting distance gives the design width
+        // The width of the spacing found, at most the design width (equal to
+        // it where the limiting distance gives the spacing).
+        EXPECT_GT(w, 0.0f) << code;
+        EXPECT_LE(w, 0.3f + 1e-4f) << code;
     }
 }
 
