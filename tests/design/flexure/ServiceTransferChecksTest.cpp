@@ -282,6 +282,24 @@ TEST_F(ServiceTransferChecks, TransferCompressionMarkersOfEachCode) {
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(Note(slot).IsEmpty()) << slot;
 }
 
+// No moment at transfer: uniform P/A, no tension markers (the signs cannot
+// differ), the compression marker where P/A passes the limit.
+TEST_F(ServiceTransferChecks, NoMomentAtTransfer) {
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(0);
+    s_->transferStrength = 10.0f;  // 0.5 f'ci = 5 < P/A
+    s_->stressCheckMoment = 0.0f;
+    s_->referenceMoment = 0.0f;
+    s_->designMoment = 250.0e6f;
+    s_->designCase = 2;
+    s_->CheckTransferStresses(1, 1, 1);
+    EXPECT_FLOAT_EQ(s_->transferTopStress, s_->transferBottomStress);
+    EXPECT_NEAR(s_->transferTopStress, 1.2e6 / s_->stressCheckArea, 1e-4);
+    EXPECT_TRUE(Note(0).IsEmpty());
+    EXPECT_TRUE(Note(1).IsEmpty());
+    EXPECT_EQ(std::string(Note(2).c_str()), "AS3600 cl.8.1.4.2");
+}
+
 // ------------------------------------------------------------------ cracked section and crack control
 
 TEST_F(ServiceTransferChecks, TheCrackControlBarStressOfTheSlab) {
