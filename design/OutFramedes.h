@@ -250,6 +250,8 @@ public:
     float clearSpan = 0.0f;             // mm
     float supportRegionLength = 0.0f;   // mm
     float lastRequiredArea = 0.0f;      // of the bar-spacing rule, mm2
+    // The engine stress checks run since the counter was last cleared.
+    int stressCheckRuns = 0;
     // The design comments of the item: slot 9 crack control.
     MultiDimArray<CStr> itemComments{CStr(), 11};
 };

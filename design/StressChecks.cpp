@@ -65,6 +65,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
     const double savedStrain = topStrain;
     const double savedDepth = neutralAxisDepth;
 
+    bool failureStepTaken = false;
     for (;;) {
         uncrackedState = 0;
         double bracket[9];
@@ -127,7 +128,7 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             bool yielded = false;
             for (int i = 1; i <= layerCount; ++i) {
                 const SectionLayer& w = std::as_const(workingLayers).At(i);
-                if (w.workingStress <= -w.yieldStrength && w.steelArea > 0.0f) yielded = true;
+                if (w.workingStress <= -w.yieldStrength) yielded = true;
             }
             const bool cannotCarry =
                 (std::fabs(mt) > std::fabs(m) && e > 0.002) ||
@@ -210,6 +211,12 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         transferValue = std::fabs(smallest);
         const bool exceeds = lim > 10.0f && transferValue > lim;
         if (!exceeds && !failed) return 1;
+        // Without a limit a section that cannot carry the moment gets one
+        // step of steel, analysed once more.
+        if (!exceeds) {
+            if (failureStepTaken) return 1;
+            failureStepTaken = true;
+        }
 
         // Bonded tension steel for the excess.
         const auto& working = std::as_const(workingLayers);
@@ -446,6 +453,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     const float t = code == 2 ? rec.group2.values[isSagging == 1 ? 3 : 2] : s2;
     elasticNeutralAxis = ElasticNeutralAxis(s1, s2, depth);
     serviceNeutralAxisDepth = elasticNeutralAxis;
+    const float elasticDepth = elasticNeutralAxis;
     const float ec = ecEffective;
     if (dc == 5 || dc == 7 || dc == 8 || dc == 9 || dc == 13 || dc == 14 || dc == 16 || dc == 18)
         topStrain = ec != 0.0f ? s1 / ec : 0.0;
@@ -562,7 +570,8 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
         const float root = std::sqrt(fc);
         const bool twoWay = (stripCount == 1 && widthBasis == 2) || stripCount == -2;
         auto put = [&](const char* text) { slot3 = text; };
-        if (elasticNeutralAxis < depth && elasticNeutralAxis != 0.0f) {
+        // The class follows the elastic stresses, so the elastic depth decides.
+        if (elasticDepth < depth && elasticDepth != 0.0f) {
             const bool holds2 = slot3 == "2", holds3 = slot3 == "3";
             if (code == 1 || code == 14) {
                 if (!twoWay) {

@@ -304,6 +304,9 @@ public:
     int BuildMovingPointCandidates(int strip, int point, int ordinal, PointActions* candidates, float moment,
                                    float shear);
     void BuildMovingSupportCandidates(int support, int analysisCase, int ordinal, SupportActions* candidates);
+    // The column strip's own actions at the column lines of each moving-load
+    // position [analysis case][support], for the middle strip's pass.
+    MultiDimArray<SupportActions> movingColumnStripSupports{SupportActions{}, 1, 1};
     void UpdateExtremes(float a, float b);
 
 
@@ -671,6 +674,12 @@ private:
                                MultiDimArray<SupportActions>& supports, int slot, bool updateExtremes);
     // The centroid depth of the strip's section at x in span row s.
     float CentroidDepthAt(int strip, int span, float x, bool spanStart, bool spanEnd);
+    // The same at calculation point p of span row s, found once per
+    // prestress pass: every tendon and stage of the pass reads the same
+    // sections (sectionDepthsOfPass [strip][point], NaN until found; empty
+    // outside the pass).
+    float PointCentroidDepth(int strip, int span, int point);
+    std::vector<float> sectionDepthsOfPass;
     // The support width factor of a tendon at a location.
     float TendonWidthFactor(int tendon, int strip, float x);
     template <class Record>

@@ -13,6 +13,9 @@ namespace flexuralreports {
 namespace {
 
 constexpr int kUltimateCaption = 13361;
+// "Reinforcement", "Transfer Prestress", "Service", "Permanent", "Pre
+// Existing", "Characteristic Service".
+constexpr int kLaterTables[] = {413, 13365, 21735, 33888, 13399, 13401};
 
 // A table record as the report grid shows it.
 CReportGrid* MakeGrid(const flexreport::Table& t, PrintViewState* view) {
@@ -62,9 +65,12 @@ CGlyph* BuildFlexuralDesignTables(OutFramedes& design, PrintViewState* view, int
     auto container = std::make_unique<CGlyph>(view);
     const int strip = context && !context->empty() ? StripOfBranch(context->front()) : 0;
     if (strip == 0) return container.release();
+    // The reinforcement, transfer and service tables are not built yet:
+    // their nodes say there is no output. The construction load kind has a
+    // chart and no table.
+    for (int later : kLaterTables)
+        if (captionId == later) return nullptr;
     std::vector<flexreport::Block> blocks;
-    // The reinforcement, transfer and service tables come with their own
-    // reports; the construction load kind has a chart and no table.
     if (captionId == kUltimateCaption) design.BuildUltimateTable(blocks, kUltimateCaption, static_cast<short>(strip));
     for (const flexreport::Block& b : blocks) {
         if (b.table) container->AddChild(MakeGrid(*b.table, view));

@@ -19,7 +19,9 @@ int StripOfBranch(int branchCaption);
 
 // The container of the node's tables (see OutFramedes::BuildTable): the
 // "Ultimate" tables (13361) of the branch's strip with their comments;
-// empty for a branch or node caption without a table of the item.
+// empty for a branch or node caption without a table of the item; null
+// for the nodes whose tables are still to come (the view then says there
+// is no output).
 CGlyph* BuildFlexuralDesignTables(OutFramedes& design, PrintViewState* view, int captionId,
                                   const std::vector<int>* context);
 

@@ -22,6 +22,8 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/TextGlyph.h"
+#include "input/geometry/GeometryCommon.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -120,9 +122,21 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
     // x runs from the first support; the end places without a cantilever
     // hold no length.
     const bool left = frame.LeftCantilever(), right = frame.RightCantilever();
-    chart->AddSpan(left ? frame.Length(0) : 0.0f);
+    // The end rows are drawn at least as long as half of each column at
+    // their support, so that the end columns show whole; without a left
+    // cantilever the chart starts that far left of the first support.
+    const InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(spans.GetItemList(), 2);
+    auto endRowLength = [&](int row, int support) {
+        float length = std::max(0.0f, static_cast<float>(frame.End(row) - frame.Start(row)));
+        if (columns && support < columns->parallelDimension.GetExtent(0))
+            for (int k = 1; k <= 2; ++k) length = std::max(length, 0.5f * columns->parallelDimension.Get(support, k));
+        return length;
+    };
+    const float firstLength = endRowLength(0, 1);
+    chart->AddSpan(firstLength);
     for (int s = 1; s < last; ++s) chart->AddSpan(frame.Length(s));
-    chart->AddSpan(right ? frame.Length(last) : 0.0f);
+    chart->AddSpan(endRowLength(last, last));
+    chart->SetXOrigin(left ? 0.0f : -firstLength);
     chart->SetNoLeftCantilever(!left);
     chart->SetNoRightCantilever(!right);
     const double origin = left ? frame.Start(0) : frame.Start(1);
@@ -209,9 +223,21 @@ CConcreteShapeChart2D* CReportProvider::CreateElevationChart(const InSpansDataSe
     const loadsframe::FrameSpans frame(&spans);
     const int last = frame.SpanCount() + 1;
     const bool left = frame.LeftCantilever(), right = frame.RightCantilever();
-    chart->AddSpan(left ? frame.Length(0) : 0.0f);
+    // The end rows are drawn at least as long as half of each column at
+    // their support, so that the end columns show whole; without a left
+    // cantilever the chart starts that far left of the first support.
+    const InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(spans.GetItemList(), 2);
+    auto endRowLength = [&](int row, int support) {
+        float length = std::max(0.0f, static_cast<float>(frame.End(row) - frame.Start(row)));
+        if (columns && support < columns->parallelDimension.GetExtent(0))
+            for (int k = 1; k <= 2; ++k) length = std::max(length, 0.5f * columns->parallelDimension.Get(support, k));
+        return length;
+    };
+    const float firstLength = endRowLength(0, 1);
+    chart->AddSpan(firstLength);
     for (int s = 1; s < last; ++s) chart->AddSpan(frame.Length(s));
-    chart->AddSpan(right ? frame.Length(last) : 0.0f);
+    chart->AddSpan(endRowLength(last, last));
+    chart->SetXOrigin(left ? 0.0f : -firstLength);
     chart->SetNoLeftCantilever(!left);
     chart->SetNoRightCantilever(!right);
     const double origin = left ? frame.Start(0) : frame.Start(1);

@@ -97,6 +97,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
             }
     hingeSearchTable.Resize(points + 1, 7);
     designNotes.Resize(strips, spanRows, 19);
+    designNotes.FillDefault();
     curvatures.Resize(1, strips, points + 1, 6);
     curvatures.FillDefault();
     itemComments.FillDefault();

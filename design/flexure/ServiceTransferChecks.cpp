@@ -32,6 +32,7 @@ OutFramedes::StressCheck OutFramedes::StressCheckOfKind(int kind) {
 }
 
 void OutFramedes::RunStressCheck(int kind, short span, short location, short strip, short curvatureCase) {
+    ++stressCheckRuns;
     designCase = kind;
     if (StressCheckOfKind(kind) == StressCheck::Transfer)
         CheckTransferStresses(span, strip, location);

@@ -99,6 +99,13 @@ struct FrameDocumentHooks {
     // Disables (true) or enables the "Pre Existing" design nodes of the
     // document's output tree.
     std::function<void(CDruxDoc& doc, bool disable)> disablePreExistingNodes;
+    // Disables (true) or enables the prestress nodes of the document's
+    // output tree (profiles, prestress, tendon forces and actions, the
+    // secondary and strip nodes of the flexural design).
+    std::function<void(CDruxDoc& doc, bool disable)> disablePrestressNodes;
+    // Rebuilds the flexural design branch of the output tree for that many
+    // design strips (the sign ignored).
+    std::function<void(CDruxDoc& doc, int strips)> rebuildFlexuralDesignBranch;
 };
 FrameDocumentHooks& FrameDocHooks();
 

@@ -94,6 +94,20 @@ void InstallContainerHooks() {
             tree->DisablePreExistingNodes(disable);
             DocWindow().RefreshTree(tree);
         };
+    if (!hooks.disablePrestressNodes)
+        hooks.disablePrestressNodes = [](CDruxDoc& doc, bool disable) {
+            auto* tree = dynamic_cast<COutputTreeDoc*>(doc.GetOutputTreeDoc());
+            if (!tree) return;
+            tree->DisablePrestressNodes(disable);
+            DocWindow().RefreshTree(tree);
+        };
+    if (!hooks.rebuildFlexuralDesignBranch)
+        hooks.rebuildFlexuralDesignBranch = [](CDruxDoc& doc, int strips) {
+            auto* tree = dynamic_cast<COutputTreeDoc*>(doc.GetOutputTreeDoc());
+            if (!tree) return;
+            tree->RebuildFlexuralDesignBranch(strips);
+            DocWindow().RefreshTree(tree);
+        };
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ constexpr int kRowEarthquakeDesign = 22;
 constexpr int kRowEurocodeBasis = 25;
 constexpr int kSpansGrid = 1;
 constexpr int kBeamsView = 3;
+constexpr int kPrestressView = 16;
 constexpr int kEurocode2 = 2;
 constexpr int kAskReinforced = 33046;
 constexpr int kAskBondChange = 33047;
@@ -279,12 +280,30 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
                 if (earthquakeDesign != 0 && memberType == 0)
                     if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr)
                         design->UpdateEarthquakeDesign(1);
-                if (prestressed != 'Y' && prestress) {
+                InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr;
+                const bool nowPrestressed = prestressed == 'Y';
+                if (!nowPrestressed && prestress) {
                     // Every row of the tendon table: with two strips a tendon
                     // has two rows.
                     if (prestress->tendonCount > 0)
                         prestress->DeleteTendons(0, static_cast<short>(prestress->tendonCount * prestress->GetStripCount()));
                     for (int grid : {110, 111, 112, 16}) itemList->ClearHighlights(grid);
+                }
+                // The combinations' prestress factors come and go with the
+                // prestress, and so do the prestress pages and results.
+                if (loads) {
+                    if (nowPrestressed) loads->ApplyPrestressFactors();
+                    else loads->ClearPrestressFactors();
+                }
+                if (CDruxDoc* doc = sets ? sets->GetDocument() : nullptr) {
+                    if (CTreeDoc* tree = doc->GetInputTreeDoc()) {
+                        const int node = tree->FindNthItemByViewId(kPrestressView, 1);
+                        if (node >= 0) {
+                            tree->SetItemDisabled(node, !nowPrestressed, true);
+                            DocWindow().RefreshTree(tree);
+                        }
+                    }
+                    if (FrameDocHooks().disablePrestressNodes) FrameDocHooks().disablePrestressNodes(*doc, !nowPrestressed);
                 }
             } else if (bonded != wasBonded && prestressed == 'Y' && tendons > 0) {
                 // Bonded and unbonded tendons have other anchorages and ducts.

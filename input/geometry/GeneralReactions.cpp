@@ -11,6 +11,8 @@
 #include "foundation/MyUtil.h"
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/GeometryCommon.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -26,6 +28,8 @@ constexpr int kRowPatternLiveLoad = 21;
 constexpr int kRowUnitWeight = 19;
 constexpr int kRowStrengthGainRate = 9;
 constexpr int kLateralDistributionView = 11;
+// The report view of the frame document.
+constexpr int kReportView = 41;
 // The design code's "Pattern Live Load Factor" of its general item.
 constexpr int kCodePatternFactorRecord = 9;
 
@@ -106,6 +110,11 @@ void InGeneralDataSet::ApplyStripType() {
         stripsChanged = 0;
         // The widths the steps can step follow the strip layout.
         if (InStepsDataSet* steps = sets->GetStepsDataSet()) steps->OnMemberOrStripTypeChanged();
+        // The section sketches of the spans, drops and beams follow the
+        // strips' widths.
+        if (InSpansDataSet* spans = sets->GetSpansDataSet()) spans->RebuildRecordGraphics(false, -1, -1);
+        if (InDropsDataSet* drops = sets->GetDropsDataSet()) drops->RebuildRecordGraphics(false, -1, -1);
+        if (InBeamsDataSet* beams = sets->GetBeamsDataSet()) beams->RebuildRecordGraphics(false, -1, -1);
         if (std::abs(static_cast<int>(numOfStrips)) == 1) {
             if (InReinfDataSet* reinforcement = sets->GetReinfDataSet()) {
                 reinforcement->currentStrip = 0;
@@ -114,6 +123,11 @@ void InGeneralDataSet::ApplyStripType() {
             }
         }
     }
+    // The flexural design results are per strip: the output tree's branch
+    // follows the strips, and an open report of the old strips closes.
+    if (CDruxDoc* doc = itemList ? itemList->GetDocument() : nullptr)
+        if (FrameDocHooks().rebuildFlexuralDesignBranch) FrameDocHooks().rebuildFlexuralDesignBranch(*doc, numOfStrips);
+    if (DocView* report = sets->FindView(general_reactions::kReportView)) report->CloseFrame();
     MarkForUpdate(0);
     MarkForUpdate(1);
 }

@@ -3,6 +3,7 @@
 // segments gives, with the combined slot over the cases of applied loads,
 // and the envelopes of the moving-load positions built on them.
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/MyUtil.h"
@@ -143,6 +144,15 @@ void OutFrame::BuildMovingSupportCandidates(int support, int analysisCase, int o
         U[j].shortening = q.shortening;
     }
     SupportActions own = CaseSupportActions(analysisCase, support);
+    // The column line carries both strips: the column strip's own actions
+    // at this position, kept by its pass, join the middle strip's.
+    if (analysisStrip == 2) {
+        const SupportActions& first = movingColumnStripSupports.Get(analysisCase, support);
+        own.momentAbove += first.momentAbove;
+        own.momentBelow += first.momentBelow;
+        own.reaction += first.reaction;
+        own.value3 += first.value3;
+    }
     own.reaction += own.value3;
     own.value3 = 0.0f;
     auto add = [](SupportActions& to, const SupportActions& a) {
@@ -221,7 +231,15 @@ void OutFrame::AnalyseMovingLoads() {
                 }
                 for (int k = 0; k < 4; ++k) UpdateExtremes(E(k).moment, E(k).shear);
             }
-        if (analysisStrip != 1) continue;
+        // With two strips the column lines' envelope is built in the middle
+        // strip's pass, from both strips' actions at each position.
+        if (StripCount() == 2 && analysisStrip == 1) {
+            if (movingColumnStripSupports.GetExtent(0) <= n || movingColumnStripSupports.GetExtent(1) <= spans->numOfSupports)
+                movingColumnStripSupports.Resize(std::max(n + 1, analysisCaseCount + 1), spans->numOfSupports + 1);
+            for (int k = 1; k <= spans->numOfSupports; ++k) movingColumnStripSupports.At(n, k) = CaseSupportActions(n, k);
+            continue;
+        }
+        if (analysisStrip != StripCount()) continue;
         for (int k = 1; k <= spans->numOfSupports; ++k) {
             BuildMovingSupportCandidates(k, n, g, U);
             auto S = [&](int slot) -> SupportActions& { return movingLoadSupportEnvelope.At(g, k, slot); };

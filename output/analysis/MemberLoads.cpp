@@ -17,11 +17,16 @@ constexpr float kSnap = 5e-6f;
 float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
 // Makes room for record `count` of case `analysisCase` in a member-load
-// list: it grows to count + 20 records when count + 1 reaches its extent.
+// list: when count + 1 reaches its extent it grows to count + 20 records,
+// or by half when that is more (every case's records move with a resize,
+// so a case of many loads must not move them twenty at a time).
 template <class Record>
 void MakeRoom(MultiDimArray<Record>& list, int cases, int count) {
-    if (count + 1 >= list.GetExtent(1) || cases >= list.GetExtent(0))
-        list.Resize(std::max(cases, list.GetExtent(0)), std::max(count + 20, list.GetExtent(1)));
+    if (count + 1 >= list.GetExtent(1) || cases >= list.GetExtent(0)) {
+        const int records = std::max(0, list.GetExtent(1));
+        const int grown = count + 1 >= records ? std::max(count + 20, records + records / 2) : records;
+        list.Resize(std::max(cases, list.GetExtent(0)), grown);
+    }
 }
 
 }  // namespace

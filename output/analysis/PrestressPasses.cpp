@@ -4,6 +4,8 @@
 // which with the primary actions give the total prestress actions.
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -93,6 +95,18 @@ float OutFrame::CentroidDepthAt(int strip, int span, float x, bool spanStart, bo
     return c1 + (x - x1) / (x2 - x1) * (c2 - c1);
 }
 
+float OutFrame::PointCentroidDepth(int strip, int span, int point) {
+    OutXLocation* xloc = Points();
+    if (!xloc) return 0.0f;
+    const int points = xloc->pointCount + 1;
+    const size_t at = static_cast<size_t>(strip) * static_cast<size_t>(points) + static_cast<size_t>(point);
+    if (strip < 1 || point < 0 || point >= points || at >= sectionDepthsOfPass.size())
+        return CentroidDepthAt(strip, span, xloc->points.Get(point, 0), false, false);
+    if (std::isnan(sectionDepthsOfPass[at]))
+        sectionDepthsOfPass[at] = CentroidDepthAt(strip, span, xloc->points.Get(point, 0), false, false);
+    return sectionDepthsOfPass[at];
+}
+
 void OutFrame::AnalysePrestressSecondary() {
     InPrestressDataSet* prestress = Prestress();
     InSpansDataSet* spans = Spans();
@@ -103,6 +117,13 @@ void OutFrame::AnalysePrestressSecondary() {
         prestressSupportActions.FillDefault();
     }
     if (!prestress || !spans) return;
+    OutXLocation* xloc = Points();
+    sectionDepthsOfPass.assign(xloc ? static_cast<size_t>(StripCount() + 1) * static_cast<size_t>(xloc->pointCount + 1) : 0,
+                               std::numeric_limits<float>::quiet_NaN());
+    struct PassEnd {
+        std::vector<float>& depths;
+        ~PassEnd() { depths.clear(); }
+    } passEnd{sectionDepthsOfPass};
     for (int t = 1; t <= prestress->tendonCount; ++t)
         for (int j = 1; j <= StripCount(); ++j) {
             const float spacing = prestress->tendonSpacing.Get(t, j);
@@ -202,8 +223,7 @@ void OutFrame::AddTendonSecondaryActions(int strip, int tendon, int stage, int a
             PointActions& A = prestressPointActions.At(m, 0, j - 1, p);
             A.moment += M2;
             A.shear += V2;
-            const float x = xloc->points.Get(p, 0);
-            const float Y = CentroidDepthAt(j, s, x, false, false);
+            const float Y = PointCentroidDepth(j, s, p);
             const TendonPointForce r = forces ? forces->pointForces.Get(t, j, p) : TendonPointForce{};
             const float P = force(p);
             A.moment += P * (r.height + Y) / 1000.0f;

@@ -117,9 +117,19 @@ void OutFrame::AddLoadCaseActions(int strip, int combination, int loadCase, floa
     (void)combination;
     int first, last;
     SpanRows(first, last);
+    // Every combination adds every case: the case's points are read as one
+    // run of its array where the indices lie inside it.
+    const MultiDimArray<PointActions>& R = loadCasePointActions;
+    const bool direct = R.allocated && R.ndims == 4 && loadCase >= 0 && loadCase < R.extents[0] && R.extents[1] >= 1 &&
+                        strip >= 1 && strip - 1 < R.extents[2] && pointActions.allocated && pointActions.ndims == 1;
+    const PointActions* run = direct ? R.data + loadCase * R.strides[0] + (strip - 1) * R.strides[2] : nullptr;
     for (int s = first; s <= last; ++s)
-        for (int j = RowFirstPoint(s), jEnd = RowLastPoint(s); j <= jEnd; ++j)
-            combostep::AddPoint(pointActions.At(j), loadCasePointActions.Get(loadCase, 0, strip - 1, j), factor);
+        for (int j = RowFirstPoint(s), jEnd = RowLastPoint(s); j <= jEnd; ++j) {
+            if (direct && j >= 0 && j < R.extents[3] && j < pointActions.extents[0])
+                combostep::AddPoint(pointActions.data[j], run[j], factor);
+            else
+                combostep::AddPoint(pointActions.At(j), R.Get(loadCase, 0, strip - 1, j), factor);
+        }
     if (strip != 1) return;
     InSpansDataSet* spans = Spans();
     const int supports = spans ? spans->numOfSupports : 0;

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "document/ErrorList.h"
-#include "document/dataset/FrameDataSets.h"
-#include "input/geometry/InSpansDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "tests/output/FrameAnalysisFixture.h"
@@ -284,11 +282,7 @@ TEST_F(CombinationsTest, ShippedCombinationsOfANewFrame) {
 TEST_F(CombinationsTest, TwoStripsFillBothStripIndices) {
     CFrameDoc* doc = FrameC0();
     ASSERT_NE(doc, nullptr);
-    General(doc)->numOfStrips = 2;
-    // A column strip of half the panel: each strip carries half the loads.
-    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
-    for (int row = 0; row < spans->columnStripWidth.GetExtent(0) && row < spans->panelWidth.GetExtent(0); ++row)
-        for (int end = 1; end <= 2; ++end) spans->columnStripWidth.At(row, end) = spans->panelWidth.Get(row, end) / 2.0f;
+    frameanalysis::HalfPanelStrips(doc);
     SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.5f, 0.0f}});
     OutFrame* frame = Prepare(doc);
     ASSERT_EQ(frame->StripCount(), 2);

@@ -100,6 +100,15 @@ inline StripMemberTable MemberTable(CFrameDoc* doc, int members, const std::vect
 
 // Writes the cases into the loads data set, as its tables hold them (the
 // distributed loads as span pieces, the rest as point and moment rows).
+// The frame as a column and a middle strip of half the panel each (the
+// reinforced frame's strips: each strip's model carries half the loads).
+inline void HalfPanelStrips(CFrameDoc* doc) {
+    doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = 2;
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    for (int row = 0; row < spans->columnStripWidth.GetExtent(0) && row < spans->panelWidth.GetExtent(0); ++row)
+        for (int end = 1; end <= 2; ++end) spans->columnStripWidth.At(row, end) = spans->panelWidth.Get(row, end) / 2.0f;
+}
+
 inline void SetLoadCases(CFrameDoc* doc, const std::vector<Case>& cases) {
     InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
     const int n = static_cast<int>(cases.size());

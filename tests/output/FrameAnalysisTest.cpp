@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "document/ErrorList.h"
-#include "document/dataset/FrameDataSets.h"
-#include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
@@ -143,57 +141,65 @@ TEST_F(FrameAnalysisTest, SegmentPatternsOfALiveLoadCase) {
 
 TEST_F(FrameAnalysisTest, MovingLoadEnvelopesKeepTheGoverningPosition) {
     // One span of 6 m on knife-edge supports and a moving-load case whose
-    // one load, 100 kN, stands at 1.5, 3.0 and 4.5 m in turn.
-    CFrameDoc* doc = NewBeam(1);
-    ASSERT_NE(doc, nullptr);
-    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kLiveLoad, 3, {}}});
-    InLoadsDataSet* loads = Loads(doc);
-    const int positions = 3;
-    loads->numOfMovingCases = 1;
-    loads->numOfMovingGeneratedCases = positions;
-    loads->movingGeneratedCases.Create(0, positions + 1, 2);
-    loads->movingPositionX.Create(0.0f, 2, positions + 1);
-    loads->movingPositionLoadCount.Create(0, 2, positions + 1, 4);
-    loads->movingPositionPieces.Create(LoadSegmentRecord{}, 2, positions + 1, 2);
-    loads->movingPositionPointLoads.Create(PointLoadRecord{}, 2, positions + 1, 2);
-    loads->movingPositionMoments.Create(PointLoadRecord{}, 2, positions + 1, 2);
-    for (int p = 1; p <= positions; ++p) {
-        loads->movingGeneratedCases.At(p, 0) = 1;
-        loads->movingGeneratedCases.At(p, 1) = p;
-        loads->movingPositionX.At(1, p) = 1500.0f * p;
-        loads->movingPositionLoadCount.At(1, p, 2) = 1;
-        PointLoadRecord& r = loads->movingPositionPointLoads.At(1, p, 1);
-        r.refColumn = 1;
-        r.distance = 1500.0f * p;
-        r.load = 100.0f;
-    }
-    OutFrame* frame = Prepare(doc);
-    ASSERT_EQ(frame->Calculate(), 1) << doc->GetOutputErrorList()->GetCount();
-    ASSERT_EQ(frame->caseGroupTable.Get(7, 1), positions);
+    // one load, 100 kN, stands at 1.5, 3.0 and 4.5 m in turn; once as one
+    // strip, once as two strips of half the panel each: each strip's
+    // envelope is half the load's, the supports' is the whole load's.
+    for (const int strips : {1, 2}) {
+        SCOPED_TRACE(strips);
+        CFrameDoc* doc = NewBeam(1);
+        ASSERT_NE(doc, nullptr);
+        if (strips == 2) frameanalysis::HalfPanelStrips(doc);
+        const double share = strips == 2 ? 0.5 : 1.0;
+        frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kLiveLoad, 3, {}}});
+        InLoadsDataSet* loads = Loads(doc);
+        const int positions = 3;
+        loads->numOfMovingCases = 1;
+        loads->numOfMovingGeneratedCases = positions;
+        loads->movingGeneratedCases.Create(0, positions + 1, 2);
+        loads->movingPositionX.Create(0.0f, 2, positions + 1);
+        loads->movingPositionLoadCount.Create(0, 2, positions + 1, 4);
+        loads->movingPositionPieces.Create(LoadSegmentRecord{}, 2, positions + 1, 2);
+        loads->movingPositionPointLoads.Create(PointLoadRecord{}, 2, positions + 1, 2);
+        loads->movingPositionMoments.Create(PointLoadRecord{}, 2, positions + 1, 2);
+        for (int p = 1; p <= positions; ++p) {
+            loads->movingGeneratedCases.At(p, 0) = 1;
+            loads->movingGeneratedCases.At(p, 1) = p;
+            loads->movingPositionX.At(1, p) = 1500.0f * p;
+            loads->movingPositionLoadCount.At(1, p, 2) = 1;
+            PointLoadRecord& r = loads->movingPositionPointLoads.At(1, p, 1);
+            r.refColumn = 1;
+            r.distance = 1500.0f * p;
+            r.load = 100.0f;
+        }
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1) << doc->GetOutputErrorList()->GetCount();
+        ASSERT_EQ(frame->caseGroupTable.Get(7, 1), positions);
 
-    // Slot 1 the largest sagging moment, slot 3 the largest shear, each
-    // with the position that gives it: M = P a b / L under the load, R = P b / L.
-    struct Slot {
-        int point, slot;
-        double moment, shear;
-        float at;
-    };
-    const Slot slots[] = {
-        {PointAt(1, 5), 1, 150.0, -50.0, 3000.0f},  // the load at mid-span: PL/4
-        {PointAt(1, 2), 1, 90.0, 75.0, 1500.0f},    // 1.2 m: R1 = 75 with the load at 1.5 m
-        {PointAt(1, 2), 3, 90.0, 75.0, 1500.0f},
-    };
-    for (const Slot& e : slots) {
-        const PointActions& a = frame->movingLoadPointEnvelope.Get(0, 0, e.point, e.slot);
-        EXPECT_TRUE(Near(a.moment, e.moment)) << e.point << " slot " << e.slot;
-        EXPECT_TRUE(Near(std::fabs(a.shear), std::fabs(e.shear))) << e.point << " slot " << e.slot << ": " << a.shear;
-        EXPECT_EQ(frame->movingLoadLocation.Get(0, 0, e.point, e.slot), e.at) << e.point << " slot " << e.slot;
+        // Slot 1 the largest sagging moment, slot 3 the largest shear, each
+        // with the position that gives it: M = P a b / L under the load, R = P b / L.
+        struct Slot {
+            int point, slot;
+            double moment, shear;
+            float at;
+        };
+        const Slot slots[] = {
+            {PointAt(1, 5), 1, 150.0, -50.0, 3000.0f},  // the load at mid-span: PL/4
+            {PointAt(1, 2), 1, 90.0, 75.0, 1500.0f},    // 1.2 m: R1 = 75 with the load at 1.5 m
+            {PointAt(1, 2), 3, 90.0, 75.0, 1500.0f},
+        };
+        for (int strip = 0; strip < strips; ++strip)
+            for (const Slot& e : slots) {
+                const PointActions& a = frame->movingLoadPointEnvelope.Get(0, strip, e.point, e.slot);
+                EXPECT_TRUE(Near(a.moment, share * e.moment)) << e.point << " slot " << e.slot;
+                EXPECT_TRUE(Near(std::fabs(a.shear), share * std::fabs(e.shear))) << e.point << " slot " << e.slot << ": " << a.shear;
+                EXPECT_EQ(frame->movingLoadLocation.Get(0, strip, e.point, e.slot), e.at) << e.point << " slot " << e.slot;
+            }
+        // The largest reaction at each end support: the load nearest it.
+        EXPECT_TRUE(Near(frame->movingLoadSupportEnvelope.Get(0, 1, 3).reaction, 75.0))
+            << frame->movingLoadSupportEnvelope.Get(0, 1, 3).reaction;
+        EXPECT_TRUE(Near(frame->movingLoadSupportEnvelope.Get(0, 2, 3).reaction, 75.0))
+            << frame->movingLoadSupportEnvelope.Get(0, 2, 3).reaction;
     }
-    // The largest reaction at each end support: the load nearest it.
-    EXPECT_TRUE(Near(frame->movingLoadSupportEnvelope.Get(0, 1, 3).reaction, 75.0))
-        << frame->movingLoadSupportEnvelope.Get(0, 1, 3).reaction;
-    EXPECT_TRUE(Near(frame->movingLoadSupportEnvelope.Get(0, 2, 3).reaction, 75.0))
-        << frame->movingLoadSupportEnvelope.Get(0, 2, 3).reaction;
 }
 
 // ------------------------------------------------------------ prestress
@@ -266,12 +272,7 @@ TEST_F(FrameAnalysisTest, EachStripIsSolvedWithItsOwnModel) {
     auto run = [this](int strips, int tableOfStrip1) {
         CFrameDoc* doc = NewBeam(3);
         General(doc)->numOfStrips = static_cast<short>(strips);
-        // A column strip of half the panel: each strip's model carries
-        // half the loads.
-        InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
-        if (strips == 2)
-            for (int row = 0; row < spans->columnStripWidth.GetExtent(0) && row < spans->panelWidth.GetExtent(0); ++row)
-                for (int end = 1; end <= 2; ++end) spans->columnStripWidth.At(row, end) = spans->panelWidth.Get(row, end) / 2.0f;
+        if (strips == 2) frameanalysis::HalfPanelStrips(doc);
         frameanalysis::SetLoadCases(
             doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f), Uniform(3, 10.0f)}},
                   Case{InLoadsDataSet::kExtraDead, 0, {Load{1, 2, 3000.0f, 0.0f, 50.0f, 0.0f}}}});

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/DruxApp.h"
 #include "document/ErrorList.h"
@@ -15,6 +16,7 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
@@ -492,6 +494,73 @@ TEST_F(OwnInputAnalysis, TheEndMomentsOfTheCasesAtTheSpanEndsAndColumns) {
     for (int line = 2; line <= 3; ++line)
         EXPECT_NEAR(span(line - 1, 2) + span(line, 1) + column(line, 1) + column(line, 2), 0.0f, 5e-2f)
             << line << ": " << span(line - 1, 2) << " " << span(line, 1) << " " << column(line, 1) << " " << column(line, 2);
+}
+
+}  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// A value typed into a cell of the elements' grids, as the grid takes it.
+bool EnterElementCell(InElementsDataSet& el, int grid, int field, int record, float value) {
+    CellValueRef ref;
+    if (!el.GetCellValuePointer(ref, field, record, grid, 0, nullptr)) return false;
+    if (ref.AsFloat()) {
+        *ref.AsFloat() = value;
+    } else if (ref.AsShort()) {
+        *ref.AsShort() = static_cast<short>(value);
+    } else {
+        return false;
+    }
+    if (!el.IsCellValueValid(field, record, grid, 0, nullptr)) return false;
+    el.OnCellValueChanged(field, record, 0, grid, 0, nullptr);
+    return true;
+}
+
+// A trapezoidal void 400 wide and 300 deep entered under the 250 plate of
+// span 2 (from support 2 + 1000 to support 3 - 1000) lies outside the
+// solid concrete. The frame properties post that the section shape is not
+// logical, with the locations where the void starts and ends, and go on to
+// complete; the analysis then refuses the frame with its own message
+// rather than analyse a section of negative stiffness. Nothing crashes and
+// Calculate says it did not complete.
+TEST_F(OwnInputAnalysis, AVoidOutsideTheSlabIsReportedWithItsLocations) {
+    CFrameDoc* doc = KnifeEdgePlate();
+    ASSERT_NE(doc, nullptr);
+    constexpr int kTrapezoidGrid = 92;
+    InElementsDataSet* el = doc->GetDataSets()->GetElementsDataSet();
+    ASSERT_TRUE(el->AddElement(1, 0, -1));
+    el->UpdateStepDescriptions(0);
+    const int r = el->GetElementCount(0) - 1;
+    ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 2, r, 250));
+    ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 3, r, 300));
+    ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 4, r, 400));
+    ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 8, r, 2));
+    ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 9, r, 1000));
+    ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 10, r, 3));
+    ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 11, r, -1000));
+    doc->GetDataSets()->ApplyGeometryChanges();
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    EXPECT_FALSE(doc->Calculate(true));
+    CErrorList* messages = doc->GetOutputErrorList();
+    std::vector<std::string> locations;
+    int unstable = 0;
+    for (int i = 0; i < messages->GetCount(); ++i) {
+        const CError* e = messages->GetAt(i);
+        EXPECT_EQ(e->isWarning, 0);
+        if (e->msgId == 14328) {
+            ++unstable;
+            continue;
+        }
+        ASSERT_EQ(e->msgId, 14990) << e->GetText();
+        const std::string text = e->GetText();
+        const size_t at = text.find(" at ");
+        ASSERT_NE(at, std::string::npos) << text;
+        locations.push_back(text.substr(at + 4, text.find(' ', at + 4) - at - 4));
+    }
+    EXPECT_EQ(locations, (std::vector<std::string>{"9000", "15000"}));
+    EXPECT_EQ(unstable, 1);
+    EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_FALSE(doc->IsResultsValid());
 }
 
 }  // namespace own_input_analysis_test

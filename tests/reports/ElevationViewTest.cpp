@@ -8,6 +8,11 @@
 #include "graphics/GraphicsPane.h"
 #include "graphics/PrintViewState.h"
 #include "reports/ElevationView.h"
+#include "reports/ReportProvider.h"
+#include "input/geometry/GeometryCommon.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include <memory>
 #include "tests/grid/GeometryPageFixture.h"
 
 namespace elevationview_test {
@@ -103,6 +108,38 @@ TEST_F(ElevationViewTest, TheViewsShareTheLocationAndStepThroughTheModelPoints) 
     EXPECT_LT(CElevationView::GetSelectedLocation(), 1.0e6f);
     elevation.ClearLocation();
     EXPECT_EQ(CElevationView::GetSelectedLocation(), CElevationView::kNoLocation);
+}
+
+}  // namespace elevationview_test
+
+namespace elevationview_test {
+
+// Without a left cantilever the chart starts half the larger column at
+// support 1 left of it, even where the frame has no slab beyond the
+// column; the supports stay where the frame has them.
+TEST_F(ElevationViewTest, TheChartStartsHalfTheLargerEndColumnLeftOfTheFirstSupport) {
+    OpenSpans();
+    InSpansDataSet& spans = Spans();
+    ASSERT_EQ(spans.leftCantilever, 0);
+    InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(spans.GetItemList(), 2);
+    ASSERT_NE(columns, nullptr);
+    columns->parallelDimension.At(1, 1) = 600.0f;
+    columns->parallelDimension.At(1, 2) = 400.0f;
+    struct Case {
+        float endLength;
+        float start;
+    };
+    // No slab beyond the column; a slab end shorter and one longer than
+    // half the column.
+    for (const Case c : {Case{0.0f, -300.0f}, Case{200.0f, -300.0f}, Case{450.0f, -450.0f}}) {
+        spans.spanLength.At(0) = c.endLength;
+        spans.UpdateSpanPositions();
+        std::unique_ptr<CConcreteShapeChart2D> chart(CReportProvider::CreateElevationChart(spans, nullptr, 1));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_FLOAT_EQ(chart->SpanStartX(0, true), c.start) << c.endLength;
+        EXPECT_FLOAT_EQ(chart->SpanEndX(0, true), 0.0f) << c.endLength;
+        EXPECT_FLOAT_EQ(chart->SpanEndX(1, true), spans.spanLength.Get(1)) << c.endLength;
+    }
 }
 
 }  // namespace elevationview_test

@@ -148,8 +148,9 @@ TEST_F(FlexuralDesignReports, TheUltimateNodeShowsATableOfTheDesignPerSpan) {
 }
 
 // The branch and node captions choose the table: a branch the item does
-// not know and a node without a table give an empty container; an item
-// not calculated gives nothing.
+// not know and the construction node, which has no table, give an empty
+// container; the nodes whose tables are still to come and an item not
+// calculated give nothing.
 TEST_F(FlexuralDesignReports, TheCaptionsChooseTheTableAndANotCalculatedItemGivesNone) {
     CFrameDoc* doc = DesignedBeam();
     ASSERT_NE(doc, nullptr);
@@ -159,11 +160,16 @@ TEST_F(FlexuralDesignReports, TheCaptionsChooseTheTableAndANotCalculatedItemGive
         size_t grids;
     };
     for (const Case& c : {Case{21740, 13361, 2}, Case{33021, 13361, 2}, Case{33022, 13361, 2}, Case{12345, 13361, 0},
-                          Case{21740, 13400, 0}, Case{21740, 413, 0}}) {
+                          Case{21740, 13400, 0}}) {
         std::vector<int> context{c.branch};
         std::unique_ptr<CGlyph> g(design.BuildTable(view_.get(), c.caption, &context));
         ASSERT_NE(g, nullptr) << c.branch << " " << c.caption;
         EXPECT_EQ(GridsOf(g.get()).size(), c.grids) << c.branch << " " << c.caption;
+    }
+    // The nodes of the tables still to come say there is no output.
+    for (int caption : {413, 13365, 21735, 33888, 13399, 13401}) {
+        std::vector<int> context{21740};
+        EXPECT_EQ(design.BuildTable(view_.get(), caption, &context), nullptr) << caption;
     }
     EXPECT_EQ(flexuralreports::StripOfBranch(33022), 2);
     design.ResetResults();

@@ -174,6 +174,21 @@ TEST_F(FlexuralServiceRun, TheDesignFillsTheServiceRecordsOfEveryPoint) {
     EXPECT_EQ(s_->curvatures.GetExtent(3), 6);
 }
 
+// The notes of a calculation are its own: a comment of crack control is
+// not kept by the next calculation that needs none.
+TEST_F(FlexuralServiceRun, ARecalculationStartsWithoutTheNotesOfTheLastOne) {
+    ASSERT_TRUE(MakeFrame());
+    s_->concreteModel = 2;
+    InDesignDataSet& design = *doc_->GetDataSets()->GetDesignDataSet();
+    design.crackWidthOption = 1;
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    ASSERT_FALSE(s_->designNotes.Get(0, 1, 17).IsEmpty());
+    design.crackWidthOption = 0;
+    ASSERT_TRUE(s_->CalculateFlexuralDesign());
+    EXPECT_TRUE(s_->designNotes.Get(0, 1, 17).IsEmpty());
+    EXPECT_TRUE(s_->itemComments.Get(9).IsEmpty());
+}
+
 // Without a crack width the short-term check stores no limit.
 TEST_F(FlexuralServiceRun, NoCrackWidthStoresNoLimit) {
     ASSERT_TRUE(MakeFrame());

@@ -226,6 +226,8 @@ TEST_F(ServiceTransferChecks, TransferStressesAndTheTensionHookOfAci) {
     EXPECT_GE(s_->crackedCompressionStress, 13.672f - 0.002f);
     // 14 221.7 x 1.1729 / (0.6 x 2 x 413) on the top (tension) layer.
     EXPECT_NEAR(s_->layers.Get(1).steelArea, 33.66, 0.05);
+    EXPECT_NEAR(Rec(0).minTopArea(), 33.66, 0.05);  // value 33: the hogging minimum
+    EXPECT_EQ(Rec(0).minBottomArea(), 0.0f);
     EXPECT_EQ(std::string(Note(0).c_str()), "1");
     EXPECT_TRUE(Note(1).IsEmpty());  // -1.173 > -0.25 sqrt(25)
     EXPECT_TRUE(Note(2).IsEmpty());
@@ -280,6 +282,24 @@ TEST_F(ServiceTransferChecks, TransferCompressionMarkersOfEachCode) {
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(Note(slot).IsEmpty()) << slot;
 }
 
+// No moment at transfer: uniform P/A, no tension markers (the signs cannot
+// differ), the compression marker where P/A passes the limit.
+TEST_F(ServiceTransferChecks, NoMomentAtTransfer) {
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(0);
+    s_->transferStrength = 10.0f;  // 0.5 f'ci = 5 < P/A
+    s_->stressCheckMoment = 0.0f;
+    s_->referenceMoment = 0.0f;
+    s_->designMoment = 250.0e6f;
+    s_->designCase = 2;
+    s_->CheckTransferStresses(1, 1, 1);
+    EXPECT_FLOAT_EQ(s_->transferTopStress, s_->transferBottomStress);
+    EXPECT_NEAR(s_->transferTopStress, 1.2e6 / s_->stressCheckArea, 1e-4);
+    EXPECT_TRUE(Note(0).IsEmpty());
+    EXPECT_TRUE(Note(1).IsEmpty());
+    EXPECT_EQ(std::string(Note(2).c_str()), "AS3600 cl.8.1.4.2");
+}
+
 // ------------------------------------------------------------------ cracked section and crack control
 
 TEST_F(ServiceTransferChecks, TheCrackControlBarStressOfTheSlab) {
@@ -316,6 +336,27 @@ TEST_F(ServiceTransferChecks, TheCrackControlBarStressOfTheSlab) {
         EXPECT_TRUE(Note(17).IsEmpty()) << code;
         // The tension face of the short-term moment takes them too.
         EXPECT_EQ(s_->faceResults.Get(0, 1, 1).crackBarSpacing, r.crackBarSpacing()) << code;
+    }
+}
+
+// The BS 8110 family gives its limits from the strain of the tension face
+// of the last captured analysis.
+TEST_F(ServiceTransferChecks, TheBritishFamilyStoresTheLimitsOfTheTensionStrain) {
+    ASSERT_NE(Frame(), nullptr);
+    for (int code : {3, 5, 6, 7, 8}) {
+        Slab(code);
+        s_->CheckCrackControl(1, 1, 1, 1, 2);
+        SectionResultRecord& r = Rec(0);
+        ASSERT_LT(r.serviceOppositeFaceStrain(), 0.0) << code;
+        float t = static_cast<float>(-r.serviceOppositeFaceStrain());
+        float sp = 0.0f, d = 0.0f, w = 0.0f;
+        EXPECT_EQ(s_->CalcCrackControlSpacing(&sp, &d, &t, &w), 1) << code;
+        EXPECT_EQ(r.crackBarSpacing(), sp) << code;
+        EXPECT_GT(sp, s_->MinimumCrackSpacing(16.0f)) << code;
+        // The width of the spacing found, at most the design width (equal to
+        // it where the limiting distance gives the spacing).
+        EXPECT_GT(w, 0.0f) << code;
+        EXPECT_LE(w, 0.3f + 1e-4f) << code;
     }
 }
 
@@ -428,6 +469,17 @@ TEST_F(ServiceTransferChecks, TooMuchTensionSteelEndsTheAnalysisWithItsMessage) 
     EXPECT_NE(e.GetText().find(LoadStr(21735)), std::string::npos);
 }
 
+// A moment beyond the section without a stress-change limit: one step of
+// steel (the 1/200 rule, at least 5 mm2), analysed once more, no message.
+TEST_F(ServiceTransferChecks, AnOverloadedSectionWithoutALimitGetsOneStep) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(1);
+    const int before = doc_->GetOutputItemList()->GetErrorList().GetCount();
+    Service(300.0e6f, 300.0e6f);
+    EXPECT_NEAR(s_->layers.Get(2).steelArea, 1005.0f, 0.01f);
+    EXPECT_EQ(doc_->GetOutputItemList()->GetErrorList().GetCount(), before);
+}
+
 TEST_F(ServiceTransferChecks, NoWorkingMomentConvergesAtOnce) {
     ASSERT_NE(Frame(), nullptr);
     Slab(1);
@@ -441,6 +493,37 @@ TEST_F(ServiceTransferChecks, NoWorkingMomentConvergesAtOnce) {
     EXPECT_EQ(s_->AnalyseCrackedSection(&limit, 1, 1, 1), 1);
     EXPECT_EQ(s_->curvature, 0.0f);
     EXPECT_EQ(s_->layers.Get(2).steelArea, 1000.0f);
+}
+
+// A working moment the section cannot reach (the other sign, steel that
+// never yields): 100 trials, the nearest trial adopted and the location
+// kept for the design's warning.
+TEST_F(ServiceTransferChecks, AnUnsettledAnalysisKeepsItsLocation) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(1);
+    for (int i = 1; i <= 2; ++i) s_->layers.At(i).yieldStrength = 1.0e7f;
+    s_->locationX = 3000.0f;
+    s_->stressCheckMoment = 40.0e6f;
+    s_->referenceMoment = -40.0e6f;
+    s_->designCase = 5;
+    s_->SetUpConcreteProperties();
+    s_->isSagging = 1;
+    s_->PrepareWorkingSection();
+    s_->topStrain = 0.0003;
+    s_->neutralAxisDepth = 45.0;
+    s_->elasticNeutralAxis = 45.0f;
+    s_->crackedFlag = 'Y';
+    float limit = 0.0f;
+    EXPECT_EQ(s_->AnalyseCrackedSection(&limit, 1, 1, 1), 1);
+    EXPECT_FALSE(s_->clauseTexts.Get(2).IsEmpty());
+    EXPECT_GT(s_->neutralAxisDepth, 0.0);
+    // The first such location stays.
+    const std::string first = s_->clauseTexts.Get(2).c_str();
+    s_->locationX = 5000.0f;
+    s_->topStrain = 0.0003;
+    s_->neutralAxisDepth = 45.0;
+    s_->AnalyseCrackedSection(&limit, 1, 1, 1);
+    EXPECT_EQ(std::string(s_->clauseTexts.Get(2).c_str()), first);
 }
 
 // ------------------------------------------------------------------ captures and the other analyses

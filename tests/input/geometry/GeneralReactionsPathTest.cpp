@@ -454,3 +454,47 @@ TEST_F(GeneralReactionsPath, TheBeamsNodeFollowsTheMemberType) {
 }
 
 }  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// A prestressed frame turned reinforced (Yes to 33046) loses the prestress
+// factors of its combinations, and the Prestress page and the prestress
+// results are greyed; turned prestressed again, both come back.
+TEST_F(GeneralReactionsPath, ThePrestressNodesAndFactorsFollowTheReinforcementType) {
+    FrameDataSets& sets = NewFlatPlate(3, "0.8");
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InLoadsDataSet& loads = *sets.GetLoadsDataSet();
+    CDruxDoc* doc = sets.GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CTreeDoc* input = doc->GetInputTreeDoc();
+    CTreeDoc* output = doc->GetOutputTreeDoc();
+    ASSERT_TRUE(input && output);
+    const int prestressPage = input->FindNthItemByViewId(16, 1);
+    const int tendonForces = output->FindItemByLabel(21729);
+    ASSERT_GE(prestressPage, 0);
+    ASSERT_GE(tendonForces, 0);
+    ASSERT_GE(loads.combinationCount.Get(1), 1);
+    auto anyPrestressFactor = [&] {
+        for (int r = 1; r <= loads.combinationCount.Get(1); ++r)
+            if (loads.ultimateComboFactor.Get(r, 1) != 0.0f || loads.ultimateComboFactor.Get(r, 2) != 0.0f) return true;
+        return false;
+    };
+    ASSERT_TRUE(anyPrestressFactor());
+    EXPECT_FALSE(input->IsItemDisabled(prestressPage));
+    EXPECT_FALSE(output->IsItemDisabled(tendonForces));
+
+    plat::DefaultHeadlessUi().answers = {plat::IdYes};
+    TypeCell(g, 0, 0, 6, 0.0f);
+    ASSERT_EQ(g.prestressed, 'N');
+    EXPECT_FALSE(anyPrestressFactor());
+    EXPECT_TRUE(input->IsItemDisabled(prestressPage));
+    EXPECT_TRUE(output->IsItemDisabled(tendonForces));
+
+    TypeCell(g, 0, 0, 6, 1.0f);
+    ASSERT_EQ(g.prestressed, 'Y');
+    EXPECT_TRUE(anyPrestressFactor());
+    EXPECT_FALSE(input->IsItemDisabled(prestressPage));
+    EXPECT_FALSE(output->IsItemDisabled(tendonForces));
+}
+
+}  // namespace general_reactions_path_test

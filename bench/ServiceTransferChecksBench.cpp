@@ -1,0 +1,151 @@
+// The service and transfer checks of a 10-span post-tensioned slab in two
+// strips with 21 design points a span (420 a strip), AS3600-2009, a design
+// crack width of 0.2 mm: at every point the ultimate design of a 1000 x 250
+// strip with a lightly stressed bonded tendon (150 kN, 175 kN at transfer),
+// then crack control at short-term and permanent service, the
+// characteristic stresses and the transfer check. The service moments
+// exceed the ultimate ones, so that the tension limit is exceeded and the
+// steel stress passes the bar table: crack control adds steel in rounds.
+//  - BM_ServiceTransferChecksOfAFrame: the counter "perPoint" is the time of
+//    one design point (ultimate design included), "maxAnalyses" the largest
+//    number of engine stress analyses at one point.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/OutFramedes.h"
+
+namespace {
+
+constexpr int kSpans = 10;
+constexpr int kPointsPerSpan = 21;
+constexpr int kStrips = 2;
+constexpr int kPoints = kSpans * kPointsPerSpan;
+
+SectionLayer& AddServiceLayer(OutFramedes& s, float depth, int kind) {
+    const int i = ++s.layerCount;
+    SectionLayer& l = s.layers.At(i);
+    l = SectionLayer{};
+    l.kind = kind;
+    l.depth = depth;
+    l.yieldStrength = l.peakStress = 500.0f;
+    l.elasticModulus = 200000.0f;
+    l.barDiameter = l.minBarDiameter = l.maxBarDiameter = 12.0f;
+    l.tensionDevFraction0 = l.tensionDevFraction1 = l.tensionDevFraction2 = 1.0f;
+    l.compressionDevFraction0 = l.compressionDevFraction1 = l.compressionDevFraction2 = 1.0f;
+    return l;
+}
+
+void SetUpSlab(OutFramedes& s) {
+    s.designCode = 11;
+    s.concreteStrength = s.characteristicStrength = 32.0f;
+    s.concreteMaterialFactor = 1.0f;
+    s.concreteModel = 2;
+    s.peakStrain = 0.002f;
+    s.squashLoadFactor = 0.85f;
+    s.creepDivisor = 1.0f;
+    s.sectionDepth = 250.0f;
+    s.elements.Resize(4);
+    s.workingElements.Resize(4);
+    s.elementCount = 1;
+    SectionElement& e = s.elements.At(1);
+    e.multiplicity = 1;
+    e.solidity = 1;
+    e.topY = 0.0f;
+    e.bottomY = 250.0f;
+    e.topWidth = e.bottomWidth = 1000.0f;
+    e.leftX = e.bottomLeftX = -500.0f;
+    s.layers.Resize(8);
+    s.workingLayers.Resize(8);
+    s.grossArea = 250000.0f;
+    s.grossCentroidDepth = 125.0f;
+    s.grossInertia = 1000.0f * 250.0f * 250.0f * 250.0f / 12.0f;
+    s.grossTopModulus = s.grossBottomModulus = s.grossInertia / 125.0f;
+    s.phiFlexure = 0.8f;
+    s.phiLowerBound = 0.6f;
+    s.reinforcementMaterialFactor = 1.0f;
+    s.prestressType = 'Y';
+    s.transferStrength = 25.0f;
+    s.transferParam = 1.0f;
+    s.crackWidthMethod = 3.0f;  // 0.2 mm
+    s.minClearSpacing = 25.0f;
+    s.minClearSpacingFactor = 1.0f;
+    s.maxAggregateSize = 20.0f;
+    s.recordMode = 3;
+    s.sectionMode = 1;
+    s.predominantSign = -1;
+    s.results.Resize(kStrips, kPoints + 1, 2);
+    s.faceResults.Resize(kStrips, kPoints + 1, 2);
+    s.designNotes.Resize(kStrips, kSpans + 2, 19);
+    s.curvatures.Resize(1, kStrips, kPoints + 1, 6);
+}
+
+// The section of a point: the two design layers and the tendon at the
+// depth of its parabola (t from 0 at a support to 1 at the next).
+void BuildPoint(OutFramedes& s, float t) {
+    s.layerCount = 0;
+    AddServiceLayer(s, 40.0f, kDeformedBarLayer);
+    AddServiceLayer(s, 210.0f, kDeformedBarLayer);
+    const float drape = 4.0f * t * (1.0f - t);
+    SectionLayer& tendon = AddServiceLayer(s, 60.0f + 130.0f * drape, kBondedTendonLayer);
+    tendon.steelArea = 740.0f;
+    tendon.yieldStrength = 1600.0f;
+    tendon.peakStress = 1860.0f;
+    tendon.elasticModulus = 195000.0f;
+    tendon.steelStrainLimit = 1.0f;
+    tendon.steelPeakStrain = tendon.steelUltimateStrain = 0.035f;
+    tendon.serviceForce = 150.0f;
+    tendon.transferForce = 175.0f;
+    tendon.groutedAtTransfer = 'Y';
+    s.tendonLayerCount = 1;
+    s.ecInitial = 30100.0f;
+    s.designCase = 0;
+    s.SetUltimateStrain();
+    s.SetDuctilityLimits(0, 0);
+}
+
+void BM_ServiceTransferChecksOfAFrame(benchmark::State& state) {
+    OutFramedes s(nullptr);
+    SetUpSlab(s);
+    int maxAnalyses = 0;
+    double steel = 0.0;
+    for (auto _ : state) {
+        steel = 0.0;
+        for (short strip = 1; strip <= kStrips; ++strip) {
+            for (int p = 1; p <= kPoints; ++p) {
+                const float t = static_cast<float>((p - 1) % kPointsPerSpan) / (kPointsPerSpan - 1);
+                const float m = 400.0f * t * (1.0f - t) * 4.0f - 200.0f;  // kN m: -200 at the supports, +200 mid-span
+                BuildPoint(s, t);
+                s.designActions.FillDefault();
+                s.noValueRows.FillDefault();
+                s.designActions.At(1, 1) = std::min(m, 0.6f * m) * 1.0e6f;
+                s.designActions.At(1, 2) = std::max(m, 0.6f * m) * 1.0e6f;
+                for (int a = 1; a <= 2; ++a) {
+                    const float service = 1.6f * s.designActions.Get(1, a);  // the ultimate moment is light
+                    s.designActions.At(2, a) = s.designActions.At(3, a) = service;
+                    s.designActions.At(19, a) = s.designActions.At(20, a) = 0.6f * service;
+                    s.designActions.At(21, a) = s.designActions.At(22, a) = 0.85f * service;
+                    s.designActions.At(4, a) = -0.3f * service;
+                    for (int row : {17, 18}) s.noValueRows.At(row, a) = 1;
+                }
+                s.OrderDesignActions();
+                s.DesignUltimateAtPoint(0, 1, static_cast<short>(p), strip, s.firstAction, s.secondAction);
+                s.stressCheckRuns = 0;
+                s.CheckServiceAndTransferAtPoint(static_cast<short>(p), strip, static_cast<short>(1 + (p - 1) / kPointsPerSpan));
+                maxAnalyses = std::max(maxAnalyses, s.stressCheckRuns);
+                steel += s.layers.Get(1).steelArea + s.layers.Get(2).steelArea;
+            }
+        }
+        benchmark::DoNotOptimize(steel);
+    }
+    state.counters["designPoints"] = kPoints * kStrips;
+    state.counters["maxAnalyses"] = maxAnalyses;
+    state.counters["steelPerPoint"] = steel / (kPoints * kStrips);
+    state.counters["perPoint"] = benchmark::Counter(static_cast<double>(kPoints * kStrips),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ServiceTransferChecksOfAFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
