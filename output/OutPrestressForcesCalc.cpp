@@ -271,9 +271,14 @@ void OutPrestressForces::CalcStrandsAndTendons(short tendon, short strip) {
                 float at = x;
                 short index = 0;
                 if (sectionModel) sectionModel->FindStripPointIndex(s, &at, &index);
+                // The strip's width on either side of the point: the whole
+                // panel's of a frame of one strip.
                 float left = 0.0f, right = 0.0f;
-                const float side2 = model1->GetSectionWidthAt(s, 2, x, index, &left, &right);
-                const float side1 = model1->GetSectionWidthAt(s, 1, x, index, &left, &right);
+                const bool whole = prestress->GetStripCount() == 1;
+                const float side2 = whole ? model1->GetMeanSectionWidth(2, x, index)
+                                          : model1->GetSectionWidthAt(s, 2, x, index, &left, &right);
+                const float side1 = whole ? model1->GetMeanSectionWidth(1, x, index)
+                                          : model1->GetSectionWidthAt(s, 1, x, index, &left, &right);
                 number = (side1 + side2) * 0.5f / spacing;
             }
             tendonCount.At(t, s, p) = number;
