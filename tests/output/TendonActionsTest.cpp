@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DruxApp.h"
 #include "document/ErrorList.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -627,6 +631,42 @@ TEST_F(TendonActions, TheStationsAndStepsOfTheWalk) {
     a->AddTendonStation(t, 1, &count, list, 200.0f);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(list.Get(2), 200.0f);
+}
+
+// A calculated prestressed frame saved: a second run of the program opens
+// it with its results valid, the tendon loads as they were stored (the
+// analysis loads are not stored), and saves it again unchanged. The frame
+// file fuzz target's seed "calculated_tendons.kpf" is this file, written
+// where DRUX_WRITE_TENDON_FRAME_SEED names.
+TEST_F(TendonActions, ACalculatedPrestressedFrameIsSavedAndOpenedWithItsTendonLoads) {
+    CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    const short t = LayTendon(doc, 1, {CentroidParabola(9000), CentroidParabola(9000)});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    Archive before(Archive::store);
+    doc->GetOutPrestact()->Serialize(before);
+    const std::string path = folder_ + "tendons.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    if (const char* seed = std::getenv("DRUX_WRITE_TENDON_FRAME_SEED")) plat::CopyFile(path, seed);
+    const int pieces = doc->GetOutPrestact()->loadCounts.Get(t, 1, 2, 1);
+    const TendonLineLoad piece = doc->GetOutPrestact()->distributedLoads.Get(t, 1, 2, 3);
+
+    doc->SetModifiedFlag(false);
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    auto* again = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(again->IsResultsValid());
+    OutPrestact* read = again->GetOutPrestact();
+    EXPECT_TRUE(read->IsCalculated());
+    EXPECT_EQ(read->loadCounts.Get(t, 1, 2, 1), pieces);
+    EXPECT_EQ(read->distributedLoads.Get(t, 1, 2, 3), piece);
+    EXPECT_EQ(read->analysisLoadCounts.Get(t, 1, 2, 3), 0);
+    Archive after(Archive::store);
+    read->Serialize(after);
+    EXPECT_EQ(after.Bytes(), before.Bytes());
+    again->SetModifiedFlag(false);
 }
 
 // ------------------------------------------------------------ loss routines
