@@ -5,8 +5,9 @@
 //    CFrameDoc::Calculate (force): the frame properties, the stiffness
 //    analysis of every case and the combinations. The counters give the
 //    share of each step (ms a run) and the target of the whole run.
-// The frame is reinforced: the tendon forces and tendon actions are not
-// among the steps of this run.
+//  - BM_CalculateTendonRun: the same plate post-tensioned, with four
+//    tendons over the whole frame: the run adds the tendon forces and the
+//    tendon actions of every tendon, and the analysis the tendon cases.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,8 +28,11 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
+#include "output/OutPrestact.h"
 #include "output/OutXLocation.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
@@ -89,14 +93,67 @@ struct RunFrame {
     std::string failure;
 };
 
-RunFrame& TheRunFrame() {
-    static RunFrame frame = [] {
+// Four tendons over every span of the plate, each a parabola from 125 up
+// (the centroid of the 250 slab) at the supports to 40 at mid-span, two
+// tendons of four strands each, jacked to 75 %.
+void LayTendons(FrameDataSets& sets, int spans) {
+    InPrestressDataSet& p = *sets.GetPrestressDataSet();
+    InSpansDataSet& frame = *sets.GetSpansDataSet();
+    const int strips = p.GetStripCount();
+    p.tendonCount = 4;
+    p.ResizeForTendons();
+    for (short t = 1; t <= 4; ++t) {
+        TendonSteelRecord st;
+        st.strandArea = 98.6f;
+        st.strandDiameter = 12.7f;
+        st.breakingLoad = 184.0f;
+        st.elasticModulus = 195000.0f;
+        p.steel.At(t) = st;
+        p.includeSecondaryEffects.At(t) = 'Y';
+        for (short s = 1; s <= strips; ++s) {
+            p.firstSpan.At(t, s) = 1;
+            p.lastSpan.At(t, s) = static_cast<short>(spans);
+            p.tendonExtent.At(t, s) = 1;
+            p.leftAnchoragePosition.At(t, s) = frame.GetRowStart(1);
+            p.rightAnchoragePosition.At(t, s) = frame.GetRowEnd(spans);
+            p.reverseCurve.At(t, s, 1) = p.reverseCurve.At(t, s, 2) = 'N';
+            TendonMaterialRecord& m = p.ductMaterial.At(t, s);
+            m = TendonMaterialRecord{};
+            m.cableCount = 4;
+            m.ductFriction = 0.2f;
+            m.wobbleFactor = 0.01f;
+            m.drawIn = 6.0f;
+            p.tendonNumber.At(t, s) = 2.0f;
+            p.tendonSpacing.At(t, s) = 0.0f;
+            p.jackingForcePercent.At(t, s) = 75.0f;
+            p.leftAnchorageType.At(t, s) = 0;
+            p.rightAnchorageType.At(t, s) = 0;
+            for (int k = 1; k <= spans; ++k) {
+                TendonSpanRecord r;
+                const float heights[7] = {125, 125, 40, 125, 125, 0, 0};
+                for (int i = 0; i < 7; ++i) r.profileHeight[i] = heights[i];
+                r.leftStraightLength = 0.0f;
+                r.lowPointLocation = 4000.0f;
+                r.drapeEnd = 8000.0f;
+                r.rightAnchorageInSpan = 8000.0f;
+                r.adoptedParabolaDrape = 85.0f;
+                r.profilePointSpacing = 500.0f;
+                p.spanRecords.At(t, s, k) = r;
+            }
+        }
+        p.GetTendonProf()->OnTendonAdded(t);
+    }
+}
+
+RunFrame MakeRunFrame(bool prestressed) {
+    {
         RunFrame s;
         // The New Frame settings of the plate, and the frame made from them
         // as File > New makes it.
         benchframes::MakeFlatPlate(kRunSpans, true);
         defitem::InstallItemFactories();
         TheNewFrameSettings().heightBelow = 3000.0f;
+        TheNewFrameSettings().prestressed = prestressed ? 1 : 0;
         s.doc = std::make_unique<CFrameDoc>();
         if (!s.doc->OnNewDocument()) {
             s.failure = "no new frame";
@@ -133,12 +190,27 @@ RunFrame& TheRunFrame() {
                     if ((j + k) % 3 != 0) table.At(j, k + offset) = (j + k) % 2 == 0 ? 1.2f : 1.5f;
             loads->combinationCount.At(kind) = static_cast<short>(kRunCombinations);
         }
+        if (prestressed) {
+            general->prestressed = 'Y';
+            LayTendons(*sets, kRunSpans);
+        }
         if (!s.doc->GetOutXLocation()->CalculatePoints() || !s.doc->Calculate(true)) {
             CErrorList* errors = s.doc->GetOutputErrorList();
             s.failure = errors && errors->GetCount() > 0 ? errors->GetAt(0)->GetText() : "no message";
+        } else if (prestressed && s.doc->GetOutPrestact()->analysisLoadCounts.Get(1, 1, 2, 3) < 1) {
+            s.failure = "no tendon loads";
         }
         return s;
-    }();
+    }
+}
+
+RunFrame& TheRunFrame() {
+    static RunFrame frame = MakeRunFrame(false);
+    return frame;
+}
+
+RunFrame& TheTendonRunFrame() {
+    static RunFrame frame = MakeRunFrame(true);
     return frame;
 }
 
@@ -146,8 +218,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_CalculateRun(benchmark::State& state) {
-    RunFrame& f = TheRunFrame();
+void RunCalculate(benchmark::State& state, RunFrame& f, bool prestressed) {
     if (!f.failure.empty()) {
         state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
         return;
@@ -183,14 +254,27 @@ void BM_CalculateRun(benchmark::State& state) {
         propertiesTime += MillisecondsSince(start);
         properties->model = nullptr;
     }
+    double tendonsTime = 0.0;
+    if (prestressed)
+        for (int i = 0; i < shares; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            doc.CalculateTendons();
+            tendonsTime += MillisecondsSince(start);
+        }
     const double n = static_cast<double>(state.iterations());
     state.counters["points ms"] = points / n;
     state.counters["Calculate ms"] = run / n;
     state.counters["properties ms"] = propertiesTime / shares;
-    state.counters["analysis ms"] = run / n - propertiesTime / shares;
+    if (prestressed) state.counters["tendons ms"] = tendonsTime / shares;
+    state.counters["analysis ms"] = run / n - propertiesTime / shares - tendonsTime / shares;
     state.counters["calc points"] = xloc->pointCount;
     state.counters["target ms"] = 50;
 }
+
+void BM_CalculateRun(benchmark::State& state) { RunCalculate(state, TheRunFrame(), false); }
 BENCHMARK(BM_CalculateRun)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateTendonRun(benchmark::State& state) { RunCalculate(state, TheTendonRunFrame(), true); }
+BENCHMARK(BM_CalculateTendonRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

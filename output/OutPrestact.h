@@ -127,6 +127,12 @@ private:
     // tendons times the force per strand of the kind (2 service, else
     // transfer), linear between the calculation points.
     float TendonForceAt(short tendon, short strip, short span, float x, short kind);
+    // Both kinds at once: P[1] transfer, P[2] service.
+    void TendonForcesAt(short tendon, short strip, short span, float x, float P[3]);
+    // One curved piece from xa to xb along the frame of forces P1 and P2 at
+    // its ends.
+    void AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon, short strip,
+                        short kind, float factor, float P1, float P2);
     // The depth of the strip section's centroid at x on a side (1 after x,
     // 2 before it), mm, linear between the section model's points.
     float CentroidAt(short strip, short span, float x, int side);

@@ -33,6 +33,8 @@ bool CFrameDoc::CalculateTendons() {
     // The strip widths of tendons laid by spacing come from the mode-1
     // model, built from the frame as it is when it has not been yet.
     if (m_pModelMode1 && m_pModelMode1->GetPointCount() < 2) m_pModelMode1->Recalculate();
+    forces->boundSpans = m_pDataSets->GetSpansDataSet();
+    forces->boundPrestress = prestress;
     forces->profile = m_pTendonProf;
     forces->model1 = m_pModelMode1;
     forces->points = GetOutXLocation();
@@ -44,6 +46,8 @@ bool CFrameDoc::CalculateTendons() {
         forces->profile = nullptr;
         forces->model1 = nullptr;
         forces->points = nullptr;
+        forces->boundSpans = nullptr;
+        forces->boundPrestress = nullptr;
         return false;
     }
 
@@ -67,6 +71,8 @@ bool CFrameDoc::CalculateTendons() {
     forces->profile = nullptr;
     forces->model1 = nullptr;
     forces->points = nullptr;
+    forces->boundSpans = nullptr;
+    forces->boundPrestress = nullptr;
     actions->SetCalculated(true);
     return true;
 }
