@@ -70,6 +70,12 @@ public:
     explicit OutPrestact(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    // The "Tendon Actions" tables of load kind 2 for every tendon and
+    // strip; null while the item is not calculated.
+    CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
+    // The unit of a column of table 0 to 3 in the unit system in use: 652
+    // for a table outside them, 0 beyond a table's last column.
+    int GetTableColumnUnitId(int table, int column);
 
     // ---- the calculation (OutPrestactCalc.cpp)
     // Sizes the arrays for the frame's tendons and strips, every count 0.

@@ -7,10 +7,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DruxApp.h"
+#include "graphics/PrintViewState.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportProvider.h"
 #include "document/ErrorList.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
@@ -667,6 +673,60 @@ TEST_F(TendonActions, ACalculatedPrestressedFrameIsSavedAndOpenedWithItsTendonLo
     read->Serialize(after);
     EXPECT_EQ(after.Bytes(), before.Bytes());
     again->SetModifiedFlag(false);
+}
+
+// The output tree's "Tendon Actions" opens the tables of the tendon's
+// loads of kind 2: the distributed forces of its shape (-14.78 at the
+// span's ends), its concentrated forces at the anchorages (66.62), under
+// the title "... - Tendon 1 - <description>"; no anchorage moment table
+// for a tendon anchored at the centroid.
+TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
+    CFrameDoc* doc = PrestressedSlab(1, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    const short t = LayTendon(doc, 1, {CentroidParabola(9000)});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    CReportProvider::RefreshOutputTree(doc);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    int node = -1;
+    // "Text" (21724) under "Tendon Actions" (33243).
+    for (int k = 0; k < tree->GetCount() && node < 0; ++k) {
+        const int parent = tree->GetParentIndex(k);
+        if (tree->GetLabelId(k) == 21724 && tree->IsValidIndex(parent) && tree->GetLabelId(parent) == 33243) node = k;
+    }
+    ASSERT_GE(node, 0);
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    ASSERT_NE(report, nullptr);
+    std::vector<CReportGrid*> grids;
+    std::function<void(CGlyph*)> walk = [&](CGlyph* g) {
+        if (!g) return;
+        if (auto* grid = dynamic_cast<CReportGrid*>(g)) grids.push_back(grid);
+        for (int i = 0; i < g->GetChildCount(); ++i) walk(g->GetChild(i));
+    };
+    walk(report.get());
+    ASSERT_EQ(grids.size(), 2u);
+    const std::string description =
+        doc->GetDataSets()->GetPrestressDataSet()->FormatTendonDescription(t, 1);
+    EXPECT_EQ(grids[0]->GetHeaderText(), "Distributed Forces Induced By Tendon Shape - Tendon 1 - " + description);
+    EXPECT_EQ(grids[1]->GetHeaderText(), "Concentrated Forces Induced By Tendon Shape - Tendon 1 - " + description);
+    OutPrestact& a = *doc->GetOutPrestact();
+    EXPECT_EQ(grids[0]->GetRowCount(), a.loadCounts.Get(t, 1, 2, 1) + 2);
+    EXPECT_EQ(grids[0]->GetCellText(0, 4), "Start Value");
+    EXPECT_EQ(grids[0]->GetCellText(1, 4), "kN/m");
+    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 4).c_str()), -14.78, 0.01) << grids[0]->GetCellText(2, 4);
+    EXPECT_EQ(grids[1]->GetRowCount(), 4);
+    EXPECT_EQ(grids[1]->GetCellText(1, 4), "kN");
+    EXPECT_NEAR(std::atof(grids[1]->GetCellText(2, 4).c_str()), 66.62, 0.01) << grids[1]->GetCellText(2, 4);
+    EXPECT_NEAR(std::atof(grids[1]->GetCellText(3, 4).c_str()), 66.62, 0.01) << grids[1]->GetCellText(3, 4);
+    // Not calculated: no report.
+    doc->GetOutPrestact()->ResetResults();
+    std::unique_ptr<CGlyph> none(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    grids.clear();
+    walk(none.get());
+    EXPECT_TRUE(grids.empty());
 }
 
 // ------------------------------------------------------------ loss routines
