@@ -334,7 +334,8 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
 
     // The stations.
     const float frameEnd = spans->GetRowEnd(spans->GetLastMember());
-    MultiDimArray<float> list(0.0f, std::max(static_cast<int>(frameEnd / 100.0f * 1.2f), 2));
+    const float room = std::isfinite(frameEnd) ? std::clamp(frameEnd / 100.0f * 1.2f, 2.0f, 100000.0f) : 2.0f;
+    MultiDimArray<float> list(0.0f, static_cast<int>(room));
     list.At(0) = effStart;
     short count = 0;
     auto offer = [&](float x) { AddTendonStation(t, s, &count, list, x); };
@@ -411,7 +412,10 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
         if (step > d / 25.0f) step = std::ceil(d / 25.0f);
         if (!(step > 0.0f)) step = d;
         for (float x = a; x < b;) {
-            const float next = x > b - step ? b : std::min(x + step, b);
+            float next = x > b - step ? b : std::min(x + step, b);
+            // A step too small to move x on (far along a long frame) ends
+            // the stretch.
+            if (!(next > x)) next = b;
             Step st;
             st.span = span;
             auto read = [&](End& e, float at, float inward, int side) {
@@ -442,13 +446,13 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
     // Room for the loads the walk makes (a piece and a moment diagram
     // ordinate pair per step, point loads at the stations) at once, rather
     // than 10 at a time as they come.
-    const int room = static_cast<int>(steps.size()) + 12;
+    const int needed = static_cast<int>(steps.size()) + 12;
     auto reserve = [&](auto& list, int needed) {
         if (list.GetExtent(3) < needed) list.Resize(TendonSlots(), StripSlots(), 3, needed);
     };
-    reserve(distributedLoads, room);
-    reserve(pointMoments, room + count);
-    reserve(analysisLoads, room);
+    reserve(distributedLoads, needed);
+    reserve(pointMoments, needed + count);
+    reserve(analysisLoads, needed);
     reserve(pointLoads, count + 12);
     for (short kind = 2; kind >= 1; --kind) {
         for (int slot = 1; slot <= 3; ++slot) {
