@@ -729,6 +729,48 @@ TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
     EXPECT_TRUE(grids.empty());
 }
 
+// The ends of the frame properties' member segments are stations; a
+// segment shorter than 0.1 adds none and does not move the running
+// location (0.05 + 1990.46 would round to 1991).
+TEST_F(TendonActions, MemberSegmentsBelowATenthAreLeftOut) {
+    CFrameDoc* doc = PrestressedSlab(1, 8000, 250);
+    ASSERT_NE(doc, nullptr);
+    Drape d{125, 125, 60, 125, 125, 0, 0, 4000, 8000, 8000, 65.0f};
+    const short t = LayTendon(doc, 1, {d});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    ASSERT_EQ(Spans(doc).spanLength.Get(0), 0.0f);
+    MultiDimArray<short> counts(0, 3);
+    MultiDimArray<float> lengths(0.0f, 3, 4);
+    counts.At(1) = 2;
+    lengths.At(1, 1) = 0.05f;
+    lengths.At(1, 2) = 1990.46f;
+    OutPrestact& a = *doc->GetOutPrestact();
+    a.forces = doc->GetOutPrestressForces();
+    a.points = doc->GetOutXLocation();
+    a.profile = doc->GetTendonProf();
+    a.sectionModel = doc->m_pModelMode5;
+    a.segmentCounts = &counts;
+    a.segmentLengths = &lengths;
+    a.forces->points = a.points;
+    a.CalcTendonActions(t, 1);
+    a.forces->points = nullptr;
+    a.forces = nullptr;
+    a.points = nullptr;
+    a.profile = nullptr;
+    a.sectionModel = nullptr;
+    a.segmentCounts = nullptr;
+    a.segmentLengths = nullptr;
+    bool at1990 = false, at1991 = false;
+    for (int k = 1; k <= a.analysisLoadCounts.Get(t, 1, 2, 3); ++k) {
+        const float end = a.analysisLoads.Get(t, 1, 2, k).endDistance;
+        at1990 = at1990 || end == 1990.0f;
+        at1991 = at1991 || end == 1991.0f;
+    }
+    EXPECT_TRUE(at1990);
+    EXPECT_FALSE(at1991);
+}
+
 // ------------------------------------------------------------ loss routines
 
 TEST(TendonLossRoutines, TheRelaxationCurves) {
