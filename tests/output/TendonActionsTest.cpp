@@ -183,6 +183,49 @@ double StaticMomentAt(OutPrestact& a, InSpansDataSet& spans, short t, short s, s
     return m;
 }
 
+// The free moment (kNm, sagging positive) at u mm into span `span` taken
+// as simply supported under the span's own tendon loads: its forces and
+// couples strictly inside it (those on the supports go straight into
+// them).
+double FreeSpanMoment(OutPrestact& a, InSpansDataSet& spans, short t, short s, short kind, int span, double u) {
+    const double x0 = spans.GetRowStart(span), L = spans.GetSpanLength(span);
+    struct Force {
+        double x, F;
+    };
+    std::vector<Force> forces;
+    std::vector<Force> couples;
+    for (int k = 1; k <= a.loadCounts.Get(t, s, kind, 1); ++k) {
+        const TendonLineLoad& r = a.distributedLoads.Get(t, s, kind, k);
+        if (r.column != span) continue;
+        const double F = (r.startValue + r.endValue) * 0.5 * (r.endLocation - r.startLocation) / 1000.0;
+        const double xc = r.startValue + r.endValue != 0.0f
+                              ? r.startLocation + (r.endLocation - r.startLocation) * (r.startValue + 2.0 * r.endValue) /
+                                                      (3.0 * (r.startValue + r.endValue))
+                              : (r.startLocation + r.endLocation) * 0.5;
+        forces.push_back({xc, F});
+    }
+    for (int k = 1; k <= a.loadCounts.Get(t, s, kind, 2); ++k) {
+        const PointLoadRecord& r = a.pointLoads.Get(t, s, kind, k);
+        const double at = spans.GetRowStart(r.refColumn) + r.distance - x0;
+        if (at > 0.5 && at < L - 0.5) forces.push_back({at, r.load});
+    }
+    for (int k = 1; k <= a.loadCounts.Get(t, s, kind, 3); ++k) {
+        const PointLoadRecord& r = a.pointMoments.Get(t, s, kind, k);
+        const double at = spans.GetRowStart(r.refColumn) + r.distance - x0;
+        if (at > 0.5 && at < L - 0.5) couples.push_back({at, r.spareCode == -2 ? -r.load : r.load});
+    }
+    double RL = 0.0;
+    for (const Force& f : forces) RL += f.F * (L - f.x) / L;
+    for (const Force& c : couples) RL -= c.F * 1000.0 / L;
+    double m = RL * u / 1000.0;
+    // The pieces are short: each acts at its centroid.
+    for (const Force& f : forces)
+        if (f.x < u) m -= f.F * (u - f.x) / 1000.0;
+    for (const Force& c : couples)
+        if (c.x < u) m += c.F;
+    return m;
+}
+
 int CountCode(const MultiDimArray<PointLoadRecord>& list, int count, short t, short s, short kind, short code) {
     int n = 0;
     for (int k = 1; k <= count; ++k) n += list.Get(t, s, kind, k).spareCode == code ? 1 : 0;
@@ -281,6 +324,21 @@ TEST_F(TendonActions, TheSameTendonOverTwoSpans) {
     const Balance b = BalanceOf(a, spans, t, 1, 2);
     EXPECT_NEAR(b.vertical, 0.0, 1.0);
     EXPECT_NEAR(b.moment, 0.0, 1.0);
+
+    // The equivalent loads as an ordinary load case of the two spans: the
+    // support moment from the three-moment equation on the free moments of
+    // both spans, M2 = -6 (A1 a1 + A2 b2) / (4 L^2); then +150 there and
+    // -75 at the first span's middle within 0.3 %.
+    const double L = 9000.0;
+    double moments = 0.0;
+    for (int k = 0; k < 900; ++k) {
+        const double u = (k + 0.5) * 10.0;
+        moments += FreeSpanMoment(a, spans, t, 1, 2, 1, u) * u * 10.0;
+        moments += FreeSpanMoment(a, spans, t, 1, 2, 2, u) * (L - u) * 10.0;
+    }
+    const double M2 = -6.0 * moments / (4.0 * L * L);
+    EXPECT_NEAR(M2, 150.0, 0.45);
+    EXPECT_NEAR(FreeSpanMoment(a, spans, t, 1, 2, 1, 4500.0) + M2 / 2.0, -75.0, 0.25);
 
     OutXLocation& x = *doc->GetOutXLocation();
     OutFrame& frame = *doc->GetOutFrame();
