@@ -381,11 +381,13 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
         x = std::clamp(std::round(x), lowest, highest);
     }
     std::sort(&list.At(1), &list.At(1) + count);
+    // Stations within 0.05 of the one before are that one (a span end kept
+    // as it is beside a rounded candidate).
     int kept = 1;
     for (int i = 2; i <= count; ++i)
-        if (list.Get(i) != list.Get(kept)) list.At(++kept) = list.Get(i);
+        if (list.Get(i) - list.Get(kept) >= 0.05f) list.At(++kept) = list.Get(i);
     count = static_cast<short>(kept);
-    if (list.Get(1) == list.Get(0)) {
+    if (count >= 1 && list.Get(1) - list.Get(0) < 0.05f) {
         for (int i = 1; i < count; ++i) list.At(i) = list.Get(i + 1);
         --count;
     }
@@ -475,6 +477,8 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             r.spareC = factor;
         };
         auto factorAt = [&](const End& e) { return e.P[2] != 0.0f ? e.P[1] / e.P[2] : 0.0f; };
+        const float modelStart = spans->GetRowStart(spans->GetFirstMember()) - 0.01f;
+        const float modelEnd = spans->GetRowEnd(spans->GetLastMember()) + 0.01f;
 
         // The anchorage at the effective start.
         const Step& first = steps.front();
@@ -491,7 +495,9 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             // The curved piece.
             AddCurvedPiece(st.span, st.a.x, st.b.x, st.kappa, -6, t, s, kind, factorAt(st.a), st.a.P[kind],
                            st.b.P[kind]);
-            // The primary moment along the step.
+            // The primary moment along the step, where the analysis has
+            // members (not over the end offsets beyond the end supports).
+            if (st.a.x >= modelStart && st.b.x <= modelEnd) {
             LoadSegmentRecord& m = NewAnalysisLoad(t, s, kind);
             m.refColumn = st.span;
             m.startDistance = st.a.x - o;
@@ -500,6 +506,7 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             m.endLoad = st.b.P[kind] * (st.b.h + st.b.c) / 1000.0f;
             m.spareValue = st.a.P[kind];
             m.spareCode = -6;
+            }
             if (i + 1 == steps.size()) continue;
             // The station between this step and the next.
             const Step& nx = steps[i + 1];

@@ -829,6 +829,51 @@ TEST_F(TendonActions, MemberSegmentsBelowATenthAreLeftOut) {
     EXPECT_FALSE(at1991);
 }
 
+// A post-tensioned flat plate as New Frame makes it with the shipped files,
+// its tendons laid by New Frame itself (reverse curves over the supports,
+// the shipped strands, friction and draw-in): Calculate succeeds and every
+// tendon's loads are self-equilibrated in both kinds.
+TEST_F(TendonActions, ANewFramesOwnTendonsAreSelfEquilibrated) {
+    if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+    CFrameDoc* doc = NewFrameBy([&](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 1);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        d.CheckItem(D::kPrestressed, true);
+        d.OnCommand(D::kPrestressed);
+        TypeFrameDimensions(d);
+        ASSERT_TRUE(d.IsItemEnabled(D::kTendons));
+        Type(d, D::kTendons, "2");
+    });
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_GE(p->tendonCount, 1);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    const bool done = doc->Calculate(true);
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+        ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
+    ASSERT_TRUE(done);
+    OutPrestact& a = *doc->GetOutPrestact();
+    for (short t = 1; t <= p->tendonCount; ++t) {
+        int stressed = 0;
+        for (short s = 1; s <= p->GetStripCount(); ++s)
+            for (short kind = 1; kind <= 2; ++kind) {
+                SCOPED_TRACE(testing::Message() << "tendon " << t << " strip " << s << " kind " << kind);
+                ASSERT_GE(a.loadCounts.Get(t, s, kind, 2), 2);
+                // A strip the tendon has no tendons in carries no force.
+                const double P = a.pointLoads.Get(t, s, kind, 1).spareB;
+                if (P == 0.0) continue;
+                ++stressed;
+                EXPECT_GT(P, 10.0);
+                const Balance b = BalanceOf(a, Spans(doc), t, s, kind);
+                EXPECT_NEAR(b.vertical, 0.0, 1e-3 * P);
+                EXPECT_NEAR(b.moment, 0.0, 1e-3 * P);
+                EXPECT_GT(a.analysisLoadCounts.Get(t, s, kind, 3), 100);
+            }
+        EXPECT_GE(stressed, 2) << t;
+    }
+}
+
 // ------------------------------------------------------------ loss routines
 
 TEST(TendonLossRoutines, TheRelaxationCurves) {
