@@ -3,12 +3,12 @@
 // 10 ultimate and 10 short-term service combinations.
 //  - BM_CalculateRun/0: the calculation points laid out from the frame, then
 //    CFrameDoc::Calculate (force): the frame properties, the stiffness
-//    analysis of every case and the combinations. The counters give the
-//    share of each step (ms a run) and the target of the whole run.
+//    analysis of every case, the combinations and the flexural design. The
+//    counters give the share of each step (ms a run) and the target of the
+//    whole run.
 //  - BM_CalculateRun/1: the same plate post-tensioned, with four tendons as
-//    the prestress page adds them: their equivalent-load cases are solved
-//    with the others, and the tendon items' own steps count in the run
-//    as far as Calculate runs them.
+//    the prestress page adds them: the run adds their forces and
+//    equivalent loads, and the analysis their cases.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,6 +31,7 @@
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "design/OutFramedes.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
@@ -239,6 +240,16 @@ void BM_CalculateRun(benchmark::State& state) {
         frame->CalcCombinationsAndEnvelopes();
         combinationsTime += MillisecondsSince(start);
     }
+    // The tendon forces and actions, and the flexural design, on their own.
+    double tendonsTime = 0.0, designTime = 0.0;
+    for (int i = 0; i < shares && timed; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        doc.CalculateTendons();
+        tendonsTime += MillisecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        if (OutFramedes* design = doc.GetOutFramedes()) design->CalculateFlexuralDesign();
+        designTime += MillisecondsSince(start);
+    }
     const double n = static_cast<double>(state.iterations());
     state.counters["points ms"] = points / n;
     state.counters["Calculate ms"] = run / n;
@@ -249,7 +260,11 @@ void BM_CalculateRun(benchmark::State& state) {
     // combinations.
     state.counters["stiffness ms"] = clock.stiffness;
     state.counters["combinations ms"] = combinationsTime / shares;
-    state.counters["load cases ms"] = std::max(0.0, (run - points) / n - propertiesTime / shares - clock.stiffness - combinationsTime / shares);
+    state.counters["tendons ms"] = tendonsTime / shares;
+    state.counters["design ms"] = designTime / shares;
+    state.counters["load cases ms"] = std::max(0.0, (run - points) / n - propertiesTime / shares - clock.stiffness -
+                                                        combinationsTime / shares - tendonsTime / shares -
+                                                        designTime / shares);
     state.counters["calc points"] = xloc->pointCount;
     state.counters["tendon cases"] = frame->caseGroupTable.Get(3, 1);
     state.counters["target ms"] = 50;

@@ -1,5 +1,6 @@
 #include "output/OutPrestact.h"
 
+#include "foundation/UnitOfSystem.h"
 #include "platform/Archive.h"
 
 void TendonLineLoad::Serialize(Archive& ar) {
@@ -26,4 +27,33 @@ void OutPrestact::Serialize(Archive& ar) {
     // The moments are written twice; a reader keeps the second copy.
     pointMoments.Serialize(ar);
     SerializeBase(ar);
+}
+
+CGlyph* OutPrestact::BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) {
+    return BuildHookedTable(view, reportId, context);
+}
+
+int OutPrestact::GetTableColumnUnitId(int table, int column) {
+    const int force = UnitOfSystem(711, 730, 733), load = UnitOfSystem(712, 714, 731);
+    const int length = UnitOfSystem(694, 690, 691), moment = UnitOfSystem(738, 736, 737);
+    constexpr int kCount = 735, kText = 654, kNumber = 652;
+    switch (table) {
+    case 0: {
+        const int units[8] = {kCount, force, kText, length, load, length, load, kNumber};
+        return column >= 0 && column < 8 ? units[column] : 0;
+    }
+    case 1: {
+        const int units[6] = {kCount, kText, length, force, force, kNumber};
+        return column >= 0 && column < 6 ? units[column] : 0;
+    }
+    case 2: {
+        const int units[6] = {moment, length, force, kCount, length, kNumber};
+        return column >= 0 && column < 12 ? units[column % 6] : 0;
+    }
+    case 3: {
+        const int units[8] = {kText, length, force, kNumber, force, length, moment, kNumber};
+        return column >= 0 && column < 8 ? units[column] : 0;
+    }
+    default: return kNumber;
+    }
 }

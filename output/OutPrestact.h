@@ -70,6 +70,12 @@ public:
     explicit OutPrestact(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    // The "Tendon Actions" tables of load kind 2 for every tendon and
+    // strip; null while the item is not calculated.
+    CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
+    // The unit of a column of table 0 to 3 in the unit system in use: 652
+    // for a table outside them, 0 beyond a table's last column.
+    int GetTableColumnUnitId(int table, int column);
 
     // ---- the calculation (OutPrestactCalc.cpp)
     // Sizes the arrays for the frame's tendons and strips, every count 0.
@@ -127,6 +133,12 @@ private:
     // tendons times the force per strand of the kind (2 service, else
     // transfer), linear between the calculation points.
     float TendonForceAt(short tendon, short strip, short span, float x, short kind);
+    // Both kinds at once: P[1] transfer, P[2] service.
+    void TendonForcesAt(short tendon, short strip, short span, float x, float P[3]);
+    // One curved piece from xa to xb along the frame of forces P1 and P2 at
+    // its ends.
+    void AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon, short strip,
+                        short kind, float factor, float P1, float P2);
     // The depth of the strip section's centroid at x on a side (1 after x,
     // 2 before it), mm, linear between the section model's points.
     float CentroidAt(short strip, short span, float x, int side);

@@ -40,8 +40,13 @@ constexpr float kInside = 0.05f;
 
 }  // namespace tendon_actions_calc
 
-InSpansDataSet* OutPrestact::Spans() { return dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0)); }
-InPrestressDataSet* OutPrestact::Prestress() { return dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0)); }
+InSpansDataSet* OutPrestact::Spans() {
+    return forces && forces->boundSpans ? forces->boundSpans : dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+}
+InPrestressDataSet* OutPrestact::Prestress() {
+    return forces && forces->boundPrestress ? forces->boundPrestress
+                                            : dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
+}
 
 int OutPrestact::TendonSlots() const {
     return std::max(loadCounts.GetExtent(0), 1);
@@ -174,7 +179,14 @@ void OutPrestact::GetStrandsAtTendonEnds(short tendon, short span, short strip, 
 }
 
 float OutPrestact::TendonForceAt(short t, short s, short span, float x, short kind) {
-    if (!forces || !points) return 0.0f;
+    float P[3] = {0.0f, 0.0f, 0.0f};
+    TendonForcesAt(t, s, span, x, P);
+    return kind == 2 ? P[2] : P[1];
+}
+
+void OutPrestact::TendonForcesAt(short t, short s, short span, float x, float P[3]) {
+    P[0] = P[1] = P[2] = 0.0f;
+    if (!forces || !points) return;
     const float none = -1.0e30f;
     float transfer = none, service = none;
     forces->GetForcesAt(span, t, s, x, &transfer, &service);
@@ -187,7 +199,6 @@ float OutPrestact::TendonForceAt(short t, short s, short span, float x, short ki
         forces->GetForcesAt(span, t, s, at, &transfer, &service);
         if (transfer == none) transfer = service = 0.0f;
     }
-    const float perStrand = kind == 2 ? service : transfer;
     const int p = GetStrandsAround(s, span, t, x, nullptr, nullptr);
     const int q = p + 1 > points->pointCount ? p : p + 1;
     const float n1 = static_cast<float>(forces->strandCount.Get(t, s, p)) * forces->tendonCount.Get(t, s, p);
@@ -200,7 +211,8 @@ float OutPrestact::TendonForceAt(short t, short s, short span, float x, short ki
         const float x1 = points->points.Get(p, 0), x2 = points->points.Get(q, 0);
         if (x2 > x1) n = n1 + (n2 - n1) * std::clamp((x - x1) / (x2 - x1), 0.0f, 1.0f);
     }
-    return n * perStrand;
+    P[1] = n * transfer;
+    P[2] = n * service;
 }
 
 float OutPrestact::CentroidAt(short strip, short span, float x, int side) {
@@ -259,12 +271,21 @@ void OutPrestact::AddCurvedSegmentLoads(short span, float start, float end, doub
     for (int i = 1; i <= pieces; ++i) {
         const float xa = origin + start + static_cast<float>(i - 1) * L;
         const float xb = i == pieces ? origin + end : xa + L;
+        AddCurvedPiece(span, xa, xb, coefficient, code, tendon, strip, kind, factor,
+                       TendonForceAt(tendon, strip, span, xa, kind), TendonForceAt(tendon, strip, span, xb, kind));
+    }
+}
+
+void OutPrestact::AddCurvedPiece(short span, float xa, float xb, double coefficient, short code, short tendon,
+                                 short strip, short kind, float factor, float P1, float P2) {
+    InSpansDataSet* spans = Spans();
+    if (!spans) return;
+    const float origin = spans->GetRowStart(span);
+    {
         const float xm = (xa + xb) * 0.5f;
         float h = 0.0f, slope = 0.0f;
         if (profile) profile->GetProfileAt(tendon, strip, xm, &h, &slope);
         const double theta = slope;
-        const float P1 = TendonForceAt(tendon, strip, span, xa, kind);
-        const float P2 = TendonForceAt(tendon, strip, span, xb, kind);
         const double dP = static_cast<double>(P1) - P2;
         const float w1 = static_cast<float>(CurvedPieceLoad(P1, coefficient, theta, dP, xb - xa));
         const float w2 = static_cast<float>(CurvedPieceLoad(P2, coefficient, theta, dP, xb - xa));
@@ -313,7 +334,8 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
 
     // The stations.
     const float frameEnd = spans->GetRowEnd(spans->GetLastMember());
-    MultiDimArray<float> list(0.0f, std::max(static_cast<int>(frameEnd / 100.0f * 1.2f), 2));
+    const float room = std::isfinite(frameEnd) ? std::clamp(frameEnd / 100.0f * 1.2f, 2.0f, 100000.0f) : 2.0f;
+    MultiDimArray<float> list(0.0f, static_cast<int>(room));
     list.At(0) = effStart;
     short count = 0;
     auto offer = [&](float x) { AddTendonStation(t, s, &count, list, x); };
@@ -359,11 +381,13 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
         x = std::clamp(std::round(x), lowest, highest);
     }
     std::sort(&list.At(1), &list.At(1) + count);
+    // Stations within 0.05 of the one before are that one (a span end kept
+    // as it is beside a rounded candidate).
     int kept = 1;
     for (int i = 2; i <= count; ++i)
-        if (list.Get(i) != list.Get(kept)) list.At(++kept) = list.Get(i);
+        if (list.Get(i) - list.Get(kept) >= 0.05f) list.At(++kept) = list.Get(i);
     count = static_cast<short>(kept);
-    if (list.Get(1) == list.Get(0)) {
+    if (count >= 1 && list.Get(1) - list.Get(0) < 0.05f) {
         for (int i = 1; i < count; ++i) list.At(i) = list.Get(i + 1);
         --count;
     }
@@ -390,7 +414,10 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
         if (step > d / 25.0f) step = std::ceil(d / 25.0f);
         if (!(step > 0.0f)) step = d;
         for (float x = a; x < b;) {
-            const float next = x > b - step ? b : std::min(x + step, b);
+            float next = x > b - step ? b : std::min(x + step, b);
+            // A step too small to move x on (far along a long frame) ends
+            // the stretch.
+            if (!(next > x)) next = b;
             Step st;
             st.span = span;
             auto read = [&](End& e, float at, float inward, int side) {
@@ -401,7 +428,7 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
                     profile->GetProfileAt(t, s, at + inward, &h, &e.slope);
                 }
                 e.c = CentroidAt(s, span, at, side);
-                for (short kind = 1; kind <= 2; ++kind) e.P[kind] = TendonForceAt(t, s, span, at, kind);
+                TendonForcesAt(t, s, span, at, e.P);
             };
             const float inside = std::min(kInside, (next - x) / 4.0f);
             read(st.a, x, inside, 1);
@@ -418,6 +445,17 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
         }
     }
 
+    // Room for the loads the walk makes (a piece and a moment diagram
+    // ordinate pair per step, point loads at the stations) at once, rather
+    // than 10 at a time as they come.
+    const int needed = static_cast<int>(steps.size()) + 12;
+    auto reserve = [&](auto& list, int needed) {
+        if (list.GetExtent(3) < needed) list.Resize(TendonSlots(), StripSlots(), 3, needed);
+    };
+    reserve(distributedLoads, needed);
+    reserve(pointMoments, needed + count);
+    reserve(analysisLoads, needed);
+    reserve(pointLoads, count + 12);
     for (short kind = 2; kind >= 1; --kind) {
         for (int slot = 1; slot <= 3; ++slot) {
             loadCounts.At(t, s, kind, slot) = 0;
@@ -439,6 +477,8 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             r.spareC = factor;
         };
         auto factorAt = [&](const End& e) { return e.P[2] != 0.0f ? e.P[1] / e.P[2] : 0.0f; };
+        const float modelStart = spans->GetRowStart(spans->GetFirstMember()) - 0.01f;
+        const float modelEnd = spans->GetRowEnd(spans->GetLastMember()) + 0.01f;
 
         // The anchorage at the effective start.
         const Step& first = steps.front();
@@ -453,8 +493,11 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             const Step& st = steps[i];
             const float o = origin(st.span);
             // The curved piece.
-            AddCurvedSegmentLoads(st.span, st.a.x - o, st.b.x - o, st.kappa, -6, t, s, kind, factorAt(st.a), 1);
-            // The primary moment along the step.
+            AddCurvedPiece(st.span, st.a.x, st.b.x, st.kappa, -6, t, s, kind, factorAt(st.a), st.a.P[kind],
+                           st.b.P[kind]);
+            // The primary moment along the step, where the analysis has
+            // members (not over the end offsets beyond the end supports).
+            if (st.a.x >= modelStart && st.b.x <= modelEnd) {
             LoadSegmentRecord& m = NewAnalysisLoad(t, s, kind);
             m.refColumn = st.span;
             m.startDistance = st.a.x - o;
@@ -463,6 +506,7 @@ void OutPrestact::CalcTendonActions(short tendon, short strip) {
             m.endLoad = st.b.P[kind] * (st.b.h + st.b.c) / 1000.0f;
             m.spareValue = st.a.P[kind];
             m.spareCode = -6;
+            }
             if (i + 1 == steps.size()) continue;
             // The station between this step and the next.
             const Step& nx = steps[i + 1];

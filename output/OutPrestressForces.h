@@ -21,6 +21,8 @@
 #include "output/OutputDataItem.h"
 
 class FrameModel;
+class InPrestressDataSet;
+class InSpansDataSet;
 class OutXLocation;
 class TendonProf;
 
@@ -101,12 +103,17 @@ public:
     void SumAngleChanges(int a, int32_t* breakCount, float* lastLocation, float* sum, short strip, short tendon);
     void CalcDrawInAreaLeft(int e, int32_t* strip, int32_t* tendon);
     void CalcDrawInAreaRight(int e, int32_t* strip, int32_t* tendon);
+    InSpansDataSet* SpansData();
+    InPrestressDataSet* PrestressData();
 
     // What the calculation reads, set by the frame document for its run
     // (null: the step is left out).
     TendonProf* profile = nullptr;     // the document's tendon profiles
     FrameModel* model1 = nullptr;      // the document's mode-1 model (strip widths)
     OutXLocation* points = nullptr;    // the calculation points
+    // The spans and tendons, bound for a run (looked up when null).
+    InSpansDataSet* boundSpans = nullptr;
+    InPrestressDataSet* boundPrestress = nullptr;
 
     // ---- stored
     MultiDimArray<TendonPointForce> pointForces{TendonPointForce{}, 0, 0, 0};  // [tendon][strip][point]

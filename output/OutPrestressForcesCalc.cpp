@@ -23,11 +23,19 @@ int RangeLast(const OutXLocation& x, int span) { return x.spanPoints.Get(span, s
 
 }  // namespace tendon_forces_calc
 
+InSpansDataSet* OutPrestressForces::SpansData() {
+    return boundSpans ? boundSpans : dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+}
+
+InPrestressDataSet* OutPrestressForces::PrestressData() {
+    return boundPrestress ? boundPrestress : dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
+}
+
 bool OutPrestressForces::CalculateTendonForces() {
     using namespace tendon_forces_calc;
     calculated = 0;
-    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
+    InSpansDataSet* spans = SpansData();
+    InPrestressDataSet* prestress = PrestressData();
     if (!spans || !prestress || !points) return false;
     const int tendons = prestress->tendonCount;
     const int strips = prestress->GetStripCount();
@@ -126,8 +134,8 @@ bool OutPrestressForces::CalculateTendonForces() {
 
 int OutPrestressForces::CalcSpanAverageForces(short strip, short tendon) {
     using namespace tendon_forces_calc;
-    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
+    InSpansDataSet* spans = SpansData();
+    InPrestressDataSet* prestress = PrestressData();
     if (!spans || !prestress || !points) return 1;
     const short t = tendon, s = strip;
     const float effStart = prestress->effectiveStart.Get(t, s), effEnd = prestress->effectiveEnd.Get(t, s);
@@ -188,8 +196,8 @@ int OutPrestressForces::CalcSpanAverageForces(short strip, short tendon) {
 
 void OutPrestressForces::GetForcesAt(short span, short tendon, short strip, float x, float* transfer,
                                      float* service) {
-    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
+    InSpansDataSet* spans = SpansData();
+    InPrestressDataSet* prestress = PrestressData();
     if (!spans || !points) return;
     const short t = tendon, s = strip;
     if (prestress) {
@@ -225,8 +233,8 @@ void OutPrestressForces::GetForcesAt(short span, short tendon, short strip, floa
 
 void OutPrestressForces::CalcStrandsAndTendons(short tendon, short strip) {
     using namespace tendon_forces_calc;
-    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
-    auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
+    InSpansDataSet* spans = SpansData();
+    InPrestressDataSet* prestress = PrestressData();
     if (!spans || !prestress || !points) return;
     const short t = tendon, s = strip;
     const short N = prestress->ductMaterial.Get(t, s).cableCount;
@@ -271,9 +279,14 @@ void OutPrestressForces::CalcStrandsAndTendons(short tendon, short strip) {
                 float at = x;
                 short index = 0;
                 if (sectionModel) sectionModel->FindStripPointIndex(s, &at, &index);
+                // The strip's width on either side of the point: the whole
+                // panel's of a frame of one strip.
                 float left = 0.0f, right = 0.0f;
-                const float side2 = model1->GetSectionWidthAt(s, 2, x, index, &left, &right);
-                const float side1 = model1->GetSectionWidthAt(s, 1, x, index, &left, &right);
+                const bool whole = prestress->GetStripCount() == 1;
+                const float side2 = whole ? model1->GetMeanSectionWidth(2, x, index)
+                                          : model1->GetSectionWidthAt(s, 2, x, index, &left, &right);
+                const float side1 = whole ? model1->GetMeanSectionWidth(1, x, index)
+                                          : model1->GetSectionWidthAt(s, 1, x, index, &left, &right);
                 number = (side1 + side2) * 0.5f / spacing;
             }
             tendonCount.At(t, s, p) = number;
@@ -290,7 +303,7 @@ void OutPrestressForces::CalcRelaxationFactor(float* ratio, int32_t* tendon) {
     const int k = relaxationCurve;
     float B = 0.0f;
     if (k == 4 && tendon)
-        if (auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0)))
+        if (InPrestressDataSet* prestress = PrestressData())
             B = prestress->steel.Get(*tendon).basicRelaxation;
     const float third = 0.29999998f;
     float f = 0.0f;

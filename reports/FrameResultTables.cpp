@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "design/OutFramedes.h"
 #include "document/frame/FrameDoc.h"
@@ -18,6 +20,7 @@
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
+#include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
 #include "platform/StringTable.h"
@@ -646,6 +649,157 @@ CGlyph* BuildTendonForceCharts(OutPrestressForces& item, PrintViewState* view) {
     return root.release();
 }
 
+// ------------------------------------------------------------ tendon actions
+
+namespace resulttables {
+
+// A table of the tendon actions: its title, the headings in the row above
+// the units, which fill the last header row.
+CReportGrid* TendonActionGrid(OutPrestact& item, CGlyph* parent, PrintViewState* view, const std::string& title,
+                              int table, const std::vector<int>& headings, int rows, int headerRows) {
+    auto* grid = new CReportGrid(view);
+    parent->AddChild(grid);
+    grid->SetHeaderText(title);
+    grid->SetColumnCount(static_cast<int>(headings.size()));
+    grid->SetRowCount(rows);
+    grid->SetHeaderRowCount(headerRows);
+    grid->SetHeaderColumnCount(0);
+    for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
+        grid->SetCellText(headerRows - 2, c, LoadStr(headings[static_cast<size_t>(c)]));
+        grid->SetColumnUnit(item.GetTableColumnUnitId(table, c), c);
+    }
+    return grid;
+}
+
+}  // namespace resulttables
+
+CGlyph* BuildTendonActionTables(OutPrestact& item, PrintViewState* view) {
+    auto root = std::make_unique<CGlyph>(view);
+    auto* general = dynamic_cast<InGeneralDataSet*>(item.GetDataSet(0, 0));
+    auto* prestress = dynamic_cast<InPrestressDataSet*>(item.GetDataSet(16, 0));
+    auto* columns = dynamic_cast<InColumnsDataSet*>(item.GetDataSet(2, 0));
+    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    if (!prestress) return root.release();
+    const int strips = general ? std::max(1, std::abs(static_cast<int>(general->numOfStrips))) : 1;
+    auto label = [&](short column) { return columns ? columns->GetColumnLabel(column) : std::to_string(column); };
+    constexpr short kind = 2;
+    for (short t = 1; t <= prestress->tendonCount; ++t)
+        for (short s = 1; s <= strips; ++s) {
+            auto* group = new CGlyph(view);
+            root->AddChild(group);
+            std::string tendon = " - " + LoadStr(33020) + LanguageWordSeparator() + std::to_string(t);
+            if (strips == 2) tendon += " : " + item.FormatStripTitle(s, 0, 0, 0, 0.0f, 0);
+            tendon += " - " + prestress->FormatTendonDescription(t, s);
+            // 1. The distributed forces.
+            const int distributed = item.loadCounts.Get(t, s, kind, 1);
+            if (distributed > 0) {
+                CReportGrid* g = TendonActionGrid(item, group, view, LoadStr(33304) + tendon, 0,
+                                                  {33308, 33309, 33285, 33310, 33311, 33312, 33313, 33314},
+                                                  distributed + 2, 2);
+                for (int k = 1; k <= distributed; ++k) {
+                    const TendonLineLoad& r = item.distributedLoads.Get(t, s, kind, k);
+                    g->SetCellValue(k + 1, 0, static_cast<float>(k));
+                    g->SetCellValue(k + 1, 1, r.prestressForce);
+                    g->SetCellText(k + 1, 2, label(r.column));
+                    g->SetCellValue(k + 1, 3, r.startLocation);
+                    g->SetCellValue(k + 1, 4, r.startValue);
+                    g->SetCellValue(k + 1, 5, r.endLocation);
+                    g->SetCellValue(k + 1, 6, r.endValue);
+                    g->SetCellValue(k + 1, 7, r.transferFactor);
+                }
+            }
+            // 2. The concentrated forces of the tendon's shape.
+            const int points = item.loadCounts.Get(t, s, kind, 2);
+            std::vector<int> shape;
+            for (int k = 1; k <= points; ++k) {
+                const short code = item.pointLoads.Get(t, s, kind, k).spareCode;
+                if (code >= -6 && code <= -1) shape.push_back(k);
+            }
+            if (!shape.empty()) {
+                CReportGrid* g = TendonActionGrid(item, group, view, LoadStr(33305) + tendon, 1,
+                                                  {33308, 33285, 33316, 33309, 33315, 33314},
+                                                  static_cast<int>(shape.size()) + 2, 2);
+                int row = 2;
+                for (int k : shape) {
+                    const PointLoadRecord& r = item.pointLoads.Get(t, s, kind, k);
+                    g->SetCellValue(row, 0, static_cast<float>(k));
+                    g->SetCellText(row, 1, label(r.refColumn));
+                    g->SetCellValue(row, 2, r.distance);
+                    g->SetCellValue(row, 3, r.spareB);
+                    g->SetCellValue(row, 4, r.load);
+                    g->SetCellValue(row, 5, r.spareC);
+                    ++row;
+                }
+            }
+            // 3. The anchorage moments, the last of each end.
+            const int moments = item.loadCounts.Get(t, s, kind, 3);
+            const PointLoadRecord* ends[2] = {nullptr, nullptr};
+            for (int k = 1; k <= moments; ++k) {
+                const PointLoadRecord& r = item.pointMoments.Get(t, s, kind, k);
+                if (r.spareCode == -1) ends[0] = &r;
+                if (r.spareCode == -2) ends[1] = &r;
+            }
+            if (ends[0] || ends[1]) {
+                CReportGrid* g = TendonActionGrid(
+                    item, group, view, LoadStr(33306) + tendon, 2,
+                    {33317, 33318, 33309, 33319, 33320, 33314, 33321, 33318, 33309, 33319, 33320, 33314}, 3, 2);
+                for (int end = 0; end < 2; ++end) {
+                    if (!ends[end]) continue;
+                    const PointLoadRecord& r = *ends[end];
+                    const float values[6] = {r.load, r.spareA, r.spareB, static_cast<float>(r.refColumn), r.distance,
+                                             r.spareC};
+                    for (int c = 0; c < 6; ++c) g->SetCellValue(2, 6 * end + c, values[c]);
+                }
+            }
+            // 4. The changes of centroid: at the section model's points,
+            // then at the columns.
+            std::vector<std::pair<const PointLoadRecord*, const PointLoadRecord*>> changes;
+            auto firstOf = [&](const MultiDimArray<PointLoadRecord>& list, int count, short code, short column) {
+                for (int k = 0; k <= count; ++k) {
+                    const PointLoadRecord& r = list.Get(t, s, kind, k);
+                    if (r.spareCode == code && (code != -7 || r.refColumn == column)) return &r;
+                }
+                return static_cast<const PointLoadRecord*>(nullptr);
+            };
+            short highest = 0;
+            for (int k = 1; k <= points; ++k) highest = std::max(highest, item.pointLoads.Get(t, s, kind, k).spareCode);
+            for (int k = 1; k <= moments; ++k)
+                highest = std::max(highest, item.pointMoments.Get(t, s, kind, k).spareCode);
+            for (short code = 1; code <= highest; ++code) {
+                const PointLoadRecord* a = firstOf(item.pointLoads, points, code, 0);
+                const PointLoadRecord* b = firstOf(item.pointMoments, moments, code, 0);
+                if (a || b) changes.emplace_back(a, b);
+            }
+            if (spans)
+                for (int c = spans->GetFirstMember(); c <= spans->GetLastMember(); ++c) {
+                    const PointLoadRecord* a = firstOf(item.pointLoads, points, -7, static_cast<short>(c));
+                    const PointLoadRecord* b = firstOf(item.pointMoments, moments, -7, static_cast<short>(c));
+                    if (a || b) changes.emplace_back(a, b);
+                }
+            if (!changes.empty()) {
+                CReportGrid* g = TendonActionGrid(item, group, view, LoadStr(33307) + tendon, 3,
+                                                  {33322, 33323, 33309, 33325, 33327, 33329, 33330, 33314},
+                                                  static_cast<int>(changes.size()) + 3, 3);
+                g->SetCellText(0, 3, LoadStr(33324));
+                g->SetCellText(0, 5, LoadStr(33328));
+                int row = 3;
+                for (const auto& [a, b] : changes) {
+                    const PointLoadRecord& any = b ? *b : *a;
+                    g->SetCellText(row, 0, label(any.refColumn));
+                    g->SetCellValue(row, 1, any.distance);
+                    g->SetCellValue(row, 2, any.spareB);
+                    g->SetCellValue(row, 3, a ? a->spareA : 0.0f);
+                    g->SetCellValue(row, 4, a ? a->load : 0.0f);
+                    g->SetCellValue(row, 5, b ? b->spareA : 0.0f);
+                    g->SetCellValue(row, 6, b ? b->load : 0.0f);
+                    g->SetCellValue(row, 7, any.spareC);
+                    ++row;
+                }
+            }
+        }
+    return root.release();
+}
+
 // ------------------------------------------------------------ the hook
 
 CGlyph* BuildItemTable(OutputDataItem& item, PrintViewState* view, int reportId, std::vector<int>* context) {
@@ -654,6 +808,7 @@ CGlyph* BuildItemTable(OutputDataItem& item, PrintViewState* view, int reportId,
     if (auto* forces = dynamic_cast<OutPrestressForces*>(&item)) return BuildTendonForceTables(*forces, view);
     if (auto* design = dynamic_cast<OutFramedes*>(&item))
         return flexuralreports::BuildFlexuralDesignTables(*design, view, reportId, context);
+    if (auto* actions = dynamic_cast<OutPrestact*>(&item)) return BuildTendonActionTables(*actions, view);
     return nullptr;
 }
 

@@ -11,6 +11,7 @@
 class CGlyph;
 class OutEframe;
 class OutFrame;
+class OutPrestact;
 class OutPrestressForces;
 class OutputDataItem;
 class PrintViewState;
@@ -36,6 +37,10 @@ CGlyph* BuildFramePropertiesTables(OutEframe& item, PrintViewState* view);
 // "Tendon Forces": the point tables of every tendon, strip and span, and
 // the chart of the force per strand along the frame.
 CGlyph* BuildTendonForceTables(OutPrestressForces& item, PrintViewState* view);
+// The "Tendon Actions" tables: per tendon and strip the distributed and
+// concentrated forces of the tendon's shape, the anchorage moments and the
+// forces from changes in centroids, of load kind 2.
+CGlyph* BuildTendonActionTables(OutPrestact& item, PrintViewState* view);
 CGlyph* BuildTendonForceCharts(OutPrestressForces& item, PrintViewState* view);
 // The title of a tendon and strip in both tendon-force reports.
 std::string TendonForceTitle(OutPrestressForces& item, int tendon, int strip);

@@ -6,7 +6,9 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
+#include "model/FrameModel.h"
 #include "output/OutEframe.h"
+#include "output/OutFrame.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
@@ -28,15 +30,24 @@ bool CFrameDoc::CalculateTendons() {
         for (short t = 1; t <= prestress->tendonCount; ++t)
             for (short s = 1; s <= strips; ++s) m_pTendonProf->SolveProfile(t, s, 0);
     }
+    // The strip widths of tendons laid by spacing come from the mode-1
+    // model, built from the frame as it is when it has not been yet.
+    if (m_pModelMode1 && m_pModelMode1->GetPointCount() < 2) m_pModelMode1->Recalculate();
+    forces->boundSpans = m_pDataSets->GetSpansDataSet();
+    forces->boundPrestress = prestress;
     forces->profile = m_pTendonProf;
     forces->model1 = m_pModelMode1;
     forces->points = GetOutXLocation();
     const bool done = forces->CalculateTendonForces();
     actions->SetCalculated(false);
     if (!done) {
+        // The analysis after the tendons is not run.
+        if (OutFrame* frame = GetOutFrame()) frame->SetCalculated(false);
         forces->profile = nullptr;
         forces->model1 = nullptr;
         forces->points = nullptr;
+        forces->boundSpans = nullptr;
+        forces->boundPrestress = nullptr;
         return false;
     }
 
@@ -60,6 +71,8 @@ bool CFrameDoc::CalculateTendons() {
     forces->profile = nullptr;
     forces->model1 = nullptr;
     forces->points = nullptr;
+    forces->boundSpans = nullptr;
+    forces->boundPrestress = nullptr;
     actions->SetCalculated(true);
     return true;
 }

@@ -7,10 +7,20 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/DruxApp.h"
+#include "graphics/PrintViewState.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportProvider.h"
 #include "document/ErrorList.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -19,6 +29,8 @@
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
 #include "output/OutFrame.h"
+#include "model/FrameModel.h"
+#include "foundation/MultiDimArray.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
@@ -171,6 +183,49 @@ double StaticMomentAt(OutPrestact& a, InSpansDataSet& spans, short t, short s, s
     return m;
 }
 
+// The free moment (kNm, sagging positive) at u mm into span `span` taken
+// as simply supported under the span's own tendon loads: its forces and
+// couples strictly inside it (those on the supports go straight into
+// them).
+double FreeSpanMoment(OutPrestact& a, InSpansDataSet& spans, short t, short s, short kind, int span, double u) {
+    const double x0 = spans.GetRowStart(span), L = spans.GetSpanLength(span);
+    struct Force {
+        double x, F;
+    };
+    std::vector<Force> forces;
+    std::vector<Force> couples;
+    for (int k = 1; k <= a.loadCounts.Get(t, s, kind, 1); ++k) {
+        const TendonLineLoad& r = a.distributedLoads.Get(t, s, kind, k);
+        if (r.column != span) continue;
+        const double F = (r.startValue + r.endValue) * 0.5 * (r.endLocation - r.startLocation) / 1000.0;
+        const double xc = r.startValue + r.endValue != 0.0f
+                              ? r.startLocation + (r.endLocation - r.startLocation) * (r.startValue + 2.0 * r.endValue) /
+                                                      (3.0 * (r.startValue + r.endValue))
+                              : (r.startLocation + r.endLocation) * 0.5;
+        forces.push_back({xc, F});
+    }
+    for (int k = 1; k <= a.loadCounts.Get(t, s, kind, 2); ++k) {
+        const PointLoadRecord& r = a.pointLoads.Get(t, s, kind, k);
+        const double at = spans.GetRowStart(r.refColumn) + r.distance - x0;
+        if (at > 0.5 && at < L - 0.5) forces.push_back({at, r.load});
+    }
+    for (int k = 1; k <= a.loadCounts.Get(t, s, kind, 3); ++k) {
+        const PointLoadRecord& r = a.pointMoments.Get(t, s, kind, k);
+        const double at = spans.GetRowStart(r.refColumn) + r.distance - x0;
+        if (at > 0.5 && at < L - 0.5) couples.push_back({at, r.spareCode == -2 ? -r.load : r.load});
+    }
+    double RL = 0.0;
+    for (const Force& f : forces) RL += f.F * (L - f.x) / L;
+    for (const Force& c : couples) RL -= c.F * 1000.0 / L;
+    double m = RL * u / 1000.0;
+    // The pieces are short: each acts at its centroid.
+    for (const Force& f : forces)
+        if (f.x < u) m -= f.F * (u - f.x) / 1000.0;
+    for (const Force& c : couples)
+        if (c.x < u) m += c.F;
+    return m;
+}
+
 int CountCode(const MultiDimArray<PointLoadRecord>& list, int count, short t, short s, short kind, short code) {
     int n = 0;
     for (int k = 1; k <= count; ++k) n += list.Get(t, s, kind, k).spareCode == code ? 1 : 0;
@@ -270,6 +325,21 @@ TEST_F(TendonActions, TheSameTendonOverTwoSpans) {
     EXPECT_NEAR(b.vertical, 0.0, 1.0);
     EXPECT_NEAR(b.moment, 0.0, 1.0);
 
+    // The equivalent loads as an ordinary load case of the two spans: the
+    // support moment from the three-moment equation on the free moments of
+    // both spans, M2 = -6 (A1 a1 + A2 b2) / (4 L^2); then +150 there and
+    // -75 at the first span's middle within 0.3 %.
+    const double L = 9000.0;
+    double moments = 0.0;
+    for (int k = 0; k < 900; ++k) {
+        const double u = (k + 0.5) * 10.0;
+        moments += FreeSpanMoment(a, spans, t, 1, 2, 1, u) * u * 10.0;
+        moments += FreeSpanMoment(a, spans, t, 1, 2, 2, u) * (L - u) * 10.0;
+    }
+    const double M2 = -6.0 * moments / (4.0 * L * L);
+    EXPECT_NEAR(M2, 150.0, 0.45);
+    EXPECT_NEAR(FreeSpanMoment(a, spans, t, 1, 2, 1, 4500.0) + M2 / 2.0, -75.0, 0.25);
+
     OutXLocation& x = *doc->GetOutXLocation();
     OutFrame& frame = *doc->GetOutFrame();
     const int support = x.spanPoints.Get(1, spanpoints::kLastPoint);
@@ -360,6 +430,541 @@ TEST_F(TendonActions, AHoggingCurveLoadsTheSlabDownward) {
     EXPECT_GT(down, 0);
     EXPECT_EQ(up, 0);
     EXPECT_NEAR(BalanceOf(a, spans, t, 1, 2).vertical, 0.0, 1.0);
+}
+
+// ------------------------------------------------------------ tendon forces
+
+// The span means of a calculated one-span tendon whose point forces and
+// drape input a test sets: 100 kN per strand at the points 2000 to 7000
+// from the span's start, 200 elsewhere.
+class TendonSpanMeans : public TendonActions {
+protected:
+    void SetUp() override {
+        TendonActions::SetUp();
+        doc = PrestressedSlab(2, 9000, 400);
+        ASSERT_NE(doc, nullptr);
+        t = LayTendon(doc, 1, {CentroidParabola(9000), CentroidParabola(9000)});
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        ASSERT_TRUE(doc->Calculate(true));
+        f = doc->GetOutPrestressForces();
+        x = doc->GetOutXLocation();
+        f->points = x;
+        p = doc->GetDataSets()->GetPrestressDataSet();
+        for (int q = 1; q <= x->pointCount; ++q) {
+            const float at = X(q) - (X(q) >= 9000.0f ? 9000.0f : 0.0f);
+            f->pointForces.At(t, 1, q).serviceForce = at >= 2000.0f && at <= 7000.0f ? 100.0f : 200.0f;
+            f->pointForces.At(t, 1, q).transferForce = 2.0f * f->pointForces.At(t, 1, q).serviceForce;
+        }
+    }
+    float X(int q) const { return x->points.Get(q, 0); }
+    TendonSpanRecord& R(int span) { return p->spanRecords.At(t, 1, span); }
+    float Mean(int span) { return f->spanForces.Get(t, 1, span).serviceForce; }
+    CFrameDoc* doc = nullptr;
+    short t = 0;
+    OutPrestressForces* f = nullptr;
+    OutXLocation* x = nullptr;
+    InPrestressDataSet* p = nullptr;
+};
+
+TEST_F(TendonSpanMeans, TheDrapeSectionOrTheTendonsExtent) {
+    struct Case {
+        const char* name;
+        float drapeStart, drapeEnd;
+        float low, high;  // the expected mean lies in [low, high]
+    };
+    const Case cases[] = {
+        {"the drape section", 2000.0f, 7000.0f, 100.0f, 100.0f},
+        // 0.005 long: the tendon's extent in the span.
+        {"a drape section of 0.005", 4500.0f, 4500.005f, 120.0f, 160.0f},
+        // No segment of points lies inside: the tendon's extent.
+        {"a drape between two points", 4501.0f, 4502.0f, 120.0f, 160.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        R(1).leftStraightLength = c.drapeStart;
+        R(1).drapeEnd = c.drapeEnd;
+        EXPECT_EQ(f->CalcSpanAverageForces(1, t), 1);
+        EXPECT_GE(Mean(1), c.low - 1e-3f);
+        EXPECT_LE(Mean(1), c.high + 1e-3f);
+        EXPECT_NEAR(f->spanForces.Get(t, 1, 1).transferForce, 2.0f * Mean(1), 1e-3);
+    }
+}
+
+TEST_F(TendonSpanMeans, PointsJustOutsideTheRangeStillCount) {
+    // The drape from 0.01 beyond a point to 0.01 short of another: the
+    // segments from those points are inside (50 on the first one).
+    int q = 0, r = 0;
+    for (int k = 1; k <= x->pointCount; ++k) {
+        if (q == 0 && X(k) > 2500.0f) q = k;
+        if (X(k) < 6500.0f) r = k;
+    }
+    ASSERT_GT(r, q + 1);
+    for (int k = q; k <= r; ++k) f->pointForces.At(t, 1, k).serviceForce = 100.0f;
+    f->pointForces.At(t, 1, q).serviceForce = 50.0f;
+    R(1).leftStraightLength = X(q) + 0.01f;
+    R(1).drapeEnd = X(r) - 0.01f;
+    EXPECT_EQ(f->CalcSpanAverageForces(1, t), 1);
+    const double first = X(q + 1) - X(q), all = X(r) - X(q);
+    EXPECT_NEAR(Mean(1), (75.0 * first + 100.0 * (all - first)) / all, 1e-2);
+}
+
+TEST_F(TendonSpanMeans, ASpanWithoutTendonLengthTakesOnePointsForces) {
+    struct Case {
+        short code;
+        short first, last;  // the tendon's spans
+        short span;         // the span without length
+        int expected;       // 1 its first point, 2 its last point, 0 keeps
+    };
+    const Case cases[] = {{1, 1, 2, 1, 1}, {2, 1, 2, 2, 1}, {3, 1, 2, 1, 2}, {4, 1, 1, 1, 2}, {2, 1, 2, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " span " << c.span);
+        p->tendonExtent.At(t, 1) = c.code;
+        p->firstSpan.At(t, 1) = c.first;
+        p->lastSpan.At(t, 1) = c.last;
+        for (short j = 1; j <= 2; ++j) {
+            R(j) = p->spanRecords.Get(t, 1, j);
+            R(j).leftStraightLength = R(j).drapeEnd = 0.0f;
+            R(j).leftAnchorageInSpan = 0.0f;
+            R(j).rightAnchorageInSpan = 9000.0f;
+        }
+        R(c.span).leftAnchorageInSpan = R(c.span).rightAnchorageInSpan = 4500.0f;
+        f->pointForces.At(t, 1, x->spanPoints.Get(c.span, spanpoints::kFirstPoint)).serviceForce = 11.0f;
+        f->pointForces.At(t, 1, x->spanPoints.Get(c.span, spanpoints::kLastPoint)).serviceForce = 22.0f;
+        f->spanForces.At(t, 1, c.span).serviceForce = 777.0f;
+        EXPECT_EQ(f->CalcSpanAverageForces(1, t), 1);
+        const float expected[3] = {777.0f, 11.0f, 22.0f};
+        EXPECT_EQ(Mean(c.span), expected[c.expected]);
+    }
+}
+
+TEST_F(TendonSpanMeans, ANegativeMeanServiceForceStopsAtItsSpan) {
+    for (int k = 1; k <= x->pointCount; ++k) f->pointForces.At(t, 1, k).serviceForce = X(k) < 9000.0f ? 0.0f : 50.0f;
+    f->spanForces.At(t, 1, 2).serviceForce = 777.0f;
+    EXPECT_EQ(f->CalcSpanAverageForces(1, t), 1);  // exactly 0 passes
+    EXPECT_EQ(Mean(1), 0.0f);
+    EXPECT_EQ(Mean(2), 50.0f);
+    for (int k = 1; k <= x->pointCount; ++k)
+        if (X(k) < 9000.0f) f->pointForces.At(t, 1, k).serviceForce = -0.001f;
+    f->spanForces.At(t, 1, 2).serviceForce = 777.0f;
+    EXPECT_EQ(f->CalcSpanAverageForces(1, t), 0);
+    EXPECT_NEAR(Mean(1), -0.001f, 1e-6);
+    EXPECT_EQ(Mean(2), 777.0f);
+    // A tendon whose first span lies after its last: nothing written.
+    p->firstSpan.At(t, 1) = 2;
+    p->lastSpan.At(t, 1) = 1;
+    EXPECT_EQ(f->CalcSpanAverageForces(1, t), 1);
+    EXPECT_EQ(Mean(2), 777.0f);
+}
+
+TEST_F(TendonSpanMeans, TheForceLookUp) {
+    for (int k = 1; k <= x->pointCount; ++k) {
+        f->pointForces.At(t, 1, k).serviceForce = X(k);
+        f->pointForces.At(t, 1, k).transferForce = 2.0f * X(k);
+    }
+    auto at = [&](short span, float where, float* service) {
+        float transfer = -5.0f;
+        *service = -5.0f;
+        f->GetForcesAt(span, t, 1, where, &transfer, service);
+        return transfer;
+    };
+    float service = 0.0f;
+    // Linear between the points, the points' own values on them.
+    EXPECT_NEAR(at(1, 3000.0f, &service), 6000.0f, 0.1f);
+    EXPECT_NEAR(service, 3000.0f, 0.05f);
+    const int q = x->spanPoints.Get(1, spanpoints::kFirstPoint) + 3;
+    EXPECT_EQ(at(1, X(q), &service), 2.0f * X(q));
+    // At the effective start: 1 mm inside.
+    const float start = p->effectiveStart.Get(t, 1);
+    at(1, start, &service);
+    EXPECT_NEAR(service, start + 1.0f, 1e-3);
+    // Before the frame's first point: the first segment extrapolated.
+    const int first = x->spanPoints.Get(1, spanpoints::kFirstPoint);
+    ASSERT_GT(X(first), 0.5f);
+    at(1, 0.5f, &service);
+    EXPECT_NEAR(service, 0.5f, 1e-3);
+    // Inside the frame but outside the span's points: unchanged.
+    EXPECT_EQ(at(2, 3000.0f, &service), -5.0f);
+    EXPECT_EQ(service, -5.0f);
+}
+
+// A service force below zero: 14992 names the tendon and the strip, the run
+// stops and no later item is calculated.
+TEST_F(TendonActions, ANegativeMeanForceStopsTheRunWithItsMessage) {
+    CFrameDoc* doc = PrestressedSlab(1, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    const short t = LayTendon(doc, 1, {CentroidParabola(9000)});
+    doc->GetDataSets()->GetPrestressDataSet()->jackingForcePercent.At(t, 1) = -1.0f;
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    EXPECT_FALSE(doc->Calculate(true));
+    CErrorList* errors = doc->GetOutputErrorList();
+    ASSERT_GE(errors->GetCount(), 1);
+    const std::string text = errors->GetAt(errors->GetCount() - 1)->GetText();
+    EXPECT_NE(text.find("The Average prestress force in tendon 1 in strip 1 is less than zero"), std::string::npos)
+        << text;
+    EXPECT_FALSE(doc->GetOutPrestressForces()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutPrestact()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_FALSE(doc->IsResultsValid());
+}
+
+// The strands of a tendon along three spans and the tendons of the strip.
+TEST_F(TendonActions, StrandsAndTendonsAtThePoints) {
+    CFrameDoc* doc = PrestressedSlab(3, 8000, 250);
+    ASSERT_NE(doc, nullptr);
+    Drape d{125, 125, 60, 125, 125, 0, 0, 4000, 8000, 8000, 65.0f};
+    const short t = LayTendon(doc, 1, {d, d, d});
+    InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+    p->ductMaterial.At(t, 1).cableCount = 12;
+    p->rightAnchorageType.At(t, 1) = 1;
+    p->spanRecords.At(t, 1, 2).leftTerminatingStrands = 4;
+    p->spanRecords.At(t, 1, 2).leftTerminationLocation = 3000.0f;
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    OutPrestressForces* f = doc->GetOutPrestressForces();
+    OutXLocation* x = doc->GetOutXLocation();
+    for (int q = 1; q <= x->pointCount; ++q) {
+        const float at = x->points.Get(q, 0);
+        SCOPED_TRACE(at);
+        short expected = at <= 8000.0f + 3000.0f ? 12 : 8;
+        if (at <= p->effectiveStart.Get(t, 1) + 0.01f || at >= p->effectiveEnd.Get(t, 1) - 0.01f) expected = 0;
+        EXPECT_EQ(f->strandCount.Get(t, 1, q), expected);
+        EXPECT_EQ(f->tendonCount.Get(t, 1, q), expected > 0 ? 1.0f : 0.0f);
+    }
+    // By spacing: the strip's width over the spacing; 10 or less none.
+    struct Case {
+        float number, spacing, expected;
+    };
+    f->points = x;
+    f->model1 = doc->m_pModelMode1;
+    for (const Case& c : {Case{3.0f, 250.0f, 3.0f}, Case{0.0f, 250.0f, 4.0f}, Case{0.0f, 10.0f, 0.0f}}) {
+        p->tendonNumber.At(t, 1) = c.number;
+        p->tendonSpacing.At(t, 1) = c.spacing;
+        f->CalcStrandsAndTendons(t, 1);
+        EXPECT_NEAR(f->tendonCount.Get(t, 1, x->spanPoints.Get(2, spanpoints::kMomentReference)), c.expected, 1e-4)
+            << c.spacing;
+    }
+    f->points = nullptr;
+    f->model1 = nullptr;
+}
+
+// The stations of a tendon: a zone end 40 from the tendon's start gives
+// steps of 2 mm (40 / 25 rounded up) up to it in a span of 8000 (not 80),
+// two candidates equal after rounding are one station, and the span look-up
+// of a tendon starting or ending on a support.
+TEST_F(TendonActions, TheStationsAndStepsOfTheWalk) {
+    CFrameDoc* doc = PrestressedSlab(3, 8000, 250);
+    ASSERT_NE(doc, nullptr);
+    Drape d{125, 125, 60, 125, 125, 0, 0, 4000, 8000, 8000, 65.0f};
+    const short t = LayTendon(doc, 1, {d, d, d});
+    InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+    p->tendonEnds.At(t, 1, 0).transferEnd = 40.2f;
+    p->tendonEnds.At(t, 1, 0).developmentLength = 39.8f;
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    OutPrestact* a = doc->GetOutPrestact();
+    const int n = a->analysisLoadCounts.Get(t, 1, 2, 3);
+    ASSERT_GT(n, 20);
+    for (int k = 1; k <= 20; ++k) {
+        const LoadSegmentRecord& r = a->analysisLoads.Get(t, 1, 2, k);
+        EXPECT_NEAR(r.startDistance, 2.0f * static_cast<float>(k - 1), 1e-3) << k;
+        EXPECT_NEAR(r.endDistance, 2.0f * static_cast<float>(k), 1e-3) << k;
+    }
+    EXPECT_NEAR(a->analysisLoads.Get(t, 1, 2, 21).endDistance - a->analysisLoads.Get(t, 1, 2, 21).startDistance, 80.0f,
+                1e-3);
+    for (int k = 1; k <= n; ++k) {
+        const LoadSegmentRecord& r = a->analysisLoads.Get(t, 1, 2, k);
+        EXPECT_GT(r.endDistance, r.startDistance) << k;
+    }
+    InSpansDataSet& spans = Spans(doc);
+    float on = spans.GetRowStart(3), end = spans.GetRowEnd(3);
+    short first = 0;
+    a->FindTendonSpans(&on, &end, &first);
+    EXPECT_EQ(first, 3);
+    float start = spans.GetRowStart(1);
+    on = spans.GetRowStart(3);
+    a->FindTendonSpans(&start, &on, &first);
+    EXPECT_EQ(a->lastTendonSpan, 2);
+    EXPECT_EQ(first, 1);
+    // A station exactly at an effective end is not one.
+    MultiDimArray<float> list(0.0f, 2);
+    short count = 0;
+    a->AddTendonStation(t, 1, &count, list, p->effectiveStart.Get(t, 1));
+    a->AddTendonStation(t, 1, &count, list, p->effectiveEnd.Get(t, 1));
+    EXPECT_EQ(count, 0);
+    a->AddTendonStation(t, 1, &count, list, 100.0f);
+    a->AddTendonStation(t, 1, &count, list, 200.0f);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(list.Get(2), 200.0f);
+}
+
+// A calculated prestressed frame saved: a second run of the program opens
+// it with its results valid, the tendon loads as they were stored (the
+// analysis loads are not stored), and saves it again unchanged. The frame
+// file fuzz target's seed "calculated_tendons.kpf" is this file, written
+// where DRUX_WRITE_TENDON_FRAME_SEED names.
+TEST_F(TendonActions, ACalculatedPrestressedFrameIsSavedAndOpenedWithItsTendonLoads) {
+    CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    const short t = LayTendon(doc, 1, {CentroidParabola(9000), CentroidParabola(9000)});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    Archive before(Archive::store);
+    doc->GetOutPrestact()->Serialize(before);
+    const std::string path = folder_ + "tendons.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    if (const char* seed = std::getenv("DRUX_WRITE_TENDON_FRAME_SEED")) plat::CopyFile(path, seed);
+    const int pieces = doc->GetOutPrestact()->loadCounts.Get(t, 1, 2, 1);
+    const TendonLineLoad piece = doc->GetOutPrestact()->distributedLoads.Get(t, 1, 2, 3);
+
+    doc->SetModifiedFlag(false);
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    auto* again = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(again->IsResultsValid());
+    OutPrestact* read = again->GetOutPrestact();
+    EXPECT_TRUE(read->IsCalculated());
+    EXPECT_EQ(read->loadCounts.Get(t, 1, 2, 1), pieces);
+    EXPECT_EQ(read->distributedLoads.Get(t, 1, 2, 3), piece);
+    EXPECT_EQ(read->analysisLoadCounts.Get(t, 1, 2, 3), 0);
+    Archive after(Archive::store);
+    read->Serialize(after);
+    EXPECT_EQ(after.Bytes(), before.Bytes());
+    again->SetModifiedFlag(false);
+}
+
+// The output tree's "Tendon Actions" opens the tables of the tendon's
+// loads of kind 2: the distributed forces of its shape (-14.78 at the
+// span's ends), its concentrated forces at the anchorages (66.62), under
+// the title "... - Tendon 1 - <description>"; no anchorage moment table
+// for a tendon anchored at the centroid.
+TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
+    CFrameDoc* doc = PrestressedSlab(1, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    const short t = LayTendon(doc, 1, {CentroidParabola(9000)});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    CReportProvider::RefreshOutputTree(doc);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    int node = -1;
+    // "Text" (21724) under "Tendon Actions" (33243).
+    for (int k = 0; k < tree->GetCount() && node < 0; ++k) {
+        const int parent = tree->GetParentIndex(k);
+        if (tree->GetLabelId(k) == 21724 && tree->IsValidIndex(parent) && tree->GetLabelId(parent) == 33243) node = k;
+    }
+    ASSERT_GE(node, 0);
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    ASSERT_NE(report, nullptr);
+    std::vector<CReportGrid*> grids;
+    std::function<void(CGlyph*)> walk = [&](CGlyph* g) {
+        if (!g) return;
+        if (auto* grid = dynamic_cast<CReportGrid*>(g)) grids.push_back(grid);
+        for (int i = 0; i < g->GetChildCount(); ++i) walk(g->GetChild(i));
+    };
+    walk(report.get());
+    ASSERT_EQ(grids.size(), 2u);
+    const std::string description =
+        doc->GetDataSets()->GetPrestressDataSet()->FormatTendonDescription(t, 1);
+    EXPECT_EQ(grids[0]->GetHeaderText(), "Distributed Forces Induced By Tendon Shape - Tendon 1 - " + description);
+    EXPECT_EQ(grids[1]->GetHeaderText(), "Concentrated Forces Induced By Tendon Shape - Tendon 1 - " + description);
+    OutPrestact& a = *doc->GetOutPrestact();
+    EXPECT_EQ(grids[0]->GetRowCount(), a.loadCounts.Get(t, 1, 2, 1) + 2);
+    EXPECT_EQ(grids[0]->GetCellText(0, 4), "Start Value");
+    EXPECT_EQ(grids[0]->GetCellText(1, 4), "kN/m");
+    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 4).c_str()), -14.78, 0.01) << grids[0]->GetCellText(2, 4);
+    EXPECT_EQ(grids[1]->GetRowCount(), 4);
+    EXPECT_EQ(grids[1]->GetCellText(1, 4), "kN");
+    EXPECT_NEAR(std::atof(grids[1]->GetCellText(2, 4).c_str()), 66.62, 0.01) << grids[1]->GetCellText(2, 4);
+    EXPECT_NEAR(std::atof(grids[1]->GetCellText(3, 4).c_str()), 66.62, 0.01) << grids[1]->GetCellText(3, 4);
+    // Not calculated: no report.
+    doc->GetOutPrestact()->ResetResults();
+    std::unique_ptr<CGlyph> none(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    grids.clear();
+    walk(none.get());
+    EXPECT_TRUE(grids.empty());
+}
+
+// The ends of the frame properties' member segments are stations; a
+// segment shorter than 0.1 adds none and does not move the running
+// location (0.05 + 1990.46 would round to 1991).
+TEST_F(TendonActions, MemberSegmentsBelowATenthAreLeftOut) {
+    CFrameDoc* doc = PrestressedSlab(1, 8000, 250);
+    ASSERT_NE(doc, nullptr);
+    Drape d{125, 125, 60, 125, 125, 0, 0, 4000, 8000, 8000, 65.0f};
+    const short t = LayTendon(doc, 1, {d});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    ASSERT_EQ(Spans(doc).spanLength.Get(0), 0.0f);
+    MultiDimArray<short> counts(0, 3);
+    MultiDimArray<float> lengths(0.0f, 3, 4);
+    counts.At(1) = 2;
+    lengths.At(1, 1) = 0.05f;
+    lengths.At(1, 2) = 1990.46f;
+    OutPrestact& a = *doc->GetOutPrestact();
+    a.forces = doc->GetOutPrestressForces();
+    a.points = doc->GetOutXLocation();
+    a.profile = doc->GetTendonProf();
+    a.sectionModel = doc->m_pModelMode5;
+    a.segmentCounts = &counts;
+    a.segmentLengths = &lengths;
+    a.forces->points = a.points;
+    a.CalcTendonActions(t, 1);
+    a.forces->points = nullptr;
+    a.forces = nullptr;
+    a.points = nullptr;
+    a.profile = nullptr;
+    a.sectionModel = nullptr;
+    a.segmentCounts = nullptr;
+    a.segmentLengths = nullptr;
+    bool at1990 = false, at1991 = false;
+    for (int k = 1; k <= a.analysisLoadCounts.Get(t, 1, 2, 3); ++k) {
+        const float end = a.analysisLoads.Get(t, 1, 2, k).endDistance;
+        at1990 = at1990 || end == 1990.0f;
+        at1991 = at1991 || end == 1991.0f;
+    }
+    EXPECT_TRUE(at1990);
+    EXPECT_FALSE(at1991);
+}
+
+// A post-tensioned flat plate as New Frame makes it with the shipped files,
+// its tendons laid by New Frame itself (reverse curves over the supports,
+// the shipped strands, friction and draw-in): Calculate succeeds and every
+// tendon's loads are self-equilibrated in both kinds.
+TEST_F(TendonActions, ANewFramesOwnTendonsAreSelfEquilibrated) {
+    if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+    CFrameDoc* doc = NewFrameBy([&](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 1);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        d.CheckItem(D::kPrestressed, true);
+        d.OnCommand(D::kPrestressed);
+        TypeFrameDimensions(d);
+        ASSERT_TRUE(d.IsItemEnabled(D::kTendons));
+        Type(d, D::kTendons, "2");
+    });
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+    ASSERT_GE(p->tendonCount, 1);
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    const bool done = doc->Calculate(true);
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+        ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
+    ASSERT_TRUE(done);
+    OutPrestact& a = *doc->GetOutPrestact();
+    for (short t = 1; t <= p->tendonCount; ++t) {
+        int stressed = 0;
+        for (short s = 1; s <= p->GetStripCount(); ++s)
+            for (short kind = 1; kind <= 2; ++kind) {
+                SCOPED_TRACE(testing::Message() << "tendon " << t << " strip " << s << " kind " << kind);
+                ASSERT_GE(a.loadCounts.Get(t, s, kind, 2), 2);
+                // A strip the tendon has no tendons in carries no force.
+                const double P = a.pointLoads.Get(t, s, kind, 1).spareB;
+                if (P == 0.0) continue;
+                ++stressed;
+                EXPECT_GT(P, 10.0);
+                const Balance b = BalanceOf(a, Spans(doc), t, s, kind);
+                EXPECT_NEAR(b.vertical, 0.0, 1e-3 * P);
+                EXPECT_NEAR(b.moment, 0.0, 1e-3 * P);
+                EXPECT_GT(a.analysisLoadCounts.Get(t, s, kind, 3), 100);
+            }
+        EXPECT_GE(stressed, 2) << t;
+    }
+}
+
+// ------------------------------------------------------------ loss routines
+
+TEST(TendonLossRoutines, TheRelaxationCurves) {
+    OutPrestressForces f(nullptr);
+    struct Case {
+        int curve;
+        float ratio, expected;
+    };
+    const Case cases[] = {{2, 0.4f, 0.0f},  {3, 0.4f, 0.0f},   {4, 0.4f, 0.0f},  {7, 0.4f, 0.0f},  {1, 0.4f, 0.0f},
+                          {2, 0.7f, 1.0f},  {5, 0.7f, 1.0f},   {6, 0.7f, 1.0f},  {1, 0.7f, 1.0f},  {3, 0.7f, 0.15f},
+                          {4, 0.7f, 0.75f}, {4, 0.65f, 0.54f}, {3, 0.6f, 0.0f},  {3, 0.61f, 0.06f}, {2, 0.8f, 1.8f},
+                          {7, 0.8f, 1.4f},  {1, 0.8f, 1.5f},   {4, 0.75f, 1.0f}};
+    for (const Case& c : cases) {
+        f.relaxationCurve = c.curve;
+        float r = c.ratio;
+        int32_t tendon = 1;
+        f.relaxationFactor = -9.0f;
+        f.CalcRelaxationFactor(&r, &tendon);
+        EXPECT_NEAR(f.relaxationFactor, c.expected, 1e-5) << "curve " << c.curve << " r " << c.ratio;
+    }
+    float nan = std::nanf("");
+    int32_t tendon = 1;
+    f.relaxationFactor = 3.0f;
+    f.CalcRelaxationFactor(&nan, &tendon);
+    EXPECT_EQ(f.relaxationFactor, 3.0f);
+}
+
+TEST(TendonLossRoutines, TheAngleChangesThroughTheProfilesBreaks) {
+    TendonProf profile;
+    profile.segmentCounts.Create(0, 2, 2);
+    profile.segments.Create(0.0f, 2, 2, 4, 10);
+    profile.segmentCounts.At(1, 1) = 3;
+    const float rows[3][3] = {{0.0f, 1000.0f, 1001.0f}, {0.0f, 999.0f, 5000.0f}, {3.0f, 600.0f, 700.0f}};
+    for (int i = 0; i < 3; ++i)
+        for (int e = 0; e < 3; ++e) profile.segments.At(1, 1, i + 1, e + 1) = rows[i][e];
+    OutPrestressForces f(nullptr);
+    f.profile = &profile;
+    f.pointForces.Create(TendonPointForce{}, 2, 2, 4);
+    f.pointForces.At(1, 1, 1).slope = 0.01f;
+    f.pointForces.At(1, 1, 2).slope = -0.02f;
+    f.intervalStart = 500.0f;
+    f.intervalEnd = 2000.0f;
+    int32_t breaks = 0;
+    float last = 0.0f, sum = 0.0f;
+    f.SumAngleChanges(2, &breaks, &last, &sum, 1, 1);
+    // 1001 lies within 1.5 above 1000 and goes; 999 lies below and stays;
+    // the chord piece (kind 3) adds none.
+    ASSERT_EQ(breaks, 2);
+    EXPECT_EQ(f.breakLocations.Get(1), 999.0f);
+    EXPECT_EQ(f.breakLocations.Get(2), 1000.0f);
+    EXPECT_EQ(last, 2000.0f);
+    // The profile holds no curve here (slope 0 at the breaks).
+    EXPECT_NEAR(sum, 0.01f + 0.02f, 1e-6);
+    // An interval's ends are not breaks; without breaks the sum is the
+    // difference of the points' slopes.
+    f.intervalStart = 999.0f;
+    f.intervalEnd = 1000.0f;
+    f.SumAngleChanges(2, &breaks, &last, &sum, 1, 1);
+    EXPECT_EQ(breaks, 0);
+    EXPECT_NEAR(sum, 0.03f, 1e-6);
+}
+
+TEST(TendonLossRoutines, TheDrawInAreas) {
+    OutXLocation points(nullptr);
+    points.pointCount = 5;
+    points.points.Create(0.0f, 6, 2);
+    const float xs[6] = {0, 0, 1000, 1000, 3000, 6000};
+    for (int i = 1; i <= 5; ++i) points.points.At(i, 0) = xs[i];
+    OutPrestressForces f(nullptr);
+    f.points = &points;
+    f.pointForces.Create(TendonPointForce{}, 2, 2, 6);
+    f.tendonStartPoint.Create(0.0f, 2, 2);
+    f.tendonEndPoint.Create(0.0f, 2, 2);
+    f.tendonStartPoint.At(1, 1) = 1.0f;
+    f.tendonEndPoint.At(1, 1) = 5.0f;
+    int32_t s = 1, t = 1;
+    for (int i = 1; i <= 5; ++i) f.pointForces.At(1, 1, i).transferForce = 150.0f;
+    f.CalcDrawInAreaLeft(4, &s, &t);
+    EXPECT_EQ(f.drawInArea, 0.0f);
+    EXPECT_EQ(f.mirroredForce.Get(2), 150.0f);
+    // Falling forces: the mirror about point 3 (T3^2 / T); the two points
+    // at 1000 add nothing between them.
+    const float T[6] = {0, 160, 150, 150, 140, 130};
+    for (int i = 1; i <= 5; ++i) f.pointForces.At(1, 1, i).transferForce = T[i];
+    f.CalcDrawInAreaLeft(3, &s, &t);
+    const double m1 = 150.0 * 150.0 / 160.0;
+    EXPECT_NEAR(f.mirroredForce.Get(1), m1, 1e-3);
+    EXPECT_NEAR(f.drawInArea, 0.5 * ((160.0 - m1) + 0.0) * 1000.0, 0.05);
+    f.CalcDrawInAreaRight(4, &s, &t);
+    const double m5 = 140.0 * 140.0 / 130.0;
+    EXPECT_NEAR(f.drawInArea, 0.5 * ((130.0 - m5) + 0.0) * 3000.0, 0.05);
 }
 
 }  // namespace tendon_actions_test

@@ -69,12 +69,14 @@ TEST_P(FrameFuzzSeed, OpensAsTheFuzzTargetOpensIt) {
 // and a reinforced flat plate of three spans with user layers, concrete
 // elements and steps; and a one-way slab of three spans calculated, its
 // results stored; and a flat plate of two spans in two strips designed for
-// flexure, its design stored.
+// flexure, its design stored; and a post-tensioned slab of two spans with
+// its tendon calculated, its tendon forces and loads stored.
 INSTANTIATE_TEST_SUITE_P(Named, FrameFuzzSeed,
                          ::testing::Values(Seed{"new_frame.kpf", 3, 1}, Seed{"reinforcement_two_strips.kpf", 3, 0},
                                            Seed{"span_changes.kpf", 5, 2},
                                            Seed{"layers_elements_steps.kpf", 3, 0},
                                            Seed{"calculated_frame.kpf", 3, 0, true},
-                                           Seed{"calculated_flexure.kpf", 2, 0, true}));
+                                           Seed{"calculated_flexure.kpf", 2, 0, true},
+                                           Seed{"calculated_tendons.kpf", 2, 1, true}));
 
 }  // namespace frame_fuzz_seed_test
