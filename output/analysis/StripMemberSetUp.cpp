@@ -209,20 +209,10 @@ void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int p
     auto* design = stripmembers::FindItem<OutFramedes>(document);
     InDesignDataSet* designData = Design();
     const double capFactor = designData ? designData->maxIeffRatio : 1.0;
-    auto sectionOf = [&](int s) {
+    // The gross section of the point's section type: what a strip's
+    // members take before the flexural design has run.
+    auto grossOf = [&](int s) {
         stripmembers::PointSection q;
-        if (design) {
-            SectionResultRecord r = design->results.Get(s - 1, point, 0);
-            if (r.analysisArea() > 0.0f) {
-                q.area = r.analysisArea();
-                q.inertia = r.analysisInertia();
-                q.limit = r.inertiaLimit();
-                q.filled = true;
-                return q;
-            }
-        }
-        // Before the flexural design has run: the gross section of the
-        // point's section type.
         if (xloc) {
             const int type = static_cast<int>(xloc->points.Get(point, s));
             q.area = xloc->sectionProperties.Get(s, type, 2);
@@ -230,12 +220,38 @@ void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int p
         }
         return q;
     };
+    auto sectionOf = [&](int s) {
+        if (design) {
+            SectionResultRecord r = design->results.Get(s - 1, point, 0);
+            if (r.analysisArea() > 0.0f) {
+                stripmembers::PointSection q;
+                q.area = r.analysisArea();
+                q.inertia = r.analysisInertia();
+                q.limit = r.inertiaLimit();
+                q.filled = true;
+                return q;
+            }
+        }
+        return grossOf(s);
+    };
+    // The design's records hold the service checks' areas before any
+    // deflection analysis has given them an effective second moment: a
+    // section without one keeps its gross second moment rather than make
+    // a member without bending stiffness.
+    auto withStiffness = [&](int s, stripmembers::PointSection q) {
+        if (q.filled && !(q.inertia > 0.0)) q = grossOf(s);
+        return q;
+    };
     stripmembers::PointSection q = sectionOf(strip);
     double I = std::min(q.inertia, q.limit * capFactor), A = q.area;
     if (strip == 2 && q.filled && (I < 0.001 || A < 0.001)) {
-        const stripmembers::PointSection c = sectionOf(1);
+        const stripmembers::PointSection c = withStiffness(1, sectionOf(1));
         I = std::min(c.inertia, c.limit * capFactor) * 0.5;
         A = c.area * 0.5;
+    } else if (q.filled && !(q.inertia > 0.0)) {
+        q = withStiffness(strip, q);
+        I = std::min(q.inertia, q.limit * capFactor);
+        A = q.area;
     }
     if (static_cast<size_t>(span) >= table.spanRows.size()) table.spanRows.resize(static_cast<size_t>(span) + 1);
     table.spanRows[static_cast<size_t>(span)].push_back({A / 1.0e6, I / 1.0e12, (position + length) / 1000.0});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DruxApp.h"
+#include "design/OutFramedes.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -138,6 +139,25 @@ TEST_F(OwnInputAnalysis, AKnifeEdgePlateUnderItsSelfWeight) {
     ASSERT_TRUE(doc->OnSaveDocument(path));
     const secondrun::Result run = secondrun::Run("OwnInputAnalysis.DISABLED_SecondRunOpensTheResults", {{kFileVar, path}});
     EXPECT_TRUE(run.Passed()) << run.output;
+}
+
+// Calculate a second time, after the flexural design has filled its
+// records: the spans keep their stiffness (the design's records carry the
+// service checks' areas but no effective second moment until a deflection
+// analysis gives one), so the analysis stands and gives the same results.
+TEST_F(OwnInputAnalysis, ASecondCalculationAfterTheDesignGivesTheSameResults) {
+    CFrameDoc* doc = KnifeEdgePlate();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->Calculate(true));
+    ASSERT_TRUE(doc->GetOutFramedes()->IsCalculated());
+    ExpectSelfWeightResults(doc);
+    const bool again = doc->Calculate(true);
+    CErrorList* messages = doc->GetOutputErrorList();
+    for (int i = 0; i < messages->GetCount(); ++i)
+        if (messages->GetAt(i)->isWarning == 0) ADD_FAILURE() << messages->GetAt(i)->GetText();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
+    ExpectSelfWeightResults(doc);
 }
 
 TEST_F(OwnInputAnalysis, DISABLED_SecondRunOpensTheResults) {

@@ -108,7 +108,9 @@ TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
     ASSERT_EQ(group->GetChildCount(), 2);  // one chart per load case
     auto* chart = dynamic_cast<CLoadsChart2D*>(group->GetChild(1));
     ASSERT_NE(chart, nullptr);
-    EXPECT_FLOAT_EQ(chart->GetTotalLength(), 20000.0f);
+    // The three spans and the 200 of slab New Frame leaves beyond each end
+    // column line, drawn as the end rows (no cantilevers).
+    EXPECT_FLOAT_EQ(chart->GetTotalLength(), 20400.0f);
     // The supports: the grid references where given, the numbers otherwise.
     EXPECT_EQ(chart->GetSupportLabel(1), "A");
     EXPECT_EQ(chart->GetSupportLabel(2), "B");
