@@ -303,6 +303,7 @@ CGlyph* CGraphicReportView::ChartGroup() const {
 
 bool CGraphicReportView::StepPoint(bool next) {
     ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+    info->Content().SetHelpInfo(InfoHelpTopic(), "dlgChartInfo");
     const bool stepped = StepReadoutPoints(ChartGroup(), info->Content(), next);
     info->Refresh();
     print_->viewport()->update();
@@ -310,6 +311,17 @@ bool CGraphicReportView::StepPoint(bool next) {
 }
 
 CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }
+
+std::string CGraphicReportView::InfoHelpTopic() const {
+    // The load graphics tell about the load cases; results of load cases
+    // and combinations about the moment diagrams and envelopes.
+    if (!tree_ || !tree_->IsValidIndex(node_)) return std::string();
+    if (tree_->GetLabelId(node_) == 21890) return "frame_input_loadscases.htm";
+    const int viewId = GetViewId();
+    if (viewId == 161) return "frame_load_cases.htm";
+    if (viewId >= 162 && viewId <= 168) return "frame_load_combinations.htm";
+    return std::string();
+}
 
 void CGraphicReportView::SyncToolBar() {
     if (!bar_) return;
@@ -573,6 +585,8 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
 namespace report_views {
 
 void RegisterReportViews() {
+    // The chart information window's help opens the program's help pages.
+    ChartInfoWindow::SetHelpHandler([](const std::string& topic) { HtmlHelpWrapper::ShowTopic(topic); });
     // The docked elevation, plan and full-elevation views of the input.
     CElevationViewWidget::Register();
     for (const char* name : kClasses) {

@@ -76,6 +76,8 @@ private:
     // The switches of the tool bar show the view's state.
     void SyncToolBar();
     void ShareChartHeights();
+    // The help page the chart information window shows for this view.
+    std::string InfoHelpTopic() const;
     PrintViewWidget* print_;
     QToolBar* bar_ = nullptr;
     graphicview::SpanClick lastClick_;

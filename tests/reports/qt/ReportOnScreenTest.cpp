@@ -18,6 +18,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/HtmlHelp.h"
 #include "app/qt/PanelTree.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -126,6 +127,32 @@ TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
     EXPECT_TRUE(lines[1].startsWith("Position: ")) << lines.join("|").toStdString();
     EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5") << lines.join("|").toStdString();
     view->OnCommand(12941);
+    // The window fits its lines (auto resize) and its help tells about
+    // the load cases: its Help shows that page at the window's name.
+    ASSERT_TRUE(info->IsAutoResize());
+    EXPECT_GE(info->width(), 150);
+    const int fitted = info->width();
+    std::string helped;
+    ChartInfoWindow::SetHelpHandler([&helped](const std::string& topic) { helped = topic; });
+    QAction* help = info->findChild<QAction*>("Help");
+    ASSERT_NE(help, nullptr);
+    help->trigger();  // the window's Help button
+    ChartInfoWindow::SetHelpHandler([](const std::string& topic) { HtmlHelpWrapper::ShowTopic(topic); });
+    EXPECT_EQ(helped, "frame_input_loadscases.htm#dlgChartInfo");
+    info->Content().AddLine(std::string(120, 'x'));
+    info->Refresh();
+    EXPECT_GT(info->width(), fitted);
+    info->AutoResizeAction()->trigger();  // off: the window keeps its size
+    EXPECT_FALSE(info->IsAutoResize());
+    const int kept = info->width();
+    info->Content().Reset();
+    info->Content().AddLine("Column: A");
+    info->Refresh();
+    EXPECT_EQ(info->width(), kept);
+    info->AutoResizeAction()->trigger();
+    EXPECT_TRUE(info->IsAutoResize());
+    EXPECT_TRUE(view->OnCommand(33122));  // the lines back
+    EXPECT_TRUE(view->OnCommand(33123));
     view->resize(1000, 700);
     QApplication::processEvents();
     Shot("report_three_span_load_graphics");
