@@ -214,6 +214,16 @@ void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click
     for (CChart2D* chart : ViewCharts(group)) chart->ShowCurrentItem();
 }
 
+namespace {
+bool g_runYRange = false;
+}  // namespace
+
+bool IsRunYRange() { return g_runYRange; }
+void ToggleRunYRange() { g_runYRange = !g_runYRange; }
+bool OffersRunYRange(int viewType) {
+    return (viewType >= 157 && viewType <= 168) || viewType == 207 || viewType == 208;
+}
+
 std::string SelectedText(CGlyph* root) {
     std::string out;
     if (root) GatherSelected(root, out);

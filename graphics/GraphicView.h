@@ -73,6 +73,15 @@ SpanClick ClickSpan(CGlyph* group, int viewType, int px, int py, ChartInfoConten
 // back to all spans when it was shown already.
 void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click);
 
+// "Run Y Range/Local Y Range": the result charts of the load cases and
+// combinations take the y range of the whole run (on) or their own (off,
+// as the program starts); one choice for every report view of the run.
+bool IsRunYRange();
+void ToggleRunYRange();
+// The report views that offer the choice: the load-case and combination
+// results (157 to 168, 207 and 208).
+bool OffersRunYRange(int viewType);
+
 // The texts of the selected glyphs, depth first, joined by CR LF (Copy).
 std::string SelectedText(CGlyph* root);
 // Whether some glyph of the tree has selected text (Copy is enabled).

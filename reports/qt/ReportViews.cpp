@@ -5,6 +5,7 @@
 #include "reports/DxfWriter.h"
 
 #include <QFileDialog>
+#include <vector>
 #include <QVBoxLayout>
 
 #include "document/frame/FrameDoc.h"
@@ -68,6 +69,7 @@ constexpr int kCmdPreviousItemKey = 33146;
 constexpr int kCmdShowChartInfo = 33156;
 constexpr int kCmdCopy = 57634;
 constexpr int kCmdItemHelp = 33544;
+constexpr int kCmdRunYRange = 33668;
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
@@ -109,14 +111,16 @@ CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::str
         // The chart buttons: the band zoom and item by item are switches.
         bar_ = new QToolBar(this);
         bar_->setObjectName("ReportViewToolBar");
-        for (int id : {kCmdZoomToSelection, kCmdItemByItem, kCmdPreviousItem, kCmdNextItem}) {
+        std::vector<int> ids = {kCmdZoomToSelection, kCmdItemByItem, kCmdPreviousItem, kCmdNextItem};
+        if (graphicview::OffersRunYRange(viewId)) ids.push_back(kCmdRunYRange);
+        for (int id : ids) {
             const std::string prompt = LoadStr(id);
             const size_t nl = prompt.find('\n');
             QAction* a = bar_->addAction(QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(nl + 1)));
             a->setObjectName(QString::number(id));
             a->setToolTip(a->text());
             a->setStatusTip(QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(0, nl)));
-            a->setCheckable(id == kCmdZoomToSelection || id == kCmdItemByItem);
+            a->setCheckable(id == kCmdZoomToSelection || id == kCmdItemByItem || id == kCmdRunYRange);
             connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
         }
         layout->addWidget(bar_);
@@ -510,6 +514,13 @@ bool CGraphicReportView::OnCommand(int id) {
         return true;
     }
     case kCmdItemHelp: return OnCommand(kCmdHelp);
+    case kCmdRunYRange:
+        // Every result chart of the run takes the choice; this one is
+        // built again with it.
+        if (!graphicview::OffersRunYRange(GetViewId())) return true;
+        graphicview::ToggleRunYRange();
+        RebuildPicture();
+        return true;
     default: return false;
     }
     lastPrintOk_ = false;
@@ -565,6 +576,10 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdPreviousItemKey: state.enabled = true; return true;
     case kCmdCopy: state.enabled = graphicview::HasSelectedText(root_.get()); return true;
     case kCmdItemHelp: state.enabled = true; return true;
+    case kCmdRunYRange:
+        state.enabled = graphicview::OffersRunYRange(GetViewId());
+        state.checked = state.enabled && graphicview::IsRunYRange();
+        return true;
     case kCmdInsertComment:
     case kCmdInsertCommentKey: state.enabled = AcceptsComments() && FindSelectedGlyph(root_.get()); return true;
     case kCmdEditComment:
