@@ -16,6 +16,8 @@
 #include "graphics/ChartInfo.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
+#include "ui/qt/Tree.h"
+#include <QTreeWidgetItem>
 #include "graphics/GraphicView.h"
 #include <QAction>
 #include <QClipboard>
@@ -70,6 +72,8 @@ constexpr int kCmdShowChartInfo = 33156;
 constexpr int kCmdCopy = 57634;
 constexpr int kCmdItemHelp = 33544;
 constexpr int kCmdRunYRange = 33668;
+constexpr int kCmdNextNode = 32990;      // Ctrl+PageDown
+constexpr int kCmdPreviousNode = 32992;  // Ctrl+PageUp
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
@@ -207,6 +211,8 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Right: return OnCommand(kCmdNextItemKey);
             case Qt::Key_Left: return OnCommand(kCmdPreviousItemKey);
             case Qt::Key_I: return OnCommand(kCmdShowChartInfo);
+            case Qt::Key_PageDown: return OnCommand(kCmdNextNode);
+            case Qt::Key_PageUp: return OnCommand(kCmdPreviousNode);
             default: break;
             }
         }
@@ -315,6 +321,38 @@ bool CGraphicReportView::StepPoint(bool next) {
 }
 
 CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }
+
+void CGraphicReportView::StepNode(bool forward) {
+    // The output tree's node below (or above) the selected one, its
+    // folders opened on the way, is selected and opens its report.
+    Tree* control = tree_ ? dynamic_cast<Tree*>(tree_->GetTree()) : nullptr;
+    // From the tree's selected node, else this report's.
+    QTreeWidgetItem* item = control ? control->currentItem() : nullptr;
+    if (!item && control) item = control->GetControlItem(node_);
+    if (!item) return;
+    // This report's node is shown (its folders open) before the step.
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+    QTreeWidgetItem* next = nullptr;
+    if (forward) {
+        if (item->childCount() > 0) item->setExpanded(true);
+        next = control->itemBelow(item);
+        if (!next) next = control->topLevelItem(0);
+    } else {
+        next = control->itemAbove(item);
+        if (next && next->childCount() > 0 && !next->isExpanded()) {
+            next->setExpanded(true);
+            next = control->itemAbove(item);
+        }
+        if (!next) {
+            next = control->topLevelItem(control->topLevelItemCount() - 1);
+            while (next && next->childCount() > 0 && next->isExpanded()) next = next->child(next->childCount() - 1);
+        }
+    }
+    if (!next) return;
+    control->setCurrentItem(next);
+    const int index = control->GetSelectedIndex();
+    if (index >= 0) control->OnItemSelected(index);
+}
 
 std::string CGraphicReportView::InfoHelpTopic() const {
     // The load graphics tell about the load cases; results of load cases
@@ -514,6 +552,8 @@ bool CGraphicReportView::OnCommand(int id) {
         return true;
     }
     case kCmdItemHelp: return OnCommand(kCmdHelp);
+    case kCmdNextNode:
+    case kCmdPreviousNode: StepNode(id == kCmdNextNode); return true;
     case kCmdRunYRange:
         // Every result chart of the run takes the choice; this one is
         // built again with it.
@@ -576,6 +616,8 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdPreviousItemKey: state.enabled = true; return true;
     case kCmdCopy: state.enabled = graphicview::HasSelectedText(root_.get()); return true;
     case kCmdItemHelp: state.enabled = true; return true;
+    case kCmdNextNode:
+    case kCmdPreviousNode: state.enabled = tree_ && dynamic_cast<Tree*>(tree_->GetTree()); return true;
     case kCmdRunYRange:
         state.enabled = graphicview::OffersRunYRange(GetViewId());
         state.checked = state.enabled && graphicview::IsRunYRange();

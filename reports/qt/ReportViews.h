@@ -78,6 +78,9 @@ private:
     void ShareChartHeights();
     // The help page the chart information window shows for this view.
     std::string InfoHelpTopic() const;
+    // Ctrl+PageDown / Ctrl+PageUp: the next or previous node of the output
+    // tree opens its report.
+    void StepNode(bool forward);
     PrintViewWidget* print_;
     QToolBar* bar_ = nullptr;
     graphicview::SpanClick lastClick_;

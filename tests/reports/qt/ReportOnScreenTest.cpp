@@ -323,4 +323,33 @@ TEST_F(ReportOnScreen, PrintingAReportWithCalculationErrorsAsksFirst) {
     doc->SetModifiedFlag(false);
 }
 
+// Ctrl+PageDown in a report selects the output tree's next node and
+// opens its report (a node without one opens nothing); Ctrl+PageUp goes
+// back to the node before, which opens its report again.
+TEST_F(ReportOnScreen, CtrlPageDownAndUpStepThroughTheOutputTree) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int loadGraphics = model->FindItemByLabel(21890);
+    tree->SelectItem(loadGraphics);
+    CGraphicReportView* view = tree->OpenReport(loadGraphics);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(&view->PrintView(), Qt::Key_PageDown, Qt::ControlModifier);
+    QApplication::processEvents();
+    const int next = tree->GetSelectedIndex();
+    ASSERT_GE(next, 0);
+    EXPECT_NE(next, loadGraphics);
+    EXPECT_EQ(tree->currentItem(), tree->itemBelow(tree->GetControlItem(loadGraphics)));
+    QTest::keyClick(&view->PrintView(), Qt::Key_PageUp, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(tree->GetSelectedIndex(), loadGraphics);
+    auto* back = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetViewTitle(), model->GetLabel(loadGraphics));
+    doc->SetModifiedFlag(false);
+}
+
 }  // namespace report_on_screen_test
