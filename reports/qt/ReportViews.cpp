@@ -4,7 +4,9 @@
 #include "app/PreferenceSheet.h"
 #include "reports/DxfWriter.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QUrl>
 #include <vector>
 #include <QVBoxLayout>
 
@@ -19,6 +21,7 @@
 #include "ui/qt/Tree.h"
 #include <QTreeWidgetItem>
 #include "graphics/GraphicView.h"
+#include "graphics/ReportSettings.h"
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -106,6 +109,21 @@ const char* const kClasses[] = {
 }  // namespace reportviews_qt
 
 using namespace reportviews_qt;
+
+namespace {
+std::function<bool(const std::string&)>& ExportedFileOpener() {
+    static std::function<bool(const std::string&)> opener = [](const std::string& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    };
+    return opener;
+}
+}  // namespace
+
+void CGraphicReportView::SetExportedFileOpener(std::function<bool(const std::string&)> opener) {
+    ExportedFileOpener() = opener ? std::move(opener) : [](const std::string& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    };
+}
 
 CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
     : CViewWidget(doc, viewId, className, parent), print_(new PrintViewWidget(this)) {
@@ -483,6 +501,7 @@ bool CGraphicReportView::ExportDxf(const std::string& given) {
     std::string error;
     plat::Ui().BeginWaitCursor();
     const bool ok = ExportViewToDxf(print_->State(), path, &error);
+    lastExport_ = ok ? path : std::string();
     plat::Ui().EndWaitCursor();
     print_->viewport()->update();
     if (!ok) plat::Ui().MessageBox(error, plat::MsgOk);
@@ -496,7 +515,12 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdPrintDirect: mode = PrintMode::kDirect; break;
     case kCmdPrintPreview: mode = PrintMode::kPreview; break;
     case kCmdSavePdf: mode = PrintMode::kPdf; break;
-    case kCmdExportDxf: ExportDxf(std::string()); return true;
+    case kCmdExportDxf: {
+        // The file chosen and written is opened when the options say so.
+        if (ExportDxf(std::string()) && ReportSettings().IsDxfOpenAfterExport() && !lastExport_.empty())
+            ExportedFileOpener()(lastExport_);
+        return true;
+    }
     case kCmdHelp: {
         // F1 in a text report opens the page of its node.
         if (GetViewId() != COutputTreeDoc::kTextView) return false;

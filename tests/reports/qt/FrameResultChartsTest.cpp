@@ -319,7 +319,23 @@ TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon
     SetDxfOptionsPrompt([](bool) { return true; });
     const std::string dxf = folder_ + "profiles.dxf";
     filedialoganswer::AnswerNextFileDialog(QString::fromStdString(dxf));
+    // "Open exported file after its creation" (on as shipped) opens the
+    // written file; off, nothing is opened.
+    std::vector<std::string> opened;
+    CGraphicReportView::SetExportedFileOpener([&opened](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
     EXPECT_TRUE(view->OnCommand(33575));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], dxf);
+    const bool openAfter = CConfigSetting::GetDxfOpenAfterExport() != 0;
+    CConfigSetting::SetDxfOpenAfterExport(0);
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(folder_ + "profiles2.dxf"));
+    EXPECT_TRUE(view->OnCommand(33575));
+    EXPECT_EQ(opened.size(), 1u);
+    CConfigSetting::SetDxfOpenAfterExport(openAfter ? 1 : 0);
+    CGraphicReportView::SetExportedFileOpener(nullptr);
     SetDxfOptionsPrompt(nullptr);
     EXPECT_TRUE(plat::FileExists(dxf)) << plat::DefaultHeadlessUi().LastMessage();
 }
