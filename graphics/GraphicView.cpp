@@ -214,6 +214,16 @@ void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click
     for (CChart2D* chart : ViewCharts(group)) chart->ShowCurrentItem();
 }
 
+std::string LegendTextAt(CGlyph* group, int viewType, int px, int py) {
+    if (!group || viewType == kComposedReportViewType) return std::string();
+    for (int i = 0; i < group->GetChildCount(); ++i)
+        if (auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i))) {
+            std::string text = chart->GetLegendTextAt(px, py);
+            if (!text.empty()) return text;
+        }
+    return std::string();
+}
+
 namespace {
 bool g_runYRange = false;
 }  // namespace

@@ -73,6 +73,10 @@ SpanClick ClickSpan(CGlyph* group, int viewType, int px, int py, ChartInfoConten
 // back to all spans when it was shown already.
 void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click);
 
+// The legend text under a document point: the first chart of the group
+// with a legend entry there (not in the composed report); empty when none.
+std::string LegendTextAt(CGlyph* group, int viewType, int px, int py);
+
 // "Run Y Range/Local Y Range": the result charts of the load cases and
 // combinations take the y range of the whole run (on) or their own (off,
 // as the program starts); one choice for every report view of the run.

@@ -2,10 +2,12 @@
 
 #include "reports/qt/ElevationViewWidget.h"
 #include "app/PreferenceSheet.h"
+#include "app/ConfigSetting.h"
 #include "reports/DxfWriter.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QToolTip>
 #include <QUrl>
 #include <vector>
 #include <QVBoxLayout>
@@ -152,6 +154,7 @@ CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::str
     setFocusProxy(print_);
     print_->installEventFilter(this);
     print_->viewport()->installEventFilter(this);
+    print_->viewport()->setMouseTracking(true);
 }
 
 void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
@@ -207,6 +210,22 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
             }
             print_->viewport()->update();
         }
+        return false;
+    }
+    // The legend text under the mouse as a tool tip, unless the user
+    // turned graphics tool tips off.
+    if (watched == print_->viewport() && event->type() == QEvent::MouseMove && hasReport_) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint p = mouse->position().toPoint();
+        const DevicePoint doc = print_->State().ClientToDoc(p.x(), p.y());
+        const std::string text = graphicview::LegendTextAt(ChartGroup(), GetViewId(), doc.x, doc.y);
+        if (!text.empty() && !CConfigSetting::GetSuppressGraphicsTooltips()) {
+            if (text != toolTipText_) QToolTip::showText(mouse->globalPosition().toPoint(), QString::fromStdString(text),
+                                                         print_->viewport());
+        } else if (!toolTipText_.empty()) {
+            QToolTip::hideText();
+        }
+        toolTipText_ = text;
         return false;
     }
     // The viewport has its new size when its resize arrives.

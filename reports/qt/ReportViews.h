@@ -90,6 +90,7 @@ private:
     QToolBar* bar_ = nullptr;
     graphicview::SpanClick lastClick_;
     std::string lastExport_;  // the file the last export wrote
+    std::string toolTipText_;  // the legend text under the mouse
     std::unique_ptr<CGlyph> root_;
     CTreeDoc* tree_ = nullptr;
     int node_ = -1;

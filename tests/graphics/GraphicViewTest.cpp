@@ -10,6 +10,8 @@
 
 #include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/RecordingTarget.h"
 #include "graphics/GraphicView.h"
 #include "graphics/PrintJob.h"
 #include "graphics/PrintViewState.h"
@@ -345,6 +347,26 @@ TEST(GraphicView, AClickOnASpanSelectsItInEveryChart) {
     // Beside the charts, and in the composed report, nothing is hit.
     EXPECT_EQ(graphicview::ClickSpan(&v.root, 154, -50, -50, info).span, -1);
     EXPECT_EQ(graphicview::ClickSpan(&v.root, 41, at.x, at.y, info).span, -1);
+}
+
+// The legend text under the mouse, from the first chart that has one
+// there; none in the composed report.
+TEST(GraphicView, TheLegendTextUnderTheMouse) {
+    ChartsView v({100, 100});
+    NotingChart& second = *v.charts[1];
+    second.ShowLegend(true);
+    second.AddLine(0, 1, 5000, 1, CGDIProvider::GetRedPen(), 1, "Moment1");
+    second.AddLine(0, 2, 5000, 2, CGDIProvider::GetBluePen(), 2, "Moment2");
+    second.Arrange(nullptr);
+    RecordingTarget screen;
+    CClipDC draw(&screen, 0, 0, 800, 600);
+    second.Draw(&draw, nullptr);
+    ASSERT_EQ(second.GetLegendEntries().count(2), 1u);
+    const ChartLegendEntry two = second.GetLegendEntries().at(2);
+    const int x = static_cast<int>((two.minX + two.maxX) / 2), y = static_cast<int>((two.minY + two.maxY) / 2);
+    EXPECT_EQ(graphicview::LegendTextAt(&v.root, 154, x, y), "Moment2");
+    EXPECT_EQ(graphicview::LegendTextAt(&v.root, 154, -50, -50), "");
+    EXPECT_EQ(graphicview::LegendTextAt(&v.root, 41, x, y), "");
 }
 
 // A glyph whose text is fixed.
