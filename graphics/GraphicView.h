@@ -73,6 +73,12 @@ SpanClick ClickSpan(CGlyph* group, int viewType, int px, int py, ChartInfoConten
 // back to all spans when it was shown already.
 void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click);
 
+// The read-out position the information window keeps comes back: each
+// chart of the group (up to the first child that is no single chart)
+// takes its read-out point nearest to it and writes its values. False
+// when the window keeps no position or the group has no such chart.
+bool RestoreReadout(CGlyph* group, ChartInfoContent& info);
+
 // The legend text under a document point: the first chart of the group
 // with a legend entry there (not in the composed report); empty when none.
 std::string LegendTextAt(CGlyph* group, int viewType, int px, int py);

@@ -476,6 +476,10 @@ void CGraphicReportView::RebuildPicture() {
     ShareChartHeights();
     print_->SetRoot(root_.get());
     SyncToolBar();
+    // The cursors go to the position the information window keeps.
+    if (hasReport_)
+        if (ChartInfoWindow* info = ChartInfoWindow::Existing())
+            if (graphicview::RestoreReadout(ChartGroup(), info->Content())) info->Refresh();
 }
 
 void CGraphicReportView::MarkForRebuild() { RebuildPicture(); }

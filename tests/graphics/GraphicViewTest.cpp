@@ -369,6 +369,26 @@ TEST(GraphicView, TheLegendTextUnderTheMouse) {
     EXPECT_EQ(graphicview::LegendTextAt(&v.root, 41, x, y), "");
 }
 
+// A report built again, or another report opened, puts its cursors at the
+// read-out position the information window keeps.
+TEST(GraphicView, TheKeptReadoutPositionComesBack) {
+    ChartsView v({100, 100});
+    ChartInfoContent info;
+    EXPECT_FALSE(graphicview::RestoreReadout(&v.root, info));  // nothing kept yet
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(StepReadoutPoints(&v.root, info, true));
+    float kept = 0;
+    ASSERT_TRUE(info.GetReadoutX(&kept));
+    EXPECT_FLOAT_EQ(kept, 4000);
+    ChartsView other({100, 100});
+    ASSERT_TRUE(graphicview::RestoreReadout(&other.root, info));
+    for (NotingChart* chart : other.charts) {
+        EXPECT_TRUE(chart->IsReadoutActive());
+        EXPECT_FLOAT_EQ(chart->GetCursor().x, 4000);
+    }
+    ASSERT_FALSE(info.GetLines().empty());
+    EXPECT_EQ(info.GetLines()[0].rfind("Column: ", 0), 0u);
+}
+
 // A glyph whose text is fixed.
 class TextLeaf : public CGlyph {
 public:
