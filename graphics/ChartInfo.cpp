@@ -149,3 +149,25 @@ ChartInfoRect PlaceChartInfoWindow(const ChartInfoRect& saved, const ChartInfoRe
     if (inside) return saved;
     return ChartInfoRect{screen.left + screen.width - 190, screen.top + screen.height - 285, 170, 265};
 }
+
+namespace {
+bool LineMeets(const ChartInfoRect& r, int x, int top, int bottom) {
+    const int left = x - 2, right = x + 2;
+    return left < r.left + r.width && right > r.left && top < r.top + r.height && bottom > r.top;
+}
+}  // namespace
+
+ChartInfoRect MoveChartInfoClear(const ChartInfoRect& window, int x, int top, int bottom, const ChartInfoRect& client,
+                                 int screenHeight) {
+    if (top > bottom) std::swap(top, bottom);
+    if (!LineMeets(window, x, top, bottom)) return window;
+    ChartInfoRect moved = window;
+    moved.left = client.left;
+    if (LineMeets(moved, x, top, bottom)) {
+        moved.left = client.left + client.width - window.width;
+        if (LineMeets(moved, x, top, bottom)) return window;
+    }
+    if (moved.top + moved.height > screenHeight) moved.top = screenHeight - moved.height;
+    if (moved.top < 0) moved.top = 0;
+    return moved;
+}

@@ -103,3 +103,13 @@ struct ChartInfoRect {
     bool operator==(const ChartInfoRect&) const = default;
 };
 ChartInfoRect PlaceChartInfoWindow(const ChartInfoRect& saved, const ChartInfoRect& screen);
+
+// Keeps the window clear of the read-out cursor, a vertical line at x from
+// top to bottom (screen coordinates): when the line, widened by 2 on
+// either side, meets the window, the window goes to the left edge of the
+// main window's client area, else when it meets it there too to its right
+// edge; when it meets it in both places it stays. The new place is kept
+// on the screen vertically.
+ChartInfoRect MoveChartInfoClear(const ChartInfoRect& window, int x, int top, int bottom, const ChartInfoRect& client,
+                                 int screenHeight);
+

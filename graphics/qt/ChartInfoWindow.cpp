@@ -20,6 +20,7 @@ QPointer<ChartInfoWindow> g_window;
 ChartInfoRect g_saved;  // the rectangle of the last opening in this run
 std::function<void(const std::string&)> g_help;
 bool g_autoResize = true;  // kept from one opening to the next in this run
+bool g_autoReposition = true;
 
 QColor ColourOf(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -90,6 +91,25 @@ void ChartInfoWindow::SetAutoResize(bool on) {
     if (on) FitToContents();
 }
 
+void ChartInfoWindow::SetAutoReposition(bool on) {
+    autoReposition_ = chartinfo_qt::g_autoReposition = on;
+    if (autoRepositionAction_) {
+        autoRepositionAction_->setChecked(on);
+        autoRepositionAction_->setToolTip(chartinfo_qt::TipOf(on ? 33549 : 33550));
+    }
+}
+
+void ChartInfoWindow::KeepClearOf(int x, int top, int bottom, const QRect& mainClient) {
+    if (!autoReposition_ || !isVisible()) return;
+    const QRect g = frameGeometry();
+    QScreen* screen = this->screen();
+    const int screenHeight = screen ? screen->availableGeometry().bottom() + 1 : 768;
+    const ChartInfoRect moved =
+        MoveChartInfoClear({g.left(), g.top(), g.width(), g.height()}, x, top, bottom,
+                           {mainClient.left(), mainClient.top(), mainClient.width(), mainClient.height()}, screenHeight);
+    if (moved.left != g.left() || moved.top != g.top()) move(moved.left, moved.top);
+}
+
 void ChartInfoWindow::FitToContents() {
     // The lines' width and height in the window's font, the diagram below
     // when there is one; within the screen, at least 150 wide.
@@ -125,6 +145,10 @@ ChartInfoWindow::ChartInfoWindow(QWidget* parent)
     bar_ = new QToolBar(this);
     bar_->setObjectName("ChartInfoToolBar");
     bar_->setIconSize(QSize(12, 12));
+    autoRepositionAction_ = bar_->addAction("Auto-reposition");
+    autoRepositionAction_->setObjectName("AutoReposition");
+    autoRepositionAction_->setCheckable(true);
+    connect(autoRepositionAction_, &QAction::toggled, this, [this](bool on) { SetAutoReposition(on); });
     autoResizeAction_ = bar_->addAction("Auto resize");
     autoResizeAction_->setObjectName("AutoResize");
     autoResizeAction_->setCheckable(true);
@@ -144,6 +168,9 @@ ChartInfoWindow::ChartInfoWindow(QWidget* parent)
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->installEventFilter(this);
     setFocusProxy(text_);
+    autoReposition_ = chartinfo_qt::g_autoReposition;
+    autoRepositionAction_->setChecked(autoReposition_);
+    autoRepositionAction_->setToolTip(chartinfo_qt::TipOf(autoReposition_ ? 33549 : 33550));
     autoResize_ = chartinfo_qt::g_autoResize;
     autoResizeAction_->setChecked(autoResize_);
     autoResizeAction_->setToolTip(chartinfo_qt::TipOf(autoResize_ ? 33638 : 33639));

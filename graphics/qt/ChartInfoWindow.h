@@ -40,6 +40,13 @@ public:
     bool IsAutoResize() const { return autoResize_; }
     void SetAutoResize(bool on);
     QAction* AutoResizeAction() const { return autoResizeAction_; }
+    // Auto-reposition: the window moves out of the way of the read-out
+    // cursor, a vertical line at x from top to bottom (screen
+    // coordinates), within the main window's client area.
+    bool IsAutoReposition() const { return autoReposition_; }
+    void SetAutoReposition(bool on);
+    QAction* AutoRepositionAction() const { return autoRepositionAction_; }
+    void KeepClearOf(int x, int top, int bottom, const QRect& mainClient);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,5 +61,7 @@ private:
     QToolBar* bar_ = nullptr;
     ChartInfoDiagramWidget* diagram_;
     QAction* autoResizeAction_ = nullptr;
+    QAction* autoRepositionAction_ = nullptr;
     bool autoResize_ = true;
+    bool autoReposition_ = true;
 };

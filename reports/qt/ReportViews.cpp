@@ -5,6 +5,7 @@
 #include "app/ConfigSetting.h"
 #include "reports/DxfWriter.h"
 
+#include <algorithm>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QToolTip>
@@ -203,7 +204,10 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
             if (event->type() == QEvent::MouseButtonPress) {
                 ChartInfoWindow* info = ChartInfoWindow::Instance(this);
                 lastClick_ = graphicview::ClickSpan(ChartGroup(), GetViewId(), doc.x, doc.y, info->Content());
-                if (lastClick_.span >= 0) info->Refresh();
+                if (lastClick_.span >= 0) {
+                    info->Refresh();
+                    KeepInfoClearOfCursor();
+                }
             } else {
                 graphicview::DoubleClickSpan(print_->State(), ChartGroup(), lastClick_);
                 SyncToolBar();
@@ -353,8 +357,33 @@ bool CGraphicReportView::StepPoint(bool next) {
     info->Content().SetHelpInfo(InfoHelpTopic(), "dlgChartInfo");
     const bool stepped = StepReadoutPoints(ChartGroup(), info->Content(), next);
     info->Refresh();
+    KeepInfoClearOfCursor();
     print_->viewport()->update();
     return stepped;
+}
+
+void CGraphicReportView::KeepInfoClearOfCursor() {
+    // The first chart's cursor line, from the plot's top to its bottom, in
+    // screen coordinates; nothing when it is out of the window.
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    if (!info || !info->isVisible()) return;
+    CGlyph* group = ChartGroup();
+    CChart2D* chart = nullptr;
+    for (int i = 0; group && i < group->GetChildCount() && !chart; ++i)
+        if (auto* c = dynamic_cast<CChart2D*>(group->GetChild(i)); c && c->IsReadoutActive()) chart = c;
+    if (!chart) return;
+    const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
+    const DevicePoint a = chart->ChartToDevice(chart->GetCursor().x, chart->GetYMin(), xs, ys);
+    const DevicePoint b = chart->ChartToDevice(chart->GetCursor().x, chart->GetYMax(), xs, ys);
+    const DevicePoint ca = print_->State().DocToClient(a.x, a.y), cb = print_->State().DocToClient(b.x, b.y);
+    QWidget* viewport = print_->viewport();
+    if (ca.x < 0 || ca.x >= viewport->width()) return;
+    const int top = std::clamp(std::min(ca.y, cb.y), 0, viewport->height());
+    const int bottom = std::clamp(std::max(ca.y, cb.y), 0, viewport->height());
+    const QPoint gTop = viewport->mapToGlobal(QPoint(ca.x, top)), gBottom = viewport->mapToGlobal(QPoint(ca.x, bottom));
+    QWidget* main = window();
+    const QRect client(main->mapToGlobal(QPoint(0, 0)), main->size());
+    info->KeepClearOf(gTop.x(), gTop.y(), gBottom.y(), client);
 }
 
 CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }

@@ -86,6 +86,8 @@ private:
     // Ctrl+PageDown / Ctrl+PageUp: the next or previous node of the output
     // tree opens its report.
     void StepNode(bool forward);
+    // The chart information window moves out of the way of the cursor.
+    void KeepInfoClearOfCursor();
     PrintViewWidget* print_;
     QToolBar* bar_ = nullptr;
     graphicview::SpanClick lastClick_;

@@ -165,3 +165,31 @@ TEST(ChartInfo, TheDiagramScalesItsSegmentsIntoTheBox) {
     EXPECT_TRUE(info.GetReadoutX(&x));
     EXPECT_FLOAT_EQ(x, 2500);
 }
+
+// The window moves out of the cursor's way: to the left edge of the main
+// window's client area, else to its right edge, else it stays.
+TEST(ChartInfo, TheWindowMovesClearOfTheCursor) {
+    const ChartInfoRect client{0, 100, 1200, 800};
+    struct Case {
+        const char* what;
+        int windowLeft, x;
+        int left;  // the window's left afterwards
+    } cases[] = {
+        {"the cursor beside the window", 1000, 500, 1000},
+        {"the cursor through the window: to the left edge", 1000, 1050, 0},
+        {"a pixel beside still counts", 1000, 999, 0},
+        {"the cursor at the left edge too: to the right edge", 0, 50, 1200 - 170},
+    };
+    for (const Case& c : cases) {
+        const ChartInfoRect window{c.windowLeft, 600, 170, 265};
+        const ChartInfoRect moved = MoveChartInfoClear(window, c.x, 150, 850, client, 1000);
+        EXPECT_EQ(moved.left, c.left) << c.what;
+        EXPECT_EQ(moved.top, window.top) << c.what;
+    }
+    // Both edges meet the line (a window wider than half the area): it stays.
+    const ChartInfoRect wide{400, 600, 700, 265};
+    EXPECT_EQ(MoveChartInfoClear(wide, 600, 150, 850, client, 1000), wide);
+    // Moved below the screen's end it is lifted onto the screen.
+    const ChartInfoRect low{1000, 900, 170, 265};
+    EXPECT_EQ(MoveChartInfoClear(low, 1050, 150, 1000, client, 1000).top, 1000 - 265);
+}

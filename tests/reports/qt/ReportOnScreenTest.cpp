@@ -352,4 +352,47 @@ TEST_F(ReportOnScreen, CtrlPageDownAndUpStepThroughTheOutputTree) {
     doc->SetModifiedFlag(false);
 }
 
+// With auto-reposition on, the chart information window moves out of the
+// way of the read-out cursor; off, it stays where it is.
+TEST_F(ReportOnScreen, TheInformationWindowKeepsClearOfTheCursor) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    view->grab();
+    ASSERT_TRUE(view->OnCommand(33123));  // x = 0
+    view->OnCommand(12941);               // the window shown
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->isVisible());
+    auto* chart = dynamic_cast<CChart2D*>(view->GetRoot()->GetChild(0)->GetChild(0));
+    ASSERT_NE(chart, nullptr);
+    const DevicePoint d = chart->ChartToDevice(chart->GetCursor().x, chart->GetYMin(), chart->GetXScale(nullptr, false),
+                                               chart->GetYScale(nullptr, false));
+    const DevicePoint c = view->PrintView().State().DocToClient(d.x, d.y);
+    const QPoint cursor = view->PrintView().viewport()->mapToGlobal(QPoint(c.x, c.y));
+    auto coversCursor = [&] {
+        const QRect g = info->frameGeometry();
+        return g.left() <= cursor.x() + 2 && g.right() >= cursor.x() - 2;
+    };
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        info->SetAutoReposition(on);
+        EXPECT_EQ(info->AutoRepositionAction()->isChecked(), on);
+        info->move(cursor.x() - 20, cursor.y() - 40);  // over the lower end of the cursor line
+        ASSERT_TRUE(coversCursor());
+        // Previous point (the last), then Next point back to x = 0.
+        ASSERT_TRUE(view->OnCommand(33122));
+        ASSERT_TRUE(view->OnCommand(33123));
+        ASSERT_FLOAT_EQ(chart->GetCursor().x, 0.0f);
+        EXPECT_EQ(coversCursor(), !on);
+    }
+    doc->SetModifiedFlag(false);
+}
+
 }  // namespace report_on_screen_test
