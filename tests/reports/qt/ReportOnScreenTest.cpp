@@ -395,4 +395,34 @@ TEST_F(ReportOnScreen, TheInformationWindowKeepsClearOfTheCursor) {
     doc->SetModifiedFlag(false);
 }
 
+// Every report of the frame takes the chart commands without harm: item
+// by item on, the next and previous item, read-out steps, item by item
+// off, the band zoom armed and put away, and a resize.
+TEST_F(ReportOnScreen, EveryReportTakesTheChartCommands) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    int opened = 0;
+    for (int i = 0; i < model->GetCount(); ++i) {
+        CGraphicReportView* view = tree->OpenReport(i);
+        if (!view) continue;
+        ++opened;
+        SCOPED_TRACE(model->GetPath(i));
+        for (int id : {12934, 12932, 12932, 12933, 33123, 33122, 12934, 12914, 12914}) {
+            DocCommandState state;
+            if (view->OnUpdateCommand(id, state) && state.enabled) view->OnCommand(id);
+        }
+        view->resize(700, 400);
+        QApplication::processEvents();
+        view->grab();
+        EXPECT_FALSE(view->PrintView().State().IsItemByItem());
+        EXPECT_FALSE(view->PrintView().State().IsZoomMode(false));
+    }
+    EXPECT_GT(opened, 20);
+    doc->SetModifiedFlag(false);
+}
+
 }  // namespace report_on_screen_test
