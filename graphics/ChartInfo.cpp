@@ -1,6 +1,8 @@
 #include "graphics/ChartInfo.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <utility>
 
 #include "foundation/MyUtil.h"
 #include "platform/Text.h"
@@ -25,7 +27,57 @@ std::string Format(float value, int unit, bool withUnit) {
 
 void ChartInfoContent::Reset() {
     lines_.clear();
+    segments_.clear();
+    labels_.clear();
+    pens_.clear();
     momentHelpKind_ = 2;
+}
+
+void ChartInfoContent::AddSegment(float x1, float y1, float x2, float y2, const DrawPen& pen, int key,
+                                  const std::string& label, int flag) {
+    pens_[key] = ChartInfoPen{pen, label, flag};
+    segments_.push_back(ChartInfoSegment{x1, y1, x2, y2, key});
+}
+
+void ChartInfoContent::AddLabel(float x, float y, const std::string& text, bool horizontal, int placement) {
+    labels_.push_back(ChartInfoLabel{x, y, text, horizontal, placement});
+}
+
+bool ChartInfoContent::GetPen(int key, DrawPen* pen, int* flag) const {
+    const auto it = pens_.find(key);
+    if (it == pens_.end()) return false;
+    if (pen) *pen = it->second.pen;
+    if (flag) *flag = it->second.flag;
+    return true;
+}
+
+ChartInfoDiagram ChartInfoContent::LayoutDiagram(int boxWidth, int boxHeight) const {
+    ChartInfoDiagram d;
+    bool first = true;
+    for (const ChartInfoSegment& s : segments_) {
+        for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+            if (first) {
+                d.minX = d.maxX = x;
+                d.minY = d.maxY = y;
+                first = false;
+            }
+            d.minX = std::min(d.minX, x);
+            d.maxX = std::max(d.maxX, x);
+            d.minY = std::min(d.minY, y);
+            d.maxY = std::max(d.maxY, y);
+        }
+    }
+    d.scaleX = d.maxX > d.minX ? static_cast<float>(boxWidth) / (d.maxX - d.minX) : 0.0f;
+    d.scaleY = d.maxY > d.minY ? static_cast<float>(boxHeight) / (d.maxY - d.minY) : 0.0f;
+    return d;
+}
+
+std::string ChartInfoContent::HelpTarget() const {
+    if (helpTopic_.empty()) return std::string();
+    if (EqualsNoCase(helpTopic_, "frame_load_cases.htm") || EqualsNoCase(helpTopic_, "frame_load_combinations.htm"))
+        return std::string(momentHelpKind_ != 0 ? "frame_moment_envelope.htm#" : "frame_moment_diagram.htm#") +
+               windowName_;
+    return helpTopic_ + "#" + windowName_;
 }
 
 bool ChartInfoContent::GetReadoutX(float* x) const {
@@ -96,4 +148,26 @@ ChartInfoRect PlaceChartInfoWindow(const ChartInfoRect& saved, const ChartInfoRe
                         saved.top + saved.height <= screen.top + screen.height;
     if (inside) return saved;
     return ChartInfoRect{screen.left + screen.width - 190, screen.top + screen.height - 285, 170, 265};
+}
+
+namespace {
+bool LineMeets(const ChartInfoRect& r, int x, int top, int bottom) {
+    const int left = x - 2, right = x + 2;
+    return left < r.left + r.width && right > r.left && top < r.top + r.height && bottom > r.top;
+}
+}  // namespace
+
+ChartInfoRect MoveChartInfoClear(const ChartInfoRect& window, int x, int top, int bottom, const ChartInfoRect& client,
+                                 int screenHeight) {
+    if (top > bottom) std::swap(top, bottom);
+    if (!LineMeets(window, x, top, bottom)) return window;
+    ChartInfoRect moved = window;
+    moved.left = client.left;
+    if (LineMeets(moved, x, top, bottom)) {
+        moved.left = client.left + client.width - window.width;
+        if (LineMeets(moved, x, top, bottom)) return window;
+    }
+    if (moved.top + moved.height > screenHeight) moved.top = screenHeight - moved.height;
+    if (moved.top < 0) moved.top = 0;
+    return moved;
 }

@@ -4,16 +4,62 @@
 // window (window side) only shows these lines.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "graphics/DrawTarget.h"
+
 class CChart2D;
 class CGlyph;
+
+// A segment of the small diagram below the lines, drawn with its key's pen.
+struct ChartInfoSegment {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int key = 0;
+};
+// A label of the diagram: horizontal, or turned a quarter turn reading
+// upward; placement -2 centred on the point's height, 0 below it, any
+// other value above it.
+struct ChartInfoLabel {
+    float x = 0, y = 0;
+    std::string text;
+    bool horizontal = true;
+    int placement = 0;
+};
+// The pen of a key (the last registration wins), its label and flag.
+struct ChartInfoPen {
+    DrawPen pen;
+    std::string label;
+    int flag = 0;
+};
+// The diagram's extents over every segment end ((0, 0) without segments)
+// and its scales in a box of the given size; a range of 0 gives scale 0.
+struct ChartInfoDiagram {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    float scaleX = 0, scaleY = 0;
+};
 
 class ChartInfoContent {
 public:
     void Reset();
     void AddLine(const std::string& line) { lines_.push_back(line); }
+    void AddSegment(float x1, float y1, float x2, float y2, const DrawPen& pen, int key, const std::string& label,
+                    int flag);
+    void AddLabel(float x, float y, const std::string& text, bool horizontal, int placement);
+    const std::vector<ChartInfoSegment>& GetSegments() const { return segments_; }
+    const std::vector<ChartInfoLabel>& GetLabels() const { return labels_; }
+    // The pen of a key and its flag; false when the key is unknown.
+    bool GetPen(int key, DrawPen* pen, int* flag) const;
+    ChartInfoDiagram LayoutDiagram(int boxWidth, int boxHeight) const;
+    // The help page the window's help shows: the load-case and
+    // combination topics open the moment diagram (kind 0) or envelope
+    // page at the window's name; any other topic at the window's name.
+    void SetHelpInfo(const std::string& topic, const std::string& windowName) {
+        helpTopic_ = topic;
+        windowName_ = windowName;
+    }
+    std::string HelpTarget() const;
     const std::vector<std::string>& GetLines() const { return lines_; }
     void SetReadoutX(float x) {
         readoutX_ = x;
@@ -30,6 +76,10 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    std::vector<ChartInfoSegment> segments_;
+    std::vector<ChartInfoLabel> labels_;
+    std::map<int, ChartInfoPen> pens_;
+    std::string helpTopic_, windowName_;
     float readoutX_ = 0;
     bool hasReadoutX_ = false;
     int momentHelpKind_ = 2;
@@ -53,3 +103,13 @@ struct ChartInfoRect {
     bool operator==(const ChartInfoRect&) const = default;
 };
 ChartInfoRect PlaceChartInfoWindow(const ChartInfoRect& saved, const ChartInfoRect& screen);
+
+// Keeps the window clear of the read-out cursor, a vertical line at x from
+// top to bottom (screen coordinates): when the line, widened by 2 on
+// either side, meets the window, the window goes to the left edge of the
+// main window's client area, else when it meets it there too to its right
+// edge; when it meets it in both places it stays. The new place is kept
+// on the screen vertically.
+ChartInfoRect MoveChartInfoClear(const ChartInfoRect& window, int x, int top, int bottom, const ChartInfoRect& client,
+                                 int screenHeight);
+

@@ -214,6 +214,44 @@ void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click
     for (CChart2D* chart : ViewCharts(group)) chart->ShowCurrentItem();
 }
 
+bool RestoreReadout(CGlyph* group, ChartInfoContent& info) {
+    float x = 0;
+    if (!group || !info.GetReadoutX(&x)) return false;
+    info.Reset();
+    bool restored = false;
+    for (int i = 0; i < group->GetChildCount(); ++i) {
+        auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i));
+        if (!chart || chart->GetChildCount() > 0) break;
+        ChartReadoutPoint nearest;
+        if (!chart->FindNearestReadoutPoint(x, 0, &nearest)) continue;
+        chart->SetCurrentReadoutPoint(nearest);
+        chart->EnableReadout(true);
+        FillChartInfo(info, *chart, i);
+        restored = true;
+    }
+    return restored;
+}
+
+std::string LegendTextAt(CGlyph* group, int viewType, int px, int py) {
+    if (!group || viewType == kComposedReportViewType) return std::string();
+    for (int i = 0; i < group->GetChildCount(); ++i)
+        if (auto* chart = dynamic_cast<CChart2D*>(group->GetChild(i))) {
+            std::string text = chart->GetLegendTextAt(px, py);
+            if (!text.empty()) return text;
+        }
+    return std::string();
+}
+
+namespace {
+bool g_runYRange = false;
+}  // namespace
+
+bool IsRunYRange() { return g_runYRange; }
+void ToggleRunYRange() { g_runYRange = !g_runYRange; }
+bool OffersRunYRange(int viewType) {
+    return (viewType >= 157 && viewType <= 168) || viewType == 207 || viewType == 208;
+}
+
 std::string SelectedText(CGlyph* root) {
     std::string out;
     if (root) GatherSelected(root, out);

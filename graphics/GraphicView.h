@@ -73,6 +73,25 @@ SpanClick ClickSpan(CGlyph* group, int viewType, int px, int py, ChartInfoConten
 // back to all spans when it was shown already.
 void DoubleClickSpan(PrintViewState& view, CGlyph* group, const SpanClick& click);
 
+// The read-out position the information window keeps comes back: each
+// chart of the group (up to the first child that is no single chart)
+// takes its read-out point nearest to it and writes its values. False
+// when the window keeps no position or the group has no such chart.
+bool RestoreReadout(CGlyph* group, ChartInfoContent& info);
+
+// The legend text under a document point: the first chart of the group
+// with a legend entry there (not in the composed report); empty when none.
+std::string LegendTextAt(CGlyph* group, int viewType, int px, int py);
+
+// "Run Y Range/Local Y Range": the result charts of the load cases and
+// combinations take the y range of the whole run (on) or their own (off,
+// as the program starts); one choice for every report view of the run.
+bool IsRunYRange();
+void ToggleRunYRange();
+// The report views that offer the choice: the load-case and combination
+// results (157 to 168, 207 and 208).
+bool OffersRunYRange(int viewType);
+
 // The texts of the selected glyphs, depth first, joined by CR LF (Copy).
 std::string SelectedText(CGlyph* root);
 // Whether some glyph of the tree has selected text (Copy is enabled).

@@ -7,6 +7,7 @@
 
 #include "foundation/Language.h"
 #include "graphics/GdiProvider.h"
+#include "graphics/GraphicView.h"
 #include "graphics/SpansChart.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -229,7 +230,14 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
                     range[1][1] = std::max(range[1][1], v[k]);
                 }
             }
-    if (!envelope) {
+    if (graphicview::IsRunYRange()) {
+        // The whole run's range: largest and smallest moment and shear.
+        const float* run = frame.RunExtremes();
+        for (int c = 0; c < 2; ++c) {
+            range[c][0] = run[2 * c + 1];
+            range[c][1] = run[2 * c];
+        }
+    } else if (!envelope) {
         const float* run = frame.RunExtremes();
         // A side the result set does not reach keeps room when the run
         // reaches it.

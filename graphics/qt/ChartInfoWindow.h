@@ -1,13 +1,21 @@
 // The chart information window: a small tool window of the main window
 // that shows, in a fixed-pitch font, the values at the read-out cursor of
-// the charts in front. Ctrl+C copies its lines, Ctrl+I closes it.
+// the charts in front, and below them the small diagram some views give.
+// Ctrl+C copies its lines, Ctrl+I closes it, F1 and Ctrl+H show the help
+// of the view that filled it; with auto resize on it fits its lines.
 #pragma once
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 #include "graphics/ChartInfo.h"
 
+class QAction;
+class QToolBar;
 class QPlainTextEdit;
+class ChartInfoDiagramWidget;
 
 class ChartInfoWindow : public QWidget {
     Q_OBJECT
@@ -24,6 +32,21 @@ public:
     // Opens the window where PlaceChartInfoWindow says.
     void Open();
     QStringList Lines() const;
+    // The window's help (F1, Ctrl+H, its Help button) shows the content's
+    // help target through the installed handler.
+    static void SetHelpHandler(std::function<void(const std::string&)> handler);
+    void ShowHelp();
+    // Auto resize: the window fits its lines and diagram after each fill.
+    bool IsAutoResize() const { return autoResize_; }
+    void SetAutoResize(bool on);
+    QAction* AutoResizeAction() const { return autoResizeAction_; }
+    // Auto-reposition: the window moves out of the way of the read-out
+    // cursor, a vertical line at x from top to bottom (screen
+    // coordinates), within the main window's client area.
+    bool IsAutoReposition() const { return autoReposition_; }
+    void SetAutoReposition(bool on);
+    QAction* AutoRepositionAction() const { return autoRepositionAction_; }
+    void KeepClearOf(int x, int top, int bottom, const QRect& mainClient);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,6 +55,13 @@ protected:
 
 private:
     explicit ChartInfoWindow(QWidget* parent);
+    void FitToContents();
     ChartInfoContent content_;
     QPlainTextEdit* text_;
+    QToolBar* bar_ = nullptr;
+    ChartInfoDiagramWidget* diagram_;
+    QAction* autoResizeAction_ = nullptr;
+    QAction* autoRepositionAction_ = nullptr;
+    bool autoResize_ = true;
+    bool autoReposition_ = true;
 };

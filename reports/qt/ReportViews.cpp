@@ -2,9 +2,15 @@
 
 #include "reports/qt/ElevationViewWidget.h"
 #include "app/PreferenceSheet.h"
+#include "app/ConfigSetting.h"
 #include "reports/DxfWriter.h"
 
+#include <algorithm>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QToolTip>
+#include <QUrl>
+#include <vector>
 #include <QVBoxLayout>
 
 #include "document/frame/FrameDoc.h"
@@ -15,7 +21,10 @@
 #include "graphics/ChartInfo.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
+#include "ui/qt/Tree.h"
+#include <QTreeWidgetItem>
 #include "graphics/GraphicView.h"
+#include "graphics/ReportSettings.h"
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,6 +77,9 @@ constexpr int kCmdPreviousItemKey = 33146;
 constexpr int kCmdShowChartInfo = 33156;
 constexpr int kCmdCopy = 57634;
 constexpr int kCmdItemHelp = 33544;
+constexpr int kCmdRunYRange = 33668;
+constexpr int kCmdNextNode = 32990;      // Ctrl+PageDown
+constexpr int kCmdPreviousNode = 32992;  // Ctrl+PageUp
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
@@ -101,6 +113,21 @@ const char* const kClasses[] = {
 
 using namespace reportviews_qt;
 
+namespace {
+std::function<bool(const std::string&)>& ExportedFileOpener() {
+    static std::function<bool(const std::string&)> opener = [](const std::string& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    };
+    return opener;
+}
+}  // namespace
+
+void CGraphicReportView::SetExportedFileOpener(std::function<bool(const std::string&)> opener) {
+    ExportedFileOpener() = opener ? std::move(opener) : [](const std::string& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    };
+}
+
 CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
     : CViewWidget(doc, viewId, className, parent), print_(new PrintViewWidget(this)) {
     auto* layout = new QVBoxLayout(this);
@@ -109,14 +136,16 @@ CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::str
         // The chart buttons: the band zoom and item by item are switches.
         bar_ = new QToolBar(this);
         bar_->setObjectName("ReportViewToolBar");
-        for (int id : {kCmdZoomToSelection, kCmdItemByItem, kCmdPreviousItem, kCmdNextItem}) {
+        std::vector<int> ids = {kCmdZoomToSelection, kCmdItemByItem, kCmdPreviousItem, kCmdNextItem};
+        if (graphicview::OffersRunYRange(viewId)) ids.push_back(kCmdRunYRange);
+        for (int id : ids) {
             const std::string prompt = LoadStr(id);
             const size_t nl = prompt.find('\n');
             QAction* a = bar_->addAction(QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(nl + 1)));
             a->setObjectName(QString::number(id));
             a->setToolTip(a->text());
             a->setStatusTip(QString::fromStdString(nl == std::string::npos ? prompt : prompt.substr(0, nl)));
-            a->setCheckable(id == kCmdZoomToSelection || id == kCmdItemByItem);
+            a->setCheckable(id == kCmdZoomToSelection || id == kCmdItemByItem || id == kCmdRunYRange);
             connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
         }
         layout->addWidget(bar_);
@@ -126,6 +155,7 @@ CGraphicReportView::CGraphicReportView(CDruxDoc* doc, int viewId, const std::str
     setFocusProxy(print_);
     print_->installEventFilter(this);
     print_->viewport()->installEventFilter(this);
+    print_->viewport()->setMouseTracking(true);
 }
 
 void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
@@ -174,13 +204,32 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
             if (event->type() == QEvent::MouseButtonPress) {
                 ChartInfoWindow* info = ChartInfoWindow::Instance(this);
                 lastClick_ = graphicview::ClickSpan(ChartGroup(), GetViewId(), doc.x, doc.y, info->Content());
-                if (lastClick_.span >= 0) info->Refresh();
+                if (lastClick_.span >= 0) {
+                    info->Refresh();
+                    KeepInfoClearOfCursor();
+                }
             } else {
                 graphicview::DoubleClickSpan(print_->State(), ChartGroup(), lastClick_);
                 SyncToolBar();
             }
             print_->viewport()->update();
         }
+        return false;
+    }
+    // The legend text under the mouse as a tool tip, unless the user
+    // turned graphics tool tips off.
+    if (watched == print_->viewport() && event->type() == QEvent::MouseMove && hasReport_) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint p = mouse->position().toPoint();
+        const DevicePoint doc = print_->State().ClientToDoc(p.x(), p.y());
+        const std::string text = graphicview::LegendTextAt(ChartGroup(), GetViewId(), doc.x, doc.y);
+        if (!text.empty() && !CConfigSetting::GetSuppressGraphicsTooltips()) {
+            if (text != toolTipText_) QToolTip::showText(mouse->globalPosition().toPoint(), QString::fromStdString(text),
+                                                         print_->viewport());
+        } else if (!toolTipText_.empty()) {
+            QToolTip::hideText();
+        }
+        toolTipText_ = text;
         return false;
     }
     // The viewport has its new size when its resize arrives.
@@ -203,6 +252,8 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Right: return OnCommand(kCmdNextItemKey);
             case Qt::Key_Left: return OnCommand(kCmdPreviousItemKey);
             case Qt::Key_I: return OnCommand(kCmdShowChartInfo);
+            case Qt::Key_PageDown: return OnCommand(kCmdNextNode);
+            case Qt::Key_PageUp: return OnCommand(kCmdPreviousNode);
             default: break;
             }
         }
@@ -303,13 +354,82 @@ CGlyph* CGraphicReportView::ChartGroup() const {
 
 bool CGraphicReportView::StepPoint(bool next) {
     ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+    info->Content().SetHelpInfo(InfoHelpTopic(), "dlgChartInfo");
     const bool stepped = StepReadoutPoints(ChartGroup(), info->Content(), next);
     info->Refresh();
+    KeepInfoClearOfCursor();
     print_->viewport()->update();
     return stepped;
 }
 
+void CGraphicReportView::KeepInfoClearOfCursor() {
+    // The first chart's cursor line, from the plot's top to its bottom, in
+    // screen coordinates; nothing when it is out of the window.
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    if (!info || !info->isVisible()) return;
+    CGlyph* group = ChartGroup();
+    CChart2D* chart = nullptr;
+    for (int i = 0; group && i < group->GetChildCount() && !chart; ++i)
+        if (auto* c = dynamic_cast<CChart2D*>(group->GetChild(i)); c && c->IsReadoutActive()) chart = c;
+    if (!chart) return;
+    const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
+    const DevicePoint a = chart->ChartToDevice(chart->GetCursor().x, chart->GetYMin(), xs, ys);
+    const DevicePoint b = chart->ChartToDevice(chart->GetCursor().x, chart->GetYMax(), xs, ys);
+    const DevicePoint ca = print_->State().DocToClient(a.x, a.y), cb = print_->State().DocToClient(b.x, b.y);
+    QWidget* viewport = print_->viewport();
+    if (ca.x < 0 || ca.x >= viewport->width()) return;
+    const int top = std::clamp(std::min(ca.y, cb.y), 0, viewport->height());
+    const int bottom = std::clamp(std::max(ca.y, cb.y), 0, viewport->height());
+    const QPoint gTop = viewport->mapToGlobal(QPoint(ca.x, top)), gBottom = viewport->mapToGlobal(QPoint(ca.x, bottom));
+    QWidget* main = window();
+    const QRect client(main->mapToGlobal(QPoint(0, 0)), main->size());
+    info->KeepClearOf(gTop.x(), gTop.y(), gBottom.y(), client);
+}
+
 CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }
+
+void CGraphicReportView::StepNode(bool forward) {
+    // The output tree's node below (or above) the selected one, its
+    // folders opened on the way, is selected and opens its report.
+    Tree* control = tree_ ? dynamic_cast<Tree*>(tree_->GetTree()) : nullptr;
+    // From the tree's selected node, else this report's.
+    QTreeWidgetItem* item = control ? control->currentItem() : nullptr;
+    if (!item && control) item = control->GetControlItem(node_);
+    if (!item) return;
+    // This report's node is shown (its folders open) before the step.
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+    QTreeWidgetItem* next = nullptr;
+    if (forward) {
+        if (item->childCount() > 0) item->setExpanded(true);
+        next = control->itemBelow(item);
+        if (!next) next = control->topLevelItem(0);
+    } else {
+        next = control->itemAbove(item);
+        if (next && next->childCount() > 0 && !next->isExpanded()) {
+            next->setExpanded(true);
+            next = control->itemAbove(item);
+        }
+        if (!next) {
+            next = control->topLevelItem(control->topLevelItemCount() - 1);
+            while (next && next->childCount() > 0 && next->isExpanded()) next = next->child(next->childCount() - 1);
+        }
+    }
+    if (!next) return;
+    control->setCurrentItem(next);
+    const int index = control->GetSelectedIndex();
+    if (index >= 0) control->OnItemSelected(index);
+}
+
+std::string CGraphicReportView::InfoHelpTopic() const {
+    // The load graphics tell about the load cases; results of load cases
+    // and combinations about the moment diagrams and envelopes.
+    if (!tree_ || !tree_->IsValidIndex(node_)) return std::string();
+    if (tree_->GetLabelId(node_) == 21890) return "frame_input_loadscases.htm";
+    const int viewId = GetViewId();
+    if (viewId == 161) return "frame_load_cases.htm";
+    if (viewId >= 162 && viewId <= 168) return "frame_load_combinations.htm";
+    return std::string();
+}
 
 void CGraphicReportView::SyncToolBar() {
     if (!bar_) return;
@@ -385,6 +505,10 @@ void CGraphicReportView::RebuildPicture() {
     ShareChartHeights();
     print_->SetRoot(root_.get());
     SyncToolBar();
+    // The cursors go to the position the information window keeps.
+    if (hasReport_)
+        if (ChartInfoWindow* info = ChartInfoWindow::Existing())
+            if (graphicview::RestoreReadout(ChartGroup(), info->Content())) info->Refresh();
 }
 
 void CGraphicReportView::MarkForRebuild() { RebuildPicture(); }
@@ -429,6 +553,7 @@ bool CGraphicReportView::ExportDxf(const std::string& given) {
     std::string error;
     plat::Ui().BeginWaitCursor();
     const bool ok = ExportViewToDxf(print_->State(), path, &error);
+    lastExport_ = ok ? path : std::string();
     plat::Ui().EndWaitCursor();
     print_->viewport()->update();
     if (!ok) plat::Ui().MessageBox(error, plat::MsgOk);
@@ -442,7 +567,12 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdPrintDirect: mode = PrintMode::kDirect; break;
     case kCmdPrintPreview: mode = PrintMode::kPreview; break;
     case kCmdSavePdf: mode = PrintMode::kPdf; break;
-    case kCmdExportDxf: ExportDxf(std::string()); return true;
+    case kCmdExportDxf: {
+        // The file chosen and written is opened when the options say so.
+        if (ExportDxf(std::string()) && ReportSettings().IsDxfOpenAfterExport() && !lastExport_.empty())
+            ExportedFileOpener()(lastExport_);
+        return true;
+    }
     case kCmdHelp: {
         // F1 in a text report opens the page of its node.
         if (GetViewId() != COutputTreeDoc::kTextView) return false;
@@ -498,6 +628,15 @@ bool CGraphicReportView::OnCommand(int id) {
         return true;
     }
     case kCmdItemHelp: return OnCommand(kCmdHelp);
+    case kCmdNextNode:
+    case kCmdPreviousNode: StepNode(id == kCmdNextNode); return true;
+    case kCmdRunYRange:
+        // Every result chart of the run takes the choice; this one is
+        // built again with it.
+        if (!graphicview::OffersRunYRange(GetViewId())) return true;
+        graphicview::ToggleRunYRange();
+        RebuildPicture();
+        return true;
     default: return false;
     }
     lastPrintOk_ = false;
@@ -553,6 +692,12 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdPreviousItemKey: state.enabled = true; return true;
     case kCmdCopy: state.enabled = graphicview::HasSelectedText(root_.get()); return true;
     case kCmdItemHelp: state.enabled = true; return true;
+    case kCmdNextNode:
+    case kCmdPreviousNode: state.enabled = tree_ && dynamic_cast<Tree*>(tree_->GetTree()); return true;
+    case kCmdRunYRange:
+        state.enabled = graphicview::OffersRunYRange(GetViewId());
+        state.checked = state.enabled && graphicview::IsRunYRange();
+        return true;
     case kCmdInsertComment:
     case kCmdInsertCommentKey: state.enabled = AcceptsComments() && FindSelectedGlyph(root_.get()); return true;
     case kCmdEditComment:
@@ -573,6 +718,8 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
 namespace report_views {
 
 void RegisterReportViews() {
+    // The chart information window's help opens the program's help pages.
+    ChartInfoWindow::SetHelpHandler([](const std::string& topic) { HtmlHelpWrapper::ShowTopic(topic); });
     // The docked elevation, plan and full-elevation views of the input.
     CElevationViewWidget::Register();
     for (const char* name : kClasses) {

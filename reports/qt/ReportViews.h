@@ -5,6 +5,7 @@
 // previews, saves as PDF and exports to DXF from there.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,10 @@ public:
     // The DXF export to the path (the file dialog's choice when empty);
     // false with message 33871 shown when nothing was written.
     bool ExportDxf(const std::string& path);
+    // What opens an exported file when "Open exported file after its
+    // creation" is on (the desktop's program for the file; null puts that
+    // back).
+    static void SetExportedFileOpener(std::function<bool(const std::string&)> opener);
     // The file the export proposes for this view.
     std::string ProposedDxfFile() const;
     // "Next point" / "Previous point": every chart of the report steps its
@@ -76,9 +81,18 @@ private:
     // The switches of the tool bar show the view's state.
     void SyncToolBar();
     void ShareChartHeights();
+    // The help page the chart information window shows for this view.
+    std::string InfoHelpTopic() const;
+    // Ctrl+PageDown / Ctrl+PageUp: the next or previous node of the output
+    // tree opens its report.
+    void StepNode(bool forward);
+    // The chart information window moves out of the way of the cursor.
+    void KeepInfoClearOfCursor();
     PrintViewWidget* print_;
     QToolBar* bar_ = nullptr;
     graphicview::SpanClick lastClick_;
+    std::string lastExport_;  // the file the last export wrote
+    std::string toolTipText_;  // the legend text under the mouse
     std::unique_ptr<CGlyph> root_;
     CTreeDoc* tree_ = nullptr;
     int node_ = -1;

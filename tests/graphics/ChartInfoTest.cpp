@@ -105,3 +105,91 @@ TEST(ChartInfo, TheWindowOpensOnTheScreen) {
 }
 
 }  // namespace
+
+// The help page of the window: the load-case and combination topics open
+// the moment diagram or envelope page, in any letter case; other topics
+// their own page, at the window's name.
+TEST(ChartInfo, TheHelpShowsTheTopicAtTheWindowsName) {
+    struct Case {
+        const char* topic;
+        int momentHelpKind;
+        const char* target;
+    } cases[] = {
+        {"FRAME_LOAD_CASES.HTM", 0, "frame_moment_diagram.htm#dlgChartInfo"},
+        {"frame_load_cases.htm", 1, "frame_moment_envelope.htm#dlgChartInfo"},
+        {"frame_load_combinations.htm", 2, "frame_moment_envelope.htm#dlgChartInfo"},
+        {"frame_input_loadscases.htm", 0, "frame_input_loadscases.htm#dlgChartInfo"},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        ChartInfoContent info;
+        info.SetHelpInfo(c.topic, "dlgChartInfo");
+        info.SetMomentHelpKind(c.momentHelpKind);
+        EXPECT_EQ(info.HelpTarget(), c.target) << c.topic;
+    }
+}
+
+// The diagram below the lines: its extents over every segment end, its
+// scales in the box (0 for a range of 0), the last pen given to a key,
+// and a reset that empties it but keeps the read-out x.
+TEST(ChartInfo, TheDiagramScalesItsSegmentsIntoTheBox) {
+    ChartInfoContent info;
+    EXPECT_FALSE(info.GetPen(1, nullptr, nullptr));
+    EXPECT_FLOAT_EQ(info.LayoutDiagram(100, 80).scaleX, 0.0f);
+    DrawPen red{DrawPen::kSolid, 1, 0x0000FF}, blue{DrawPen::kSolid, 1, 0xFF0000};
+    info.AddSegment(-2, 0, 3, 10, red, 1, "", 0);
+    info.AddSegment(3, 10, 8, 10, blue, 1, "", 7);
+    info.AddLabel(3, 10, "10", true, -2);
+    const ChartInfoDiagram d = info.LayoutDiagram(100, 80);
+    EXPECT_FLOAT_EQ(d.minX, -2);
+    EXPECT_FLOAT_EQ(d.maxX, 8);
+    EXPECT_FLOAT_EQ(d.minY, 0);
+    EXPECT_FLOAT_EQ(d.maxY, 10);
+    EXPECT_FLOAT_EQ(d.scaleX, 10.0f);
+    EXPECT_FLOAT_EQ(d.scaleY, 8.0f);
+    DrawPen pen;
+    int flag = 0;
+    ASSERT_TRUE(info.GetPen(1, &pen, &flag));
+    EXPECT_EQ(pen.colour, blue.colour);
+    EXPECT_EQ(flag, 7);
+    // Level segments only: no vertical range, the y scale is 0.
+    ChartInfoContent level;
+    level.AddSegment(0, 5, 4, 5, red, 2, "", 0);
+    EXPECT_FLOAT_EQ(level.LayoutDiagram(100, 80).scaleY, 0.0f);
+    info.SetReadoutX(2500);
+    info.Reset();
+    EXPECT_TRUE(info.GetSegments().empty());
+    EXPECT_TRUE(info.GetLabels().empty());
+    EXPECT_FALSE(info.GetPen(1, nullptr, nullptr));
+    float x = 0;
+    EXPECT_TRUE(info.GetReadoutX(&x));
+    EXPECT_FLOAT_EQ(x, 2500);
+}
+
+// The window moves out of the cursor's way: to the left edge of the main
+// window's client area, else to its right edge, else it stays.
+TEST(ChartInfo, TheWindowMovesClearOfTheCursor) {
+    const ChartInfoRect client{0, 100, 1200, 800};
+    struct Case {
+        const char* what;
+        int windowLeft, x;
+        int left;  // the window's left afterwards
+    } cases[] = {
+        {"the cursor beside the window", 1000, 500, 1000},
+        {"the cursor through the window: to the left edge", 1000, 1050, 0},
+        {"a pixel beside still counts", 1000, 999, 0},
+        {"the cursor at the left edge too: to the right edge", 0, 50, 1200 - 170},
+    };
+    for (const Case& c : cases) {
+        const ChartInfoRect window{c.windowLeft, 600, 170, 265};
+        const ChartInfoRect moved = MoveChartInfoClear(window, c.x, 150, 850, client, 1000);
+        EXPECT_EQ(moved.left, c.left) << c.what;
+        EXPECT_EQ(moved.top, window.top) << c.what;
+    }
+    // Both edges meet the line (a window wider than half the area): it stays.
+    const ChartInfoRect wide{400, 600, 700, 265};
+    EXPECT_EQ(MoveChartInfoClear(wide, 600, 150, 850, client, 1000), wide);
+    // Moved below the screen's end it is lifted onto the screen.
+    const ChartInfoRect low{1000, 900, 170, 265};
+    EXPECT_EQ(MoveChartInfoClear(low, 1050, 150, 1000, client, 1000).top, 1000 - 265);
+}

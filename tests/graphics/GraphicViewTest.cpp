@@ -10,6 +10,8 @@
 
 #include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/RecordingTarget.h"
 #include "graphics/GraphicView.h"
 #include "graphics/PrintJob.h"
 #include "graphics/PrintViewState.h"
@@ -345,6 +347,46 @@ TEST(GraphicView, AClickOnASpanSelectsItInEveryChart) {
     // Beside the charts, and in the composed report, nothing is hit.
     EXPECT_EQ(graphicview::ClickSpan(&v.root, 154, -50, -50, info).span, -1);
     EXPECT_EQ(graphicview::ClickSpan(&v.root, 41, at.x, at.y, info).span, -1);
+}
+
+// The legend text under the mouse, from the first chart that has one
+// there; none in the composed report.
+TEST(GraphicView, TheLegendTextUnderTheMouse) {
+    ChartsView v({100, 100});
+    NotingChart& second = *v.charts[1];
+    second.ShowLegend(true);
+    second.AddLine(0, 1, 5000, 1, CGDIProvider::GetRedPen(), 1, "Moment1");
+    second.AddLine(0, 2, 5000, 2, CGDIProvider::GetBluePen(), 2, "Moment2");
+    second.Arrange(nullptr);
+    RecordingTarget screen;
+    CClipDC draw(&screen, 0, 0, 800, 600);
+    second.Draw(&draw, nullptr);
+    ASSERT_EQ(second.GetLegendEntries().count(2), 1u);
+    const ChartLegendEntry two = second.GetLegendEntries().at(2);
+    const int x = static_cast<int>((two.minX + two.maxX) / 2), y = static_cast<int>((two.minY + two.maxY) / 2);
+    EXPECT_EQ(graphicview::LegendTextAt(&v.root, 154, x, y), "Moment2");
+    EXPECT_EQ(graphicview::LegendTextAt(&v.root, 154, -50, -50), "");
+    EXPECT_EQ(graphicview::LegendTextAt(&v.root, 41, x, y), "");
+}
+
+// A report built again, or another report opened, puts its cursors at the
+// read-out position the information window keeps.
+TEST(GraphicView, TheKeptReadoutPositionComesBack) {
+    ChartsView v({100, 100});
+    ChartInfoContent info;
+    EXPECT_FALSE(graphicview::RestoreReadout(&v.root, info));  // nothing kept yet
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(StepReadoutPoints(&v.root, info, true));
+    float kept = 0;
+    ASSERT_TRUE(info.GetReadoutX(&kept));
+    EXPECT_FLOAT_EQ(kept, 4000);
+    ChartsView other({100, 100});
+    ASSERT_TRUE(graphicview::RestoreReadout(&other.root, info));
+    for (NotingChart* chart : other.charts) {
+        EXPECT_TRUE(chart->IsReadoutActive());
+        EXPECT_FLOAT_EQ(chart->GetCursor().x, 4000);
+    }
+    ASSERT_FALSE(info.GetLines().empty());
+    EXPECT_EQ(info.GetLines()[0].rfind("Column: ", 0), 0u);
 }
 
 // A glyph whose text is fixed.

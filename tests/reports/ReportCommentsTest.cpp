@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/CommentList.h"
+#include "platform/Archive.h"
 #include "graphics/Glyph.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/ReportSettings.h"
@@ -148,4 +149,76 @@ TEST(ReportComments, NextAndPreviousSelectTheCommentsInTreeOrder) {
     b->SetSelected(false);
     EXPECT_EQ(SelectNextComment(r.root.get(), false), a);
     EXPECT_FALSE(r.Item(0)->GetChild(2)->IsSelected());
+}
+
+// The comment records' paths as the commands change them: a comment
+// inserted at a position moves the later comments under the same parent
+// of the same report item one place on, a removed one moves them back;
+// comments of another item or under another parent keep their paths.
+TEST(ReportComments, RecordPathsShiftWithInsertAndRemove) {
+    struct Entry {
+        int itemId, depth;
+        std::vector<int> path;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Entry> before;
+        bool insert;
+        Entry at;
+        std::vector<std::vector<int>> after;  // the paths of `before`, in order
+    } cases[] = {
+        {"insert before two siblings", {{5, 0, {0, 2, 1}}, {5, 0, {0, 2, 3}}}, true, {5, 0, {0, 2, 1}},
+         {{0, 2, 2}, {0, 2, 4}}},
+        {"insert between them", {{5, 0, {0, 2, 1}}, {5, 0, {0, 2, 3}}}, true, {5, 0, {0, 2, 2}},
+         {{0, 2, 1}, {0, 2, 4}}},
+        {"remove the first", {{5, 0, {0, 2, 2}}, {5, 0, {0, 2, 4}}}, false, {5, 0, {0, 2, 2}}, {{0, 2, 3}}},
+        {"remove a place without a comment closes the gap", {{5, 0, {0, 2, 4}}}, false, {5, 0, {0, 2, 2}},
+         {{0, 2, 3}}},
+        {"another report item keeps its path", {{6, 0, {0, 2, 1}}}, true, {5, 0, {0, 2, 1}}, {{0, 2, 1}}},
+        {"another parent keeps its path", {{5, 0, {0, 3, 1}}}, true, {5, 0, {0, 2, 1}}, {{0, 3, 1}}},
+        {"only the part below the item's glyph counts", {{5, 1, {7, 2, 1}}}, true, {5, 1, {0, 2, 1}},
+         {{7, 2, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommentList list;
+        for (const Entry& e : c.before) list.Insert(e.itemId, e.depth, e.path, {"text"});
+        if (c.insert) list.Insert(c.at.itemId, c.at.depth, c.at.path, {"new"});
+        else list.Remove(c.at.itemId, c.at.depth, c.at.path);
+        std::vector<std::vector<int>> paths;
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (list.GetAt(i)->GetLines() != std::vector<std::string>{"new"}) paths.push_back(list.GetAt(i)->GetPath());
+        EXPECT_EQ(paths, c.after);
+    }
+}
+
+// Sorted by path element by element, a path before the longer paths it
+// begins; entries without lines are written and read back without lines.
+TEST(ReportComments, RecordsSortByPathAndKeepEmptyEntries) {
+    struct Case {
+        std::vector<std::vector<int>> paths;
+        std::vector<std::vector<int>> sorted;
+    } cases[] = {
+        {{{3}, {2, 1, 0}, {2, 1}}, {{2, 1}, {2, 1, 0}, {3}}},
+        {{{1, 10}, {0, 9}}, {{0, 9}, {1, 10}}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        CommentList list;
+        for (const auto& p : c.paths) list.Insert(1, -1, p, {});
+        list.Sort();
+        std::vector<std::vector<int>> out;
+        for (int i = 0; i < list.GetCount(); ++i) out.push_back(list.GetAt(i)->GetPath());
+        EXPECT_EQ(out, c.sorted);
+        Archive stored(Archive::store);
+        list.Serialize(stored);
+        CommentList back;
+        Archive read(stored.TakeBytes());
+        back.Serialize(read);
+        ASSERT_EQ(back.GetCount(), list.GetCount());
+        for (int i = 0; i < back.GetCount(); ++i) {
+            EXPECT_EQ(back.GetAt(i)->GetPath(), c.sorted[static_cast<size_t>(i)]);
+            EXPECT_TRUE(back.GetAt(i)->GetLines().empty());
+        }
+    }
 }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <QToolBar>
+#include <QAction>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +42,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "foundation/MyUtil.h"
+#include "output/OutputDataItem.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 namespace frame_result_charts_test {
@@ -316,7 +319,23 @@ TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon
     SetDxfOptionsPrompt([](bool) { return true; });
     const std::string dxf = folder_ + "profiles.dxf";
     filedialoganswer::AnswerNextFileDialog(QString::fromStdString(dxf));
+    // "Open exported file after its creation" (on as shipped) opens the
+    // written file; off, nothing is opened.
+    std::vector<std::string> opened;
+    CGraphicReportView::SetExportedFileOpener([&opened](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    });
     EXPECT_TRUE(view->OnCommand(33575));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], dxf);
+    const bool openAfter = CConfigSetting::GetDxfOpenAfterExport() != 0;
+    CConfigSetting::SetDxfOpenAfterExport(0);
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(folder_ + "profiles2.dxf"));
+    EXPECT_TRUE(view->OnCommand(33575));
+    EXPECT_EQ(opened.size(), 1u);
+    CConfigSetting::SetDxfOpenAfterExport(openAfter ? 1 : 0);
+    CGraphicReportView::SetExportedFileOpener(nullptr);
     SetDxfOptionsPrompt(nullptr);
     EXPECT_TRUE(plat::FileExists(dxf)) << plat::DefaultHeadlessUi().LastMessage();
 }
@@ -439,6 +458,58 @@ TEST_F(FrameResultCharts, DISABLED_SecondRunPrintsFromTheCommandLine) {
     ASSERT_GE(lines.size(), 2u) << all;
     EXPECT_EQ(lines.front(), std::string(">> Starting printing ") + file + ".");
     EXPECT_EQ(lines.back(), std::string(">> End printing ") + file + ".");
+}
+
+// "Run Y Range/Local Y Range" on the results' tool bar: the moment and
+// shear charts of a load case take the run's largest and smallest values,
+// widened by a fifth; a second click gives them their own range back.
+TEST_F(FrameResultCharts, TheRunYRangeButtonGivesTheChartsTheRunsRange) {
+    CFrameDoc* doc = NewBeam();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->OnCommand(33062);  // Calculate
+    QApplication::processEvents();
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_TRUE(frame && frame->IsCalculated());
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    // The graphics of the first load case (the self weight).
+    int graphics = -1;
+    for (int k = 0; k < model->GetCount() && graphics < 0; ++k)
+        if (model->GetLabelId(k) == 21725 && model->GetViewId(k) == 161) graphics = k;
+    ASSERT_GE(graphics, 0);
+    CGraphicReportView* view = tree->OpenReport(graphics);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    auto moment = [&] { return dynamic_cast<CSpansChart2D*>(view->GetRoot()->GetChild(0)->GetChild(0)); };
+    ASSERT_NE(moment(), nullptr);
+    const float localMin = moment()->GetYMin(), localMax = moment()->GetYMax();
+    QAction* button = nullptr;
+    for (QAction* a : view->ChartToolBar()->actions())
+        if (a->objectName() == "33668") button = a;
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    button->trigger();
+    EXPECT_TRUE(button->isChecked());
+    const float* run = frame->RunExtremes();
+    float lo = run[1], hi = run[0];
+    ExpandRangeByFraction(&lo, &hi, 0.2f);
+    ASSERT_NE(moment(), nullptr);
+    EXPECT_FLOAT_EQ(moment()->GetYMin(), lo);
+    EXPECT_FLOAT_EQ(moment()->GetYMax(), hi);
+    button->trigger();
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_FLOAT_EQ(moment()->GetYMin(), localMin);
+    EXPECT_FLOAT_EQ(moment()->GetYMax(), localMax);
+    // Views of other reports do not offer it.
+    CGraphicReportView* loadsView = tree->OpenReport(model->FindItemByLabel(21890));
+    ASSERT_NE(loadsView, nullptr);
+    DocCommandState state;
+    ASSERT_TRUE(loadsView->OnUpdateCommand(33668, state));
+    EXPECT_FALSE(state.enabled);
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace frame_result_charts_test

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/HtmlHelp.h"
 #include "app/qt/PanelTree.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -128,6 +129,32 @@ TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
     EXPECT_TRUE(lines[1].startsWith("Position: ")) << lines.join("|").toStdString();
     EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5") << lines.join("|").toStdString();
     view->OnCommand(12941);
+    // The window fits its lines (auto resize) and its help tells about
+    // the load cases: its Help shows that page at the window's name.
+    ASSERT_TRUE(info->IsAutoResize());
+    EXPECT_GE(info->width(), 150);
+    const int fitted = info->width();
+    std::string helped;
+    ChartInfoWindow::SetHelpHandler([&helped](const std::string& topic) { helped = topic; });
+    QAction* help = info->findChild<QAction*>("Help");
+    ASSERT_NE(help, nullptr);
+    help->trigger();  // the window's Help button
+    ChartInfoWindow::SetHelpHandler([](const std::string& topic) { HtmlHelpWrapper::ShowTopic(topic); });
+    EXPECT_EQ(helped, "frame_input_loadscases.htm#dlgChartInfo");
+    info->Content().AddLine(std::string(120, 'x'));
+    info->Refresh();
+    EXPECT_GT(info->width(), fitted);
+    info->AutoResizeAction()->trigger();  // off: the window keeps its size
+    EXPECT_FALSE(info->IsAutoResize());
+    const int kept = info->width();
+    info->Content().Reset();
+    info->Content().AddLine("Column: A");
+    info->Refresh();
+    EXPECT_EQ(info->width(), kept);
+    info->AutoResizeAction()->trigger();
+    EXPECT_TRUE(info->IsAutoResize());
+    EXPECT_TRUE(view->OnCommand(33122));  // the lines back
+    EXPECT_TRUE(view->OnCommand(33123));
     view->resize(1000, 700);
     QApplication::processEvents();
     Shot("report_three_span_load_graphics");
@@ -295,6 +322,108 @@ TEST_F(ReportOnScreen, PrintingAReportWithCalculationErrorsAsksFirst) {
     ASSERT_GT(plat::DefaultHeadlessUi().messages.size(), before);
     EXPECT_NE(plat::DefaultHeadlessUi().messages[before].text.find("contains error"), std::string::npos);
     EXPECT_FALSE(view->LastPrintSucceeded());
+    doc->SetModifiedFlag(false);
+}
+
+// Ctrl+PageDown in a report selects the output tree's next node and
+// opens its report (a node without one opens nothing); Ctrl+PageUp goes
+// back to the node before, which opens its report again.
+TEST_F(ReportOnScreen, CtrlPageDownAndUpStepThroughTheOutputTree) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int loadGraphics = model->FindItemByLabel(21890);
+    tree->SelectItem(loadGraphics);
+    CGraphicReportView* view = tree->OpenReport(loadGraphics);
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(&view->PrintView(), Qt::Key_PageDown, Qt::ControlModifier);
+    QApplication::processEvents();
+    const int next = tree->GetSelectedIndex();
+    ASSERT_GE(next, 0);
+    EXPECT_NE(next, loadGraphics);
+    EXPECT_EQ(tree->currentItem(), tree->itemBelow(tree->GetControlItem(loadGraphics)));
+    QTest::keyClick(&view->PrintView(), Qt::Key_PageUp, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(tree->GetSelectedIndex(), loadGraphics);
+    auto* back = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetViewTitle(), model->GetLabel(loadGraphics));
+    doc->SetModifiedFlag(false);
+}
+
+// With auto-reposition on, the chart information window moves out of the
+// way of the read-out cursor; off, it stays where it is.
+TEST_F(ReportOnScreen, TheInformationWindowKeepsClearOfTheCursor) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    view->grab();
+    ASSERT_TRUE(view->OnCommand(33123));  // x = 0
+    view->OnCommand(12941);               // the window shown
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->isVisible());
+    auto* chart = dynamic_cast<CChart2D*>(view->GetRoot()->GetChild(0)->GetChild(0));
+    ASSERT_NE(chart, nullptr);
+    const DevicePoint d = chart->ChartToDevice(chart->GetCursor().x, chart->GetYMin(), chart->GetXScale(nullptr, false),
+                                               chart->GetYScale(nullptr, false));
+    const DevicePoint c = view->PrintView().State().DocToClient(d.x, d.y);
+    const QPoint cursor = view->PrintView().viewport()->mapToGlobal(QPoint(c.x, c.y));
+    auto coversCursor = [&] {
+        const QRect g = info->frameGeometry();
+        return g.left() <= cursor.x() + 2 && g.right() >= cursor.x() - 2;
+    };
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        info->SetAutoReposition(on);
+        EXPECT_EQ(info->AutoRepositionAction()->isChecked(), on);
+        info->move(cursor.x() - 20, cursor.y() - 40);  // over the lower end of the cursor line
+        ASSERT_TRUE(coversCursor());
+        // Previous point (the last), then Next point back to x = 0.
+        ASSERT_TRUE(view->OnCommand(33122));
+        ASSERT_TRUE(view->OnCommand(33123));
+        ASSERT_FLOAT_EQ(chart->GetCursor().x, 0.0f);
+        EXPECT_EQ(coversCursor(), !on);
+    }
+    doc->SetModifiedFlag(false);
+}
+
+// Every report of the frame takes the chart commands without harm: item
+// by item on, the next and previous item, read-out steps, item by item
+// off, the band zoom armed and put away, and a resize.
+TEST_F(ReportOnScreen, EveryReportTakesTheChartCommands) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    int opened = 0;
+    for (int i = 0; i < model->GetCount(); ++i) {
+        CGraphicReportView* view = tree->OpenReport(i);
+        if (!view) continue;
+        ++opened;
+        SCOPED_TRACE(model->GetPath(i));
+        for (int id : {12934, 12932, 12932, 12933, 33123, 33122, 12934, 12914, 12914}) {
+            DocCommandState state;
+            if (view->OnUpdateCommand(id, state) && state.enabled) view->OnCommand(id);
+        }
+        view->resize(700, 400);
+        QApplication::processEvents();
+        view->grab();
+        EXPECT_FALSE(view->PrintView().State().IsItemByItem());
+        EXPECT_FALSE(view->PrintView().State().IsZoomMode(false));
+    }
+    EXPECT_GT(opened, 20);
     doc->SetModifiedFlag(false);
 }
 
