@@ -15,6 +15,25 @@ constexpr int kStepUpLabel = 78830, kStepDownLabel = 78831, kShapeLabel = 78832,
               kOffsetLabel = 78834, kStepDepthLabel = 78835, kTaperLengthLabel = 78836, kFallDepthLabel = 78837,
               kWidthLabel = 78838, kOk = 78821, kCancel = 78822;
 constexpr int kSignsDiffer = 33567, kTaperWithoutDepth = 33568;
+constexpr int kPictureTitleText = 78839;  // "Longitudinal Section"
+
+// A dimension line with its ticks and end slashes, and the label of the
+// edit that holds its value beside its middle.
+void Dimension(DlgPicture& p, int x1, int y1, int x2, int y2, int controlId) {
+    using L = DlgPictureLine;
+    p.lines.push_back({L::dimension, {{x1, y1}, {x2, y2}}});
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        if (x1 == x2) p.lines.push_back({L::dimension, {{x - 5, y}, {x + 5, y}}});
+        else if (y1 == y2) p.lines.push_back({L::dimension, {{x, y - 5}, {x, y + 5}}});
+        p.lines.push_back({L::dimension, {{x + 4, y - 4}, {x - 5, y + 5}}});
+    }
+    if (controlId != 0)
+        p.labels.push_back({x1 == x2 ? x1 + 6 : (x1 + x2) / 2, y1 == y2 ? y1 - 4 : (y1 + y2) / 2, controlId});
+}
+
+void Polyline(DlgPicture& p, std::vector<std::pair<int, int>> points) {
+    p.lines.push_back({DlgPictureLine::black, std::move(points)});
+}
 
 // The labels of the value edits.
 constexpr int kLabelOf[][2] = {{4661, 3430}, {4662, 3431}, {4663, 3432}, {4664, 3433}, {4665, 3415}};
@@ -43,7 +62,9 @@ CDlgFullStep::CDlgFullStep(CGridBaseView* parentView, int lengthUnit) : CDlgBase
     for (int id : {kStepDepth, kTaperLength, kFallDepth}) {
         ShowItem(id, false);
     }
-    nextRow_ = 8;
+    AddControl(kPictureTitle, DlgControl::label, LoadStr(kPictureTitleText), 8, 0, 3);
+    AddControl(kPicture, DlgControl::picture, "", 9, 0, 3);
+    nextRow_ = 10;
     AddControl(kIdOk, DlgControl::button, LoadStr(kOk), 200, 1).isDefault = true;
     AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), 200, 2);
     for (int id : {kStepDepth, kTaperLength, kFallDepth, kLayerShift, kOffset})
@@ -85,6 +106,84 @@ void CDlgFullStep::OnSelChange(int id) {
     if (id == kShape) OnShapeChanged();
 }
 
+void CDlgFullStep::CalcDrawingLayout(bool up) {
+    const int b = (kPictureWidth - 20) / 5;
+    for (int i = 0; i < 6; ++i) columns[i] = up ? (5 - i) * b + 10 : i * b + 10;
+    rows[0] = 12;
+    const int h = kPictureHeight - rows[0] - 24;
+    const int e = h / 15, t = h / 9;
+    for (int band = 0; band < 3; ++band) {
+        const int top = band == 0 ? rows[0] + e : rows[3 * band] + e;
+        rows[3 * band + 1] = top;
+        rows[3 * band + 2] = top + t;
+        rows[3 * band + 3] = top + 2 * t;
+    }
+}
+
+DlgPicture CDlgFullStep::MakePicture() const {
+    using namespace stepdlg;
+    DlgPicture p;
+    p.width = kPictureWidth;
+    p.height = kPictureHeight;
+    const int s = GetComboSelection(kShape);
+    if (s < 0) return p;
+    const int* c = columns;
+    const int* r = rows;
+    const int d = stepUp ? -10 : 10;
+    const int offsetEnd = s == 2 || (s == 1 && stepUp) ? c[4] : c[2];
+    const int g1 = s == 2 ? c[3] : c[1], g2 = s == 2 ? c[4] : c[2];
+    p.lines.push_back({DlgPictureLine::dottedRed, {{20, r[0]}, {20, r[3]}}});
+    p.lines.push_back({DlgPictureLine::dottedRed, {{g1, r[2]}, {g1, r[9]}}});
+    p.lines.push_back({DlgPictureLine::dottedRed, {{g2, r[2]}, {g2, r[9]}}});
+    Dimension(p, 20, r[1] - 10, offsetEnd, r[1] - 10, kOffset);
+    Dimension(p, g1, r[9] + 10, g2, r[9] + 10, kLayerShift);
+    // The first band is the first layer, the other two the layers after it.
+    for (int band = 0; band < 3; ++band) {
+        const int a = r[3 * band + 1], m = r[3 * band + 2], z = r[3 * band + 3];
+        const bool first = band == 0;
+        switch (s) {
+            case 0:
+                Polyline(p, first ? std::vector<std::pair<int, int>>{{c[0], a}, {c[2], a}, {c[2], z}, {c[5], z}}
+                                  : std::vector<std::pair<int, int>>{{c[0], a}, {c[1], a}, {c[1], z}, {c[5], z}});
+                break;
+            case 1:
+                Polyline(p, {{c[0], a}, {first ? c[2] : c[1], a}, {c[4], z}, {c[5], z}});
+                break;
+            case 2:
+                Polyline(p, first ? std::vector<std::pair<int, int>>{{c[0], a}, {c[2], a}, {c[4], m}, {c[4], z}, {c[5], z}}
+                                  : std::vector<std::pair<int, int>>{{c[0], a}, {c[2], a}, {c[3], m}, {c[3], z}, {c[5], z}});
+                break;
+            default:
+                Polyline(p, first ? std::vector<std::pair<int, int>>{{c[0], a}, {c[2], a}, {c[2], m}, {c[4], z}, {c[5], z}}
+                                  : std::vector<std::pair<int, int>>{{c[0], a}, {c[1], a}, {c[1], m}, {c[4], z}, {c[5], z}});
+                break;
+        }
+    }
+    switch (s) {
+        case 0: Dimension(p, c[2] + d, r[1], c[2] + d, r[3], kStepDepth); break;
+        case 1:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        case 2:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[2], kFallDepth);
+            Dimension(p, c[4] + d, r[2], c[4] + d, r[3], kStepDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        default:
+            Dimension(p, c[2] + d, r[1], c[2] + d, r[2], kStepDepth);
+            Dimension(p, c[2] - d, r[2], c[2] - d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+    }
+    return p;
+}
+
+void CDlgFullStep::RedrawPicture() {
+    CalcDrawingLayout(stepUp);
+    SetPicture(kPicture, MakePicture());
+}
+
 void CDlgFullStep::OnShapeChanged() {
     const int s = GetComboSelection(kShape);
     const bool step = s == 0 || s == 2 || s == 3, slope = s >= 1 && s <= 3;
@@ -94,6 +193,7 @@ void CDlgFullStep::OnShapeChanged() {
     ShowItem(stepdlg::kLabelOf[2][0], slope);
     ShowItem(kFallDepth, slope);
     ShowItem(stepdlg::kLabelOf[3][0], slope);
+    RedrawPicture();
 }
 
 void CDlgFullStep::DoDataExchange(DlgExchange& dx) {
@@ -139,6 +239,56 @@ bool CDlgTopBotStep::OnInitDialog() {
     ShowItem(kLayerShift, false);
     ShowItem(stepdlg::kLabelOf[4][0], false);
     return result;
+}
+
+void CDlgTopBotStep::CalcDrawingLayout(bool up) {
+    CDlgFullStep::CalcDrawingLayout(up);
+    if (isTop) return;
+    std::swap(rows[1], rows[7]);
+    std::swap(rows[2], rows[8]);
+    std::swap(rows[3], rows[9]);
+}
+
+DlgPicture CDlgTopBotStep::MakePicture() const {
+    using namespace stepdlg;
+    DlgPicture p;
+    p.width = kPictureWidth;
+    p.height = kPictureHeight;
+    const int s = GetComboSelection(kShape);
+    if (s < 0) return p;
+    const int* c = columns;
+    const int* r = rows;
+    const int d = stepUp ? -10 : 10;
+    const int offsetEnd = s == 2 || (s == 1 && stepUp) ? c[4] : c[2];
+    p.lines.push_back({DlgPictureLine::dottedRed, {{20, r[0]}, {20, r[3]}}});
+    Dimension(p, 20, r[1] - 10, offsetEnd, r[1] - 10, kOffset);
+    const int a = r[1], m = r[2], z = r[3];
+    switch (s) {
+        case 0: Polyline(p, {{c[0], a}, {c[2], a}, {c[2], z}, {c[5], z}}); break;
+        case 1: Polyline(p, {{c[0], a}, {c[2], a}, {c[4], z}, {c[5], z}}); break;
+        case 2: Polyline(p, {{c[0], a}, {c[2], a}, {c[4], m}, {c[4], z}, {c[5], z}}); break;
+        default: Polyline(p, {{c[0], a}, {c[2], a}, {c[2], m}, {c[4], z}, {c[5], z}}); break;
+    }
+    Polyline(p, {{c[0], r[5]}, {c[5], r[5]}});
+    Polyline(p, {{c[0], r[8]}, {c[5], r[8]}});
+    switch (s) {
+        case 0: Dimension(p, c[2] + d, r[1], c[2] + d, r[3], kStepDepth); break;
+        case 1:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        case 2:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[2], kFallDepth);
+            Dimension(p, c[4] + d, r[2], c[4] + d, r[3], kStepDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        default:
+            Dimension(p, c[2] + d, r[1], c[2] + d, r[2], kStepDepth);
+            Dimension(p, c[2] - d, r[2], c[2] - d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+    }
+    return p;
 }
 
 // ---------------------------------------------------------------- general

@@ -19,8 +19,11 @@ class CDlgFullStep : public CDlgBase {
 public:
     enum : int {
         kStepUp = 3496, kStepDown = 3495, kShapeLabel = 3497, kShape = 3492, kOverwrite = 3427, kOffset = 3430,
-        kStepDepth = 3431, kTaperLength = 3432, kFallDepth = 3433, kLayerShift = 3415,
+        kStepDepth = 3431, kTaperLength = 3432, kFallDepth = 3433, kLayerShift = 3415, kPictureTitle = 3498,
+        kPicture = 3499,
     };
+    // The drawing's size in its own units.
+    static constexpr int kPictureWidth = 320, kPictureHeight = 200;
     // lengthUnit: the unit picture of the vertical step grid's depth column.
     CDlgFullStep(CGridBaseView* parentView, int lengthUnit);
 
@@ -29,6 +32,17 @@ public:
     void OnSelChange(int controlId) override;
     // The four shapes of the current direction, the selection kept.
     virtual void FillShapeCombo();
+    // The columns c0..c5 and rows r0..r9 of the longitudinal section drawn
+    // for the direction: three bands of layers, mirrored for a step up.
+    virtual void CalcDrawingLayout(bool up);
+    // The drawing of the chosen shape: the step's reference line and the
+    // guide lines dotted, the layers' lines, the dimension lines with the
+    // edits that hold their values.
+    virtual DlgPicture MakePicture() const;
+    // The picture control shows the drawing again.
+    void RedrawPicture();
+    int columns[6] = {};
+    int rows[10] = {};
 
     bool stepUp = false;
     bool overwriteExisting = false;
@@ -53,6 +67,10 @@ class CDlgTopBotStep : public CDlgFullStep {
 public:
     CDlgTopBotStep(CGridBaseView* parentView, bool top, int lengthUnit);
     bool OnInitDialog() override;
+    // A bottom step draws the stepping layer at the bottom.
+    void CalcDrawingLayout(bool up) override;
+    // One layer steps, the two others stay straight.
+    DlgPicture MakePicture() const override;
     bool isTop;
 };
 

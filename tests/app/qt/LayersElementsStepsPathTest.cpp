@@ -212,12 +212,24 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     CGridViewWidget* vertical = Grid(8, 95);
     ASSERT_NE(vertical, nullptr);
     ASSERT_GT(vertical->View().GetRowCount(), vertical->View().GetHeaderRowCount());
-    WhenDialogsShown({{466, [](CDialogWidget& w) {
+    WhenDialogsShown({{466, [this](CDialogWidget& w) {
+                           // The longitudinal section is drawn under the values.
+                           QWidget* picture = w.findChild<QWidget*>(QString::number(CDlgFullStep::kPicture));
+                           ASSERT_NE(picture, nullptr);
+                           EXPECT_TRUE(picture->isVisible());
                            Click(w, CDlgFullStep::kStepDown);
                            auto* shape = w.findChild<QComboBox*>(QString::number(CDlgFullStep::kShape));
                            ASSERT_NE(shape, nullptr);
                            EXPECT_EQ(shape->currentText().toStdString(), "Step");
                            Type(w, CDlgFullStep::kStepDepth, "50");
+                           const QImage shot = ShotOf(picture, "full_step_dialog_picture");
+                           // Lines are drawn: not every pixel is the background's.
+                           bool drawn = false;
+                           for (int y = 0; y < shot.height() && !drawn; y += 2)
+                               for (int x = 0; x < shot.width() && !drawn; x += 2)
+                                   drawn = shot.pixelColor(x, y) != shot.pixelColor(0, 0);
+                           EXPECT_TRUE(drawn);
+                           ShotOf(&w, "full_step_dialog");
                        }}});
     ClickButton(CStepVerticalView::kFullStep);
     CDialogWidget::SetShownHook(nullptr);
