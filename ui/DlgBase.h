@@ -39,13 +39,14 @@ constexpr int kDlgLButtonDown = 2;
 // pen, and the dimension labels, each showing the text of the control it
 // names at its place.
 struct DlgPictureLine {
-    enum Pen { black, dottedRed, dimension };
+    enum Pen { black, dottedRed, dimension, centreline };
     Pen pen = black;
     std::vector<std::pair<int, int>> points;
 };
 struct DlgPictureLabel {
     int x = 0, y = 0;
-    int controlId = 0;
+    int controlId = 0;  // 0: the fixed text below
+    std::string text;
 };
 struct DlgPicture {
     int width = 0, height = 0;

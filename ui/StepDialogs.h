@@ -96,13 +96,21 @@ class CDlgHoriFullStep : public CDlgBase {
 public:
     enum : int {
         kLeft = 3437, kRight = 3438, kShapeLabel = 3497, kShape = 3492, kOffset = 3430, kStepWidth = 3431,
-        kTaperLength = 3432, kFallWidth = 3433,
+        kTaperLength = 3432, kFallWidth = 3433, kPictureTitle = 3508, kPicture = 3509,
     };
+    static constexpr int kPictureWidth = 320, kPictureHeight = 220;
     // lengthUnit: the unit picture of the horizontal step grid's offset column.
     CDlgHoriFullStep(CGridBaseView* parentView, bool leftAllowed, bool rightAllowed, int lengthUnit);
     bool OnInitDialog() override;
     bool OnCommand(int controlId) override;
     void OnSelChange(int controlId) override;
+
+    // The plan view of the chosen side and shapes: the stepped edge, the
+    // centreline and the opposite edge, with the dimension lines.
+    DlgPicture MakePicture() const;
+    void RedrawPicture();
+    // The step-out shape drawn (-1: the edge does not come back).
+    virtual int ReturnShape() const { return -1; }
 
     bool leftAllowed, rightAllowed;
     int stepSide = 0;
@@ -129,9 +137,14 @@ class CDlgHoriLayerStep : public CDlgBase {
 public:
     enum : int {
         kLeft = 3437, kRight = 3438, kBoth = 3440, kOverwrite = 3427, kShape = 3492, kStepIn = 3495, kStepOut = 3496,
-        kOffset = 3430, kStepWidth = 3431, kTaperLength = 3432, kFallWidth = 3433,
+        kOffset = 3430, kStepWidth = 3431, kTaperLength = 3432, kFallWidth = 3433, kPictureTitle = 3508,
+        kPicture = 3509,
     };
     CDlgHoriLayerStep(CGridBaseView* parentView, int lengthUnit, int captionTip = 1206);
+    // The plan view of the edge of the side chosen (both: mirrored about
+    // the centreline) stepping in or out by the chosen shape.
+    DlgPicture MakePicture() const;
+    void RedrawPicture();
     bool OnInitDialog() override;
     bool OnCommand(int controlId) override;
     void OnSelChange(int controlId) override;
@@ -177,6 +190,7 @@ public:
     CDlgHoriRebateStep(CGridBaseView* parentView, bool leftAllowed, bool rightAllowed, int lengthUnit);
     bool OnInitDialog() override;
     void OnSelChange(int controlId) override;
+    int ReturnShape() const override { return GetComboSelection(kOutShape); }
 
     float rebateLength = 0.0f;
     bool hasStepOut = true;

@@ -84,13 +84,14 @@ protected:
             QPen pen(Qt::black, 1.0);
             if (l.pen == DlgPictureLine::dottedRed) pen = QPen(Qt::red, 1.0, Qt::DotLine);
             else if (l.pen == DlgPictureLine::dimension) pen = QPen(QColor(0, 0, 255), 1.0);
+            else if (l.pen == DlgPictureLine::centreline) pen = QPen(QColor(175, 238, 238), 1.0);
             p.setPen(pen);
             for (size_t i = 1; i < l.points.size(); ++i)
                 p.drawLine(at(l.points[i - 1].first, l.points[i - 1].second), at(l.points[i].first, l.points[i].second));
         }
-        p.setPen(QColor(0, 0, 255));
         for (const DlgPictureLabel& label : pic.labels) {
-            const std::string text = dialog_.GetItemText(label.controlId);
+            p.setPen(label.controlId != 0 ? QColor(0, 0, 255) : QColor(Qt::black));
+            const std::string text = label.controlId != 0 ? dialog_.GetItemText(label.controlId) : label.text;
             if (!text.empty()) p.drawText(at(label.x, label.y), Q(text));
         }
     }

@@ -254,6 +254,18 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     QAction* toPoint = Button(CStepHorizontalView::kFullToPoint);
     ASSERT_NE(toPoint, nullptr);
     EXPECT_TRUE(toPoint->isEnabled());
+    // Its dialog draws the plan of the edge it steps; cancelled here.
+    WhenDialogsShown({{2131, [this](CDialogWidget& w) {
+                           QWidget* plan = w.findChild<QWidget*>(QString::number(CDlgHoriFullStep::kPicture));
+                           ASSERT_NE(plan, nullptr);
+                           EXPECT_TRUE(plan->isVisible());
+                           ShotOf(&w, "horizontal_step_dialog");
+                           QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+                       }}});
+    toPoint->trigger();
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(seen_, std::vector<int>{2131});
     QAction* rebate = Button(CStepHorizontalView::kRebateToPoint);
     ASSERT_NE(rebate, nullptr);
     EXPECT_FALSE(rebate->isEnabled());
