@@ -167,6 +167,24 @@ TEST_F(StepsFollowEdits, PastedElementsStepWhereTheyLie) {
     EXPECT_NE(Kinds(*st_, s, true).find("-2:-2 3:1 3:1 3:2 3:2 "), std::string::npos) << Kinds(*st_, s, true);
 }
 
+TEST_F(StepsFollowEdits, AFullStepStepsTheElementRowsAndLeavesTheHeadingMarked) {
+    AddElement(0);
+    const int s = AddStepAt(4000.0f);
+    st_->AddFullStep(static_cast<short>(s), true, true, false, 0.0f, 0.0f, 0.0f, 50.0f, 0.0f);
+    int heading = -1, stepped = 0;
+    for (int r = 0; r <= st_->lastVerticalRow.Get(s); ++r) {
+        const StepAttributeRecord& row = st_->verticalRows.Get(s, r);
+        if (row.shapeKind == -2) heading = r;
+        if (row.shapeKind == 3 && row.stepThis == 'Y') ++stepped;
+    }
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(st_->verticalRows.Get(s, heading).stepThis, static_cast<char>(0xFE));
+    EXPECT_EQ(stepped, 2);
+    // The element deleted, its rows and the heading go.
+    ASSERT_TRUE(el_->DeleteElements(0, 0, 1));
+    EXPECT_EQ(Kinds(*st_, s, true).find("-2:-2"), std::string::npos) << Kinds(*st_, s, true);
+}
+
 TEST_F(StepsFollowEdits, AddedAndDeletedLayersBringAndTakeTheirRowsInEveryStep) {
     const int a = AddStepAt(2000.0f), b = AddStepAt(12000.0f);
     const std::string v0 = Kinds(*st_, a, true), h0 = Kinds(*st_, a, false);
