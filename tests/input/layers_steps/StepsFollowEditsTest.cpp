@@ -86,7 +86,6 @@ protected:
 
 TEST_F(StepsFollowEdits, ANewStepHasTheRowsOfTheElementsThatHoldItWithinTheirTolerance) {
     AddElement(0);
-    const std::string layersOnlyV = Kinds(*st_, AddStepAt(5000.0f), true);
     struct Case {
         float x;
         bool inside;
@@ -109,7 +108,6 @@ TEST_F(StepsFollowEdits, ANewStepHasTheRowsOfTheElementsThatHoldItWithinTheirTol
         EXPECT_EQ(h[h.size() - 5], "-2 -2 0 Element");
         for (int i = 0; i < 4; ++i) EXPECT_EQ(h[h.size() - 4 + i], "3 1 " + std::to_string(4 + i) + " new element");
     }
-    (void)layersOnlyV;
 }
 
 TEST_F(StepsFollowEdits, ACircularElementsRowsFollowTheTrapezoidalOnesAndOneRowOfWidth) {
@@ -183,6 +181,30 @@ TEST_F(StepsFollowEdits, AFullStepStepsTheElementRowsAndLeavesTheHeadingMarked) 
     // The element deleted, its rows and the heading go.
     ASSERT_TRUE(el_->DeleteElements(0, 0, 1));
     EXPECT_EQ(Kinds(*st_, s, true).find("-2:-2"), std::string::npos) << Kinds(*st_, s, true);
+}
+
+TEST_F(StepsFollowEdits, WidthTablesAreMadeAgainFromTheLayersAndTheElements) {
+    AddElement(1);
+    const int s = AddStepAt(4000.0f), t = AddStepAt(12000.0f);
+    const std::string inside = Kinds(*st_, s, false), outside = Kinds(*st_, t, false);
+    ASSERT_NE(inside.find("4:1"), std::string::npos);
+    // Rows lost or scrambled are made again in the order a new step has.
+    st_->lastHorizontalRow.At(s) = -1;
+    st_->horizontalRows.At(t, 0).shapeIndex = 9;
+    st_->RebuildWidthRows();
+    EXPECT_EQ(Kinds(*st_, s, false), inside);
+    EXPECT_EQ(Kinds(*st_, t, false), outside);
+    // A new element is added to the steps it holds with the later ones
+    // renumbered.
+    ASSERT_TRUE(el_->AddElement(0, 1, 0));
+    ElementRecord& e = el_->elementRecords.At(1, 1);
+    e.leftReferenceColumn = 2;
+    e.leftDistance = 1000.0f;
+    e.rightReferenceColumn = 3;
+    e.rightDistance = -1000.0f;
+    st_->AddElementToSteps(1, 1);
+    EXPECT_NE(Kinds(*st_, t, true).find("-2:-2 4:1 4:1"), std::string::npos) << Kinds(*st_, t, true);
+    EXPECT_NE(Kinds(*st_, s, true).find("4:2 4:2"), std::string::npos) << Kinds(*st_, s, true);
 }
 
 TEST_F(StepsFollowEdits, AddedAndDeletedLayersBringAndTakeTheirRowsInEveryStep) {
