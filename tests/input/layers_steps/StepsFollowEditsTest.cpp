@@ -14,6 +14,7 @@
 #include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
+#include "model/FrameModel.h"
 #include "tests/app/FileNewFrame.h"
 
 namespace steps_follow_edits_test {
@@ -205,6 +206,46 @@ TEST_F(StepsFollowEdits, WidthTablesAreMadeAgainFromTheLayersAndTheElements) {
     st_->AddElementToSteps(1, 1);
     EXPECT_NE(Kinds(*st_, t, true).find("-2:-2 4:1 4:1"), std::string::npos) << Kinds(*st_, t, true);
     EXPECT_NE(Kinds(*st_, s, true).find("4:2 4:2"), std::string::npos) << Kinds(*st_, s, true);
+}
+
+TEST_F(StepsFollowEdits, ThePanesShowAStepAtItsFarthestTaperEndsOnEachSide) {
+    const int s = AddStepAt(4000.0f);
+    InStepsDataSet::StepGraphicPlace left, right;
+    ASSERT_TRUE(st_->GetStepGraphicPlace(s - 1, 0, left));
+    ASSERT_TRUE(st_->GetStepGraphicPlace(s - 1, 1, right));
+    // No taper: both panes at the step.
+    EXPECT_FLOAT_EQ(left.x, 4000.0f);
+    EXPECT_FLOAT_EQ(right.x, 4000.0f);
+    EXPECT_EQ(left.side, 2);
+    EXPECT_EQ(right.side, 1);
+    // Tapers to both sides, stepped or not: the farthest ends.
+    st_->verticalRows.At(s, 0).taperLength = -600.0f;
+    st_->verticalRows.At(s, 1).stepOffset = 100.0f;
+    st_->verticalRows.At(s, 1).taperLength = 900.0f;
+    ASSERT_GE(st_->lastHorizontalRow.Get(s), 0);
+    st_->horizontalRows.At(s, 0).taperLength = -300.0f;
+    ASSERT_TRUE(st_->GetStepGraphicPlace(s - 1, 0, left));
+    ASSERT_TRUE(st_->GetStepGraphicPlace(s - 1, 1, right));
+    EXPECT_FLOAT_EQ(left.x, 3400.0f);
+    EXPECT_FLOAT_EQ(right.x, 5000.0f);
+    // The model's point at or before each place, with the ratio to the next.
+    const FrameModel& m = *sets_->GetSectionModel();
+    ASSERT_GE(right.point, 1);
+    EXPECT_LE(m.GetPointLocation(right.point), 5000.0f + 0.01f);
+    if (right.point < m.pointCount) EXPECT_GT(m.GetPointLocation(right.point + 1), 5000.0f);
+    EXPECT_GE(right.ratio, 0.0f);
+    EXPECT_LT(right.ratio, 1.0f);
+    // A step on a model point (the frame's last): the left pane shows the
+    // stretch that ends there.
+    const int last = m.pointCount;
+    ASSERT_GE(last, 2);
+    const int on = AddStepAt(m.GetPointLocation(last));
+    ASSERT_TRUE(st_->GetStepGraphicPlace(on - 1, 0, left));
+    ASSERT_TRUE(st_->GetStepGraphicPlace(on - 1, 1, right));
+    EXPECT_EQ(right.point, last);
+    EXPECT_EQ(left.point, last - 1);
+    EXPECT_FALSE(st_->GetStepGraphicPlace(st_->numOfSteps, 0, left));
+    st_->RebuildRecordGraphics(-1, -1);
 }
 
 TEST_F(StepsFollowEdits, AddedAndDeletedLayersBringAndTakeTheirRowsInEveryStep) {
