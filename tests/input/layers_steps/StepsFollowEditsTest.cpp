@@ -248,6 +248,37 @@ TEST_F(StepsFollowEdits, ThePanesShowAStepAtItsFarthestTaperEndsOnEachSide) {
     st_->RebuildRecordGraphics(-1, -1);
 }
 
+// The general data's Member Type cell, as the general data page edits it:
+// the step gets the beam's flange widths and a level row for each layer the
+// beam brings; back to a slab, the flange rows go.
+TEST_F(StepsFollowEdits, AMemberTypeEditBringsTheBeamsRowsToTheSteps) {
+    InGeneralDataSet* g = sets_->GetGeneralDataSet();
+    const int s = AddStepAt(2000.0f);
+    const short slab = ly_->partLayer.Get(InLayersDataSet::kSlabPanel);
+    const std::string flange = "1:" + std::to_string(slab + 1) + " ";
+    ASSERT_EQ(Kinds(*st_, s, false).find(flange), std::string::npos);
+    const int levelRows = st_->lastVerticalRow.Get(s);
+    g->memberType = 1;
+    ASSERT_TRUE(g->OnCellValueChanged(0, 7, 0, 0, 0, nullptr));
+    EXPECT_NE(Kinds(*st_, s, false).find(flange + flange), std::string::npos) << Kinds(*st_, s, false);
+    // One level row per layer, in layer order.
+    int layerRows = 0, previous = -1;
+    for (int r = 0; r <= st_->lastVerticalRow.Get(s); ++r) {
+        const StepAttributeRecord& row = st_->verticalRows.Get(s, r);
+        if (row.shapeKind != 0) continue;
+        EXPECT_GT(row.shapeIndex, previous) << Kinds(*st_, s, true);
+        previous = row.shapeIndex;
+        ++layerRows;
+    }
+    int layers = 0;
+    for (short k = st_->FirstUsableLayerSlot(); k <= ly_->lastLayer; ++k) ++layers;
+    EXPECT_EQ(layerRows, layers) << Kinds(*st_, s, true);
+    EXPECT_GE(st_->lastVerticalRow.Get(s), levelRows);
+    g->memberType = 0;
+    ASSERT_TRUE(g->OnCellValueChanged(0, 7, 0, 0, 0, nullptr));
+    EXPECT_EQ(Kinds(*st_, s, false).find("1:"), std::string::npos) << Kinds(*st_, s, false);
+}
+
 TEST_F(StepsFollowEdits, AddedAndDeletedLayersBringAndTakeTheirRowsInEveryStep) {
     const int a = AddStepAt(2000.0f), b = AddStepAt(12000.0f);
     const std::string v0 = Kinds(*st_, a, true), h0 = Kinds(*st_, a, false);
