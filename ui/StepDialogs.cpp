@@ -28,7 +28,7 @@ void Dimension(DlgPicture& p, int x1, int y1, int x2, int y2, int controlId) {
         p.lines.push_back({L::dimension, {{x + 4, y - 4}, {x - 5, y + 5}}});
     }
     if (controlId != 0)
-        p.labels.push_back({x1 == x2 ? x1 + 6 : (x1 + x2) / 2, y1 == y2 ? y1 - 4 : (y1 + y2) / 2, controlId});
+        p.labels.push_back({x1 == x2 ? x1 + 6 : (x1 + x2) / 2, y1 == y2 ? y1 - 4 : (y1 + y2) / 2, controlId, std::string()});
 }
 
 void Polyline(DlgPicture& p, std::vector<std::pair<int, int>> points) {
