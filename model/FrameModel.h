@@ -250,8 +250,8 @@ public:
     // strip-1 points it covers.
     void PlaceElements();
     // The steps of the build pass: strip 1 cut at every step and taper
-    // end, strip 2 given every point of strip 1, and the layers' depths and
-    // widths changed from each step on.
+    // end, strip 2 given every point of strip 1, and the depths and widths
+    // of the layers and elements changed from each step on.
     void PlaceSteps();
     // From the point near x on (side 1 only there), every later point of
     // the strip: the layer's depth or the width of a row (4 top left, 5

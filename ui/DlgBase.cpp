@@ -134,6 +134,13 @@ void CDlgBase::ShowItem(int id, bool visible) {
     }
 }
 
+void CDlgBase::SetPicture(int id, DlgPicture picture) {
+    if (DlgControl* c = FindControl(id)) {
+        c->drawing = std::move(picture);
+        Notify(id);
+    }
+}
+
 bool CDlgBase::IsItemVisible(int id) const {
     const DlgControl* c = FindControl(id);
     return c && c->visible;

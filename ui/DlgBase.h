@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDlgBase;
@@ -33,9 +34,29 @@ constexpr int kIdCancel = 2;
 constexpr int kDlgTabDown = 1;
 constexpr int kDlgLButtonDown = 2;
 
+// A drawing a dialog shows in a picture control, in the drawing's own
+// coordinates (the window scales it to the control): polylines, each in one
+// pen, and the dimension labels, each showing the text of the control it
+// names at its place.
+struct DlgPictureLine {
+    enum Pen { black, dottedRed, dimension, centreline };
+    Pen pen = black;
+    std::vector<std::pair<int, int>> points;
+};
+struct DlgPictureLabel {
+    int x = 0, y = 0;
+    int controlId = 0;  // 0: the fixed text below
+    std::string text;
+};
+struct DlgPicture {
+    int width = 0, height = 0;
+    std::vector<DlgPictureLine> lines;
+    std::vector<DlgPictureLabel> labels;
+};
+
 // A control of a dialog.
 struct DlgControl {
-    enum Kind { edit, label, button, radio, check, spin, group, combo, grid };
+    enum Kind { edit, label, button, radio, check, spin, group, combo, grid, picture };
     int id = 0;
     Kind kind = edit;
     std::string text;
@@ -56,6 +77,8 @@ struct DlgControl {
     // (lines are rows, tabs separate columns; see CMultiColCombo). Empty
     // for a plain list.
     std::string table;
+    // Picture controls: what they show.
+    DlgPicture drawing;
 };
 
 // A unit label: a picture beside a control.
@@ -147,6 +170,8 @@ public:
     // The checked radio button of first..last; 0 when none.
     int GetCheckedRadioButton(int first, int last) const;
     void SelectItemText(int id, int start, int end);
+    // Picture controls: the drawing shown.
+    void SetPicture(int id, DlgPicture picture);
     // Drop lists.
     void SetComboItems(int id, const std::vector<std::string>& items);
     // Fills a multi-column drop list from its text; the items are the rows'

@@ -15,6 +15,25 @@ constexpr int kStepUpLabel = 78830, kStepDownLabel = 78831, kShapeLabel = 78832,
               kOffsetLabel = 78834, kStepDepthLabel = 78835, kTaperLengthLabel = 78836, kFallDepthLabel = 78837,
               kWidthLabel = 78838, kOk = 78821, kCancel = 78822;
 constexpr int kSignsDiffer = 33567, kTaperWithoutDepth = 33568;
+constexpr int kPictureTitleText = 78839;  // "Longitudinal Section"
+
+// A dimension line with its ticks and end slashes, and the label of the
+// edit that holds its value beside its middle.
+void Dimension(DlgPicture& p, int x1, int y1, int x2, int y2, int controlId) {
+    using L = DlgPictureLine;
+    p.lines.push_back({L::dimension, {{x1, y1}, {x2, y2}}});
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        if (x1 == x2) p.lines.push_back({L::dimension, {{x - 5, y}, {x + 5, y}}});
+        else if (y1 == y2) p.lines.push_back({L::dimension, {{x, y - 5}, {x, y + 5}}});
+        p.lines.push_back({L::dimension, {{x + 4, y - 4}, {x - 5, y + 5}}});
+    }
+    if (controlId != 0)
+        p.labels.push_back({x1 == x2 ? x1 + 6 : (x1 + x2) / 2, y1 == y2 ? y1 - 4 : (y1 + y2) / 2, controlId, std::string()});
+}
+
+void Polyline(DlgPicture& p, std::vector<std::pair<int, int>> points) {
+    p.lines.push_back({DlgPictureLine::black, std::move(points)});
+}
 
 // The labels of the value edits.
 constexpr int kLabelOf[][2] = {{4661, 3430}, {4662, 3431}, {4663, 3432}, {4664, 3433}, {4665, 3415}};
@@ -43,7 +62,9 @@ CDlgFullStep::CDlgFullStep(CGridBaseView* parentView, int lengthUnit) : CDlgBase
     for (int id : {kStepDepth, kTaperLength, kFallDepth}) {
         ShowItem(id, false);
     }
-    nextRow_ = 8;
+    AddControl(kPictureTitle, DlgControl::label, LoadStr(kPictureTitleText), 8, 0, 3);
+    AddControl(kPicture, DlgControl::picture, "", 9, 0, 3);
+    nextRow_ = 10;
     AddControl(kIdOk, DlgControl::button, LoadStr(kOk), 200, 1).isDefault = true;
     AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), 200, 2);
     for (int id : {kStepDepth, kTaperLength, kFallDepth, kLayerShift, kOffset})
@@ -85,6 +106,84 @@ void CDlgFullStep::OnSelChange(int id) {
     if (id == kShape) OnShapeChanged();
 }
 
+void CDlgFullStep::CalcDrawingLayout(bool up) {
+    const int b = (kPictureWidth - 20) / 5;
+    for (int i = 0; i < 6; ++i) columns[i] = up ? (5 - i) * b + 10 : i * b + 10;
+    rows[0] = 12;
+    const int h = kPictureHeight - rows[0] - 24;
+    const int e = h / 15, t = h / 9;
+    for (int band = 0; band < 3; ++band) {
+        const int top = band == 0 ? rows[0] + e : rows[3 * band] + e;
+        rows[3 * band + 1] = top;
+        rows[3 * band + 2] = top + t;
+        rows[3 * band + 3] = top + 2 * t;
+    }
+}
+
+DlgPicture CDlgFullStep::MakePicture() const {
+    using namespace stepdlg;
+    DlgPicture p;
+    p.width = kPictureWidth;
+    p.height = kPictureHeight;
+    const int s = GetComboSelection(kShape);
+    if (s < 0) return p;
+    const int* c = columns;
+    const int* r = rows;
+    const int d = stepUp ? -10 : 10;
+    const int offsetEnd = s == 2 || (s == 1 && stepUp) ? c[4] : c[2];
+    const int g1 = s == 2 ? c[3] : c[1], g2 = s == 2 ? c[4] : c[2];
+    p.lines.push_back({DlgPictureLine::dottedRed, {{20, r[0]}, {20, r[3]}}});
+    p.lines.push_back({DlgPictureLine::dottedRed, {{g1, r[2]}, {g1, r[9]}}});
+    p.lines.push_back({DlgPictureLine::dottedRed, {{g2, r[2]}, {g2, r[9]}}});
+    Dimension(p, 20, r[1] - 10, offsetEnd, r[1] - 10, kOffset);
+    Dimension(p, g1, r[9] + 10, g2, r[9] + 10, kLayerShift);
+    // The first band is the first layer, the other two the layers after it.
+    for (int band = 0; band < 3; ++band) {
+        const int a = r[3 * band + 1], m = r[3 * band + 2], z = r[3 * band + 3];
+        const bool first = band == 0;
+        switch (s) {
+            case 0:
+                Polyline(p, first ? std::vector<std::pair<int, int>>{{c[0], a}, {c[2], a}, {c[2], z}, {c[5], z}}
+                                  : std::vector<std::pair<int, int>>{{c[0], a}, {c[1], a}, {c[1], z}, {c[5], z}});
+                break;
+            case 1:
+                Polyline(p, {{c[0], a}, {first ? c[2] : c[1], a}, {c[4], z}, {c[5], z}});
+                break;
+            case 2:
+                Polyline(p, first ? std::vector<std::pair<int, int>>{{c[0], a}, {c[2], a}, {c[4], m}, {c[4], z}, {c[5], z}}
+                                  : std::vector<std::pair<int, int>>{{c[0], a}, {c[2], a}, {c[3], m}, {c[3], z}, {c[5], z}});
+                break;
+            default:
+                Polyline(p, first ? std::vector<std::pair<int, int>>{{c[0], a}, {c[2], a}, {c[2], m}, {c[4], z}, {c[5], z}}
+                                  : std::vector<std::pair<int, int>>{{c[0], a}, {c[1], a}, {c[1], m}, {c[4], z}, {c[5], z}});
+                break;
+        }
+    }
+    switch (s) {
+        case 0: Dimension(p, c[2] + d, r[1], c[2] + d, r[3], kStepDepth); break;
+        case 1:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        case 2:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[2], kFallDepth);
+            Dimension(p, c[4] + d, r[2], c[4] + d, r[3], kStepDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        default:
+            Dimension(p, c[2] + d, r[1], c[2] + d, r[2], kStepDepth);
+            Dimension(p, c[2] - d, r[2], c[2] - d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+    }
+    return p;
+}
+
+void CDlgFullStep::RedrawPicture() {
+    CalcDrawingLayout(stepUp);
+    SetPicture(kPicture, MakePicture());
+}
+
 void CDlgFullStep::OnShapeChanged() {
     const int s = GetComboSelection(kShape);
     const bool step = s == 0 || s == 2 || s == 3, slope = s >= 1 && s <= 3;
@@ -94,6 +193,7 @@ void CDlgFullStep::OnShapeChanged() {
     ShowItem(stepdlg::kLabelOf[2][0], slope);
     ShowItem(kFallDepth, slope);
     ShowItem(stepdlg::kLabelOf[3][0], slope);
+    RedrawPicture();
 }
 
 void CDlgFullStep::DoDataExchange(DlgExchange& dx) {
@@ -139,6 +239,56 @@ bool CDlgTopBotStep::OnInitDialog() {
     ShowItem(kLayerShift, false);
     ShowItem(stepdlg::kLabelOf[4][0], false);
     return result;
+}
+
+void CDlgTopBotStep::CalcDrawingLayout(bool up) {
+    CDlgFullStep::CalcDrawingLayout(up);
+    if (isTop) return;
+    std::swap(rows[1], rows[7]);
+    std::swap(rows[2], rows[8]);
+    std::swap(rows[3], rows[9]);
+}
+
+DlgPicture CDlgTopBotStep::MakePicture() const {
+    using namespace stepdlg;
+    DlgPicture p;
+    p.width = kPictureWidth;
+    p.height = kPictureHeight;
+    const int s = GetComboSelection(kShape);
+    if (s < 0) return p;
+    const int* c = columns;
+    const int* r = rows;
+    const int d = stepUp ? -10 : 10;
+    const int offsetEnd = s == 2 || (s == 1 && stepUp) ? c[4] : c[2];
+    p.lines.push_back({DlgPictureLine::dottedRed, {{20, r[0]}, {20, r[3]}}});
+    Dimension(p, 20, r[1] - 10, offsetEnd, r[1] - 10, kOffset);
+    const int a = r[1], m = r[2], z = r[3];
+    switch (s) {
+        case 0: Polyline(p, {{c[0], a}, {c[2], a}, {c[2], z}, {c[5], z}}); break;
+        case 1: Polyline(p, {{c[0], a}, {c[2], a}, {c[4], z}, {c[5], z}}); break;
+        case 2: Polyline(p, {{c[0], a}, {c[2], a}, {c[4], m}, {c[4], z}, {c[5], z}}); break;
+        default: Polyline(p, {{c[0], a}, {c[2], a}, {c[2], m}, {c[4], z}, {c[5], z}}); break;
+    }
+    Polyline(p, {{c[0], r[5]}, {c[5], r[5]}});
+    Polyline(p, {{c[0], r[8]}, {c[5], r[8]}});
+    switch (s) {
+        case 0: Dimension(p, c[2] + d, r[1], c[2] + d, r[3], kStepDepth); break;
+        case 1:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        case 2:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[2], kFallDepth);
+            Dimension(p, c[4] + d, r[2], c[4] + d, r[3], kStepDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        default:
+            Dimension(p, c[2] + d, r[1], c[2] + d, r[2], kStepDepth);
+            Dimension(p, c[2] - d, r[2], c[2] - d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+    }
+    return p;
 }
 
 // ---------------------------------------------------------------- general
@@ -202,7 +352,183 @@ void ShowShapeFields(CDlgBase& d) {
     d.ShowItem(kLabels[3][0], slope);
 }
 
+constexpr int kPlanViewText = 82200;  // "Plan View"
+// The half width of a sign drawn at a line's end.
+constexpr int kSign = 8;
+
+using Pts = std::vector<std::pair<int, int>>;
+
+void Text(DlgPicture& p, int x, int y, const char* text) { p.labels.push_back({x, y + 4, 0, text}); }
+
+// The drawing's columns: X0 .. X5 across it.
+struct Columns {
+    int x[6];
+};
+Columns PlanColumns(int width) {
+    const int w = (width - 150) / 3;
+    return {{5, 100, 100 + w, 100 + 2 * w, 100 + 3 * w, width - 5}};
+}
+
+// The plan of the full step (b < 0) or the rebate (b the step-out shape)
+// on the left or the right side, shape a in.
+DlgPicture PlanOfStep(bool left, int a, int b) {
+    using D = CDlgHoriFullStep;
+    using R = CDlgHoriRebateStep;
+    DlgPicture p;
+    p.width = D::kPictureWidth;
+    p.height = D::kPictureHeight;
+    if (a < 0) return p;
+    const Columns columns = PlanColumns(p.width);
+    const int* X = columns.x;
+    // Rows: E0 the edge before the step, Eh half way, E1 the stepped edge,
+    // Cl the centreline, Eo the opposite edge.
+    const int top = 10, bottom = p.height;
+    const int h = bottom - (top + 100), f = 2 * h / 9, e = h / 3;
+    const int y0 = left ? top + f + e : top, v = left ? 100 : f + e + 100;
+    const int u = bottom - v, d = (u - y0) / 2;
+    int E0, Eh, E1, Cl, Eo;
+    if (left) {
+        E1 = y0, Eh = y0 + d, E0 = y0 + 2 * d, Cl = y0 - f, Eo = y0 - f - e;
+    } else {
+        E1 = u, Eh = u - d, E0 = u - 2 * d, Cl = u + f, Eo = u + f + e;
+    }
+    const int k = left ? 1 : -1;
+    const int end = X[5] - 2 * kSign;
+    Pts edge{{X[0], E0}};
+    switch (a) {
+        case 0: edge.push_back({X[2], E0}); break;
+        case 1: edge.push_back({X[1], E0}); break;
+        case 2: edge.insert(edge.end(), {{X[1], E0}, {X[2], Eh}}); break;
+        default: edge.insert(edge.end(), {{X[1], E0}, {X[1], Eh}}); break;
+    }
+    edge.push_back({X[2], E1});
+    if (b < 0) {
+        edge.push_back({end, E1});
+    } else {
+        edge.push_back({X[3], E1});
+        switch (b) {
+            case 0: edge.push_back({X[3], E0}); break;
+            case 1: edge.push_back({X[4], E0}); break;
+            case 2: edge.insert(edge.end(), {{X[3], Eh}, {X[4], E0}}); break;
+            default: edge.insert(edge.end(), {{X[4], Eh}, {X[4], E0}}); break;
+        }
+        edge.push_back({end, E0});
+    }
+    p.lines.push_back({DlgPictureLine::black, edge});
+    Text(p, X[5] - kSign, E0, left ? "+" : "-");
+    p.lines.push_back({DlgPictureLine::dottedRed, {{X[0] + 10, (Cl + Eo) / 2}, {X[0] + 10, E0 + 23 * k}}});
+    stepdlg::Dimension(p, X[0] + 10, E0 + 33 * k, a == 1 || a == 3 ? X[1] : X[2], E0 + 33 * k, D::kOffset);
+    p.lines.push_back({DlgPictureLine::centreline, {{X[0], Cl}, {end, Cl}}});
+    Text(p, X[5] - kSign, Cl, "0");
+    p.lines.push_back({DlgPictureLine::black, {{X[0], Eo}, {end, Eo}}});
+    Text(p, X[5] - kSign, Eo, left ? "-" : "+");
+    const int m = E0 + 10 * k;
+    switch (a) {
+        case 0: stepdlg::Dimension(p, X[2] - 10, Cl, X[2] - 10, E1, D::kStepWidth); break;
+        case 1:
+            stepdlg::Dimension(p, X[2] - 10, Cl, X[2] - 10, E1, D::kFallWidth);
+            stepdlg::Dimension(p, X[1], m, X[2], m, D::kTaperLength);
+            break;
+        case 2:
+            stepdlg::Dimension(p, X[2] - 10, Cl, X[2] - 10, Eh, D::kFallWidth);
+            stepdlg::Dimension(p, X[2] + 10, Cl, X[2] + 10, E1, D::kStepWidth);
+            stepdlg::Dimension(p, X[1], m, X[2], m, D::kTaperLength);
+            break;
+        default:
+            stepdlg::Dimension(p, X[1] - 10, Cl, X[1] - 10, Eh, D::kStepWidth);
+            stepdlg::Dimension(p, X[2] + 10, Cl, X[2] + 10, E1, D::kFallWidth);
+            stepdlg::Dimension(p, X[1], m, X[2], m, D::kTaperLength);
+            break;
+    }
+    if (b < 0) return p;
+    stepdlg::Dimension(p, X[2], E0 + 10 * k, X[3], E0 + 10 * k, R::kRebateLength);
+    if (b >= 1) stepdlg::Dimension(p, X[3], m, X[4], m, R::kOutTaper);
+    if (b == 2) stepdlg::Dimension(p, X[3] + 10, Cl, X[3] + 10, Eh, R::kOutWidth);
+    if (b == 3) stepdlg::Dimension(p, X[4] + 10, Cl, X[4] + 10, Eh, R::kOutFall);
+    return p;
+}
+
+// The plan of a layer's side (0 left, 1 right, 2 both) stepping in or out
+// by shape s.
+DlgPicture PlanOfLayerStep(int side, bool out, int s) {
+    using D = CDlgHoriLayerStep;
+    DlgPicture p;
+    p.width = CDlgHoriFullStep::kPictureWidth;
+    p.height = CDlgHoriFullStep::kPictureHeight;
+    if (s < 0) return p;
+    const Columns columns = PlanColumns(p.width);
+    const int* X = columns.x;
+    const int top = 10, ok = p.height;
+    const int h = ok - (top + 70), q = h / 6;
+    const bool leftOrBoth = side != 1;
+    int Cl, Y580, Y584, Y588;
+    if (leftOrBoth) {
+        Cl = h / 2 + top;
+        Y580 = Cl + q, Y584 = Cl + 2 * q, Y588 = Cl + 3 * q;
+    } else {
+        Cl = ok - 70 - h / 2;
+        Y580 = Cl - q, Y584 = Cl - 2 * q, Y588 = Cl - 3 * q;
+    }
+    // Stepping in, the edge before the step lies outside the edge after it.
+    if (!out) std::swap(Y580, Y588);
+    const int k = side == 1 ? -1 : 1;
+    const int o = out ? Y588 : Y580;
+    const int end = X[5] - 2 * kSign;
+    Pts edge{{X[0], Y580}};
+    switch (s) {
+        case 0: edge.push_back({X[2], Y580}); break;
+        case 1: edge.push_back({X[1], Y580}); break;
+        case 2: edge.insert(edge.end(), {{X[1], Y580}, {X[2], Y584}}); break;
+        default: edge.insert(edge.end(), {{X[1], Y580}, {X[1], Y584}}); break;
+    }
+    edge.insert(edge.end(), {{X[2], Y588}, {end, Y588}});
+    p.lines.push_back({DlgPictureLine::black, edge});
+    Text(p, X[5] - kSign, Y588, side == 1 ? "-" : "+");
+    p.lines.push_back({DlgPictureLine::dottedRed, {{X[0] + 10, (Cl + Y580) / 2}, {X[0] + 10, o + 23 * k}}});
+    stepdlg::Dimension(p, X[0] + 10, o + 33 * k, s == 1 || s == 3 ? X[1] : X[2], o + 33 * k, D::kOffset);
+    p.lines.push_back({DlgPictureLine::centreline, {{X[0], Cl}, {end, Cl}}});
+    Text(p, X[5] - kSign, Cl, "0");
+    if (side == 2) {
+        Pts mirrored;
+        for (const auto& [x, y] : edge) mirrored.push_back({x, 2 * Cl - y});
+        p.lines.push_back({DlgPictureLine::black, mirrored});
+        Text(p, X[5] - kSign, 2 * Cl - Y588, "-");
+    } else {
+        p.lines.push_back({DlgPictureLine::black, {{X[0], 2 * Cl - o}, {end, 2 * Cl - o}}});
+        Text(p, X[5] - kSign, 2 * Cl - o, side == 1 ? "+" : "-");
+    }
+    const int hh = side == 1 ? o - 10 : o + 10;
+    switch (s) {
+        case 0: stepdlg::Dimension(p, X[2] + 10, Y580, X[2] + 10, Y588, D::kStepWidth); break;
+        case 1:
+            stepdlg::Dimension(p, X[2] + 10, Y580, X[2] + 10, Y588, D::kFallWidth);
+            stepdlg::Dimension(p, X[1], hh, X[2], hh, D::kTaperLength);
+            break;
+        default:
+            stepdlg::Dimension(p, X[2] + 10, Y580, X[2] + 10, Y584, s == 2 ? D::kFallWidth : D::kStepWidth);
+            stepdlg::Dimension(p, X[2] + 10, Y584, X[2] + 10, Y588, s == 2 ? D::kStepWidth : D::kFallWidth);
+            stepdlg::Dimension(p, X[1], hh, X[2], hh, D::kTaperLength);
+            break;
+    }
+    return p;
+}
+
 }  // namespace horistepdlg
+
+DlgPicture CDlgHoriFullStep::MakePicture() const {
+    const bool left = GetCheckedRadioButton(kLeft, kRight) != kRight;
+    return horistepdlg::PlanOfStep(left, GetComboSelection(kShape), ReturnShape());
+}
+
+void CDlgHoriFullStep::RedrawPicture() { SetPicture(kPicture, MakePicture()); }
+
+DlgPicture CDlgHoriLayerStep::MakePicture() const {
+    const int side = GetCheckedRadioButton(kLeft, kBoth);
+    return horistepdlg::PlanOfLayerStep(side == kRight ? 1 : side == kBoth ? 2 : 0,
+                                        GetCheckedRadioButton(kStepIn, kStepOut) != kStepIn, GetComboSelection(kShape));
+}
+
+void CDlgHoriLayerStep::RedrawPicture() { SetPicture(kPicture, MakePicture()); }
 
 CDlgHoriFullStep::CDlgHoriFullStep(CGridBaseView* parentView, bool left, bool right, int lengthUnit)
     : CDlgBase(2131, parentView), leftAllowed(left), rightAllowed(right) {
@@ -218,8 +544,10 @@ CDlgHoriFullStep::CDlgHoriFullStep(CGridBaseView* parentView, bool left, bool ri
         AddControl(kLabels[i][0], DlgControl::label, LoadStr(labels[i]), 2 + i, 0);
         AddControl(kLabels[i][1], DlgControl::edit, "", 2 + i, 1);
     }
-    AddControl(kIdOk, DlgControl::button, LoadStr(stepdlg::kOk), 10, 1).isDefault = true;
-    AddControl(kIdCancel, DlgControl::button, LoadStr(stepdlg::kCancel), 10, 2);
+    AddControl(kPictureTitle, DlgControl::label, LoadStr(kPlanViewText), 12, 0, 3);
+    AddControl(kPicture, DlgControl::picture, "", 13, 0, 3);
+    AddControl(kIdOk, DlgControl::button, LoadStr(stepdlg::kOk), 20, 1).isDefault = true;
+    AddControl(kIdCancel, DlgControl::button, LoadStr(stepdlg::kCancel), 20, 2);
     for (int id : {kTaperLength, kOffset, kFallWidth, kStepWidth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
 }
 
@@ -238,6 +566,7 @@ bool CDlgHoriFullStep::OnCommand(int id) {
     if ((id == kLeft && leftAllowed) || (id == kRight && rightAllowed)) {
         CheckRadioButton(kLeft, kRight, id);
         stepSide = id == kLeft ? 0 : 1;
+        RedrawPicture();
         return true;
     }
     return CDlgBase::OnCommand(id);
@@ -247,7 +576,10 @@ void CDlgHoriFullStep::OnSelChange(int id) {
     if (id == kShape) OnShapeChanged();
 }
 
-void CDlgHoriFullStep::OnShapeChanged() { horistepdlg::ShowShapeFields(*this); }
+void CDlgHoriFullStep::OnShapeChanged() {
+    horistepdlg::ShowShapeFields(*this);
+    RedrawPicture();
+}
 
 void CDlgHoriFullStep::DoDataExchange(DlgExchange& dx) {
     using namespace horistepdlg;
@@ -303,6 +635,8 @@ CDlgHoriLayerStep::CDlgHoriLayerStep(CGridBaseView* parentView, int lengthUnit, 
         AddControl(kLabels[i][1], DlgControl::edit, "", 4 + i, 1);
     }
     nextRow_ = 8;
+    AddControl(kPictureTitle, DlgControl::label, LoadStr(kPlanViewText), 150, 0, 3);
+    AddControl(kPicture, DlgControl::picture, "", 151, 0, 3);
     AddControl(kIdOk, DlgControl::button, LoadStr(stepdlg::kOk), 200, 1).isDefault = true;
     AddControl(kIdCancel, DlgControl::button, LoadStr(stepdlg::kCancel), 200, 2);
     for (int id : {kTaperLength, kOffset, kFallWidth, kStepWidth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
@@ -320,10 +654,12 @@ bool CDlgHoriLayerStep::OnInitDialog() {
 bool CDlgHoriLayerStep::OnCommand(int id) {
     if (id == kLeft || id == kRight || id == kBoth) {
         CheckRadioButton(kLeft, kBoth, id);
+        RedrawPicture();
         return true;
     }
     if (id == kStepIn || id == kStepOut) {
         CheckRadioButton(kStepIn, kStepOut, id);
+        RedrawPicture();
         return true;
     }
     return CDlgBase::OnCommand(id);
@@ -333,7 +669,10 @@ void CDlgHoriLayerStep::OnSelChange(int id) {
     if (id == kShape) OnShapeChanged();
 }
 
-void CDlgHoriLayerStep::OnShapeChanged() { horistepdlg::ShowShapeFields(*this); }
+void CDlgHoriLayerStep::OnShapeChanged() {
+    horistepdlg::ShowShapeFields(*this);
+    RedrawPicture();
+}
 
 void CDlgHoriLayerStep::DoDataExchange(DlgExchange& dx) {
     if (dx.IsSaving()) overwriteExisting = IsItemChecked(kOverwrite);
@@ -434,6 +773,7 @@ void CDlgHoriRebateStep::OnOutShapeChanged() {
     ShowItem(horirebatedlg::kLabels[3][0], s == 2);
     ShowItem(kOutFall, s == 3);
     ShowItem(horirebatedlg::kLabels[2][0], s == 3);
+    RedrawPicture();
 }
 
 void CDlgHoriRebateStep::DoDataExchange(DlgExchange& dx) {

@@ -19,8 +19,11 @@ class CDlgFullStep : public CDlgBase {
 public:
     enum : int {
         kStepUp = 3496, kStepDown = 3495, kShapeLabel = 3497, kShape = 3492, kOverwrite = 3427, kOffset = 3430,
-        kStepDepth = 3431, kTaperLength = 3432, kFallDepth = 3433, kLayerShift = 3415,
+        kStepDepth = 3431, kTaperLength = 3432, kFallDepth = 3433, kLayerShift = 3415, kPictureTitle = 3498,
+        kPicture = 3499,
     };
+    // The drawing's size in its own units.
+    static constexpr int kPictureWidth = 320, kPictureHeight = 200;
     // lengthUnit: the unit picture of the vertical step grid's depth column.
     CDlgFullStep(CGridBaseView* parentView, int lengthUnit);
 
@@ -29,6 +32,17 @@ public:
     void OnSelChange(int controlId) override;
     // The four shapes of the current direction, the selection kept.
     virtual void FillShapeCombo();
+    // The columns c0..c5 and rows r0..r9 of the longitudinal section drawn
+    // for the direction: three bands of layers, mirrored for a step up.
+    virtual void CalcDrawingLayout(bool up);
+    // The drawing of the chosen shape: the step's reference line and the
+    // guide lines dotted, the layers' lines, the dimension lines with the
+    // edits that hold their values.
+    virtual DlgPicture MakePicture() const;
+    // The picture control shows the drawing again.
+    void RedrawPicture();
+    int columns[6] = {};
+    int rows[10] = {};
 
     bool stepUp = false;
     bool overwriteExisting = false;
@@ -53,6 +67,10 @@ class CDlgTopBotStep : public CDlgFullStep {
 public:
     CDlgTopBotStep(CGridBaseView* parentView, bool top, int lengthUnit);
     bool OnInitDialog() override;
+    // A bottom step draws the stepping layer at the bottom.
+    void CalcDrawingLayout(bool up) override;
+    // One layer steps, the two others stay straight.
+    DlgPicture MakePicture() const override;
     bool isTop;
 };
 
@@ -78,13 +96,21 @@ class CDlgHoriFullStep : public CDlgBase {
 public:
     enum : int {
         kLeft = 3437, kRight = 3438, kShapeLabel = 3497, kShape = 3492, kOffset = 3430, kStepWidth = 3431,
-        kTaperLength = 3432, kFallWidth = 3433,
+        kTaperLength = 3432, kFallWidth = 3433, kPictureTitle = 3508, kPicture = 3509,
     };
+    static constexpr int kPictureWidth = 320, kPictureHeight = 220;
     // lengthUnit: the unit picture of the horizontal step grid's offset column.
     CDlgHoriFullStep(CGridBaseView* parentView, bool leftAllowed, bool rightAllowed, int lengthUnit);
     bool OnInitDialog() override;
     bool OnCommand(int controlId) override;
     void OnSelChange(int controlId) override;
+
+    // The plan view of the chosen side and shapes: the stepped edge, the
+    // centreline and the opposite edge, with the dimension lines.
+    DlgPicture MakePicture() const;
+    void RedrawPicture();
+    // The step-out shape drawn (-1: the edge does not come back).
+    virtual int ReturnShape() const { return -1; }
 
     bool leftAllowed, rightAllowed;
     int stepSide = 0;
@@ -111,9 +137,14 @@ class CDlgHoriLayerStep : public CDlgBase {
 public:
     enum : int {
         kLeft = 3437, kRight = 3438, kBoth = 3440, kOverwrite = 3427, kShape = 3492, kStepIn = 3495, kStepOut = 3496,
-        kOffset = 3430, kStepWidth = 3431, kTaperLength = 3432, kFallWidth = 3433,
+        kOffset = 3430, kStepWidth = 3431, kTaperLength = 3432, kFallWidth = 3433, kPictureTitle = 3508,
+        kPicture = 3509,
     };
     CDlgHoriLayerStep(CGridBaseView* parentView, int lengthUnit, int captionTip = 1206);
+    // The plan view of the edge of the side chosen (both: mirrored about
+    // the centreline) stepping in or out by the chosen shape.
+    DlgPicture MakePicture() const;
+    void RedrawPicture();
     bool OnInitDialog() override;
     bool OnCommand(int controlId) override;
     void OnSelChange(int controlId) override;
@@ -159,6 +190,7 @@ public:
     CDlgHoriRebateStep(CGridBaseView* parentView, bool leftAllowed, bool rightAllowed, int lengthUnit);
     bool OnInitDialog() override;
     void OnSelChange(int controlId) override;
+    int ReturnShape() const override { return GetComboSelection(kOutShape); }
 
     float rebateLength = 0.0f;
     bool hasStepOut = true;

@@ -95,6 +95,23 @@ public:
     // The name the container calls it by.
     void FitStepsToSpans(int flag) { FitStepsToFrame(); }
     void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
+    // Where a pane (0 left, 1 right) shows step stepIndex (0-based): x the
+    // farthest taper end of its rows on that side (the step itself without
+    // tapers), the frame model's point at or before it (the one before on
+    // the left pane when x lies on a point), the ratio of x between that
+    // point and the next, the side code (2 left, 1 right).
+    struct StepGraphicPlace {
+        float x = 0.0f;
+        short point = -1;
+        int side = 0;
+        int pane = 0;
+        float ratio = 0.0f;
+    };
+    bool GetStepGraphicPlace(int stepIndex, int pane, StepGraphicPlace& place) const;
+    // The cached pane graphics of steps first..last (negative: from the
+    // first, to the last) dropped and built again.
+    void RebuildRecordGraphics(short first, short last);
+    void BuildStepGraphic(int stepIndex, int pane);
 
     // What the layers data set tells the steps after it changed its slots
     // (it has renumbered its layers already): a layer made at a slot, count

@@ -269,6 +269,8 @@ void InStepsDataSet::AddGeneralStep(short stepNumber, bool overwrite, bool hasSt
     for (int r : rows) {
         if (r < 0 || r > lastVerticalRow.Get(stepNumber) || r >= verticalRows.GetExtent(1)) continue;
         StepAttributeRecord& row = verticalRows.At(stepNumber, r);
+        // A heading row steps nothing and keeps its mark.
+        if (row.shapeKind < 0) continue;
         if (r == 0)
             WriteRow(row, top, overwrite, hasStep, hasTaper);
         else

@@ -82,6 +82,33 @@ TEST_F(ModelStepsElements, AStepOfTheRibsSoffitDeepensItFromTheStepOn) {
     EXPECT_FLOAT_EQ(beyond.bottom, 250.0f);
 }
 
+TEST_F(ModelStepsElements, ARibsSoffitFallsOverItsTaperAndAStepOffTheRibDoesNothing) {
+    AddRib();
+    const sectiontest::Section plain = sectiontest::Properties(Model(), 4000.0f, 0, 1);
+    InStepsDataSet& st = *sets_->GetStepsDataSet();
+    const int s = AddStep(3000.0f);
+    int row = -1;
+    for (int r = 0; r <= st.lastVerticalRow.Get(s); ++r)
+        if (st.verticalRows.Get(s, r).shapeKind == 3 && st.verticalAttributes.Get(s, r) == 1) row = r;
+    ASSERT_GE(row, 0);
+    StepAttributeRecord& bottom = st.verticalRows.At(s, row);
+    bottom.stepThis = 'Y';
+    bottom.fallSize = 100.0f;
+    bottom.taperLength = 1000.0f;
+    sets_->RebuildModels(1);
+    // Half way down the taper, and past its end.
+    EXPECT_NEAR(sectiontest::Properties(Model(), 2999.0f, 0, 1).props.area, plain.props.area, 1.0);
+    EXPECT_NEAR(sectiontest::Properties(Model(), 3500.0f, 0, 1).props.area, plain.props.area + 400.0 * 50.0, 1.0);
+    EXPECT_NEAR(sectiontest::Properties(Model(), 4500.0f, 0, 1).props.area, plain.props.area + 400.0 * 100.0, 1.0);
+    // The same row's step moved off the rib's far end: nothing changes.
+    bottom.fallSize = bottom.taperLength = 0.0f;
+    bottom.stepSize = 50.0f;
+    bottom.stepOffset = 4500.0f;
+    sets_->RebuildModels(1);
+    EXPECT_NEAR(sectiontest::Properties(Model(), 4000.0f, 0, 1).props.area, plain.props.area, 1.0);
+    EXPECT_NEAR(sectiontest::Properties(Model(), 6900.0f, 0, 1).props.area, plain.props.area, 1.0);
+}
+
 TEST_F(ModelStepsElements, AWidthStepOfTheRibWidensIt) {
     AddRib();
     const sectiontest::Section plain = sectiontest::Properties(Model(), 4000.0f, 0, 1);

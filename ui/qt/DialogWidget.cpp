@@ -61,6 +61,46 @@ private:
     CDialogWidget* owner_;
 };
 
+// A picture control: the dialog's drawing scaled to the control, with the
+// texts of the edits its dimension labels name.
+class PictureArea : public QWidget {
+public:
+    PictureArea(CDlgBase& dialog, int id, QWidget* parent) : QWidget(parent), dialog_(dialog), id_(id) {
+        setMinimumSize(320, 200);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const DlgControl* c = dialog_.FindControl(id_);
+        if (!c || c->drawing.width <= 0 || c->drawing.height <= 0) return;
+        const DlgPicture& pic = c->drawing;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double k = std::min(width() / double(pic.width), height() / double(pic.height));
+        p.translate((width() - pic.width * k) / 2.0, 0.0);
+        auto at = [k](int x, int y) { return QPointF(x * k, y * k); };
+        for (const DlgPictureLine& l : pic.lines) {
+            QPen pen(Qt::black, 1.0);
+            if (l.pen == DlgPictureLine::dottedRed) pen = QPen(Qt::red, 1.0, Qt::DotLine);
+            else if (l.pen == DlgPictureLine::dimension) pen = QPen(QColor(0, 0, 255), 1.0);
+            else if (l.pen == DlgPictureLine::centreline) pen = QPen(QColor(175, 238, 238), 1.0);
+            p.setPen(pen);
+            for (size_t i = 1; i < l.points.size(); ++i)
+                p.drawLine(at(l.points[i - 1].first, l.points[i - 1].second), at(l.points[i].first, l.points[i].second));
+        }
+        for (const DlgPictureLabel& label : pic.labels) {
+            p.setPen(label.controlId != 0 ? QColor(0, 0, 255) : QColor(Qt::black));
+            const std::string text = label.controlId != 0 ? dialog_.GetItemText(label.controlId) : label.text;
+            if (!text.empty()) p.drawText(at(label.x, label.y), Q(text));
+        }
+    }
+
+private:
+    CDlgBase& dialog_;
+    int id_;
+};
+
 }  // namespace dialogwidget
 
 void CDialogWidget::SetShownHook(std::function<void(CDialogWidget&)> hook) {
@@ -181,6 +221,10 @@ void CDialogWidget::Build() {
             w = b;
             break;
         }
+        case DlgControl::picture: {
+            w = new dialogwidget::PictureArea(dialog_, id, parentOf);
+            break;
+        }
         case DlgControl::grid: {
             w = new CDialogGridWidget(dynamic_cast<CDruxDlgGridWnd*>(dialog_.GetGridControl(id)), this);
             break;
@@ -240,6 +284,8 @@ void CDialogWidget::Sync(const DlgControl& c) {
     const QString text = dialogwidget::Q(c.text);
     if (auto* g = qobject_cast<CDialogGridWidget*>(w)) {
         g->SyncAll();
+    } else if (c.kind == DlgControl::picture) {
+        w->update();
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text() != text) e->setText(text);
         if (c.selEnd > c.selStart) e->setSelection(c.selStart, c.selEnd - c.selStart);
@@ -390,7 +436,14 @@ void CDialogWidget::reject() {
 }
 
 void CDialogWidget::AfterEvent() {
-    if (dialog_.IsEnded()) done(dialog_.GetResult());
+    if (dialog_.IsEnded()) {
+        done(dialog_.GetResult());
+        return;
+    }
+    // The drawings show the values just typed.
+    for (const DlgControl& c : dialog_.GetControls())
+        if (c.kind == DlgControl::picture)
+            if (QWidget* w = ControlWidget(c.id)) w->update();
 }
 
 int QtDialogPort::RunModal(CDlgBase& dialog) {

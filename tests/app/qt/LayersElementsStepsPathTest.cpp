@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -31,6 +34,8 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/MessageViewWidget.h"
+#include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "grid/ElementViews.h"
@@ -212,12 +217,24 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     CGridViewWidget* vertical = Grid(8, 95);
     ASSERT_NE(vertical, nullptr);
     ASSERT_GT(vertical->View().GetRowCount(), vertical->View().GetHeaderRowCount());
-    WhenDialogsShown({{466, [](CDialogWidget& w) {
+    WhenDialogsShown({{466, [this](CDialogWidget& w) {
+                           // The longitudinal section is drawn under the values.
+                           QWidget* picture = w.findChild<QWidget*>(QString::number(CDlgFullStep::kPicture));
+                           ASSERT_NE(picture, nullptr);
+                           EXPECT_TRUE(picture->isVisible());
                            Click(w, CDlgFullStep::kStepDown);
                            auto* shape = w.findChild<QComboBox*>(QString::number(CDlgFullStep::kShape));
                            ASSERT_NE(shape, nullptr);
                            EXPECT_EQ(shape->currentText().toStdString(), "Step");
                            Type(w, CDlgFullStep::kStepDepth, "50");
+                           const QImage shot = ShotOf(picture, "full_step_dialog_picture");
+                           // Lines are drawn: not every pixel is the background's.
+                           bool drawn = false;
+                           for (int y = 0; y < shot.height() && !drawn; y += 2)
+                               for (int x = 0; x < shot.width() && !drawn; x += 2)
+                                   drawn = shot.pixelColor(x, y) != shot.pixelColor(0, 0);
+                           EXPECT_TRUE(drawn);
+                           ShotOf(&w, "full_step_dialog");
                        }}});
     ClickButton(CStepVerticalView::kFullStep);
     CDialogWidget::SetShownHook(nullptr);
@@ -237,6 +254,18 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     QAction* toPoint = Button(CStepHorizontalView::kFullToPoint);
     ASSERT_NE(toPoint, nullptr);
     EXPECT_TRUE(toPoint->isEnabled());
+    // Its dialog draws the plan of the edge it steps; cancelled here.
+    WhenDialogsShown({{2131, [this](CDialogWidget& w) {
+                           QWidget* plan = w.findChild<QWidget*>(QString::number(CDlgHoriFullStep::kPicture));
+                           ASSERT_NE(plan, nullptr);
+                           EXPECT_TRUE(plan->isVisible());
+                           ShotOf(&w, "horizontal_step_dialog");
+                           QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+                       }}});
+    toPoint->trigger();
+    QApplication::processEvents();
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(seen_, std::vector<int>{2131});
     QAction* rebate = Button(CStepHorizontalView::kRebateToPoint);
     ASSERT_NE(rebate, nullptr);
     EXPECT_FALSE(rebate->isEnabled());
@@ -373,6 +402,71 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
 }
 
 // Run by the test above as a second process.
+// Tools > Check Logic on a frame whose step has a width row tapering off
+// the frame's start: message 15138 in the message window, and a double
+// click on it opens the Steps page at that step's width table; the same
+// taper run to the right is not reported.
+TEST_F(LayersElementsStepsPath, CheckLogicReportsATaperOffTheFrameAndOpensTheStepsPageAtIt) {
+    NewThreeSpanPlate();
+    InStepsDataSet& st = *Sets().GetStepsDataSet();
+    InSpansDataSet& spans = *Sets().GetSpansDataSet();
+    ASSERT_LT(spans.spanPosition.Get(0, 1), -100.0f);
+    // A step 100 mm past the frame's start.
+    ASSERT_EQ(st.InsertStep(-1), 1);
+    st.stepRecords.At(1).referenceColumn = 0;
+    st.stepRecords.At(1).distance = 100.0f;
+    ASSERT_GE(st.lastHorizontalRow.Get(1), 0);
+    StepAttributeRecord& width = st.horizontalRows.At(1, 0);
+    width.stepThis = 'Y';
+    width.fallSize = 50.0f;
+    width.taperLength = -500.0f;
+    auto checkLogic = [this]() {
+        QAction* action = window_->CommandAction(12777);
+        EXPECT_NE(action, nullptr);
+        if (action) action->trigger();
+        QApplication::processEvents();
+        int found = -1;
+        for (int i = 0; i < Sets().GetErrorCount(); ++i)
+            if (Sets().GetError(i)->msgId == 15138) found = i;
+        return found;
+    };
+    const int line = checkLogic();
+    ASSERT_GE(line, 0);
+    const CError posted = *Sets().GetError(line);
+    EXPECT_EQ(posted.gridId, 94);
+    EXPECT_EQ(posted.record, 0);
+    EXPECT_EQ(posted.field, 4);
+    EXPECT_EQ(posted.sub, 0);
+    QDockWidget* messages = window_->DockNode(89);
+    ASSERT_NE(messages, nullptr);
+    auto* view = qobject_cast<CMessageViewWidget*>(messages->widget());
+    ASSERT_NE(view, nullptr);
+    QPlainTextEdit* edit = view->Edit();
+    ASSERT_LT(line, edit->document()->blockCount());
+    EXPECT_EQ(edit->document()->findBlockByNumber(line).text().toStdString(), posted.GetText());
+    // The double click opens the steps page with the width table shown.
+    QTextCursor at(edit->document()->findBlockByNumber(line));
+    edit->setTextCursor(at);
+    edit->ensureCursorVisible();
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, edit->cursorRect(at).center());
+    QApplication::processEvents();
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(8);
+    ASSERT_NE(page, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* tabs = Page(8)->findChild<QTabWidget*>("CStepsTabWnd");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    CGridViewWidget* horizontal = Grid(8, 94);
+    ASSERT_NE(horizontal, nullptr);
+    int row = -1, col = -1;
+    ASSERT_TRUE(horizontal->View().GetCurrentCell(row, col));
+    EXPECT_EQ(row, horizontal->View().GetHeaderRowCount());
+    EXPECT_EQ(col, horizontal->View().GetHeaderColCount() + 4);
+    Shot("steps_check_logic");
+    // The same taper to the right stays on the frame.
+    width.taperLength = 500.0f;
+    EXPECT_LT(checkLogic(), 0);
+}
+
 TEST_F(LayersElementsStepsPath, DISABLED_SecondRunShowsTheValues) {
     const char* file = std::getenv(kFileVar);
     ASSERT_TRUE(file && *file);

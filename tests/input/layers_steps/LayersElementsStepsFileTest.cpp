@@ -86,9 +86,14 @@ TEST_F(LayersElementsStepsFile, EveryRecordComesBackFromAFreshRun) {
     for (int i = 0; i < 5; ++i) {
         ASSERT_EQ(steps.InsertStep(-1), 1);
         steps.stepRecords.At(i + 1).referenceColumn = static_cast<short>(1 + i % 3);
-        steps.stepRecords.At(i + 1).distance = 500.0f + 100.0f * i;
+        // The last step lies inside the elements of span 2 and has their rows.
+        steps.stepRecords.At(i + 1).distance = i == 4 ? 4000.0f : 500.0f + 100.0f * i;
+        if (i == 4) steps.SyncStepElementRows(5);
         steps.AddFullStep(static_cast<short>(i + 1), true, true, true, 20.0f, 1000.0f, 100.0f, 30.0f, 0.0f);
     }
+    int elementRows = 0;
+    for (int r = 0; r <= steps.lastVerticalRow.Get(5); ++r) elementRows += steps.verticalRows.Get(5, r).shapeKind >= 3;
+    EXPECT_EQ(elementRows, 4);
     sets.ApplyGeometryChanges();
     const std::vector<uint8_t> layersRecord = RecordOf(layers), elementsRecord = RecordOf(el),
                                stepsRecord = RecordOf(steps);

@@ -14,6 +14,7 @@
 #include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
+#include "model/FrameModel.h"
 #include "tests/app/FileNewFrame.h"
 
 namespace steps_follow_edits_test {
@@ -86,7 +87,6 @@ protected:
 
 TEST_F(StepsFollowEdits, ANewStepHasTheRowsOfTheElementsThatHoldItWithinTheirTolerance) {
     AddElement(0);
-    const std::string layersOnlyV = Kinds(*st_, AddStepAt(5000.0f), true);
     struct Case {
         float x;
         bool inside;
@@ -109,7 +109,6 @@ TEST_F(StepsFollowEdits, ANewStepHasTheRowsOfTheElementsThatHoldItWithinTheirTol
         EXPECT_EQ(h[h.size() - 5], "-2 -2 0 Element");
         for (int i = 0; i < 4; ++i) EXPECT_EQ(h[h.size() - 4 + i], "3 1 " + std::to_string(4 + i) + " new element");
     }
-    (void)layersOnlyV;
 }
 
 TEST_F(StepsFollowEdits, ACircularElementsRowsFollowTheTrapezoidalOnesAndOneRowOfWidth) {
@@ -165,6 +164,119 @@ TEST_F(StepsFollowEdits, PastedElementsStepWhereTheyLie) {
     ASSERT_TRUE(el_->CopyElements(0, {0}));
     ASSERT_TRUE(el_->PasteElements(0, 1));
     EXPECT_NE(Kinds(*st_, s, true).find("-2:-2 3:1 3:1 3:2 3:2 "), std::string::npos) << Kinds(*st_, s, true);
+}
+
+TEST_F(StepsFollowEdits, AFullStepStepsTheElementRowsAndLeavesTheHeadingMarked) {
+    AddElement(0);
+    const int s = AddStepAt(4000.0f);
+    st_->AddFullStep(static_cast<short>(s), true, true, false, 0.0f, 0.0f, 0.0f, 50.0f, 0.0f);
+    int heading = -1, stepped = 0;
+    for (int r = 0; r <= st_->lastVerticalRow.Get(s); ++r) {
+        const StepAttributeRecord& row = st_->verticalRows.Get(s, r);
+        if (row.shapeKind == -2) heading = r;
+        if (row.shapeKind == 3 && row.stepThis == 'Y') ++stepped;
+    }
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(st_->verticalRows.Get(s, heading).stepThis, static_cast<char>(0xFE));
+    EXPECT_EQ(stepped, 2);
+    // The element deleted, its rows and the heading go.
+    ASSERT_TRUE(el_->DeleteElements(0, 0, 1));
+    EXPECT_EQ(Kinds(*st_, s, true).find("-2:-2"), std::string::npos) << Kinds(*st_, s, true);
+}
+
+TEST_F(StepsFollowEdits, WidthTablesAreMadeAgainFromTheLayersAndTheElements) {
+    AddElement(1);
+    const int s = AddStepAt(4000.0f), t = AddStepAt(12000.0f);
+    const std::string inside = Kinds(*st_, s, false), outside = Kinds(*st_, t, false);
+    ASSERT_NE(inside.find("4:1"), std::string::npos);
+    // Rows lost or scrambled are made again in the order a new step has.
+    st_->lastHorizontalRow.At(s) = -1;
+    st_->horizontalRows.At(t, 0).shapeIndex = 9;
+    st_->RebuildWidthRows();
+    EXPECT_EQ(Kinds(*st_, s, false), inside);
+    EXPECT_EQ(Kinds(*st_, t, false), outside);
+    // A new element is added to the steps it holds with the later ones
+    // renumbered.
+    ASSERT_TRUE(el_->AddElement(0, 1, 0));
+    ElementRecord& e = el_->elementRecords.At(1, 1);
+    e.leftReferenceColumn = 2;
+    e.leftDistance = 1000.0f;
+    e.rightReferenceColumn = 3;
+    e.rightDistance = -1000.0f;
+    st_->AddElementToSteps(1, 1);
+    EXPECT_NE(Kinds(*st_, t, true).find("-2:-2 4:1 4:1"), std::string::npos) << Kinds(*st_, t, true);
+    EXPECT_NE(Kinds(*st_, s, true).find("4:2 4:2"), std::string::npos) << Kinds(*st_, s, true);
+}
+
+TEST_F(StepsFollowEdits, ThePanesShowAStepAtItsFarthestTaperEndsOnEachSide) {
+    const int s = AddStepAt(4000.0f);
+    InStepsDataSet::StepGraphicPlace left, right;
+    ASSERT_TRUE(st_->GetStepGraphicPlace(s - 1, 0, left));
+    ASSERT_TRUE(st_->GetStepGraphicPlace(s - 1, 1, right));
+    // No taper: both panes at the step.
+    EXPECT_FLOAT_EQ(left.x, 4000.0f);
+    EXPECT_FLOAT_EQ(right.x, 4000.0f);
+    EXPECT_EQ(left.side, 2);
+    EXPECT_EQ(right.side, 1);
+    // Tapers to both sides, stepped or not: the farthest ends.
+    st_->verticalRows.At(s, 0).taperLength = -600.0f;
+    st_->verticalRows.At(s, 1).stepOffset = 100.0f;
+    st_->verticalRows.At(s, 1).taperLength = 900.0f;
+    ASSERT_GE(st_->lastHorizontalRow.Get(s), 0);
+    st_->horizontalRows.At(s, 0).taperLength = -300.0f;
+    ASSERT_TRUE(st_->GetStepGraphicPlace(s - 1, 0, left));
+    ASSERT_TRUE(st_->GetStepGraphicPlace(s - 1, 1, right));
+    EXPECT_FLOAT_EQ(left.x, 3400.0f);
+    EXPECT_FLOAT_EQ(right.x, 5000.0f);
+    // The model's point at or before each place, with the ratio to the next.
+    const FrameModel& m = *sets_->GetSectionModel();
+    ASSERT_GE(right.point, 1);
+    EXPECT_LE(m.GetPointLocation(right.point), 5000.0f + 0.01f);
+    if (right.point < m.pointCount) EXPECT_GT(m.GetPointLocation(right.point + 1), 5000.0f);
+    EXPECT_GE(right.ratio, 0.0f);
+    EXPECT_LT(right.ratio, 1.0f);
+    // A step on a model point (the frame's last): the left pane shows the
+    // stretch that ends there.
+    const int last = m.pointCount;
+    ASSERT_GE(last, 2);
+    const int on = AddStepAt(m.GetPointLocation(last));
+    ASSERT_TRUE(st_->GetStepGraphicPlace(on - 1, 0, left));
+    ASSERT_TRUE(st_->GetStepGraphicPlace(on - 1, 1, right));
+    EXPECT_EQ(right.point, last);
+    EXPECT_EQ(left.point, last - 1);
+    EXPECT_FALSE(st_->GetStepGraphicPlace(st_->numOfSteps, 0, left));
+    st_->RebuildRecordGraphics(-1, -1);
+}
+
+// The general data's Member Type cell, as the general data page edits it:
+// the step gets the beam's flange widths and a level row for each layer the
+// beam brings; back to a slab, the flange rows go.
+TEST_F(StepsFollowEdits, AMemberTypeEditBringsTheBeamsRowsToTheSteps) {
+    InGeneralDataSet* g = sets_->GetGeneralDataSet();
+    const int s = AddStepAt(2000.0f);
+    const short slab = ly_->partLayer.Get(InLayersDataSet::kSlabPanel);
+    const std::string flange = "1:" + std::to_string(slab + 1) + " ";
+    ASSERT_EQ(Kinds(*st_, s, false).find(flange), std::string::npos);
+    const int levelRows = st_->lastVerticalRow.Get(s);
+    g->memberType = 1;
+    ASSERT_TRUE(g->OnCellValueChanged(0, 7, 0, 0, 0, nullptr));
+    EXPECT_NE(Kinds(*st_, s, false).find(flange + flange), std::string::npos) << Kinds(*st_, s, false);
+    // One level row per layer, in layer order.
+    int layerRows = 0, previous = -1;
+    for (int r = 0; r <= st_->lastVerticalRow.Get(s); ++r) {
+        const StepAttributeRecord& row = st_->verticalRows.Get(s, r);
+        if (row.shapeKind != 0) continue;
+        EXPECT_GT(row.shapeIndex, previous) << Kinds(*st_, s, true);
+        previous = row.shapeIndex;
+        ++layerRows;
+    }
+    int layers = 0;
+    for (short k = st_->FirstUsableLayerSlot(); k <= ly_->lastLayer; ++k) ++layers;
+    EXPECT_EQ(layerRows, layers) << Kinds(*st_, s, true);
+    EXPECT_GE(st_->lastVerticalRow.Get(s), levelRows);
+    g->memberType = 0;
+    ASSERT_TRUE(g->OnCellValueChanged(0, 7, 0, 0, 0, nullptr));
+    EXPECT_EQ(Kinds(*st_, s, false).find("1:"), std::string::npos) << Kinds(*st_, s, false);
 }
 
 TEST_F(StepsFollowEdits, AddedAndDeletedLayersBringAndTakeTheirRowsInEveryStep) {
