@@ -106,6 +106,8 @@ struct FrameDocumentHooks {
     // Rebuilds the flexural design branch of the output tree for that many
     // design strips (the sign ignored).
     std::function<void(CDruxDoc& doc, int strips)> rebuildFlexuralDesignBranch;
+    // Disables (true) or enables the earthquake nodes of the output tree.
+    std::function<void(CDruxDoc& doc, bool disable)> disableEarthquakeNodes;
 };
 FrameDocumentHooks& FrameDocHooks();
 

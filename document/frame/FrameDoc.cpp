@@ -1,5 +1,8 @@
 #include "document/frame/FrameDoc.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include <cctype>
 #include <exception>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "document/GridDataItem.h"
 #include "foundation/CStr.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "input/prestress/TendonProf.h"
 #include "model/FrameModel.h"
 #include "design/OutBeamShear.h"
@@ -99,6 +103,13 @@ void InstallContainerHooks() {
             auto* tree = dynamic_cast<COutputTreeDoc*>(doc.GetOutputTreeDoc());
             if (!tree) return;
             tree->DisablePrestressNodes(disable);
+            DocWindow().RefreshTree(tree);
+        };
+    if (!hooks.disableEarthquakeNodes)
+        hooks.disableEarthquakeNodes = [](CDruxDoc& doc, bool disable) {
+            auto* tree = dynamic_cast<COutputTreeDoc*>(doc.GetOutputTreeDoc());
+            if (!tree) return;
+            tree->SetEarthquakeDisabled(disable);
             DocWindow().RefreshTree(tree);
         };
     if (!hooks.rebuildFlexuralDesignBranch)
@@ -284,6 +295,23 @@ bool CFrameDoc::EnsureDefaultsDocuments() {
     return DocHost().EnsureDefaultsDocOpen(232) && DocHost().EnsureDefaultsDocOpen(259);
 }
 
+void CFrameDoc::GreyWhatTheFrameHasNot() {
+    InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr;
+    if (!general) return;
+    if (m_pOutputTreeDoc) {
+        m_pOutputTreeDoc->RebuildFlexuralDesignBranch(general->GetStripCount());
+        m_pOutputTreeDoc->DisablePrestressNodes(general->GetPrestressedIndicator() == 'N');
+        m_pOutputTreeDoc->DisablePreExistingNodes(true);
+        DocWindow().RefreshTree(m_pOutputTreeDoc);
+    }
+    if (m_pFrameTreeDoc) {
+        // The Prestress page belongs to prestressed frames.
+        const int node = m_pFrameTreeDoc->FindNthItemByViewId(16, 1);
+        if (node >= 0) m_pFrameTreeDoc->SetItemDisabled(node, general->GetPrestressedIndicator() == 'N', true);
+        DocWindow().RefreshTree(m_pFrameTreeDoc);
+    }
+}
+
 bool CFrameDoc::OnNewDocument() {
     if (!CDruxDoc::OnNewDocument()) return false;
     if (!m_pDataSets) {
@@ -299,6 +327,7 @@ bool CFrameDoc::OnNewDocument() {
         m_pDataSets->ApplyNewFrameData(TheNewFrameSettings());
     }
     SetModifiedFlag(true);
+    GreyWhatTheFrameHasNot();
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }
@@ -349,7 +378,28 @@ void UpgradePatternLiveLoad(FrameDataSets& sets, int version) {
     else data->UpdatePatternLoadingNodes();
 }
 
+// Output trees of files before 6.2.1.4 and before 6.5.5 lack nodes of the
+// flexural design branch that later versions added: the branch is built
+// again for the frame's strips, and before 6.2.1.4 the pre-existing design
+// nodes follow the reinforcement's pre-existing layers.
+constexpr int kLastVersionBefore6214 = 6213;
+constexpr int kFirstVersionWithCurrentTree = 60505000;
+
 }  // namespace frame_after_read
+
+void CFrameDoc::UpgradeOutputTree(int version) {
+    if (!m_pOutputTreeDoc || !m_pDataSets || version <= 0) return;
+    InGeneralDataSet* general = m_pDataSets->GetGeneralDataSet();
+    if (!general) return;
+    const bool before6214 = version <= frame_after_read::kLastVersionBefore6214;
+    const bool before655 = version < frame_after_read::kFirstVersionWithCurrentTree;
+    if (!before6214 && !before655) return;
+    m_pOutputTreeDoc->RebuildFlexuralDesignBranch(general->GetStripCount());
+    if (general->GetPrestressedIndicator() == 'N') m_pOutputTreeDoc->DisablePrestressNodes(true);
+    if (before6214)
+        if (InReinfDataSet* reinforcement = m_pDataSets->GetReinfDataSet()) reinforcement->RefreshPreExistingNodes();
+    DocWindow().RefreshTree(m_pOutputTreeDoc);
+}
 
 bool CFrameDoc::OnOpenDocument(const std::string& path) {
     if (!m_pDataSets && !EnsureDefaultsDocuments()) {
@@ -375,6 +425,7 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
         frame_after_read::RefillOldEarthquakeValues(*m_pDataSets, GetFileVersion());
         frame_after_read::UpgradePatternLiveLoad(*m_pDataSets, GetFileVersion());
     }
+    UpgradeOutputTree(GetFileVersion());
     DocHost().AddUndoStep(LoadStr(kInitialUndoLabel), this);
     return true;
 }

@@ -104,6 +104,16 @@ public:
     // extension, so that saving never writes over it.
     void SetPathName(const std::string& path, bool addToRecentList = true) override;
 
+    // After an open: the output tree of a file before 6.5.5 (60505000) gets
+    // its flexural design branch again for the frame's strips; one of 6213
+    // or older also has its pre-existing design nodes follow the
+    // reinforcement. Newer files keep their tree.
+    void UpgradeOutputTree(int version);
+    // A new frame's trees: the output tree's flexural branch for its strips,
+    // and the input and output prestress nodes of a frame without prestress
+    // and the pre-existing load nodes greyed.
+    void GreyWhatTheFrameHasNot();
+
     // The name of the results XML file beside a frame file: "Frame1.kpf"
     // gives "Frame1_kpf_output.xml"; a name without an extension gets
     // "_output.xml" appended.

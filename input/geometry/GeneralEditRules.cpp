@@ -427,12 +427,17 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             break;
         case kRowEarthquakeDesign:
             if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr) design->UpdateEarthquakeDesign(1);
+            // The earthquake results belong to frames designed for it.
+            if (CDruxDoc* doc = sets ? sets->GetDocument() : nullptr)
+                if (FrameDocHooks().disableEarthquakeNodes) FrameDocHooks().disableEarthquakeNodes(*doc, earthquakeDesign == 0);
             MarkForUpdate(12);
             MarkForUpdate(117);
             break;
         case kRowEurocodeBasis:
             // The two bases are Eurocode 2's own.
             if (designCodeIdx != kEurocode2) eurocodeCombinationBasis = 0;
+            // The default combinations follow the basis.
+            if (InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr) loads->CreateDefaultCombinations();
             break;
         default:
             break;

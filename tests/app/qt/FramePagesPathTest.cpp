@@ -148,7 +148,8 @@ TEST_F(FramePagesPath, GeometryHeadersShowPicturesAndNameTheirColumns) {
 
 // The tabs of the pages with tab windows carry their titles.
 TEST_F(FramePagesPath, TabsShowTheirTitles) {
-    ASSERT_NE(NewPlate(), nullptr);
+    // Prestressed: the Prestress page is open to prestressed frames only.
+    ASSERT_NE(NewPlate(true), nullptr);
     struct Case {
         int page;
         const char* window;

@@ -26,6 +26,7 @@
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
@@ -409,4 +410,31 @@ TEST_F(LegacyFrameFile, DISABLED_SecondRunOpensTheConvertedFrame) {
     EXPECT_FLOAT_EQ(sets.GetDesignDataSet()->phiFlexure, 0.8f);
     // The six ultimate combinations of the file's first group.
     EXPECT_EQ(sets.GetLoadsDataSet()->combinationCount.Get(1), 6);
+}
+
+// Every cut of a good file, and every token of its header made a stray
+// text, is refused with the archive's bad-index cause or read whole; none
+// brings the reader down.
+TEST_F(LegacyFrameFile, CutAndGarbledFilesAreRefusedCleanly) {
+    const std::string good = Text(DatFile()).substr(4);
+    std::vector<std::string> inputs;
+    for (size_t cut = 0; cut < good.size(); cut += 23) inputs.push_back(good.substr(0, cut));
+    for (size_t at = good.find(','); at != std::string::npos && at < 400; at = good.find(',', at + 1))
+        inputs.push_back(good.substr(0, at + 1) + "\"x\"" + good.substr(at + 1));
+    int refused = 0;
+    for (const std::string& text : inputs) {
+        CFrameDoc doc;
+        doc.EnsureDataSets(false);
+        doc.CreateOutputItems();
+        try {
+            for (int pass : {1, 0}) {
+                Archive ar(std::vector<uint8_t>(text.begin(), text.end()), "cut.dat", &doc);
+                doc.GetDataSets()->ReadLegacyFile(ar, pass);
+            }
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.cause, ArchiveException::badIndex) << e.what();
+            ++refused;
+        }
+    }
+    EXPECT_GE(refused, static_cast<int>(inputs.size()) - 2);
 }

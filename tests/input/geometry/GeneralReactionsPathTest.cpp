@@ -498,3 +498,23 @@ TEST_F(GeneralReactionsPath, ThePrestressNodesAndFactorsFollowTheReinforcementTy
 }
 
 }  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// The earthquake results of the output tree are there for a frame designed
+// for earthquakes only: greyed for None, open for Moderate and High Risk.
+TEST_F(GeneralReactionsPath, TheEarthquakeNodesFollowTheEarthquakeDesign) {
+    FrameDataSets& sets = NewFlatPlate(3);
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    CTreeDoc* output = sets.GetDocument()->GetOutputTreeDoc();
+    ASSERT_NE(output, nullptr);
+    const int node = output->FindItemByLabel(21796);
+    ASSERT_GE(node, 0);
+    EXPECT_TRUE(output->IsItemDisabled(node));
+    for (const auto& [risk, disabled] : {std::pair{1, false}, std::pair{0, true}, std::pair{2, false}}) {
+        TypeCell(g, 0, 0, 22, static_cast<float>(risk));
+        EXPECT_EQ(output->IsItemDisabled(node), disabled) << risk;
+    }
+}
+
+}  // namespace general_reactions_path_test
