@@ -35,7 +35,7 @@ constexpr int kDlgLButtonDown = 2;
 
 // A control of a dialog.
 struct DlgControl {
-    enum Kind { edit, label, button, radio, check, spin, group, combo, grid };
+    enum Kind { edit, label, button, radio, check, spin, group, combo, grid, tree };
     int id = 0;
     Kind kind = edit;
     std::string text;
@@ -49,7 +49,9 @@ struct DlgControl {
     bool isDefault = false;  // the default push button
     int buddy = 0;           // spin buttons: the edit they step
     int selStart = 0, selEnd = 0;
-    // Drop lists: the items shown and the selected one (-1 none).
+    // Drop lists: the items shown and the selected one (-1 none). A tree
+    // lists its items in order, each led by two blanks per level below the
+    // top.
     std::vector<std::string> items;
     int selection = -1;
     // Multi-column drop lists: the text the rows and titles come from

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -181,6 +182,20 @@ void CDialogWidget::Build() {
             w = b;
             break;
         }
+        case DlgControl::tree: {
+            // The items come in order, two blanks per level; a click
+            // selects the item by its place in that order.
+            auto* t = new QTreeWidget(parentOf);
+            t->setHeaderHidden(true);
+            t->setMinimumSize(360, 240);
+            connect(t, &QTreeWidget::currentItemChanged, this, [this, id, t](QTreeWidgetItem* item) {
+                if (syncing_ || !item) return;
+                dialog_.SelectComboFromWindow(id, item->data(0, Qt::UserRole).toInt());
+                AfterEvent();
+            });
+            w = t;
+            break;
+        }
         case DlgControl::grid: {
             w = new CDialogGridWidget(dynamic_cast<CDruxDlgGridWnd*>(dialog_.GetGridControl(id)), this);
             break;
@@ -253,6 +268,23 @@ void CDialogWidget::Sync(const DlgControl& c) {
         k->setChecked(c.checked);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
+    } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+        t->clear();
+        std::vector<QTreeWidgetItem*> levels;
+        QTreeWidgetItem* selected = nullptr;
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const std::string& line = c.items[i];
+            const size_t depth = line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' ') / 2;
+            auto* item = depth == 0 || levels.empty() ? new QTreeWidgetItem(t)
+                                                       : new QTreeWidgetItem(levels[std::min(depth, levels.size()) - 1]);
+            item->setText(0, dialogwidget::Q(line.substr(std::min(line.size(), depth * 2))));
+            item->setData(0, Qt::UserRole, static_cast<int>(i));
+            levels.resize(depth);
+            levels.push_back(item);
+            if (static_cast<int>(i) == c.selection) selected = item;
+        }
+        t->expandAll();
+        if (selected) t->setCurrentItem(selected);
     } else if (auto* box = qobject_cast<QComboBox*>(w)) {
         auto* table = qobject_cast<CMultiColComboBox*>(w);
         if (table && table->Table() != c.table) table->SetTable(c.table);
