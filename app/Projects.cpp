@@ -673,6 +673,15 @@ void CDruxProjExpDlg::RefreshTreeControl() {
     EnableItem(kDeleteLink, at && at != tree_.GetRoot());
 }
 
+void CDruxProjExpDlg::OnTreeDrop(int controlId, int item, int target) {
+    if (controlId != kTree) return;
+    const auto items = Flatten();
+    if (item < 0 || target < 0 || item >= static_cast<int>(items.size()) || target >= static_cast<int>(items.size())) return;
+    if (tree_.DropItem(items[static_cast<size_t>(item)], items[static_cast<size_t>(target)]) && !projectFile_.empty())
+        WriteProjectFile(projectFile_);
+    RefreshTreeControl();
+}
+
 void CDruxProjExpDlg::OnSelChange(int controlId) {
     if (controlId == kTree) {
         const auto items = Flatten();

@@ -185,6 +185,9 @@ public:
     bool OnCommand(int controlId) override;
     void OnOK() override;
     void OnSelChange(int controlId) override;
+    // A dragged item dropped onto a folder moves there on disk and in the
+    // tree, and the project is saved.
+    void OnTreeDrop(int controlId, int item, int target) override;
 
     std::string GetDisplayName() const;
     bool SaveProject();

@@ -243,6 +243,9 @@ public:
     virtual void OnEditChange(int controlId) {}
     // The selection of a drop list changed.
     virtual void OnSelChange(int controlId) {}
+    // An item of a tree was dropped onto another (places in the tree's
+    // order of items).
+    virtual void OnTreeDrop(int controlId, int item, int target) {}
     // Seen before the focused control handles it: the Tab key going down
     // (kDlgTabDown) or the left mouse button going down (kDlgLButtonDown).
     virtual void PreTranslateMessage(int message) {}

@@ -14,7 +14,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDropEvent>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +35,33 @@
 #include "ui/qt/TransBmp.h"
 
 namespace dialogwidget {
+
+// A tree whose drops go to the dialog: the dialog moves the item (and
+// whatever it stands for) and shows the tree again.
+class DialogTree : public QTreeWidget {
+public:
+    DialogTree(QWidget* parent, std::function<void(int, int)> dropped) : QTreeWidget(parent), dropped_(std::move(dropped)) {
+        setDragEnabled(true);
+        setAcceptDrops(true);
+        setDropIndicatorShown(true);
+        setDragDropMode(QAbstractItemView::DragDrop);
+        setDefaultDropAction(Qt::MoveAction);
+    }
+
+protected:
+    void dropEvent(QDropEvent* event) override {
+        QTreeWidgetItem* moved = currentItem();
+        QTreeWidgetItem* onto = itemAt(event->position().toPoint());
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+        if (moved && onto && moved != onto)
+            dropped_(moved->data(0, Qt::UserRole).toInt(), onto->data(0, Qt::UserRole).toInt());
+    }
+
+private:
+    std::function<void(int, int)> dropped_;
+};
+
 
 std::function<void(CDialogWidget&)>& ShownHook() {
     static std::function<void(CDialogWidget&)> hook;
@@ -185,7 +215,11 @@ void CDialogWidget::Build() {
         case DlgControl::tree: {
             // The items come in order, two blanks per level; a click
             // selects the item by its place in that order.
-            auto* t = new QTreeWidget(parentOf);
+            auto* t = new dialogwidget::DialogTree(parentOf, [this, id](int item, int target) {
+                dialog_.OnTreeDrop(id, item, target);
+                QMetaObject::invokeMethod(this, [this, id] { ControlChanged(id); }, Qt::QueuedConnection);
+                AfterEvent();
+            });
             t->setHeaderHidden(true);
             t->setMinimumSize(360, 240);
             connect(t, &QTreeWidget::currentItemChanged, this, [this, id, t](QTreeWidgetItem* item) {
@@ -269,6 +303,21 @@ void CDialogWidget::Sync(const DlgControl& c) {
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
     } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+        // The items are made again only when they changed; otherwise the
+        // selection follows the dialog's.
+        QStringList lines;
+        for (const std::string& line : c.items) lines << dialogwidget::Q(line);
+        if (t->property("druxItems").toStringList() == lines && t->topLevelItemCount() > 0) {
+            QTreeWidgetItemIterator it(t);
+            for (; *it; ++it)
+                if ((*it)->data(0, Qt::UserRole).toInt() == c.selection) {
+                    if (t->currentItem() != *it) t->setCurrentItem(*it);
+                    break;
+                }
+            syncing_ = false;
+            return;
+        }
+        t->setProperty("druxItems", lines);
         t->clear();
         std::vector<QTreeWidgetItem*> levels;
         QTreeWidgetItem* selected = nullptr;

@@ -5,12 +5,18 @@
 // Project menu lists the folder and the frame (id 1300), and choosing the
 // frame opens it.
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <memory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include "app/Projects.h"
 #include "defaults/documents/DefaultProvider.h"
@@ -143,6 +149,79 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
     file->trigger();
     ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_EQ(Frame()->GetPathName(), slabs + "Plans/plate.kpf");
+}
+
+// Project > Organize: dragging the frame onto a folder that holds a file
+// of its name says why it cannot move and leaves tree and disk as they
+// were; onto another folder it moves, and the project file says so.
+TEST_F(ProjectsPath, ADragOntoAFolderHoldingTheNameIsRefused) {
+    ASSERT_TRUE(Start());
+    const std::string root = folder_ + "Tower/";
+    for (const char* f : {"Slabs", "Beams", "Defaults"}) ASSERT_TRUE(plat::CreateFolders(root + f));
+    for (const char* f : {"plate.kpf", "Slabs/plate.kpf"}) plat::WriteFileAtomic(root + f, f, std::strlen(f));
+    const std::string project = root + "Tower.kprj";
+    const std::string text = "<DruxProject Name=\"Tower\"><Folder Name=\"Beams\"/><Folder Name=\"Slabs\"><Node>plate.kpf</Node></Folder>"
+                             "<Node>plate.kpf</Node></DruxProject>";
+    plat::WriteFileAtomic(project, text.data(), text.size());
+    ASSERT_TRUE(GetMainFrame()->GetProjectManager().OpenProject(project));
+    auto drop = [](QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetItem* onto) {
+        tree->setCurrentItem(item);
+        QApplication::processEvents();
+        // The drag as the mouse gives it: enter, move, drop.
+        std::unique_ptr<QMimeData> data(tree->model()->mimeData({tree->currentIndex()}));
+        const QPoint at = tree->visualItemRect(onto).center();
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+        QDropEvent e(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &e);
+        QApplication::processEvents();
+    };
+    auto find = [](QTreeWidget* tree, const QString& text, int depth) -> QTreeWidgetItem* {
+        QTreeWidgetItem* top = tree->topLevelItem(0);
+        if (depth == 0) return top;
+        for (int i = 0; i < top->childCount(); ++i)
+            if (top->child(i)->text(0) == text) return top->child(i);
+        return nullptr;
+    };
+    bool shown = false;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        shown = true;
+        auto* tree = w.findChild<QTreeWidget*>(QString::number(CDruxProjExpDlg::kTree));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->topLevelItem(0)->childCount(), 3);
+        QTreeWidgetItem* plate = find(tree, "plate.kpf", 1);
+        ASSERT_NE(plate, nullptr);
+        plat::DefaultHeadlessUi().Reset();
+        drop(tree, plate, find(tree, "Slabs", 1));
+        EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find("Failed to move file " + root + "plate.kpf to " + root +
+                                                               "Slabs/plate.kpf."),
+                  std::string::npos)
+            << plat::DefaultHeadlessUi().LastMessage();
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 3);
+        EXPECT_TRUE(plat::FileExists(root + "plate.kpf"));
+        drop(tree, find(tree, "plate.kpf", 1), find(tree, "Beams", 1));
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
+        EXPECT_TRUE(plat::FileExists(root + "Beams/plate.kpf"));
+        EXPECT_FALSE(plat::FileExists(root + "plate.kpf"));
+        w.grab().save(DRUX_BINARY_DIR "/screenshots/project_explorer_after_drop.png");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    QAction* organize = MenuItem(647);
+    ASSERT_NE(organize, nullptr);
+    window_->UpdateCommandStates();
+    ASSERT_TRUE(organize->isEnabled());
+    organize->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    // The moved file is in its new folder in the project file.
+    ProjectManager again;
+    ASSERT_TRUE(again.OpenProject(project));
+    const std::vector<std::string> files = again.GetProjectFiles();
+    EXPECT_NE(std::find(files.begin(), files.end(), root + "Beams/plate.kpf"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), root + "Slabs/plate.kpf"), files.end());
+    EXPECT_EQ(files.size(), 2u);
 }
 
 }  // namespace projectspath_test
