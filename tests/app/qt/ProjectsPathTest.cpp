@@ -149,6 +149,15 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
     file->trigger();
     ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
     EXPECT_EQ(Frame()->GetPathName(), slabs + "Plans/plate.kpf");
+    // A file of the project keeps the project open.
+    EXPECT_TRUE(GetMainFrame()->GetProjectManager().IsProjectOpen());
+    // Project > Close takes the popup away.
+    window_->UpdateCommandStates();
+    ASSERT_TRUE(MenuItem(648)->isEnabled());
+    MenuItem(648)->trigger();
+    EXPECT_FALSE(GetMainFrame()->GetProjectManager().IsProjectOpen());
+    EXPECT_EQ(window_->ProjectPopup(), nullptr);
+    EXPECT_EQ(window_->windowTitle().indexOf("Project:"), -1);
 }
 
 // Project > Organize: dragging the frame onto a folder that holds a file
