@@ -888,9 +888,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             c->OnDialogBarEscape();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (const QVariant button = watched->property("druxToolButton"); button.isValid())
             GetMainFrame()->OnToolBarButtonDown(button.toInt());
+        else if (watched->property("druxDialogBarPart").toBool())
+            GetMainFrame()->CommitGridEdit();
+    }
     if (event->type() == QEvent::MouseButtonDblClick)
         for (int i = 2; i < 5; ++i)
             if (watched == panes_[i]) {
@@ -1441,6 +1444,14 @@ QToolBar* MainWindow::CreateDialogBar(int id) {
         });
         break;
     default: break;
+    }
+    // A click anywhere on the dialog bar stores the cell being edited
+    // first.
+    bar->installEventFilter(this);
+    bar->setProperty("druxDialogBarPart", true);
+    for (QWidget* part : bar->findChildren<QWidget*>()) {
+        part->setProperty("druxDialogBarPart", true);
+        part->installEventFilter(this);
     }
     return bar;
 }
