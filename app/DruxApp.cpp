@@ -8,6 +8,7 @@
 #include "app/OutputLink.h"
 #include "app/GenericDoc.h"
 #include "app/MainFrame.h"
+#include "app/Projects.h"
 #include "app/PropertiesTreeDoc.h"
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/documents/DefaultProvider.h"
@@ -320,6 +321,8 @@ CDruxDoc* CDRUXWApp::OpenDocumentFile(const std::string& path) {
     CDruxDoc* doc = tmpl->OpenDocumentFile(path.c_str(), true, true);
     if (!doc) ForgetDefaultsTurnWithoutDocument();
     mf->FinishReplacingCurrentDoc(doc);
+    // An open project stays open for its own files and closes for others.
+    if (doc) mf->GetProjectManager().FollowCurrentDocument();
     if (doc && commandLinePrinting_ && services_.printCurrentReport) services_.printCurrentReport();
     return doc;
 }

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/PropertiesTreeDoc.h"
+#include "app/Projects.h"
 #include "app/ReportSettingsLink.h"
 #include "foundation/UnitFormat.h"
 
@@ -517,6 +518,11 @@ bool CMainFrame::GetSplitterState(int key, SplitterState& state) const {
     if (it == splitterStates_.end()) return false;
     state = it->second;
     return true;
+}
+
+ProjectManager& CMainFrame::GetProjectManager() {
+    if (!projects_) projects_ = std::make_shared<ProjectManager>();
+    return *projects_;
 }
 
 bool CMainFrame::IsLinkedSplitterGrid(int gridId) { return gridId >= 1 && gridId <= 5; }

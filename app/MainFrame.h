@@ -36,6 +36,9 @@ struct SplitterState {
     int columnTotal = 0;
 };
 
+struct ProjectMenuItem;
+class ProjectManager;
+
 class MainFrameWindow {
 public:
     virtual ~MainFrameWindow() = default;
@@ -144,6 +147,9 @@ public:
     // The frame of the current document's view viewId takes the split
     // proportions (when its rows and columns are those of the state).
     virtual void ApplySplitterState(int viewId, const SplitterState& state) {}
+    // The project popup at the end of the Project menu: named after the
+    // project with its folders and files; an empty name removes it.
+    virtual void ShowProjectMenu(const std::string& name, const std::vector<ProjectMenuItem>& items) {}
 };
 
 
@@ -397,6 +403,8 @@ public:
     // ---- splitter layouts remembered for the run.
     void PutSplitterState(int key, const SplitterState& state) { splitterStates_[key] = state; }
     bool GetSplitterState(int key, SplitterState& state) const;
+    // The open project and the Project commands.
+    ProjectManager& GetProjectManager();
     // The input grids whose frames share their split: spans, columns,
     // beams, drops and transverse beams (1 to 5).
     static bool IsLinkedSplitterGrid(int gridId);
@@ -455,6 +463,7 @@ private:
     std::map<int, CBaseChildFrame*> childFrames_;
     std::vector<int> openingOrder_;
     std::map<int, SplitterState> splitterStates_;
+    std::shared_ptr<ProjectManager> projects_;
     CUndoList* undo_ = nullptr;
     std::shared_ptr<CUndoList> ownUndo_;
     // The document being replaced, its kind, its defaults flags and undo.

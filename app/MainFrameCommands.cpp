@@ -6,6 +6,7 @@
 #include "app/HtmlHelp.h"
 #include "app/MainFrame.h"
 #include "app/NetConfigDialog.h"
+#include "app/Projects.h"
 #include "app/PreferenceSheet.h"
 #include "document/DruxDoc.h"
 #include "foundation/UnitFormat.h"
@@ -27,6 +28,7 @@ enum class Need {
     ChildFrames,   // an open child frame
     NotBuilt,      // a capability this version does not have yet
     Window,        // handled by the window; the state is the window's
+    Project,       // the open project's commands: the project manager's rules
 };
 
 struct Entry {
@@ -40,7 +42,7 @@ const std::map<int, Entry>& Table() {
         {57602, {Need::Document}}, {57603, {Need::Document}}, {57604, {Need::Document}},
         {32941, {}}, {32942, {}}, {32943, {}}, {32944, {}}, {32945, {}}, {32946, {}}, {32947, {}}, {32948, {}},
         {33131, {}}, {1140, {Need::NotBuilt}},
-        {649, {Need::NotBuilt}}, {57665, {}},
+        {649, {Need::Project}}, {57665, {}},
         // Edit
         {1220, {Need::NotBuilt}}, {1221, {Need::NotBuilt}},
         // View
@@ -52,8 +54,8 @@ const std::map<int, Entry>& Table() {
         {33062, {Need::Document}}, {33139, {Need::NotBuilt}}, {10005, {Need::NotBuilt}}, {33142, {Need::NotBuilt}},
         {33145, {Need::NotBuilt}}, {33148, {Need::NotBuilt}}, {33152, {Need::NotBuilt}},
         // Project
-        {646, {Need::NotBuilt}}, {647, {Need::NotBuilt}}, {648, {Need::NotBuilt}}, {1901, {Need::NotBuilt}},
-        {1902, {Need::NotBuilt}}, {1280, {Need::NotBuilt}}, {1281, {Need::NotBuilt}}, {2160, {Need::NotBuilt}},
+        {646, {Need::Project}}, {647, {Need::Project}}, {648, {Need::Project}}, {1901, {Need::Project}},
+        {1902, {Need::Project}}, {1280, {Need::Project}}, {1281, {Need::Project}}, {2160, {Need::Project}},
         {2161, {Need::NotBuilt}},
         // Window
         {33990, {Need::Window}}, {33991, {Need::Document}}, {33992, {Need::ChildFrames}}, {33993, {Need::NotBuilt}},
@@ -95,6 +97,9 @@ CommandState StateOf(int id) {
     case Need::ChildFrames:
         state.enabled = mf->CountChildFrames() > 0;
         if (!state.enabled) state.reason = LoadStr(kStrNeedsChildFrames);
+        break;
+    case Need::Project:
+        state.enabled = mf->GetProjectManager().IsCommandEnabled(id, state.reason);
         break;
     case Need::NotBuilt:
         state.enabled = false;
@@ -145,6 +150,9 @@ bool Run(int id) {
     case 32947: mf->OnResetDefaults(259); return true;
     case 32948: mf->OnResetDefaults(232); return true;
     case 33131: RunNetConfigDialog(); return true;
+    case 649: case 646: case 647: case 648: case 1901: case 1902: case 1280: case 1281: case 2160:
+        mf->GetProjectManager().OnCommand(id);
+        return true;
     case 57665:
         if (MainFrameWindow* w = mf->GetWindow()) w->CloseMainWindow();
         return true;

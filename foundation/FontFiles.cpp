@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <system_error>
 
@@ -31,7 +32,10 @@ uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
            (static_cast<uint32_t>(b[at + 2]) << 8) | b[at + 3];
 }
 
-// Reads n bytes at an offset; false when the file holds fewer.
+// The bytes of a font: a file read piece by piece, or a buffer. Reads n
+// bytes at an offset; false when the font holds fewer.
+using ByteSource = std::function<bool(uint64_t offset, size_t n, std::vector<uint8_t>& out)>;
+
 bool ReadAt(std::ifstream& in, uint64_t offset, uint64_t fileSize, size_t n, std::vector<uint8_t>& out) {
     if (offset > fileSize || n > fileSize - offset) return false;
     out.resize(n);
@@ -72,23 +76,16 @@ std::string CutUtf8(std::string s, size_t n) {
 
 // The first non-empty text of each wanted name id of a TrueType 1.0 file.
 // False when the file cannot be read or is no such file.
-bool ReadNameRecords(const std::string& file, const std::vector<int>& ids, std::map<int, std::string>& found) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff end = in.tellg();
-    if (end < 0) return false;
-    const uint64_t size = static_cast<uint64_t>(end);
+bool ReadNameRecordsFrom(const ByteSource& read, uint64_t size, const std::vector<int>& ids,
+                         std::map<int, std::string>& found) {
     std::vector<uint8_t> head;
-    if (!ReadAt(in, 0, size, 12, head)) return false;
+    if (size < 12 || !read(0, 12, head)) return false;
     if (U16(head, 0) != 1 || U16(head, 2) != 0) return false;
     const uint16_t numTables = U16(head, 4);
     std::vector<uint8_t> dir;
     // Only as many records as the file holds are walked.
     size_t records = std::min<uint64_t>(numTables, (size - 12) / 16);
-    if (!ReadAt(in, 12, size, records * 16, dir)) return false;
+    if (!read(12, records * 16, dir)) return false;
     for (size_t t = 0; t < records; ++t) {
         const size_t r = t * 16;
         if (dir[r] == 0) break;  // an empty tag ends the directory
@@ -99,7 +96,7 @@ bool ReadNameRecords(const std::string& file, const std::vector<int>& ids, std::
         if (offset >= size) break;
         length = static_cast<uint32_t>(std::min<uint64_t>({length, size - offset, kMaxNameTable}));
         std::vector<uint8_t> table;
-        if (length < 6 || !ReadAt(in, offset, size, length, table)) break;
+        if (length < 6 || !read(offset, length, table)) break;
         const uint16_t count = U16(table, 2);
         const uint16_t storage = U16(table, 4);
         for (size_t i = 0; i < count; ++i) {
@@ -124,6 +121,30 @@ bool ReadNameRecords(const std::string& file, const std::vector<int>& ids, std::
         break;  // only the first naming table
     }
     return true;
+}
+
+bool ReadNameRecords(const std::string& file, const std::vector<int>& ids, std::map<int, std::string>& found) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff end = in.tellg();
+    if (end < 0) return false;
+    const uint64_t size = static_cast<uint64_t>(end);
+    return ReadNameRecordsFrom([&](uint64_t offset, size_t n, std::vector<uint8_t>& out) { return ReadAt(in, offset, size, n, out); },
+                               size, ids, found);
+}
+
+bool NamesOf(std::map<int, std::string>& names, TrueTypeNames* out) {
+    const bool hasFamily = names.count(1) > 0;
+    TrueTypeNames n;
+    n.copyright = names[0];
+    n.family = names[1];
+    n.trademark = names[7];
+    n.fullName = n.family;
+    *out = n;
+    return hasFamily;
 }
 
 struct InstalledFont {
@@ -174,17 +195,23 @@ bool FindInstalledFont(const std::string& face, InstalledFont& out) {
 bool ReadTrueTypeNames(const std::string& file, TrueTypeNames* out) {
     std::map<int, std::string> names;
     bool read = ReadNameRecords(file, {0, 1, 7}, names);
-    if (!out) return false;
-    if (!read) return false;
-    const bool hasFamily = names.count(1) > 0;
-    TrueTypeNames n;
-    n.copyright = names[0];
-    n.family = names[1];
-    n.trademark = names[7];
-    n.fullName = n.family;
-    *out = n;
-    return hasFamily;
+    if (!out || !read) return false;
+    return NamesOf(names, out);
 }
+
+bool ReadTrueTypeNamesFromBytes(const uint8_t* data, size_t size, TrueTypeNames* out) {
+    if (!out || (!data && size)) return false;
+    std::map<int, std::string> names;
+    const auto read = [&](uint64_t offset, size_t n, std::vector<uint8_t>& bytes) {
+        if (offset > size || n > size - offset) return false;
+        bytes.assign(data + offset, data + offset + n);
+        return true;
+    };
+    if (!ReadNameRecordsFrom(read, size, {0, 1, 7}, names)) return false;
+    return NamesOf(names, out);
+}
+
+int GetWindowsVersion() { return 0; }
 
 int FindTrueTypeFontFile(const std::string& face, std::string& displayName, std::string& fileName) {
     displayName.clear();

@@ -7,6 +7,8 @@
 // $XDG_DATA_DIRS entry (default /usr/local/share and /usr/share).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ struct TrueTypeNames {
 // out untouched, for a file that cannot be read or is no TrueType 1.0 file;
 // otherwise out is filled and the result tells whether a family was found.
 bool ReadTrueTypeNames(const std::string& file, TrueTypeNames* out);
+// The same over the bytes of a font file held in memory. The bytes are
+// untrusted: every offset and length is checked against the buffer before
+// it is read, and a table that does not fit is not read.
+bool ReadTrueTypeNamesFromBytes(const uint8_t* data, size_t size, TrueTypeNames* out);
+// The Windows version the program runs on: 0, not a known Windows.
+int GetWindowsVersion();
 
 // Finds the installed font whose display name ("<full name> (TrueType)")
 // begins with the face name, ignoring case, in the order of the display

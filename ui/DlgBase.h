@@ -56,7 +56,7 @@ struct DlgPicture {
 
 // A control of a dialog.
 struct DlgControl {
-    enum Kind { edit, label, button, radio, check, spin, group, combo, grid, picture };
+    enum Kind { edit, label, button, radio, check, spin, group, combo, grid, picture, tree };
     int id = 0;
     Kind kind = edit;
     std::string text;
@@ -70,7 +70,9 @@ struct DlgControl {
     bool isDefault = false;  // the default push button
     int buddy = 0;           // spin buttons: the edit they step
     int selStart = 0, selEnd = 0;
-    // Drop lists: the items shown and the selected one (-1 none).
+    // Drop lists: the items shown and the selected one (-1 none). A tree
+    // lists its items in order, each led by two blanks per level below the
+    // top.
     std::vector<std::string> items;
     int selection = -1;
     // Multi-column drop lists: the text the rows and titles come from
@@ -266,6 +268,9 @@ public:
     virtual void OnEditChange(int controlId) {}
     // The selection of a drop list changed.
     virtual void OnSelChange(int controlId) {}
+    // An item of a tree was dropped onto another (places in the tree's
+    // order of items).
+    virtual void OnTreeDrop(int controlId, int item, int target) {}
     // Seen before the focused control handles it: the Tab key going down
     // (kDlgTabDown) or the left mouse button going down (kDlgLButtonDown).
     virtual void PreTranslateMessage(int message) {}

@@ -50,6 +50,7 @@
 #include "app/ResourceFiles.h"
 #include "app/qt/HelpBrowser.h"
 #include "app/qt/MessageViewWidget.h"
+#include "app/Projects.h"
 #include "app/qt/PanelTree.h"
 #include "ui/qt/InputTree.h"
 #include "app/qt/SingleInstance.h"
@@ -446,6 +447,8 @@ QString MainWindow::MainTitle() const {
     CMainFrame* mf = GetMainFrame();
     CDruxDoc* doc = mf->GetCurrentDoc(mf->GetCurrentDocType());
     QString title = S(228);
+    // The open project is named in the title.
+    if (const ProjectManager& p = mf->GetProjectManager(); p.IsProjectOpen()) title += "    " + S(45039) + ":" + Q(p.GetProjectName());
     // A document with unsaved changes is marked.
     if (doc && !doc->GetTitle().empty()) title += " - " + Q(doc->GetTitle()) + (doc->IsModified() ? " *" : "");
     return title;
@@ -487,6 +490,13 @@ void MainWindow::UpdateCommandStates() {
             continue;
         }
         const mainframe_commands::CommandState state = mainframe_commands::StateOf(id);
+        // "Reload Last Project" names the project it would open.
+        if (id == 2160) {
+            bool enabled = false;
+            const QString text = Q(GetMainFrame()->GetProjectManager().ReloadText(enabled));
+            auto range = menuItems_.equal_range(id);
+            for (auto it = range.first; it != range.second; ++it) it->second->setText(text);
+        }
         // The message-window button keeps its own check mark.
         if (id == 12778) continue;
         apply(action, state);
@@ -713,6 +723,7 @@ void MainWindow::OnCommand(int id) {
     case 33544: HtmlHelpWrapper::ShowContents(); break;
     default:
         if (id >= 57616 && id <= 57631) app.OnOpenRecentFile(id - 57616);
+        if (id >= projects::kFirstFileId && id <= projects::kLastFileId) mf->GetProjectManager().OnCommand(id);
         break;
     }
     UpdateCommandStates();
@@ -742,6 +753,44 @@ void MainWindow::ToggleWindowBar() {
 void MainWindow::TileChildFrames() { GetMainFrame()->TileWindows(ChildFrames(), -1); }
 
 void MainWindow::CloseMainWindow() { close(); }
+
+void MainWindow::ShowProjectMenu(const std::string& name, const std::vector<ProjectMenuItem>& items) {
+    QMenu* project = menuBar()->findChild<QMenu*>("Popup76374");
+    if (!project) return;
+    // One project popup at most, after a separator at the end of the menu.
+    if (projectPopup_) {
+        project->removeAction(projectPopup_->menuAction());
+        projectPopup_->deleteLater();
+        projectPopup_ = nullptr;
+    }
+    if (projectSeparator_) {
+        project->removeAction(projectSeparator_);
+        delete projectSeparator_;
+        projectSeparator_ = nullptr;
+    }
+    if (name.empty()) return;
+    projectSeparator_ = project->addSeparator();
+    projectPopup_ = project->addMenu(Q(name));
+    projectPopup_->setObjectName("ProjectPopup");
+    std::function<void(QMenu*, const std::vector<ProjectMenuItem>&)> fill = [&](QMenu* m, const std::vector<ProjectMenuItem>& list) {
+        for (const ProjectMenuItem& item : list) {
+            if (item.container) {
+                fill(m->addMenu(Q(item.label)), item.children);
+                continue;
+            }
+            QAction* a = m->addAction(Q(item.label));
+            a->setObjectName(QString("ProjectFile%1").arg(item.id));
+            a->setData(item.id);
+            a->setToolTip(Q(item.path));
+            a->setStatusTip(Q(item.path));
+            // Files beyond the last id are listed but cannot be chosen.
+            a->setEnabled(item.id <= projects::kLastFileId);
+            const int id = item.id;
+            connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        }
+    };
+    fill(projectPopup_, items);
+}
 
 void MainWindow::ApplySplitterState(int viewId, const SplitterState& state) {
     CMainFrame* mf = GetMainFrame();
@@ -839,9 +888,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             c->OnDialogBarEscape();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (const QVariant button = watched->property("druxToolButton"); button.isValid())
             GetMainFrame()->OnToolBarButtonDown(button.toInt());
+        else if (watched->property("druxDialogBarPart").toBool())
+            GetMainFrame()->CommitGridEdit();
+    }
     if (event->type() == QEvent::MouseButtonDblClick)
         for (int i = 2; i < 5; ++i)
             if (watched == panes_[i]) {
@@ -1392,6 +1444,14 @@ QToolBar* MainWindow::CreateDialogBar(int id) {
         });
         break;
     default: break;
+    }
+    // A click anywhere on the dialog bar stores the cell being edited
+    // first.
+    bar->installEventFilter(this);
+    bar->setProperty("druxDialogBarPart", true);
+    for (QWidget* part : bar->findChildren<QWidget*>()) {
+        part->setProperty("druxDialogBarPart", true);
+        part->installEventFilter(this);
     }
     return bar;
 }

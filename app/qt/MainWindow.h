@@ -140,6 +140,8 @@ public:
     void TileChildFrames() override;
     void CloseMainWindow() override;
     void ApplySplitterState(int viewId, const SplitterState& state) override;
+    void ShowProjectMenu(const std::string& name, const std::vector<ProjectMenuItem>& items) override;
+    QMenu* ProjectPopup() const { return projectPopup_; }
 
     // ---- DocumentWindowPort
     bool CreateFrame(CDruxDocTemplate& tmpl, CDruxDoc& doc, DocFrame*& frame) override;
@@ -243,4 +245,6 @@ private:
     // The images a node had before a grid marked it (by view id).
     std::map<int, std::pair<int, int>> markedNodes_;
     Tree* TreeForView(int viewId) const;
+    QMenu* projectPopup_ = nullptr;
+    QAction* projectSeparator_ = nullptr;
 };

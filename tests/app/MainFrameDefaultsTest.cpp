@@ -241,7 +241,9 @@ TEST_F(MainFrameDefaults, CommandsSayWhyTheyCannotRun) {
         {12777, false, "No document is open"},
         {33062, false, "No document is open"},
         {32940, true, ""},
-        {646, false, "Open Project is not available in this version yet."},
+        {646, true, ""},
+        {648, false, "No project is open."},
+        {2161, false, "Print Project is not available in this version yet."},
     };
     for (const Case& c : withoutDocument) {
         SCOPED_TRACE(c.id);

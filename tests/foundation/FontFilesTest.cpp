@@ -155,3 +155,32 @@ TEST(FontFiles, InstalledFontsAreFoundByTheBeginningOfTheirName) {
     SetTrueTypeFontFoldersForTesting({});
     EXPECT_FALSE(TrueTypeFontFolders().empty());
 }
+
+// The reader over bytes in memory gives what the file reader gives, and a
+// font cut anywhere (the naming table or its strings running past the end)
+// is read without touching a byte beyond it.
+TEST(FontFiles, TheBytesReaderAgreesWithTheFileAndStaysInsideTheBytes) {
+    const std::string folder = testenv::MakeTempFolder("fonts-bytes");
+    const std::string bytes = FontBytes({{3, 1, Utf16("Plain Family")}, {3, 0, Utf16("(c) Makers")}, {1, 7, "Mark"}});
+    TrueTypeNames fromFile, fromBytes;
+    ASSERT_TRUE(ReadTrueTypeNames(WriteFile(folder + "plain.ttf", bytes), &fromFile));
+    ASSERT_TRUE(ReadTrueTypeNamesFromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &fromBytes));
+    EXPECT_EQ(fromBytes.family, fromFile.family);
+    EXPECT_EQ(fromBytes.copyright, fromFile.copyright);
+    EXPECT_EQ(fromBytes.trademark, fromFile.trademark);
+    EXPECT_EQ(fromBytes.family, "Plain Family");
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        // A buffer of exactly the cut length: the sanitizers see any read
+        // past it.
+        std::vector<uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        TrueTypeNames names;
+        const bool found = ReadTrueTypeNamesFromBytes(part.data(), part.size(), &names);
+        if (cut < 12) EXPECT_FALSE(found) << cut;
+        if (found) EXPECT_FALSE(names.family.empty()) << cut;
+    }
+    TrueTypeNames untouched;
+    untouched.family = "kept";
+    EXPECT_FALSE(ReadTrueTypeNamesFromBytes(nullptr, 0, &untouched));
+    EXPECT_EQ(untouched.family, "kept");
+    EXPECT_EQ(GetWindowsVersion(), 0);
+}

@@ -14,6 +14,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDropEvent>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <functional>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +35,33 @@
 #include "ui/qt/TransBmp.h"
 
 namespace dialogwidget {
+
+// A tree whose drops go to the dialog: the dialog moves the item (and
+// whatever it stands for) and shows the tree again.
+class DialogTree : public QTreeWidget {
+public:
+    DialogTree(QWidget* parent, std::function<void(int, int)> dropped) : QTreeWidget(parent), dropped_(std::move(dropped)) {
+        setDragEnabled(true);
+        setAcceptDrops(true);
+        setDropIndicatorShown(true);
+        setDragDropMode(QAbstractItemView::DragDrop);
+        setDefaultDropAction(Qt::MoveAction);
+    }
+
+protected:
+    void dropEvent(QDropEvent* event) override {
+        QTreeWidgetItem* moved = currentItem();
+        QTreeWidgetItem* onto = itemAt(event->position().toPoint());
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+        if (moved && onto && moved != onto)
+            dropped_(moved->data(0, Qt::UserRole).toInt(), onto->data(0, Qt::UserRole).toInt());
+    }
+
+private:
+    std::function<void(int, int)> dropped_;
+};
+
 
 std::function<void(CDialogWidget&)>& ShownHook() {
     static std::function<void(CDialogWidget&)> hook;
@@ -225,6 +256,24 @@ void CDialogWidget::Build() {
             w = new dialogwidget::PictureArea(dialog_, id, parentOf);
             break;
         }
+        case DlgControl::tree: {
+            // The items come in order, two blanks per level; a click
+            // selects the item by its place in that order.
+            auto* t = new dialogwidget::DialogTree(parentOf, [this, id](int item, int target) {
+                dialog_.OnTreeDrop(id, item, target);
+                QMetaObject::invokeMethod(this, [this, id] { ControlChanged(id); }, Qt::QueuedConnection);
+                AfterEvent();
+            });
+            t->setHeaderHidden(true);
+            t->setMinimumSize(360, 240);
+            connect(t, &QTreeWidget::currentItemChanged, this, [this, id, t](QTreeWidgetItem* item) {
+                if (syncing_ || !item) return;
+                dialog_.SelectComboFromWindow(id, item->data(0, Qt::UserRole).toInt());
+                AfterEvent();
+            });
+            w = t;
+            break;
+        }
         case DlgControl::grid: {
             w = new CDialogGridWidget(dynamic_cast<CDruxDlgGridWnd*>(dialog_.GetGridControl(id)), this);
             break;
@@ -299,6 +348,38 @@ void CDialogWidget::Sync(const DlgControl& c) {
         k->setChecked(c.checked);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
+    } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+        // The items are made again only when they changed; otherwise the
+        // selection follows the dialog's.
+        QStringList lines;
+        for (const std::string& line : c.items) lines << dialogwidget::Q(line);
+        if (t->property("druxItems").toStringList() == lines && t->topLevelItemCount() > 0) {
+            QTreeWidgetItemIterator it(t);
+            for (; *it; ++it)
+                if ((*it)->data(0, Qt::UserRole).toInt() == c.selection) {
+                    if (t->currentItem() != *it) t->setCurrentItem(*it);
+                    break;
+                }
+            syncing_ = false;
+            return;
+        }
+        t->setProperty("druxItems", lines);
+        t->clear();
+        std::vector<QTreeWidgetItem*> levels;
+        QTreeWidgetItem* selected = nullptr;
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const std::string& line = c.items[i];
+            const size_t depth = line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' ') / 2;
+            auto* item = depth == 0 || levels.empty() ? new QTreeWidgetItem(t)
+                                                       : new QTreeWidgetItem(levels[std::min(depth, levels.size()) - 1]);
+            item->setText(0, dialogwidget::Q(line.substr(std::min(line.size(), depth * 2))));
+            item->setData(0, Qt::UserRole, static_cast<int>(i));
+            levels.resize(depth);
+            levels.push_back(item);
+            if (static_cast<int>(i) == c.selection) selected = item;
+        }
+        t->expandAll();
+        if (selected) t->setCurrentItem(selected);
     } else if (auto* box = qobject_cast<QComboBox*>(w)) {
         auto* table = qobject_cast<CMultiColComboBox*>(w);
         if (table && table->Table() != c.table) table->SetTable(c.table);

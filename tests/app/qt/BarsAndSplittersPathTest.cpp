@@ -5,6 +5,7 @@
 // split of the Loads page moves nobody. A press on a tool button stores
 // the cell being typed first, except Cut, Copy and Paste, which act on it.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
@@ -155,6 +156,21 @@ TEST_F(BarsAndSplittersPath, ToolButtonsStoreTheTypedCellExceptCutCopyAndPaste) 
     EXPECT_FALSE(view.IsActiveCurrentCell());
     EXPECT_TRUE(grid->Editor() == nullptr || !grid->Editor()->isVisible());
     EXPECT_FLOAT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->GetSpanLength(2), 7000.0f);
+
+    // A click on the page's dialog bar (its scale) stores the cell too.
+    QLineEdit* scale = nullptr;
+    for (QToolBar* bar : window_->findChildren<QToolBar*>())
+        if (bar->objectName().startsWith("DialogBar") && bar->isVisible())
+            if (auto* e = bar->findChild<QLineEdit*>("954")) scale = e;
+    ASSERT_NE(scale, nullptr);
+    ClickCell(grid, row, lengthCol);
+    QTest::keyClicks(grid->Table(), "6500");
+    QApplication::processEvents();
+    ASSERT_TRUE(view.IsActiveCurrentCell());
+    QTest::mouseClick(scale, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(view.IsActiveCurrentCell());
+    EXPECT_FLOAT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->GetSpanLength(2), 6500.0f);
 }
 
 }  // namespace barssplitters_test

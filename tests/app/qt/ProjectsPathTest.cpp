@@ -1,0 +1,236 @@
+// Projects along the user's path: Project > New in a folder named Slabs,
+// a folder added in the explorer and a frame made inside it with New Drux
+// File; the project is saved as Slabs.kprj with its own defaults copies
+// and the frame file. The next run's "Reload Last Project" opens it, the
+// Project menu lists the folder and the frame (id 1300), and choosing the
+// frame opens it.
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <memory>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/Projects.h"
+#include "defaults/documents/DefaultProvider.h"
+#include "defaults/documents/FolderBrowser.h"
+#include "platform/Files.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/qt/DialogWidget.h"
+
+namespace projectspath_test {
+
+class ProjectsPath : public WindowSession {
+protected:
+    void TearDown() override {
+        defdoc::DefaultHeadlessFolderBrowser().answers.clear();
+        WindowSession::TearDown();
+    }
+    // The program ends and starts again in the same home.
+    void Restart() {
+        CMainFrame* mf = GetMainFrame();
+        for (int kind : {229, 232, 259}) {
+            mf->SetDesignCodeActive(kind == 259);
+            mf->SetMaterialsActive(kind == 232);
+            if (CDruxDoc* d = mf->GetCurrentDoc(kind)) {
+                d->SetModifiedFlag(false);
+                mf->CloseCurrentDoc();
+            }
+        }
+        TheApp().ExitInstance();
+        window_->close();
+        window_.reset();
+        mf->Reset();
+        const std::string last = CDefaultProvider::GetLastProjectPath();
+        CDefaultProvider::ResetValues();
+        ASSERT_EQ(CDefaultProvider::GetLastProjectPath(), "");
+        TheNewFrameSettings() = NewFrameSettings();
+        plat::DefaultHeadlessUi().Reset();
+        window_ = std::make_unique<MainWindow>();
+        window_->resize(1280, 900);
+        window_->Install();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(CDefaultProvider::GetLastProjectPath(), last);
+    }
+    QAction* MenuItem(int command) {
+        QMenu* project = window_->menuBar()->findChild<QMenu*>("Popup76374");
+        if (!project) return nullptr;
+        for (QAction* a : project->actions())
+            if (a->objectName() == QString("Menu%1").arg(command)) return a;
+        return nullptr;
+    }
+};
+
+TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
+    ASSERT_TRUE(Start());
+    const std::string slabs = folder_ + "Slabs/";
+    ASSERT_TRUE(plat::CreateFolders(slabs));
+    defdoc::DefaultHeadlessFolderBrowser().answers = {slabs};
+    int explorers = 0, inputs = 0;
+    bool shot = false;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        w.activateWindow();
+        if (dynamic_cast<CDruxProjExpDlg*>(&w.Dialog())) {
+            ++explorers;
+            auto* tree = w.findChild<QTreeWidget*>(QString::number(CDruxProjExpDlg::kTree));
+            ASSERT_NE(tree, nullptr);
+            EXPECT_EQ(tree->topLevelItemCount(), 1);
+            EXPECT_EQ(tree->topLevelItem(0)->text(0), "Slabs");
+            // A folder, then a frame inside it.
+            QTest::mouseClick(w.findChild<QPushButton*>(QString::number(CDruxProjExpDlg::kAddFolder)), Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+            EXPECT_EQ(tree->currentItem()->text(0), "Plans");
+            QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+            w.grab().save(DRUX_BINARY_DIR "/screenshots/project_explorer.png");
+            shot = true;
+            EXPECT_LE(w.width(), 1280);
+            EXPECT_LE(w.height(), 800);
+            QTest::mouseClick(w.findChild<QPushButton*>(QString::number(CDruxProjExpDlg::kNewFile)), Qt::LeftButton);
+            return;
+        }
+        if (dynamic_cast<CDlgTextInput*>(&w.Dialog())) {
+            ++inputs;
+            Type(w, CDlgTextInput::kEdit, inputs == 1 ? "Plans" : "plate");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            return;
+        }
+        // The New Frame dialog.
+        TypeFlatPlate(w, false);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    QAction* item = MenuItem(649);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled()) << item->toolTip().toStdString();
+    item->trigger();  // Project > New
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(explorers, 1);
+    EXPECT_EQ(inputs, 2);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(plat::FileExists(slabs + "Slabs.kprj")) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(plat::FileExists(slabs + "Plans/plate.kpf")) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_TRUE(plat::FileExists(slabs + "Defaults/Default.kdc"));
+    EXPECT_TRUE(plat::FileExists(slabs + "Defaults/Default.kmc"));
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Frame()->GetPathName(), slabs + "Plans/plate.kpf");
+    EXPECT_TRUE(GetMainFrame()->GetProjectManager().IsProjectOpen());
+    EXPECT_NE(window_->windowTitle().indexOf("Project:Slabs"), -1) << window_->windowTitle().toStdString();
+
+    Restart();
+    window_->UpdateCommandStates();
+    QAction* reload = MenuItem(2160);
+    ASSERT_NE(reload, nullptr);
+    EXPECT_EQ(reload->text().toStdString(), "Reload " + slabs + "Slabs.kprj");
+    ASSERT_TRUE(reload->isEnabled());
+    reload->trigger();
+    ASSERT_TRUE(GetMainFrame()->GetProjectManager().IsProjectOpen());
+    QMenu* popup = window_->ProjectPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title(), "Slabs");
+    ASSERT_EQ(popup->actions().size(), 1);
+    QMenu* plans = popup->actions()[0]->menu();
+    ASSERT_NE(plans, nullptr);
+    EXPECT_EQ(plans->title(), "Plans/");
+    ASSERT_EQ(plans->actions().size(), 1);
+    QAction* file = plans->actions()[0];
+    EXPECT_EQ(file->text(), "plate.kpf");
+    EXPECT_EQ(file->data().toInt(), 1300);
+    window_->UpdateCommandStates();
+    EXPECT_FALSE(MenuItem(2160)->isEnabled());
+    EXPECT_EQ(MenuItem(2160)->text().toStdString(), "Reload last project");
+    file->trigger();
+    ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(Frame()->GetPathName(), slabs + "Plans/plate.kpf");
+    // A file of the project keeps the project open.
+    EXPECT_TRUE(GetMainFrame()->GetProjectManager().IsProjectOpen());
+    // Project > Close takes the popup away.
+    window_->UpdateCommandStates();
+    ASSERT_TRUE(MenuItem(648)->isEnabled());
+    MenuItem(648)->trigger();
+    EXPECT_FALSE(GetMainFrame()->GetProjectManager().IsProjectOpen());
+    EXPECT_EQ(window_->ProjectPopup(), nullptr);
+    EXPECT_EQ(window_->windowTitle().indexOf("Project:"), -1);
+}
+
+// Project > Organize: dragging the frame onto a folder that holds a file
+// of its name says why it cannot move and leaves tree and disk as they
+// were; onto another folder it moves, and the project file says so.
+TEST_F(ProjectsPath, ADragOntoAFolderHoldingTheNameIsRefused) {
+    ASSERT_TRUE(Start());
+    const std::string root = folder_ + "Tower/";
+    for (const char* f : {"Slabs", "Beams", "Defaults"}) ASSERT_TRUE(plat::CreateFolders(root + f));
+    for (const char* f : {"plate.kpf", "Slabs/plate.kpf"}) plat::WriteFileAtomic(root + f, f, std::strlen(f));
+    const std::string project = root + "Tower.kprj";
+    const std::string text = "<DruxProject Name=\"Tower\"><Folder Name=\"Beams\"/><Folder Name=\"Slabs\"><Node>plate.kpf</Node></Folder>"
+                             "<Node>plate.kpf</Node></DruxProject>";
+    plat::WriteFileAtomic(project, text.data(), text.size());
+    ASSERT_TRUE(GetMainFrame()->GetProjectManager().OpenProject(project));
+    auto drop = [](QTreeWidget* tree, QTreeWidgetItem* item, QTreeWidgetItem* onto) {
+        tree->setCurrentItem(item);
+        QApplication::processEvents();
+        // The drag as the mouse gives it: enter, move, drop.
+        std::unique_ptr<QMimeData> data(tree->model()->mimeData({tree->currentIndex()}));
+        const QPoint at = tree->visualItemRect(onto).center();
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+        QDropEvent e(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &e);
+        QApplication::processEvents();
+    };
+    auto find = [](QTreeWidget* tree, const QString& text, int depth) -> QTreeWidgetItem* {
+        QTreeWidgetItem* top = tree->topLevelItem(0);
+        if (depth == 0) return top;
+        for (int i = 0; i < top->childCount(); ++i)
+            if (top->child(i)->text(0) == text) return top->child(i);
+        return nullptr;
+    };
+    bool shown = false;
+    CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+        shown = true;
+        auto* tree = w.findChild<QTreeWidget*>(QString::number(CDruxProjExpDlg::kTree));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->topLevelItem(0)->childCount(), 3);
+        QTreeWidgetItem* plate = find(tree, "plate.kpf", 1);
+        ASSERT_NE(plate, nullptr);
+        plat::DefaultHeadlessUi().Reset();
+        drop(tree, plate, find(tree, "Slabs", 1));
+        EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find("Failed to move file " + root + "plate.kpf to " + root +
+                                                               "Slabs/plate.kpf."),
+                  std::string::npos)
+            << plat::DefaultHeadlessUi().LastMessage();
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 3);
+        EXPECT_TRUE(plat::FileExists(root + "plate.kpf"));
+        drop(tree, find(tree, "plate.kpf", 1), find(tree, "Beams", 1));
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
+        EXPECT_TRUE(plat::FileExists(root + "Beams/plate.kpf"));
+        EXPECT_FALSE(plat::FileExists(root + "plate.kpf"));
+        w.grab().save(DRUX_BINARY_DIR "/screenshots/project_explorer_after_drop.png");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    QAction* organize = MenuItem(647);
+    ASSERT_NE(organize, nullptr);
+    window_->UpdateCommandStates();
+    ASSERT_TRUE(organize->isEnabled());
+    organize->trigger();
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    // The moved file is in its new folder in the project file.
+    ProjectManager again;
+    ASSERT_TRUE(again.OpenProject(project));
+    const std::vector<std::string> files = again.GetProjectFiles();
+    EXPECT_NE(std::find(files.begin(), files.end(), root + "Beams/plate.kpf"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), root + "Slabs/plate.kpf"), files.end());
+    EXPECT_EQ(files.size(), 2u);
+}
+
+}  // namespace projectspath_test
