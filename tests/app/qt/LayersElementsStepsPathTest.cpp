@@ -254,7 +254,11 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     QAction* toPoint = Button(CStepHorizontalView::kFullToPoint);
     ASSERT_NE(toPoint, nullptr);
     EXPECT_TRUE(toPoint->isEnabled());
-    // Its dialog draws the plan of the edge it steps; cancelled here.
+    QAction* rebate = Button(CStepHorizontalView::kRebateToPoint);
+    ASSERT_NE(rebate, nullptr);
+    EXPECT_FALSE(rebate->isEnabled());
+    EXPECT_NE(rebate->toolTip().toStdString().find("two steps"), std::string::npos) << rebate->toolTip().toStdString();
+    // The step to a point's dialog draws the plan of the edge it steps; cancelled here.
     WhenDialogsShown({{2131, [this](CDialogWidget& w) {
                            QWidget* plan = w.findChild<QWidget*>(QString::number(CDlgHoriFullStep::kPicture));
                            ASSERT_NE(plan, nullptr);
@@ -266,10 +270,6 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     QApplication::processEvents();
     CDialogWidget::SetShownHook(nullptr);
     EXPECT_EQ(seen_, std::vector<int>{2131});
-    QAction* rebate = Button(CStepHorizontalView::kRebateToPoint);
-    ASSERT_NE(rebate, nullptr);
-    EXPECT_FALSE(rebate->isEnabled());
-    EXPECT_NE(rebate->toolTip().toStdString().find("two steps"), std::string::npos) << rebate->toolTip().toStdString();
     ClickTab(8, "CStepsTabWnd", 0);
     ShotOf(Page(8), "steps_page");
     // One undo step for each command: Undo after "Add Full Step" gives
