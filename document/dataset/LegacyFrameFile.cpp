@@ -614,6 +614,13 @@ void FrameDataSets::ReadLegacyFile(Archive& ar, int pass) {
     } else {
         reinf->Update();
         RefreshDefaultsFileChoices();
+        // The pictures of the records for the panes beside the grids, of
+        // the geometry as read.
+        spans->RebuildRecordGraphics(false, -1, -1);
+        columns->RebuildRecordGraphics(-1, -1);
+        drops->RebuildRecordGraphics(false, -1, -1);
+        if (InBeamsDataSet* beams = GetBeamsDataSet()) beams->RebuildRecordGraphics(false, -1, -1);
+        if (InTransBeamsDataSet* trans = GetTransBeamsDataSet()) trans->RebuildRecordGraphics(false, -1, -1);
     }
     tokenBuffer.clear();
 }
