@@ -398,22 +398,31 @@ void CGraphicReportView::StepNode(bool forward) {
     if (!item) return;
     // This report's node is shown (its folders open) before the step.
     for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-    QTreeWidgetItem* next = nullptr;
-    if (forward) {
-        if (item->childCount() > 0) item->setExpanded(true);
-        next = control->itemBelow(item);
-        if (!next) next = control->topLevelItem(0);
-    } else {
-        next = control->itemAbove(item);
-        if (next && next->childCount() > 0 && !next->isExpanded()) {
-            next->setExpanded(true);
-            next = control->itemAbove(item);
+    // One step down or up the shown items, folders opened on the way.
+    auto step = [&](QTreeWidgetItem* from) -> QTreeWidgetItem* {
+        QTreeWidgetItem* to = nullptr;
+        if (forward) {
+            if (from->childCount() > 0) from->setExpanded(true);
+            to = control->itemBelow(from);
+            if (!to) to = control->topLevelItem(0);
+        } else {
+            to = control->itemAbove(from);
+            if (to && to->childCount() > 0 && !to->isExpanded()) {
+                to->setExpanded(true);
+                to = control->itemAbove(from);
+            }
+            if (!to) {
+                to = control->topLevelItem(control->topLevelItemCount() - 1);
+                while (to && to->childCount() > 0 && to->isExpanded()) to = to->child(to->childCount() - 1);
+            }
         }
-        if (!next) {
-            next = control->topLevelItem(control->topLevelItemCount() - 1);
-            while (next && next->childCount() > 0 && next->isExpanded()) next = next->child(next->childCount() - 1);
-        }
-    }
+        return to;
+    };
+    // A greyed node (one the frame does not use) cannot be selected: the
+    // step goes on to the next node that can.
+    QTreeWidgetItem* next = step(item);
+    for (int guard = 0; next && next != item && !(next->flags() & Qt::ItemIsEnabled) && guard < 100000; ++guard)
+        next = step(next);
     if (!next) return;
     control->setCurrentItem(next);
     const int index = control->GetSelectedIndex();

@@ -30,6 +30,7 @@
 #include "output/OutputTreeDoc.h"
 #include "reports/ReportProvider.h"
 #include "reports/DxfExport.h"
+#include "graphics/qt/PrintViewWidget.h"
 #include "reports/qt/ReportViews.h"
 #include "app/ConfigSetting.h"
 #include "platform/Files.h"

@@ -344,7 +344,11 @@ TEST_F(ReportOnScreen, CtrlPageDownAndUpStepThroughTheOutputTree) {
     const int next = tree->GetSelectedIndex();
     ASSERT_GE(next, 0);
     EXPECT_NE(next, loadGraphics);
-    EXPECT_EQ(tree->currentItem(), tree->itemBelow(tree->GetControlItem(loadGraphics)));
+    // The node below, or the first below it that is not greyed (this frame
+    // has no prestress, so its prestress nodes are).
+    QTreeWidgetItem* below = tree->itemBelow(tree->GetControlItem(loadGraphics));
+    while (below && !(below->flags() & Qt::ItemIsEnabled)) below = tree->itemBelow(below);
+    EXPECT_EQ(tree->currentItem(), below);
     QTest::keyClick(&view->PrintView(), Qt::Key_PageUp, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(tree->GetSelectedIndex(), loadGraphics);
