@@ -651,6 +651,14 @@ void CChart2D::Arrange(CClipDC* dc) {
     GetYScale(dc, true);
 }
 
+void CChart2D::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (children_.empty() && Printing()) {
+        if (IsVisible()) UpdateMargins(false);
+        FitToViewWidth(dc, minWidth);
+    }
+    CGlyph::RecalcLayout(dc, minWidth);
+}
+
 void CChart2D::OnBeginPrinting(CClipDC* dc) {
     CGlyph::OnBeginPrinting(dc);
     supportLabelHeight_ = 0;

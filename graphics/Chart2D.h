@@ -162,6 +162,10 @@ public:
     void WriteXml(Archive&, int) override {}  // a chart adds nothing to the results XML
     void Draw(CClipDC* dc, const CPrintInfo* info) override;
     void Arrange(CClipDC* dc) override;
+    // While printing, a chart of its own fills the printed page's width
+    // (as its x scale does), so that the last support label and the slab
+    // end stay on the chart's row; on screen it keeps its laid-out width.
+    void RecalcLayout(CClipDC* dc, int minWidth) override;
     void OnBeginPrinting(CClipDC* dc) override;
     void OnEndPrinting(CClipDC* dc) override;
     void SetWidth(int w) override;
