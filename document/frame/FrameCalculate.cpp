@@ -68,6 +68,8 @@ bool CFrameDoc::Calculate(bool force) {
         if (view) view->AppendLine(LoadStr(kStrOutput) + LanguageWordSeparator() + e->GetText());
     }
     if (messages.GetCount() == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
-    if (errors || !done) DocHost().ShowDockView(kMessageViewId);
+    // The message window shows how the run went, also when it went well (a
+    // printout from the command line shows it only for errors).
+    if (errors || !done || !IsBatchPrint()) DocHost().ShowDockView(kMessageViewId);
     return done;
 }

@@ -97,6 +97,8 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
     // and analyses the beam on the strip model built from them.
     ClickCalculate();
     ASSERT_TRUE(frame->IsCalculated()) << doc->GetOutputErrorList()->GetCount();
+    // The message window says how the run went, though nothing went wrong.
+    EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
     EXPECT_TRUE(doc->IsResultsValid());
     EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
     EXPECT_EQ(Frame(), doc);
