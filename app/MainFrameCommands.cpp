@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kStrNotAvailableYet = 76320;
 constexpr int kStrNeedsDocument = 76321;
+constexpr int kStrNeedsFrame = 83800;
 constexpr int kStrNeedsChildFrames = 76322;
 
 // What a command needs to be enabled.
@@ -29,6 +30,7 @@ enum class Need {
     NotBuilt,      // a capability this version does not have yet
     Window,        // handled by the window; the state is the window's
     Project,       // the open project's commands: the project manager's rules
+    FrameReport,   // a frame document current: its output tree's report commands
 };
 
 struct Entry {
@@ -51,8 +53,9 @@ const std::map<int, Entry>& Table() {
         {12777, {Need::Document}}, {33552, {}}, {12895, {}},
         {12808, {Need::NotBuilt}},
         // Report
-        {33062, {Need::Document}}, {33139, {Need::NotBuilt}}, {10005, {Need::NotBuilt}}, {33142, {Need::NotBuilt}},
-        {33145, {Need::NotBuilt}}, {33148, {Need::NotBuilt}}, {33152, {Need::NotBuilt}},
+        {33062, {Need::Document}}, {33139, {Need::FrameReport}}, {10005, {Need::FrameReport}},
+        {33142, {Need::FrameReport}}, {33145, {Need::FrameReport}}, {33148, {Need::FrameReport}},
+        {33152, {Need::FrameReport}},
         // Project
         {646, {Need::Project}}, {647, {Need::Project}}, {648, {Need::Project}}, {1901, {Need::Project}},
         {1902, {Need::Project}}, {1280, {Need::Project}}, {1281, {Need::Project}}, {2160, {Need::Project}},
@@ -93,6 +96,10 @@ CommandState StateOf(int id) {
     case Need::Document:
         state.enabled = CurrentDoc() != nullptr;
         if (!state.enabled) state.reason = LoadStr(kStrNeedsDocument);
+        break;
+    case Need::FrameReport:
+        state.enabled = mf->GetCurrentDocType() == 229 && CurrentDoc() != nullptr;
+        if (!state.enabled) state.reason = LoadStr(kStrNeedsFrame);
         break;
     case Need::ChildFrames:
         state.enabled = mf->CountChildFrames() > 0;
@@ -170,8 +177,10 @@ bool Run(int id) {
         if (MainFrameWindow* w = mf->GetWindow()) w->ToggleWindowBar();
         return true;
     case 12777: mf->CheckCurrentDoc(1, -1, 1); return true;
-    // Calculate: the window runs it, with its progress and Cancel.
-    case 33062: return false;
+    // Calculate: the window runs it, with its progress and Cancel. The
+    // report commands: the window runs them on the frame's output tree.
+    case 33062:
+    case 33139: case 10005: case 33142: case 33145: case 33148: case 33152: return false;
     case 33552: mf->SetSuppressErrorReport(!mf->GetSuppressErrorReport()); return true;
     case 12895: CUnitFormatProvider::SetUserDefinedFormat(CUnitFormatProvider::GetFormatInUse()); return true;
     case 33992:

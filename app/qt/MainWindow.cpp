@@ -700,6 +700,12 @@ void MainWindow::OnCommand(int id) {
         mf->OnCalculate();
         break;
     }
+    // The Report menu's report commands are those of the frame's output
+    // tree, which comes to the front for them.
+    case 33139: case 10005: case 33142: case 33145: case 33148: case 33152:
+        ActivatePanelTab(0, 2);
+        if (auto* tree = dynamic_cast<PanelTree*>(PanelTreeAt(0, 2))) tree->RunReportCommand(id);
+        break;
     case 33990:
     case 57650: mdi_->cascadeSubWindows(); break;
     case 12778: {

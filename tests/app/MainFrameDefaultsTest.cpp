@@ -240,6 +240,9 @@ TEST_F(MainFrameDefaults, CommandsSayWhyTheyCannotRun) {
         {57604, false, "No document is open"},
         {12777, false, "No document is open"},
         {33062, false, "No document is open"},
+        {33139, false, "The report commands work on a frame"},
+        {10005, false, "The report commands work on a frame"},
+        {33152, false, "The report commands work on a frame"},
         {32940, true, ""},
         {646, true, ""},
         {648, false, "No project is open."},
@@ -258,7 +261,8 @@ TEST_F(MainFrameDefaults, CommandsSayWhyTheyCannotRun) {
                   filenewframe::TypeInto(d, CNewFrameDialog::kPanelWidth, "7000");
               }),
               nullptr);
-    for (int id : {57602, 57603, 57604, 12777, 33062}) EXPECT_TRUE(StateOf(id).enabled) << id;
+    for (int id : {57602, 57603, 57604, 12777, 33062, 33139, 10005, 33142, 33145, 33148, 33152})
+        EXPECT_TRUE(StateOf(id).enabled) << id;
     // Suppress Error Report flips and shows its mark.
     EXPECT_FALSE(StateOf(33552).checked);
     mainframe_commands::Run(33552);

@@ -362,6 +362,37 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     opened->SetModifiedFlag(false);
 }
 
+// The Report menu's commands are the output tree's: Clear All and Select
+// All Text change the ticks, and Create Report opens the composed report of
+// the ticked nodes, the output tree brought to the front.
+TEST_F(OutputTreeReportPath, TheReportMenuRunsTheOutputTreesCommands) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    for (int id : {33139, 10005, 33142, 33145, 33148, 33152}) {
+        QAction* action = window_->CommandAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(action->isEnabled()) << id;
+    }
+    window_->OnCommand(10005);  // Report > Clear All
+    EXPECT_TRUE(model->GetTickedNodes().empty());
+    window_->OnCommand(33145);  // Report > Select All Text
+    EXPECT_FALSE(model->GetTickedNodes().empty());
+    window_->OnCommand(10005);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->ToggleCheckItem(model->FindItemByLabel(21890));  // "Load Graphics"
+    window_->OnCommand(33139);  // Report > Create Report
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    EXPECT_EQ(view->GetRoot()->GetChildCount(), 1);
+    EXPECT_EQ(window_->GetActivePanelTab(0), 2);
+    doc->SetModifiedFlag(false);
+}
+
 TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
     for (bool prestressed : {false, true}) {
         CFrameDoc* doc = NewFlatPlate(prestressed);
