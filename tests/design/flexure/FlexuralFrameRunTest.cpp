@@ -354,9 +354,11 @@ TEST_F(FlexuralFrameRun, CalculateDesignsTheFrameAfterItsAnalysis) {
     doc_->SetModifiedFlag(false);
 }
 
-// Calculate on a New Frame beam: every designed point of every strip and
-// span carries its moment, for both actions, whichever limit governs its
-// design (the concrete strain, or the steel strain in the wide flanges).
+// Calculate on a New Frame beam, designed to each code: every designed point
+// of every strip and span carries its moment, for both actions, whichever
+// limit governs its design (the concrete strain, or the steel strain where
+// the wide flange keeps the neutral axis shallow), within the 0.1 % of the
+// solver.
 TEST_F(FlexuralFrameRun, EveryDesignedPointOfACalculatedFrameCarriesItsMoment) {
     doc_ = NewFrameBy([](D& d) {
         d.SelectComboFromWindow(D::kSystem, 6);
@@ -367,29 +369,31 @@ TEST_F(FlexuralFrameRun, EveryDesignedPointOfACalculatedFrameCarriesItsMoment) {
     ASSERT_NE(doc_, nullptr);
     FrameDataSets& sets = *doc_->GetDataSets();
     general_ = sets.GetGeneralDataSet();
-    general_->designCodeIdx = 9;
     s_ = doc_->GetOutFramedes();
     xloc_ = doc_->GetOutXLocation();
-    ASSERT_TRUE(doc_->Calculate(true));
-    ASSERT_TRUE(s_->IsCalculated());
-    const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
-    const int spans = s_->spanCount;
-    int designed = 0;
-    for (int strip = 0; strip < strips; ++strip)
-        for (int span = 1; span <= spans; ++span) {
-            const int first = xloc_->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
-            const int last = xloc_->spanPoints.Get(span, spanpoints::kLastDesignPoint);
-            for (int p = first; p <= last; ++p)
-                for (int face = 0; face <= 1; ++face) {
-                    SectionResultRecord r = s_->results.Get(strip, p, face);
-                    const float m = std::fabs(r.Value(2));
-                    if (m < 1.0f) continue;
-                    ++designed;
-                    EXPECT_GE(r.finalPhiMu(), m * (1.0f - 1.0e-3f))
-                        << "strip " << strip + 1 << " span " << span << " point " << p << " face " << face;
-                }
-        }
-    EXPECT_GT(designed, 0);
+    for (int code : {0, 1, 2, 3, 9, 10, 11, 13, 14}) {
+        general_->designCodeIdx = static_cast<short>(code);
+        ASSERT_TRUE(doc_->Calculate(true)) << code;
+        ASSERT_TRUE(s_->IsCalculated()) << code;
+        const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
+        int designed = 0;
+        for (int strip = 0; strip < strips; ++strip)
+            for (int span = 1; span <= s_->spanCount; ++span) {
+                const int first = xloc_->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
+                const int last = xloc_->spanPoints.Get(span, spanpoints::kLastDesignPoint);
+                for (int p = first; p <= last; ++p)
+                    for (int face = 0; face <= 1; ++face) {
+                        SectionResultRecord r = s_->results.Get(strip, p, face);
+                        const float m = std::fabs(r.Value(2));
+                        if (m < 1.0f) continue;
+                        ++designed;
+                        EXPECT_GE(r.finalPhiMu(), m * (1.0f - 1.0e-3f))
+                            << "code " << code << " strip " << strip + 1 << " span " << span << " point " << p
+                            << " face " << face << " ku " << r.finalKu();
+                    }
+            }
+        EXPECT_GT(designed, 0) << code;
+    }
     doc_->SetModifiedFlag(false);
 }
 

@@ -302,4 +302,25 @@ TEST(UltimateDesign, ASectionThatCannotCarryItsMomentIsRefusedOnEitherFace) {
     }
 }
 
+// A design layer of bars larger than its design size (24 mm bars where 10
+// mm ones would do): the section is designed at the layer's depth and
+// carries its moment there; it is not taken 7 mm nearer the compression
+// face once it has steel, which left the finished section 1.5 % short.
+TEST(UltimateDesign, ALayerOfBarsLargerThanItsDesignSizeCarriesItsMoment) {
+    for (float m : {150.0f, 200.0f, -200.0f, 300.0f}) {
+        Designer s;
+        Section(s, kCodes[1]);
+        for (int i = 1; i <= 2; ++i) {
+            s.layers.At(i).barDiameter = 24.0f;
+            s.layers.At(i).minBarDiameter = 10.0f;
+        }
+        Actions(s, m, 0.0f);
+        s.OrderDesignActions();
+        ASSERT_TRUE(s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction)) << m;
+        SectionResultRecord r = s.results.Get(0, 1, 0);
+        EXPECT_GE(r.finalPhiMu(), std::fabs(m) * (1.0f - 1.0e-3f)) << m;
+        EXPECT_NEAR(r.dTens(), 450.0f, 0.5f) << m;
+    }
+}
+
 }  // namespace ultimate_design_test
