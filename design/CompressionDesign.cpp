@@ -18,7 +18,7 @@ using sectionrules::Sign;
 void OutSectanal::EvaluateLayerAtState(short layer) {
     const SectionLayer& w = workingLayers.At(layer);
     layerResult = w.workingStress;
-    concreteStressAtLayer = w.planeStrain > 0.0f && w.depth > 0.0f ? GetDisplacedConcreteStress(w.planeStrain, 1.0f) : 0.0f;
+    concreteStressAtLayer = DisplacedConcreteStressAtLayer(w);
 }
 
 void OutSectanal::AddTensionSteelToSums(float stress, float area) {

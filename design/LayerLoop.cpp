@@ -27,6 +27,15 @@ float OutSectdes::CalcStrainAtLevel(short) const {
     return 0.0f;
 }
 
+float OutSectdes::DisplacedConcreteStressAtLayer(const SectionLayer& w) {
+    if (!(w.planeStrain > 0.0f && w.depth > 0.0f)) return 0.0f;
+    const float keep = layerLevel;
+    layerLevel = w.depth;
+    const float stress = GetDisplacedConcreteStress(w.planeStrain, 1.0f);
+    layerLevel = keep;
+    return stress;
+}
+
 float OutSectdes::GetDisplacedConcreteStress(float strain, float scale) const {
     const double fc = concreteStrength, alpha = stressIntensity;
     double stress = 0.0;
@@ -204,9 +213,14 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
             CalcFrpStress(layer, stress);
         } else if (IsBarOrMeshKind(w.kind)) {
             CalcBarStress(layer, stress);
-            // A design tension layer of bars larger than its design size is
-            // taken at the centre of the design bar.
-            if (designCase != 12 && layer == deepestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f &&
+            // The layer nearest the compression face, in tension, of bars
+            // larger than its design size is taken at the centre of the
+            // design bar: its cover is measured from that face, so the
+            // smaller bar sits nearer it. (The deepest layer's cover is
+            // measured from the tension face: a smaller bar there would sit
+            // deeper, and the section's trials, which take that layer at
+            // its depth, must agree with the section they design.)
+            if (designCase != 12 && layer == shallowestLayer && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f &&
                 *stress < 0.0f) {
                 layerLevel -= (w.barDiameter - w.minBarDiameter) / 2.0f;
                 layerStrain = planeAt(layerLevel);

@@ -150,6 +150,9 @@ public:
     // The concrete stress of the section's concrete model at a strain (at
     // the depth `layerLevel`); never negative.
     float GetDisplacedConcreteStress(float strain, float scale) const;
+    // The same at a layer of the working section: at the layer's own depth,
+    // whatever layer was evaluated last.
+    float DisplacedConcreteStressAtLayer(const SectionLayer& w);
     // The strain of the profile at `layerLevel`.
     float CalcStrainAtLevel(short layer) const;
     // The stress laws of the layer kinds at `layerStrain` (compression

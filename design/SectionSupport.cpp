@@ -131,9 +131,7 @@ float OutSectanal::MomentAtLimitingRatio(short strip, short spanIndex, short loc
     for (int i = 1; i <= layerCount; ++i) {
         const SectionLayer& w = workingLayers.At(i);
         if (w.workingStress < 0.0f) continue;
-        const float displaced = w.depth > 0.0f && w.planeStrain > 0.0f && w.workingStress > 0.0f
-                                    ? GetDisplacedConcreteStress(w.planeStrain, 1.0f)
-                                    : 0.0f;
+        const float displaced = w.workingStress > 0.0f ? DisplacedConcreteStressAtLayer(w) : 0.0f;
         const double f = (w.workingStress - displaced) * w.steelArea;
         c += f;
         m0 += f * w.depth;

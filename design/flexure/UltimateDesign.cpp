@@ -19,6 +19,18 @@ namespace flexdesign {
 // short of it before the section counts as unable to carry it.
 constexpr float kCapacityShortfall = 0.02f;
 
+// The most steel a design layer may be given, as a share of the section's
+// gross area (the usual upper limit of tension or compression steel in a
+// member). A design that needs more is an overloaded section: the steel
+// would not fit, let alone be placed and compacted around.
+constexpr float kMaxSteelShare = 0.04f;
+
+// Whether the design gave a design layer more steel than the section can
+// hold: more than the limit and more than the layer had before.
+bool TooMuchSteel(float before, float after, float grossArea) {
+    return grossArea > 0.0f && after > kMaxSteelShare * grossArea && after > before * 1.0001f;
+}
+
 // A design layer's minimum applies: always (rule 1), or where a moment puts
 // its face in tension (rule 0).
 bool MinimumApplies(const SectionLayer& l, int faceSign, float m1, float m2) {
@@ -90,6 +102,7 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     // never clears it: left alone it would carry the trials of every earlier
     // design in the process into this point's record.
     compressionSteelForce = 0.0f;
+    const float topBefore = layers.Get(1).steelArea, bottomBefore = layers.Get(2).steelArea;
 
     // The plastic-hinge requirement of the face.
     const OutXLocation* xloc = ItemOf<OutXLocation>(document);
@@ -270,11 +283,15 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
 
     // A section that cannot carry M*: the engine's design ends short of the
     // moment (no trial depth reached it and the steel couple at the limiting
-    // depth did not make up the rest). That is no design; the point is
-    // refused with the overload message and the calculation stops. The
-    // margin covers the small difference between the engine's trial
-    // capacities and the equilibrium of the designed section.
-    if (designStage <= 0 && mStar != 0.0f && capacity < (1.0f - flexdesign::kCapacityShortfall) * std::fabs(mStar)) {
+    // depth did not make up the rest), or reaches it only with more steel
+    // than the section can hold. That is no design; the point is refused
+    // with the overload message and the calculation stops, whichever face
+    // is in tension. The margin covers the small difference between the
+    // engine's trial capacities and the equilibrium of the designed section.
+    const bool shortOfMoment = capacity < (1.0f - flexdesign::kCapacityShortfall) * std::fabs(mStar);
+    const bool overReinforced = flexdesign::TooMuchSteel(topBefore, top.steelArea, grossArea) ||
+                                flexdesign::TooMuchSteel(bottomBefore, bottom.steelArea, grossArea);
+    if (designStage <= 0 && mStar != 0.0f && (shortOfMoment || overReinforced)) {
         designStatus = 4;
         ReportCompressionFailure(span, 2);
         return false;

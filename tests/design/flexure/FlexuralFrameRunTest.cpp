@@ -354,6 +354,83 @@ TEST_F(FlexuralFrameRun, CalculateDesignsTheFrameAfterItsAnalysis) {
     doc_->SetModifiedFlag(false);
 }
 
+// Calculate on a New Frame beam, designed to each code: every designed point
+// of every strip and span carries its moment, for both actions, whichever
+// limit governs its design (the concrete strain, or the steel strain where
+// the wide flange keeps the neutral axis shallow), within the 0.1 % of the
+// solver.
+TEST_F(FlexuralFrameRun, EveryDesignedPointOfACalculatedFrameCarriesItsMoment) {
+    doc_ = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 6);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+    });
+    ASSERT_NE(doc_, nullptr);
+    FrameDataSets& sets = *doc_->GetDataSets();
+    general_ = sets.GetGeneralDataSet();
+    s_ = doc_->GetOutFramedes();
+    xloc_ = doc_->GetOutXLocation();
+    for (int code : {0, 1, 2, 3, 9, 10, 11, 13, 14}) {
+        general_->designCodeIdx = static_cast<short>(code);
+        ASSERT_TRUE(doc_->Calculate(true)) << code;
+        ASSERT_TRUE(s_->IsCalculated()) << code;
+        const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
+        int designed = 0;
+        for (int strip = 0; strip < strips; ++strip)
+            for (int span = 1; span <= s_->spanCount; ++span) {
+                const int first = xloc_->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
+                const int last = xloc_->spanPoints.Get(span, spanpoints::kLastDesignPoint);
+                for (int p = first; p <= last; ++p)
+                    for (int face = 0; face <= 1; ++face) {
+                        SectionResultRecord r = s_->results.Get(strip, p, face);
+                        const float m = std::fabs(r.Value(2));
+                        if (m < 1.0f) continue;
+                        ++designed;
+                        EXPECT_GE(r.finalPhiMu(), m * (1.0f - 1.0e-3f))
+                            << "code " << code << " strip " << strip + 1 << " span " << span << " point " << p
+                            << " face " << face << " ku " << r.finalKu();
+                    }
+            }
+        EXPECT_GT(designed, 0) << code;
+    }
+    doc_->SetModifiedFlag(false);
+}
+
+// A New Frame beam under a load it cannot carry (500 kPa of live load on
+// its 7 m panel): Calculate analyses it, the design stops at the first point
+// whose section would need more steel than it can hold, with the overload
+// error in the message list, and the design item is not calculated while
+// the analysis stands.
+TEST_F(FlexuralFrameRun, CalculateRefusesABeamUnderALoadItCannotCarry) {
+    doc_ = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 6);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+        Type(d, D::kLive, "500");
+    });
+    ASSERT_NE(doc_, nullptr);
+    FrameDataSets& sets = *doc_->GetDataSets();
+    general_ = sets.GetGeneralDataSet();
+    general_->designCodeIdx = 9;
+    s_ = doc_->GetOutFramedes();
+    frame_ = doc_->GetOutFrame();
+    EXPECT_FALSE(doc_->Calculate(true));
+    EXPECT_TRUE(frame_->IsCalculated());
+    EXPECT_FALSE(s_->IsCalculated());
+    EXPECT_EQ(s_->designStatus, 4);
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_GE(messages.GetCount(), 1);
+    const CError& e = *messages.GetAt(messages.GetCount() - 1);
+    EXPECT_EQ(e.msgId, 14371);
+    EXPECT_EQ(e.isWarning, 0);
+    EXPECT_NE(e.GetText().find(LoadStr(14369)), std::string::npos) << e.GetText();
+    // The first point refused is over the end support, in hogging.
+    EXPECT_LT(s_->designMoment, 0.0f);
+    doc_->SetModifiedFlag(false);
+}
+
 constexpr const char* kFileVar = "DRUX_TEST_FLEXURE_RUN_FILE";
 constexpr const char* kCopyVar = "DRUX_TEST_FLEXURE_RUN_COPY";
 

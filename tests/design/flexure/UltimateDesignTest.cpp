@@ -260,28 +260,66 @@ TEST(UltimateDesign, APointsRecordDoesNotCarryAnEarlierDesign) {
     EXPECT_FLOAT_EQ(again.finalPhiMu(), expected.finalPhiMu());
 }
 
-// A section that cannot carry its moment is no design: 300 x 500 for
-// 5000 kN m ends far short of it and the point is refused, flagged as not
-// designable; the same section for 200 kN m is designed.
-TEST(UltimateDesign, ASectionThatCannotCarryItsMomentIsRefused) {
+// A section that cannot carry its moment is no design, whichever face is in
+// tension: 300 x 500 (gross area 150 000 mm2) designed for M* of either
+// sign. Up to 800 kN m it is designed, with compression steel beyond about
+// 300, and a hogging design mirrors the sagging one face for face. From
+// 1000 kN m the steel it would need passes 4 % of the gross area (6000 mm2
+// a face), and far beyond, at 5000, the capacity reached is only the
+// steel's: the point is refused and flagged as not designable.
+TEST(UltimateDesign, ASectionThatCannotCarryItsMomentIsRefusedOnEitherFace) {
     struct Case {
         float m;
         bool designed;
     };
-    for (const Case& c : {Case{200.0f, true}, Case{-200.0f, true}, Case{5000.0f, false}}) {
+    const Case cases[] = {{200.0f, true}, {400.0f, true}, {600.0f, true}, {800.0f, true},
+                          {1000.0f, false}, {2000.0f, false}, {5000.0f, false}};
+    for (const Case& c : cases) {
+        float faces[2][2] = {};  // [sagging, hogging][tension face, compression face]
+        for (int sign : {1, -1}) {
+            const float m = sign * c.m;
+            Designer s;
+            Section(s, kCodes[1]);
+            Actions(s, m, 0.0f);
+            s.OrderDesignActions();
+            EXPECT_EQ(s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction), c.designed) << m;
+            SectionResultRecord r = s.results.Get(0, 1, 0);
+            const int k = sign > 0 ? 0 : 1;
+            faces[k][0] = s.layers.Get(sign > 0 ? 2 : 1).steelArea;
+            faces[k][1] = s.layers.Get(sign > 0 ? 1 : 2).steelArea;
+            if (c.designed) {
+                EXPECT_GE(r.finalPhiMu(), c.m * (1.0f - 1.0e-3f)) << m;
+                EXPECT_LE(r.finalKu(), 0.36f + 1.0e-3f) << m;
+                EXPECT_NE(s.designStatus, 4) << m;
+                EXPECT_LE(faces[k][0], 0.04f * s.grossArea) << m;
+            } else {
+                EXPECT_EQ(s.designStatus, 4) << m;
+            }
+        }
+        EXPECT_NEAR(faces[0][0], faces[1][0], faces[0][0] * 1.0e-4f + 0.01f) << c.m;
+        EXPECT_NEAR(faces[0][1], faces[1][1], faces[0][1] * 1.0e-4f + 0.01f) << c.m;
+        if (c.m >= 400.0f && c.designed) EXPECT_GT(faces[0][1], 0.0f) << c.m;  // compression steel
+    }
+}
+
+// A design layer of bars larger than its design size (24 mm bars where 10
+// mm ones would do): the section is designed at the layer's depth and
+// carries its moment there; it is not taken 7 mm nearer the compression
+// face once it has steel, which left the finished section 1.5 % short.
+TEST(UltimateDesign, ALayerOfBarsLargerThanItsDesignSizeCarriesItsMoment) {
+    for (float m : {150.0f, 200.0f, -200.0f, 300.0f}) {
         Designer s;
         Section(s, kCodes[1]);
-        Actions(s, c.m, 0.0f);
-        s.OrderDesignActions();
-        EXPECT_EQ(s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction), c.designed) << c.m;
-        SectionResultRecord r = s.results.Get(0, 1, 0);
-        if (c.designed) {
-            EXPECT_GE(r.finalPhiMu(), std::fabs(c.m) * 0.995f) << c.m;
-            EXPECT_NE(s.designStatus, 4) << c.m;
-        } else {
-            EXPECT_LT(r.finalPhiMu(), std::fabs(c.m)) << c.m;
-            EXPECT_EQ(s.designStatus, 4) << c.m;
+        for (int i = 1; i <= 2; ++i) {
+            s.layers.At(i).barDiameter = 24.0f;
+            s.layers.At(i).minBarDiameter = 10.0f;
         }
+        Actions(s, m, 0.0f);
+        s.OrderDesignActions();
+        ASSERT_TRUE(s.DesignUltimateAtPoint(0, 1, 1, 1, s.firstAction, s.secondAction)) << m;
+        SectionResultRecord r = s.results.Get(0, 1, 0);
+        EXPECT_GE(r.finalPhiMu(), std::fabs(m) * (1.0f - 1.0e-3f)) << m;
+        EXPECT_NEAR(r.dTens(), 450.0f, 0.5f) << m;
     }
 }
 
