@@ -110,21 +110,15 @@ std::string FormatValue(float v) {
     return buffer;
 }
 
-}  // namespace reportbuild
-
-using namespace reportbuild;
-
-CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads, const InSpansDataSet& spans,
-                                                    PrintViewState* view, int loadCase) {
-    auto chart = std::make_unique<CLoadsChart2D>(view);
-    const loadsframe::FrameSpans frame(&spans);
+// The spans of a chart along the frame, x from the first support (the
+// end places without a cantilever hold no length of their own). The end
+// rows are drawn at least as long as half of each column at their
+// support, so that the end columns show whole; without a left cantilever
+// the chart starts that far left of the first support. Returns the frame
+// position of the chart's x = 0.
+double AddFrameSpans(CSpansChart2D& chart, const InSpansDataSet& spans, const loadsframe::FrameSpans& frame) {
     const int last = frame.SpanCount() + 1;
-    // x runs from the first support; the end places without a cantilever
-    // hold no length.
     const bool left = frame.LeftCantilever(), right = frame.RightCantilever();
-    // The end rows are drawn at least as long as half of each column at
-    // their support, so that the end columns show whole; without a left
-    // cantilever the chart starts that far left of the first support.
     const InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(spans.GetItemList(), 2);
     auto endRowLength = [&](int row, int support) {
         float length = std::max(0.0f, static_cast<float>(frame.End(row) - frame.Start(row)));
@@ -133,13 +127,24 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
         return length;
     };
     const float firstLength = endRowLength(0, 1);
-    chart->AddSpan(firstLength);
-    for (int s = 1; s < last; ++s) chart->AddSpan(frame.Length(s));
-    chart->AddSpan(endRowLength(last, last));
-    chart->SetXOrigin(left ? 0.0f : -firstLength);
-    chart->SetNoLeftCantilever(!left);
-    chart->SetNoRightCantilever(!right);
-    const double origin = left ? frame.Start(0) : frame.Start(1);
+    chart.AddSpan(firstLength);
+    for (int s = 1; s < last; ++s) chart.AddSpan(frame.Length(s));
+    chart.AddSpan(endRowLength(last, last));
+    chart.SetXOrigin(left ? 0.0f : -firstLength);
+    chart.SetNoLeftCantilever(!left);
+    chart.SetNoRightCantilever(!right);
+    return left ? frame.Start(0) : frame.Start(1);
+}
+
+}  // namespace reportbuild
+
+using namespace reportbuild;
+
+CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads, const InSpansDataSet& spans,
+                                                    PrintViewState* view, int loadCase) {
+    auto chart = std::make_unique<CLoadsChart2D>(view);
+    const loadsframe::FrameSpans frame(&spans);
+    const double origin = AddFrameSpans(*chart, spans, frame);
     auto at = [&](short column, float distance) { return static_cast<float>(frame.X(column, distance) - origin); };
 
     const int c = loadCase + 1;
@@ -222,25 +227,7 @@ CConcreteShapeChart2D* CReportProvider::CreateElevationChart(const InSpansDataSe
     auto chart = std::make_unique<CConcreteShapeChart2D>(view);
     const loadsframe::FrameSpans frame(&spans);
     const int last = frame.SpanCount() + 1;
-    const bool left = frame.LeftCantilever(), right = frame.RightCantilever();
-    // The end rows are drawn at least as long as half of each column at
-    // their support, so that the end columns show whole; without a left
-    // cantilever the chart starts that far left of the first support.
-    const InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(spans.GetItemList(), 2);
-    auto endRowLength = [&](int row, int support) {
-        float length = std::max(0.0f, static_cast<float>(frame.End(row) - frame.Start(row)));
-        if (columns && support < columns->parallelDimension.GetExtent(0))
-            for (int k = 1; k <= 2; ++k) length = std::max(length, 0.5f * columns->parallelDimension.Get(support, k));
-        return length;
-    };
-    const float firstLength = endRowLength(0, 1);
-    chart->AddSpan(firstLength);
-    for (int s = 1; s < last; ++s) chart->AddSpan(frame.Length(s));
-    chart->AddSpan(endRowLength(last, last));
-    chart->SetXOrigin(left ? 0.0f : -firstLength);
-    chart->SetNoLeftCantilever(!left);
-    chart->SetNoRightCantilever(!right);
-    const double origin = left ? frame.Start(0) : frame.Start(1);
+    const double origin = AddFrameSpans(*chart, spans, frame);
     // Every slot of the frame that has a length, the end pieces beyond the
     // end supports included: the outline runs from the frame's start to
     // its end.
