@@ -10,6 +10,7 @@
 // line is one height.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -90,8 +91,9 @@ public:
     void SetCaps(const DeviceCaps& caps) { caps_ = caps; }
 
 private:
-    void Record(const std::string& op, std::vector<int> args, const std::string& text = std::string(),
-                unsigned format = 0);
+    // Appends a call in place with the selections of the moment.
+    Call& Record(const char* op, std::initializer_list<int> args);
+    Call& Record(const char* op, std::initializer_list<int> args, const std::string& text, unsigned format = 0);
 
     DeviceCaps caps_;
     bool printing_;

@@ -522,6 +522,21 @@ void CTableGlyph::DrawQuarter(CClipDC* dc, float x0, float y0, const std::vector
     auto colIndex = [&](int c) { return static_cast<int>(std::find(cols.begin(), cols.end(), c) - cols.begin()); };
     auto rowIndex = [&](int r) { return static_cast<int>(std::find(rows.begin(), rows.end(), r) - rows.begin()); };
     const LogFont headerFont = HeaderFont(), bodyFont = BodyFont();
+    // Without filled cells every line and text of the quarter is black on
+    // a transparent background, so the solid rules can be drawn last and
+    // whole: the edges of neighbouring cells on one rule make one line,
+    // the same pixels as the pieces. The dotted edges stay per cell (a
+    // dotted line's pattern starts afresh at each line).
+    const bool wholeRules = colours_.empty();
+    struct RulePiece {
+        float at, from, to;
+    };
+    std::vector<RulePiece> across, down;
+    auto defer = [&](const DrawPen*& pen, std::vector<RulePiece>& list, float at, float from, float to) {
+        if (!wholeRules || pen != &solid) return;
+        list.push_back({at, from, to});
+        pen = nullptr;
+    };
     for (size_t ri = 0; ri < rows.size(); ++ri) {
         for (size_t ci = 0; ci < cols.size(); ++ci) {
             const int r = rows[ri], c = cols[ci];
@@ -552,16 +567,46 @@ void CTableGlyph::DrawQuarter(CClipDC* dc, float x0, float y0, const std::vector
                 if (!(r == b->lastRow && lastRow)) bottomPen = nullptr;
                 if (!(c == b->lastCol || lastCol)) rightPen = nullptr;
                 if (!topLeft) {
-                    DrawCell(dc, F(xs[ci], ys[ri], xs[ci + 1], ys[ri + 1]), leftPen, topPen, rightPen, bottomPen,
-                             std::string(), font, CellFormat(r, c), kNoColour);
+                    const CFRect piece = F(xs[ci], ys[ri], xs[ci + 1], ys[ri + 1]);
+                    defer(leftPen, down, piece.minX, piece.minY, piece.maxY);
+                    defer(topPen, across, piece.minY, piece.minX, piece.maxX);
+                    defer(rightPen, down, piece.maxX, piece.minY, piece.maxY);
+                    defer(bottomPen, across, piece.maxY, piece.minX, piece.maxX);
+                    DrawCell(dc, piece, leftPen, topPen, rightPen, bottomPen, std::string(), font, CellFormat(r, c),
+                             kNoColour);
                     continue;
                 }
             }
+            defer(leftPen, down, rect.minX, rect.minY, rect.maxY);
+            defer(topPen, across, rect.minY, rect.minX, rect.maxX);
+            defer(rightPen, down, rect.maxX, rect.minY, rect.maxY);
+            defer(bottomPen, across, rect.maxY, rect.minX, rect.maxX);
             auto it = colours_.find({r, c});
             DrawCell(dc, rect, leftPen, topPen, rightPen, bottomPen, text, font, CellFormat(r, c),
                      it == colours_.end() ? kNoColour : it->second);
         }
     }
+    if (across.empty() && down.empty()) return;
+    // The pieces on one rule joined where one ends at the next's start.
+    auto join = [](std::vector<RulePiece>& list) {
+        std::stable_sort(list.begin(), list.end(), [](const RulePiece& a, const RulePiece& b) {
+            return a.at != b.at ? a.at < b.at : a.from < b.from;
+        });
+        std::vector<RulePiece> out;
+        for (const RulePiece& p : list) {
+            if (!out.empty() && out.back().at == p.at && p.from <= out.back().to && p.from >= out.back().from)
+                out.back().to = std::max(out.back().to, p.to);
+            else
+                out.push_back(p);
+        }
+        list.swap(out);
+    };
+    join(across);
+    join(down);
+    const DrawPen old = dc->SelectPen(solid);
+    for (const RulePiece& p : across) dc->Line(p.from, p.at, p.to, p.at);
+    for (const RulePiece& p : down) dc->Line(p.at, p.from, p.at, p.to);
+    dc->SelectPen(old);
 }
 
 void CTableGlyph::DrawBlock(CClipDC* dc, const PageBlock& block) {
