@@ -10,6 +10,7 @@
 // line is one height.
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -47,7 +48,10 @@ public:
 
     explicit RecordingTarget(const DeviceCaps& caps = Screen(800, 600), bool printing = false);
 
-    std::vector<Call> calls;
+    // In recording order. A deque: a long recording grows in small blocks
+    // the allocator hands round again, instead of in ever larger fresh
+    // ones that each cost their pages.
+    std::deque<Call> calls;
     // Text calls record only, measuring calls (DT_CALCRECT, extents) too
     // when set.
     bool recordMeasures = false;
