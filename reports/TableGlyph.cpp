@@ -529,10 +529,14 @@ void CTableGlyph::DrawQuarter(CClipDC* dc, float x0, float y0, const std::vector
     // one line, the same pixels as the pieces) and the dotted ones piece by
     // piece (a dotted line's pattern starts afresh at each line), each
     // piece going on from where the one before it ended.
+    std::vector<std::string> texts;
+    texts.reserve(rows.size() * cols.size());
     bool wholeRules = colours_.empty();
-    for (size_t ri = 0; wholeRules && ri < rows.size(); ++ri)
-        for (size_t ci = 0; wholeRules && ci < cols.size(); ++ci)
-            if (CMyUtil::IsBmpReference(GetCellText(rows[ri], cols[ci]))) wholeRules = false;
+    for (int r : rows)
+        for (int c : cols) {
+            texts.push_back(GetCellText(r, c));
+            if (wholeRules && CMyUtil::IsBmpReference(texts.back())) wholeRules = false;
+        }
     struct RulePiece {
         float at, from, to;
     };
@@ -553,7 +557,7 @@ void CTableGlyph::DrawQuarter(CClipDC* dc, float x0, float y0, const std::vector
             const DrawPen* topPen = r <= headerRows_ ? &solid : &dotted;
             const DrawPen* leftPen = (r < headerRows_ || c <= headerCols_) ? &solid : &dotted;
             CFRect rect = F(xs[ci], ys[ri], xs[ci + 1], ys[ri + 1]);
-            std::string text = GetCellText(r, c);
+            std::string& text = texts[ri * cols.size() + ci];
             const DrawPen* rightPen = lastCol ? &solid : nullptr;
             const DrawPen* bottomPen = lastRow ? &solid : nullptr;
             if (const CellBlock* b = BlockOf(r, c)) {
