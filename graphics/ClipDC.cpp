@@ -298,8 +298,14 @@ bool CClipDC::LineTo(float x, float y) {
 }
 
 bool CClipDC::Line(float x1, float y1, float x2, float y2) {
-    MoveTo(x2, y2);
-    if (!SegmentTouchesClip(x1, y1, x2, y2, true) || !target_) return false;
+    if (!target_ || !SegmentTouchesClip(x1, y1, x2, y2, true)) {
+        MoveTo(x2, y2);
+        return false;
+    }
+    // The line leaves the device's position at its end: no move there
+    // beforehand.
+    currentX_ = x2;
+    currentY_ = y2;
     const DevicePoint a = ToDevice(x1, y1), b = ToDevice(x2, y2);
     target_->MoveTo(a.x, a.y);
     return target_->LineTo(b.x, b.y);

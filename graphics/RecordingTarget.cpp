@@ -78,18 +78,23 @@ RecordingTarget::RecordingTarget(const DeviceCaps& caps, bool printing) : caps_(
     font_ = CFontProvider::GetOutputLogFont(printing);
 }
 
-void RecordingTarget::Record(const std::string& op, std::vector<int> args, const std::string& text,
-                             unsigned format) {
-    Call c;
+RecordingTarget::Call& RecordingTarget::Record(const char* op, std::initializer_list<int> args) {
+    Call& c = calls.emplace_back();
     c.op = op;
-    c.args = std::move(args);
-    c.text = text;
-    c.format = format;
+    c.args.assign(args);
     c.pen = pen_;
     c.brush = brush_;
     c.font = font_;
     c.textColour = textColour_;
-    calls.push_back(std::move(c));
+    return c;
+}
+
+RecordingTarget::Call& RecordingTarget::Record(const char* op, std::initializer_list<int> args,
+                                               const std::string& text, unsigned format) {
+    Call& c = Record(op, args);
+    c.text = text;
+    c.format = format;
+    return c;
 }
 
 std::vector<RecordingTarget::Call> RecordingTarget::CallsOf(const std::string& op) const {
@@ -118,12 +123,12 @@ bool RecordingTarget::LineTo(int x, int y) {
 }
 
 bool RecordingTarget::Polygon(const std::vector<DevicePoint>& points) {
-    std::vector<int> args;
+    Call& c = Record("Polygon", {});
+    c.args.reserve(points.size() * 2);
     for (const DevicePoint& p : points) {
-        args.push_back(p.x);
-        args.push_back(p.y);
+        c.args.push_back(p.x);
+        c.args.push_back(p.y);
     }
-    Record("Polygon", args);
     return !points.empty();
 }
 

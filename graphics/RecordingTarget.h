@@ -10,6 +10,8 @@
 // line is one height.
 #pragma once
 
+#include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,10 @@ public:
 
     explicit RecordingTarget(const DeviceCaps& caps = Screen(800, 600), bool printing = false);
 
-    std::vector<Call> calls;
+    // In recording order. A deque: a long recording grows in small blocks
+    // the allocator hands round again, instead of in ever larger fresh
+    // ones that each cost their pages.
+    std::deque<Call> calls;
     // Text calls record only, measuring calls (DT_CALCRECT, extents) too
     // when set.
     bool recordMeasures = false;
@@ -90,8 +95,9 @@ public:
     void SetCaps(const DeviceCaps& caps) { caps_ = caps; }
 
 private:
-    void Record(const std::string& op, std::vector<int> args, const std::string& text = std::string(),
-                unsigned format = 0);
+    // Appends a call in place with the selections of the moment.
+    Call& Record(const char* op, std::initializer_list<int> args);
+    Call& Record(const char* op, std::initializer_list<int> args, const std::string& text, unsigned format = 0);
 
     DeviceCaps caps_;
     bool printing_;

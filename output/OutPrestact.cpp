@@ -33,6 +33,10 @@ CGlyph* OutPrestact::BuildTable(PrintViewState* view, int reportId, std::vector<
     return BuildHookedTable(view, reportId, context);
 }
 
+CGlyph* OutPrestact::BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) {
+    return BuildHookedGraphic(view, reportType, context);
+}
+
 int OutPrestact::GetTableColumnUnitId(int table, int column) {
     const int force = UnitOfSystem(711, 730, 733), load = UnitOfSystem(712, 714, 731);
     const int length = UnitOfSystem(694, 690, 691), moment = UnitOfSystem(738, 736, 737);

@@ -73,6 +73,9 @@ public:
     // The "Tendon Actions" tables of load kind 2 for every tendon and
     // strip; null while the item is not calculated.
     CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
+    // The "Tendon Actions" load diagrams of load kind 2 for every tendon
+    // and strip, on one scale; null while the item is not calculated.
+    CGlyph* BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) override;
     // The unit of a column of table 0 to 3 in the unit system in use: 652
     // for a table outside them, 0 beyond a table's last column.
     int GetTableColumnUnitId(int table, int column);

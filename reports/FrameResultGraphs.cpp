@@ -12,9 +12,11 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutFrame.h"
+#include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
 #include "reports/FrameResultTables.h"
+#include "reports/TendonActionTables.h"
 #include "platform/StringTable.h"
 
 namespace frameresults {
@@ -296,9 +298,51 @@ CGlyph* BuildFrameGraphic(OutFrame& frame, PrintViewState* view, int reportType,
     return container.release();
 }
 
+// The tendon actions' load diagrams. The charts read the distributed
+// loads in the loads data set's segment layout, so the item's records are
+// passed on in it; the section model's point count is the highest change
+// point a record holds (a record's code k names point k of that model).
+CGlyph* BuildTendonActionGraphic(OutPrestact& item, PrintViewState* view) {
+    item.hasChartData = 0;
+    item.changePointCounter = 0.0f;
+    const MultiDimArray<TendonLineLoad>& lines = item.distributedLoads;
+    MultiDimArray<LoadSegmentRecord> segments{LoadSegmentRecord{}, lines.GetExtent(0), lines.GetExtent(1),
+                                              lines.GetExtent(2), lines.GetExtent(3)};
+    int sectionPoints = 0;
+    for (int t = 0; t < lines.GetExtent(0); ++t)
+        for (int s = 0; s < lines.GetExtent(1); ++s)
+            for (int kind = 0; kind < lines.GetExtent(2); ++kind) {
+                for (int k = 0; k < lines.GetExtent(3); ++k) {
+                    const TendonLineLoad& r = lines.Get(t, s, kind, k);
+                    LoadSegmentRecord& w = segments.At(t, s, kind, k);
+                    w.refColumn = r.column;
+                    w.startDistance = r.startLocation;
+                    w.startLoad = r.startValue;
+                    w.endDistance = r.endLocation;
+                    w.endLoad = r.endValue;
+                    w.liveLoadReduction = r.factor1;
+                    w.impactFactor = r.factor2;
+                    w.spareValue = r.prestressForce;
+                    w.spareCode = r.typeCode;
+                }
+                for (int k = 1; k <= item.loadCounts.Get(t, s, kind, 2); ++k)
+                    sectionPoints = std::max<int>(sectionPoints, item.pointLoads.Get(t, s, kind, k).spareCode);
+                for (int k = 1; k <= item.loadCounts.Get(t, s, kind, 3); ++k)
+                    sectionPoints = std::max<int>(sectionPoints, item.pointMoments.Get(t, s, kind, k).spareCode);
+            }
+    const tendonactions::TendonLoads loads{item.loadCounts, segments, item.pointLoads, item.pointMoments};
+    CGlyph* root = tendonactions::BuildTendonActionCharts(item, loads, view, sectionPoints);
+    for (int i = 0; root && i < root->GetChildCount(); ++i)
+        if (dynamic_cast<CChart2D*>(root->GetChild(i))) item.hasChartData = 1;
+    item.changePointCounter = static_cast<float>(sectionPoints);
+    if (root && !item.hasChartData) root->SetKind(0);
+    return root;
+}
+
 CGlyph* BuildItemGraphic(OutputDataItem& item, PrintViewState* view, int reportType, std::vector<int>* context) {
     if (auto* frame = dynamic_cast<OutFrame*>(&item)) return BuildFrameGraphic(*frame, view, reportType, context);
     if (auto* forces = dynamic_cast<OutPrestressForces*>(&item)) return BuildTendonForceCharts(*forces, view);
+    if (auto* actions = dynamic_cast<OutPrestact*>(&item)) return BuildTendonActionGraphic(*actions, view);
     return nullptr;
 }
 

@@ -522,6 +522,32 @@ void CTableGlyph::DrawQuarter(CClipDC* dc, float x0, float y0, const std::vector
     auto colIndex = [&](int c) { return static_cast<int>(std::find(cols.begin(), cols.end(), c) - cols.begin()); };
     auto rowIndex = [&](int r) { return static_cast<int>(std::find(rows.begin(), rows.end(), r) - rows.begin()); };
     const LogFont headerFont = HeaderFont(), bodyFont = BodyFont();
+    // Without filled cells or symbols every line and text of the quarter
+    // is black on a transparent background, so the order they are drawn in
+    // does not change the picture: the rules are drawn after the texts, the
+    // solid ones whole (the edges of neighbouring cells on one rule make
+    // one line, the same pixels as the pieces) and the dotted ones piece by
+    // piece (a dotted line's pattern starts afresh at each line), each
+    // piece going on from where the one before it ended.
+    std::vector<std::string> texts;
+    texts.reserve(rows.size() * cols.size());
+    bool wholeRules = colours_.empty();
+    for (int r : rows)
+        for (int c : cols) {
+            texts.push_back(GetCellText(r, c));
+            if (wholeRules && CMyUtil::IsBmpReference(texts.back())) wholeRules = false;
+        }
+    struct RulePiece {
+        float at, from, to;
+    };
+    std::vector<RulePiece> across, down, dottedAcross, dottedDown;
+    auto defer = [&](const DrawPen*& pen, bool horizontal, float at, float from, float to) {
+        if (!wholeRules || !pen) return;
+        if (pen == &solid) (horizontal ? across : down).push_back({at, from, to});
+        else if (pen == &dotted) (horizontal ? dottedAcross : dottedDown).push_back({at, from, to});
+        else return;
+        pen = nullptr;
+    };
     for (size_t ri = 0; ri < rows.size(); ++ri) {
         for (size_t ci = 0; ci < cols.size(); ++ci) {
             const int r = rows[ri], c = cols[ci];
@@ -531,7 +557,7 @@ void CTableGlyph::DrawQuarter(CClipDC* dc, float x0, float y0, const std::vector
             const DrawPen* topPen = r <= headerRows_ ? &solid : &dotted;
             const DrawPen* leftPen = (r < headerRows_ || c <= headerCols_) ? &solid : &dotted;
             CFRect rect = F(xs[ci], ys[ri], xs[ci + 1], ys[ri + 1]);
-            std::string text = GetCellText(r, c);
+            std::string& text = texts[ri * cols.size() + ci];
             const DrawPen* rightPen = lastCol ? &solid : nullptr;
             const DrawPen* bottomPen = lastRow ? &solid : nullptr;
             if (const CellBlock* b = BlockOf(r, c)) {
@@ -552,16 +578,68 @@ void CTableGlyph::DrawQuarter(CClipDC* dc, float x0, float y0, const std::vector
                 if (!(r == b->lastRow && lastRow)) bottomPen = nullptr;
                 if (!(c == b->lastCol || lastCol)) rightPen = nullptr;
                 if (!topLeft) {
-                    DrawCell(dc, F(xs[ci], ys[ri], xs[ci + 1], ys[ri + 1]), leftPen, topPen, rightPen, bottomPen,
-                             std::string(), font, CellFormat(r, c), kNoColour);
+                    const CFRect piece = F(xs[ci], ys[ri], xs[ci + 1], ys[ri + 1]);
+                    defer(leftPen, false, piece.minX, piece.minY, piece.maxY);
+                    defer(topPen, true, piece.minY, piece.minX, piece.maxX);
+                    defer(rightPen, false, piece.maxX, piece.minY, piece.maxY);
+                    defer(bottomPen, true, piece.maxY, piece.minX, piece.maxX);
+                    DrawCell(dc, piece, leftPen, topPen, rightPen, bottomPen, std::string(), font, CellFormat(r, c),
+                             kNoColour);
                     continue;
                 }
             }
+            defer(leftPen, false, rect.minX, rect.minY, rect.maxY);
+            defer(topPen, true, rect.minY, rect.minX, rect.maxX);
+            defer(rightPen, false, rect.maxX, rect.minY, rect.maxY);
+            defer(bottomPen, true, rect.maxY, rect.minX, rect.maxX);
             auto it = colours_.find({r, c});
             DrawCell(dc, rect, leftPen, topPen, rightPen, bottomPen, text, font, CellFormat(r, c),
                      it == colours_.end() ? kNoColour : it->second);
         }
     }
+    if (!wholeRules) return;
+    auto sortRule = [](std::vector<RulePiece>& list) {
+        std::stable_sort(list.begin(), list.end(), [](const RulePiece& a, const RulePiece& b) {
+            return a.at != b.at ? a.at < b.at : a.from < b.from;
+        });
+    };
+    // The pieces on one rule joined where they meet or overlap.
+    auto join = [&](std::vector<RulePiece>& list) {
+        sortRule(list);
+        std::vector<RulePiece> out;
+        for (const RulePiece& p : list) {
+            if (!out.empty() && out.back().at == p.at && p.from <= out.back().to && p.from >= out.back().from)
+                out.back().to = std::max(out.back().to, p.to);
+            else
+                out.push_back(p);
+        }
+        list.swap(out);
+    };
+    // One piece after another; a piece that starts where the last ended
+    // is drawn on from there (on a device: a file writer keeps its own
+    // lines).
+    const bool onDevice = dc->GetTargetDC() != nullptr;
+    auto draw = [&](const std::vector<RulePiece>& list, bool horizontal) {
+        const RulePiece* last = nullptr;
+        for (const RulePiece& p : list) {
+            const float x1 = horizontal ? p.from : p.at, y1 = horizontal ? p.at : p.from;
+            const float x2 = horizontal ? p.to : p.at, y2 = horizontal ? p.at : p.to;
+            if (onDevice && last && last->at == p.at && last->to == p.from) dc->LineTo(x2, y2);
+            else dc->Line(x1, y1, x2, y2);
+            last = &p;
+        }
+    };
+    join(across);
+    join(down);
+    sortRule(dottedAcross);
+    sortRule(dottedDown);
+    const DrawPen old = dc->SelectPen(dotted);
+    draw(dottedAcross, true);
+    draw(dottedDown, false);
+    dc->SelectPen(solid);
+    draw(across, true);
+    draw(down, false);
+    dc->SelectPen(old);
 }
 
 void CTableGlyph::DrawBlock(CClipDC* dc, const PageBlock& block) {

@@ -5,6 +5,7 @@
 // analysis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -13,7 +14,11 @@
 #include <vector>
 
 #include "app/DruxApp.h"
+#include "graphics/Chart2D.h"
+#include "graphics/ClipDC.h"
+#include "graphics/Glyph.h"
 #include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
 #include "output/OutputTreeDoc.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
@@ -785,6 +790,74 @@ TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
     grids.clear();
     walk(none.get());
     EXPECT_TRUE(grids.empty());
+}
+
+// The output tree's "Tendon Actions" graphic report: one chart of the
+// profile's forces for the tendon (kind 12), its distributed load -14.78
+// on the primary axis made symmetric about 0, the anchorage forces on the
+// secondary axis (0 to 66.62 padded by a fifth, made symmetric); no chart
+// of section changes on a slab of one depth. The chart draws through the
+// recording device; not calculated, there is no report.
+TEST_F(TendonActions, TheTendonActionsGraphicShowsTheProfileForces) {
+    CFrameDoc* doc = PrestressedSlab(1, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    const short t = LayTendon(doc, 1, {CentroidParabola(9000)});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    CReportProvider::RefreshOutputTree(doc);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    int node = -1;
+    for (int k = 0; k < tree->GetCount() && node < 0; ++k) {
+        const int parent = tree->GetParentIndex(k);
+        if (tree->GetLabelId(k) == COutputTreeDoc::kLabelGraphics && tree->IsValidIndex(parent) &&
+            tree->GetLabelId(parent) == 33243)
+            node = k;
+    }
+    ASSERT_GE(node, 0);
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    ASSERT_NE(report, nullptr);
+    std::vector<CChart2D*> charts;
+    for (int i = 0; i < report->GetChildCount(); ++i)
+        if (auto* c = dynamic_cast<CChart2D*>(report->GetChild(i))) charts.push_back(c);
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(doc->GetOutPrestact()->hasChartData, 1);
+    EXPECT_EQ(charts[0]->GetKind(), 12);
+    const std::string description = doc->GetDataSets()->GetPrestressDataSet()->FormatTendonDescription(t, 1);
+    EXPECT_EQ(charts[0]->GetHeaderText(), "Forces from Tendon Profiles - Tendon 1 - " + description);
+    // The primary axis: the pieces' loads (-14.78 at the span's ends)
+    // padded by a fifth of their spread.
+    const OutPrestact& a = *doc->GetOutPrestact();
+    float lo = 0, hi = 0;
+    for (int k = 1; k <= a.loadCounts.Get(t, 1, 2, 1); ++k) {
+        const TendonLineLoad& r = a.distributedLoads.Get(t, 1, 2, k);
+        if (k == 1) lo = hi = r.startValue;
+        lo = std::min({lo, r.startValue, r.endValue});
+        hi = std::max({hi, r.startValue, r.endValue});
+    }
+    EXPECT_NEAR(lo, -14.82, 0.01);
+    ExpandRangeByFraction(&lo, &hi, 0.2f);
+    EXPECT_NEAR(charts[0]->GetYMax(), std::max(std::fabs(lo), std::fabs(hi)), 1e-4);
+    EXPECT_FLOAT_EQ(charts[0]->GetYMin(), -charts[0]->GetYMax());
+    EXPECT_NEAR(charts[0]->GetSecondaryYMax(), 66.62 * 1.2, 0.05);
+    EXPECT_FLOAT_EQ(charts[0]->GetSecondaryYMin(), -charts[0]->GetSecondaryYMax());
+
+    view.SetRoot(report.get());
+    RecordingTarget target(RecordingTarget::Screen(1000, 4000), false);
+    view.OnPrepareDC(target, false);
+    CClipDC dc(&target, 0, 0, 1000, 4000);
+    report->RecalcLayout(&dc, 1000);
+    CPrintInfo info;
+    report->Draw(&dc, &info);
+    EXPECT_FALSE(target.CallsOf("Polygon").empty());
+    const std::vector<std::string> texts = target.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), charts[0]->GetHeaderText()), texts.end());
+    view.SetRoot(nullptr);
+
+    doc->GetOutPrestact()->ResetResults();
+    EXPECT_EQ(CReportProvider::BuildReportGlyph(doc, tree, node, &view), nullptr);
 }
 
 // The ends of the frame properties' member segments are stations; a

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <string>
 
+#include "graphics/ClipDC.h"
 #include "graphics/Glyph.h"
 #include "graphics/PrintJob.h"
 #include "graphics/PrintViewState.h"
@@ -74,4 +77,59 @@ TEST(TablePrint, PageCountHasNoBlankLastPage) {
     };
     const Case cases[] = {{100, 100, 1}, {200, 100, 2}, {250, 100, 3}, {201, 100, 3}, {0, 100, 1}, {1, 100, 1}};
     for (const Case& c : cases) EXPECT_EQ(PrintPageCount(c.height, c.page), c.pages) << c.height << " on " << c.page;
+}
+
+// A table drawn on the screen through the recording device: its solid
+// rules come as whole lines and its dotted edges one piece per cell side,
+// covering the same pixels as the table drawn cell by cell (as it is when
+// a cell is filled, which has to go under the lines of the cells after
+// it).
+namespace {
+
+struct DrawnRules {
+    std::set<std::pair<int, int>> solid;                 // the pixels of the solid lines
+    std::multiset<std::array<int, 4>> dotted;            // the dotted pieces, as drawn
+    size_t calls = 0;
+};
+
+DrawnRules DrawTable(bool filledCell) {
+    LongReportTable doc(4);
+    doc.table->SetColumnCount(4);
+    doc.table->SetRowTexts(0, {"Row", "Length", "Load", "Span"});
+    doc.table->MergeCells(2, 1, 3, 2);
+    if (filledCell) doc.table->SetCellColour(4, 3, MakeRgb(255, 255, 255));
+    RecordingTarget target(RecordingTarget::Screen(1000, 1000), false);
+    doc.view.OnPrepareDC(target, false);
+    CClipDC dc(&target, 0, 0, 1000, 1000);
+    doc.root.RecalcLayout(&dc, 1000);
+    CPrintInfo info;
+    doc.root.Draw(&dc, &info);
+    DrawnRules out;
+    out.calls = target.calls.size();
+    for (const RecordingTarget::Call& c : target.calls) {
+        if (c.op != "LineTo") continue;
+        const int x1 = std::min(c.args[0], c.args[2]), x2 = std::max(c.args[0], c.args[2]);
+        const int y1 = std::min(c.args[1], c.args[3]), y2 = std::max(c.args[1], c.args[3]);
+        if (c.pen.style == DrawPen::kDot) {
+            out.dotted.insert({c.args[0], c.args[1], c.args[2], c.args[3]});
+            continue;
+        }
+        for (int x = x1; x <= x2; ++x)
+            for (int y = y1; y <= y2; ++y) out.solid.insert({x, y});
+    }
+    doc.view.SetRoot(nullptr);
+    return out;
+}
+
+}  // namespace
+
+TEST(TablePrint, RulesAreDrawnWholeWithTheSamePixels) {
+    const DrawnRules whole = DrawTable(false), perCell = DrawTable(true);
+    ASSERT_FALSE(whole.solid.empty());
+    ASSERT_FALSE(whole.dotted.empty());
+    EXPECT_EQ(whole.solid, perCell.solid);
+    EXPECT_EQ(whole.dotted, perCell.dotted);
+    // The filled table draws its fill besides; still the plain one takes
+    // fewer calls.
+    EXPECT_LT(whole.calls, perCell.calls);
 }
