@@ -756,7 +756,7 @@ CGlyph* BuildTendonActionTables(OutPrestact& item, PrintViewState* view) {
             std::vector<std::pair<const PointLoadRecord*, const PointLoadRecord*>> changes;
             auto firstOf = [&](const MultiDimArray<PointLoadRecord>& list, int count, short code, short column) {
                 for (int k = 0; k <= count; ++k) {
-                    const PointLoadRecord& r = list.Get(t, s, kind, k);
+                    const PointLoadRecord& r = list.At(t, s, kind, k);
                     if (r.spareCode == code && (code != -7 || r.refColumn == column)) return &r;
                 }
                 return static_cast<const PointLoadRecord*>(nullptr);
