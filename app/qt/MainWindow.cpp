@@ -696,8 +696,13 @@ void MainWindow::OnCommand(int id) {
     case 1224: mf->OnRedo(); break;
     // Calculate: the analysis shows its progress and may be cancelled.
     case 33062: {
-        AnalysisProgressDialog::Scope progress(this);
-        mf->OnCalculate();
+        {
+            AnalysisProgressDialog::Scope progress(this);
+            mf->OnCalculate();
+        }
+        // The output tree shows at once which reports the run gave.
+        if (auto* tree = dynamic_cast<PanelTree*>(PanelTreeAt(0, 2)); tree && tree->GetTreeDoc())
+            tree->Show(tree->GetTreeDoc());
         break;
     }
     // The Report menu's report commands are those of the frame's output

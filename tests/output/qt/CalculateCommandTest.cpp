@@ -20,6 +20,7 @@
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/PanelTree.h"
 #include "document/DocumentPorts.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -30,6 +31,7 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Files.h"
+#include "reports/ReportProvider.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/qt/FileDialogAnswer.h"
@@ -93,9 +95,20 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
         if (loads->loadCaseInfo.Get(c).loadType == InLoadsDataSet::kLiveLoad) live = c;
     ASSERT_GT(live, 0);
 
+    // The output tree greys the reports the frame has not calculated yet.
+    auto* outputTree = window_->findChild<PanelTree*>("OutputTree");
+    ASSERT_NE(outputTree, nullptr);
+    outputTree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* outputModel = doc->GetOutputTreeDoc();
+    const int properties = outputModel->FindItemByLabel(21727);  // "Frame Properties"
+    ASSERT_GE(properties, 0);
+    EXPECT_EQ(outputModel->GetColour(properties), kTreeColourNoOutput);
+
     // Calculate lays out the calculation points from the frame's own input
     // and analyses the beam on the strip model built from them.
     ClickCalculate();
+    // The output tree shows at once the reports the run gave.
+    EXPECT_NE(outputModel->GetColour(properties), kTreeColourNoOutput);
     ASSERT_TRUE(frame->IsCalculated()) << doc->GetOutputErrorList()->GetCount();
     // The message window says how the run went, though nothing went wrong.
     EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
