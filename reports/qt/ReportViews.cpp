@@ -83,6 +83,7 @@ constexpr int kCmdPreviousNode = 32992;  // Ctrl+PageUp
 constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
+constexpr int kStrNothingTicked = 83801;
 constexpr int kStrPrintWithErrors = 33573;
 constexpr int kStrExportFailed = 33871;
 constexpr int kStrDxfFilter = 33575;
@@ -486,13 +487,21 @@ void CGraphicReportView::RebuildPicture() {
                     ? CReportProvider::BuildComposedReport(frame, tree_, state)
                     : CReportProvider::BuildReportGlyph(frame, tree_, node_, state);
     }
+    // A composed report of no ticked node says how to choose its parts.
+    const bool nothingTicked = glyph && GetViewId() == COutputTreeDoc::kComposedReportView && glyph->GetChildCount() == 0;
+    if (nothingTicked) {
+        delete glyph;
+        glyph = nullptr;
+    }
     hasReport_ = glyph != nullptr;
     // A text report knows the node it was built for.
     if (glyph && GetViewId() == COutputTreeDoc::kTextView) glyph->SetItemId(node_);
     if (!glyph) {
         auto* text = new CTextGlyph(state);
         const std::string title = GetViewTitle();
-        text->AddLine((title.empty() ? std::string() : title + ": ") + LoadStr(kStrNoOutput), 0, false);
+        text->AddLine(nothingTicked ? LoadStr(kStrNothingTicked)
+                                    : (title.empty() ? std::string() : title + ": ") + LoadStr(kStrNoOutput),
+                      0, false);
         glyph = text;
     }
     if (GetViewId() == COutputTreeDoc::kComposedReportView && hasReport_) {

@@ -380,6 +380,17 @@ TEST_F(OutputTreeReportPath, TheReportMenuRunsTheOutputTreesCommands) {
     window_->OnCommand(33145);  // Report > Select All Text
     EXPECT_FALSE(model->GetTickedNodes().empty());
     window_->OnCommand(10005);
+    // Nothing ticked: the composed report says how to choose its parts.
+    window_->OnCommand(33139);
+    QApplication::processEvents();
+    auto* empty = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->HasReport());
+    ASSERT_GT(empty->GetRoot()->GetChildCount(), 0);
+    auto* notice = dynamic_cast<CTextGlyph*>(empty->GetRoot()->GetChild(0));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_FALSE(notice->GetLines().empty());
+    EXPECT_EQ(notice->GetLines()[0].text.rfind("No report is ticked", 0), 0u) << notice->GetLines()[0].text;
     PanelTree* tree = OutputTree();
     ASSERT_NE(tree, nullptr);
     tree->ToggleCheckItem(model->FindItemByLabel(21890));  // "Load Graphics"
