@@ -35,6 +35,8 @@ protected:
         s.spanLength = 8000.0f;
     }
     void TearDown() override {
+        // The footer field set here leaves the built-in settings.
+        BuiltinSettings().Reset();
         CReportHeaderFooter::SetPageStartNumber(savedStart_);
         NewFrameFixture::TearDown();
     }
@@ -92,7 +94,9 @@ bool IsHeading(const RecordingTarget::Call& c) {
 }
 
 // Where a chart falls on a page end depends on what stands above it: a
-// first glyph of several heights moves the breaks through the charts.
+// first glyph of several heights moves the breaks through the charts (at
+// 45 the last chart of page 1 fits with less than its top margin to spare:
+// its heading stays with it).
 TEST_F(ComposedReportPages, AChartAtAPageEndGoesWholeToTheNextPageWithItsHeading) {
     const BuiltinReportSettingsScope builtin;
     CFrameDoc* doc = NewFrame();
