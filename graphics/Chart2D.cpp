@@ -652,6 +652,7 @@ void CChart2D::Arrange(CClipDC* dc) {
 }
 
 void CChart2D::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (IsScreenLayoutWhilePrinting(dc)) return;
     if (children_.empty() && Printing()) {
         if (IsVisible()) UpdateMargins(false);
         FitToViewWidth(dc, minWidth);

@@ -493,7 +493,10 @@ void CGlyph::OnUnitsChanged() {
     for (CGlyph* c : children_) c->OnUnitsChanged();
 }
 
+bool CGlyph::IsScreenLayoutWhilePrinting(const CClipDC* dc) const { return Printing() && dc && !dc->IsPrinting(); }
+
 void CGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (IsScreenLayoutWhilePrinting(dc)) return;
     if (visible_ && !marginsValid_) UpdateMargins(false);
     for (CGlyph* c : children_) c->RecalcLayout(dc, minWidth);
     if (parent_ || !view_) return;
@@ -700,7 +703,9 @@ void CGlyph::DrawHeaderFooter(CClipDC* dc) {
     if (dc->IsPrinting() && IsLeaf()) {
         view_->SetPageNumber(std::max(1, view_->GetPageOfY(*dc, p.y)));
         const int before = p.y;
-        if (view_->IsSkipToNextPage(*dc, &p, GetOuterHeight() + GetMarginPixels(1)) && p.y != before)
+        // The same test as the arrangement's, so that the texts of a leaf
+        // the arrangement left on this page stay with it.
+        if (view_->IsSkipToNextPage(*dc, &p, GetOuterHeight()) && p.y != before)
             p.y += GetMarginPixels(1) - ch;
     }
     DeviceSize size;

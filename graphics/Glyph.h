@@ -180,6 +180,10 @@ public:
 protected:
     // The layout device kind now: 2 while the view prints, 1 otherwise.
     int DeviceKind() const;
+    // A layout asked for on a context that does not print (the window's
+    // paint) while the view prints a job: the tree keeps the layout of the
+    // job's pages, and the window lays it out again after the job.
+    bool IsScreenLayoutWhilePrinting(const CClipDC* dc) const;
     float ScaleX() const { return view_ ? view_->GetScaleX() : 1.0f; }
     float ScaleY() const { return view_ ? view_->GetScaleY() : 1.0f; }
     bool Printing() const { return view_ && view_->IsPrinting(); }

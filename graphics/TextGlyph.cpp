@@ -111,6 +111,7 @@ void CTextGlyph::MeasureHeight(CClipDC* dc) {
 }
 
 void CTextGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (IsScreenLayoutWhilePrinting(dc)) return;
     CGlyph::RecalcLayout(dc, minWidth);
     if (IsLeaf() && FitToViewWidth(dc, minWidth)) MeasureHeight(dc);
     CGlyph::RecalcLayout(dc, minWidth);
@@ -296,6 +297,7 @@ DeviceRect CPictureGlyph::ContentRect(CClipDC* dc) {
 }
 
 void CPictureGlyph::RecalcLayout(CClipDC* dc, int minWidth) {
+    if (IsScreenLayoutWhilePrinting(dc)) return;
     CGlyph::RecalcLayout(dc, minWidth);
     if (!IsLeaf()) return;
     FitBitmapGlyph(*this, dc, minWidth);

@@ -79,6 +79,13 @@ void PrintViewWidget::paintEvent(QPaintEvent*) {
                static_cast<float>(y + ClientHeight()));
     CGlyph* root = state_->GetRoot();
     if (!root) return;
+    // While a job prints (its progress lets events through) the tree holds
+    // the layout of the job's pages: the window neither lays it out nor
+    // draws it, and lays it out afresh at its first paint after the job.
+    if (state_->IsPrinting()) {
+        layoutPending_ = true;
+        return;
+    }
     if (layoutPending_) {
         layoutPending_ = false;
         root->RecalcLayout(&dc, ClientWidth());
