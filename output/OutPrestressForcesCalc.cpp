@@ -222,10 +222,15 @@ void OutPrestressForces::GetForcesAt(short span, short tendon, short strip, floa
         return;
     }
     const int last = points->spanPoints.Get(span, spanpoints::kLastPoint);
-    for (int p = points->spanPoints.Get(span, spanpoints::kFirstPoint); p >= 1 && p <= last - 1; ++p) {
-        if (X(p) == x) return put(p, p, 0.0f);
-        if (X(p + 1) == x) return put(p + 1, p + 1, 0.0f);
-        if (X(p) < x && x < X(p + 1)) return put(p, p + 1, (x - X(p)) / (X(p + 1) - X(p)));
+    const int first = points->spanPoints.Get(span, spanpoints::kFirstPoint);
+    // Each point's location read once: it is the next pair's start.
+    float at = first >= 1 && first <= last - 1 ? X(first) : 0.0f;
+    for (int p = first; p >= 1 && p <= last - 1; ++p) {
+        const float next = X(p + 1);
+        if (at == x) return put(p, p, 0.0f);
+        if (next == x) return put(p + 1, p + 1, 0.0f);
+        if (at < x && x < next) return put(p, p + 1, (x - at) / (next - at));
+        at = next;
     }
 }
 
