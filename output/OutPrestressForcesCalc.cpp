@@ -99,6 +99,9 @@ bool OutPrestressForces::CalculateTendonForces() {
             }
 
             int first = 0, last = 0;
+            // The profile is read at every point: its segments are indexed
+            // for the walk.
+            if (profile) profile->BeginProfilePass(t, s);
             for (int k = spans->GetFirstMember(); k <= spans->GetLastMember(); ++k)
                 for (int p = points->spanPoints.Get(k, spanpoints::kFirstPoint);
                      p >= 1 && p <= points->spanPoints.Get(k, spanpoints::kLastPoint); ++p) {
@@ -118,6 +121,7 @@ bool OutPrestressForces::CalculateTendonForces() {
                         r.serviceForce = r.transferForce * kept[static_cast<size_t>(k)];
                     }
                 }
+            if (profile) profile->EndProfilePass();
             tendonStartPoint.At(t, s) = static_cast<float>(first);
             tendonEndPoint.At(t, s) = static_cast<float>(last);
             CalcStrandsAndTendons(t, s);
