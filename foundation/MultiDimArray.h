@@ -562,7 +562,7 @@ private:
     // The element At reaches, or null outside the elements. The arrays of
     // one to three dimensions, nearly all of them, are read without the
     // general loops: the same range test and offset written out.
-    T* Element(int i0, int i1, int i2, int i3, int i4) const {
+    [[gnu::always_inline]] T* Element(int i0, int i1, int i2, int i3, int i4) const {
         if (!allocated) return nullptr;
         switch (ndims) {
         case 1:
