@@ -189,12 +189,13 @@ public:
     // copy of the default element, valid until the next such access; what is
     // written there is dropped.
     T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
-        if (InRange(i0, i1, i2, i3, i4)) return data[Offset(i0, i1, i2, i3, i4)];
+        if (T* element = Element(i0, i1, i2, i3, i4)) return *element;
         scratch_ = defaultValue;
         return scratch_;
     }
     const T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
-        return InRange(i0, i1, i2, i3, i4) ? data[Offset(i0, i1, i2, i3, i4)] : defaultValue;
+        const T* element = Element(i0, i1, i2, i3, i4);
+        return element ? *element : defaultValue;
     }
     // A copy of what At reaches.
     T Get(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
@@ -557,6 +558,36 @@ public:
 private:
     // What an out-of-range writable access reaches (see At); never copied.
     T scratch_{};
+
+    // The element At reaches, or null outside the elements. The arrays of
+    // one to three dimensions, nearly all of them, are read without the
+    // general loops: the same range test and offset written out.
+    [[gnu::always_inline]] T* Element(int i0, int i1, int i2, int i3, int i4) const {
+        if (!allocated) return nullptr;
+        switch (ndims) {
+        case 1:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0])) return nullptr;
+            if ((i1 & i2 & i3 & i4) != -1) return data;
+            return data + static_cast<long long>(i0) * strides[0];
+        case 2:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]))
+                return nullptr;
+            if ((i2 & i3 & i4) != -1) return data;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] + static_cast<long long>(i1) * strides[1]);
+        case 3:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
+                static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]))
+                return nullptr;
+            if ((i3 & i4) != -1) return data;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
+                                           static_cast<long long>(i1) * strides[1] +
+                                           static_cast<long long>(i2) * strides[2]);
+        default:
+            return InRange(i0, i1, i2, i3, i4) ? data + Offset(i0, i1, i2, i3, i4) : nullptr;
+        }
+    }
 
     bool InRange(int i0, int i1, int i2, int i3, int i4) const {
         if (!allocated) return false;

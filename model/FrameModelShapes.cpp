@@ -152,8 +152,10 @@ void FrameModel::BuildSectionShapesAt(short point, float x, int side, CShapeList
 
 void FrameModel::FindGlobalPointAt(short* index, float x) const {
     if (pointCount <= 1) return;
+    // The spans are looked up once for the whole walk.
+    const InSpansDataSet* spans = Spans();
     for (int i = 2; i <= pointCount; ++i) {
-        const float at = GetPointLocation(i);
+        const float at = GlobalLocation(spans, i);
         if (std::fabs(x - at) < 0.01f) {
             *index = static_cast<short>(i);
             return;
@@ -168,8 +170,9 @@ void FrameModel::FindGlobalPointAt(short* index, float x) const {
 short FrameModel::FindStripPointNear(float strip, float x) const {
     const int s = static_cast<int>(strip);
     const int count = stripPointCount.Get(s);
+    const InSpansDataSet* spans = Spans();
     for (int i = 1; i < count; ++i) {
-        const float at = GetStripPointLocation(s, i);
+        const float at = StripLocation(spans, s, i);
         if (at - 2.0f < x && x < at + 2.0f) return static_cast<short>(i);
     }
     return static_cast<short>(count);

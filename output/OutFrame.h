@@ -600,6 +600,10 @@ public:
     MultiDimArray<float> spanLoadTotal{0.0f, 1};   // upward end reaction at the end
     MultiDimArray<float> tendonSecondaryActions{0.0f, 1, 1, 1, 2, 8};  // [tendon][strip-1][span][end][quantity]
     int analysisCaseCount = 0;
+    // The spans and the calculation points of a pass over every point of
+    // a case (EvaluateCaseFromLoads), looked up once for it; null outside.
+    InSpansDataSet* passSpans = nullptr;
+    OutXLocation* passPoints = nullptr;
 
     // ---- group 6: envelopes of single load types
     MultiDimArray<PointActions> movingLoadPointEnvelope{PointActions{}, 1, 1, 1, 1};     // [moving case-1][strip-1][point][slot]

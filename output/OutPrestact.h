@@ -148,6 +148,7 @@ private:
     // The centroids of the model points read in this calculation: key
     // (strip, point, side).
     std::vector<float> centroidCache;
+    std::vector<float> locationCache;  // the model's point locations, as centroidCache
     int cacheStrip = -1;
     // Appends a record to one of the load arrays, growing it by 10.
     TendonLineLoad& NewDistributedLoad(short tendon, short strip, short kind);

@@ -64,6 +64,7 @@ void OutPrestact::PrepareArrays() {
     pointMoments.Create(PointLoadRecord{}, tendons + 1, strips + 1, 3, 10);
     analysisLoads.Create(LoadSegmentRecord{}, tendons + 1, strips + 1, 3, 10);
     centroidCache.clear();
+    locationCache.clear();
     cacheStrip = -1;
 }
 
@@ -222,15 +223,22 @@ float OutPrestact::CentroidAt(short strip, short span, float x, int side) {
     if (count < 1) return 0.0f;
     if (cacheStrip != strip || static_cast<int>(centroidCache.size()) != 2 * (count + 2)) {
         centroidCache.assign(static_cast<size_t>(2 * (count + 2)), std::nanf(""));
+        locationCache.assign(static_cast<size_t>(count + 2), std::nanf(""));
         cacheStrip = strip;
     }
+    // The model's points keep their places for the run, as their sections.
+    auto location = [&](int point) {
+        float& slot = locationCache[static_cast<size_t>(point)];
+        if (std::isnan(slot)) slot = model->GetPointLocation(point);
+        return slot;
+    };
     auto centroid = [&](int point, int pointSide) {
         float& slot = centroidCache[static_cast<size_t>(2 * point + pointSide - 1)];
         if (std::isnan(slot)) {
             GrossSectionProps props;
             float bottom = 0.0f, top = 0.0f;
             short s = strip, p = static_cast<short>(point);
-            model->GetStripSectionProperties(model->GetPointLocation(point), &s, pointSide, &p, &bottom, &top, 1, 0,
+            model->GetStripSectionProperties(location(point), &s, pointSide, &p, &bottom, &top, 1, 0,
                                              &props, span, 1);
             slot = props.centroid;
         }
@@ -240,7 +248,7 @@ float OutPrestact::CentroidAt(short strip, short span, float x, int side) {
     model->FindGlobalPointAt(&q, side == 1 ? x + 0.05f : x - 0.05f);
     if (q < 1) q = 1;
     if (q >= count) return centroid(count, 2);
-    const float x1 = model->GetPointLocation(q), x2 = model->GetPointLocation(q + 1);
+    const float x1 = location(q), x2 = location(q + 1);
     const float c1 = centroid(q, 1);
     if (!(x2 > x1)) return c1;
     const float c2 = centroid(q + 1, 2);

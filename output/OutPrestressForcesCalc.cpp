@@ -99,6 +99,9 @@ bool OutPrestressForces::CalculateTendonForces() {
             }
 
             int first = 0, last = 0;
+            // The profile is read at every point: its segments are indexed
+            // for the walk.
+            if (profile) profile->BeginProfilePass(t, s);
             for (int k = spans->GetFirstMember(); k <= spans->GetLastMember(); ++k)
                 for (int p = points->spanPoints.Get(k, spanpoints::kFirstPoint);
                      p >= 1 && p <= points->spanPoints.Get(k, spanpoints::kLastPoint); ++p) {
@@ -118,6 +121,7 @@ bool OutPrestressForces::CalculateTendonForces() {
                         r.serviceForce = r.transferForce * kept[static_cast<size_t>(k)];
                     }
                 }
+            if (profile) profile->EndProfilePass();
             tendonStartPoint.At(t, s) = static_cast<float>(first);
             tendonEndPoint.At(t, s) = static_cast<float>(last);
             CalcStrandsAndTendons(t, s);
@@ -222,10 +226,15 @@ void OutPrestressForces::GetForcesAt(short span, short tendon, short strip, floa
         return;
     }
     const int last = points->spanPoints.Get(span, spanpoints::kLastPoint);
-    for (int p = points->spanPoints.Get(span, spanpoints::kFirstPoint); p >= 1 && p <= last - 1; ++p) {
-        if (X(p) == x) return put(p, p, 0.0f);
-        if (X(p + 1) == x) return put(p + 1, p + 1, 0.0f);
-        if (X(p) < x && x < X(p + 1)) return put(p, p + 1, (x - X(p)) / (X(p + 1) - X(p)));
+    const int first = points->spanPoints.Get(span, spanpoints::kFirstPoint);
+    // Each point's location read once: it is the next pair's start.
+    float at = first >= 1 && first <= last - 1 ? X(first) : 0.0f;
+    for (int p = first; p >= 1 && p <= last - 1; ++p) {
+        const float next = X(p + 1);
+        if (at == x) return put(p, p, 0.0f);
+        if (next == x) return put(p + 1, p + 1, 0.0f);
+        if (at < x && x < next) return put(p, p + 1, (x - at) / (next - at));
+        at = next;
     }
 }
 

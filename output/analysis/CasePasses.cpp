@@ -123,8 +123,8 @@ void OutFrame::CalcSpanShears(int analysisCase) {
 void OutFrame::GetPointActions(int mode, int analysisCase, int span, float& moment, float& shear) {
     moment = 0.0f;
     shear = 0.0f;
-    InSpansDataSet* spans = Spans();
-    OutXLocation* xloc = Points();
+    InSpansDataSet* spans = passSpans ? passSpans : Spans();
+    OutXLocation* xloc = passPoints ? passPoints : Points();
     if (!spans || !xloc) return;
     const float position = xloc->points.Get(currentPoint, 0);
     if (mode == 0) {
@@ -243,6 +243,12 @@ void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointAction
     if (!spans || !xloc) return;
     ClearSupportMomentLoads();
     CalcSpanShears(analysisCase);
+    struct Pass {
+        OutFrame& frame;
+        ~Pass() { frame.passSpans = nullptr, frame.passPoints = nullptr; }
+    } pass{*this};
+    passSpans = spans;
+    passPoints = xloc;
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
         for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
             currentPoint = p;

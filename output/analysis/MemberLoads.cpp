@@ -3,6 +3,7 @@
 // member load turned into fixed-end actions and joint loads.
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "foundation/MyUtil.h"
@@ -22,7 +23,7 @@ float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 // so a case of many loads must not move them twenty at a time).
 template <class Record>
 void MakeRoom(MultiDimArray<Record>& list, int cases, int count) {
-    if (count + 1 >= list.GetExtent(1) || cases >= list.GetExtent(0)) {
+    if (count + 1 >= list.GetExtent(1) || cases > list.GetExtent(0)) {
         const int records = std::max(0, list.GetExtent(1));
         const int grown = count + 1 >= records ? std::max(count + 20, records + records / 2) : records;
         list.Resize(std::max(cases, list.GetExtent(0)), grown);
@@ -192,6 +193,17 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
     const int n = analysisCase;
     const int cases = std::max(analysisCaseCount + 1, n + 1);
     caseMemberLoadCounts.Resize(std::max(caseMemberLoadCounts.GetExtent(0), cases), 5);
+    // The members' end coordinates, looked up once for the case's many
+    // pieces.
+    std::vector<double> memberStart(static_cast<size_t>(memberCount + 2)), memberEnd(memberStart.size());
+    for (int m = 0; m <= memberCount + 1; ++m) {
+        memberStart[static_cast<size_t>(m)] = nodeCoords.Get(memberNodes.Get(m, 1), 1);
+        memberEnd[static_cast<size_t>(m)] = nodeCoords.Get(memberNodes.Get(m, 2), 1);
+    }
+    auto coordinate = [&](const std::vector<double>& list, int m) {
+        return m >= 0 && m <= memberCount + 1 ? list[static_cast<size_t>(m)]
+                                              : nodeCoords.Get(memberNodes.Get(m, &list == &memberStart ? 1 : 2), 1);
+    };
     for (int k = 1; k <= workDistributedCount; ++k) {
         const LoadSegmentRecord& r = workDistributedLoads.Get(k);
         const int span = r.refColumn;
@@ -201,7 +213,7 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
         bool placed = false;
         const int first = spanNodes.Get(span, 3), last = spanNodes.Get(span, 4);
         for (int m = first; first > 0 && m <= last; ++m) {
-            const double xs = nodeCoords.Get(memberNodes.Get(m, 1), 1), xe = nodeCoords.Get(memberNodes.Get(m, 2), 1);
+            const double xs = coordinate(memberStart, m), xe = coordinate(memberEnd, m);
             if (xe - 1e-5 <= x1 || x2 <= xs + 1e-5) continue;
             MemberLinearLoad load;
             load.member = m;

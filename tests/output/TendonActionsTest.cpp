@@ -306,8 +306,9 @@ TEST_F(TendonActions, AParabolicTendon) {
 
 // Two spans of 9000, the centroid at the three supports, a drape of 150 in
 // each span and a kink over support 2: secondary +150 at support 2 and +75
-// at mid-span, totals +150 and -75, secondary reactions -16.67, +33.33,
-// -16.67 kN (the analysis' share, not checked here); the kink load 2 P sin(4a/L) = 133.2 kN down at support 2.
+// at mid-span, totals +150 and -75, secondary reactions +16.67, -33.33,
+// +16.67 kN (upward positive, as a load case's); the kink load
+// 2 P sin(4a/L) = 133.2 kN down at support 2.
 TEST_F(TendonActions, TheSameTendonOverTwoSpans) {
     CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
     ASSERT_NE(doc, nullptr);
@@ -356,6 +357,32 @@ TEST_F(TendonActions, TheSameTendonOverTwoSpans) {
     EXPECT_NEAR(secondary(mid), 75.0, 0.15);
     EXPECT_NEAR(total(support), 150.0, 0.3);
     EXPECT_NEAR(total(mid), -75.0, 0.15);
+
+    // The secondary reactions: a support's record holds the shear of the
+    // span on its left in `reaction` and that of the span on its right in
+    // `value3`, the whole reaction being their sum, upward positive as a
+    // load case's (the tendon's upward load lifts the slab off the middle
+    // support, which holds it down). They are the reactions of the
+    // equivalent loads as a load case, M2 / L at the ends and -2 M2 / L in
+    // the middle, sum to nothing, and the total has the same (the primary
+    // moment has no reactions). The reactions table shows them whole.
+    const double R = M2 / (L / 1000.0);
+    const double expected[] = {R, -2.0 * R, R};
+    ASSERT_EQ(spans.numOfSupports, 3);
+    double sum = 0.0;
+    for (int k = 1; k <= 3; ++k) {
+        for (int part = 0; part <= 1; ++part) {
+            const SupportActions& r = frame.prestressSupportActions.Get(2, part, k);
+            EXPECT_NEAR(r.reaction + r.value3, expected[k - 1], 0.05) << "support " << k << ", part " << part;
+        }
+        const SupportActions& r = frame.prestressSupportActions.Get(2, 1, k);
+        sum += r.reaction + r.value3;
+        float table[10];
+        ASSERT_EQ(frame.GetColumnActionValues(32963, -1, k, table, -1), 1);
+        EXPECT_NEAR(table[2], expected[k - 1], 0.05) << "support " << k;
+    }
+    EXPECT_NEAR(R, 16.67, 0.05);
+    EXPECT_NEAR(sum, 0.0, 1e-3);
 }
 
 // The loads of one tendon, strip and kind are self-equilibrated: their
