@@ -82,6 +82,27 @@ float CPrestressChart2D::PlanRowY(int row, float yScale) const {
     return top - static_cast<float>(row - 1) * spacing;
 }
 
+float CPrestressChart2D::PrintedXScale(float length, float width, int charHeight, int density, float resolution) {
+    if (!(length > 0) || !(width > 0)) return 0.0f;
+    const int k = 1 + std::clamp(density, 0, 10) / 10;
+    const float m = resolution > 0 ? resolution : 1000.0f;
+    const float s0 = std::floor(static_cast<float>(k * charHeight)) / m;
+    const float pages = std::max(1.0f, std::ceil(s0 * length / width));
+    return pages * width / length;
+}
+
+float CPrestressChart2D::GetXScale(CClipDC* dc, bool recompute) {
+    PrintViewState* view = GetView();
+    if (!view || !Printing() || !dc || !dc->GetTargetDC()) return CConcreteShapeChart2D::GetXScale(dc, recompute);
+    if (!recompute && xScale_ > 0) return xScale_;
+    const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(true, view->GetScaleY(), 0, false));
+    const int h = dc->GetTextExtent("A").cy;
+    dc->SelectFont(oldFont);
+    const float w = static_cast<float>(dc->GetDeviceCaps().horzRes - GetInset(0, dc) - GetInset(2, dc));
+    xScale_ = PrintedXScale(GetTotalLength(), w, h, ReportSettings().GetPrestressDensity(), resolution_);
+    return xScale_;
+}
+
 void CPrestressChart2D::ShowNextItem() {
     if (firstItem_ < 0 || lastItem_ < 0) return;
     currentItem_ = currentItem_ < firstItem_ || currentItem_ >= lastItem_ ? firstItem_ : currentItem_ + 1;
@@ -120,12 +141,24 @@ void CPrestressChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
         dc->SetLayer(oldLayer);
         dc->SelectFont(oldFont);
     };
+    // Marker labels: on the screen; hidden on a printer; in a file as the
+    // option "Show Profile Heights on" "Elevation" asks (written below).
+    ShowDotLabels(!file && !(Printing() && dc->GetTargetDC()));
     if (elevation) {
         // The other tendons first, the current one on top of the chart.
         symbols(false, false);
         CConcreteShapeChart2D::Draw(dc, info);
         symbols(true, false);
+        if (file && options.heightsOnElevation && scaled) {
+            const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));
+            dc->SetTextAlignment(2, 0);
+            for (const PlanMarker& m : planMarkers_)
+                dc->TextOut(m.x, m.y, RoundDot(m.x, m.y, 0, 2).LabelText(yUnit_));
+            dc->SetTextAlignment(1, 1);
+            dc->SetLayer(oldLayer);
+        }
     }
+    ShowDotLabels(true);
     if (file && options.plan && scaled) {
         const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), viewScale, 0, false));
         const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));

@@ -39,6 +39,10 @@ public:
     explicit CPrestressChart2D(PrintViewState* view);
 
     void Draw(CClipDC* dc, const CPrintInfo* info) override;
+    // Printed, the chart spreads over whole page widths at the density of
+    // the tendon's profile: see PrintedXScale; on the screen as span
+    // charts.
+    float GetXScale(CClipDC* dc, bool recompute) override;
     void ShowNextItem() override;
     void ShowPreviousItem() override;
 
@@ -61,6 +65,18 @@ public:
     // Whether the tag at an end whose profile value is v points up: v >= 0
     // at a left end, v < 0 at a right end.
     static bool TagPointsUp(float v, int side) { return side == 1 ? v >= 0 : v < 0; }
+    // The printed x scale of a chart length long on pages width device
+    // units wide: the base scale s0 = trunc(k x charHeight) / resolution,
+    // k = 1 + density / 10 in whole numbers, rounded up to whole page
+    // widths.
+    static float PrintedXScale(float length, float width, int charHeight, int density, float resolution);
+    // The tendon whose profile sets the printed scale, and its profile
+    // resolution length (mm; 1000 when it has none).
+    void SetShownTendon(int tendon, float resolution) {
+        shownTendon_ = tendon;
+        resolution_ = resolution > 0 ? resolution : 1000.0f;
+    }
+    int GetShownTendon() const { return shownTendon_; }
 
 protected:
     void DrawCurves(CClipDC* dc, float xScale, float yScale) override;
@@ -80,4 +96,6 @@ private:
     std::vector<AnchorageSymbol> anchorages_;
     std::vector<PlanMarker> planMarkers_;
     int firstItem_ = -1, lastItem_ = -1;
+    int shownTendon_ = -1;
+    float resolution_ = 1000.0f;
 };

@@ -46,6 +46,7 @@ void BuiltinReportSettings::Reset() {
     currentDocument = nullptr;
     spansPerRow = 8;
     dxfProfile = DxfProfileOptions();
+    prestressDensity = 0;
 }
 
 void BuiltinReportSettings::RaiseMarginsToPrinter() {

@@ -80,6 +80,9 @@ public:
     // for a distorted scale.
     virtual void GetDxfFactors(float& x, float& y) const { x = y = 1.0f; }
     virtual DxfProfileOptions GetDxfProfileOptions() const { return DxfProfileOptions(); }
+    // The user's "Prestress Graphics Density", 0 to 10 (0 until the
+    // option can be set).
+    virtual int GetPrestressDensity() const { return 0; }
     // Spans a printed span chart shows across one page width (the user's
     // "spans per graphics row"; 8 until the option can be set).
     virtual int GetSpansPerRow() const { return 8; }
@@ -107,6 +110,7 @@ public:
     CDruxDoc* currentDocument = nullptr;  // null: the current frame document
     int spansPerRow = 8;
     DxfProfileOptions dxfProfile;
+    int prestressDensity = 0;
 
     float GetMargin(int side) const override { return side >= 0 && side < 4 ? margins[side] : 0.0f; }
     void RaiseMarginsToPrinter() override;
@@ -123,6 +127,7 @@ public:
     DxfLayerOption GetDxfLayer(int id) const override;
     int GetSpansPerRow() const override { return spansPerRow; }
     DxfProfileOptions GetDxfProfileOptions() const override { return dxfProfile; }
+    int GetPrestressDensity() const override { return prestressDensity; }
     CDruxDoc* GetCurrentDocument() const override;
 
     // Back to the defaults.

@@ -322,6 +322,7 @@ void CReportProvider::BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container
         chart->SetHeaderText(title);
         chart->SetItemId(-1);
         chart->SetItemRange(0, chart->GetSpanCount() - 1);
+        chart->SetShownTendon(tendon, 1000.0f);
         // Every tendon of the strip, one plan row each; the chart's own
         // tendon is the current one and lies on top.
         int planRow = 0;

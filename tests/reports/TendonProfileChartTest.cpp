@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,25 @@ TEST(TendonTagDirection, FollowsTheEndValueAndTheSide) {
                  {35.0f, 1, true}, {35.0f, 0, false}};
     for (const Case& c : cases)
         EXPECT_EQ(CPrestressChart2D::TagPointsUp(c.v, c.side), c.up) << c.v << " side " << c.side;
+}
+
+// A 24400 chart on pages 4000 wide, the printer's character 200 high, a
+// profile resolution of 1000: s0 = 0.2 takes two page widths; density 9
+// prints as 0, density 10 doubles s0 (three page widths).
+TEST(TendonChartPrintedScale, WholePageWidthsAtTheDensity) {
+    struct Case {
+        int density;
+        int charHeight;
+        float resolution;
+        int pages;
+    } cases[] = {{0, 200, 1000, 2}, {9, 200, 1000, 2}, {10, 200, 1000, 3}, {0, 50, 1000, 1},
+                 {0, 200, 500, 3}, {10, 50, 1000, 1}, {0, 200, 0, 2}};
+    for (const Case& c : cases) {
+        const float scale = CPrestressChart2D::PrintedXScale(24400.0f, 4000.0f, c.charHeight, c.density, c.resolution);
+        EXPECT_FLOAT_EQ(scale, static_cast<float>(c.pages) * 4000.0f / 24400.0f)
+            << "density " << c.density << " h " << c.charHeight << " m " << c.resolution;
+    }
+    EXPECT_EQ(CPrestressChart2D::PrintedXScale(0.0f, 4000.0f, 200, 0, 1000), 0.0f);
 }
 
 TEST_F(TendonProfileChart, EveryTendonEndHasItsAnchorageAndTag) {
@@ -175,6 +195,41 @@ TEST_F(TendonProfileChart, TheCurrentTendonIsDrawnBlackOverTheGreyOnes) {
         for (const auto& c : target.calls) greyPen = greyPen || (c.op == "LineTo" && c.pen == grey);
         EXPECT_TRUE(greyPen);
     }
+    view.SetRoot(nullptr);
+}
+
+TEST_F(TendonProfileChart, PrintedTheChartFillsWholePageWidthsWithoutLabels) {
+    CFrameDoc* doc = PostTensionedPlate();
+    ASSERT_NE(doc, nullptr);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, ProfilesNode(tree), &view));
+    ASSERT_NE(report, nullptr);
+    CPrestressChart2D* chart = Charts(report.get()).at(0);
+    view.SetRoot(report.get());
+    RecordingTarget printer(RecordingTarget::A4At600(), true);
+    view.SetPrinting(true);
+    CClipDC dc(&printer, 0, 0, 6000, 8000);
+    report->OnBeginPrinting(&dc);
+    report->RecalcLayout(&dc, 4000);
+    const float scale = chart->GetXScale(&dc, true);
+    const float width =
+        static_cast<float>(dc.GetDeviceCaps().horzRes - chart->GetInset(0, &dc) - chart->GetInset(2, &dc));
+    const float pages = scale * chart->GetTotalLength() / width;
+    EXPECT_GE(pages, 1.0f);
+    EXPECT_NEAR(pages, std::round(pages), 1e-3f);
+    printer.Clear();
+    CPrintInfo info;
+    chart->Draw(&dc, &info);
+    // The markers are drawn, their labels (the profile heights) are not.
+    EXPECT_FALSE(printer.CallsOf("Ellipse").empty());
+    const std::vector<std::string> texts = printer.Texts();
+    for (const auto& dot : chart->GetDots())
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), dot->LabelText(chart->GetYUnit())), texts.end());
+    EXPECT_TRUE(chart->AreDotLabelsShown());
+    report->OnEndPrinting(&dc);
+    view.SetPrinting(false);
     view.SetRoot(nullptr);
 }
 
