@@ -103,6 +103,53 @@ float CPrestressChart2D::GetXScale(CClipDC* dc, bool recompute) {
     return xScale_;
 }
 
+int CPrestressChart2D::GetLegendHeight(CClipDC* dc, bool printer) {
+    if (!dc) return 0;
+    const float zoom = GetView() ? GetView()->GetZoomY() : 1.0f;
+    const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(printer, zoom, 0, false));
+    const float a = static_cast<float>(dc->GetTextExtent("A").cy);
+    float widest = 0;
+    for (const auto& dot : dots_)
+        widest = std::max(widest, static_cast<float>(dc->GetTextExtent(dot->LabelText(yUnit_)).cx));
+    if (options_[kOptSupportLabelsBottom]) widest += 1.8f * a;
+    dc->SelectFont(oldFont);
+    return static_cast<int>(1.3f * a + widest);
+}
+
+void CPrestressChart2D::OnBeginPrinting(CClipDC* dc) {
+    CConcreteShapeChart2D::OnBeginPrinting(dc);
+    if (!children_.empty() || printSaved_) return;
+    for (int side = 0; side < 4; ++side) {
+        savedMargins_[side] = GetMargin(side);
+        savedMarginChars_[side] = GetMarginChars(side);
+    }
+    savedXTitle_ = GetOption(kOptXTitle);
+    printSaved_ = true;
+    const float scale = GetView() && GetView()->GetScaleY() > 0 ? GetView()->GetScaleY() : 1.0f;
+    SetMargins(-1, 0, -1, static_cast<int>(static_cast<float>(GetLegendHeight(dc, true)) / scale), false);
+    SetMarginsGrowOnly(true);
+    SetOption(kOptXTitle, 0);
+}
+
+void CPrestressChart2D::OnEndPrinting(CClipDC* dc) {
+    CConcreteShapeChart2D::OnEndPrinting(dc);
+    if (!printSaved_) return;
+    printSaved_ = false;
+    SetMarginsGrowOnly(false);
+    for (int side = 0; side < 4; ++side) {
+        const float chars = savedMarginChars_[side];
+        const float c[4] = {side == 0 ? chars : -1, side == 1 ? chars : -1, side == 2 ? chars : -1,
+                            side == 3 ? chars : -1};
+        if (chars >= 0) {
+            SetMarginsInChars(c[0], c[1], c[2], c[3]);
+        } else {
+            const int m = savedMargins_[side];
+            SetMargins(side == 0 ? m : -1, side == 1 ? m : -1, side == 2 ? m : -1, side == 3 ? m : -1, false);
+        }
+    }
+    SetOption(kOptXTitle, savedXTitle_);
+}
+
 void CPrestressChart2D::ShowNextItem() {
     if (firstItem_ < 0 || lastItem_ < 0) return;
     currentItem_ = currentItem_ < firstItem_ || currentItem_ >= lastItem_ ? firstItem_ : currentItem_ + 1;

@@ -43,6 +43,14 @@ public:
     // the tendon's profile: see PrintedXScale; on the screen as span
     // charts.
     float GetXScale(CClipDC* dc, bool recompute) override;
+    // While printing a chart of its own keeps no top margin and room below
+    // for the marker labels; its margins only grow and the x-axis title is
+    // hidden. The end of printing gives the margins and the title back.
+    void OnBeginPrinting(CClipDC* dc) override;
+    void OnEndPrinting(CClipDC* dc) override;
+    // The height in device units the turned marker labels need below the
+    // chart, measured in the output font (the printer's when printer).
+    int GetLegendHeight(CClipDC* dc, bool printer);
     void ShowNextItem() override;
     void ShowPreviousItem() override;
 
@@ -97,5 +105,9 @@ private:
     std::vector<PlanMarker> planMarkers_;
     int firstItem_ = -1, lastItem_ = -1;
     int shownTendon_ = -1;
+    bool printSaved_ = false;
+    int savedMargins_[4] = {0, 0, 0, 0};
+    float savedMarginChars_[4] = {-1, -1, -1, -1};
+    int savedXTitle_ = 1;
     float resolution_ = 1000.0f;
 };

@@ -211,7 +211,15 @@ TEST_F(TendonProfileChart, PrintedTheChartFillsWholePageWidthsWithoutLabels) {
     RecordingTarget printer(RecordingTarget::A4At600(), true);
     view.SetPrinting(true);
     CClipDC dc(&printer, 0, 0, 6000, 8000);
+    const int bottom = chart->GetMargin(3), left = chart->GetMargin(0);
+    ASSERT_EQ(chart->GetOption(kOptXTitle), 1);
     report->OnBeginPrinting(&dc);
+    // Printing: no top margin, room below for the marker labels, no x-axis
+    // title.
+    EXPECT_EQ(chart->GetMargin(1), 0);
+    EXPECT_GT(chart->GetLegendHeight(&dc, true), 0);
+    EXPECT_GT(chart->GetMargin(3), 0);
+    EXPECT_EQ(chart->GetOption(kOptXTitle), 0);
     report->RecalcLayout(&dc, 4000);
     const float scale = chart->GetXScale(&dc, true);
     const float width =
@@ -228,8 +236,11 @@ TEST_F(TendonProfileChart, PrintedTheChartFillsWholePageWidthsWithoutLabels) {
     for (const auto& dot : chart->GetDots())
         EXPECT_EQ(std::find(texts.begin(), texts.end(), dot->LabelText(chart->GetYUnit())), texts.end());
     EXPECT_TRUE(chart->AreDotLabelsShown());
-    report->OnEndPrinting(&dc);
     view.SetPrinting(false);
+    report->OnEndPrinting(&dc);
+    EXPECT_EQ(chart->GetMargin(3), bottom);
+    EXPECT_EQ(chart->GetMargin(0), left);
+    EXPECT_EQ(chart->GetOption(kOptXTitle), 1);
     view.SetRoot(nullptr);
 }
 
