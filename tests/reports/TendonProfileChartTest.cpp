@@ -268,4 +268,47 @@ TEST_F(TendonProfileChart, ItemSteppingWrapsWithinItsRange) {
     EXPECT_EQ(chart->GetCurrentItem(), 3);
 }
 
+// The read-out arrows of the outline chart: in the docked elevation views
+// only, never in a report view, and not for a cursor beyond the chart.
+TEST(OutlineReadoutArrows, OnlyInTheElevationViews) {
+    struct Case {
+        int viewType;
+        float cursorX;
+        bool arrows;
+    } cases[] = {{85, 4000, true}, {86, 4000, true}, {87, 4000, true}, {41, 4000, false},
+                 {158, 4000, false}, {85, 30000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "view " << c.viewType << " x " << c.cursorX);
+        HeadlessViewWindow window(1000, 400);
+        PrintViewState view(&window);
+        view.SetViewType(c.viewType);
+        CConcreteShapeChart2D chart(&view);
+        chart.AddSpan(8000);
+        chart.AddSpan(8000);
+        chart.AddOutlineEdge(0, 0, 16000, 0);
+        chart.AddOutlineEdge(0, -250, 16000, -250);
+        chart.SetYRange(-375, 125);
+        chart.SetSize(600, 100);
+        ChartReadoutPoint point;
+        point.x = c.cursorX;
+        chart.AddReadoutPoint(point);
+        chart.EnableReadout(true);
+        chart.SetCurrentReadoutPoint(point);
+        view.SetRoot(&chart);
+        RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+        view.OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, 1000, 400);
+        chart.RecalcLayout(&dc, 1000);
+        target.Clear();
+        chart.DrawCursor(&dc);
+        // The read-out line and the two arrows: a shaft and a head each.
+        int red = 0;
+        for (const auto& call : target.calls)
+            if (call.op == "LineTo" && call.pen == *CGDIProvider::GetRedPen()) ++red;
+        const int line = c.cursorX <= 16000 && c.viewType != 41 ? 1 : 0;
+        EXPECT_EQ(red, line + (c.arrows ? 6 : 0));
+        view.SetRoot(nullptr);
+    }
+}
+
 }  // namespace tendon_profile_chart_test
