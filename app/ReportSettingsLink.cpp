@@ -41,6 +41,17 @@ public:
         if (CConfigSetting::GetDxfDistortHorizontal()) x = v / h;
         else y = h / v;
     }
+    DxfProfileOptions GetDxfProfileOptions() const override {
+        DxfProfileOptions o;
+        o.elevation = CConfigSetting::GetDxfShowElevation() != 0;
+        o.plan = CConfigSetting::GetDxfShowTendonPlan() != 0;
+        o.numberLeft = CConfigSetting::GetDxfTendonNumberLeft() != 0;
+        o.numberRight = CConfigSetting::GetDxfTendonNumberRight() != 0;
+        o.heightsOnPlan = CConfigSetting::GetDxfHeightsOnPlan() != 0;
+        o.heightsOnElevation = CConfigSetting::GetDxfHeightsOnElevation() != 0;
+        o.orientation = CConfigSetting::GetDxfTextOrientation();
+        return o;
+    }
     float GetDxfTextHeight() const override { return CConfigSetting::GetDxfTextHeight(); }
     std::string GetDxfTextFont() const override { return CConfigSetting::GetDxfTextFont(); }
     bool IsDxfOpenAfterExport() const override { return CConfigSetting::GetDxfOpenAfterExport() != 0; }

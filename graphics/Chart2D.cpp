@@ -296,6 +296,7 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
         const DrawBrush oldBrush = dc->SelectBrush(1);
         dc->Ellipse(cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
         dc->SelectBrush(oldBrush);
+        if (!showDotLabels_) continue;
         const std::string text = dot->LabelText(yUnit_);
         const DeviceSize e = dc->GetTextExtent(text);
         const float tw = static_cast<float>(e.cx), th = static_cast<float>(e.cy);

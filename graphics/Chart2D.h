@@ -201,6 +201,9 @@ public:
     // Adds a value marker; the chart owns it.
     void AddDot(RoundDot* dot);
     const std::vector<std::shared_ptr<RoundDot>>& GetDots() const { return dots_; }
+    // Whether the markers are drawn with their labels (on by default).
+    void ShowDotLabels(bool on) { showDotLabels_ = on; }
+    bool AreDotLabelsShown() const { return showDotLabels_; }
     void ShowGroup(int group);
     void HideGroup(int group);
     void SetShownGroups(const std::vector<int>& groups) { shownGroups_ = groups; }
@@ -445,6 +448,7 @@ protected:
     int cursorIndex_ = -1;
     int currentItem_ = 0;
     bool showAllCursorValues_ = true;
+    bool showDotLabels_ = true;
 
 private:
     // The span holding x, walking from the first (or the last) span; the

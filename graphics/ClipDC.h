@@ -38,6 +38,10 @@ public:
     // True for a real device; the file writers answer false, and drawers
     // then leave out fills, pictures and selection marks.
     virtual bool IsDeviceDC() const { return true; }
+    // The alignment of the texts a drawing-file writer writes next
+    // (horizontal 0 right, 1 left, 2 centre; vertical 0 bottom, 1 top,
+    // 2 middle); devices ignore it.
+    virtual void SetTextAlignment(int, int) {}
     // The previous current position.
     virtual CFPoint MoveTo(float x, float y);
     virtual CFPoint MoveTo(const CFPoint& p) { return MoveTo(p.x, p.y); }

@@ -45,6 +45,8 @@ void BuiltinReportSettings::Reset() {
     for (int i = 0; i < kDxfLayerCount; ++i) dxfLayers[i] = {LoadStr(names[i]), i + 1, "Continuous"};
     currentDocument = nullptr;
     spansPerRow = 8;
+    dxfProfile = DxfProfileOptions();
+    prestressDensity = 0;
 }
 
 void BuiltinReportSettings::RaiseMarginsToPrinter() {

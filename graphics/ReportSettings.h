@@ -44,6 +44,17 @@ struct DxfLayerOption {
     std::string lineType = "Continuous";
 };
 
+// The DXF profile options of the tendon profile charts.
+struct DxfProfileOptions {
+    bool elevation = true;            // the outline and tendon elevation
+    bool plan = true;                 // the tendon plan below it
+    bool numberLeft = true;           // tendon numbers at the left ends of the plan
+    bool numberRight = true;          // and at the right ends
+    bool heightsOnPlan = true;        // profile heights written on the plan
+    bool heightsOnElevation = false;  // and on the elevation
+    int orientation = 3546;           // profile text orientation, 3546, 3547, 3549 or 3550
+};
+
 class ReportSettingsPort {
 public:
     virtual ~ReportSettingsPort() = default;
@@ -68,6 +79,10 @@ public:
     // The drawing's x and y factors: 1 and 1 unless the export options ask
     // for a distorted scale.
     virtual void GetDxfFactors(float& x, float& y) const { x = y = 1.0f; }
+    virtual DxfProfileOptions GetDxfProfileOptions() const { return DxfProfileOptions(); }
+    // The user's "Prestress Graphics Density", 0 to 10 (0 until the
+    // option can be set).
+    virtual int GetPrestressDensity() const { return 0; }
     // Spans a printed span chart shows across one page width (the user's
     // "spans per graphics row"; 8 until the option can be set).
     virtual int GetSpansPerRow() const { return 8; }
@@ -94,6 +109,8 @@ public:
     DxfLayerOption dxfLayers[kDxfLayerCount];
     CDruxDoc* currentDocument = nullptr;  // null: the current frame document
     int spansPerRow = 8;
+    DxfProfileOptions dxfProfile;
+    int prestressDensity = 0;
 
     float GetMargin(int side) const override { return side >= 0 && side < 4 ? margins[side] : 0.0f; }
     void RaiseMarginsToPrinter() override;
@@ -109,6 +126,8 @@ public:
     bool IsDxfOpenAfterExport() const override { return dxfOpenAfterExport; }
     DxfLayerOption GetDxfLayer(int id) const override;
     int GetSpansPerRow() const override { return spansPerRow; }
+    DxfProfileOptions GetDxfProfileOptions() const override { return dxfProfile; }
+    int GetPrestressDensity() const override { return prestressDensity; }
     CDruxDoc* GetCurrentDocument() const override;
 
     // Back to the defaults.

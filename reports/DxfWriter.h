@@ -93,7 +93,7 @@ public:
         scaledTextHeight_ = scaledTextHeight;
         textScale_ = textScale;
     }
-    void SetTextAlignment(int horizontal, int vertical) {
+    void SetTextAlignment(int horizontal, int vertical) override {
         hAlign_ = horizontal;
         vAlign_ = vertical;
     }

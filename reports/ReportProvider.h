@@ -40,10 +40,14 @@ public:
     static CGlyph* BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
     // The outline chart of the frame: type 1 the elevation, 2 the plan.
     static CConcreteShapeChart2D* CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view, int type);
+    // Fills an outline chart with the spans and the outline of that type.
+    static void FillElevationChart(CConcreteShapeChart2D& chart, const InSpansDataSet& spans, int type);
     // "Prestress Profiles" "Graphics": the container (tagged
     // kTendonProfileTag) refilled with one profile chart per tendon row of
-    // the prestress data set: the elevation outline with the tendon's
-    // calculated profile, headed with the tendon and strip.
+    // the prestress data set: the elevation outline with the profiles of
+    // the strip's tendons (the row's own current, the others grey), its
+    // profile points, the anchorages and number tags at the tendon ends,
+    // headed with the tendon and strip.
     static void BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container, PrintViewState* view);
     // Rebuilds the tendon-profile charts found under the root (for another
     // device) and arranges the root again; a root without them is left as

@@ -20,6 +20,12 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/LoadsChart.h"
+#include "graphics/PrestressChart.h"
+#include "app/ConfigSetting.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "reports/DxfExport.h"
+#include <cmath>
 #include "graphics/TextGlyph.h"
 #include "document/CommentList.h"
 #include "graphics/qt/ChartInfoWindow.h"
@@ -427,6 +433,87 @@ TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
         doc->SetModifiedFlag(false);
         ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
     }
+}
+
+// ezdxf in a second process: the layers entities stand on, the plan rows
+// (long horizontal lines on "Prestress" below the given y) and the texts
+// on "Prestress".
+secondprocess::Output ReadTendonDxf(const std::string& folder, const std::string& dxf, float below) {
+    const std::string script =
+        "import ezdxf,sys\n"
+        "d=ezdxf.readfile(sys.argv[1]);b=float(sys.argv[2])\n"
+        "m=d.modelspace()\n"
+        "print('layers used',sorted({e.dxf.layer for e in m}))\n"
+        "pl=[e for e in m.query('LINE') if e.dxf.layer=='Prestress']\n"
+        "print('prestress lines',len(pl))\n"
+        "rows=sorted({(round(e.dxf.start.x),round(e.dxf.end.x)) for e in pl if e.dxf.start.y==e.dxf.end.y and e.dxf.start.y<b and abs(e.dxf.end.x-e.dxf.start.x)>1000})\n"
+        "print('plan rows',rows)\n"
+        "print('texts',sorted({e.dxf.text.strip() for e in m.query('TEXT') if e.dxf.layer=='Prestress'}))\n"
+        "a=d.audit();print('errors',len(a.errors))\n";
+    const std::string scriptPath = folder + "read_tendons.py";
+    { std::ofstream(scriptPath) << script; }
+    return secondprocess::Run("/usr/bin/python3 " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(dxf) +
+                              " " + std::to_string(below));
+}
+
+TEST_F(OutputTreeReportPath, PrestressProfilesExportTheElevationAndTheTendonPlanToDxf) {
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/python3"));
+    CFrameDoc* doc = NewFlatPlate(true);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_GT(p->tendonCount, 0);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int folder = model->FindItemByLabel(33380);
+    int node = -1;
+    for (int k = 0; k < model->GetCount() && node < 0; ++k)
+        if (model->GetParentIndex(k) == folder && model->GetLabelId(k) == 21725) node = k;
+    ASSERT_GE(node, 0);
+    CGraphicReportView* view = tree->OpenReport(node);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_prestress_profiles_tendons");
+    auto* chart = dynamic_cast<CPrestressChart2D*>(FindFirstChart(view->GetRoot()));
+    ASSERT_NE(chart, nullptr);
+    short tendon = 0, strip = 0;
+    p->GetTendonAndStrip(0, &tendon, &strip);
+    const float origin = spans->GetRowStart(spans->GetFirstMember());
+    const int left = static_cast<int>(std::lround(p->leftAnchoragePosition.Get(tendon, strip) - origin));
+    const int right = static_cast<int>(std::lround(p->rightAnchoragePosition.Get(tendon, strip) - origin));
+    const std::string row = "(" + std::to_string(left) + ", " + std::to_string(right) + ")";
+    const float soffit = chart->GetYMin();
+
+    const std::string dxf = folder_ + "profiles.dxf";
+    ASSERT_TRUE(view->ExportDxf(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+    auto out = ReadTendonDxf(folder_, dxf, soffit);
+    EXPECT_NE(out.text.find("'Links'"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("'Outline'"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("'Prestress'"), std::string::npos) << out.text;
+    // The plan: the tendon's row from anchorage to anchorage below the
+    // elevation, the tendon number on its tags and the strand count in the
+    // number boxes.
+    EXPECT_NE(out.text.find("plan rows [" + row), std::string::npos) << row << "\n" << out.text;
+    EXPECT_NE(out.text.find("'" + std::to_string(tendon) + "'"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("'" + std::to_string(p->strandCount.Get(tendon, strip)) + "'"), std::string::npos)
+        << out.text;
+    EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+
+    // "Show Concrete and Tendon Elevation" off: the plan alone.
+    const int elevation = CConfigSetting::GetDxfShowElevation();
+    CConfigSetting::SetDxfShowElevation(0);
+    const std::string planOnly = folder_ + "plan.dxf";
+    const bool written = view->ExportDxf(planOnly);
+    CConfigSetting::SetDxfShowElevation(elevation);
+    ASSERT_TRUE(written);
+    out = ReadTendonDxf(folder_, planOnly, soffit);
+    EXPECT_NE(out.text.find("layers used ['Prestress']"), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("plan rows [" + row), std::string::npos) << out.text;
+    EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
 }
 
 }  // namespace output_tree_report_path_test

@@ -1,0 +1,456 @@
+#include "graphics/PrestressChart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "graphics/FontProvider.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/ReportSettings.h"
+
+namespace {
+
+constexpr float kTendonDegree = 3.14159265358979f / 180.0f;
+constexpr unsigned kTendonCentredText = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+const DrawPen& TendonBlackPen() {
+    static const DrawPen black{DrawPen::kSolid, 0, MakeRgb(0, 0, 0)};
+    return black;
+}
+
+const DrawBrush& TendonBlackBrush() {
+    static const DrawBrush black{DrawBrush::kSolid, MakeRgb(0, 0, 0)};
+    return black;
+}
+
+COLORREF TendonTextColour(bool current) { return current ? MakeRgb(0, 0, 0) : MakeRgb(211, 211, 211); }
+
+std::string TendonLayerName(int id) { return ReportSettings().GetDxfLayer(id).name; }
+
+std::string TendonIntText(int v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%d", v);
+    return buf;
+}
+
+// A line from a to b (the drawing-file writers take lines as moves and
+// draws).
+void TendonStroke(CClipDC* dc, float x1, float y1, float x2, float y2) {
+    dc->MoveTo(x1, y1);
+    dc->LineTo(x2, y2);
+}
+
+}  // namespace
+
+CPrestressChart2D::CPrestressChart2D(PrintViewState* view) : CConcreteShapeChart2D(view) {}
+
+void CPrestressChart2D::AddTendonTag(float x, float y, bool upwards, int number, bool selected, int row, int side) {
+    tendonTags_.push_back({x, y, upwards ? 1 : 0, number, selected ? 1 : 0, row, side});
+}
+
+void CPrestressChart2D::AddAnchorage(CFPoint anchor, CFPoint screenDir, CFPoint fileDir, int side, short kind,
+                                     bool selected, short strands, short row) {
+    AnchorageSymbol a;
+    a.anchor = anchor;
+    a.screenDir = screenDir;
+    a.fileDir = fileDir;
+    a.side = side;
+    a.kind = std::clamp<int>(kind, 0, 3);
+    a.selected = selected ? 1 : 0;
+    a.strands = strands;
+    a.row = row;
+    anchorages_.push_back(a);
+}
+
+void CPrestressChart2D::AddProfileMarker(float x, float y, int row, const std::string& labelTemplate) {
+    AddDot(new RoundDot(x, y, 3, 2, 0, 0, 1, labelTemplate));
+    planMarkers_.push_back({x, y, row});
+}
+
+void CPrestressChart2D::GetPlanRows(float yScale, float* top, float* spacing) const {
+    const float h = static_cast<float>(supportLabelHeight_);
+    const float s = yScale > 0 ? yScale : 1.0f;
+    const float below = options_[kOptSupportLabelsBottom] ? 1.0f : 0.0f;
+    if (top) *top = yMin_ - (0.5f + below) * h / s;
+    if (spacing) *spacing = 2.0f * h / s;
+}
+
+float CPrestressChart2D::PlanRowY(int row, float yScale) const {
+    float top = 0, spacing = 0;
+    GetPlanRows(yScale, &top, &spacing);
+    return top - static_cast<float>(row - 1) * spacing;
+}
+
+float CPrestressChart2D::PrintedXScale(float length, float width, int charHeight, int density, float resolution) {
+    if (!(length > 0) || !(width > 0)) return 0.0f;
+    const int k = 1 + std::clamp(density, 0, 10) / 10;
+    const float m = resolution > 0 ? resolution : 1000.0f;
+    const float s0 = std::floor(static_cast<float>(k * charHeight)) / m;
+    const float pages = std::max(1.0f, std::ceil(s0 * length / width));
+    return pages * width / length;
+}
+
+float CPrestressChart2D::GetXScale(CClipDC* dc, bool recompute) {
+    PrintViewState* view = GetView();
+    if (!view || !Printing() || !dc || !dc->GetTargetDC()) return CConcreteShapeChart2D::GetXScale(dc, recompute);
+    if (!recompute && xScale_ > 0) return xScale_;
+    const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(true, view->GetScaleY(), 0, false));
+    const int h = dc->GetTextExtent("A").cy;
+    dc->SelectFont(oldFont);
+    const float w = static_cast<float>(dc->GetDeviceCaps().horzRes - GetInset(0, dc) - GetInset(2, dc));
+    xScale_ = PrintedXScale(GetTotalLength(), w, h, ReportSettings().GetPrestressDensity(), resolution_);
+    return xScale_;
+}
+
+int CPrestressChart2D::GetLegendHeight(CClipDC* dc, bool printer) {
+    if (!dc) return 0;
+    const float zoom = GetView() ? GetView()->GetZoomY() : 1.0f;
+    const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(printer, zoom, 0, false));
+    const float a = static_cast<float>(dc->GetTextExtent("A").cy);
+    float widest = 0;
+    for (const auto& dot : dots_)
+        widest = std::max(widest, static_cast<float>(dc->GetTextExtent(dot->LabelText(yUnit_)).cx));
+    if (options_[kOptSupportLabelsBottom]) widest += 1.8f * a;
+    dc->SelectFont(oldFont);
+    return static_cast<int>(1.3f * a + widest);
+}
+
+void CPrestressChart2D::OnBeginPrinting(CClipDC* dc) {
+    CConcreteShapeChart2D::OnBeginPrinting(dc);
+    if (!children_.empty() || printSaved_) return;
+    for (int side = 0; side < 4; ++side) {
+        savedMargins_[side] = GetMargin(side);
+        savedMarginChars_[side] = GetMarginChars(side);
+    }
+    savedXTitle_ = GetOption(kOptXTitle);
+    printSaved_ = true;
+    const float scale = GetView() && GetView()->GetScaleY() > 0 ? GetView()->GetScaleY() : 1.0f;
+    SetMargins(-1, 0, -1, static_cast<int>(static_cast<float>(GetLegendHeight(dc, true)) / scale), false);
+    SetMarginsGrowOnly(true);
+    SetOption(kOptXTitle, 0);
+}
+
+void CPrestressChart2D::OnEndPrinting(CClipDC* dc) {
+    CConcreteShapeChart2D::OnEndPrinting(dc);
+    if (!printSaved_) return;
+    printSaved_ = false;
+    SetMarginsGrowOnly(false);
+    for (int side = 0; side < 4; ++side) {
+        const float chars = savedMarginChars_[side];
+        const float c[4] = {side == 0 ? chars : -1, side == 1 ? chars : -1, side == 2 ? chars : -1,
+                            side == 3 ? chars : -1};
+        if (chars >= 0) {
+            SetMarginsInChars(c[0], c[1], c[2], c[3]);
+        } else {
+            const int m = savedMargins_[side];
+            SetMargins(side == 0 ? m : -1, side == 1 ? m : -1, side == 2 ? m : -1, side == 3 ? m : -1, false);
+        }
+    }
+    SetOption(kOptXTitle, savedXTitle_);
+}
+
+void CPrestressChart2D::ShowNextItem() {
+    if (firstItem_ < 0 || lastItem_ < 0) return;
+    currentItem_ = currentItem_ < firstItem_ || currentItem_ >= lastItem_ ? firstItem_ : currentItem_ + 1;
+    ShowItems(currentItem_, -1, 1);
+}
+
+void CPrestressChart2D::ShowPreviousItem() {
+    if (firstItem_ < 0 || lastItem_ < 0) return;
+    currentItem_ = currentItem_ <= firstItem_ || currentItem_ > lastItem_ ? lastItem_ : currentItem_ - 1;
+    ShowItems(currentItem_, -1, 2);
+}
+
+void CPrestressChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
+    if (!children_.empty() || !dc) {
+        CConcreteShapeChart2D::Draw(dc, info);
+        return;
+    }
+    const bool file = !dc->IsDeviceDC();
+    const DxfProfileOptions options = ReportSettings().GetDxfProfileOptions();
+    const float viewScale = GetView() ? GetView()->GetScaleY() : 1.0f;
+    if (supportLabelHeight_ <= 0) {
+        DeviceSize cs;
+        GetCharSize(cs, true);
+        supportLabelHeight_ = static_cast<int>(cs.cy * 1.8f);
+    }
+    const float xScale = GetXScale(dc, false);
+    const float yScale = GetYScale(dc, false);
+    const bool scaled = xScale > 0 && yScale > 0;
+    const bool elevation = !file || options.elevation;
+    auto symbols = [&](bool selected, bool plan) {
+        if (!scaled) return;
+        const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), viewScale, 0, false));
+        const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));
+        DrawAnchorages(dc, xScale, yScale, selected, plan);
+        DrawTags(dc, xScale, yScale, selected, plan);
+        dc->SetLayer(oldLayer);
+        dc->SelectFont(oldFont);
+    };
+    // Marker labels: on the screen; hidden on a printer; in a file as the
+    // option "Show Profile Heights on" "Elevation" asks (written below).
+    ShowDotLabels(!file && !(Printing() && dc->GetTargetDC()));
+    if (elevation) {
+        // The other tendons first, the current one on top of the chart.
+        symbols(false, false);
+        CConcreteShapeChart2D::Draw(dc, info);
+        symbols(true, false);
+        if (file && options.heightsOnElevation && scaled) {
+            const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));
+            dc->SetTextAlignment(2, 0);
+            for (const PlanMarker& m : planMarkers_)
+                dc->TextOut(m.x, m.y, RoundDot(m.x, m.y, 0, 2).LabelText(yUnit_));
+            dc->SetTextAlignment(1, 1);
+            dc->SetLayer(oldLayer);
+        }
+    }
+    ShowDotLabels(true);
+    if (file && options.plan && scaled) {
+        const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), viewScale, 0, false));
+        const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));
+        DrawPlan(dc, xScale, yScale);
+        dc->SetLayer(oldLayer);
+        dc->SelectFont(oldFont);
+        symbols(false, true);
+        symbols(true, true);
+    }
+}
+
+void CPrestressChart2D::DrawCurves(CClipDC* dc, float xScale, float yScale) {
+    CConcreteShapeChart2D::DrawCurves(dc, xScale, yScale);
+    if (dc->IsDeviceDC() || exportLines_.empty()) return;
+    // The outline went to the file from the export lines; the tendon
+    // profiles follow on the prestress layer.
+    const std::string oldLayer = dc->SetLayer(TendonLayerName(kDxfLayerPrestress));
+    for (const ChartSegment& s : segments_) {
+        if (s.curveId == kOutlineCurve || !IsCurveShown(s)) continue;
+        DrawLine(dc, s.x1, s.y1, s.x2, s.y2, keepEndInRow_, xScale, yScale, false, 0, false, 0,
+                 s.curveId > kGuideCurve);
+    }
+    dc->SetLayer(oldLayer);
+}
+
+void CPrestressChart2D::DrawPlan(CClipDC* dc, float xScale, float yScale) {
+    const DxfProfileOptions options = ReportSettings().GetDxfProfileOptions();
+    // One line per tendon row from anchorage to anchorage.
+    std::vector<int> rows;
+    for (const AnchorageSymbol& a : anchorages_)
+        if (std::find(rows.begin(), rows.end(), a.row) == rows.end()) rows.push_back(a.row);
+    for (int row : rows) {
+        float lo = 0, hi = 0;
+        bool any = false;
+        for (const AnchorageSymbol& a : anchorages_) {
+            if (a.row != row) continue;
+            lo = any ? std::min(lo, a.anchor.x) : a.anchor.x;
+            hi = any ? std::max(hi, a.anchor.x) : a.anchor.x;
+            any = true;
+        }
+        const float y = PlanRowY(row, yScale);
+        if (any && hi > lo) TendonStroke(dc, lo, y, hi, y);
+    }
+    // The profile points on their rows, with their heights when asked.
+    std::vector<PlanMarker> markers = planMarkers_;
+    std::stable_sort(markers.begin(), markers.end(), [](const PlanMarker& a, const PlanMarker& b) {
+        return a.row != b.row ? a.row < b.row : a.x < b.x;
+    });
+    const float t = GetView() && yScale > 0 ? GetView()->GetScaleY() / yScale : 1.0f;
+    const float k = std::floor(4.0f * t);
+    for (const PlanMarker& m : markers) {
+        const float y = PlanRowY(m.row, yScale);
+        TendonStroke(dc, m.x, y - k, m.x, y + k);
+        if (options.heightsOnPlan) {
+            dc->SetTextAlignment(2, 0);
+            dc->TextOut(m.x, y + k, RoundDot(m.x, m.y, 0, 2).LabelText(yUnit_));
+        }
+    }
+    dc->SetTextAlignment(1, 1);
+}
+
+void CPrestressChart2D::DrawTags(CClipDC* dc, float xScale, float yScale, bool selected, bool plan) {
+    const bool file = !dc->IsDeviceDC();
+    const DxfProfileOptions options = ReportSettings().GetDxfProfileOptions();
+    const float viewScale = GetView() ? GetView()->GetScaleY() : 1.0f;
+    const float t = file ? viewScale / yScale : viewScale;
+    float w = 0;
+    GetCurvePen(0, nullptr, &w);
+    const float L = std::floor(0.5f * w + 10.0f * t);
+    const float k = std::floor(4.0f * t);
+    const float g = std::floor(2.0f * t);
+    const DrawPen oldPen = selected ? dc->SelectPen(TendonBlackPen()) : dc->SelectPen(0);
+    for (const TendonTag& tag : tendonTags_) {
+        if ((tag.selected != 0) != selected) continue;
+        dc->SetTextColour(TendonTextColour(selected));
+        const std::string text = TendonIntText(tag.number);
+        if (!plan) {
+            if (!file) {
+                const DevicePoint d = ChartToDevice(tag.x, tag.y, xScale, yScale);
+                DevicePoint p;
+                WrapPoint(&p, dc, d.x, d.y, keepEndInRow_);
+                const float px = static_cast<float>(p.x), py = static_cast<float>(p.y);
+                const float end = tag.upwards ? py - L : py + L;
+                TendonStroke(dc, px, py, px, end);
+                TendonStroke(dc, px - k, end, px + k, end);
+                const DeviceSize e = dc->GetTextExtent(text);
+                const float top = tag.upwards ? end - g - static_cast<float>(e.cy) : end + g;
+                CFRect r(px - static_cast<float>(e.cx), top, px + static_cast<float>(e.cx) + 1,
+                         top + static_cast<float>(e.cy));
+                dc->DrawText(text, &r, kTendonCentredText);
+            } else {
+                const float end = tag.upwards ? tag.y + L : tag.y - L;
+                TendonStroke(dc, tag.x, tag.y, tag.x, end);
+                TendonStroke(dc, tag.x - k, end, tag.x + k, end);
+                dc->SetTextAlignment(2, tag.upwards ? 0 : 1);
+                dc->TextOut(tag.x, tag.upwards ? end + k : end - k, text);
+            }
+            continue;
+        }
+        // The plan (drawing files only): a leader at 30 degrees leaving the
+        // tendon's row outward, falling for the first two text orientations.
+        const float y = PlanRowY(tag.row, yScale);
+        const float e = tag.side == 1 ? -1.0f : 1.0f;
+        const bool falling = options.orientation == 3546 || options.orientation == 3547;
+        const float dx = e * L * std::cos(30.0f * kTendonDegree);
+        const float dy = (falling ? -1.0f : 1.0f) * L * std::sin(30.0f * kTendonDegree);
+        const float ex = tag.x + dx, ey = y + dy;
+        TendonStroke(dc, tag.x, y, ex, ey);
+        // The tick crosses the leader's end at right angles.
+        const float nx = -dy / L * k, ny = dx / L * k;
+        TendonStroke(dc, ex - nx, ey - ny, ex + nx, ey + ny);
+        dc->SetTextAlignment(tag.side == 1 ? 0 : 1, falling ? 1 : 0);
+        dc->TextOut(ex, ey, text);
+    }
+    dc->SetTextAlignment(1, 1);
+    dc->SetTextColour(MakeRgb(0, 0, 0));
+    dc->SelectPen(oldPen);
+}
+
+void CPrestressChart2D::DrawAnchorages(CClipDC* dc, float xScale, float yScale, bool selected, bool plan) {
+    const bool file = !dc->IsDeviceDC();
+    const DxfProfileOptions options = ReportSettings().GetDxfProfileOptions();
+    const float viewScale = GetView() ? GetView()->GetScaleY() : 1.0f;
+    const CFPoint oldPosition = dc->GetCurrentPosition();
+    const DrawPen oldPen = selected ? dc->SelectPen(TendonBlackPen()) : dc->SelectPen(0);
+    const DrawBrush oldBrush = selected ? dc->SelectBrush(TendonBlackBrush()) : dc->SelectBrush(0);
+    float P = 0;
+    if (!segments_.empty()) {
+        float size = 0;
+        GetCurvePen(segments_.front().curveId, nullptr, &size);
+        P = std::floor(size * yScale);
+    }
+    const float s = file ? -1.0f : 1.0f;
+    for (const AnchorageSymbol& sym : anchorages_) {
+        if ((sym.selected != 0) != selected) continue;
+        CFPoint p, d;
+        float a = 0;
+        if (plan) {
+            const float y = PlanRowY(sym.row, yScale);
+            p = CFPoint(sym.anchor.x, y);
+            d = CFPoint(sym.fileDir.x, y);
+        } else if (file) {
+            p = sym.anchor;
+            d = sym.fileDir;
+            if (d.x != p.x) a = std::atan((d.y - p.y) / (d.x - p.x));
+        } else {
+            auto device = [&](const CFPoint& c) {
+                const DevicePoint q = ChartToDevice(c.x, c.y, xScale, yScale);
+                DevicePoint w;
+                WrapPoint(&w, dc, q.x, q.y, keepEndInRow_);
+                return CFPoint(static_cast<float>(w.x), static_cast<float>(w.y));
+            };
+            p = device(sym.anchor);
+            d = device(sym.screenDir);
+            const float run = sym.screenDir.x - sym.anchor.x;
+            if (run != 0) a = std::atan((sym.screenDir.y - sym.anchor.y) / run * yScale / xScale);
+        }
+        const float W = std::hypot(d.x - p.x, d.y - p.y);
+        const float e = sym.side == 1 ? -1.0f : 1.0f;
+        auto at = [&](const CFPoint& from, float r, float b) {
+            return CFPoint(from.x + r * e * std::cos(b), from.y - r * e * s * std::sin(b));
+        };
+        const float halfP = std::floor(P / 2);
+        std::vector<CFPoint> outline;
+        if (plan && ((sym.side == 1 && options.numberLeft) || (sym.side == 0 && options.numberRight))) {
+            // The number boxes beside the anchorage, 2000 mm outward: the
+            // row number, then the strand count one row further out.
+            float top = 0, spacing = 0;
+            GetPlanRows(yScale, &top, &spacing);
+            const float box = static_cast<float>(supportLabelHeight_) / (yScale > 0 ? yScale : 1.0f);
+            const float cx = p.x + e * 2000.0f;
+            const int values[2] = {sym.row, sym.strands};
+            for (int i = 0; i < 2; ++i) {
+                const float bx = cx + e * static_cast<float>(i) * spacing;
+                dc->MoveTo(bx - box / 2, p.y - box / 2);
+                dc->LineTo(bx + box / 2, p.y - box / 2);
+                dc->LineTo(bx + box / 2, p.y + box / 2);
+                dc->LineTo(bx - box / 2, p.y + box / 2);
+                dc->LineTo(bx - box / 2, p.y - box / 2);
+                dc->SetTextAlignment(2, 2);
+                dc->TextOut(bx, p.y, TendonIntText(values[i]));
+            }
+            dc->SetTextAlignment(1, 1);
+        }
+        switch (sym.kind) {
+        case 0: {
+            const float m = std::floor(W / std::cos(30.0f * kTendonDegree) + halfP);
+            outline = {p, at(p, m, a + 30.0f * kTendonDegree), at(p, m, a - 30.0f * kTendonDegree)};
+            dc->Polygon(outline);
+            break;
+        }
+        case 1: {
+            const float K = file ? 3.0f : 1.5f;
+            const float r = std::floor(W / K * 1.414f + halfP);
+            const CFPoint p1 = at(p, r, a + 45.0f * kTendonDegree);
+            const CFPoint p2 = at(p1, 2 * r, a - 45.0f * kTendonDegree);
+            const CFPoint p3 = at(p, r, a - 45.0f * kTendonDegree);
+            const CFPoint p4 = at(p3, 2 * r, a + 45.0f * kTendonDegree);
+            dc->MoveTo(p);
+            dc->LineTo(p1);
+            dc->LineTo(p2);
+            dc->MoveTo(p);
+            dc->LineTo(p3);
+            dc->LineTo(p4);
+            outline = {p, p1, p2, p3, p4};
+            break;
+        }
+        case 2: {
+            const float m = std::floor(0.7f * W + halfP);
+            const CFPoint f1(p.x - m * std::sin(a), p.y - s * m * std::cos(a));
+            const CFPoint f2(p.x + m * std::sin(a), p.y + s * m * std::cos(a));
+            TendonStroke(dc, f1.x, f1.y, f2.x, f2.y);
+            outline = {f1, f2};
+            break;
+        }
+        default: {
+            const float l = std::floor(0.7f * W + halfP);
+            const float z = std::floor(l / 2);
+            const CFPoint f1(p.x - l * std::sin(a), p.y - s * l * std::cos(a));
+            const CFPoint f4(p.x + l * std::sin(a), p.y + s * l * std::cos(a));
+            const CFPoint f2 = at(f1, z, a), f3 = at(f4, z, a);
+            outline = {f1, f2, f3, f4};
+            dc->Polygon(outline);
+            break;
+        }
+        }
+        if (!file && !outline.empty()) {
+            // The strand count, turned a quarter, beside the symbol's
+            // outermost point.
+            float outer = p.x;
+            for (const CFPoint& q : outline) outer = sym.side == 1 ? std::min(outer, q.x) : std::max(outer, q.x);
+            const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), viewScale, 900, false));
+            const std::string text = " " + TendonIntText(sym.strands) + " ";
+            const DeviceSize ext = dc->GetTextExtent(text);
+            const float th = static_cast<float>(dc->GetTextExtent("A").cy);
+            const float x = sym.side == 1 ? outer - th : outer + th / 2;
+            dc->SetTextColour(TendonTextColour(selected));
+            // Turned a quarter the text runs upward from its start: centred
+            // on the anchor's height.
+            dc->TextOut(x, p.y + static_cast<float>(ext.cx) / 2, text);
+            dc->SelectFont(oldFont);
+        }
+    }
+    dc->SetTextColour(MakeRgb(0, 0, 0));
+    dc->SelectBrush(oldBrush);
+    dc->SelectPen(oldPen);
+    dc->MoveTo(oldPosition);
+}

@@ -1,0 +1,113 @@
+// The tendon profile chart of the prestress input: the concrete outline in
+// elevation, the tendon profiles as curves, the profile points as markers,
+// at both ends of every tendon an anchorage symbol with its strand count
+// and a tag with the tendon's number. The current tendon is drawn in
+// black, the others in light grey. In a drawing file the DXF profile
+// options decide what is written: the elevation, a plan of the tendons
+// below it (one row per tendon) with the tendon numbers at its ends, and
+// the profile heights; tendon geometry goes to the prestress layer.
+#pragma once
+
+#include <vector>
+
+#include "graphics/ConcreteShapeChart.h"
+
+// The number tag at one end of a tendon.
+struct TendonTag {
+    float x = 0, y = 0;  // the tendon end, chart units
+    int upwards = 0;     // the leader points up
+    int number = 0;      // the number written on the tag
+    int selected = 0;    // the tag belongs to the current tendon
+    int row = 1;         // the tendon's plan row, 1 for the first tendon
+    int side = 1;        // 1 at a left end, 0 at a right end
+};
+
+// The anchorage symbol at one end of a tendon.
+struct AnchorageSymbol {
+    CFPoint anchor;      // the anchor point, chart units
+    CFPoint screenDir;   // the direction point on screen and printer
+    CFPoint fileDir;     // the direction point in a drawing file
+    int side = 1;        // 1 at a left end, 0 at a right end
+    int kind = 0;        // 0 wedge, 1 double zigzag, 2 bar, 3 plate
+    int selected = 0;
+    int strands = 0;     // written beside the symbol
+    int row = 1;         // the tendon's plan row
+};
+
+class CPrestressChart2D : public CConcreteShapeChart2D {
+public:
+    explicit CPrestressChart2D(PrintViewState* view);
+
+    void Draw(CClipDC* dc, const CPrintInfo* info) override;
+    // Printed, the chart spreads over whole page widths at the density of
+    // the tendon's profile: see PrintedXScale; on the screen as span
+    // charts.
+    float GetXScale(CClipDC* dc, bool recompute) override;
+    // While printing a chart of its own keeps no top margin and room below
+    // for the marker labels; its margins only grow and the x-axis title is
+    // hidden. The end of printing gives the margins and the title back.
+    void OnBeginPrinting(CClipDC* dc) override;
+    void OnEndPrinting(CClipDC* dc) override;
+    // The height in device units the turned marker labels need below the
+    // chart, measured in the output font (the printer's when printer).
+    int GetLegendHeight(CClipDC* dc, bool printer);
+    void ShowNextItem() override;
+    void ShowPreviousItem() override;
+
+    void AddTendonTag(float x, float y, bool upwards, int number, bool selected, int row, int side);
+    void AddAnchorage(CFPoint anchor, CFPoint screenDir, CFPoint fileDir, int side, short kind, bool selected,
+                      short strands, short row);
+    // A profile point of the tendon of a plan row: a marker on the chart
+    // and, in the plan of a drawing file, a marker on the tendon's row.
+    void AddProfileMarker(float x, float y, int row, const std::string& labelTemplate = std::string());
+    void SetItemRange(int first, int last) {
+        firstItem_ = first;
+        lastItem_ = last;
+    }
+    // The y of the first plan row and the distance between rows, chart
+    // units, at the chart's y scale.
+    void GetPlanRows(float yScale, float* top, float* spacing) const;
+
+    const std::vector<TendonTag>& GetTendonTags() const { return tendonTags_; }
+    const std::vector<AnchorageSymbol>& GetAnchorages() const { return anchorages_; }
+    // Whether the tag at an end whose profile value is v points up: v >= 0
+    // at a left end, v < 0 at a right end.
+    static bool TagPointsUp(float v, int side) { return side == 1 ? v >= 0 : v < 0; }
+    // The printed x scale of a chart length long on pages width device
+    // units wide: the base scale s0 = trunc(k x charHeight) / resolution,
+    // k = 1 + density / 10 in whole numbers, rounded up to whole page
+    // widths.
+    static float PrintedXScale(float length, float width, int charHeight, int density, float resolution);
+    // The tendon whose profile sets the printed scale, and its profile
+    // resolution length (mm; 1000 when it has none).
+    void SetShownTendon(int tendon, float resolution) {
+        shownTendon_ = tendon;
+        resolution_ = resolution > 0 ? resolution : 1000.0f;
+    }
+    int GetShownTendon() const { return shownTendon_; }
+
+protected:
+    void DrawCurves(CClipDC* dc, float xScale, float yScale) override;
+
+private:
+    struct PlanMarker {
+        float x = 0, y = 0;
+        int row = 1;
+    };
+    void DrawTags(CClipDC* dc, float xScale, float yScale, bool selected, bool plan);
+    void DrawAnchorages(CClipDC* dc, float xScale, float yScale, bool selected, bool plan);
+    void DrawPlan(CClipDC* dc, float xScale, float yScale);
+    // The row's y in the plan, chart units.
+    float PlanRowY(int row, float yScale) const;
+
+    std::vector<TendonTag> tendonTags_;
+    std::vector<AnchorageSymbol> anchorages_;
+    std::vector<PlanMarker> planMarkers_;
+    int firstItem_ = -1, lastItem_ = -1;
+    int shownTendon_ = -1;
+    bool printSaved_ = false;
+    int savedMargins_[4] = {0, 0, 0, 0};
+    float savedMarginChars_[4] = {-1, -1, -1, -1};
+    int savedXTitle_ = 1;
+    float resolution_ = 1000.0f;
+};

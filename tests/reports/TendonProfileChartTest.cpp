@@ -1,0 +1,314 @@
+// The tendon profile charts of "Prestress Profiles" > "Graphics" for a
+// post-tensioned flat plate made by File > New > Frame with the shipped
+// files, its tendons as New Frame lays them: the anchorage symbols with
+// their strand counts, the number tags, the profile-point markers, the
+// current tendon on top in black, drawn on the recording target.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/ClipDC.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/PrestressChart.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "output/OutputTreeDoc.h"
+#include "reports/ReportProvider.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace tendon_profile_chart_test {
+
+class TendonProfileChart : public newframecommand::NewFrameCommandTest {
+protected:
+    // Three 8000 spans of a post-tensioned flat plate with two tendons.
+    CFrameDoc* PostTensionedPlate() {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        return NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+            ASSERT_TRUE(d.IsItemEnabled(D::kTendons));
+            Type(d, D::kTendons, "2");
+        });
+    }
+    // The "Graphics" node under "Prestress Profiles".
+    static int ProfilesNode(CTreeDoc* tree) {
+        const int folder = tree->FindItemByLabel(33380);
+        for (int k = 0; k < tree->GetCount(); ++k)
+            if (tree->GetParentIndex(k) == folder && tree->GetLabelId(k) == 21725) return k;
+        return -1;
+    }
+    std::vector<CPrestressChart2D*> Charts(CGlyph* container) {
+        std::vector<CPrestressChart2D*> out;
+        for (int i = 0; container && i < container->GetChildCount(); ++i)
+            if (auto* c = dynamic_cast<CPrestressChart2D*>(container->GetChild(i))) out.push_back(c);
+        return out;
+    }
+};
+
+TEST(TendonTagDirection, FollowsTheEndValueAndTheSide) {
+    struct Case {
+        float v;
+        int side;
+        bool up;
+    } cases[] = {{0.0f, 1, true}, {0.0f, 0, false}, {-80.0f, 1, false}, {-80.0f, 0, true},
+                 {35.0f, 1, true}, {35.0f, 0, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CPrestressChart2D::TagPointsUp(c.v, c.side), c.up) << c.v << " side " << c.side;
+}
+
+// A 24400 chart on pages 4000 wide, the printer's character 200 high, a
+// profile resolution of 1000: s0 = 0.2 takes two page widths; density 9
+// prints as 0, density 10 doubles s0 (three page widths).
+TEST(TendonChartPrintedScale, WholePageWidthsAtTheDensity) {
+    struct Case {
+        int density;
+        int charHeight;
+        float resolution;
+        int pages;
+    } cases[] = {{0, 200, 1000, 2}, {9, 200, 1000, 2}, {10, 200, 1000, 3}, {0, 50, 1000, 1},
+                 {0, 200, 500, 3}, {10, 50, 1000, 1}, {0, 200, 0, 2}};
+    for (const Case& c : cases) {
+        const float scale = CPrestressChart2D::PrintedXScale(24400.0f, 4000.0f, c.charHeight, c.density, c.resolution);
+        EXPECT_FLOAT_EQ(scale, static_cast<float>(c.pages) * 4000.0f / 24400.0f)
+            << "density " << c.density << " h " << c.charHeight << " m " << c.resolution;
+    }
+    EXPECT_EQ(CPrestressChart2D::PrintedXScale(0.0f, 4000.0f, 200, 0, 1000), 0.0f);
+}
+
+TEST_F(TendonProfileChart, EveryTendonEndHasItsAnchorageAndTag) {
+    CFrameDoc* doc = PostTensionedPlate();
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+    InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
+    ASSERT_GE(p->tendonCount, 1);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int node = ProfilesNode(tree);
+    ASSERT_GE(node, 0);
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    ASSERT_NE(report, nullptr);
+    const std::vector<CPrestressChart2D*> charts = Charts(report.get());
+    const int rows = p->GetRecordCount(16, 0, nullptr);
+    ASSERT_EQ(static_cast<int>(charts.size()), rows);
+    const float origin = spans->GetRowStart(spans->GetFirstMember());
+    for (int r = 0; r < rows; ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        short tendon = 0, strip = 0;
+        p->GetTendonAndStrip(r, &tendon, &strip);
+        int inStrip = 0;
+        for (int k = 0; k < rows; ++k) {
+            short t = 0, s = 0;
+            p->GetTendonAndStrip(k, &t, &s);
+            if (s == strip && t >= 1) ++inStrip;
+        }
+        const CPrestressChart2D& chart = *charts[static_cast<size_t>(r)];
+        // Two ends for every tendon of the strip; the chart's own tendon is
+        // the current one.
+        ASSERT_EQ(static_cast<int>(chart.GetAnchorages().size()), 2 * inStrip);
+        ASSERT_EQ(static_cast<int>(chart.GetTendonTags().size()), 2 * inStrip);
+        int selected = 0;
+        for (const TendonTag& tag : chart.GetTendonTags()) {
+            EXPECT_EQ(tag.selected != 0, tag.number == tendon);
+            EXPECT_EQ(tag.upwards != 0, CPrestressChart2D::TagPointsUp(tag.y, tag.side));
+            // Inside the slab (below its top at 0) the left tag points down,
+            // the right one up.
+            EXPECT_LT(tag.y, 0.0f);
+            EXPECT_EQ(tag.upwards, tag.side == 1 ? 0 : 1);
+            if (!tag.selected) continue;
+            ++selected;
+            const float end = tag.side == 1 ? p->leftAnchoragePosition.Get(tendon, strip)
+                                            : p->rightAnchoragePosition.Get(tendon, strip);
+            EXPECT_NEAR(tag.x, end - origin, 0.5f);
+        }
+        EXPECT_EQ(selected, 2);
+        for (const AnchorageSymbol& a : chart.GetAnchorages()) {
+            if (!a.selected) continue;
+            EXPECT_EQ(a.strands, p->strandCount.Get(tendon, strip));
+            EXPECT_GT(a.strands, 0);
+            EXPECT_EQ(a.kind, std::clamp<int>(a.side == 1 ? p->leftAnchorageType.Get(tendon, strip)
+                                                           : p->rightAnchorageType.Get(tendon, strip), 0, 3));
+            // The direction points lie outward of the anchorage.
+            EXPECT_EQ(a.fileDir.x < a.anchor.x, a.side == 1);
+            EXPECT_EQ(a.screenDir.x < a.anchor.x, a.side == 1);
+        }
+        EXPECT_GE(chart.GetDots().size(), 2u);
+    }
+}
+
+TEST_F(TendonProfileChart, TheCurrentTendonIsDrawnBlackOverTheGreyOnes) {
+    CFrameDoc* doc = PostTensionedPlate();
+    ASSERT_NE(doc, nullptr);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, ProfilesNode(tree), &view));
+    ASSERT_NE(report, nullptr);
+    std::vector<CPrestressChart2D*> charts = Charts(report.get());
+    ASSERT_FALSE(charts.empty());
+    CPrestressChart2D* chart = charts[0];
+    view.SetRoot(report.get());
+    RecordingTarget target(RecordingTarget::Screen(1000, 6000), false);
+    view.OnPrepareDC(target, false);
+    CClipDC dc(&target, -300, 0, 1000, 6000);
+    report->RecalcLayout(&dc, 1000);
+    target.Clear();
+    chart->Draw(&dc, nullptr);
+    const DrawPen grey = *CGDIProvider::GetPen(0);
+    const int others = static_cast<int>(std::count_if(chart->GetAnchorages().begin(), chart->GetAnchorages().end(),
+                                                      [](const AnchorageSymbol& a) { return !a.selected; }));
+    // Every symbol is drawn: the strand count beside each, turned a
+    // quarter; the tendon numbers on the tags.
+    int strandTexts = 0;
+    for (const auto& c : target.calls)
+        if ((c.op == "TextOut" || c.op == "DrawText") && c.font.escapement == 900) ++strandTexts;
+    EXPECT_EQ(strandTexts, static_cast<int>(chart->GetAnchorages().size()));
+
+    const std::vector<std::string> texts = target.Texts();
+    for (const TendonTag& tag : chart->GetTendonTags())
+        EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(tag.number)), texts.end()) << tag.number;
+    // The grey tendons' symbols come first, the current tendon's (black)
+    // last, on top.
+    int lastGreyStrands = -1, firstBlackStrands = -1;
+    for (int i = 0; i < static_cast<int>(target.calls.size()); ++i) {
+        const auto& c = target.calls[static_cast<size_t>(i)];
+        if ((c.op == "TextOut" || c.op == "DrawText") && c.font.escapement == 900) {
+            if (c.textColour == MakeRgb(211, 211, 211)) lastGreyStrands = i;
+            else if (c.textColour == MakeRgb(0, 0, 0) && firstBlackStrands < 0) firstBlackStrands = i;
+        }
+    }
+    ASSERT_GE(firstBlackStrands, 0);
+    if (others > 0) {
+        ASSERT_GE(lastGreyStrands, 0);
+        EXPECT_LT(lastGreyStrands, firstBlackStrands);
+        bool greyPen = false;
+        for (const auto& c : target.calls) greyPen = greyPen || (c.op == "LineTo" && c.pen == grey);
+        EXPECT_TRUE(greyPen);
+    }
+    view.SetRoot(nullptr);
+}
+
+TEST_F(TendonProfileChart, PrintedTheChartFillsWholePageWidthsWithoutLabels) {
+    CFrameDoc* doc = PostTensionedPlate();
+    ASSERT_NE(doc, nullptr);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, ProfilesNode(tree), &view));
+    ASSERT_NE(report, nullptr);
+    CPrestressChart2D* chart = Charts(report.get()).at(0);
+    view.SetRoot(report.get());
+    RecordingTarget printer(RecordingTarget::A4At600(), true);
+    view.SetPrinting(true);
+    CClipDC dc(&printer, 0, 0, 6000, 8000);
+    const int bottom = chart->GetMargin(3), left = chart->GetMargin(0);
+    ASSERT_EQ(chart->GetOption(kOptXTitle), 1);
+    report->OnBeginPrinting(&dc);
+    // Printing: no top margin, room below for the marker labels, no x-axis
+    // title.
+    EXPECT_EQ(chart->GetMargin(1), 0);
+    EXPECT_GT(chart->GetLegendHeight(&dc, true), 0);
+    EXPECT_GT(chart->GetMargin(3), 0);
+    EXPECT_EQ(chart->GetOption(kOptXTitle), 0);
+    report->RecalcLayout(&dc, 4000);
+    const float scale = chart->GetXScale(&dc, true);
+    const float width =
+        static_cast<float>(dc.GetDeviceCaps().horzRes - chart->GetInset(0, &dc) - chart->GetInset(2, &dc));
+    const float pages = scale * chart->GetTotalLength() / width;
+    EXPECT_GE(pages, 1.0f);
+    EXPECT_NEAR(pages, std::round(pages), 1e-3f);
+    printer.Clear();
+    CPrintInfo info;
+    chart->Draw(&dc, &info);
+    // The markers are drawn, their labels (the profile heights) are not.
+    EXPECT_FALSE(printer.CallsOf("Ellipse").empty());
+    const std::vector<std::string> texts = printer.Texts();
+    for (const auto& dot : chart->GetDots())
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), dot->LabelText(chart->GetYUnit())), texts.end());
+    EXPECT_TRUE(chart->AreDotLabelsShown());
+    view.SetPrinting(false);
+    report->OnEndPrinting(&dc);
+    EXPECT_EQ(chart->GetMargin(3), bottom);
+    EXPECT_EQ(chart->GetMargin(0), left);
+    EXPECT_EQ(chart->GetOption(kOptXTitle), 1);
+    view.SetRoot(nullptr);
+}
+
+TEST_F(TendonProfileChart, ItemSteppingWrapsWithinItsRange) {
+    CFrameDoc* doc = PostTensionedPlate();
+    ASSERT_NE(doc, nullptr);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, ProfilesNode(tree), &view));
+    ASSERT_NE(report, nullptr);
+    CPrestressChart2D* chart = Charts(report.get()).at(0);
+    chart->SetItemRange(1, 3);
+    chart->SetCurrentItem(3);
+    chart->ShowNextItem();
+    EXPECT_EQ(chart->GetCurrentItem(), 1);
+    chart->ShowNextItem();
+    EXPECT_EQ(chart->GetCurrentItem(), 2);
+    chart->SetCurrentItem(1);
+    chart->ShowPreviousItem();
+    EXPECT_EQ(chart->GetCurrentItem(), 3);
+    // Without a range nothing moves.
+    chart->SetItemRange(-1, -1);
+    chart->ShowNextItem();
+    EXPECT_EQ(chart->GetCurrentItem(), 3);
+}
+
+// The read-out arrows of the outline chart: in the docked elevation views
+// only, never in a report view, and not for a cursor beyond the chart.
+TEST(OutlineReadoutArrows, OnlyInTheElevationViews) {
+    struct Case {
+        int viewType;
+        float cursorX;
+        bool arrows;
+    } cases[] = {{85, 4000, true}, {86, 4000, true}, {87, 4000, true}, {41, 4000, false},
+                 {158, 4000, false}, {85, 30000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "view " << c.viewType << " x " << c.cursorX);
+        HeadlessViewWindow window(1000, 400);
+        PrintViewState view(&window);
+        view.SetViewType(c.viewType);
+        CConcreteShapeChart2D chart(&view);
+        chart.AddSpan(8000);
+        chart.AddSpan(8000);
+        chart.AddOutlineEdge(0, 0, 16000, 0);
+        chart.AddOutlineEdge(0, -250, 16000, -250);
+        chart.SetYRange(-375, 125);
+        chart.SetSize(600, 100);
+        ChartReadoutPoint point;
+        point.x = c.cursorX;
+        chart.AddReadoutPoint(point);
+        chart.EnableReadout(true);
+        chart.SetCurrentReadoutPoint(point);
+        view.SetRoot(&chart);
+        RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+        view.OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, 1000, 400);
+        chart.RecalcLayout(&dc, 1000);
+        target.Clear();
+        chart.DrawCursor(&dc);
+        // The read-out line and the two arrows: a shaft and a head each.
+        int red = 0;
+        for (const auto& call : target.calls)
+            if (call.op == "LineTo" && call.pen == *CGDIProvider::GetRedPen()) ++red;
+        const int line = c.cursorX <= 16000 && c.viewType != 41 ? 1 : 0;
+        EXPECT_EQ(red, line + (c.arrows ? 6 : 0));
+        view.SetRoot(nullptr);
+    }
+}
+
+}  // namespace tendon_profile_chart_test
