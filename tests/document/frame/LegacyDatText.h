@@ -186,4 +186,37 @@ inline std::string Text(const DatFile& f) {
     return t;
 }
 
+// A 5.5 file whose layers' section holds a user layer above the slab up to
+// -150, a solid trapezoidal element over span 2 and a void circular one in
+// span 1, and two profile points of the slab: a step of 50 at support 1 +
+// 2000 and a step of 30 at support 2 + 3000.
+inline std::string LayersElementsAndPoints() {
+    DatFile f;
+    LegacyElement rib;
+    rib.code = 101;
+    rib.members = 2;
+    rib.groupLeft = 600;
+    rib.groupRight = 600;
+    rib.leftColumn = 2;
+    rib.leftDistance = 1000;
+    rib.depthTop = 250;
+    rib.rightColumn = 2;
+    rib.rightDistance = 7000;
+    rib.depth = 300;
+    rib.widths[0] = 200;
+    rib.widths[1] = 200;
+    rib.widths[2] = 150;
+    rib.widths[3] = 150;
+    LegacyElement duct;
+    duct.code = 200;
+    duct.leftColumn = 1;
+    duct.leftDistance = 500;
+    duct.depthTop = 50;
+    duct.rightColumn = 1;
+    duct.rightDistance = 7500;
+    duct.depth = 100;
+    f.layers = LayersSection({{3, 1, 2000, 0, 50}, {3, 2, 3000, 0, 30}}, {rib, duct}, -150);
+    return Text(f);
+}
+
 }  // namespace legacydat

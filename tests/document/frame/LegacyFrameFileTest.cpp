@@ -76,39 +76,6 @@ protected:
 constexpr const char* kSavedFile = "DRUX_TEST_LEGACY_SAVED";
 constexpr const char* kLayersFile = "DRUX_TEST_LEGACY_LAYERS_SAVED";
 
-// A 5.5 file whose layers' section holds a user layer above the slab up to
-// -150, a solid trapezoidal element over span 2 and a void circular one in
-// span 1, and two profile points of the slab: a step of 50 at support 1 +
-// 2000 and a step of 30 at support 2 + 3000.
-inline std::string LayersElementsAndPoints() {
-    DatFile f;
-    legacydat::LegacyElement rib;
-    rib.code = 101;
-    rib.members = 2;
-    rib.groupLeft = 600;
-    rib.groupRight = 600;
-    rib.leftColumn = 2;
-    rib.leftDistance = 1000;
-    rib.depthTop = 250;
-    rib.rightColumn = 2;
-    rib.rightDistance = 7000;
-    rib.depth = 300;
-    rib.widths[0] = 200;
-    rib.widths[1] = 200;
-    rib.widths[2] = 150;
-    rib.widths[3] = 150;
-    legacydat::LegacyElement duct;
-    duct.code = 200;
-    duct.leftColumn = 1;
-    duct.leftDistance = 500;
-    duct.depthTop = 50;
-    duct.rightColumn = 1;
-    duct.rightDistance = 7500;
-    duct.depth = 100;
-    f.layers = legacydat::LayersSection({{3, 1, 2000, 0, 50}, {3, 2, 3000, 0, 30}}, {rib, duct}, -150);
-    return Text(f);
-}
-
 // What that file gives, in the frame opened from it or from its save.
 inline void ExpectLayersElementsAndSteps(FrameDataSets& sets) {
     InLayersDataSet& layers = *sets.GetLayersDataSet();
@@ -156,6 +123,18 @@ inline void ExpectLayersElementsAndSteps(FrameDataSets& sets) {
         }
         EXPECT_EQ(stepped, 1) << step;
     }
+    // Each step holds the rows of the element whose extent holds it: the
+    // duct (group 1) at the first, the rib (group 0) at the second.
+    for (int step = 1; step <= 2; ++step) {
+        const int group = step == 1 ? 1 : 0;
+        int rows[2] = {0, 0};
+        for (int r = 0; r <= steps.lastVerticalRow.Get(step); ++r) {
+            const StepAttributeRecord& row = steps.verticalRows.Get(step, r);
+            if (row.shapeKind == 3 || row.shapeKind == 4) ++rows[row.shapeKind - 3];
+        }
+        EXPECT_GT(rows[group], 0) << step;
+        EXPECT_EQ(rows[1 - group], 0) << step;
+    }
 }
 
 }  // namespace legacy_frame_file_test
@@ -165,7 +144,7 @@ using legacy_frame_file_test::LegacyFrameFile;
 using legacy_frame_file_test::Text;
 using legacy_frame_file_test::kSavedFile;
 using legacy_frame_file_test::kLayersFile;
-using legacy_frame_file_test::LayersElementsAndPoints;
+using legacydat::LayersElementsAndPoints;
 using legacy_frame_file_test::ExpectLayersElementsAndSteps;
 
 TEST_F(LegacyFrameFile, EachVersionOpensAsANewUntitledFrame) {
