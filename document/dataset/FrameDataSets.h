@@ -231,12 +231,6 @@ public:
     // the data sets' sections, the tail, the load tables and the version-5
     // block. Any fault raises the archive exception (bad index).
     void ReadLegacyFile(Archive& ar, int pass);
-    // The reader of the layers' section (the layers, their profile points,
-    // elements and steps), installed by the layers data set's side; the
-    // arguments are the pass (1 or 0) and the file's version. Unset, the
-    // rest of the file may hold nothing but zero counts, or the file is
-    // refused.
-    static std::function<void(FrameDataSets&, Archive&, short, float)>& LegacyLayersSectionReader();
 
 private:
     // Empty container (models null) for Clone.

@@ -11,7 +11,6 @@
 // exception with the bad-index cause, which the document reports as a file
 // that is not valid.
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/geometry/InTransBeamsDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
@@ -91,11 +91,6 @@ struct LegacyHeader {
 };
 
 }  // namespace legacy_frame_file
-
-std::function<void(FrameDataSets&, Archive&, short, float)>& FrameDataSets::LegacyLayersSectionReader() {
-    static std::function<void(FrameDataSets&, Archive&, short, float)> reader;
-    return reader;
-}
 
 namespace legacy_frame_file {
 
@@ -552,26 +547,6 @@ void ReadTail(FrameDataSets& sets, Archive& ar, const LegacyHeader& h, bool stor
     }
 }
 
-// Where no reader of the layers' section is installed, that section must
-// hold nothing but zero counts: a file whose layers, elements or steps
-// hold data is refused rather than opened without them.
-void RefuseLayersSectionWithData(FrameDataSets& sets, Archive& ar) {
-    auto isZero = [](const std::string& token) {
-        float value = 1.0f;
-        return CMyUtil::ParseFloat(token, &value) == 1 && value == 0.0f;
-    };
-    for (const std::string& token : sets.GetTokenBuffer())
-        if (!isZero(token)) Refuse(ar, "legacy file: layers are not read by this version");
-    sets.GetTokenBuffer().clear();
-    std::string line;
-    while (ar.ReadString(line)) {
-        std::vector<std::string> tokens;
-        if (CMyUtil::SplitCommaText(tokens, line) < 0) Refuse(ar, "legacy file: bad line");
-        for (const std::string& token : tokens)
-            if (!isZero(token)) Refuse(ar, "legacy file: layers are not read by this version");
-    }
-}
-
 }  // namespace legacy_frame_file
 
 void FrameDataSets::ReadLegacyFile(Archive& ar, int pass) {
@@ -583,7 +558,8 @@ void FrameDataSets::ReadLegacyFile(Archive& ar, int pass) {
     InPrestressDataSet* prestress = GetPrestressDataSet();
     InLoadsDataSet* loads = GetLoadsDataSet();
     InReinfDataSet* reinf = GetReinfDataSet();
-    if (!general || !spans || !columns || !drops || !prestress || !loads || !reinf)
+    InLayersDataSet* layers = GetLayersDataSet();
+    if (!general || !spans || !columns || !drops || !prestress || !loads || !reinf || !layers)
         ar.Fail(ArchiveException::genericException, "frame data sets are incomplete");
     const bool first = pass == 1;
     const short mode = static_cast<short>(first ? 1 : 0);
@@ -602,15 +578,17 @@ void FrameDataSets::ReadLegacyFile(Archive& ar, int pass) {
     ReadTail(*this, ar, h, first);
     loads->ReadLegacyText(ar, mode, h.version, first ? 0 : 1);
     reinf->ReadLegacyText(ar, mode, h.version);
-    if (LegacyLayersSectionReader()) LegacyLayersSectionReader()(*this, ar, mode, h.version);
-    else RefuseLayersSectionWithData(*this, ar);
+    layers->ReadLegacy(ar, mode, h.version);
 
     if (first) {
+        // The layers rebuilt by the models' build are not edits of the user.
+        layers->highlightChanges = 0;
         for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) spans->UpdateSupportWidths(s);
         RebuildModels(0);
         ClearAllRecordGraphics();
         loads->UpdateSelfWeightLoadCase();
         for (short k = 1; k <= loads->numOfLoadCases; ++k) loads->UpdateLoadCase(k);
+        layers->highlightChanges = 1;
     } else {
         reinf->Update();
         RefreshDefaultsFileChoices();

@@ -164,6 +164,12 @@ void ApplyMemberType(InGeneralDataSet& g, FrameDataSets& sets) {
         }
     if (g.memberType != 1)
         if (DocView* view = sets.FindView(kBeamsView)) view->CloseFrame();
+}
+
+// After the member type's covers and reinforcement defaults: the widths,
+// the geometry, the steps and the lateral distribution follow.
+void FollowMemberType(InGeneralDataSet& g, FrameDataSets& sets) {
+    InSpansDataSet* spans = sets.GetSpansDataSet();
     if (spans)
         for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) spans->RecalculateEffectiveWidth(s, 0);
     g.SetGeometryChanged(1);
@@ -359,13 +365,16 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             if (earthquakeDesign != 0)
                 if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr)
                     design->UpdateEarthquakeDesign(1);
-            // The design code's covers and limits of the member type, with
-            // the reinforcement following each that changed, then its
-            // arrangement defaults; a beam's tendons are laid out by number.
-            ApplyCoverDefaults();
-            if (reinforcement) reinforcement->ApplyDesignCodeReinforcementDefaults();
+            // A beam's tendons are laid out by number, not spacing; then
+            // the beams or the slab, and the design code's covers and
+            // limits of the member type, with the reinforcement following
+            // each that changed.
             if (prestress) prestress->ClearTendonSpacingForBeams();
             if (sets) ApplyMemberType(*this, *sets);
+            ApplyCoverDefaults();
+            // The design zones and arrangement rules of the member type.
+            if (reinforcement) reinforcement->ApplyDesignCodeReinforcementDefaults();
+            if (sets) FollowMemberType(*this, *sets);
             break;
         case kRowTopCover:
         case kRowBottomCover: {

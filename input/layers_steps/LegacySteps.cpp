@@ -85,6 +85,8 @@ void InStepsDataSet::ConvertLegacyLayerProfiles(MultiDimArray<short>& counts, Mu
         const short step = numOfSteps;
         stepRecords.At(step).referenceColumn = column;
         stepRecords.At(step).distance = distance;
+        // The rows of the elements that hold the step's place.
+        SyncStepElementRows(step);
         const float at = GetStepLocation(step - 1);
         const float columnZero = spans ? spans->spanPosition.Get(0, 1) : 0.0f;
         // The first row of a table whose layer is the point's.

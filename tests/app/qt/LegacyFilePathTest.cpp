@@ -16,6 +16,8 @@
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "platform/Ports.h"
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
@@ -35,10 +37,11 @@ protected:
         window_->OnCommand(57601);
         QApplication::processEvents();
     }
-    void OpenSpansPage() {
+    void OpenSpansPage() { OpenPage(1); }
+    void OpenPage(int viewId) {
         auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
         ASSERT_NE(tree, nullptr);
-        const int node = tree->FindItemByViewId(1);
+        const int node = tree->FindItemByViewId(viewId);
         ASSERT_GE(node, 0);
         tree->setFocus(Qt::OtherFocusReason);
         tree->SelectItem(node);
@@ -83,4 +86,24 @@ TEST_F(LegacyFilePath, ADamagedDatFileIsRefusedInTheWindow) {
     plat::DefaultHeadlessUi().Reset();
     OpenThroughTheWindow(path);
     EXPECT_EQ(Frame(), nullptr);
+}
+
+TEST_F(LegacyFilePath, ADatFileWithLayersShowsItsStepsOnTheStepsPage) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    const std::string path = folder_ + "ribbed slab.dat";
+    std::ofstream(path, std::ios::binary) << legacydat::LayersElementsAndPoints();
+    OpenThroughTheWindow(path);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets& sets = *doc->GetDataSets();
+    EXPECT_EQ(sets.GetElementsDataSet()->elementCount.Get(0), 1);
+    EXPECT_EQ(sets.GetElementsDataSet()->elementCount.Get(1), 1);
+    ASSERT_EQ(sets.GetStepsDataSet()->numOfSteps, 2);
+    OpenPage(8);
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(8);
+    ASSERT_NE(page, nullptr);
+    auto* grid = qobject_cast<CGridViewWidget*>(page->GetMainView());
+    ASSERT_NE(grid, nullptr);
+    Shot("legacy_dat_steps");
 }

@@ -5,8 +5,80 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace legacydat {
+
+// A layer profile point of the first strip: the layer's slot, the place
+// (support and distance from it), the fall of a taper ending there and the
+// size of the step there.
+struct DepthPoint {
+    int slot = 3;
+    float column = 1, distance = 0, fall = 0, step = 0;
+};
+
+// A concrete element of the legacy layout: a type code (first digit 1 solid,
+// 2 void; third digit 1 trapezoidal, else circular), the group, the ends,
+// the top depth and the section (depth and the four widths).
+struct LegacyElement {
+    int code = 101;
+    int members = 1;
+    float groupLeft = 0, groupRight = 0;
+    int leftColumn = 1;
+    float leftDistance = 0, depthTop = 0;
+    int rightColumn = 1;
+    float rightDistance = 0;
+    float depth = 0, widths[4] = {0, 0, 0, 0};
+};
+
+// The layers' section of one strip as the legacy program wrote it: the
+// depth points of the slots, no width points, the 13 unused shorts, the
+// elements and the 13 slots. Slots 3 and 4 are the slab of the default
+// file (generated, extreme depths 0 and 250); a user layer up to the depth
+// given takes slot 1 when that depth is not 0.
+inline std::string LayersSection(const std::vector<DepthPoint>& points = {},
+                                 const std::vector<LegacyElement>& elements = {}, float userLayerDepth = 0) {
+    std::string t;
+    auto num = [](float v) {
+        std::string s = std::to_string(v);
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return s;
+    };
+    for (int n = 1; n <= 13; ++n) {
+        int m = 0;
+        for (const DepthPoint& p : points) m += p.slot == n ? 1 : 0;
+        t += std::to_string(m) + "\n";
+        for (const DepthPoint& p : points)
+            if (p.slot == n)
+                t += "0," + std::to_string(n) + "," + num(p.column) + "," + num(p.distance) + "," + num(p.fall) + "," +
+                     num(p.step) + "\n";
+    }
+    for (int n = 1; n <= 13; ++n) t += n < 13 ? "0," : "0\n";
+    for (int n = 1; n <= 13; ++n) t += n < 13 ? "0," : "0\n";
+    t += std::to_string(elements.size()) + "\n";
+    for (size_t k = 0; k < elements.size(); ++k) {
+        const LegacyElement& e = elements[k];
+        t += std::to_string(k + 1) + "," + std::to_string(e.code) + "," + std::to_string(e.members) + "," +
+             num(e.groupLeft) + "," + num(e.groupRight) + "," + std::to_string(k + 1) + "," +
+             std::to_string(e.leftColumn) + "," + num(e.leftDistance) + "," + num(e.depthTop) + ",0," +
+             std::to_string(e.rightColumn) + "," + num(e.rightDistance) + ",0\n";
+    }
+    t += std::to_string(elements.size()) + "\n";
+    for (size_t k = 0; k < elements.size(); ++k) {
+        const LegacyElement& e = elements[k];
+        t += std::to_string(k + 1) + "," + num(e.depth);
+        for (float w : e.widths) t += "," + num(w);
+        t += "\n";
+    }
+    for (int k = 1; k <= 13; ++k) {
+        if (k == 1 && userLayerDepth != 0) t += "1,0," + num(userLayerDepth) + ",500,500,500,500\n";
+        else if (k == 3) t += "0,0,0,3500,3500,3500,3500\n";
+        else if (k == 4) t += "0,0,250,3500,3500,3500,3500\n";
+        else t += "2,0,0,0,0,0,0\n";
+    }
+    return t;
+}
 
 // What a hand-made file holds; the defaults make a reinforced flat slab of
 // three 8000 mm spans on 400 mm columns under AS3600 ("AS1").
@@ -25,6 +97,9 @@ struct DatFile {
     int group1Rows = 6;
     int group9Rows = 0;
     std::string blankField;    // put in place of the project name's field
+    // The layers' section above version 4.6 (one strip); empty gives the
+    // slab's two generated layers and nothing else.
+    std::string layers;
 };
 
 inline int Hundredths(const std::string& version) { return static_cast<int>(std::stof(version) * 100.0f + 0.5f); }
@@ -106,9 +181,42 @@ inline std::string Text(const DatFile& f) {
     }
     if (h >= 429)
         for (int k = 0; k < 6; ++k) t += h >= 460 ? "3,12,0,110,0,2\n" : "3,12,0,110,0\n";
-    // The layers' section: no layers.
-    t += "0,0\n";
+    // The layers' section, from version 4.61 on.
+    if (h > 460) t += f.layers.empty() ? LayersSection() : f.layers;
     return t;
+}
+
+// A 5.5 file whose layers' section holds a user layer above the slab up to
+// -150, a solid trapezoidal element over span 2 and a void circular one in
+// span 1, and two profile points of the slab: a step of 50 at support 1 +
+// 2000 and a step of 30 at support 2 + 3000.
+inline std::string LayersElementsAndPoints() {
+    DatFile f;
+    LegacyElement rib;
+    rib.code = 101;
+    rib.members = 2;
+    rib.groupLeft = 600;
+    rib.groupRight = 600;
+    rib.leftColumn = 2;
+    rib.leftDistance = 1000;
+    rib.depthTop = 250;
+    rib.rightColumn = 2;
+    rib.rightDistance = 7000;
+    rib.depth = 300;
+    rib.widths[0] = 200;
+    rib.widths[1] = 200;
+    rib.widths[2] = 150;
+    rib.widths[3] = 150;
+    LegacyElement duct;
+    duct.code = 200;
+    duct.leftColumn = 1;
+    duct.leftDistance = 500;
+    duct.depthTop = 50;
+    duct.rightColumn = 1;
+    duct.rightDistance = 7500;
+    duct.depth = 100;
+    f.layers = LayersSection({{3, 1, 2000, 0, 50}, {3, 2, 3000, 0, 30}}, {rib, duct}, -150);
+    return Text(f);
 }
 
 }  // namespace legacydat

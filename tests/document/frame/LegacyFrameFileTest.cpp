@@ -7,7 +7,9 @@
 // is opened by a second process.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -24,6 +26,9 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/geometry/InTransBeamsDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "platform/Archive.h"
@@ -33,6 +38,7 @@
 #include "platform/Text.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/support/SecondRun.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/document/frame/LegacyDatText.h"
 
 namespace legacy_frame_file_test {
@@ -68,6 +74,68 @@ protected:
 };
 
 constexpr const char* kSavedFile = "DRUX_TEST_LEGACY_SAVED";
+constexpr const char* kLayersFile = "DRUX_TEST_LEGACY_LAYERS_SAVED";
+
+// What that file gives, in the frame opened from it or from its save.
+inline void ExpectLayersElementsAndSteps(FrameDataSets& sets) {
+    InLayersDataSet& layers = *sets.GetLayersDataSet();
+    int user = -1;
+    for (int k = 0; k <= layers.lastLayer; ++k)
+        if (layers.layerKind.Get(1, k) == InLayersDataSet::kUserLayer) user = k;
+    ASSERT_GE(user, 0);
+    EXPECT_LT(user, layers.partLayer.Get(InLayersDataSet::kSlabPanel));
+    EXPECT_FLOAT_EQ(layers.layerDims.Get(user, 1), -150.0f);
+    EXPECT_FLOAT_EQ(layers.layerDims.Get(user, 2), 500.0f);
+
+    InElementsDataSet& elements = *sets.GetElementsDataSet();
+    ASSERT_EQ(elements.elementCount.Get(0), 1);
+    ASSERT_EQ(elements.elementCount.Get(1), 1);
+    const ElementRecord& rib = elements.elementRecords.Get(0, 1);
+    EXPECT_EQ(rib.solidVoid, 0);
+    EXPECT_EQ(rib.numberInGroup, 2);
+    EXPECT_FLOAT_EQ(rib.groupWidthLeft, 600.0f);
+    EXPECT_EQ(rib.leftReferenceColumn, 2);
+    EXPECT_FLOAT_EQ(rib.leftDistance, 1000.0f);
+    EXPECT_FLOAT_EQ(rib.rightDistance, 7000.0f);
+    EXPECT_FLOAT_EQ(rib.depthTop, 250.0f);
+    EXPECT_FLOAT_EQ(rib.elementDepth, 300.0f);
+    EXPECT_FLOAT_EQ(rib.widthBottomRight, 150.0f);
+    const ElementRecord& duct = elements.elementRecords.Get(1, 1);
+    EXPECT_EQ(duct.solidVoid, 1);
+    EXPECT_FLOAT_EQ(duct.diameter, 100.0f);
+    EXPECT_FLOAT_EQ(duct.depthToCentroid, 100.0f);
+
+    // The two points became two steps of the slab, in the order of the frame.
+    InStepsDataSet& steps = *sets.GetStepsDataSet();
+    ASSERT_EQ(steps.numOfSteps, 2);
+    const float support1 = sets.GetSpansDataSet()->spanPosition.Get(1, 1);
+    const float support2 = sets.GetSpansDataSet()->spanPosition.Get(2, 1);
+    EXPECT_FLOAT_EQ(steps.GetStepLocation(0), support1 + 2000.0f);
+    EXPECT_FLOAT_EQ(steps.GetStepLocation(1), support2 + 3000.0f);
+    const float sizes[2] = {50.0f, 30.0f};
+    for (int step = 1; step <= 2; ++step) {
+        int stepped = 0;
+        for (int r = 0; r <= steps.lastVerticalRow.Get(step); ++r) {
+            const StepAttributeRecord& row = steps.verticalRows.Get(step, r);
+            if (row.stepThis != 'Y') continue;
+            ++stepped;
+            EXPECT_FLOAT_EQ(row.stepSize, sizes[step - 1]) << step;
+        }
+        EXPECT_EQ(stepped, 1) << step;
+    }
+    // Each step holds the rows of the element whose extent holds it: the
+    // duct (group 1) at the first, the rib (group 0) at the second.
+    for (int step = 1; step <= 2; ++step) {
+        const int group = step == 1 ? 1 : 0;
+        int rows[2] = {0, 0};
+        for (int r = 0; r <= steps.lastVerticalRow.Get(step); ++r) {
+            const StepAttributeRecord& row = steps.verticalRows.Get(step, r);
+            if (row.shapeKind == 3 || row.shapeKind == 4) ++rows[row.shapeKind - 3];
+        }
+        EXPECT_GT(rows[group], 0) << step;
+        EXPECT_EQ(rows[1 - group], 0) << step;
+    }
+}
 
 }  // namespace legacy_frame_file_test
 
@@ -75,9 +143,12 @@ using legacy_frame_file_test::DatFile;
 using legacy_frame_file_test::LegacyFrameFile;
 using legacy_frame_file_test::Text;
 using legacy_frame_file_test::kSavedFile;
+using legacy_frame_file_test::kLayersFile;
+using legacydat::LayersElementsAndPoints;
+using legacy_frame_file_test::ExpectLayersElementsAndSteps;
 
 TEST_F(LegacyFrameFile, EachVersionOpensAsANewUntitledFrame) {
-    for (const char* version : {"3.2", "4.2", "4.21", "5.43", "5.5"}) {
+    for (const char* version : {"3.2", "4.2", "4.21", "4.6", "4.61", "5.43", "5.5"}) {
         DatFile f;
         f.version = version;
         if (std::string(version) == "3.2" || std::string(version) == "4.2") f.loadCaseToken = 0;
@@ -270,7 +341,14 @@ TEST_F(LegacyFrameFile, DamagedAndUnsupportedFilesAreRefusedAndLeaveNoFrame) {
         {"no spans", [] { DatFile f; f.spans = 0; return Text(f); }},
         {"a field of blanks read as a text", [] { DatFile f; f.blankField = "   "; return Text(f); }},
         {"a cut file", [] { DatFile f; const std::string t = Text(f); return t.substr(0, t.size() / 2); }},
-        {"a layers section with data", [] { DatFile f; return Text(f) + "2,1,300\n"; }},
+        {"a cut layers section", [] {
+             DatFile f;
+             const std::string t = legacydat::LayersSection();
+             f.layers = t.substr(0, t.rfind("2,0,0"));
+             return Text(f);
+         }},
+        {"a text in the layers section", [] { DatFile f; f.layers = "\"x\"\n" + legacydat::LayersSection(); return Text(f); }},
+        {"a version 4.61 file without its layers section", [] { DatFile f; f.version = "4.61"; f.layers = "\n"; return Text(f); }},
         {"no leading quote", [] { DatFile f; return Text(f).substr(1); }},
     };
     for (const Case& c : cases) {
@@ -338,4 +416,63 @@ TEST_F(LegacyFrameFile, CutAndGarbledFilesAreRefusedCleanly) {
         }
     }
     EXPECT_GE(refused, static_cast<int>(inputs.size()) - 2);
+}
+
+TEST_F(LegacyFrameFile, LayersElementsAndProfilePointsOpenAndSurviveASave) {
+    CFrameDoc* doc = Open("ribbed.dat", LayersElementsAndPoints());
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets& sets = *doc->GetDataSets();
+    ExpectLayersElementsAndSteps(sets);
+    const std::string path = folder_ + "ribbed.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    Close(doc);
+    const secondrun::Result run = secondrun::Run(
+        "LegacyFrameFile.DISABLED_SecondRunOpensTheConvertedLayers", {{kLayersFile, path}});
+    EXPECT_TRUE(run.Passed()) << run.output;
+}
+
+TEST_F(LegacyFrameFile, DISABLED_SecondRunOpensTheConvertedLayers) {
+    const char* file = std::getenv(kLayersFile);
+    ASSERT_NE(file, nullptr);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ExpectLayersElementsAndSteps(*doc->GetDataSets());
+}
+
+// The seeds of the legacy file fuzz target are files the program reads
+// whole in both passes, as the target reads them: a seed refused gives the
+// fuzzer nothing past the place where the layout changed. The seed with
+// layers brings its elements and steps.
+TEST_F(LegacyFrameFile, TheFuzzSeedsReadWhole) {
+    struct Seed {
+        const char* file;
+        int elements;
+        int steps;
+    };
+    const Seed seeds[] = {{"v3.2.dat", 0, 0},  {"v4.2.dat", 0, 0}, {"v4.21.dat", 0, 0},
+                          {"v5.43.dat", 0, 0}, {"v5.5.dat", 0, 0}, {"v5.5_layers_elements_steps.dat", 2, 2}};
+    for (const Seed& seed : seeds) {
+        const std::string path = testenv::SourceDir() + "/fuzz/seeds/fuzz_legacy_frame_file/" + seed.file;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(plat::ReadFileBytes(path, bytes)) << path;
+        ASSERT_GT(bytes.size(), 4u) << seed.file;
+        CFrameDoc doc;
+        doc.EnsureDataSets(false);
+        doc.CreateOutputItems();
+        std::string refused;
+        try {
+            for (int pass : {1, 0}) {
+                Archive ar(std::vector<uint8_t>(bytes.begin() + 4, bytes.end()), seed.file, &doc);
+                doc.GetDataSets()->ReadLegacyFile(ar, pass);
+            }
+        } catch (const std::exception& e) {
+            refused = e.what();
+        }
+        EXPECT_EQ(refused, "") << seed.file;
+        FrameDataSets& sets = *doc.GetDataSets();
+        EXPECT_EQ(sets.GetSpansDataSet()->numOfSpans, 3) << seed.file;
+        const InElementsDataSet& elements = *sets.GetElementsDataSet();
+        EXPECT_EQ(elements.elementCount.Get(0) + elements.elementCount.Get(1), seed.elements) << seed.file;
+        EXPECT_EQ(sets.GetStepsDataSet()->numOfSteps, seed.steps) << seed.file;
+    }
 }

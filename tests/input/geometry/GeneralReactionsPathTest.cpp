@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -515,6 +516,47 @@ TEST_F(GeneralReactionsPath, TheEarthquakeNodesFollowTheEarthquakeDesign) {
         TypeCell(g, 0, 0, 22, static_cast<float>(risk));
         EXPECT_EQ(output->IsItemDisabled(node), disabled) << risk;
     }
+}
+
+}  // namespace general_reactions_path_test
+
+namespace general_reactions_path_test {
+
+// A prestressed one-way slab made a beam lays its tendons out by number:
+// the spacing of every tendon in every strip is cleared, and the tendons
+// stay.
+TEST_F(GeneralReactionsPath, ABeamsTendonsAreLaidOutByNumber) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 3);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        d.CheckItem(D::kPrestressed, true);
+        d.OnCommand(D::kPrestressed);
+        TypeFrameDimensions(d);
+        Type(d, D::kDesignWidth, "7000");
+        d.SelectComboFromWindow(D::kStressingEnds, 2);
+        Type(d, D::kBalancedLoad, "0.8");
+    });
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    InPrestressDataSet& p = *sets.GetPrestressDataSet();
+    ASSERT_GT(p.tendonCount, 0);
+    const int strips = std::abs(static_cast<int>(g.numOfStrips));
+    for (short t = 1; t <= p.tendonCount; ++t)
+        for (short s = 1; s <= strips; ++s) p.tendonSpacing.At(t, s) = 1200.0f;
+    const short tendons = p.tendonCount;
+    TypeCell(g, 0, 0, 7, 1.0f);
+    ASSERT_EQ(g.memberType, 1);
+    EXPECT_EQ(p.tendonCount, tendons);
+    for (short t = 1; t <= p.tendonCount; ++t)
+        for (short s = 1; s <= std::abs(static_cast<int>(g.numOfStrips)); ++s)
+            EXPECT_FLOAT_EQ(p.tendonSpacing.Get(t, s), 0.0f) << t << " " << s;
+    // Back to a slab: the spacing is the user's to give again.
+    for (short t = 1; t <= p.tendonCount; ++t) p.tendonSpacing.At(t, 1) = 900.0f;
+    TypeCell(g, 0, 0, 7, 0.0f);
+    ASSERT_EQ(g.memberType, 0);
+    EXPECT_FLOAT_EQ(p.tendonSpacing.Get(1, 1), 900.0f);
 }
 
 }  // namespace general_reactions_path_test
