@@ -1084,3 +1084,33 @@ TEST_F(FrameResultTables, ACombinationKindWithoutCombinationsShowsBlanksAndNoCur
 }
 
 }  // namespace frame_result_tables_test
+namespace frame_result_tables_test {
+// A load case whose definition cannot be read (a case number beyond the
+// frame's cases) builds no table and no graph, and a report id that is
+// not listed leaves the container empty; none of them fails.
+TEST_F(FrameResultTables, AnUnreadableLoadCaseAndAnUnlistedReportBuildAnEmptyContainer) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    struct Row {
+        bool graphic;
+        int reportId;
+        std::vector<int> context;
+    };
+    const Row rows[] = {
+        {false, 32966, {7}}, {false, 32966, {-3}}, {true, 161, {7}}, {false, 12345, {}}, {true, 12345, {}},
+        {false, 21737, {12345}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.reportId);
+        std::unique_ptr<CGlyph> g(r.graphic ? frameresults::BuildFrameGraphic(*frame, view_.get(), r.reportId, &r.context)
+                                            : frameresults::BuildFrameTables(*frame, view_.get(), r.reportId, &r.context));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->GetChildCount(), 0);
+    }
+    // The frame's own case still builds its column moments and two spans.
+    const std::vector<int> first{0};
+    std::unique_ptr<CGlyph> ok(frameresults::BuildFrameTables(*frame, view_.get(), 32966, &first));
+    EXPECT_EQ(Grids(ok.get()).size(), 3u);
+}
+}  // namespace frame_result_tables_test
