@@ -1114,3 +1114,59 @@ TEST_F(FrameResultTables, AnUnreadableLoadCaseAndAnUnlistedReportBuildAnEmptyCon
     EXPECT_EQ(Grids(ok.get()).size(), 3u);
 }
 }  // namespace frame_result_tables_test
+namespace frame_result_tables_test {
+// The tendon-force reports: with no tendon both builders give an empty
+// root; with the strip setting -2 both cover the column strip and the
+// middle strip, one table group and one chart per tendon and strip.
+TEST_F(FrameResultTables, TendonForceReportsCoverBothStripsOfASetting) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    OutPrestressForces* forces = doc->GetOutPrestressForces();
+    prestress->tendonCount = 0;
+    std::unique_ptr<CGlyph> none(frameresults::BuildTendonForceTables(*forces, view_.get()));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetChildCount(), 0);
+    none.reset(frameresults::BuildTendonForceCharts(*forces, view_.get()));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(Charts(none.get()).size(), 0u);
+
+    doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = -2;
+    prestress->tendonCount = 1;
+    prestress->firstSpan.Create(0, 2, 3);
+    prestress->lastSpan.Create(0, 2, 3);
+    prestress->effectiveStart.Create(0.0f, 2, 3);
+    prestress->effectiveEnd.Create(0.0f, 2, 3);
+    const int points = doc->GetOutXLocation()->pointCount;
+    forces->pointForces.Create(TendonPointForce{}, 2, 3, points + 1);
+    forces->strandCount.Create(0, 2, 3, points + 1);
+    forces->tendonCount.Create(0.0f, 2, 3, points + 1);
+    for (int s = 1; s <= 2; ++s) {
+        prestress->firstSpan.At(1, s) = 1;
+        prestress->lastSpan.At(1, s) = 2;
+        prestress->effectiveEnd.At(1, s) = 1e9f;
+        for (int p = 1; p <= points; ++p) {
+            forces->pointForces.At(1, s, p).transferForce = 100.0f * s;
+            forces->pointForces.At(1, s, p).serviceForce = 90.0f * s;
+            forces->strandCount.At(1, s, p) = 4;
+            forces->tendonCount.At(1, s, p) = 1.0f;
+        }
+    }
+    std::unique_ptr<CGlyph> tables(frameresults::BuildTendonForceTables(*forces, view_.get()));
+    ASSERT_EQ(tables->GetChildCount(), 2);
+    for (int s = 1; s <= 2; ++s) {
+        SCOPED_TRACE(s);
+        const std::vector<CReportGrid*> grids = Grids(tables->GetChild(s - 1));
+        ASSERT_EQ(grids.size(), 2u);  // spans 1 and 2
+        EXPECT_NEAR(Number(*grids[0], 1, 3), 100.0 * s, 1e-6);
+        EXPECT_NEAR(Number(*grids[0], 2, 3), 400.0 * s, 1e-6);
+        EXPECT_NEAR(Number(*grids[1], 4, 3), 360.0 * s, 1e-6);
+    }
+    EXPECT_NE(tables->GetChild(0)->GetHeaderText().find("Column Strip"), std::string::npos)
+        << tables->GetChild(0)->GetHeaderText();
+    EXPECT_NE(tables->GetChild(1)->GetHeaderText().find("Middle Strip"), std::string::npos)
+        << tables->GetChild(1)->GetHeaderText();
+    std::unique_ptr<CGlyph> charts(frameresults::BuildTendonForceCharts(*forces, view_.get()));
+    EXPECT_EQ(Charts(charts.get()).size(), 2u);
+}
+}  // namespace frame_result_tables_test
