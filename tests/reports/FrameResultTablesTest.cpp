@@ -985,6 +985,18 @@ TEST_F(FrameResultTables, TendonActionTablesOfAParabolicTendon) {
     EXPECT_EQ(tendonactions::GetTableColumnUnitId(0, 3), 691);
     EXPECT_EQ(tendonactions::GetTableColumnUnitId(3, 9), 0);
     EXPECT_EQ(tendonactions::GetTableColumnUnitId(4, 0), 652);
+
+    // Two strips: the headings carry " : " and the strip's name, the
+    // column strip's tables first; with one strip none does.
+    EXPECT_EQ(shape.GetHeaderText().find(" : "), std::string::npos);
+    doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = -2;
+    std::unique_ptr<CGlyph> split(
+        tendonactions::BuildTendonActionTables(*doc->GetOutPrestact(), loads, view_.get(), 0));
+    const std::vector<CReportGrid*> twoStrips = Grids(split.get());
+    ASSERT_FALSE(twoStrips.empty());
+    EXPECT_EQ(twoStrips[0]->GetHeaderText().rfind("Distributed Forces Induced By Tendon Shape - Tendon 1 : Column Strip", 0), 0u)
+        << twoStrips[0]->GetHeaderText();
+    doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = 1;
 }
 
 }  // namespace frame_result_tables_test
