@@ -1182,3 +1182,61 @@ TEST_F(FrameResultTables, TendonForceReportsCoverBothStripsOfASetting) {
     EXPECT_EQ(Charts(charts.get()).size(), 2u);
 }
 }  // namespace frame_result_tables_test
+namespace frame_result_tables_test {
+// The plate on its columns designed in a column strip and a middle strip,
+// calculated: the load case's text report holds the column moments and a
+// group of span tables per strip, the column strip's first, and its
+// graphic report a moment and a shear chart per strip.
+TEST_F(FrameResultTables, APlateCalculatedInTwoStripsShowsBothStripsColumnStripFirst) {
+    CFrameDoc* doc = PlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    std::vector<frameanalysis::Load> loads;
+    for (int s = 1; s <= 3; ++s) loads.push_back(Uniform(s, 48.0f, 8000.0f));
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, loads}});
+    Prepare(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    CReportProvider::RefreshOutputTree(doc);
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_EQ(frame->StripCount(), 2);
+    std::unique_ptr<CGlyph> text = Open(doc, Node(doc, 21724, 32966, 0));
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetChildCount(), 3);
+    EXPECT_EQ(text->GetChild(0)->GetHeaderText(), "Total Panel Column Moments And Reactions");
+    const char* names[2] = {"Moment Shear Diagram - Column Strip", "Moment Shear Diagram - Middle Strip"};
+    const OutXLocation* xloc = doc->GetOutXLocation();
+    for (int strip = 1; strip <= 2; ++strip) {
+        SCOPED_TRACE(strip);
+        CGlyph* group = text->GetChild(strip);
+        EXPECT_EQ(group->GetHeaderText(), names[strip - 1]);
+        const std::vector<CReportGrid*> spans = Grids(group);
+        ASSERT_EQ(spans.size(), 3u);
+        // Each strip's table holds that strip's own moments and shears.
+        for (int span = 1; span <= 3; ++span) {
+            const std::vector<int> points = SpanPointsOf(doc, span);
+            const CReportGrid& t = *spans[static_cast<size_t>(span - 1)];
+            ASSERT_EQ(t.GetColumnCount(), static_cast<int>(points.size()) + 3);
+            for (size_t k = 0; k < points.size(); ++k) {
+                const PointActions a = frame->loadCasePointActions.Get(1, 0, strip - 1, points[k]);
+                EXPECT_NEAR(Number(t, 2, 3 + static_cast<int>(k)), a.moment, 0.01) << span << "," << k;
+                EXPECT_NEAR(Number(t, 3, 3 + static_cast<int>(k)), a.shear, 0.01) << span << "," << k;
+            }
+        }
+    }
+    // The two strips carry different shares: the column strip's moment
+    // at the middle of span 2 is not the middle strip's.
+    const std::vector<int> span2 = SpanPointsOf(doc, 2);
+    const int mid = span2[span2.size() / 2];
+    EXPECT_NE(frame->loadCasePointActions.Get(1, 0, 0, mid).moment, frame->loadCasePointActions.Get(1, 0, 1, mid).moment);
+    EXPECT_GT(xloc->points.Get(mid, 0), 8000.0f);
+
+    std::unique_ptr<CGlyph> graphics(
+        CReportProvider::BuildGraphicReport(doc, doc->GetOutputTreeDoc(), Node(doc, 21725, 32966, 0), view_.get()));
+    ASSERT_NE(graphics, nullptr);
+    const std::vector<CSpansChart2D*> charts = Charts(graphics.get());
+    ASSERT_EQ(charts.size(), 4u);
+    EXPECT_EQ(charts[0]->GetFooterText(), "Moment : Column Strip");
+    EXPECT_EQ(charts[1]->GetFooterText(), "Shear : Column Strip");
+    EXPECT_EQ(charts[2]->GetFooterText(), "Moment : Middle Strip");
+    EXPECT_EQ(charts[3]->GetFooterText(), "Shear : Middle Strip");
+}
+}  // namespace frame_result_tables_test
