@@ -983,6 +983,41 @@ TEST_F(TendonActions, TheSecondaryForcesAndTendonForcesReportsOfTheParabolicTend
     }
 }
 
+// Every node of the calculated prestressed frame's output tree builds its
+// report and draws it, laid out, through the recording device as a printed
+// page would: every report that has one draws its texts, and the
+// secondary forces, tendon forces and tendon actions among them.
+TEST_F(TendonActions, EveryReportOfTheCalculatedTendonFrameDraws) {
+    CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    LayTendon(doc, 1, {CentroidParabola(9000), CentroidParabola(9000)});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    CReportProvider::RefreshOutputTree(doc);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::vector<int> drawn;
+    for (int k = 0; k < tree->GetCount(); ++k) {
+        std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, k, &view));
+        if (!report) continue;
+        SCOPED_TRACE(tree->GetPath(k));
+        view.SetRoot(report.get());
+        RecordingTarget target(RecordingTarget::Screen(1000, 4000), false);
+        view.OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, 1000, 4000);
+        report->RecalcLayout(&dc, 1000);
+        CPrintInfo info;
+        report->Draw(&dc, &info);
+        view.SetRoot(nullptr);
+        const int parent = tree->GetParentIndex(k);
+        if (!target.Texts().empty()) drawn.push_back(tree->IsValidIndex(parent) ? tree->GetLabelId(parent) : 0);
+    }
+    for (int parent : {21729, 33243}) EXPECT_GE(std::count(drawn.begin(), drawn.end(), parent), 2) << parent;
+    EXPECT_GT(drawn.size(), 10u);
+}
+
 // The ends of the frame properties' member segments are stations; a
 // segment shorter than 0.1 adds none and does not move the running
 // location (0.05 + 1990.46 would round to 1991).
