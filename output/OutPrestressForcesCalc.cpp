@@ -124,6 +124,20 @@ bool OutPrestressForces::CalculateTendonForces() {
             if (profile) profile->EndProfilePass();
             tendonStartPoint.At(t, s) = static_cast<float>(first);
             tendonEndPoint.At(t, s) = static_cast<float>(last);
+            // The tendon's depth below the top at both ends of every span it
+            // crosses (the profile's height grows upward from the top), which
+            // the secondary forces measure its eccentricity at.
+            if (profile)
+                for (int k = a; k <= b; ++k) {
+                    TendonSpanForce& out = spanForces.At(t, s, k);
+                    float height = 0.0f, slope = 0.0f;
+                    const float x1 = std::clamp(spans->GetRowStart(k), lap, rap);
+                    const float x2 = std::clamp(spans->GetRowEnd(k), lap, rap);
+                    profile->GetProfileAt(t, s, x1, &height, &slope);
+                    out.spanValue1 = -height;
+                    profile->GetProfileAt(t, s, x2, &height, &slope);
+                    out.spanValue2 = -height;
+                }
             CalcStrandsAndTendons(t, s);
             if (!CalcSpanAverageForces(s, t)) {
                 AddMessage(kMsgNegativeMeanForce, 0, -1, -1, captionId, t, s);

@@ -10,9 +10,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "document/ErrorList.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/SpansChart.h"
+#include "output/OutputTreeDoc.h"
+#include "output/SpanPointColumns.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportProvider.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "tests/output/FrameAnalysisFixture.h"
@@ -714,4 +724,80 @@ TEST_F(CombinationsTest, ClassificationOfCombinationCases) {
     EXPECT_EQ(frame->ClassifyCombinationEnvelopeCases(1, 4, 0), 0);
 }
 
+}  // namespace
+
+namespace {
+// Frame C0 with two ultimate combinations, 1.2 G1 + 1.5 G2 (19.5 kN/m)
+// and G1 + G2 + Q (20 kN/m), calculated: the output tree's ultimate
+// "Flexure" text report shows both curves of the envelope, the row
+// "Moment" and the row "Reverse Moment", beside the interior support -72
+// and -70.2 (0.1 w L^2), each point as the envelope holds it; its graph
+// reaches the lower one.
+TEST_F(CombinationsTest, TheUltimateFlexureReportShowsTheEnvelopesTwoRows) {
+    CFrameDoc* doc = FrameC0();
+    ASSERT_NE(doc, nullptr);
+    SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.5f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f, 1.0f}});
+    Prepare(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    CReportProvider::RefreshOutputTree(doc);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    int text = -1, graphics = -1;
+    for (int k = 0; k < tree->GetCount(); ++k) {
+        const int parent = tree->GetParentIndex(k);
+        if (!tree->IsValidIndex(parent) || tree->GetLabelId(parent) != 21798) continue;
+        if (tree->GetLabelId(k) == COutputTreeDoc::kLabelText && text < 0) text = k;
+        if (tree->GetLabelId(k) == COutputTreeDoc::kLabelGraphics && graphics < 0) graphics = k;
+    }
+    ASSERT_GE(text, 0);
+    ASSERT_GE(graphics, 0);
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, text, &view));
+    ASSERT_NE(report, nullptr);
+    std::vector<CReportGrid*> grids;
+    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
+        if (!x) return;
+        if (auto* g = dynamic_cast<CReportGrid*>(x)) grids.push_back(g);
+        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
+    };
+    walk(report.get());
+    ASSERT_EQ(grids.size(), 4u);  // the column moments, spans 1, 2, 3
+    const CReportGrid& span1 = *grids[1];
+    EXPECT_EQ(span1.GetParent()->GetHeaderText(), "Moment Shear Envelope");
+    ASSERT_EQ(span1.GetRowCount(), 6);
+    EXPECT_EQ(span1.GetCellText(2, 1), "Moment");
+    EXPECT_EQ(span1.GetCellText(4, 1), "Reverse Moment");
+    const OutXLocation* xloc = doc->GetOutXLocation();
+    const OutFrame* frame = doc->GetOutFrame();
+    const int first = xloc->spanPoints.Get(1, spanpoints::kFirstPoint);
+    const int last = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
+    ASSERT_EQ(span1.GetColumnCount(), last - first + 1 + 3);
+    auto number = [&](int r, int p) {
+        const std::string cell = span1.GetCellText(r, 3 + p - first);
+        EXPECT_FALSE(cell.empty()) << r << "," << p;
+        return std::atof(cell.c_str());
+    };
+    for (int p = first; p <= last; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_NEAR(number(2, p), frame->ultimatePointEnvelope.Get(0, p, 0).moment, 0.01);
+        EXPECT_NEAR(number(4, p), frame->ultimatePointEnvelope.Get(0, p, 1).moment, 0.01);
+    }
+    // The last point of span 1 stands 1 mm before the interior support.
+    EXPECT_NEAR(xloc->points.Get(last, 0), 5999.0f, 0.5f);
+    const double a = number(2, last), b = number(4, last);
+    EXPECT_NEAR(std::min(a, b), -72.0, 0.1);
+    EXPECT_NEAR(std::max(a, b), -70.2, 0.1);
+
+    std::unique_ptr<CGlyph> graph(CReportProvider::BuildReportGlyph(doc, tree, graphics, &view));
+    ASSERT_NE(graph, nullptr);
+    std::vector<CSpansChart2D*> charts;
+    std::function<void(CGlyph*)> charted = [&](CGlyph* x) {
+        if (!x) return;
+        if (auto* c = dynamic_cast<CSpansChart2D*>(x)) charts.push_back(c);
+        for (int i = 0; i < x->GetChildCount(); ++i) charted(x->GetChild(i));
+    };
+    charted(graph.get());
+    ASSERT_EQ(charts.size(), 2u);
+    EXPECT_LE(charts[0]->GetYMin(), -72.0f);
+}
 }  // namespace

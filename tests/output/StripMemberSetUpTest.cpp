@@ -6,14 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "design/OutFramedes.h"
+#include "graphics/PrintViewState.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportProvider.h"
 #include "document/ErrorList.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/OutputTreeDoc.h"
 #include "output/SpanPointColumns.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
@@ -481,4 +488,50 @@ TEST_F(PlateOnColumnsAnalysisTest, ASingleSpanOnEquivalentColumns) {
     EXPECT_TRUE(Near(Moment(doc, a), SpanMoment(-118.96, -118.96, 1.0))) << Moment(doc, a);
     EXPECT_TRUE(Near(Moment(doc, b), SpanMoment(-118.96, -118.96, 7999.0))) << Moment(doc, b);
     EXPECT_TRUE(Near(Moment(doc, m), 265.04)) << Moment(doc, m);
+}
+
+// The output tree's "Column Actions" by load case of the plate on its
+// equivalent columns: support 1 carries the end moment 85.16 split by
+// the stiffnesses of the columns above (8.3768e8 over 3125) and below
+// (8.5414e8 over 2875), and the reaction 164.72 of the analysis.
+TEST_F(PlateOnColumnsAnalysisTest, TheColumnActionsReportOfThePlateOnEquivalentColumns) {
+    CFrameDoc* doc = AnalysedPlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    CReportProvider::RefreshOutputTree(doc);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    int node = -1;
+    for (int k = 0; k < tree->GetCount() && node < 0; ++k) {
+        const int parent = tree->GetParentIndex(k);
+        if (tree->GetLabelId(k) == 21737 && tree->IsValidIndex(parent) && tree->GetLabelId(parent) == 21732) node = k;
+    }
+    ASSERT_GE(node, 0);
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+    ASSERT_NE(report, nullptr);
+    std::vector<CReportGrid*> grids;
+    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
+        if (!x) return;
+        if (auto* g = dynamic_cast<CReportGrid*>(x)) grids.push_back(g);
+        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
+    };
+    walk(report.get());
+    ASSERT_EQ(grids.size(), 4u);  // one per support
+    auto number = [](const CReportGrid& g, int r, int c) {
+        const std::string text = g.GetCellText(r, c);
+        EXPECT_FALSE(text.empty()) << r << "," << c;
+        return std::atof(text.c_str());
+    };
+    // The load case's column follows the four prestress columns; the
+    // supports at the ends are alike by symmetry.
+    for (size_t s : {size_t{0}, size_t{3}}) {
+        SCOPED_TRACE(s);
+        const CReportGrid& g = *grids[s];
+        ASSERT_EQ(g.GetColumnCount(), 7);
+        EXPECT_NEAR(std::fabs(number(g, 1, 6)), 40.39, 0.01) << g.GetCellText(1, 0);
+        EXPECT_NEAR(std::fabs(number(g, 2, 6)), 44.77, 0.01) << g.GetCellText(2, 0);
+        EXPECT_NEAR(number(g, 3, 6), 164.72, 0.01) << g.GetCellText(3, 0);
+    }
+    EXPECT_NEAR(number(*grids[1], 3, 6), 411.28, 0.01);
 }

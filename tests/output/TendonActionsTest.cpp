@@ -19,6 +19,7 @@
 #include "graphics/Glyph.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
+#include "graphics/SpansChart.h"
 #include "output/OutputTreeDoc.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
@@ -885,6 +886,163 @@ TEST_F(TendonActions, TheTendonActionsGraphicShowsTheProfileForces) {
 
     doc->GetOutPrestact()->ResetResults();
     EXPECT_EQ(CReportProvider::BuildReportGlyph(doc, tree, node, &view), nullptr);
+}
+
+// The parabolic tendon's "Secondary Forces" and "Tendon Forces" reports,
+// opened from the output tree of the calculated frame. Over one span the
+// tendon is at the centroid at both ends (200 down from the top of the
+// 400 slab), so its span-end rows read e 0 and no secondary moment; over
+// two spans the interior support carries the secondary moment
+// P e = 1000 x 0.15 = 150. Without losses every point carries 200 kN per
+// strand, five strands of one tendon: "Total" 1000; the span means sit
+// on the same 200.
+TEST_F(TendonActions, TheSecondaryForcesAndTendonForcesReportsOfTheParabolicTendon) {
+    struct Row {
+        int spans;
+        float msecAtEnds[2];  // the first span's left end, the last span's right end
+        float msecInterior;   // both sides of the interior support (two spans)
+    };
+    const Row rows[] = {{1, {0.0f, 0.0f}, 0.0f}, {2, {0.0f, 0.0f}, 150.0f}};
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    auto gridsOf = [](CGlyph* root) {
+        std::vector<CReportGrid*> out;
+        std::function<void(CGlyph*)> walk = [&](CGlyph* g) {
+            if (!g) return;
+            if (auto* grid = dynamic_cast<CReportGrid*>(g)) out.push_back(grid);
+            for (int i = 0; i < g->GetChildCount(); ++i) walk(g->GetChild(i));
+        };
+        walk(root);
+        return out;
+    };
+    auto number = [](const CReportGrid& g, int r, int c) {
+        const std::string text = g.GetCellText(r, c);
+        EXPECT_FALSE(text.empty()) << r << "," << c;
+        return std::atof(text.c_str());
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.spans);
+        CFrameDoc* doc = PrestressedSlab(row.spans, 9000, 400);
+        ASSERT_NE(doc, nullptr);
+        const std::vector<Drape> drapes(static_cast<size_t>(row.spans), CentroidParabola(9000));
+        LayTendon(doc, 1, drapes);
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        ASSERT_TRUE(doc->Calculate(true));
+        CReportProvider::RefreshOutputTree(doc);
+        auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+        ASSERT_NE(tree, nullptr);
+        auto nodeOf = [&](int label, int parentLabel) {
+            for (int k = 0; k < tree->GetCount(); ++k) {
+                const int parent = tree->GetParentIndex(k);
+                if (tree->GetLabelId(k) != label) continue;
+                if (parentLabel == 0 || (tree->IsValidIndex(parent) && tree->GetLabelId(parent) == parentLabel)) return k;
+            }
+            return -1;
+        };
+
+        // "Secondary Forces": two rows per span after the two heading rows.
+        const int secondary = nodeOf(21730, 0);
+        ASSERT_GE(secondary, 0);
+        std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, secondary, &view));
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->GetHeaderText(), "Secondary Forces");
+        std::vector<CReportGrid*> grids = gridsOf(report.get());
+        ASSERT_EQ(grids.size(), 1u);
+        const CReportGrid& t = *grids[0];
+        ASSERT_EQ(t.GetRowCount(), 2 * row.spans + 2);
+        EXPECT_EQ(t.GetCellText(0, 2), "Tendon Depth");
+        EXPECT_EQ(t.GetCellText(0, 3), "Centroid Depth");
+        EXPECT_EQ(t.GetCellText(0, 4), "e");
+        EXPECT_EQ(t.GetCellText(0, 7), "MSec");
+        for (int r = 2; r < t.GetRowCount(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(t.GetCellText(r, 1), r % 2 == 0 ? "Left" : "Right");
+            EXPECT_NEAR(number(t, r, 2), 200.0, 0.05);
+            EXPECT_NEAR(number(t, r, 3), 200.0, 0.05);
+            EXPECT_NEAR(number(t, r, 4), 0.0, 0.05);
+            EXPECT_NEAR(number(t, r, 5), 1000.0, 0.5);
+            // With no eccentricity the total moment is the secondary one.
+            EXPECT_NEAR(number(t, r, 6), number(t, r, 7), 0.05);
+        }
+        EXPECT_NEAR(number(t, 2, 7), row.msecAtEnds[0], 0.05);
+        EXPECT_NEAR(number(t, t.GetRowCount() - 1, 7), row.msecAtEnds[1], 0.05);
+        if (row.spans == 2) {
+            EXPECT_NEAR(number(t, 3, 7), row.msecInterior, 0.3);
+            EXPECT_NEAR(number(t, 4, 7), row.msecInterior, 0.3);
+        }
+
+        // "Tendon Forces" text: one table per span, the force per strand
+        // at transfer and the total of the strip's strands.
+        const int forcesText = nodeOf(21724, 21729);
+        ASSERT_GE(forcesText, 0);
+        report.reset(CReportProvider::BuildReportGlyph(doc, tree, forcesText, &view));
+        ASSERT_NE(report, nullptr);
+        grids = gridsOf(report.get());
+        ASSERT_EQ(grids.size(), static_cast<size_t>(row.spans));
+        const OutXLocation& x = *doc->GetOutXLocation();
+        for (int s = 1; s <= row.spans; ++s) {
+            const CReportGrid& f = *grids[static_cast<size_t>(s - 1)];
+            const int first = x.spanPoints.Get(s, spanpoints::kFirstPoint);
+            const int last = x.spanPoints.Get(s, spanpoints::kLastPoint);
+            ASSERT_EQ(f.GetColumnCount(), last - first + 1 + 3);
+            EXPECT_EQ(f.GetCellText(2, 1), "Total");
+            for (int c = 3; c < f.GetColumnCount(); ++c) {
+                EXPECT_NEAR(number(f, 1, c), 200.0, 0.05) << s << "," << c;
+                EXPECT_NEAR(number(f, 2, c), 1000.0, 0.5) << s << "," << c;
+            }
+        }
+
+        // "Tendon Forces" graphics: the span means drawn at 200.
+        const int forcesGraphics = nodeOf(COutputTreeDoc::kLabelGraphics, 21729);
+        ASSERT_GE(forcesGraphics, 0);
+        report.reset(CReportProvider::BuildReportGlyph(doc, tree, forcesGraphics, &view));
+        ASSERT_NE(report, nullptr);
+        std::vector<CSpansChart2D*> charts;
+        std::function<void(CGlyph*)> walk = [&](CGlyph* g) {
+            if (!g) return;
+            if (auto* c = dynamic_cast<CSpansChart2D*>(g)) charts.push_back(c);
+            for (int i = 0; i < g->GetChildCount(); ++i) walk(g->GetChild(i));
+        };
+        walk(report.get());
+        ASSERT_EQ(charts.size(), 1u);
+        ASSERT_EQ(charts[0]->GetDots().size(), static_cast<size_t>(row.spans));
+        for (const auto& d : charts[0]->GetDots()) EXPECT_NEAR(d->GetY(), 200.0f, 0.05f);
+    }
+}
+
+// Every node of the calculated prestressed frame's output tree builds its
+// report and draws it, laid out, through the recording device as a printed
+// page would: every report that has one draws its texts, and the
+// secondary forces, tendon forces and tendon actions among them.
+TEST_F(TendonActions, EveryReportOfTheCalculatedTendonFrameDraws) {
+    CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    LayTendon(doc, 1, {CentroidParabola(9000), CentroidParabola(9000)});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    CReportProvider::RefreshOutputTree(doc);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    HeadlessViewWindow window(1000, 700);
+    PrintViewState view(&window);
+    std::vector<int> drawn;
+    for (int k = 0; k < tree->GetCount(); ++k) {
+        std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, k, &view));
+        if (!report) continue;
+        SCOPED_TRACE(tree->GetPath(k));
+        view.SetRoot(report.get());
+        RecordingTarget target(RecordingTarget::Screen(1000, 4000), false);
+        view.OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, 1000, 4000);
+        report->RecalcLayout(&dc, 1000);
+        CPrintInfo info;
+        report->Draw(&dc, &info);
+        view.SetRoot(nullptr);
+        const int parent = tree->GetParentIndex(k);
+        if (!target.Texts().empty()) drawn.push_back(tree->IsValidIndex(parent) ? tree->GetLabelId(parent) : 0);
+    }
+    for (int parent : {21729, 33243}) EXPECT_GE(std::count(drawn.begin(), drawn.end(), parent), 2) << parent;
+    EXPECT_GT(drawn.size(), 10u);
 }
 
 // The ends of the frame properties' member segments are stations; a

@@ -985,6 +985,18 @@ TEST_F(FrameResultTables, TendonActionTablesOfAParabolicTendon) {
     EXPECT_EQ(tendonactions::GetTableColumnUnitId(0, 3), 691);
     EXPECT_EQ(tendonactions::GetTableColumnUnitId(3, 9), 0);
     EXPECT_EQ(tendonactions::GetTableColumnUnitId(4, 0), 652);
+
+    // Two strips: the headings carry " : " and the strip's name, the
+    // column strip's tables first; with one strip none does.
+    EXPECT_EQ(shape.GetHeaderText().find(" : "), std::string::npos);
+    doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = -2;
+    std::unique_ptr<CGlyph> split(
+        tendonactions::BuildTendonActionTables(*doc->GetOutPrestact(), loads, view_.get(), 0));
+    const std::vector<CReportGrid*> twoStrips = Grids(split.get());
+    ASSERT_FALSE(twoStrips.empty());
+    EXPECT_EQ(twoStrips[0]->GetHeaderText().rfind("Distributed Forces Induced By Tendon Shape - Tendon 1 : Column Strip", 0), 0u)
+        << twoStrips[0]->GetHeaderText();
+    doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = 1;
 }
 
 }  // namespace frame_result_tables_test
@@ -1083,4 +1095,148 @@ TEST_F(FrameResultTables, ACombinationKindWithoutCombinationsShowsBlanksAndNoCur
     }
 }
 
+}  // namespace frame_result_tables_test
+namespace frame_result_tables_test {
+// A load case whose definition cannot be read (a case number beyond the
+// frame's cases) builds no table and no graph, and a report id that is
+// not listed leaves the container empty; none of them fails.
+TEST_F(FrameResultTables, AnUnreadableLoadCaseAndAnUnlistedReportBuildAnEmptyContainer) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    struct Row {
+        bool graphic;
+        int reportId;
+        std::vector<int> context;
+    };
+    const Row rows[] = {
+        {false, 32966, {7}}, {false, 32966, {-3}}, {true, 161, {7}}, {false, 12345, {}}, {true, 12345, {}},
+        {false, 21737, {12345}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.reportId);
+        std::unique_ptr<CGlyph> g(r.graphic ? frameresults::BuildFrameGraphic(*frame, view_.get(), r.reportId, &r.context)
+                                            : frameresults::BuildFrameTables(*frame, view_.get(), r.reportId, &r.context));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->GetChildCount(), 0);
+    }
+    // The frame's own case still builds its column moments and two spans.
+    const std::vector<int> first{0};
+    std::unique_ptr<CGlyph> ok(frameresults::BuildFrameTables(*frame, view_.get(), 32966, &first));
+    EXPECT_EQ(Grids(ok.get()).size(), 3u);
+}
+}  // namespace frame_result_tables_test
+namespace frame_result_tables_test {
+// The tendon-force reports: with no tendon both builders give an empty
+// root; with the strip setting -2 both cover the column strip and the
+// middle strip, one table group and one chart per tendon and strip.
+TEST_F(FrameResultTables, TendonForceReportsCoverBothStripsOfASetting) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    OutPrestressForces* forces = doc->GetOutPrestressForces();
+    prestress->tendonCount = 0;
+    std::unique_ptr<CGlyph> none(frameresults::BuildTendonForceTables(*forces, view_.get()));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetChildCount(), 0);
+    none.reset(frameresults::BuildTendonForceCharts(*forces, view_.get()));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(Charts(none.get()).size(), 0u);
+
+    doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = -2;
+    prestress->tendonCount = 1;
+    prestress->firstSpan.Create(0, 2, 3);
+    prestress->lastSpan.Create(0, 2, 3);
+    prestress->effectiveStart.Create(0.0f, 2, 3);
+    prestress->effectiveEnd.Create(0.0f, 2, 3);
+    const int points = doc->GetOutXLocation()->pointCount;
+    forces->pointForces.Create(TendonPointForce{}, 2, 3, points + 1);
+    forces->strandCount.Create(0, 2, 3, points + 1);
+    forces->tendonCount.Create(0.0f, 2, 3, points + 1);
+    for (int s = 1; s <= 2; ++s) {
+        prestress->firstSpan.At(1, s) = 1;
+        prestress->lastSpan.At(1, s) = 2;
+        prestress->effectiveEnd.At(1, s) = 1e9f;
+        for (int p = 1; p <= points; ++p) {
+            forces->pointForces.At(1, s, p).transferForce = 100.0f * s;
+            forces->pointForces.At(1, s, p).serviceForce = 90.0f * s;
+            forces->strandCount.At(1, s, p) = 4;
+            forces->tendonCount.At(1, s, p) = 1.0f;
+        }
+    }
+    std::unique_ptr<CGlyph> tables(frameresults::BuildTendonForceTables(*forces, view_.get()));
+    ASSERT_EQ(tables->GetChildCount(), 2);
+    for (int s = 1; s <= 2; ++s) {
+        SCOPED_TRACE(s);
+        const std::vector<CReportGrid*> grids = Grids(tables->GetChild(s - 1));
+        ASSERT_EQ(grids.size(), 2u);  // spans 1 and 2
+        EXPECT_NEAR(Number(*grids[0], 1, 3), 100.0 * s, 1e-6);
+        EXPECT_NEAR(Number(*grids[0], 2, 3), 400.0 * s, 1e-6);
+        EXPECT_NEAR(Number(*grids[1], 4, 3), 360.0 * s, 1e-6);
+    }
+    EXPECT_NE(tables->GetChild(0)->GetHeaderText().find("Column Strip"), std::string::npos)
+        << tables->GetChild(0)->GetHeaderText();
+    EXPECT_NE(tables->GetChild(1)->GetHeaderText().find("Middle Strip"), std::string::npos)
+        << tables->GetChild(1)->GetHeaderText();
+    std::unique_ptr<CGlyph> charts(frameresults::BuildTendonForceCharts(*forces, view_.get()));
+    EXPECT_EQ(Charts(charts.get()).size(), 2u);
+}
+}  // namespace frame_result_tables_test
+namespace frame_result_tables_test {
+// The plate on its columns designed in a column strip and a middle strip,
+// calculated: the load case's text report holds the column moments and a
+// group of span tables per strip, the column strip's first, and its
+// graphic report a moment and a shear chart per strip.
+TEST_F(FrameResultTables, APlateCalculatedInTwoStripsShowsBothStripsColumnStripFirst) {
+    CFrameDoc* doc = PlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    std::vector<frameanalysis::Load> loads;
+    for (int s = 1; s <= 3; ++s) loads.push_back(Uniform(s, 48.0f, 8000.0f));
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, loads}});
+    Prepare(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    CReportProvider::RefreshOutputTree(doc);
+    OutFrame* frame = doc->GetOutFrame();
+    ASSERT_EQ(frame->StripCount(), 2);
+    std::unique_ptr<CGlyph> text = Open(doc, Node(doc, 21724, 32966, 0));
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetChildCount(), 3);
+    EXPECT_EQ(text->GetChild(0)->GetHeaderText(), "Total Panel Column Moments And Reactions");
+    const char* names[2] = {"Moment Shear Diagram - Column Strip", "Moment Shear Diagram - Middle Strip"};
+    const OutXLocation* xloc = doc->GetOutXLocation();
+    for (int strip = 1; strip <= 2; ++strip) {
+        SCOPED_TRACE(strip);
+        CGlyph* group = text->GetChild(strip);
+        EXPECT_EQ(group->GetHeaderText(), names[strip - 1]);
+        const std::vector<CReportGrid*> spans = Grids(group);
+        ASSERT_EQ(spans.size(), 3u);
+        // Each strip's table holds that strip's own moments and shears.
+        for (int span = 1; span <= 3; ++span) {
+            const std::vector<int> points = SpanPointsOf(doc, span);
+            const CReportGrid& t = *spans[static_cast<size_t>(span - 1)];
+            ASSERT_EQ(t.GetColumnCount(), static_cast<int>(points.size()) + 3);
+            for (size_t k = 0; k < points.size(); ++k) {
+                const PointActions a = frame->loadCasePointActions.Get(1, 0, strip - 1, points[k]);
+                EXPECT_NEAR(Number(t, 2, 3 + static_cast<int>(k)), a.moment, 0.01) << span << "," << k;
+                EXPECT_NEAR(Number(t, 3, 3 + static_cast<int>(k)), a.shear, 0.01) << span << "," << k;
+            }
+        }
+    }
+    // The two strips carry different shares: the column strip's moment
+    // at the middle of span 2 is not the middle strip's.
+    const std::vector<int> span2 = SpanPointsOf(doc, 2);
+    const int mid = span2[span2.size() / 2];
+    EXPECT_NE(frame->loadCasePointActions.Get(1, 0, 0, mid).moment, frame->loadCasePointActions.Get(1, 0, 1, mid).moment);
+    EXPECT_GT(xloc->points.Get(mid, 0), 8000.0f);
+
+    std::unique_ptr<CGlyph> graphics(
+        CReportProvider::BuildGraphicReport(doc, doc->GetOutputTreeDoc(), Node(doc, 21725, 32966, 0), view_.get()));
+    ASSERT_NE(graphics, nullptr);
+    const std::vector<CSpansChart2D*> charts = Charts(graphics.get());
+    ASSERT_EQ(charts.size(), 4u);
+    EXPECT_EQ(charts[0]->GetFooterText(), "Moment : Column Strip");
+    EXPECT_EQ(charts[1]->GetFooterText(), "Shear : Column Strip");
+    EXPECT_EQ(charts[2]->GetFooterText(), "Moment : Middle Strip");
+    EXPECT_EQ(charts[3]->GetFooterText(), "Shear : Middle Strip");
+}
 }  // namespace frame_result_tables_test
