@@ -27,6 +27,7 @@
 #include "graphics/qt/QtPrinting.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
 #include "reports/HeaderFooter.h"
 #include "reports/ReportProvider.h"
 #include <QToolBar>
@@ -291,6 +292,9 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     EXPECT_NE(all.text.find("Errors and Warnings"), std::string::npos) << all.text;
     EXPECT_NE(all.text.find("Load Case 1 : "), std::string::npos) << all.text;
     EXPECT_NE(all.text.find("Elevation view"), std::string::npos) << all.text;
+    // The title block opens the report: the version line and the title.
+    EXPECT_NE(all.text.find(LoadStr(33033) + ": "), std::string::npos) << all.text;
+    EXPECT_NE(all.text.find(LoadStr(33188)), std::string::npos) << all.text;
     ASSERT_GT(QtPrintPort::LastPageCount(), 1);
     const std::string n = std::to_string(QtPrintPort::LastPageCount());
     // The title page rule: page 1 of a report starting at page 1 has no
@@ -309,7 +313,12 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
 
     // A comment after the second chart of the load graphics, saved with
     // the frame and back in the report of the reopened file.
-    CGlyph* loadGraphics = view->GetRoot()->GetChild(1);
+    // The title block, the Input section with both graphics, the warnings.
+    CGlyph* input = view->GetRoot()->GetChild(1);
+    ASSERT_EQ(input->GetHeaderText(), "Input");
+    ASSERT_EQ(input->GetChildCount(), 2);
+    EXPECT_EQ(input->GetChild(1)->GetItemId(), model->FindItemByLabel(21891));
+    CGlyph* loadGraphics = input->GetChild(0);
     ASSERT_EQ(loadGraphics->GetItemId(), model->FindItemByLabel(21890));
     ASSERT_GE(loadGraphics->GetChildCount(), 2);
     loadGraphics->GetChild(1)->SetSelected(true);
@@ -348,7 +357,7 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     auto* again = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->GetRoot()->GetChildCount(), 3);
-    auto* back = dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(2));
+    auto* back = dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(0)->GetChild(2));
     ASSERT_NE(back, nullptr) << "the comment is after the second chart again";
     ASSERT_EQ(back->GetLines().size(), 2u);
     EXPECT_EQ(back->GetLines()[0].text, "Checked on site");
@@ -358,7 +367,7 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     EXPECT_TRUE(again->OnCommand(1142));
     auto* frame = dynamic_cast<CFrameDoc*>(opened);
     EXPECT_EQ(frame->GetDataSets()->GetCommentList().GetCount(), 0);
-    EXPECT_EQ(dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(2)), nullptr);
+    EXPECT_EQ(dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(0)->GetChild(2)), nullptr);
     opened->SetModifiedFlag(false);
 }
 
@@ -388,7 +397,8 @@ TEST_F(OutputTreeReportPath, TheReportMenuRunsTheOutputTreesCommands) {
     auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->HasReport());
-    EXPECT_EQ(view->GetRoot()->GetChildCount(), 1);
+    // The title block and the Input section holding the load graphics.
+    EXPECT_EQ(view->GetRoot()->GetChildCount(), 2);
     EXPECT_EQ(window_->GetActivePanelTab(0), 2);
     doc->SetModifiedFlag(false);
 }
