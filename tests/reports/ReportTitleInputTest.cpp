@@ -250,29 +250,54 @@ TEST_F(ReportTitleInput, TwoDesignStripsPrefixTheZoneTables) {
     EXPECT_EQ(doc->GetDataSets()->GetReinfDataSet()->currentStrip, 0);
 }
 
+// The per-span tables of a diagram load case: one per span position, from
+// the left cantilever (0) to the right one (spans + 1) when the frame has
+// them, and the loads' current span given back.
 TEST_F(ReportTitleInput, DiagramTablesPerSpanPosition) {
-    CFrameDoc* doc = NewBeam(3, 6000);
-    ASSERT_NE(doc, nullptr);
-    InLoadsDataSet* loads = Loads(doc);
-    ASSERT_EQ(loads->InsertLoadCase(-1, 1), 1);
-    loads->loadCaseInfo.At(2).loadDefinition = 1;
-    // Points on every span position, the end places too; only the spans
-    // of the frame (1 to 3, no cantilevers) get a table.
-    for (short span = 0; span <= 4; ++span) loads->InitDiagramSpan(2, span, false);
-    loads->diagramSpan = 2;
-    const int saved = loads->diagramSpan;
-    auto parent = Section(doc, true);
-    std::vector<std::string> titles;
-    loads->GetLoadCaseTitles(titles);
-    ASSERT_GE(titles.size(), 2u);
-    std::vector<std::string> perSpan;
-    const std::vector<std::string> headers = Headers(parent->GetChild(0));
-    const int diagram = IndexOf(headers, titles[1] + " - " + loads->GetGridTitle(101));
-    ASSERT_GE(diagram, 0);
-    for (int i = diagram + 1; i < static_cast<int>(headers.size()); ++i)
-        if (headers[static_cast<size_t>(i)].rfind(titles[1] + " - ", 0) == 0) perSpan.push_back(headers[static_cast<size_t>(i)]);
-    const std::string base = titles[1] + " - " + loads->GetGridTitle(102);
-    EXPECT_EQ(perSpan, (std::vector<std::string>{base + " 1", base + " 2", base + " 3"}));
-    EXPECT_EQ(loads->diagramSpan, saved);
+    for (bool cantilevers : {false, true}) {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 3);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            for (int id : {D::kLeft, D::kRight}) {
+                d.CheckItem(id, cantilevers);
+                d.OnCommand(id);
+            }
+            Type(d, D::kSpanLength, "6000");
+            if (d.IsItemEnabled(D::kCantileverLength)) Type(d, D::kCantileverLength, "1500");
+            Type(d, D::kSlabDepth, "200");
+            Type(d, D::kPanelWidth, "1000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+            Type(d, D::kHeightAbove, "0");
+            Type(d, D::kHeightBelow, "0");
+        });
+        ASSERT_NE(doc, nullptr) << cantilevers;
+        InSpansDataSet* spans = Spans(doc);
+        ASSERT_EQ(spans->leftCantilever, cantilevers ? 1 : 0);
+        ASSERT_EQ(spans->rightCantilever, cantilevers ? 1 : 0);
+        InLoadsDataSet* loads = Loads(doc);
+        ASSERT_EQ(loads->InsertLoadCase(-1, 1), 1);
+        const int c = loads->numOfLoadCases;
+        loads->loadCaseInfo.At(c).loadDefinition = 1;  // "Moment/Shear Diagram"
+        // Points on every span position, the end places too.
+        for (short span = 0; span <= 4; ++span) loads->InitDiagramSpan(static_cast<short>(c), span, false);
+        loads->diagramSpan = 2;
+        auto parent = Section(doc, true);
+        ASSERT_EQ(parent->GetChildCount(), 1);
+        std::vector<std::string> titles;
+        loads->GetLoadCaseTitles(titles);
+        ASSERT_EQ(static_cast<int>(titles.size()), c);
+        const std::string base = titles[static_cast<size_t>(c - 1)] + " - " + loads->GetGridTitle(102);
+        std::vector<std::string> expected;
+        for (int s = cantilevers ? 0 : 1; s <= (cantilevers ? 4 : 3); ++s) expected.push_back(base + " " + std::to_string(s));
+        std::vector<std::string> got;
+        for (const std::string& h : Headers(parent->GetChild(0)))
+            if (h.rfind(base + " ", 0) == 0) got.push_back(h);
+        EXPECT_EQ(got, expected) << cantilevers;
+        EXPECT_EQ(loads->diagramSpan, 2);
+        doc->SetModifiedFlag(false);
+    }
 }
+
 }  // namespace report_title_input_test
