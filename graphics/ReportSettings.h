@@ -71,6 +71,9 @@ public:
     // Spans a printed span chart shows across one page width (the user's
     // "spans per graphics row"; 8 until the option can be set).
     virtual int GetSpansPerRow() const { return 8; }
+    // The user's "Company Logo" bitmap file of the title block; empty for
+    // none.
+    virtual std::string GetCompanyLogoPath() const { return std::string(); }
 
     // The document of the kind the main window works on; null when none.
     virtual CDruxDoc* GetCurrentDocument() const = 0;
@@ -94,6 +97,7 @@ public:
     DxfLayerOption dxfLayers[kDxfLayerCount];
     CDruxDoc* currentDocument = nullptr;  // null: the current frame document
     int spansPerRow = 8;
+    std::string companyLogoPath;
 
     float GetMargin(int side) const override { return side >= 0 && side < 4 ? margins[side] : 0.0f; }
     void RaiseMarginsToPrinter() override;
@@ -109,6 +113,7 @@ public:
     bool IsDxfOpenAfterExport() const override { return dxfOpenAfterExport; }
     DxfLayerOption GetDxfLayer(int id) const override;
     int GetSpansPerRow() const override { return spansPerRow; }
+    std::string GetCompanyLogoPath() const override { return companyLogoPath; }
     CDruxDoc* GetCurrentDocument() const override;
 
     // Back to the defaults.

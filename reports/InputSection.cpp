@@ -15,6 +15,7 @@
 #include "foundation/MyUtil.h"
 #include "graphics/FontProvider.h"
 #include "graphics/PrintViewState.h"
+#include "graphics/ReportSettings.h"
 #include "graphics/TextGlyph.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -311,5 +312,11 @@ CGlyph* CReportProvider::BuildTitlePage(CFrameDoc* doc, PrintViewState* view) {
     text->AddLine(LoadStr(kStrDescriptive1) + LanguageWordSeparator() + LoadStr(kStrDescriptive2), 1, true, &font);
     text->AddLine(LoadStr(kStrNotice), 1, true, &font);
     container->AddChild(text);
+    const std::string logo = ReportSettings().GetCompanyLogoPath();
+    if (!logo.empty()) {
+        auto* picture = new CBMPGlyph(view);
+        picture->LoadFile(logo);
+        container->AddChild(picture);
+    }
     return container.release();
 }

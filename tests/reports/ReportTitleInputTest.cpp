@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,6 +136,64 @@ TEST_F(ReportTitleInput, TitleBlockListsTheProjectLinesThenAnEmptyLine) {
     EXPECT_EQ(lines[2], "Designer: J. Smith");
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4].rfind(LoadStr(228) + "  -  ", 0), 0u) << lines[4];
+}
+
+// A 2 x 2 24-bit bitmap file.
+void WriteSmallBitmap(const std::string& path) {
+    std::vector<unsigned char> b(70, 0);
+    auto put32 = [&](size_t at, unsigned v) {
+        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, 70);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 2);
+    put32(22, 2);
+    b[26] = 1;
+    b[28] = 24;
+    put32(34, 16);
+    for (size_t i = 54; i < 70; ++i) b[i] = 0x80;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+}
+
+TEST_F(ReportTitleInput, TitleBlockShowsTheCompanyLogoAndALongPathBreakable) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    // A path of 120 characters without a blank.
+    std::string path = "/tmp/";
+    while (path.size() < 116) path += "abcdefghij/";
+    path.resize(116);
+    path += ".kpf";
+    ASSERT_EQ(path.size(), 120u);
+    ASSERT_EQ(path.find(' '), std::string::npos);
+    doc->SetPathName(path, false);
+    const std::string logo = ::testing::TempDir() + "report_logo.bmp";
+    WriteSmallBitmap(logo);
+    const std::string savedLogo = CConfigSetting::GetLogoPath();
+    CConfigSetting::SetLogoPath(logo);
+    BuiltinSettings().companyLogoPath = logo;
+    std::unique_ptr<CGlyph> title(CReportProvider::BuildTitlePage(doc, view_.get()));
+    CConfigSetting::SetLogoPath(savedLogo);
+    BuiltinSettings().companyLogoPath.clear();
+    const std::vector<std::string> lines = Lines(title.get());
+    ASSERT_GE(lines.size(), 3u);
+    std::string breakable = path;
+    CMyUtil::MakePathBreakable(breakable);
+    EXPECT_NE(breakable, path);
+    EXPECT_EQ(lines[0], breakable);
+    EXPECT_EQ(lines[1], "");
+    ASSERT_EQ(title->GetChildCount(), 2);
+    auto* picture = dynamic_cast<CBMPGlyph*>(title->GetChild(1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetFileName(), logo);
+    EXPECT_TRUE(picture->IsLoaded());
+    std::remove(logo.c_str());
+    doc->SetModifiedFlag(false);
 }
 
 TEST_F(ReportTitleInput, InputSectionTablesCellByCell) {
