@@ -471,6 +471,15 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
         if (InGeneralDataSet* general = sets->GetGeneralDataSet())
             CReportHeaderFooter::SetDesignerName(general->designerName.c_str());
     root->AddChild(BuildTitlePage(doc, view));
+    // With messages of the input check or of the calculation, the errors
+    // and warnings page is part of the report.
+    {
+        FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+        CErrorList* output = doc ? doc->GetOutputErrorList() : nullptr;
+        const int messages = (sets ? sets->GetErrorList().GetCount() : 0) + (output ? output->GetCount() : 0);
+        const int warnings = messages > 0 ? tree->FindItemByLabel(21726) : -1;
+        if (warnings >= 0) tree->SetNodeState(warnings, kStateOn);
+    }
     const std::vector<int> ticked = outputTree->GetTickedNodes();
     // The input nodes go into one Input section, built where the first of
     // them stands.

@@ -359,4 +359,29 @@ TEST_F(ReportTitleInput, DiagramTablesPerSpanPosition) {
     }
 }
 
+// The composed report: the title block first, then one Input section for
+// the input nodes; a message of the input check switches "Warnings" on.
+TEST_F(ReportTitleInput, ComposedReportOpensWithTheTitleBlock) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    tree->ClearAllTicks();
+    const int frameNode = tree->FindItemByLabel(21891), warnings = tree->FindItemByLabel(21726);
+    ASSERT_TRUE(tree->SetNodeState(frameNode, kStateOn));
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildComposedReport(doc, tree, view_.get()));
+    ASSERT_EQ(report->GetChildCount(), 2);
+    EXPECT_EQ(Lines(report->GetChild(0)).size(), 3u);
+    EXPECT_EQ(report->GetChild(1)->GetHeaderText(), "Input");
+    EXPECT_EQ(report->GetChild(1)->GetChildCount(), 1);
+    EXPECT_NE(tree->GetNodeState(warnings), kStateOn);
+
+    doc->GetDataSets()->GetErrorList().AddErrorText(32994, 1, 0, 0, 1, "x");
+    report.reset(CReportProvider::BuildComposedReport(doc, tree, view_.get()));
+    EXPECT_EQ(tree->GetNodeState(warnings), kStateOn);
+    ASSERT_EQ(report->GetChildCount(), 3);
+    EXPECT_EQ(report->GetChild(2)->GetHeaderText(), LoadStr(33341));
+    doc->GetDataSets()->GetErrorList().Clear();
+}
+
 }  // namespace report_title_input_test
