@@ -359,6 +359,49 @@ TEST_F(ReportTitleInput, DiagramTablesPerSpanPosition) {
     }
 }
 
+// The strength basis of the materials (0 cylinder, 1 cube) and of the
+// design code in the frame's copies of the two items.
+short* StrengthBasis(CFrameDoc* doc, int itemId, int row) {
+    CGridDataItem* item = doc->GetDataSets()->GetItem(itemId, 0);
+    CellValueRef ref;
+    if (!item || !item->GetCellValuePointer(ref, 0, row, itemId, 0, nullptr)) return nullptr;
+    return ref.AsShort();
+}
+
+TEST_F(ReportTitleInput, ConcreteStrengthNoteFollowsTheGeneralTable) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    short* materials = StrengthBasis(doc, 24, 8);
+    short* code = StrengthBasis(doc, 17, 14);
+    ASSERT_NE(materials, nullptr);
+    ASSERT_NE(code, nullptr);
+    const short savedMaterials = *materials, savedCode = *code;
+    struct Case {
+        short materials, code;
+        std::string factor;  // empty: no note
+    };
+    for (const Case& c : {Case{0, 0, ""}, Case{0, 1, "1.25"}, Case{1, 0, "0.8"}}) {
+        *materials = c.materials;
+        *code = c.code;
+        auto parent = Section(doc, true);
+        CGlyph* section = parent->GetChild(0);
+        ASSERT_GE(section->GetChildCount(), 2);
+        auto* note = dynamic_cast<CTextGlyph*>(section->GetChild(1));
+        if (c.factor.empty()) {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_EQ(section->GetChild(1)->GetHeaderText(), "Span");
+            continue;
+        }
+        ASSERT_NE(note, nullptr) << c.factor;
+        ASSERT_EQ(note->GetLines().size(), 1u);
+        EXPECT_EQ(note->GetLines()[0].text, LoadStr(33642) + " " + c.factor);
+        EXPECT_EQ(note->GetLines()[0].align, 0);
+        EXPECT_FALSE(note->GetLines()[0].singleLine);
+    }
+    *materials = savedMaterials;
+    *code = savedCode;
+}
+
 // The composed report: the title block first, then one Input section for
 // the input nodes; a message of the input check switches "Warnings" on.
 TEST_F(ReportTitleInput, ComposedReportOpensWithTheTitleBlock) {
