@@ -22,6 +22,7 @@ public:
     bool IsRealTimeScrolling() const override { return CConfigSetting::GetRealTimeScrolling() != 0; }
     bool IsShowFullVersion() const override { return CConfigSetting::GetShowFullVersion() != 0; }
     bool IsTruncateCellText() const override { return CConfigSetting::GetTruncateCellText() != 0; }
+    std::string GetCompanyLogoPath() const override { return CConfigSetting::GetLogoPath(); }
     HeaderFooterField GetHeaderFooterField(int id) const override {
         if (id < 0 || id >= kHeaderFooterRecordCount) return {};
         const HeaderFooterRecord r = CConfigSetting::GetHeaderFooterRecord(id);

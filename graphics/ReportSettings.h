@@ -86,6 +86,9 @@ public:
     // Spans a printed span chart shows across one page width (the user's
     // "spans per graphics row"; 8 until the option can be set).
     virtual int GetSpansPerRow() const { return 8; }
+    // The user's "Company Logo" bitmap file of the title block; empty for
+    // none.
+    virtual std::string GetCompanyLogoPath() const { return std::string(); }
 
     // The document of the kind the main window works on; null when none.
     virtual CDruxDoc* GetCurrentDocument() const = 0;
@@ -111,6 +114,7 @@ public:
     int spansPerRow = 8;
     DxfProfileOptions dxfProfile;
     int prestressDensity = 0;
+    std::string companyLogoPath;
 
     float GetMargin(int side) const override { return side >= 0 && side < 4 ? margins[side] : 0.0f; }
     void RaiseMarginsToPrinter() override;
@@ -128,6 +132,7 @@ public:
     int GetSpansPerRow() const override { return spansPerRow; }
     DxfProfileOptions GetDxfProfileOptions() const override { return dxfProfile; }
     int GetPrestressDensity() const override { return prestressDensity; }
+    std::string GetCompanyLogoPath() const override { return companyLogoPath; }
     CDruxDoc* GetCurrentDocument() const override;
 
     // Back to the defaults.

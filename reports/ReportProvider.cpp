@@ -24,6 +24,8 @@
 #include "graphics/RecordingTarget.h"
 #include "graphics/TextGlyph.h"
 #include "input/geometry/GeometryCommon.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "reports/HeaderFooter.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -491,6 +493,13 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
     }
 
     // "Text" nodes.
+    if (gl == 0 && pl == kStrInput) {
+        // The input tables: the Input section without its graphics.
+        auto holder = std::make_unique<CGlyph>(view);
+        BuildInputSection(doc, holder.get(), tree, true, -1, -1, -1, -1, -1, node);
+        if (holder->GetChildCount() == 0) return nullptr;
+        return holder.release();
+    }
     if (gl == 0) return pl == 33244 ? Table(doc, kDetrebar, view, 33244, {}, false) : nullptr;
     if (gl == 10037 && pl == 21729) return Table(doc, kPrestressForces, view, 21729, {}, false);
     if (gl == 10037 && pl == 33243) return Table(doc, kPrestact, view, 33243, {}, false);
@@ -512,12 +521,56 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
     auto root = std::make_unique<CGlyph>(view);
     auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree);
     if (!outputTree) return root.release();
-    for (int node : outputTree->GetTickedNodes())
+    if (FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr)
+        if (InGeneralDataSet* general = sets->GetGeneralDataSet())
+            CReportHeaderFooter::SetDesignerName(general->designerName.c_str());
+    root->AddChild(BuildTitlePage(doc, view));
+    // With messages of the input check or of the calculation, the errors
+    // and warnings page is part of the report.
+    {
+        FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+        CErrorList* output = doc ? doc->GetOutputErrorList() : nullptr;
+        const int messages = (sets ? sets->GetErrorList().GetCount() : 0) + (output ? output->GetCount() : 0);
+        const int warnings = messages > 0 ? tree->FindItemByLabel(21726) : -1;
+        if (warnings >= 0) tree->SetNodeState(warnings, kStateOn);
+    }
+    const std::vector<int> ticked = outputTree->GetTickedNodes();
+    // The input nodes go into one Input section, built where the first of
+    // them stands.
+    bool tables = false;
+    int frameNode = -1, loadNode = -1, profileText = -1, profileGraphics = -1, reinforcement = -1, inputText = -1;
+    std::vector<int> special;
+    for (int node : ticked) {
+        if (tree->GetViewId(node) == COutputTreeDoc::kInputTextView) tables = true;
+        const int l = tree->GetLabelId(node);
+        const int p = tree->GetParentIndex(node);
+        const int pl = tree->IsValidIndex(p) ? tree->GetLabelId(p) : 0;
+        int* role = nullptr;
+        if (l == 21891) role = &frameNode;
+        else if (l == 21890) role = &loadNode;
+        else if (l == 21725 && pl == 33380) role = &profileGraphics;
+        else if (l == 21724 && pl == 33380) role = &profileText;
+        else if (l == 21893) role = &reinforcement;
+        else if (l == 21724 && pl == kStrInput) role = &inputText;
+        if (!role) continue;
+        *role = node;
+        special.push_back(node);
+    }
+    bool sectionBuilt = false;
+    for (int node : ticked) {
+        if (std::find(special.begin(), special.end(), node) != special.end()) {
+            if (!sectionBuilt)
+                BuildInputSection(doc, root.get(), tree, tables, frameNode, loadNode, profileText, profileGraphics,
+                                  reinforcement, inputText);
+            sectionBuilt = true;
+            continue;
+        }
         if (CGlyph* glyph = BuildReportGlyph(doc, tree, node, view)) {
             // Each node's part carries the node, which anchors the comments.
             if (glyph->GetItemId() < 0) glyph->SetItemId(node);
             root->AddChild(glyph);
         }
+    }
     return root.release();
 }
 

@@ -6,6 +6,7 @@
 // data sets. Glyphs returned are new and belong to the caller.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class CFrameDoc;
@@ -60,6 +61,23 @@ public:
     // The composed report of the ticked nodes: their glyphs in tree order;
     // the nodes that give none are left out.
     static CGlyph* BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
+
+    // The title block that opens every report of the frame: the project
+    // lines of the general data, the document's path, the version line,
+    // the product's title and its notice, centred in the title font.
+    static CGlyph* BuildTitlePage(CFrameDoc* doc, PrintViewState* view);
+    // The section headed "Input" appended to the parent: with tables the
+    // input tables group by group, and each graphic node that is not -1,
+    // in the report's order (nothing when the section would be empty).
+    static void BuildInputSection(CFrameDoc* doc, CGlyph* parent, CTreeDoc* tree, bool tables, int frameNode,
+                                  int loadNode, int profileTextNode, int profileGraphicsNode, int reinforcementNode,
+                                  int inputTextNode);
+    // The tables of one input group (0 to 16) appended to the section.
+    static void AddInputTables(CFrameDoc* doc, CGlyph* section, PrintViewState* view, int group);
+    // The caption of a table of one record of a grid.
+    static std::string GetInputTableCaption(CFrameDoc* doc, int gridId, int record);
+    // The material properties of the materials the frame uses.
+    static void AddMaterialPropertiesTables(CFrameDoc* doc, CGlyph* section);
 
     // The report of the results file: every enabled check node of the
     // frame's output tree (only those of the "Input" branch when

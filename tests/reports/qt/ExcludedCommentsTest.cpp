@@ -9,6 +9,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/qt/PanelTree.h"
 #include "document/CommentList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -59,9 +61,15 @@ TEST_F(ExcludedComments, ACommentWhosePlaceLeftTheReportIsListedAndDeleted) {
     QApplication::processEvents();
     CGraphicReportView* view = ComposedReport();
     ASSERT_NE(view, nullptr);
+    // The load graphics stand in the report's Input section.
     CGlyph* charts = nullptr;
-    for (int i = 0; i < view->GetRoot()->GetChildCount(); ++i)
-        if (view->GetRoot()->GetChild(i)->GetItemId() == loadGraphics) charts = view->GetRoot()->GetChild(i);
+    std::vector<CGlyph*> stack{view->GetRoot()};
+    while (!stack.empty() && !charts) {
+        CGlyph* g = stack.back();
+        stack.pop_back();
+        if (g->GetItemId() == loadGraphics) charts = g;
+        for (int i = 0; i < g->GetChildCount(); ++i) stack.push_back(g->GetChild(i));
+    }
     ASSERT_NE(charts, nullptr);
     charts->GetChild(0)->SetSelected(true);
     ASSERT_TRUE(view->InsertCommentText("Loads as agreed\r\nwith the client"));

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ConfigSetting.h"
 #include "app/qt/PanelTree.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -33,6 +34,7 @@
 #include "graphics/qt/QtPrinting.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
 #include "reports/HeaderFooter.h"
 #include "reports/ReportProvider.h"
 #include <QToolBar>
@@ -297,6 +299,9 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     EXPECT_NE(all.text.find("Errors and Warnings"), std::string::npos) << all.text;
     EXPECT_NE(all.text.find("Load Case 1 : "), std::string::npos) << all.text;
     EXPECT_NE(all.text.find("Elevation view"), std::string::npos) << all.text;
+    // The title block opens the report: the version line and the title.
+    EXPECT_NE(all.text.find(LoadStr(33033) + ": "), std::string::npos) << all.text;
+    EXPECT_NE(all.text.find(LoadStr(33188)), std::string::npos) << all.text;
     ASSERT_GT(QtPrintPort::LastPageCount(), 1);
     const std::string n = std::to_string(QtPrintPort::LastPageCount());
     // The title page rule: page 1 of a report starting at page 1 has no
@@ -315,7 +320,12 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
 
     // A comment after the second chart of the load graphics, saved with
     // the frame and back in the report of the reopened file.
-    CGlyph* loadGraphics = view->GetRoot()->GetChild(1);
+    // The title block, the Input section with both graphics, the warnings.
+    CGlyph* input = view->GetRoot()->GetChild(1);
+    ASSERT_EQ(input->GetHeaderText(), "Input");
+    ASSERT_EQ(input->GetChildCount(), 2);
+    EXPECT_EQ(input->GetChild(1)->GetItemId(), model->FindItemByLabel(21891));
+    CGlyph* loadGraphics = input->GetChild(0);
     ASSERT_EQ(loadGraphics->GetItemId(), model->FindItemByLabel(21890));
     ASSERT_GE(loadGraphics->GetChildCount(), 2);
     loadGraphics->GetChild(1)->SetSelected(true);
@@ -354,7 +364,7 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     auto* again = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->GetRoot()->GetChildCount(), 3);
-    auto* back = dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(2));
+    auto* back = dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(0)->GetChild(2));
     ASSERT_NE(back, nullptr) << "the comment is after the second chart again";
     ASSERT_EQ(back->GetLines().size(), 2u);
     EXPECT_EQ(back->GetLines()[0].text, "Checked on site");
@@ -364,8 +374,77 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     EXPECT_TRUE(again->OnCommand(1142));
     auto* frame = dynamic_cast<CFrameDoc*>(opened);
     EXPECT_EQ(frame->GetDataSets()->GetCommentList().GetCount(), 0);
-    EXPECT_EQ(dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(2)), nullptr);
+    EXPECT_EQ(dynamic_cast<CCommentGlyph*>(again->GetRoot()->GetChild(1)->GetChild(0)->GetChild(2)), nullptr);
     opened->SetModifiedFlag(false);
+}
+
+// The input part of the composed report as a user makes it: "Text" under
+// "Input" and "Frame Graphics" ticked, the report created and printed to
+// PDF, and the PDF read by pdftotext in a second process: the title block,
+// then one Input section with the input tables, the material properties
+// and, last, the frame graphics.
+TEST_F(OutputTreeReportPath, InputTextAndFrameGraphicsMakeTheInputSection) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    window_->OnCommand(10005);  // Report > Clear All
+    int inputText = -1;
+    for (int k = 0; k < model->GetCount(); ++k)
+        if (model->GetLabelId(k) == COutputTreeDoc::kLabelText && model->IsValidIndex(model->GetParentIndex(k)) &&
+            model->GetLabelId(model->GetParentIndex(k)) == 233)
+            inputText = k;
+    ASSERT_GE(inputText, 0);
+    const int frameGraphics = model->FindItemByLabel(21891);
+    tree->ToggleCheckItem(inputText);
+    tree->ToggleCheckItem(frameGraphics);
+    ASSERT_EQ(model->GetTickedNodes().size(), 2u);
+    ASSERT_TRUE(tree->RunReportCommand(33139));  // "Create Report"
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    ASSERT_EQ(view->GetRoot()->GetChildCount(), 2);
+    CGlyph* section = view->GetRoot()->GetChild(1);
+    EXPECT_EQ(section->GetHeaderText(), "Input");
+    EXPECT_EQ(section->GetItemId(), inputText);
+    const int n = section->GetChildCount();
+    ASSERT_GE(n, 4);
+    EXPECT_EQ(section->GetChild(0)->GetHeaderText(), "General");
+    EXPECT_EQ(section->GetChild(1)->GetHeaderText(), "Span");
+    EXPECT_EQ(section->GetChild(n - 2)->GetHeaderText(), LoadStr(13448));
+    EXPECT_EQ(section->GetChild(n - 1)->GetItemId(), frameGraphics);
+
+    // The materials' name in the General table is wider than the paper;
+    // the user's report option "Truncate Cell Text" lets it print.
+    const int truncate = CConfigSetting::GetTruncateCellText();
+    CConfigSetting::SetTruncateCellText(1);
+    const std::string pdf = folder_ + "input.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    EXPECT_TRUE(view->OnCommand(33695));
+    CConfigSetting::SetTruncateCellText(truncate);
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf))) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+    const std::string text = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -").text;
+    const size_t version = text.find(LoadStr(33033) + ": "), span = text.find("Concrete Unit Weight"),
+                 combinations = text.find("Load Combinations"), materials = text.find(LoadStr(13448)),
+                 elevation = text.find("Elevation view");
+    ASSERT_NE(version, std::string::npos) << text;
+    ASSERT_NE(span, std::string::npos) << text;
+    ASSERT_NE(combinations, std::string::npos) << text;
+    ASSERT_NE(materials, std::string::npos) << text;
+    ASSERT_NE(elevation, std::string::npos) << text;
+    EXPECT_LT(version, span);
+    EXPECT_LT(span, combinations);
+    EXPECT_LT(combinations, materials);
+    EXPECT_LT(materials, elevation);
+    // The title block shows the designer; the General table does not
+    // repeat its first four records.
+    EXPECT_EQ(text.find("Frame Description"), std::string::npos) << text;
+    doc->SetModifiedFlag(false);
 }
 
 // The Report menu's commands are the output tree's: Clear All and Select
@@ -405,7 +484,8 @@ TEST_F(OutputTreeReportPath, TheReportMenuRunsTheOutputTreesCommands) {
     auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->HasReport());
-    EXPECT_EQ(view->GetRoot()->GetChildCount(), 1);
+    // The title block and the Input section holding the load graphics.
+    EXPECT_EQ(view->GetRoot()->GetChildCount(), 2);
     EXPECT_EQ(window_->GetActivePanelTab(0), 2);
     doc->SetModifiedFlag(false);
 }

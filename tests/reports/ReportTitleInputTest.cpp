@@ -1,0 +1,430 @@
+// The head of a frame's report as the report builder makes it for a frame
+// made by File > New > Frame with the shipped standard files: the title
+// block line by line, and the Input section table by table, with the
+// tables' captions and cells.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ConfigSetting.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "foundation/MyUtil.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/ReportSettings.h"
+#include "graphics/TextGlyph.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
+#include "reports/ReportGrid.h"
+#include "reports/ReportProvider.h"
+#include "tests/output/FrameAnalysisFixture.h"
+
+namespace report_title_input_test {
+
+std::vector<CReportGrid*> TablesOf(CGlyph* g) {
+    std::vector<CReportGrid*> out;
+    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
+        if (!x) return;
+        if (auto* grid = dynamic_cast<CReportGrid*>(x)) out.push_back(grid);
+        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
+    };
+    walk(g);
+    return out;
+}
+
+std::vector<std::string> Lines(CGlyph* container) {
+    std::vector<std::string> out;
+    auto* text = container && container->GetChildCount() > 0 ? dynamic_cast<CTextGlyph*>(container->GetChild(0))
+                                                               : nullptr;
+    if (text)
+        for (const TextGlyphLine& l : text->GetLines()) out.push_back(l.text);
+    return out;
+}
+
+class ReportTitleInput : public frameanalysis::FrameAnalysisTest {
+protected:
+    void SetUp() override {
+        FrameAnalysisTest::SetUp();
+        view_ = std::make_unique<PrintViewState>(&window_);
+        fullVersion_ = CConfigSetting::GetShowFullVersion();
+    }
+    void TearDown() override {
+        CConfigSetting::SetShowFullVersion(fullVersion_);
+        BuiltinSettings().showFullVersion = true;
+        FrameAnalysisTest::TearDown();
+    }
+    // The Input section with the tables (and the graphic nodes given).
+    std::unique_ptr<CGlyph> Section(CFrameDoc* doc, bool tables, int frameNode = -1, int loadNode = -1) {
+        auto parent = std::make_unique<CGlyph>(view_.get());
+        CReportProvider::BuildInputSection(doc, parent.get(), doc->GetOutputTreeDoc(), tables, frameNode, loadNode,
+                                           -1, -1, -1, 7);
+        return parent;
+    }
+    HeadlessViewWindow window_;
+    std::unique_ptr<PrintViewState> view_;
+    int fullVersion_ = 1;
+};
+
+// Headers of the section's children, in order.
+std::vector<std::string> Headers(CGlyph* section) {
+    std::vector<std::string> out;
+    for (int i = 0; i < section->GetChildCount(); ++i) out.push_back(section->GetChild(i)->GetHeaderText());
+    return out;
+}
+
+int IndexOf(const std::vector<std::string>& list, const std::string& text) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(ReportTitleInput, TitleBlockOfANewFrameStartsWithTheVersionLine) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    const std::string versionStart = LoadStr(228) + "  -  " + LoadStr(33033) + ": ";
+    for (bool full : {false, true}) {
+        // The user option "Show Full Version Number".
+        CConfigSetting::SetShowFullVersion(full ? 1 : 0);
+        BuiltinSettings().showFullVersion = full;
+        std::unique_ptr<CGlyph> title(CReportProvider::BuildTitlePage(doc, view_.get()));
+        ASSERT_EQ(title->GetChildCount(), 1);
+        const std::vector<std::string> lines = Lines(title.get());
+        const std::vector<std::string> expected = {
+            versionStart + CMyUtil::GetProgramVersionString(full ? 4 : 2),
+            LoadStr(33188) + " " + LoadStr(33189), LoadStr(33190)};
+        EXPECT_EQ(lines, expected) << full;
+        // Two or four numbers in the version.
+        const std::string version = lines[0].substr(versionStart.size());
+        EXPECT_EQ(std::count(version.begin(), version.end(), '.'), full ? 3 : 1) << version;
+        auto* text = dynamic_cast<CTextGlyph*>(title->GetChild(0));
+        for (const TextGlyphLine& l : text->GetLines()) {
+            EXPECT_EQ(l.align, 1) << l.text;
+            ASSERT_TRUE(l.hasFont) << l.text;
+            EXPECT_EQ(l.font.height, 15);
+            EXPECT_EQ(l.font.weight, 700);
+            EXPECT_EQ(l.font.charSet, 1);
+            EXPECT_EQ(l.font.faceName, "Arial");
+        }
+        EXPECT_FALSE(text->GetLines()[0].singleLine);
+        EXPECT_TRUE(text->GetLines()[1].singleLine);
+    }
+}
+
+TEST_F(ReportTitleInput, TitleBlockListsTheProjectLinesThenAnEmptyLine) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    InGeneralDataSet* g = General(doc);
+    g->projectName = "Tower A";
+    g->designerName = "J. Smith";
+    g->frameDescription = "Level 3 band";
+    std::unique_ptr<CGlyph> title(CReportProvider::BuildTitlePage(doc, view_.get()));
+    const std::vector<std::string> lines = Lines(title.get());
+    ASSERT_EQ(lines.size(), 7u);
+    // Project name, number (empty: left out), description, designer.
+    EXPECT_EQ(lines[0], "Project Name: Tower A");
+    EXPECT_EQ(lines[1], "Frame Description: Level 3 band");
+    EXPECT_EQ(lines[2], "Designer: J. Smith");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4].rfind(LoadStr(228) + "  -  ", 0), 0u) << lines[4];
+}
+
+// A 2 x 2 24-bit bitmap file.
+void WriteSmallBitmap(const std::string& path) {
+    std::vector<unsigned char> b(70, 0);
+    auto put32 = [&](size_t at, unsigned v) {
+        for (int i = 0; i < 4; ++i) b[at + static_cast<size_t>(i)] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, 70);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 2);
+    put32(22, 2);
+    b[26] = 1;
+    b[28] = 24;
+    put32(34, 16);
+    for (size_t i = 54; i < 70; ++i) b[i] = 0x80;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+}
+
+TEST_F(ReportTitleInput, TitleBlockShowsTheCompanyLogoAndALongPathBreakable) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    // A path of 120 characters without a blank.
+    std::string path = "/tmp/";
+    while (path.size() < 116) path += "abcdefghij/";
+    path.resize(116);
+    path += ".kpf";
+    ASSERT_EQ(path.size(), 120u);
+    ASSERT_EQ(path.find(' '), std::string::npos);
+    doc->SetPathName(path, false);
+    const std::string logo = ::testing::TempDir() + "report_logo.bmp";
+    WriteSmallBitmap(logo);
+    const std::string savedLogo = CConfigSetting::GetLogoPath();
+    CConfigSetting::SetLogoPath(logo);
+    BuiltinSettings().companyLogoPath = logo;
+    std::unique_ptr<CGlyph> title(CReportProvider::BuildTitlePage(doc, view_.get()));
+    CConfigSetting::SetLogoPath(savedLogo);
+    BuiltinSettings().companyLogoPath.clear();
+    const std::vector<std::string> lines = Lines(title.get());
+    ASSERT_GE(lines.size(), 3u);
+    std::string breakable = path;
+    CMyUtil::MakePathBreakable(breakable);
+    EXPECT_NE(breakable, path);
+    EXPECT_EQ(lines[0], breakable);
+    EXPECT_EQ(lines[1], "");
+    ASSERT_EQ(title->GetChildCount(), 2);
+    auto* picture = dynamic_cast<CBMPGlyph*>(title->GetChild(1));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetFileName(), logo);
+    EXPECT_TRUE(picture->IsLoaded());
+    std::remove(logo.c_str());
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(ReportTitleInput, InputSectionTablesCellByCell) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    auto parent = Section(doc, true);
+    ASSERT_EQ(parent->GetChildCount(), 1);
+    CGlyph* section = parent->GetChild(0);
+    EXPECT_EQ(section->GetHeaderText(), "Input");
+    EXPECT_EQ(section->GetItemId(), 7);
+    const std::vector<CReportGrid*> tables = TablesOf(section);
+    ASSERT_GE(tables.size(), 3u);
+    // General data: its first four records, which the title block shows,
+    // are hidden.
+    CReportGrid* general = tables[0];
+    EXPECT_EQ(general->GetHeaderText(), "General");
+    ASSERT_EQ(general->GetHeaderRowCount(), 1);
+    for (int r = 1; r <= 4; ++r) EXPECT_FALSE(general->IsRowVisible(r)) << r;
+    EXPECT_TRUE(general->IsRowVisible(5));
+    EXPECT_EQ(general->GetCellText(1, 0), "Designer");
+    EXPECT_EQ(general->GetCellText(5, 0), "Design Code");
+    EXPECT_EQ(general->GetCellText(7, 0), "Reinforcement Type");
+    EXPECT_EQ(general->GetCellText(7, 2), "Reinforced");
+    // Spans: three spans of 6000 with their 200 slab, no cantilevers.
+    CReportGrid* spans = tables[1];
+    EXPECT_EQ(spans->GetHeaderText(), "Span");
+    ASSERT_EQ(spans->GetRowCount(), 7);
+    EXPECT_EQ(spans->GetCellText(0, 1), "Span Length");
+    EXPECT_EQ(spans->GetCellText(1, 1), "mm");
+    EXPECT_EQ(spans->GetCellText(2, 0), "LE");
+    EXPECT_EQ(spans->GetCellText(6, 0), "RE");
+    for (int r = 3; r <= 5; ++r) {
+        EXPECT_EQ(spans->GetCellText(r, 0), std::to_string(r - 2));
+        EXPECT_EQ(spans->GetCellText(r, 1), "6000");
+        EXPECT_EQ(spans->GetCellText(r, 2), "200");
+        EXPECT_EQ(spans->GetCellText(r, 4), "1000");
+    }
+    // Columns: four knife-edge supports.
+    CReportGrid* columns = tables[2];
+    EXPECT_EQ(columns->GetHeaderText(), "Columns");
+    ASSERT_EQ(columns->GetRowCount(), 6);
+    for (int r = 2; r <= 5; ++r) EXPECT_EQ(columns->GetCellText(r, 2), "Knife-Edge") << r;
+    // The groups in the report's order: loads, combinations, then the
+    // reinforcement and the design data.
+    const std::vector<std::string> headers = Headers(section);
+    const int loadCases = IndexOf(headers, "Load Cases"), ultimate = IndexOf(headers, "Load Combinations : Ultimate"),
+              design = IndexOf(headers, "Design Data");
+    ASSERT_GE(loadCases, 0);
+    EXPECT_GT(ultimate, loadCases);
+    EXPECT_GT(design, ultimate);
+    // The self-weight case's table is captioned with its load case.
+    std::vector<std::string> titles;
+    Loads(doc)->GetLoadCaseTitles(titles);
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(headers[static_cast<size_t>(loadCases + 1)].rfind(titles[0] + " - ", 0), 0u)
+        << headers[static_cast<size_t>(loadCases + 1)];
+    // One design strip: no strip prefix, and no lateral distribution.
+    for (const std::string& h : headers) {
+        EXPECT_EQ(h.find(LoadStr(33021)), std::string::npos) << h;
+        EXPECT_EQ(h.find(LoadStr(33022)), std::string::npos) << h;
+    }
+}
+
+TEST_F(ReportTitleInput, NothingTickedGivesNoSectionAndFrameGraphicsComeLast) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(Section(doc, false)->GetChildCount(), 0);
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int frameNode = tree->FindItemByLabel(21891), loadNode = tree->FindItemByLabel(21890);
+    ASSERT_GE(frameNode, 0);
+    ASSERT_GE(loadNode, 0);
+    // Graphics alone.
+    auto graphics = Section(doc, false, frameNode, loadNode);
+    ASSERT_EQ(graphics->GetChildCount(), 1);
+    CGlyph* only = graphics->GetChild(0);
+    ASSERT_EQ(only->GetChildCount(), 2);
+    EXPECT_EQ(only->GetChild(0)->GetItemId(), loadNode);
+    EXPECT_EQ(only->GetChild(1)->GetItemId(), frameNode);
+    // With the tables: the load graphics after the combinations, before
+    // the reinforcement; the frame graphics last, after the material
+    // properties.
+    auto all = Section(doc, true, frameNode, loadNode);
+    CGlyph* section = all->GetChild(0);
+    const int n = section->GetChildCount();
+    ASSERT_GE(n, 3);
+    EXPECT_EQ(section->GetChild(n - 1)->GetItemId(), frameNode);
+    EXPECT_EQ(section->GetChild(n - 2)->GetHeaderText(), LoadStr(13448));
+    EXPECT_GT(section->GetChild(n - 2)->GetChildCount(), 0);
+    const std::vector<std::string> headers = Headers(section);
+    int load = -1;
+    for (int i = 0; i < n; ++i)
+        if (section->GetChild(i)->GetItemId() == loadNode) load = i;
+    EXPECT_GT(load, IndexOf(headers, "Load Combinations : Construction"));
+    EXPECT_LT(load, IndexOf(headers, "Reinforcement"));
+}
+
+TEST_F(ReportTitleInput, TwoDesignStripsPrefixTheZoneTables) {
+    // A flat plate on columns is designed in column and middle strips.
+    CFrameDoc* doc = PlateOnColumns(3);
+    ASSERT_NE(doc, nullptr);
+    const short strips = General(doc)->GetStripCount();
+    ASSERT_TRUE(strips == 2 || strips == -2) << strips;
+    auto parent = Section(doc, true);
+    const std::vector<std::string> headers = Headers(parent->GetChild(0));
+    int column = 0, middle = 0;
+    for (const std::string& h : headers) {
+        if (h.rfind(LoadStr(33021) + " - ", 0) == 0) ++column;
+        if (h.rfind(LoadStr(33022) + " - ", 0) == 0) ++middle;
+    }
+    EXPECT_GT(column, 0);
+    EXPECT_EQ(column, middle);
+    // The reinforcement's current strip is given back.
+    EXPECT_EQ(doc->GetDataSets()->GetReinfDataSet()->currentStrip, 0);
+}
+
+// The per-span tables of a diagram load case: one per span position, from
+// the left cantilever (0) to the right one (spans + 1) when the frame has
+// them, and the loads' current span given back.
+TEST_F(ReportTitleInput, DiagramTablesPerSpanPosition) {
+    for (bool cantilevers : {false, true}) {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 3);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            for (int id : {D::kLeft, D::kRight}) {
+                d.CheckItem(id, cantilevers);
+                d.OnCommand(id);
+            }
+            Type(d, D::kSpanLength, "6000");
+            if (d.IsItemEnabled(D::kCantileverLength)) Type(d, D::kCantileverLength, "1500");
+            Type(d, D::kSlabDepth, "200");
+            Type(d, D::kPanelWidth, "1000");
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "1000");
+            Type(d, D::kHeightAbove, "0");
+            Type(d, D::kHeightBelow, "0");
+        });
+        ASSERT_NE(doc, nullptr) << cantilevers;
+        InSpansDataSet* spans = Spans(doc);
+        ASSERT_EQ(spans->leftCantilever, cantilevers ? 1 : 0);
+        ASSERT_EQ(spans->rightCantilever, cantilevers ? 1 : 0);
+        InLoadsDataSet* loads = Loads(doc);
+        ASSERT_EQ(loads->InsertLoadCase(-1, 1), 1);
+        const int c = loads->numOfLoadCases;
+        loads->loadCaseInfo.At(c).loadDefinition = 1;  // "Moment/Shear Diagram"
+        // Points on every span position, the end places too.
+        for (short span = 0; span <= 4; ++span) loads->InitDiagramSpan(static_cast<short>(c), span, false);
+        loads->diagramSpan = 2;
+        auto parent = Section(doc, true);
+        ASSERT_EQ(parent->GetChildCount(), 1);
+        std::vector<std::string> titles;
+        loads->GetLoadCaseTitles(titles);
+        ASSERT_EQ(static_cast<int>(titles.size()), c);
+        const std::string base = titles[static_cast<size_t>(c - 1)] + " - " + loads->GetGridTitle(102);
+        std::vector<std::string> expected;
+        for (int s = cantilevers ? 0 : 1; s <= (cantilevers ? 4 : 3); ++s) expected.push_back(base + " " + std::to_string(s));
+        std::vector<std::string> got;
+        for (const std::string& h : Headers(parent->GetChild(0)))
+            if (h.rfind(base + " ", 0) == 0) got.push_back(h);
+        EXPECT_EQ(got, expected) << cantilevers;
+        EXPECT_EQ(loads->diagramSpan, 2);
+        doc->SetModifiedFlag(false);
+    }
+}
+
+// The strength basis of the materials (0 cylinder, 1 cube) and of the
+// design code in the frame's copies of the two items.
+short* StrengthBasis(CFrameDoc* doc, int itemId, int row) {
+    CGridDataItem* item = doc->GetDataSets()->GetItem(itemId, 0);
+    CellValueRef ref;
+    if (!item || !item->GetCellValuePointer(ref, 0, row, itemId, 0, nullptr)) return nullptr;
+    return ref.AsShort();
+}
+
+TEST_F(ReportTitleInput, ConcreteStrengthNoteFollowsTheGeneralTable) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    short* materials = StrengthBasis(doc, 24, 8);
+    short* code = StrengthBasis(doc, 17, 14);
+    ASSERT_NE(materials, nullptr);
+    ASSERT_NE(code, nullptr);
+    const short savedMaterials = *materials, savedCode = *code;
+    struct Case {
+        short materials, code;
+        std::string factor;  // empty: no note
+    };
+    for (const Case& c : {Case{0, 0, ""}, Case{0, 1, "1.25"}, Case{1, 0, "0.8"}}) {
+        *materials = c.materials;
+        *code = c.code;
+        auto parent = Section(doc, true);
+        CGlyph* section = parent->GetChild(0);
+        ASSERT_GE(section->GetChildCount(), 2);
+        auto* note = dynamic_cast<CTextGlyph*>(section->GetChild(1));
+        if (c.factor.empty()) {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_EQ(section->GetChild(1)->GetHeaderText(), "Span");
+            continue;
+        }
+        ASSERT_NE(note, nullptr) << c.factor;
+        ASSERT_EQ(note->GetLines().size(), 1u);
+        EXPECT_EQ(note->GetLines()[0].text, LoadStr(33642) + " " + c.factor);
+        EXPECT_EQ(note->GetLines()[0].align, 0);
+        EXPECT_FALSE(note->GetLines()[0].singleLine);
+    }
+    *materials = savedMaterials;
+    *code = savedCode;
+}
+
+// The composed report: the title block first, then one Input section for
+// the input nodes; a message of the input check switches "Warnings" on.
+TEST_F(ReportTitleInput, ComposedReportOpensWithTheTitleBlock) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    tree->ClearAllTicks();
+    const int frameNode = tree->FindItemByLabel(21891), warnings = tree->FindItemByLabel(21726);
+    ASSERT_TRUE(tree->SetNodeState(frameNode, kStateOn));
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildComposedReport(doc, tree, view_.get()));
+    ASSERT_EQ(report->GetChildCount(), 2);
+    EXPECT_EQ(Lines(report->GetChild(0)).size(), 3u);
+    EXPECT_EQ(report->GetChild(1)->GetHeaderText(), "Input");
+    EXPECT_EQ(report->GetChild(1)->GetChildCount(), 1);
+    EXPECT_NE(tree->GetNodeState(warnings), kStateOn);
+
+    doc->GetDataSets()->GetErrorList().AddErrorText(32994, 1, 0, 0, 1, "x");
+    report.reset(CReportProvider::BuildComposedReport(doc, tree, view_.get()));
+    EXPECT_EQ(tree->GetNodeState(warnings), kStateOn);
+    ASSERT_EQ(report->GetChildCount(), 3);
+    EXPECT_EQ(report->GetChild(2)->GetHeaderText(), LoadStr(33341));
+    doc->GetDataSets()->GetErrorList().Clear();
+}
+
+}  // namespace report_title_input_test
