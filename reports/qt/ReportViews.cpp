@@ -482,16 +482,14 @@ void CGraphicReportView::RebuildPicture() {
     print_->SetRoot(nullptr);
     root_.reset();
     CGlyph* glyph = nullptr;
-    if (frame && tree_ && tree_->IsValidIndex(node_)) {
+    // A composed report of no ticked node says how to choose its parts.
+    bool nothingTicked = false;
+    if (GetViewId() == COutputTreeDoc::kComposedReportView)
+        if (auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree_)) nothingTicked = outputTree->GetTickedNodes().empty();
+    if (frame && tree_ && tree_->IsValidIndex(node_) && !nothingTicked) {
         glyph = GetViewId() == COutputTreeDoc::kComposedReportView
                     ? CReportProvider::BuildComposedReport(frame, tree_, state)
                     : CReportProvider::BuildReportGlyph(frame, tree_, node_, state);
-    }
-    // A composed report of no ticked node says how to choose its parts.
-    const bool nothingTicked = glyph && GetViewId() == COutputTreeDoc::kComposedReportView && glyph->GetChildCount() == 0;
-    if (nothingTicked) {
-        delete glyph;
-        glyph = nullptr;
     }
     hasReport_ = glyph != nullptr;
     // A text report knows the node it was built for.
