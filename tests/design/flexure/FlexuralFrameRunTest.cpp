@@ -421,4 +421,28 @@ TEST_F(FlexuralFrameRun, AFlatPlateOnColumnsDesignedAsOneStripCarriesItsMoments)
     doc_->SetModifiedFlag(false);
 }
 
+// A frame whose design data give no capacity reduction factor in flexure
+// (0, as a frame made without its design code's values has it): Calculate
+// says so and leaves the design not calculated, instead of refusing the
+// first point as overloaded, and the analysis stands.
+TEST_F(FlexuralFrameRun, AFrameWithNoCapacityReductionFactorSaysSo) {
+    doc_ = PlateOnColumns(2);
+    ASSERT_NE(doc_, nullptr);
+    FrameDataSets& sets = *doc_->GetDataSets();
+    sets.GetDesignDataSet()->phiFlexure = 0.0f;
+    s_ = doc_->GetOutFramedes();
+    frame_ = doc_->GetOutFrame();
+    EXPECT_FALSE(doc_->Calculate(true));
+    EXPECT_TRUE(frame_->IsCalculated());
+    EXPECT_FALSE(s_->IsCalculated());
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_GE(messages.GetCount(), 1);
+    const CError& e = *messages.GetAt(messages.GetCount() - 1);
+    EXPECT_EQ(e.msgId, 84300);
+    EXPECT_EQ(e.isWarning, 0);
+    EXPECT_EQ(e.GetText().find(LoadStr(14369)), std::string::npos) << e.GetText();
+    EXPECT_NE(e.GetText().find("capacity reduction factor in flexure"), std::string::npos) << e.GetText();
+    doc_->SetModifiedFlag(false);
+}
+
 }  // namespace flexural_frame_run_test
