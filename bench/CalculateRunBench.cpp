@@ -88,6 +88,12 @@ bool TakeDesignCodeValues(FrameDataSets& sets) {
     sets.GetGeneralDataSet()->spanConcrete = from->GetGeneralDataSet()->spanConcrete;
     sets.GetGeneralDataSet()->columnConcrete = from->GetGeneralDataSet()->spanConcrete;
     sets.GetDesignDataSet()->maxIeffRatio = from->GetDesignDataSet()->maxIeffRatio;
+    // The design data the program fills from the design code when the frame
+    // is made: the capacity reduction and material factors, the neutral-axis
+    // limit and the minimum strength (a frame made here had no design-code
+    // item to take them from, and a capacity reduction factor of 0 would
+    // give every section no capacity at all).
+    sets.GetDesignDataSet()->OnGeneralDataChanged(0);
     return true;
 }
 

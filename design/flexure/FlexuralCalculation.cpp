@@ -20,6 +20,7 @@ using flexitems::ItemOf;
 namespace flexcalc {
 
 constexpr int kEarthquakeRefused = 79900;
+constexpr int kNoFlexurePhi = 84300;
 // The messages of the layer flags 5 to 8.
 constexpr int kLayerFlagMessages[9] = {0, 0, 0, 0, 0, 14418, 14417, 14420, 14419};
 
@@ -78,6 +79,13 @@ bool OutFramedes::CalculateFlexuralDesign() {
     minClearSpacingFactor = barSpacingLimits[1][1];
     if (earthquakeDesign > 0) {
         PostSectionMessage(flexcalc::kEarthquakeRefused, 0, std::string(), std::string());
+        return false;
+    }
+    // The capacity of every section is the capacity reduction factor times
+    // its strength: with no factor nothing could be designed, and every
+    // point would be refused as overloaded whatever its moment.
+    if (!(phiFlexure > 0.0f)) {
+        PostSectionMessage(flexcalc::kNoFlexurePhi, 0, std::string(), std::string());
         return false;
     }
     const OutXLocation* xloc = ItemOf<OutXLocation>(document);

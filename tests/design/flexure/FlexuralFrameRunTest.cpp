@@ -378,4 +378,71 @@ TEST_F(FlexuralFrameRun, DISABLED_SecondRunSavesTheFrameAgain) {
     doc->SetModifiedFlag(false);
 }
 
+// A flat plate on columns made by New Frame, the whole panel as one design
+// strip ("One way - Full Width"): Calculate designs it, the points inside
+// the columns among them, and every designed point carries its moment.
+TEST_F(FlexuralFrameRun, AFlatPlateOnColumnsDesignedAsOneStripCarriesItsMoments) {
+    doc_ = PlateOnColumns(3);
+    ASSERT_NE(doc_, nullptr);
+    FrameDataSets& sets = *doc_->GetDataSets();
+    general_ = sets.GetGeneralDataSet();
+    general_->stripTypeIdx = 1;
+    general_->OnCellValueChanged(0, 9, 0, 0, 0, nullptr);  // the general grid's "Strip Type"
+    sets.ApplyGeometryChanges();
+    // The capacity reduction factor the design code gave the new frame.
+    EXPECT_GT(sets.GetDesignDataSet()->phiFlexure, 0.0f);
+    s_ = doc_->GetOutFramedes();
+    xloc_ = doc_->GetOutXLocation();
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(s_->IsCalculated());
+    const int strips = std::max(1, std::abs(static_cast<int>(general_->numOfStrips)));
+    EXPECT_EQ(strips, 1);
+    int designed = 0, hogging = 0;
+    for (int span = 1; span <= s_->spanCount; ++span) {
+        const int first = xloc_->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
+        const int last = xloc_->spanPoints.Get(span, spanpoints::kLastDesignPoint);
+        for (int p = first; p <= last; ++p)
+            for (int face = 0; face <= 1; ++face) {
+                SectionResultRecord r = s_->results.Get(0, p, face);
+                const float m = std::fabs(r.Value(2));
+                if (m < 1.0f) continue;
+                ++designed;
+                if (r.Value(2) < 0.0f && face == 0 && p == first) {
+                    ++hogging;
+                    EXPECT_GT(s_->faceResults.Get(0, p, 0).designArea, 0.0f) << span;
+                }
+                EXPECT_GE(r.finalPhiMu(), m * (1.0f - 1.0e-3f))
+                    << "span " << span << " point " << p << " face " << face << " ku " << r.finalKu();
+            }
+    }
+    EXPECT_GT(designed, 0);
+    EXPECT_GT(hogging, 0);
+    doc_->SetModifiedFlag(false);
+}
+
+// A frame whose design data give no capacity reduction factor in flexure
+// (0, as a frame made without its design code's values has it): Calculate
+// says so and leaves the design not calculated, instead of refusing the
+// first point as overloaded, and the analysis stands.
+TEST_F(FlexuralFrameRun, AFrameWithNoCapacityReductionFactorSaysSo) {
+    doc_ = PlateOnColumns(2);
+    ASSERT_NE(doc_, nullptr);
+    FrameDataSets& sets = *doc_->GetDataSets();
+    sets.GetDesignDataSet()->phiFlexure = 0.0f;
+    s_ = doc_->GetOutFramedes();
+    frame_ = doc_->GetOutFrame();
+    EXPECT_FALSE(doc_->Calculate(true));
+    EXPECT_TRUE(frame_->IsCalculated());
+    EXPECT_FALSE(s_->IsCalculated());
+    CErrorList& messages = doc_->GetOutputItemList()->GetErrorList();
+    ASSERT_GE(messages.GetCount(), 1);
+    const CError& e = *messages.GetAt(messages.GetCount() - 1);
+    EXPECT_EQ(e.msgId, 84300);
+    EXPECT_EQ(e.isWarning, 0);
+    EXPECT_EQ(e.GetText().find(LoadStr(14369)), std::string::npos) << e.GetText();
+    EXPECT_NE(e.GetText().find("capacity reduction factor in flexure"), std::string::npos) << e.GetText();
+    doc_->SetModifiedFlag(false);
+}
+
 }  // namespace flexural_frame_run_test
