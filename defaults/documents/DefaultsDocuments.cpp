@@ -1,5 +1,7 @@
 #include "defaults/documents/DefaultsDocuments.h"
 
+#include <memory>
+
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/DesignCodeDoc.h"
@@ -39,27 +41,33 @@ public:
         return CDefaultProvider::ReadDesignCodeFileHeader(path, version, code, country, description, saved);
     }
     CDruxDoc* LoadCodeFile(const std::string& path) override {
-        auto* doc = dynamic_cast<CDesignCodeDoc*>(DocHost().GetCurrentDoc(259));
-        const bool made = !doc;
-        if (made) doc = new CDesignCodeDoc();
-        doc->SetAutoDelete(false);
-        if (!doc->LoadCodeFile(path)) return nullptr;
-        if (made) DocHost().SetCurrentDoc(259, doc);
-        return doc;
+        return LoadInto<CDesignCodeDoc>(259, [&](CDesignCodeDoc& doc) { return doc.LoadCodeFile(path); });
     }
     CDruxDoc* LoadMaterialFile(const std::string& path) override {
-        auto* doc = dynamic_cast<CMaterialDoc*>(DocHost().GetCurrentDoc(232));
-        const bool made = !doc;
-        if (made) doc = new CMaterialDoc();
-        doc->SetAutoDelete(false);
-        if (!doc->LoadMaterialFile(path)) return nullptr;
-        if (made) DocHost().SetCurrentDoc(232, doc);
-        return doc;
+        return LoadInto<CMaterialDoc>(232, [&](CMaterialDoc& doc) { return doc.LoadMaterialFile(path); });
     }
     std::string GetDesignCodeFileTable() override { return CDefaultProvider::GetDesignCodeFileTable(); }
     std::string GetMaterialsFileTable() override { return CDefaultProvider::GetMaterialsFileTable(); }
 
 private:
+    // The current document of the kind takes the file. Without one the
+    // host opens its own (which it owns and closes); a host that keeps no
+    // documents gets one made here, which stays current. A document made
+    // here for a file that does not load is not kept.
+    template <class Doc, class Load>
+    static CDruxDoc* LoadInto(int kind, Load load) {
+        auto* doc = dynamic_cast<Doc*>(DocHost().GetCurrentDoc(kind));
+        if (!doc && DocHost().EnsureDefaultsDocOpen(kind)) doc = dynamic_cast<Doc*>(DocHost().GetCurrentDoc(kind));
+        std::unique_ptr<Doc> made;
+        if (!doc) {
+            made = std::make_unique<Doc>();
+            doc = made.get();
+        }
+        doc->SetAutoDelete(false);
+        if (!load(*doc)) return nullptr;
+        if (made) DocHost().SetCurrentDoc(kind, made.release());
+        return doc;
+    }
     static std::vector<DefaultsFileRecord> Records(const std::vector<DesignCodeFileEntry>& entries) {
         std::vector<DefaultsFileRecord> out;
         for (const DesignCodeFileEntry& e : entries) out.push_back({e.path, e.designCode, e.description});
