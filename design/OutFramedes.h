@@ -169,6 +169,11 @@ public:
     // by lowering the steel-stress target until the spacing can be met.
     void CheckCrackControl(short location, short strip, short span, short action, short alternativeAction);
     void CheckPermanentCrackControl(short location, short strip, short span, short action, short alternativeAction);
+    // The point's case for a crack-control check whose design moment is in
+    // row momentRow of the design actions (the reference moment in the next
+    // row): moments, capacity of the face, case and depths set; the neutral
+    // axis depth the analyses start from is returned.
+    float SetUpCrackControlCase(short momentRow, short location, short strip, short action, short alternativeAction);
     // The smallest bar spacing the bar rules allow for the bar diameter.
     float MinimumCrackSpacing(float barDiameter) const;
     void CheckCharacteristicStresses(short location, short strip, short span, short firstAct, short secondAct);

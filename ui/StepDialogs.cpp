@@ -35,6 +35,30 @@ void Polyline(DlgPicture& p, std::vector<std::pair<int, int>> points) {
     p.lines.push_back({DlgPictureLine::black, std::move(points)});
 }
 
+// The depth, fall and taper dimensions of a step of the shape in the top
+// band of a longitudinal section (columns c, rows r; d the side the depth
+// dimensions stand off to).
+void StepDimensions(DlgPicture& p, int shape, const int* c, const int* r, int d) {
+    constexpr int kStepDepth = CDlgFullStep::kStepDepth, kFallDepth = CDlgFullStep::kFallDepth,
+                  kTaperLength = CDlgFullStep::kTaperLength;
+    switch (shape) {
+        case 0: Dimension(p, c[2] + d, r[1], c[2] + d, r[3], kStepDepth); break;
+        case 1:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        case 2:
+            Dimension(p, c[4] + d, r[1], c[4] + d, r[2], kFallDepth);
+            Dimension(p, c[4] + d, r[2], c[4] + d, r[3], kStepDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+        default:
+            Dimension(p, c[2] + d, r[1], c[2] + d, r[2], kStepDepth);
+            Dimension(p, c[2] - d, r[2], c[2] - d, r[3], kFallDepth);
+            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
+            break;
+    }
+}
 // The labels of the value edits.
 constexpr int kLabelOf[][2] = {{4661, 3430}, {4662, 3431}, {4663, 3432}, {4664, 3433}, {4665, 3415}};
 
@@ -159,23 +183,7 @@ DlgPicture CDlgFullStep::MakePicture() const {
                 break;
         }
     }
-    switch (s) {
-        case 0: Dimension(p, c[2] + d, r[1], c[2] + d, r[3], kStepDepth); break;
-        case 1:
-            Dimension(p, c[4] + d, r[1], c[4] + d, r[3], kFallDepth);
-            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
-            break;
-        case 2:
-            Dimension(p, c[4] + d, r[1], c[4] + d, r[2], kFallDepth);
-            Dimension(p, c[4] + d, r[2], c[4] + d, r[3], kStepDepth);
-            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
-            break;
-        default:
-            Dimension(p, c[2] + d, r[1], c[2] + d, r[2], kStepDepth);
-            Dimension(p, c[2] - d, r[2], c[2] - d, r[3], kFallDepth);
-            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
-            break;
-    }
+    StepDimensions(p, s, c, r, d);
     return p;
 }
 
@@ -271,23 +279,7 @@ DlgPicture CDlgTopBotStep::MakePicture() const {
     }
     Polyline(p, {{c[0], r[5]}, {c[5], r[5]}});
     Polyline(p, {{c[0], r[8]}, {c[5], r[8]}});
-    switch (s) {
-        case 0: Dimension(p, c[2] + d, r[1], c[2] + d, r[3], kStepDepth); break;
-        case 1:
-            Dimension(p, c[4] + d, r[1], c[4] + d, r[3], kFallDepth);
-            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
-            break;
-        case 2:
-            Dimension(p, c[4] + d, r[1], c[4] + d, r[2], kFallDepth);
-            Dimension(p, c[4] + d, r[2], c[4] + d, r[3], kStepDepth);
-            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
-            break;
-        default:
-            Dimension(p, c[2] + d, r[1], c[2] + d, r[2], kStepDepth);
-            Dimension(p, c[2] - d, r[2], c[2] - d, r[3], kFallDepth);
-            Dimension(p, c[2], r[3] + 10, c[4], r[3] + 10, kTaperLength);
-            break;
-    }
+    StepDimensions(p, s, c, r, d);
     return p;
 }
 

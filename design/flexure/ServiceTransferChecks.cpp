@@ -88,13 +88,13 @@ float OutFramedes::MinimumCrackSpacing(float db) const {
     return std::max({(minClearSpacingFactor + 1.0f) * db, minClearSpacing + db, maxAggregateSize + 5.0f + db});
 }
 
-void OutFramedes::CheckCrackControl(short location, short strip, short span, short action, short alternativeAction) {
+float OutFramedes::SetUpCrackControlCase(short momentRow, short location, short strip, short action,
+                                         short alternativeAction) {
     using namespace servicechecks;
     const short cur = currentAction;
-    designValueJ = 0.0f;
     designMode = 0;
-    stressCheckMoment = designActions.Get(2, cur);
-    referenceMoment = designActions.Get(3, cur);
+    stressCheckMoment = designActions.Get(momentRow, cur);
+    referenceMoment = designActions.Get(momentRow + 1, cur);
     const short faceAction = Sign(referenceMoment) == Sign(designActions.Get(1, action)) ? action : alternativeAction;
     capacity = faceResults.Get(strip - 1, location, faceAction == 1 ? 0 : 1).designCapacity;
     const int c = cur == action ? 0 : 1;
@@ -104,6 +104,15 @@ void OutFramedes::CheckCrackControl(short location, short strip, short span, sho
     tensionDepth = rec.values[7];
     const float input = rec.values[7] * rec.values[6];
     effectiveDepth = rec.values[7];
+    return input;
+}
+
+void OutFramedes::CheckCrackControl(short location, short strip, short span, short action, short alternativeAction) {
+    using namespace servicechecks;
+    const short cur = currentAction;
+    designValueJ = 0.0f;
+    const float input = SetUpCrackControlCase(2, location, strip, action, alternativeAction);
+    const int c = currentCase;
 
     auto analyse = [&](int kind, float target) {
         designParamWork = target;
@@ -191,18 +200,8 @@ void OutFramedes::CheckPermanentCrackControl(short location, short strip, short 
                                              short alternativeAction) {
     using namespace servicechecks;
     const short cur = currentAction;
-    designMode = 0;
-    stressCheckMoment = designActions.Get(19, cur);
-    referenceMoment = designActions.Get(20, cur);
-    const short faceAction = Sign(referenceMoment) == Sign(designActions.Get(1, action)) ? action : alternativeAction;
-    capacity = faceResults.Get(strip - 1, location, faceAction == 1 ? 0 : 1).designCapacity;
-    const int c = cur == action ? 0 : 1;
-    currentCase = static_cast<short>(c);
-    referenceCase = 0;
-    const SectionResultRecord& rec = results.Get(strip - 1, location, c);
-    tensionDepth = rec.values[7];
-    const float input = rec.values[7] * rec.values[6];
-    effectiveDepth = rec.values[7];
+    const float input = SetUpCrackControlCase(19, location, strip, action, alternativeAction);
+    const int c = currentCase;
 
     auto analyse = [&](int kind, float target) {
         designParamWork = target;
