@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/BenchSections.h"
 #include "design/OutFramedes.h"
 
 namespace {
@@ -24,47 +25,15 @@ constexpr int kStrips = 2;
 constexpr int kPoints = kSpans * kPointsPerSpan;
 
 SectionLayer& AddServiceLayer(OutFramedes& s, float depth, int kind) {
-    const int i = ++s.layerCount;
-    SectionLayer& l = s.layers.At(i);
-    l = SectionLayer{};
-    l.kind = kind;
-    l.depth = depth;
-    l.yieldStrength = l.peakStress = 500.0f;
-    l.elasticModulus = 200000.0f;
-    l.barDiameter = l.minBarDiameter = l.maxBarDiameter = 12.0f;
-    l.tensionDevFraction0 = l.tensionDevFraction1 = l.tensionDevFraction2 = 1.0f;
-    l.compressionDevFraction0 = l.compressionDevFraction1 = l.compressionDevFraction2 = 1.0f;
-    return l;
+    return benchsections::AddSteelLayer(s, depth, kind, 12.0f);
 }
 
 void SetUpSlab(OutFramedes& s) {
-    s.designCode = 11;
-    s.concreteStrength = s.characteristicStrength = 32.0f;
-    s.concreteMaterialFactor = 1.0f;
-    s.concreteModel = 2;
+    benchsections::SetUpRectangle(s, 11, 1000.0f, 250.0f, 2, 8);
     s.peakStrain = 0.002f;
     s.squashLoadFactor = 0.85f;
-    s.creepDivisor = 1.0f;
-    s.sectionDepth = 250.0f;
-    s.elements.Resize(4);
-    s.workingElements.Resize(4);
-    s.elementCount = 1;
-    SectionElement& e = s.elements.At(1);
-    e.multiplicity = 1;
-    e.solidity = 1;
-    e.topY = 0.0f;
-    e.bottomY = 250.0f;
-    e.topWidth = e.bottomWidth = 1000.0f;
-    e.leftX = e.bottomLeftX = -500.0f;
-    s.layers.Resize(8);
-    s.workingLayers.Resize(8);
-    s.grossArea = 250000.0f;
-    s.grossCentroidDepth = 125.0f;
     s.grossInertia = 1000.0f * 250.0f * 250.0f * 250.0f / 12.0f;
     s.grossTopModulus = s.grossBottomModulus = s.grossInertia / 125.0f;
-    s.phiFlexure = 0.8f;
-    s.phiLowerBound = 0.6f;
-    s.reinforcementMaterialFactor = 1.0f;
     s.prestressType = 'Y';
     s.transferStrength = 25.0f;
     s.transferParam = 1.0f;

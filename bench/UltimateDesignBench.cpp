@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "bench/BenchSections.h"
 #include "design/OutFramedes.h"
 
 namespace {
@@ -19,45 +20,12 @@ constexpr int kPointsPerSpan = 21;
 constexpr int kStrips = 2;
 constexpr int kPoints = kSpans * kPointsPerSpan;
 
-void AddBarLayer(OutFramedes& s, float depth) {
-    const int i = ++s.layerCount;
-    SectionLayer& l = s.layers.At(i);
-    l = SectionLayer{};
-    l.depth = depth;
-    l.yieldStrength = l.peakStress = 500.0f;
-    l.elasticModulus = 200000.0f;
-    l.tensionDevFraction0 = l.tensionDevFraction1 = l.tensionDevFraction2 = 1.0f;
-    l.compressionDevFraction0 = l.compressionDevFraction1 = l.compressionDevFraction2 = 1.0f;
-}
-
 void SetUpSection(OutFramedes& s) {
-    s.designCode = 9;
-    s.concreteStrength = s.characteristicStrength = 32.0f;
-    s.concreteMaterialFactor = 1.0f;
-    s.concreteModel = 1;
+    benchsections::SetUpRectangle(s, 9, 300.0f, 500.0f, 1, 6);
     s.designCase = 0;
-    s.creepDivisor = 1.0f;
-    s.sectionDepth = 500.0f;
-    s.elements.Resize(4);
-    s.workingElements.Resize(4);
-    s.elementCount = 1;
-    SectionElement& e = s.elements.At(1);
-    e.multiplicity = 1;
-    e.solidity = 1;
-    e.topY = 0.0f;
-    e.bottomY = 500.0f;
-    e.topWidth = e.bottomWidth = 300.0f;
-    e.leftX = e.bottomLeftX = -150.0f;
-    s.layers.Resize(6);
-    s.workingLayers.Resize(6);
-    AddBarLayer(s, 50.0f);
-    AddBarLayer(s, 450.0f);
-    s.grossArea = 150000.0f;
-    s.grossCentroidDepth = 250.0f;
+    benchsections::AddSteelLayer(s, 50.0f, kDeformedBarLayer, 0.0f);
+    benchsections::AddSteelLayer(s, 450.0f, kDeformedBarLayer, 0.0f);
     s.grossTopModulus = s.grossBottomModulus = 300.0f * 500.0f * 500.0f / 6.0f;
-    s.phiFlexure = 0.8f;
-    s.phiLowerBound = 0.6f;
-    s.reinforcementMaterialFactor = 1.0f;
     s.SetUltimateStrain();
     s.SetDuctilityLimits(0, 0);
     s.recordMode = 3;
