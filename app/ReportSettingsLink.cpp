@@ -23,6 +23,12 @@ public:
     bool IsShowFullVersion() const override { return CConfigSetting::GetShowFullVersion() != 0; }
     bool IsTruncateCellText() const override { return CConfigSetting::GetTruncateCellText() != 0; }
     std::string GetCompanyLogoPath() const override { return CConfigSetting::GetLogoPath(); }
+    int GetPrestressDensity() const override { return CConfigSetting::GetPrestressGraphicsDensity(); }
+    int GetSpansPerRow() const override { return CConfigSetting::GetSpansPerGraphicsRow(); }
+    bool IsChartInfoAutoResize() const override { return CConfigSetting::GetInfoAutoResize() != 0; }
+    void SetChartInfoAutoResize(bool on) override { CConfigSetting::SetInfoAutoResize(on ? 1 : 0); }
+    bool IsChartInfoAutoReposition() const override { return CConfigSetting::GetInfoAutoReposition() != 0; }
+    void SetChartInfoAutoReposition(bool on) override { CConfigSetting::SetInfoAutoReposition(on ? 1 : 0); }
     HeaderFooterField GetHeaderFooterField(int id) const override {
         if (id < 0 || id >= kHeaderFooterRecordCount) return {};
         const HeaderFooterRecord r = CConfigSetting::GetHeaderFooterRecord(id);

@@ -47,6 +47,7 @@ void BuiltinReportSettings::Reset() {
     spansPerRow = 8;
     dxfProfile = DxfProfileOptions();
     prestressDensity = 0;
+    chartInfoAutoResize = chartInfoAutoReposition = true;
 }
 
 void BuiltinReportSettings::RaiseMarginsToPrinter() {

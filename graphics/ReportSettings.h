@@ -80,12 +80,17 @@ public:
     // for a distorted scale.
     virtual void GetDxfFactors(float& x, float& y) const { x = y = 1.0f; }
     virtual DxfProfileOptions GetDxfProfileOptions() const { return DxfProfileOptions(); }
-    // The user's "Prestress Graphics Density", 0 to 10 (0 until the
-    // option can be set).
+    // The user's "Prestress Graphics Density", 0 to 10.
     virtual int GetPrestressDensity() const { return 0; }
     // Spans a printed span chart shows across one page width (the user's
-    // "spans per graphics row"; 8 until the option can be set).
+    // "Spans per other graphics row").
     virtual int GetSpansPerRow() const { return 8; }
+    // The chart information window's two switches, user settings kept with
+    // the preferences (both on by default).
+    virtual bool IsChartInfoAutoResize() const { return true; }
+    virtual void SetChartInfoAutoResize(bool on) {}
+    virtual bool IsChartInfoAutoReposition() const { return true; }
+    virtual void SetChartInfoAutoReposition(bool on) {}
     // The user's "Company Logo" bitmap file of the title block; empty for
     // none.
     virtual std::string GetCompanyLogoPath() const { return std::string(); }
@@ -115,6 +120,8 @@ public:
     DxfProfileOptions dxfProfile;
     int prestressDensity = 0;
     std::string companyLogoPath;
+    bool chartInfoAutoResize = true;
+    bool chartInfoAutoReposition = true;
 
     float GetMargin(int side) const override { return side >= 0 && side < 4 ? margins[side] : 0.0f; }
     void RaiseMarginsToPrinter() override;
@@ -133,6 +140,10 @@ public:
     DxfProfileOptions GetDxfProfileOptions() const override { return dxfProfile; }
     int GetPrestressDensity() const override { return prestressDensity; }
     std::string GetCompanyLogoPath() const override { return companyLogoPath; }
+    bool IsChartInfoAutoResize() const override { return chartInfoAutoResize; }
+    void SetChartInfoAutoResize(bool on) override { chartInfoAutoResize = on; }
+    bool IsChartInfoAutoReposition() const override { return chartInfoAutoReposition; }
+    void SetChartInfoAutoReposition(bool on) override { chartInfoAutoReposition = on; }
     CDruxDoc* GetCurrentDocument() const override;
 
     // Back to the defaults.

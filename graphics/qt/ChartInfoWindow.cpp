@@ -1,5 +1,6 @@
 #include "graphics/qt/ChartInfoWindow.h"
 
+#include "graphics/ReportSettings.h"
 #include "platform/StringTable.h"
 
 #include <QAction>
@@ -19,8 +20,6 @@ namespace chartinfo_qt {
 QPointer<ChartInfoWindow> g_window;
 ChartInfoRect g_saved;  // the rectangle of the last opening in this run
 std::function<void(const std::string&)> g_help;
-bool g_autoResize = true;  // kept from one opening to the next in this run
-bool g_autoReposition = true;
 
 QColor ColourOf(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -83,7 +82,8 @@ void ChartInfoWindow::ShowHelp() {
 }
 
 void ChartInfoWindow::SetAutoResize(bool on) {
-    autoResize_ = chartinfo_qt::g_autoResize = on;
+    autoResize_ = on;
+    ReportSettings().SetChartInfoAutoResize(on);
     if (autoResizeAction_) {
         autoResizeAction_->setChecked(on);
         autoResizeAction_->setToolTip(chartinfo_qt::TipOf(on ? 33638 : 33639));
@@ -92,7 +92,8 @@ void ChartInfoWindow::SetAutoResize(bool on) {
 }
 
 void ChartInfoWindow::SetAutoReposition(bool on) {
-    autoReposition_ = chartinfo_qt::g_autoReposition = on;
+    autoReposition_ = on;
+    ReportSettings().SetChartInfoAutoReposition(on);
     if (autoRepositionAction_) {
         autoRepositionAction_->setChecked(on);
         autoRepositionAction_->setToolTip(chartinfo_qt::TipOf(on ? 33549 : 33550));
@@ -168,10 +169,10 @@ ChartInfoWindow::ChartInfoWindow(QWidget* parent)
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->installEventFilter(this);
     setFocusProxy(text_);
-    autoReposition_ = chartinfo_qt::g_autoReposition;
+    autoReposition_ = ReportSettings().IsChartInfoAutoReposition();
     autoRepositionAction_->setChecked(autoReposition_);
     autoRepositionAction_->setToolTip(chartinfo_qt::TipOf(autoReposition_ ? 33549 : 33550));
-    autoResize_ = chartinfo_qt::g_autoResize;
+    autoResize_ = ReportSettings().IsChartInfoAutoResize();
     autoResizeAction_->setChecked(autoResize_);
     autoResizeAction_->setToolTip(chartinfo_qt::TipOf(autoResize_ ? 33638 : 33639));
 }

@@ -330,3 +330,37 @@ TEST_F(PreferenceSheetTest, TheExportTakesItsDistortionFromTheSheetsSettings) {
     }
     SetReportSettings(before);
 }
+
+// The report options the user sets on the sheet reach the reports: the
+// prestress charts' density and the spans of a printed span chart's row;
+// the chart information window's switches are kept in the preferences file.
+TEST_F(PreferenceSheetTest, TheReportOptionsAndTheInformationWindowsSwitchesReachTheReports) {
+    ReportSettingsPort* before = &ReportSettings();
+    InstallReportSettingsLink();
+    EXPECT_EQ(ReportSettings().GetPrestressDensity(), 0);
+    EXPECT_EQ(ReportSettings().GetSpansPerRow(), 8);
+    EXPECT_TRUE(ReportSettings().IsChartInfoAutoResize());
+    EXPECT_TRUE(ReportSettings().IsChartInfoAutoReposition());
+    CPreferenceSheet sheet(CPreferenceSheet::kReportSettings);
+    Run(sheet, [](CModalPropSheet& s) {
+        CDlgBase* page = s.GetPage(CPreferenceSheet::kReportSettings);
+        page->SetComboSelection(3380, 10);  // "Prestress Graphics Density"
+        page->SetItemTextFromWindow(3381, "5");  // "Spans per other graphics row"
+        s.OnOK();
+    });
+    EXPECT_EQ(ReportSettings().GetPrestressDensity(), 10);
+    EXPECT_EQ(ReportSettings().GetSpansPerRow(), 5);
+    // The window's buttons turn the switches off; the next run reads them.
+    ReportSettings().SetChartInfoAutoResize(false);
+    ReportSettings().SetChartInfoAutoReposition(false);
+    const std::string path = dir_ + "switches.kup";
+    ASSERT_EQ(WritePreferenceFile(path), 1);
+    ResetUserPreferences();
+    EXPECT_TRUE(ReportSettings().IsChartInfoAutoResize());
+    ASSERT_TRUE(plat::CopyFile(path, GetPreferencesFilePath()));
+    ASSERT_EQ(ReadPreferences(), 1);
+    EXPECT_FALSE(ReportSettings().IsChartInfoAutoResize());
+    EXPECT_FALSE(ReportSettings().IsChartInfoAutoReposition());
+    EXPECT_EQ(ReportSettings().GetPrestressDensity(), 10);
+    SetReportSettings(before);
+}
