@@ -111,8 +111,10 @@ bool PanelTree::RunReportCommand(int id) {
     auto* tree = dynamic_cast<COutputTreeDoc*>(GetTreeDoc());
     switch (id) {
     case 33139:
+        // The report may switch on nodes of its own (the warnings of a run
+        // with messages): the tree shows them ticked.
         if (tree && tree->FindComposedReportNode() >= 0) OpenReport(tree->FindComposedReportNode());
-        return true;
+        break;
     case 10005:
         if (tree) tree->ClearAllTicks();
         break;

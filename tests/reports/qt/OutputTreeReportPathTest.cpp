@@ -490,6 +490,28 @@ TEST_F(OutputTreeReportPath, TheReportMenuRunsTheOutputTreesCommands) {
     doc->SetModifiedFlag(false);
 }
 
+// A frame whose input check left a message: Create Report takes the
+// warnings page in, and the output tree shows its node ticked.
+TEST_F(OutputTreeReportPath, CreateReportAfterAMessageShowsTheWarningsNodeTicked) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->OnCommand(12777);  // Tools > Check Logic
+    ASSERT_GT(doc->GetDataSets()->GetErrorList().GetCount(), 0);
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    window_->OnCommand(10005);  // Report > Clear All
+    const int warnings = model->FindItemByLabel(21726);
+    ASSERT_GE(warnings, 0);
+    EXPECT_EQ(tree->GetItemImage(warnings), Tree::kImageCheckOff);
+    tree->ToggleCheckItem(model->FindItemByLabel(21890));  // "Load Graphics"
+    window_->OnCommand(33139);  // Report > Create Report
+    QApplication::processEvents();
+    EXPECT_EQ(tree->GetItemImage(warnings), Tree::kImageCheckOn);
+    doc->SetModifiedFlag(false);
+}
+
 TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
     for (bool prestressed : {false, true}) {
         CFrameDoc* doc = NewFlatPlate(prestressed);
