@@ -481,40 +481,51 @@ PrintedGeneralTable PrintGeneralTable(CFrameDoc* doc, const DeviceCaps& paper, c
 
 // A new user's General table, printed with the default report options on
 // A4 and on Letter: the materials entry of the shipped standard file fits
-// beside the table's row titles, as made and once the frame was saved and
-// opened again (the entry then ends in "*SAVED*"), and is drawn whole.
+// beside the table's row titles (those of a prestressed frame are the
+// wider), as made and once the frame was saved and opened again (the entry
+// then ends in "*SAVED*"), and is drawn whole.
 TEST_F(ReportTitleInput, GeneralTablePrintsWholeWithTheDefaultOptions) {
     ASSERT_FALSE(ReportSettings().IsTruncateCellText());
-    CFrameDoc* doc = NewBeam(3, 6000);
-    ASSERT_NE(doc, nullptr);
-    const std::string path = folder_ + "general.kpf";
     struct Paper {
         const char* name;
         DeviceCaps caps;
     };
     const Paper papers[] = {{"A4", RecordingTarget::A4At600()}, {"Letter", LetterAt600()}};
-    for (bool reopened : {false, true}) {
-        if (reopened) {
-            ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
-            doc->SetModifiedFlag(false);
-            filenewframe::EndRun();
-            filenewframe::StartRun(folder_, &(this->newframecommand::NewFrameCommandTest::window_));
-            doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
-            ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    for (bool prestressed : {false, true}) {
+        CFrameDoc* doc = prestressed ? NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);  // Flat Plate
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+        })
+                                     : NewBeam(3, 6000);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(General(doc)->GetPrestressedIndicator(), prestressed ? 'Y' : 'N');
+        const std::string path = folder_ + (prestressed ? "prestressed.kpf" : "reinforced.kpf");
+        for (bool reopened : {false, true}) {
+            if (reopened) {
+                ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+                doc->SetModifiedFlag(false);
+                filenewframe::EndRun();
+                filenewframe::StartRun(folder_, &(this->newframecommand::NewFrameCommandTest::window_));
+                doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+                ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+            }
+            for (const Paper& paper : papers) {
+                SCOPED_TRACE(std::string(paper.name) + (prestressed ? ", prestressed" : ", reinforced") +
+                             (reopened ? ", opened again" : ", new frame"));
+                plat::DefaultHeadlessUi().Reset();
+                const PrintedGeneralTable printed = PrintGeneralTable(doc, paper.caps);
+                EXPECT_EQ(printed.material.rfind("Australia - ", 0), 0u) << printed.material;
+                EXPECT_EQ(printed.material.find(LoadStr(33006)) != std::string::npos, reopened) << printed.material;
+                EXPECT_EQ(printed.job.stopMessage, "");
+                EXPECT_EQ(printed.warning, "");
+                EXPECT_GE(printed.materialWidth, printed.materialNeeds) << printed.material;
+                EXPECT_GT(printed.materialNeeds, 0);
+            }
         }
-        for (const Paper& paper : papers) {
-            SCOPED_TRACE(std::string(paper.name) + (reopened ? ", opened again" : ", new frame"));
-            plat::DefaultHeadlessUi().Reset();
-            const PrintedGeneralTable printed = PrintGeneralTable(doc, paper.caps);
-            EXPECT_EQ(printed.material.rfind("Australia - ", 0), 0u) << printed.material;
-            EXPECT_EQ(printed.material.find(LoadStr(33006)) != std::string::npos, reopened) << printed.material;
-            EXPECT_EQ(printed.job.stopMessage, "");
-            EXPECT_EQ(printed.warning, "");
-            EXPECT_GE(printed.materialWidth, printed.materialNeeds) << printed.material;
-            EXPECT_GT(printed.materialNeeds, 0);
-        }
+        doc->SetModifiedFlag(false);
     }
-    doc->SetModifiedFlag(false);
 }
 
 // The printing rule the shipped entry is kept short for: a materials entry
