@@ -479,6 +479,42 @@ PrintedGeneralTable PrintGeneralTable(CFrameDoc* doc, const DeviceCaps& paper, c
     return out;
 }
 
+// The title block printed on A4 and on Letter: every centred line is drawn
+// within the page's margins, centred on the printable width (the block's
+// own margins are one character each side).
+TEST_F(ReportTitleInput, TitleBlockPrintsCentredWithinThePageMargins) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    for (const DeviceCaps& paper : {RecordingTarget::A4At600(), LetterAt600()}) {
+        SCOPED_TRACE(paper.horzRes);
+        HeadlessViewWindow window;
+        PrintViewState view(&window);
+        CGlyph root(&view);
+        root.AddChild(CReportProvider::BuildTitlePage(doc, &view));
+        view.SetRoot(&root);
+        // A wide left margin and a narrow right one (layout units), and
+        // the same in printer units.
+        view.SetMargin(80, 60, 20, 60);
+        const float factor = static_cast<float>(paper.dpiX) / static_cast<float>(view.GetScreenDpiX());
+        const int left = CMyUtil::Round(factor * 80), right = paper.horzRes - CMyUtil::Round(factor * 20);
+        RecordingPrinter printer(paper);
+        const PrintJobResult job = PrintGlyphTree(view, printer);
+        view.SetRoot(nullptr);
+        ASSERT_EQ(job.stopMessage, "");
+        int lines = 0;
+        for (const RecordingTarget::Call& c : printer.pages.front()->calls) {
+            if (c.op != "DrawText" || !(c.format & DT_CENTER) || (c.format & DT_CALCRECT) || c.text.empty()) continue;
+            ++lines;
+            SCOPED_TRACE(c.text);
+            EXPECT_GE(c.args[0], left);
+            EXPECT_LE(c.args[2], right);
+            EXPECT_NEAR((c.args[0] + c.args[2]) / 2.0, (left + right) / 2.0, 2.0);
+        }
+        EXPECT_EQ(lines, 3);
+    }
+    doc->SetModifiedFlag(false);
+}
+
 // A new user's General table, printed with the default report options on
 // A4 and on Letter: the materials entry of the shipped standard file fits
 // beside the table's row titles (those of a prestressed frame are the
