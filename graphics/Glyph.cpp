@@ -436,6 +436,13 @@ bool CGlyph::FitToViewWidth(CClipDC* dc, int minWidth) {
         }
     };
     if (Printing()) {
+        // The parent may not have been placed on the printed page yet (its
+        // children are fitted before it is arranged): its place is worked
+        // out afresh, so that the page's left margin is counted.
+        if (parent_) {
+            DevicePoint placed;
+            parent_->GetPosition(placed, dc, true);
+        }
         int left, right;
         insets(left, right);
         const int available = view_->GetPrinterPage().printableWidth - left - right;

@@ -15,6 +15,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
+#include "graphics/PrintJob.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/ReportSettings.h"
@@ -25,8 +26,10 @@
 #include "input/reinforcement/InReinfDataSet.h"
 #include "output/OutputTreeDoc.h"
 #include "platform/StringTable.h"
+#include "platform/Text.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "tests/graphics/RecordingPrinter.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 namespace report_title_input_test {
@@ -425,6 +428,180 @@ TEST_F(ReportTitleInput, ComposedReportOpensWithTheTitleBlock) {
     ASSERT_EQ(report->GetChildCount(), 3);
     EXPECT_EQ(report->GetChild(2)->GetHeaderText(), LoadStr(33341));
     doc->GetDataSets()->GetErrorList().Clear();
+}
+
+// Printing the General table of a frame's Input section on a page of the
+// given paper, with the report options as they stand.
+struct PrintedGeneralTable {
+    std::string material;        // the "Material" row's value
+    PrintJobResult job;
+    std::string warning;         // the view's print warning
+    int materialWidth = -1;      // the device width its column gave the value (-1: not drawn)
+    int materialNeeds = 0;       // the device width of the value in the font it was drawn in
+};
+
+// A Letter page at 600 dots per inch with the same unprintable edges as the
+// A4 page of the recording printer.
+DeviceCaps LetterAt600() {
+    DeviceCaps c = RecordingTarget::A4At600();
+    c.physicalWidth = 5100;
+    c.physicalHeight = 6600;
+    c.horzRes = c.physicalWidth - 2 * c.offsetX;
+    c.vertRes = c.physicalHeight - 2 * c.offsetY;
+    return c;
+}
+
+PrintedGeneralTable PrintGeneralTable(CFrameDoc* doc, const DeviceCaps& paper, const std::string& material = "") {
+    PrintedGeneralTable out;
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    CGlyph root(&view);
+    CReportProvider::BuildInputSection(doc, &root, doc->GetOutputTreeDoc(), true, -1, -1, -1, -1, -1, 7);
+    if (root.GetChildCount() != 1) return out;
+    CGlyph* section = root.GetChild(0);
+    // The General table alone: the rest of the section is not this test's.
+    while (section->GetChildCount() > 1) section->RemoveChild(section->GetChildCount() - 1);
+    auto* general = dynamic_cast<CTableGlyph*>(section->GetChild(0));
+    if (!general || general->GetCellText(6, 0) != "Material") return out;
+    if (!material.empty()) general->SetCellText(6, 2, material);
+    out.material = general->GetCellText(6, 2);
+    view.SetRoot(&root);
+    RecordingPrinter printer(paper);
+    out.job = PrintGlyphTree(view, printer);
+    out.warning = view.GetWarningText();
+    view.SetRoot(nullptr);
+    for (const auto& page : printer.pages)
+        for (const RecordingTarget::Call& c : page->calls)
+            if (c.op == "DrawText" && c.text == out.material) {
+                out.materialWidth = c.args[2] - c.args[0];
+                out.materialNeeds = RecordingMeasure::CharacterCount(c.text) * RecordingMeasure::CharWidth(c.font);
+            }
+    return out;
+}
+
+// The title block printed on A4 and on Letter: every centred line is drawn
+// within the page's margins, centred on the printable width (the block's
+// own margins are one character each side).
+TEST_F(ReportTitleInput, TitleBlockPrintsCentredWithinThePageMargins) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    for (const DeviceCaps& paper : {RecordingTarget::A4At600(), LetterAt600()}) {
+        SCOPED_TRACE(paper.horzRes);
+        HeadlessViewWindow window;
+        PrintViewState view(&window);
+        CGlyph root(&view);
+        root.AddChild(CReportProvider::BuildTitlePage(doc, &view));
+        view.SetRoot(&root);
+        // A wide left margin and a narrow right one (layout units), and
+        // the same in printer units.
+        view.SetMargin(80, 60, 20, 60);
+        const float factor = static_cast<float>(paper.dpiX) / static_cast<float>(view.GetScreenDpiX());
+        const int left = CMyUtil::Round(factor * 80), right = paper.horzRes - CMyUtil::Round(factor * 20);
+        RecordingPrinter printer(paper);
+        const PrintJobResult job = PrintGlyphTree(view, printer);
+        view.SetRoot(nullptr);
+        ASSERT_EQ(job.stopMessage, "");
+        int lines = 0;
+        for (const RecordingTarget::Call& c : printer.pages.front()->calls) {
+            if (c.op != "DrawText" || !(c.format & DT_CENTER) || (c.format & DT_CALCRECT) || c.text.empty()) continue;
+            ++lines;
+            SCOPED_TRACE(c.text);
+            EXPECT_GE(c.args[0], left);
+            EXPECT_LE(c.args[2], right);
+            EXPECT_NEAR((c.args[0] + c.args[2]) / 2.0, (left + right) / 2.0, 2.0);
+        }
+        EXPECT_EQ(lines, 3);
+    }
+    doc->SetModifiedFlag(false);
+}
+
+// A new user's General table, printed with the default report options on
+// A4 and on Letter: the materials entry of the shipped standard file fits
+// beside the table's row titles (those of a prestressed frame are the
+// wider), as made and once the frame was saved and opened again (the entry
+// then ends in "*SAVED*"), and is drawn whole.
+TEST_F(ReportTitleInput, GeneralTablePrintsWholeWithTheDefaultOptions) {
+    ASSERT_FALSE(ReportSettings().IsTruncateCellText());
+    struct Paper {
+        const char* name;
+        DeviceCaps caps;
+    };
+    const Paper papers[] = {{"A4", RecordingTarget::A4At600()}, {"Letter", LetterAt600()}};
+    for (bool prestressed : {false, true}) {
+        CFrameDoc* doc = prestressed ? NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);  // Flat Plate
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+        })
+                                     : NewBeam(3, 6000);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(General(doc)->GetPrestressedIndicator(), prestressed ? 'Y' : 'N');
+        const std::string path = folder_ + (prestressed ? "prestressed.kpf" : "reinforced.kpf");
+        for (bool reopened : {false, true}) {
+            if (reopened) {
+                ASSERT_TRUE(doc->OnSaveDocument(path)) << plat::DefaultHeadlessUi().LastMessage();
+                doc->SetModifiedFlag(false);
+                filenewframe::EndRun();
+                filenewframe::StartRun(folder_, &(this->newframecommand::NewFrameCommandTest::window_));
+                doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+                ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+            }
+            for (const Paper& paper : papers) {
+                SCOPED_TRACE(std::string(paper.name) + (prestressed ? ", prestressed" : ", reinforced") +
+                             (reopened ? ", opened again" : ", new frame"));
+                plat::DefaultHeadlessUi().Reset();
+                const PrintedGeneralTable printed = PrintGeneralTable(doc, paper.caps);
+                EXPECT_EQ(printed.material.rfind("Australia - ", 0), 0u) << printed.material;
+                EXPECT_EQ(printed.material.find(LoadStr(33006)) != std::string::npos, reopened) << printed.material;
+                EXPECT_EQ(printed.job.stopMessage, "");
+                EXPECT_EQ(printed.warning, "");
+                EXPECT_GE(printed.materialWidth, printed.materialNeeds) << printed.material;
+                EXPECT_GT(printed.materialNeeds, 0);
+            }
+        }
+        doc->SetModifiedFlag(false);
+    }
+}
+
+// The printing rule the shipped entry is kept short for: a materials entry
+// wider than the paper beside the row titles (here the 137 characters that
+// name every standard the standard file holds) stops printing with message
+// 21508 naming the General table while "Truncate long output cell text" is
+// off; with it on, the table prints with the cut text's warning.
+TEST_F(ReportTitleInput, AMaterialsEntryWiderThanThePaperStopsTheGeneralTable) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    const std::string entry =
+        "Australia - AS 3600 concrete; AS/NZS 4671, ASTM A615, BS 4449, IS 1786 and CSA G30.18 bars; "
+        "AS/NZS 4672, ASTM A416 and EN 10138 strand";
+    const int truncate = CConfigSetting::GetTruncateCellText();
+    const bool builtin = BuiltinSettings().truncateCellText;
+    struct Case {
+        int truncate;
+        bool stopped;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.truncate);
+        CConfigSetting::SetTruncateCellText(c.truncate);
+        BuiltinSettings().truncateCellText = c.truncate != 0;
+        plat::DefaultHeadlessUi().Reset();
+        const PrintedGeneralTable printed = PrintGeneralTable(doc, RecordingTarget::A4At600(), entry);
+        ASSERT_EQ(printed.material, entry);
+        if (c.stopped) {
+            EXPECT_EQ(printed.job.stopMessage, LoadStr(21508) + FillPlaceholders(LoadStr(45067), {"General"}));
+            EXPECT_EQ(printed.job.pagesPrinted, 0);
+        } else {
+            EXPECT_EQ(printed.job.stopMessage, "");
+            EXPECT_EQ(printed.warning, LoadStr(45069) + FillPlaceholders(LoadStr(45067), {"General"}));
+            // Cut to the page: drawn in a column narrower than the text.
+            EXPECT_GT(printed.materialWidth, 0);
+            EXPECT_LT(printed.materialWidth, printed.materialNeeds);
+        }
+    }
+    CConfigSetting::SetTruncateCellText(truncate);
+    BuiltinSettings().truncateCellText = builtin;
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace report_title_input_test

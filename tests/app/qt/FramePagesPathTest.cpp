@@ -378,18 +378,23 @@ TEST_F(FramePagesPath, AClickOnATreeNodeShowsItsPageAlsoWhenItIsOpenBehindAnothe
     }
 }
 
-// On a screen narrower than the general data's longest choice (a laptop's
-// 1280 pixels, less the tree panel), the General page scrolls sideways to
-// its values, which are right-aligned at the far end of their column.
+// On a narrow screen, a General page narrower than its titles and values
+// scrolls sideways to its values, which are right-aligned at the far end of
+// their column.
 TEST_F(FramePagesPath, TheGeneralPageScrollsToItsValuesOnANarrowScreen) {
     window_->resize(1000, 700);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     ASSERT_NE(NewPlate(), nullptr);
-    CGridViewWidget* grid = GridOf(OpenPage(0));
+    CBaseChildFrame* page = OpenPage(0);
+    CGridViewWidget* grid = GridOf(page);
     ASSERT_NE(grid, nullptr);
     QApplication::processEvents();
     QTableView* table = grid->Table();
+    // The page made narrower than its values' column, by a third.
+    const int tooWide = table->viewport()->width() - table->horizontalHeader()->length() * 2 / 3;
+    page->resize(page->width() - tooWide, page->height());
+    QApplication::processEvents();
     ASSERT_GT(table->horizontalHeader()->length(), table->viewport()->width());
     QScrollBar* bar = table->horizontalScrollBar();
     EXPECT_TRUE(bar->isVisible());

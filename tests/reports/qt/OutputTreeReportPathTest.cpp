@@ -36,6 +36,7 @@
 #include "output/OutputTreeDoc.h"
 #include "platform/StringTable.h"
 #include "reports/HeaderFooter.h"
+#include "reports/TableGlyph.h"
 #include "reports/ReportProvider.h"
 #include <QToolBar>
 #include <QPrintPreviewDialog>
@@ -380,12 +381,15 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
 
 // The input part of the composed report as a user makes it: "Text" under
 // "Input" and "Frame Graphics" ticked, the report created and printed to
-// PDF, and the PDF read by pdftotext in a second process: the title block,
-// then one Input section with the input tables, the material properties
-// and, last, the frame graphics.
+// PDF with the report options a new user has, and the PDF read by
+// pdftotext in a second process: the title block, then one Input section
+// with the input tables, the material properties and, last, the frame
+// graphics. The General table's "Material" row prints whole, also once the
+// frame was saved and opened again (its entry then ends in "*SAVED*").
 TEST_F(OutputTreeReportPath, InputTextAndFrameGraphicsMakeTheInputSection) {
     CFrameDoc* doc = NewFlatPlate(false);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(CConfigSetting::GetTruncateCellText(), 0);
     PanelTree* tree = OutputTree();
     ASSERT_NE(tree, nullptr);
     tree->Show(doc->GetOutputTreeDoc());
@@ -402,48 +406,77 @@ TEST_F(OutputTreeReportPath, InputTextAndFrameGraphicsMakeTheInputSection) {
     tree->ToggleCheckItem(inputText);
     tree->ToggleCheckItem(frameGraphics);
     ASSERT_EQ(model->GetTickedNodes().size(), 2u);
-    ASSERT_TRUE(tree->RunReportCommand(33139));  // "Create Report"
-    QApplication::processEvents();
-    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->HasReport());
-    ASSERT_EQ(view->GetRoot()->GetChildCount(), 2);
-    CGlyph* section = view->GetRoot()->GetChild(1);
-    EXPECT_EQ(section->GetHeaderText(), "Input");
-    EXPECT_EQ(section->GetItemId(), inputText);
-    const int n = section->GetChildCount();
-    ASSERT_GE(n, 4);
-    EXPECT_EQ(section->GetChild(0)->GetHeaderText(), "General");
-    EXPECT_EQ(section->GetChild(1)->GetHeaderText(), "Span");
-    EXPECT_EQ(section->GetChild(n - 2)->GetHeaderText(), LoadStr(13448));
-    EXPECT_EQ(section->GetChild(n - 1)->GetItemId(), frameGraphics);
+    const std::string framePath = folder_ + "input.kpf";
+    for (bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "opened again" : "new frame");
+        if (reopened) {
+            ASSERT_TRUE(doc->OnSaveDocument(framePath)) << plat::DefaultHeadlessUi().LastMessage();
+            doc->SetModifiedFlag(false);
+            ASSERT_TRUE(GetMainFrame()->CloseCurrentDoc());
+            doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(framePath));
+            ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+            tree->Show(doc->GetOutputTreeDoc());
+            model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+            ASSERT_NE(model, nullptr);
+            ASSERT_EQ(model->GetTickedNodes().size(), 2u);
+        }
+        ASSERT_TRUE(tree->RunReportCommand(33139));  // "Create Report"
+        QApplication::processEvents();
+        auto* view =
+            dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->HasReport());
+        ASSERT_EQ(view->GetRoot()->GetChildCount(), 2);
+        CGlyph* section = view->GetRoot()->GetChild(1);
+        EXPECT_EQ(section->GetHeaderText(), "Input");
+        EXPECT_EQ(section->GetItemId(), inputText);
+        const int n = section->GetChildCount();
+        ASSERT_GE(n, 4);
+        EXPECT_EQ(section->GetChild(0)->GetHeaderText(), "General");
+        EXPECT_EQ(section->GetChild(1)->GetHeaderText(), "Span");
+        EXPECT_EQ(section->GetChild(n - 2)->GetHeaderText(), LoadStr(13448));
+        EXPECT_EQ(section->GetChild(n - 1)->GetItemId(), frameGraphics);
+        auto* general = dynamic_cast<CTableGlyph*>(section->GetChild(0));
+        ASSERT_NE(general, nullptr);
+        ASSERT_EQ(general->GetCellText(6, 0), "Material");
+        const std::string material = general->GetCellText(6, 2);
+        EXPECT_EQ(material.rfind("Australia - ", 0), 0u) << material;
+        EXPECT_EQ(material.find(LoadStr(33006)) != std::string::npos, reopened) << material;
 
-    // The materials' name in the General table is wider than the paper;
-    // the user's report option "Truncate Cell Text" lets it print.
-    const int truncate = CConfigSetting::GetTruncateCellText();
-    CConfigSetting::SetTruncateCellText(1);
-    const std::string pdf = folder_ + "input.pdf";
-    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
-    EXPECT_TRUE(view->OnCommand(33695));
-    CConfigSetting::SetTruncateCellText(truncate);
-    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf))) << plat::DefaultHeadlessUi().LastMessage();
-    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
-    const std::string text = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -").text;
-    const size_t version = text.find(LoadStr(33033) + ": "), span = text.find("Concrete Unit Weight"),
-                 combinations = text.find("Load Combinations"), materials = text.find(LoadStr(13448)),
-                 elevation = text.find("Elevation view");
-    ASSERT_NE(version, std::string::npos) << text;
-    ASSERT_NE(span, std::string::npos) << text;
-    ASSERT_NE(combinations, std::string::npos) << text;
-    ASSERT_NE(materials, std::string::npos) << text;
-    ASSERT_NE(elevation, std::string::npos) << text;
-    EXPECT_LT(version, span);
-    EXPECT_LT(span, combinations);
-    EXPECT_LT(combinations, materials);
-    EXPECT_LT(materials, elevation);
-    // The title block shows the designer; the General table does not
-    // repeat its first four records.
-    EXPECT_EQ(text.find("Frame Description"), std::string::npos) << text;
+        const std::string pdf = folder_ + (reopened ? "input_again.pdf" : "input.pdf");
+        plat::DefaultHeadlessUi().Reset();
+        QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+        EXPECT_TRUE(view->OnCommand(33695));
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf))) << plat::DefaultHeadlessUi().LastMessage();
+        // Nothing was cut to the page.
+        EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage().find(LoadStr(45069)), std::string::npos)
+            << plat::DefaultHeadlessUi().LastMessage();
+        ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+        const std::string text = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -").text;
+        const size_t version = text.find(LoadStr(33033) + ": "), materialRow = text.find(material),
+                     span = text.find("Concrete Unit Weight"), combinations = text.find("Load Combinations"),
+                     materials = text.find(LoadStr(13448)), elevation = text.find("Elevation view");
+        ASSERT_NE(version, std::string::npos) << text;
+        ASSERT_NE(materialRow, std::string::npos) << text;
+        ASSERT_NE(span, std::string::npos) << text;
+        ASSERT_NE(combinations, std::string::npos) << text;
+        ASSERT_NE(materials, std::string::npos) << text;
+        ASSERT_NE(elevation, std::string::npos) << text;
+        EXPECT_LT(version, materialRow);
+        EXPECT_LT(version, span);
+        EXPECT_LT(materialRow, combinations);
+        EXPECT_LT(span, combinations);
+        EXPECT_LT(combinations, materials);
+        EXPECT_LT(materials, elevation);
+        // The title block shows the designer; the General table does not
+        // repeat its first four records.
+        EXPECT_EQ(text.find("Frame Description"), std::string::npos) << text;
+        if (!reopened && secondprocess::HaveProgram("/usr/bin/pdftoppm")) {
+            QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+            secondprocess::Run("/usr/bin/pdftoppm -f 1 -l 1 -r 80 -png -singlefile " + secondprocess::Quote(pdf) + " " +
+                               secondprocess::Quote(std::string(DRUX_BINARY_DIR "/screenshots/input_section_page1")));
+        }
+    }
     doc->SetModifiedFlag(false);
 }
 
