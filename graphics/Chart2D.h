@@ -236,6 +236,7 @@ public:
     void SetYCaption(const std::string& t) { yCaption_ = t; }
     void SetUnits(int xUnit, int yUnit) { xUnit_ = xUnit; yUnit_ = yUnit; }
     void SetXOrigin(float x) { xOrigin_ = x; }
+    float GetXOrigin() const { return xOrigin_; }
     void SetYIntervals(int n) { yIntervals_ = n; }
     void SetKeepEndInRow(bool on) { keepEndInRow_ = on; }
 

@@ -242,12 +242,6 @@ std::string LegendTextAt(CGlyph* group, int viewType, int px, int py) {
     return std::string();
 }
 
-namespace {
-bool g_runYRange = false;
-}  // namespace
-
-bool IsRunYRange() { return g_runYRange; }
-void ToggleRunYRange() { g_runYRange = !g_runYRange; }
 bool OffersRunYRange(int viewType) {
     return (viewType >= 157 && viewType <= 168) || viewType == 207 || viewType == 208;
 }

@@ -83,13 +83,9 @@ bool RestoreReadout(CGlyph* group, ChartInfoContent& info);
 // with a legend entry there (not in the composed report); empty when none.
 std::string LegendTextAt(CGlyph* group, int viewType, int px, int py);
 
-// "Run Y Range/Local Y Range": the result charts of the load cases and
-// combinations take the y range of the whole run (on) or their own (off,
-// as the program starts); one choice for every report view of the run.
-bool IsRunYRange();
-void ToggleRunYRange();
-// The report views that offer the choice: the load-case and combination
-// results (157 to 168, 207 and 208).
+// The report views that offer "Run Y Range/Local Y Range" (the choice is
+// CScaleImp's): the load-case and combination results (157 to 168, 207
+// and 208).
 bool OffersRunYRange(int viewType);
 
 // The texts of the selected glyphs, depth first, joined by CR LF (Copy).

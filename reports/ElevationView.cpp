@@ -7,14 +7,9 @@
 #include "graphics/ConcreteShapeChart.h"
 #include "graphics/GraphicsPane.h"
 #include "grid/GridBaseView.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "reports/ReportProvider.h"
-
-namespace elevationview {
-
-float selectedLocation = CElevationView::kNoLocation;
-
-}  // namespace elevationview
 
 CElevationView::CElevationView(int mode) : mode_(mode == kFullElevation || mode == kPlan ? mode : kElevation) {}
 
@@ -40,15 +35,27 @@ void CElevationView::RefreshView(CFrameDoc* frame, PrintViewState* state) {
     // The full elevation and the elevation show the depth, the plan the
     // panel widths.
     chart_.reset(CReportProvider::CreateElevationChart(*spans, state, mode_ == kPlan ? 2 : 1));
-    if (elevationview::selectedLocation != kNoLocation) SelectLocation(elevationview::selectedLocation);
+    if (CInputDlgBarImp::GetLocation() != kNoLocation) SelectLocation(CInputDlgBarImp::GetLocation());
+    SyncScale();
 }
 
-float CElevationView::GetSelectedLocation() { return elevationview::selectedLocation; }
+float CElevationView::GetSelectedLocation() { return CInputDlgBarImp::GetLocation(); }
 
-void CElevationView::ResetLocation() { elevationview::selectedLocation = kNoLocation; }
+void CElevationView::ResetLocation() { CInputDlgBarImp::ResetLocation(); }
+
+InColumnsDataSet* CElevationView::DlgBarColumns() const {
+    FrameDataSets* sets = frame_ ? frame_->GetDataSets() : nullptr;
+    return sets ? sets->GetColumnsDataSet() : nullptr;
+}
+
+bool CElevationView::OnEnterLocation(float* location) {
+    if (!OnDialogBarValue(false)) return false;
+    if (location) *location = GetSelectedLocation();
+    return true;
+}
 
 void CElevationView::SelectLocation(float x) {
-    elevationview::selectedLocation = x;
+    CInputDlgBarImp::SetLocation(x);
     if (!chart_) return;
     FrameItemDataSet* set = SpansSet();
     ChartReadoutPoint cursor;
@@ -58,8 +65,8 @@ void CElevationView::SelectLocation(float x) {
 }
 
 void CElevationView::ClearLocation() {
-    if (elevationview::selectedLocation == kNoLocation) return;
-    elevationview::selectedLocation = kNoLocation;
+    if (CInputDlgBarImp::GetLocation() == kNoLocation) return;
+    CInputDlgBarImp::ResetLocation();
     if (chart_) chart_->EnableReadout(false);
 }
 
@@ -80,11 +87,11 @@ bool CElevationView::StepPoint(bool next, float* location) {
     FrameItemDataSet* set = SpansSet();
     if (!set) return false;
     float x = 0.0f;
-    if (elevationview::selectedLocation == kNoLocation) {
+    if (CInputDlgBarImp::GetLocation() == kNoLocation) {
         // Nothing picked yet: the frame's first model point.
         set->SnapToModelPoint(&x, 1.0e9f);
     } else {
-        const float from = elevationview::selectedLocation;
+        const float from = CInputDlgBarImp::GetLocation();
         x = from;
         if (next)
             set->GetNextPointLocation(&x);

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "graphics/ViewMixins.h"
+
 class CConcreteShapeChart2D;
 class CFrameDoc;
 class CGlyph;
@@ -20,16 +22,16 @@ class CGridBaseView;
 class FrameItemDataSet;
 class PrintViewState;
 
-class CElevationView {
+class CElevationView : public CScaleImp, public CInputDlgBarImp {
 public:
     enum Mode : int { kFullElevation = 0, kElevation = 1, kPlan = 2 };
     // The lowest float: no location is selected.
-    static constexpr float kNoLocation = -3.4028235e38f;
+    static constexpr float kNoLocation = CInputDlgBarImp::kNoLocation;
     // The snapping distance of a click, in device pixels.
     static constexpr int kSnapPixels = 5;
 
     explicit CElevationView(int mode);
-    ~CElevationView();
+    ~CElevationView() override;
     CElevationView(const CElevationView&) = delete;
     CElevationView& operator=(const CElevationView&) = delete;
 
@@ -39,7 +41,7 @@ public:
     static int ModeOfViewId(int viewId);
 
     // Rebuilds the chart of the frame (null: none); the selected location
-    // is put on the new chart.
+    // is put on the new chart, which takes the shared scale choice.
     void RefreshView(CFrameDoc* frame, PrintViewState* state);
     CGlyph* GetRoot() const;
     CConcreteShapeChart2D* GetChart() const { return chart_.get(); }
@@ -61,9 +63,18 @@ public:
     bool StepPoint(bool next, float* location);
     // The location typed in the dialog bar's X field, not snapped.
     bool EnterLocation(float x);
+    // Enter in the dialog bar: the X field's text becomes the selected
+    // location; false when it names no place on the frame.
+    bool OnEnterLocation(float* location);
 
     // The spans data set of the frame shown.
     FrameItemDataSet* SpansSet() const;
+
+protected:
+    CGlyph* ScaleRoot() const override { return GetRoot(); }
+    CGlyph* DlgBarRoot() const override { return GetRoot(); }
+    InColumnsDataSet* DlgBarColumns() const override;
+    void ApplyDlgBarLocation(float x) override { SelectLocation(x); }
 
 private:
     int mode_;

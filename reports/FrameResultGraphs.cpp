@@ -8,6 +8,7 @@
 #include "foundation/Language.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/GraphicView.h"
+#include "graphics/ViewMixins.h"
 #include "graphics/SpansChart.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -232,7 +233,7 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
                     range[1][1] = std::max(range[1][1], v[k]);
                 }
             }
-    if (graphicview::IsRunYRange()) {
+    if (CScaleImp::IsRunYRange()) {
         // The whole run's range: largest and smallest moment and shear.
         const float* run = frame.RunExtremes();
         for (int c = 0; c < 2; ++c) {

@@ -237,6 +237,13 @@ bool MainWindow::CreateMainFrame() {
         if (auto* f = qobject_cast<CBaseChildFrame*>(w))
             if (!f->IsClosingFrame()) UpdateViewToolBars(BarViewOf(f));
     });
+    // After the docked elevation views had the bars, the page taking the
+    // focus back takes its own bars again.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!mdi_ || !now || barViewId_ < 85 || barViewId_ > 87 || !mdi_->isAncestorOf(now)) return;
+        if (auto* f = qobject_cast<CBaseChildFrame*>(mdi_->activeSubWindow()))
+            if (!f->IsClosingFrame()) UpdateViewToolBars(BarViewOf(f));
+    });
 
     CreateActions();
     CreateMenus();
@@ -310,6 +317,7 @@ void MainWindow::Install() {
     QApplication::setWindowIcon(ProgramIcon());
     SetFileListDialogs(fileLists_.get());
     SetPrintPort(&printPort_);
+    SetDialogBarPort(&dialogBarFields_);
     grid_qt::RegisterGridViews();
     report_views::RegisterReportViews();
     CMessageViewWidget::Register();
@@ -327,6 +335,7 @@ void MainWindow::Uninstall() {
     UninstallPreferenceSheetPort();
     if (fileLists_ && &FileListDialogs() == fileLists_.get()) SetFileListDialogs(nullptr);
     if (&Printing() == &printPort_) SetPrintPort(nullptr);
+    if (&TheDialogBarPort() == &dialogBarFields_) SetDialogBarPort(nullptr);
     TheApp().Services().printCurrentReport = nullptr;
     installed_ = false;
 }
@@ -1168,6 +1177,27 @@ void MainWindow::RefreshViews() {
 
 void MainWindow::Beep() { QApplication::beep(); }
 
+void MainWindow::ResetGraphicsCursor() { CInputDlgBarImp::ResetLocation(); }
+
+bool MainWindow::DialogBarFields::HasDialogBar() { return w_->dialogBar_ != nullptr; }
+
+std::string MainWindow::DialogBarFields::GetControlText(int controlId) {
+    if (!w_->dialogBar_) return std::string();
+    const QString name = QString::number(controlId);
+    if (auto* edit = w_->dialogBar_->findChild<QLineEdit*>(name)) return edit->text().toStdString();
+    if (auto* label = w_->dialogBar_->findChild<QLabel*>(name)) return label->text().toStdString();
+    return std::string();
+}
+
+void MainWindow::DialogBarFields::SetControlText(int controlId, const std::string& text) {
+    if (!w_->dialogBar_) return;
+    const QString name = QString::number(controlId);
+    if (auto* edit = w_->dialogBar_->findChild<QLineEdit*>(name)) edit->setText(Q(text));
+    else if (auto* label = w_->dialogBar_->findChild<QLabel*>(name)) label->setText(Q(text));
+}
+
+void MainWindow::DialogBarFields::WarningBeep() { w_->Beep(); }
+
 // ---------------------------------------------------------------- docked views
 
 QDockWidget* MainWindow::DockNode(int viewId) const {
@@ -1379,7 +1409,10 @@ QToolBar* MainWindow::CreateDialogBar(int id) {
     bar->setObjectName(QString("DialogBar%1").arg(id));
     bar->setProperty("druxDialogId", id);
     auto addEdit = [&](int labelId, const char* editId, const QString& text, bool spin) {
-        bar->addWidget(new QLabel(S(labelId), bar));
+        auto* label = new QLabel(S(labelId), bar);
+        // The coordinate read-out's label names the length unit.
+        if (id == 523) label->setObjectName("1053");
+        bar->addWidget(label);
         auto* edit = new QLineEdit(text, bar);
         edit->setObjectName(editId);
         edit->setMaximumWidth(60);
@@ -1410,7 +1443,16 @@ QToolBar* MainWindow::CreateDialogBar(int id) {
         connect(reset, &QAction::triggered, this, [this] { OnCommand(32937); });
         break;
     }
-    case 523: addEdit(70251, "1057", QString(), false); break;
+    case 523: {
+        // Enter takes the location typed to the graphics view the bar
+        // belongs to.
+        QLineEdit* edit = addEdit(70251, "1057", QString(), false);
+        edit->setMaximumWidth(110);
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (DocView* view = GetDockView(barViewId_)) view->OnCommand(1);
+        });
+        break;
+    }
     case 2126:
     case 2153: {
         // The span of the diagram and envelope point panes: Enter takes the

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/ViewMixins.h"
 #include "graphics/qt/QtPrinting.h"
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
@@ -152,6 +153,8 @@ public:
     DocView* FindView(int viewId, int docKind, int subId) override;
     void SelectGridRecord(CDruxDoc& doc, int gridId, int record) override;
     DocView* GetDockView(int viewId) override;
+    // A document closed: the graphics views' shared location is none.
+    void ResetGraphicsCursor() override;
     void RunCommand(int commandId) override { OnCommand(commandId); }
     void SetTreeNodeImages(int viewId, int image, int selectedImage) override;
     void RefreshTree(CTreeDoc* model) override;
@@ -242,6 +245,20 @@ private:
     std::unique_ptr<class QtFileListDialogs> fileLists_;
     QtDialogPort dialogPort_;
     QtPrintPort printPort_{this};
+    // The child dialog bar's controls, as the graphic views read and write
+    // them.
+    class DialogBarFields : public DialogBarPort {
+    public:
+        explicit DialogBarFields(MainWindow* w) : w_(w) {}
+        bool HasDialogBar() override;
+        std::string GetControlText(int controlId) override;
+        void SetControlText(int controlId, const std::string& text) override;
+        void WarningBeep() override;
+
+    private:
+        MainWindow* w_;
+    };
+    DialogBarFields dialogBarFields_{this};
     // The images a node had before a grid marked it (by view id).
     std::map<int, std::pair<int, int>> markedNodes_;
     Tree* TreeForView(int viewId) const;

@@ -3,30 +3,60 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/MainFrame.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/Glyph.h"
+#include "graphics/ViewMixins.h"
+#include "graphics/qt/ViewSwitchButtons.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "graphics/qt/SectionPaneWidget.h"
 #include "grid/qt/GridWidget.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "platform/StringTable.h"
 #include "ui/qt/ChildFrames.h"
 
 namespace elevationview_qt {
 constexpr int kFrameKind = 229;
 constexpr int kFirstInputPage = 1, kLastInputPage = 8;
+constexpr int kElevationViewId = 85;
+constexpr int kCmdEnter = 1;
+constexpr int kStrNoChartToScale = 84902;
+
+// "prompt\nshort name": the short name, and the prompt for the status bar.
+QString ShortName(int id) {
+    const std::string text = LoadStr(id);
+    const size_t nl = text.find('\n');
+    return QString::fromStdString(nl == std::string::npos ? text : text.substr(nl + 1));
+}
+QString Prompt(int id) {
+    const std::string text = LoadStr(id);
+    return QString::fromStdString(text.substr(0, text.find('\n')));
+}
 }  // namespace elevationview_qt
 
 CElevationViewWidget::CElevationViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent)
     : CViewWidget(doc, viewId, className, parent),
       view_(CElevationView::ModeOfViewId(viewId)),
+      bar_(new QToolBar(this)),
       print_(new PrintViewWidget(this)) {
     setObjectName(QString::fromStdString(className));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bar_->setObjectName("ElevationViewToolBar");
+    scale_ = bar_->addAction(elevationview_qt::ShortName(CScaleImp::kCmdScale));
+    scale_->setObjectName(QString::number(CScaleImp::kCmdScale));
+    scale_->setCheckable(true);
+    connect(scale_, &QAction::triggered, this, [this] {
+        OnCommand(CScaleImp::kCmdScale);
+        print_->setFocus(Qt::OtherFocusReason);
+    });
+    layout->addWidget(bar_);
     layout->addWidget(print_);
     print_->State().SetViewType(viewId);
     print_->viewport()->installEventFilter(this);
@@ -64,12 +94,103 @@ void CElevationViewWidget::RebuildPicture() {
     view_.RefreshView(frame, &print_->State());
     print_->SetRoot(view_.GetRoot());
     builtFrom_ = Signature();
+    UpdateScaleButton();
     print_->viewport()->update();
 }
 
 void CElevationViewWidget::showEvent(QShowEvent* event) {
     CViewWidget::showEvent(event);
     RebuildPicture();
+    // The first view shown makes the switch buttons; a view brought up
+    // later takes them.
+    if (!viewswitch_qt::ShowViewSwitchButtons(this, ChartClient(), [this](int id) { OnCommand(id); }))
+        AttachSwitchButtons();
+}
+
+void CElevationViewWidget::resizeEvent(QResizeEvent* event) {
+    CViewWidget::resizeEvent(event);
+    if (!viewswitch_qt::Buttons().empty() && viewswitch_qt::Buttons().front()->parentWidget() == this)
+        viewswitch_qt::LayoutViewSwitchButtons(ChartClient());
+}
+
+QRect CElevationViewWidget::ChartClient() const {
+    const QWidget* port = print_->viewport();
+    return QRect(port->mapTo(this, QPoint(0, 0)), port->size());
+}
+
+void CElevationViewWidget::AttachSwitchButtons() {
+    viewswitch_qt::AttachViewSwitchButtons(this, view_.GetMode(), ChartClient(), [this](int id) { OnCommand(id); });
+}
+
+void CElevationViewWidget::UpdateScaleButton() {
+    DocCommandState state;
+    OnUpdateCommand(CScaleImp::kCmdScale, state);
+    scale_->setEnabled(state.enabled);
+    scale_->setChecked(state.checked);
+    // Disabled, the button says why.
+    const QString tip = state.enabled ? elevationview_qt::Prompt(CScaleImp::kCmdScale)
+                                      : QString::fromStdString(LoadStr(elevationview_qt::kStrNoChartToScale));
+    scale_->setToolTip(tip);
+    scale_->setStatusTip(tip);
+}
+
+void CElevationViewWidget::Activate() {
+    if (MainFrameWindow* w = GetMainFrame()->GetWindow()) w->UpdateViewToolBars(elevationview_qt::kElevationViewId);
+    // A dialog bar made afresh shows the location selected before.
+    const float x = CElevationView::GetSelectedLocation();
+    if (x != CElevationView::kNoLocation && TheDialogBarPort().GetControlText(CInputDlgBarImp::kFieldX).empty())
+        CInputDlgBarImp::ShowLocation(x);
+    view_.UpdateDialogBarLabel();
+    AttachSwitchButtons();
+    view_.SyncScale();
+    UpdateScaleButton();
+    print_->viewport()->update();
+}
+
+void CElevationViewWidget::SwitchTo(int viewId) {
+    GetMainFrame()->ShowDockView(viewId);
+    const char* name = viewId == 86 ? "CPlanView" : viewId == 87 ? "CFullElevationView" : "CElevationView";
+    QWidget* top = window();
+    auto* target = top ? top->findChild<CElevationViewWidget*>(name) : nullptr;
+    if (!target) return;
+    target->Activate();
+    target->print_->setFocus(Qt::MouseFocusReason);
+}
+
+bool CElevationViewWidget::OnCommand(int commandId) {
+    switch (commandId) {
+    case elevationview_qt::kCmdEnter: {
+        float x = 0.0f;
+        if (view_.OnEnterLocation(&x)) {
+            FollowLocation(x);
+            print_->viewport()->update();
+        }
+        return true;
+    }
+    case CScaleImp::kCmdScale:
+        if (view_.ToggleScale()) print_->viewport()->update();
+        UpdateScaleButton();
+        return true;
+    case viewswitch::kCmdElevation: SwitchTo(85); return true;
+    case viewswitch::kCmdPlan: SwitchTo(86); return true;
+    case viewswitch::kCmdFullElevation: SwitchTo(87); return true;
+    case viewswitch::kCmd3D: return true;
+    default: return false;
+    }
+}
+
+bool CElevationViewWidget::OnUpdateCommand(int commandId, DocCommandState& state) {
+    switch (commandId) {
+    case CScaleImp::kCmdScale: view_.OnUpdateScale(&state.enabled, &state.checked); return true;
+    case viewswitch::kCmdElevation:
+    case viewswitch::kCmdPlan:
+    case viewswitch::kCmdFullElevation:
+        state.enabled = true;
+        state.checked = viewswitch::CheckedButton(view_.GetMode()) == commandId;
+        return true;
+    case viewswitch::kCmd3D: state.enabled = false; return true;
+    default: return false;
+    }
 }
 
 void CElevationViewWidget::FollowLocation(float location) {
@@ -96,12 +217,14 @@ bool CElevationViewWidget::eventFilter(QObject* watched, QEvent* event) {
             float x = 0.0f;
             if (view_.PickAt(doc.x, doc.y, &x)) {
                 FollowLocation(x);
+                CInputDlgBarImp::ShowLocation(x);
                 print_->viewport()->update();
                 print_->setFocus(Qt::MouseFocusReason);
                 return true;
             }
         }
     }
+    if (watched == print_ && event->type() == QEvent::FocusIn) Activate();
     if (watched == print_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool shift = key->modifiers() & Qt::ShiftModifier;
@@ -109,6 +232,7 @@ bool CElevationViewWidget::eventFilter(QObject* watched, QEvent* event) {
             float x = 0.0f;
             if (view_.StepPoint(key->key() == Qt::Key_Right, &x)) {
                 FollowLocation(x);
+                CInputDlgBarImp::ShowLocation(x);
                 print_->viewport()->update();
             }
             return true;

@@ -2,13 +2,17 @@
 // engine view (reports/ElevationView.h) shown through a print view, a
 // click picking the location, Shift+Right and Shift+Left stepping it from
 // point to point, and the open frame input grids and their section panes
-// following it.
+// following it. The dialog bar's X field takes a typed location, a button
+// switches the chart between its own scales and drawing to scale, and the
+// view switch buttons in the top right corner bring up the other views.
 #pragma once
 
 #include "reports/ElevationView.h"
 #include "ui/qt/ViewFactory.h"
 
 class PrintViewWidget;
+class QAction;
+class QToolBar;
 
 class CElevationViewWidget : public CViewWidget {
     Q_OBJECT
@@ -26,15 +30,35 @@ public:
 
     static void Register();
 
+    // Enter in the dialog bar (1), Scale/No Scale (1250) and the view
+    // switch buttons (32986 elevation, 32988 full elevation, 32987 plan;
+    // 32990, the 3D view, does not exist).
+    bool OnCommand(int commandId) override;
+    bool OnUpdateCommand(int commandId, DocCommandState& state) override;
+    // The view came in front: the elevation's bars, the X field's label and
+    // location, the view switch buttons and the shared scale.
+    void Activate();
+    // The docked view of a mode shown in front, with the buttons.
+    void SwitchTo(int viewId);
+    QToolBar* ToolBar() const { return bar_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A cheap mark of what the chart was built from.
     double Signature() const;
 
+    // The client rectangle of the chart, in this widget's coordinates.
+    QRect ChartClient() const;
+    void AttachSwitchButtons();
+    void UpdateScaleButton();
+
     CElevationView view_;
+    QToolBar* bar_;
+    QAction* scale_ = nullptr;
     PrintViewWidget* print_;
     double builtFrom_ = -1.0;
 };

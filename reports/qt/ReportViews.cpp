@@ -24,6 +24,7 @@
 #include "ui/qt/Tree.h"
 #include <QTreeWidgetItem>
 #include "graphics/GraphicView.h"
+#include "graphics/ViewMixins.h"
 #include "graphics/ReportSettings.h"
 #include <QAction>
 #include <QClipboard>
@@ -650,7 +651,7 @@ bool CGraphicReportView::OnCommand(int id) {
         // Every result chart of the run takes the choice; this one is
         // built again with it.
         if (!graphicview::OffersRunYRange(GetViewId())) return true;
-        graphicview::ToggleRunYRange();
+        CScaleImp::ToggleRunYRange();
         RebuildPicture();
         return true;
     default: return false;
@@ -712,8 +713,10 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
     case kCmdPreviousNode: state.enabled = tree_ && dynamic_cast<Tree*>(tree_->GetTree()); return true;
     case kCmdRunYRange:
         state.enabled = graphicview::OffersRunYRange(GetViewId());
-        state.checked = state.enabled && graphicview::IsRunYRange();
+        state.checked = state.enabled && CScaleImp::IsRunYRange();
         return true;
+    // The report charts keep their own scales.
+    case CScaleImp::kCmdScale: state.enabled = false; return true;
     case kCmdInsertComment:
     case kCmdInsertCommentKey: state.enabled = AcceptsComments() && FindSelectedGlyph(root_.get()); return true;
     case kCmdEditComment:

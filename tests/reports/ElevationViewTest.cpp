@@ -12,7 +12,9 @@
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include <map>
 #include <memory>
+#include "graphics/ViewMixins.h"
 #include "tests/grid/GeometryPageFixture.h"
 
 namespace elevationview_test {
@@ -140,6 +142,186 @@ TEST_F(ElevationViewTest, TheChartStartsHalfTheLargerEndColumnLeftOfTheFirstSupp
         EXPECT_FLOAT_EQ(chart->SpanEndX(0, true), 0.0f) << c.endLength;
         EXPECT_FLOAT_EQ(chart->SpanEndX(1, true), spans.spanLength.Get(1)) << c.endLength;
     }
+}
+
+}  // namespace elevationview_test
+
+namespace elevationview_test {
+
+// The main window's dialog bar as the views see it: the X field and its
+// label, and the beeps given.
+class RecordingDialogBar : public DialogBarPort {
+public:
+    bool HasDialogBar() override { return true; }
+    std::string GetControlText(int id) override { return texts[id]; }
+    void SetControlText(int id, const std::string& text) override { texts[id] = text; }
+    void WarningBeep() override { ++beeps; }
+    std::map<int, std::string> texts;
+    int beeps = 0;
+};
+
+class DialogBarLocationTest : public ElevationViewTest {
+protected:
+    void SetUp() override {
+        ElevationViewTest::SetUp();
+        SetDialogBarPort(&bar);
+    }
+    void TearDown() override {
+        SetDialogBarPort(nullptr);
+        ElevationViewTest::TearDown();
+    }
+    RecordingDialogBar bar;
+};
+
+// Typed in the X field and Enter: "column;distance" from the column, a
+// distance alone from the frame's left end; a place beyond the frame is
+// kept on it with a beep; text naming no place beeps and changes nothing.
+TEST_F(DialogBarLocationTest, TheTypedLocationMovesTheReadOutCursor) {
+    OpenSpans();
+    CElevationView elevation(CElevationView::kElevation);
+    elevation.RefreshView(doc, nullptr);
+    CConcreteShapeChart2D* chart = elevation.GetChart();
+    ASSERT_NE(chart, nullptr);
+    // 4 spans of 8000 between ends of 200: supports at 200, 8200, ...
+    // 32 200, the frame's end at 32 400.
+    ASSERT_FLOAT_EQ(Spans().GetLeftEndOffset(), 200.0f);
+    ASSERT_FLOAT_EQ(chart->GetTotalLength(), 32400.0f);
+    ASSERT_EQ(chart->GetSpanCount(), 6);
+    const std::string third = Sets().GetColumnsDataSet()->GetGridReference(3);
+    ASSERT_FALSE(third.empty());
+    struct Case {
+        std::string text;
+        bool moves;
+        float x;
+        bool beep;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"#2;1500", true, 9700.0f, false, "9700"},
+        {third + ";0", true, 16200.0f, false, "16200"},
+        {"1500", true, 1500.0f, false, "1500"},
+        {"#5;1000", true, 32400.0f, true, "32400"},   // past the right end
+        {"#2;-9000", true, 0.0f, true, "0"},          // before the left end
+        {"#6;0", false, 0.0f, true, ""},              // the column after the last span
+        {"abc", false, 0.0f, true, ""},
+        {"1;2;3", false, 0.0f, true, ""},
+    };
+    float before = CElevationView::kNoLocation;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bar.texts[CInputDlgBarImp::kFieldX] = c.text;
+        bar.beeps = 0;
+        float x = -1.0f;
+        EXPECT_EQ(elevation.OnEnterLocation(&x), c.moves);
+        EXPECT_EQ(bar.beeps, c.beep ? 1 : 0);
+        if (!c.moves) {
+            EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), before);
+            EXPECT_EQ(bar.texts[CInputDlgBarImp::kFieldX], c.text);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(x, c.x);
+        EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), c.x);
+        EXPECT_EQ(bar.texts[CInputDlgBarImp::kFieldX], c.shown);
+        // The cursor stands on the chart at the location less the left end.
+        EXPECT_TRUE(chart->IsReadoutActive());
+        EXPECT_FLOAT_EQ(chart->GetCursor().x, c.x - 200.0f);
+        before = c.x;
+    }
+}
+
+// The label names the length unit; activating the view again puts the
+// cursor back at the location applied last.
+TEST_F(DialogBarLocationTest, TheLabelNamesTheUnitAndTheLocationComesBack) {
+    OpenSpans();
+    CElevationView elevation(CElevationView::kElevation);
+    elevation.RefreshView(doc, nullptr);
+    bar.texts[CInputDlgBarImp::kFieldX] = "#3;250";
+    ASSERT_TRUE(elevation.OnEnterLocation(nullptr));
+    bar.texts[CInputDlgBarImp::kFieldX] = "99";
+    CElevationView plan(CElevationView::kPlan);
+    plan.RefreshView(doc, nullptr);
+    plan.UpdateDialogBarLabel();
+    EXPECT_EQ(bar.texts[CInputDlgBarImp::kLabelX], "X (mm):");
+    EXPECT_EQ(bar.texts[CInputDlgBarImp::kFieldX], "16450");
+    EXPECT_FLOAT_EQ(plan.GetChart()->GetCursor().x, 16250.0f);
+    EXPECT_EQ(bar.beeps, 0);
+}
+
+// Without a dialog bar (a headless run) the field reads empty and nothing
+// moves; a view without a chart ignores the field.
+TEST_F(ElevationViewTest, NoDialogBarOrNoChartMovesNothing) {
+    OpenSpans();
+    CElevationView elevation(CElevationView::kElevation);
+    elevation.RefreshView(doc, nullptr);
+    EXPECT_FALSE(elevation.OnEnterLocation(nullptr));
+    RecordingDialogBar bar;
+    SetDialogBarPort(&bar);
+    bar.texts[CInputDlgBarImp::kFieldX] = "1000";
+    CElevationView empty(CElevationView::kElevation);
+    EXPECT_FALSE(empty.OnEnterLocation(nullptr));
+    EXPECT_EQ(bar.beeps, 0);
+    SetDialogBarPort(nullptr);
+    EXPECT_EQ(CElevationView::GetSelectedLocation(), CElevationView::kNoLocation);
+}
+
+// "Scale/No Scale" turns the chart to scale and back; the next chart
+// shown takes the last choice. Charts start not to scale.
+TEST_F(ElevationViewTest, TheScaleChoiceGoesToTheNextChartShown) {
+    OpenSpans();
+    ASSERT_TRUE(CScaleImp::GetScaleDefault());
+    CElevationView elevation(CElevationView::kElevation), plan(CElevationView::kPlan), none(CElevationView::kPlan);
+    elevation.RefreshView(doc, nullptr);
+    bool enabled = false, checked = true;
+    elevation.OnUpdateScale(&enabled, &checked);
+    EXPECT_TRUE(enabled);
+    EXPECT_FALSE(checked);
+    EXPECT_TRUE(elevation.GetChart()->HasIndependentScales());
+
+    ASSERT_TRUE(elevation.ToggleScale());
+    EXPECT_FALSE(elevation.GetChart()->HasIndependentScales());
+    elevation.OnUpdateScale(&enabled, &checked);
+    EXPECT_TRUE(checked);
+    plan.RefreshView(doc, nullptr);
+    EXPECT_FALSE(plan.GetChart()->HasIndependentScales());
+
+    // A view without a chart offers no toggle and keeps the choice.
+    none.OnUpdateScale(&enabled, &checked);
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(none.ToggleScale());
+    EXPECT_FALSE(CScaleImp::GetScaleDefault());
+
+    // A chart rebuilt keeps the choice; toggled back, not to scale again.
+    elevation.RefreshView(doc, nullptr);
+    EXPECT_FALSE(elevation.GetChart()->HasIndependentScales());
+    ASSERT_TRUE(plan.ToggleScale());
+    EXPECT_TRUE(CScaleImp::GetScaleDefault());
+    elevation.SyncScale();
+    EXPECT_TRUE(elevation.GetChart()->HasIndependentScales());
+}
+
+// The switch buttons in their order down the top right corner; the view in
+// front checks its own, any view that is no elevation view the 3D one,
+// which is hidden.
+TEST(ViewSwitchButtons, OrderPlaceAndTheCheckedButton) {
+    const std::vector<viewswitch::Button>& b = viewswitch::Buttons();
+    ASSERT_EQ(b.size(), 4u);
+    const int order[] = {32986, 32988, 32987, 32990};
+    const std::vector<viewswitch::Rect> rects = viewswitch::Layout(500, 30);
+    ASSERT_EQ(rects.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(b[i].commandId, order[i]);
+        EXPECT_EQ(b[i].visible, i != 3);
+        EXPECT_EQ(b[i].checked, i == 0);
+        EXPECT_EQ(rects[i].x, 480);
+        EXPECT_EQ(rects[i].y, 30 + 20 * i);
+        EXPECT_EQ(rects[i].w, 20);
+        EXPECT_EQ(rects[i].h, 20);
+    }
+    const struct {
+        int kind, checked;
+    } cases[] = {{0, 32988}, {1, 32986}, {2, 32987}, {3, 32990}, {-1, 32990}};
+    for (const auto& c : cases) EXPECT_EQ(viewswitch::CheckedButton(c.kind), c.checked) << c.kind;
 }
 
 }  // namespace elevationview_test

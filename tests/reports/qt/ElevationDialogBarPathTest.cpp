@@ -1,0 +1,215 @@
+// The docked elevation views along the user's path: File > New > Frame, a
+// flat plate of three 8 m spans; the elevation view in front takes the
+// elevation's dialog bar, a location typed in its X field moves the
+// read-out, "Scale/No Scale" draws the chart to scale and the next view
+// shown takes it, and the switch buttons in the top right corner bring up
+// the plan and the full elevation and show which is in front.
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/ConcreteShapeChart.h"
+#include "graphics/GraphicsPane.h"
+#include "graphics/ViewMixins.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "graphics/qt/ViewSwitchButtons.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "platform/Ports.h"
+#include "reports/qt/ElevationViewWidget.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/NewFrameDialog.h"
+#include "ui/qt/DialogWidget.h"
+
+namespace elevationdialogbar_test {
+
+class ElevationDialogBarPath : public WindowSession {
+protected:
+    void NewThreeSpanFrame() {
+        ASSERT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            w.activateWindow();
+            TypeFlatPlate(w, false);
+            Type(w, CNewFrameDialog::kSpans, "3");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    }
+    CElevationViewWidget* View(const char* name) { return window_->findChild<CElevationViewWidget*>(name); }
+    // The user clicks into the view, outside the chart.
+    void ClickInto(CElevationViewWidget* v) {
+        window_->activateWindow();
+        QTest::mouseClick(v->PrintView().viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        v->PrintView().setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    QLineEdit* Field() {
+        QToolBar* bar = window_->ChildDialogBar();
+        return bar ? bar->findChild<QLineEdit*>("1057") : nullptr;
+    }
+    void Enter(const std::string& text) {
+        QLineEdit* field = Field();
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromStdString(text));
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    static QToolButton* Button(int id) {
+        for (QToolButton* b : viewswitch_qt::Buttons())
+            if (b->objectName() == QString::number(id)) return b;
+        return nullptr;
+    }
+    void Click(int id) {
+        QToolButton* b = Button(id);
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ElevationDialogBarPath, ATypedLocationMovesTheReadOut) {
+    NewThreeSpanFrame();
+    CElevationViewWidget* elevation = View("CElevationView");
+    ASSERT_NE(elevation, nullptr);
+    ASSERT_TRUE(elevation->isVisible());
+    ClickInto(elevation);
+    ASSERT_EQ(window_->ChildDialogBarId(), 523);
+    auto* label = window_->ChildDialogBar()->findChild<QLabel*>("1053");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "X (mm):");
+    // The click picked the frame's left end, and the field shows it.
+    EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), 0.0f);
+    EXPECT_EQ(Field()->text(), "0");
+
+    CConcreteShapeChart2D* chart = elevation->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    const float left = Frame()->GetDataSets()->GetSpansDataSet()->GetLeftEndOffset();
+    const float total = chart->GetTotalLength();
+    ASSERT_GT(left, 0.0f);
+    ASSERT_FLOAT_EQ(total, 2.0f * left + 24000.0f);
+    struct Case {
+        std::string text;
+        bool moves;
+        float x;
+    };
+    const Case cases[] = {
+        {"#2;1500", true, left + 8000.0f + 1500.0f},  // support 2 and 1.5 m
+        {"3000", true, 3000.0f},                      // from the frame's left end
+        {"#4;5000", true, total},                     // past the frame's end: its end
+        {"#5;0", false, 0.0f},                        // the column after the last span
+        {"one;two", false, 0.0f},
+    };
+    float before = CElevationView::kNoLocation;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Enter(c.text);
+        if (!c.moves) {
+            // Refused: the read-out stays and the field keeps what was typed.
+            EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), before);
+            EXPECT_EQ(Field()->text().toStdString(), c.text);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), c.x);
+        EXPECT_EQ(Field()->text().toStdString(), std::to_string(static_cast<int>(c.x + 0.5f)));
+        EXPECT_TRUE(chart->IsReadoutActive());
+        EXPECT_FLOAT_EQ(chart->GetCursor().x, c.x - left);
+        // The input grids and their panes follow the location.
+        EXPECT_FLOAT_EQ(CGraphicsView::GetGraphicLocation(), c.x);
+        before = c.x;
+    }
+    Shot("elevation_dialog_bar_location");
+
+    // Closing the frame forgets the location.
+    Frame()->SetModifiedFlag(false);
+    GetMainFrame()->CloseCurrentDoc();
+    QApplication::processEvents();
+    EXPECT_EQ(CElevationView::GetSelectedLocation(), CElevationView::kNoLocation);
+}
+
+TEST_F(ElevationDialogBarPath, ScaleAndTheViewSwitchButtons) {
+    NewThreeSpanFrame();
+    CElevationViewWidget* elevation = View("CElevationView");
+    CElevationViewWidget* plan = View("CPlanView");
+    CElevationViewWidget* full = View("CFullElevationView");
+    ASSERT_NE(elevation, nullptr);
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(full, nullptr);
+    ClickInto(elevation);
+
+    // The buttons stand down the top right corner of the chart; the
+    // elevation's is checked, the 3D view's hidden.
+    ASSERT_EQ(viewswitch_qt::Buttons().size(), 4u);
+    const QRect client(elevation->PrintView().viewport()->mapTo(elevation, QPoint(0, 0)),
+                       elevation->PrintView().viewport()->size());
+    const int ids[] = {32986, 32988, 32987, 32990};
+    for (int i = 0; i < 4; ++i) {
+        QToolButton* b = Button(ids[i]);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->parentWidget(), elevation);
+        EXPECT_EQ(b->geometry(), QRect(client.right() + 1 - 20, client.top() + 20 * i, 20, 20));
+        EXPECT_EQ(b->isChecked(), i == 0);
+        EXPECT_EQ(b->isVisible(), i != 3);
+        EXPECT_FALSE(b->toolTip().isEmpty());
+    }
+    EXPECT_EQ(Button(32987)->toolTip(), "Plan view");
+    Shot("elevation_view_switch_buttons");
+
+    // Scale/No Scale on the elevation's own tool bar: drawn to scale.
+    QAction* scale = elevation->ToolBar()->findChild<QAction*>("1250");
+    ASSERT_NE(scale, nullptr);
+    ASSERT_TRUE(scale->isEnabled());
+    EXPECT_FALSE(scale->isChecked());
+    ASSERT_TRUE(elevation->View().GetChart()->HasIndependentScales());
+    scale->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(elevation->View().GetChart()->HasIndependentScales());
+    EXPECT_TRUE(scale->isChecked());
+
+    // The plan comes in front with the buttons, its own checked, and takes
+    // the scale chosen.
+    Click(32987);
+    EXPECT_TRUE(plan->isVisible());
+    EXPECT_FALSE(elevation->isVisible());
+    EXPECT_EQ(Button(32987)->parentWidget(), plan);
+    for (int id : ids) EXPECT_EQ(Button(id)->isChecked(), id == 32987) << id;
+    ASSERT_NE(plan->View().GetChart(), nullptr);
+    EXPECT_FALSE(plan->View().GetChart()->HasIndependentScales());
+    EXPECT_EQ(GetMainFrame()->GetDockViewId(), 86);
+    EXPECT_EQ(window_->ChildDialogBarId(), 523);
+    Shot("plan_view_switch_buttons");
+
+    // The full elevation, then back to the elevation.
+    Click(32988);
+    EXPECT_TRUE(full->isVisible());
+    EXPECT_FALSE(plan->isVisible());
+    for (int id : ids) EXPECT_EQ(Button(id)->isChecked(), id == 32988) << id;
+    EXPECT_FALSE(full->View().GetChart()->HasIndependentScales());
+    Click(32986);
+    EXPECT_TRUE(elevation->isVisible());
+    EXPECT_FALSE(full->isVisible());
+    EXPECT_EQ(Button(32986)->parentWidget(), elevation);
+    for (int id : ids) EXPECT_EQ(Button(id)->isChecked(), id == 32986) << id;
+
+    // Toggled back: not to scale, as the program starts.
+    QAction* again = elevation->ToolBar()->findChild<QAction*>("1250");
+    again->trigger();
+    EXPECT_TRUE(elevation->View().GetChart()->HasIndependentScales());
+    EXPECT_TRUE(CScaleImp::GetScaleDefault());
+}
+
+}  // namespace elevationdialogbar_test
