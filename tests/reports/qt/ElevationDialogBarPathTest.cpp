@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -28,6 +29,7 @@
 #include "reports/qt/ElevationViewWidget.h"
 #include "tests/app/qt/WindowSession.h"
 #include "ui/NewFrameDialog.h"
+#include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
 
 namespace elevationdialogbar_test {
@@ -133,6 +135,20 @@ TEST_F(ElevationDialogBarPath, ATypedLocationMovesTheReadOut) {
         before = c.x;
     }
     Shot("elevation_dialog_bar_location");
+
+    // Back in the page, the page's own bars come back.
+    auto* mdi = window_->findChild<QMdiArea*>("MdiArea");
+    ASSERT_NE(mdi, nullptr);
+    ASSERT_NE(mdi->activeSubWindow(), nullptr);
+    auto* page = qobject_cast<CBaseChildFrame*>(mdi->activeSubWindow());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetMainView(), nullptr);
+    page->GetMainView()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_NE(window_->ChildDialogBarId(), 523);
+    // And the elevation view takes them again when clicked.
+    ClickInto(elevation);
+    EXPECT_EQ(window_->ChildDialogBarId(), 523);
 
     // Closing the frame forgets the location.
     Frame()->SetModifiedFlag(false);
