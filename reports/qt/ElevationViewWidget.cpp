@@ -225,6 +225,11 @@ bool CElevationViewWidget::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == print_ && event->type() == QEvent::FocusIn) Activate();
+    // A scroll bar coming or going moves the chart's right edge, and the
+    // switch buttons with it.
+    if (watched == print_->viewport() && event->type() == QEvent::Resize && !viewswitch_qt::Buttons().empty() &&
+        viewswitch_qt::Buttons().front()->parentWidget() == this)
+        viewswitch_qt::LayoutViewSwitchButtons(ChartClient());
     if (watched == print_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool shift = key->modifiers() & Qt::ShiftModifier;
