@@ -288,7 +288,7 @@ public:
         int ne[5];
         std::copy(extents, extents + 5, ne);
         std::copy(e, e + ndims, ne);
-        Rebuild(ne, [](int*) { return true; });
+        Reshape(ne);
         return 1;
     }
 
@@ -559,9 +559,9 @@ private:
     // What an out-of-range writable access reaches (see At); never copied.
     T scratch_{};
 
-    // The element At reaches, or null outside the elements. The arrays of
-    // one to three dimensions, nearly all of them, are read without the
-    // general loops: the same range test and offset written out.
+    // The element At reaches, or null outside the elements. Every shape is
+    // read without the general loops: the same range test and offset
+    // written out.
     [[gnu::always_inline]] T* Element(int i0, int i1, int i2, int i3, int i4) const {
         if (!allocated) return nullptr;
         switch (ndims) {
@@ -584,6 +584,29 @@ private:
             return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
                                            static_cast<long long>(i1) * strides[1] +
                                            static_cast<long long>(i2) * strides[2]);
+        case 4:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
+                static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]) ||
+                static_cast<unsigned>(i3) >= static_cast<unsigned>(extents[3]))
+                return nullptr;
+            if (i4 != -1) return data;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
+                                           static_cast<long long>(i1) * strides[1] +
+                                           static_cast<long long>(i2) * strides[2] +
+                                           static_cast<long long>(i3) * strides[3]);
+        case 5:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
+                static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]) ||
+                static_cast<unsigned>(i3) >= static_cast<unsigned>(extents[3]) ||
+                static_cast<unsigned>(i4) >= static_cast<unsigned>(extents[4]))
+                return nullptr;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
+                                           static_cast<long long>(i1) * strides[1] +
+                                           static_cast<long long>(i2) * strides[2] +
+                                           static_cast<long long>(i3) * strides[3] +
+                                           static_cast<long long>(i4) * strides[4]);
         default:
             return InRange(i0, i1, i2, i3, i4) ? data + Offset(i0, i1, i2, i3, i4) : nullptr;
         }
@@ -692,6 +715,63 @@ private:
                     fresh[off] = std::move(data[i]);
                 else
                     fresh[off] = data[i];
+            }
+        } catch (...) {
+            delete[] fresh;
+            throw;
+        }
+        delete[] data;
+        data = fresh;
+        std::copy(ne, ne + ndims, extents);
+        std::copy(ns, ns + 5, strides);
+        count = n;
+        allocated = 1;
+    }
+
+    // Resize's rebuild: the same as Rebuild with every element kept where
+    // it still lies inside, copied run by run along the last dimension.
+    void Reshape(const int* newExtents) {
+        int ne[5];
+        std::copy(newExtents, newExtents + 5, ne);
+        const int n = CheckedCount(ne, ndims);
+        int ns[5] = {0, 0, 0, 0, 0};
+        {
+            long long s = 1;
+            for (int k = ndims - 1; k >= 0; --k) {
+                ns[k] = static_cast<int>(s);
+                s *= ne[k];
+            }
+        }
+        T* fresh = new T[static_cast<size_t>(n)];
+        try {
+            const T def = defaultValue;
+            std::fill(fresh, fresh + n, def);
+            const int last = ndims - 1;
+            const int oldRun = extents[last];
+            const int kept = std::min(oldRun, ne[last]);
+            const int runs = count / oldRun;
+            int idx[5] = {0, 0, 0, 0, 0};  // the leading indices of run r
+            for (int r = 0; r < runs; ++r) {
+                bool inside = true;
+                long long off = 0;
+                for (int k = 0; k < last && inside; ++k) {
+                    inside = idx[k] < ne[k];
+                    off += static_cast<long long>(idx[k]) * ns[k];
+                }
+                if (inside) {
+                    T* from = data + static_cast<long long>(r) * oldRun;
+                    T* to = fresh + off;
+                    for (int i = 0; i < kept; ++i) {
+                        if constexpr (std::is_nothrow_move_assignable_v<T>)
+                            to[i] = std::move(from[i]);
+                        else
+                            to[i] = from[i];
+                    }
+                }
+                for (int k = last - 1; k >= 0; --k) {
+                    if (++idx[k] < extents[k]) break;
+                    idx[k] = 0;
+                }
             }
         } catch (...) {
             delete[] fresh;

@@ -50,15 +50,21 @@ void OutFrame::ResetResults() { calculated = 0; }
 
 // ------------------------------------------------------------ inputs
 
-InGeneralDataSet* OutFrame::General() { return dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0)); }
-InSpansDataSet* OutFrame::Spans() { return dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0)); }
+InGeneralDataSet* OutFrame::General() {
+    return passGeneral ? passGeneral : dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
+}
+InSpansDataSet* OutFrame::Spans() { return passSpans ? passSpans : dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0)); }
 InColumnsDataSet* OutFrame::Columns() { return dynamic_cast<InColumnsDataSet*>(GetDataSet(2, 0)); }
-InLoadsDataSet* OutFrame::Loads() { return dynamic_cast<InLoadsDataSet*>(GetDataSet(9, 0)); }
-InPrestressDataSet* OutFrame::Prestress() { return dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0)); }
+InLoadsDataSet* OutFrame::Loads() { return passLoads ? passLoads : dynamic_cast<InLoadsDataSet*>(GetDataSet(9, 0)); }
+InPrestressDataSet* OutFrame::Prestress() {
+    return passPrestress ? passPrestress : dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
+}
 InDesignDataSet* OutFrame::Design() { return dynamic_cast<InDesignDataSet*>(GetDataSet(15, 0)); }
-OutXLocation* OutFrame::Points() const { return FindOutputItem<OutXLocation>(document); }
+OutXLocation* OutFrame::Points() const { return passPoints ? passPoints : FindOutputItem<OutXLocation>(document); }
 OutEframe* OutFrame::FrameProperties() const { return FindOutputItem<OutEframe>(document); }
-OutPrestressForces* OutFrame::TendonForces() const { return FindOutputItem<OutPrestressForces>(document); }
+OutPrestressForces* OutFrame::TendonForces() const {
+    return passForces ? passForces : FindOutputItem<OutPrestressForces>(document);
+}
 OutPrestact* OutFrame::TendonActions() const { return FindOutputItem<OutPrestact>(document); }
 FrameModel* OutFrame::OutputModel(int mode) const { return mode == 1 ? modelMode1 : modelMode5; }
 
@@ -93,6 +99,31 @@ void OutFrame::UpdateExtremes(float a, float b) {
 // ------------------------------------------------------------ the run
 
 int OutFrame::Calculate() {
+    // The inputs and items stay the same objects through the run: they are
+    // looked up once for it.
+    struct RunInputs {
+        OutFrame& frame;
+        ~RunInputs() {
+            frame.passSpans = nullptr;
+            frame.passPoints = nullptr;
+            frame.passGeneral = nullptr;
+            frame.passLoads = nullptr;
+            frame.passPrestress = nullptr;
+            frame.passForces = nullptr;
+        }
+    } runInputs{*this};
+    passSpans = nullptr;
+    passPoints = nullptr;
+    passGeneral = nullptr;
+    passLoads = nullptr;
+    passPrestress = nullptr;
+    passForces = nullptr;
+    passSpans = Spans();
+    passPoints = Points();
+    passGeneral = General();
+    passLoads = Loads();
+    passPrestress = Prestress();
+    passForces = TendonForces();
     calculated = 1;
     factorisations = 0;
     stripSplitDone = 0;
