@@ -497,6 +497,13 @@ public:
     MultiDimArray<double> memberGlobalStiffness{0.0, 7, 7};
     MultiDimArray<float> memberFixedEndActions{0.0f, 1, 1};  // [member][1..6]
     MultiDimArray<double> stiffnessMatrix{0.0, 10, 10};   // [equation][1..bandWidth], column 1 the diagonal
+    // Where the factors of stiffnessMatrix are not zero, found by the
+    // factorisation for the solutions that follow: the first equation of
+    // column i above the diagonal and the last of row i right of it (i
+    // itself when there is none), with the storage they were found in.
+    std::vector<int> factorFirstRow, factorLastColumn;
+    const double* factorData = nullptr;
+    int factorWidth = 0, factorBand = 0;
     MultiDimArray<float> nodeReactions{0.0f, 1, 1};       // [reaction node][1..3]
     MultiDimArray<int> reactionNodes{0, 1};               // [reaction node]
     MultiDimArray<float> memberSimpleShears{0.0f, 1, 1};  // [member][1..4]

@@ -267,6 +267,9 @@ void OutFrame::ClearStripModel() {
     sectionProperties.FillDefault();
     memberEndX.FillDefault();
     stiffnessMatrix.FillDefault();
+    factorFirstRow.clear();
+    factorLastColumn.clear();
+    factorData = nullptr;
     loadVector.FillDefault();
     nodeReactions.FillDefault();
     reactionNodes.FillDefault();
@@ -429,13 +432,11 @@ int OutFrame::SolveStripAnalysisCases(int strip) {
     memberEndResults.Resize(total + 1, memberCount + 1);
     caseMemberLoadCounts.FillDefault();
     caseMemberLoadCounts.Resize(total + 1, 5);
-    caseDistributedLoads.FillDefault();
+    // The records of the cases were cleared with the strip's model, and a
+    // case reads no more of them than it places.
     caseDistributedLoads.Resize(total + 1, std::max(caseDistributedLoads.GetExtent(1), 2));
-    casePointLoads.FillDefault();
     casePointLoads.Resize(total + 1, std::max(casePointLoads.GetExtent(1), 2));
-    casePointMoments.FillDefault();
     casePointMoments.Resize(total + 1, std::max(casePointMoments.GetExtent(1), 2));
-    caseMomentDiagrams.FillDefault();
     caseMomentDiagrams.Resize(total + 1, std::max(caseMomentDiagrams.GetExtent(1), 2));
 
     const int firstTendonCase = caseGroupTable.Get(3, 2), tendonCases = caseGroupTable.Get(3, 1);
