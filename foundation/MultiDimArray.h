@@ -188,14 +188,16 @@ public:
     // first element. Outside the elements the writable form gives a fresh
     // copy of the default element, valid until the next such access; what is
     // written there is dropped.
-    T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
-        if (T* element = Element(i0, i1, i2, i3, i4)) return *element;
-        scratch_ = defaultValue;
-        return scratch_;
+    // The reads of an element inside an array of one to three dimensions,
+    // indexed in its own dimensions, are written out where they are made;
+    // every other read goes through the general one.
+    [[gnu::always_inline]] T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+        if (T* element = InsideElement(i0, i1, i2, i3, i4)) return *element;
+        return AtAny(i0, i1, i2, i3, i4);
     }
-    const T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
-        const T* element = Element(i0, i1, i2, i3, i4);
-        return element ? *element : defaultValue;
+    [[gnu::always_inline]] const T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
+        if (const T* element = InsideElement(i0, i1, i2, i3, i4)) return *element;
+        return AtAny(i0, i1, i2, i3, i4);
     }
     // A copy of what At reaches.
     T Get(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
@@ -558,6 +560,42 @@ public:
 private:
     // What an out-of-range writable access reaches (see At); never copied.
     T scratch_{};
+
+    [[gnu::noinline]] T& AtAny(int i0, int i1, int i2, int i3, int i4) {
+        if (T* element = Element(i0, i1, i2, i3, i4)) return *element;
+        scratch_ = defaultValue;
+        return scratch_;
+    }
+    [[gnu::noinline]] const T& AtAny(int i0, int i1, int i2, int i3, int i4) const {
+        const T* element = Element(i0, i1, i2, i3, i4);
+        return element ? *element : defaultValue;
+    }
+
+    // The element at indices inside an array of one to three dimensions
+    // given for exactly its dimensions, as Element finds it; null for every
+    // other access.
+    [[gnu::always_inline]] T* InsideElement(int i0, int i1, int i2, int i3, int i4) const {
+        if (!allocated || (i3 & i4) != -1) return nullptr;
+        switch (ndims) {
+        case 1:
+            if ((i1 & i2) != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0])) return nullptr;
+            return data + static_cast<long long>(i0) * strides[0];
+        case 2:
+            if (i2 != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]))
+                return nullptr;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] + static_cast<long long>(i1) * strides[1]);
+        case 3:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
+                static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]))
+                return nullptr;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
+                                           static_cast<long long>(i1) * strides[1] +
+                                           static_cast<long long>(i2) * strides[2]);
+        default: return nullptr;
+        }
+    }
 
     // The element At reaches, or null outside the elements. Every shape is
     // read without the general loops: the same range test and offset
