@@ -200,7 +200,7 @@ public:
         return AtAny(i0, i1, i2, i3, i4);
     }
     // A copy of what At reaches.
-    T Get(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
+    [[gnu::always_inline]] T Get(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
         return At(i0, i1, i2, i3, i4);
     }
 
