@@ -188,17 +188,19 @@ public:
     // first element. Outside the elements the writable form gives a fresh
     // copy of the default element, valid until the next such access; what is
     // written there is dropped.
-    T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
-        if (T* element = Element(i0, i1, i2, i3, i4)) return *element;
-        scratch_ = defaultValue;
-        return scratch_;
+    // The reads of an element inside an array of one to three dimensions,
+    // indexed in its own dimensions, are written out where they are made;
+    // every other read goes through the general one.
+    [[gnu::always_inline]] T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+        if (T* element = InsideElement(i0, i1, i2, i3, i4)) return *element;
+        return AtAny(i0, i1, i2, i3, i4);
     }
-    const T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
-        const T* element = Element(i0, i1, i2, i3, i4);
-        return element ? *element : defaultValue;
+    [[gnu::always_inline]] const T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
+        if (const T* element = InsideElement(i0, i1, i2, i3, i4)) return *element;
+        return AtAny(i0, i1, i2, i3, i4);
     }
     // A copy of what At reaches.
-    T Get(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
+    [[gnu::always_inline]] T Get(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) const {
         return At(i0, i1, i2, i3, i4);
     }
 
@@ -288,7 +290,7 @@ public:
         int ne[5];
         std::copy(extents, extents + 5, ne);
         std::copy(e, e + ndims, ne);
-        Rebuild(ne, [](int*) { return true; });
+        Reshape(ne);
         return 1;
     }
 
@@ -559,9 +561,45 @@ private:
     // What an out-of-range writable access reaches (see At); never copied.
     T scratch_{};
 
-    // The element At reaches, or null outside the elements. The arrays of
-    // one to three dimensions, nearly all of them, are read without the
-    // general loops: the same range test and offset written out.
+    [[gnu::noinline]] T& AtAny(int i0, int i1, int i2, int i3, int i4) {
+        if (T* element = Element(i0, i1, i2, i3, i4)) return *element;
+        scratch_ = defaultValue;
+        return scratch_;
+    }
+    [[gnu::noinline]] const T& AtAny(int i0, int i1, int i2, int i3, int i4) const {
+        const T* element = Element(i0, i1, i2, i3, i4);
+        return element ? *element : defaultValue;
+    }
+
+    // The element at indices inside an array of one to three dimensions
+    // given for exactly its dimensions, as Element finds it; null for every
+    // other access.
+    [[gnu::always_inline]] T* InsideElement(int i0, int i1, int i2, int i3, int i4) const {
+        if (!allocated || (i3 & i4) != -1) return nullptr;
+        switch (ndims) {
+        case 1:
+            if ((i1 & i2) != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0])) return nullptr;
+            return data + static_cast<long long>(i0) * strides[0];
+        case 2:
+            if (i2 != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]))
+                return nullptr;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] + static_cast<long long>(i1) * strides[1]);
+        case 3:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
+                static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]))
+                return nullptr;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
+                                           static_cast<long long>(i1) * strides[1] +
+                                           static_cast<long long>(i2) * strides[2]);
+        default: return nullptr;
+        }
+    }
+
+    // The element At reaches, or null outside the elements. Every shape is
+    // read without the general loops: the same range test and offset
+    // written out.
     [[gnu::always_inline]] T* Element(int i0, int i1, int i2, int i3, int i4) const {
         if (!allocated) return nullptr;
         switch (ndims) {
@@ -584,6 +622,29 @@ private:
             return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
                                            static_cast<long long>(i1) * strides[1] +
                                            static_cast<long long>(i2) * strides[2]);
+        case 4:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
+                static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]) ||
+                static_cast<unsigned>(i3) >= static_cast<unsigned>(extents[3]))
+                return nullptr;
+            if (i4 != -1) return data;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
+                                           static_cast<long long>(i1) * strides[1] +
+                                           static_cast<long long>(i2) * strides[2] +
+                                           static_cast<long long>(i3) * strides[3]);
+        case 5:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
+                static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]) ||
+                static_cast<unsigned>(i3) >= static_cast<unsigned>(extents[3]) ||
+                static_cast<unsigned>(i4) >= static_cast<unsigned>(extents[4]))
+                return nullptr;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
+                                           static_cast<long long>(i1) * strides[1] +
+                                           static_cast<long long>(i2) * strides[2] +
+                                           static_cast<long long>(i3) * strides[3] +
+                                           static_cast<long long>(i4) * strides[4]);
         default:
             return InRange(i0, i1, i2, i3, i4) ? data + Offset(i0, i1, i2, i3, i4) : nullptr;
         }
@@ -692,6 +753,63 @@ private:
                     fresh[off] = std::move(data[i]);
                 else
                     fresh[off] = data[i];
+            }
+        } catch (...) {
+            delete[] fresh;
+            throw;
+        }
+        delete[] data;
+        data = fresh;
+        std::copy(ne, ne + ndims, extents);
+        std::copy(ns, ns + 5, strides);
+        count = n;
+        allocated = 1;
+    }
+
+    // Resize's rebuild: the same as Rebuild with every element kept where
+    // it still lies inside, copied run by run along the last dimension.
+    void Reshape(const int* newExtents) {
+        int ne[5];
+        std::copy(newExtents, newExtents + 5, ne);
+        const int n = CheckedCount(ne, ndims);
+        int ns[5] = {0, 0, 0, 0, 0};
+        {
+            long long s = 1;
+            for (int k = ndims - 1; k >= 0; --k) {
+                ns[k] = static_cast<int>(s);
+                s *= ne[k];
+            }
+        }
+        T* fresh = new T[static_cast<size_t>(n)];
+        try {
+            const T def = defaultValue;
+            std::fill(fresh, fresh + n, def);
+            const int last = ndims - 1;
+            const int oldRun = extents[last];
+            const int kept = std::min(oldRun, ne[last]);
+            const int runs = count / oldRun;
+            int idx[5] = {0, 0, 0, 0, 0};  // the leading indices of run r
+            for (int r = 0; r < runs; ++r) {
+                bool inside = true;
+                long long off = 0;
+                for (int k = 0; k < last && inside; ++k) {
+                    inside = idx[k] < ne[k];
+                    off += static_cast<long long>(idx[k]) * ns[k];
+                }
+                if (inside) {
+                    T* from = data + static_cast<long long>(r) * oldRun;
+                    T* to = fresh + off;
+                    for (int i = 0; i < kept; ++i) {
+                        if constexpr (std::is_nothrow_move_assignable_v<T>)
+                            to[i] = std::move(from[i]);
+                        else
+                            to[i] = from[i];
+                    }
+                }
+                for (int k = last - 1; k >= 0; --k) {
+                    if (++idx[k] < extents[k]) break;
+                    idx[k] = 0;
+                }
             }
         } catch (...) {
             delete[] fresh;

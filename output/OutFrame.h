@@ -497,6 +497,13 @@ public:
     MultiDimArray<double> memberGlobalStiffness{0.0, 7, 7};
     MultiDimArray<float> memberFixedEndActions{0.0f, 1, 1};  // [member][1..6]
     MultiDimArray<double> stiffnessMatrix{0.0, 10, 10};   // [equation][1..bandWidth], column 1 the diagonal
+    // Where the factors of stiffnessMatrix are not zero, found by the
+    // factorisation for the solutions that follow: the first equation of
+    // column i above the diagonal and the last of row i right of it (i
+    // itself when there is none), with the storage they were found in.
+    std::vector<int> factorFirstRow, factorLastColumn;
+    const double* factorData = nullptr;
+    int factorWidth = 0, factorBand = 0;
     MultiDimArray<float> nodeReactions{0.0f, 1, 1};       // [reaction node][1..3]
     MultiDimArray<int> reactionNodes{0, 1};               // [reaction node]
     MultiDimArray<float> memberSimpleShears{0.0f, 1, 1};  // [member][1..4]
@@ -600,10 +607,15 @@ public:
     MultiDimArray<float> spanLoadTotal{0.0f, 1};   // upward end reaction at the end
     MultiDimArray<float> tendonSecondaryActions{0.0f, 1, 1, 1, 2, 8};  // [tendon][strip-1][span][end][quantity]
     int analysisCaseCount = 0;
-    // The spans and the calculation points of a pass over every point of
-    // a case (EvaluateCaseFromLoads), looked up once for it; null outside.
+    // The inputs and the items a calculation reads, looked up once for the
+    // whole of it (Calculate) or for a pass over every point of a case
+    // (EvaluateCaseFromLoads); null outside, where every read looks them up.
     InSpansDataSet* passSpans = nullptr;
     OutXLocation* passPoints = nullptr;
+    InGeneralDataSet* passGeneral = nullptr;
+    InLoadsDataSet* passLoads = nullptr;
+    InPrestressDataSet* passPrestress = nullptr;
+    OutPrestressForces* passForces = nullptr;
 
     // ---- group 6: envelopes of single load types
     MultiDimArray<PointActions> movingLoadPointEnvelope{PointActions{}, 1, 1, 1, 1};     // [moving case-1][strip-1][point][slot]
@@ -684,6 +696,10 @@ private:
     // outside the pass).
     float PointCentroidDepth(int strip, int span, int point);
     std::vector<float> sectionDepthsOfPass;
+    // The same at the start (end 1) or the end (end 2) of span row s, just
+    // inside it (spanEndDepthsOfPass [strip][span row][end - 1]).
+    float SpanEndCentroidDepth(int strip, int span, int end, float x);
+    std::vector<float> spanEndDepthsOfPass;
     // The support width factor of a tendon at a location.
     float TendonWidthFactor(int tendon, int strip, float x);
     template <class Record>

@@ -150,6 +150,7 @@ private:
     std::vector<float> centroidCache;
     std::vector<float> locationCache;  // the model's point locations, as centroidCache
     int cacheStrip = -1;
+    int locationOrder = 0;  // 1 when locationCache rises along the model, -1 when not, 0 not known yet
     // Appends a record to one of the load arrays, growing it by 10.
     TendonLineLoad& NewDistributedLoad(short tendon, short strip, short kind);
     PointLoadRecord& NewPointRecord(MultiDimArray<PointLoadRecord>& list, int slot, short tendon, short strip,

@@ -66,6 +66,7 @@ void OutPrestact::PrepareArrays() {
     centroidCache.clear();
     locationCache.clear();
     cacheStrip = -1;
+    locationOrder = 0;
 }
 
 // ------------------------------------------------------------ appending
@@ -225,6 +226,7 @@ float OutPrestact::CentroidAt(short strip, short span, float x, int side) {
         centroidCache.assign(static_cast<size_t>(2 * (count + 2)), std::nanf(""));
         locationCache.assign(static_cast<size_t>(count + 2), std::nanf(""));
         cacheStrip = strip;
+        locationOrder = 0;
     }
     // The model's points keep their places for the run, as their sections.
     auto location = [&](int point) {
@@ -244,8 +246,35 @@ float OutPrestact::CentroidAt(short strip, short span, float x, int side) {
         }
         return slot;
     };
-    short q = 0;
-    model->FindGlobalPointAt(&q, side == 1 ? x + 0.05f : x - 0.05f);
+    // The point the model's own search finds at the location. Where the
+    // points rise along the model, those well before the location are
+    // passed over at once and the rest are read as that search reads them.
+    auto findPoint = [&](float at) {
+        short found = 0;
+        if (locationOrder == 0) {
+            locationOrder = 1;
+            for (int i = 2; i <= count && locationOrder > 0; ++i)
+                if (!(location(i) >= location(i - 1))) locationOrder = -1;
+        }
+        if (locationOrder < 0 || count <= 1) {
+            model->FindGlobalPointAt(&found, at);
+            return found;
+        }
+        const float before = at - (1.0f + std::fabs(at) * 1e-5f);
+        int lo = 2, hi = count + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (location(mid) < before) lo = mid + 1;
+            else hi = mid;
+        }
+        for (int i = lo; i <= count; ++i) {
+            const float point = location(i);
+            if (std::fabs(at - point) < 0.01f) return static_cast<short>(i);
+            if (at < point) return static_cast<short>(i - 1);
+        }
+        return found;
+    };
+    short q = findPoint(side == 1 ? x + 0.05f : x - 0.05f);
     if (q < 1) q = 1;
     if (q >= count) return centroid(count, 2);
     const float x1 = location(q), x2 = location(q + 1);

@@ -245,8 +245,10 @@ void OutFrame::EvaluateCaseFromLoads(int analysisCase, MultiDimArray<PointAction
     CalcSpanShears(analysisCase);
     struct Pass {
         OutFrame& frame;
-        ~Pass() { frame.passSpans = nullptr, frame.passPoints = nullptr; }
-    } pass{*this};
+        InSpansDataSet* spans;
+        OutXLocation* points;
+        ~Pass() { frame.passSpans = spans, frame.passPoints = points; }
+    } pass{*this, passSpans, passPoints};
     passSpans = spans;
     passPoints = xloc;
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)

@@ -50,15 +50,21 @@ void OutFrame::ResetResults() { calculated = 0; }
 
 // ------------------------------------------------------------ inputs
 
-InGeneralDataSet* OutFrame::General() { return dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0)); }
-InSpansDataSet* OutFrame::Spans() { return dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0)); }
+InGeneralDataSet* OutFrame::General() {
+    return passGeneral ? passGeneral : dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
+}
+InSpansDataSet* OutFrame::Spans() { return passSpans ? passSpans : dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0)); }
 InColumnsDataSet* OutFrame::Columns() { return dynamic_cast<InColumnsDataSet*>(GetDataSet(2, 0)); }
-InLoadsDataSet* OutFrame::Loads() { return dynamic_cast<InLoadsDataSet*>(GetDataSet(9, 0)); }
-InPrestressDataSet* OutFrame::Prestress() { return dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0)); }
+InLoadsDataSet* OutFrame::Loads() { return passLoads ? passLoads : dynamic_cast<InLoadsDataSet*>(GetDataSet(9, 0)); }
+InPrestressDataSet* OutFrame::Prestress() {
+    return passPrestress ? passPrestress : dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
+}
 InDesignDataSet* OutFrame::Design() { return dynamic_cast<InDesignDataSet*>(GetDataSet(15, 0)); }
-OutXLocation* OutFrame::Points() const { return FindOutputItem<OutXLocation>(document); }
+OutXLocation* OutFrame::Points() const { return passPoints ? passPoints : FindOutputItem<OutXLocation>(document); }
 OutEframe* OutFrame::FrameProperties() const { return FindOutputItem<OutEframe>(document); }
-OutPrestressForces* OutFrame::TendonForces() const { return FindOutputItem<OutPrestressForces>(document); }
+OutPrestressForces* OutFrame::TendonForces() const {
+    return passForces ? passForces : FindOutputItem<OutPrestressForces>(document);
+}
 OutPrestact* OutFrame::TendonActions() const { return FindOutputItem<OutPrestact>(document); }
 FrameModel* OutFrame::OutputModel(int mode) const { return mode == 1 ? modelMode1 : modelMode5; }
 
@@ -93,6 +99,31 @@ void OutFrame::UpdateExtremes(float a, float b) {
 // ------------------------------------------------------------ the run
 
 int OutFrame::Calculate() {
+    // The inputs and items stay the same objects through the run: they are
+    // looked up once for it.
+    struct RunInputs {
+        OutFrame& frame;
+        ~RunInputs() {
+            frame.passSpans = nullptr;
+            frame.passPoints = nullptr;
+            frame.passGeneral = nullptr;
+            frame.passLoads = nullptr;
+            frame.passPrestress = nullptr;
+            frame.passForces = nullptr;
+        }
+    } runInputs{*this};
+    passSpans = nullptr;
+    passPoints = nullptr;
+    passGeneral = nullptr;
+    passLoads = nullptr;
+    passPrestress = nullptr;
+    passForces = nullptr;
+    passSpans = Spans();
+    passPoints = Points();
+    passGeneral = General();
+    passLoads = Loads();
+    passPrestress = Prestress();
+    passForces = TendonForces();
     calculated = 1;
     factorisations = 0;
     stripSplitDone = 0;
@@ -236,6 +267,9 @@ void OutFrame::ClearStripModel() {
     sectionProperties.FillDefault();
     memberEndX.FillDefault();
     stiffnessMatrix.FillDefault();
+    factorFirstRow.clear();
+    factorLastColumn.clear();
+    factorData = nullptr;
     loadVector.FillDefault();
     nodeReactions.FillDefault();
     reactionNodes.FillDefault();
@@ -398,13 +432,11 @@ int OutFrame::SolveStripAnalysisCases(int strip) {
     memberEndResults.Resize(total + 1, memberCount + 1);
     caseMemberLoadCounts.FillDefault();
     caseMemberLoadCounts.Resize(total + 1, 5);
-    caseDistributedLoads.FillDefault();
+    // The records of the cases were cleared with the strip's model, and a
+    // case reads no more of them than it places.
     caseDistributedLoads.Resize(total + 1, std::max(caseDistributedLoads.GetExtent(1), 2));
-    casePointLoads.FillDefault();
     casePointLoads.Resize(total + 1, std::max(casePointLoads.GetExtent(1), 2));
-    casePointMoments.FillDefault();
     casePointMoments.Resize(total + 1, std::max(casePointMoments.GetExtent(1), 2));
-    caseMomentDiagrams.FillDefault();
     caseMomentDiagrams.Resize(total + 1, std::max(caseMomentDiagrams.GetExtent(1), 2));
 
     const int firstTendonCase = caseGroupTable.Get(3, 2), tendonCases = caseGroupTable.Get(3, 1);

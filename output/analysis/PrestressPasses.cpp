@@ -107,6 +107,17 @@ float OutFrame::PointCentroidDepth(int strip, int span, int point) {
     return sectionDepthsOfPass[at];
 }
 
+float OutFrame::SpanEndCentroidDepth(int strip, int span, int end, float x) {
+    InSpansDataSet* spans = Spans();
+    const int rows = spans ? spans->numOfSpans + 2 : 0;
+    const size_t at = (static_cast<size_t>(strip) * static_cast<size_t>(rows) + static_cast<size_t>(span)) * 2 +
+                      static_cast<size_t>(end - 1);
+    if (strip < 1 || span < 0 || span >= rows || end < 1 || end > 2 || at >= spanEndDepthsOfPass.size())
+        return CentroidDepthAt(strip, span, x, end == 1, end == 2);
+    if (std::isnan(spanEndDepthsOfPass[at])) spanEndDepthsOfPass[at] = CentroidDepthAt(strip, span, x, end == 1, end == 2);
+    return spanEndDepthsOfPass[at];
+}
+
 void OutFrame::AnalysePrestressSecondary() {
     InPrestressDataSet* prestress = Prestress();
     InSpansDataSet* spans = Spans();
@@ -120,10 +131,16 @@ void OutFrame::AnalysePrestressSecondary() {
     OutXLocation* xloc = Points();
     sectionDepthsOfPass.assign(xloc ? static_cast<size_t>(StripCount() + 1) * static_cast<size_t>(xloc->pointCount + 1) : 0,
                                std::numeric_limits<float>::quiet_NaN());
+    spanEndDepthsOfPass.assign(static_cast<size_t>(StripCount() + 1) * static_cast<size_t>(spans->numOfSpans + 2) * 2,
+                               std::numeric_limits<float>::quiet_NaN());
     struct PassEnd {
         std::vector<float>& depths;
-        ~PassEnd() { depths.clear(); }
-    } passEnd{sectionDepthsOfPass};
+        std::vector<float>& endDepths;
+        ~PassEnd() {
+            depths.clear();
+            endDepths.clear();
+        }
+    } passEnd{sectionDepthsOfPass, spanEndDepthsOfPass};
     for (int t = 1; t <= prestress->tendonCount; ++t)
         for (int j = 1; j <= StripCount(); ++j) {
             const float spacing = prestress->tendonSpacing.Get(t, j);
@@ -179,7 +196,7 @@ void OutFrame::AddTendonSecondaryActions(int strip, int tendon, int stage, int a
         if (secondary) {
             for (int d = 1; d <= 2; ++d) {
                 const float x = d == 1 ? spans->GetRowStart(s) : spans->GetRowEnd(s);
-                const float Y = CentroidDepthAt(j, s, x, d == 1, d == 2);
+                const float Y = SpanEndCentroidDepth(j, s, d, x);
                 const bool reaches =
                     d == 1 ? (tendonStart <= x && x < tendonEnd) : (tendonStart < x && x <= tendonEnd);
                 float T = 0.0f, e = 0.0f;

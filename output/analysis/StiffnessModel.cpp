@@ -283,6 +283,9 @@ void OutFrame::AssembleMemberStiffness(int m) {
 
 int OutFrame::FactorStiffnessMatrix() {
     ++factorisations;
+    factorFirstRow.clear();
+    factorLastColumn.clear();
+    factorData = nullptr;
     const int n = numOfEquations, b = bandWidth;
     if (n < 1 || !stiffnessMatrix.allocated) return 1;
     const int w = stiffnessMatrix.extents[1];
@@ -309,6 +312,21 @@ int OutFrame::FactorStiffnessMatrix() {
         }
         at(i, i) = s;
     }
+    // The zero factors at the ends of every column and row of the band
+    // take no part in a solution.
+    factorFirstRow.assign(static_cast<size_t>(n + 1), 0);
+    factorLastColumn.assign(static_cast<size_t>(n + 1), 0);
+    for (int i = 1; i <= n; ++i) {
+        int first = std::max(1, i - b + 1);
+        while (first < i && at(first, i) == 0.0) ++first;
+        factorFirstRow[static_cast<size_t>(i)] = first;
+        int last = std::min(n, i + b - 1);
+        while (last > i && at(i, last) == 0.0) --last;
+        factorLastColumn[static_cast<size_t>(i)] = last;
+    }
+    factorData = K;
+    factorWidth = w;
+    factorBand = b;
     return 1;
 }
 
@@ -324,15 +342,21 @@ void OutFrame::SolveLoadVector() {
         const int w = stiffnessMatrix.extents[1];
         const double* K = stiffnessMatrix.data;
         double* R = loadVector.data;
+        // The factorisation's bounds of the factors that are not zero, when
+        // they are of this matrix.
+        const bool bounded = factorData == K && factorWidth == w && factorBand == b &&
+                             factorFirstRow.size() == static_cast<size_t>(n + 1) &&
+                             factorLastColumn.size() == static_cast<size_t>(n + 1);
         for (int i = 1; i <= n; ++i) {
             double y = R[i];
-            for (int j = std::max(1, i - b + 1); j <= i - 1; ++j) y -= K[j * w + (i - j + 1)] * R[j];
+            const int first = bounded ? factorFirstRow[static_cast<size_t>(i)] : std::max(1, i - b + 1);
+            for (int j = first; j <= i - 1; ++j) y -= K[j * w + (i - j + 1)] * R[j];
             R[i] = y;
         }
         for (int i = 1; i <= n; ++i) R[i] /= K[i * w + 1];
         for (int i = n; i >= 1; --i) {
             double x = R[i];
-            const int last = std::min(n, i + b - 1);
+            const int last = bounded ? factorLastColumn[static_cast<size_t>(i)] : std::min(n, i + b - 1);
             for (int k = i + 1; k <= last; ++k) x -= K[i * w + (k - i + 1)] * R[k];
             R[i] = x;
         }

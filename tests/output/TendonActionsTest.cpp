@@ -1132,6 +1132,99 @@ TEST_F(TendonActions, ANewFramesOwnTendonsAreSelfEquilibrated) {
     }
 }
 
+// A frame calculated, then made deeper in its middle span and calculated
+// again, holds the results of the same frame made deeper before its first
+// calculation: nothing of the first run's sections, stiffness or tendon
+// geometry is kept into the second.
+TEST_F(TendonActions, ACalculationAfterAnEditGivesTheResultsOfTheEditedFrame) {
+    // What a calculation leaves, kept apart from its document (a new frame
+    // takes the place of the one before it).
+    struct Results {
+        MultiDimArray<PointActions> prestress, ultimate, service, loadCases;
+        MultiDimArray<float> secondary;
+        MultiDimArray<short> loadCounts;
+        MultiDimArray<PointLoadRecord> moments;
+    };
+    // Three spans with the new frame's own two tendons, the panel designed
+    // whole.
+    auto make = [&]() -> CFrameDoc* {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+            Type(d, D::kTendons, "2");
+        });
+        if (!doc) return doc;
+        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        general->stripTypeIdx = 1;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+        doc->GetDataSets()->ApplyGeometryChanges();
+        return doc;
+    };
+    auto deepen = [](CFrameDoc* doc) {
+        InSpansDataSet& spans = Spans(doc);
+        spans.slabDepth.At(2) = spans.slabDepth.Get(2) + 150.0f;
+        doc->GetDataSets()->RebuildModels(0);
+    };
+    auto calculate = [](CFrameDoc* doc, Results& r) {
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        const bool done = doc->Calculate(true);
+        for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+            ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
+        ASSERT_TRUE(done);
+        const OutFrame& f = *doc->GetOutFrame();
+        r.prestress = f.prestressPointActions;
+        r.ultimate = f.ultimatePointEnvelope;
+        r.service = f.servicePointEnvelope;
+        r.loadCases = f.loadCasePointActions;
+        r.secondary = f.tendonSecondaryActions;
+        r.loadCounts = doc->GetOutPrestact()->loadCounts;
+        r.moments = doc->GetOutPrestact()->pointMoments;
+    };
+    Results first, second, expected;
+    CFrameDoc* edited = make();
+    ASSERT_NE(edited, nullptr);
+    ASSERT_GE(edited->GetDataSets()->GetPrestressDataSet()->tendonCount, 1);
+    calculate(edited, first);
+    deepen(edited);
+    calculate(edited, second);
+    CFrameDoc* fresh = make();
+    ASSERT_NE(fresh, nullptr);
+    deepen(fresh);
+    calculate(fresh, expected);
+
+    auto same = [](const MultiDimArray<PointActions>& a, const MultiDimArray<PointActions>& b) {
+        if (a.count != b.count || a.count == 0) return false;
+        for (int i = 0; i < a.count; ++i)
+            if (a.data[i].moment != b.data[i].moment || a.data[i].shear != b.data[i].shear) return false;
+        return true;
+    };
+    // The edit changes the prestress actions and the envelopes.
+    EXPECT_FALSE(same(first.prestress, second.prestress));
+    EXPECT_FALSE(same(first.ultimate, second.ultimate));
+    EXPECT_TRUE(same(second.prestress, expected.prestress));
+    EXPECT_TRUE(same(second.ultimate, expected.ultimate));
+    EXPECT_TRUE(same(second.service, expected.service));
+    EXPECT_TRUE(same(second.loadCases, expected.loadCases));
+    // The tendons' secondary actions and loads too.
+    ASSERT_GT(second.secondary.count, 0);
+    ASSERT_EQ(second.secondary.count, expected.secondary.count);
+    for (int i = 0; i < second.secondary.count; ++i) EXPECT_EQ(second.secondary.data[i], expected.secondary.data[i]) << i;
+    ASSERT_EQ(second.loadCounts.count, expected.loadCounts.count);
+    for (int i = 0; i < second.loadCounts.count; ++i) EXPECT_EQ(second.loadCounts.data[i], expected.loadCounts.data[i]) << i;
+    for (short t = 1; t < second.loadCounts.GetExtent(0); ++t)
+        for (short kind = 1; kind <= 2; ++kind)
+            for (int k = 1; k <= second.loadCounts.Get(t, 1, kind, 3); ++k) {
+                EXPECT_EQ(second.moments.Get(t, 1, kind, k).load, expected.moments.Get(t, 1, kind, k).load) << t << " " << kind << " " << k;
+                EXPECT_EQ(second.moments.Get(t, 1, kind, k).distance, expected.moments.Get(t, 1, kind, k).distance)
+                    << t << " " << kind << " " << k;
+            }
+}
+
 // ------------------------------------------------------------ loss routines
 
 TEST(TendonLossRoutines, TheRelaxationCurves) {
