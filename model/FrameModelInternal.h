@@ -56,6 +56,10 @@ inline void CopyTable(MultiDimArray<T>& dst, const MultiDimArray<T>& src) {
     dst = src;
 }
 
+// A location this close to a point counts as the point: the section there
+// is the point's own, not read between it and the next.
+constexpr float kAtPoint = 0.01f;
+
 // The 2^30 that stands for an unbounded width.
 constexpr float kUnbounded = 1073741824.0f;
 

@@ -21,7 +21,7 @@ namespace frame_model_points {
 // Global points closer than this are one point.
 constexpr double kMergeTolerance = 1.5;
 // A location this close before a point counts as the point.
-constexpr float kAtPoint = 0.01f;
+constexpr float kAtPoint = frame_model_detail::kAtPoint;
 // The global table keeps this many rows ahead when it grows.
 constexpr int kGlobalGrowth = 20;
 

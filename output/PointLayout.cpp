@@ -29,6 +29,9 @@ int StripCount(const InGeneralDataSet* general) {
     return general ? std::max(1, std::abs(static_cast<int>(general->numOfStrips))) : 1;
 }
 
+// The points a span row is given room for before the layout.
+constexpr int kPointsPerSpanRoom = 64;
+
 // The support faces used for shear take part in the special points.
 bool ShearFacesCount(const InDesignDataSet* design, int code) {
     if (!design) return false;
@@ -364,10 +367,25 @@ bool OutXLocation::CalculatePoints() {
     spanPoints.Create(0, rows, point_layout::kSpanTableColumns);
     spanPointX.Create(0.0f, rows, 2);
     pointCount = 0;
-    points.Create(0.0f, 1, point_layout::StripCount(general) + 1);
+    // Room for the points of most frames at once: the merge grows the table
+    // only past it, and it is trimmed to the frame's points after the loop.
+    points.Create(0.0f, rows * point_layout::kPointsPerSpanRoom + 1, point_layout::StripCount(general) + 1);
     if (loads && loads->GenerateMovingLoadCases() == 0) AddMessage(15163, 1);
-    for (int s = 1 - spans->leftCantilever; s <= spans->numOfSpans + spans->rightCantilever; ++s)
-        if (!LayOutSpan(static_cast<short>(s))) return false;
+    // The model stays as it is through the span loop: the levels read there
+    // are kept for the spans after.
+    struct DepthsKept {
+        OutXLocation& item;
+        explicit DepthsKept(OutXLocation& x) : item(x) { item.layoutDepthsOn = true; }
+        ~DepthsKept() {
+            item.layoutDepthsOn = false;
+            item.layoutDepths.clear();
+        }
+    };
+    {
+        DepthsKept kept(*this);
+        for (int s = 1 - spans->leftCantilever; s <= spans->numOfSpans + spans->rightCantilever; ++s)
+            if (!LayOutSpan(static_cast<short>(s))) return false;
+    }
     points.Resize(pointCount + 1, points.GetExtent(1));
     if (!BuildSectionTypes()) return false;
     BuildStepZones();
@@ -432,24 +450,67 @@ bool OutXLocation::BuildSectionTypes() {
     MultiDimArray<short> typeCount{0, strips + 1};
     short maxRows = 0;
     MultiDimArray<float> rows{0.0f, 1, 9};
+
+    // Neighbouring points that read the model's section from the same
+    // place have the same section: it is measured at the first of them and
+    // its type and levels carried on. With more than two strips a strip's
+    // window depends on the query before it, so every section is measured.
+    std::vector<std::vector<StripSectionSource>> sources(static_cast<std::size_t>(strips) + 1);
+    if (strips <= 2) {
+        std::vector<float> xs(static_cast<std::size_t>(std::max(pointCount, 0)));
+        for (int p = 1; p <= pointCount; ++p) xs[static_cast<std::size_t>(p - 1)] = points.Get(p, 0);
+        for (short s = 1; s <= strips; ++s) model->GetStripSectionSources(s, 1, 1, xs, sources[s]);
+    }
+    struct Measured {
+        StripSectionSource source;
+        float type = 0.0f, top = 0.0f, bottom = 0.0f;
+        bool shared = false;  // a later point with the same source takes this type
+    };
+    std::vector<Measured> last(static_cast<std::size_t>(strips) + 1);
+
     for (short p = 1; p <= pointCount; ++p)
         for (short s = 1; s <= strips; ++s) {
+            const std::vector<StripSectionSource>& strip = sources[s];
+            Measured& before = last[s];
+            // The very last query is always made: it leaves the model's
+            // working tables as they are after a full build.
+            const bool lastQuery = p == pointCount && s == strips;
+            if (!lastQuery && before.shared && strip.size() == static_cast<std::size_t>(pointCount) &&
+                strip[static_cast<std::size_t>(p - 1)].SameSectionAs(before.source)) {
+                points.At(p, s) = before.type;
+                sectionLevels.At(p, s, 0) = before.top;
+                sectionLevels.At(p, s, 1) = before.bottom;
+                continue;
+            }
             short st = s, at = 0;
             float bottom = 0.0f, top = 0.0f;
             GrossSectionProps props;
             model->GetStripSectionProperties(points.Get(p, 0), &st, 1, &at, &bottom, &top, 1, 0, &props, -1, 1);
             const short n = model->sectionPartCount;
             if (rows.GetExtent(0) < n + 1) rows.Create(0.0f, n + 1, 9);
+            // A type is shared only through equal rows: a section without
+            // rows, or with a row value that equals nothing, takes a type of
+            // its own at every point.
+            bool comparable = n > 0;
             for (int j = 1; j <= n; ++j)
-                for (int k = 0; k <= 8; ++k) rows.At(j, k) = model->sectionParts.Get(j, k);
+                for (int k = 0; k <= 8; ++k) {
+                    const float v = model->sectionParts.Get(j, k);
+                    rows.At(j, k) = v;
+                    comparable = comparable && v == v;
+                }
             SectionTypeValues values;
             const float v[6] = {props.centroid, props.area, props.secondMoment, props.notionalSize, props.top,
                                 props.bottom};
             std::copy(v, v + 6, values.values);
-            short point = p, strip = s, count = n;
-            FindOrAddSectionType(&point, &strip, typeCount, &values, &maxRows, rows, &count);
+            short point = p, stripNumber = s, count = n;
+            FindOrAddSectionType(&point, &stripNumber, typeCount, &values, &maxRows, rows, &count);
             sectionLevels.At(p, s, 0) = top;
             sectionLevels.At(p, s, 1) = bottom;
+            before.shared = comparable && strip.size() == static_cast<std::size_t>(pointCount);
+            if (before.shared) before.source = strip[static_cast<std::size_t>(p - 1)];
+            before.type = points.Get(p, s);
+            before.top = top;
+            before.bottom = bottom;
         }
     return true;
 }
