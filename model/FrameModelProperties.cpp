@@ -133,12 +133,13 @@ void FrameModel::ReadStripPointRun(short strip, StripPointRun* run) const {
         run->at[p] = StripLocation(sp, strip, p);
         if (p > 1 && !(run->at[p] >= run->at[p - 1])) run->ascending = false;
     }
+    using frame_model_detail::ReadInPlace;
     const int parts = layerSections.GetExtent(2);
     for (int p = 1; p < run->count; ++p) {
         bool steady = std::fabs(run->at[p + 1] - run->at[p]) > kAtPoint;
         for (int k = 0; k < parts && steady; ++k)
-            steady = frame_model_properties::SteadyAcross(layerSections.Get(strip, p, k, 1),
-                                                          layerSections.Get(strip, p + 1, k, 0));
+            steady = frame_model_properties::SteadyAcross(ReadInPlace(layerSections, strip, p, k, 1),
+                                                          ReadInPlace(layerSections, strip, p + 1, k, 0));
         run->steady[p] = steady ? 1 : 0;
     }
 }

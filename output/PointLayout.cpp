@@ -32,6 +32,39 @@ int StripCount(const InGeneralDataSet* general) {
 // The points a span row is given room for before the layout.
 constexpr int kPointsPerSpanRoom = 64;
 
+// What Create(0, extents) gives, the elements emptied in place when the
+// table already has those extents: a calculation run again keeps its
+// tables' storage.
+void Recreate(MultiDimArray<float>& table, int e0, int e1, int e2, int e3 = -1) {
+    const int wanted[4] = {e0, e1, e2, e3};
+    const int dims = e3 < 0 ? 3 : 4;
+    bool same = table.allocated && table.GetNumDims() == dims && table.defaultValue == 0.0f &&
+                !std::signbit(table.defaultValue);
+    for (int k = 0; k < dims && same; ++k) same = table.GetExtent(k) == wanted[k];
+    if (same)
+        table.FillDefault();
+    else
+        table.Create(0.0f, e0, e1, e2, e3);
+}
+
+// What Resize leaves of a two-dimensional table (the elements where the old
+// and new extents overlap, the default elsewhere), copied row by row.
+void ResizeTable(MultiDimArray<float>& table, int rows, int columns) {
+    const int oldRows = table.GetExtent(0), oldColumns = table.GetExtent(1);
+    if (table.GetNumDims() != 2 || !table.allocated || rows <= 0 || columns <= 0) {
+        table.Resize(rows, columns);
+        return;
+    }
+    if (rows == oldRows && columns == oldColumns) return;
+    const std::vector<float> old(table.data, table.data + table.count);
+    const float def = table.defaultValue;
+    table.Create(def, rows, columns);
+    const int keptRows = std::min(rows, oldRows), keptColumns = std::min(columns, oldColumns);
+    for (int r = 0; r < keptRows; ++r)
+        std::copy_n(old.begin() + static_cast<std::ptrdiff_t>(r) * oldColumns, keptColumns,
+                    table.data + static_cast<std::ptrdiff_t>(r) * columns);
+}
+
 // The support faces used for shear take part in the special points.
 bool ShearFacesCount(const InDesignDataSet* design, int code) {
     if (!design) return false;
@@ -224,8 +257,8 @@ void OutXLocation::MergeSpanPoints(short span) {
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const int n = static_cast<int>(xs.size());
     if (spanPointX.GetExtent(1) < n + 1 || spanPointX.GetExtent(0) < spans->numOfSpans + 2)
-        spanPointX.Resize(std::max(spanPointX.GetExtent(0), spans->numOfSpans + 2),
-                          std::max(spanPointX.GetExtent(1), n + 1));
+        point_layout::ResizeTable(spanPointX, std::max(spanPointX.GetExtent(0), spans->numOfSpans + 2),
+                                  std::max(spanPointX.GetExtent(1), n + 1));
     for (int k = 1; k < spanPointX.GetExtent(1); ++k) spanPointX.At(s, k) = k <= n ? xs[k - 1] : 0.0f;
     spanPoints.At(s, spanpoints::kPointCount) = n;
     pointCount += n;
@@ -257,7 +290,8 @@ void OutXLocation::MergeSpanPoints(short span) {
     // Grown in steps while the spans are merged; CalculatePoints trims it
     // to the frame's points.
     if (points.GetExtent(0) < pointCount + 1 || points.GetExtent(1) < strips + 1)
-        points.Resize(std::max(pointCount + 1, 2 * points.GetExtent(0)), std::max(points.GetExtent(1), strips + 1));
+        point_layout::ResizeTable(points, std::max(pointCount + 1, 2 * points.GetExtent(0)),
+                                  std::max(points.GetExtent(1), strips + 1));
     for (int k = 1; k <= count; ++k)
         points.At(first + k - 1, 0) = spans->spanPosition.Get(s, 1) + spanPointX.Get(s, k);
 
@@ -386,7 +420,7 @@ bool OutXLocation::CalculatePoints() {
         for (int s = 1 - spans->leftCantilever; s <= spans->numOfSpans + spans->rightCantilever; ++s)
             if (!LayOutSpan(static_cast<short>(s))) return false;
     }
-    points.Resize(pointCount + 1, points.GetExtent(1));
+    point_layout::ResizeTable(points, pointCount + 1, points.GetExtent(1));
     if (!BuildSectionTypes()) return false;
     BuildStepZones();
     calculated = 1;
@@ -444,9 +478,9 @@ bool OutXLocation::BuildSectionTypes() {
         model->GetStripSectionProperties(points.Get(1, 0), &st, 1, &at, &bottom, &top, 1, 0, &props, -1, 1);
         firstRows = model->sectionPartCount;
     }
-    sectionShapes.Create(0.0f, strips + 1, pointCount + 1, std::max<int>(1, firstRows + 1), 10);
-    sectionProperties.Create(0.0f, strips + 1, pointCount + 1, 8);
-    sectionLevels.Create(0.0f, pointCount + 1, strips + 1, 2);
+    point_layout::Recreate(sectionShapes, strips + 1, pointCount + 1, std::max<int>(1, firstRows + 1), 10);
+    point_layout::Recreate(sectionProperties, strips + 1, pointCount + 1, 8);
+    point_layout::Recreate(sectionLevels, pointCount + 1, strips + 1, 2);
     MultiDimArray<short> typeCount{0, strips + 1};
     short maxRows = 0;
     MultiDimArray<float> rows{0.0f, 1, 9};
