@@ -66,6 +66,26 @@ struct FrameSectionPiece {
     float bottomRight = 0.0f;
 };
 
+// What the section that GetStripSectionProperties gives for a design strip
+// at a location (without a drop span) is read from: the strip's and the
+// column strip's model points at or before the location, and whether the
+// location lies inside their segments rather than on the points. Two
+// locations with the same source, both steady, have the same section, bit
+// for bit. Steady: no element crosses the location, and where it lies
+// inside a segment the model's section does not change along the segment.
+struct StripSectionSource {
+    short point = 0;             // the strip's point
+    short columnPoint = 0;       // the column strip's point
+    bool inSegment = false;      // between the strip's point and the next
+    bool inColumnSegment = false;
+    bool steady = false;
+
+    bool SameSectionAs(const StripSectionSource& o) const {
+        return steady && o.steady && point == o.point && columnPoint == o.columnPoint &&
+               inSegment == o.inSegment && inColumnSegment == o.inColumnSegment;
+    }
+};
+
 // One face plane of a solid: a unit normal, the plane constant and a flag.
 struct FrameFacePlane {
     float normal[3] = {0.0f, 0.0f, 0.0f};
@@ -444,6 +464,12 @@ public:
     int GetStripSectionProperties(float x, short* strip, int side, short* point, float* bottom, float* top,
                                   int computeProperties, int alignLeft, GrossSectionProps* props, short span,
                                   int allElementGroups);
+    // The sources of the sections of design strip 1 or 2 at the locations
+    // xs on a side (1 after, 2 before), one for each location, for telling
+    // cheaply which locations share a section; allElementGroups as for
+    // GetStripSectionProperties. Another strip's sources are never steady.
+    void GetStripSectionSources(short strip, int side, int allElementGroups, const std::vector<float>& xs,
+                                std::vector<StripSectionSource>& sources) const;
     // The effective width of the strip's concrete at x on a side (the width
     // across its shallowest solid face) and the leftmost lateral coordinate
     // of its concrete from the frame centreline (1.07e9 when there is none);
@@ -623,6 +649,11 @@ protected:
                       short supportSide);
 
 private:
+    // The points of one strip for the section sources of many locations.
+    struct StripPointRun;
+    void ReadStripPointRun(short strip, StripPointRun* run) const;
+    short RunPointIndex(const StripPointRun& run, float x) const;
+
     friend class FrameModelRunInputs;
     // Set for the length of a rebuild; never copied.
     mutable Inputs runInputs;

@@ -46,6 +46,22 @@ inline T ReadFast(const MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1) {
     return a.data[off];
 }
 
+// The element at the indices of a four-dimensional array, read in place;
+// the default element outside it, as At gives. The section queries read
+// the layer sections through here for every part.
+template <typename T>
+inline const T& ReadInPlace(const MultiDimArray<T>& a, int i0, int i1, int i2, int i3) {
+    if (a.ndims != 4) return a.At(i0, i1, i2, i3);
+    if (!a.allocated) return a.defaultValue;
+    const int idx[4] = {i0, i1, i2, i3};
+    long long off = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (static_cast<unsigned>(idx[k]) >= static_cast<unsigned>(a.extents[k])) return a.defaultValue;
+        off += static_cast<long long>(idx[k]) * a.strides[k];
+    }
+    return a.data[off];
+}
+
 // |a - b| taken in double precision, as the build's comparisons are made.
 inline double Diff(float a, float b) { return std::fabs(static_cast<double>(a) - static_cast<double>(b)); }
 
@@ -55,6 +71,10 @@ inline void CopyTable(MultiDimArray<T>& dst, const MultiDimArray<T>& src) {
     dst.InitEmpty();
     dst = src;
 }
+
+// A location this close to a point counts as the point: the section there
+// is the point's own, not read between it and the next.
+constexpr float kAtPoint = 0.01f;
 
 // The 2^30 that stands for an unbounded width.
 constexpr float kUnbounded = 1073741824.0f;

@@ -21,7 +21,7 @@ namespace frame_model_points {
 // Global points closer than this are one point.
 constexpr double kMergeTolerance = 1.5;
 // A location this close before a point counts as the point.
-constexpr float kAtPoint = 0.01f;
+constexpr float kAtPoint = frame_model_detail::kAtPoint;
 // The global table keeps this many rows ahead when it grows.
 constexpr int kGlobalGrowth = 20;
 
@@ -224,17 +224,18 @@ void FrameModel::FillSectionLevels(short s, short p, short k, FrameSectionRecord
     // bottom.
     const int topPart = k <= 3 ? k : k - 1;
     const int bottomPart = k <= 3 ? k + 1 : k;
-    out->before.topDepth = layerSections.Get(s, p, topPart, 0).level;
-    out->after.topDepth = layerSections.Get(s, p, topPart, 1).level;
-    out->before.bottomDepth = layerSections.Get(s, p, bottomPart, 0).level;
-    out->after.bottomDepth = layerSections.Get(s, p, bottomPart, 1).level;
+    using frame_model_detail::ReadInPlace;
+    out->before.topDepth = ReadInPlace(layerSections, s, p, topPart, 0).level;
+    out->after.topDepth = ReadInPlace(layerSections, s, p, topPart, 1).level;
+    out->before.bottomDepth = ReadInPlace(layerSections, s, p, bottomPart, 0).level;
+    out->after.bottomDepth = ReadInPlace(layerSections, s, p, bottomPart, 1).level;
 }
 
 void FrameModel::FillSectionRecord(short s, short p, short k, FrameSectionRecord* out) {
     if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
     FillSectionLevels(s, p, k, out);
-    const FrameSectionPiece before = layerSections.Get(s, p, k, 0);
-    const FrameSectionPiece after = layerSections.Get(s, p, k, 1);
+    const FrameSectionPiece& before = frame_model_detail::ReadInPlace(layerSections, s, p, k, 0);
+    const FrameSectionPiece& after = frame_model_detail::ReadInPlace(layerSections, s, p, k, 1);
     out->before.topLeft = before.topLeft;
     out->before.topRight = before.topRight;
     out->before.bottomLeft = before.bottomLeft;

@@ -3,6 +3,9 @@
 // it as part rows, and their measurement.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InDropsDataSet.h"
@@ -88,6 +91,122 @@ int FrameModel::GetStripSectionProperties(float x, short* strip, int side, short
     }
     return BuildSectionParts(*strip, *point, x, side, bottom, top, computeProperties, alignLeft, props, span,
                              allElementGroups);
+}
+
+namespace frame_model_properties {
+
+// A value read between two points that holds the same at both: the reading
+// gives it back, bit for bit, wherever the location lies between them. A
+// negative zero is left out: it comes back positive.
+bool SteadyAcross(float a, float b) {
+    return std::isfinite(a) && std::memcmp(&a, &b, sizeof a) == 0 && !(a == 0.0f && std::signbit(a));
+}
+
+bool SteadyAcross(const FrameSectionPiece& a, const FrameSectionPiece& b) {
+    return SteadyAcross(a.level, b.level) && SteadyAcross(a.topLeft, b.topLeft) &&
+           SteadyAcross(a.topRight, b.topRight) && SteadyAcross(a.bottomLeft, b.bottomLeft) &&
+           SteadyAcross(a.bottomRight, b.bottomRight);
+}
+
+}  // namespace frame_model_properties
+
+// The points of one strip as the location searches see them, and whether
+// the section of every layer keeps along each segment.
+struct FrameModel::StripPointRun {
+    short strip = 0;
+    int count = 0;
+    bool layered = false;
+    bool ascending = true;
+    std::vector<float> at;         // [point], from 1
+    std::vector<char> steady;      // [point]: along the segment to the next point
+};
+
+void FrameModel::ReadStripPointRun(short strip, StripPointRun* run) const {
+    using frame_model_detail::kAtPoint;
+    const InSpansDataSet* sp = Spans();
+    run->strip = strip;
+    run->count = stripPointCount.Get(strip);
+    run->layered = !(firstLayer.Get(strip) < 0 && lastLayer.Get(strip) < 0);
+    run->at.assign(static_cast<std::size_t>(std::max(run->count, 0)) + 1, 0.0f);
+    run->steady.assign(run->at.size(), 0);
+    for (int p = 1; p <= run->count; ++p) {
+        run->at[p] = StripLocation(sp, strip, p);
+        if (p > 1 && !(run->at[p] >= run->at[p - 1])) run->ascending = false;
+    }
+    using frame_model_detail::ReadInPlace;
+    const int parts = layerSections.GetExtent(2);
+    for (int p = 1; p < run->count; ++p) {
+        bool steady = std::fabs(run->at[p + 1] - run->at[p]) > kAtPoint;
+        for (int k = 0; k < parts && steady; ++k)
+            steady = frame_model_properties::SteadyAcross(ReadInPlace(layerSections, strip, p, k, 1),
+                                                          ReadInPlace(layerSections, strip, p + 1, k, 0));
+        run->steady[p] = steady ? 1 : 0;
+    }
+}
+
+// The point FindStripPointIndex gives for x, found by halving on ascending
+// points.
+short FrameModel::RunPointIndex(const StripPointRun& run, float x) const {
+    using frame_model_detail::kAtPoint;
+    if (!run.ascending) {
+        short index = 0;
+        return FindStripPointIndex(run.strip, &x, &index);
+    }
+    if (run.count < 2) return 1;
+    const float limit = x + kAtPoint;
+    const auto first = run.at.begin() + 2, last = run.at.begin() + run.count + 1;
+    const auto after = std::upper_bound(first, last, limit, [](float v, float at) { return v < at; });
+    return static_cast<short>(after - run.at.begin() - 1);
+}
+
+void FrameModel::GetStripSectionSources(short strip, int side, int allElementGroups, const std::vector<float>& xs,
+                                        std::vector<StripSectionSource>& sources) const {
+    using namespace frame_model_properties;
+    using frame_model_detail::kAtPoint;
+    sources.assign(xs.size(), StripSectionSource{});
+    const InSpansDataSet* sp = Spans();
+    if (!sp || (strip != 1 && strip != 2) || (side != 1 && side != 2)) return;
+
+    // The elements that may cross a location, as BuildSectionParts reads
+    // them.
+    std::vector<std::pair<float, float>> elements;
+    if (InElementsDataSet* el = GetInputs().elements) {
+        const int groups = allElementGroups != 0 ? 3 : 2;
+        for (short g = 0; g < groups; ++g)
+            for (short i = 1; i <= el->GetElementCount(g); ++i) {
+                float start, end;
+                ElementExtent(*sp, el->elementRecords.Get(g, i), &start, &end);
+                elements.emplace_back(start, end);
+            }
+    }
+
+    StripPointRun column, own;
+    ReadStripPointRun(1, &column);
+    if (strip != 1) ReadStripPointRun(strip, &own);
+    // Where x lies against a run: its point, and whether the section there
+    // is read between the point and the next; false for the second when
+    // that reading changes with x.
+    auto place = [this](const StripPointRun& run, float x, short* point, bool* inSegment) {
+        *point = RunPointIndex(run, x);
+        const int p = *point;
+        const float at = p <= run.count ? run.at[p] : StripLocation(Spans(), run.strip, p);
+        *inSegment = run.layered && !(std::fabs(at - x) <= kAtPoint) && p < run.count;
+        return !*inSegment || run.steady[p] != 0;
+    };
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        const float x = xs[k];
+        StripSectionSource& s = sources[k];
+        bool steady = place(column, x, &s.columnPoint, &s.inColumnSegment);
+        if (strip == 1) {
+            s.point = s.columnPoint;
+            s.inSegment = s.inColumnSegment;
+        } else {
+            steady = place(own, x, &s.point, &s.inSegment) && steady;
+        }
+        for (const auto& [start, end] : elements)
+            if (ElementCrosses(start, end, x, side)) steady = false;
+        s.steady = steady;
+    }
 }
 
 int FrameModel::GetFullSectionProperties(float x, int side, short* point, float* bottom, float* top,

@@ -14,7 +14,7 @@
 namespace frame_model_shapes {
 
 // A location within this of a point is at the point.
-constexpr float kAtPoint = 0.01f;
+constexpr float kAtPoint = frame_model_detail::kAtPoint;
 
 void GetNine(const FrameSectionRecord::Group& g, float v[9]) {
     v[0] = g.circleDepth, v[1] = g.circleDiameter, v[2] = g.circleOffset, v[3] = g.bottomDepth, v[4] = g.topDepth,

@@ -1,7 +1,10 @@
 // The extra calculation points a span takes from the frame's reinforcement
 // and tendons, and the zones of the rigid steps, over which no strength
 // calculation is made.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDataSets.h"
@@ -61,7 +64,20 @@ void OutXLocation::AddReinforcementPoints(short span) {
     // The depth of the concrete at x on a side; the model's levels grow
     // downward, so the depth is bottom less top.
     auto depthAt = [&](float x, int side) {
-        if (model) model->GetSectionTopBottomAt(x, side, 1, &hint, &top, &bottom);
+        if (!model) return bottom - top;
+        // The bars are the frame's, so every span asks at the same
+        // locations: within one layout each is read from the model once.
+        const std::uint64_t key = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(x)) << 2) |
+                                  static_cast<std::uint64_t>(side & 3);
+        if (layoutDepthsOn) {
+            if (const auto found = layoutDepths.find(key); found != layoutDepths.end()) {
+                top = found->second.first;
+                bottom = found->second.second;
+                return bottom - top;
+            }
+        }
+        model->GetSectionTopBottomAt(x, side, 1, &hint, &top, &bottom);
+        if (layoutDepthsOn) layoutDepths.emplace(key, std::make_pair(top, bottom));
         return bottom - top;
     };
     auto endPair = [&](float u) {
@@ -121,10 +137,12 @@ void OutXLocation::AddTendonPoints(short span) {
     const float S = spans->spanPosition.Get(s, 1), E = spans->spanPosition.Get(s, 2);
     const float L = spans->spanLength.Get(s);
     if (prestress) {
+        // Read in place: a span record is large.
+        const InPrestressDataSet& tendons = *prestress;
         for (int k = 1; k <= extra_points::StripCount(general); ++k)
             for (int t = 1; t <= prestress->tendonCount; ++t) {
-                const TendonEndRecord left = prestress->tendonEnds.Get(t, k, 0);
-                const TendonEndRecord right = prestress->tendonEnds.Get(t, k, 1);
+                const TendonEndRecord& left = tendons.tendonEnds.At(t, k, 0);
+                const TendonEndRecord& right = tendons.tendonEnds.At(t, k, 1);
                 const float P = prestress->effectiveStart.Get(t, k);
                 if (S <= P && P <= E && P - S > 1.0f) AppendPair(extraPointX, extraPointCount, P - S - 1.0f, P - S + 1.0f);
                 {
@@ -152,7 +170,7 @@ void OutXLocation::AddTendonPoints(short span) {
                 const float Q = prestress->effectiveEnd.Get(t, k);
                 if (S <= Q && Q <= E && L - (Q - S) > 1.0f)
                     AppendPair(extraPointX, extraPointCount, Q - S - 1.0f, Q - S + 1.0f);
-                const TendonSpanRecord T = prestress->spanRecords.Get(t, k, s);
+                const TendonSpanRecord& T = tendons.spanRecords.At(t, k, s);
                 if (T.leftTerminatingStrands >= 1)
                     AppendPair(extraPointX, extraPointCount, T.leftTerminationLocation - 1.0f,
                                T.leftTerminationLocation + 1.0f);

@@ -16,6 +16,10 @@
 // and the calculated flag; everything else is rebuilt by the calculation.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
 #include "foundation/MultiDimArray.h"
 #include "output/OutputDataItem.h"
 
@@ -131,4 +135,11 @@ public:
     MultiDimArray<float> spanPointX{0.0f, 1, 1};  // [span][k]
     short extraPointCount = 0;
     short specialPointCount = 0;
+
+private:
+    // The concrete top and bottom levels the reinforcement points have read
+    // from the model during the span loop of one layout, by location and
+    // side (the model does not change meanwhile); unused outside it.
+    std::unordered_map<std::uint64_t, std::pair<float, float>> layoutDepths;
+    bool layoutDepthsOn = false;
 };

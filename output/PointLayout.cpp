@@ -29,6 +29,42 @@ int StripCount(const InGeneralDataSet* general) {
     return general ? std::max(1, std::abs(static_cast<int>(general->numOfStrips))) : 1;
 }
 
+// The points a span row is given room for before the layout.
+constexpr int kPointsPerSpanRoom = 64;
+
+// What Create(0, extents) gives, the elements emptied in place when the
+// table already has those extents: a calculation run again keeps its
+// tables' storage.
+void Recreate(MultiDimArray<float>& table, int e0, int e1, int e2, int e3 = -1) {
+    const int wanted[4] = {e0, e1, e2, e3};
+    const int dims = e3 < 0 ? 3 : 4;
+    bool same = table.allocated && table.GetNumDims() == dims && table.defaultValue == 0.0f &&
+                !std::signbit(table.defaultValue);
+    for (int k = 0; k < dims && same; ++k) same = table.GetExtent(k) == wanted[k];
+    if (same)
+        table.FillDefault();
+    else
+        table.Create(0.0f, e0, e1, e2, e3);
+}
+
+// What Resize leaves of a two-dimensional table (the elements where the old
+// and new extents overlap, the default elsewhere), copied row by row.
+void ResizeTable(MultiDimArray<float>& table, int rows, int columns) {
+    const int oldRows = table.GetExtent(0), oldColumns = table.GetExtent(1);
+    if (table.GetNumDims() != 2 || !table.allocated || rows <= 0 || columns <= 0) {
+        table.Resize(rows, columns);
+        return;
+    }
+    if (rows == oldRows && columns == oldColumns) return;
+    const std::vector<float> old(table.data, table.data + table.count);
+    const float def = table.defaultValue;
+    table.Create(def, rows, columns);
+    const int keptRows = std::min(rows, oldRows), keptColumns = std::min(columns, oldColumns);
+    for (int r = 0; r < keptRows; ++r)
+        std::copy_n(old.begin() + static_cast<std::ptrdiff_t>(r) * oldColumns, keptColumns,
+                    table.data + static_cast<std::ptrdiff_t>(r) * columns);
+}
+
 // The support faces used for shear take part in the special points.
 bool ShearFacesCount(const InDesignDataSet* design, int code) {
     if (!design) return false;
@@ -221,8 +257,8 @@ void OutXLocation::MergeSpanPoints(short span) {
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const int n = static_cast<int>(xs.size());
     if (spanPointX.GetExtent(1) < n + 1 || spanPointX.GetExtent(0) < spans->numOfSpans + 2)
-        spanPointX.Resize(std::max(spanPointX.GetExtent(0), spans->numOfSpans + 2),
-                          std::max(spanPointX.GetExtent(1), n + 1));
+        point_layout::ResizeTable(spanPointX, std::max(spanPointX.GetExtent(0), spans->numOfSpans + 2),
+                                  std::max(spanPointX.GetExtent(1), n + 1));
     for (int k = 1; k < spanPointX.GetExtent(1); ++k) spanPointX.At(s, k) = k <= n ? xs[k - 1] : 0.0f;
     spanPoints.At(s, spanpoints::kPointCount) = n;
     pointCount += n;
@@ -254,7 +290,8 @@ void OutXLocation::MergeSpanPoints(short span) {
     // Grown in steps while the spans are merged; CalculatePoints trims it
     // to the frame's points.
     if (points.GetExtent(0) < pointCount + 1 || points.GetExtent(1) < strips + 1)
-        points.Resize(std::max(pointCount + 1, 2 * points.GetExtent(0)), std::max(points.GetExtent(1), strips + 1));
+        point_layout::ResizeTable(points, std::max(pointCount + 1, 2 * points.GetExtent(0)),
+                                  std::max(points.GetExtent(1), strips + 1));
     for (int k = 1; k <= count; ++k)
         points.At(first + k - 1, 0) = spans->spanPosition.Get(s, 1) + spanPointX.Get(s, k);
 
@@ -364,11 +401,26 @@ bool OutXLocation::CalculatePoints() {
     spanPoints.Create(0, rows, point_layout::kSpanTableColumns);
     spanPointX.Create(0.0f, rows, 2);
     pointCount = 0;
-    points.Create(0.0f, 1, point_layout::StripCount(general) + 1);
+    // Room for the points of most frames at once: the merge grows the table
+    // only past it, and it is trimmed to the frame's points after the loop.
+    points.Create(0.0f, rows * point_layout::kPointsPerSpanRoom + 1, point_layout::StripCount(general) + 1);
     if (loads && loads->GenerateMovingLoadCases() == 0) AddMessage(15163, 1);
-    for (int s = 1 - spans->leftCantilever; s <= spans->numOfSpans + spans->rightCantilever; ++s)
-        if (!LayOutSpan(static_cast<short>(s))) return false;
-    points.Resize(pointCount + 1, points.GetExtent(1));
+    // The model stays as it is through the span loop: the levels read there
+    // are kept for the spans after.
+    struct DepthsKept {
+        OutXLocation& item;
+        explicit DepthsKept(OutXLocation& x) : item(x) { item.layoutDepthsOn = true; }
+        ~DepthsKept() {
+            item.layoutDepthsOn = false;
+            item.layoutDepths.clear();
+        }
+    };
+    {
+        DepthsKept kept(*this);
+        for (int s = 1 - spans->leftCantilever; s <= spans->numOfSpans + spans->rightCantilever; ++s)
+            if (!LayOutSpan(static_cast<short>(s))) return false;
+    }
+    point_layout::ResizeTable(points, pointCount + 1, points.GetExtent(1));
     if (!BuildSectionTypes()) return false;
     BuildStepZones();
     calculated = 1;
@@ -426,30 +478,73 @@ bool OutXLocation::BuildSectionTypes() {
         model->GetStripSectionProperties(points.Get(1, 0), &st, 1, &at, &bottom, &top, 1, 0, &props, -1, 1);
         firstRows = model->sectionPartCount;
     }
-    sectionShapes.Create(0.0f, strips + 1, pointCount + 1, std::max<int>(1, firstRows + 1), 10);
-    sectionProperties.Create(0.0f, strips + 1, pointCount + 1, 8);
-    sectionLevels.Create(0.0f, pointCount + 1, strips + 1, 2);
+    point_layout::Recreate(sectionShapes, strips + 1, pointCount + 1, std::max<int>(1, firstRows + 1), 10);
+    point_layout::Recreate(sectionProperties, strips + 1, pointCount + 1, 8);
+    point_layout::Recreate(sectionLevels, pointCount + 1, strips + 1, 2);
     MultiDimArray<short> typeCount{0, strips + 1};
     short maxRows = 0;
     MultiDimArray<float> rows{0.0f, 1, 9};
+
+    // Neighbouring points that read the model's section from the same
+    // place have the same section: it is measured at the first of them and
+    // its type and levels carried on. With more than two strips a strip's
+    // window depends on the query before it, so every section is measured.
+    std::vector<std::vector<StripSectionSource>> sources(static_cast<std::size_t>(strips) + 1);
+    if (strips <= 2) {
+        std::vector<float> xs(static_cast<std::size_t>(std::max(pointCount, 0)));
+        for (int p = 1; p <= pointCount; ++p) xs[static_cast<std::size_t>(p - 1)] = points.Get(p, 0);
+        for (short s = 1; s <= strips; ++s) model->GetStripSectionSources(s, 1, 1, xs, sources[s]);
+    }
+    struct Measured {
+        StripSectionSource source;
+        float type = 0.0f, top = 0.0f, bottom = 0.0f;
+        bool shared = false;  // a later point with the same source takes this type
+    };
+    std::vector<Measured> last(static_cast<std::size_t>(strips) + 1);
+
     for (short p = 1; p <= pointCount; ++p)
         for (short s = 1; s <= strips; ++s) {
+            const std::vector<StripSectionSource>& strip = sources[s];
+            Measured& before = last[s];
+            // The very last query is always made: it leaves the model's
+            // working tables as they are after a full build.
+            const bool lastQuery = p == pointCount && s == strips;
+            if (!lastQuery && before.shared && strip.size() == static_cast<std::size_t>(pointCount) &&
+                strip[static_cast<std::size_t>(p - 1)].SameSectionAs(before.source)) {
+                points.At(p, s) = before.type;
+                sectionLevels.At(p, s, 0) = before.top;
+                sectionLevels.At(p, s, 1) = before.bottom;
+                continue;
+            }
             short st = s, at = 0;
             float bottom = 0.0f, top = 0.0f;
             GrossSectionProps props;
             model->GetStripSectionProperties(points.Get(p, 0), &st, 1, &at, &bottom, &top, 1, 0, &props, -1, 1);
             const short n = model->sectionPartCount;
             if (rows.GetExtent(0) < n + 1) rows.Create(0.0f, n + 1, 9);
+            // A type is shared only through equal rows: a section without
+            // rows, or with a row value that equals nothing, takes a type of
+            // its own at every point.
+            bool comparable = n > 0;
             for (int j = 1; j <= n; ++j)
-                for (int k = 0; k <= 8; ++k) rows.At(j, k) = model->sectionParts.Get(j, k);
+                for (int k = 0; k <= 8; ++k) {
+                    const float v = model->sectionParts.Get(j, k);
+                    rows.At(j, k) = v;
+                    comparable = comparable && v == v;
+                }
             SectionTypeValues values;
             const float v[6] = {props.centroid, props.area, props.secondMoment, props.notionalSize, props.top,
                                 props.bottom};
             std::copy(v, v + 6, values.values);
-            short point = p, strip = s, count = n;
-            FindOrAddSectionType(&point, &strip, typeCount, &values, &maxRows, rows, &count);
+            short point = p, stripNumber = s, count = n;
+            FindOrAddSectionType(&point, &stripNumber, typeCount, &values, &maxRows, rows, &count);
             sectionLevels.At(p, s, 0) = top;
             sectionLevels.At(p, s, 1) = bottom;
+            before.shared = comparable && strip.size() == static_cast<std::size_t>(pointCount);
+            if (before.shared) before.source = strip[static_cast<std::size_t>(p - 1)];
+            before.type = points.Get(p, s);
+            before.top = top;
+            before.bottom = bottom;
         }
     return true;
 }

@@ -4,7 +4,10 @@
 // the parts the section query lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -455,6 +458,122 @@ TEST_F(FrameModelProperties, AVoidOutsideTheConcreteFailsTheQuery) {
     EXPECT_EQ(nm.sectionPartCount, 1);
     EXPECT_FLOAT_EQ(nm.sectionParts.Get(1, 6), -100.0f);
     EXPECT_NEAR(negative.props.area, (6000 - 100) / 2.0 * 200, 1e-2);
+}
+
+// ---------------------------------------------------------------- section sources
+
+// Everything a strip query leaves: its result, levels, properties and rows,
+// as bits.
+std::vector<std::uint32_t> QueryBits(FrameModel& m, float x, short strip, int side) {
+    short s = strip, point = 0;
+    float bottom = 0.0f, top = 0.0f;
+    GrossSectionProps props;
+    const int result = m.GetStripSectionProperties(x, &s, side, &point, &bottom, &top, 1, 0, &props, -1, 1);
+    std::vector<float> values = {top,          bottom,       props.centroid, props.area, props.secondMoment,
+                                 props.notionalSize, props.top, props.bottom};
+    for (int r = 1; r <= m.sectionPartCount; ++r)
+        for (int c = 0; c <= 10; ++c) values.push_back(m.sectionParts.Get(r, c));
+    std::vector<std::uint32_t> bits = {static_cast<std::uint32_t>(result),
+                                       static_cast<std::uint32_t>(m.sectionPartCount),
+                                       static_cast<std::uint32_t>(props.partIndex)};
+    for (float v : values) bits.push_back(std::bit_cast<std::uint32_t>(v));
+    return bits;
+}
+
+// Two strips of 3000 and a drop 400 deep at support 2 whose sides slope:
+// 1500 long at the top, 1000 at the bottom, so its depth changes along
+// 6500 to 7000 and 9000 to 9500.
+void MakeSlopingDrop(Frame& f) {
+    MakeTwoStrips(f);
+    f.SetDrop(2, 400.0f, 1500.0f);
+    f.drops()->lengthBottom.At(2, 1) = 1000.0f;
+    f.drops()->lengthBottom.At(2, 2) = 1000.0f;
+    f.Rebuild();
+}
+
+TEST_F(FrameModelProperties, WhereAStripSectionIsReadFrom) {
+    Frame f;
+    MakeSlopingDrop(f);
+    FrameModel& m = *f.model();
+    const std::vector<float> xs = {2000.0f, 4000.0f, 6500.0f, 6700.0f, 7500.0f, 7700.0f, 9250.0f, 9500.0f, 12000.0f};
+    std::vector<StripSectionSource> column, middle;
+    m.GetStripSectionSources(1, 1, 1, xs, column);
+    m.GetStripSectionSources(2, 1, 1, xs, middle);
+    ASSERT_EQ(column.size(), xs.size());
+    ASSERT_EQ(middle.size(), xs.size());
+    const struct {
+        bool steady, inSegment;
+    } want[] = {
+        {true, true},    // 2000: in the slab of span 1
+        {true, true},    // 4000: the same segment
+        {true, false},   // 6500: on the point where the drop starts
+        {false, true},   // 6700: on the drop's sloping side
+        {true, true},    // 7500: under the drop's full depth
+        {true, true},    // 7700
+        {false, true},   // 9250: on the far sloping side
+        {true, false},   // 9500: on the point where the drop ends
+        {true, true},    // 12000: in the slab of span 2
+    };
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        SCOPED_TRACE(xs[k]);
+        short point = 0;
+        float x = xs[k];
+        EXPECT_EQ(column[k].point, m.FindStripPointIndex(1, &x, &point));
+        EXPECT_EQ(column[k].columnPoint, column[k].point);
+        EXPECT_EQ(column[k].steady, want[k].steady);
+        EXPECT_EQ(column[k].inSegment, want[k].inSegment);
+        EXPECT_EQ(middle[k].point, m.FindStripPointIndex(2, &x, &point));
+        EXPECT_EQ(middle[k].columnPoint, column[k].point);
+    }
+    EXPECT_TRUE(column[0].SameSectionAs(column[1]));
+    EXPECT_TRUE(column[4].SameSectionAs(column[5]));
+    EXPECT_FALSE(column[1].SameSectionAs(column[2]));  // in a segment against on its end point
+    EXPECT_FALSE(column[0].SameSectionAs(column[8]));  // other segments
+    EXPECT_FALSE(column[3].SameSectionAs(column[3]));  // never for a changing section
+
+    // An element crossing a location makes it unsteady there only; a third
+    // strip has no sources to compare.
+    sectiontest::AddElement(*f.sets, 0, true, false, {1, 3000.0f, 1, 5000.0f});
+    f.Rebuild();
+    m.GetStripSectionSources(1, 1, 1, xs, column);
+    EXPECT_TRUE(column[0].steady);
+    EXPECT_FALSE(column[1].steady);
+    m.GetStripSectionSources(3, 1, 1, xs, column);
+    ASSERT_EQ(column.size(), xs.size());
+    for (const StripSectionSource& s : column) EXPECT_FALSE(s.steady);
+}
+
+// Along the whole frame, both strips and both sides: wherever two
+// neighbouring locations have the same source, the query gives the same
+// section at both, bit for bit.
+TEST_F(FrameModelProperties, LocationsWithOneSourceHaveOneSection) {
+    Frame f;
+    MakeSlopingDrop(f);
+    f.spans()->slabDepth.At(3) = 260.0f;
+    f.Rebuild();
+    FrameModel& m = *f.model();
+    std::vector<float> xs;
+    for (float x = 0.0f; x <= 24000.0f; x += 125.0f) xs.push_back(x);
+    for (int p = 1; p <= m.stripPointCount.Get(1); ++p)
+        for (float d : {-0.02f, -0.005f, 0.0f, 0.005f, 0.02f}) xs.push_back(m.GetStripPointLocation(1, p) + d);
+    std::sort(xs.begin(), xs.end());
+    int shared = 0, unsteady = 0;
+    for (short strip : {1, 2})
+        for (int side : {1, 2}) {
+            std::vector<StripSectionSource> sources;
+            m.GetStripSectionSources(strip, side, 1, xs, sources);
+            ASSERT_EQ(sources.size(), xs.size());
+            for (std::size_t k = 1; k < xs.size(); ++k) {
+                unsteady += sources[k].steady ? 0 : 1;
+                if (!sources[k].SameSectionAs(sources[k - 1])) continue;
+                ++shared;
+                EXPECT_EQ(QueryBits(m, xs[k], strip, side), QueryBits(m, xs[k - 1], strip, side))
+                    << "strip " << strip << " side " << side << " at " << xs[k - 1] << " and " << xs[k];
+            }
+        }
+    // The sweep compares many pairs and meets the sloping sides.
+    EXPECT_GT(shared, 600);
+    EXPECT_GT(unsteady, 10);
 }
 
 // ---------------------------------------------------------------- a reopened frame

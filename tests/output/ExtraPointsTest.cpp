@@ -16,6 +16,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -390,6 +391,81 @@ TEST_F(ExtraPoints, AtADepthStepEachEndTakesTheDepthOnItsInnerSide) {
     ClearLayers();
     AddLayer(1, 2, 2, 0.0f, 2, 3000.0f);  // starts at column 2
     EXPECT_EQ(ReinforcementPoints(2), (Xs{399, 401, 2599, 2601, 2999, 3001}));
+}
+
+// The frame edited between two calculations is laid out from its new
+// sections: a Top bar from column 2 to 3000 into span 2 has its inward
+// depth pair one section depth before its end, and the points their levels
+// and types, first with New Frame's 250 slab, then with span 2 at 400,
+// then with a drop panel 500 deep at column 3.
+TEST_F(ExtraPoints, AnEditedFrameIsLaidOutFromItsNewSections) {
+    ASSERT_TRUE(MakeFrame());
+    ClearLayers();
+    AddLayer(1, 2, 2, 0.0f, 2, 3000.0f);
+    auto has = [](const Xs& xs, float x) { return std::find(xs.begin(), xs.end(), x) != xs.end(); };
+    auto bottomOf = [&](int point) { return xloc_->sectionLevels.Get(point, 1, 1); };
+    auto typeOf = [&](int point) { return xloc_->points.Get(point, 1); };
+    auto pointAt = [&](float x) {
+        for (int p = 1; p <= xloc_->pointCount; ++p)
+            if (xloc_->points.Get(p, 0) == x) return p;
+        return 0;
+    };
+
+    doc_->Calculate(true);
+    ASSERT_TRUE(xloc_->IsCalculated());
+    EXPECT_TRUE(has(SpanXs(2), 2749.0f) && has(SpanXs(2), 2751.0f));
+    // The middles of spans 2 and 3, found again after each calculation: the
+    // numbering follows the sections.
+    int mid2 = 0, mid3 = 0;
+    auto findMiddles = [&] {
+        mid2 = pointAt(12000.0f);
+        mid3 = pointAt(20000.0f);
+        return mid2 > 0 && mid3 > 0;
+    };
+    ASSERT_TRUE(findMiddles());
+    EXPECT_EQ(bottomOf(mid2), 250.0f);
+    EXPECT_EQ(typeOf(mid2), typeOf(mid3));
+
+    spans_->slabDepth.At(2) = 400.0f;
+    doc_->GetDataSets()->RebuildModels(0);
+    doc_->Calculate(true);
+    ASSERT_TRUE(xloc_->IsCalculated());
+    const Xs span2 = SpanXs(2);
+    EXPECT_TRUE(has(span2, 2599.0f) && has(span2, 2601.0f));
+    EXPECT_FALSE(has(span2, 2749.0f) || has(span2, 2751.0f));
+    ASSERT_TRUE(findMiddles());
+    EXPECT_EQ(bottomOf(mid2), 400.0f);
+    EXPECT_EQ(bottomOf(mid3), 250.0f);
+    EXPECT_NE(typeOf(mid2), typeOf(mid3));
+    for (int p = xloc_->spanPoints.Get(2, sp::kFirstPoint); p <= xloc_->spanPoints.Get(2, sp::kLastPoint); ++p)
+        EXPECT_EQ(typeOf(p), typeOf(mid2)) << p;
+
+    InDropsDataSet* drops = doc_->GetDataSets()->GetDropsDataSet();
+    ASSERT_NE(drops, nullptr);
+    drops->dropDepth.At(3) = 500.0f;
+    drops->lengthLeftTop.At(3) = drops->lengthRightTop.At(3) = 1200.0f;
+    for (int k = 1; k <= 2; ++k) {
+        drops->lengthBottom.At(3, k) = 1200.0f;
+        drops->widthTop.At(3, k) = drops->widthBottom.At(3, k) = 1000.0f;
+    }
+    doc_->GetDataSets()->RebuildModels(0);
+    doc_->Calculate(true);
+    ASSERT_TRUE(xloc_->IsCalculated());
+    ASSERT_TRUE(findMiddles());
+    // Column 3 stands at 16000: the points beside it lie under the drop,
+    // the middle of span 3 does not.
+    int underDrop = 0;
+    for (int p = 1; p <= xloc_->pointCount; ++p) {
+        const float x = xloc_->points.Get(p, 0);
+        if (x > 15000.0f && x < 17000.0f) {
+            ++underDrop;
+            EXPECT_EQ(bottomOf(p), 500.0f) << x;
+            EXPECT_NE(typeOf(p), typeOf(mid3)) << x;
+        }
+    }
+    EXPECT_GE(underDrop, 4);
+    EXPECT_EQ(bottomOf(mid3), 250.0f);
+    EXPECT_EQ(bottomOf(mid2), 400.0f);
 }
 
 TEST_F(ExtraPoints, DesignZonesAndStripsOfTheReinforcement) {

@@ -4,6 +4,7 @@
 // table, and the section types of the strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -13,10 +14,13 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "model/FrameModel.h"
+#include "model/GrossSectionProps.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Archive.h"
@@ -226,6 +230,74 @@ TEST_F(PointLayout, ADeeperSpanTakesItsOwnSectionType) {
         }
     EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 2, 6), 300.0f);
     EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 3, 0), 0.0f);  // two types in all
+}
+
+// Every point's type is the section the model gives there, and no two types
+// of a strip are equal. A drop panel at column 2 with sloping sides (1500
+// long at the top, 1000 at the bottom) and a deeper span 3: neighbouring
+// points share their section in the slab and under the drop, and differ
+// along the slopes.
+TEST_F(PointLayout, EveryPointTakesTheTypeOfItsOwnSection) {
+    ASSERT_TRUE(MakeFrame());
+    FrameDataSets& sets = *doc_->GetDataSets();
+    InDropsDataSet* drops = sets.GetDropsDataSet();
+    ASSERT_NE(drops, nullptr);
+    drops->dropDepth.At(2) = 450.0f;
+    drops->lengthLeftTop.At(2) = drops->lengthRightTop.At(2) = 1500.0f;
+    for (int k = 1; k <= 2; ++k) {
+        drops->lengthBottom.At(2, k) = 1000.0f;
+        drops->widthTop.At(2, k) = drops->widthBottom.At(2, k) = 1200.0f;
+    }
+    spans_->slabDepth.At(3) = 280.0f;
+    sets.RebuildModels(0);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    FrameModel* model = doc_->m_pModelMode5;
+    ASSERT_NE(model, nullptr);
+    // Points stand on both slopes (6940 in span 1, 9060 in span 2).
+    int onSlopes = 0;
+    for (int p = 1; p <= xloc_->pointCount; ++p) {
+        const float x = xloc_->points.Get(p, 0);
+        onSlopes += (x > 6500.0f && x < 7000.0f) || (x > 9000.0f && x < 9500.0f);
+    }
+    ASSERT_GE(onSlopes, 2);
+
+    for (short strip = 1; strip <= 2; ++strip) {
+        SCOPED_TRACE(strip);
+        int types = 0, sharing = 0;
+        for (int p = 1; p <= xloc_->pointCount; ++p) {
+            short st = strip, at = 0;
+            float bottom = 0.0f, top = 0.0f;
+            GrossSectionProps props;
+            model->GetStripSectionProperties(xloc_->points.Get(p, 0), &st, 1, &at, &bottom, &top, 1, 0, &props, -1, 1);
+            const int t = static_cast<int>(xloc_->points.Get(p, strip));
+            ASSERT_GE(t, 1) << p;
+            types = std::max(types, t);
+            if (p > 1 && xloc_->points.Get(p - 1, strip) == static_cast<float>(t)) ++sharing;
+            const int n = model->sectionPartCount;
+            ASSERT_EQ(xloc_->sectionProperties.Get(strip, t, 0), static_cast<float>(n)) << p;
+            for (int j = 1; j <= n; ++j)
+                for (int k = 0; k <= 8; ++k)
+                    EXPECT_EQ(xloc_->sectionShapes.Get(strip, t, j, k), model->sectionParts.Get(j, k))
+                        << "point " << p << " row " << j << " column " << k;
+            const float values[6] = {props.centroid,     props.area, props.secondMoment,
+                                     props.notionalSize, props.top,  props.bottom};
+            for (int k = 0; k < 6; ++k) EXPECT_EQ(xloc_->sectionProperties.Get(strip, t, k + 1), values[k]) << p;
+            EXPECT_EQ(xloc_->sectionLevels.Get(p, strip, 0), top) << p;
+            EXPECT_EQ(xloc_->sectionLevels.Get(p, strip, 1), bottom) << p;
+        }
+        // Equal sections share one type.
+        for (int t = 1; t <= types; ++t)
+            for (int u = t + 1; u <= types; ++u) {
+                const int n = static_cast<int>(xloc_->sectionProperties.Get(strip, t, 0));
+                bool same = n == static_cast<int>(xloc_->sectionProperties.Get(strip, u, 0));
+                for (int j = 1; j <= n && same; ++j)
+                    for (int k = 0; k <= 8 && same; ++k)
+                        same = xloc_->sectionShapes.Get(strip, t, j, k) == xloc_->sectionShapes.Get(strip, u, j, k);
+                EXPECT_FALSE(same) << "types " << t << " and " << u;
+            }
+        EXPECT_GT(sharing, 20);
+        if (strip == 1) EXPECT_GE(types, 5);  // slab, drop, two slopes, span 3
+    }
 }
 
 // Extra points from the loads of span 2 (flexural sections at 200): the
