@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
@@ -205,6 +206,26 @@ void CChart2D::RemoveLinesByCurve(int curveId) {
 }
 
 void CChart2D::AddReadoutPoint(const ChartReadoutPoint& point) {
+    // A point goes in before the first neighbour pair whose x values it
+    // lies strictly between, else at the end. While the points are in x
+    // order (as a curve hands them over) that pair is found by halving.
+    const float x = point.x;
+    if (readoutInOrder_) {
+        if (readoutPoints_.empty() || x >= readoutPoints_.back().x) {
+            readoutPoints_.push_back(point);
+            return;
+        }
+        const auto after = std::upper_bound(readoutPoints_.begin(), readoutPoints_.end(), x,
+                                            [](float v, const ChartReadoutPoint& p) { return v < p.x; });
+        if (after != readoutPoints_.begin() && std::prev(after)->x < x) {
+            readoutPoints_.insert(after, point);
+            return;
+        }
+        // Before the first point, at an x already held, or not a number.
+        readoutPoints_.push_back(point);
+        readoutInOrder_ = false;
+        return;
+    }
     for (size_t i = 0; i + 1 < readoutPoints_.size(); ++i) {
         if (point.x > readoutPoints_[i].x && point.x < readoutPoints_[i + 1].x) {
             readoutPoints_.insert(readoutPoints_.begin() + static_cast<long>(i) + 1, point);
@@ -324,6 +345,7 @@ void CChart2D::ClearData() {
     segments_.clear();
     exportLines_.clear();
     readoutPoints_.clear();
+    readoutInOrder_ = true;
     polygons_.clear();
 }
 

@@ -417,6 +417,8 @@ protected:
     std::vector<ChartArc> pies_;
     std::vector<ChartArc> arcs_;
     std::vector<ChartReadoutPoint> readoutPoints_;
+    // Whether the read-out points are in ascending x.
+    bool readoutInOrder_ = true;
     std::vector<float> spans_;
     std::vector<float> supportX_;
     std::vector<std::string> supportLabels_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 int RecordingMeasure::CharHeight(const LogFont& font) {
     const int h = static_cast<int>(std::lround(std::abs(font.height) * 16.0 / 13.0));
@@ -78,9 +79,59 @@ RecordingTarget::RecordingTarget(const DeviceCaps& caps, bool printing) : caps_(
     font_ = CFontProvider::GetOutputLogFont(printing);
 }
 
+void RecordedCallArgs::assign(std::initializer_list<int> values) {
+    size_ = 0;
+    reserve(values.size());
+    std::copy(values.begin(), values.end(), data());
+    size_ = static_cast<uint32_t>(values.size());
+}
+
+void RecordedCallArgs::reserve(size_t n) {
+    if (n <= capacity_) return;
+    int* grown = new int[n];
+    std::copy(begin(), end(), grown);
+    delete[] heap_;
+    heap_ = grown;
+    capacity_ = static_cast<uint32_t>(n);
+}
+
+void RecordedCallArgs::CopyFrom(const RecordedCallArgs& other) {
+    reserve(other.size_);
+    std::copy(other.begin(), other.end(), data());
+    size_ = other.size_;
+}
+
+void RecordedCallArgs::MoveFrom(RecordedCallArgs& other) noexcept {
+    if (other.heap_) {
+        heap_ = other.heap_;
+        capacity_ = other.capacity_;
+        other.heap_ = nullptr;
+        other.capacity_ = kLocal;
+    } else {
+        std::copy(other.begin(), other.end(), local_);
+    }
+    size_ = other.size_;
+    other.size_ = 0;
+}
+
+void RecordingTarget::CallList::clear() {
+    for (size_t i = 0; i < size_; ++i) (*this)[i].~Call();
+    size_ = 0;
+}
+
+RecordingTarget::Call& RecordingTarget::CallList::at(size_t i) {
+    if (i >= size_) throw std::out_of_range("RecordingTarget::CallList::at");
+    return (*this)[i];
+}
+
+const RecordingTarget::Call& RecordingTarget::CallList::at(size_t i) const {
+    if (i >= size_) throw std::out_of_range("RecordingTarget::CallList::at");
+    return (*this)[i];
+}
+
 RecordingTarget::Call& RecordingTarget::Record(const char* op, std::initializer_list<int> args) {
     Call& c = calls.emplace_back();
-    c.op = op;
+    c.op = RecordedCallName(op);
     c.args.assign(args);
     c.pen = pen_;
     c.brush = brush_;
