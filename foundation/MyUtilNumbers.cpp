@@ -277,7 +277,8 @@ int CMyUtil::NextGridValue(int step, int value, int origin) {
 }
 
 int CMyUtil::Round(float x) {
-    double r = x >= 0 ? std::trunc(static_cast<double>(x) + 0.5) : std::trunc(static_cast<double>(x) - 0.5);
+    // Half away from zero; the conversion truncates what is in range.
+    const double r = x >= 0 ? static_cast<double>(x) + 0.5 : static_cast<double>(x) - 0.5;
     if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
     if (std::isnan(r)) return 0;

@@ -114,6 +114,56 @@ void RecordedCallArgs::MoveFrom(RecordedCallArgs& other) noexcept {
     other.size_ = 0;
 }
 
+namespace {
+
+// Free call blocks of this thread, as raw storage. A device that ends
+// after the thread's own objects (a static one) frees its blocks itself.
+struct RecordingBlockCache {
+    std::vector<void*> blocks;
+    bool open = true;
+    ~RecordingBlockCache() {
+        open = false;
+        for (void* b : blocks) ::operator delete(b);
+        blocks.clear();
+    }
+};
+
+thread_local RecordingBlockCache recordingBlocks;
+
+// At most this many bytes of free blocks are kept.
+constexpr size_t kKeptBlockBytes = size_t{64} << 20;
+
+}  // namespace
+
+RecordingTarget::CallList::Block* RecordingTarget::CallList::TakeBlock() {
+    std::vector<void*>& free = recordingBlocks.blocks;
+    void* raw = nullptr;
+    if (recordingBlocks.open && !free.empty()) {
+        raw = free.back();
+        free.pop_back();
+    } else {
+        raw = ::operator new(sizeof(Block));
+    }
+    return new (raw) Block;
+}
+
+void RecordingTarget::CallList::ReleaseBlocks() noexcept {
+    if (blocks_.empty()) return;
+    std::vector<void*>& free = recordingBlocks.blocks;
+    for (Block* b : blocks_) {
+        bool kept = false;
+        if (recordingBlocks.open && (free.size() + 1) * sizeof(Block) <= kKeptBlockBytes) {
+            try {
+                free.push_back(b);
+                kept = true;
+            } catch (...) {
+            }
+        }
+        if (!kept) ::operator delete(b);
+    }
+    blocks_.clear();
+}
+
 void RecordingTarget::CallList::clear() {
     for (size_t i = 0; i < size_; ++i) (*this)[i].~Call();
     size_ = 0;

@@ -217,6 +217,7 @@ public:
         CallList& operator=(CallList&& other) noexcept {
             if (this != &other) {
                 clear();
+                ReleaseBlocks();
                 blocks_ = std::move(other.blocks_);
                 size_ = other.size_;
                 other.blocks_.clear();
@@ -224,14 +225,17 @@ public:
             }
             return *this;
         }
-        ~CallList() { clear(); }
+        ~CallList() {
+            clear();
+            ReleaseBlocks();
+        }
 
         size_t size() const { return size_; }
         bool empty() const { return size_ == 0; }
         // Ends every call; the blocks stay for the next recording.
         void clear();
         Call& emplace_back() {
-            if (size_ == blocks_.size() * kBlock) blocks_.emplace_back(new Block);
+            if (size_ == blocks_.size() * kBlock) blocks_.push_back(TakeBlock());
             Call* c = new (Slot(size_)) Call;
             ++size_;
             return *c;
@@ -258,8 +262,13 @@ public:
             alignas(Call) unsigned char bytes[sizeof(Call) * kBlock];
         };
         unsigned char* Slot(size_t i) const { return blocks_[i / kBlock]->bytes + (i % kBlock) * sizeof(Call); }
+        // The blocks of a finished recording are kept (up to a bound) for
+        // the next one on the thread, so that a device made for each
+        // drawing does not take fresh pages every time.
+        static Block* TakeBlock();
+        void ReleaseBlocks() noexcept;
 
-        std::vector<std::unique_ptr<Block>> blocks_;
+        std::vector<Block*> blocks_;
         size_t size_ = 0;
     };
 
