@@ -1035,9 +1035,8 @@ void CChart2D::DrawLine(CClipDC* dc, float x1, float y1, float x2, float y2, boo
     }
     const DevicePoint a = secondary ? ChartToDeviceSecondary(x1, y1, xScale) : ChartToDevice(x1, y1, xScale, yScale);
     const DevicePoint b = secondary ? ChartToDeviceSecondary(x2, y2, xScale) : ChartToDevice(x2, y2, xScale, yScale);
-    std::vector<Piece> pieces;
-    WrapSegment(dc, a.x, a.y, b.x, b.y, keepEndInRow, &pieces);
-    for (const Piece& p : pieces)
+    WrapSegment(dc, a.x, a.y, b.x, b.y, keepEndInRow, &linePieces_);
+    for (const Piece& p : linePieces_)
         segment(static_cast<float>(p.x1), static_cast<float>(p.y1), static_cast<float>(p.x2), static_cast<float>(p.y2));
 }
 

@@ -419,6 +419,8 @@ protected:
     std::vector<ChartReadoutPoint> readoutPoints_;
     // Whether the read-out points are in ascending x.
     bool readoutInOrder_ = true;
+    // The pieces of the line being drawn, kept for the next one.
+    std::vector<Piece> linePieces_;
     std::vector<float> spans_;
     std::vector<float> supportX_;
     std::vector<std::string> supportLabels_;
