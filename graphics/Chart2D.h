@@ -417,8 +417,8 @@ protected:
     std::vector<ChartArc> pies_;
     std::vector<ChartArc> arcs_;
     std::vector<ChartReadoutPoint> readoutPoints_;
-    // Whether the read-out points are in ascending x.
-    bool readoutInOrder_ = true;
+    // Where each run of read-out points in ascending x starts.
+    std::vector<size_t> readoutRuns_;
     // The pieces of the line being drawn, kept for the next one.
     std::vector<Piece> linePieces_;
     std::vector<float> spans_;

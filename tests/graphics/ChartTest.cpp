@@ -244,6 +244,10 @@ TEST(Chart, ReadoutPointsLandAndAreFoundAsAdded) {
         {"before the first", {0, 10, -1, 5}, {0, 5, 10, -1}, {{-0.4f, true, 0}, {-0.6f, true, 2}}},
         {"after the order is broken", {0, 10, -1, 12, 11, 5}, {0, 5, 10, -1, 11, 12},
          {{11, true, 4}, {4, true, 5}, {-3, true, 2}}},
+        {"into a later run, then an earlier one", {0, 10, -1, 12, 5, 11}, {0, 5, 10, -1, 11, 12},
+         {{11.4f, true, 5}, {4.4f, true, 4}}},
+        {"runs of spans from the same start", {0, 4, 8, 0, 4, 8, 2, 6, 8, 3}, {0, 2, 3, 4, 6, 8, 0, 4, 8, 8},
+         {{2.4f, true, 6}, {7, true, 7}}},
         {"not a number", {0, nan, 5, 10, 7}, {0, nan, 5, 7, 10}, {{6, true, 2}}},
         {"the ends again", {0, 10, 10, 0}, {0, 10, 10, 0}, {{0, true, 0}, {10, true, 1}}},
     };
