@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
 
 int RecordingMeasure::CharHeight(const LogFont& font) {
@@ -75,8 +77,28 @@ DeviceCaps RecordingTarget::Screen(int width, int height) {
     return c;
 }
 
+const LogFont& RecordingTarget::RecordedFont(const LogFont& font) {
+    // Few distinct fonts are ever selected; the most recent are looked at
+    // first. Never freed, so that a call copied out of a device keeps its
+    // font after the device has gone.
+    static std::mutex* const guard = new std::mutex;
+    static std::deque<LogFont>* const kept = new std::deque<LogFont>;
+    std::lock_guard<std::mutex> lock(*guard);
+    for (auto it = kept->rbegin(); it != kept->rend(); ++it)
+        if (*it == font) return *it;
+    return kept->emplace_back(font);
+}
+
+const LogFont& RecordingTarget::RecentFont(const LogFont& font) {
+    for (const LogFont* f : recentFonts_)
+        if (f && *f == font) return *f;
+    const LogFont& kept = RecordedFont(font);
+    recentFonts_[nextRecent_++ % 4] = &kept;
+    return kept;
+}
+
 RecordingTarget::RecordingTarget(const DeviceCaps& caps, bool printing) : caps_(caps), printing_(printing) {
-    font_ = CFontProvider::GetOutputLogFont(printing);
+    font_ = &RecordedFont(CFontProvider::GetOutputLogFont(printing));
 }
 
 void RecordedCallArgs::assign(std::initializer_list<int> values) {
@@ -90,7 +112,7 @@ void RecordedCallArgs::reserve(size_t n) {
     if (n <= capacity_) return;
     int* grown = new int[n];
     std::copy(begin(), end(), grown);
-    delete[] heap_;
+    if (OnHeap()) delete[] heap_;
     heap_ = grown;
     capacity_ = static_cast<uint32_t>(n);
 }
@@ -102,10 +124,9 @@ void RecordedCallArgs::CopyFrom(const RecordedCallArgs& other) {
 }
 
 void RecordedCallArgs::MoveFrom(RecordedCallArgs& other) noexcept {
-    if (other.heap_) {
+    if (other.OnHeap()) {
         heap_ = other.heap_;
         capacity_ = other.capacity_;
-        other.heap_ = nullptr;
         other.capacity_ = kLocal;
     } else {
         std::copy(other.begin(), other.end(), local_);
@@ -180,22 +201,14 @@ const RecordingTarget::Call& RecordingTarget::CallList::at(size_t i) const {
 }
 
 RecordingTarget::Call& RecordingTarget::Record(const char* op, std::initializer_list<int> args) {
-    Call& c = calls.emplace_back();
-    c.op = RecordedCallName(op);
-    c.args.assign(args);
-    c.pen = pen_;
-    c.brush = brush_;
-    c.font = font_;
-    c.textColour = textColour_;
-    return c;
+    return calls.emplace_back(RecordedCallName(op), RecordedCallArgs(args), std::string(), 0u, pen_, brush_, *font_,
+                              textColour_);
 }
 
 RecordingTarget::Call& RecordingTarget::Record(const char* op, std::initializer_list<int> args,
                                                const std::string& text, unsigned format) {
-    Call& c = Record(op, args);
-    c.text = text;
-    c.format = format;
-    return c;
+    return calls.emplace_back(RecordedCallName(op), RecordedCallArgs(args), text, format, pen_, brush_, *font_,
+                              textColour_);
 }
 
 std::vector<RecordingTarget::Call> RecordingTarget::CallsOf(const std::string& op) const {
@@ -284,15 +297,15 @@ bool RecordingTarget::TextOut(int x, int y, const std::string& text) {
 }
 
 int RecordingTarget::DrawText(const std::string& text, DeviceRect& rect, unsigned format) {
-    const int h = RecordingMeasure::CharHeight(font_);
+    const int h = RecordingMeasure::CharHeight(*font_);
     int height = h;
-    int width = RecordingMeasure::CharacterCount(text) * RecordingMeasure::CharWidth(font_);
+    int width = RecordingMeasure::CharacterCount(text) * RecordingMeasure::CharWidth(*font_);
     if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
-        const auto lines = RecordingMeasure::WrapLines(font_, text, rect.right - rect.left);
+        const auto lines = RecordingMeasure::WrapLines(*font_, text, rect.right - rect.left);
         height = static_cast<int>(lines.size()) * h;
         width = 0;
         for (const std::string& l : lines)
-            width = std::max(width, RecordingMeasure::CharacterCount(l) * RecordingMeasure::CharWidth(font_));
+            width = std::max(width, RecordingMeasure::CharacterCount(l) * RecordingMeasure::CharWidth(*font_));
     }
     if (format & DT_CALCRECT) {
         if (recordMeasures) Record("DrawText", {rect.left, rect.top, rect.right, rect.bottom}, text, format);
@@ -306,7 +319,7 @@ int RecordingTarget::DrawText(const std::string& text, DeviceRect& rect, unsigne
 
 DeviceSize RecordingTarget::GetTextExtent(const std::string& text) {
     if (recordMeasures) Record("GetTextExtent", {}, text);
-    return RecordingMeasure().TextExtent(font_, text);
+    return RecordingMeasure().TextExtent(*font_, text);
 }
 
 void RecordingTarget::DrawImage(const DeviceRect& d, const DeviceImage& image) {

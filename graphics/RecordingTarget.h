@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "graphics/DrawTarget.h"
@@ -98,8 +99,8 @@ public:
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    int* data() { return heap_ ? heap_ : local_; }
-    const int* data() const { return heap_ ? heap_ : local_; }
+    int* data() { return OnHeap() ? heap_ : local_; }
+    const int* data() const { return OnHeap() ? heap_ : local_; }
     int& operator[](size_t i) { return data()[i]; }
     const int& operator[](size_t i) const { return data()[i]; }
     int& front() { return data()[0]; }
@@ -121,20 +122,22 @@ public:
     }
 
 private:
-    static constexpr size_t kLocal = 8;
+    static constexpr uint32_t kLocal = 8;
+    bool OnHeap() const { return capacity_ > kLocal; }
     void CopyFrom(const RecordedCallArgs& other);
     void MoveFrom(RecordedCallArgs& other) noexcept;
     void Release() noexcept {
-        delete[] heap_;
-        heap_ = nullptr;
+        if (OnHeap()) delete[] heap_;
         capacity_ = kLocal;
         size_ = 0;
     }
 
-    int local_[kLocal];
+    union {
+        int local_[kLocal];
+        int* heap_;
+    };
     uint32_t size_ = 0;
     uint32_t capacity_ = kLocal;
-    int* heap_ = nullptr;
 };
 
 class RecordingTarget : public DrawTarget {
@@ -146,9 +149,14 @@ public:
         unsigned format = 0;     // DrawText
         DrawPen pen;
         DrawBrush brush;
-        LogFont font;
+        // The font selected; the device keeps one copy of each font it
+        // is given for as long as the program runs.
+        const LogFont& font = RecordedFont(LogFont());
         COLORREF textColour = 0;
     };
+
+    // The kept copy of the font.
+    static const LogFont& RecordedFont(const LogFont& font);
 
     // The recorded calls in order: a list of fixed blocks, so that a long
     // recording neither moves what it holds nor allocates call by call.
@@ -202,7 +210,7 @@ public:
         using const_iterator = Iterator<const Call>;
 
         CallList() = default;
-        CallList(const CallList& other) { for (const Call& c : other) emplace_back() = c; }
+        CallList(const CallList& other) { for (const Call& c : other) push_back(c); }
         CallList(CallList&& other) noexcept : blocks_(std::move(other.blocks_)), size_(other.size_) {
             other.blocks_.clear();
             other.size_ = 0;
@@ -210,7 +218,7 @@ public:
         CallList& operator=(const CallList& other) {
             if (this != &other) {
                 clear();
-                for (const Call& c : other) emplace_back() = c;
+                for (const Call& c : other) push_back(c);
             }
             return *this;
         }
@@ -234,13 +242,19 @@ public:
         bool empty() const { return size_ == 0; }
         // Ends every call; the blocks stay for the next recording.
         void clear();
-        Call& emplace_back() {
+        // A call made from its members in order (none: an empty call).
+        template <typename... Members>
+        Call& emplace_back(Members&&... members) {
             if (size_ == blocks_.size() * kBlock) blocks_.push_back(TakeBlock());
-            Call* c = new (Slot(size_)) Call;
+            Call* c = new (Slot(size_)) Call{std::forward<Members>(members)...};
             ++size_;
             return *c;
         }
-        void push_back(const Call& c) { emplace_back() = c; }
+        void push_back(const Call& c) {
+            if (size_ == blocks_.size() * kBlock) blocks_.push_back(TakeBlock());
+            new (Slot(size_)) Call(c);
+            ++size_;
+        }
         Call& operator[](size_t i) { return *std::launder(reinterpret_cast<Call*>(Slot(i))); }
         const Call& operator[](size_t i) const { return *std::launder(reinterpret_cast<const Call*>(Slot(i))); }
         Call& at(size_t i);
@@ -293,7 +307,9 @@ public:
 
     void SelectPen(const DrawPen& pen) override { pen_ = pen; }
     void SelectBrush(const DrawBrush& brush) override { brush_ = brush; }
-    void SelectFont(const LogFont& font) override { font_ = font; }
+    void SelectFont(const LogFont& font) override {
+        if (!(*font_ == font)) font_ = &RecentFont(font);
+    }
     void SetTextColour(COLORREF colour) override { textColour_ = colour; }
     void SetBackgroundTransparent(bool) override {}
     void MoveTo(int x, int y) override;
@@ -318,7 +334,7 @@ public:
     DeviceRect GetVisibleRect() const override { return {0, 0, caps_.horzRes, caps_.vertRes}; }
     DrawPen GetPen() const override { return pen_; }
     DrawBrush GetBrush() const override { return brush_; }
-    LogFont GetFont() const override { return font_; }
+    LogFont GetFont() const override { return *font_; }
 
     void SetPrinting(bool on) { printing_ = on; }
     void SetCaps(const DeviceCaps& caps) { caps_ = caps; }
@@ -332,7 +348,12 @@ private:
     bool printing_;
     DrawPen pen_;
     DrawBrush brush_;
-    LogFont font_;
+    // The kept copy of a font, looked for among the last few first.
+    const LogFont& RecentFont(const LogFont& font);
+
+    const LogFont* font_;
+    const LogFont* recentFonts_[4] = {};
+    unsigned nextRecent_ = 0;
     COLORREF textColour_ = 0;
     DevicePoint pos_;
 };

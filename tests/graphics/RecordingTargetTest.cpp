@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/FontProvider.h"
 #include "graphics/RecordingTarget.h"
 
 namespace recordingtargettest {
@@ -105,6 +106,36 @@ TEST(RecordingTarget, RecordedArgumentsReadAsAList) {
     EXPECT_EQ(name.str(), "Polygon");
     const std::string op = t.calls[0].op;
     EXPECT_EQ(op, "Arc");
+}
+
+// Each call carries the font selected when it was made, among more fonts
+// than the device looks at first, and a call copied out keeps its font
+// after the device has gone.
+TEST(RecordingTarget, CallsKeepTheFontSelectedWhenTheyWereMade) {
+    std::vector<RecordingTarget::Call> kept;
+    {
+        RecordingTarget t;
+        EXPECT_EQ(t.GetFont(), CFontProvider::GetOutputLogFont(false));
+        for (int i = 0; i < 12; ++i) {
+            LogFont font;
+            font.height = -(8 + i % 6);
+            font.weight = i % 2 ? 700 : 400;
+            font.faceName = i % 3 ? "Arial" : "A face name longer than the short-string buffer";
+            t.SelectFont(font);
+            EXPECT_EQ(t.GetFont(), font);
+            t.TextOut(i, 0, "x");
+        }
+        ASSERT_EQ(t.calls.size(), 12u);
+        for (const RecordingTarget::Call& c : t.calls) kept.push_back(c);
+    }
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const LogFont& font = kept[static_cast<size_t>(i)].font;
+        EXPECT_EQ(font.height, -(8 + i % 6));
+        EXPECT_EQ(font.weight, i % 2 ? 700 : 400);
+        EXPECT_EQ(font.faceName, i % 3 ? "Arial" : "A face name longer than the short-string buffer");
+        EXPECT_EQ(kept[static_cast<size_t>(i)].args, (std::vector<int>{i, 0}));
+    }
 }
 
 }  // namespace recordingtargettest
