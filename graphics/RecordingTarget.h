@@ -143,10 +143,10 @@ private:
 class RecordingTarget : public DrawTarget {
 public:
     struct Call {
-        RecordedCallName op;           // "MoveTo", "LineTo", "Polygon", "TextOut", "DrawText", ...
-        RecordedCallArgs args;       // the integer arguments in call order
-        std::string text;        // text calls
-        unsigned format = 0;     // DrawText
+        RecordedCallName op;    // "MoveTo", "LineTo", "Polygon", "TextOut", "DrawText", ...
+        RecordedCallArgs args;  // the integer arguments in call order
+        std::string text;       // text calls
+        unsigned format = 0;    // DrawText
         DrawPen pen;
         DrawBrush brush;
         // The font selected; the device keeps one copy of each font it
