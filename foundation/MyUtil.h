@@ -109,8 +109,16 @@ public:
     static int Abs(int v) { return v < 0 ? -v : v; }
     static float Abs(float v) { return v < 0 ? -v : v; }
     static double Abs(double v) { return v < 0 ? -v : v; }
-    // Nearest int, halves away from zero.
-    static int Round(float x);
+    // Nearest int, halves away from zero; the ends of the int range for
+    // what lies beyond them, 0 for not a number.
+    static int Round(float x) {
+        // The conversion truncates what is in range.
+        const double r = x >= 0 ? static_cast<double>(x) + 0.5 : static_cast<double>(x) - 0.5;
+        if (r >= 2147483647.0) return 2147483647;
+        if (r <= -2147483648.0) return -2147483647 - 1;
+        if (r != r) return 0;
+        return static_cast<int>(r);
+    }
     static int Sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
     static int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
     static int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }

@@ -276,14 +276,6 @@ int CMyUtil::NextGridValue(int step, int value, int origin) {
     return static_cast<int>(origin + step * n);
 }
 
-int CMyUtil::Round(float x) {
-    double r = x >= 0 ? std::trunc(static_cast<double>(x) + 0.5) : std::trunc(static_cast<double>(x) - 0.5);
-    if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
-    if (std::isnan(r)) return 0;
-    return static_cast<int>(r);
-}
-
 int CMyUtil::RandomInRange(int a, int b, bool reseed) {
     if (reseed) g_randomState = static_cast<unsigned>(std::time(nullptr));
     int lo = std::min(a, b), hi = std::max(a, b);

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "foundation/MyUtil.h"
 #include "foundation/UnitConverter.h"
@@ -205,13 +206,33 @@ void CChart2D::RemoveLinesByCurve(int curveId) {
 }
 
 void CChart2D::AddReadoutPoint(const ChartReadoutPoint& point) {
-    for (size_t i = 0; i + 1 < readoutPoints_.size(); ++i) {
-        if (point.x > readoutPoints_[i].x && point.x < readoutPoints_[i + 1].x) {
-            readoutPoints_.insert(readoutPoints_.begin() + static_cast<long>(i) + 1, point);
+    // A point goes in before the first neighbour pair whose x values it
+    // lies strictly between, else at the end. The points are kept as runs
+    // of ascending x (a curve handed over in x order is one run); a run
+    // holds at most one such pair for an x, found by halving, and no pair
+    // across two runs holds one.
+    const float x = point.x;
+    std::vector<ChartReadoutPoint>& points = readoutPoints_;
+    if (points.empty() || (readoutRuns_.size() == 1 && x >= points.back().x)) {
+        if (points.empty()) readoutRuns_.assign(1, 0);
+        points.push_back(point);
+        return;
+    }
+    for (size_t k = 0; k < readoutRuns_.size(); ++k) {
+        const auto first = points.begin() + static_cast<long>(readoutRuns_[k]);
+        const auto last =
+            k + 1 < readoutRuns_.size() ? points.begin() + static_cast<long>(readoutRuns_[k + 1]) : points.end();
+        const auto after =
+            std::upper_bound(first, last, x, [](float v, const ChartReadoutPoint& p) { return v < p.x; });
+        if (after != first && after != last && std::prev(after)->x < x) {
+            points.insert(after, point);
+            for (size_t m = k + 1; m < readoutRuns_.size(); ++m) ++readoutRuns_[m];
             return;
         }
     }
-    readoutPoints_.push_back(point);
+    // Before a run's end (or not a number): a new run.
+    if (!(x >= points.back().x)) readoutRuns_.push_back(points.size());
+    points.push_back(point);
 }
 
 void CChart2D::ShowGroup(int group) {
@@ -324,6 +345,7 @@ void CChart2D::ClearData() {
     segments_.clear();
     exportLines_.clear();
     readoutPoints_.clear();
+    readoutRuns_.clear();
     polygons_.clear();
 }
 
@@ -1013,9 +1035,8 @@ void CChart2D::DrawLine(CClipDC* dc, float x1, float y1, float x2, float y2, boo
     }
     const DevicePoint a = secondary ? ChartToDeviceSecondary(x1, y1, xScale) : ChartToDevice(x1, y1, xScale, yScale);
     const DevicePoint b = secondary ? ChartToDeviceSecondary(x2, y2, xScale) : ChartToDevice(x2, y2, xScale, yScale);
-    std::vector<Piece> pieces;
-    WrapSegment(dc, a.x, a.y, b.x, b.y, keepEndInRow, &pieces);
-    for (const Piece& p : pieces)
+    WrapSegment(dc, a.x, a.y, b.x, b.y, keepEndInRow, &linePieces_);
+    for (const Piece& p : linePieces_)
         segment(static_cast<float>(p.x1), static_cast<float>(p.y1), static_cast<float>(p.x2), static_cast<float>(p.y2));
 }
 

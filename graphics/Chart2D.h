@@ -418,6 +418,10 @@ protected:
     std::vector<ChartArc> pies_;
     std::vector<ChartArc> arcs_;
     std::vector<ChartReadoutPoint> readoutPoints_;
+    // Where each run of read-out points in ascending x starts.
+    std::vector<size_t> readoutRuns_;
+    // The pieces of the line being drawn, kept for the next one.
+    std::vector<Piece> linePieces_;
     std::vector<float> spans_;
     std::vector<float> supportX_;
     std::vector<std::string> supportLabels_;

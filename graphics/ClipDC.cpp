@@ -141,6 +141,10 @@ bool CClipDC::ClipPolygon(const std::vector<CFPoint>& in, std::vector<CFPoint>& 
 }
 
 bool CClipDC::CornersVisible(float x1, float y1, float x2, float y2) const {
+    // Corners all inside every edge pass whole.
+    if (x1 >= clipLeft_ && x2 >= clipLeft_ && x1 <= clipRight_ && x2 <= clipRight_ && y1 >= clipTop_ &&
+        y2 >= clipTop_ && y1 <= clipBottom_ && y2 <= clipBottom_)
+        return true;
     const ClipBox box{clipLeft_, clipTop_, clipRight_, clipBottom_};
     // Four corners grow by at most one vertex per edge.
     CFPoint a[16] = {CFPoint(x1, y1), CFPoint(x2, y1), CFPoint(x2, y2), CFPoint(x1, y2)}, b[16];

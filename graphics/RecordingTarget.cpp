@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
 
 int RecordingMeasure::CharHeight(const LogFont& font) {
     const int h = static_cast<int>(std::lround(std::abs(font.height) * 16.0 / 13.0));
@@ -74,27 +77,138 @@ DeviceCaps RecordingTarget::Screen(int width, int height) {
     return c;
 }
 
+const LogFont& RecordingTarget::RecordedFont(const LogFont& font) {
+    // Few distinct fonts are ever selected; the most recent are looked at
+    // first. Never freed, so that a call copied out of a device keeps its
+    // font after the device has gone.
+    static std::mutex* const guard = new std::mutex;
+    static std::deque<LogFont>* const kept = new std::deque<LogFont>;
+    std::lock_guard<std::mutex> lock(*guard);
+    for (auto it = kept->rbegin(); it != kept->rend(); ++it)
+        if (*it == font) return *it;
+    return kept->emplace_back(font);
+}
+
+const LogFont& RecordingTarget::RecentFont(const LogFont& font) {
+    for (const LogFont* f : recentFonts_)
+        if (f && *f == font) return *f;
+    const LogFont& kept = RecordedFont(font);
+    recentFonts_[nextRecent_++ % 4] = &kept;
+    return kept;
+}
+
 RecordingTarget::RecordingTarget(const DeviceCaps& caps, bool printing) : caps_(caps), printing_(printing) {
-    font_ = CFontProvider::GetOutputLogFont(printing);
+    font_ = &RecordedFont(CFontProvider::GetOutputLogFont(printing));
+}
+
+void RecordedCallArgs::assign(std::initializer_list<int> values) {
+    size_ = 0;
+    reserve(values.size());
+    std::copy(values.begin(), values.end(), data());
+    size_ = static_cast<uint32_t>(values.size());
+}
+
+void RecordedCallArgs::reserve(size_t n) {
+    if (n <= capacity_) return;
+    int* grown = new int[n];
+    std::copy(begin(), end(), grown);
+    if (OnHeap()) delete[] heap_;
+    heap_ = grown;
+    capacity_ = static_cast<uint32_t>(n);
+}
+
+void RecordedCallArgs::CopyFrom(const RecordedCallArgs& other) {
+    reserve(other.size_);
+    std::copy(other.begin(), other.end(), data());
+    size_ = other.size_;
+}
+
+void RecordedCallArgs::MoveFrom(RecordedCallArgs& other) noexcept {
+    if (other.OnHeap()) {
+        heap_ = other.heap_;
+        capacity_ = other.capacity_;
+        other.capacity_ = kLocal;
+    } else {
+        std::copy(other.begin(), other.end(), local_);
+    }
+    size_ = other.size_;
+    other.size_ = 0;
+}
+
+namespace {
+
+// Free call blocks of this thread, as raw storage. A device that ends
+// after the thread's own objects (a static one) frees its blocks itself.
+struct RecordingBlockCache {
+    std::vector<void*> blocks;
+    bool open = true;
+    ~RecordingBlockCache() {
+        open = false;
+        for (void* b : blocks) ::operator delete(b);
+        blocks.clear();
+    }
+};
+
+thread_local RecordingBlockCache recordingBlocks;
+
+// At most this many bytes of free blocks are kept.
+constexpr size_t kKeptBlockBytes = size_t{64} << 20;
+
+}  // namespace
+
+RecordingTarget::CallList::Block* RecordingTarget::CallList::TakeBlock() {
+    std::vector<void*>& free = recordingBlocks.blocks;
+    void* raw = nullptr;
+    if (recordingBlocks.open && !free.empty()) {
+        raw = free.back();
+        free.pop_back();
+    } else {
+        raw = ::operator new(sizeof(Block));
+    }
+    return new (raw) Block;
+}
+
+void RecordingTarget::CallList::ReleaseBlocks() noexcept {
+    if (blocks_.empty()) return;
+    std::vector<void*>& free = recordingBlocks.blocks;
+    for (Block* b : blocks_) {
+        bool kept = false;
+        if (recordingBlocks.open && (free.size() + 1) * sizeof(Block) <= kKeptBlockBytes) {
+            try {
+                free.push_back(b);
+                kept = true;
+            } catch (...) {
+            }
+        }
+        if (!kept) ::operator delete(b);
+    }
+    blocks_.clear();
+}
+
+void RecordingTarget::CallList::clear() {
+    for (size_t i = 0; i < size_; ++i) (*this)[i].~Call();
+    size_ = 0;
+}
+
+RecordingTarget::Call& RecordingTarget::CallList::at(size_t i) {
+    if (i >= size_) throw std::out_of_range("RecordingTarget::CallList::at");
+    return (*this)[i];
+}
+
+const RecordingTarget::Call& RecordingTarget::CallList::at(size_t i) const {
+    if (i >= size_) throw std::out_of_range("RecordingTarget::CallList::at");
+    return (*this)[i];
 }
 
 RecordingTarget::Call& RecordingTarget::Record(const char* op, std::initializer_list<int> args) {
-    Call& c = calls.emplace_back();
-    c.op = op;
-    c.args.assign(args);
-    c.pen = pen_;
-    c.brush = brush_;
-    c.font = font_;
-    c.textColour = textColour_;
-    return c;
+    return calls.emplace_back(RecordedCallName(op), RecordedCallArgs(args), std::string(), 0u, pen_, brush_, *font_,
+                              textColour_);
 }
 
 RecordingTarget::Call& RecordingTarget::Record(const char* op, std::initializer_list<int> args,
                                                const std::string& text, unsigned format) {
-    Call& c = Record(op, args);
-    c.text = text;
-    c.format = format;
-    return c;
+    return calls.emplace_back(RecordedCallName(op), RecordedCallArgs(args), text, format, pen_, brush_, *font_,
+                              textColour_);
 }
 
 std::vector<RecordingTarget::Call> RecordingTarget::CallsOf(const std::string& op) const {
@@ -183,15 +297,15 @@ bool RecordingTarget::TextOut(int x, int y, const std::string& text) {
 }
 
 int RecordingTarget::DrawText(const std::string& text, DeviceRect& rect, unsigned format) {
-    const int h = RecordingMeasure::CharHeight(font_);
+    const int h = RecordingMeasure::CharHeight(*font_);
     int height = h;
-    int width = RecordingMeasure::CharacterCount(text) * RecordingMeasure::CharWidth(font_);
+    int width = RecordingMeasure::CharacterCount(text) * RecordingMeasure::CharWidth(*font_);
     if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
-        const auto lines = RecordingMeasure::WrapLines(font_, text, rect.right - rect.left);
+        const auto lines = RecordingMeasure::WrapLines(*font_, text, rect.right - rect.left);
         height = static_cast<int>(lines.size()) * h;
         width = 0;
         for (const std::string& l : lines)
-            width = std::max(width, RecordingMeasure::CharacterCount(l) * RecordingMeasure::CharWidth(font_));
+            width = std::max(width, RecordingMeasure::CharacterCount(l) * RecordingMeasure::CharWidth(*font_));
     }
     if (format & DT_CALCRECT) {
         if (recordMeasures) Record("DrawText", {rect.left, rect.top, rect.right, rect.bottom}, text, format);
@@ -205,7 +319,7 @@ int RecordingTarget::DrawText(const std::string& text, DeviceRect& rect, unsigne
 
 DeviceSize RecordingTarget::GetTextExtent(const std::string& text) {
     if (recordMeasures) Record("GetTextExtent", {}, text);
-    return RecordingMeasure().TextExtent(font_, text);
+    return RecordingMeasure().TextExtent(*font_, text);
 }
 
 void RecordingTarget::DrawImage(const DeviceRect& d, const DeviceImage& image) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/MyUtil.h"
 
@@ -132,7 +133,22 @@ TEST(MyUtilNumbers, WholeCeilEvenSignAbs) {
 
 TEST(MyUtilRounding, RoundHalvesAwayFromZero) {
     struct Case { float x; int expected; };
-    const Case cases[] = {{2.5f, 3}, {-2.5f, -3}, {2.49f, 2}, {-2.49f, -2}, {0.0f, 0}, {1e20f, 2147483647}};
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{2.5f, 3},
+                          {-2.5f, -3},
+                          {2.49f, 2},
+                          {-2.49f, -2},
+                          {0.0f, 0},
+                          {-0.5f, -1},
+                          {0.49999997f, 0},
+                          {-0.49999997f, 0},
+                          {1e20f, 2147483647},
+                          {-1e20f, -2147483647 - 1},
+                          {inf, 2147483647},
+                          {-inf, -2147483647 - 1},
+                          {2147483520.0f, 2147483520},
+                          {-2147483648.0f, -2147483647 - 1},
+                          {std::nanf(""), 0}};
     for (const Case& c : cases) EXPECT_EQ(CMyUtil::Round(c.x), c.expected) << c.x;
 }
 

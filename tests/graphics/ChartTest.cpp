@@ -217,6 +217,73 @@ TEST(Chart, ReadoutPointsStayInAscendingX) {
     EXPECT_TRUE(five.IsSecondary(0));
 }
 
+// Where each added point lands, and what the read-out finds in the
+// result: a point goes before the first pair it lies strictly between,
+// else at the end; the nearest point is the first of equally near ones.
+TEST(Chart, ReadoutPointsLandAndAreFoundAsAdded) {
+    struct Query {
+        float x;
+        bool found;
+        int index;  // of the point found (points are told apart by their value)
+    };
+    struct Case {
+        const char* name;
+        std::vector<float> added;
+        std::vector<float> order;
+        std::vector<Query> nearest;
+    };
+    const float nan = std::nanf("");
+    const std::vector<Case> cases = {
+        {"an empty curve", {}, {}, {{0, false, 0}}},
+        {"one point", {3}, {3}, {{3, false, 0}}},
+        {"in x order", {0, 1, 2, 3}, {0, 1, 2, 3}, {{-5, true, 0}, {1.4f, true, 1}, {1.6f, true, 2}, {9, true, 3}}},
+        {"a tie between two points", {0, 2}, {0, 2}, {{1, true, 0}}},
+        {"between two points", {0, 10, 5, 7, 6}, {0, 5, 6, 7, 10}, {{6.4f, true, 4}, {10, true, 1}}},
+        {"the same x again", {0, 5, 5, 10}, {0, 5, 5, 10}, {{5, true, 1}, {4.9f, true, 1}}},
+        {"an x held inside", {0, 5, 10, 5}, {0, 5, 10, 5}, {{5, true, 1}}},
+        {"before the first", {0, 10, -1, 5}, {0, 5, 10, -1}, {{-0.4f, true, 0}, {-0.6f, true, 2}}},
+        {"after the order is broken", {0, 10, -1, 12, 11, 5}, {0, 5, 10, -1, 11, 12},
+         {{11, true, 4}, {4, true, 5}, {-3, true, 2}}},
+        {"into a later run, then an earlier one", {0, 10, -1, 12, 5, 11}, {0, 5, 10, -1, 11, 12},
+         {{11.4f, true, 5}, {4.4f, true, 4}}},
+        {"runs of spans from the same start", {0, 4, 8, 0, 4, 8, 2, 6, 8, 3}, {0, 2, 3, 4, 6, 8, 0, 4, 8, 8},
+         {{2.4f, true, 6}, {7, true, 7}}},
+        {"not a number", {0, nan, 5, 10, 7}, {0, nan, 5, 7, 10}, {{6, true, 2}}},
+        {"the ends again", {0, 10, 10, 0}, {0, 10, 10, 0}, {{0, true, 0}, {10, true, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartView v;
+        for (size_t i = 0; i < c.added.size(); ++i) {
+            ChartReadoutPoint p;
+            p.x = c.added[i];
+            p.AddValue(static_cast<float>(i), 1, false);
+            v.chart.AddReadoutPoint(p);
+        }
+        const auto& points = v.chart.GetReadoutPoints();
+        ASSERT_EQ(points.size(), c.order.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (std::isnan(c.order[i])) EXPECT_TRUE(std::isnan(points[i].x)) << i;
+            else EXPECT_EQ(points[i].x, c.order[i]) << i;
+        }
+        for (const Query& q : c.nearest) {
+            ChartReadoutPoint out;
+            ASSERT_EQ(v.chart.FindNearestReadoutPoint(q.x, 0, &out), q.found) << q.x;
+            if (q.found) EXPECT_EQ(out.GetValue(0), static_cast<float>(q.index)) << q.x;
+        }
+        // The chart cleared takes a new curve from the start.
+        v.chart.ClearData();
+        for (float x : {0.0f, 10.0f, 5.0f}) {
+            ChartReadoutPoint p;
+            p.x = x;
+            v.chart.AddReadoutPoint(p);
+        }
+        std::vector<float> xs;
+        for (const ChartReadoutPoint& p : v.chart.GetReadoutPoints()) xs.push_back(p.x);
+        EXPECT_EQ(xs, (std::vector<float>{0, 5, 10}));
+    }
+}
+
 TEST(Chart, APrimaryRangeOfNothingTakesTheSecondaryAxis) {
     ChartView v;
     v.chart.SetYRange(0, 0);

@@ -106,6 +106,34 @@ TEST(ClipDC, PointsOnTheEdgesAreInside) {
     for (const Case& c : cases) EXPECT_EQ(dc.PtInClip(c.x, c.y), c.in) << c.x << ", " << c.y;
 }
 
+// A filled rectangle reaches the device when any of it lies in the clip,
+// its edges included, whichever way round its corners are given.
+TEST(ClipDC, RectanglesReachTheDeviceWhenAnyOfThemIsInTheClip) {
+    struct Case {
+        float x1, y1, x2, y2;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {10, 10, 20, 20, true},      // inside
+        {0, 0, 100, 50, true},       // the clip itself
+        {20, 20, 10, 10, true},      // corners the other way round
+        {-10, 10, 10, 20, true},     // across the left edge
+        {90, -5, 120, 60, true},     // across three edges
+        {-10, -10, 110, 60, true},   // round the whole clip
+        {100, 10, 120, 20, true},    // touching the right edge
+        {100.5f, 10, 120, 20, false},
+        {10, 50.5f, 20, 60, false},  // below
+        {-20, -20, -1, -1, false},
+        {30, 30, 30, 30, true},      // a point inside
+    };
+    for (const Case& c : cases) {
+        RecordingTarget t;
+        CClipDC dc(&t, 0, 0, 100, 50);
+        dc.FillRect(CFRect(c.x1, c.y1, c.x2, c.y2), 0);
+        EXPECT_EQ(t.CallsOf("FillRect").size(), c.drawn ? 1u : 0u) << c.x1 << ", " << c.y1 << ", " << c.x2 << ", " << c.y2;
+    }
+}
+
 TEST(ClipDC, CoordinatesAreTruncatedAfterOrBeforeTheShift) {
     RecordingTarget t;
     CClipDC dc(&t, 10.7f, 0, 200, 100);
