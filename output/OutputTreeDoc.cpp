@@ -16,9 +16,7 @@ constexpr int kLabelMiddleStrip = 33022;
 
 // Appends a node and answers its index.
 int Add(CTreeDoc& t, int view, int label, int parent, int type, int state, COLORREF colour = 0) {
-    CTreeItemDoc node(view, label, parent, type, state, colour);
-    node.SetLabelId(label);
-    t.AddItem(node);
+    t.AddItem(CTreeItemDoc(view, label, parent, type, state, colour));
     return t.GetCount() - 1;
 }
 

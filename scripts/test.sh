@@ -98,7 +98,13 @@ if [ "$fuzz" != 0 ]; then
     seeds="fuzz/seeds/$name"
     [ -d "$seeds" ] || seeds=""
     log="build/san/$name.log"
-    phase "fuzzing $name" bash -c "set -o pipefail; \"$f\" -max_total_time=$fuzz -rss_limit_mb=2048 -print_final_stats=1 \
+    # The entropic schedule keeps a count for every feature an input reaches;
+    # a frame file reaches some 30,000, and in a run this short the counting
+    # took two thirds of the time and made the rate swing between 22 and 114
+    # inputs a second from one random seed to the next, for no more coverage
+    # at the end than the plain schedule (measured on fuzz_frame_file). The
+    # plain schedule leaves the rate to the reader.
+    phase "fuzzing $name" bash -c "set -o pipefail; \"$f\" -entropic=0 -max_total_time=$fuzz -rss_limit_mb=2048 -print_final_stats=1 \
         \"$corpus\" $seeds 2>&1 | tee \"$log\""
     rate=$(sed -n 's/^stat::average_exec_per_sec: *\([0-9]*\).*/\1/p' "$log" | tail -1)
     echo "$name: ${rate:-0} inputs a second"

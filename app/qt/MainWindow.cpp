@@ -239,7 +239,7 @@ bool MainWindow::CreateMainFrame() {
     });
     // After the docked elevation views had the bars, the page taking the
     // focus back takes its own bars again.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!mdi_ || !now || barViewId_ < 85 || barViewId_ > 87 || !mdi_->isAncestorOf(now)) return;
         if (auto* f = qobject_cast<CBaseChildFrame*>(mdi_->activeSubWindow()))
             if (!f->IsClosingFrame()) UpdateViewToolBars(BarViewOf(f));
@@ -300,7 +300,12 @@ void MainWindow::RestoreLayout() {
         if (p) p->hide();
 }
 
-MainWindow::~MainWindow() { Uninstall(); }
+MainWindow::~MainWindow() {
+    // Child widgets give up the focus while the base destructor runs, when
+    // this window is no longer a MainWindow.
+    disconnect(focusWatch_);
+    Uninstall();
+}
 
 void MainWindow::Install() {
     GetMainFrame()->SetWindow(this);

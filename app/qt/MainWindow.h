@@ -214,6 +214,8 @@ private:
     CViewWidget* ActiveView() const;
 
     QMdiArea* mdi_ = nullptr;
+    // The application-wide focus watch; cut before the window is taken apart.
+    QMetaObject::Connection focusWatch_;
     QToolBar* mainBar_ = nullptr;
     QToolBar* windowBar_ = nullptr;
     bool layoutRestored_ = false;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "platform/Archive.h"
 #include "platform/StringTable.h"
@@ -268,6 +269,7 @@ void CTreeDoc::SetItemFields(int i, int viewId, int labelId, int parent, int typ
 // ---------------------------------------------------------------- structure
 
 void CTreeDoc::AddItem(const CTreeItemDoc& node) { items_.push_back(node); }
+void CTreeDoc::AddItem(CTreeItemDoc&& node) { items_.push_back(std::move(node)); }
 
 void CTreeDoc::InsertItemAt(int index, const CTreeItemDoc& node) {
     index = std::clamp(index, 0, GetCount());
@@ -457,8 +459,18 @@ void CTreeDoc::SetItemDisabled(int i, bool disabled, bool recursive) {
     if (!IsValidIndex(i) || IsItemDisabled(i) == disabled) return;
     items_[static_cast<size_t>(i)].SetDisabled(disabled);
     if (!recursive) return;
-    for (int c : GetChildren(i))
-        if (c > i) SetItemDisabled(c, disabled, true);  // children follow their parent
+    // Children follow their parent, so one pass down from i reaches the
+    // branch; a node already in the state stops the change below it.
+    std::vector<char> changed(items_.size() - static_cast<size_t>(i), 0);
+    changed[0] = 1;
+    for (int k = i + 1; k < GetCount(); ++k) {
+        const int p = items_[static_cast<size_t>(k)].GetParentIndex();
+        if (p < i || p >= k || !changed[static_cast<size_t>(p - i)]) continue;
+        CTreeItemDoc& node = items_[static_cast<size_t>(k)];
+        if (node.IsDisabled() == disabled) continue;
+        node.SetDisabled(disabled);
+        changed[static_cast<size_t>(k - i)] = 1;
+    }
 }
 
 void CTreeDoc::SetAllColours(COLORREF colour, bool all) {

@@ -172,6 +172,7 @@ public:
 
     // --- structure ---
     void AddItem(const CTreeItemDoc& node);
+    void AddItem(CTreeItemDoc&& node);
     // Raises by one the parent index of every node at index or later whose
     // parent is index or more, then inserts the node at index (its own parent
     // index as given). index may be GetCount() (append).
