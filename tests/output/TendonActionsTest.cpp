@@ -32,6 +32,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
 #include "output/OutFrame.h"
@@ -1223,6 +1224,110 @@ TEST_F(TendonActions, ACalculationAfterAnEditGivesTheResultsOfTheEditedFrame) {
                 EXPECT_EQ(second.moments.Get(t, 1, kind, k).distance, expected.moments.Get(t, 1, kind, k).distance)
                     << t << " " << kind << " " << k;
             }
+}
+
+// A frame of the default two design strips (column strip and middle
+// strip), calculated, edited and calculated again, holds in each strip
+// the results of the same frame edited before its first calculation, for
+// a post-tensioned and a reinforced frame and every kind of edit. Each edit
+// marks the frame modified as the grid does. Calculated again without an
+// edit, the frame keeps its results: the flexural design of the first run
+// has given its sections no effective second moment (no deflection
+// analysis has run), so neither strip takes another section from it.
+TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStrips) {
+    struct Results {
+        MultiDimArray<PointActions> loadCases, ultimate, prestress;
+    };
+    auto make = [&](bool prestressed) -> CFrameDoc* {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        return NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, prestressed);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+            if (prestressed) Type(d, D::kTendons, "2");
+        });
+    };
+    auto calculate = [](CFrameDoc* doc, Results& r) {
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        const bool done = doc->Calculate(true);
+        for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+            ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
+        ASSERT_TRUE(done);
+        const OutFrame& f = *doc->GetOutFrame();
+        r.loadCases = f.loadCasePointActions;
+        r.ultimate = f.ultimatePointEnvelope;
+        r.prestress = f.prestressPointActions;
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(CFrameDoc*)> apply;
+        bool changes = true;
+    };
+    const Edit edits[] = {
+        {"no edit", [](CFrameDoc*) {}, false},
+        {"a deeper middle span",
+         [](CFrameDoc* doc) {
+             Spans(doc).slabDepth.At(2) = Spans(doc).slabDepth.Get(2) + 150.0f;
+             doc->GetDataSets()->RebuildModels(0);
+         }},
+        {"a longer middle span",
+         [](CFrameDoc* doc) {
+             Spans(doc).spanLength.At(2) = Spans(doc).spanLength.Get(2) + 1000.0f;
+             doc->GetDataSets()->RebuildModels(0);
+         }},
+        {"a wider panel",
+         [](CFrameDoc* doc) {
+             for (int r = 0; r < Spans(doc).panelWidth.GetExtent(0); ++r)
+                 Spans(doc).panelWidth.At(r, 1) = Spans(doc).panelWidth.Get(r, 1) + 1000.0f;
+             doc->GetDataSets()->RebuildModels(0);
+         }},
+        {"a further panel load",
+         [](CFrameDoc* doc) {
+             InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+             loads->AddFullLengthPanelLoad(0, -1, 2.0f, 2.0f);
+             loads->UpdateAllLoadCases();
+         }},
+    };
+    for (const bool prestressed : {true, false})
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(testing::Message() << (prestressed ? "post-tensioned, " : "reinforced, ") << edit.name);
+            Results first, second, expected;
+            CFrameDoc* edited = make(prestressed);
+            ASSERT_NE(edited, nullptr);
+            ASSERT_EQ(edited->GetOutFrame()->StripCount(), 2);
+            auto apply = [&edit](CFrameDoc* doc) {
+                edit.apply(doc);
+                if (edit.changes) doc->SetModifiedFlag(true);
+            };
+            calculate(edited, first);
+            apply(edited);
+            calculate(edited, second);
+            CFrameDoc* fresh = make(prestressed);
+            ASSERT_NE(fresh, nullptr);
+            apply(fresh);
+            calculate(fresh, expected);
+            auto compare = [](const char* what, const MultiDimArray<PointActions>& a, const MultiDimArray<PointActions>& b) {
+                ASSERT_EQ(a.count, b.count) << what;
+                int differing = 0;
+                for (int i = 0; i < a.count; ++i)
+                    if (a.data[i].moment != b.data[i].moment || a.data[i].shear != b.data[i].shear) {
+                        if (++differing <= 3)
+                            ADD_FAILURE() << what << " " << i << ": " << a.data[i].moment << " against " << b.data[i].moment;
+                    }
+                EXPECT_EQ(differing, 0) << what;
+            };
+            // The edit shows in the results.
+            bool changed = first.ultimate.count != second.ultimate.count;
+            for (int i = 0; i < first.ultimate.count && !changed; ++i)
+                changed = first.ultimate.data[i].moment != second.ultimate.data[i].moment;
+            EXPECT_EQ(changed, edit.changes);
+            compare("load cases", second.loadCases, expected.loadCases);
+            compare("ultimate envelope", second.ultimate, expected.ultimate);
+            compare("prestress", second.prestress, expected.prestress);
+        }
 }
 
 // ------------------------------------------------------------ loss routines
