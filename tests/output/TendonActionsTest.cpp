@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/DruxApp.h"
+#include "design/OutFramedes.h"
+#include "design/flexure/FlexuralRecords.h"
 #include "graphics/Chart2D.h"
 #include "graphics/ClipDC.h"
 #include "graphics/Glyph.h"
@@ -1237,6 +1239,15 @@ TEST_F(TendonActions, ACalculationAfterAnEditGivesTheResultsOfTheEditedFrame) {
 TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStrips) {
     struct Results {
         MultiDimArray<PointActions> loadCases, ultimate, prestress;
+        MultiDimArray<SectionResultRecord> sections;
+        MultiDimArray<FaceResultRecord> faces;
+        // Every output item as the frame file stores it.
+        struct Item {
+            std::string caption;
+            bool calculated;
+            std::vector<uint8_t> bytes;
+        };
+        std::vector<Item> items;
     };
     auto make = [&](bool prestressed) -> CFrameDoc* {
         if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
@@ -1260,6 +1271,15 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
         r.loadCases = f.loadCasePointActions;
         r.ultimate = f.ultimatePointEnvelope;
         r.prestress = f.prestressPointActions;
+        ASSERT_TRUE(doc->GetOutFramedes()->IsCalculated());
+        r.sections = doc->GetOutFramedes()->results;
+        r.faces = doc->GetOutFramedes()->faceResults;
+        COutputDataItemList* list = doc->GetOutputItemList();
+        for (int i = 0; i < list->GetCount(); ++i) {
+            Archive ar(Archive::store, std::string(), doc);
+            list->GetAt(i)->Serialize(ar);
+            r.items.push_back({list->GetAt(i)->GetCaption(), list->GetAt(i)->IsCalculated(), ar.TakeBytes()});
+        }
     };
     struct Edit {
         const char* name;
@@ -1327,6 +1347,26 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
             compare("load cases", second.loadCases, expected.loadCases);
             compare("ultimate envelope", second.ultimate, expected.ultimate);
             compare("prestress", second.prestress, expected.prestress);
+            // The flexural design of each strip on them.
+            auto sameRecords = [](const char* what, const auto& a, const auto& b) {
+                ASSERT_GT(a.count, 0) << what;
+                ASSERT_EQ(a.count, b.count) << what;
+                int differing = 0;
+                for (int i = 0; i < a.count; ++i)
+                    if (!(a.data[i] == b.data[i]) && ++differing <= 3) ADD_FAILURE() << what << " " << i;
+                EXPECT_EQ(differing, 0) << what;
+            };
+            sameRecords("design records", second.sections, expected.sections);
+            sameRecords("face records", second.faces, expected.faces);
+            // And every item the run fills, as the frame file stores it.
+            ASSERT_EQ(second.items.size(), expected.items.size());
+            int filled = 0;
+            for (size_t i = 0; i < second.items.size(); ++i) {
+                if (!second.items[i].calculated) continue;
+                ++filled;
+                EXPECT_TRUE(second.items[i].bytes == expected.items[i].bytes) << second.items[i].caption;
+            }
+            EXPECT_GE(filled, 4);  // points, frame properties, analysis, design
         }
 }
 
