@@ -24,11 +24,14 @@ bool IsLateral(short t) {
 
 bool IsQuake(short t) { return t == InLoadsDataSet::kEarthquakeLoad || t == InLoadsDataSet::kAlternateEarthquake; }
 
-// Resizes an array to the extents when it has other extents; an array of
-// the same extents keeps its contents.
+// Sizes an envelope to the extents and empties it: every combination run
+// starts its envelopes afresh. A row the run does not reach (a support of
+// the frame before a span was deleted, the point table's rows past the
+// supports) would otherwise keep the run before's values.
 template <class T>
 void SizeTo(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
     a.Resize(e0, e1, e2, e3);
+    a.FillDefault();
 }
 
 }  // namespace combokind

@@ -31,6 +31,7 @@
 #include "platform/Ports.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -1309,6 +1310,23 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
              InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
              loads->AddFullLengthPanelLoad(0, -1, 2.0f, 2.0f);
              loads->UpdateAllLoadCases();
+         }},
+        {"a fourth span", [](CFrameDoc* doc) { ASSERT_TRUE(doc->GetDataSets()->InsertSpans(2, 1, 0, 0)); }},
+        {"a span fewer", [](CFrameDoc* doc) { ASSERT_TRUE(doc->GetDataSets()->DeleteSpans(3, 1, 1)); }},
+        {"the panel designed whole",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->stripTypeIdx = 1;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+         }},
+        {"taller columns below",
+         [](CFrameDoc* doc) {
+             InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+             for (int c = 1; c < columns->columnHeightBelow.GetExtent(0); ++c)
+                 if (const float h = columns->columnHeightBelow.Get(c); h > 0.0f)
+                     columns->columnHeightBelow.At(c) = h + 1000.0f;
+             doc->GetDataSets()->ApplyGeometryChanges();
          }},
     };
     for (const bool prestressed : {true, false})
