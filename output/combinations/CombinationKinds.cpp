@@ -837,8 +837,13 @@ int OutFrame::CalcCombinationsAndEnvelopes() {
     combokind::SizeTo(ultimatePatternEnvelopePoints, S, P, 2);
     combokind::SizeTo(ultimatePatternEnvelopeSupports, N, 2);
 
-    if (spans->GetMemberCount() > 1 && general->patternLiveLoad == 'Y' && liveLoadCase > 0)
+    if (spans->GetMemberCount() > 1 && general->patternLiveLoad == 'Y' && liveLoadCase > 0) {
         BuildLiveLoadPatterns(1.0f, 1);
+    } else {
+        // No patterns this run: none of the run before stay with the results.
+        patternPointActions.Create(PointActions{}, 1, 1, 1, 1);
+        patternSupportActions.Create(SupportActions{}, 1, 1, 1);
+    }
     const int spansRows = spans->numOfSpans + 1;
     combokind::SizeTo(redistributionMoments, S, spansRows, 2, 2);
     redistributionMoments.FillDefault();

@@ -1286,6 +1286,10 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
         const char* name;
         std::function<void(CFrameDoc*)> apply;
         bool changes = true;
+        bool prestressedOnly = false;
+        // What both frames have before the first calculation, when the edit
+        // takes something away.
+        std::function<void(CFrameDoc*)> prepare = nullptr;
     };
     const Edit edits[] = {
         {"no edit", [](CFrameDoc*) {}, false},
@@ -1328,13 +1332,44 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
                      columns->columnHeightBelow.At(c) = h + 1000.0f;
              doc->GetDataSets()->ApplyGeometryChanges();
          }},
+        {"a left cantilever", [](CFrameDoc* doc) { ASSERT_TRUE(doc->GetDataSets()->InsertSpans(0, 0, 1, 0)); }},
+        {"the live load not patterned",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->patternLiveLoad = general->patternLiveLoad == 'Y' ? 'N' : 'Y';
+         }},
+        {"a tendon more in each strip",
+         [](CFrameDoc* doc) {
+             InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+             for (short s = 1; s <= p->GetStripCount(); ++s) {
+                 p->tendonNumber.At(1, s) = p->tendonNumber.Get(1, s) + 1.0f;
+                 p->OnTendonQuantityEdited(1, s);
+             }
+         },
+         true, true},
+        {"the alternate live load case removed",
+         [](CFrameDoc* doc) {
+             InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+             ASSERT_EQ(loads->loadCaseInfo.Get(loads->numOfLoadCases).loadType, InLoadsDataSet::kAlternateLive);
+             ASSERT_EQ(loads->DeleteLoadCases(static_cast<short>(loads->numOfLoadCases - 1), 1), 1);
+             loads->UpdateAllLoadCases();
+         },
+         true, false,
+         [](CFrameDoc* doc) {
+             InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+             ASSERT_EQ(loads->InsertLoadCase(-1, InLoadsDataSet::kAlternateLive), 1);
+             loads->AddFullLengthPanelLoad(static_cast<short>(loads->numOfLoadCases - 1), -1, 3.0f, 3.0f);
+             loads->UpdateAllLoadCases();
+         }},
     };
     for (const bool prestressed : {true, false})
         for (const Edit& edit : edits) {
+            if (edit.prestressedOnly && !prestressed) continue;
             SCOPED_TRACE(testing::Message() << (prestressed ? "post-tensioned, " : "reinforced, ") << edit.name);
             Results first, second, expected;
             CFrameDoc* edited = make(prestressed);
             ASSERT_NE(edited, nullptr);
+            if (edit.prepare) edit.prepare(edited);
             ASSERT_EQ(edited->GetOutFrame()->StripCount(), 2);
             auto apply = [&edit](CFrameDoc* doc) {
                 edit.apply(doc);
@@ -1345,6 +1380,7 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
             calculate(edited, second);
             CFrameDoc* fresh = make(prestressed);
             ASSERT_NE(fresh, nullptr);
+            if (edit.prepare) edit.prepare(fresh);
             apply(fresh);
             calculate(fresh, expected);
             auto compare = [](const char* what, const MultiDimArray<PointActions>& a, const MultiDimArray<PointActions>& b) {
@@ -1358,9 +1394,9 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
                 EXPECT_EQ(differing, 0) << what;
             };
             // The edit shows in the results.
-            bool changed = first.ultimate.count != second.ultimate.count;
-            for (int i = 0; i < first.ultimate.count && !changed; ++i)
-                changed = first.ultimate.data[i].moment != second.ultimate.data[i].moment;
+            bool changed = first.items.size() != second.items.size();
+            for (size_t i = 0; i < first.items.size() && !changed; ++i)
+                changed = first.items[i].bytes != second.items[i].bytes;
             EXPECT_EQ(changed, edit.changes);
             compare("load cases", second.loadCases, expected.loadCases);
             compare("ultimate envelope", second.ultimate, expected.ultimate);
