@@ -92,6 +92,9 @@ Balance BalanceOf(OutPrestact& a, InSpansDataSet& spans, short t, short s, short
 class TendonActions : public newframecommand::NewFrameCommandTest {
 protected:
     static constexpr int kRowStripType = 9;
+    static constexpr int kRowReinforcementType = 6;
+    static constexpr int kRowColumnStripLoad = 10;
+    static constexpr int kRowRedistribution = 23;
     // A prestressed one-way slab of `spans` spans of `length`, `depth`
     // deep in panels 1000 wide designed whole (one strip), knife-edge
     // supports, no loads but its self weight.
@@ -1347,6 +1350,44 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
              }
          },
          true, true},
+        {"a smaller column-strip share of the load",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->columnStripLoadPercent -= 15.0f;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowColumnStripLoad, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+         },
+         true, true},
+        {"reinforced instead",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->reinTypeIdx = 0;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowReinforcementType, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+         },
+         true, true},
+        {"moment redistribution",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->momentRedistribution = 10.0f;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowRedistribution, 0, 0, 0, nullptr));
+         }},
+        {"the panel in two design strips again",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             ASSERT_EQ(general->stripTypeIdx, 1);
+             general->stripTypeIdx = 2;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+             ASSERT_EQ(doc->GetOutFrame()->StripCount(), 2);
+         },
+         true, false,
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->stripTypeIdx = 1;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+         }},
         {"the alternate live load case removed",
          [](CFrameDoc* doc) {
              InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
@@ -1369,8 +1410,8 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
             Results first, second, expected;
             CFrameDoc* edited = make(prestressed);
             ASSERT_NE(edited, nullptr);
-            if (edit.prepare) edit.prepare(edited);
             ASSERT_EQ(edited->GetOutFrame()->StripCount(), 2);
+            if (edit.prepare) edit.prepare(edited);
             auto apply = [&edit](CFrameDoc* doc) {
                 edit.apply(doc);
                 if (edit.changes) doc->SetModifiedFlag(true);
