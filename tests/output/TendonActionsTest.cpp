@@ -1234,9 +1234,11 @@ TEST_F(TendonActions, ACalculationAfterAnEditGivesTheResultsOfTheEditedFrame) {
 
 // A frame of the default two design strips (column strip and middle
 // strip), calculated, edited and calculated again, holds in each strip
-// the results of the same frame edited before its first calculation, for
-// a post-tensioned and a reinforced frame and every kind of edit. Each edit
-// marks the frame modified as the grid does. Calculated again without an
+// the results and the design of the same frame edited before its first
+// calculation, and every output item the run fills is stored in the frame
+// file byte for byte as that frame's, for a post-tensioned and a
+// reinforced frame and every kind of edit. Each edit marks the frame
+// modified as the grid does. Calculated again without an
 // edit, the frame keeps its results: the flexural design of the first run
 // has given its sections no effective second moment (no deflection
 // analysis has run), so neither strip takes another section from it.
