@@ -143,7 +143,10 @@ void OutXLocation::AddTendonPoints(short span) {
             for (int t = 1; t <= prestress->tendonCount; ++t) {
                 const TendonEndRecord& left = tendons.tendonEnds.At(t, k, 0);
                 const TendonEndRecord& right = tendons.tendonEnds.At(t, k, 1);
-                const float P = prestress->effectiveStart.Get(t, k);
+                // The tendon's ends as the frame stands: the tables of the
+                // effective ends are filled later in a calculation, and
+                // until then hold those of the frame before an edit.
+                const float P = prestress->EffectiveStartOf(t, k);
                 if (S <= P && P <= E && P - S > 1.0f) AppendPair(extraPointX, extraPointCount, P - S - 1.0f, P - S + 1.0f);
                 {
                     const float R[4] = {left.ineffectiveLength, left.transferEnd, left.transitionEnd,
@@ -167,7 +170,7 @@ void OutXLocation::AddTendonPoints(short span) {
                     if (R[2] > R[1] && R[2] > R[0]) candidate(B - R[2]);
                     if (R[1] > R[0]) candidate(B - R[1]);
                 }
-                const float Q = prestress->effectiveEnd.Get(t, k);
+                const float Q = prestress->EffectiveEndOf(t, k);
                 if (S <= Q && Q <= E && L - (Q - S) > 1.0f)
                     AppendPair(extraPointX, extraPointCount, Q - S - 1.0f, Q - S + 1.0f);
                 const TendonSpanRecord& T = tendons.spanRecords.At(t, k, s);

@@ -54,8 +54,8 @@ bool OutPrestressForces::CalculateTendonForces() {
             const float lap = prestress->leftAnchoragePosition.Get(t, s);
             const float rap = prestress->rightAnchoragePosition.Get(t, s);
             // The tendon's ends moved inward by their ineffective lengths.
-            prestress->effectiveStart.At(t, s) = lap + prestress->tendonEnds.Get(t, s, 0).ineffectiveLength;
-            prestress->effectiveEnd.At(t, s) = rap - prestress->tendonEnds.Get(t, s, 1).ineffectiveLength;
+            prestress->effectiveStart.At(t, s) = prestress->EffectiveStartOf(t, s);
+            prestress->effectiveEnd.At(t, s) = prestress->EffectiveEndOf(t, s);
             const short a = prestress->firstSpan.Get(t, s), b = prestress->lastSpan.Get(t, s);
 
             // The forces per strand after friction and draw-in along each

@@ -94,8 +94,14 @@ bool OutFramedes::CalculateFlexuralDesign() {
     const int strips = std::max(1, std::abs(static_cast<int>(stripCount)));
     const int points = xloc->pointCount;
     const int spanRows = spans->numOfSpans + 2;
+    // Every record starts empty: the design fills some values only in
+    // some conditions, and a record of the run before (of the frame before
+    // an edit, or of a point the new layout no longer designs) would stand
+    // where this run writes nothing.
     results.Resize(strips, points + 1, 2);
+    results.FillDefault();
     faceResults.Resize(strips, points + 1, 2);
+    faceResults.FillDefault();
     hingeTable.Resize(strips, spanRows, 4, 9);
     for (int s = 0; s < strips; ++s)
         for (int j = 0; j < spanRows; ++j)

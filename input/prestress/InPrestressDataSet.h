@@ -662,6 +662,13 @@ public:
     // tendon-profile item and in that of the frame document that owns the
     // data set. False when it posted anything, warnings included.
     bool CheckInput() override;
+    // The effective start and end of a tendon in a strip (mm along the
+    // frame): its anchorages as they stand, moved inward by the ineffective
+    // lengths of its ends. What the effective-start and effective-end tables
+    // hold once the input check or the tendon forces have run; the point
+    // layout reads them before either has run for the frame as it is now.
+    float EffectiveStartOf(short tendon, short strip) const;
+    float EffectiveEndOf(short tendon, short strip) const;
     // Whether end endOfK of tendon k can be coupled to end endOfT of tendon
     // t in the strip: 0 no (other steel, anchorage or strands, or other
     // heights at the ends); 1 yes, between two dead ends or onto a dead

@@ -138,6 +138,14 @@ short InPrestressDataSet::MatchCoupledTendon(short k, short t, short strip, shor
     return typeAt(t, endOfT) != 0 && typeAt(k, endOfT) != 0 ? 1 : 2;
 }
 
+float InPrestressDataSet::EffectiveStartOf(short tendon, short strip) const {
+    return leftAnchoragePosition.Get(tendon, strip) + tendonEnds.Get(tendon, strip, 0).ineffectiveLength;
+}
+
+float InPrestressDataSet::EffectiveEndOf(short tendon, short strip) const {
+    return rightAnchoragePosition.Get(tendon, strip) - tendonEnds.Get(tendon, strip, 1).ineffectiveLength;
+}
+
 bool InPrestressDataSet::CheckInput() {
     using namespace tendoninputcheck;
     FrameDataSets* sets = GetDataSets();
@@ -262,8 +270,8 @@ bool InPrestressDataSet::CheckInput() {
                 rec.endForcePercent = fe;
                 rec.fullForcePercent = full;
             }
-            effectiveStart.At(t, s) = lap + tendonEnds.Get(t, s, 0).ineffectiveLength;
-            effectiveEnd.At(t, s) = rap - tendonEnds.Get(t, s, 1).ineffectiveLength;
+            effectiveStart.At(t, s) = EffectiveStartOf(t, s);
+            effectiveEnd.At(t, s) = EffectiveEndOf(t, s);
             tendonLength.At(t, s) = rap - lap;
 
             if (rap - lap < 50.0f) post(kMsgTooShort, false, R, kLeftColumn, kTendonGrid, t, -1, -1);

@@ -159,10 +159,16 @@ int OutFrame::Calculate() {
     // The envelopes of the lateral and live load families, which the
     // combinations take their reversing cases from, then the combinations.
     const int strips = StripCount(), points = xloc->pointCount + 1, supports = spans->numOfSupports + 1;
-    for (auto* e : {&livePointEnvelope, &liveCasePointEnvelope, &windPointEnvelope, &quakePointEnvelope})
+    // A family without its gate case this run (an alternate case deleted
+    // since the last) keeps no envelope of the run before.
+    for (auto* e : {&livePointEnvelope, &liveCasePointEnvelope, &windPointEnvelope, &quakePointEnvelope}) {
         e->Resize(strips, points, 4);
-    for (auto* e : {&liveSupportEnvelope, &liveCaseSupportEnvelope, &windSupportEnvelope, &quakeSupportEnvelope})
+        e->FillDefault();
+    }
+    for (auto* e : {&liveSupportEnvelope, &liveCaseSupportEnvelope, &windSupportEnvelope, &quakeSupportEnvelope}) {
         e->Resize(supports, 4);
+        e->FillDefault();
+    }
     CalcQuakeEnvelope();
     CalcWindEnvelope();
     CalcLiveEnvelope();

@@ -220,10 +220,18 @@ void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int p
         }
         return q;
     };
+    // A design record gives the analysis a section once the design it
+    // comes from is current (an edit resets the design item, and its records
+    // then describe the frame before the edit) and the record holds both an
+    // area and an effective second moment. The service checks fill the
+    // area; the effective second moment comes only from a deflection
+    // analysis. A point without such a record keeps its gross section, as
+    // in the first calculation, whatever the design has run before.
+    const bool designCurrent = design && design->IsCalculated();
     auto sectionOf = [&](int s) {
-        if (design) {
+        if (designCurrent) {
             SectionResultRecord r = design->results.Get(s - 1, point, 0);
-            if (r.analysisArea() > 0.0f) {
+            if (r.analysisArea() > 0.0f && r.analysisInertia() > 0.0f) {
                 stripmembers::PointSection q;
                 q.area = r.analysisArea();
                 q.inertia = r.analysisInertia();
@@ -234,24 +242,17 @@ void OutFrame::AddBeamMember(StripMemberTable& table, int strip, int span, int p
         }
         return grossOf(s);
     };
-    // The design's records hold the service checks' areas before any
-    // deflection analysis has given them an effective second moment: a
-    // section without one keeps its gross second moment rather than make
-    // a member without bending stiffness.
-    auto withStiffness = [&](int s, stripmembers::PointSection q) {
-        if (q.filled && !(q.inertia > 0.0)) q = grossOf(s);
-        return q;
-    };
     stripmembers::PointSection q = sectionOf(strip);
     double I = std::min(q.inertia, q.limit * capFactor), A = q.area;
-    if (strip == 2 && q.filled && (I < 0.001 || A < 0.001)) {
-        const stripmembers::PointSection c = withStiffness(1, sectionOf(1));
-        I = std::min(c.inertia, c.limit * capFactor) * 0.5;
-        A = c.area * 0.5;
-    } else if (q.filled && !(q.inertia > 0.0)) {
-        q = withStiffness(strip, q);
-        I = std::min(q.inertia, q.limit * capFactor);
-        A = q.area;
+    // The middle strip without a section of its own from the design takes
+    // half the column strip's, where the design gave the column strip one.
+    // Where it gave neither, each strip keeps its own gross section.
+    if (strip == 2 && (!q.filled || I < 0.001 || A < 0.001)) {
+        const stripmembers::PointSection c = sectionOf(1);
+        if (c.filled) {
+            I = std::min(c.inertia, c.limit * capFactor) * 0.5;
+            A = c.area * 0.5;
+        }
     }
     if (static_cast<size_t>(span) >= table.spanRows.size()) table.spanRows.resize(static_cast<size_t>(span) + 1);
     table.spanRows[static_cast<size_t>(span)].push_back({A / 1.0e6, I / 1.0e12, (position + length) / 1000.0});

@@ -24,11 +24,14 @@ bool IsLateral(short t) {
 
 bool IsQuake(short t) { return t == InLoadsDataSet::kEarthquakeLoad || t == InLoadsDataSet::kAlternateEarthquake; }
 
-// Resizes an array to the extents when it has other extents; an array of
-// the same extents keeps its contents.
+// Sizes an envelope to the extents and empties it: every combination run
+// starts its envelopes afresh. A row the run does not reach (a support of
+// the frame before a span was deleted, the point table's rows past the
+// supports) would otherwise keep the run before's values.
 template <class T>
 void SizeTo(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
     a.Resize(e0, e1, e2, e3);
+    a.FillDefault();
 }
 
 }  // namespace combokind
@@ -834,8 +837,13 @@ int OutFrame::CalcCombinationsAndEnvelopes() {
     combokind::SizeTo(ultimatePatternEnvelopePoints, S, P, 2);
     combokind::SizeTo(ultimatePatternEnvelopeSupports, N, 2);
 
-    if (spans->GetMemberCount() > 1 && general->patternLiveLoad == 'Y' && liveLoadCase > 0)
+    if (spans->GetMemberCount() > 1 && general->patternLiveLoad == 'Y' && liveLoadCase > 0) {
         BuildLiveLoadPatterns(1.0f, 1);
+    } else {
+        // No patterns this run: none of the run before stay with the results.
+        patternPointActions.Create(PointActions{}, 1, 1, 1, 1);
+        patternSupportActions.Create(SupportActions{}, 1, 1, 1);
+    }
     const int spansRows = spans->numOfSpans + 1;
     combokind::SizeTo(redistributionMoments, S, spansRows, 2, 2);
     redistributionMoments.FillDefault();

@@ -178,6 +178,53 @@ TEST_F(StripMemberSetUpTest, TheStripsShareTheEndColumnsByTheColumnStripPercenta
     }
 }
 
+// The design's records give the members their sections only while the
+// design is current and a record holds an effective second moment; the
+// service checks alone leave an area without one. Otherwise each strip
+// keeps its own gross section (300 000 mm2, 6.25e9 mm4), as a first
+// calculation does, and the middle strip takes half the column strip's only
+// where the design gave the column strip a section and the middle strip none.
+TEST_F(StripMemberSetUpTest, OnlyACurrentDesignWithAnEffectiveSecondMomentGivesTheMembersTheirSections) {
+    struct Case {
+        const char* name;
+        bool current;
+        float inertia[2];  // the records' effective second moments, strips 1 and 2
+        double area[2], second[2];
+    };
+    const Case cases[] = {
+        {"a current design", true, {4.0e9f, 4.0e9f}, {0.2, 0.2}, {0.004, 0.004}},
+        {"a design reset by an edit", false, {4.0e9f, 4.0e9f}, {0.3, 0.3}, {0.00625, 0.00625}},
+        {"the service checks' areas alone", true, {0.0f, 0.0f}, {0.3, 0.3}, {0.00625, 0.00625}},
+        {"a middle strip without its own", true, {4.0e9f, 0.0f}, {0.2, 0.1}, {0.004, 0.002}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFrameDoc* doc = TwoSpans();
+        ASSERT_NE(doc, nullptr);
+        FillPoints(doc);
+        FillRecords(doc);
+        General(doc)->numOfStrips = 2;
+        Loads(doc)->columnStripPercent.Resize(2, 4, 4);
+        OutFramedes* design = doc->GetOutFramedes();
+        for (int s = 0; s < 2; ++s)
+            for (int p = 1; p <= doc->GetOutXLocation()->pointCount; ++p) {
+                SectionResultRecord& r = design->results.At(s, p, 0);
+                r.analysisArea() = 200000.0f;
+                r.analysisInertia() = c.inertia[s];
+            }
+        design->SetCalculated(c.current);
+        for (int strip = 1; strip <= 2; ++strip) {
+            const StripMemberTable t = doc->GetOutFrame()->BuildStripMemberTable(strip);
+            ASSERT_EQ(t.spanRows.size(), 4u);
+            for (int span = 1; span <= 2; ++span)
+                for (const StripMemberTable::SpanMember& m : t.spanRows[static_cast<size_t>(span)]) {
+                    EXPECT_TRUE(Close(m.area, c.area[strip - 1])) << strip << ": " << m.area;
+                    EXPECT_TRUE(Close(m.inertia, c.second[strip - 1])) << strip << ": " << m.inertia;
+                }
+        }
+    }
+}
+
 TEST_F(StripMemberSetUpTest, EdgesOfTheMembersAndColumns) {
     // A single span: g is 1.
     {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/DruxApp.h"
+#include "design/OutFramedes.h"
+#include "design/flexure/FlexuralRecords.h"
 #include "graphics/Chart2D.h"
 #include "graphics/ClipDC.h"
 #include "graphics/Glyph.h"
@@ -29,9 +31,11 @@
 #include "platform/Ports.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
 #include "output/OutFrame.h"
@@ -88,6 +92,9 @@ Balance BalanceOf(OutPrestact& a, InSpansDataSet& spans, short t, short s, short
 class TendonActions : public newframecommand::NewFrameCommandTest {
 protected:
     static constexpr int kRowStripType = 9;
+    static constexpr int kRowReinforcementType = 6;
+    static constexpr int kRowColumnStripLoad = 10;
+    static constexpr int kRowRedistribution = 23;
     // A prestressed one-way slab of `spans` spans of `length`, `depth`
     // deep in panels 1000 wide designed whole (one strip), knife-edge
     // supports, no loads but its self weight.
@@ -1223,6 +1230,241 @@ TEST_F(TendonActions, ACalculationAfterAnEditGivesTheResultsOfTheEditedFrame) {
                 EXPECT_EQ(second.moments.Get(t, 1, kind, k).distance, expected.moments.Get(t, 1, kind, k).distance)
                     << t << " " << kind << " " << k;
             }
+}
+
+// A frame of the default two design strips (column strip and middle
+// strip), calculated, edited and calculated again, holds in each strip
+// the results and the design of the same frame edited before its first
+// calculation, and every output item the run fills is stored in the frame
+// file byte for byte as that frame's, for a post-tensioned and a
+// reinforced frame and every kind of edit. Each edit marks the frame
+// modified as the grid does. Calculated again without an
+// edit, the frame keeps its results: the flexural design of the first run
+// has given its sections no effective second moment (no deflection
+// analysis has run), so neither strip takes another section from it.
+TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStrips) {
+    struct Results {
+        MultiDimArray<PointActions> loadCases, ultimate, prestress;
+        MultiDimArray<SectionResultRecord> sections;
+        MultiDimArray<FaceResultRecord> faces;
+        // Every output item as the frame file stores it.
+        struct Item {
+            std::string caption;
+            bool calculated;
+            std::vector<uint8_t> bytes;
+        };
+        std::vector<Item> items;
+    };
+    auto make = [&](bool prestressed) -> CFrameDoc* {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        return NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, prestressed);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+            if (prestressed) Type(d, D::kTendons, "2");
+        });
+    };
+    auto calculate = [](CFrameDoc* doc, Results& r) {
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        const bool done = doc->Calculate(true);
+        for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+            ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
+        ASSERT_TRUE(done);
+        const OutFrame& f = *doc->GetOutFrame();
+        r.loadCases = f.loadCasePointActions;
+        r.ultimate = f.ultimatePointEnvelope;
+        r.prestress = f.prestressPointActions;
+        ASSERT_TRUE(doc->GetOutFramedes()->IsCalculated());
+        r.sections = doc->GetOutFramedes()->results;
+        r.faces = doc->GetOutFramedes()->faceResults;
+        COutputDataItemList* list = doc->GetOutputItemList();
+        for (int i = 0; i < list->GetCount(); ++i) {
+            Archive ar(Archive::store, std::string(), doc);
+            list->GetAt(i)->Serialize(ar);
+            r.items.push_back({list->GetAt(i)->GetCaption(), list->GetAt(i)->IsCalculated(), ar.TakeBytes()});
+        }
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(CFrameDoc*)> apply;
+        bool changes = true;
+        bool prestressedOnly = false;
+        // What both frames have before the first calculation, when the edit
+        // takes something away.
+        std::function<void(CFrameDoc*)> prepare = nullptr;
+    };
+    const Edit edits[] = {
+        {"no edit", [](CFrameDoc*) {}, false},
+        {"a deeper middle span",
+         [](CFrameDoc* doc) {
+             Spans(doc).slabDepth.At(2) = Spans(doc).slabDepth.Get(2) + 150.0f;
+             doc->GetDataSets()->RebuildModels(0);
+         }},
+        {"a longer middle span",
+         [](CFrameDoc* doc) {
+             Spans(doc).spanLength.At(2) = Spans(doc).spanLength.Get(2) + 1000.0f;
+             doc->GetDataSets()->RebuildModels(0);
+         }},
+        {"a wider panel",
+         [](CFrameDoc* doc) {
+             for (int r = 0; r < Spans(doc).panelWidth.GetExtent(0); ++r)
+                 Spans(doc).panelWidth.At(r, 1) = Spans(doc).panelWidth.Get(r, 1) + 1000.0f;
+             doc->GetDataSets()->RebuildModels(0);
+         }},
+        {"a further panel load",
+         [](CFrameDoc* doc) {
+             InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+             loads->AddFullLengthPanelLoad(0, -1, 2.0f, 2.0f);
+             loads->UpdateAllLoadCases();
+         }},
+        {"a fourth span", [](CFrameDoc* doc) { ASSERT_TRUE(doc->GetDataSets()->InsertSpans(2, 1, 0, 0)); }},
+        {"a span fewer", [](CFrameDoc* doc) { ASSERT_TRUE(doc->GetDataSets()->DeleteSpans(3, 1, 1)); }},
+        {"the panel designed whole",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->stripTypeIdx = 1;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+         }},
+        {"taller columns below",
+         [](CFrameDoc* doc) {
+             InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+             for (int c = 1; c < columns->columnHeightBelow.GetExtent(0); ++c)
+                 if (const float h = columns->columnHeightBelow.Get(c); h > 0.0f)
+                     columns->columnHeightBelow.At(c) = h + 1000.0f;
+             doc->GetDataSets()->ApplyGeometryChanges();
+         }},
+        {"a left cantilever", [](CFrameDoc* doc) { ASSERT_TRUE(doc->GetDataSets()->InsertSpans(0, 0, 1, 0)); }},
+        {"the live load not patterned",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->patternLiveLoad = general->patternLiveLoad == 'Y' ? 'N' : 'Y';
+         }},
+        {"a tendon more in each strip",
+         [](CFrameDoc* doc) {
+             InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
+             for (short s = 1; s <= p->GetStripCount(); ++s) {
+                 p->tendonNumber.At(1, s) = p->tendonNumber.Get(1, s) + 1.0f;
+                 p->OnTendonQuantityEdited(1, s);
+             }
+         },
+         true, true},
+        {"a smaller column-strip share of the load",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->columnStripLoadPercent -= 15.0f;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowColumnStripLoad, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+         },
+         true, true},
+        {"reinforced instead",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->reinTypeIdx = 0;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowReinforcementType, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+         },
+         true, true},
+        {"moment redistribution",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->momentRedistribution = 10.0f;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowRedistribution, 0, 0, 0, nullptr));
+         }},
+        {"the panel in two design strips again",
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             ASSERT_EQ(general->stripTypeIdx, 1);
+             general->stripTypeIdx = 2;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+             ASSERT_EQ(doc->GetOutFrame()->StripCount(), 2);
+         },
+         true, false,
+         [](CFrameDoc* doc) {
+             InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+             general->stripTypeIdx = 1;
+             EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+             doc->GetDataSets()->ApplyGeometryChanges();
+         }},
+        {"the alternate live load case removed",
+         [](CFrameDoc* doc) {
+             InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+             ASSERT_EQ(loads->loadCaseInfo.Get(loads->numOfLoadCases).loadType, InLoadsDataSet::kAlternateLive);
+             ASSERT_EQ(loads->DeleteLoadCases(static_cast<short>(loads->numOfLoadCases - 1), 1), 1);
+             loads->UpdateAllLoadCases();
+         },
+         true, false,
+         [](CFrameDoc* doc) {
+             InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+             ASSERT_EQ(loads->InsertLoadCase(-1, InLoadsDataSet::kAlternateLive), 1);
+             loads->AddFullLengthPanelLoad(static_cast<short>(loads->numOfLoadCases - 1), -1, 3.0f, 3.0f);
+             loads->UpdateAllLoadCases();
+         }},
+    };
+    for (const bool prestressed : {true, false})
+        for (const Edit& edit : edits) {
+            if (edit.prestressedOnly && !prestressed) continue;
+            SCOPED_TRACE(testing::Message() << (prestressed ? "post-tensioned, " : "reinforced, ") << edit.name);
+            Results first, second, expected;
+            CFrameDoc* edited = make(prestressed);
+            ASSERT_NE(edited, nullptr);
+            ASSERT_EQ(edited->GetOutFrame()->StripCount(), 2);
+            if (edit.prepare) edit.prepare(edited);
+            auto apply = [&edit](CFrameDoc* doc) {
+                edit.apply(doc);
+                if (edit.changes) doc->SetModifiedFlag(true);
+            };
+            calculate(edited, first);
+            apply(edited);
+            calculate(edited, second);
+            CFrameDoc* fresh = make(prestressed);
+            ASSERT_NE(fresh, nullptr);
+            if (edit.prepare) edit.prepare(fresh);
+            apply(fresh);
+            calculate(fresh, expected);
+            auto compare = [](const char* what, const MultiDimArray<PointActions>& a, const MultiDimArray<PointActions>& b) {
+                ASSERT_EQ(a.count, b.count) << what;
+                int differing = 0;
+                for (int i = 0; i < a.count; ++i)
+                    if (a.data[i].moment != b.data[i].moment || a.data[i].shear != b.data[i].shear) {
+                        if (++differing <= 3)
+                            ADD_FAILURE() << what << " " << i << ": " << a.data[i].moment << " against " << b.data[i].moment;
+                    }
+                EXPECT_EQ(differing, 0) << what;
+            };
+            // The edit shows in the results.
+            bool changed = first.items.size() != second.items.size();
+            for (size_t i = 0; i < first.items.size() && !changed; ++i)
+                changed = first.items[i].bytes != second.items[i].bytes;
+            EXPECT_EQ(changed, edit.changes);
+            compare("load cases", second.loadCases, expected.loadCases);
+            compare("ultimate envelope", second.ultimate, expected.ultimate);
+            compare("prestress", second.prestress, expected.prestress);
+            // The flexural design of each strip on them.
+            auto sameRecords = [](const char* what, const auto& a, const auto& b) {
+                ASSERT_GT(a.count, 0) << what;
+                ASSERT_EQ(a.count, b.count) << what;
+                int differing = 0;
+                for (int i = 0; i < a.count; ++i)
+                    if (!(a.data[i] == b.data[i]) && ++differing <= 3) ADD_FAILURE() << what << " " << i;
+                EXPECT_EQ(differing, 0) << what;
+            };
+            sameRecords("design records", second.sections, expected.sections);
+            sameRecords("face records", second.faces, expected.faces);
+            // And every item the run fills, as the frame file stores it.
+            ASSERT_EQ(second.items.size(), expected.items.size());
+            int filled = 0;
+            for (size_t i = 0; i < second.items.size(); ++i) {
+                if (!second.items[i].calculated) continue;
+                ++filled;
+                EXPECT_TRUE(second.items[i].bytes == expected.items[i].bytes) << second.items[i].caption;
+            }
+            EXPECT_GE(filled, 4);  // points, frame properties, analysis, design
+        }
 }
 
 // ------------------------------------------------------------ loss routines
