@@ -9,6 +9,7 @@
 #include "document/frame/FrameDoc.h"
 #include "foundation/Language.h"
 #include "defaults/items/DesignCodes.h"
+#include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "document/dataset/FrameDataSets.h"
 #include "output/OutEframe.h"
@@ -19,6 +20,35 @@
 namespace {
 
 constexpr int kMessageViewId = 89;
+// The beams page's messages of a beam without its web width or its
+// effective flange width.
+constexpr int kBeamTopWidthMissing = 15016;
+constexpr int kBeamFlangeWidthMissing = 15020;
+
+// A beam frame's strips take their sections from its beams: the web and the
+// effective flange width the design strip is designed on. A span whose beam
+// misses either has no section to analyse (a plate turned into a beam on the
+// general data page has neither until its beams are given). The beams page's
+// own check names every such span; its messages go to the calculation's,
+// and the input messages stay as they were.
+bool BeamSectionsGiven(FrameDataSets* sets, CErrorList& messages) {
+    InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
+    InBeamsDataSet* beams = sets ? sets->GetBeamsDataSet() : nullptr;
+    if (!general || !beams || general->memberType != 1) return true;
+    const CErrorList inputMessages = sets->GetErrorList();
+    sets->ClearErrors();
+    beams->CheckInput();
+    bool given = true;
+    for (int i = 0; i < sets->GetErrorCount(); ++i) {
+        const CError* e = sets->GetError(i);
+        if (!e || e->isWarning != 0) continue;
+        if (e->msgId != kBeamTopWidthMissing && e->msgId != kBeamFlangeWidthMissing) continue;
+        messages.Append(*e);
+        given = false;
+    }
+    sets->GetErrorList() = inputMessages;
+    return given;
+}
 
 }  // namespace
 
@@ -31,8 +61,13 @@ bool CFrameDoc::Calculate(bool force) {
     SetResultsValid(false);
     // The calculation points first: every later step reads them. Then the
     // frame properties: the analysis takes its columns from them.
-    bool done = true;
-    if (OutXLocation* points = GetOutXLocation()) done = points->CalculatePoints();
+    bool done = BeamSectionsGiven(m_pDataSets, messages);
+    if (!done) {
+        // Nothing is run on a frame without its sections.
+        frame->SetCalculated(false);
+        if (OutFramedes* design = GetOutFramedes()) design->SetCalculated(false);
+    }
+    if (OutXLocation* points = done ? GetOutXLocation() : nullptr) done = points->CalculatePoints();
     if (OutEframe* properties = done ? GetOutEframe() : nullptr) {
         properties->model = m_pDataSets ? m_pDataSets->GetFrameModel() : nullptr;
         done = properties->CalculateFrameProperties();

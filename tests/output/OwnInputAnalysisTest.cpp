@@ -14,6 +14,7 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -581,6 +582,140 @@ TEST_F(OwnInputAnalysis, AVoidOutsideTheSlabIsReportedWithItsLocations) {
     EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
     EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
     EXPECT_FALSE(doc->IsResultsValid());
+}
+
+}  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// A plate made by New Frame and then turned into a beam on the general data
+// page (the member type changed as the grid changes it) has spans without a
+// beam: no web, and so no effective flange width, which a beam frame's
+// strips are designed on. Calculate refuses it with the beams page's
+// message for every span that misses its flange width, before any step
+// runs, instead of analysing strips without a section. The beams given on
+// the beams page, cell by cell as the grid gives them, the frame
+// calculates: in every span the free moment w L^2 / 8 of the self weight
+// is the mid-span moment less the mean of the end moments, summed over the
+// strips, for a reinforced frame of a column and a middle strip and for a
+// post-tensioned one-way beam.
+TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
+    static constexpr int kRowMemberType = 7;
+    struct Row {
+        const char* what;
+        bool prestressed;
+        int stripType;  // the strip type chosen before the member type; -1 keeps New Frame's
+        int strips;
+    };
+    const Row rows[] = {
+        {"reinforced, column and middle strip", false, -1, 2},
+        {"post-tensioned, one way on a nominal width", true, 0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        CFrameDoc* doc = NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, r.prestressed);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "0");
+        });
+        ASSERT_NE(doc, nullptr);
+        FrameDataSets* sets = doc->GetDataSets();
+        InGeneralDataSet* general = sets->GetGeneralDataSet();
+        ASSERT_EQ(general->memberType, 0);
+        if (r.stripType >= 0) {
+            general->stripTypeIdx = static_cast<short>(r.stripType);
+            EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
+        }
+        // The grid takes the value only when the data set finds it valid.
+        general->memberType = 1;
+        ASSERT_TRUE(general->IsCellValueValid(0, kRowMemberType, 0, 0, nullptr));
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowMemberType, 0, 0, 0, nullptr));
+        ASSERT_EQ(general->numOfStrips, r.strips);
+        general->concreteUnitWeight = 24.0f;
+        EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
+        general->patternLiveLoad = 'N';
+        InSpansDataSet* spans = sets->GetSpansDataSet();
+        // A beam without a web has no effective flange width.
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(spans->slabDesignWidth.Get(s), 0.0f) << s;
+
+        // No beam yet: each span's missing flange width, and nothing run.
+        EXPECT_FALSE(doc->Calculate(true));
+        CErrorList* messages = doc->GetOutputErrorList();
+        std::vector<int> refused;
+        for (int i = 0; i < messages->GetCount(); ++i) {
+            const CError* e = messages->GetAt(i);
+            EXPECT_NE(e->msgId, 14334) << e->GetText();
+            if (e->msgId == 15020) {
+                refused.push_back(std::atoi(e->text1.c_str()));
+                EXPECT_EQ(e->isWarning, 0);
+                EXPECT_EQ(e->gridId, 3);
+                EXPECT_EQ(e->field, 3);
+                EXPECT_NE(e->GetText().find("Span " + e->text1 + " Effective Flange Width"), std::string::npos)
+                    << e->GetText();
+            }
+        }
+        EXPECT_EQ(refused, (std::vector<int>{1, 2, 3}));
+        EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+        EXPECT_FALSE(doc->IsResultsValid());
+
+        // The beams page: 600 deep, 400 wide at the top and at the soffit.
+        InBeamsDataSet* beams = sets->GetBeamsDataSet();
+        for (short s = 1; s <= 3; ++s) {
+            const int record = beams->SpanIndexToRecord(s);
+            beams->beamDepth.At(s) = 600.0f;
+            beams->OnCellValueChanged(0, record, 0, 3, 0, nullptr);
+            beams->beamWidthTop.At(s) = 400.0f;
+            beams->OnCellValueChanged(1, record, 0, 3, 0, nullptr);
+            beams->beamWidthBottom.At(s) = 400.0f;
+            beams->OnCellValueChanged(2, record, 0, 3, 0, nullptr);
+            EXPECT_GT(spans->slabDesignWidth.Get(s), 400.0f) << s;
+        }
+        const bool done = doc->Calculate(true);
+        for (int i = 0; i < messages->GetCount(); ++i)
+            if (messages->GetAt(i)->isWarning == 0) ADD_FAILURE() << messages->GetAt(i)->GetText();
+        ASSERT_TRUE(done);
+
+        OutFrame* frame = doc->GetOutFrame();
+        OutXLocation* xloc = doc->GetOutXLocation();
+        InLoadsDataSet* loads = sets->GetLoadsDataSet();
+        const int c = loads->FirstSelfWeightCase();
+        ASSERT_GT(c, 0);
+        for (int span = 1; span <= 3; ++span) {
+            SCOPED_TRACE(span);
+            const double x0 = spans->GetRowStart(span), L = spans->spanLength.Get(span) / 1000.0;
+            // The span's whole load, uniform along it (the beam is the same
+            // all along).
+            double total = 0.0;
+            for (int k = 1; k <= loads->loadCount.Get(c, 9); ++k) {
+                const LoadSegmentRecord seg = loads->spanLoadSegments.Get(c, k);
+                if (seg.refColumn == span)
+                    total += (seg.startLoad + seg.endLoad) / 2.0 * (seg.endDistance - seg.startDistance) / 1000.0;
+            }
+            ASSERT_GT(total, 0.0);
+            const double w = total / L;
+            const int first = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
+            const int last = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
+            int mid = -1;
+            for (int p = first; p <= last; ++p)
+                if (std::fabs(xloc->points.Get(p, 0) - (x0 + L * 500.0)) < 1.0) mid = p;
+            ASSERT_GE(mid, 0);
+            double free = 0.0;
+            for (int strip = 0; strip < r.strips; ++strip) {
+                const double left = frame->loadCasePointActions.Get(c, 0, strip, first).moment;
+                const double right = frame->loadCasePointActions.Get(c, 0, strip, last).moment;
+                const double centre = frame->loadCasePointActions.Get(c, 0, strip, mid).moment;
+                EXPECT_GT(centre, 0.0) << strip;
+                EXPECT_LT(left, centre) << strip;
+                EXPECT_LT(right, centre) << strip;
+                free += centre - (left + right) / 2.0;
+            }
+            EXPECT_NEAR(free, w * L * L / 8.0, 0.01 * w * L * L / 8.0);
+        }
+    }
 }
 
 }  // namespace own_input_analysis_test
