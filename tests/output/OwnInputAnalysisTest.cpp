@@ -643,7 +643,13 @@ TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(spans->slabDesignWidth.Get(s), 0.0f) << s;
 
         // No beam yet: each span's missing flange width, and nothing run.
+        // The input messages are the input check's own and stay as they were.
+        sets->ClearErrors();
+        sets->AddError(15014, 0, 0, 0, 3, -1);
         EXPECT_FALSE(doc->Calculate(true));
+        ASSERT_EQ(sets->GetErrorCount(), 1);
+        EXPECT_EQ(sets->GetError(0)->msgId, 15014);
+        sets->ClearErrors();
         CErrorList* messages = doc->GetOutputErrorList();
         std::vector<int> refused;
         for (int i = 0; i < messages->GetCount(); ++i) {
