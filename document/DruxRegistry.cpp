@@ -60,6 +60,27 @@ bool Contains(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// The kind's table of primary ids, built after a registration changed it.
+const std::vector<int>& PrimaryTable(KindEntry& kind) {
+    if (!kind.primaryOfBuilt) {
+        kind.primaryOf.clear();
+        for (const FrameEntry& f : kind.frames)
+            for (const ViewGroup& g : f.groups)
+                for (int id : g.ids) {
+                    if (id < 0) continue;
+                    if (static_cast<size_t>(id) >= kind.primaryOf.size()) kind.primaryOf.resize(id + 1, kUnregistered);
+                    if (kind.primaryOf[id] == kUnregistered) kind.primaryOf[id] = GroupPrimary(g);
+                }
+        kind.primaryOfBuilt = true;
+    }
+    return kind.primaryOf;
+}
+
+bool HoldsId(KindEntry& kind, int viewId) {
+    const std::vector<int>& table = PrimaryTable(kind);
+    return viewId >= 0 && static_cast<size_t>(viewId) < table.size() && table[viewId] != kUnregistered;
+}
+
 }  // namespace
 
 void CDruxRegistry::RegisterViewGroup(int templateId, const DocClass& docClass, const std::string& frameClass,
@@ -132,19 +153,8 @@ int CDruxRegistry::GetPrimaryId(int templateId, int viewId) {
     auto& kinds = State().kinds;
     auto it = kinds.find(templateId);
     if (it == kinds.end()) return -1;
-    KindEntry& kind = it->second;
-    if (!kind.primaryOfBuilt) {
-        kind.primaryOf.clear();
-        for (const FrameEntry& f : kind.frames)
-            for (const ViewGroup& g : f.groups)
-                for (int id : g.ids) {
-                    if (id < 0) continue;
-                    if (static_cast<size_t>(id) >= kind.primaryOf.size()) kind.primaryOf.resize(id + 1, kUnregistered);
-                    if (kind.primaryOf[id] == kUnregistered) kind.primaryOf[id] = GroupPrimary(g);
-                }
-        kind.primaryOfBuilt = true;
-    }
-    const int primary = static_cast<size_t>(viewId) < kind.primaryOf.size() ? kind.primaryOf[viewId] : kUnregistered;
+    const std::vector<int>& table = PrimaryTable(it->second);
+    const int primary = static_cast<size_t>(viewId) < table.size() ? table[viewId] : kUnregistered;
     return primary == kUnregistered ? -1 : primary;
 }
 
@@ -160,9 +170,11 @@ void CDruxRegistry::GetViewIds(int templateId, std::vector<int>& ids) {
 }
 
 bool CDruxRegistry::IsRegisteredId(int templateId, int viewId) {
-    std::vector<int> ids;
-    GetViewIds(templateId, ids);
-    return Contains(ids, viewId);
+    for (auto& [tid, kind] : State().kinds) {
+        if (templateId > 0 && tid != templateId) continue;
+        if (HoldsId(kind, viewId)) return true;
+    }
+    return false;
 }
 
 bool CDruxRegistry::IsAnyRegisteredId(int viewId) { return IsRegisteredId(0, viewId); }

@@ -1,4 +1,5 @@
 #include "document/GridDataItem.h"
+#include <utility>
 
 #include "document/DocumentHost.h"
 #include "document/GridDataItemList.h"
@@ -128,13 +129,17 @@ namespace {
 // Grows a row to n entries: default records when it is empty, else copies
 // of its last entry.
 void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) {
-    while (row.size() < n) row.push_back(row.empty() ? ChoiceListInfo() : row.back());
+    if (row.size() >= n) return;
+    const ChoiceListInfo last = row.empty() ? ChoiceListInfo() : row.back();
+    row.resize(n, last);
 }
 
 // Grows a table to n rows: empty rows when it has none, else copies of its
 // last row.
 void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) {
-    while (table.size() < n) table.push_back(table.empty() ? std::vector<ChoiceListInfo>() : table.back());
+    if (table.size() >= n) return;
+    const std::vector<ChoiceListInfo> last = table.empty() ? std::vector<ChoiceListInfo>() : table.back();
+    table.resize(n, last);
 }
 
 }  // namespace
@@ -156,7 +161,7 @@ void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::st
     info.showAllColumns = showAllColumns;
     info.columnWidths = columnWidths;
     if (!wholeField) {
-        table[row][column] = info;
+        table[row][column] = std::move(info);
     } else if (perRow) {
         for (auto& r : table) {
             GrowRow(r, static_cast<size_t>(column) + 1);
