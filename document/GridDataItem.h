@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "foundation/CStr.h"
+#include "foundation/SharedText.h"
 
 class Archive;
 class CGridDataItemList;
@@ -30,13 +31,13 @@ class DocView;
 
 // The description of one drop-down cell.
 struct ChoiceListInfo {
-    std::string choices;       // lines ended by "\n", columns separated by "\t"
+    SharedText choices;        // lines ended by "\n", columns separated by "\t"
     int textColumn = 1;        // the column of a line the cell shows
     int showColumnTitles = 0;  // the first line holds column titles
     int initialValue = 0;      // the value the control is given at set-up
     int keyColumn = 0;         // the column whose value the item stores
     int showAllColumns = 0;    // the open list shows every column
-    std::string columnWidths;  // "15,100,0,0,100,150"; 0 hides a column
+    SharedText columnWidths;   // "15,100,0,0,100,150"; 0 hides a column
 
     friend bool operator==(const ChoiceListInfo&, const ChoiceListInfo&) = default;
 };
