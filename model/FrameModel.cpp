@@ -298,18 +298,19 @@ void FrameModel::Initialise() {
     spanPointIndex.Resize(spans + 2, 5);
     spanPointRanges.Resize(spans + 2, 5);
     stripPointCount.FillDefault();
-    stripPoints.Resize(strips + 1, cap, 3);
+    using frame_model_detail::Regrow;
+    Regrow(stripPoints, strips + 1, cap, 3);
     stripPoints.FillDefault();
-    layerSections.Resize(strips + 1, cap, layerCount, 2);
+    Regrow(layerSections, strips + 1, cap, layerCount, 2);
     elementFlags.Resize(elements + 1);
     elementFlags.FillDefault();
     elementValues.Resize(elements + 1, 10, 3);
-    elementSections.Resize(cap, elements + 1, 2);
+    Regrow(elementSections, cap, elements + 1, 2);
     elementSections.FillDefault();
     segmentElementCount = 0;
     pointCount = 0;
     elementCount = 0;
-    points.Resize(cap, 3);
+    Regrow(points, cap, 3);
     points.FillDefault();
     sectionParts.FillDefault();
 

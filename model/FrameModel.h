@@ -612,6 +612,12 @@ public:
     // (an insertion) makes the list be read again from the table.
     std::vector<std::vector<float>> passLocations;
     bool passLocationsOn = false;
+    // While the concrete levels beside the points are measured (nothing
+    // changes the strip tables then): the location of every point of each
+    // strip, in table order, where they rise along the strip; empty for a
+    // strip whose locations do not. Point lookups search these lists.
+    std::vector<std::vector<float>> levelWalkLocations;
+    bool levelWalkOn = false;
 
 protected:
     // The input data sets of the container (null where missing).

@@ -300,6 +300,28 @@ int FrameModel::ComputeConcreteLevelsAtPoints(int report) {
     if (pointCount < 1) return 1;
     const int strips = std::min(StripCount(), 2);
     int result = 1;
+    // The point lookups of the walk search the strips' locations, which do
+    // not change while the levels are measured.
+    struct WalkScope {
+        FrameModel& m;
+        explicit WalkScope(FrameModel& model) : m(model) {
+            const InSpansDataSet* sp = m.Spans();
+            const int total = std::max(m.StripCount(), 0);
+            m.levelWalkLocations.assign(static_cast<size_t>(total) + 1, {});
+            for (int s = 1; s <= total; ++s) {
+                std::vector<float>& v = m.levelWalkLocations[static_cast<size_t>(s)];
+                const int count = m.stripPointCount.Get(s);
+                for (int p = 1; p <= count; ++p) v.push_back(m.StripLocation(sp, s, p));
+                for (size_t k = 1; k < v.size(); ++k)
+                    if (!(v[k - 1] <= v[k])) {
+                        v.clear();
+                        break;
+                    }
+            }
+            m.levelWalkOn = true;
+        }
+        ~WalkScope() { m.levelWalkOn = false; }
+    } walk(*this);
     for (int i = 1; i <= pointCount; ++i) {
         const float x = GetPointLocation(i);
         bool ok = true;
