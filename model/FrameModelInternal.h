@@ -19,17 +19,36 @@ inline bool Inside(const MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, 
     return true;
 }
 
+// The element At reaches at the indices when they lie inside the array
+// (one per dimension of the array), found without a call; null outside.
+template <typename T>
+inline T* ElementAt(MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+    const int idx[5] = {i0, i1, i2, i3, i4};
+    const int dims = a.ndims;
+    if (dims == 0 || !a.allocated) return nullptr;
+    long long off = 0;
+    for (int k = 0; k < dims; ++k) {
+        if (static_cast<unsigned>(idx[k]) >= static_cast<unsigned>(a.extents[k])) return nullptr;
+        off += static_cast<long long>(idx[k]) * a.strides[k];
+    }
+    // An index given for a dimension the array lacks reaches the first
+    // element, as it does through At.
+    for (int k = dims; k < 5; ++k)
+        if (idx[k] != -1) return a.data;
+    return a.data + off;
+}
+
 // Stores v at the indices when they lie inside the array; a store outside
 // is dropped, so the array's default element never changes.
 template <typename T>
 inline void Put(MultiDimArray<T>& a, const T& v, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
-    if (Inside(a, i0, i1, i2, i3, i4)) a.At(i0, i1, i2, i3, i4) = v;
+    if (T* e = ElementAt(a, i0, i1, i2, i3, i4)) *e = v;
 }
 
 // The element at the indices, or null outside the array.
 template <typename T>
 inline T* Cell(MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
-    return Inside(a, i0, i1, i2, i3, i4) ? &a.At(i0, i1, i2, i3, i4) : nullptr;
+    return ElementAt(a, i0, i1, i2, i3, i4);
 }
 
 // The element at the indices (one per dimension of the array), read without
