@@ -117,7 +117,6 @@ void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
         return;
     }
     if (std::equal(e, e + dims, a.extents)) return;
-    MultiDimArray<T> fresh(a.defaultValue, e0, e1, e2, e3);
     int common[5] = {0, 0, 0, 0, 0};
     for (int k = 0; k < dims; ++k) common[k] = std::min(a.extents[k], e[k]);
     // The dimensions after the last one that changes keep their extents, so
@@ -127,6 +126,24 @@ void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
     while (last > 0 && a.extents[last] == e[last]) --last;
     long long run = common[last];
     for (int k = last + 1; k < dims; ++k) run *= a.extents[k];
+    // Where the dimensions before that one keep their extents too (a table
+    // growing along its points), the runs fill every slot of the new table
+    // from its start, and only the rest of each slot is given the default.
+    bool slotsKept = true;
+    for (int k = 0; k < last; ++k) slotsKept = slotsKept && a.extents[k] == e[k];
+    MultiDimArray<T> fresh;
+    if (slotsKept) {
+        fresh.ndims = dims;
+        for (int k = 0; k < 5; ++k) fresh.extents[k] = k < dims ? e[k] : -1;
+        fresh.ComputeStrides();
+        fresh.data = new T[static_cast<size_t>(fresh.count)];
+        fresh.allocated = 1;
+        fresh.elemSize = static_cast<int>(sizeof(T));
+        fresh.defaultValue = a.defaultValue;
+    } else {
+        fresh.Create(a.defaultValue, e0, e1, e2, e3);
+    }
+    const long long slot = last > 0 ? fresh.strides[last - 1] : fresh.count;
     int idx[5] = {0, 0, 0, 0, 0};
     for (;;) {
         long long from = 0, to = 0;
@@ -135,6 +152,7 @@ void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
             to += static_cast<long long>(idx[k]) * fresh.strides[k];
         }
         std::move(a.data + from, a.data + from + run, fresh.data + to);
+        if (slotsKept) std::fill(fresh.data + to + run, fresh.data + to + slot, a.defaultValue);
         int k = last - 1;
         while (k >= 0) {
             if (++idx[k] < common[k]) break;
