@@ -169,4 +169,32 @@ void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
     std::swap(a.elemSize, fresh.elemSize);
 }
 
+
+// True when the table has the shape given (one extent per dimension) except
+// along dimension `dim`, where it holds at least the extent given: a new
+// build can then start in it without making it again.
+template <typename T>
+bool HoldsShape(const MultiDimArray<T>& a, int dim, int e0, int e1, int e2 = -1, int e3 = -1) {
+    const int e[5] = {e0, e1, e2, e3, -1};
+    int given = 0;
+    while (given < 5 && e[given] >= 0) ++given;
+    if (!a.allocated || a.ndims != given || dim < 0 || dim >= given) return false;
+    for (int k = 0; k < given; ++k)
+        if (k == dim ? a.extents[k] < e[k] : a.extents[k] != e[k]) return false;
+    return true;
+}
+
+// Gives the default to every element whose index along dimension `dim` is
+// `from` or more; the elements before keep their values.
+template <typename T>
+void FillDefaultFrom(MultiDimArray<T>& a, int dim, int from) {
+    if (!a.allocated || dim < 0 || dim >= a.ndims || from >= a.extents[dim]) return;
+    from = std::max(from, 0);
+    long long slots = 1;
+    for (int k = 0; k < dim; ++k) slots *= a.extents[k];
+    const long long slot = dim > 0 ? a.strides[dim - 1] : a.count;
+    const long long skip = static_cast<long long>(from) * a.strides[dim];
+    for (long long i = 0; i < slots; ++i) std::fill(a.data + i * slot + skip, a.data + (i + 1) * slot, a.defaultValue);
+}
+
 }  // namespace frame_model_detail
