@@ -285,6 +285,58 @@ TEST_F(FrameModelLevels, TheLevelsBesideThePointsAreTheLevelsAskedForThereAndFol
     EXPECT_FLOAT_EQ(deepestInColumnStrip(), 300.0f);
 }
 
+TEST_F(FrameModelLevels, TheLevelsBesideLikeSpansAreTheLevelsAskedForAtEachPoint) {
+    // Four like spans with like drops, two strips of unequal halves in one
+    // span and a rib below the first two spans in one half of the middle
+    // strip (its halves differ in depth on the extreme surfaces): the walk
+    // measures many sections that are alike, and still gives at each point,
+    // on both measuring surfaces, what a query there gives, with the same
+    // flags.
+    for (short surfaces : {0, 1}) {
+        SCOPED_TRACE(surfaces);
+        Frame f(4);
+        f.general()->numOfStrips = 2;
+        f.general()->designSurfaceLevels = surfaces;
+        for (int s = 1; s <= 4; ++s)
+            for (int k = 1; k <= 2; ++k) f.spans()->middleStripWidth.At(s, k) = 3000.0f;
+        f.spans()->columnStripWidth.At(3, 1) = 2000.0f;
+        f.spans()->middleStripWidth.At(3, 1) = 4000.0f;
+        for (int support = 1; support <= 5; ++support) f.SetDrop(support, 400.0f, 1200.0f);
+        const short rib = AddElement(*f.sets, 0, false, false, {1, 1000.0f, 3, 0.0f}, 1, 2500.0f, 2500.0f);
+        f.Rebuild();
+        FrameModel& m = *f.sets->GetSectionModel();
+        SetTrapezoidSection(m, *f.sets, 0, rib, {200, 350, 150, 150, 100, 100});
+        InSpansDataSet& sp = *f.spans();
+
+        sp.middleStripDepthMismatch = 0;
+        f.sets->ClearErrors();
+        const int walked = m.ComputeConcreteLevelsAtPoints(1);
+        const int walkMismatch = sp.middleStripDepthMismatch;
+        const int walkErrors = f.sets->GetErrorCount();
+
+        sp.middleStripDepthMismatch = 0;
+        int asked = 1;
+        ASSERT_GT(m.pointCount, 12);
+        for (int i = 1; i <= m.pointCount; ++i) {
+            const float x = m.GetPointLocation(i);
+            for (short s = 1; s <= 2; ++s)
+                for (int side : {2, 1}) {
+                    if ((side == 2 && i == 1) || (side == 1 && i == m.pointCount)) continue;
+                    short point = 0;
+                    float top = 0, bottom = 0;
+                    if (!m.GetConcreteTopBottom(s, &point, x, side, &top, &bottom, 2, -1, 0)) asked = 0;
+                    const int segment = side == 2 ? i - 1 : i;
+                    const int end = side == 2 ? 1 : 0;
+                    EXPECT_EQ(m.concreteLevels.Get(s - 1, segment, end, 0), top) << "point " << i << " strip " << s;
+                    EXPECT_EQ(m.concreteLevels.Get(s - 1, segment, end, 1), bottom) << "point " << i << " strip " << s;
+                }
+        }
+        EXPECT_EQ(walked, asked);
+        EXPECT_EQ(walkMismatch, sp.middleStripDepthMismatch);
+        EXPECT_EQ(walkErrors, asked ? 0 : walkErrors);
+    }
+}
+
 TEST_F(FrameModelLevels, PointsWhoseLevelsCannotBeFoundAreReported) {
     for (short strips : {1, -2}) {
         SCOPED_TRACE(strips);
