@@ -1,6 +1,7 @@
 #include "document/GridDataItemList.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
@@ -268,6 +269,13 @@ void CGridDataItemList::OnMaterialsImported(CDruxDoc& materialsDocument) {
 }
 
 void CGridDataItemList::UpdateAllItems() {
+    static std::atomic<unsigned long long> passes{0};
+    struct Pass {
+        unsigned long long& current;
+        const unsigned long long outer;
+        explicit Pass(unsigned long long& c) : current(c), outer(c) { current = ++passes; }
+        ~Pass() { current = outer; }
+    } pass(updatePass);
     for (auto& [id, vec] : items)
         if (vec)
             for (CGridDataItem* item : *vec)
