@@ -10,6 +10,7 @@
 #include "document/DruxDoc.h"
 #include "document/ErrorList.h"
 #include "document/GridDataItemList.h"
+#include "foundation/ExactCast.h"
 #include "foundation/MyUtil.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonFrameGeometry.h"
@@ -92,7 +93,7 @@ CGridDataItem* TendonProf::Clone(CGridDataItemList* owner) const {
 }
 
 InPrestressDataSet* TendonProf::Prestress() const {
-    return itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr;
+    return itemList ? ExactCast<InPrestressDataSet>(itemList->GetItem(16, 0)) : nullptr;
 }
 
 int TendonProf::TendonTotal() const {
