@@ -33,6 +33,7 @@ struct KindEntry {
 
 struct RegistryState {
     std::map<int, KindEntry> kinds;  // by template id
+    unsigned long long generation = 1;  // see CDruxRegistry::Generation
     std::vector<std::unique_ptr<CDruxDocTemplate>> templates;
     bool built = false;
 };
@@ -90,6 +91,7 @@ void CDruxRegistry::RegisterViewGroup(int templateId, const DocClass& docClass, 
     if (it == kinds.end()) it = kinds.emplace(templateId, KindEntry{docClass, {}, {}, false}).first;
     KindEntry& kind = it->second;
     kind.primaryOfBuilt = false;
+    ++State().generation;
     auto fit = std::find_if(kind.frames.begin(), kind.frames.end(),
                             [&](const FrameEntry& f) { return f.frameClass == frameClass; });
     if (fit == kind.frames.end()) {
@@ -228,4 +230,7 @@ void CDruxRegistry::Reset() {
     s.templates.clear();
     s.kinds.clear();
     s.built = false;
+    ++s.generation;
 }
+
+unsigned long long CDruxRegistry::Generation() { return State().generation; }

@@ -1,6 +1,7 @@
 #include "document/GridDataItemList.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
@@ -67,7 +68,22 @@ bool CGridDataItemList::GetGridIds(int id, bool includeSelf, std::vector<int>& i
     return true;
 }
 
-int CGridDataItemList::GetDataItemId(int viewId) { return CDruxRegistry::GetPrimaryId(templateId, viewId); }
+int CGridDataItemList::GetDataItemId(int viewId) {
+    // The registry's answers are kept for the small ids the items use, as
+    // long as the registry and this list's kind stay as they were.
+    constexpr int kKeptIds = 512;
+    constexpr int kNotAsked = -2;
+    if (viewId < 0 || viewId >= kKeptIds) return CDruxRegistry::GetPrimaryId(templateId, viewId);
+    const unsigned long long generation = CDruxRegistry::Generation();
+    if (primaryIds.generation != generation || primaryIds.templateId != templateId) {
+        primaryIds.ids.assign(kKeptIds, kNotAsked);
+        primaryIds.generation = generation;
+        primaryIds.templateId = templateId;
+    }
+    int& id = primaryIds.ids[static_cast<size_t>(viewId)];
+    if (id == kNotAsked) id = CDruxRegistry::GetPrimaryId(templateId, viewId);
+    return id;
+}
 
 int CGridDataItemList::CheckAllItems(int maxId, bool clearErrors) {
     if (clearErrors) errors.Clear();
@@ -268,6 +284,13 @@ void CGridDataItemList::OnMaterialsImported(CDruxDoc& materialsDocument) {
 }
 
 void CGridDataItemList::UpdateAllItems() {
+    static std::atomic<unsigned long long> passes{0};
+    struct Pass {
+        unsigned long long& current;
+        const unsigned long long outer;
+        explicit Pass(unsigned long long& c) : current(c), outer(c) { current = ++passes; }
+        ~Pass() { current = outer; }
+    } pass(updatePass);
     for (auto& [id, vec] : items)
         if (vec)
             for (CGridDataItem* item : *vec)

@@ -98,6 +98,10 @@ public:
     bool ImportDesignCode(CDruxDoc* designCodeDocument);
     bool ImportMaterials(CDruxDoc* materialsDocument);
     void UpdateAllItems();
+    // Nonzero while UpdateAllItems runs, a number no other pass has had.
+    // No item's Update changes a catalogue table, so an item may keep what
+    // it makes from its tables for the rest of the pass.
+    unsigned long long GetUpdatePass() const { return updatePass; }
     // kind 0 or 1: OnGeneralDataChanged; kind 0 or 2: OnMaterialsChanged;
     // then Update; on every item in id order.
     void NotifyAllItems(int kind, int argument);
@@ -172,6 +176,14 @@ protected:
     CommentList comments;
 
 private:
+    unsigned long long updatePass = 0;
+    // The registry's primary ids of view ids, as GetDataItemId asked for
+    // them (-2: not asked yet), for one registry generation and kind.
+    struct PrimaryIds {
+        unsigned long long generation = 0;
+        int templateId = -1;
+        std::vector<int> ids;
+    } primaryIds;
     void DeleteVector(ItemVector& v);
     void CloneIdInto(CGridDataItemList& destination, int id) const;
     void ReplaceWithClonesOf(CGridDataItemList* source, int id);

@@ -188,7 +188,7 @@ public:
     // first element. Outside the elements the writable form gives a fresh
     // copy of the default element, valid until the next such access; what is
     // written there is dropped.
-    // The reads of an element inside an array of one to three dimensions,
+    // The reads of an element inside an array of one to four dimensions,
     // indexed in its own dimensions, are written out where they are made;
     // every other read goes through the general one.
     [[gnu::always_inline]] T& At(int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
@@ -571,28 +571,38 @@ private:
         return element ? *element : defaultValue;
     }
 
-    // The element at indices inside an array of one to three dimensions
+    // The element at indices inside an array of one to four dimensions
     // given for exactly its dimensions, as Element finds it; null for every
     // other access.
     [[gnu::always_inline]] T* InsideElement(int i0, int i1, int i2, int i3, int i4) const {
-        if (!allocated || (i3 & i4) != -1) return nullptr;
+        if (!allocated || i4 != -1) return nullptr;
         switch (ndims) {
         case 1:
-            if ((i1 & i2) != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0])) return nullptr;
+            if ((i1 & i2 & i3) != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0])) return nullptr;
             return data + static_cast<long long>(i0) * strides[0];
         case 2:
-            if (i2 != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+            if ((i2 & i3) != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
                 static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]))
                 return nullptr;
             return data + static_cast<int>(static_cast<long long>(i0) * strides[0] + static_cast<long long>(i1) * strides[1]);
         case 3:
-            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+            if (i3 != -1 || static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
                 static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
                 static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]))
                 return nullptr;
             return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
                                            static_cast<long long>(i1) * strides[1] +
                                            static_cast<long long>(i2) * strides[2]);
+        case 4:
+            if (static_cast<unsigned>(i0) >= static_cast<unsigned>(extents[0]) ||
+                static_cast<unsigned>(i1) >= static_cast<unsigned>(extents[1]) ||
+                static_cast<unsigned>(i2) >= static_cast<unsigned>(extents[2]) ||
+                static_cast<unsigned>(i3) >= static_cast<unsigned>(extents[3]))
+                return nullptr;
+            return data + static_cast<int>(static_cast<long long>(i0) * strides[0] +
+                                           static_cast<long long>(i1) * strides[1] +
+                                           static_cast<long long>(i2) * strides[2] +
+                                           static_cast<long long>(i3) * strides[3]);
         default: return nullptr;
         }
     }

@@ -298,18 +298,26 @@ void FrameModel::Initialise() {
     spanPointIndex.Resize(spans + 2, 5);
     spanPointRanges.Resize(spans + 2, 5);
     stripPointCount.FillDefault();
-    stripPoints.Resize(strips + 1, cap, 3);
+    // A rebuild keeps the point tables the last build grew to: the strip
+    // tables are cleared, and the layer sections keep their first points
+    // and take the default after them, as if made afresh.
+    using frame_model_detail::HoldsShape;
+    using frame_model_detail::Regrow;
+    if (!HoldsShape(stripPoints, 1, strips + 1, cap, 3)) Regrow(stripPoints, strips + 1, cap, 3);
     stripPoints.FillDefault();
-    layerSections.Resize(strips + 1, cap, layerCount, 2);
+    if (HoldsShape(layerSections, 1, strips + 1, cap, layerCount, 2))
+        frame_model_detail::FillDefaultFrom(layerSections, 1, cap);
+    else
+        Regrow(layerSections, strips + 1, cap, layerCount, 2);
     elementFlags.Resize(elements + 1);
     elementFlags.FillDefault();
     elementValues.Resize(elements + 1, 10, 3);
-    elementSections.Resize(cap, elements + 1, 2);
+    if (!HoldsShape(elementSections, 0, cap, elements + 1, 2)) Regrow(elementSections, cap, elements + 1, 2);
     elementSections.FillDefault();
     segmentElementCount = 0;
     pointCount = 0;
     elementCount = 0;
-    points.Resize(cap, 3);
+    if (!HoldsShape(points, 0, cap, 3)) Regrow(points, cap, 3);
     points.FillDefault();
     sectionParts.FillDefault();
 

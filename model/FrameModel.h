@@ -30,6 +30,8 @@
 // extents: every write goes through a checked store.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -498,6 +500,11 @@ public:
     // element left out.
     void BuildSectionShapesAt(short point, float x, int side, CShapeList* list, short skipGroup,
                               short skipElement);
+    // The same shapes as calls recorded in order (each a tag, the solid
+    // argument and the call's values), and the calls made on a list.
+    void RecordSectionShapesAt(short point, float x, int side, std::vector<float>* calls, short skipGroup,
+                               short skipElement);
+    static void PlaySectionShapes(const std::vector<float>& calls, CShapeList* list);
 
     // ------------------------------------------------ concrete top and bottom
     // Depths of the concrete's top and bottom surfaces at x on a side within
@@ -612,6 +619,24 @@ public:
     // (an insertion) makes the list be read again from the table.
     std::vector<std::vector<float>> passLocations;
     bool passLocationsOn = false;
+    // While the concrete levels beside the points are measured (nothing
+    // changes the strip tables then): the location of every point of each
+    // strip, in table order, where they rise along the strip; empty for a
+    // strip whose locations do not. Point lookups search these lists.
+    std::vector<std::vector<float>> levelWalkLocations;
+    bool levelWalkOn = false;
+    // What a measurement of the concrete levels found for a section's
+    // shapes and the lateral limits it was measured between (the key: the
+    // shapes' recorded calls and those limits, bit for bit). Kept during the
+    // walk: the sections of like spans and of the two sides of a prismatic
+    // segment are measured once.
+    struct LevelMeasurement {
+        bool valid = false;  // the shapes made a valid section
+        float top = 0.0f, bottom = 0.0f;
+        int consistent = 1;
+        bool depthMismatch = false;  // the middle strip's halves differ in depth
+    };
+    std::unordered_map<std::string, LevelMeasurement> levelWalkMeasurements;
 
 protected:
     // The input data sets of the container (null where missing).

@@ -1,6 +1,7 @@
 // Helpers shared by the frame model's source files.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/MultiDimArray.h"
@@ -18,17 +19,36 @@ inline bool Inside(const MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, 
     return true;
 }
 
+// The element At reaches at the indices when they lie inside the array
+// (one per dimension of the array), found without a call; null outside.
+template <typename T>
+inline T* ElementAt(MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
+    const int idx[5] = {i0, i1, i2, i3, i4};
+    const int dims = a.ndims;
+    if (dims == 0 || !a.allocated) return nullptr;
+    long long off = 0;
+    for (int k = 0; k < dims; ++k) {
+        if (static_cast<unsigned>(idx[k]) >= static_cast<unsigned>(a.extents[k])) return nullptr;
+        off += static_cast<long long>(idx[k]) * a.strides[k];
+    }
+    // An index given for a dimension the array lacks reaches the first
+    // element, as it does through At.
+    for (int k = dims; k < 5; ++k)
+        if (idx[k] != -1) return a.data;
+    return a.data + off;
+}
+
 // Stores v at the indices when they lie inside the array; a store outside
 // is dropped, so the array's default element never changes.
 template <typename T>
 inline void Put(MultiDimArray<T>& a, const T& v, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
-    if (Inside(a, i0, i1, i2, i3, i4)) a.At(i0, i1, i2, i3, i4) = v;
+    if (T* e = ElementAt(a, i0, i1, i2, i3, i4)) *e = v;
 }
 
 // The element at the indices, or null outside the array.
 template <typename T>
 inline T* Cell(MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, int i3 = -1, int i4 = -1) {
-    return Inside(a, i0, i1, i2, i3, i4) ? &a.At(i0, i1, i2, i3, i4) : nullptr;
+    return ElementAt(a, i0, i1, i2, i3, i4);
 }
 
 // The element at the indices (one per dimension of the array), read without
@@ -78,5 +98,103 @@ constexpr float kAtPoint = 0.01f;
 
 // The 2^30 that stands for an unbounded width.
 constexpr float kUnbounded = 1073741824.0f;
+
+// Resizes a table the way MultiDimArray::Resize does, every element kept at
+// its indices where the new shape has them and the rest the table's
+// default, but moving whole runs along the last dimension: the tables grow
+// many times in one build, and moving element by element (as Resize does)
+// made the growth most of a rebuild's time.
+template <typename T>
+void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
+    const int e[5] = {e0, e1, e2, e3, -1};
+    const int dims = a.ndims;
+    int given = 0;
+    while (given < 5 && e[given] >= 0) ++given;
+    bool plain = a.allocated && dims >= 1 && given == dims;
+    for (int k = 0; k < dims && plain; ++k) plain = e[k] > 0;
+    if (!plain) {
+        a.Resize(e0, e1, e2, e3);
+        return;
+    }
+    if (std::equal(e, e + dims, a.extents)) return;
+    int common[5] = {0, 0, 0, 0, 0};
+    for (int k = 0; k < dims; ++k) common[k] = std::min(a.extents[k], e[k]);
+    // The dimensions after the last one that changes keep their extents, so
+    // the elements under one index of the dimensions before it lie in one
+    // run in both tables.
+    int last = dims - 1;
+    while (last > 0 && a.extents[last] == e[last]) --last;
+    long long run = common[last];
+    for (int k = last + 1; k < dims; ++k) run *= a.extents[k];
+    // Where the dimensions before that one keep their extents too (a table
+    // growing along its points), the runs fill every slot of the new table
+    // from its start, and only the rest of each slot is given the default.
+    bool slotsKept = true;
+    for (int k = 0; k < last; ++k) slotsKept = slotsKept && a.extents[k] == e[k];
+    MultiDimArray<T> fresh;
+    if (slotsKept) {
+        fresh.ndims = dims;
+        for (int k = 0; k < 5; ++k) fresh.extents[k] = k < dims ? e[k] : -1;
+        fresh.ComputeStrides();
+        fresh.data = new T[static_cast<size_t>(fresh.count)];
+        fresh.allocated = 1;
+        fresh.elemSize = static_cast<int>(sizeof(T));
+        fresh.defaultValue = a.defaultValue;
+    } else {
+        fresh.Create(a.defaultValue, e0, e1, e2, e3);
+    }
+    const long long slot = last > 0 ? fresh.strides[last - 1] : fresh.count;
+    int idx[5] = {0, 0, 0, 0, 0};
+    for (;;) {
+        long long from = 0, to = 0;
+        for (int k = 0; k < last; ++k) {
+            from += static_cast<long long>(idx[k]) * a.strides[k];
+            to += static_cast<long long>(idx[k]) * fresh.strides[k];
+        }
+        std::move(a.data + from, a.data + from + run, fresh.data + to);
+        if (slotsKept) std::fill(fresh.data + to + run, fresh.data + to + slot, a.defaultValue);
+        int k = last - 1;
+        while (k >= 0) {
+            if (++idx[k] < common[k]) break;
+            idx[k] = 0;
+            --k;
+        }
+        if (k < 0) break;
+    }
+    std::swap(a.data, fresh.data);
+    std::swap(a.extents, fresh.extents);
+    std::swap(a.strides, fresh.strides);
+    std::swap(a.count, fresh.count);
+    std::swap(a.allocated, fresh.allocated);
+    std::swap(a.elemSize, fresh.elemSize);
+}
+
+
+// True when the table has the shape given (one extent per dimension) except
+// along dimension `dim`, where it holds at least the extent given: a new
+// build can then start in it without making it again.
+template <typename T>
+bool HoldsShape(const MultiDimArray<T>& a, int dim, int e0, int e1, int e2 = -1, int e3 = -1) {
+    const int e[5] = {e0, e1, e2, e3, -1};
+    int given = 0;
+    while (given < 5 && e[given] >= 0) ++given;
+    if (!a.allocated || a.ndims != given || dim < 0 || dim >= given) return false;
+    for (int k = 0; k < given; ++k)
+        if (k == dim ? a.extents[k] < e[k] : a.extents[k] != e[k]) return false;
+    return true;
+}
+
+// Gives the default to every element whose index along dimension `dim` is
+// `from` or more; the elements before keep their values.
+template <typename T>
+void FillDefaultFrom(MultiDimArray<T>& a, int dim, int from) {
+    if (!a.allocated || dim < 0 || dim >= a.ndims || from >= a.extents[dim]) return;
+    from = std::max(from, 0);
+    long long slots = 1;
+    for (int k = 0; k < dim; ++k) slots *= a.extents[k];
+    const long long slot = dim > 0 ? a.strides[dim - 1] : a.count;
+    const long long skip = static_cast<long long>(from) * a.strides[dim];
+    for (long long i = 0; i < slots; ++i) std::fill(a.data + i * slot + skip, a.data + (i + 1) * slot, a.defaultValue);
+}
 
 }  // namespace frame_model_detail

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -110,9 +112,31 @@ int FrameModel::GetConcreteTopBottomInBand(int unionMode, short strip, short* po
         if (flush) bandHigh = hi;
     }
 
+    std::vector<float> calls;
+    RecordSectionShapesAt(*point, x, side, &calls, skipGroup, skipElement);
+    // The measurement depends only on the shapes and the limits: during the
+    // walk a section measured before is not measured again.
+    LevelMeasurement* known = nullptr;
+    bool measured = false;
+    if (levelWalkOn) {
+        const float limits[8] = {static_cast<float>(unionMode), static_cast<float>(strip), lo, hi, wLo, wHi,
+                                 bandLow, bandHigh};
+        std::string key(reinterpret_cast<const char*>(calls.data()), calls.size() * sizeof(float));
+        key.append(reinterpret_cast<const char*>(limits), sizeof limits);
+        auto [it, added] = levelWalkMeasurements.try_emplace(std::move(key));
+        known = &it->second;
+        measured = !added;
+    }
+    auto give = [&](const LevelMeasurement& l) {
+        *top = l.top;
+        *bottom = l.bottom;
+        if (l.depthMismatch && in.spans) in.spans->middleStripDepthMismatch = 1;
+        return l.consistent;
+    };
+    if (measured && known->valid) return give(*known);
     CShapeList list;
-    BuildSectionShapesAt(*point, x, side, &list, skipGroup, skipElement);
-    if (!list.IsValid()) {
+    if (!measured) PlaySectionShapes(calls, &list);
+    if (measured || !list.IsValid()) {
         // The levels of the strip's own parts stand in for the section.
         const short s = strip == 0 ? 1 : strip;
         short p = 0;
@@ -132,6 +156,7 @@ int FrameModel::GetConcreteTopBottomInBand(int unionMode, short strip, short* po
 
     int consistent = 1;
     int r = 1;
+    bool mismatch = false;
     Limits m;
     // A band, falling back to the window when it finds no concrete.
     auto bandOrWindow = [&](float a, float b) {
@@ -169,7 +194,7 @@ int FrameModel::GetConcreteTopBottomInBand(int unionMode, short strip, short* po
             }
             if (left) {
                 if (std::fabs(m.outerTop - right.outerTop) > 1.0f || std::fabs(m.outerBottom - right.outerBottom) > 1.0f)
-                    if (in.spans) in.spans->middleStripDepthMismatch = 1;
+                    mismatch = true;
                 Limits both = m;
                 if (!right.OuterFound()) {
                     // the left half's
@@ -214,7 +239,14 @@ int FrameModel::GetConcreteTopBottomInBand(int unionMode, short strip, short* po
             *bottom = m.innerBottom;
         }
     }
-    return consistent;
+    LevelMeasurement found;
+    found.valid = true;
+    found.top = *top;
+    found.bottom = *bottom;
+    found.consistent = consistent;
+    found.depthMismatch = mismatch;
+    if (known) *known = found;
+    return give(found);
 }
 
 int FrameModel::GetConcreteTopBottom(short strip, short* point, float x, int side, float* top, float* bottom,
@@ -300,6 +332,32 @@ int FrameModel::ComputeConcreteLevelsAtPoints(int report) {
     if (pointCount < 1) return 1;
     const int strips = std::min(StripCount(), 2);
     int result = 1;
+    // The point lookups of the walk search the strips' locations, which do
+    // not change while the levels are measured.
+    struct WalkScope {
+        FrameModel& m;
+        explicit WalkScope(FrameModel& model) : m(model) {
+            const InSpansDataSet* sp = m.Spans();
+            const int total = std::max(m.StripCount(), 0);
+            m.levelWalkLocations.assign(static_cast<size_t>(total) + 1, {});
+            for (int s = 1; s <= total; ++s) {
+                std::vector<float>& v = m.levelWalkLocations[static_cast<size_t>(s)];
+                const int count = m.stripPointCount.Get(s);
+                for (int p = 1; p <= count; ++p) v.push_back(m.StripLocation(sp, s, p));
+                for (size_t k = 1; k < v.size(); ++k)
+                    if (!(v[k - 1] <= v[k])) {
+                        v.clear();
+                        break;
+                    }
+            }
+            m.levelWalkMeasurements.clear();
+            m.levelWalkOn = true;
+        }
+        ~WalkScope() {
+            m.levelWalkOn = false;
+            m.levelWalkMeasurements.clear();
+        }
+    } walk(*this);
     for (int i = 1; i <= pointCount; ++i) {
         const float x = GetPointLocation(i);
         bool ok = true;

@@ -31,7 +31,7 @@ constexpr int kGlobalGrowth = 20;
 
 void FrameModel::ReserveGlobalPoints() {
     const int rows = points.GetExtent(0);
-    if (rows <= pointCount + 2) points.Resize(rows + frame_model_points::kGlobalGrowth, 3);
+    if (rows <= pointCount + 2) frame_model_detail::Regrow(points, rows + frame_model_points::kGlobalGrowth, 3);
 }
 
 void FrameModel::MergeStripPoints() {
@@ -139,10 +139,21 @@ short FrameModel::FindGlobalPointIndex(float x, short* index) const {
 }
 
 short FrameModel::FindStripPointIndex(short strip, float* x, short* index) const {
-    const InSpansDataSet* sp = Spans();
     const int count = stripPointCount.Get(strip);
     int i = 2;
-    while (i <= count && !(*x + frame_model_points::kAtPoint < StripLocation(sp, strip, i))) ++i;
+    const std::vector<float>* known = nullptr;
+    if (levelWalkOn && strip >= 0 && static_cast<size_t>(strip) < levelWalkLocations.size())
+        known = &levelWalkLocations[static_cast<size_t>(strip)];
+    if (known && count >= 1 && known->size() == static_cast<size_t>(count)) {
+        // The locations rise along the strip: the first point past x is
+        // found by halving, as the walk below would find it.
+        const float past = *x + frame_model_points::kAtPoint;
+        const auto it = std::partition_point(known->begin() + 1, known->end(), [past](float at) { return !(past < at); });
+        i = 2 + static_cast<int>(it - (known->begin() + 1));
+    } else {
+        const InSpansDataSet* sp = Spans();
+        while (i <= count && !(*x + frame_model_points::kAtPoint < StripLocation(sp, strip, i))) ++i;
+    }
     const short found = static_cast<short>(i - 1);
     if (index) *index = found;
     return found;

@@ -2,6 +2,7 @@
 // concrete elements present there), the elements' sections at a location,
 // and two point lookups.
 #include <cmath>
+#include <vector>
 
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -44,12 +45,17 @@ int SolidCode(short kind) {
     return (kind == 3 || kind == 4 || kind == 7 || kind == 8) ? 1 : 0;
 }
 
+// The recorded calls: a tag, the solid argument and the call's values.
+constexpr float kTrapezoidCall = 1.0f;  // six values, as AddTrapezoid takes them
+constexpr float kCircleCall = 2.0f;     // three values, as AddCircle takes them
+
 // A trapezoid of the section: top depth t, bottom depth b and the widths
 // from the centreline, shifted across by y.
-void AddPartShape(CShapeList& list, int solid, const FrameSectionRecord::Group& g, float y) {
+void AddPartShape(std::vector<float>& calls, int solid, const FrameSectionRecord::Group& g, float y) {
     const float tl = g.topLeft, tr = g.topRight, bl = g.bottomLeft, br = g.bottomRight;
     if (!(tl + tr > 0.0f && bl + br > 0.0f && g.bottomDepth - g.topDepth > 0.0f)) return;
-    list.AddTrapezoid(solid, tl + tr, bl + br, bl - tl, g.bottomDepth - g.topDepth, -tl + y, g.topDepth);
+    calls.insert(calls.end(), {kTrapezoidCall, static_cast<float>(solid), tl + tr, bl + br, bl - tl,
+                               g.bottomDepth - g.topDepth, -tl + y, g.topDepth});
 }
 
 }  // namespace frame_model_shapes
@@ -95,6 +101,30 @@ void FrameModel::GetElementSectionAt(float x, short strip, short* point, short g
 
 void FrameModel::BuildSectionShapesAt(short point, float x, int side, CShapeList* list, short skipGroup,
                                       short skipElement) {
+    std::vector<float> calls;
+    RecordSectionShapesAt(point, x, side, &calls, skipGroup, skipElement);
+    PlaySectionShapes(calls, list);
+}
+
+void FrameModel::PlaySectionShapes(const std::vector<float>& calls, CShapeList* list) {
+    using namespace frame_model_shapes;
+    for (size_t i = 0; i + 1 < calls.size();) {
+        const int solid = static_cast<int>(calls[i + 1]);
+        const float* v = calls.data() + i + 2;
+        if (calls[i] == kTrapezoidCall && i + 8 <= calls.size()) {
+            list->AddTrapezoid(solid, v[0], v[1], v[2], v[3], v[4], v[5]);
+            i += 8;
+        } else if (calls[i] == kCircleCall && i + 5 <= calls.size()) {
+            list->AddCircle(solid, v[0], v[1], v[2]);
+            i += 5;
+        } else {
+            break;
+        }
+    }
+}
+
+void FrameModel::RecordSectionShapesAt(short point, float x, int side, std::vector<float>* calls, short skipGroup,
+                                       short skipElement) {
     using namespace frame_model_shapes;
     if (side != 1 && side != 2) return;
     const Inputs in = GetInputs();
@@ -108,7 +138,7 @@ void FrameModel::BuildSectionShapesAt(short point, float x, int side, CShapeList
         short p = point, part = k;
         GetSectionAt(x, 1, &p, &part, &r);
         const short kind = ShapeKindOf(static_cast<unsigned>(in.layers->layerReserved.Get(1, k)));
-        AddPartShape(*list, SolidCode(kind), side == 1 ? r.after : r.before, 0.0f);
+        AddPartShape(*calls, SolidCode(kind), side == 1 ? r.after : r.before, 0.0f);
     }
     if (!in.elements || !in.spans) return;
     const InSpansDataSet& sp = *in.spans;
@@ -138,10 +168,10 @@ void FrameModel::BuildSectionShapesAt(short point, float x, int side, CShapeList
                 if ((kind == 1 || kind == 3) && g == 1) {
                     const float d = s.circleDiameter;
                     if (d / 2.0f > 0.0f)
-                        list->AddCircle(SolidCode(kind), d / 2.0f, y - d / 2.0f + s.circleOffset,
-                                        s.circleDepth - d / 2.0f);
+                        calls->insert(calls->end(), {kCircleCall, static_cast<float>(SolidCode(kind)), d / 2.0f,
+                                                     y - d / 2.0f + s.circleOffset, s.circleDepth - d / 2.0f});
                 } else if ((kind == 2 || kind == 4) && g != 1) {
-                    AddPartShape(*list, SolidCode(kind), s, y);
+                    AddPartShape(*calls, SolidCode(kind), s, y);
                 }
             }
         }

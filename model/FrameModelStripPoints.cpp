@@ -40,58 +40,6 @@ int DropKindGroup(short kind) {
 
 float Gradient(float start, float end, float length) { return length > 0.0f ? (end - start) / length : 0.0f; }
 
-// Resizes a table the way MultiDimArray::Resize does, every element kept at
-// its indices where the new shape has them and the rest the table's
-// default, but moving whole runs along the last dimension: the tables grow
-// many times in one build, and moving element by element (as Resize does)
-// made the growth most of a rebuild's time.
-template <typename T>
-void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2, int e3 = -1) {
-    const int e[5] = {e0, e1, e2, e3, -1};
-    const int dims = a.ndims;
-    int given = 0;
-    while (given < 5 && e[given] >= 0) ++given;
-    bool plain = a.allocated && dims >= 1 && given == dims;
-    for (int k = 0; k < dims && plain; ++k) plain = e[k] > 0;
-    if (!plain) {
-        a.Resize(e0, e1, e2, e3);
-        return;
-    }
-    if (std::equal(e, e + dims, a.extents)) return;
-    MultiDimArray<T> fresh(a.defaultValue, e0, e1, e2, e3);
-    int common[5] = {0, 0, 0, 0, 0};
-    for (int k = 0; k < dims; ++k) common[k] = std::min(a.extents[k], e[k]);
-    // The dimensions after the last one that changes keep their extents, so
-    // the elements under one index of the dimensions before it lie in one
-    // run in both tables.
-    int last = dims - 1;
-    while (last > 0 && a.extents[last] == e[last]) --last;
-    long long run = common[last];
-    for (int k = last + 1; k < dims; ++k) run *= a.extents[k];
-    int idx[5] = {0, 0, 0, 0, 0};
-    for (;;) {
-        long long from = 0, to = 0;
-        for (int k = 0; k < last; ++k) {
-            from += static_cast<long long>(idx[k]) * a.strides[k];
-            to += static_cast<long long>(idx[k]) * fresh.strides[k];
-        }
-        std::move(a.data + from, a.data + from + run, fresh.data + to);
-        int k = last - 1;
-        while (k >= 0) {
-            if (++idx[k] < common[k]) break;
-            idx[k] = 0;
-            --k;
-        }
-        if (k < 0) break;
-    }
-    std::swap(a.data, fresh.data);
-    std::swap(a.extents, fresh.extents);
-    std::swap(a.strides, fresh.strides);
-    std::swap(a.count, fresh.count);
-    std::swap(a.allocated, fresh.allocated);
-    std::swap(a.elemSize, fresh.elemSize);
-}
-
 }  // namespace frame_model_strips
 
 // ------------------------------------------------------------ growth
@@ -99,9 +47,9 @@ void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2, int e3 = -1) {
 void FrameModel::GrowStripTables(int layerExtraPoints) {
     const int strips = StripCount();
     const int cap = stripPoints.GetExtent(1) + frame_model_strips::kGrowth;
-    frame_model_strips::Regrow(stripPoints, strips + 1, cap, 3);
-    frame_model_strips::Regrow(layerSections, strips + 1, cap + layerExtraPoints, LayerCount(), 2);
-    frame_model_strips::Regrow(elementSections, cap + layerExtraPoints, ElementTotal() + 1, 2);
+    frame_model_detail::Regrow(stripPoints, strips + 1, cap, 3);
+    frame_model_detail::Regrow(layerSections, strips + 1, cap + layerExtraPoints, LayerCount(), 2);
+    frame_model_detail::Regrow(elementSections, cap + layerExtraPoints, ElementTotal() + 1, 2);
 }
 
 // ------------------------------------------------------------ adding and inserting

@@ -1,5 +1,9 @@
 #include "defaults/items/DefMatReinforcement.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefReinBar.h"
 #include "defaults/items/TableList.h"
@@ -216,10 +220,20 @@ void DefMatReinforcement::SetShearOptionLists(int record, const std::string& typ
 }
 
 void DefMatReinforcement::RefreshAllShearOptionLists() {
-    // The four options offer the same types: the list is made once.
+    // The four options offer the same types: the list is made once, and so
+    // is the size list of each type they use.
     DefReinBar* bars = Bars();
     const std::string types = bars ? bars->GetBarTypeChoiceList() : std::string();
-    for (int record = 2; record <= 5; ++record) SetShearOptionLists(record, types);
+    std::vector<std::pair<short, std::string>> sizes;
+    for (int record = 2; record <= 5; ++record) {
+        SetTypeList(kChoicesGrid, record, 0, types);
+        const short t = UsageType(record + 1);
+        auto it = std::find_if(sizes.begin(), sizes.end(), [t](const auto& made) { return made.first == t; });
+        if (it == sizes.end())
+            it = sizes.insert(sizes.end(), {t, bars ? bars->GetBarOrMeshSizeChoiceList(t) : std::string()});
+        SetSizeList(kChoicesGrid, record, 1, it->second);
+        MarkForUpdate(kChoicesGrid);
+    }
 }
 
 std::string DefMatReinforcement::GetFlexuralBarSizeChoiceList() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "defaults/DefaultItemFrame.h"
+#include "defaults/items/PassListMemo.h"
 #include "defaults/items/ReinforcementRecords.h"
 #include "defaults/items/TypeSizeTables.h"
 #include "document/GridDataItem.h"
@@ -56,5 +57,12 @@ public:
 
     bool operator==(const DefMesh& other) const { return tables == other.tables; }
 
+    // The choice lists made in the list's current update pass.
+    defitem::PassListMemo passLists;
+
     defitem::TypeSizeTables<ReinfTypeRecord, MeshSizeRecord> tables;
+
+private:
+    std::string MakeMeshTypeChoiceList(bool afterBars);
+    std::string MakeMeshSizeChoiceList(short type, bool withNone);
 };

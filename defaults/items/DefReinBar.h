@@ -14,6 +14,7 @@
 #include <string>
 
 #include "defaults/DefaultItemFrame.h"
+#include "defaults/items/PassListMemo.h"
 #include "defaults/items/ReinforcementRecords.h"
 #include "defaults/items/TypeSizeTables.h"
 #include "document/GridDataItem.h"
@@ -63,7 +64,13 @@ public:
 
     bool operator==(const DefReinBar& other) const { return tables == other.tables; }
 
+    // The choice lists made in the list's current update pass.
+    defitem::PassListMemo passLists;
+
     defitem::TypeSizeTables<ReinfTypeRecord, BarSizeRecord> tables;
+
+private:
+    std::string MakeBarSizeChoiceList(short type, bool withNone);
 };
 
 namespace defitem {

@@ -85,10 +85,16 @@ std::string LookupSizeList(CGridDataItem& item, int gridId, MultiDimArray<Row>* 
 // ------------------------------------------------------------ bars
 
 std::string DefReinBar::GetBarTypeChoiceList() {
-    return LookupTypeTitle(21599, 21600, 21601, 21612) + LookupReinfTypeList(tables.types, 0);
+    return passLists.Get(itemList, 0, [this] {
+        return LookupTypeTitle(21599, 21600, 21601, 21612) + LookupReinfTypeList(tables.types, 0);
+    });
 }
 
 std::string DefReinBar::GetBarSizeChoiceList(short type, bool withNone) {
+    return passLists.Get(itemList, defitem::SizeListKey(type, withNone), [&] { return MakeBarSizeChoiceList(type, withNone); });
+}
+
+std::string DefReinBar::MakeBarSizeChoiceList(short type, bool withNone) {
     const int rows = type < 0 ? 0 : GetRecordCount(141, type, nullptr);
     MultiDimArray<BarSizeRecord>* sizes = type >= 0 && type < GetTypeCount() ? tables.sizes.Get(type) : nullptr;
     const int dUnit = LookupColumnUnit(*this, 141, 2), aUnit = LookupColumnUnit(*this, 141, 3);
@@ -113,6 +119,10 @@ short DefReinBar::FindNearestBarSize(short type, float value, short* row, float*
 // ------------------------------------------------------------ meshes
 
 std::string DefMesh::GetMeshTypeChoiceList(bool afterBars) {
+    return passLists.Get(itemList, afterBars ? 1 : 0, [&] { return MakeMeshTypeChoiceList(afterBars); });
+}
+
+std::string DefMesh::MakeMeshTypeChoiceList(bool afterBars) {
     int first = 0;
     if (afterBars && itemList)
         if (auto* bars = dynamic_cast<DefReinBar*>(itemList->GetItem(27, 0))) first = bars->GetTypeCount();
@@ -123,6 +133,10 @@ std::string DefMesh::GetMeshTypeChoiceList(bool afterBars) {
 }
 
 std::string DefMesh::GetMeshSizeChoiceList(short type, bool withNone) {
+    return passLists.Get(itemList, defitem::SizeListKey(type, withNone), [&] { return MakeMeshSizeChoiceList(type, withNone); });
+}
+
+std::string DefMesh::MakeMeshSizeChoiceList(short type, bool withNone) {
     const int rows = type < 0 ? 0 : GetRecordCount(127, type, nullptr);
     MultiDimArray<MeshSizeRecord>* sizes = type >= 0 && type < GetTypeCount() ? tables.sizes.Get(type) : nullptr;
     const int dUnit = LookupColumnUnit(*this, 127, 2), aUnit = LookupColumnUnit(*this, 127, 3);

@@ -12,6 +12,7 @@
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDefaultItemsLink.h"
+#include "foundation/ExactCast.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
@@ -167,7 +168,7 @@ namespace {
 template <class T>
 T* RawItem(CGridDataItemList& list, int id) {
     CGridDataItemList::ItemVector* v = list.GetItemVector(id);
-    return v && !v->empty() ? dynamic_cast<T*>(v->front()) : nullptr;
+    return v && !v->empty() ? ExactCast<T>(v->front()) : nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "document/GridDataItemList.h"
+#include "foundation/ExactCast.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -12,11 +13,11 @@ namespace tendongeom {
 namespace {
 
 InSpansDataSet* SpansOf(CGridDataItemList* owner) {
-    return owner ? dynamic_cast<InSpansDataSet*>(owner->GetItem(1, 0)) : nullptr;
+    return owner ? ExactCast<InSpansDataSet>(owner->GetItem(1, 0)) : nullptr;
 }
 
 InGeneralDataSet* GeneralOf(CGridDataItemList* owner) {
-    return owner ? dynamic_cast<InGeneralDataSet*>(owner->GetItem(0, 0)) : nullptr;
+    return owner ? ExactCast<InGeneralDataSet>(owner->GetItem(0, 0)) : nullptr;
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ float GetSlabDepth(CGridDataItemList* owner, int span) {
 }
 
 float GetBeamDepth(CGridDataItemList* owner, int span) {
-    auto* beams = owner ? dynamic_cast<InBeamsDataSet*>(owner->GetItem(3, 0)) : nullptr;
+    auto* beams = owner ? ExactCast<InBeamsDataSet>(owner->GetItem(3, 0)) : nullptr;
     return beams ? beams->beamDepth.Get(span) : 0.0f;
 }
 

@@ -3,18 +3,41 @@
 #include "input/prestress/TendonProf.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "document/DocumentHost.h"
 #include "document/DruxDoc.h"
 #include "document/ErrorList.h"
 #include "document/GridDataItemList.h"
+#include "foundation/ExactCast.h"
 #include "foundation/MyUtil.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonFrameGeometry.h"
 #include "platform/Archive.h"
 
 namespace tendonprofitem {
+
+// Sets entries 0 to width - 1 of the rows from firstRow on of tendon t in
+// strip s of a four-dimensional table to zero, as writing each through At
+// would (what lies outside the table is not written).
+template <typename T>
+void ZeroRowsFrom(MultiDimArray<T>& table, int t, int s, int firstRow, int width) {
+    if (t >= table.GetExtent(0) || s >= table.GetExtent(1)) return;
+    if (!table.allocated || table.ndims != 4) {
+        for (int r = firstRow; r < table.GetExtent(2); ++r)
+            for (int e = 0; e < width; ++e) table.At(t, s, r, e) = T(0);
+        return;
+    }
+    if (t < 0 || s < 0 || firstRow < 0) return;
+    const int n = std::min(width, table.extents[3]);
+    if (n <= 0) return;
+    T* base = table.data + static_cast<long long>(t) * table.strides[0] + static_cast<long long>(s) * table.strides[1];
+    for (int r = firstRow; r < table.extents[2]; ++r) {
+        T* row = base + static_cast<long long>(r) * table.strides[2];
+        std::fill(row, row + n, T(0));
+    }
+}
 
 constexpr int kMessageView = 89;
 constexpr int kPrestressGraphicsView = 90;
@@ -70,7 +93,7 @@ CGridDataItem* TendonProf::Clone(CGridDataItemList* owner) const {
 }
 
 InPrestressDataSet* TendonProf::Prestress() const {
-    return itemList ? dynamic_cast<InPrestressDataSet*>(itemList->GetItem(16, 0)) : nullptr;
+    return itemList ? ExactCast<InPrestressDataSet>(itemList->GetItem(16, 0)) : nullptr;
 }
 
 int TendonProf::TendonTotal() const {
@@ -292,7 +315,7 @@ void TendonProf::BuildProfilePoints(short t, short s) {
 void TendonProf::AddSectionPoints(short n, short t, short s, short sp, float from, float to) {
     InPrestressDataSet* prestress = Prestress();
     if (!prestress) return;
-    pointSpacing = prestress->spanRecords.Get(t, s, sp).profilePointSpacing;
+    pointSpacing = std::as_const(prestress->spanRecords).At(t, s, sp).profilePointSpacing;
     const float length = to - from;
     if (length < tendonprofitem::kShortestSection) return;
     int intervals = n;
@@ -338,10 +361,7 @@ void TendonProf::SolveProfile(short t, short s, short mode) {
     const int tendons = TendonTotal();
     const int strips = StripTotal();
     const int slots = tendongeom::GetSpanCounts(itemList).SpanSlots();
-    const int segmentSlots = segments.GetExtent(2);
-    for (int i = 1; i < segmentSlots; ++i)
-        for (int e = 0; e < 10; ++e)
-            if (t < segments.GetExtent(0) && s < segments.GetExtent(1)) segments.At(t, s, i, e) = 0.0f;
+    tendonprofitem::ZeroRowsFrom(segments, t, s, 1, 10);
     status = 0;
     if (t < segmentCounts.GetExtent(0) && s < segmentCounts.GetExtent(1)) segmentCounts.At(t, s) = 0;
 
@@ -359,9 +379,7 @@ void TendonProf::SolveProfile(short t, short s, short mode) {
     if (tendons >= solverRows.GetExtent(0) || strips >= solverRows.GetExtent(1) ||
         rows + 1 > solverRows.GetExtent(2))
         solverRows.Resize(tendons + 1, strips + 1, rows + 1, 22);
-    if (t < solverRows.GetExtent(0) && s < solverRows.GetExtent(1))
-        for (int r = 1; r < solverRows.GetExtent(2); ++r)
-            for (int e = 0; e < 22; ++e) solverRows.At(t, s, r, e) = 0.0;
+    tendonprofitem::ZeroRowsFrom(solverRows, t, s, 1, 22);
 
     if (mode == 1) {
         BuildSpanSegments(t, s);

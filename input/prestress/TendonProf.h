@@ -217,8 +217,12 @@ private:
         FrameModel* model = nullptr;     // the model the levels are read from
         std::vector<float> rows;
         std::vector<float> breaks;
-        std::vector<int> first;    // per place (2 k a break, 2 k + 1 the run after it): its first member
-        std::vector<int> members;  // segment rows
+        // The segment rows that give each part of the profile's sum at a
+        // place (2 k a break, 2 k + 1 the run after it), -1 for none.
+        struct Writers {
+            int base = -1, local = -1, chord = -1, marker = -1;
+        };
+        std::vector<Writers> writers;
     };
     void BuildSegmentLookup(short tendon, short strip);
     void DropSegmentLookup() { lookup.tendon = lookup.strip = 0; }

@@ -1,6 +1,7 @@
 // The span shapes and key points of a tendon, and the move of the key
 // points from the duct to the centroid of the strands.
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "foundation/MyUtil.h"
@@ -89,7 +90,7 @@ void TendonProf::BuildSpanKeyPoints(short t, short s, int keepReverseCurves) {
 
     // Step 2: the key points, vertices and break points.
     for (int sp = first; sp <= last; ++sp) {
-        const TendonSpanRecord r = p->spanRecords.Get(t, s, sp);
+        const TendonSpanRecord& r = std::as_const(p->spanRecords).At(t, s, sp);
         const float D = p->GetSpanMaxDepth(static_cast<short>(sp));
         const float X = tendongeom::GetSpanStart(itemList, sp);
         const float x30 = r.leftAnchorageInSpan, x31 = r.leftStraightLength, x32 = r.lowPointLocation;
@@ -105,8 +106,8 @@ void TendonProf::BuildSpanKeyPoints(short t, short s, int keepReverseCurves) {
         if (keepReverseCurves == 0 && reverseCurveFailed.Get(sp) != 0) {
             rL = rL2 = rD1 = rD2 = rR2 = rR = 0.0f;
         } else {
-            if (sp != first) rL = std::min(radius, p->spanRecords.Get(t, s, sp - 1).reverseCurveRadius);
-            if (sp != last) rR = std::min(radius, p->spanRecords.Get(t, s, sp + 1).reverseCurveRadius);
+            if (sp != first) rL = std::min(radius, std::as_const(p->spanRecords).At(t, s, sp - 1).reverseCurveRadius);
+            if (sp != last) rR = std::min(radius, std::as_const(p->spanRecords).At(t, s, sp + 1).reverseCurveRadius);
         }
         // 2. No reverse curve at an anchorage that asks for none.
         if (sp == first && p->reverseCurve.Get(t, s, 1) == 'N') {
@@ -131,7 +132,7 @@ void TendonProf::BuildSpanKeyPoints(short t, short s, int keepReverseCurves) {
         if (sp == first) {
             setPoint(sp, 1, x30 + X, h[0] - D, rL);
         } else {
-            const TendonSpanRecord P = p->spanRecords.Get(t, s, sp - 1);
+            const TendonSpanRecord& P = std::as_const(p->spanRecords).At(t, s, sp - 1);
             const float Xp = tendongeom::GetSpanStart(itemList, sp - 1);
             const float Dp = p->GetSpanMaxDepth(static_cast<short>(sp - 1));
             if (IsStraightCode(P.solverFlag))
@@ -147,7 +148,7 @@ void TendonProf::BuildSpanKeyPoints(short t, short s, int keepReverseCurves) {
         if (sp == last) {
             setPoint(sp, 6, x35 + X, h[4] - D, rR);
         } else {
-            const TendonSpanRecord N = p->spanRecords.Get(t, s, sp + 1);
+            const TendonSpanRecord& N = std::as_const(p->spanRecords).At(t, s, sp + 1);
             const float Xn = tendongeom::GetSpanStart(itemList, sp + 1);
             const float Dn = p->GetSpanMaxDepth(static_cast<short>(sp + 1));
             if (IsStraightCode(N.solverFlag))

@@ -30,21 +30,24 @@ struct ProfileSum {
     int marker = 0;
 };
 
-// Adds a segment whose entries are g[0..9] at x.
-inline void AddSegment(ProfileSum& p, const float* g, float x) {
+// The parabola of a segment whose entries are g[0..9], at x.
+inline void Parabola(const float* g, float x, float* value, float* rate) {
+    const float u = x - g[4];
+    *value = g[5] * u * u + g[6] * u + g[7];
+    *rate = 2.0f * g[5] * u + g[6];
+}
+
+inline bool WritesBase(float code) { return code == 0.0f || code == 5.0f; }
+inline bool WritesLocal(float code) { return code == 4.0f || code == 1.0f || code == 2.0f; }
+inline bool WritesChord(float code) { return code == 3.0f; }
+inline bool WritesMarker(float code) { return code == 0.0f || code == 5.0f || code == 4.0f; }
+
+inline void SetBase(ProfileSum& p, const float* g, float x) { Parabola(g, x, &p.base, &p.baseSlope); }
+
+inline void SetLocal(ProfileSum& p, const float* g, float x) {
     const float code = g[1];
-    if (code == 0.0f || code == 5.0f || code == 4.0f) {
-        const float u = x - g[4];
-        const float value = g[5] * u * u + g[6] * u + g[7];
-        const float rate = 2.0f * g[5] * u + g[6];
-        if (code == 4.0f) {
-            p.local = value;
-            p.localSlope = rate;
-        } else {
-            p.base = value;
-            p.baseSlope = rate;
-        }
-        p.marker = g[9] == 0.0f ? -1 : 0;
+    if (code == 4.0f) {
+        Parabola(g, x, &p.local, &p.localSlope);
     } else if (code == 1.0f) {
         p.local = g[4] * x + g[5];
         p.localSlope = g[4];
@@ -55,10 +58,24 @@ inline void AddSegment(ProfileSum& p, const float* g, float x) {
         // The arc's slope; level with its centre (a vertical tangent) it
         // reads 0.
         p.localSlope = p.local != g[5] ? -u / (p.local - g[5]) : 0.0f;
-    } else if (code == 3.0f) {
-        p.chord = g[4] * x + g[5];
-        p.chordSeen = true;
     }
+}
+
+inline void SetChord(ProfileSum& p, const float* g, float x) {
+    p.chord = g[4] * x + g[5];
+    p.chordSeen = true;
+}
+
+inline void SetMarker(ProfileSum& p, const float* g) { p.marker = g[9] == 0.0f ? -1 : 0; }
+
+// Adds a segment whose entries are g[0..9] at x. Each part of the sum is
+// the one of the last segment that writes it.
+inline void AddSegment(ProfileSum& p, const float* g, float x) {
+    const float code = g[1];
+    if (WritesBase(code)) SetBase(p, g, x);
+    if (WritesLocal(code)) SetLocal(p, g, x);
+    if (WritesChord(code)) SetChord(p, g, x);
+    if (WritesMarker(code)) SetMarker(p, g);
 }
 
 }  // namespace tendonprofquery
@@ -74,13 +91,17 @@ void TendonProf::BuildSegmentLookup(short t, short s) {
     lookup.model = LevelModel();
     lookup.rows.clear();
     lookup.breaks.clear();
-    lookup.first.clear();
-    lookup.members.clear();
     const int count = segmentCounts.Get(t, s);
     lookup.rows.resize(static_cast<size_t>(std::max(count, 0)) * 10);
     for (int i = 1; i <= count; ++i) {
         float* row = &lookup.rows[static_cast<size_t>(i - 1) * 10];
-        for (int e = 0; e < 10; ++e) row[e] = segments.Get(t, s, i, e);
+        if (segments.allocated && segments.ndims == 4 && t >= 0 && s >= 0 && t < segments.extents[0] &&
+            s < segments.extents[1] && i < segments.extents[2] && segments.extents[3] >= 10) {
+            const float* from = segments.data + segments.Offset(t, s, i, 0);
+            std::copy(from, from + 10, row);
+        } else {
+            for (int e = 0; e < 10; ++e) row[e] = segments.Get(t, s, i, e);
+        }
         // A segment whose ends are not numbers holds nowhere.
         if (row[2] <= row[3]) {
             lookup.breaks.push_back(row[2]);
@@ -91,28 +112,25 @@ void TendonProf::BuildSegmentLookup(short t, short s) {
     lookup.breaks.erase(std::unique(lookup.breaks.begin(), lookup.breaks.end()), lookup.breaks.end());
     const int n = static_cast<int>(lookup.breaks.size());
     const int places = n > 0 ? 2 * n - 1 : 0;
-    std::vector<int> sizes(static_cast<size_t>(places), 0);
-    auto span = [this](const float* row, int& lo, int& hi) {
-        lo = static_cast<int>(std::lower_bound(lookup.breaks.begin(), lookup.breaks.end(), row[2]) - lookup.breaks.begin());
-        hi = static_cast<int>(std::lower_bound(lookup.breaks.begin(), lookup.breaks.end(), row[3]) - lookup.breaks.begin());
-    };
+    // Per place the last segment that writes each part of the sum: the
+    // segments are walked in their order, so a later one replaces an
+    // earlier one as the query's walk would.
+    lookup.writers.assign(static_cast<size_t>(places), SegmentLookup::Writers{});
     for (int i = 0; i < count; ++i) {
         const float* row = &lookup.rows[static_cast<size_t>(i) * 10];
         if (!(row[2] <= row[3])) continue;
-        int lo = 0, hi = 0;
-        span(row, lo, hi);
-        for (int place = 2 * lo; place <= 2 * hi; ++place) ++sizes[place];
-    }
-    lookup.first.assign(static_cast<size_t>(places) + 1, 0);
-    for (int place = 0; place < places; ++place) lookup.first[place + 1] = lookup.first[place] + sizes[place];
-    lookup.members.assign(static_cast<size_t>(lookup.first[places]), 0);
-    std::vector<int> next(lookup.first.begin(), lookup.first.end() - 1);
-    for (int i = 0; i < count; ++i) {
-        const float* row = &lookup.rows[static_cast<size_t>(i) * 10];
-        if (!(row[2] <= row[3])) continue;
-        int lo = 0, hi = 0;
-        span(row, lo, hi);
-        for (int place = 2 * lo; place <= 2 * hi; ++place) lookup.members[next[place]++] = i;
+        const int lo = static_cast<int>(std::lower_bound(lookup.breaks.begin(), lookup.breaks.end(), row[2]) -
+                                        lookup.breaks.begin());
+        const int hi = static_cast<int>(std::lower_bound(lookup.breaks.begin(), lookup.breaks.end(), row[3]) -
+                                        lookup.breaks.begin());
+        const float code = row[1];
+        for (int place = 2 * lo; place <= 2 * hi; ++place) {
+            SegmentLookup::Writers& w = lookup.writers[static_cast<size_t>(place)];
+            if (tendonprofquery::WritesBase(code)) w.base = i;
+            if (tendonprofquery::WritesLocal(code)) w.local = i;
+            if (tendonprofquery::WritesChord(code)) w.chord = i;
+            if (tendonprofquery::WritesMarker(code)) w.marker = i;
+        }
     }
 }
 
@@ -135,8 +153,12 @@ void TendonProf::GetProfileAt(short t, short s, float x, float* height, float* s
         if (!b.empty() && b.front() <= x && x <= b.back()) {
             const int k = static_cast<int>(std::upper_bound(b.begin(), b.end(), x) - b.begin()) - 1;
             const int place = b[k] == x ? 2 * k : 2 * k + 1;
-            for (int m = lookup.first[place]; m < lookup.first[place + 1]; ++m)
-                tendonprofquery::AddSegment(p, &lookup.rows[static_cast<size_t>(lookup.members[m]) * 10], x);
+            const SegmentLookup::Writers& w = lookup.writers[static_cast<size_t>(place)];
+            auto row = [this](int i) { return &lookup.rows[static_cast<size_t>(i) * 10]; };
+            if (w.base >= 0) tendonprofquery::SetBase(p, row(w.base), x);
+            if (w.local >= 0) tendonprofquery::SetLocal(p, row(w.local), x);
+            if (w.chord >= 0) tendonprofquery::SetChord(p, row(w.chord), x);
+            if (w.marker >= 0) tendonprofquery::SetMarker(p, row(w.marker));
         }
     } else {
         const int count = segmentCounts.Get(t, s);

@@ -3,6 +3,7 @@
 // the vertices, the kinks at the break points), each handed to the segment
 // solver; and the pieces at the two ends of a span.
 #include <cmath>
+#include <utility>
 
 #include "foundation/MyUtil.h"
 #include "input/prestress/InPrestressDataSet.h"
@@ -88,7 +89,7 @@ short* TendonProf::BuildSpanSegments(short t, short s) {
     const int last = p->lastSpan.Get(t, s);
     auto K = [this](int sp, int point, int c) -> float& { return spanKeyPoints.At(sp, point, c); };
     auto R = [this, t, s](int r, int e) { return solverRows.Get(t, s, r, e); };
-    auto code = [p, t, s](int k) { return p->spanRecords.Get(t, s, k).solverFlag; };
+    auto code = [p, t, s](int k) { return std::as_const(p->spanRecords).At(t, s, k).solverFlag; };
     auto vertexCount = [this](int sp) { return spanEntryCounts.Get(sp, 2); };
 
     // Pass 1: the straight spans.
@@ -203,7 +204,7 @@ short* TendonProf::BuildSpanSegments(short t, short s) {
             startY = K(sp, 4, kLevel);
             endX = K(sp, 9, kX);
             endY = K(sp, 9, kLevel);
-            reverseRadius = p->spanRecords.Get(t, s, sp).reverseCurveRadius;
+            reverseRadius = std::as_const(p->spanRecords).At(t, s, sp).reverseCurveRadius;
             if (endX - startX > 0.0f) SolveSegment(t, s, span, row);
             for (int i = 1; i <= vertices; ++i) {
                 const float vx = spanVertices.Get(sp, i, 1), vLevel = spanVertices.Get(sp, i, 2);
@@ -291,7 +292,7 @@ void TendonProf::SolveLeftSpanEnd(short t, short s, short sp, short& row) {
     const int first = p->firstSpan.Get(t, s);
     auto K = [this, sp](int point, int c) -> float& { return spanKeyPoints.At(sp, point, c); };
     auto R = [this, t, s](int r, int e) { return static_cast<float>(solverRows.Get(t, s, r, e)); };
-    auto code = [p, t, s](int k) { return p->spanRecords.Get(t, s, k).solverFlag; };
+    auto code = [p, t, s](int k) { return std::as_const(p->spanRecords).At(t, s, k).solverFlag; };
     auto copyPoint = [&](int to, float x, float level) {
         K(to, kX) = x;
         K(to, kLevel) = level;
@@ -432,7 +433,7 @@ void TendonProf::SolveRightSpanEnd(short t, short s, short sp, short& row) {
     const int last = p->lastSpan.Get(t, s);
     auto K = [this, sp](int point, int c) -> float& { return spanKeyPoints.At(sp, point, c); };
     auto R = [this, t, s](int r, int e) { return static_cast<float>(solverRows.Get(t, s, r, e)); };
-    auto code = [p, t, s](int k) { return p->spanRecords.Get(t, s, k).solverFlag; };
+    auto code = [p, t, s](int k) { return std::as_const(p->spanRecords).At(t, s, k).solverFlag; };
     auto copyPoint = [&](int to, float x, float level) {
         K(to, kX) = x;
         K(to, kLevel) = level;

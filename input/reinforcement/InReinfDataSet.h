@@ -27,6 +27,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "document/dataset/FrameItemDataSet.h"
@@ -211,7 +214,9 @@ public:
     // The size list of a combined material index; the size lists of one
     // row of a zone or user-defined grid.
     std::string GetSizeListOfIndex(int index);
-    void SetRowSizeLists(int gridId, int record);
+    // made, when given, keeps the lists made for the rows before (one pass
+    // over the rows makes each list once).
+    void SetRowSizeLists(int gridId, int record, std::map<std::pair<int, int>, std::string>* made = nullptr);
 
     // ------------------------------------------------ combined index, covers
     void MakeMaterialIndex(short* out, short steelKind, short row) const;

@@ -290,29 +290,41 @@ std::string InReinfDataSet::GetSizeListOfIndex(int index) {
     return frp ? frp->GetFiberSizeChoiceList(static_cast<short>(index - nBar - nMesh), false) : std::string();
 }
 
-void InReinfDataSet::SetRowSizeLists(int gridId, int record) {
+void InReinfDataSet::SetRowSizeLists(int gridId, int record, std::map<std::pair<int, int>, std::string>* made) {
     using namespace reinf_grids;
     const int kind = KindOfReinfGrid(gridId);
     if (kind < 0 || kind > 4) return;
     const int row = record + GetHeaderRowCount(gridId);
     const ReinfLayer& l = layers.Get(currentStrip + 1, kind, record + 1);
+    // The list of a kind of list (0 bars, 1 meshes, 2 by material index)
+    // and its index, made once where the earlier rows made it.
+    auto listOf = [made](int which, int index, auto make) -> std::string {
+        if (!made) return make();
+        auto it = made->find({which, index});
+        if (it == made->end()) it = made->emplace(std::make_pair(which, index), make()).first;
+        return it->second;
+    };
     if (kind <= 1) {
         std::string list;
         if (l.steelType == 0) {
             auto* bar = ReinfMaterial<DefReinBar>(itemList, 27);
             if (!bar) return;
-            list = bar->GetBarSizeChoiceList(generalReinf.Get(0).materialIndex, false);
+            const short index = generalReinf.Get(0).materialIndex;
+            list = listOf(0, index, [&] { return bar->GetBarSizeChoiceList(index, false); });
         } else if (l.steelType == 1) {
             auto* mesh = ReinfMaterial<DefMesh>(itemList, 28);
             if (!mesh) return;
-            list = mesh->GetMeshSizeChoiceList(generalReinf.Get(1).materialIndex, false);
+            const short index = generalReinf.Get(1).materialIndex;
+            list = listOf(1, index, [&] { return mesh->GetMeshSizeChoiceList(index, false); });
         } else {
             return;
         }
         for (int column : {12, 11, 10}) SetChoiceList(gridId, row, column, list, false, 1, 1, 0, 0, 1, kSizeWidths);
         return;
     }
-    SetChoiceList(gridId, row, 14, GetSizeListOfIndex(l.materialIndex), false, 1, 1, 0, 0, 1, kSizeWidths);
+    const int index = l.materialIndex;
+    SetChoiceList(gridId, row, 14, listOf(2, index, [&] { return GetSizeListOfIndex(index); }), false, 1, 1, 0, 0, 1,
+                  kSizeWidths);
 }
 
 void InReinfDataSet::Update() {
@@ -339,9 +351,11 @@ void InReinfDataSet::Update() {
         for (int r = 0; r < n; ++r)
             SetChoiceList(grid, r + GetHeaderRowCount(grid), 1, joined, false, 3, 1, 0, 0, 1, kTypeWidths);
     }
+    // The material tables do not change while the rows get their lists.
+    std::map<std::pair<int, int>, std::string> made;
     for (int grid : {118, 119, 120, 121, 122}) {
         const int n = layerCounts.Get(currentStrip + 1, KindOfReinfGrid(grid));
-        for (int r = 0; r < n; ++r) SetRowSizeLists(grid, r);
+        for (int r = 0; r < n; ++r) SetRowSizeLists(grid, r, &made);
     }
     if (auto* deck = ReinfMaterial<DefMetalDecking>(itemList, 30)) {
         const int supplier = deck->GetActiveSupplierIndex();

@@ -98,6 +98,15 @@ TEST_F(ItemList, IdsAreMappedThroughTheRegistry) {
     EXPECT_EQ(ids, (std::vector<int>{7, 92, 93}));
     EXPECT_FALSE(list.GetGridIds(0, false, ids));
     EXPECT_TRUE(ids.empty());
+
+    // The list asks the registry again once a registration changes it.
+    EXPECT_EQ(list.GetDataItemId(93), 7);
+    CDruxRegistry::RegisterViewGroup(229, DocClass{"CFrameDoc", &TestDoc::Create229}, "CTSplitterFrame",
+                                     "CTrapezoidalView", {9, 93});
+    EXPECT_EQ(list.GetDataItemId(93), 9);
+    EXPECT_EQ(Val(list, 93)->value, 90);
+    EXPECT_EQ(list.GetDataItemId(92), -1);
+    EXPECT_EQ(list.GetItem(92), nullptr);
 }
 
 TEST_F(ItemList, ItemsAreOwnedAndReplaced) {

@@ -188,6 +188,45 @@ TEST(MultiDimArray, AtReachesTheElementOrTheDefault) {
     EXPECT_EQ(a.Get(5, 5), 0.5f);
 }
 
+TEST(MultiDimArray, AtFollowsTheSameRuleInEveryDimensionCount) {
+    // Every index inside and just outside arrays of one to five dimensions,
+    // with and without an index for a dimension past the array's own: an
+    // element inside is reached at its row-major place (element 0 when a
+    // further index is given), anything outside reaches the default.
+    const int shape[5] = {2, 3, 2, 3, 2};
+    for (int dims = 1; dims <= 5; ++dims) {
+        FArr a(0.5f, shape[0], dims > 1 ? shape[1] : -1, dims > 2 ? shape[2] : -1, dims > 3 ? shape[3] : -1,
+               dims > 4 ? shape[4] : -1);
+        ASSERT_EQ(a.GetNumDims(), dims);
+        const FArr& ca = a;
+        int idx[5] = {-1, -1, -1, -1, -1};
+        std::vector<int> extra = dims < 5 ? std::vector<int>{-1, 0, 2} : std::vector<int>{-1};
+        for (int further : extra) {
+            // Every combination of -1 .. extent along the array's dimensions.
+            int pos[5] = {-1, -1, -1, -1, -1};
+            for (;;) {
+                for (int k = 0; k < 5; ++k) idx[k] = k < dims ? pos[k] : (k == dims ? further : -1);
+                bool inside = true;
+                int offset = 0;
+                for (int k = 0; k < dims; ++k) {
+                    inside = inside && pos[k] >= 0 && pos[k] < shape[k];
+                    offset = offset * shape[k] + pos[k];
+                }
+                SCOPED_TRACE(::testing::Message() << dims << ": " << idx[0] << "," << idx[1] << "," << idx[2] << ","
+                                                  << idx[3] << "," << idx[4]);
+                const float* want = !inside ? &a.defaultValue : further != -1 ? &a.data[0] : &a.data[offset];
+                EXPECT_EQ(&ca.At(idx[0], idx[1], idx[2], idx[3], idx[4]), want);
+                float* written = &a.At(idx[0], idx[1], idx[2], idx[3], idx[4]);
+                if (inside) EXPECT_EQ(written, want);
+                else EXPECT_TRUE(written < a.data || written >= a.data + a.count);
+                int k = dims - 1;
+                while (k >= 0 && ++pos[k] > shape[k]) pos[k--] = -1;
+                if (k < 0) break;
+            }
+        }
+    }
+}
+
 TEST(MultiDimArray, OffsetAndExtentQueries) {
     FArr a(0.0f, 3, 4);
     struct Case { int i0, i1, i2; int offset; };

@@ -3,6 +3,7 @@
 // built frames worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,107 @@ TEST_F(FrameModelLevels, LevelsBesideEveryPoint) {
     EXPECT_EQ(single.ComputeConcreteLevelsAtPoints(1), 1);
     for (int seg = 0; seg < 2; ++seg)
         for (int end = 0; end < 2; ++end) EXPECT_FLOAT_EQ(single.concreteLevels.Get(0, seg, end, 1), -1.0f);
+}
+
+TEST_F(FrameModelLevels, TheLevelsBesideThePointsAreTheLevelsAskedForThereAndFollowAnEdit) {
+    // Two strips, drop panels at the inner supports (the section model
+    // leaves such drops out) and a deeper middle span: the table the
+    // section model keeps is what the level queries give at each point,
+    // before and after an edit of the spans.
+    Frame f;
+    f.general()->numOfStrips = 2;
+    for (int s = 1; s <= 3; ++s)
+        for (int k = 1; k <= 2; ++k) f.spans()->middleStripWidth.At(s, k) = 3000.0f;
+    f.spans()->slabDepth.At(2) = 250.0f;
+    f.SetDrop(2, 400.0f, 1200.0f);
+    f.SetDrop(3, 400.0f, 1200.0f);
+    f.Rebuild();
+
+    auto expectTableAsAsked = [&](const char* when) {
+        FrameModel& m = *f.sets->GetSectionModel();
+        ASSERT_GT(m.pointCount, 6) << when;
+        for (int i = 1; i <= m.pointCount; ++i) {
+            const float x = m.GetPointLocation(i);
+            for (short s = 1; s <= 2; ++s)
+                for (int side : {2, 1}) {
+                    if ((side == 2 && i == 1) || (side == 1 && i == m.pointCount)) continue;
+                    short point = 0;
+                    float top = 0, bottom = 0;
+                    m.GetConcreteTopBottom(s, &point, x, side, &top, &bottom, 2, -1, 0);
+                    const int segment = side == 2 ? i - 1 : i;
+                    const int end = side == 2 ? 1 : 0;
+                    EXPECT_EQ(m.concreteLevels.Get(s - 1, segment, end, 0), top) << when << " point " << i;
+                    EXPECT_EQ(m.concreteLevels.Get(s - 1, segment, end, 1), bottom) << when << " point " << i;
+                }
+        }
+    };
+    expectTableAsAsked("as built");
+    auto deepestInColumnStrip = [&] {
+        const FrameModel& m = *f.sets->GetSectionModel();
+        float deepest = 0;
+        for (int i = 1; i < m.pointCount; ++i) deepest = std::max(deepest, m.concreteLevels.Get(0, i, 0, 1));
+        return deepest;
+    };
+    EXPECT_FLOAT_EQ(deepestInColumnStrip(), 250.0f);
+
+    f.SetDrop(2, 500.0f, 1500.0f);
+    f.spans()->slabDepth.At(2) = 300.0f;
+    f.spans()->spanLength.At(2) = 9000.0f;
+    f.Rebuild();
+    expectTableAsAsked("after the edit");
+    EXPECT_FLOAT_EQ(deepestInColumnStrip(), 300.0f);
+}
+
+TEST_F(FrameModelLevels, TheLevelsBesideLikeSpansAreTheLevelsAskedForAtEachPoint) {
+    // Four like spans with like drops, two strips of unequal halves in one
+    // span and a rib below the first two spans in one half of the middle
+    // strip (its halves differ in depth on the extreme surfaces): the walk
+    // measures many sections that are alike, and still gives at each point,
+    // on both measuring surfaces, what a query there gives, with the same
+    // flags.
+    for (short surfaces : {0, 1}) {
+        SCOPED_TRACE(surfaces);
+        Frame f(4);
+        f.general()->numOfStrips = 2;
+        f.general()->designSurfaceLevels = surfaces;
+        for (int s = 1; s <= 4; ++s)
+            for (int k = 1; k <= 2; ++k) f.spans()->middleStripWidth.At(s, k) = 3000.0f;
+        f.spans()->columnStripWidth.At(3, 1) = 2000.0f;
+        f.spans()->middleStripWidth.At(3, 1) = 4000.0f;
+        for (int support = 1; support <= 5; ++support) f.SetDrop(support, 400.0f, 1200.0f);
+        const short rib = AddElement(*f.sets, 0, false, false, {1, 1000.0f, 3, 0.0f}, 1, 2500.0f, 2500.0f);
+        f.Rebuild();
+        FrameModel& m = *f.sets->GetSectionModel();
+        SetTrapezoidSection(m, *f.sets, 0, rib, {200, 350, 150, 150, 100, 100});
+        InSpansDataSet& sp = *f.spans();
+
+        sp.middleStripDepthMismatch = 0;
+        f.sets->ClearErrors();
+        const int walked = m.ComputeConcreteLevelsAtPoints(1);
+        const int walkMismatch = sp.middleStripDepthMismatch;
+        const int walkErrors = f.sets->GetErrorCount();
+
+        sp.middleStripDepthMismatch = 0;
+        int asked = 1;
+        ASSERT_GT(m.pointCount, 12);
+        for (int i = 1; i <= m.pointCount; ++i) {
+            const float x = m.GetPointLocation(i);
+            for (short s = 1; s <= 2; ++s)
+                for (int side : {2, 1}) {
+                    if ((side == 2 && i == 1) || (side == 1 && i == m.pointCount)) continue;
+                    short point = 0;
+                    float top = 0, bottom = 0;
+                    if (!m.GetConcreteTopBottom(s, &point, x, side, &top, &bottom, 2, -1, 0)) asked = 0;
+                    const int segment = side == 2 ? i - 1 : i;
+                    const int end = side == 2 ? 1 : 0;
+                    EXPECT_EQ(m.concreteLevels.Get(s - 1, segment, end, 0), top) << "point " << i << " strip " << s;
+                    EXPECT_EQ(m.concreteLevels.Get(s - 1, segment, end, 1), bottom) << "point " << i << " strip " << s;
+                }
+        }
+        EXPECT_EQ(walked, asked);
+        EXPECT_EQ(walkMismatch, sp.middleStripDepthMismatch);
+        EXPECT_EQ(walkErrors, asked ? 0 : walkErrors);
+    }
 }
 
 TEST_F(FrameModelLevels, PointsWhoseLevelsCannotBeFoundAreReported) {

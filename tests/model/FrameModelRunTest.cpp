@@ -301,4 +301,44 @@ TEST_F(FrameModelRun, ModeThreeIgnoresAChangeOfStripWidthAtAColumn) {
     }
 }
 
+// A model rebuilt after its frame lost most of its points answers as a
+// model built once for the frame, in the tables the bigger frame left.
+TEST_F(FrameModelRun, RebuildAfterAFrameWithMorePointsAnswersAsAFreshBuild) {
+    for (int mode : {0, 4}) {
+        SCOPED_TRACE(mode);
+        Frame f;
+        for (int support = 1; support <= 4; ++support) {
+            f.SetDrop(support, 450.0f + 10.0f * support, 1200.0f);
+            f.SetTransverseBeam(support, 1, 700.0f, 300.0f, 250.0f);
+        }
+        for (int span = 1; span <= 3; ++span) f.SetBeam(span, 500.0f + 20.0f * span, 600.0f, 450.0f);
+        f.Rebuild();
+        FrameModel m(mode, f.sets.get());
+        m.Recalculate();
+        const int before = m.pointCount;
+
+        // Only the drop at support 2 stays.
+        for (int support : {1, 3, 4}) f.SetDrop(support, 0.0f, 0.0f, 0.0f);
+        for (int support = 1; support <= 4; ++support) f.SetTransverseBeam(support, 0, 0.0f, 0.0f, 0.0f);
+        for (int span = 1; span <= 3; ++span) f.SetBeam(span, 0.0f, 0.0f, 0.0f);
+        f.Rebuild();
+        m.Recalculate();
+        FrameModel fresh(mode, f.sets.get());
+        fresh.Recalculate();
+        ASSERT_GT(before, fresh.pointCount + 4);
+
+        EXPECT_EQ(GlobalLocations(m), GlobalLocations(fresh));
+        for (int strip = 1; strip <= 2; ++strip) {
+            EXPECT_EQ(StripLocations(m, strip), StripLocations(fresh, strip));
+            for (int p = 0; p <= fresh.stripPointCount.Get(strip); ++p)
+                for (int k = 0; k < fresh.layerSections.GetExtent(2); ++k)
+                    for (int side = 0; side < 2; ++side)
+                        EXPECT_TRUE(SamePiece(m.layerSections.Get(strip, p, k, side),
+                                              fresh.layerSections.Get(strip, p, k, side)))
+                            << strip << " " << p << " " << k << " " << side;
+        }
+        EXPECT_EQ(Answers(m), Answers(fresh));
+    }
+}
+
 }  // namespace frame_model_run_test

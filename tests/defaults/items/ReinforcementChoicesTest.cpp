@@ -112,6 +112,36 @@ TEST_F(ReinforcementChoices, ShearOptionsCountBarsFirstThenMeshes) {
     EXPECT_EQ(types.size(), 4u);  // the bar types only
 }
 
+TEST_F(ReinforcementChoices, AnUpdateOfEveryItemOffersTheTablesAsTheyAreThen) {
+    BarTypes(2, 3);
+    bars->Types().At(0).designation = "N";
+    bars->Sizes(0)->At(0).nominalSize = "N10";
+    CGridDataItemList& list = doc->List();
+    list.UpdateAllItems();
+    EXPECT_EQ(list.GetUpdatePass(), 0u);
+    // The flexural bar's sizes and a shear option's types, as the tables
+    // give them.
+    EXPECT_EQ(choices->GetChoiceList(25, 2, 2).choices, bars->GetBarSizeChoiceList(0, false));
+    EXPECT_EQ(choices->GetChoiceList(25, 4, 1).choices, bars->GetBarTypeChoiceList());
+    EXPECT_NE(choices->GetChoiceList(25, 2, 2).choices.find("\tN10\t"), std::string::npos);
+
+    // Edits between two passes reach the second.
+    bars->Types().At(0).designation = "R";
+    bars->Sizes(0)->At(0).nominalSize = "R12";
+    list.UpdateAllItems();
+    EXPECT_NE(choices->GetChoiceList(25, 2, 2).choices.find("\tR12\t"), std::string::npos);
+    EXPECT_EQ(choices->GetChoiceList(25, 2, 2).choices, bars->GetBarSizeChoiceList(0, false));
+    EXPECT_EQ(choices->GetChoiceList(25, 4, 1).choices, bars->GetBarTypeChoiceList());
+    EXPECT_EQ(Lines(choices->GetChoiceList(25, 4, 1).choices)[1].substr(0, 4), "0\tR\t");
+
+    // Outside a pass every list is made afresh.
+    bars->Sizes(0)->At(0).nominalSize = "R16";
+    EXPECT_NE(bars->GetBarSizeChoiceList(0, false).find("\tR16\t"), std::string::npos);
+    const size_t meshLines = Lines(meshes->GetMeshSizeChoiceList(0, false)).size();
+    meshes->AddSizeRow(-1, 127, 0);
+    EXPECT_EQ(Lines(meshes->GetMeshSizeChoiceList(0, false)).size(), meshLines + 1);
+}
+
 TEST_F(ReinforcementChoices, TypeAndSizeListsAndTheirCombinedNumbering) {
     BarTypes(3, 2);
     bars->Types().At(0).designation = "N";

@@ -586,3 +586,58 @@ TEST_F(TendonProfCalculation, AStoredSpanRangeOutsideTheSpansIsRefused) {
         }
     }
 }
+
+TEST_F(TendonProfCalculation, TheProfilePassReadsWhatTheWalkAlongTheSegmentsReads) {
+    // Three spans with straights at the supports and reverse curves over
+    // them: at most places several segments hold, and the pass's lookup
+    // must give what a walk over all of them gives, before and after an
+    // edit of the tendon.
+    TendonFrame f(3);
+    Drape d{150, 150, 40, 150, 150, 0, 400, 4000, 7600, 8000};
+    d.radius = 3000.0f;
+    const short t = f.AddTendon(1, {d, d, d});
+    TendonProf& p = f.Profiles();
+    InPrestressDataSet& prestress = f.Prestress();
+    ASSERT_GT(p.segmentCounts.Get(t, 1), 6);
+
+    auto expectSameReadings = [&](const char* when) {
+        std::vector<float> places;
+        for (float x = -200.0f; x <= 24200.0f; x += 37.5f) places.push_back(x);
+        for (int i = 1; i <= p.segmentCounts.Get(t, 1); ++i) {
+            places.push_back(p.segments.Get(t, 1, i, 2));
+            places.push_back(p.segments.Get(t, 1, i, 3));
+        }
+        std::vector<float> walked;
+        for (float x : places) {
+            float h = 0, k = 0;
+            p.GetProfileAt(t, 1, x, &h, &k);
+            walked.push_back(h);
+            walked.push_back(k);
+        }
+        p.BeginProfilePass(t, 1);
+        for (size_t i = 0; i < places.size(); ++i) {
+            float h = 0, k = 0;
+            p.GetProfileAt(t, 1, places[i], &h, &k);
+            EXPECT_EQ(h, walked[2 * i]) << when << " at " << places[i];
+            EXPECT_EQ(k, walked[2 * i + 1]) << when << " at " << places[i];
+        }
+        p.EndProfilePass();
+        // The point levels were made in the pass.
+        for (short sp = 1; sp <= 3; ++sp)
+            for (int k = 0; k <= p.pointCounts.Get(t, 1, sp); ++k) {
+                float level = 0;
+                p.GetProfileLevelAt(t, 1, p.pointX.Get(t, 1, sp, k), nullptr, nullptr, &level);
+                EXPECT_EQ(p.pointLevels.Get(t, 1, sp, k), level) << when << " span " << sp << " point " << k;
+            }
+    };
+    expectSameReadings("as added");
+    float before = 0, slope = 0;
+    p.GetProfileAt(t, 1, 12000.0f, &before, &slope);
+
+    prestress.spanRecords.At(t, 1, 2).profileHeight[2] = 80.0f;
+    EXPECT_EQ(prestress.RecalculateTendonProfile(t, 1), 0);
+    expectSameReadings("after the edit");
+    float after = 0;
+    p.GetProfileAt(t, 1, 12000.0f, &after, &slope);
+    EXPECT_NEAR(after - before, 40.0f, 1.0f);
+}

@@ -228,6 +228,15 @@ TEST_F(ReinforcementGrids, ChoiceListsComeFromTheMaterials) {
     // A user layer's sizes follow its combined index.
     EXPECT_EQ(r->GetChoiceList(120, 2, 14).choices, r->GetSizeListOfIndex(r->Layer(1, 2, 1).materialIndex));
     EXPECT_EQ(r->GetChoiceList(611, 2, 1).choices, deck->GetDeckingChoiceList(deck->GetActiveSupplierIndex()));
+
+    // The next pass after the layer is given a mesh gives it the mesh's
+    // sizes, and the zones keep theirs.
+    const std::string before = r->GetChoiceList(120, 2, 14).choices;
+    r->Layer(1, 2, 1).materialIndex = static_cast<uint16_t>(bar->GetTypeCount());
+    r->Update();
+    EXPECT_EQ(r->GetChoiceList(120, 2, 14).choices, mesh->GetMeshSizeChoiceList(0, false));
+    EXPECT_NE(r->GetChoiceList(120, 2, 14).choices, before);
+    for (int column : {10, 11, 12}) EXPECT_EQ(r->GetChoiceList(118, 2, column).choices, barSizes) << column;
 }
 
 TEST_F(ReinforcementGrids, CombinedIndexAndCoverForABar) {
