@@ -245,6 +245,16 @@ int CountCode(const MultiDimArray<PointLoadRecord>& list, int count, short t, sh
     return n;
 }
 
+// Lays out the points of a frame and calculates it, as Calculate does; any
+// message of the run fails the test.
+void CalculateWithoutMessages(CFrameDoc* doc) {
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    const bool done = doc->Calculate(true);
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+        ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
+    ASSERT_TRUE(done);
+}
+
 int PointAt(OutXLocation& x, float at) {
     for (int p = 1; p <= x.pointCount; ++p)
         if (std::fabs(x.points.Get(p, 0) - at) < 0.5f) return p;
@@ -1113,11 +1123,8 @@ TEST_F(TendonActions, ANewFramesOwnTendonsAreSelfEquilibrated) {
     ASSERT_NE(doc, nullptr);
     InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
     ASSERT_GE(p->tendonCount, 1);
-    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
-    const bool done = doc->Calculate(true);
-    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
-        ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
-    ASSERT_TRUE(done);
+    CalculateWithoutMessages(doc);
+    if (HasFatalFailure()) return;
     OutPrestact& a = *doc->GetOutPrestact();
     for (short t = 1; t <= p->tendonCount; ++t) {
         int stressed = 0;
@@ -1178,11 +1185,8 @@ TEST_F(TendonActions, ACalculationAfterAnEditGivesTheResultsOfTheEditedFrame) {
         doc->GetDataSets()->RebuildModels(0);
     };
     auto calculate = [](CFrameDoc* doc, Results& r) {
-        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
-        const bool done = doc->Calculate(true);
-        for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
-            ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
-        ASSERT_TRUE(done);
+        CalculateWithoutMessages(doc);
+        if (testing::Test::HasFatalFailure()) return;
         const OutFrame& f = *doc->GetOutFrame();
         r.prestress = f.prestressPointActions;
         r.ultimate = f.ultimatePointEnvelope;
@@ -1268,11 +1272,8 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
         });
     };
     auto calculate = [](CFrameDoc* doc, Results& r) {
-        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
-        const bool done = doc->Calculate(true);
-        for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
-            ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
-        ASSERT_TRUE(done);
+        CalculateWithoutMessages(doc);
+        if (testing::Test::HasFatalFailure()) return;
         const OutFrame& f = *doc->GetOutFrame();
         r.loadCases = f.loadCasePointActions;
         r.ultimate = f.ultimatePointEnvelope;
