@@ -40,6 +40,7 @@
 #include "reports/DxfExport.h"
 #include "reports/ReportComments.h"
 #include "document/CommentList.h"
+#include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
 #include <QInputDialog>
 #include "reports/ReportProvider.h"
@@ -543,7 +544,21 @@ bool CGraphicReportView::ShowsPrestressProfiles() const {
 
 std::string CGraphicReportView::ProposedDxfFile() const {
     const std::string path = GetDocument() ? GetDocument()->GetPathName() : std::string();
-    return ProposedDxfPath(path.empty() ? GetViewTitle() : path, ShowsPrestressProfiles());
+    if (!path.empty()) return ProposedDxfPath(path, ShowsPrestressProfiles());
+    // A document not saved yet: its title, in the folder where new
+    // documents go (not the folder the program happened to start in).
+    std::string title = GetDocument() ? GetDocument()->GetTitle() : std::string();
+    if (title.empty()) title = GetViewTitle();
+    return ProposedDxfPath(DocServices().GetRuntimeDirectory() + title, ShowsPrestressProfiles());
+}
+
+static QString DxfFileDialogTitle() {
+    // The command's menu text without its ellipsis, as the dialog's title.
+    std::string text = LoadStr(kStrDxfFilter);
+    const size_t nl = text.find('\n');
+    if (nl != std::string::npos) text.erase(0, nl + 1);
+    while (!text.empty() && text.back() == '.') text.pop_back();
+    return QString::fromStdString(text);
 }
 
 bool CGraphicReportView::ExportDxf(const std::string& given) {
@@ -561,7 +576,7 @@ bool CGraphicReportView::ExportDxf(const std::string& given) {
             CDxfSheet sheet(DxfLineTypes());
             if (sheet.DoModal() != kIdOk) return false;
         }
-        const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(LoadStr(kStrDxfFilter)),
+        const QString chosen = QFileDialog::getSaveFileName(this, DxfFileDialogTitle(),
                                                             QString::fromStdString(ProposedDxfFile()),
                                                             "DXF (*.dxf)");
         if (chosen.isEmpty()) return false;

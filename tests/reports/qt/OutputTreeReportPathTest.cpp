@@ -257,6 +257,40 @@ TEST_F(OutputTreeReportPath, FrameGraphicsExportTheOutlineOnceToDxf) {
     EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
 }
 
+// Export to DXF from the view's menu of a frame not saved yet: the file
+// dialog is titled with the command's name and proposes the frame's title
+// in the folder where new documents go, not the folder the program was
+// started in.
+TEST_F(OutputTreeReportPath, TheDxfDialogOfANewFrameProposesItsTitleInTheDocumentsFolder) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc->GetPathName().empty());
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21891));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    const std::string documents = folder_ + "Documents/";
+    ASSERT_TRUE(plat::CreateFolders(documents));
+    DocServices().SetRuntimeDirectory(documents);
+    EXPECT_EQ(view->ProposedDxfFile(), documents + doc->GetTitle() + ".dxf");
+
+    SetDxfOptionsPrompt([](bool) { return true; });
+    const bool openAfter = CConfigSetting::GetDxfOpenAfterExport() != 0;
+    CConfigSetting::SetDxfOpenAfterExport(0);
+    filedialoganswer::DialogSeen seen;
+    const std::string dxf = documents + "outline.dxf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(dxf), &seen);
+    EXPECT_TRUE(view->OnCommand(33575));
+    CConfigSetting::SetDxfOpenAfterExport(openAfter ? 1 : 0);
+    SetDxfOptionsPrompt(nullptr);
+    ASSERT_TRUE(seen.answered);
+    EXPECT_EQ(seen.title.toStdString(), "Export to DXF");
+    EXPECT_EQ(seen.startFolder.toStdString() + "/", documents);
+    EXPECT_TRUE(plat::FileExists(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+}
+
 TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     CFrameDoc* doc = NewFlatPlate(false);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
