@@ -291,6 +291,43 @@ TEST_F(OutputTreeReportPath, TheDxfDialogOfANewFrameProposesItsTitleInTheDocumen
     EXPECT_TRUE(plat::FileExists(dxf)) << plat::DefaultHeadlessUi().LastMessage();
 }
 
+// A print preview of a report leaves the docked views the user had open
+// (the messages of the last Check Logic) where they were.
+TEST_F(OutputTreeReportPath, APrintPreviewKeepsTheDockedMessages) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->show();
+    window_->CommandAction(12777)->trigger();  // Tools > Check Logic
+    QApplication::processEvents();
+    auto* messages = window_->findChild<QWidget*>("DockView89");
+    ASSERT_NE(messages, nullptr);
+    ASSERT_TRUE(messages->isVisible());
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(messages->isVisible());
+    const int dockView = GetMainFrame()->GetDockViewId();
+    bool shown = false;
+    QtPrintPort::SetPreviewShownHook([&](QPrintPreviewDialog& dialog) {
+        shown = true;
+        QApplication::processEvents();
+        dialog.reject();
+    });
+    EXPECT_TRUE(view->OnCommand(57609));  // File > Print Preview
+    QtPrintPort::SetPreviewShownHook(nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(messages->isVisible());
+    // The docked view of the pages is the current one as before.
+    EXPECT_EQ(GetMainFrame()->GetDockViewId(), dockView);
+    QAction* messagesCommand = window_->CommandAction(12778);
+    ASSERT_NE(messagesCommand, nullptr);
+    EXPECT_TRUE(messagesCommand->isChecked());
+}
+
 TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     CFrameDoc* doc = NewFlatPlate(false);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
