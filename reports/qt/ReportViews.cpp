@@ -21,6 +21,7 @@
 #include "graphics/ChartInfo.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
+#include "ui/qt/ChildFrames.h"
 #include "ui/qt/Tree.h"
 #include <QTreeWidgetItem>
 #include "graphics/GraphicView.h"
@@ -462,6 +463,12 @@ void CGraphicReportView::BuildReport(CTreeDoc* tree, int node) {
     tree_ = tree;
     node_ = node;
     RebuildPicture();
+    // The window's title names the node it shows now.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CBaseChildFrame*>(w)) {
+            frame->UpdateFrameTitle();
+            break;
+        }
     if (GetViewId() == COutputTreeDoc::kTextView) {
         // A text of another node starts at its top; the same node rebuilt
         // keeps its place. The last node is the text views' together.

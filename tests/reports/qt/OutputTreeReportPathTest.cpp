@@ -5,6 +5,7 @@
 // DXF (read back by ezdxf, a second process), and every node of a new
 // frame opened without a crash.
 #include <QPointer>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -326,6 +327,28 @@ TEST_F(OutputTreeReportPath, APrintPreviewKeepsTheDockedMessages) {
     QAction* messagesCommand = window_->CommandAction(12778);
     ASSERT_NE(messagesCommand, nullptr);
     EXPECT_TRUE(messagesCommand->isChecked());
+}
+
+// The window of a report is titled with the frame and the node it shows,
+// and follows the next node opened in it.
+TEST_F(OutputTreeReportPath, AReportWindowIsTitledWithItsNode) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    tree->Show(model);
+    for (int label : {21890, 21891}) {
+        const int node = model->FindItemByLabel(label);
+        ASSERT_GE(node, 0) << label;
+        CGraphicReportView* view = tree->OpenReport(node);
+        ASSERT_NE(view, nullptr) << label;
+        QApplication::processEvents();
+        QWidget* frame = view->parentWidget();
+        while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+        ASSERT_NE(frame, nullptr) << label;
+        EXPECT_EQ(frame->windowTitle().toStdString(), doc->GetTitle() + ":" + model->GetLabel(node));
+    }
 }
 
 TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
