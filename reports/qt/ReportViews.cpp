@@ -90,6 +90,11 @@ constexpr int kStrNothingTicked = 83801;
 constexpr int kStrPrintWithErrors = 33573;
 constexpr int kStrExportFailed = 33871;
 constexpr int kStrDxfFilter = 33575;
+constexpr int kStrCommentsInComposedReport = 84550;
+constexpr int kStrSelectAPartFirst = 84551;
+constexpr int kStrSelectACommentFirst = 84552;
+constexpr int kStrComposedExportsNoDxf = 84553;
+constexpr int kStrNoChartToExport = 84554;
 
 // The report view classes of a frame and of the other documents, by the
 // names the document-type registry gives.
@@ -182,8 +187,14 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
         DocCommandState state;
         OnUpdateCommand(id, state);
         a->setEnabled(state.enabled);
+        // A disabled item tells why in its tool tip and the status bar.
+        if (!state.enabled && !state.reason.empty()) {
+            a->setToolTip(QString::fromStdString(state.reason));
+            a->setStatusTip(QString::fromStdString(state.reason));
+        }
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
+    menu.setToolTipsVisible(true);
     menu.exec(event->globalPos());
 }
 
@@ -739,18 +750,28 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
         return true;
     // The report charts keep their own scales.
     case CScaleImp::kCmdScale: state.enabled = false; return true;
+    // A disabled comment or export command says why.
     case kCmdInsertComment:
-    case kCmdInsertCommentKey: state.enabled = AcceptsComments() && FindSelectedGlyph(root_.get()); return true;
+    case kCmdInsertCommentKey:
+        if (!AcceptsComments()) state.Disable(LoadStr(kStrCommentsInComposedReport));
+        else if (!FindSelectedGlyph(root_.get())) state.Disable(LoadStr(kStrSelectAPartFirst));
+        return true;
     case kCmdEditComment:
     case kCmdRemoveComment:
-    case kCmdRemoveCommentKey: state.enabled = AcceptsComments() && FindSelectedComment(root_.get()); return true;
+    case kCmdRemoveCommentKey:
+        if (!AcceptsComments()) state.Disable(LoadStr(kStrCommentsInComposedReport));
+        else if (!FindSelectedComment(root_.get())) state.Disable(LoadStr(kStrSelectACommentFirst));
+        return true;
     case kCmdRemoveAllComments:
     case kCmdNextComment:
     case kCmdPreviousComment:
-    case kCmdShowExcludedComments: state.enabled = AcceptsComments(); return true;
+    case kCmdShowExcludedComments:
+        if (!AcceptsComments()) state.Disable(LoadStr(kStrCommentsInComposedReport));
+        return true;
     // The composed report exports nothing; a view needs a chart.
     case kCmdExportDxf:
-        state.enabled = GetViewId() != COutputTreeDoc::kComposedReportView && FindFirstChart(root_.get()) != nullptr;
+        if (GetViewId() == COutputTreeDoc::kComposedReportView) state.Disable(LoadStr(kStrComposedExportsNoDxf));
+        else if (!FindFirstChart(root_.get())) state.Disable(LoadStr(kStrNoChartToExport));
         return true;
     default: return false;
     }

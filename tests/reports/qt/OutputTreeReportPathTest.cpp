@@ -351,6 +351,46 @@ TEST_F(OutputTreeReportPath, AReportWindowIsTitledWithItsNode) {
     }
 }
 
+// The report view's commands that cannot run say why, in the view's menu
+// as on the tool bar: comments belong to the composed report, and there
+// need a part or a comment selected; the composed report exports no DXF.
+TEST_F(OutputTreeReportPath, DisabledReportCommandsSayWhy) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    tree->Show(model);
+    CGraphicReportView* single = tree->OpenReport(model->FindItemByLabel(21890));
+    ASSERT_NE(single, nullptr);
+    QApplication::processEvents();
+    struct Case {
+        int command;
+        int reason;  // 0: enabled
+    };
+    auto check = [](CGraphicReportView* view, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            DocCommandState state;
+            ASSERT_TRUE(view->OnUpdateCommand(c.command, state)) << c.command;
+            EXPECT_EQ(state.enabled, c.reason == 0) << c.command;
+            EXPECT_EQ(state.reason, c.reason ? LoadStr(c.reason) : std::string()) << c.command;
+        }
+    };
+    // 33575 Export to DXF; the comment commands.
+    check(single, {{33575, 0}, {1141, 84550}, {1143, 84550}, {1142, 84550}, {1910, 84550}, {1913, 84550}});
+    // The composed report of the ticked "Load Graphics".
+    if (model->GetTickedNodes().empty()) tree->ToggleCheckItem(model->FindItemByLabel(21890));
+    ASSERT_FALSE(model->GetTickedNodes().empty());
+    ASSERT_TRUE(tree->RunReportCommand(33139));  // "Create Report"
+    QApplication::processEvents();
+    auto* composed =
+        dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(composed, nullptr);
+    ASSERT_TRUE(composed->HasReport());
+    check(composed, {{33575, 84553}, {1141, 84551}, {1143, 84552}, {1142, 84552}, {1913, 0}});
+}
+
 TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
     CFrameDoc* doc = NewFlatPlate(false);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
