@@ -56,7 +56,10 @@ float CSpansChart2D::GetYScale(CClipDC*, bool recompute) {
     if (!view) return 1;
     if (!recompute && yScale_ > 0) return yScale_;
     const float range = GetYMax() - GetYMin();
-    const int h = CMyUtil::Round(view->GetZoomY() * static_cast<float>(GetHeight()));
+    // The plot's height in device units: on a printer its layout height
+    // times the printer's factor, as the margins and the secondary axis
+    // take it, so that the curves fill the printed plot.
+    const int h = PlotHeight();
     yScale_ = range != 0 ? static_cast<float>(h) / range : 0.0f;
     if (!HasIndependentScales() && !Printing()) EqualiseScales();
     return yScale_;

@@ -171,6 +171,8 @@ std::string CReportGrid::FormatUnitValue(float value, int unitId) {
     if (value != 0.0f && CMyUtil::IsZero(value)) value = 0.0f;
     std::string text;
     UnitConverter::FormatValue(value, unitId, text, false, true, -1, false);
+    // A value that rounds to nought shows no sign ("0", not "-0").
+    if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
     return text;
 }
 

@@ -129,7 +129,13 @@ float ChartX(InSpansDataSet& spans, int column, float distance) {
 }
 
 // A moment symbol at the height of its value, of half-size k.
+// The height a value is drawn at: a loads chart in its absolute-value mode
+// plots magnitudes over 0 .. its largest, so that an upward load stands in
+// the plot as a downward one does.
+float TendonChartHeight(const CLoadsChart2D& chart, float value) { return chart.IsAbsoluteValues() ? std::fabs(value) : value; }
+
 void AddMomentSymbol(CLoadsChart2D* chart, float x, float value, float k) {
+    value = TendonChartHeight(*chart, value);
     chart->AddCircle(x, value, k > 0 ? k : 1.0f, CGDIProvider::GetRedPen(), nullptr, 1, false, 0);
     chart->AddLine(x, value - k, x, value + k, CGDIProvider::GetRedPen(), 4, LoadStr(33328));
 }
@@ -313,9 +319,10 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
     for (int i = 1; i <= distributedCount; ++i) {
         const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
         const float a = ChartX(*spans, r.refColumn, r.startDistance), b = ChartX(*spans, r.refColumn, r.endDistance);
-        chart->AddPolygon({CFPoint(a, 0), CFPoint(a, r.startLoad), CFPoint(b, r.endLoad), CFPoint(b, 0)},
+        const float ya = TendonChartHeight(*chart, r.startLoad), yb = TendonChartHeight(*chart, r.endLoad);
+        chart->AddPolygon({CFPoint(a, 0), CFPoint(a, ya), CFPoint(b, yb), CFPoint(b, 0)},
                           CGDIProvider::GetBluePen(), CGDIProvider::GetLightSkyBlueBrush(), true, 0, true);
-        chart->AddLine(a, r.startLoad, b, r.endLoad, CGDIProvider::GetBluePen(), 1, LoadStr(33304));
+        chart->AddLine(a, ya, b, yb, CGDIProvider::GetBluePen(), 1, LoadStr(33304));
         ChartReadoutPoint p;
         p.x = a;
         p.AddValue(r.startLoad, 1, false);
@@ -330,7 +337,7 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
         const PointLoadRecord r = loads.points.Get(tendon, strip, kKind, i);
         if (r.spareCode < -6 || r.spareCode > -1) continue;
         const float x = ChartX(*spans, r.refColumn, r.distance);
-        chart->AddSecondaryLine(x, 0, x, r.load, CGDIProvider::GetRedPen(), 3, LoadStr(33305));
+        chart->AddSecondaryLine(x, 0, x, TendonChartHeight(*chart, r.load), CGDIProvider::GetRedPen(), 3, LoadStr(33305));
         take(hasPoint, lo2, hi2, r.load);
         drawn = true;
     }
@@ -358,7 +365,7 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
                 const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
                 if (r.refColumn != span || r.spareCode != -6) continue;
                 const float x = ChartX(*spans, span, spans->spanLength.Get(span) / 2);
-                chart->AddDot(new RoundDot(x, r.startLoad, 3, 2, 0, 0, 1, std::string(), 1, 0));
+                chart->AddDot(new RoundDot(x, TendonChartHeight(*chart, r.startLoad), 3, 2, 0, 0, 1, std::string(), 1, 0));
             }
     if (!drawn) return nullptr;
     ExpandRangeByFraction(&lo, &hi, 0.2f);
@@ -392,7 +399,7 @@ CLoadsChart2D* BuildSectionChangeChart(OutputDataItem& item, const TendonLoads& 
     for (const CentroidChange& c : changes) {
         if (c.hasLoad) {
             const float x = ChartX(*spans, c.load.refColumn, c.load.distance);
-            chart->AddLine(x, 0, x, c.load.load, CGDIProvider::GetRedPen(), 3, LoadStr(33324));
+            chart->AddLine(x, 0, x, TendonChartHeight(*chart, c.load.load), CGDIProvider::GetRedPen(), 3, LoadStr(33324));
         }
         if (c.hasMoment) {
             AddMomentSymbol(chart, ChartX(*spans, c.moment.refColumn, c.moment.distance), c.moment.load, k);

@@ -42,6 +42,13 @@ public:
             sheet_->reject();
             return true;
         }
+        // Enter in a page's field is the sheet's OK, as in any dialog (the
+        // page, a dialog of its own without buttons, would swallow it).
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != sheet_->OptionsTree()) {
+            if (auto* ok = sheet_->findChild<QPushButton*>("1", Qt::FindDirectChildrenOnly); ok && ok->isEnabled())
+                ok->click();
+            return true;
+        }
         // F4 in the options tree: "Saved Document Format" becomes available
         // or not; the key then gets the tree's own handling.
         if (key == Qt::Key_F4 && watched == sheet_->OptionsTree()) {

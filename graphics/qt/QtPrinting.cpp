@@ -90,14 +90,29 @@ void MakePdfPrinter(QPrinter& printer, const QString& path) {
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
+// The docked messages shown in a window of the program.
+bool MessagesShown() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (QWidget* messages = top->findChild<QWidget*>("DockView89"); messages && messages->isVisible()) return true;
+    return false;
+}
+
+// The tree panels and docked views make room for the preview and come back
+// after it as they were: the messages of a check stay open until the user
+// closes them.
 void ShowPanels(bool show) {
+    static bool messagesWereShown = false;
     CMainFrame* mf = GetMainFrame();
     MainFrameWindow* w = mf ? mf->GetWindow() : nullptr;
     if (!w) return;
     if (show) {
         w->ShowTreePanel(mf->GetCurrentDocType(), false);
+        const int current = mf->GetDockViewId();
+        if (messagesWereShown) w->ShowDockView(89);
+        mf->SetDockViewId(current);
         w->ShowDockView(-1);
     } else {
+        messagesWereShown = MessagesShown();
         w->HideTreePanels();
         w->HideDockViews();
     }

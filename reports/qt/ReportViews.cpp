@@ -21,6 +21,7 @@
 #include "graphics/ChartInfo.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
+#include "ui/qt/ChildFrames.h"
 #include "ui/qt/Tree.h"
 #include <QTreeWidgetItem>
 #include "graphics/GraphicView.h"
@@ -40,6 +41,7 @@
 #include "reports/DxfExport.h"
 #include "reports/ReportComments.h"
 #include "document/CommentList.h"
+#include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
 #include <QInputDialog>
 #include "reports/ReportProvider.h"
@@ -88,6 +90,11 @@ constexpr int kStrNothingTicked = 83801;
 constexpr int kStrPrintWithErrors = 33573;
 constexpr int kStrExportFailed = 33871;
 constexpr int kStrDxfFilter = 33575;
+constexpr int kStrCommentsInComposedReport = 84550;
+constexpr int kStrSelectAPartFirst = 84551;
+constexpr int kStrSelectACommentFirst = 84552;
+constexpr int kStrComposedExportsNoDxf = 84553;
+constexpr int kStrNoChartToExport = 84554;
 
 // The report view classes of a frame and of the other documents, by the
 // names the document-type registry gives.
@@ -180,8 +187,14 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
         DocCommandState state;
         OnUpdateCommand(id, state);
         a->setEnabled(state.enabled);
+        // A disabled item tells why in its tool tip and the status bar.
+        if (!state.enabled && !state.reason.empty()) {
+            a->setToolTip(QString::fromStdString(state.reason));
+            a->setStatusTip(QString::fromStdString(state.reason));
+        }
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
+    menu.setToolTipsVisible(true);
     menu.exec(event->globalPos());
 }
 
@@ -461,6 +474,12 @@ void CGraphicReportView::BuildReport(CTreeDoc* tree, int node) {
     tree_ = tree;
     node_ = node;
     RebuildPicture();
+    // The window's title names the node it shows now.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CBaseChildFrame*>(w)) {
+            frame->UpdateFrameTitle();
+            break;
+        }
     if (GetViewId() == COutputTreeDoc::kTextView) {
         // A text of another node starts at its top; the same node rebuilt
         // keeps its place. The last node is the text views' together.
@@ -543,7 +562,21 @@ bool CGraphicReportView::ShowsPrestressProfiles() const {
 
 std::string CGraphicReportView::ProposedDxfFile() const {
     const std::string path = GetDocument() ? GetDocument()->GetPathName() : std::string();
-    return ProposedDxfPath(path.empty() ? GetViewTitle() : path, ShowsPrestressProfiles());
+    if (!path.empty()) return ProposedDxfPath(path, ShowsPrestressProfiles());
+    // A document not saved yet: its title, in the folder where new
+    // documents go (not the folder the program happened to start in).
+    std::string title = GetDocument() ? GetDocument()->GetTitle() : std::string();
+    if (title.empty()) title = GetViewTitle();
+    return ProposedDxfPath(DocServices().GetRuntimeDirectory() + title, ShowsPrestressProfiles());
+}
+
+static QString DxfFileDialogTitle() {
+    // The command's menu text without its ellipsis, as the dialog's title.
+    std::string text = LoadStr(kStrDxfFilter);
+    const size_t nl = text.find('\n');
+    if (nl != std::string::npos) text.erase(0, nl + 1);
+    while (!text.empty() && text.back() == '.') text.pop_back();
+    return QString::fromStdString(text);
 }
 
 bool CGraphicReportView::ExportDxf(const std::string& given) {
@@ -561,7 +594,7 @@ bool CGraphicReportView::ExportDxf(const std::string& given) {
             CDxfSheet sheet(DxfLineTypes());
             if (sheet.DoModal() != kIdOk) return false;
         }
-        const QString chosen = QFileDialog::getSaveFileName(this, QString::fromStdString(LoadStr(kStrDxfFilter)),
+        const QString chosen = QFileDialog::getSaveFileName(this, DxfFileDialogTitle(),
                                                             QString::fromStdString(ProposedDxfFile()),
                                                             "DXF (*.dxf)");
         if (chosen.isEmpty()) return false;
@@ -717,18 +750,28 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
         return true;
     // The report charts keep their own scales.
     case CScaleImp::kCmdScale: state.enabled = false; return true;
+    // A disabled comment or export command says why.
     case kCmdInsertComment:
-    case kCmdInsertCommentKey: state.enabled = AcceptsComments() && FindSelectedGlyph(root_.get()); return true;
+    case kCmdInsertCommentKey:
+        if (!AcceptsComments()) state.Disable(LoadStr(kStrCommentsInComposedReport));
+        else if (!FindSelectedGlyph(root_.get())) state.Disable(LoadStr(kStrSelectAPartFirst));
+        return true;
     case kCmdEditComment:
     case kCmdRemoveComment:
-    case kCmdRemoveCommentKey: state.enabled = AcceptsComments() && FindSelectedComment(root_.get()); return true;
+    case kCmdRemoveCommentKey:
+        if (!AcceptsComments()) state.Disable(LoadStr(kStrCommentsInComposedReport));
+        else if (!FindSelectedComment(root_.get())) state.Disable(LoadStr(kStrSelectACommentFirst));
+        return true;
     case kCmdRemoveAllComments:
     case kCmdNextComment:
     case kCmdPreviousComment:
-    case kCmdShowExcludedComments: state.enabled = AcceptsComments(); return true;
+    case kCmdShowExcludedComments:
+        if (!AcceptsComments()) state.Disable(LoadStr(kStrCommentsInComposedReport));
+        return true;
     // The composed report exports nothing; a view needs a chart.
     case kCmdExportDxf:
-        state.enabled = GetViewId() != COutputTreeDoc::kComposedReportView && FindFirstChart(root_.get()) != nullptr;
+        if (GetViewId() == COutputTreeDoc::kComposedReportView) state.Disable(LoadStr(kStrComposedExportsNoDxf));
+        else if (!FindFirstChart(root_.get())) state.Disable(LoadStr(kStrNoChartToExport));
         return true;
     default: return false;
     }

@@ -12,6 +12,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/Glyph.h"
+#include "graphics/LoadsChart.h"
 #include "graphics/PrintJob.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
@@ -185,6 +186,59 @@ TEST_F(ComposedReportPages, AChartAtAPageEndGoesWholeToTheNextPageWithItsHeading
     }
     // The cases put charts across page ends.
     EXPECT_GT(straddled, 0);
+}
+
+// The printer that looks, as each page begins, at what the printed layout
+// made of every chart: the y scale its curves are drawn with, and the
+// height its plot takes on the page.
+class ScaleCheckingPrinter : public RecordingPrinter {
+public:
+    explicit ScaleCheckingPrinter(CGlyph* group) : group_(group) {}
+    void OnPage(int page, int pageCount) override {
+        RecordingPrinter::OnPage(page, pageCount);
+        for (int i = 0; i < group_->GetChildCount(); ++i)
+            if (auto* chart = dynamic_cast<CSpansChart2D*>(group_->GetChild(i)))
+                plots.push_back({chart->GetYScale(nullptr, false) * (chart->GetYMax() - chart->GetYMin()),
+                                 static_cast<float>(chart->PlotHeight())});
+    }
+    // Each chart's drawn y extent and its plot's height, in printer units.
+    std::vector<std::pair<float, float>> plots;
+
+private:
+    CGlyph* group_;
+};
+
+// Printed, a chart's curves fill its plot on the page, as on the screen:
+// the y range takes the plot's printed height, in the composed report
+// (which keeps the charts' own heights) and in a view of its own (whose
+// charts take the print height).
+TEST_F(ComposedReportPages, PrintedChartsFillTheirPlotHeight) {
+    const BuiltinReportSettingsScope builtin;
+    CFrameDoc* doc = NewFrame();
+    ASSERT_NE(doc, nullptr);
+    for (int viewType : {41, 154}) {
+        SCOPED_TRACE("view " + std::to_string(viewType));
+        HeadlessViewWindow window{800, 600};
+        PrintViewState view{&window};
+        view.SetViewType(viewType);
+        CGlyph root{&view};
+        view.SetRoot(&root);
+        CGlyph* group = CReportProvider::BuildLoadGraphics(doc, &view);
+        ASSERT_NE(group, nullptr);
+        ASSERT_GE(group->GetChildCount(), 1);
+        root.AddChild(group);
+
+        ScaleCheckingPrinter printer(group);
+        const PrintJobResult result = PrintGlyphTree(view, printer);
+        ASSERT_GE(result.pagesPrinted, 1);
+        ASSERT_FALSE(printer.plots.empty());
+        for (const auto& [drawn, plot] : printer.plots) {
+            // The printer's units are finer than the screen's: a plot of
+            // a chart at least 90 high on the screen.
+            EXPECT_GT(plot, 300.0f);
+            EXPECT_NEAR(drawn, plot, 1.0f);
+        }
+    }
 }
 
 }  // namespace composed_report_pages_test

@@ -1058,6 +1058,24 @@ TEST_F(FrameResultTables, TendonActionChartsShareOneScale) {
     charts[0]->Draw(&dc, nullptr);
     EXPECT_GE(target.CallsOf("LineTo").size(), 2u);
     EXPECT_GE(target.CallsOf("Polygon").size(), 1u);
+    // The upward distributed load stands inside the plot, as tall as its
+    // magnitude, not below the plot's bottom edge.
+    const float xs = charts[0]->GetXScale(&dc, false), ys = charts[0]->GetYScale(&dc, false);
+    const int yA = charts[0]->ChartToDevice(0, charts[0]->GetYMin(), xs, ys).y;
+    const int yB = charts[0]->ChartToDevice(0, charts[0]->GetYMax(), xs, ys).y;
+    const int plotTop = std::min(yA, yB), plotBottom = std::max(yA, yB);
+    int polygons = 0;
+    for (const RecordingTarget::Call& c : target.CallsOf("Polygon")) {
+        for (size_t i = 1; i < c.args.size(); i += 2) {
+            EXPECT_GE(c.args[i], plotTop - 1) << "a polygon above the plot";
+            EXPECT_LE(c.args[i], plotBottom + 1) << "a polygon below the plot";
+        }
+        ++polygons;
+    }
+    EXPECT_GE(polygons, 1);
+    const ChartPolygon& drawn = charts[0]->GetPolygon(0);
+    ASSERT_GE(drawn.points.size(), 3u);
+    EXPECT_FLOAT_EQ(drawn.points[1].y, 10.0f);
 }
 
 }  // namespace frame_result_tables_test

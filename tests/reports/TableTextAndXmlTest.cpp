@@ -65,7 +65,9 @@ TEST(ReportTable, UnitCellsFormatTheirValues) {
         float value;
         std::string text;
     };
-    const Case cases[] = {{0.00005f, "0"}, {NAN, ""}, {-0.00009f, "0"}, {1500.0f, "1500"}};
+    const Case cases[] = {{0.00005f, "0"}, {NAN, ""},         {-0.00009f, "0"}, {1500.0f, "1500"},
+                          {-0.0f, "0"},    {-0.0004f, "0"},   {-0.01f, "0"},    {-0.04f, "0"},
+                          {-2.0f, "-2"},   {-1500.0f, "-1500"}};
     for (const Case& c : cases) EXPECT_EQ(CReportGrid::FormatUnitValue(c.value, kMillimetres), c.text) << c.value;
     ReportDoc d;
     auto* t = new CReportGrid(&d.view);

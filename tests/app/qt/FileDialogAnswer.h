@@ -17,6 +17,7 @@ namespace filedialoganswer {
 // What a file dialog showed when it was answered.
 struct DialogSeen {
     QString startFolder;
+    QString title;
     bool answered = false;
 };
 
@@ -42,6 +43,7 @@ inline void AnswerNextFileDialog(const QString& path, DialogSeen* seen = nullptr
         }
         if (seen && !seen->answered) {
             seen->startFolder = dialog->directory().absolutePath();
+            seen->title = dialog->windowTitle();
             seen->answered = true;
         }
         if (path.isEmpty()) {

@@ -110,6 +110,29 @@ protected:
 
 }  // namespace
 
+// Enter in a page's field is the sheet's OK: the value typed is taken and
+// the sheet closes.
+TEST_F(PreferenceSheetPath, EnterInAFieldIsTheSheetsOk) {
+    ASSERT_TRUE(Start());
+    bool closedByEnter = false;
+    const bool shown = OpenSheet([&](CPropSheetWidget& w) {
+        w.Tabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        CDialogWidget* page = w.PageWidget(1);
+        ASSERT_NE(page, nullptr);
+        auto* undo = page->findChild<QLineEdit*>("3473");
+        ASSERT_NE(undo, nullptr);
+        undo->setFocus();
+        undo->selectAll();
+        QTest::keyClicks(undo, "12");
+        QTest::keyClick(undo, Qt::Key_Return);
+        closedByEnter = !w.isVisible();
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_EQ(CConfigSetting::GetUndoLevels(), 12);
+}
+
 TEST_F(PreferenceSheetPath, UndoLevelsAndMillimetrePrecisionSurviveARestart) {
     ASSERT_TRUE(Start());
     ASSERT_EQ(CPropertiesTreeDoc::GetInstance()->GetPrecision(694), 1);

@@ -5,6 +5,7 @@
 // DXF (read back by ezdxf, a second process), and every node of a new
 // frame opened without a crash.
 #include <QPointer>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -255,6 +256,139 @@ TEST_F(OutputTreeReportPath, FrameGraphicsExportTheOutlineOnceToDxf) {
     EXPECT_EQ(out.text.find("((0, 8000), 2)"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("text heights [50.0]"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
+}
+
+// Export to DXF from the view's menu of a frame not saved yet: the file
+// dialog is titled with the command's name and proposes the frame's title
+// in the folder where new documents go, not the folder the program was
+// started in.
+TEST_F(OutputTreeReportPath, TheDxfDialogOfANewFrameProposesItsTitleInTheDocumentsFolder) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc->GetPathName().empty());
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21891));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    const std::string documents = folder_ + "Documents/";
+    ASSERT_TRUE(plat::CreateFolders(documents));
+    DocServices().SetRuntimeDirectory(documents);
+    EXPECT_EQ(view->ProposedDxfFile(), documents + doc->GetTitle() + ".dxf");
+
+    SetDxfOptionsPrompt([](bool) { return true; });
+    const bool openAfter = CConfigSetting::GetDxfOpenAfterExport() != 0;
+    CConfigSetting::SetDxfOpenAfterExport(0);
+    filedialoganswer::DialogSeen seen;
+    const std::string dxf = documents + "outline.dxf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(dxf), &seen);
+    EXPECT_TRUE(view->OnCommand(33575));
+    CConfigSetting::SetDxfOpenAfterExport(openAfter ? 1 : 0);
+    SetDxfOptionsPrompt(nullptr);
+    ASSERT_TRUE(seen.answered);
+    EXPECT_EQ(seen.title.toStdString(), "Export to DXF");
+    EXPECT_EQ(seen.startFolder.toStdString() + "/", documents);
+    EXPECT_TRUE(plat::FileExists(dxf)) << plat::DefaultHeadlessUi().LastMessage();
+}
+
+// A print preview of a report leaves the docked views the user had open
+// (the messages of the last Check Logic) where they were.
+TEST_F(OutputTreeReportPath, APrintPreviewKeepsTheDockedMessages) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->show();
+    window_->CommandAction(12777)->trigger();  // Tools > Check Logic
+    QApplication::processEvents();
+    auto* messages = window_->findChild<QWidget*>("DockView89");
+    ASSERT_NE(messages, nullptr);
+    ASSERT_TRUE(messages->isVisible());
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CGraphicReportView* view = tree->OpenReport(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(messages->isVisible());
+    const int dockView = GetMainFrame()->GetDockViewId();
+    bool shown = false;
+    QtPrintPort::SetPreviewShownHook([&](QPrintPreviewDialog& dialog) {
+        shown = true;
+        QApplication::processEvents();
+        dialog.reject();
+    });
+    EXPECT_TRUE(view->OnCommand(57609));  // File > Print Preview
+    QtPrintPort::SetPreviewShownHook(nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(messages->isVisible());
+    // The docked view of the pages is the current one as before.
+    EXPECT_EQ(GetMainFrame()->GetDockViewId(), dockView);
+    QAction* messagesCommand = window_->CommandAction(12778);
+    ASSERT_NE(messagesCommand, nullptr);
+    EXPECT_TRUE(messagesCommand->isChecked());
+}
+
+// The window of a report is titled with the frame and the node it shows,
+// and follows the next node opened in it.
+TEST_F(OutputTreeReportPath, AReportWindowIsTitledWithItsNode) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    tree->Show(model);
+    for (int label : {21890, 21891}) {
+        const int node = model->FindItemByLabel(label);
+        ASSERT_GE(node, 0) << label;
+        CGraphicReportView* view = tree->OpenReport(node);
+        ASSERT_NE(view, nullptr) << label;
+        QApplication::processEvents();
+        QWidget* frame = view->parentWidget();
+        while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
+        ASSERT_NE(frame, nullptr) << label;
+        EXPECT_EQ(frame->windowTitle().toStdString(), doc->GetTitle() + ":" + model->GetLabel(node));
+    }
+}
+
+// The report view's commands that cannot run say why, in the view's menu
+// as on the tool bar: comments belong to the composed report, and there
+// need a part or a comment selected; the composed report exports no DXF.
+TEST_F(OutputTreeReportPath, DisabledReportCommandsSayWhy) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    tree->Show(model);
+    CGraphicReportView* single = tree->OpenReport(model->FindItemByLabel(21890));
+    ASSERT_NE(single, nullptr);
+    QApplication::processEvents();
+    struct Case {
+        int command;
+        int reason;  // 0: enabled
+    };
+    auto check = [](CGraphicReportView* view, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            DocCommandState state;
+            ASSERT_TRUE(view->OnUpdateCommand(c.command, state)) << c.command;
+            EXPECT_EQ(state.enabled, c.reason == 0) << c.command;
+            EXPECT_EQ(state.reason, c.reason ? LoadStr(c.reason) : std::string()) << c.command;
+        }
+    };
+    // 33575 Export to DXF; the comment commands.
+    check(single, {{33575, 0}, {1141, 84550}, {1143, 84550}, {1142, 84550}, {1910, 84550}, {1913, 84550}});
+    // The composed report of the ticked "Load Graphics".
+    if (model->GetTickedNodes().empty()) tree->ToggleCheckItem(model->FindItemByLabel(21890));
+    ASSERT_FALSE(model->GetTickedNodes().empty());
+    ASSERT_TRUE(tree->RunReportCommand(33139));  // "Create Report"
+    QApplication::processEvents();
+    auto* composed =
+        dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(composed, nullptr);
+    ASSERT_TRUE(composed->HasReport());
+    check(composed, {{33575, 84553}, {1141, 84551}, {1143, 84552}, {1142, 84552}, {1913, 0}});
 }
 
 TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
