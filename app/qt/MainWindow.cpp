@@ -40,7 +40,9 @@
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QTabWidget>
+#include <QResizeEvent>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -272,6 +274,16 @@ bool MainWindow::CreateMainFrame() {
     SetBackupInterval(CConfigSetting::GetBackupEnabled() ? CConfigSetting::GetBackupMinutes() : 0);
     RestoreLayout();
     return true;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const bool placed = windowHandle() && windowHandle()->isExposed();
+    for (int i = 0; i < 3; ++i) {
+        if (pendingPanelWidth_[i] <= 0 || !panels_[i]) continue;
+        if (panels_[i]->isVisible()) resizeDocks({panels_[i]}, {pendingPanelWidth_[i]}, Qt::Horizontal);
+        if (placed) pendingPanelWidth_[i] = 0;
+    }
 }
 
 void MainWindow::SaveLayout() {
@@ -1356,6 +1368,10 @@ void MainWindow::ShowTreePanel(int kind, bool attach) {
                                                           "Panel " + std::to_string(panel) + " Width", 0);
             if (width <= 0) width = std::max(150, (screen() ? screen()->availableGeometry().width() : 1024) / 5);
             resizeDocks({panels_[panel]}, {width}, Qt::Horizontal);
+            // A frame opened at start is shown before the window manager has
+            // given the window its size, and the docks then keep the width
+            // of the window's first layout.
+            if (!windowHandle() || !windowHandle()->isExposed()) pendingPanelWidth_[panel] = width;
         }
         if (panel == 1) panelTabs_[1]->setTabText(0, S(kind == 259 ? 275 : 21491));
         if (panel != 0) panelTabs_[panel]->setCurrentIndex(0);

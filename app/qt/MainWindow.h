@@ -187,6 +187,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -220,6 +221,9 @@ private:
     QToolBar* windowBar_ = nullptr;
     bool layoutRestored_ = false;
     bool panelSized_[3] = {};
+    // The width a panel shown before the window had its size on the screen
+    // is given again as the window gets it (0: none waiting).
+    int pendingPanelWidth_[3] = {};
     // The docked views sized since they were made.
     std::set<int> dockSized_;
     QToolBar* childBar_ = nullptr;
