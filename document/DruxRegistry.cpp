@@ -33,7 +33,10 @@ struct KindEntry {
 
 struct RegistryState {
     std::map<int, KindEntry> kinds;  // by template id
-    unsigned long long generation = 1;  // see CDruxRegistry::Generation
+    // The kind found last: the look-ups of one document ask for its kind
+    // again and again (map entries stay where they are until a reset).
+    int lastTemplateId = 0;
+    KindEntry* lastKind = nullptr;
     std::vector<std::unique_ptr<CDruxDocTemplate>> templates;
     bool built = false;
 };
@@ -43,10 +46,14 @@ RegistryState& State() {
     return state;
 }
 
-const KindEntry* FindKind(int templateId) {
-    auto& kinds = State().kinds;
-    auto it = kinds.find(templateId);
-    return it == kinds.end() ? nullptr : &it->second;
+KindEntry* FindKind(int templateId) {
+    RegistryState& state = State();
+    if (state.lastKind && state.lastTemplateId == templateId) return state.lastKind;
+    auto it = state.kinds.find(templateId);
+    if (it == state.kinds.end()) return nullptr;
+    state.lastTemplateId = templateId;
+    state.lastKind = &it->second;
+    return state.lastKind;
 }
 
 // The id a group stands for: its first id, except the concrete table's
@@ -91,7 +98,6 @@ void CDruxRegistry::RegisterViewGroup(int templateId, const DocClass& docClass, 
     if (it == kinds.end()) it = kinds.emplace(templateId, KindEntry{docClass, {}, {}, false}).first;
     KindEntry& kind = it->second;
     kind.primaryOfBuilt = false;
-    ++State().generation;
     auto fit = std::find_if(kind.frames.begin(), kind.frames.end(),
                             [&](const FrameEntry& f) { return f.frameClass == frameClass; });
     if (fit == kind.frames.end()) {
@@ -152,10 +158,9 @@ std::string CDruxRegistry::FindViewClass(int templateId, int viewId) {
 
 int CDruxRegistry::GetPrimaryId(int templateId, int viewId) {
     if (viewId < 0) return -1;
-    auto& kinds = State().kinds;
-    auto it = kinds.find(templateId);
-    if (it == kinds.end()) return -1;
-    const std::vector<int>& table = PrimaryTable(it->second);
+    KindEntry* kind = FindKind(templateId);
+    if (!kind) return -1;
+    const std::vector<int>& table = PrimaryTable(*kind);
     const int primary = static_cast<size_t>(viewId) < table.size() ? table[viewId] : kUnregistered;
     return primary == kUnregistered ? -1 : primary;
 }
@@ -229,8 +234,6 @@ void CDruxRegistry::Reset() {
     for (auto& t : s.templates) t->CloseAllDocuments();
     s.templates.clear();
     s.kinds.clear();
+    s.lastKind = nullptr;
     s.built = false;
-    ++s.generation;
 }
-
-unsigned long long CDruxRegistry::Generation() { return State().generation; }

@@ -68,22 +68,7 @@ bool CGridDataItemList::GetGridIds(int id, bool includeSelf, std::vector<int>& i
     return true;
 }
 
-int CGridDataItemList::GetDataItemId(int viewId) {
-    // The registry's answers are kept for the small ids the items use, as
-    // long as the registry and this list's kind stay as they were.
-    constexpr int kKeptIds = 512;
-    constexpr int kNotAsked = -2;
-    if (viewId < 0 || viewId >= kKeptIds) return CDruxRegistry::GetPrimaryId(templateId, viewId);
-    const unsigned long long generation = CDruxRegistry::Generation();
-    if (primaryIds.generation != generation || primaryIds.templateId != templateId) {
-        primaryIds.ids.assign(kKeptIds, kNotAsked);
-        primaryIds.generation = generation;
-        primaryIds.templateId = templateId;
-    }
-    int& id = primaryIds.ids[static_cast<size_t>(viewId)];
-    if (id == kNotAsked) id = CDruxRegistry::GetPrimaryId(templateId, viewId);
-    return id;
-}
+int CGridDataItemList::GetDataItemId(int viewId) { return CDruxRegistry::GetPrimaryId(templateId, viewId); }
 
 int CGridDataItemList::CheckAllItems(int maxId, bool clearErrors) {
     if (clearErrors) errors.Clear();

@@ -177,13 +177,6 @@ protected:
 
 private:
     unsigned long long updatePass = 0;
-    // The registry's primary ids of view ids, as GetDataItemId asked for
-    // them (-2: not asked yet), for one registry generation and kind.
-    struct PrimaryIds {
-        unsigned long long generation = 0;
-        int templateId = -1;
-        std::vector<int> ids;
-    } primaryIds;
     void DeleteVector(ItemVector& v);
     void CloneIdInto(CGridDataItemList& destination, int id) const;
     void ReplaceWithClonesOf(CGridDataItemList* source, int id);
