@@ -23,6 +23,7 @@
 #include "output/SpanPointColumns.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "tests/reports/GlyphsOf.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
 #include "tests/output/FrameAnalysisFixture.h"
@@ -754,13 +755,7 @@ TEST_F(CombinationsTest, TheUltimateFlexureReportShowsTheEnvelopesTwoRows) {
     PrintViewState view(&window);
     std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, text, &view));
     ASSERT_NE(report, nullptr);
-    std::vector<CReportGrid*> grids;
-    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
-        if (!x) return;
-        if (auto* g = dynamic_cast<CReportGrid*>(x)) grids.push_back(g);
-        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
-    };
-    walk(report.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 4u);  // the column moments, spans 1, 2, 3
     const CReportGrid& span1 = *grids[1];
     EXPECT_EQ(span1.GetParent()->GetHeaderText(), "Moment Shear Envelope");

@@ -16,6 +16,7 @@
 #include "graphics/PrintViewState.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "tests/reports/GlyphsOf.h"
 #include "document/ErrorList.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
@@ -557,13 +558,7 @@ TEST_F(PlateOnColumnsAnalysisTest, TheColumnActionsReportOfThePlateOnEquivalentC
     PrintViewState view(&window);
     std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
     ASSERT_NE(report, nullptr);
-    std::vector<CReportGrid*> grids;
-    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
-        if (!x) return;
-        if (auto* g = dynamic_cast<CReportGrid*>(x)) grids.push_back(g);
-        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
-    };
-    walk(report.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 4u);  // one per support
     auto number = [](const CReportGrid& g, int r, int c) {
         const std::string text = g.GetCellText(r, c);

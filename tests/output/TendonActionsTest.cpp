@@ -25,6 +25,7 @@
 #include "output/OutputTreeDoc.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "tests/reports/GlyphsOf.h"
 #include "document/ErrorList.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
@@ -808,13 +809,7 @@ TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
     PrintViewState view(&window);
     std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
     ASSERT_NE(report, nullptr);
-    std::vector<CReportGrid*> grids;
-    std::function<void(CGlyph*)> walk = [&](CGlyph* g) {
-        if (!g) return;
-        if (auto* grid = dynamic_cast<CReportGrid*>(g)) grids.push_back(grid);
-        for (int i = 0; i < g->GetChildCount(); ++i) walk(g->GetChild(i));
-    };
-    walk(report.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 2u);
     const std::string description =
         doc->GetDataSets()->GetPrestressDataSet()->FormatTendonDescription(t, 1);
@@ -832,9 +827,7 @@ TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
     // Not calculated: no report.
     doc->GetOutPrestact()->ResetResults();
     std::unique_ptr<CGlyph> none(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
-    grids.clear();
-    walk(none.get());
-    EXPECT_TRUE(grids.empty());
+    EXPECT_TRUE(GlyphsOf<CReportGrid>(none.get()).empty());
 }
 
 // The output tree's "Tendon Actions" graphic report: one chart of the

@@ -23,22 +23,12 @@
 #include "reports/FlexuralDesignReports.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "tests/reports/GlyphsOf.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 using frameanalysis::FrameAnalysisTest;
 
 namespace flexural_design_reports_test {
-
-std::vector<CReportGrid*> GridsOf(CGlyph* g) {
-    std::vector<CReportGrid*> out;
-    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
-        if (!x) return;
-        if (auto* grid = dynamic_cast<CReportGrid*>(x)) out.push_back(grid);
-        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
-    };
-    walk(g);
-    return out;
-}
 
 class FlexuralDesignReports : public FrameAnalysisTest {
 protected:
@@ -104,7 +94,7 @@ TEST_F(FlexuralDesignReports, TheUltimateNodeShowsATableOfTheDesignPerSpan) {
     ASSERT_GE(node, 0);
     std::unique_ptr<CGlyph> glyph = Open(doc, node);
     ASSERT_NE(glyph, nullptr);
-    const std::vector<CReportGrid*> grids = GridsOf(glyph.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(glyph.get());
     ASSERT_EQ(grids.size(), 2u);
     const OutXLocation* xloc = doc->GetOutXLocation();
     for (int s = 1; s <= 2; ++s) {
@@ -164,7 +154,7 @@ TEST_F(FlexuralDesignReports, TheCaptionsChooseTheTableAndANotCalculatedItemGive
         std::vector<int> context{c.branch};
         std::unique_ptr<CGlyph> g(design.BuildTable(view_.get(), c.caption, &context));
         ASSERT_NE(g, nullptr) << c.branch << " " << c.caption;
-        EXPECT_EQ(GridsOf(g.get()).size(), c.grids) << c.branch << " " << c.caption;
+        EXPECT_EQ(GlyphsOf<CReportGrid>(g.get()).size(), c.grids) << c.branch << " " << c.caption;
     }
     // The nodes of the tables still to come say there is no output.
     for (int caption : {413, 13365, 21735, 33888, 13399, 13401}) {

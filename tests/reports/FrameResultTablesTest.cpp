@@ -26,6 +26,7 @@
 #include "reports/FrameResultTables.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "tests/reports/GlyphsOf.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 using frameanalysis::Case;
@@ -34,29 +35,6 @@ using frameanalysis::PointAt;
 using frameanalysis::Uniform;
 
 namespace frame_result_tables_test {
-
-// Every report grid under the glyph, in tree order.
-std::vector<CReportGrid*> Grids(CGlyph* g) {
-    std::vector<CReportGrid*> out;
-    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
-        if (!x) return;
-        if (auto* grid = dynamic_cast<CReportGrid*>(x)) out.push_back(grid);
-        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
-    };
-    walk(g);
-    return out;
-}
-
-std::vector<CSpansChart2D*> Charts(CGlyph* g) {
-    std::vector<CSpansChart2D*> out;
-    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
-        if (!x) return;
-        if (auto* chart = dynamic_cast<CSpansChart2D*>(x)) out.push_back(chart);
-        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
-    };
-    walk(g);
-    return out;
-}
 
 // Three equal continuous spans of L mm on knife edges, every span under w
 // kN/m: the moment (kNm) and the shear (kN) at u mm from the start of span
@@ -141,7 +119,7 @@ TEST_F(FrameResultTables, TheLoadCaseTextNodeShowsTheColumnMomentsAndTheSpanTabl
     ASSERT_GE(node, 0);
     std::unique_ptr<CGlyph> report = Open(doc, node);
     ASSERT_NE(report, nullptr);
-    const std::vector<CReportGrid*> grids = Grids(report.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 4u);  // the column moments, then spans 1, 2, 3
 
     const CReportGrid& columns = *grids[0];
@@ -191,7 +169,7 @@ TEST_F(FrameResultTables, TheLoadCaseTextNodeShowsTheColumnMomentsAndTheSpanTabl
     // In imperial units the same report shows kft and kip, converted.
     GetMainFrame()->SetUnitSystem(6, false);
     std::unique_ptr<CGlyph> imperial = Open(doc, node);
-    const std::vector<CReportGrid*> g2 = Grids(imperial.get());
+    const std::vector<CReportGrid*> g2 = GlyphsOf<CReportGrid>(imperial.get());
     ASSERT_EQ(g2.size(), 4u);
     EXPECT_EQ(g2[1]->GetCellText(2, 2), "kft");
     EXPECT_EQ(g2[1]->GetCellText(3, 2), "kip");
@@ -221,7 +199,7 @@ TEST_F(FrameResultTables, TheLoadCaseGraphicsCarryMarkersAtTheSpansMarkedPoints)
     std::unique_ptr<CGlyph> report(
         CReportProvider::BuildGraphicReport(doc, doc->GetOutputTreeDoc(), node, view_.get()));
     ASSERT_NE(report, nullptr);
-    const std::vector<CSpansChart2D*> charts = Charts(report.get());
+    const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(report.get());
     ASSERT_EQ(charts.size(), 2u);
     EXPECT_EQ(charts[0]->GetKind(), 5);
     EXPECT_EQ(charts[1]->GetKind(), 6);
@@ -270,7 +248,7 @@ TEST_F(FrameResultTables, TheLoadCaseGraphicsCarryMarkersAtTheSpansMarkedPoints)
     EXPECT_TRUE(frameresults::HasRisingShear(*doc->GetOutFrame(), 32966, 0, 1, -1));
     std::unique_ptr<CGlyph> rising(
         CReportProvider::BuildGraphicReport(doc, doc->GetOutputTreeDoc(), node, view_.get()));
-    const std::vector<CSpansChart2D*> risingCharts = Charts(rising.get());
+    const std::vector<CSpansChart2D*> risingCharts = GlyphsOf<CSpansChart2D>(rising.get());
     const std::vector<const RoundDot*> risingMoments2 = ofSpan2(risingCharts[0]);
     ASSERT_EQ(risingMoments2.size(), 3u);
     EXPECT_EQ(risingMoments2[0]->GetVertical(), 0);
@@ -300,7 +278,7 @@ TEST_F(FrameResultTables, ColumnActionsAndFramePropertiesOfTheCalculatedFrame) {
     std::unique_ptr<CGlyph> report = Open(doc, byCase);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->GetHeaderText(), "Load Case - Column Actions");
-    std::vector<CReportGrid*> grids = Grids(report.get());
+    std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 3u);
     const double reactions[3] = {0.375 * 48 * 8, 1.25 * 48 * 8, 0.375 * 48 * 8};
     for (int s = 0; s < 3; ++s) {
@@ -323,7 +301,7 @@ TEST_F(FrameResultTables, ColumnActionsAndFramePropertiesOfTheCalculatedFrame) {
     ASSERT_GE(byCombination, 0);
     report = Open(doc, byCombination);
     ASSERT_NE(report, nullptr);
-    grids = Grids(report.get());
+    grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 3u);
     EXPECT_EQ(grids[0]->GetColumnCount(), 10);
     EXPECT_EQ(grids[0]->GetCellText(0, 7), "Ultimate Flexure (Reversal)");
@@ -336,7 +314,7 @@ TEST_F(FrameResultTables, ColumnActionsAndFramePropertiesOfTheCalculatedFrame) {
     ASSERT_GE(properties, 0);
     report = Open(doc, properties);
     ASSERT_NE(report, nullptr);
-    grids = Grids(report.get());
+    grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 3u);
     EXPECT_EQ(grids[0]->GetHeaderText(), "Span 1");
     EXPECT_EQ(grids[0]->GetCellText(1, 0), "Length");
@@ -439,7 +417,7 @@ TEST_F(FrameResultTables, EnvelopeTablesShowBothCurvesAndLeaveUnreachedSlotsEmpt
     const Case cases[] = {{21798, -6, 6}, {21744, -6, 6}};
     for (const Case& c : cases) {
         std::unique_ptr<CGlyph> report(frameresults::BuildFrameTables(*frame, view_.get(), c.reportId, &context));
-        const std::vector<CReportGrid*> grids = Grids(report.get());
+        const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
         ASSERT_EQ(grids.size(), 3u) << c.reportId;  // column moments (7 columns), spans 1 and 2
         EXPECT_EQ(grids[0]->GetColumnCount(), 7);
         const CReportGrid& t = *grids[1];
@@ -461,19 +439,19 @@ TEST_F(FrameResultTables, EnvelopeTablesShowBothCurvesAndLeaveUnreachedSlotsEmpt
     std::unique_ptr<CGlyph> flexure(frameresults::BuildFrameGraphic(*frame, view_.get(), 162, &context));
     for (int viewId : {390, 392}) {
         std::unique_ptr<CGlyph> same(frameresults::BuildFrameGraphic(*frame, view_.get(), viewId, &context));
-        const std::vector<CSpansChart2D*> a = Charts(flexure.get()), b = Charts(same.get());
+        const std::vector<CSpansChart2D*> a = GlyphsOf<CSpansChart2D>(flexure.get()), b = GlyphsOf<CSpansChart2D>(same.get());
         ASSERT_EQ(a.size(), b.size()) << viewId;
         for (size_t c = 0; c < a.size(); ++c) {
             EXPECT_EQ(a[c]->GetFooterText(), b[c]->GetFooterText());
             EXPECT_EQ(a[c]->GetReadoutPoints()[5].GetValue(0), b[c]->GetReadoutPoints()[5].GetValue(0));
         }
     }
-    EXPECT_EQ(Charts(flexure.get())[0]->GetReadoutPoints()[5].GetValue(0), -6.0f);
+    EXPECT_EQ(GlyphsOf<CSpansChart2D>(flexure.get())[0]->GetReadoutPoints()[5].GetValue(0), -6.0f);
 
     // The graph leaves the unreached point out of the curve and out of its
     // y range.
     std::unique_ptr<CGlyph> graphs(frameresults::BuildFrameGraphic(*frame, view_.get(), 163, &context));
-    const std::vector<CSpansChart2D*> charts = Charts(graphs.get());
+    const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(graphs.get());
     ASSERT_EQ(charts.size(), 2u);
     EXPECT_LT(charts[0]->GetYMax(), 1e6f);
     EXPECT_LT(charts[1]->GetYMax(), 1e6f);
@@ -534,7 +512,7 @@ TEST_F(FrameResultTables, SecondaryForcesAndTendonForceTables) {
     std::unique_ptr<CGlyph> report(Open(doc, Node(doc, 21730, 0)));
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->GetHeaderText(), "Secondary Forces");
-    std::vector<CReportGrid*> grids = Grids(report.get());
+    std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 1u);
     const CReportGrid& t = *grids[0];
     EXPECT_EQ(t.GetHeaderText(), "Tendon 1 : ");
@@ -570,7 +548,7 @@ TEST_F(FrameResultTables, SecondaryForcesAndTendonForceTables) {
         return -1;
     }()).release());
     ASSERT_NE(report, nullptr);
-    grids = Grids(report.get());
+    grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 2u);
     // The points of span 1 and the three heading columns.
     EXPECT_EQ(grids[0]->GetColumnCount(), static_cast<int>(SpanPointsOf(doc, 1).size()) + 3);
@@ -591,7 +569,7 @@ TEST_F(FrameResultTables, SecondaryForcesAndTendonForceTables) {
     forces->spanForces.Create(TendonSpanForce{}, 2, 2, 4);
     forces->spanForces.At(1, 1, 2).serviceForce = 150.0f;
     std::unique_ptr<CGlyph> chartReport(frameresults::BuildTendonForceCharts(*forces, view_.get()));
-    const std::vector<CSpansChart2D*> charts = Charts(chartReport.get());
+    const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(chartReport.get());
     ASSERT_EQ(charts.size(), 1u);
     EXPECT_EQ(charts[0]->GetKind(), 14);
     EXPECT_NEAR(charts[0]->GetYMin(), 110.0f, 1e-3);
@@ -616,7 +594,7 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
     CReportProvider::RefreshOutputTree(doc);
     std::unique_ptr<CGlyph> report = Open(doc, Node(doc, 21727, 0));
     ASSERT_NE(report, nullptr);
-    const std::vector<CReportGrid*> grids = Grids(report.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 4u);  // spans 1, 2, 3 and the column members
     for (int s = 0; s < 3; ++s) EXPECT_EQ(grids[static_cast<size_t>(s)]->GetHeaderText(), "Span " + std::to_string(s + 1));
     const CReportGrid& members = *grids[3];
@@ -640,7 +618,7 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
     columns->columnHeightBelow.At(1) = -1.0f;
     ASSERT_TRUE(doc->Calculate(true));
     report = Open(doc, Node(doc, 21727, 0));
-    const std::vector<CReportGrid*> fixed = Grids(report.get());
+    const std::vector<CReportGrid*> fixed = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(fixed.size(), 4u);
     EXPECT_TRUE(near(Number(*fixed[3], 2, 4), 1e10)) << fixed[3]->GetCellText(2, 4);
     EXPECT_TRUE(near(Number(*fixed[3], 2, 5), 1e30)) << fixed[3]->GetCellText(2, 5);
@@ -649,7 +627,7 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
     // Imperial: the lengths in feet and inches, the second moments in in4.
     GetMainFrame()->SetUnitSystem(6, false);
     report = Open(doc, Node(doc, 21727, 0));
-    const std::vector<CReportGrid*> imperial = Grids(report.get());
+    const std::vector<CReportGrid*> imperial = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(imperial.size(), 4u);
     EXPECT_EQ(imperial[3]->GetCellText(1, 3), "ft-in");
     EXPECT_EQ(imperial[3]->GetCellText(1, 2), "in4");
@@ -668,7 +646,7 @@ TEST_F(FrameResultTables, TwoDesignStripsGiveTwoTablesAndGraphsColumnStripFirst)
     EXPECT_EQ(tables->GetChild(2)->GetHeaderText(), "Moment Shear Diagram - Middle Strip");
     EXPECT_EQ(tables->GetChild(1)->GetChildCount(), 2);
     std::unique_ptr<CGlyph> graphs(frameresults::BuildFrameGraphic(*frame, view_.get(), 161, &context));
-    const std::vector<CSpansChart2D*> charts = Charts(graphs.get());
+    const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(graphs.get());
     ASSERT_EQ(charts.size(), 4u);
     EXPECT_EQ(charts[0]->GetFooterText(), "Moment : Column Strip");
     EXPECT_EQ(charts[3]->GetFooterText(), "Shear : Middle Strip");
@@ -695,7 +673,7 @@ TEST_F(FrameResultTables, TheTendonsSecondaryForcesAsTheAnalysisLeavesThem) {
 
     std::unique_ptr<CGlyph> report = Open(doc, Node(doc, 21730, 0));
     ASSERT_NE(report, nullptr);
-    const std::vector<CReportGrid*> grids = Grids(report.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 1u);
     const CReportGrid& t = *grids[0];
     ASSERT_EQ(t.GetRowCount(), 2 * 2 + 2);
@@ -719,7 +697,7 @@ TEST_F(FrameResultTables, TheTendonsSecondaryForcesAsTheAnalysisLeavesThem) {
     // reaction the two sides' sum.
     const std::vector<int> none;
     std::unique_ptr<CGlyph> secondary(frameresults::BuildFrameTables(*doc->GetOutFrame(), view_.get(), 32963, &none));
-    const std::vector<CReportGrid*> tables = Grids(secondary.get());
+    const std::vector<CReportGrid*> tables = GlyphsOf<CReportGrid>(secondary.get());
     ASSERT_EQ(tables.size(), 3u);
     // The secondary moment grows linearly from the end supports to the 75
     // at the interior one: the last point of span 1 and the first of span
@@ -759,7 +737,7 @@ TEST_F(FrameResultTables, MovingLoadAndDeflectionTablesFromTheirArrays) {
         SCOPED_TRACE(kind);
         const std::vector<int> context{1, kind};
         std::unique_ptr<CGlyph> report(frameresults::BuildFrameTables(*frame, view_.get(), 32966, &context));
-        const std::vector<CReportGrid*> grids = Grids(report.get());
+        const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
         ASSERT_EQ(grids.size(), 3u);
         EXPECT_EQ(grids[0]->GetColumnCount(), 7);  // with the reversal columns
         const CReportGrid& t = *grids[1];
@@ -777,7 +755,7 @@ TEST_F(FrameResultTables, MovingLoadAndDeflectionTablesFromTheirArrays) {
     // A diagram case's table has no load locations.
     const std::vector<int> first{0, 32966};
     std::unique_ptr<CGlyph> diagram(frameresults::BuildFrameTables(*frame, view_.get(), 32966, &first));
-    EXPECT_EQ(Grids(diagram.get())[1]->GetRowCount(), 4);
+    EXPECT_EQ(GlyphsOf<CReportGrid>(diagram.get())[1]->GetRowCount(), 4);
 
     // "Even Spans Loaded" while pattern live load is off: the locations as
     // usual, zeros for the moments and shears.
@@ -786,7 +764,7 @@ TEST_F(FrameResultTables, MovingLoadAndDeflectionTablesFromTheirArrays) {
     doc->GetDataSets()->GetDesignDataSet()->patternForDeflection = 'N';
     const std::vector<int> even{33868};
     std::unique_ptr<CGlyph> deflection(frameresults::BuildFrameTables(*frame, view_.get(), 10050, &even));
-    std::vector<CReportGrid*> grids = Grids(deflection.get());
+    std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(deflection.get());
     ASSERT_EQ(grids.size(), 3u);
     const std::vector<int> span1 = SpanPointsOf(doc, 1);
     ASSERT_FALSE(span1.empty());
@@ -795,7 +773,7 @@ TEST_F(FrameResultTables, MovingLoadAndDeflectionTablesFromTheirArrays) {
     EXPECT_NEAR(Number(*grids[1], 2, 8), 0.0, 1e-9);
     doc->GetDataSets()->GetDesignDataSet()->patternForDeflection = 'Y';
     deflection.reset(frameresults::BuildFrameTables(*frame, view_.get(), 10050, &even));
-    grids = Grids(deflection.get());
+    grids = GlyphsOf<CReportGrid>(deflection.get());
     EXPECT_NEAR(Number(*grids[1], 2, 8), 9.0, 1e-6);
 }
 
@@ -812,7 +790,7 @@ TEST_F(FrameResultTables, FramePropertiesTablesTakeTheEndRowsIntoTheEndSpans) {
         for (int k = 1; k <= counts[r]; ++k) item->segmentLength.At(r, k) = 100.0f * r + k;
     }
     std::unique_ptr<CGlyph> report(frameresults::BuildFramePropertiesTables(*item, view_.get()));
-    std::vector<CReportGrid*> grids = Grids(report.get());
+    std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 4u);
     for (int s = 0; s < 3; ++s) EXPECT_EQ(grids[static_cast<size_t>(s)]->GetColumnCount(), 2 + 5) << s;
     // Span 1 starts with the segment beyond the first support.
@@ -824,7 +802,7 @@ TEST_F(FrameResultTables, FramePropertiesTablesTakeTheEndRowsIntoTheEndSpans) {
     // only its own segments.
     spans->leftCantilever = 1;
     report.reset(frameresults::BuildFramePropertiesTables(*item, view_.get()));
-    grids = Grids(report.get());
+    grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 5u);
     EXPECT_EQ(grids[0]->GetHeaderText(), "Span 0");
     EXPECT_EQ(grids[0]->GetColumnCount(), 2 + 1);
@@ -867,7 +845,7 @@ TEST_F(FrameResultTables, TendonForceChartsShareOneRoundedRange) {
                 f.transferForce = f.serviceForce = p == 2 ? r.first : (t == 1 ? r.low : r.high);
             }
         std::unique_ptr<CGlyph> report(frameresults::BuildTendonForceCharts(*forces, view_.get()));
-        const std::vector<CSpansChart2D*> charts = Charts(report.get());
+        const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(report.get());
         ASSERT_EQ(charts.size(), 2u);
         for (CSpansChart2D* chart : charts) {
             EXPECT_NEAR(chart->GetYMin(), r.min, 1e-3);
@@ -878,7 +856,7 @@ TEST_F(FrameResultTables, TendonForceChartsShareOneRoundedRange) {
     // its read-out holds no value.
     prestress->effectiveStart.At(1, 1) = 2000.0f;
     std::unique_ptr<CGlyph> report(frameresults::BuildTendonForceCharts(*forces, view_.get()));
-    CSpansChart2D* first = Charts(report.get())[0];
+    CSpansChart2D* first = GlyphsOf<CSpansChart2D>(report.get())[0];
     int empty = 0;
     for (const ChartReadoutPoint& p : first->GetReadoutPoints())
         if (p.x < 2000.0f) {
@@ -944,7 +922,7 @@ TEST_F(FrameResultTables, TendonActionTablesOfAParabolicTendon) {
     std::unique_ptr<CGlyph> report(
         tendonactions::BuildTendonActionTables(*doc->GetOutPrestact(), loads, view_.get(), 0));
     ASSERT_EQ(report->GetChildCount(), 1);
-    const std::vector<CReportGrid*> grids = Grids(report.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
     ASSERT_EQ(grids.size(), 4u);
 
     const CReportGrid& shape = *grids[0];
@@ -992,7 +970,7 @@ TEST_F(FrameResultTables, TendonActionTablesOfAParabolicTendon) {
     doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = -2;
     std::unique_ptr<CGlyph> split(
         tendonactions::BuildTendonActionTables(*doc->GetOutPrestact(), loads, view_.get(), 0));
-    const std::vector<CReportGrid*> twoStrips = Grids(split.get());
+    const std::vector<CReportGrid*> twoStrips = GlyphsOf<CReportGrid>(split.get());
     ASSERT_FALSE(twoStrips.empty());
     EXPECT_EQ(twoStrips[0]->GetHeaderText().rfind("Distributed Forces Induced By Tendon Shape - Tendon 1 : Column Strip", 0), 0u)
         << twoStrips[0]->GetHeaderText();
@@ -1092,7 +1070,7 @@ TEST_F(FrameResultTables, ACombinationKindWithoutCombinationsShowsBlanksAndNoCur
         << frame->ultimatePointEnvelope.Get(0, 3, 0).moment;
     const std::vector<int> context{-1};
     std::unique_ptr<CGlyph> tables(frameresults::BuildFrameTables(*frame, view_.get(), 21798, &context));
-    const std::vector<CReportGrid*> grids = Grids(tables.get());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(tables.get());
     ASSERT_EQ(grids.size(), 3u);
     EXPECT_EQ(grids[1]->GetCellText(2, 5), "");
     EXPECT_EQ(grids[1]->GetCellText(4, 5), "");
@@ -1101,7 +1079,7 @@ TEST_F(FrameResultTables, ACombinationKindWithoutCombinationsShowsBlanksAndNoCur
     ASSERT_GE(span1.size(), 3u);
     EXPECT_NEAR(Number(*grids[1], 1, 5), doc->GetOutXLocation()->points.Get(span1[2], 0), 0.5);
     std::unique_ptr<CGlyph> graphs(frameresults::BuildFrameGraphic(*frame, view_.get(), 162, &context));
-    const std::vector<CSpansChart2D*> charts = Charts(graphs.get());
+    const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(graphs.get());
     ASSERT_EQ(charts.size(), 2u);
     for (CSpansChart2D* chart : charts) {
         int curve = 0;
@@ -1141,7 +1119,7 @@ TEST_F(FrameResultTables, AnUnreadableLoadCaseAndAnUnlistedReportBuildAnEmptyCon
     // The frame's own case still builds its column moments and two spans.
     const std::vector<int> first{0};
     std::unique_ptr<CGlyph> ok(frameresults::BuildFrameTables(*frame, view_.get(), 32966, &first));
-    EXPECT_EQ(Grids(ok.get()).size(), 3u);
+    EXPECT_EQ(GlyphsOf<CReportGrid>(ok.get()).size(), 3u);
 }
 }  // namespace frame_result_tables_test
 namespace frame_result_tables_test {
@@ -1159,7 +1137,7 @@ TEST_F(FrameResultTables, TendonForceReportsCoverBothStripsOfASetting) {
     EXPECT_EQ(none->GetChildCount(), 0);
     none.reset(frameresults::BuildTendonForceCharts(*forces, view_.get()));
     ASSERT_NE(none, nullptr);
-    EXPECT_EQ(Charts(none.get()).size(), 0u);
+    EXPECT_EQ(GlyphsOf<CSpansChart2D>(none.get()).size(), 0u);
 
     doc->GetDataSets()->GetGeneralDataSet()->numOfStrips = -2;
     prestress->tendonCount = 1;
@@ -1186,7 +1164,7 @@ TEST_F(FrameResultTables, TendonForceReportsCoverBothStripsOfASetting) {
     ASSERT_EQ(tables->GetChildCount(), 2);
     for (int s = 1; s <= 2; ++s) {
         SCOPED_TRACE(s);
-        const std::vector<CReportGrid*> grids = Grids(tables->GetChild(s - 1));
+        const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(tables->GetChild(s - 1));
         ASSERT_EQ(grids.size(), 2u);  // spans 1 and 2
         EXPECT_NEAR(Number(*grids[0], 1, 3), 100.0 * s, 1e-6);
         EXPECT_NEAR(Number(*grids[0], 2, 3), 400.0 * s, 1e-6);
@@ -1197,7 +1175,7 @@ TEST_F(FrameResultTables, TendonForceReportsCoverBothStripsOfASetting) {
     EXPECT_NE(tables->GetChild(1)->GetHeaderText().find("Middle Strip"), std::string::npos)
         << tables->GetChild(1)->GetHeaderText();
     std::unique_ptr<CGlyph> charts(frameresults::BuildTendonForceCharts(*forces, view_.get()));
-    EXPECT_EQ(Charts(charts.get()).size(), 2u);
+    EXPECT_EQ(GlyphsOf<CSpansChart2D>(charts.get()).size(), 2u);
 }
 }  // namespace frame_result_tables_test
 namespace frame_result_tables_test {
@@ -1226,7 +1204,7 @@ TEST_F(FrameResultTables, APlateCalculatedInTwoStripsShowsBothStripsColumnStripF
         SCOPED_TRACE(strip);
         CGlyph* group = text->GetChild(strip);
         EXPECT_EQ(group->GetHeaderText(), names[strip - 1]);
-        const std::vector<CReportGrid*> spans = Grids(group);
+        const std::vector<CReportGrid*> spans = GlyphsOf<CReportGrid>(group);
         ASSERT_EQ(spans.size(), 3u);
         // Each strip's table holds that strip's own moments and shears.
         for (int span = 1; span <= 3; ++span) {
@@ -1250,7 +1228,7 @@ TEST_F(FrameResultTables, APlateCalculatedInTwoStripsShowsBothStripsColumnStripF
     std::unique_ptr<CGlyph> graphics(
         CReportProvider::BuildGraphicReport(doc, doc->GetOutputTreeDoc(), Node(doc, 21725, 32966, 0), view_.get()));
     ASSERT_NE(graphics, nullptr);
-    const std::vector<CSpansChart2D*> charts = Charts(graphics.get());
+    const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(graphics.get());
     ASSERT_EQ(charts.size(), 4u);
     EXPECT_EQ(charts[0]->GetFooterText(), "Moment : Column Strip");
     EXPECT_EQ(charts[1]->GetFooterText(), "Shear : Column Strip");

@@ -29,21 +29,11 @@
 #include "platform/Text.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "tests/reports/GlyphsOf.h"
 #include "tests/graphics/RecordingPrinter.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 namespace report_title_input_test {
-
-std::vector<CReportGrid*> TablesOf(CGlyph* g) {
-    std::vector<CReportGrid*> out;
-    std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
-        if (!x) return;
-        if (auto* grid = dynamic_cast<CReportGrid*>(x)) out.push_back(grid);
-        for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
-    };
-    walk(g);
-    return out;
-}
 
 std::vector<std::string> Lines(CGlyph* container) {
     std::vector<std::string> out;
@@ -207,7 +197,7 @@ TEST_F(ReportTitleInput, InputSectionTablesCellByCell) {
     CGlyph* section = parent->GetChild(0);
     EXPECT_EQ(section->GetHeaderText(), "Input");
     EXPECT_EQ(section->GetItemId(), 7);
-    const std::vector<CReportGrid*> tables = TablesOf(section);
+    const std::vector<CReportGrid*> tables = GlyphsOf<CReportGrid>(section);
     ASSERT_GE(tables.size(), 3u);
     // General data: its first four records, which the title block shows,
     // are hidden.

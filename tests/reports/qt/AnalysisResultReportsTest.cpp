@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "tests/reports/GlyphsOf.h"
 #include "reports/qt/ReportViews.h"
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
@@ -73,16 +74,6 @@ protected:
         std::snprintf(text, sizeof text, "%.2f", 0.4 * 48.0 * 8.0 * x - 48.0 * x * x / 2.0);
         return text;
     }
-    static std::vector<CReportGrid*> Grids(CGlyph* g) {
-        std::vector<CReportGrid*> out;
-        std::function<void(CGlyph*)> walk = [&](CGlyph* x) {
-            if (!x) return;
-            if (auto* grid = dynamic_cast<CReportGrid*>(x)) out.push_back(grid);
-            for (int i = 0; i < x->GetChildCount(); ++i) walk(x->GetChild(i));
-        };
-        walk(g);
-        return out;
-    }
     // File > New > Frame: three 8000 spans on knife edges, 48 kN/m live,
     // calculated from its own input.
     CFrameDoc* CalculatedBeam() {
@@ -119,7 +110,7 @@ TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASe
     ASSERT_NE(view, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(view->HasReport());
-    std::vector<CReportGrid*> grids = Grids(view->GetRoot());
+    std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(view->GetRoot());
     ASSERT_EQ(grids.size(), 4u);
     EXPECT_EQ(grids[0]->GetHeaderText(), "Total Panel Column Moments And Reactions");
     EXPECT_EQ(grids[0]->GetCellText(3, 3), "422.4");
@@ -246,7 +237,7 @@ TEST_F(AnalysisResultReports, DISABLED_SecondRunShowsTheReportsWithoutCalculatin
     ASSERT_NE(view, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(view->HasReport());
-    const std::vector<CReportGrid*> grids = Grids(view->GetRoot());
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(view->GetRoot());
     ASSERT_EQ(grids.size(), 4u);
     EXPECT_EQ(grids[0]->GetCellText(2, 3), "153.6");
     EXPECT_EQ(grids[1]->GetCellText(2, LastColumnOfSpan1(doc)), MomentTextAtLastPointOfSpan1(doc));
@@ -257,7 +248,7 @@ TEST_F(AnalysisResultReports, DISABLED_SecondRunShowsTheReportsWithoutCalculatin
     ASSERT_NE(props, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(props->HasReport());
-    EXPECT_EQ(Grids(props->GetRoot()).size(), 4u);  // three spans and the column members
+    EXPECT_EQ(GlyphsOf<CReportGrid>(props->GetRoot()).size(), 4u);  // three spans and the column members
     EXPECT_EQ(frame->factorisations, 0);
 }
 
