@@ -30,6 +30,8 @@ class CGridCore;
 // Dialog results and the standard buttons.
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
+// The help command a dialog gets from F1.
+constexpr int kDlgHelpCommand = 57670;
 // Messages a dialog sees before its controls.
 constexpr int kDlgTabDown = 1;
 constexpr int kDlgLButtonDown = 2;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QDropEvent>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -142,6 +143,12 @@ CDialogWidget::CDialogWidget(CDlgBase& dialog, QWidget* parent) : QDialog(parent
     setObjectName(QString("Dialog%1").arg(dialog.GetTemplateId()));
     Build();
     dialog_.SetWindow(this);
+    // F1 asks the dialog for its help (a dialog with a help page opens it).
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        dialog_.OnCommand(kDlgHelpCommand);
+        AfterEvent();
+    });
 }
 
 CDialogWidget::~CDialogWidget() {

@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "app/HtmlHelp.h"
 #include "app/NetConfig.h"
 #include "app/NetConfigDialog.h"
 #include "platform/Files.h"
@@ -63,6 +64,14 @@ TEST_F(NetConfigPath, ARowAddedAndClosedIsTheTableOfTheNextRun) {
     ui.Reset();
     bool shown = false;
     QString refusedName = "<not typed>";
+    struct HelpPages : HelpWindowPort {
+        std::vector<std::string> pages;
+        bool ShowHelpPage(const std::string& path, const std::string&) override {
+            pages.push_back(path);
+            return true;
+        }
+    } help;
+    HelpWindowPort* previousHelp = HtmlHelpWrapper::GetWindow();
     CDialogWidget::SetShownHook([&](CDialogWidget& w) {
         shown = true;
         w.activateWindow();
@@ -93,9 +102,16 @@ TEST_F(NetConfigPath, ARowAddedAndClosedIsTheTableOfTheNextRun) {
         shot.save(DRUX_BINARY_DIR "/screenshots/network_use_dialog.png");
         EXPECT_LE(w.width(), 1280);
         EXPECT_LE(w.height(), 800);
+        // F1 opens the dialog's help page.
+        QTest::keyClick(&w, Qt::Key_F1);
+        QApplication::processEvents();
+        EXPECT_EQ(help.pages.size(), 1u);
+        if (!help.pages.empty()) EXPECT_NE(help.pages.back().find("/help/configure_for_network_use.htm"), std::string::npos);
         QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
     });
+    HtmlHelpWrapper::SetWindow(&help);
     window_->OnCommand(33131);  // File > Config for Network Use
+    HtmlHelpWrapper::SetWindow(previousHelp);
     CDialogWidget::SetShownHook(nullptr);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(refusedName.isEmpty()) << refusedName.toStdString();

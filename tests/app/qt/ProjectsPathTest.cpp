@@ -151,6 +151,21 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
     EXPECT_EQ(Frame()->GetPathName(), slabs + "Plans/plate.kpf");
     // A file of the project keeps the project open.
     EXPECT_TRUE(GetMainFrame()->GetProjectManager().IsProjectOpen());
+    // Project > Open Defaults > Design Code opens the project's own copy,
+    // and the project stays open.
+    window_->UpdateCommandStates();
+    QAction* code = nullptr;
+    for (QMenu* m : window_->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->objectName() == "Menu1901") code = a;
+    ASSERT_NE(code, nullptr);
+    ASSERT_TRUE(code->isEnabled()) << code->toolTip().toStdString();
+    code->trigger();
+    QApplication::processEvents();
+    CDruxDoc* codeDoc = GetMainFrame()->GetCurrentDoc(259);
+    ASSERT_NE(codeDoc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_EQ(codeDoc->GetPathName(), slabs + "Defaults/Default.kdc");
+    EXPECT_TRUE(GetMainFrame()->GetProjectManager().IsProjectOpen());
     // Project > Close takes the popup away.
     window_->UpdateCommandStates();
     ASSERT_TRUE(MenuItem(648)->isEnabled());
