@@ -105,6 +105,15 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
     prestressSumsOfLoop_ = false;
 }
 
+void OutSectdes::SetUpTendonLayers(short, short, short) {
+    const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    for (short i = 1; i <= layersInUse; ++i) {
+        SectionLayer& w = workingLayers.At(i);
+        w.decompressionStress =
+            IsTendonKind(w.kind) && w.steelArea > 0.0f ? -layerloop::CaseForce(w, designCase) * 1000.0f / w.steelArea : 0.0f;
+    }
+}
+
 void OutSectdes::SumCasePrestress() {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
     prestressForceSum = prestressMomentSum = 0.0f;

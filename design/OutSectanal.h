@@ -75,6 +75,11 @@ public:
     float BalancedNeutralAxisRatio() const;
     float LimitingRatioSizeFactor() const;
     float CapacityReductionFactor(short strip, short spanIndex, short location);
+    // The curvature of a cracked section with tension stiffening by the
+    // design data's approach (0 Branson's effective second moment, 1 the
+    // Eurocode distribution coefficient); replaces `curvature`, which holds
+    // the cracked curvature on entry.
+    void EffectiveCurvature(short strip, short spanIndex, short location);
 
     // ------------------------------------------------------------ support routines (SectionSupport.cpp)
     float ProvidedCompressionArea();

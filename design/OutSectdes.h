@@ -139,6 +139,10 @@ public:
     // Every working layer at the current strain profile: strain, stress and
     // force into the layer sums.
     void ProcessAllLayers(int strip, int span, int point, float concreteStressScale);
+    // The tendon layers of the working section ready for a stress check:
+    // each tendon's stress at decompression is its prestress in the design
+    // case (-F/A, tension negative); the bars decompress at 0.
+    void SetUpTendonLayers(short strip, short spanIndex, short location);
     // One layer: its strain (plane, prestrain, decompression, shrinkage and
     // the pre-existing strain), its position against the concrete, its law,
     // the concrete it displaces and its share of the totals; *stress the

@@ -4,6 +4,7 @@
 // factor of each design code.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "design/OutSectanal.h"
 
@@ -124,4 +125,36 @@ float OutSectanal::CapacityReductionFactor(short strip, short spanIndex, short l
     phi = std::clamp(phi, std::min(phiMin, phiMax), phiMax);
     strengthReductionFactor = phi;
     return phi;
+}
+
+void OutSectanal::EffectiveCurvature(short strip, short spanIndex, short location) {
+    const double m = std::fabs(stressCheckMoment);
+    const double ec = ecInitial;
+    const double cracked = curvature;
+    const double ig = grossInertia;
+    if (ec == 0.0 || ig == 0.0) return;
+    // The cracking moment less the tension restrained shrinkage takes away.
+    const double reduced =
+        crackingMoment - static_cast<double>(CrackingReduction(spanIndex, strip, location)) * crackingReductionFactor;
+    if (tensionStiffening == 0) {
+        if (cracked == 0.0) return;
+        const double icr = m / cracked / ec;
+        const double mcr = std::max(0.0, reduced - prestressMoment);
+        const double acting = static_cast<double>(referenceMoment) - prestressMoment;
+        double ieff = ig;
+        if (acting != 0.0) ieff = std::min(ig, icr + (ig - icr) * std::pow(mcr / acting, 4.0));
+        if (ieff > 0.0) curvature = static_cast<float>(m / ieff / ec);
+    } else if (tensionStiffening == 1) {
+        if (referenceMoment == 0.0f) return;
+        const double r = std::max(0.0, reduced) / referenceMoment;
+        double beta = r * r;
+        if (designCase == 16) beta *= 0.5;
+        const int kind = std::as_const(workingLayers).At(deepestLayer).kind;
+        if (kind == 0 || kind == 2) beta *= 0.5;
+        // A moment below the cracking moment leaves the section uncracked,
+        // never more than uncracked.
+        const double zeta = std::clamp(1.0 - beta, 0.0, 1.0);
+        minStrengthFactor = static_cast<float>(zeta);
+        curvature = static_cast<float>((1.0 - zeta) * (m / ec / ig) + zeta * cracked);
+    }
 }

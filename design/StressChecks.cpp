@@ -52,14 +52,6 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
     }
     stressChangeLimit = lim;
 
-    // The stress of a tendon at decompression is its prestress of the case.
-    const bool transfer = sectionrules::IsTransferCase(dc) || dc == 15;
-    for (int i = 1; i <= layerCount; ++i) {
-        SectionLayer& w = workingLayers.At(i);
-        const float force = transfer ? w.transferForce : w.serviceForce;
-        w.decompressionStress = IsTendonKind(w.kind) && w.steelArea > 0.0f ? -force * 1000.0f / w.steelArea : 0.0f;
-    }
-
     double mt = std::fabs(referenceMoment);
     if (SignOf(stressCheckMoment) * SignOf(referenceMoment) < 0) mt = -mt;
     const double savedStrain = topStrain;
@@ -278,6 +270,7 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     stressCheckArea = a;
     stressCheckInertia = inertia;
     CalcCrackingMoment(a, z2);
+    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location);
 
     // The prestress at transfer.
     double p = 0.0, pe = 0.0;
@@ -351,6 +344,7 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     neutralAxisDepth = elasticNeutralAxis;
     float limit = ft;
     AnalyseCrackedSection(&limit, strip, spanIndex, location);
+    if (crackedFlag == 'Y' && dc == 17 && tensionStiffening != 2) EffectiveCurvature(strip, spanIndex, location);
     crackedFlag = 'Y';
     const float smax = std::max(crackedCompressionStress, s1 > 0.0f ? s1 : 0.0f);
     crackedCompressionStress = smax;
@@ -439,6 +433,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     stressCheckArea = a;
     stressCheckInertia = iu;
     CalcCrackingMoment(au, z2u);
+    if (tendonLayerCount > 0) SetUpTendonLayers(strip, spanIndex, location);
     const int face = currentCase != referenceCase ? 1 : 0;
     SectionResultRecord& rec = results.At(strip - 1, location, face);
 
@@ -522,6 +517,9 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
             CalcTransformedProperties(0);
             rec.Value(42) = std::min(transformedInertia, iu);
         }
+        // The flag was cleared for the analysis, so its end state decides.
+        if (uncrackedState != 1 && deflectionCase && tensionStiffening != 2)
+            EffectiveCurvature(strip, spanIndex, location);
     } else {
         crackedCompressionStress = s1;
         curvature = ec != 0.0f && transferParam * iu != 0.0f ? (std::fabs(m) / ec) / (transferParam * iu) : 0.0f;

@@ -411,6 +411,29 @@ TEST_F(ServiceTransferChecks, TheBritishFamilyAnalysesAReinforcedSectionAsKind18
     EXPECT_EQ(s_->designCase, 9);
 }
 
+// A section that never reaches the spacing: twenty rounds, then the final
+// analysis of kind 9 (with the first analyses of kinds 9 and 18, 23 in all).
+TEST_F(ServiceTransferChecks, TheBritishLoopStopsAfterTwentyRounds) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(3);
+    s_->minClearSpacing = 999.0f;
+    s_->stressCheckRuns = 0;
+    s_->CheckCrackControl(1, 1, 1, 1, 2);
+    EXPECT_EQ(s_->stressCheckRuns, 23);
+    EXPECT_EQ(s_->designCase, 9);
+    EXPECT_LT(Rec(0).crackBarSpacing(), 999.0f);
+    EXPECT_EQ(std::string(Note(17).c_str()), LoadStr(14424));
+    // A spacing met at once takes no round.
+    Slab(3);
+    s_->minClearSpacing = 10.0f;
+    s_->minClearSpacingFactor = 0.1f;
+    s_->maxAggregateSize = 0.0f;
+    s_->stressCheckRuns = 0;
+    s_->CheckCrackControl(1, 1, 1, 1, 2);
+    EXPECT_EQ(s_->stressCheckRuns, 2);
+    EXPECT_TRUE(Note(17).IsEmpty());
+}
+
 TEST_F(ServiceTransferChecks, TheStressChangeLimitOfTheCrackedAnalysis) {
     ASSERT_NE(Frame(), nullptr);
     // 10 MPa or less: no limit.
@@ -618,6 +641,87 @@ TEST_F(ServiceTransferChecks, DeflectionCurvaturesOfKinds13To16Only) {
     }
 }
 
+// The tension-stiffening approaches on a cracked curvature of 1e-5 under
+// 40 kNm (Ec 30 000, the slab's gross I).
+TEST_F(ServiceTransferChecks, TheEffectiveCurvatureOfEachTensionStiffeningApproach) {
+    ASSERT_NE(Frame(), nullptr);
+    Slab(1);
+    s_->isSagging = 1;
+    s_->designCase = 13;
+    s_->PrepareWorkingSection();
+    const double ig = s_->grossInertia, ec = 30000.0, m = 40.0e6, kcr = 1.0e-5;
+    auto run = [&](short model, float cracking) {
+        s_->tensionStiffening = model;
+        s_->ecInitial = 30000.0f;
+        s_->stressCheckMoment = s_->referenceMoment = 40.0e6f;
+        s_->crackingMoment = cracking;
+        s_->prestressMoment = 0.0f;
+        s_->crackingReductionFactor = 0.0f;
+        s_->curvature = 1.0e-5f;
+        s_->EffectiveCurvature(1, 1, 1);
+        return static_cast<double>(s_->curvature);
+    };
+    const double uncracked = m / ec / ig;
+    // Branson: Icr = M / kcr / Ec and Ieff = Icr + (Ig - Icr)(Mcr / M)^4.
+    const double icr = m / kcr / ec;
+    EXPECT_NEAR(run(0, 20.0e6f), m / (icr + (ig - icr) * 0.0625) / ec, 1e-10);
+    EXPECT_NEAR(run(0, 60.0e6f), uncracked, 1e-11);  // never stiffer than uncracked
+    // Eurocode: zeta = 1 - beta (Mcr / M)^2, beta halved for a bar of kind 0 or 2.
+    const int kind = s_->workingLayers.Get(s_->deepestLayer).kind;
+    const double beta = 0.25 * (kind == 0 || kind == 2 ? 0.5 : 1.0);
+    EXPECT_NEAR(run(1, 20.0e6f), beta * uncracked + (1.0 - beta) * kcr, 1e-10);
+    EXPECT_NEAR(s_->minStrengthFactor, 1.0 - beta, 1e-6);
+    // Long-term shrinkage (case 16) halves beta once more.
+    s_->designCase = 16;
+    EXPECT_NEAR(run(1, 20.0e6f), 0.5 * beta * uncracked + (1.0 - 0.5 * beta) * kcr, 1e-10);
+    s_->designCase = 13;
+    // A cracking moment above the moment leaves the uncracked curvature,
+    // not a weight below 0 on the cracked one.
+    EXPECT_NEAR(run(1, 90.0e6f), uncracked, 1e-11);
+    EXPECT_EQ(s_->minStrengthFactor, 0.0f);
+    // The modified tensile modulus method and no tension stiffening keep it.
+    EXPECT_EQ(run(2, 20.0e6f), static_cast<double>(1.0e-5f));
+    EXPECT_EQ(run(3, 20.0e6f), static_cast<double>(1.0e-5f));
+}
+
+// The second transfer analysis (case 17) of a cracked section takes the
+// effective curvature, unless the approach is the tensile modulus method (2)
+// or none (3).
+TEST_F(ServiceTransferChecks, TheChecksStiffenACrackedSection) {
+    ASSERT_NE(Frame(), nullptr);
+    auto transfer17 = [&](short model, float m) {
+        Prestressed(1);
+        s_->tensionStiffening = model;
+        s_->stressCheckMoment = s_->referenceMoment = m;
+        s_->designMoment = 250.0e6f;
+        s_->designCase = 17;
+        s_->CheckTransferStresses(1, 1, 1);
+        return std::fabs(s_->curvature);
+    };
+    for (float m : {-400.0e6f, 400.0e6f}) {
+        const float none = transfer17(3, m);
+        EXPECT_EQ(transfer17(2, m), none) << m;
+        EXPECT_LT(transfer17(0, m), none) << m;
+    }
+    // Hogging puts the tendon beside the compression face, where its
+    // prestress takes the cracking moment below 0: Eurocode's coefficient
+    // is then 1, the cracked curvature.
+    EXPECT_EQ(transfer17(1, -400.0e6f), transfer17(3, -400.0e6f));
+    EXPECT_LT(transfer17(1, 400.0e6f), transfer17(3, 400.0e6f));
+
+}
+
+// The tendon layers are set up before either path: an uncracked section's
+// stress change is measured from the tendon's prestress, not from 0.
+TEST_F(ServiceTransferChecks, AnUncrackedSectionMeasuresItsStressChangeFromThePrestress) {
+    ASSERT_NE(Frame(), nullptr);
+    Prestressed(1);
+    Service(100.0e6f, 300.0e6f);
+    const SectionLayer& t = s_->workingLayers.Get(3);
+    EXPECT_FLOAT_EQ(t.decompressionStress, -1000.0f);  // 1000 kN over 1000 mm2
+    EXPECT_LT(Rec(0).serviceSteelStress(), 50.0f);
+}
+
 TEST_F(ServiceTransferChecks, TheTransferCheckOfAPoint) {
     ASSERT_NE(Frame(), nullptr);
     Prestressed(1);
@@ -636,6 +740,32 @@ TEST_F(ServiceTransferChecks, TheTransferCheckOfAPoint) {
     EXPECT_EQ(Rec(0).transferCompressionFaceStrain(), Rec(1).transferCompressionFaceStrain());
     EXPECT_EQ(s_->curvatures.Get(0, 0, 1, 5), static_cast<double>(s_->curvature));
     EXPECT_EQ(s_->designCase, 17);
+
+    // Uncracked at transfer: the full-prestress moment leaves a uniform
+    // P/A, and the secondary-only moment of the analysis balances the
+    // tendon's eccentric prestrain (1200 kN, 193 below the centroid), so the
+    // strain is all but uniform too. The depth of the analysis is beyond
+    // 100 000 mm: the record shows 99 999, and the opposite-face strain takes
+    // the depth before the cap.
+    Prestressed(1);
+    s_->designActions.At(4, 1) = 1000.0f;
+    s_->designActions.At(4, 2) = 210.0e6f;
+    s_->CheckTransferAtPoint(1, 1, 1);
+    EXPECT_NEAR(Rec(0).transferTopStress(), Rec(0).transferBottomStress(), 1e-3);
+    EXPECT_EQ(Rec(0).crackedKd(), 99999.0f);
+    const double e = Rec(0).transferCompressionFaceStrain();
+    ASSERT_GT(e, 0.0);
+    EXPECT_GT(Rec(0).transferOppositeFaceStrain(), e * (1.0 - 600.0 / 99999.0));
+    EXPECT_LE(Rec(0).transferOppositeFaceStrain(), e);
+    // A point that no tendon reaches, with no moment at transfer: no strain,
+    // and the uniform elastic depth.
+    Prestressed(1);
+    s_->layers.At(3).transferForce = 0.0f;
+    s_->designActions.At(4, 1) = 0.0f;
+    s_->designActions.At(4, 2) = 0.0f;
+    s_->CheckTransferAtPoint(1, 1, 1);
+    EXPECT_EQ(Rec(0).crackedKd(), 99999.0f);
+    EXPECT_EQ(Rec(0).transferOppositeFaceStrain(), 0.0);
 
     // A reinforced frame: only the second analysis, no record changed.
     Slab(1);

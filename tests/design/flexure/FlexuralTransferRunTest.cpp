@@ -1,0 +1,141 @@
+// The service and transfer checks of a post-tensioned frame as a user gets
+// them: a two-span beam made by File > New > Frame with "Prestressed"
+// ticked and the shipped standard files, two tendons added as the prestress
+// page adds them, and Calculate. Every design point of the frame has its
+// transfer and service records; the frame is saved, and a second run of
+// the program opens it with the same records and recalculates them to the
+// same values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/DruxApp.h"
+#include "design/OutFramedes.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "platform/Files.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/support/SecondRun.h"
+
+namespace flexural_transfer_run_test {
+
+constexpr const char* kFileVar = "DRUX_TEST_TRANSFER_RUN_FILE";
+
+class FlexuralTransferRun : public newframecommand::NewFrameCommandTest {
+protected:
+    CFrameDoc* PrestressedBeam() {
+        CFrameDoc* doc = NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 6);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+        });
+        if (!doc) return nullptr;
+        InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+        while (prestress && prestress->tendonCount < 2)
+            if (!prestress->AddTendon(-1, 2, 0, 1)) return nullptr;
+        return prestress ? doc : nullptr;
+    }
+};
+
+// Every design point of the frame, for each strip and span.
+template <class F>
+void ForEachDesignPoint(OutFramedes& item, OutXLocation& xloc, F f) {
+    for (int strip = 0; strip < item.results.GetExtent(0); ++strip)
+        for (int span = 1; span <= item.spanCount; ++span) {
+            const int first = xloc.spanPoints.Get(span, spanpoints::kFirstDesignPoint);
+            const int last = xloc.spanPoints.Get(span, spanpoints::kLastDesignPoint);
+            for (int p = first; p <= last; ++p) f(strip, span, p);
+        }
+}
+
+TEST_F(FlexuralTransferRun, CalculateChecksEveryPointAtTransferAndAtService) {
+    CFrameDoc* doc = PrestressedBeam();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GE(doc->GetDataSets()->GetGeneralDataSet()->designCodeIdx, 0);
+    ASSERT_TRUE(doc->Calculate(true)) << (doc->GetOutputErrorList()->GetCount() > 0
+                                              ? doc->GetOutputErrorList()->GetAt(0)->GetText()
+                                              : std::string());
+    OutFramedes& item = *doc->GetOutFramedes();
+    OutXLocation& xloc = *doc->GetOutXLocation();
+    ASSERT_TRUE(item.IsCalculated());
+    ASSERT_NE(item.prestressType, 'N');
+    int points = 0, cracked = 0;
+    ForEachDesignPoint(item, xloc, [&](int strip, int span, int p) {
+        SectionResultRecord r0 = item.results.Get(strip, p, 0);
+        SectionResultRecord r1 = item.results.Get(strip, p, 1);
+        ++points;
+        // The transfer check: P/A of the tendons at transfer, the face
+        // stresses, the depth of the analysis, capped as the table shows it.
+        EXPECT_GT(r0.transferAxialStress(), 0.0f) << span << " " << p;
+        EXPECT_NE(r0.transferTopStress(), r0.transferBottomStress()) << span << " " << p;
+        EXPECT_GT(r0.crackedKd(), 0.0f) << span << " " << p;
+        EXPECT_LE(r0.crackedKd(), 99999.0f) << span << " " << p;
+        if (r0.crackedKd() < r0.sectionDepthValue()) ++cracked;
+        EXPECT_EQ(r0.transferCompressionFaceStrain(), r1.transferCompressionFaceStrain()) << p;
+        EXPECT_EQ(r0.topTotalArea(), r1.topTotalArea()) << p;
+        // The second transfer analysis keeps its curvature.
+        EXPECT_NE(item.curvatures.Get(0, strip, p, 5), 0.0) << span << " " << p;
+        // The short-term service analysis.
+        EXPECT_NE(r0.serviceTopStress(), 0.0f) << span << " " << p;
+        EXPECT_GT(r0.serviceSectionArea(), 0.0f) << span << " " << p;
+        EXPECT_GT(r0.serviceGrossSecondMoment(), 0.0f) << span << " " << p;
+    });
+    EXPECT_GT(points, 20);
+    EXPECT_GE(cracked, 0);
+
+    // Saved, and opened by a second run of the program.
+    doc->SetResultsValid(true);
+    const std::string path = folder_ + "transfer.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const secondrun::Result run =
+        secondrun::Run("FlexuralTransferRun.DISABLED_SecondRunOpensAndRecalculatesTheSameRecords", {{kFileVar, path}});
+    EXPECT_TRUE(run.Passed()) << run.output;
+    doc->SetModifiedFlag(false);
+}
+
+TEST_F(FlexuralTransferRun, DISABLED_SecondRunOpensAndRecalculatesTheSameRecords) {
+    const char* file = std::getenv(kFileVar);
+    ASSERT_NE(file, nullptr);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc->IsResultsValid());
+    OutFramedes& item = *doc->GetOutFramedes();
+    ASSERT_TRUE(item.IsCalculated());
+    const MultiDimArray<SectionResultRecord> opened = item.results;
+    const MultiDimArray<double> curvatures = item.curvatures;
+    const auto notes = item.designNotes;
+    OutXLocation& xloc = *doc->GetOutXLocation();
+    int transferred = 0;
+    ForEachDesignPoint(item, xloc, [&](int strip, int, int p) {
+        SectionResultRecord r = opened.Get(strip, p, 0);
+        if (r.transferAxialStress() > 0.0f) ++transferred;
+    });
+    EXPECT_GT(transferred, 20);
+
+    // This run's calculation gives the records the first run saved.
+    ASSERT_TRUE(doc->Calculate(true));
+    ForEachDesignPoint(item, xloc, [&](int strip, int span, int p) {
+        for (int c = 0; c < 2; ++c)
+            EXPECT_TRUE(item.results.Get(strip, p, c) == opened.Get(strip, p, c)) << span << " " << p << " " << c;
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(item.curvatures.Get(0, strip, p, k), curvatures.Get(0, strip, p, k)) << p;
+    });
+    for (int strip = 0; strip < notes.GetExtent(0); ++strip)
+        for (int span = 0; span < notes.GetExtent(1); ++span)
+            for (int k = 0; k < notes.GetExtent(2); ++k)
+                EXPECT_EQ(std::string(item.designNotes.Get(strip, span, k).c_str()),
+                          std::string(notes.Get(strip, span, k).c_str()))
+                    << strip << " " << span << " " << k;
+    doc->SetModifiedFlag(false);
+}
+
+}  // namespace flexural_transfer_run_test
