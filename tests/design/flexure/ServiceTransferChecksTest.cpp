@@ -709,6 +709,24 @@ TEST_F(ServiceTransferChecks, TheChecksStiffenACrackedSection) {
     EXPECT_EQ(transfer17(1, -400.0e6f), transfer17(3, -400.0e6f));
     EXPECT_LT(transfer17(1, 400.0e6f), transfer17(3, 400.0e6f));
 
+    // A deflection case of the cracked slab: Branson's curvature lies
+    // between the uncracked and the cracked one. (The tensile modulus
+    // method carries the concrete in tension in the analysis itself.)
+    auto deflection = [&](short model) {
+        Slab(1);
+        s_->meanStrength = 32.0f;
+        s_->tensionStiffening = model;
+        s_->deflectionTensileFactor = 0.6f;
+        s_->stressCheckMoment = s_->referenceMoment = 40.0e6f;
+        s_->designCase = 13;
+        s_->CheckServiceStresses(&s_->curvatures, 1, 1, 1, 0);
+        EXPECT_NE(s_->uncrackedState, 1) << model;
+        return s_->curvature;
+    };
+    const float cracked = deflection(3);
+    const float branson = deflection(0);
+    EXPECT_LT(branson, cracked);
+    EXPECT_GT(branson, 40.0e6f / s_->ecEffective / s_->stressCheckInertia);
 }
 
 // The tendon layers are set up before either path: an uncracked section's
