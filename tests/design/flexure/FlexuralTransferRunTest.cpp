@@ -69,7 +69,7 @@ TEST_F(FlexuralTransferRun, CalculateChecksEveryPointAtTransferAndAtService) {
     OutXLocation& xloc = *doc->GetOutXLocation();
     ASSERT_TRUE(item.IsCalculated());
     ASSERT_NE(item.prestressType, 'N');
-    int points = 0, cracked = 0;
+    int points = 0;
     ForEachDesignPoint(item, xloc, [&](int strip, int span, int p) {
         SectionResultRecord r0 = item.results.Get(strip, p, 0);
         SectionResultRecord r1 = item.results.Get(strip, p, 1);
@@ -80,7 +80,6 @@ TEST_F(FlexuralTransferRun, CalculateChecksEveryPointAtTransferAndAtService) {
         EXPECT_NE(r0.transferTopStress(), r0.transferBottomStress()) << span << " " << p;
         EXPECT_GT(r0.crackedKd(), 0.0f) << span << " " << p;
         EXPECT_LE(r0.crackedKd(), 99999.0f) << span << " " << p;
-        if (r0.crackedKd() < r0.sectionDepthValue()) ++cracked;
         EXPECT_EQ(r0.transferCompressionFaceStrain(), r1.transferCompressionFaceStrain()) << p;
         EXPECT_EQ(r0.topTotalArea(), r1.topTotalArea()) << p;
         // The second transfer analysis keeps its curvature.
@@ -91,7 +90,6 @@ TEST_F(FlexuralTransferRun, CalculateChecksEveryPointAtTransferAndAtService) {
         EXPECT_GT(r0.serviceGrossSecondMoment(), 0.0f) << span << " " << p;
     });
     EXPECT_GT(points, 20);
-    EXPECT_GE(cracked, 0);
 
     // Saved, and opened by a second run of the program.
     doc->SetResultsValid(true);
