@@ -1,10 +1,10 @@
-// The service and transfer checks of a post-tensioned frame as a user gets
-// them: a two-span beam made by File > New > Frame with "Prestressed"
-// ticked and the shipped standard files, two tendons added as the prestress
-// page adds them, and Calculate. Every design point of the frame has its
-// transfer and service records; the frame is saved, and a second run of
-// the program opens it with the same records and recalculates them to the
-// same values.
+// The service and transfer checks as a user gets them, on two-span beams
+// made by File > New > Frame with the shipped standard files and designed
+// by Calculate: a post-tensioned beam ("Prestressed" ticked, two tendons
+// added as the prestress page adds them), whose every design point has its
+// transfer and service records, saved and opened by a second run of the
+// program that recalculates them to the same values; and a reinforced beam
+// whose crack control adds steel for a 0.2 mm crack width.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,10 +17,12 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Files.h"
+#include "platform/StringTable.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/support/SecondRun.h"
 
@@ -133,6 +135,52 @@ TEST_F(FlexuralTransferRun, DISABLED_SecondRunOpensAndRecalculatesTheSameRecords
                 EXPECT_EQ(std::string(item.designNotes.Get(strip, span, k).c_str()),
                           std::string(notes.Get(strip, span, k).c_str()))
                     << strip << " " << span << " " << k;
+    doc->SetModifiedFlag(false);
+}
+
+// AS3600-2018 at 0.2 mm: where the bars of the ultimate design are too
+// widely spaced for the crack width, crack control adds bottom steel until
+// the spacing the stress allows is at least the code's minimum, and says so
+// in the span's comments; at 0.4 mm the same beam needs none.
+TEST_F(FlexuralTransferRun, CrackControlOfACalculatedBeamAddsSteelForANarrowCrackWidth) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 6);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+    });
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetGeneralDataSet()->designCodeIdx = 11;
+    InDesignDataSet& design = *sets.GetDesignDataSet();
+    OutFramedes& item = *doc->GetOutFramedes();
+    OutXLocation& xloc = *doc->GetOutXLocation();
+
+    auto run = [&](short option) {
+        design.crackWidthOption = option;
+        EXPECT_TRUE(doc->Calculate(true));
+        EXPECT_TRUE(item.IsCalculated());
+    };
+    run(3);
+    EXPECT_FLOAT_EQ(item.crackWidthLimit, 0.2f);
+    int tightened = 0;
+    ForEachDesignPoint(item, xloc, [&](int strip, int span, int p) {
+        SectionResultRecord r = item.results.Get(strip, p, 0);
+        if (r.serviceExtraBottomArea() <= 0.0f) return;
+        ++tightened;
+        EXPECT_GT(r.bottomTotalArea(), r.bottomSteelArea()) << span << " " << p;
+        EXPECT_EQ(std::string(item.designNotes.Get(strip, span, 17).c_str()), LoadStr(14424)) << span;
+    });
+    EXPECT_GT(tightened, 0);
+    EXPECT_EQ(std::string(item.itemComments.Get(9).c_str()), LoadStr(14424));
+
+    run(5);
+    EXPECT_FLOAT_EQ(item.crackWidthLimit, 0.4f);
+    ForEachDesignPoint(item, xloc, [&](int strip, int span, int p) {
+        SectionResultRecord r = item.results.Get(strip, p, 0);
+        EXPECT_EQ(r.serviceExtraBottomArea(), 0.0f) << span << " " << p;
+        EXPECT_TRUE(item.designNotes.Get(strip, span, 17).IsEmpty()) << span;
+    });
     doc->SetModifiedFlag(false);
 }
 
