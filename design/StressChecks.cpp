@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "design/EngineRules.h"
 #include "design/OutSectanal.h"
 #include "platform/StringTable.h"
 
