@@ -228,6 +228,13 @@ public:
     void SetLegendPosition(int position) { legendPosition_ = position; }
     void SetIndependentScales(bool on);
     bool HasIndependentScales() const { return independentScales_; }
+    // The device size the chart needs at its current scales, margins (the
+    // fixed ones where it has them) included.
+    DeviceSize GetDeviceExtent();
+    // A chart drawn to scale on the screen stands in the middle of the
+    // view's client area: its margins grow by half the free width and
+    // height.
+    void CentreInClient();
     void SetInteractiveLegend(bool on) { interactiveLegend_ = on; }
     bool IsLegendInteractive() const { return interactiveLegend_; }
     void SetPrintPolygons(bool on) { printPolygons_ = on; }

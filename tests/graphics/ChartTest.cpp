@@ -449,6 +449,74 @@ TEST(ChartDraw, DashedScreenPensAreLeftOutOfThePrint) {
     }
 }
 
+TEST(ChartDraw, MarkerLabelsThatWouldCoverAnotherAreLeftOut) {
+    // Three markers of close values at one place (a curved stretch's
+    // pieces all mark their span's middle) and one further along: every
+    // marker is drawn, a label only where it covers no label drawn before.
+    ChartView v(400, 100);
+    v.Spans({6000, 6000});
+    v.chart.SetYRange(0, 30);
+    for (float y : {22.61f, 22.63f, 22.65f}) v.chart.AddDot(new RoundDot(3000, y, 3, 2));
+    v.chart.AddDot(new RoundDot(9000, 22.64f, 3, 2));
+    v.chart.AddDot(new RoundDot(3000, 5.0f, 3, 2));
+    v.chart.Arrange(nullptr);
+    RecordingTarget screen(RecordingTarget::Screen(800, 600));
+    CClipDC dc(&screen, 0, 0, 800, 600);
+    v.chart.Draw(&dc, nullptr);
+    const std::vector<std::string> texts = screen.Texts();
+    auto count = [&](const RoundDot& d) { return std::count(texts.begin(), texts.end(), d.LabelText(v.chart.GetYUnit())); };
+    EXPECT_EQ(count(RoundDot(0, 22.61f, 3, 2)), 1);
+    EXPECT_EQ(count(RoundDot(0, 22.63f, 3, 2)), 0);
+    EXPECT_EQ(count(RoundDot(0, 22.65f, 3, 2)), 0);
+    EXPECT_EQ(count(RoundDot(0, 22.64f, 3, 2)), 1);  // far enough along
+    EXPECT_EQ(count(RoundDot(0, 5.0f, 3, 2)), 1);    // far enough below
+    EXPECT_GE(screen.CallsOf("Ellipse").size(), 5u);
+}
+
+TEST(ChartDraw, AChartToScaleStandsInTheMiddleOfTheClientArea) {
+    // 6000 mm over 400 units and 0..1000 over 100: to scale both take the
+    // x scale 1/15, so the chart needs 400 + 80 by 1000/15 + 80 of the
+    // window's 800 by 600.
+    ChartView v(400, 100);
+    v.Spans({6000});
+    v.chart.SetYRange(0, 1000);
+    v.chart.SetIndependentScales(false);
+    v.chart.Arrange(nullptr);
+    const DeviceSize need = v.chart.GetDeviceExtent();
+    EXPECT_EQ(need.cx, 480);
+    EXPECT_EQ(need.cy, 146);
+    RecordingTarget screen(RecordingTarget::Screen(800, 600));
+    CClipDC dc(&screen, 0, 0, 800, 600);
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(v.chart.GetMargin(0), 50 + 160);
+    EXPECT_EQ(v.chart.GetMargin(2), 30 + 160);
+    EXPECT_EQ(v.chart.GetMargin(1), 40 + 227);
+    EXPECT_EQ(v.chart.GetMargin(3), 40 + 227);
+    // The support at x = 0 is drawn where the centred plot starts.
+    bool supportAtStart = false;
+    for (const auto& c : LinesWith(screen, CGDIProvider::GetPen(8)))
+        if (c.args[0] == c.args[2] && c.args[0] == 210) supportAtStart = true;
+    EXPECT_TRUE(supportAtStart);
+    // Drawn again it stays where it is; scaled independently it takes its
+    // own margins back and is not centred.
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(v.chart.GetMargin(0), 210);
+    v.chart.SetIndependentScales(true);
+    EXPECT_EQ(v.chart.GetMargin(0), 50);
+    v.chart.Arrange(nullptr);
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(v.chart.GetMargin(0), 50);
+    EXPECT_EQ(v.chart.GetMargin(1), 40);
+    // A window too small for the chart leaves its margins as they are.
+    v.window.width = 300;
+    v.window.height = 100;
+    v.chart.SetIndependentScales(false);
+    v.chart.Arrange(nullptr);
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(v.chart.GetMargin(0), 50);
+    EXPECT_EQ(v.chart.GetMargin(1), 40);
+}
+
 TEST(ChartDraw, TheLegendIsNarrowedToItsBandOnlyWhenItMustBe) {
     for (bool wide : {false, true}) {
         ChartView v(200, 100);
