@@ -127,6 +127,20 @@ bool CElevationView::StepPoint(bool next, float* location) {
     }
     SelectLocation(x);
     if (location) *location = x;
+    // The span holding the point becomes the current item; shown item by
+    // item, the chart shows that span.
+    if (chart_) {
+        const float cx = x - set->GetLeftEndOffset();
+        int span = -1;
+        chart_->LocateX(cx, &span, nullptr, nullptr);
+        // The frame's ends belong to the end pieces.
+        if (span < 0 && chart_->GetSpanCount() > 0) span = cx <= chart_->SpanStartX(0, true) ? 0 : chart_->GetSpanCount() - 1;
+        if (span >= 0) {
+            PrintViewState* view = chart_->GetView();
+            if (view && view->IsItemByItem()) chart_->ShowItems(span, span, 0);
+            chart_->SetCurrentItem(span);
+        }
+    }
     return true;
 }
 

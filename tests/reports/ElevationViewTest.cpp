@@ -14,6 +14,7 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include <map>
+#include <set>
 #include <memory>
 #include "graphics/ViewMixins.h"
 #include "tests/grid/GeometryPageFixture.h"
@@ -353,6 +354,27 @@ TEST_F(ElevationViewTest, ItemsStepAndADoubleClickShowsTheClickedSpan) {
     ASSERT_TRUE(elevation.DoubleClick(state));
     EXPECT_FALSE(state.IsItemByItem());
     EXPECT_LE(chart->GetWidth(), client);
+    // Stepping the points goes from span to span: the span holding the
+    // point is the current one, shown alone when item by item is on.
+    graphicview::ToggleItemByItem(state, chart);
+    ASSERT_TRUE(state.IsItemByItem());
+    elevation.ClearLocation();
+    std::set<int> visited;
+    float x = -1.0f, before = -2.0f;
+    for (int i = 0; i < 100 && x != before; ++i) {
+        before = x;
+        ASSERT_TRUE(elevation.StepPoint(true, &x));
+        int span = -1;
+        float fromStart = 0, toEnd = 0;
+        chart->LocateX(x - Spans().GetLeftEndOffset(), &span, &fromStart, &toEnd);
+        if (span < 0) span = x <= Spans().GetLeftEndOffset() ? 0 : chart->GetSpanCount() - 1;  // the frame's ends
+        EXPECT_EQ(chart->GetCurrentItem(), span) << x;
+        visited.insert(span);
+        EXPECT_GT(chart->GetWidth(), client) << x;
+    }
+    EXPECT_GE(visited.size(), 2u);
+    graphicview::ToggleItemByItem(state, chart);
+    ASSERT_FALSE(state.IsItemByItem());
     // A click beside the chart hits no span: a double click does nothing.
     EXPECT_FALSE(elevation.PickAt(-1000, -1000, nullptr));
     EXPECT_FALSE(elevation.DoubleClick(state));
