@@ -232,17 +232,7 @@ TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalcul
 }
 
 TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon) {
-    EXPECT_TRUE(TheApp().InitInstance({}));
-    QApplication::processEvents();
-    CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        TypeFlatPlate(w, true);
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
-    QApplication::processEvents();
-    CFrameDoc* doc = Frame();
+    CFrameDoc* doc = NewFlatPlate(true);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
     ASSERT_NE(prestress, nullptr);
@@ -523,17 +513,7 @@ namespace frame_result_charts_test {
 // middle; the labels drawn there stand apart, one where values would
 // print over each other.
 TEST_F(FrameResultCharts, TendonActionMarkersPrintNoLabelOverAnother) {
-    EXPECT_TRUE(TheApp().InitInstance({}));
-    QApplication::processEvents();
-    CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        TypeFlatPlate(w, true);
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
-    QApplication::processEvents();
-    CFrameDoc* doc = Frame();
+    CFrameDoc* doc = NewFlatPlate(true);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     window_->OnCommand(33062);  // Calculate
     QApplication::processEvents();
