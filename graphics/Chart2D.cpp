@@ -1452,10 +1452,22 @@ void CChart2D::ShowNextPoint() {
     if (GetView() && GetView()->IsItemByItem()) {
         const int shown = SpanHolding(cursor_.x, false);
         if (shown >= 0) ShowItems(shown, shown, 0);
+    } else if (GetView() && GetView()->IsZoomMode(true)) {
+        ScrollToCursor(false);
     }
     int span = -1;
     if (SpanAt(cursor_.x, yMin_, &span) && (span > currentItem_ || span == 0)) currentItem_ = span;
     if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+void CChart2D::ScrollToCursor(bool movedLeft) {
+    PrintViewState* view = GetView();
+    if (!view) return;
+    const DevicePoint d = ChartToDevice(cursor_.x, 0, GetXScale(nullptr, false), GetYScale(nullptr, false));
+    const int left = view->GetScrollX(), width = view->GetClientWidth();
+    if (d.x >= left && d.x < left + width) return;
+    const int x = d.x - static_cast<int>(width * (movedLeft ? 0.8f : 0.2f));
+    view->ScrollToPosition(std::max(0, x), view->GetScrollY());
 }
 
 void CChart2D::ShowPreviousPoint() {
@@ -1469,6 +1481,7 @@ void CChart2D::ShowPreviousPoint() {
     ShowCursorStatus();
     const int span = SpanHolding(cursor_.x, true);
     if (span >= 0 && GetView() && GetView()->IsItemByItem()) ShowItems(span, span, 0);
+    else if (GetView() && GetView()->IsZoomMode(true)) ScrollToCursor(true);
     if (span >= 0 && (span < currentItem_ || span == static_cast<int>(spans_.size()) - 1)) currentItem_ = span;
     if (GetView()) GetView()->Window().InvalidateAll();
 }

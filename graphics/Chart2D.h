@@ -326,6 +326,10 @@ public:
     // Step the cursor through the read-out points, cyclically.
     virtual void ShowNextPoint();
     virtual void ShowPreviousPoint();
+    // Scrolls the view so that the cursor comes into sight when it is out
+// of the window: it then stands at 80 % of the window's width when
+// it moved left, else at 20 %.
+    void ScrollToCursor(bool movedLeft);
     // The first point at or after the span's start (the last at or before
     // its end) into *out, its index the cursor index; false when none.
     bool MoveCursorToSpanStart(int span, ChartReadoutPoint* out);

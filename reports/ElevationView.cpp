@@ -128,7 +128,8 @@ bool CElevationView::StepPoint(bool next, float* location) {
     SelectLocation(x);
     if (location) *location = x;
     // The span holding the point becomes the current item; shown item by
-    // item, the chart shows that span.
+    // item, the chart shows that span, else the view keeps the point in
+    // sight.
     if (chart_) {
         const float cx = x - set->GetLeftEndOffset();
         int span = -1;
@@ -138,6 +139,7 @@ bool CElevationView::StepPoint(bool next, float* location) {
         if (span >= 0) {
             PrintViewState* view = chart_->GetView();
             if (view && view->IsItemByItem()) chart_->ShowItems(span, span, 0);
+            else chart_->ScrollToCursor(!next);
             chart_->SetCurrentItem(span);
         }
     }

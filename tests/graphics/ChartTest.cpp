@@ -517,6 +517,76 @@ TEST(ChartDraw, AChartToScaleStandsInTheMiddleOfTheClientArea) {
     EXPECT_EQ(v.chart.GetMargin(1), 40);
 }
 
+TEST(ChartDraw, TheViewScrollsTheCursorIntoSight) {
+    // A chart 2000 wide (10 units a metre) in a window 400 wide.
+    ChartView v(2000, 100);
+    v.window.width = 400;
+    v.Spans({100000, 100000});
+    v.chart.SetYRange(0, 10);
+    v.chart.Arrange(nullptr);
+    v.view.SetScrollSizes(3000, 200);
+    const float xs = v.chart.GetXScale(nullptr, false), ys = v.chart.GetYScale(nullptr, false);
+    auto cursorAt = [&](float x) {
+        ChartReadoutPoint p;
+        p.x = x;
+        v.chart.SetCurrentReadoutPoint(p);
+        return v.chart.ChartToDevice(x, 0, xs, ys).x;
+    };
+    struct Case {
+        float x;
+        bool movedLeft;
+        int startScroll;
+        float keptAt;  // share of the window the cursor ends at; < 0: no scroll
+    } cases[] = {
+        {150000, false, 0, 0.2f},    // out to the right, stepping on: 20 % in
+        {150000, true, 0, 0.8f},     // stepping back: 80 % in
+        {10000, false, 0, -1.0f},    // in sight: the view stays
+        {80000, true, 1200, 0.8f},   // out to the left
+        {20000, true, 1200, 0.8f},   // ... near the start: not before it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        v.view.ScrollToPosition(c.startScroll, 0);
+        const int px = cursorAt(c.x);
+        v.chart.ScrollToCursor(c.movedLeft);
+        if (c.keptAt < 0) {
+            EXPECT_EQ(v.view.GetScrollX(), c.startScroll);
+            continue;
+        }
+        EXPECT_EQ(v.view.GetScrollX(), std::max(0, px - static_cast<int>(400 * c.keptAt)));
+    }
+    // Zoomed in by the band, "Next point" and "Previous point" keep the
+    // cursor in sight.
+    v.view.ScrollToPosition(0, 0);
+    v.view.ToggleZoomToSelection();
+    v.view.OnLButtonDown({10, 10});
+    v.view.OnMouseMove({210, 110}, true);
+    v.view.OnLButtonUp({210, 110});
+    ASSERT_TRUE(v.view.IsZoomMode(true));
+    v.chart.Arrange(nullptr);
+    for (float x : {10000.0f, 190000.0f}) {
+        ChartReadoutPoint p;
+        p.x = x;
+        p.AddValue(1.0f, 1, false);
+        v.chart.AddReadoutPoint(p);
+    }
+    auto inSight = [&] {
+        const int px = v.chart.ChartToDevice(v.chart.GetCursor().x, 0, v.chart.GetXScale(nullptr, false),
+                                             v.chart.GetYScale(nullptr, false)).x;
+        return px >= v.view.GetScrollX() && px < v.view.GetScrollX() + 400;
+    };
+    v.chart.ShowNextPoint();
+    EXPECT_FLOAT_EQ(v.chart.GetCursor().x, 10000.0f);
+    EXPECT_TRUE(inSight());
+    v.chart.ShowNextPoint();
+    EXPECT_FLOAT_EQ(v.chart.GetCursor().x, 190000.0f);
+    EXPECT_GT(v.view.GetScrollX(), 0);
+    EXPECT_TRUE(inSight());
+    v.chart.ShowPreviousPoint();
+    EXPECT_FLOAT_EQ(v.chart.GetCursor().x, 10000.0f);
+    EXPECT_TRUE(inSight());
+}
+
 TEST(ChartDraw, TheLegendIsNarrowedToItsBandOnlyWhenItMustBe) {
     for (bool wide : {false, true}) {
         ChartView v(200, 100);
