@@ -44,8 +44,8 @@ CPropPage2::LogoDialog& LogoDialogFn() {
     return dialog;
 }
 
-CPropPage3::ColourDialog& ColourDialogFn() {
-    static CPropPage3::ColourDialog dialog;
+CPropPage3::LineStyleDialog& LineStyleDialogFn() {
+    static CPropPage3::LineStyleDialog dialog;
     return dialog;
 }
 
@@ -542,9 +542,13 @@ void CPropPage3::DoDataExchange(DlgExchange& dx) {
 bool CPropPage3::OnCommand(int controlId) {
     if (controlId >= 3365 && controlId <= 3370) {
         const int k = controlId - 3365;
+        // The dialog starts from what the line's fields show now.
         unsigned colour = 0;
         if (!ParseColour(GetItemText(3478 + k), colour)) colour = colours_[k];
-        if (ColourDialogFn() && ColourDialogFn()(colour)) {
+        const int shown = GetComboSelection(3371 + k);
+        int style = PenStyleOfIndex(shown >= 0 ? shown : styles_[k]);
+        if (LineStyleDialogFn() && LineStyleDialogFn()(style, colour)) {
+            SetComboSelection(3371 + k, StyleIndex(style));
             SetItemText(3478 + k, ColourText(colour));
             OnControlChanged(controlId);
         }
@@ -553,7 +557,7 @@ bool CPropPage3::OnCommand(int controlId) {
     return CDruxPropPage::OnCommand(controlId);
 }
 
-void CPropPage3::SetColourDialog(ColourDialog dialog) { ColourDialogFn() = std::move(dialog); }
+void CPropPage3::SetLineStyleDialog(LineStyleDialog dialog) { LineStyleDialogFn() = std::move(dialog); }
 
 void CPropPage3::OnResetToDefaults() {
     CConfigSetting::ResetPens();

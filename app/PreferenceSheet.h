@@ -167,9 +167,11 @@ public:
     static int StyleIndex(int penStyle);
     static int PenStyleOfIndex(int index);
     bool OnCommand(int controlId) override;
-    // The window side's colour dialog ("Change"); false when cancelled.
-    using ColourDialog = std::function<bool(unsigned& colour)>;
-    static void SetColourDialog(ColourDialog dialog);
+    // The window side's "Change Line Style" dialog ("Change"), opened on a
+    // line's style (0 solid .. 4 dash-dot-dot) and colour; false when
+    // cancelled.
+    using LineStyleDialog = std::function<bool(int& style, unsigned& colour)>;
+    static void SetLineStyleDialog(LineStyleDialog dialog);
 
 protected:
     void DoDataExchange(DlgExchange& dx) override;

@@ -309,6 +309,11 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
     const int ch = GetCharHeight(dc, false);
     const float radius = std::max(2.0f, ch / 5.0f);
     const DrawPen oldPen = dc->SelectPen(ChartBlackPen());
+    // Markers close together would print their labels over each other
+    // (the pieces of one curved stretch all mark the middle of their span):
+    // a label that would cover one already drawn is left out, its marker
+    // stays.
+    std::vector<CFRect> labels;
     for (const auto& dot : dots_) {
         const DevicePoint d = ChartToDevice(dot->GetX(), dot->GetY(), xScale, yScale);
         DevicePoint w;
@@ -334,6 +339,11 @@ void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
         if (dot->GetHorizontal() == 0) left = cx + radius;
         else if (dot->GetHorizontal() == 1) left = cx - radius - tw;
         CFRect r(left, top, left + tw + 1, top + th);
+        const bool covers = std::any_of(labels.begin(), labels.end(), [&r](const CFRect& o) {
+            return r.minX < o.maxX && o.minX < r.maxX && r.minY < o.maxY && o.minY < r.maxY;
+        });
+        if (covers) continue;
+        labels.push_back(r);
         dc->DrawText(text, &r, kChartCentredLine);
     }
     dc->SelectPen(oldPen);
@@ -384,6 +394,8 @@ void CChart2D::SetIndependentScales(bool on) {
     if (on == independentScales_) return;
     independentScales_ = on;
     xScale_ = yScale_ = 0;
+    // Independent scales take the whole area again: the centring goes.
+    if (on) WidenFixedMargins(0, 0);
 }
 
 // ---------------------------------------------------------------- queries
@@ -557,6 +569,29 @@ float CChart2D::GetYScale(CClipDC* dc, bool recompute) {
         EqualiseScales();
     }
     return yScale_;
+}
+
+DeviceSize CChart2D::GetDeviceExtent() {
+    const bool fixed = GetFixedMargin(0) >= 0;
+    int m[4];
+    for (int side = 0; side < 4; ++side) m[side] = fixed ? std::max(0, GetFixedMargin(side)) : GetMargin(side);
+    const float fx = GetView() ? GetView()->GetScaleX() : 1.0f, fy = GetView() ? GetView()->GetScaleY() : 1.0f;
+    const float xs = GetXScale(nullptr, false), ys = GetYScale(nullptr, false);
+    DeviceSize e;
+    e.cx = static_cast<int>(totalLength_ * xs) + static_cast<int>(fx * static_cast<float>(m[0] + m[2]));
+    e.cy = static_cast<int>(ys * (yMax_ - yMin_) + static_cast<float>(static_cast<int>(fy * static_cast<float>(m[1] + m[3]))));
+    return e;
+}
+
+void CChart2D::CentreInClient() {
+    PrintViewState* view = GetView();
+    if (!view || Printing()) return;
+    const DeviceSize e = GetDeviceExtent();
+    const float fx = view->GetScaleX(), fy = view->GetScaleY();
+    if (!(fx > 0) || !(fy > 0)) return;
+    const int dx = static_cast<int>(static_cast<float>((view->GetClientWidth() - e.cx) / 2) / fx);
+    const int dy = static_cast<int>(static_cast<float>((view->GetClientHeight() - e.cy) / 2) / fy);
+    WidenFixedMargins(std::max(0, dx), std::max(0, dy));
 }
 
 void CChart2D::EqualiseScales() {
@@ -978,6 +1013,7 @@ void CChart2D::Draw(CClipDC* dc, const CPrintInfo* info) {
     if (!dc) return;
     const float xScale = GetXScale(dc, false);
     float yScale = GetYScale(dc, false);
+    if (!independentScales_ && dc->IsDeviceDC()) CentreInClient();
     const std::string oldLayer = dc->SetLayer(ChartLayerName(kDxfLayerText));
     DrawHeaderFooter(dc);
     const LogFont oldFont =
@@ -1416,10 +1452,22 @@ void CChart2D::ShowNextPoint() {
     if (GetView() && GetView()->IsItemByItem()) {
         const int shown = SpanHolding(cursor_.x, false);
         if (shown >= 0) ShowItems(shown, shown, 0);
+    } else if (GetView() && GetView()->IsZoomMode(true)) {
+        ScrollToCursor(false);
     }
     int span = -1;
     if (SpanAt(cursor_.x, yMin_, &span) && (span > currentItem_ || span == 0)) currentItem_ = span;
     if (GetView()) GetView()->Window().InvalidateAll();
+}
+
+void CChart2D::ScrollToCursor(bool movedLeft) {
+    PrintViewState* view = GetView();
+    if (!view) return;
+    const DevicePoint d = ChartToDevice(cursor_.x, 0, GetXScale(nullptr, false), GetYScale(nullptr, false));
+    const int left = view->GetScrollX(), width = view->GetClientWidth();
+    if (d.x >= left && d.x < left + width) return;
+    const int x = d.x - static_cast<int>(width * (movedLeft ? 0.8f : 0.2f));
+    view->ScrollToPosition(std::max(0, x), view->GetScrollY());
 }
 
 void CChart2D::ShowPreviousPoint() {
@@ -1433,6 +1481,7 @@ void CChart2D::ShowPreviousPoint() {
     ShowCursorStatus();
     const int span = SpanHolding(cursor_.x, true);
     if (span >= 0 && GetView() && GetView()->IsItemByItem()) ShowItems(span, span, 0);
+    else if (GetView() && GetView()->IsZoomMode(true)) ScrollToCursor(true);
     if (span >= 0 && (span < currentItem_ || span == static_cast<int>(spans_.size()) - 1)) currentItem_ = span;
     if (GetView()) GetView()->Window().InvalidateAll();
 }

@@ -228,6 +228,13 @@ public:
     void SetLegendPosition(int position) { legendPosition_ = position; }
     void SetIndependentScales(bool on);
     bool HasIndependentScales() const { return independentScales_; }
+    // The device size the chart needs at its current scales, margins (the
+    // fixed ones where it has them) included.
+    DeviceSize GetDeviceExtent();
+    // A chart drawn to scale on the screen stands in the middle of the
+    // view's client area: its margins grow by half the free width and
+    // height.
+    void CentreInClient();
     void SetInteractiveLegend(bool on) { interactiveLegend_ = on; }
     bool IsLegendInteractive() const { return interactiveLegend_; }
     void SetPrintPolygons(bool on) { printPolygons_ = on; }
@@ -319,6 +326,10 @@ public:
     // Step the cursor through the read-out points, cyclically.
     virtual void ShowNextPoint();
     virtual void ShowPreviousPoint();
+    // Scrolls the view so that the cursor comes into sight when it is out
+// of the window: it then stands at 80 % of the window's width when
+// it moved left, else at 20 %.
+    void ScrollToCursor(bool movedLeft);
     // The first point at or after the span's start (the last at or before
     // its end) into *out, its index the cursor index; false when none.
     bool MoveCursorToSpanStart(int span, ChartReadoutPoint* out);

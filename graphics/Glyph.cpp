@@ -262,6 +262,12 @@ void CGlyph::SetMargins(int l, int t, int r, int b, bool keepAsFixed) {
     }
 }
 
+void CGlyph::WidenFixedMargins(int dx, int dy) {
+    if (fixedMargin_[0] < 0) return;
+    for (int side = 0; side < 4; ++side)
+        if (fixedMargin_[side] >= 0) margin_[side] = fixedMargin_[side] + (side % 2 == 0 ? dx : dy);
+}
+
 void CGlyph::SetMarginsInChars(float l, float t, float r, float b) {
     DeviceSize size;
     GetCharSize(size, false);

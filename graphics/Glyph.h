@@ -194,6 +194,10 @@ protected:
                                     const std::string& attributes = std::string());
     static void WriteXmlTag(Archive& ar, const std::string& tag, int level, bool end);
     void ArrangeChildren(CClipDC* dc);
+    // The fixed margins widened by dx left and right and dy at the top and
+    // bottom, for this drawing only (neither kept as fixed nor as character
+    // counts); a glyph without fixed margins keeps its own.
+    void WidenFixedMargins(int dx, int dy);
 
     std::vector<CGlyph*> children_;
 

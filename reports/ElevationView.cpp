@@ -4,7 +4,9 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/FrameItemDataSet.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/ChartInfo.h"
 #include "graphics/ConcreteShapeChart.h"
+#include "graphics/PrintViewState.h"
 #include "graphics/GraphicsPane.h"
 #include "grid/GridBaseView.h"
 #include "input/geometry/InColumnsDataSet.h"
@@ -71,6 +73,7 @@ void CElevationView::ClearLocation() {
 }
 
 bool CElevationView::PickAt(int docX, int docY, float* location) {
+    clicked_ = graphicview::SpanClick();
     FrameItemDataSet* set = SpansSet();
     if (!chart_ || !set || !chart_->HitTest(docX, docY, true)) return false;
     if (!(chart_->GetXScale(nullptr, false) > 0.0f)) return false;
@@ -80,6 +83,28 @@ bool CElevationView::PickAt(int docX, int docY, float* location) {
     set->SnapToModelPoint(&x, near.x - at.x);
     SelectLocation(x);
     if (location) *location = x;
+    // The span under the click becomes the chart's current item.
+    int span = -1;
+    if (chart_->SpanAt(at.x, at.y, &span)) {
+        clicked_.span = span;
+        clicked_.wasCurrent = chart_->GetCurrentItem() == span;
+        chart_->SetCurrentItem(span);
+    }
+    return true;
+}
+
+bool CElevationView::StepItem(PrintViewState& view, bool next) {
+    if (!chart_) return false;
+    if (!view.IsItemByItem()) graphicview::ToggleItemByItem(view, chart_.get());
+    ChartInfoContent unused;
+    graphicview::StepItems(chart_.get(), unused, next);
+    if (!view.IsPrinting()) SyncScale();
+    return true;
+}
+
+bool CElevationView::DoubleClick(PrintViewState& view) {
+    if (!chart_ || clicked_.span < 0) return false;
+    graphicview::DoubleClickSpan(view, chart_.get(), clicked_);
     return true;
 }
 
@@ -102,6 +127,22 @@ bool CElevationView::StepPoint(bool next, float* location) {
     }
     SelectLocation(x);
     if (location) *location = x;
+    // The span holding the point becomes the current item; shown item by
+    // item, the chart shows that span, else the view keeps the point in
+    // sight.
+    if (chart_) {
+        const float cx = x - set->GetLeftEndOffset();
+        int span = -1;
+        chart_->LocateX(cx, &span, nullptr, nullptr);
+        // The frame's ends belong to the end pieces.
+        if (span < 0 && chart_->GetSpanCount() > 0) span = cx <= chart_->SpanStartX(0, true) ? 0 : chart_->GetSpanCount() - 1;
+        if (span >= 0) {
+            PrintViewState* view = chart_->GetView();
+            if (view && view->IsItemByItem()) chart_->ShowItems(span, span, 0);
+            else chart_->ScrollToCursor(!next);
+            chart_->SetCurrentItem(span);
+        }
+    }
     return true;
 }
 

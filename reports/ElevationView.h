@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "graphics/GraphicView.h"
 #include "graphics/ViewMixins.h"
 
 class CConcreteShapeChart2D;
@@ -70,6 +71,18 @@ public:
     // The spans data set of the frame shown.
     FrameItemDataSet* SpansSet() const;
 
+    // "Show next item" / "Show previous item" (Ctrl+Right, Ctrl+Left):
+    // item by item is turned on first; the chart steps span by span and
+    // keeps the shared scale choice. False without a chart.
+    bool StepItem(PrintViewState& view, bool next);
+    // A double click after a click on a span: item by item of that span,
+    // or all spans again when it was shown already. False when the click
+    // hit no span.
+    bool DoubleClick(PrintViewState& view);
+    // The span the last click hit (-1 none) and whether it was the chart's
+    // current item already.
+    const graphicview::SpanClick& LastClick() const { return clicked_; }
+
 protected:
     CGlyph* ScaleRoot() const override { return GetRoot(); }
     CGlyph* DlgBarRoot() const override { return GetRoot(); }
@@ -80,6 +93,7 @@ private:
     int mode_;
     CFrameDoc* frame_ = nullptr;
     std::unique_ptr<CConcreteShapeChart2D> chart_;
+    graphicview::SpanClick clicked_;
 };
 
 // Every open frame input grid moves its current row to the record at the

@@ -1401,7 +1401,13 @@ void MainWindow::UpdateViewToolBars(int viewId) {
         childBar_ = nullptr;
         childBarId_ = bar;
         int resource = bar == 3379 ? 423 : bar;  // 3379: 423 without its extra-information button
-        if (bar != -1 && resources::ToolBarButtons(resource).empty()) {
+        // The report graphics bar has no buttons of its own: the report and
+        // elevation views that ask for it carry their buttons in their own
+        // windows, so they get no child bar, and nothing failed.
+        const bool ownButtons = resource == 423 && resources::ToolBarButtons(resource).empty();
+        if (ownButtons) {
+            childBarId_ = -1;
+        } else if (bar != -1 && resources::ToolBarButtons(resource).empty()) {
             CMyUtil::WriteDumpFile("CMainFrame::CreateChildToolBar(): Failed to create toolbar");
         } else if (bar != -1) {
             childBar_ = CreateToolBar(resource, QString("ChildToolBar%1").arg(bar), bar == 3379 ? 12941 : -1);

@@ -18,6 +18,7 @@
 #include "app/PropertiesTreeDoc.h"
 #include "app/qt/MainWindow.h"
 #include "graphics/FontProvider.h"
+#include "graphics/qt/DrawingSettingsDialogs.h"
 #include "platform/StringTable.h"
 #include "ui/qt/DialogWidget.h"
 
@@ -297,10 +298,11 @@ void InstallPreferenceSheetPort(QWidget* mainWindow) {
         if (c.isValid()) colour = FromQColor(c);
         return true;
     });
-    CPropPage3::SetColourDialog([](unsigned& colour) {
-        const QColor c = QColorDialog::getColor(ToQColor(colour), QApplication::activeWindow());
-        if (!c.isValid()) return false;
-        colour = FromQColor(c);
+    CPropPage3::SetLineStyleDialog([](int& style, unsigned& colour) {
+        CDlgChangeLineStyle dialog(colour, style, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted) return false;
+        style = dialog.GetStyle();
+        colour = dialog.GetColour();
         return true;
     });
     CPropPage2::SetLogoDialog([](std::string& path) {
@@ -315,6 +317,6 @@ void InstallPreferenceSheetPort(QWidget* mainWindow) {
 void UninstallPreferenceSheetPort() {
     if (&ThePropSheetPort() == &Port()) SetPropSheetPort(nullptr);
     DlgFontSettings::SetFontDialog(nullptr);
-    CPropPage3::SetColourDialog(nullptr);
+    CPropPage3::SetLineStyleDialog(nullptr);
     CPropPage2::SetLogoDialog(nullptr);
 }

@@ -224,6 +224,14 @@ bool CElevationViewWidget::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
+    // A double click on a span shows it alone, or all spans again.
+    if (watched == print_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && view_.DoubleClick(print_->State())) {
+            print_->viewport()->update();
+            return true;
+        }
+    }
     if (watched == print_ && event->type() == QEvent::FocusIn) Activate();
     // A scroll bar coming or going moves the chart's right edge, and the
     // switch buttons with it.
@@ -233,6 +241,15 @@ bool CElevationViewWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == print_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool shift = key->modifiers() & Qt::ShiftModifier;
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        // Ctrl+Right, Ctrl+Left: the next or previous span alone.
+        if (ctrl && !shift && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left)) {
+            if (view_.StepItem(print_->State(), key->key() == Qt::Key_Right)) {
+                    UpdateScaleButton();
+                print_->viewport()->update();
+            }
+            return true;
+        }
         if (shift && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left)) {
             float x = 0.0f;
             if (view_.StepPoint(key->key() == Qt::Key_Right, &x)) {

@@ -449,6 +449,144 @@ TEST(ChartDraw, DashedScreenPensAreLeftOutOfThePrint) {
     }
 }
 
+TEST(ChartDraw, MarkerLabelsThatWouldCoverAnotherAreLeftOut) {
+    // Three markers of close values at one place (a curved stretch's
+    // pieces all mark their span's middle) and one further along: every
+    // marker is drawn, a label only where it covers no label drawn before.
+    ChartView v(400, 100);
+    v.Spans({6000, 6000});
+    v.chart.SetYRange(0, 30);
+    for (float y : {22.61f, 22.63f, 22.65f}) v.chart.AddDot(new RoundDot(3000, y, 3, 2));
+    v.chart.AddDot(new RoundDot(9000, 22.64f, 3, 2));
+    v.chart.AddDot(new RoundDot(3000, 5.0f, 3, 2));
+    v.chart.Arrange(nullptr);
+    RecordingTarget screen(RecordingTarget::Screen(800, 600));
+    CClipDC dc(&screen, 0, 0, 800, 600);
+    v.chart.Draw(&dc, nullptr);
+    const std::vector<std::string> texts = screen.Texts();
+    auto count = [&](const RoundDot& d) { return std::count(texts.begin(), texts.end(), d.LabelText(v.chart.GetYUnit())); };
+    EXPECT_EQ(count(RoundDot(0, 22.61f, 3, 2)), 1);
+    EXPECT_EQ(count(RoundDot(0, 22.63f, 3, 2)), 0);
+    EXPECT_EQ(count(RoundDot(0, 22.65f, 3, 2)), 0);
+    EXPECT_EQ(count(RoundDot(0, 22.64f, 3, 2)), 1);  // far enough along
+    EXPECT_EQ(count(RoundDot(0, 5.0f, 3, 2)), 1);    // far enough below
+    EXPECT_GE(screen.CallsOf("Ellipse").size(), 5u);
+}
+
+TEST(ChartDraw, AChartToScaleStandsInTheMiddleOfTheClientArea) {
+    // 6000 mm over 400 units and 0..1000 over 100: to scale both take the
+    // x scale 1/15, so the chart needs 400 + 80 by 1000/15 + 80 of the
+    // window's 800 by 600.
+    ChartView v(400, 100);
+    v.Spans({6000});
+    v.chart.SetYRange(0, 1000);
+    v.chart.SetIndependentScales(false);
+    v.chart.Arrange(nullptr);
+    const DeviceSize need = v.chart.GetDeviceExtent();
+    EXPECT_EQ(need.cx, 480);
+    EXPECT_EQ(need.cy, 146);
+    RecordingTarget screen(RecordingTarget::Screen(800, 600));
+    CClipDC dc(&screen, 0, 0, 800, 600);
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(v.chart.GetMargin(0), 50 + 160);
+    EXPECT_EQ(v.chart.GetMargin(2), 30 + 160);
+    EXPECT_EQ(v.chart.GetMargin(1), 40 + 227);
+    EXPECT_EQ(v.chart.GetMargin(3), 40 + 227);
+    // The support at x = 0 is drawn where the centred plot starts.
+    bool supportAtStart = false;
+    for (const auto& c : LinesWith(screen, CGDIProvider::GetPen(8)))
+        if (c.args[0] == c.args[2] && c.args[0] == 210) supportAtStart = true;
+    EXPECT_TRUE(supportAtStart);
+    // Drawn again it stays where it is; scaled independently it takes its
+    // own margins back and is not centred.
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(v.chart.GetMargin(0), 210);
+    v.chart.SetIndependentScales(true);
+    EXPECT_EQ(v.chart.GetMargin(0), 50);
+    v.chart.Arrange(nullptr);
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(v.chart.GetMargin(0), 50);
+    EXPECT_EQ(v.chart.GetMargin(1), 40);
+    // A window too small for the chart leaves its margins as they are.
+    v.window.width = 300;
+    v.window.height = 100;
+    v.chart.SetIndependentScales(false);
+    v.chart.Arrange(nullptr);
+    v.chart.Draw(&dc, nullptr);
+    EXPECT_EQ(v.chart.GetMargin(0), 50);
+    EXPECT_EQ(v.chart.GetMargin(1), 40);
+}
+
+TEST(ChartDraw, TheViewScrollsTheCursorIntoSight) {
+    // A chart 2000 wide (10 units a metre) in a window 400 wide.
+    ChartView v(2000, 100);
+    v.window.width = 400;
+    v.Spans({100000, 100000});
+    v.chart.SetYRange(0, 10);
+    v.chart.Arrange(nullptr);
+    v.view.SetScrollSizes(3000, 200);
+    const float xs = v.chart.GetXScale(nullptr, false), ys = v.chart.GetYScale(nullptr, false);
+    auto cursorAt = [&](float x) {
+        ChartReadoutPoint p;
+        p.x = x;
+        v.chart.SetCurrentReadoutPoint(p);
+        return v.chart.ChartToDevice(x, 0, xs, ys).x;
+    };
+    struct Case {
+        float x;
+        bool movedLeft;
+        int startScroll;
+        float keptAt;  // share of the window the cursor ends at; < 0: no scroll
+    } cases[] = {
+        {150000, false, 0, 0.2f},    // out to the right, stepping on: 20 % in
+        {150000, true, 0, 0.8f},     // stepping back: 80 % in
+        {10000, false, 0, -1.0f},    // in sight: the view stays
+        {80000, true, 1200, 0.8f},   // out to the left
+        {20000, true, 1200, 0.8f},   // ... near the start: not before it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        v.view.ScrollToPosition(c.startScroll, 0);
+        const int px = cursorAt(c.x);
+        v.chart.ScrollToCursor(c.movedLeft);
+        if (c.keptAt < 0) {
+            EXPECT_EQ(v.view.GetScrollX(), c.startScroll);
+            continue;
+        }
+        EXPECT_EQ(v.view.GetScrollX(), std::max(0, px - static_cast<int>(400 * c.keptAt)));
+    }
+    // Zoomed in by the band, "Next point" and "Previous point" keep the
+    // cursor in sight.
+    v.view.ScrollToPosition(0, 0);
+    v.view.ToggleZoomToSelection();
+    v.view.OnLButtonDown({10, 10});
+    v.view.OnMouseMove({210, 110}, true);
+    v.view.OnLButtonUp({210, 110});
+    ASSERT_TRUE(v.view.IsZoomMode(true));
+    v.chart.Arrange(nullptr);
+    for (float x : {10000.0f, 190000.0f}) {
+        ChartReadoutPoint p;
+        p.x = x;
+        p.AddValue(1.0f, 1, false);
+        v.chart.AddReadoutPoint(p);
+    }
+    auto inSight = [&] {
+        const int px = v.chart.ChartToDevice(v.chart.GetCursor().x, 0, v.chart.GetXScale(nullptr, false),
+                                             v.chart.GetYScale(nullptr, false)).x;
+        return px >= v.view.GetScrollX() && px < v.view.GetScrollX() + 400;
+    };
+    v.chart.ShowNextPoint();
+    EXPECT_FLOAT_EQ(v.chart.GetCursor().x, 10000.0f);
+    EXPECT_TRUE(inSight());
+    v.chart.ShowNextPoint();
+    EXPECT_FLOAT_EQ(v.chart.GetCursor().x, 190000.0f);
+    EXPECT_GT(v.view.GetScrollX(), 0);
+    EXPECT_TRUE(inSight());
+    v.chart.ShowPreviousPoint();
+    EXPECT_FLOAT_EQ(v.chart.GetCursor().x, 10000.0f);
+    EXPECT_TRUE(inSight());
+}
+
 TEST(ChartDraw, TheLegendIsNarrowedToItsBandOnlyWhenItMustBe) {
     for (bool wide : {false, true}) {
         ChartView v(200, 100);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/ConcreteShapeChart.h"
+#include "graphics/GraphicView.h"
 #include "graphics/GraphicsPane.h"
 #include "graphics/PrintViewState.h"
 #include "reports/ElevationView.h"
@@ -13,6 +14,7 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include <map>
+#include <set>
 #include <memory>
 #include "graphics/ViewMixins.h"
 #include "tests/grid/GeometryPageFixture.h"
@@ -298,6 +300,86 @@ TEST_F(ElevationViewTest, TheScaleChoiceGoesToTheNextChartShown) {
     EXPECT_TRUE(CScaleImp::GetScaleDefault());
     elevation.SyncScale();
     EXPECT_TRUE(elevation.GetChart()->HasIndependentScales());
+}
+
+// Ctrl+Right and Ctrl+Left show the spans one at a time (item by item
+// comes on first); a click on a span makes it the current one, a double
+// click shows it alone and a double click on the span shown brings all
+// spans back.
+TEST_F(ElevationViewTest, ItemsStepAndADoubleClickShowsTheClickedSpan) {
+    OpenSpans();
+    HeadlessViewWindow window(800, 300);
+    PrintViewState state(&window);
+    CElevationView elevation(CElevationView::kElevation);
+    elevation.RefreshView(doc, &state);
+    CConcreteShapeChart2D* chart = elevation.GetChart();
+    ASSERT_NE(chart, nullptr);
+    state.SetRoot(chart);
+    chart->SetSize(700, 100);
+    chart->Arrange(nullptr);
+    const int client = window.width;
+    auto pointIn = [&](int span) {
+        chart->Arrange(nullptr);
+        const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
+        const float mid = (chart->SpanStartX(span, true) + chart->SpanEndX(span, true)) / 2;
+        return chart->ChartToDevice(mid, (chart->GetYMin() + chart->GetYMax()) / 2, xs, ys);
+    };
+
+    // Item by item a span fills the window, so the chart grows wider than
+    // the window; all spans shown fit in it.
+    ASSERT_TRUE(elevation.StepItem(state, true));
+    EXPECT_TRUE(state.IsItemByItem());
+    const int stepped = chart->GetCurrentItem();
+    EXPECT_GE(stepped, 2);  // span 1 is shown first, then the next
+    EXPECT_GT(chart->GetWidth(), client);
+    ASSERT_TRUE(elevation.StepItem(state, false));
+    EXPECT_TRUE(state.IsItemByItem());
+    EXPECT_EQ(chart->GetCurrentItem(), stepped - 1);
+    graphicview::ToggleItemByItem(state, chart);
+    ASSERT_FALSE(state.IsItemByItem());
+    EXPECT_LE(chart->GetWidth(), client);
+
+    DevicePoint p = pointIn(2);
+    ASSERT_TRUE(elevation.PickAt(p.x, p.y, nullptr));
+    EXPECT_EQ(elevation.LastClick().span, 2);
+    EXPECT_FALSE(elevation.LastClick().wasCurrent);
+    EXPECT_EQ(chart->GetCurrentItem(), 2);
+    ASSERT_TRUE(elevation.DoubleClick(state));
+    EXPECT_TRUE(state.IsItemByItem());
+    EXPECT_EQ(chart->GetCurrentItem(), 2);
+    EXPECT_GT(chart->GetWidth(), client);
+    p = pointIn(2);
+    ASSERT_TRUE(elevation.PickAt(p.x, p.y, nullptr));
+    EXPECT_TRUE(elevation.LastClick().wasCurrent);
+    ASSERT_TRUE(elevation.DoubleClick(state));
+    EXPECT_FALSE(state.IsItemByItem());
+    EXPECT_LE(chart->GetWidth(), client);
+    // Stepping the points goes from span to span: the span holding the
+    // point is the current one, shown alone when item by item is on.
+    graphicview::ToggleItemByItem(state, chart);
+    ASSERT_TRUE(state.IsItemByItem());
+    elevation.ClearLocation();
+    std::set<int> visited;
+    float x = -1.0f, before = -2.0f;
+    for (int i = 0; i < 100 && x != before; ++i) {
+        before = x;
+        ASSERT_TRUE(elevation.StepPoint(true, &x));
+        int span = -1;
+        float fromStart = 0, toEnd = 0;
+        chart->LocateX(x - Spans().GetLeftEndOffset(), &span, &fromStart, &toEnd);
+        if (span < 0) span = x <= Spans().GetLeftEndOffset() ? 0 : chart->GetSpanCount() - 1;  // the frame's ends
+        EXPECT_EQ(chart->GetCurrentItem(), span) << x;
+        visited.insert(span);
+        EXPECT_GT(chart->GetWidth(), client) << x;
+    }
+    EXPECT_GE(visited.size(), 2u);
+    graphicview::ToggleItemByItem(state, chart);
+    ASSERT_FALSE(state.IsItemByItem());
+    // A click beside the chart hits no span: a double click does nothing.
+    EXPECT_FALSE(elevation.PickAt(-1000, -1000, nullptr));
+    EXPECT_FALSE(elevation.DoubleClick(state));
+    EXPECT_FALSE(state.IsItemByItem());
+    state.SetRoot(nullptr);
 }
 
 // The switch buttons in their order down the top right corner; the view in

@@ -23,6 +23,7 @@
 #include "app/RecentFileList.h"
 #include "app/ResourceFiles.h"
 #include "app/qt/MainWindow.h"
+#include "foundation/MyUtil.h"
 #include "app/qt/HelpBrowser.h"
 #include "app/qt/PanelTree.h"
 #include "app/qt/SingleInstance.h"
@@ -485,6 +486,28 @@ TEST_F(MainWindowTest, EachViewGetsItsOwnDialogBar) {
     window_->DestroyChildBars();
     EXPECT_EQ(window_->ChildDialogBar(), nullptr);
     EXPECT_EQ(window_->ChildDialogBarId(), -1);
+}
+
+// The views that ask for the report graphics bar (the elevation views, the
+// prestress and reinforcement graphics, the report bar itself) carry their
+// buttons in their own windows: no child bar, and no bar that failed.
+TEST_F(MainWindowTest, TheReportGraphicsBarIsNoFailedBar) {
+    Start();
+    CMyUtil::SetDumpFileFolderForTesting(folder_);
+    window_->UpdateViewToolBars(1);
+    ASSERT_NE(window_->ChildToolBar(), nullptr);
+    for (int viewId : {85, 86, 87, 90, 91, 423, 33608}) {
+        SCOPED_TRACE(viewId);
+        window_->UpdateViewToolBars(viewId);
+        EXPECT_EQ(window_->ChildToolBar(), nullptr);
+        EXPECT_EQ(window_->ChildToolBarId(), -1);
+        window_->UpdateViewToolBars(1);
+        EXPECT_NE(window_->ChildToolBar(), nullptr);
+    }
+    std::string log;
+    plat::ReadFileText(CMyUtil::GetDumpFilePath(), log);
+    EXPECT_EQ(log.find("Failed to create toolbar"), std::string::npos) << log;
+    CMyUtil::SetDumpFileFolderForTesting("");
 }
 
 TEST_F(MainWindowTest, EveryViewWithTheScaleBarStartsAtScaleOne) {

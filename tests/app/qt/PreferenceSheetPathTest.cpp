@@ -6,6 +6,8 @@
 // shows its millimetres with two decimals. Each page is looked at once.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include "app/UndoList.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/PreferenceSheetWidget.h"
+#include "graphics/qt/DrawingSettingsDialogs.h"
 #include "document/dataset/FrameDataSets.h"
 #include "grid/qt/GridWidget.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -131,6 +134,56 @@ TEST_F(PreferenceSheetPath, EnterInAFieldIsTheSheetsOk) {
     ASSERT_TRUE(shown);
     EXPECT_TRUE(closedByEnter);
     EXPECT_EQ(CConfigSetting::GetUndoLevels(), 12);
+}
+
+// "Change" beside a line opens "Change Line Style" on that line's style
+// and colour; its answer fills the line's fields and OK keeps the pen.
+TEST_F(PreferenceSheetPath, ChangeOpensTheLineStyleDialogOnThatLine) {
+    ASSERT_TRUE(Start());
+    LogPen before;
+    CConfigSetting::GetPenLogPen(before, 1);
+    int styleShown = -1;
+    uint32_t colourShown = 0;
+    bool dialogShown = false;
+    const bool shown = OpenSheet([&](CPropSheetWidget& w) {
+        w.Tabs()->setCurrentIndex(3);  // "Line Options"
+        QApplication::processEvents();
+        CDialogWidget* page = w.PageWidget(3);
+        ASSERT_NE(page, nullptr);
+        auto* change = page->findChild<QPushButton*>("3366");  // line 2
+        ASSERT_NE(change, nullptr);
+        // The user picks "Dash Dot" and a green in the dialog.
+        CDlgChangeLineStyle::SetColourChooser([](uint32_t& c, QWidget*) {
+            c = 0x0000C000u;
+            return true;
+        });
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CDlgChangeLineStyle*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialogShown = true;
+            styleShown = dialog->GetStyle();
+            colourShown = dialog->GetColour();
+            dialog->findChild<QRadioButton*>("3374")->click();
+            dialog->findChild<QPushButton*>("3371")->click();
+            dialog->findChild<QPushButton*>("1")->click();
+        });
+        QTest::mouseClick(change, Qt::LeftButton);
+        CDlgChangeLineStyle::SetColourChooser(nullptr);
+        auto* style = page->findChild<QComboBox*>("3372");
+        auto* colour = page->findChild<QLineEdit*>("3479");
+        ASSERT_TRUE(style && colour);
+        EXPECT_EQ(style->currentIndex(), 3);
+        EXPECT_EQ(colour->text().toStdString(), "#00c000");
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_EQ(styleShown, CPropPage3::StyleIndex(before.style));
+    EXPECT_EQ(colourShown, before.colour);
+    LogPen after;
+    CConfigSetting::GetPenLogPen(after, 1);
+    EXPECT_EQ(after.style, 3);
+    EXPECT_EQ(after.colour, 0x0000C000u);
 }
 
 TEST_F(PreferenceSheetPath, UndoLevelsAndMillimetrePrecisionSurviveARestart) {

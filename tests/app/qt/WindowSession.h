@@ -37,6 +37,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 
 class WindowSession : public ::testing::Test {
 protected:
@@ -152,6 +153,21 @@ protected:
             Type(w, D::kTendons, "4");
             Type(w, D::kMiddleTendons, "3");
         }
+    }
+    // File > New > Frame with the flat plate above typed in; the new
+    // frame, null when none was made.
+    CFrameDoc* NewFlatPlate(bool prestressed) {
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook([prestressed](CDialogWidget& w) {
+            TypeFlatPlate(w, prestressed);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        return Frame();
     }
     // A one-way slab designed whole, a 200 mm slab one metre wide on
     // knife-edge supports (no storeys above or below): its spans and their

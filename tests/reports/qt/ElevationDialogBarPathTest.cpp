@@ -229,3 +229,59 @@ TEST_F(ElevationDialogBarPath, ScaleAndTheViewSwitchButtons) {
 }
 
 }  // namespace elevationdialogbar_test
+
+namespace elevationdialogbar_test {
+
+// In the elevation view Ctrl+Right shows the next span alone and Ctrl+Left
+// the one before; a double click on a span shows it alone, another on it
+// all spans again. Drawn to scale, the chart stands in the middle of the
+// view.
+TEST_F(ElevationDialogBarPath, SpansOneAtATimeAndTheChartToScaleCentred) {
+    NewThreeSpanFrame();
+    CElevationViewWidget* elevation = View("CElevationView");
+    ASSERT_NE(elevation, nullptr);
+    ClickInto(elevation);
+    CConcreteShapeChart2D* chart = elevation->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    PrintViewState& state = elevation->PrintView().State();
+    const int client = elevation->PrintView().viewport()->width();
+    QTest::keyClick(&elevation->PrintView(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(state.IsItemByItem());
+    const int shown = chart->GetCurrentItem();
+    EXPECT_GT(chart->GetWidth(), client);  // a span fills the view
+    QTest::keyClick(&elevation->PrintView(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(chart->GetCurrentItem(), shown + 1);
+    QTest::keyClick(&elevation->PrintView(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(chart->GetCurrentItem(), shown);
+    Shot("elevation_item_by_item");
+
+    // The span under the mouse, clicked and double-clicked: all spans come
+    // back, as the span shown was clicked.
+    elevation->PrintView().viewport()->repaint();
+    const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
+    const float mid = (chart->SpanStartX(shown, true) + chart->SpanEndX(shown, true)) / 2;
+    const DevicePoint doc = chart->ChartToDevice(mid, (chart->GetYMin() + chart->GetYMax()) / 2, xs, ys);
+    const DevicePoint at = state.DocToClient(doc.x, doc.y);
+    QTest::mouseClick(elevation->PrintView().viewport(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+    EXPECT_EQ(elevation->View().LastClick().span, shown);
+    EXPECT_TRUE(elevation->View().LastClick().wasCurrent);
+    QTest::mouseDClick(elevation->PrintView().viewport(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+    EXPECT_FALSE(state.IsItemByItem());
+    EXPECT_LE(chart->GetWidth(), client);
+
+    // To scale: the thin slab stands in the middle of the view's height.
+    QAction* scale = elevation->ToolBar()->findChild<QAction*>("1250");
+    ASSERT_NE(scale, nullptr);
+    scale->trigger();
+    elevation->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+    ASSERT_FALSE(chart->HasIndependentScales());
+    const int top = chart->GetMargin(1), bottom = chart->GetMargin(3);
+    EXPECT_GT(top, chart->GetFixedMargin(1) + 5);
+    EXPECT_EQ(top - chart->GetFixedMargin(1), bottom - chart->GetFixedMargin(3));
+    Shot("elevation_to_scale_centred");
+    scale->trigger();
+    EXPECT_EQ(chart->GetMargin(1), chart->GetFixedMargin(1));
+}
+
+}  // namespace elevationdialogbar_test

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/qt/PanelTree.h"
 #include "document/dataset/FrameDataSets.h"
@@ -231,17 +232,7 @@ TEST_F(FrameResultCharts, ALoadCaseGraphicsNodeShowsTheMomentAndShearOfTheCalcul
 }
 
 TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon) {
-    EXPECT_TRUE(TheApp().InitInstance({}));
-    QApplication::processEvents();
-    CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        TypeFlatPlate(w, true);
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
-    QApplication::processEvents();
-    CFrameDoc* doc = Frame();
+    CFrameDoc* doc = NewFlatPlate(true);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
     ASSERT_NE(prestress, nullptr);
@@ -510,6 +501,61 @@ TEST_F(FrameResultCharts, TheRunYRangeButtonGivesTheChartsTheRunsRange) {
     DocCommandState state;
     ASSERT_TRUE(loadsView->OnUpdateCommand(33668, state));
     EXPECT_FALSE(state.enabled);
+    doc->SetModifiedFlag(false);
+}
+
+}  // namespace frame_result_charts_test
+
+namespace frame_result_charts_test {
+
+// A post-tensioned flat plate made by New Frame and calculated: the
+// "Tendon Actions" graphics mark each curved piece's load at its span's
+// middle; the labels drawn there stand apart, one where values would
+// print over each other.
+TEST_F(FrameResultCharts, TendonActionMarkersPrintNoLabelOverAnother) {
+    CFrameDoc* doc = NewFlatPlate(true);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->OnCommand(33062);  // Calculate
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int folder = model->FindItemByLabel(33243);  // "Tendon Actions"
+    ASSERT_GE(folder, 0);
+    CGraphicReportView* view = tree->OpenReport(ChildWithLabel(model, folder, COutputTreeDoc::kLabelGraphics));
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(view->HasReport());
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Shot("report_tendon_actions");
+    CGlyph* container = view->GetRoot()->GetChild(0);
+    int markers = 0, labelled = 0;
+    for (int i = 0; i < container->GetChildCount(); ++i) {
+        auto* chart = dynamic_cast<CChart2D*>(container->GetChild(i));
+        if (!chart || chart->GetDots().empty()) continue;
+        markers += static_cast<int>(chart->GetDots().size());
+        RecordingTarget screen(RecordingTarget::Screen(1000, 20000));
+        CClipDC dc(&screen, 0, 0, 1000, 20000);
+        chart->Draw(&dc, nullptr);
+        std::set<std::string> labels;
+        for (const auto& dot : chart->GetDots()) labels.insert(dot->LabelText(chart->GetYUnit()));
+        std::vector<std::vector<int>> drawn;
+        for (const auto& c : screen.CallsOf("DrawText"))
+            if (labels.count(c.text) && !(c.format & DT_CALCRECT)) drawn.push_back(c.args);
+        labelled += static_cast<int>(drawn.size());
+        for (size_t a = 0; a < drawn.size(); ++a)
+            for (size_t b = a + 1; b < drawn.size(); ++b) {
+                const auto& p = drawn[a];
+                const auto& q = drawn[b];
+                const bool overlap = p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
+                EXPECT_FALSE(overlap) << chart->GetHeaderText();
+            }
+    }
+    EXPECT_GT(markers, 0);
+    EXPECT_GT(labelled, 0);
     doc->SetModifiedFlag(false);
 }
 

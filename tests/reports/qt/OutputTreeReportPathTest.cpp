@@ -51,19 +51,6 @@ namespace output_tree_report_path_test {
 
 class OutputTreeReportPath : public WindowSession {
 protected:
-    CFrameDoc* NewFlatPlate(bool prestressed) {
-        EXPECT_TRUE(TheApp().InitInstance({}));
-        QApplication::processEvents();
-        CDialogWidget::SetShownHook([prestressed](CDialogWidget& w) {
-            TypeFlatPlate(w, prestressed);
-            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-        });
-        window_->OnCommand(12771);  // File > New > Frame
-        CDialogWidget::SetShownHook(nullptr);
-        QApplication::processEvents();
-        return Frame();
-    }
     PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
 };
 
