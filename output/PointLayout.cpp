@@ -324,16 +324,18 @@ void OutXLocation::AddLoadPoints(short span) {
         if (!(*u > lf + 10.0 && *u < L - rf - 10.0)) return false;
         return *u != L * 0.5f;
     };
-    auto grow = [&](int adding) {
+    // Once the count reaches two below the list's extent, 100 more entries;
+    // a pair is tested once, before its first value.
+    auto grow = [&]() {
         const int n = extraPointCount + 1;
-        if (n + 2 >= extraPointX.GetExtent(0)) extraPointX.Resize(n + 100 + adding);
+        if (n + 2 >= extraPointX.GetExtent(0)) extraPointX.Resize(n + 100);
     };
     auto add = [&](float v) {
-        grow(0);
+        grow();
         extraPointX.At(++extraPointCount) = v;
     };
     auto addPair = [&](float a, float b) {
-        grow(1);
+        grow();
         extraPointX.At(++extraPointCount) = a;
         extraPointX.At(++extraPointCount) = b;
     };

@@ -442,13 +442,7 @@ TEST_F(WorkedFrame, TheLayoutIsSavedAndReadBackByASecondRun) {
     std::string stored;
     ASSERT_TRUE(plat::ReadFileText(dump, stored));
     EXPECT_EQ(stored, StoredLayout(*xloc_));
-    std::vector<uint8_t> first, second;
-    ASSERT_TRUE(plat::ReadFileBytes(path, first));
-    ASSERT_TRUE(plat::ReadFileBytes(copy, second));
-    ASSERT_EQ(first.size(), second.size());
-    constexpr size_t kSaveTime = 2 + 4 + 36, kSaveTimeSize = 12;
-    for (size_t i = 0; i < kSaveTimeSize; ++i) first[kSaveTime + i] = second[kSaveTime + i] = 0;
-    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(secondrun::SameButForSaveTime(path, copy));
     doc_->SetModifiedFlag(false);
 }
 
@@ -464,6 +458,10 @@ TEST_F(WorkedFrame, DISABLED_SecondRunReadsTheLayout) {
     const std::string text = StoredLayout(item);
     plat::WriteFileAtomic(dump, text.data(), text.size());
     ASSERT_TRUE(doc->OnSaveDocument(copy));
+    // The opened frame's own models lay the same points out again.
+    doc->Calculate(true);
+    ASSERT_NO_FATAL_FAILURE(CheckLayout(item));
+    EXPECT_EQ(StoredLayout(item), text);
     doc->SetModifiedFlag(false);
 }
 

@@ -375,6 +375,22 @@ TEST_F(PointLayout, TheLoadsAddTheirPositions) {
     EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(99), 999.0f);
     EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(100), 2000.0f);
     EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(101), 3001.0f);
+    // A pair is tested once, before its first value: the point load's
+    // 3099 and 3101 as the 99th and 100th values.
+    loads->loadCount.At(1, 2) = static_cast<short>(pointsBefore + 1);
+    loads->loadCount.At(1, 8) = segmentsBefore;
+    load = PointLoadRecord{};
+    load.refColumn = 2;
+    load.distance = 3100.0f;
+    xloc_->extraPointX.Create(0.0f, 101);
+    xloc_->extraPointCount = 98;
+    xloc_->AddLoadPoints(2);
+    ASSERT_EQ(xloc_->extraPointCount, 100);
+    EXPECT_EQ(xloc_->extraPointX.GetExtent(0), 199);
+    EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(99), 3099.0f);
+    EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(100), 3101.0f);
+    loads->loadCount.At(1, 2) = pointsBefore;
+    loads->loadCount.At(1, 8) = static_cast<short>(segmentsBefore + 1);
     segment.startDistance = 3000.0f;  // the last case's segment again
     segment.endDistance = 5000.0f;
 
