@@ -496,6 +496,41 @@ TEST_F(WorkedFrame, AShearSectionThinnedAwayTakesTheNearestPoint) {
     doc_->SetModifiedFlag(false);
 }
 
+// Span 2's slab typed deeper in the spans grid: the model the points are
+// laid out on follows the edit. At column 2 the depth change is seen from
+// the shallower side only, and only past 20 %; laid out at 300, span 2's
+// points take a second section type and span 3's the first again.
+TEST_F(WorkedFrame, ADeeperSpanTypedInItsCellIsLaidOutOnItsOwnSection) {
+    ASSERT_NO_FATAL_FAILURE(MakeWorkedFrame());
+    InSpansDataSet& spans = *sets_->GetSpansDataSet();
+    EXPECT_EQ(xloc_->IsOtherSideDeeper(1, 2, 8000.0f), 0);  // equal bottoms
+    EXPECT_EQ(xloc_->IsOtherSideDeeper(1, 1, 8000.0f), 0);
+    const struct {
+        float depth;
+        int side2, side1;
+    } depths[] = {{320.0f, 1, 0}, {300.0f, 0, 0}};
+    for (const auto& c : depths) {
+        SCOPED_TRACE(c.depth);
+        ASSERT_NO_FATAL_FAILURE(Enter(spans, 1, 1, 2, c.depth));
+        short point = 0;
+        float top = 0.0f, bottom = 0.0f;
+        doc_->m_pModelMode1->GetSectionTopBottomAt(12000.0f, 1, 1, &point, &top, &bottom);
+        ASSERT_FLOAT_EQ(bottom - top, c.depth);
+        EXPECT_EQ(xloc_->IsOtherSideDeeper(1, 2, 8000.0f), c.side2);
+        EXPECT_EQ(xloc_->IsOtherSideDeeper(1, 1, 8000.0f), c.side1);
+    }
+    doc_->Calculate(true);
+    ASSERT_TRUE(xloc_->IsCalculated());
+    for (int s = 1; s <= 3; ++s)
+        for (int p = xloc_->spanPoints.Get(s, sp::kFirstPoint); p <= xloc_->spanPoints.Get(s, sp::kLastPoint); ++p) {
+            EXPECT_FLOAT_EQ(xloc_->points.Get(p, 1), s == 2 ? 2.0f : 1.0f) << p;
+            EXPECT_FLOAT_EQ(xloc_->sectionLevels.Get(p, 1, 1), s == 2 ? 300.0f : 250.0f) << p;
+        }
+    EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 2, 6), 300.0f);
+    EXPECT_FLOAT_EQ(xloc_->sectionProperties.Get(1, 3, 0), 0.0f);  // two types in all
+    doc_->SetModifiedFlag(false);
+}
+
 // ---------------------------------------------------------------- failures
 
 // A frame without a model or without spans cannot be laid out: Calculate
