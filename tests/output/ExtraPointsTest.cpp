@@ -311,6 +311,25 @@ TEST_F(ExtraPoints, AMovingLoadDividesTheSpansTwiceAsFinely) {
     EXPECT_EQ(added, (Xs{2363, 2726, 3089, 3452, 3815, 4178, 4541, 4904, 5267, 5630}));
 }
 
+// A moving-load case with nothing to move generates no positions: the
+// layout warns (15163) and goes on with the count the generation left,
+// dividing the spans as without moving loads.
+TEST_F(ExtraPoints, AMovingCaseWithoutLoadsWarnsAndTheLayoutGoesOn) {
+    ASSERT_TRUE(MakeFrame());
+    InLoadsDataSet* loads = doc_->GetDataSets()->GetLoadsDataSet();
+    loads->loadCaseInfo.At(1).loadDefinition = 3;
+    loads->numOfMovingGeneratedCases = 5;  // left by an earlier run
+    CErrorList* errors = doc_->GetOutputErrorList();
+    errors->Clear();
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_TRUE(xloc_->IsCalculated());
+    EXPECT_EQ(loads->numOfMovingGeneratedCases, 0);
+    ASSERT_EQ(errors->GetCount(), 1);
+    EXPECT_EQ(errors->GetAt(0)->msgId, 15163);
+    EXPECT_EQ(errors->GetAt(0)->isWarning, 1);
+    EXPECT_EQ(SpanXs(2), (Xs{1, 200, 325, 1060, 1795, 2530, 3265, 4000, 4735, 5470, 6205, 6940, 7675, 7800, 7999}));
+}
+
 // A right cantilever shorter than half the mean span is divided twice as
 // coarsely: sections 200 and 100 (free end), e = 1700 / 10 = 170 doubled
 // to 340; the gap 200..325 (125 > 113.3, but m = 125 / 113.4 = 1) adds
