@@ -531,6 +531,37 @@ TEST_F(WorkedFrame, ADeeperSpanTypedInItsCellIsLaidOutOnItsOwnSection) {
     doc_->SetModifiedFlag(false);
 }
 
+// A flat slab of two design strips whose drop panels reach 1800 into the
+// spans: the model cuts span 1 at 1800 and 6200, and each cut stands in the
+// span's points 1 mm either side, once, though both strips add it.
+TEST_F(PointLayoutPath, ACutPointOfTwoStripsStandsOnceEitherSide) {
+    doc_ = NewFrameBy([&](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 2);
+        Type(d, D::kSpans, "3");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+        if (d.IsItemEnabled(D::kDropsAtEdge)) d.CheckItem(D::kDropsAtEdge, true);
+        Type(d, D::kDropDepth, "400");
+        Type(d, D::kDropWidth, "2400");
+        Type(d, D::kDropLength, "3600");
+    });
+    ASSERT_NE(doc_, nullptr);
+    sets_ = doc_->GetDataSets();
+    xloc_ = doc_->GetOutXLocation();
+    ASSERT_EQ(std::abs(static_cast<int>(sets_->GetGeneralDataSet()->numOfStrips)), 2);
+    FrameModel* model = doc_->m_pModelMode1;
+    Xs cuts;
+    for (int k = 1; k <= model->pointCount; ++k)
+        if (static_cast<int>(model->points.Get(k, 1)) == 1) cuts.push_back(model->points.Get(k, 2));
+    for (float cut : {1800.0f, 6200.0f}) ASSERT_NE(std::find(cuts.begin(), cuts.end(), cut), cuts.end()) << cut;
+    doc_->Calculate(true);
+    ASSERT_TRUE(xloc_->IsCalculated());
+    const Xs xs = SpanXs(1);
+    for (float x : {1799.0f, 1801.0f, 6199.0f, 6201.0f}) EXPECT_EQ(std::count(xs.begin(), xs.end(), x), 1) << x;
+    for (float x : {1800.0f, 6200.0f}) EXPECT_EQ(std::count(xs.begin(), xs.end(), x), 0) << x;
+    doc_->SetModifiedFlag(false);
+}
+
 // ---------------------------------------------------------------- failures
 
 // A frame without a model or without spans cannot be laid out: Calculate
