@@ -194,24 +194,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Enter(reinf, 120, 3, bars, 0.0f));
         ASSERT_NO_FATAL_FAILURE(Enter(reinf, 120, 9, bars, 0.0f));
 
-        // The terminating strand. The tendon's span table refuses it: an
-        // unbonded tendon's anchorage holds one strand, and the strands
-        // terminating from one end must stay below that count. The hand
-        // working's strand is put in the span record as the table would
-        // store it.
+        // The tendon made multi-strand in the tendon grid (an anchorage of
+        // one strand lets none terminate), and the terminating strand in
+        // its span table.
         InPrestressDataSet& prestress = *sets_->GetPrestressDataSet();
         ASSERT_EQ(prestress.tendonCount, 1);
-        EXPECT_EQ(prestress.ductMaterial.Get(1, 1).cableCount, 1);
+        ASSERT_NO_FATAL_FAILURE(Enter(prestress, 16, 3, 0, static_cast<short>(1)));
+        ASSERT_GT(prestress.ductMaterial.Get(1, 1).cableCount, 1);
         const short sub = prestress.GetTendonRow(1, 1);
         prestress.GetRecordCount(110, sub, nullptr);  // as the view asks before it draws
         const short record = static_cast<short>(2 - prestress.firstSpan.Get(1, 1));
-        CellValueRef strands;
-        ASSERT_TRUE(prestress.GetCellValuePointer(strands, 8, record, 110, sub, nullptr) && strands.AsShort());
-        *strands.AsShort() = 1;
-        EXPECT_FALSE(prestress.IsCellValueValid(8, record, 110, sub, nullptr));
-        TendonSpanRecord& span2 = prestress.spanRecords.At(1, 1, 2);
-        ASSERT_EQ(strands.AsShort(), &span2.leftTerminatingStrands);
-        span2.leftTerminationLocation = 5000.0f;
+        ASSERT_NO_FATAL_FAILURE(Enter(prestress, 110, 8, record, static_cast<short>(1), sub));
+        ASSERT_NO_FATAL_FAILURE(Enter(prestress, 110, 9, record, 5000.0f, sub));
     }
     // What the hand working assumes, each a cause a failure names.
     void CheckAssumptions() {
