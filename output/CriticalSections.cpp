@@ -108,7 +108,7 @@ int OutXLocation::CalcLocations(short* stripArg, short* spanArg) {
     e.design = dynamic_cast<InDesignDataSet*>(GetDataSet(15, 0));
     auto* prestress = dynamic_cast<InPrestressDataSet*>(GetDataSet(16, 0));
     if (!e.spans || !e.general || !e.columns || !e.drops || !e.trans || !e.layers || !e.design) return 0;
-    if (document && FrameDocHooks().modelMode5) e.model = FrameDocHooks().modelMode5(*document);
+    e.model = OutputModel();
     e.strip = *stripArg;
     e.span = *spanArg;
     e.code = e.general->designCodeIdx;

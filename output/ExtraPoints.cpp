@@ -38,10 +38,6 @@ int StripCount(const InGeneralDataSet* general) {
     return general ? std::abs(static_cast<int>(general->numOfStrips)) : 1;
 }
 
-FrameModel* OutputModel(CDruxDoc* document) {
-    return document && FrameDocHooks().modelMode5 ? FrameDocHooks().modelMode5(*document) : nullptr;
-}
-
 // Kinds of the reinforcement tables: the two design-zone tables, the three
 // user-defined tables and the metal decks.
 constexpr int kTopZones = 0, kBottomZones = 1, kFirstUserTable = 2, kLastUserTable = 4, kDeckTable = 5;
@@ -54,7 +50,7 @@ void OutXLocation::AddReinforcementPoints(short span) {
     auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
     auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(12, 0));
     if (!spans || !reinf) return;
-    FrameModel* model = extra_points::OutputModel(document);
+    FrameModel* model = OutputModel();
     const int s = span;
     const float S = spans->spanPosition.Get(s, 1);
     const float L = spans->spanLength.Get(s);
@@ -214,7 +210,7 @@ void OutXLocation::BuildStepZones() {
             }
     }
     stepZones.Resize(steps->numOfSteps + 1, 2);
-    FrameModel* model = extra_points::OutputModel(document);
+    FrameModel* model = OutputModel();
     for (int t = 1; t <= steps->numOfSteps; ++t) {
         const StepRecord step = steps->stepRecords.Get(t);
         if (step.stepType != 1) continue;

@@ -1,9 +1,14 @@
 #include "output/OutXLocation.h"
 
 #include "document/DruxDoc.h"
+#include "document/dataset/FrameDataSets.h"
 #include "platform/Archive.h"
 
 OutXLocation::OutXLocation(CDruxDoc* doc) : OutputDataItem(doc) { captionId = 21727; }  // "Frame Properties"
+
+FrameModel* OutXLocation::OutputModel() const {
+    return document && FrameDocHooks().modelMode1 ? FrameDocHooks().modelMode1(*document) : nullptr;
+}
 
 void OutXLocation::ResetResults() { calculated = 0; }
 

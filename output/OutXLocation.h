@@ -23,6 +23,8 @@
 #include "foundation/MultiDimArray.h"
 #include "output/OutputDataItem.h"
 
+class FrameModel;
+
 class OutXLocation : public OutputDataItem {
 public:
     explicit OutXLocation(CDruxDoc* document);
@@ -93,6 +95,11 @@ public:
     // 1 when the concrete on the other side of x reaches more than 20 %
     // deeper than on side (2 before x, 1 after) in the strip.
     int IsOtherSideDeeper(int strip, int side, float x);
+
+    // The frame model the points are laid out on: the owner document's
+    // mode-1 model, in which a drop cap thickens the slab (null when the
+    // item has no frame document or the document no model yet).
+    FrameModel* OutputModel() const;
 
     // ------------------------------------------------ section types
     struct SectionTypeValues {

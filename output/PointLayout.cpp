@@ -77,6 +77,11 @@ bool ShearFacesCount(const InDesignDataSet* design, int code) {
 }
 
 constexpr int kSpanTableColumns = 25;
+
+// Why a frame's points cannot be laid out at all.
+constexpr int kNoSpansMessage = 84620;
+constexpr int kNoGeneralDataMessage = 84621;
+constexpr int kNoModelMessage = 84622;
 constexpr int kTendonRangeFirst = 17;  // the tendon-force range of a span
 constexpr int kTendonRangeLast = 18;
 
@@ -105,7 +110,7 @@ void OutXLocation::CollectSpecialPoints(short span, short& count) {
     if (lsu != lf && lsu != ls && lsu != lsf) add(lsu);
     if (ls > lf) add(ls);
     if (leftDropEdge.Get(s) > ls) add(leftDropEdge.Get(s));
-    FrameModel* model = document && FrameDocHooks().modelMode5 ? FrameDocHooks().modelMode5(*document) : nullptr;
+    FrameModel* model = OutputModel();
     if (model) {
         const int strips = point_layout::StripCount(general);
         for (int strip = 1; strip <= strips; ++strip)
@@ -319,16 +324,18 @@ void OutXLocation::AddLoadPoints(short span) {
         if (!(*u > lf + 10.0 && *u < L - rf - 10.0)) return false;
         return *u != L * 0.5f;
     };
-    auto grow = [&](int adding) {
+    // Once the count reaches two below the list's extent, 100 more entries;
+    // a pair is tested once, before its first value.
+    auto grow = [&]() {
         const int n = extraPointCount + 1;
-        if (n + 2 >= extraPointX.GetExtent(0)) extraPointX.Resize(n + 100 + adding);
+        if (n + 2 >= extraPointX.GetExtent(0)) extraPointX.Resize(n + 100);
     };
     auto add = [&](float v) {
-        grow(0);
+        grow();
         extraPointX.At(++extraPointCount) = v;
     };
     auto addPair = [&](float a, float b) {
-        grow(1);
+        grow();
         extraPointX.At(++extraPointCount) = a;
         extraPointX.At(++extraPointCount) = b;
     };
@@ -393,8 +400,22 @@ bool OutXLocation::CalculatePoints() {
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
     auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
     auto* loads = dynamic_cast<InLoadsDataSet*>(GetDataSet(9, 0));
-    if (!spans || !general) return false;
+    // The points of an earlier run are not valid whatever happens below.
     calculated = 0;
+    // A frame without its spans, its general data or its model has nothing
+    // to lay the points out on; the calculation's messages say which.
+    if (!spans || spans->numOfSpans < 1) {
+        AddMessage(point_layout::kNoSpansMessage, 0);
+        return false;
+    }
+    if (!general) {
+        AddMessage(point_layout::kNoGeneralDataMessage, 0);
+        return false;
+    }
+    if (!OutputModel()) {
+        AddMessage(point_layout::kNoModelMessage, 0);
+        return false;
+    }
     stepCount = 0;
     const int rows = spans->numOfSpans + 2;
     PrepareSpanArrays(rows);
@@ -464,7 +485,7 @@ void OutXLocation::FindOrAddSectionType(short* point, short* strip, MultiDimArra
 
 bool OutXLocation::BuildSectionTypes() {
     auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
-    FrameModel* model = document && FrameDocHooks().modelMode5 ? FrameDocHooks().modelMode5(*document) : nullptr;
+    FrameModel* model = OutputModel();
     if (!model) return false;
     const int strips = point_layout::StripCount(general);
     // The row extent of the first point's section at once: the types of a
@@ -550,7 +571,7 @@ bool OutXLocation::BuildSectionTypes() {
 }
 
 int OutXLocation::IsOtherSideDeeper(int strip, int side, float x) {
-    FrameModel* model = document && FrameDocHooks().modelMode5 ? FrameDocHooks().modelMode5(*document) : nullptr;
+    FrameModel* model = OutputModel();
     if (!model) return 0;
     short point = 0;
     float top = 0.0f, bottom2 = 0.0f, bottom1 = 0.0f;

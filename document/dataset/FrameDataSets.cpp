@@ -292,8 +292,10 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
     if (frameModel) frameModel->Recalculate();
     if (sectionModel) sectionModel->Recalculate();
     if (InLoadsDataSet* loads = GetLoadsDataSet()) loads->Recalculate(loadsFlag);
-    // The mode-5 model of the document that owns this container (a copy
-    // made for undo has its own document, or none).
+    // The mode-1 and mode-5 models of the document that owns this
+    // container (a copy made for undo has its own document, or none).
+    if (document && FrameDocHooks().modelMode1)
+        if (FrameModel* model = FrameDocHooks().modelMode1(*document)) model->Recalculate();
     if (document && FrameDocHooks().modelMode5)
         if (FrameModel* model = FrameDocHooks().modelMode5(*document)) model->Recalculate();
     InGeneralDataSet* general = GetGeneralDataSet();

@@ -90,6 +90,9 @@ void SetFrameDefaults(FrameDefaultsPort* port);
 struct FrameDocumentHooks {
     // The document's mode-5 frame model (null when it has none yet).
     std::function<FrameModel*(CDruxDoc& doc)> modelMode5;
+    // The document's mode-1 frame model, the one its output items lay the
+    // calculation points out on (null when it has none yet).
+    std::function<FrameModel*(CDruxDoc& doc)> modelMode1;
     // The document's tendon-profile item, which the prestress input check
     // solves on (null when it has none yet).
     std::function<TendonProf*(CDruxDoc& doc)> tendonProfiles;

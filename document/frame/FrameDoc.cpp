@@ -79,6 +79,11 @@ void InstallContainerHooks() {
             auto* frame = dynamic_cast<CFrameDoc*>(&doc);
             return frame ? frame->m_pModelMode5 : nullptr;
         };
+    if (!hooks.modelMode1)
+        hooks.modelMode1 = [](CDruxDoc& doc) -> FrameModel* {
+            auto* frame = dynamic_cast<CFrameDoc*>(&doc);
+            return frame ? frame->m_pModelMode1 : nullptr;
+        };
     if (!hooks.tendonProfiles)
         hooks.tendonProfiles = [](CDruxDoc& doc) -> TendonProf* {
             auto* frame = dynamic_cast<CFrameDoc*>(&doc);

@@ -177,7 +177,7 @@ TEST_F(ExtraPoints, AFlatPlateWithABarALoadAndATerminatingStrandWorkedByHand) {
     // What the hand working assumes: no cut point inside a span, the
     // tendon's anchorage zones of length 0, and New Frame's loads and
     // reinforcement adding nothing.
-    FrameModel* model = doc_->m_pModelMode5;
+    FrameModel* model = doc_->m_pModelMode1;
     ASSERT_NE(model, nullptr);
     for (int k = 1; k <= model->pointCount; ++k) {
         const float u = model->points.Get(k, 2);
@@ -299,6 +299,35 @@ TEST_F(ExtraPoints, AMovingLoadDividesTheSpansTwiceAsFinely) {
     expected.insert(expected.begin() + 13, 4000.0f);  // mid-span, between 3995 and 4362
     for (float v : {7675.0f, 7800.0f, 7999.0f}) expected.push_back(v);
     EXPECT_EQ(SpanXs(2), expected);
+    // With the positions the layout generated, a middle gap of 4000 takes
+    // m = 4000 / 380 = 10.5, rounded up to 11, in steps of 363.
+    xloc_->specialPointX.Create(0.0f, 3);
+    xloc_->specialPointX.At(1) = 2000.0f;
+    xloc_->specialPointX.At(2) = 6000.0f;
+    short span = 2, count = 2;
+    xloc_->SubdivideSpanGaps(&span, &count);
+    Xs added;
+    for (int k = 3; k <= count; ++k) added.push_back(xloc_->specialPointX.Get(k));
+    EXPECT_EQ(added, (Xs{2363, 2726, 3089, 3452, 3815, 4178, 4541, 4904, 5267, 5630}));
+}
+
+// A moving-load case with nothing to move generates no positions: the
+// layout warns (15163) and goes on with the count the generation left,
+// dividing the spans as without moving loads.
+TEST_F(ExtraPoints, AMovingCaseWithoutLoadsWarnsAndTheLayoutGoesOn) {
+    ASSERT_TRUE(MakeFrame());
+    InLoadsDataSet* loads = doc_->GetDataSets()->GetLoadsDataSet();
+    loads->loadCaseInfo.At(1).loadDefinition = 3;
+    loads->numOfMovingGeneratedCases = 5;  // left by an earlier run
+    CErrorList* errors = doc_->GetOutputErrorList();
+    errors->Clear();
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_TRUE(xloc_->IsCalculated());
+    EXPECT_EQ(loads->numOfMovingGeneratedCases, 0);
+    ASSERT_EQ(errors->GetCount(), 1);
+    EXPECT_EQ(errors->GetAt(0)->msgId, 15163);
+    EXPECT_EQ(errors->GetAt(0)->isWarning, 1);
+    EXPECT_EQ(SpanXs(2), (Xs{1, 200, 325, 1060, 1795, 2530, 3265, 4000, 4735, 5470, 6205, 6940, 7675, 7800, 7999}));
 }
 
 // A right cantilever shorter than half the mean span is divided twice as
@@ -613,7 +642,7 @@ TEST_F(StepZones, ARigidStepIsAZoneUnlessItIsLongAgainstItsDepth) {
     ASSERT_TRUE(MakeFrame());
     ASSERT_TRUE(FindLayers()) << lowest_ << " " << highest_;
     // The depth inside the zones: the 250 slab.
-    FrameModel* model = doc_->m_pModelMode5;
+    FrameModel* model = doc_->m_pModelMode1;
     short hint = 0;
     float top = 0.0f, bottom = 0.0f;
     model->GetSectionTopBottomAt(8100.0f, 1, 1, &hint, &top, &bottom);

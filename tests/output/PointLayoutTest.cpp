@@ -251,7 +251,7 @@ TEST_F(PointLayout, EveryPointTakesTheTypeOfItsOwnSection) {
     spans_->slabDepth.At(3) = 280.0f;
     sets.RebuildModels(0);
     ASSERT_TRUE(xloc_->CalculatePoints());
-    FrameModel* model = doc_->m_pModelMode5;
+    FrameModel* model = doc_->m_pModelMode1;
     ASSERT_NE(model, nullptr);
     // Points stand on both slopes (6940 in span 1, 9060 in span 2).
     int onSlopes = 0;
@@ -359,6 +359,41 @@ TEST_F(PointLayout, TheLoadsAddTheirPositions) {
         EXPECT_EQ(extras(2), c.added) << c.what;
         EXPECT_TRUE(extras(1).empty()) << c.what;
     }
+    // A list of extent 101 holding 98 values grows to 199 entries when the
+    // 99th is appended; the values before stay where they were.
+    loads->loadCount.At(1, 2) = pointsBefore;
+    loads->loadCount.At(1, 8) = static_cast<short>(segmentsBefore + 1);
+    segment.startDistance = 1000.0f;
+    segment.endDistance = 3000.0f;
+    xloc_->extraPointX.Create(0.0f, 101);
+    for (int k = 1; k <= 98; ++k) xloc_->extraPointX.At(k) = static_cast<float>(k);
+    xloc_->extraPointCount = 98;
+    xloc_->AddLoadPoints(2);
+    ASSERT_EQ(xloc_->extraPointCount, 101);
+    EXPECT_EQ(xloc_->extraPointX.GetExtent(0), 199);
+    for (int k = 1; k <= 98; ++k) EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(k), static_cast<float>(k)) << k;
+    EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(99), 999.0f);
+    EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(100), 2000.0f);
+    EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(101), 3001.0f);
+    // A pair is tested once, before its first value: the point load's
+    // 3099 and 3101 as the 99th and 100th values.
+    loads->loadCount.At(1, 2) = static_cast<short>(pointsBefore + 1);
+    loads->loadCount.At(1, 8) = segmentsBefore;
+    load = PointLoadRecord{};
+    load.refColumn = 2;
+    load.distance = 3100.0f;
+    xloc_->extraPointX.Create(0.0f, 101);
+    xloc_->extraPointCount = 98;
+    xloc_->AddLoadPoints(2);
+    ASSERT_EQ(xloc_->extraPointCount, 100);
+    EXPECT_EQ(xloc_->extraPointX.GetExtent(0), 199);
+    EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(99), 3099.0f);
+    EXPECT_FLOAT_EQ(xloc_->extraPointX.Get(100), 3101.0f);
+    loads->loadCount.At(1, 2) = pointsBefore;
+    loads->loadCount.At(1, 8) = static_cast<short>(segmentsBefore + 1);
+    segment.startDistance = 3000.0f;  // the last case's segment again
+    segment.endDistance = 5000.0f;
+
     // Other load definitions add nothing.
     for (short definition : {1, 2, 3}) {
         loads->loadCaseInfo.At(1).loadDefinition = definition;
@@ -410,6 +445,39 @@ TEST_F(PointLayout, SpecialPointsCloserThanOneAndAHalfMillimetres) {
     short count = 0;
     xloc_->CollectSpecialPoints(s, count);
     EXPECT_EQ(List(1, count), (std::vector<float>{1.0f, 7800.0f, 7900.0f, 7999.0f}));
+}
+
+// A cut point of the frame model inside a span: 1 mm either side of it
+// are special points, listed once although both strips of the frame add
+// them.
+TEST_F(PointLayout, ACutPointOfTwoStripsIsListedOnce) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_EQ(std::abs(general_->numOfStrips), 2);
+    FrameModel* model = doc_->m_pModelMode1;
+    ASSERT_NE(model, nullptr);
+    // The model's points in order of position, with one more at 3000 in
+    // span 1, as a change of section there would give.
+    std::vector<std::pair<int, float>> cuts;
+    bool added = false;
+    for (int k = 1; k <= model->pointCount; ++k) {
+        const int span = static_cast<int>(model->points.Get(k, 1));
+        const float u = model->points.Get(k, 2);
+        if (!added && (span > 1 || (span == 1 && u > 3000.0f))) {
+            cuts.emplace_back(1, 3000.0f);
+            added = true;
+        }
+        cuts.emplace_back(span, u);
+    }
+    ASSERT_TRUE(added);
+    model->SetPoints(cuts);
+    for (auto* a : {&xloc_->leftFlexureSection, &xloc_->rightFlexureSection, &xloc_->leftShearSection,
+                    &xloc_->rightShearSection, &xloc_->leftSupportFace, &xloc_->rightSupportFace,
+                    &xloc_->leftDropEdge, &xloc_->rightDropEdge, &xloc_->leftShearFace, &xloc_->rightShearFace})
+        a->At(1) = 200.0f;
+    short count = 0;
+    xloc_->CollectSpecialPoints(1, count);
+    EXPECT_EQ(List(1, count), (std::vector<float>{1, 200, 2999, 3001, 7800, 7999}));
+    doc_->GetDataSets()->RebuildModels(0);
 }
 
 // The gaps between special points on an 8000 span with flexural sections

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -59,6 +60,16 @@ inline Result Run(const std::string& test, const std::vector<std::pair<std::stri
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
+}
+
+// Whether two saved frame files hold the same bytes but for the time of
+// the save (the 12 bytes after the file's 42-byte start).
+inline bool SameButForSaveTime(const std::string& path, const std::string& other) {
+    std::vector<uint8_t> a, b;
+    if (!plat::ReadFileBytes(path, a) || !plat::ReadFileBytes(other, b) || a.size() != b.size()) return false;
+    constexpr size_t kSaveTime = 2 + 4 + 36, kSaveTimeSize = 12;
+    for (size_t i = 0; i < kSaveTimeSize && kSaveTime + i < a.size(); ++i) a[kSaveTime + i] = b[kSaveTime + i] = 0;
+    return a == b;
 }
 
 }  // namespace secondrun
