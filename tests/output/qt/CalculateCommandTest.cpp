@@ -14,8 +14,11 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
@@ -25,6 +28,8 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
@@ -143,4 +148,84 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
         EXPECT_TRUE(Near(s.reaction + s.value3, reactions[k - 1])) << k << ": " << s.reaction + s.value3;
     }
     EXPECT_EQ(GetMainFrame()->OnCalculate(), true);
+}
+
+// A post-tensioned plate designed in column and middle strips cannot be a
+// beam: the general data page refuses the member type, and a frame that has
+// it all the same (made in code, or a file written so) is refused by
+// Calculate with the general data's own message. The frame is made by New
+// Frame, given the beams and the member type in code, saved and opened by a
+// second process; its Calculate runs the input check first and analyses
+// nothing.
+TEST_F(CalculateCommand, APostTensionedTwoStripBeamIsRefusedByTheInputCheck) {
+    ASSERT_TRUE(Start());
+    bool shown = false;
+    CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
+        shown = true;
+        TypeFlatPlate(w, true);
+        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+    });
+    window_->OnCommand(12771);  // File > New > Frame
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_TRUE(shown);
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets* sets = doc->GetDataSets();
+    InGeneralDataSet* general = sets->GetGeneralDataSet();
+    ASSERT_EQ(general->prestressed, 'Y');
+    ASSERT_EQ(general->numOfStrips, -2);
+    // As New Frame made it, the frame calculates.
+    ClickCalculate();
+    ASSERT_TRUE(doc->IsResultsValid());
+    // The grid does not take Beam for this frame.
+    general->memberType = 1;
+    EXPECT_FALSE(general->IsCellValueValid(0, 7, 0, 0, nullptr));
+    // Given in code, with beams 600 deep and 400 wide.
+    InBeamsDataSet* beams = sets->GetBeamsDataSet();
+    InSpansDataSet* spans = sets->GetSpansDataSet();
+    for (short s = 1; s <= spans->numOfSpans; ++s) {
+        beams->beamDepth.At(s) = 600.0f;
+        beams->beamWidthTop.At(s) = 400.0f;
+        beams->beamWidthBottom.At(s) = 400.0f;
+    }
+    doc->SetModifiedFlag(true);
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit("ptbeam.kpf", path));
+
+    const secondrun::Result second =
+        secondrun::Run("CalculateCommand.DISABLED_SecondRunRefusesThePostTensionedBeam",
+                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+}
+
+TEST_F(CalculateCommand, DISABLED_SecondRunRefusesThePostTensionedBeam) {
+    CFrameDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenMostRecent(std::getenv(kFileVar), doc));
+    FrameDataSets* sets = doc->GetDataSets();
+    ASSERT_EQ(sets->GetGeneralDataSet()->memberType, 1);
+    ASSERT_EQ(sets->GetGeneralDataSet()->numOfStrips, -2);
+    const int inputMessages = sets->GetErrorCount();
+    ClickCalculate();
+    EXPECT_FALSE(doc->IsResultsValid());
+    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_FALSE(GetMainFrame()->OnCalculate());
+    // The general data's message, pointing at the member type's row, among
+    // the run's messages; the input messages are left as they were.
+    CErrorList* messages = doc->GetOutputErrorList();
+    ASSERT_EQ(messages->GetCount(), 1);
+    const CError* e = messages->GetAt(0);
+    EXPECT_EQ(e->msgId, 15007);
+    EXPECT_EQ(e->isWarning, 0);
+    EXPECT_EQ(e->gridId, 0);
+    EXPECT_EQ(e->record, 7);
+    EXPECT_EQ(sets->GetErrorCount(), inputMessages);
+    // The message window shows why.
+    EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
+    const std::vector<std::string> lines = GetMainFrame()->GetWindow()->GetMessageLines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) {
+                               return l.find("Prestressed beam cannot be 2-WAY") != std::string::npos;
+                           }),
+              lines.end())
+        << lines.size();
 }
