@@ -25,6 +25,8 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Ports.h"
+#include "reports/ReportProvider.h"
+#include "ui/tree/TreeDoc.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/output/FrameAnalysisFixture.h"
 #include "tests/support/SecondRun.h"
@@ -171,6 +173,13 @@ TEST_F(OwnInputAnalysis, DISABLED_SecondRunOpensTheResults) {
     EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
     EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
     ExpectSelfWeightResults(doc);
+    // The output tree shows the results as calculated: the frame's result
+    // nodes are not grey.
+    CTreeDoc* outputTree = doc->GetOutputTreeDoc();
+    ASSERT_NE(outputTree, nullptr);
+    const int properties = outputTree->FindItemByLabel(21727);  // "Frame Properties"
+    ASSERT_GE(properties, 0);
+    EXPECT_NE(outputTree->GetColour(properties), kTreeColourNoOutput);
     // Nothing was analysed again: Calculate without force keeps them.
     EXPECT_EQ(doc->GetOutFrame()->factorisations, 0);
     EXPECT_TRUE(doc->Calculate(false));
