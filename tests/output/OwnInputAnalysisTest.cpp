@@ -39,6 +39,20 @@ protected:
     // Rows of the general data grid.
     static constexpr int kRowStripType = 9;
     static constexpr int kRowUnitWeight = 19;
+    // New Frame's flat plate of three spans with the typical dimensions,
+    // reinforced or post-tensioned with `tendons` tendons.
+    CFrameDoc* ThreeSpanFlatPlate(bool prestressed, const char* tendons) {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        return NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, prestressed);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, tendons);
+        });
+    }
     // A flat plate of three 8000 spans, a 250 slab, one design strip 8000
     // wide, no columns (knife-edge supports), the concrete at 24 kN/m3 and
     // no loads but its self weight.
@@ -622,16 +636,7 @@ TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-        CFrameDoc* doc = NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, r.prestressed);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "0");
-        });
+        CFrameDoc* doc = ThreeSpanFlatPlate(r.prestressed, "0");
         ASSERT_NE(doc, nullptr);
         FrameDataSets* sets = doc->GetDataSets();
         InGeneralDataSet* general = sets->GetGeneralDataSet();
@@ -761,16 +766,7 @@ TEST_F(OwnInputAnalysis, SettingsTheGeneralDataRefusesStopTheRunWithTheirMessage
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-        CFrameDoc* doc = NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, r.prestressed);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "2");
-        });
+        CFrameDoc* doc = ThreeSpanFlatPlate(r.prestressed, "2");
         ASSERT_NE(doc, nullptr);
         FrameDataSets* sets = doc->GetDataSets();
         InGeneralDataSet* general = sets->GetGeneralDataSet();

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,30 @@ protected:
         const char* settings = std::getenv(kSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
+    // The program started, File > New > Frame with the dialog filled in by
+    // `type` and OK clicked: the frame it made (null when none).
+    CFrameDoc* NewFrameTypedAs(const std::function<void(CDialogWidget&)>& type) {
+        EXPECT_TRUE(Start());
+        bool shown = false;
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            shown = true;
+            type(w);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        EXPECT_TRUE(shown);
+        return Frame();
+    }
+    // File > Save As under `name`, the program quit, and `test` run by a
+    // second process that opens the file.
+    void SaveAndRunInTheNextProcess(const std::string& name, const std::string& test) {
+        std::string path;
+        ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit(name, path));
+        const secondrun::Result second =
+            secondrun::Run(test, {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
+        ASSERT_TRUE(second.Passed()) << second.output;
+    }
 };
 
 bool Near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-4 * std::max(1.0, std::fabs(expected)); }
@@ -64,28 +89,10 @@ bool Near(double actual, double expected) { return std::fabs(actual - expected) 
 }  // namespace
 
 TEST_F(CalculateCommand, ANewFrameSavedAndOpenedInTheNextRunIsCalculated) {
-    ASSERT_TRUE(Start());
-    bool shown = false;
-    CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
-        shown = true;
-        TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"});
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
-    ASSERT_TRUE(shown);
-    CFrameDoc* doc = Frame();
+    CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"}); });
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_EQ(doc->GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
-
-    // File > Save As, and quit.
-    std::string path;
-    ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit("beam.kpf", path));
-
-    const secondrun::Result second =
-        secondrun::Run("CalculateCommand.DISABLED_SecondRunCalculatesTheFrame",
-                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
-    ASSERT_TRUE(second.Passed()) << second.output;
+    SaveAndRunInTheNextProcess("beam.kpf", "CalculateCommand.DISABLED_SecondRunCalculatesTheFrame");
 }
 
 // The second run of the test above: a fresh process opening the saved file.
@@ -155,20 +162,10 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
 // it all the same (made in code, or a file written so) is refused by
 // Calculate with the general data's own message. The frame is made by New
 // Frame, given the beams and the member type in code, saved and opened by a
-// second process; its Calculate runs the input check first and analyses
+// second process; its Calculate checks the general data first and analyses
 // nothing.
-TEST_F(CalculateCommand, APostTensionedTwoStripBeamIsRefusedByTheInputCheck) {
-    ASSERT_TRUE(Start());
-    bool shown = false;
-    CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
-        shown = true;
-        TypeFlatPlate(w, true);
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
-    ASSERT_TRUE(shown);
-    CFrameDoc* doc = Frame();
+TEST_F(CalculateCommand, APostTensionedTwoStripBeamIsRefusedByTheGeneralDataCheck) {
+    CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeFlatPlate(w, true); });
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     FrameDataSets* sets = doc->GetDataSets();
     InGeneralDataSet* general = sets->GetGeneralDataSet();
@@ -189,13 +186,7 @@ TEST_F(CalculateCommand, APostTensionedTwoStripBeamIsRefusedByTheInputCheck) {
         beams->beamWidthBottom.At(s) = 400.0f;
     }
     doc->SetModifiedFlag(true);
-    std::string path;
-    ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit("ptbeam.kpf", path));
-
-    const secondrun::Result second =
-        secondrun::Run("CalculateCommand.DISABLED_SecondRunRefusesThePostTensionedBeam",
-                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
-    ASSERT_TRUE(second.Passed()) << second.output;
+    SaveAndRunInTheNextProcess("ptbeam.kpf", "CalculateCommand.DISABLED_SecondRunRefusesThePostTensionedBeam");
 }
 
 TEST_F(CalculateCommand, DISABLED_SecondRunRefusesThePostTensionedBeam) {
