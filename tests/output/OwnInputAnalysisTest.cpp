@@ -39,20 +39,6 @@ protected:
     // Rows of the general data grid.
     static constexpr int kRowStripType = 9;
     static constexpr int kRowUnitWeight = 19;
-    // New Frame's flat plate of three spans with the typical dimensions,
-    // reinforced or post-tensioned with `tendons` tendons.
-    CFrameDoc* ThreeSpanFlatPlate(bool prestressed, const char* tendons) {
-        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-        return NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, prestressed);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, tendons);
-        });
-    }
     // A flat plate of three 8000 spans, a 250 slab, one design strip 8000
     // wide, no columns (knife-edge supports), the concrete at 24 kN/m3 and
     // no loads but its self weight.

@@ -1283,18 +1283,7 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
         };
         std::vector<Item> items;
     };
-    auto make = [&](bool prestressed) -> CFrameDoc* {
-        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-        return NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, prestressed);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-            if (prestressed) Type(d, D::kTendons, "2");
-        });
-    };
+    auto make = [&](bool prestressed) { return ThreeSpanFlatPlate(prestressed, "2"); };
     auto calculate = [](CFrameDoc* doc, Results& r) {
         CalculateWithoutMessages(doc);
         if (testing::Test::HasFatalFailure()) return;
