@@ -94,6 +94,9 @@ bool TakeDesignCodeValues(FrameDataSets& sets) {
     // item to take them from, and a capacity reduction factor of 0 would
     // give every section no capacity at all).
     sets.GetDesignDataSet()->OnGeneralDataChanged(0);
+    // And the covers of the code's slab limits (without the code's items
+    // the new frame had none, which the general data refuses).
+    sets.GetGeneralDataSet()->ApplyCoverDefaults();
     return true;
 }
 

@@ -25,29 +25,48 @@ constexpr int kMessageViewId = 89;
 constexpr int kBeamTopWidthMissing = 15016;
 constexpr int kBeamFlangeWidthMissing = 15020;
 
+// Runs one data set's own input check and copies its errors that `stops`
+// picks into the calculation's messages; the input messages stay as they
+// were. False when one was copied.
+template <typename Stops>
+bool PassesOwnCheck(FrameDataSets* sets, CGridDataItem* item, CErrorList& messages, Stops stops) {
+    if (!sets || !item) return true;
+    const CErrorList inputMessages = sets->GetErrorList();
+    sets->ClearErrors();
+    item->CheckInput();
+    bool passes = true;
+    for (int i = 0; i < sets->GetErrorCount(); ++i) {
+        const CError* e = sets->GetError(i);
+        if (!e || e->isWarning != 0 || !stops(*e)) continue;
+        messages.Append(*e);
+        passes = false;
+    }
+    sets->GetErrorList() = inputMessages;
+    return passes;
+}
+
+// The general data page refuses settings that do not go together (a
+// post-tensioned beam designed in column and middle strips, a reinforced
+// frame on the post-tensioned strips, a redistribution beyond the code's),
+// and the analysis builds its strip model from them. A frame that has
+// them all the same (made in code, or read from a file) is refused with the
+// general data's own messages.
+bool GeneralDataConsistent(FrameDataSets* sets, CErrorList& messages) {
+    return PassesOwnCheck(sets, sets ? sets->GetGeneralDataSet() : nullptr, messages,
+                          [](const CError&) { return true; });
+}
+
 // A beam frame's strips take their sections from its beams: the web and the
 // effective flange width the design strip is designed on. A span whose beam
 // misses either has no section to analyse (a plate turned into a beam on the
 // general data page has neither until its beams are given). The beams page's
-// own check names every such span; its messages go to the calculation's,
-// and the input messages stay as they were.
+// own check names every such span.
 bool BeamSectionsGiven(FrameDataSets* sets, CErrorList& messages) {
     InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
-    InBeamsDataSet* beams = sets ? sets->GetBeamsDataSet() : nullptr;
-    if (!general || !beams || general->memberType != 1) return true;
-    const CErrorList inputMessages = sets->GetErrorList();
-    sets->ClearErrors();
-    beams->CheckInput();
-    bool given = true;
-    for (int i = 0; i < sets->GetErrorCount(); ++i) {
-        const CError* e = sets->GetError(i);
-        if (!e || e->isWarning != 0) continue;
-        if (e->msgId != kBeamTopWidthMissing && e->msgId != kBeamFlangeWidthMissing) continue;
-        messages.Append(*e);
-        given = false;
-    }
-    sets->GetErrorList() = inputMessages;
-    return given;
+    if (!general || general->memberType != 1) return true;
+    return PassesOwnCheck(sets, sets->GetBeamsDataSet(), messages, [](const CError& e) {
+        return e.msgId == kBeamTopWidthMissing || e.msgId == kBeamFlangeWidthMissing;
+    });
 }
 
 }  // namespace
@@ -59,14 +78,16 @@ bool CFrameDoc::Calculate(bool force) {
     CErrorList& messages = m_outputItems.GetErrorList();
     messages.Clear();
     SetResultsValid(false);
-    // The calculation points first: every later step reads them. Then the
-    // frame properties: the analysis takes its columns from them.
-    bool done = BeamSectionsGiven(m_pDataSets, messages);
+    // Nothing is run on a frame whose settings do not go together, or
+    // without its sections.
+    bool done = GeneralDataConsistent(m_pDataSets, messages);
+    done = done && BeamSectionsGiven(m_pDataSets, messages);
     if (!done) {
-        // Nothing is run on a frame without its sections.
         frame->SetCalculated(false);
         if (OutFramedes* design = GetOutFramedes()) design->SetCalculated(false);
     }
+    // The calculation points first: every later step reads them. Then the
+    // frame properties: the analysis takes its columns from them.
     if (OutXLocation* points = done ? GetOutXLocation() : nullptr) done = points->CalculatePoints();
     if (OutEframe* properties = done ? GetOutEframe() : nullptr) {
         properties->model = m_pDataSets ? m_pDataSets->GetFrameModel() : nullptr;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/MainFrame.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
@@ -141,6 +142,21 @@ protected:
     // File > New > Frame with the dialog filled in by fill and OK; the new
     // frame (null, with a failure, when none was made).
     CFrameDoc* NewFrameBy(const std::function<void(D&)>& fill) { return filenewframe::NewFrame(fill); }
+    // File > New > Frame: a flat plate of three spans with the typical
+    // dimensions, reinforced or post-tensioned with `tendons` tendons; the
+    // frame made before is left unmodified, so that it closes quietly.
+    CFrameDoc* ThreeSpanFlatPlate(bool prestressed, const char* tendons) {
+        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
+        return NewFrameBy([&](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, prestressed);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, tendons);
+        });
+    }
     // File > New > Frame: a flat plate on columns of `spans` 8000 mm
     // spans, a 250 mm slab in 8000 mm panels, 400 x 400 columns 3000 mm high
     // above and below every support with fixed bases; then, as on the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Ports.h"
+#include "reports/ReportProvider.h"
+#include "ui/tree/TreeDoc.h"
 #include "tests/app/NewFrameCommand.h"
 #include "tests/output/FrameAnalysisFixture.h"
 #include "tests/support/SecondRun.h"
@@ -171,6 +174,13 @@ TEST_F(OwnInputAnalysis, DISABLED_SecondRunOpensTheResults) {
     EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
     EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
     ExpectSelfWeightResults(doc);
+    // The output tree shows the results as calculated: the frame's result
+    // nodes are not grey.
+    CTreeDoc* outputTree = doc->GetOutputTreeDoc();
+    ASSERT_NE(outputTree, nullptr);
+    const int properties = outputTree->FindItemByLabel(21727);  // "Frame Properties"
+    ASSERT_GE(properties, 0);
+    EXPECT_NE(outputTree->GetColour(properties), kTreeColourNoOutput);
     // Nothing was analysed again: Calculate without force keeps them.
     EXPECT_EQ(doc->GetOutFrame()->factorisations, 0);
     EXPECT_TRUE(doc->Calculate(false));
@@ -612,16 +622,7 @@ TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-        CFrameDoc* doc = NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, r.prestressed);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "0");
-        });
+        CFrameDoc* doc = ThreeSpanFlatPlate(r.prestressed, "0");
         ASSERT_NE(doc, nullptr);
         FrameDataSets* sets = doc->GetDataSets();
         InGeneralDataSet* general = sets->GetGeneralDataSet();
@@ -721,6 +722,65 @@ TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
             }
             EXPECT_NEAR(free, w * L * L / 8.0, 0.01 * w * L * L / 8.0);
         }
+    }
+}
+
+}  // namespace own_input_analysis_test
+namespace own_input_analysis_test {
+
+// The general data page refuses settings that do not go together; a frame
+// that has them all the same (made in code, or read from a file) is not
+// analysed: Calculate fails with the general data's own message among the
+// run's messages, leaves the input messages as they were, and runs once the
+// setting is put back.
+TEST_F(OwnInputAnalysis, SettingsTheGeneralDataRefusesStopTheRunWithTheirMessage) {
+    struct Row {
+        const char* what;
+        bool prestressed;
+        int message;
+        std::function<void(InGeneralDataSet&)> spoil;
+    };
+    const Row rows[] = {
+        {"post-tensioned, designed in column and middle strips as reinforced", true, 15005,
+         [](InGeneralDataSet& g) { g.numOfStrips = 2; }},
+        {"reinforced, designed in the post-tensioned strips", false, 15006,
+         [](InGeneralDataSet& g) { g.numOfStrips = -2; }},
+        {"post-tensioned beam in column and middle strips", true, 15007,
+         [](InGeneralDataSet& g) { g.memberType = 1; }},
+        {"a redistribution the sway frame does not allow", false, 15093,
+         [](InGeneralDataSet& g) { g.momentRedistribution = 10.0f; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CFrameDoc* doc = ThreeSpanFlatPlate(r.prestressed, "2");
+        ASSERT_NE(doc, nullptr);
+        FrameDataSets* sets = doc->GetDataSets();
+        InGeneralDataSet* general = sets->GetGeneralDataSet();
+        const short strips = general->numOfStrips, member = general->memberType;
+        const float redistribution = general->momentRedistribution;
+        r.spoil(*general);
+        doc->SetModifiedFlag(true);
+        sets->ClearErrors();
+        EXPECT_FALSE(doc->Calculate(true));
+        EXPECT_EQ(sets->GetErrorCount(), 0);
+        CErrorList* messages = doc->GetOutputErrorList();
+        ASSERT_EQ(messages->GetCount(), 1);
+        EXPECT_EQ(messages->GetAt(0)->msgId, r.message);
+        EXPECT_EQ(messages->GetAt(0)->isWarning, 0);
+        EXPECT_EQ(messages->GetAt(0)->gridId, 0);
+        EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+        EXPECT_FALSE(doc->GetOutFramedes()->IsCalculated());
+        EXPECT_FALSE(doc->IsResultsValid());
+
+        general->numOfStrips = strips;
+        general->memberType = member;
+        general->momentRedistribution = redistribution;
+        doc->SetModifiedFlag(true);
+        const bool done = doc->Calculate(true);
+        for (int i = 0; i < messages->GetCount(); ++i)
+            if (messages->GetAt(i)->isWarning == 0) ADD_FAILURE() << messages->GetAt(i)->GetText();
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
     }
 }
 

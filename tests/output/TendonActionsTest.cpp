@@ -820,6 +820,25 @@ TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
     EXPECT_EQ(grids[0]->GetCellText(0, 4), "Start Value");
     EXPECT_EQ(grids[0]->GetCellText(1, 4), "kN/m");
     EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 4).c_str()), -14.78, 0.01) << grids[0]->GetCellText(2, 4);
+    // Over the span each row reads 8 P a / L^2 = 14.815 kN/m upward times
+    // the cosine of the tendon's slope at the piece (the curvature load
+    // normal to the tendon, resolved vertically): -14.815 where the piece
+    // holds mid-span, -14.78 at the span's ends (slope 4a/L).
+    const double theta = 4.0 * 150.0 / 9000.0;
+    bool midSpan = false;
+    for (int row = 2; row < grids[0]->GetRowCount(); ++row) {
+        const double from = std::atof(grids[0]->GetCellText(row, 3).c_str());
+        const double to = std::atof(grids[0]->GetCellText(row, 5).c_str());
+        const double slope = theta * ((from + to) / 9000.0 - 1.0);
+        const double value = std::atof(grids[0]->GetCellText(row, 4).c_str());
+        EXPECT_NEAR(value, -14.815 * std::cos(slope), 0.006) << row << ": " << grids[0]->GetCellText(row, 4);
+        EXPECT_NEAR(std::atof(grids[0]->GetCellText(row, 6).c_str()), value, 0.006) << row;
+        if (from <= 4500.0 && 4500.0 <= to) {
+            midSpan = true;
+            EXPECT_NEAR(value, -14.815, 0.006) << grids[0]->GetCellText(row, 4);
+        }
+    }
+    EXPECT_TRUE(midSpan);
     EXPECT_EQ(grids[1]->GetRowCount(), 4);
     EXPECT_EQ(grids[1]->GetCellText(1, 4), "kN");
     EXPECT_NEAR(std::atof(grids[1]->GetCellText(2, 4).c_str()), 66.62, 0.01) << grids[1]->GetCellText(2, 4);
@@ -979,6 +998,18 @@ TEST_F(TendonActions, TheSecondaryForcesAndTendonForcesReportsOfTheParabolicTend
         if (row.spans == 2) {
             EXPECT_NEAR(number(t, 3, 7), row.msecInterior, 0.3);
             EXPECT_NEAR(number(t, 4, 7), row.msecInterior, 0.3);
+        }
+        // "Reaction": each span end's secondary shear, (MSec right - MSec
+        // left) / L at the left end and its negative at the right, upward
+        // on the slab positive as the load cases' reactions: over two
+        // spans +16.67 at the end supports and -16.67 - 16.67 at the
+        // interior one; nothing over one span.
+        EXPECT_EQ(t.GetCellText(0, 8), "Reaction");
+        const double R = row.msecInterior / 9.0;
+        for (int s = 1; s <= row.spans; ++s) {
+            const double sign = s == 1 ? 1.0 : -1.0;
+            EXPECT_NEAR(number(t, 2 * s, 8), sign * R, 0.05) << s;
+            EXPECT_NEAR(number(t, 2 * s + 1, 8), -sign * R, 0.05) << s;
         }
 
         // "Tendon Forces" text: one table per span, the force per strand
@@ -1252,18 +1283,7 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
         };
         std::vector<Item> items;
     };
-    auto make = [&](bool prestressed) -> CFrameDoc* {
-        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-        return NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, prestressed);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-            if (prestressed) Type(d, D::kTendons, "2");
-        });
-    };
+    auto make = [&](bool prestressed) { return ThreeSpanFlatPlate(prestressed, "2"); };
     auto calculate = [](CFrameDoc* doc, Results& r) {
         CalculateWithoutMessages(doc);
         if (testing::Test::HasFatalFailure()) return;
@@ -1362,11 +1382,18 @@ TEST_F(TendonActions, ARecalculationAfterAnEditMatchesAFreshCalculationInBothStr
              doc->GetDataSets()->ApplyGeometryChanges();
          },
          true, true},
+        // Redistribution needs a braced support (the general data refuses
+        // it, and Calculate with it, for a sway frame).
         {"moment redistribution",
          [](CFrameDoc* doc) {
              InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
              general->momentRedistribution = 10.0f;
              EXPECT_TRUE(general->OnCellValueChanged(0, kRowRedistribution, 0, 0, 0, nullptr));
+         },
+         true, false,
+         [](CFrameDoc* doc) {
+             InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+             for (int c = 1; c <= Spans(doc).numOfSupports; ++c) columns->bracedFrame.At(c) = 'Y';
          }},
         {"the panel in two design strips again",
          [](CFrameDoc* doc) {

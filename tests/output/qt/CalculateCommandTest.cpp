@@ -14,8 +14,12 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
@@ -25,6 +29,8 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
@@ -52,6 +58,30 @@ protected:
         const char* settings = std::getenv(kSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
+    // The program started, File > New > Frame with the dialog filled in by
+    // `type` and OK clicked: the frame it made (null when none).
+    CFrameDoc* NewFrameTypedAs(const std::function<void(CDialogWidget&)>& type) {
+        EXPECT_TRUE(Start());
+        bool shown = false;
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            shown = true;
+            type(w);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        EXPECT_TRUE(shown);
+        return Frame();
+    }
+    // File > Save As under `name`, the program quit, and `test` run by a
+    // second process that opens the file.
+    void SaveAndRunInTheNextProcess(const std::string& name, const std::string& test) {
+        std::string path;
+        ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit(name, path));
+        const secondrun::Result second =
+            secondrun::Run(test, {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
+        ASSERT_TRUE(second.Passed()) << second.output;
+    }
 };
 
 bool Near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-4 * std::max(1.0, std::fabs(expected)); }
@@ -59,28 +89,10 @@ bool Near(double actual, double expected) { return std::fabs(actual - expected) 
 }  // namespace
 
 TEST_F(CalculateCommand, ANewFrameSavedAndOpenedInTheNextRunIsCalculated) {
-    ASSERT_TRUE(Start());
-    bool shown = false;
-    CDialogWidget::SetShownHook([&shown](CDialogWidget& w) {
-        shown = true;
-        TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"});
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);  // File > New > Frame
-    CDialogWidget::SetShownHook(nullptr);
-    ASSERT_TRUE(shown);
-    CFrameDoc* doc = Frame();
+    CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"}); });
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     ASSERT_EQ(doc->GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
-
-    // File > Save As, and quit.
-    std::string path;
-    ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit("beam.kpf", path));
-
-    const secondrun::Result second =
-        secondrun::Run("CalculateCommand.DISABLED_SecondRunCalculatesTheFrame",
-                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
-    ASSERT_TRUE(second.Passed()) << second.output;
+    SaveAndRunInTheNextProcess("beam.kpf", "CalculateCommand.DISABLED_SecondRunCalculatesTheFrame");
 }
 
 // The second run of the test above: a fresh process opening the saved file.
@@ -143,4 +155,68 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
         EXPECT_TRUE(Near(s.reaction + s.value3, reactions[k - 1])) << k << ": " << s.reaction + s.value3;
     }
     EXPECT_EQ(GetMainFrame()->OnCalculate(), true);
+}
+
+// A post-tensioned plate designed in column and middle strips cannot be a
+// beam: the general data page refuses the member type, and a frame that has
+// it all the same (made in code, or a file written so) is refused by
+// Calculate with the general data's own message. The frame is made by New
+// Frame, given the beams and the member type in code, saved and opened by a
+// second process; its Calculate checks the general data first and analyses
+// nothing.
+TEST_F(CalculateCommand, APostTensionedTwoStripBeamIsRefusedByTheGeneralDataCheck) {
+    CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeFlatPlate(w, true); });
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets* sets = doc->GetDataSets();
+    InGeneralDataSet* general = sets->GetGeneralDataSet();
+    ASSERT_EQ(general->prestressed, 'Y');
+    ASSERT_EQ(general->numOfStrips, -2);
+    // As New Frame made it, the frame calculates.
+    ClickCalculate();
+    ASSERT_TRUE(doc->IsResultsValid());
+    // The grid does not take Beam for this frame.
+    general->memberType = 1;
+    EXPECT_FALSE(general->IsCellValueValid(0, 7, 0, 0, nullptr));
+    // Given in code, with beams 600 deep and 400 wide.
+    InBeamsDataSet* beams = sets->GetBeamsDataSet();
+    InSpansDataSet* spans = sets->GetSpansDataSet();
+    for (short s = 1; s <= spans->numOfSpans; ++s) {
+        beams->beamDepth.At(s) = 600.0f;
+        beams->beamWidthTop.At(s) = 400.0f;
+        beams->beamWidthBottom.At(s) = 400.0f;
+    }
+    doc->SetModifiedFlag(true);
+    SaveAndRunInTheNextProcess("ptbeam.kpf", "CalculateCommand.DISABLED_SecondRunRefusesThePostTensionedBeam");
+}
+
+TEST_F(CalculateCommand, DISABLED_SecondRunRefusesThePostTensionedBeam) {
+    CFrameDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenMostRecent(std::getenv(kFileVar), doc));
+    FrameDataSets* sets = doc->GetDataSets();
+    ASSERT_EQ(sets->GetGeneralDataSet()->memberType, 1);
+    ASSERT_EQ(sets->GetGeneralDataSet()->numOfStrips, -2);
+    const int inputMessages = sets->GetErrorCount();
+    ClickCalculate();
+    EXPECT_FALSE(doc->IsResultsValid());
+    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_FALSE(GetMainFrame()->OnCalculate());
+    // The general data's message, pointing at the member type's row, among
+    // the run's messages; the input messages are left as they were.
+    CErrorList* messages = doc->GetOutputErrorList();
+    ASSERT_EQ(messages->GetCount(), 1);
+    const CError* e = messages->GetAt(0);
+    EXPECT_EQ(e->msgId, 15007);
+    EXPECT_EQ(e->isWarning, 0);
+    EXPECT_EQ(e->gridId, 0);
+    EXPECT_EQ(e->record, 7);
+    EXPECT_EQ(sets->GetErrorCount(), inputMessages);
+    // The message window shows why.
+    EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
+    const std::vector<std::string> lines = GetMainFrame()->GetWindow()->GetMessageLines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) {
+                               return l.find("Prestressed beam cannot be 2-WAY") != std::string::npos;
+                           }),
+              lines.end())
+        << lines.size();
 }
