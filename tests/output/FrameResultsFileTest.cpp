@@ -22,6 +22,7 @@
 #include "platform/Ports.h"
 #include "tests/output/FrameAnalysisFixture.h"
 #include "tests/output/OldFrameSection.h"
+#include "tests/support/SecondRun.h"
 
 namespace {
 
@@ -347,8 +348,6 @@ TEST_F(FrameResultsFileTest, ACalculatedFrameSavedAndOpenedHoldsItsResults) {
 
     const std::string path = folder_ + "beam.kpf";
     ASSERT_TRUE(doc->OnSaveDocument(path));
-    std::vector<uint8_t> first;
-    ASSERT_TRUE(plat::ReadFileBytes(path, first));
     // The frame-file fuzz target's seed "calculated_frame.kpf" is this
     // file, written where DRUX_WRITE_CALCULATED_FRAME_SEED names.
     if (const char* seed = std::getenv("DRUX_WRITE_CALCULATED_FRAME_SEED")) plat::CopyFile(path, seed);
@@ -370,12 +369,7 @@ TEST_F(FrameResultsFileTest, ACalculatedFrameSavedAndOpenedHoldsItsResults) {
 
     const std::string path2 = folder_ + "beam2.kpf";
     ASSERT_TRUE(again->OnSaveDocument(path2));
-    std::vector<uint8_t> second;
-    ASSERT_TRUE(plat::ReadFileBytes(path2, second));
-    ASSERT_EQ(first.size(), second.size());
-    constexpr size_t kSaveTime = 2 + 4 + 36, kSaveTimeSize = 12;
-    for (size_t i = 0; i < kSaveTimeSize; ++i) first[kSaveTime + i] = second[kSaveTime + i] = 0;
-    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(secondrun::SameButForSaveTime(path, path2));
     again->SetModifiedFlag(false);
 }
 

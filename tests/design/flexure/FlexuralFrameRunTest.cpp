@@ -353,13 +353,7 @@ TEST_F(FlexuralFrameRun, ACalculatedFrameIsSavedOpenedAndSavedAgainUnchanged) {
     const secondrun::Result run = secondrun::Run("FlexuralFrameRun.DISABLED_SecondRunSavesTheFrameAgain",
                                                  {{kFileVar, path}, {kCopyVar, copy}});
     ASSERT_TRUE(run.Passed()) << run.output;
-    std::vector<uint8_t> first, second;
-    ASSERT_TRUE(plat::ReadFileBytes(path, first));
-    ASSERT_TRUE(plat::ReadFileBytes(copy, second));
-    ASSERT_EQ(first.size(), second.size());
-    constexpr size_t kSaveTime = 2 + 4 + 36, kSaveTimeSize = 12;
-    for (size_t i = 0; i < kSaveTimeSize; ++i) first[kSaveTime + i] = second[kSaveTime + i] = 0;
-    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(secondrun::SameButForSaveTime(path, copy));
     doc_->SetModifiedFlag(false);
 }
 
