@@ -12,9 +12,11 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Archive.h"
@@ -283,6 +285,224 @@ TEST_F(CriticalSections, ASectionBeyondMidSpanStopsTheCalculation) {
     EXPECT_EQ(errors->GetAt(before)->GetText(),
               "Error:The flexural critical section of span 2 lies beyond the middle of the span; the calculation "
               "points cannot be laid out.");
+}
+
+// A flat slab made by New Frame with drop panels, designed as column and
+// middle strip: under the AS3600 family the critical section of the slab
+// rule lies 0.7 of the face distance extended by the drop's depth below the
+// slab, as far as the drop reaches.
+class DropPanelSlab : public newframecommand::NewFrameCommandTest {
+protected:
+    bool MakeFrame(const char* dropLength = "2800") {
+        const std::string length = dropLength;
+        doc_ = NewFrameBy([length](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 2);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+            Type(d, D::kDropDepth, "400");
+            Type(d, D::kDropWidth, "2800");
+            Type(d, D::kDropLength, length);
+        });
+        if (!doc_) return false;
+        xloc_ = doc_->GetOutXLocation();
+        sets_ = doc_->GetDataSets();
+        general_ = sets_->GetGeneralDataSet();
+        drops_ = sets_->GetDropsDataSet();
+        auto* design = sets_->GetDesignDataSet();
+        if (!xloc_ || !general_ || !drops_ || !design) return false;
+        xloc_->PrepareSpanArrays(sets_->GetSpansDataSet()->numOfSpans + 2);
+        design->criticalSectionDistanceFactor = -1.0f;
+        design->criticalSectionAtTransBeams = 'N';
+        return true;
+    }
+    int Run(int code, short span = 2, short strip = 1) {
+        general_->designCodeIdx = code;
+        return xloc_->CalcLocations(&strip, &span);
+    }
+    CFrameDoc* doc_ = nullptr;
+    OutXLocation* xloc_ = nullptr;
+    FrameDataSets* sets_ = nullptr;
+    InGeneralDataSet* general_ = nullptr;
+    InDropsDataSet* drops_ = nullptr;
+};
+
+// Columns 400 (F 200), drops 2800 long (1400 each side) and 400 deep under
+// the 250 slab: the column strip reaches 150 beyond the face, so 0.7 x 350
+// = 245 at both ends of span 2 in the AS3600 family; the face elsewhere.
+// The middle strip holds no drop and takes 0.7 x 200.
+TEST_F(DropPanelSlab, TheColumnStripReachesThroughTheDrop) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_EQ(std::abs(general_->numOfStrips), 2);
+    ASSERT_EQ(general_->memberType, 0);
+    const struct {
+        int code;
+        short strip;
+        float distance;
+    } cases[] = {{0, 1, 245.0f}, {9, 1, 245.0f}, {11, 1, 245.0f}, {13, 1, 245.0f},
+                 {1, 1, 200.0f}, {14, 1, 200.0f}, {0, 2, 140.0f}, {9, 2, 140.0f}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run(c.code, 2, c.strip), 1) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), c.distance) << c.code << " strip " << c.strip;
+        EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), c.distance) << c.code << " strip " << c.strip;
+    }
+}
+
+// The drop's length caps the reach: drops 600 long end 300 from the
+// support, 100 beyond the face (0.7 x 300 = 210). A drop cap, one design
+// strip, or drops that meet across the span give no reach (0.7 x 200).
+TEST_F(DropPanelSlab, TheReachEndsAtTheDrop) {
+    ASSERT_TRUE(MakeFrame());
+    drops_->dropType.At(2) = drops_->dropType.At(3) = 1;
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 140.0f);
+    drops_->dropType.At(2) = drops_->dropType.At(3) = 0;
+    ASSERT_EQ(Run(0), 1);
+    ASSERT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 245.0f);
+
+    drops_->lengthBottom.At(2, 2) = drops_->lengthBottom.At(3, 1) = 4000.0f;  // they meet at mid-span
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 140.0f);
+    drops_->lengthBottom.At(2, 2) = drops_->lengthBottom.At(3, 1) = 1400.0f;
+
+    general_->numOfStrips = 1;
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
+}
+
+TEST_F(DropPanelSlab, AShortDropCapsTheReach) {
+    ASSERT_TRUE(MakeFrame("600"));
+    ASSERT_FLOAT_EQ(drops_->lengthBottom.Get(2, 2), 300.0f);
+    ASSERT_EQ(Run(0), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 210.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 210.0f);
+}
+
+// A post-tensioned beam frame made by New Frame of two 8000 spans, with a
+// 2000 cantilever at each end (or none) and one tendon, from 0 to 20 000.
+class CantileverTendon : public newframecommand::NewFrameCommandTest {
+protected:
+    bool MakeFrame(bool cantilevers = true) {
+        doc_ = NewFrameBy([cantilevers](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 6);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            for (int id : {D::kLeft, D::kRight, D::kPrestressed}) {
+                d.CheckItem(id, cantilevers || id == D::kPrestressed);
+                d.OnCommand(id);
+            }
+            if (cantilevers) Type(d, D::kCantileverLength, "2000");
+            TypeFrameDimensions(d);
+        });
+        if (!doc_) return false;
+        xloc_ = doc_->GetOutXLocation();
+        spans_ = doc_->GetDataSets()->GetSpansDataSet();
+        prestress_ = dynamic_cast<InPrestressDataSet*>(xloc_ ? xloc_->GetDataSet(16, 0) : nullptr);
+        if (!xloc_ || !spans_ || !prestress_) return false;
+        while (prestress_->tendonCount < 1)
+            if (!prestress_->AddTendon(-1, 2, 0, 1)) return false;
+        // The tendon input check, as Calculate runs it, works out the
+        // anchorage zones of both ends.
+        prestress_->CheckInput();
+        return prestress_->tendonEnds.GetNumDims() == 3;
+    }
+    // Tendon t anchored at x0 and x1 along the frame, its anchorage zones
+    // reaching the ineffective lengths inward.
+    void Anchor(short t, float x0, float x1, float left, float right) {
+        while (prestress_->tendonCount < t) {
+            ASSERT_TRUE(prestress_->AddTendon(-1, 2, 0, 1));
+            prestress_->CheckInput();
+        }
+        prestress_->leftAnchoragePosition.At(t, 1) = x0;
+        prestress_->rightAnchoragePosition.At(t, 1) = x1;
+        prestress_->tendonEnds.At(t, 1, 0).ineffectiveLength = left;
+        prestress_->tendonEnds.At(t, 1, 1).ineffectiveLength = right;
+    }
+    bool HasPoint(int span, float x) const {
+        for (int k = 1; k <= xloc_->spanPoints.Get(span, spanpoints::kPointCount); ++k)
+            if (xloc_->spanPointX.Get(span, k) == x) return true;
+        return false;
+    }
+    CFrameDoc* doc_ = nullptr;
+    OutXLocation* xloc_ = nullptr;
+    InSpansDataSet* spans_ = nullptr;
+    InPrestressDataSet* prestress_ = nullptr;
+};
+
+// The length at each end is the farthest reach of an anchorage zone of a
+// tendon anchored in that end's cantilever.
+TEST_F(CantileverTendon, TheEndLengthsAreTheAnchorageZonesInTheCantilevers) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_EQ(spans_->leftCantilever, 1);
+    ASSERT_EQ(spans_->rightCantilever, 1);
+    ASSERT_FLOAT_EQ(spans_->spanPosition.Get(1, 1), 2000.0f);
+    ASSERT_FLOAT_EQ(spans_->spanPosition.Get(3, 2), 20000.0f);
+    EXPECT_EQ(prestress_->GetLeftEndLength(), 0.0f);  // zones of no length at the tips
+    EXPECT_EQ(prestress_->GetRightEndLength(), 0.0f);
+    const struct {
+        const char* what;
+        float x0, x1, left, right;
+        float leftLength, rightLength;
+    } cases[] = {
+        {"at the tips", 0.0f, 20000.0f, 600.0f, 300.0f, 600.0f, 300.0f},
+        {"inside the cantilevers", 500.0f, 19000.0f, 600.0f, 300.0f, 1100.0f, 1300.0f},
+        {"zones past the supports", 0.0f, 20000.0f, 2500.0f, 2500.0f, 2500.0f, 2500.0f},
+        {"anchored in the spans", 2500.0f, 17000.0f, 600.0f, 300.0f, 0.0f, 0.0f},
+        {"at the supports", 2000.0f, 18000.0f, 600.0f, 300.0f, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        Anchor(1, c.x0, c.x1, c.left, c.right);
+        EXPECT_FLOAT_EQ(prestress_->GetLeftEndLength(), c.leftLength) << c.what;
+        EXPECT_FLOAT_EQ(prestress_->GetRightEndLength(), c.rightLength) << c.what;
+    }
+    // Of two tendons the one reaching farther counts, at each end its own.
+    Anchor(2, 200.0f, 20000.0f, 100.0f, 700.0f);
+    Anchor(1, 0.0f, 20000.0f, 600.0f, 300.0f);
+    EXPECT_FLOAT_EQ(prestress_->GetLeftEndLength(), 600.0f);
+    EXPECT_FLOAT_EQ(prestress_->GetRightEndLength(), 700.0f);
+}
+
+// A frame without cantilevers has no end length.
+TEST_F(CantileverTendon, AFrameWithoutCantileversHasNoEndLength) {
+    ASSERT_TRUE(MakeFrame(false));
+    ASSERT_EQ(spans_->leftCantilever, 0);
+    Anchor(1, 0.0f, 16000.0f, 600.0f, 300.0f);
+    EXPECT_EQ(prestress_->GetLeftEndLength(), 0.0f);
+    EXPECT_EQ(prestress_->GetRightEndLength(), 0.0f);
+}
+
+// The flexural critical section at a cantilever's free end lies beyond the
+// anchorage zones (1 mm past them), and the points of the cantilever are
+// laid out from it; a zone that leaves no room beside the support's section
+// puts it at 1 mm.
+TEST_F(CantileverTendon, TheCantileverPointsStartBeyondTheAnchorageZones) {
+    ASSERT_TRUE(MakeFrame());
+    auto* design = doc_->GetDataSets()->GetDesignDataSet();
+    ASSERT_NE(design, nullptr);
+    design->criticalSectionDistanceFactor = -1.0f;
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 100.0f);  // no zone: 100 from the tip
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 100.0f);
+    EXPECT_TRUE(HasPoint(0, 100.0f));
+    EXPECT_FALSE(HasPoint(0, 601.0f));
+
+    Anchor(1, 0.0f, 20000.0f, 600.0f, 300.0f);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 601.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 301.0f);
+    EXPECT_TRUE(HasPoint(0, 601.0f));
+    EXPECT_FALSE(HasPoint(0, 100.0f));
+    EXPECT_TRUE(HasPoint(3, 2000.0f - 301.0f));
+    // The design range of the cantilever starts there.
+    EXPECT_FLOAT_EQ(xloc_->points.Get(xloc_->spanPoints.Get(0, spanpoints::kFirstDesignPoint), 0), 601.0f);
+
+    const float support = xloc_->rightFlexureSection.Get(0);
+    ASSERT_GT(support, 1.0f);
+    Anchor(1, 0.0f, 20000.0f, 2000.0f - support, 300.0f);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 1.0f);
 }
 
 // The rows each stored design code takes in the critical-section tables.
