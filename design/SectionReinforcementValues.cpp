@@ -287,14 +287,14 @@ constexpr int kMeshTypeGrid = 28;
 
 }  // namespace
 
-void SectionData::SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, short typeRow,
+void SectionData::SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, int typeRow,
                                     short layerIndex, int roundKind) {
     if (layers.GetExtent(0) <= layerIndex + 1) {
         layers.Resize(layerIndex + 10);
         workingLayers.Resize(layerIndex + 10);
     }
     SectionLayer& l = layers.At(layerIndex);
-    l.materialType = typeRow;
+    l.materialType = static_cast<short>(typeRow);
     l.layerTag = layerTag;
     l.barIndex = barIndex;
     const float surface = ReadMaterialCell(item, typeGrid, kTypeSurface, typeRow, 0);
@@ -330,8 +330,7 @@ void SectionData::NameSteelLayer(int item, int typeGrid, int sizeGrid, int typeR
     layers.At(layerIndex).name = (text(typeGrid, typeRow, 0) + text(sizeGrid, sizeRow, typeRow)).c_str();
 }
 
-void SectionData::SetBarLayerMaterial(short layerTag, short barIndex, short barTypeRow, short barSizeRow,
-                                      short layerIndex) {
+void SectionData::SetUpBarLayer(short layerTag, short barIndex, int barTypeRow, int barSizeRow, short layerIndex) {
     SetSteelLayerType(kBarItem, kBarTypeGrid, layerTag, barIndex, barTypeRow, layerIndex, kRoundBarLayer);
     SectionLayer& l = layers.At(layerIndex);
     l.barDiameter = ReadMaterialCell(kBarItem, kBarSizeGrid, 1, barSizeRow, barTypeRow);
@@ -340,8 +339,7 @@ void SectionData::SetBarLayerMaterial(short layerTag, short barIndex, short barT
     NameSteelLayer(kBarItem, kBarTypeGrid, kBarSizeGrid, barTypeRow, barSizeRow, layerIndex);
 }
 
-void SectionData::SetMeshLayerMaterial(short layerTag, short barIndex, short meshTypeRow, short meshSizeRow,
-                                       short layerIndex) {
+void SectionData::SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow, int meshSizeRow, short layerIndex) {
     SetSteelLayerType(kMeshItem, kMeshTypeGrid, layerTag, barIndex, meshTypeRow, layerIndex, kRoundMeshLayer);
     SectionLayer& l = layers.At(layerIndex);
     l.barDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, meshSizeRow, meshTypeRow);

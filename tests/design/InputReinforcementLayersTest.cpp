@@ -385,6 +385,28 @@ TEST_F(InputReinforcementLayers, TheDepthFromTheBottomAndAnUnroundedCount) {
     EXPECT_EQ(Layer(4).barCount, 1000.0f / 300.0f);
 }
 
+// A record whose bar type or size is stored as -1 names a row no table
+// holds: it reads no bar, not the table's first or last row, and adds no
+// steel to the section. The layer of no type is taken out again; the one of
+// no size stays without area.
+TEST_F(InputReinforcementLayers, ABarTypeOrSizeOfMinusOneReadsNoBar) {
+    ASSERT_NE(NewSection(), nullptr);
+    ASSERT_GE(bar16_, 0);
+    for (int which = 0; which < 2; ++which) {
+        reinf_->layerCounts.At(1, kTop) = 0;
+        ReinfLayer& z = Add(kTop, 0.0f, 8000.0f, 2040.0f);
+        z.numberOfBars = 2;
+        (which == 0 ? z.materialRow : z.barSize) = -1;
+        Build();
+        ASSERT_EQ(s_->layerCount, which == 0 ? 2 : 3) << which;
+        for (int i = 3; i <= s_->layerCount; ++i) {
+            EXPECT_EQ(Layer(i).barDiameter, 0.0f) << which;
+            EXPECT_EQ(Layer(i).steelArea, 0.0f) << which;
+        }
+        EXPECT_EQ(s_->topLayerDeduction, 0.0f) << which;
+    }
+}
+
 // Bars by spacing count over the width of concrete at their depth: where
 // the section steps there the narrower of the two sides when the one above
 // has concrete, else the one below. A 16 mm bar covered from the top with

@@ -47,7 +47,7 @@ TEST_F(SteelLayerMaterials, ALayerAtTheEndGrowsTheArrays) {
     s_->layerCount = 10;
     s_->layers.At(10).modulusFactor = 3.0f;
     s_->layers.At(10).lateralPosition = 500.0f;
-    s_->SetBarLayerMaterial(4, 2, barType_, 1, 10);
+    s_->SetUpBarLayer(4, 2, barType_, 1, 10);
     EXPECT_EQ(s_->layers.GetExtent(0), 20);
     EXPECT_EQ(s_->workingLayers.GetExtent(0), 20);
     const SectionLayer& l = s_->layers.At(10);
@@ -99,7 +99,7 @@ TEST_F(SteelLayerMaterials, TheMaterialFactorsOfABarAndAMeshType) {
         s_->layers.Create(SectionLayer{}, 10);
         s_->workingLayers.Create(SectionLayer{}, 10);
         s_->layerCount = 1;
-        s_->SetBarLayerMaterial(0, 1, barType_, 1, 1);
+        s_->SetUpBarLayer(0, 1, barType_, 1, 1);
         EXPECT_FLOAT_EQ(s_->layers.At(1).materialFactor, c.bar) << c.what;
         EXPECT_FLOAT_EQ(s_->layers.At(1).shearMaterialFactor, c.bar) << c.what;
 
