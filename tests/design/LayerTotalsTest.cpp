@@ -207,17 +207,8 @@ TEST(LayerTotals, AServiceSectionKeepsTheMomentOfItsForcesAboutTheFace) {
     s.PrepareWorkingSection();
     s.topStrain = 0.001;  // a service face strain, on the rising part of the curve
     EvaluateAt(s, 200.0);
-    const double a = s.concreteModulus, b = s.parabolaCoefficient, e0 = -a / (2.0 * b);
-    const double peak = s.stressIntensity * s.concreteStrength, eT = s.topStrain;
-    ASSERT_GT(eT, 0.0);
-    const sectiontest::Resultant ref = sectiontest::SliceIntegral(
-        [](double) { return 300.0; },
-        [=](double y) {
-            const double e = eT * (1.0 - y / 200.0);
-            if (e <= 0.0) return 0.0;
-            return e >= e0 ? peak : a * e + b * e * e;
-        },
-        0.0, 200.0, 100000);
+    ASSERT_GT(s.topStrain, 0.0);
+    const sectiontest::Resultant ref = sectiontest::ParabolaReference(s, 300.0, 500.0, 200.0);
     ASSERT_GT(ref.force, 0.0);
     EXPECT_NEAR(s.sectionForce, ref.force, ref.force * 1e-5);
     EXPECT_NEAR(s.sectionMoment, -ref.force * ref.depth, ref.force * ref.depth * 1e-4);

@@ -155,6 +155,11 @@ protected:
             TypeFrameDimensions(d);
             if (d.IsItemEnabled(D::kBeamDepth)) Type(d, D::kBeamDepth, depth);
         });
+        return Take();
+    }
+    // The new frame's item, data sets and settings: the flexural critical
+    // section by the code rule, neither transverse beams nor shear faces.
+    bool Take() {
         if (!doc_) return false;
         xloc_ = doc_->GetOutXLocation();
         sets_ = doc_->GetDataSets();
@@ -291,7 +296,7 @@ TEST_F(CriticalSections, ASectionBeyondMidSpanStopsTheCalculation) {
 // middle strip: under the AS3600 family the critical section of the slab
 // rule lies 0.7 of the face distance extended by the drop's depth below the
 // slab, as far as the drop reaches.
-class DropPanelSlab : public newframecommand::NewFrameCommandTest {
+class DropPanelSlab : public CriticalSections {
 protected:
     bool MakeFrame(const char* dropLength = "2800") {
         const std::string length = dropLength;
@@ -304,26 +309,10 @@ protected:
             Type(d, D::kDropWidth, "2800");
             Type(d, D::kDropLength, length);
         });
-        if (!doc_) return false;
-        xloc_ = doc_->GetOutXLocation();
-        sets_ = doc_->GetDataSets();
-        general_ = sets_->GetGeneralDataSet();
+        if (!Take()) return false;
         drops_ = sets_->GetDropsDataSet();
-        auto* design = sets_->GetDesignDataSet();
-        if (!xloc_ || !general_ || !drops_ || !design) return false;
-        xloc_->PrepareSpanArrays(sets_->GetSpansDataSet()->numOfSpans + 2);
-        design->criticalSectionDistanceFactor = -1.0f;
-        design->criticalSectionAtTransBeams = 'N';
-        return true;
+        return drops_ != nullptr;
     }
-    int Run(int code, short span = 2, short strip = 1) {
-        general_->designCodeIdx = code;
-        return xloc_->CalcLocations(&strip, &span);
-    }
-    CFrameDoc* doc_ = nullptr;
-    OutXLocation* xloc_ = nullptr;
-    FrameDataSets* sets_ = nullptr;
-    InGeneralDataSet* general_ = nullptr;
     InDropsDataSet* drops_ = nullptr;
 };
 
@@ -354,28 +343,28 @@ TEST_F(DropPanelSlab, TheColumnStripReachesThroughTheDrop) {
 TEST_F(DropPanelSlab, TheReachEndsAtTheDrop) {
     ASSERT_TRUE(MakeFrame());
     drops_->dropType.At(2) = drops_->dropType.At(3) = 1;
-    ASSERT_EQ(Run(0), 1);
+    ASSERT_EQ(Run(0, 2), 1);
     EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
     EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 140.0f);
     drops_->dropType.At(2) = drops_->dropType.At(3) = 0;
-    ASSERT_EQ(Run(0), 1);
+    ASSERT_EQ(Run(0, 2), 1);
     ASSERT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 245.0f);
 
     drops_->lengthBottom.At(2, 2) = drops_->lengthBottom.At(3, 1) = 4000.0f;  // they meet at mid-span
-    ASSERT_EQ(Run(0), 1);
+    ASSERT_EQ(Run(0, 2), 1);
     EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
     EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 140.0f);
     drops_->lengthBottom.At(2, 2) = drops_->lengthBottom.At(3, 1) = 1400.0f;
 
     general_->numOfStrips = 1;
-    ASSERT_EQ(Run(0), 1);
+    ASSERT_EQ(Run(0, 2), 1);
     EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
 }
 
 TEST_F(DropPanelSlab, AShortDropCapsTheReach) {
     ASSERT_TRUE(MakeFrame("600"));
     ASSERT_FLOAT_EQ(drops_->lengthBottom.Get(2, 2), 300.0f);
-    ASSERT_EQ(Run(0), 1);
+    ASSERT_EQ(Run(0, 2), 1);
     EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 210.0f);
     EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 210.0f);
 }
