@@ -469,6 +469,24 @@ TEST_F(FlexuralFrameRun, TheDesignTakesTheSpacingLimitsOfItsCodeAndAggregate) {
         // The crack spacing of a 16 bar reads the limit.
         EXPECT_GE(s_->MinimumCrackSpacing(16.0f), c.expected + 16.0f) << c.codeMinimum;
     }
+
+    // Calculate on a new flat plate with a 30 mm aggregate on the design
+    // data page, the code's minimum clear spacing 20 and then 40.
+    doc_ = PlateOnColumns(2);
+    ASSERT_NE(doc_, nullptr);
+    doc_->GetDataSets()->GetDesignDataSet()->aggregateSize = 30.0f;
+    s_ = doc_->GetOutFramedes();
+    limits = dynamic_cast<DefReinLimit*>(s_->GetDocument()->GetDataItem(19, 0));
+    ASSERT_NE(limits, nullptr);
+    limits->codeSpacingLimits.At(1, 0) = 20.0f;
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(s_->IsCalculated());
+    EXPECT_EQ(s_->minClearSpacing, 35.0f);
+    EXPECT_EQ(s_->barSpacingLimits[1][0], 35.0f);
+    limits->codeSpacingLimits.At(1, 0) = 40.0f;
+    ASSERT_TRUE(doc_->Calculate(true));
+    EXPECT_EQ(s_->minClearSpacing, 40.0f);
+    doc_->SetModifiedFlag(false);
 }
 
 }  // namespace flexural_frame_run_test
