@@ -15,6 +15,7 @@
 #include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/geometry/InTransBeamsDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutXLocation.h"
@@ -148,6 +149,7 @@ protected:
     // columns) or a flat plate.
     bool MakeFrame(bool beams, const char* beamDepth = "600") {
         const std::string depth = beamDepth;
+        if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
         doc_ = NewFrameBy([beams, depth](D& d) {
             d.SelectComboFromWindow(D::kSystem, beams ? 6 : 1);
             Type(d, D::kSpans, "3");
@@ -300,6 +302,7 @@ class DropPanelSlab : public CriticalSections {
 protected:
     bool MakeFrame(const char* dropLength = "2800") {
         const std::string length = dropLength;
+        if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
         doc_ = NewFrameBy([length](D& d) {
             d.SelectComboFromWindow(D::kSystem, 2);
             Type(d, D::kSpans, "3");
@@ -361,6 +364,82 @@ TEST_F(DropPanelSlab, TheReachEndsAtTheDrop) {
     EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
 }
 
+// The British family in the slab: the 400 x 400 column of two strips is
+// taken as the circle of its area, 0.67 h / 2 from the support, at both
+// supports for BS 8110 and SABS-0100 and at the left one alone for CP 2013.
+// The drop edges lie the slab's depth beyond the drops (1400 + 250), and the
+// shear sections 0.8 of the depth at the face beyond it: 400 in the column
+// strip over the drop, 250 in the middle strip.
+TEST_F(DropPanelSlab, TheEquivalentColumnAndTheDropEdges) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_FLOAT_EQ(columns_->columnWidth.Get(2, 2), 400.0f);
+    const float h = static_cast<float>(std::sqrt(4.0 * 400.0 * 400.0 / 3.14159265358979));
+    const float equivalent = 0.67f * h / 2.0f;
+    const struct {
+        int code;
+        short strip;
+        float left, right, shear;
+    } cases[] = {{3, 1, equivalent, equivalent, 520.0f},
+                 {5, 1, equivalent, equivalent, 520.0f},
+                 {7, 1, equivalent, 200.0f, 520.0f},
+                 {7, 2, equivalent, 200.0f, 400.0f}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run(c.code, 2, c.strip), 1) << c.code;
+        EXPECT_NEAR(xloc_->leftFlexureSection.Get(2), c.left, 1e-3) << c.code << " strip " << c.strip;
+        EXPECT_NEAR(xloc_->rightFlexureSection.Get(2), c.right, 1e-3) << c.code << " strip " << c.strip;
+        EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(2), 200.0f) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(2), c.shear) << c.code << " strip " << c.strip;
+        EXPECT_FLOAT_EQ(xloc_->rightShearSection.Get(2), c.shear) << c.code << " strip " << c.strip;
+        EXPECT_FLOAT_EQ(xloc_->leftDropEdge.Get(2), 1650.0f) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->rightDropEdge.Get(2), 1650.0f) << c.code;
+    }
+    // The support face is never nearer the support than the critical
+    // section: 245 in the AS3600 family.
+    ASSERT_EQ(Run(0, 2, 1), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(2), 245.0f);
+}
+
+// A two-way beam-and-slab frame of 600 deep beams on 400 columns (F 200)
+// with 800 wide transverse beams: asked to, the face moves out by what the
+// transverse beam reaches below the beam, as far as its half-width 400.
+TEST_F(CriticalSections, ADeeperTransverseBeamMovesTheFace) {
+    const struct {
+        const char* depth;
+        char consider;
+        float face, as3600, aci, british;
+    } cases[] = {
+        {"700", 'N', 200.0f, 140.0f, 200.0f, 200.0f},
+        {"700", 'Y', 300.0f, 210.0f, 300.0f, 200.0f},
+        {"900", 'Y', 400.0f, 280.0f, 400.0f, 200.0f},
+        {"600", 'Y', 200.0f, 140.0f, 200.0f, 200.0f},
+    };
+    for (const auto& c : cases) {
+        const std::string depth = c.depth;
+        if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
+        doc_ = NewFrameBy([depth](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 7);
+            Type(d, D::kSpans, "3");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+            Type(d, D::kTransIntDepth, depth);
+            Type(d, D::kTransIntTop, "800");
+            if (d.IsItemEnabled(D::kTransIntBottom)) Type(d, D::kTransIntBottom, "800");
+        });
+        ASSERT_TRUE(Take()) << c.depth;
+        ASSERT_EQ(general_->memberType, 1);
+        ASSERT_FLOAT_EQ(sets_->GetTransBeamsDataSet()->transverseSideTop.Get(2, 2), 400.0f);
+        design_->criticalSectionAtTransBeams = c.consider;
+        for (const auto& [code, distance] : {std::pair{0, c.as3600}, std::pair{1, c.aci}, std::pair{3, c.british}}) {
+            ASSERT_EQ(Run(code, 2), 1) << c.depth << c.consider << code;
+            EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), distance) << c.depth << c.consider << code;
+            EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), distance) << c.depth << c.consider << code;
+            EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(2), std::max(c.face, distance)) << c.depth << code;
+            EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(2), std::max(c.face, distance) + 0.8f * 600.0f)
+                << c.depth << c.consider << code;
+        }
+    }
+}
+
 TEST_F(DropPanelSlab, AShortDropCapsTheReach) {
     ASSERT_TRUE(MakeFrame("600"));
     ASSERT_FLOAT_EQ(drops_->lengthBottom.Get(2, 2), 300.0f);
@@ -374,6 +453,7 @@ TEST_F(DropPanelSlab, AShortDropCapsTheReach) {
 class CantileverTendon : public newframecommand::NewFrameCommandTest {
 protected:
     bool MakeFrame(bool cantilevers = true) {
+        if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
         doc_ = NewFrameBy([cantilevers](D& d) {
             d.SelectComboFromWindow(D::kSystem, 6);
             Type(d, D::kSpans, "2");

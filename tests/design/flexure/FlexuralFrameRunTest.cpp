@@ -472,6 +472,7 @@ TEST_F(FlexuralFrameRun, TheDesignTakesTheSpacingLimitsOfItsCodeAndAggregate) {
 
     // Calculate on a new flat plate with a 30 mm aggregate on the design
     // data page, the code's minimum clear spacing 20 and then 40.
+    doc_->SetModifiedFlag(false);
     doc_ = PlateOnColumns(2);
     ASSERT_NE(doc_, nullptr);
     doc_->GetDataSets()->GetDesignDataSet()->aggregateSize = 30.0f;
