@@ -255,6 +255,40 @@ TEST_F(CriticalSections, ACircularColumnUnderIS456IsItsSquareOfEqualArea) {
     EXPECT_NEAR(xloc_->leftFlexureSection.Get(1), 221.56, 0.01);
 }
 
+// The first support of a beam frame without a cantilever, under AS3600
+// (no critical section of its own, 0.7 x 0): without a column it is a free
+// end, whose section lies 100 from it; a column above alone makes it a
+// support, whose section lies 1 from it, with the shear section and the
+// face at the column's half-width. The face for shear is taken only when
+// enhancement asks for it.
+TEST_F(CriticalSections, TheFirstSupportWithoutAColumnBelow) {
+    ASSERT_TRUE(MakeFrame(true));
+    for (int k = 1; k <= 4; ++k) Column(k, 400.0f, 0.0f);
+    ASSERT_NE(columns_->columnHeightAbove.Get(1), -1.0f);
+    const struct {
+        const char* what;
+        float above;
+        char enhancement;
+        float flexure, face, shear, shearFace;
+    } cases[] = {
+        {"no column", 0.0f, 'N', 100.0f, 100.0f, 0.8f * 600.0f, 100.0f},
+        {"column above", 400.0f, 'N', 1.0f, 200.0f, 200.0f, 1.0f},
+        {"column above, enhanced", 400.0f, 'Y', 1.0f, 200.0f, 200.0f, 200.0f},
+    };
+    for (const auto& c : cases) {
+        Column(1, 0.0f, 0.0f);
+        columns_->parallelDimension.At(1, 1) = c.above;
+        design_->shearEnhancement = c.enhancement;
+        xloc_->PrepareSpanArrays(spans_->numOfSpans + 2);
+        ASSERT_EQ(Run(0), 1) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(1), c.flexure) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(1), c.face) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(1), c.shear) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->leftShearFace.Get(1), c.shearFace) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(1), 140.0f) << c.what;  // the column at its other end
+    }
+}
+
 // The ACI shear section lies 0.8 D from the face of a reinforced member and
 // 0.5 D of a prestressed one, D the depth the frame model gives there.
 TEST_F(CriticalSections, TheShearSectionOfTheAciRule) {
