@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "design/DesignCodeRows.h"
@@ -149,13 +150,20 @@ protected:
     // columns) or a flat plate.
     bool MakeFrame(bool beams, const char* beamDepth = "600") {
         const std::string depth = beamDepth;
+        return MakeThreeSpans(beams ? 6 : 1, [depth](D& d) {
+            if (d.IsItemEnabled(D::kBeamDepth)) Type(d, D::kBeamDepth, depth);
+        });
+    }
+    // A new frame of three 8000 spans of the structural system, its own
+    // fields typed by more after the common dimensions.
+    bool MakeThreeSpans(int system, const std::function<void(D&)>& more) {
         if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
-        doc_ = NewFrameBy([beams, depth](D& d) {
-            d.SelectComboFromWindow(D::kSystem, beams ? 6 : 1);
+        doc_ = NewFrameBy([system, &more](D& d) {
+            d.SelectComboFromWindow(D::kSystem, system);
             Type(d, D::kSpans, "3");
             d.OnEditChange(D::kSpans);
             TypeFrameDimensions(d);
-            if (d.IsItemEnabled(D::kBeamDepth)) Type(d, D::kBeamDepth, depth);
+            more(d);
         });
         return Take();
     }
@@ -336,17 +344,12 @@ class DropPanelSlab : public CriticalSections {
 protected:
     bool MakeFrame(const char* dropLength = "2800") {
         const std::string length = dropLength;
-        if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
-        doc_ = NewFrameBy([length](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 2);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
+        const bool made = MakeThreeSpans(2, [length](D& d) {
             Type(d, D::kDropDepth, "400");
             Type(d, D::kDropWidth, "2800");
             Type(d, D::kDropLength, length);
         });
-        if (!Take()) return false;
+        if (!made) return false;
         drops_ = sets_->GetDropsDataSet();
         return drops_ != nullptr;
     }
@@ -449,17 +452,11 @@ TEST_F(CriticalSections, ADeeperTransverseBeamMovesTheFace) {
     };
     for (const auto& c : cases) {
         const std::string depth = c.depth;
-        if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
-        doc_ = NewFrameBy([depth](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 7);
-            Type(d, D::kSpans, "3");
-            d.OnEditChange(D::kSpans);
-            TypeFrameDimensions(d);
+        ASSERT_TRUE(MakeThreeSpans(7, [depth](D& d) {
             Type(d, D::kTransIntDepth, depth);
             Type(d, D::kTransIntTop, "800");
             if (d.IsItemEnabled(D::kTransIntBottom)) Type(d, D::kTransIntBottom, "800");
-        });
-        ASSERT_TRUE(Take()) << c.depth;
+        })) << c.depth;
         ASSERT_EQ(general_->memberType, 1);
         ASSERT_FLOAT_EQ(sets_->GetTransBeamsDataSet()->transverseSideTop.Get(2, 2), 400.0f);
         design_->criticalSectionAtTransBeams = c.consider;
