@@ -564,6 +564,28 @@ TEST_F(CantileverTendon, TheEndLengthsAreTheAnchorageZonesInTheCantilevers) {
     EXPECT_FLOAT_EQ(prestress_->GetRightEndLength(), 700.0f);
 }
 
+// Calculate, as the user runs it: the input check works the zones out
+// (none at the tips of the new frame's tendon), the points follow; zones
+// of 600 and 300 kept by the check move the cantilevers' sections beyond
+// them.
+TEST_F(CantileverTendon, CalculateLaysTheCantileversOutBeyondTheirZones) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(xloc_->IsCalculated());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 100.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 100.0f);
+    prestress_->tendonEnds.At(1, 1, 0).ineffectiveLength = 600.0f;
+    prestress_->tendonEnds.At(1, 1, 1).ineffectiveLength = 300.0f;
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(xloc_->IsCalculated());
+    EXPECT_FLOAT_EQ(prestress_->GetLeftEndLength(), 600.0f);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 601.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 301.0f);
+    EXPECT_TRUE(HasPoint(0, 601.0f));
+    EXPECT_TRUE(HasPoint(3, 2000.0f - 301.0f));
+    doc_->SetModifiedFlag(false);
+}
+
 // A frame without cantilevers has no end length.
 TEST_F(CantileverTendon, AFrameWithoutCantileversHasNoEndLength) {
     ASSERT_TRUE(MakeFrame(false));
