@@ -76,7 +76,7 @@ public:
     void SetCrackWidthLimit();
     // A negative mechanical resistance of -1 or -2 replaced from the sheet
     // thickness and the number of rib spaces.
-    void CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const;
+    void CalcDeckingMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const;
 
     // ------------------------------------------------------------ layer materials (SectionReinforcementValues.cpp)
     // The layer at layerIndex from row barTypeRow of the bar types and its
@@ -108,7 +108,7 @@ public:
     void GetMeshData(short meshSizeRow, float* barArea, float* barDiameter, float* yieldStress, float* barSpacing,
                      float* flexureFactor, float* shearFactor);
     // 1 when one of the working layers 1 to `layerCount` is a metal deck.
-    int HasMetalDeckLayer() const;
+    int HasDeckingLayer() const;
 
     // ------------------------------------------------------------ layers at a frame location (FrameSectionLayers.cpp)
     // The record of a reinforcement table of the strip that holds

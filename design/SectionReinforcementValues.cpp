@@ -81,7 +81,7 @@ void SectionData::SetDeepestLayerBarArea() {
     if (deepestLayerValue < 1.0f) deepestLayerValue = beam ? 200.0f : 100.0f;
 }
 
-void SectionData::CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const {
+void SectionData::CalcDeckingMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const {
     const double t = sheetThickness, ribs = ribSpaces;
     if (*resistance == -1.0f) {
         *resistance = static_cast<float>(std::pow(t, static_cast<double>(0.9f)) * ((1.2 - 0.1 * ribs) * 0.85) * 380.0);
@@ -111,7 +111,7 @@ float SectionData::GetDeckShearBond(short layerIndex) {
         thickness = cell(1);
         ribSpaces = cell(4);
     }
-    if (resistance < 0.0f) CalcDeckMechanicalResistance(thickness, ribSpaces, &resistance);
+    if (resistance < 0.0f) CalcDeckingMechanicalResistance(thickness, ribSpaces, &resistance);
     return resistance;
 }
 
@@ -447,7 +447,7 @@ void SectionData::GetMeshData(short meshSizeRow, float* barArea, float* barDiame
     *barSpacing = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 3, meshSizeRow, type);
 }
 
-int SectionData::HasMetalDeckLayer() const {
+int SectionData::HasDeckingLayer() const {
     for (int i = 1; i <= layerCount; ++i)
         if (workingLayers.At(i).kind == kMetalDeckLayer) return 1;
     return 0;

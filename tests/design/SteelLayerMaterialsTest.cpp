@@ -241,7 +241,7 @@ TEST(DeckResistance, TheFormulaValuesReplaceMinusOneAndMinusTwo) {
                  {1.0f, 5.0f, 5.0f},    {0.75f, 0.0f, 0.0f}};
     for (const auto& c : cases) {
         float r = c.entry;
-        s.CalcDeckMechanicalResistance(c.thickness, 4.0f, &r);
+        s.CalcDeckingMechanicalResistance(c.thickness, 4.0f, &r);
         EXPECT_NEAR(r, c.expected, 0.05) << c.thickness << " " << c.entry;
     }
 }
