@@ -470,7 +470,7 @@ public:
     // a support face through the layers below its first, the bottom depth
     // of the query's second part row less that of its first when the
     // column strip has more than one layer (the depth of a drop panel
-    // under the slab); 0 otherwise.
+    // under the slab); 0 otherwise, and never less than 0.
     float GetColumnStripExtension() const;
     // The sources of the sections of design strip 1 or 2 at the locations
     // xs on a side (1 after, 2 before), one for each location, for telling

@@ -95,7 +95,8 @@ int FrameModel::GetStripSectionProperties(float x, short* strip, int side, short
 
 float FrameModel::GetColumnStripExtension() const {
     if (!(lastLayer.Get(1) > firstLayer.Get(1)) || sectionPartCount < 2) return 0.0f;
-    return sectionParts.Get(2, 4) - sectionParts.Get(1, 4);
+    // A second part ending above the first reaches no farther.
+    return std::max(0.0f, sectionParts.Get(2, 4) - sectionParts.Get(1, 4));
 }
 
 namespace frame_model_properties {
