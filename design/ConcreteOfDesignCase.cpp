@@ -300,7 +300,7 @@ void SectionData::CalcShrinkageAndCreep(float fl, int m, float t, float t0) {
 }
 
 float SectionData::GetShrinkageFactorAtDepth(int face, float depth) const {
-    const bool deck = HasMetalDeckLayer() != 0;
+    const bool deck = HasDeckingLayer() != 0;
     const float top = deck ? shrinkageFactorTopDeck : shrinkageFactorTop;
     const float bottom = deck ? shrinkageFactorBottomDeck : shrinkageFactorBottom;
     const float at0 = face == 1 ? top : bottom;

@@ -12,6 +12,7 @@
 // `developmentLength`, and 100 % beyond.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -99,7 +100,7 @@ void BuildDesignLayer(SectionData& s, short location, short strip, short k, shor
     };
 
     if (U.steelType == 0) {
-        s.SetBarLayerMaterial(k, r, U.materialRow, R.barSize, L);
+        s.SetUpBarLayer(k, r, U.materialRow, R.barSize, L);
         s.SetBarLayerLimits(k, r, U.materialRow, R.maxBarSize, R.minBarSize, L);
         SectionLayer& layer = s.layers.At(L);
         placeFace(layer);
@@ -133,7 +134,7 @@ void BuildDesignLayer(SectionData& s, short location, short strip, short k, shor
         layer.minSteelPlacement = R.minReinfPlacedAt;
         layer.afterPreExisting = 0;
     } else if (U.steelType == 1) {
-        s.SetMeshLayerMaterial(k, r, U.materialRow, R.barSize, L);
+        s.SetUpMeshLayer(k, r, U.materialRow, R.barSize, L);
         s.SetMeshLayerLimits(k, r, U.materialRow, R.maxBarSize, R.minBarSize, L);
         SectionLayer& layer = s.layers.At(L);
         placeFace(layer);
@@ -457,7 +458,10 @@ void SectionData::AddInputReinforcementAtLocation(int location, int strip, int w
                 const bool spaced = std::isfinite(R.barSpacing) && R.barSpacing > 0.01f;
                 if (!counted && !spaced) continue;
                 layerCount = static_cast<short>(layerCount + 1);
-                SetBarLayerMaterial(kind, r, R.materialRow, R.barSize, layerCount);
+                // The material row and size are table rows: widened without
+                // sign, -1 is a row no table holds.
+                SetUpBarLayer(kind, r, static_cast<uint16_t>(R.materialRow), static_cast<uint16_t>(R.barSize),
+                              layerCount);
                 SectionLayer& l = layers.At(layerCount);
                 l.depth = barDepth(l.barDiameter);
                 if (!counted) {
@@ -471,7 +475,8 @@ void SectionData::AddInputReinforcementAtLocation(int location, int strip, int w
                 if (!std::isfinite(R.meshWidth) || R.meshWidth < 0.0f) continue;
                 if (R.meshWidth == 0.0f && R.meshFullWidth != 'Y') continue;
                 layerCount = static_cast<short>(layerCount + 1);
-                SetMeshLayerMaterial(kind, r, R.materialRow, R.barSize, layerCount);
+                SetUpMeshLayer(kind, r, static_cast<uint16_t>(R.materialRow), static_cast<uint16_t>(R.barSize),
+                               layerCount);
                 SectionLayer& l = layers.At(layerCount);
                 l.depth = barDepth(l.barDiameter);
                 l.barCount = R.meshWidth == 0.0f ? WidthAtDepth(*this, l.depth) / 1000.0f : R.meshWidth / 1000.0f;
@@ -589,7 +594,8 @@ void SectionData::AddInputReinforcementAtLocation(int location, int strip, int w
             layerCount = static_cast<short>(layerCount + 1);
             layers.At(layerCount).barSizeRow = R.barSize;
             layers.At(layerCount).lateralPosition = 0.0f;
-            SetBarLayerMaterial(kind, r, R.materialRow, R.barSize, layerCount);
+            SetUpBarLayer(kind, r, static_cast<uint16_t>(R.materialRow), static_cast<uint16_t>(R.barSize),
+                          layerCount);
             SectionLayer& second = layers.At(layerCount);
             second.barSizeRow = R.barSize;
             second.depth = barDepth(second.barDiameter);

@@ -12,7 +12,7 @@
 
 using sectionrules::IsUltimateCase;
 
-float OutSectdes::CalcStrainAtLevel(short) const {
+float OutSectdes::GetProfileStrainAtLayer(short) const {
     const double y = layerLevel;
     const int rows = strainSegmentCount;
     for (int r = 1; r <= rows; ++r) {
@@ -152,7 +152,7 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     const double xn = neutralAxisDepth;
     // The strain of the plane at a depth (uniform at a neutral axis of 0).
     auto planeAt = [&](float depth) {
-        if (concreteModel == 2) return CalcStrainAtLevel(layer);
+        if (concreteModel == 2) return GetProfileStrainAtLayer(layer);
         return static_cast<float>(xn != 0.0 ? (1.0 - depth / xn) * topStrain : topStrain);
     };
     float plane = planeAt(layerLevel);
@@ -270,7 +270,7 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     }
     displacedConcreteStress = 0.0f;
     if (*stress > 0.0f && layerLevel > 0.0f) {
-        layerStrain = concreteModel == 2 ? CalcStrainAtLevel(layer)
+        layerStrain = concreteModel == 2 ? GetProfileStrainAtLayer(layer)
                                          : static_cast<float>(xn != 0.0 ? (1.0 - layerLevel / xn) * topStrain : topStrain);
         displacedConcreteStress = layerStrain > 0.0f ? GetDisplacedConcreteStress(layerStrain, concreteStressScale) : 0.0f;
     }

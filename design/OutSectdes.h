@@ -158,7 +158,7 @@ public:
     // whatever layer was evaluated last.
     float DisplacedConcreteStressAtLayer(const SectionLayer& w);
     // The strain of the profile at `layerLevel`.
-    float CalcStrainAtLevel(short layer) const;
+    float GetProfileStrainAtLayer(short layer) const;
     // The stress laws of the layer kinds at `layerStrain` (compression
     // positive), with `layerYieldStress`, `layerModulusFactor` and
     // `layerSteelFactor` set for the layer. Bars and mesh: elastic-plastic,

@@ -76,18 +76,19 @@ public:
     void SetCrackWidthLimit();
     // A negative mechanical resistance of -1 or -2 replaced from the sheet
     // thickness and the number of rib spaces.
-    void CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const;
+    void CalcDeckingMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const;
 
     // ------------------------------------------------------------ layer materials (SectionReinforcementValues.cpp)
     // The layer at layerIndex from row barTypeRow of the bar types and its
     // size barSizeRow (the layer arrays grown to layerIndex + 10 when they
-    // do not reach past it); the material factors combined with the
-    // section's as in GetBarData.
-    void SetBarLayerMaterial(short layerTag, short barIndex, short barTypeRow, short barSizeRow, short layerIndex);
+    // do not reach past it); the type's material factor when it is given
+    // and larger than the section's, scaled by phi over the type's capacity
+    // factor when that is smaller. A row the table does not hold reads
+    // nothing.
+    void SetUpBarLayer(short layerTag, short barIndex, int barTypeRow, int barSizeRow, short layerIndex);
     // The same from the mesh types and sizes: the main bar's diameter, its
     // area per metre and spacing, and the cross bars.
-    void SetMeshLayerMaterial(short layerTag, short barIndex, short meshTypeRow, short meshSizeRow,
-                              short layerIndex);
+    void SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow, int meshSizeRow, short layerIndex);
     // The largest and smallest bar diameters of the layer (and the area of
     // the smallest bar) from two sizes of the type; 0 for a size the table
     // does not hold.
@@ -107,7 +108,7 @@ public:
     void GetMeshData(short meshSizeRow, float* barArea, float* barDiameter, float* yieldStress, float* barSpacing,
                      float* flexureFactor, float* shearFactor);
     // 1 when one of the working layers 1 to `layerCount` is a metal deck.
-    int HasMetalDeckLayer() const;
+    int HasDeckingLayer() const;
 
     // ------------------------------------------------------------ layers at a frame location (FrameSectionLayers.cpp)
     // The record of a reinforcement table of the strip that holds
@@ -372,7 +373,7 @@ private:
     // nominal size.
     void NameSteelLayer(int item, int typeGrid, int sizeGrid, int typeRow, int sizeRow, short layerIndex);
     // The type fields of a bar or mesh layer (kind roundKind or the next).
-    void SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, short typeRow, short layerIndex,
+    void SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, int typeRow, short layerIndex,
                            int roundKind);
     // The strength ratio of the tensile strengths.
     float TensileStrengthRatio() const;

@@ -81,7 +81,7 @@ void SectionData::SetDeepestLayerBarArea() {
     if (deepestLayerValue < 1.0f) deepestLayerValue = beam ? 200.0f : 100.0f;
 }
 
-void SectionData::CalcDeckMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const {
+void SectionData::CalcDeckingMechanicalResistance(float sheetThickness, float ribSpaces, float* resistance) const {
     const double t = sheetThickness, ribs = ribSpaces;
     if (*resistance == -1.0f) {
         *resistance = static_cast<float>(std::pow(t, static_cast<double>(0.9f)) * ((1.2 - 0.1 * ribs) * 0.85) * 380.0);
@@ -111,7 +111,7 @@ float SectionData::GetDeckShearBond(short layerIndex) {
         thickness = cell(1);
         ribSpaces = cell(4);
     }
-    if (resistance < 0.0f) CalcDeckMechanicalResistance(thickness, ribSpaces, &resistance);
+    if (resistance < 0.0f) CalcDeckingMechanicalResistance(thickness, ribSpaces, &resistance);
     return resistance;
 }
 
@@ -287,14 +287,14 @@ constexpr int kMeshTypeGrid = 28;
 
 }  // namespace
 
-void SectionData::SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, short typeRow,
+void SectionData::SetSteelLayerType(int item, int typeGrid, short layerTag, short barIndex, int typeRow,
                                     short layerIndex, int roundKind) {
     if (layers.GetExtent(0) <= layerIndex + 1) {
         layers.Resize(layerIndex + 10);
         workingLayers.Resize(layerIndex + 10);
     }
     SectionLayer& l = layers.At(layerIndex);
-    l.materialType = typeRow;
+    l.materialType = static_cast<short>(typeRow);
     l.layerTag = layerTag;
     l.barIndex = barIndex;
     const float surface = ReadMaterialCell(item, typeGrid, kTypeSurface, typeRow, 0);
@@ -330,8 +330,7 @@ void SectionData::NameSteelLayer(int item, int typeGrid, int sizeGrid, int typeR
     layers.At(layerIndex).name = (text(typeGrid, typeRow, 0) + text(sizeGrid, sizeRow, typeRow)).c_str();
 }
 
-void SectionData::SetBarLayerMaterial(short layerTag, short barIndex, short barTypeRow, short barSizeRow,
-                                      short layerIndex) {
+void SectionData::SetUpBarLayer(short layerTag, short barIndex, int barTypeRow, int barSizeRow, short layerIndex) {
     SetSteelLayerType(kBarItem, kBarTypeGrid, layerTag, barIndex, barTypeRow, layerIndex, kRoundBarLayer);
     SectionLayer& l = layers.At(layerIndex);
     l.barDiameter = ReadMaterialCell(kBarItem, kBarSizeGrid, 1, barSizeRow, barTypeRow);
@@ -340,8 +339,7 @@ void SectionData::SetBarLayerMaterial(short layerTag, short barIndex, short barT
     NameSteelLayer(kBarItem, kBarTypeGrid, kBarSizeGrid, barTypeRow, barSizeRow, layerIndex);
 }
 
-void SectionData::SetMeshLayerMaterial(short layerTag, short barIndex, short meshTypeRow, short meshSizeRow,
-                                       short layerIndex) {
+void SectionData::SetUpMeshLayer(short layerTag, short barIndex, int meshTypeRow, int meshSizeRow, short layerIndex) {
     SetSteelLayerType(kMeshItem, kMeshTypeGrid, layerTag, barIndex, meshTypeRow, layerIndex, kRoundMeshLayer);
     SectionLayer& l = layers.At(layerIndex);
     l.barDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, meshSizeRow, meshTypeRow);
@@ -449,7 +447,7 @@ void SectionData::GetMeshData(short meshSizeRow, float* barArea, float* barDiame
     *barSpacing = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 3, meshSizeRow, type);
 }
 
-int SectionData::HasMetalDeckLayer() const {
+int SectionData::HasDeckingLayer() const {
     for (int i = 1; i <= layerCount; ++i)
         if (workingLayers.At(i).kind == kMetalDeckLayer) return 1;
     return 0;

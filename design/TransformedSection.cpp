@@ -138,7 +138,7 @@ void OutSectdes::CalcPrestressLayerStresses(float modeA, int modeB, float modeC)
                 if (i == shallowestLayer && designCase != 12 && w.barDiameter > w.minBarDiameter && w.steelArea > 0.0f &&
                     s < 0.0f) {
                     layerLevel -= (w.barDiameter - w.minBarDiameter) / 2.0f;
-                    if (concreteModel == 2) layerStrain = CalcStrainAtLevel(i);
+                    if (concreteModel == 2) layerStrain = GetProfileStrainAtLayer(i);
                     else layerStrain = static_cast<float>(
                         neutralAxisDepth != 0.0 ? (1.0 - layerLevel / neutralAxisDepth) * topStrain : topStrain);
                     CalcBarStress(i, &s);

@@ -466,6 +466,12 @@ public:
     int GetStripSectionProperties(float x, short* strip, int side, short* point, float* bottom, float* top,
                                   int computeProperties, int alignLeft, GrossSectionProps* props, short span,
                                   int allElementGroups);
+    // After a strip-section query: how far the column strip reaches beyond
+    // a support face through the layers below its first, the bottom depth
+    // of the query's second part row less that of its first when the
+    // column strip has more than one layer (the depth of a drop panel
+    // under the slab); 0 otherwise, and never less than 0.
+    float GetColumnStripExtension() const;
     // The sources of the sections of design strip 1 or 2 at the locations
     // xs on a side (1 after, 2 before), one for each location, for telling
     // cheaply which locations share a section; allElementGroups as for

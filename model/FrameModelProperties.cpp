@@ -93,6 +93,12 @@ int FrameModel::GetStripSectionProperties(float x, short* strip, int side, short
                              allElementGroups);
 }
 
+float FrameModel::GetColumnStripExtension() const {
+    if (!(lastLayer.Get(1) > firstLayer.Get(1)) || sectionPartCount < 2) return 0.0f;
+    // A second part ending above the first reaches no farther.
+    return std::max(0.0f, sectionParts.Get(2, 4) - sectionParts.Get(1, 4));
+}
+
 namespace frame_model_properties {
 
 // A value read between two points that holds the same at both: the reading

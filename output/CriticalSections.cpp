@@ -22,33 +22,6 @@ namespace critical_sections {
 
 using coderows::CriticalSectionGroup;
 
-// The largest distance from the frame's end to the end of the anchorage
-// zone of a tendon anchored in that end's cantilever; 0 without one.
-float PrestressEndLength(const InPrestressDataSet* prestress, const InSpansDataSet& spans, bool leftEnd) {
-    if (!prestress) return 0.0f;
-    const float frameStart = spans.spanPosition.Get(0, 1);
-    const float frameEnd = spans.spanPosition.Get(spans.numOfSpans + 1, 2);
-    const float cantileverEnd = leftEnd ? spans.spanPosition.Get(1, 1) : spans.spanPosition.Get(spans.numOfSpans, 2);
-    if (leftEnd ? spans.leftCantilever == 0 : spans.rightCantilever == 0) return 0.0f;
-    float longest = 0.0f;
-    const int strips = std::max(1, prestress->tendonEnds.GetExtent(1) - 1);
-    for (int t = 1; t <= prestress->tendonCount; ++t)
-        for (int s = 1; s <= strips; ++s) {
-            if (leftEnd) {
-                const float x = prestress->leftAnchoragePosition.Get(t, s);
-                if (x >= cantileverEnd) continue;
-                const float zoneEnd = x + prestress->tendonEnds.Get(t, s, 0).ineffectiveLength;
-                longest = std::max(longest, zoneEnd - frameStart);
-            } else {
-                const float x = prestress->rightAnchoragePosition.Get(t, s);
-                if (x <= cantileverEnd) continue;
-                const float zoneEnd = x - prestress->tendonEnds.Get(t, s, 1).ineffectiveLength;
-                longest = std::max(longest, frameEnd - zoneEnd);
-            }
-        }
-    return longest;
-}
-
 // What one support end needs of the frame's data.
 struct EndData {
     InSpansDataSet* spans = nullptr;
@@ -187,7 +160,7 @@ int OutXLocation::CalcLocations(short* stripArg, short* spanArg) {
             float ext = 0.0f;
             if (group == CriticalSectionGroup::AustralianFace && std::abs(stripSetting) == 2) {
                 e.Depth(origin + dir * F, faceSide);
-                ext = 0.0f;  // the column strip's extension beyond the face (see the closing note)
+                ext = e.model ? e.model->GetColumnStripExtension() : 0.0f;
                 const float Lb = drop.lengthBottom.Get(k, left ? 2 : 1);
                 const float limit = left ? 0.5f * a + capital : F;
                 const float other = left ? drop.lengthBottom.Get(k + 1, 1) : drop.lengthBottom.Get(s, 2);
@@ -249,7 +222,7 @@ int OutXLocation::CalcLocations(short* stripArg, short* spanArg) {
     if (leftFlexureSection.Get(s) < 1.0f) {
         if (freeLeft) {
             leftFlexureSection.At(s) = 100.0f;
-            if (s == 0) leftFlexureSection.At(s) = std::max(leftFlexureSection.Get(s), PrestressEndLength(prestress, sp, true) + 1.0f);
+            if (s == 0) leftFlexureSection.At(s) = std::max(leftFlexureSection.Get(s), (prestress ? prestress->GetLeftEndLength() : 0.0f) + 1.0f);
             if (leftFlexureSection.Get(s) + rightFlexureSection.Get(s) > L) leftFlexureSection.At(s) = 1.0f;
         } else {
             leftFlexureSection.At(s) = 1.0f;
@@ -258,7 +231,7 @@ int OutXLocation::CalcLocations(short* stripArg, short* spanArg) {
     if (rightFlexureSection.Get(s) < 1.0f) {
         if (freeRight) {
             rightFlexureSection.At(s) = 100.0f;
-            if (s == n + 1) rightFlexureSection.At(s) = std::max(rightFlexureSection.Get(s), PrestressEndLength(prestress, sp, false) + 1.0f);
+            if (s == n + 1) rightFlexureSection.At(s) = std::max(rightFlexureSection.Get(s), (prestress ? prestress->GetRightEndLength() : 0.0f) + 1.0f);
             if (leftFlexureSection.Get(s) + rightFlexureSection.Get(s) > L) rightFlexureSection.At(s) = 1.0f;
         } else {
             rightFlexureSection.At(s) = 1.0f;

@@ -669,6 +669,14 @@ public:
     // layout reads them before either has run for the frame as it is now.
     float EffectiveStartOf(short tendon, short strip) const;
     float EffectiveEndOf(short tendon, short strip) const;
+    // The length at the frame's left or right end that the anchorage zones
+    // of the tendons anchored in that end's cantilever take up: the largest
+    // distance from the frame end to the effective start (left) or end
+    // (right) of such a tendon, in any strip; 0 without a cantilever at
+    // that end or a tendon anchored in it. Worked out from the anchorages
+    // as they stand.
+    float GetLeftEndLength() const;
+    float GetRightEndLength() const;
     // Whether end endOfK of tendon k can be coupled to end endOfT of tendon
     // t in the strip: 0 no (other steel, anchorage or strands, or other
     // heights at the ends); 1 yes, between two dead ends or onto a dead

@@ -19,6 +19,35 @@
 
 // ---------------------------------------------------------------- tendon ends
 
+float InPrestressDataSet::GetLeftEndLength() const {
+    FrameDataSets* sets = GetDataSets();
+    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+    if (!spans || spans->leftCantilever == 0) return 0.0f;
+    const float frameStart = TendonSpanStart(0), support = TendonSpanStart(1);
+    float longest = 0.0f;
+    const int strips = GetStripCount();
+    for (short t = 1; t <= tendonCount; ++t)
+        for (short s = 1; s <= strips; ++s)
+            if (leftAnchoragePosition.Get(t, s) < support)
+                longest = std::max(longest, EffectiveStartOf(t, s) - frameStart);
+    return longest;
+}
+
+float InPrestressDataSet::GetRightEndLength() const {
+    FrameDataSets* sets = GetDataSets();
+    InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
+    if (!spans || spans->rightCantilever == 0) return 0.0f;
+    const short n = spans->numOfSpans;
+    const float frameEnd = TendonSpanEnd(static_cast<short>(n + 1)), support = TendonSpanEnd(n);
+    float longest = 0.0f;
+    const int strips = GetStripCount();
+    for (short t = 1; t <= tendonCount; ++t)
+        for (short s = 1; s <= strips; ++s)
+            if (rightAnchoragePosition.Get(t, s) > support)
+                longest = std::max(longest, frameEnd - EffectiveEndOf(t, s));
+    return longest;
+}
+
 void InPrestressDataSet::UpdateTendonEnds(short tendon, short strip) {
     FrameDataSets* sets = GetDataSets();
     InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;

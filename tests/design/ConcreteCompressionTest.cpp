@@ -307,18 +307,6 @@ TEST(CurveModel, ParametersOfTheUltimateAndServiceCases) {
 
 // ------------------------------------------------------------------ the parabola model
 
-Resultant ParabolaReference(const EngineSection& s, double width, double depth, double dn) {
-    const double a = s.concreteModulus, b = s.parabolaCoefficient, e0 = -a / (2.0 * b);
-    const double peak = s.stressIntensity * s.concreteStrength, eT = s.topStrain;
-    return SliceIntegral([width](double) { return width; },
-                         [=](double y) {
-                             const double e = eT * (1.0 - y / dn);
-                             if (e <= 0.0) return 0.0;
-                             return e >= e0 ? peak : a * e + b * e * e;
-                         },
-                         0.0, std::min(dn, depth), 100000);
-}
-
 TEST(ParabolaModel, ZonesWithTheirPlateau) {
     EngineSection s;
     SetConcrete(s, 0, 32.0f, 0.8f, 1.0f, 0);

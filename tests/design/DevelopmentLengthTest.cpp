@@ -227,6 +227,11 @@ TEST_F(DevelopmentLength, AciAndCsaBarSizeAndCoverFactors) {
     ConcretePropertySet* grades = s->GetConcreteGrades();
     ASSERT_NE(grades, nullptr);
     const float l19 = s->tensionDevelopmentLength, c19 = s->compressionDevelopmentLength;
+    // The limit lies at 18.5 kN/m3: 18.4 is lightweight, 18.5 is not.
+    grades->density.At(2) = 18.4f;
+    EXPECT_FLOAT_EQ(s->GetLightweightFactor(), 1.3f);
+    grades->density.At(2) = 18.5f;
+    EXPECT_FLOAT_EQ(s->GetLightweightFactor(), 1.0f);
     grades->density.At(2) = 18.0f;
     EXPECT_FLOAT_EQ(s->GetLightweightFactor(), 1.3f);
     Run(*s);

@@ -385,4 +385,61 @@ TEST_F(InputReinforcementLayers, TheDepthFromTheBottomAndAnUnroundedCount) {
     EXPECT_EQ(Layer(4).barCount, 1000.0f / 300.0f);
 }
 
+// A record whose bar type or size is stored as -1 names a row no table
+// holds: it reads no bar, not the table's first or last row, and adds no
+// steel to the section. The layer of no type is taken out again; the one of
+// no size stays without area.
+TEST_F(InputReinforcementLayers, ABarTypeOrSizeOfMinusOneReadsNoBar) {
+    ASSERT_NE(NewSection(), nullptr);
+    ASSERT_GE(bar16_, 0);
+    for (int which = 0; which < 2; ++which) {
+        reinf_->layerCounts.At(1, kTop) = 0;
+        ReinfLayer& z = Add(kTop, 0.0f, 8000.0f, 2040.0f);
+        z.numberOfBars = 2;
+        (which == 0 ? z.materialRow : z.barSize) = -1;
+        Build();
+        ASSERT_EQ(s_->layerCount, which == 0 ? 2 : 3) << which;
+        for (int i = 3; i <= s_->layerCount; ++i) {
+            EXPECT_EQ(Layer(i).barDiameter, 0.0f) << which;
+            EXPECT_EQ(Layer(i).steelArea, 0.0f) << which;
+        }
+        EXPECT_EQ(s_->topLayerDeduction, 0.0f) << which;
+    }
+}
+
+// Bars by spacing count over the width of concrete at their depth: where
+// the section steps there the narrower of the two sides when the one above
+// has concrete, else the one below. A 16 mm bar covered from the top with
+// its top face at depth - 8; a spacing of 100.
+TEST_F(InputReinforcementLayers, TheWidthABarSpacingCountsOver) {
+    ASSERT_NE(NewSection(), nullptr);
+    ASSERT_GE(bar16_, 0);
+    struct Part {
+        float width, top, height;
+    };
+    const struct {
+        const char* what;
+        Part a, b;
+        float depth, width;
+    } cases[] = {
+        {"2000 above, 300 below", {2000.0f, 0.0f, 200.0f}, {300.0f, 200.0f, 300.0f}, 200.0f, 300.0f},
+        {"300 above, 2000 below", {300.0f, 0.0f, 300.0f}, {2000.0f, 300.0f, 200.0f}, 300.0f, 300.0f},
+        {"nothing above, 1500 below", {1500.0f, 0.0f, 500.0f}, {0.0f, 0.0f, 0.0f}, 0.0f, 1500.0f},
+        {"1200 on both sides", {1200.0f, 0.0f, 500.0f}, {0.0f, 0.0f, 0.0f}, 250.0f, 1200.0f},
+    };
+    for (const auto& c : cases) {
+        s_->shapes = std::make_unique<CShapeList>();
+        for (const Part& p : {c.a, c.b})
+            if (p.width > 0.0f) s_->shapes->AddTrapezoid(1, p.width, p.width, 0.0f, p.height, -p.width / 2.0f, p.top);
+        s_->shapes->RebuildOutline();
+        reinf_->layerCounts.At(1, kTop) = 0;
+        Add(kTop, 0.0f, 8000.0f, 2000.0f + c.depth - 8.0f).barSpacing = 100.0f;
+        Build();
+        ASSERT_EQ(s_->layerCount, 3) << c.what;
+        EXPECT_FLOAT_EQ(Layer(3).depth, c.depth) << c.what;
+        EXPECT_FLOAT_EQ(Layer(3).barCount, c.width / 100.0f) << c.what;
+        EXPECT_FLOAT_EQ(Layer(3).mainBarSpacing, 100.0f) << c.what;
+    }
+}
+
 }  // namespace input_reinforcement_layers_test

@@ -189,4 +189,48 @@ TEST(LayerTotals, ALowDuctilityBarIsHeldToEightTenthsOfItsStrength) {
     }
 }
 
+// A service section keeps the moment of its forces about the compression
+// face whatever its axial force. A concrete-only 300 x 500 section under
+// the parabola model in service case 9, carrying the force of its concrete
+// to a depth of 200: its moment is that force times the depth of its
+// resultant, and stays so where the force is a hair off the target. (A
+// move of (M/N + r2) N/2 whenever the force is off its target would give
+// 1.5 times that moment at every trial a solver stops at, and jump by half
+// the moment between two trials of equal force.)
+TEST(LayerTotals, AServiceSectionKeepsTheMomentOfItsForcesAboutTheFace) {
+    EngineSection s;
+    SetConcrete(s, 9, 32.0f, 1.0f, 1.0f, 0);
+    s.designCase = 9;
+    s.ecInitial = 30100.0f;
+    s.sectionDepth = 500.0f;
+    AddTrapezium(s, 0, 500, 300, 300);
+    s.PrepareWorkingSection();
+    s.topStrain = 0.001;  // a service face strain, on the rising part of the curve
+    EvaluateAt(s, 200.0);
+    ASSERT_GT(s.topStrain, 0.0);
+    const sectiontest::Resultant ref = sectiontest::ParabolaReference(s, 300.0, 500.0, 200.0);
+    ASSERT_GT(ref.force, 0.0);
+    EXPECT_NEAR(s.sectionForce, ref.force, ref.force * 1e-5);
+    EXPECT_NEAR(s.sectionMoment, -ref.force * ref.depth, ref.force * ref.depth * 1e-4);
+
+    // The force as the target, then a trial a hair beside it.
+    s.axialLoad = s.sectionForce;
+    EvaluateAt(s, 200.0);
+    const double onTarget = s.sectionMoment;
+    EvaluateAt(s, 200.0001);
+    ASSERT_NE(s.sectionForce, s.axialLoad);
+    EXPECT_NEAR(s.sectionMoment, onTarget, std::fabs(onTarget) * 1e-5);
+
+    // With bars the moment is still that of every force about the face.
+    AddLayer(s, 450.0f, 1000.0f);
+    s.PrepareWorkingSection();
+    s.topStrain = 0.001;
+    EvaluateAt(s, 200.0);
+    const SectionLayer& bar = s.workingLayers.At(1);
+    const double barForce = bar.workingStress * 1000.0;
+    EXPECT_LT(barForce, 0.0);
+    EXPECT_NEAR(s.sectionForce, ref.force + barForce, ref.force * 1e-5);
+    EXPECT_NEAR(s.sectionMoment, -ref.force * ref.depth - barForce * 450.0, ref.force * ref.depth * 1e-4);
+}
+
 }  // namespace layer_totals_test

@@ -179,13 +179,13 @@ TEST(DeckMechanicalResistance, TheTwoCodedValues) {
     EngineSection s;
     s.concreteStrength = 32.0f;
     float r = -1.0f;
-    s.CalcDeckMechanicalResistance(1.0f, 2.0f, &r);
+    s.CalcDeckingMechanicalResistance(1.0f, 2.0f, &r);
     EXPECT_NEAR(r, 1.0 * 0.85 * 380.0, 1e-3);
     r = -2.0f;
-    s.CalcDeckMechanicalResistance(0.75f, 3.0f, &r);
+    s.CalcDeckingMechanicalResistance(0.75f, 3.0f, &r);
     EXPECT_NEAR(r, std::pow(0.75, 0.015 * 32.0 + 0.35) * 0.9 * 0.85 * (3.8 * 32.0 + 345.0), 1e-3);
     r = -3.0f;
-    s.CalcDeckMechanicalResistance(1.0f, 2.0f, &r);
+    s.CalcDeckingMechanicalResistance(1.0f, 2.0f, &r);
     EXPECT_EQ(r, -3.0f);
 }
 

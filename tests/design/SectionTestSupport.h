@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -151,6 +152,20 @@ inline Resultant SliceIntegral(const std::function<double(double)>& width, const
     }
     r.depth = r.force != 0.0 ? moment / r.force : 0.0;
     return r;
+}
+
+// The resultant of the parabola model over a rectangle of the width down to
+// dn (or the depth), with the curve the engine set up for its last trial.
+inline Resultant ParabolaReference(const OutSectdes& s, double width, double depth, double dn) {
+    const double a = s.concreteModulus, b = s.parabolaCoefficient, e0 = -a / (2.0 * b);
+    const double peak = s.stressIntensity * s.concreteStrength, eT = s.topStrain;
+    return SliceIntegral([width](double) { return width; },
+                         [=](double y) {
+                             const double e = eT * (1.0 - y / dn);
+                             if (e <= 0.0) return 0.0;
+                             return e >= e0 ? peak : a * e + b * e * e;
+                         },
+                         0.0, std::min(dn, depth), 100000);
 }
 
 // The depth of the concrete resultant below the face from the engine's sums.

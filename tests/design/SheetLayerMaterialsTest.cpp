@@ -197,9 +197,9 @@ TEST_F(SheetLayerMaterials, MeshDataAndTheDeckTest) {
     s->layerCount = 2;
     s->workingLayers.At(1).kind = kDeformedBarLayer;
     s->workingLayers.At(2).kind = kMetalDeckLayer;
-    EXPECT_EQ(s->HasMetalDeckLayer(), 1);
+    EXPECT_EQ(s->HasDeckingLayer(), 1);
     s->layerCount = 1;
-    EXPECT_EQ(s->HasMetalDeckLayer(), 0);
+    EXPECT_EQ(s->HasDeckingLayer(), 0);
 }
 
 }  // namespace sheet_layer_materials_test

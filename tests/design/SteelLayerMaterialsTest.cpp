@@ -6,6 +6,8 @@
 #include <string>
 
 #include "defaults/decking/DefMetalDecking.h"
+#include "defaults/items/DefMesh.h"
+#include "defaults/items/DefReinBar.h"
 #include "design/OutFramedes.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "tests/app/NewFrameCommand.h"
@@ -45,7 +47,7 @@ TEST_F(SteelLayerMaterials, ALayerAtTheEndGrowsTheArrays) {
     s_->layerCount = 10;
     s_->layers.At(10).modulusFactor = 3.0f;
     s_->layers.At(10).lateralPosition = 500.0f;
-    s_->SetBarLayerMaterial(4, 2, barType_, 1, 10);
+    s_->SetUpBarLayer(4, 2, barType_, 1, 10);
     EXPECT_EQ(s_->layers.GetExtent(0), 20);
     EXPECT_EQ(s_->workingLayers.GetExtent(0), 20);
     const SectionLayer& l = s_->layers.At(10);
@@ -58,6 +60,59 @@ TEST_F(SteelLayerMaterials, ALayerAtTheEndGrowsTheArrays) {
     EXPECT_EQ(l.barIndex, 2);
     EXPECT_FALSE(std::string(l.name.c_str()).empty());
     EXPECT_EQ(l.materialFactor, 1.0f);  // the shipped type gives no factor of its own
+}
+
+// The material factors a bar layer takes from its type against the
+// section's 1.15 (phi 0.8 in flexure, 0.7 in shear), and those the mesh
+// sizes report: the type's factor when it is given and larger, then the
+// section's phi over the type's capacity factor when that is smaller (the
+// mesh query scales by any given capacity factor). A type factor of 0
+// never replaces the section's: a factor of 0 would leave the steel no
+// limit.
+TEST_F(SteelLayerMaterials, TheMaterialFactorsOfABarAndAMeshType) {
+    ASSERT_NE(Section(), nullptr);
+    auto* bars = dynamic_cast<DefReinBar*>(s_->GetDocument()->GetDataItem(27, 0));
+    auto* mesh = dynamic_cast<DefMesh*>(s_->GetDocument()->GetDataItem(28, 0));
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(mesh, nullptr);
+    s_->reinforcementMaterialFactor = 1.15f;
+    const struct {
+        const char* what;
+        float typeFactor, capacity;
+        float bar, meshFactor;
+    } cases[] = {
+        {"not given", -1.0f, -1.0f, 1.15f, 1.15f},
+        {"smaller than the section's", 1.0f, -1.0f, 1.15f, 1.15f},
+        {"larger than the section's", 1.3f, -1.0f, 1.3f, 1.3f},
+        {"capacity factor below phi", -1.0f, 0.6f, 1.15f / (0.6f / 0.8f), 1.15f / (0.6f / 0.8f)},
+        {"capacity factor above phi", -1.0f, 0.9f, 1.15f, 1.15f / (0.9f / 0.8f)},
+        {"both", 1.3f, 0.6f, 1.3f / (0.6f / 0.8f), 1.3f / (0.6f / 0.8f)},
+        {"a factor of 0", 0.0f, -1.0f, 1.15f, 1.15f},
+    };
+    const short meshType = 0;
+    ASSERT_GT(s_->CountMaterialRecords(28, 127, meshType), 0);
+    for (const auto& c : cases) {
+        ReinfTypeRecord& bt = bars->Types().At(barType_);
+        bt.materialFactorFlexure = bt.materialFactorShear = c.typeFactor;
+        bt.capacityFactorFlexure = c.capacity;
+        bt.capacityFactorShear = c.capacity < 0.0f ? c.capacity : c.capacity * 0.7f / 0.8f;
+        s_->layers.Create(SectionLayer{}, 10);
+        s_->workingLayers.Create(SectionLayer{}, 10);
+        s_->layerCount = 1;
+        s_->SetUpBarLayer(0, 1, barType_, 1, 1);
+        EXPECT_FLOAT_EQ(s_->layers.At(1).materialFactor, c.bar) << c.what;
+        EXPECT_FLOAT_EQ(s_->layers.At(1).shearMaterialFactor, c.bar) << c.what;
+
+        ReinfTypeRecord& mt = mesh->Types().At(meshType);
+        mt.materialFactorFlexure = mt.materialFactorShear = c.typeFactor;
+        mt.capacityFactorFlexure = c.capacity;
+        mt.capacityFactorShear = c.capacity < 0.0f ? c.capacity : c.capacity * 0.7f / 0.8f;
+        s_->barMaterialRow = meshType;
+        float area, diameter, yield, spacing, flexure = -7.0f, shear = -7.0f;
+        s_->GetMeshData(0, &area, &diameter, &yield, &spacing, &flexure, &shear);
+        EXPECT_FLOAT_EQ(flexure, c.meshFactor) << c.what;
+        EXPECT_FLOAT_EQ(shear, c.meshFactor) << c.what;
+    }
 }
 
 // One flat sheet 600 wide and 1.0 thick (area 600), fy 550, 500 from the
@@ -186,7 +241,7 @@ TEST(DeckResistance, TheFormulaValuesReplaceMinusOneAndMinusTwo) {
                  {1.0f, 5.0f, 5.0f},    {0.75f, 0.0f, 0.0f}};
     for (const auto& c : cases) {
         float r = c.entry;
-        s.CalcDeckMechanicalResistance(c.thickness, 4.0f, &r);
+        s.CalcDeckingMechanicalResistance(c.thickness, 4.0f, &r);
         EXPECT_NEAR(r, c.expected, 0.05) << c.thickness << " " << c.entry;
     }
 }

@@ -15,7 +15,7 @@ constexpr double kPi = 3.14159265358979;
 using Row = std::vector<float>;  // columns 0 to 8
 
 // A model holding exactly the given rows.
-void SetRows(FrameModel& m, std::initializer_list<Row> rows) {
+void SetRows(FrameModel& m, const std::vector<Row>& rows) {
     m.sectionParts.Create(0.0f, static_cast<int>(rows.size()) + 10, 11);
     int r = 0;
     for (const Row& row : rows) {
@@ -264,6 +264,34 @@ TEST(GrossSectionProperties, RowsOfTheRebuiltTableMatchTheEarlierListing) {
     EXPECT_EQ(m.MatchSectionPart(8), 0);
     FrameModel empty(0, nullptr);
     EXPECT_EQ(empty.MatchSectionPart(3), 0);
+}
+
+// How far the column strip reaches below its first part after a query:
+// only with more than one layer in the strip, and never upward.
+TEST(SectionPartRows, TheColumnStripExtensionBelowTheFirstPart) {
+    const Row drop = {1, 0, 1, 200, 350, 2800, 2800, -1400, -1400};
+    const Row upper = {1, 0, 1, 0, 100, 400, 400, -200, -200};
+    const struct {
+        const char* what;
+        short first, last;
+        std::vector<Row> rows;
+        float extension;
+    } cases[] = {
+        {"slab and drop", 0, 1, {kSlab, drop}, 150.0f},
+        {"one layer", 0, 0, {kSlab, drop}, 0.0f},
+        {"no layers", -1, -1, {kSlab, drop}, 0.0f},
+        {"one part row", 0, 1, {kSlab}, 0.0f},
+        {"a second part above the first", 0, 1, {kSlab, upper}, 0.0f},
+    };
+    for (const auto& c : cases) {
+        FrameModel m(5, nullptr);
+        m.firstLayer.Create(static_cast<short>(-1), 3);
+        m.lastLayer.Create(static_cast<short>(-1), 3);
+        m.firstLayer.At(1) = c.first;
+        m.lastLayer.At(1) = c.last;
+        SetRows(m, c.rows);
+        EXPECT_FLOAT_EQ(m.GetColumnStripExtension(), c.extension) << c.what;
+    }
 }
 
 }  // namespace section_parts_test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "design/DesignCodeRows.h"
@@ -12,9 +13,12 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/geometry/InTransBeamsDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "platform/Archive.h"
@@ -146,13 +150,26 @@ protected:
     // columns) or a flat plate.
     bool MakeFrame(bool beams, const char* beamDepth = "600") {
         const std::string depth = beamDepth;
-        doc_ = NewFrameBy([beams, depth](D& d) {
-            d.SelectComboFromWindow(D::kSystem, beams ? 6 : 1);
+        return MakeThreeSpans(beams ? 6 : 1, [depth](D& d) {
+            if (d.IsItemEnabled(D::kBeamDepth)) Type(d, D::kBeamDepth, depth);
+        });
+    }
+    // A new frame of three 8000 spans of the structural system, its own
+    // fields typed by more after the common dimensions.
+    bool MakeThreeSpans(int system, const std::function<void(D&)>& more) {
+        if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
+        doc_ = NewFrameBy([system, &more](D& d) {
+            d.SelectComboFromWindow(D::kSystem, system);
             Type(d, D::kSpans, "3");
             d.OnEditChange(D::kSpans);
             TypeFrameDimensions(d);
-            if (d.IsItemEnabled(D::kBeamDepth)) Type(d, D::kBeamDepth, depth);
+            more(d);
         });
+        return Take();
+    }
+    // The new frame's item, data sets and settings: the flexural critical
+    // section by the code rule, neither transverse beams nor shear faces.
+    bool Take() {
         if (!doc_) return false;
         xloc_ = doc_->GetOutXLocation();
         sets_ = doc_->GetDataSets();
@@ -246,6 +263,40 @@ TEST_F(CriticalSections, ACircularColumnUnderIS456IsItsSquareOfEqualArea) {
     EXPECT_NEAR(xloc_->leftFlexureSection.Get(1), 221.56, 0.01);
 }
 
+// The first support of a beam frame without a cantilever, under AS3600
+// (no critical section of its own, 0.7 x 0): without a column it is a free
+// end, whose section lies 100 from it; a column above alone makes it a
+// support, whose section lies 1 from it, with the shear section and the
+// face at the column's half-width. The face for shear is taken only when
+// enhancement asks for it.
+TEST_F(CriticalSections, TheFirstSupportWithoutAColumnBelow) {
+    ASSERT_TRUE(MakeFrame(true));
+    for (int k = 1; k <= 4; ++k) Column(k, 400.0f, 0.0f);
+    ASSERT_NE(columns_->columnHeightAbove.Get(1), -1.0f);
+    const struct {
+        const char* what;
+        float above;
+        char enhancement;
+        float flexure, face, shear, shearFace;
+    } cases[] = {
+        {"no column", 0.0f, 'N', 100.0f, 100.0f, 0.8f * 600.0f, 100.0f},
+        {"column above", 400.0f, 'N', 1.0f, 200.0f, 200.0f, 1.0f},
+        {"column above, enhanced", 400.0f, 'Y', 1.0f, 200.0f, 200.0f, 200.0f},
+    };
+    for (const auto& c : cases) {
+        Column(1, 0.0f, 0.0f);
+        columns_->parallelDimension.At(1, 1) = c.above;
+        design_->shearEnhancement = c.enhancement;
+        xloc_->PrepareSpanArrays(spans_->numOfSpans + 2);
+        ASSERT_EQ(Run(0), 1) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(1), c.flexure) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(1), c.face) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(1), c.shear) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->leftShearFace.Get(1), c.shearFace) << c.what;
+        EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(1), 140.0f) << c.what;  // the column at its other end
+    }
+}
+
 // The ACI shear section lies 0.8 D from the face of a reinforced member and
 // 0.5 D of a prestressed one, D the depth the frame model gives there.
 TEST_F(CriticalSections, TheShearSectionOfTheAciRule) {
@@ -283,6 +334,297 @@ TEST_F(CriticalSections, ASectionBeyondMidSpanStopsTheCalculation) {
     EXPECT_EQ(errors->GetAt(before)->GetText(),
               "Error:The flexural critical section of span 2 lies beyond the middle of the span; the calculation "
               "points cannot be laid out.");
+}
+
+// A flat slab made by New Frame with drop panels, designed as column and
+// middle strip: under the AS3600 family the critical section of the slab
+// rule lies 0.7 of the face distance extended by the drop's depth below the
+// slab, as far as the drop reaches.
+class DropPanelSlab : public CriticalSections {
+protected:
+    bool MakeFrame(const char* dropLength = "2800") {
+        const std::string length = dropLength;
+        const bool made = MakeThreeSpans(2, [length](D& d) {
+            Type(d, D::kDropDepth, "400");
+            Type(d, D::kDropWidth, "2800");
+            Type(d, D::kDropLength, length);
+        });
+        if (!made) return false;
+        drops_ = sets_->GetDropsDataSet();
+        return drops_ != nullptr;
+    }
+    InDropsDataSet* drops_ = nullptr;
+};
+
+// Columns 400 (F 200), drops 2800 long (1400 each side) and 400 deep under
+// the 250 slab: the column strip reaches 150 beyond the face, so 0.7 x 350
+// = 245 at both ends of span 2 in the AS3600 family; the face elsewhere.
+// The middle strip holds no drop and takes 0.7 x 200.
+TEST_F(DropPanelSlab, TheColumnStripReachesThroughTheDrop) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_EQ(std::abs(general_->numOfStrips), 2);
+    ASSERT_EQ(general_->memberType, 0);
+    const struct {
+        int code;
+        short strip;
+        float distance;
+    } cases[] = {{0, 1, 245.0f}, {9, 1, 245.0f}, {11, 1, 245.0f}, {13, 1, 245.0f},
+                 {1, 1, 200.0f}, {14, 1, 200.0f}, {0, 2, 140.0f}, {9, 2, 140.0f}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run(c.code, 2, c.strip), 1) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), c.distance) << c.code << " strip " << c.strip;
+        EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), c.distance) << c.code << " strip " << c.strip;
+    }
+}
+
+// The drop's length caps the reach: drops 600 long end 300 from the
+// support, 100 beyond the face (0.7 x 300 = 210). A drop cap, one design
+// strip, or drops that meet across the span give no reach (0.7 x 200).
+TEST_F(DropPanelSlab, TheReachEndsAtTheDrop) {
+    ASSERT_TRUE(MakeFrame());
+    drops_->dropType.At(2) = drops_->dropType.At(3) = 1;
+    ASSERT_EQ(Run(0, 2), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 140.0f);
+    drops_->dropType.At(2) = drops_->dropType.At(3) = 0;
+    ASSERT_EQ(Run(0, 2), 1);
+    ASSERT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 245.0f);
+
+    drops_->lengthBottom.At(2, 2) = drops_->lengthBottom.At(3, 1) = 4000.0f;  // they meet at mid-span
+    ASSERT_EQ(Run(0, 2), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 140.0f);
+    drops_->lengthBottom.At(2, 2) = drops_->lengthBottom.At(3, 1) = 1400.0f;
+
+    general_->numOfStrips = 1;
+    ASSERT_EQ(Run(0, 2), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 140.0f);
+}
+
+// The British family in the slab: the 400 x 400 column of two strips is
+// taken as the circle of its area, 0.67 h / 2 from the support, at both
+// supports for BS 8110 and SABS-0100 and at the left one alone for CP 2013.
+// The drop edges lie the slab's depth beyond the drops (1400 + 250), and the
+// shear sections 0.8 of the depth at the face beyond it: 400 in the column
+// strip over the drop, 250 in the middle strip.
+TEST_F(DropPanelSlab, TheEquivalentColumnAndTheDropEdges) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_FLOAT_EQ(columns_->columnWidth.Get(2, 2), 400.0f);
+    const float h = static_cast<float>(std::sqrt(4.0 * 400.0 * 400.0 / 3.14159265358979));
+    const float equivalent = 0.67f * h / 2.0f;
+    const struct {
+        int code;
+        short strip;
+        float left, right, shear;
+    } cases[] = {{3, 1, equivalent, equivalent, 520.0f},
+                 {5, 1, equivalent, equivalent, 520.0f},
+                 {7, 1, equivalent, 200.0f, 520.0f},
+                 {7, 2, equivalent, 200.0f, 400.0f}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run(c.code, 2, c.strip), 1) << c.code;
+        EXPECT_NEAR(xloc_->leftFlexureSection.Get(2), c.left, 1e-3) << c.code << " strip " << c.strip;
+        EXPECT_NEAR(xloc_->rightFlexureSection.Get(2), c.right, 1e-3) << c.code << " strip " << c.strip;
+        EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(2), 200.0f) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(2), c.shear) << c.code << " strip " << c.strip;
+        EXPECT_FLOAT_EQ(xloc_->rightShearSection.Get(2), c.shear) << c.code << " strip " << c.strip;
+        EXPECT_FLOAT_EQ(xloc_->leftDropEdge.Get(2), 1650.0f) << c.code;
+        EXPECT_FLOAT_EQ(xloc_->rightDropEdge.Get(2), 1650.0f) << c.code;
+    }
+    // The support face is never nearer the support than the critical
+    // section: 245 in the AS3600 family.
+    ASSERT_EQ(Run(0, 2, 1), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(2), 245.0f);
+}
+
+// A two-way beam-and-slab frame of 600 deep beams on 400 columns (F 200)
+// with 800 wide transverse beams: asked to, the face moves out by what the
+// transverse beam reaches below the beam, as far as its half-width 400.
+TEST_F(CriticalSections, ADeeperTransverseBeamMovesTheFace) {
+    const struct {
+        const char* depth;
+        char consider;
+        float face, as3600, aci, british;
+    } cases[] = {
+        {"700", 'N', 200.0f, 140.0f, 200.0f, 200.0f},
+        {"700", 'Y', 300.0f, 210.0f, 300.0f, 200.0f},
+        {"900", 'Y', 400.0f, 280.0f, 400.0f, 200.0f},
+        {"600", 'Y', 200.0f, 140.0f, 200.0f, 200.0f},
+    };
+    for (const auto& c : cases) {
+        const std::string depth = c.depth;
+        ASSERT_TRUE(MakeThreeSpans(7, [depth](D& d) {
+            Type(d, D::kTransIntDepth, depth);
+            Type(d, D::kTransIntTop, "800");
+            if (d.IsItemEnabled(D::kTransIntBottom)) Type(d, D::kTransIntBottom, "800");
+        })) << c.depth;
+        ASSERT_EQ(general_->memberType, 1);
+        ASSERT_FLOAT_EQ(sets_->GetTransBeamsDataSet()->transverseSideTop.Get(2, 2), 400.0f);
+        design_->criticalSectionAtTransBeams = c.consider;
+        for (const auto& [code, distance] : {std::pair{0, c.as3600}, std::pair{1, c.aci}, std::pair{3, c.british}}) {
+            ASSERT_EQ(Run(code, 2), 1) << c.depth << c.consider << code;
+            EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), distance) << c.depth << c.consider << code;
+            EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), distance) << c.depth << c.consider << code;
+            EXPECT_FLOAT_EQ(xloc_->leftSupportFace.Get(2), std::max(c.face, distance)) << c.depth << code;
+            EXPECT_FLOAT_EQ(xloc_->leftShearSection.Get(2), std::max(c.face, distance) + 0.8f * 600.0f)
+                << c.depth << c.consider << code;
+        }
+    }
+}
+
+TEST_F(DropPanelSlab, AShortDropCapsTheReach) {
+    ASSERT_TRUE(MakeFrame("600"));
+    ASSERT_FLOAT_EQ(drops_->lengthBottom.Get(2, 2), 300.0f);
+    ASSERT_EQ(Run(0, 2), 1);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(2), 210.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(2), 210.0f);
+}
+
+// A post-tensioned beam frame made by New Frame of two 8000 spans, with a
+// 2000 cantilever at each end (or none) and one tendon, from 0 to 20 000.
+class CantileverTendon : public newframecommand::NewFrameCommandTest {
+protected:
+    bool MakeFrame(bool cantilevers = true) {
+        if (doc_) doc_->SetModifiedFlag(false);  // the open frame gives way without a save prompt
+        doc_ = NewFrameBy([cantilevers](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 6);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            for (int id : {D::kLeft, D::kRight, D::kPrestressed}) {
+                d.CheckItem(id, cantilevers || id == D::kPrestressed);
+                d.OnCommand(id);
+            }
+            if (cantilevers) Type(d, D::kCantileverLength, "2000");
+            TypeFrameDimensions(d);
+        });
+        if (!doc_) return false;
+        xloc_ = doc_->GetOutXLocation();
+        spans_ = doc_->GetDataSets()->GetSpansDataSet();
+        prestress_ = dynamic_cast<InPrestressDataSet*>(xloc_ ? xloc_->GetDataSet(16, 0) : nullptr);
+        if (!xloc_ || !spans_ || !prestress_) return false;
+        while (prestress_->tendonCount < 1)
+            if (!prestress_->AddTendon(-1, 2, 0, 1)) return false;
+        // The tendon input check, as Calculate runs it, works out the
+        // anchorage zones of both ends.
+        prestress_->CheckInput();
+        return prestress_->tendonEnds.GetNumDims() == 3;
+    }
+    // Tendon t anchored at x0 and x1 along the frame, its anchorage zones
+    // reaching the ineffective lengths inward.
+    void Anchor(short t, float x0, float x1, float left, float right) {
+        while (prestress_->tendonCount < t) {
+            ASSERT_TRUE(prestress_->AddTendon(-1, 2, 0, 1));
+            prestress_->CheckInput();
+        }
+        prestress_->leftAnchoragePosition.At(t, 1) = x0;
+        prestress_->rightAnchoragePosition.At(t, 1) = x1;
+        prestress_->tendonEnds.At(t, 1, 0).ineffectiveLength = left;
+        prestress_->tendonEnds.At(t, 1, 1).ineffectiveLength = right;
+    }
+    bool HasPoint(int span, float x) const {
+        for (int k = 1; k <= xloc_->spanPoints.Get(span, spanpoints::kPointCount); ++k)
+            if (xloc_->spanPointX.Get(span, k) == x) return true;
+        return false;
+    }
+    CFrameDoc* doc_ = nullptr;
+    OutXLocation* xloc_ = nullptr;
+    InSpansDataSet* spans_ = nullptr;
+    InPrestressDataSet* prestress_ = nullptr;
+};
+
+// The length at each end is the farthest reach of an anchorage zone of a
+// tendon anchored in that end's cantilever.
+TEST_F(CantileverTendon, TheEndLengthsAreTheAnchorageZonesInTheCantilevers) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_EQ(spans_->leftCantilever, 1);
+    ASSERT_EQ(spans_->rightCantilever, 1);
+    ASSERT_FLOAT_EQ(spans_->spanPosition.Get(1, 1), 2000.0f);
+    ASSERT_FLOAT_EQ(spans_->spanPosition.Get(3, 2), 20000.0f);
+    EXPECT_EQ(prestress_->GetLeftEndLength(), 0.0f);  // zones of no length at the tips
+    EXPECT_EQ(prestress_->GetRightEndLength(), 0.0f);
+    const struct {
+        const char* what;
+        float x0, x1, left, right;
+        float leftLength, rightLength;
+    } cases[] = {
+        {"at the tips", 0.0f, 20000.0f, 600.0f, 300.0f, 600.0f, 300.0f},
+        {"inside the cantilevers", 500.0f, 19000.0f, 600.0f, 300.0f, 1100.0f, 1300.0f},
+        {"zones past the supports", 0.0f, 20000.0f, 2500.0f, 2500.0f, 2500.0f, 2500.0f},
+        {"anchored in the spans", 2500.0f, 17000.0f, 600.0f, 300.0f, 0.0f, 0.0f},
+        {"at the supports", 2000.0f, 18000.0f, 600.0f, 300.0f, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        Anchor(1, c.x0, c.x1, c.left, c.right);
+        EXPECT_FLOAT_EQ(prestress_->GetLeftEndLength(), c.leftLength) << c.what;
+        EXPECT_FLOAT_EQ(prestress_->GetRightEndLength(), c.rightLength) << c.what;
+    }
+    // Of two tendons the one reaching farther counts, at each end its own.
+    Anchor(2, 200.0f, 20000.0f, 100.0f, 700.0f);
+    Anchor(1, 0.0f, 20000.0f, 600.0f, 300.0f);
+    EXPECT_FLOAT_EQ(prestress_->GetLeftEndLength(), 600.0f);
+    EXPECT_FLOAT_EQ(prestress_->GetRightEndLength(), 700.0f);
+}
+
+// Calculate, as the user runs it: the input check works the zones out
+// (none at the tips of the new frame's tendon), the points follow; zones
+// of 600 and 300 kept by the check move the cantilevers' sections beyond
+// them.
+TEST_F(CantileverTendon, CalculateLaysTheCantileversOutBeyondTheirZones) {
+    ASSERT_TRUE(MakeFrame());
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(xloc_->IsCalculated());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 100.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 100.0f);
+    prestress_->tendonEnds.At(1, 1, 0).ineffectiveLength = 600.0f;
+    prestress_->tendonEnds.At(1, 1, 1).ineffectiveLength = 300.0f;
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(xloc_->IsCalculated());
+    EXPECT_FLOAT_EQ(prestress_->GetLeftEndLength(), 600.0f);
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 601.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 301.0f);
+    EXPECT_TRUE(HasPoint(0, 601.0f));
+    EXPECT_TRUE(HasPoint(3, 2000.0f - 301.0f));
+    doc_->SetModifiedFlag(false);
+}
+
+// A frame without cantilevers has no end length.
+TEST_F(CantileverTendon, AFrameWithoutCantileversHasNoEndLength) {
+    ASSERT_TRUE(MakeFrame(false));
+    ASSERT_EQ(spans_->leftCantilever, 0);
+    Anchor(1, 0.0f, 16000.0f, 600.0f, 300.0f);
+    EXPECT_EQ(prestress_->GetLeftEndLength(), 0.0f);
+    EXPECT_EQ(prestress_->GetRightEndLength(), 0.0f);
+}
+
+// The flexural critical section at a cantilever's free end lies beyond the
+// anchorage zones (1 mm past them), and the points of the cantilever are
+// laid out from it; a zone that leaves no room beside the support's section
+// puts it at 1 mm.
+TEST_F(CantileverTendon, TheCantileverPointsStartBeyondTheAnchorageZones) {
+    ASSERT_TRUE(MakeFrame());
+    auto* design = doc_->GetDataSets()->GetDesignDataSet();
+    ASSERT_NE(design, nullptr);
+    design->criticalSectionDistanceFactor = -1.0f;
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 100.0f);  // no zone: 100 from the tip
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 100.0f);
+    EXPECT_TRUE(HasPoint(0, 100.0f));
+    EXPECT_FALSE(HasPoint(0, 601.0f));
+
+    Anchor(1, 0.0f, 20000.0f, 600.0f, 300.0f);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 601.0f);
+    EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 301.0f);
+    EXPECT_TRUE(HasPoint(0, 601.0f));
+    EXPECT_FALSE(HasPoint(0, 100.0f));
+    EXPECT_TRUE(HasPoint(3, 2000.0f - 301.0f));
+    // The design range of the cantilever starts there.
+    EXPECT_FLOAT_EQ(xloc_->points.Get(xloc_->spanPoints.Get(0, spanpoints::kFirstDesignPoint), 0), 601.0f);
+
+    const float support = xloc_->rightFlexureSection.Get(0);
+    ASSERT_GT(support, 1.0f);
+    Anchor(1, 0.0f, 20000.0f, 2000.0f - support, 300.0f);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 1.0f);
 }
 
 // The rows each stored design code takes in the critical-section tables.

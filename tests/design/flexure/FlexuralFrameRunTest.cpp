@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "defaults/items/DefReinLimit.h"
 #include "design/OutFramedes.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -436,6 +437,50 @@ TEST_F(FlexuralFrameRun, AFrameWithNoCapacityReductionFactorSaysSo) {
     EXPECT_EQ(e.isWarning, 0);
     EXPECT_EQ(e.GetText().find(LoadStr(14369)), std::string::npos) << e.GetText();
     EXPECT_NE(e.GetText().find("capacity reduction factor in flexure"), std::string::npos) << e.GetText();
+    doc_->SetModifiedFlag(false);
+}
+
+// The design takes the code's bar-spacing limits and the design data's
+// maximum aggregate size when it starts: the minimum clear spacing is at
+// least the aggregate + 5, and a larger code value stands.
+TEST_F(FlexuralFrameRun, TheDesignTakesTheSpacingLimitsOfItsCodeAndAggregate) {
+    ASSERT_TRUE(MakeFrame());
+    auto* limits = dynamic_cast<DefReinLimit*>(s_->GetDocument()->GetDataItem(19, 0));
+    ASSERT_NE(limits, nullptr);
+    doc_->GetDataSets()->GetDesignDataSet()->aggregateSize = 20.0f;
+    limits->codeSpacingLimits.At(0, 0) = 300.0f;
+    limits->codeSpacingLimits.At(1, 1) = 1.5f;
+    const struct {
+        float codeMinimum, expected;
+    } cases[] = {{0.0f, 25.0f}, {20.0f, 25.0f}, {40.0f, 40.0f}};
+    for (const auto& c : cases) {
+        limits->codeSpacingLimits.At(1, 0) = c.codeMinimum;
+        s_->minClearSpacing = s_->minClearSpacingFactor = 0.0f;
+        ASSERT_TRUE(s_->CalculateFlexuralDesign()) << c.codeMinimum;
+        EXPECT_EQ(s_->minClearSpacing, c.expected) << c.codeMinimum;
+        EXPECT_EQ(s_->minClearSpacingFactor, 1.5f) << c.codeMinimum;
+        EXPECT_EQ(s_->barSpacingLimits[0][0], 300.0f) << c.codeMinimum;
+        // The crack spacing of a 16 bar reads the limit.
+        EXPECT_GE(s_->MinimumCrackSpacing(16.0f), c.expected + 16.0f) << c.codeMinimum;
+    }
+
+    // Calculate on a new flat plate with a 30 mm aggregate on the design
+    // data page, the code's minimum clear spacing 20 and then 40.
+    doc_->SetModifiedFlag(false);
+    doc_ = PlateOnColumns(2);
+    ASSERT_NE(doc_, nullptr);
+    doc_->GetDataSets()->GetDesignDataSet()->aggregateSize = 30.0f;
+    s_ = doc_->GetOutFramedes();
+    limits = dynamic_cast<DefReinLimit*>(s_->GetDocument()->GetDataItem(19, 0));
+    ASSERT_NE(limits, nullptr);
+    limits->codeSpacingLimits.At(1, 0) = 20.0f;
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(s_->IsCalculated());
+    EXPECT_EQ(s_->minClearSpacing, 35.0f);
+    EXPECT_EQ(s_->barSpacingLimits[1][0], 35.0f);
+    limits->codeSpacingLimits.At(1, 0) = 40.0f;
+    ASSERT_TRUE(doc_->Calculate(true));
+    EXPECT_EQ(s_->minClearSpacing, 40.0f);
     doc_->SetModifiedFlag(false);
 }
 
