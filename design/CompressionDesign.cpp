@@ -24,12 +24,12 @@ void OutSectanal::EvaluateLayerAtState(short layer) {
 void OutSectanal::AddTensionSteelToSums(float stress, float area) {
     const float depth = workingLayers.At(deepestLayer).depth;
     const float force = stress * area;  // negative in tension
-    barForceSum -= force;
-    barMomentSum -= force * depth;
+    tensionForce -= force;
+    tensionMoment -= force * depth;
     sectionForce += force;
-    tendonForceSum += force;
-    tendonMomentSum += force * depth;
-    tensionSteelDepth = barForceSum != 0.0f ? barMomentSum / barForceSum : depth;
+    layerForceTotal += force;
+    layerMomentTotal += force * depth;
+    tensionSteelDepth = tensionForce != 0.0f ? tensionMoment / tensionForce : depth;
 }
 
 bool OutSectanal::EvaluateCompressionTrial(short strip, short spanIndex, short location, int k) {
@@ -141,7 +141,7 @@ bool OutSectanal::SearchCompressionDesign(short strip, short spanIndex, short lo
                 break;
             }
             if (neutralAxisRatioKuo * tensionSteelDepth < 0.11f && capacity > mStar) break;
-            if (documentKind != 229 && tendonForceSum == 0.0f && neutralAxisDepth >= deepest - 0.001 &&
+            if (documentKind != 229 && layerForceTotal == 0.0f && neutralAxisDepth >= deepest - 0.001 &&
                 capacity < mStar) {
                 tensionSteelDepth = deepest;
                 neutralAxisDepth = deepest * (LimitingNeutralAxisRatio(0) + 0.0001);

@@ -150,7 +150,7 @@ void OutSectdes::CalcConcreteCompression() {
     sectionMoment = 0.0f;
     sectionForce = 0.0f;
     compressionForce = 0.0f;
-    tendonForceSum = tendonMomentSum = barForceSum = barMomentSum = 0.0f;
+    layerForceTotal = layerMomentTotal = tensionForce = tensionMoment = 0.0f;
     compressionArea = 0.0;
     pieceForces.FillDefault();
     CalcConcreteCurveParameters(&parabolaCoefficient, &concreteModulus, &stressIntensity);
@@ -549,7 +549,7 @@ void OutSectdes::IntegrateCurveModel() {
 float OutSectdes::CalcConcreteTensionForce(float stress, float topDepth, float bottomDepth) {
     sectionMoment = 0.0f;
     sectionForce = 0.0f;
-    tendonForceSum = tendonMomentSum = barForceSum = barMomentSum = 0.0f;
+    layerForceTotal = layerMomentTotal = tensionForce = tensionMoment = 0.0f;
     compressionArea = 0.0;
     pieceForces.FillDefault();
     stressZones.FillDefault();

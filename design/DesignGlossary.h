@@ -50,8 +50,8 @@
 //   integrationForce           sliceForce
 //   integrationMoment          sliceMoment, subSliceMoment
 //   integrationLevel           sliceHeight
-//   tendonForceSum, tendonMomentSum   layerForceTotal, layerMomentTotal (every layer)
-//   barForceSum, barMomentSum         tensionForce, tensionMoment (the tension below the neutral axis)
+//   layerForceTotal, layerMomentTotal  tendonForceSum, tendonMomentSum (every layer)
+//   tensionForce, tensionMoment        barForceSum, barMomentSum (the tension below the neutral axis)
 //   layerLevel                 layerDepth
 //   layerModulusFactor         modulusDivisor (of the layer being evaluated)
 //   layerSteelFactor           stressFactor

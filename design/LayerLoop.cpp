@@ -85,7 +85,7 @@ inline float CaseForce(const SectionLayer& w, int designCase) {
 }  // namespace layerloop
 
 void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concreteStressScale) {
-    tendonForceSum = tendonMomentSum = barForceSum = barMomentSum = 0.0f;
+    layerForceTotal = layerMomentTotal = tensionForce = tensionMoment = 0.0f;
     compressionLayerForce = compressionLayerMoment = 0.0f;
     fullTensionForce = fullTensionMoment = lowerTensionForce = 0.0f;
     SumCasePrestress();
@@ -276,17 +276,17 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     }
     const float force = (*stress - displacedConcreteStress) * w.steelArea;
     if (!deck) {
-        tendonForceSum += force;
-        tendonMomentSum += force * layerLevel;
+        layerForceTotal += force;
+        layerMomentTotal += force * layerLevel;
     } else {
         if (deckCompressionArea > 0.0f) {
             const float t = deckCompressionForce - displacedConcreteStress * deckCompressionArea;
-            tendonForceSum += w.barCount * t;
-            tendonMomentSum += w.barCount * deckCompressionDepth * t;
+            layerForceTotal += w.barCount * t;
+            layerMomentTotal += w.barCount * deckCompressionDepth * t;
         }
         if (deckTensionArea > 0.0f) {
-            tendonForceSum += w.barCount * deckTensionForce;
-            tendonMomentSum += w.barCount * deckTensionDepth * deckTensionForce;
+            layerForceTotal += w.barCount * deckTensionForce;
+            layerMomentTotal += w.barCount * deckTensionDepth * deckTensionForce;
         }
     }
     if (*stress >= 0.0f) {
@@ -306,14 +306,14 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     if (IsUltimateCase(designCase)) {
         if ((tendon && layerLevel > xn) || (!tendon && layerLevel >= sectionDepth / 2.0f)) lowerTensionForce += tension;
         if (layerLevel > xn) {
-            barForceSum += tension;
-            barMomentSum += tension * layerLevel;
+            tensionForce += tension;
+            tensionMoment += tension * layerLevel;
         }
         fullTensionForce += tension;
         fullTensionMoment += tension * layerLevel;
     } else {
-        barForceSum += tension;
-        barMomentSum += tension * layerLevel;
+        tensionForce += tension;
+        tensionMoment += tension * layerLevel;
     }
 }
 
@@ -321,8 +321,8 @@ int OutSectdes::AccumulateSectionTotals() {
     compressionSteelForce += compressionLayerForce;
     const float M = sectionMoment, N = sectionForce;
     const float r1 = N != 0.0f ? M / N : 0.0f;
-    sectionForce = N + tendonForceSum;
-    sectionMoment = M - tendonMomentSum;
+    sectionForce = N + layerForceTotal;
+    sectionMoment = M - layerMomentTotal;
     if (designCase == 12) {
         const double bottom = strainProfile.Get(1, 2);
         profileCurvature = bottom != 0.0 ? static_cast<float>((strainProfile.Get(1, 1) - strainProfile.Get(1, 3)) / bottom) : 0.0f;
@@ -331,8 +331,8 @@ int OutSectdes::AccumulateSectionTotals() {
     // The other cases keep the moment of the forces about the compression
     // face, which their stress checks read.
     if (designCase != 0 && designCase != 1) return 1;
-    if (barForceSum != 0.0f) {
-        leverArm = std::fabs(sectionMoment / barForceSum);
+    if (tensionForce != 0.0f) {
+        leverArm = std::fabs(sectionMoment / tensionForce);
         if (leverArm > 0.0f && leverArm < 0.5f * sectionDepth) leverArm = TensionResultantDepth() - r1;
     }
     return 1;

@@ -21,7 +21,7 @@ void OutSectdes::EvaluateTrialDepth(double dn, int mode1, int mode2, int mode3, 
     sectionMoment *= forceFactor;
     if (row > 0) curvePoints.At(row, 4) = sectionForce / 1000.0;
     ProcessAllLayers(mode1, mode2, mode3, forceFactor);
-    if (row > 0) curvePoints.At(row, 5) = tendonForceSum / 1000.0;
+    if (row > 0) curvePoints.At(row, 5) = layerForceTotal / 1000.0;
     AccumulateSectionTotals();
     AddAxialLoadMoment();
     if (row > 0) {
@@ -98,7 +98,7 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
         rows = i;
         const double f = sectionForce;
         const double factor = IsUltimateCase(designCase) && i >= 17 ? 0.005 : 0.0025;
-        if (std::fabs(f - target) <= std::max(100.0, factor * std::fabs(barForceSum))) return 1;
+        if (std::fabs(f - target) <= std::max(100.0, factor * std::fabs(tensionForce))) return 1;
         if (i > 20 && target < -1.0 && dn < 1.0 && f > target) {
             offer(f, dn, i);
             break;
@@ -119,7 +119,7 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
             } else if (std::fabs(fi - fp) < 1.0) {
                 const double s = Sign(fi - targetKn);
                 if (within) {
-                    const double q = std::fabs(fi - targetKn) < 0.01 * std::fabs(barForceSum) / 1000.0 ? 0.001 : 0.02;
+                    const double q = std::fabs(fi - targetKn) < 0.01 * std::fabs(tensionForce) / 1000.0 ? 0.001 : 0.02;
                     dn = dni - s * q * dni;
                 } else {
                     const double e = bottomStrain(dni);
@@ -225,7 +225,7 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
         const double trial = (depthOf(across) + bestDepth) / 2.0;
         EvaluateTrialDepth(trial, mode1, mode2, mode3, forceFactor, rows);
         const double f = sectionForce;
-        if (std::fabs(f - target) <= std::max(1000.0, 0.0025 * std::fabs(barForceSum))) return 1;
+        if (std::fabs(f - target) <= std::max(1000.0, 0.0025 * std::fabs(tensionForce))) return 1;
         if (std::fabs(f - target) < std::fabs(bestForce - target)) {
             bestForce = f;
             bestDepth = trial;
@@ -283,6 +283,6 @@ bool OutSectdes::NextTrialDepth(int k) {
 }
 
 float OutSectdes::TensionResultantDepth() const {
-    if (barForceSum != 0.0f && barMomentSum != 0.0f) return barMomentSum / barForceSum;
+    if (tensionForce != 0.0f && tensionMoment != 0.0f) return tensionMoment / tensionForce;
     return deepestBarDepth;
 }

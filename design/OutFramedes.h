@@ -239,7 +239,6 @@ public:
     float designLayerArea = 0.0f;
     float capacity = 0.0f;         // phi Mu, N mm
     float tensionDepth = 0.0f;     // mm
-    float tensionForce = 0.0f;     // N
     double extremeFibreStrain = 0.0;
     double analysisNeutralAxisDepth = 0.0;
     short earthquakeDesign = 0;

@@ -299,10 +299,10 @@ public:
     float deckPositiveLever = 0.0f;
     float sectionForce = 0.0f;
     float maxSteelDepth = 0.0f;
-    float tendonForceSum = 0.0f;   // the force of all layers
-    float tendonMomentSum = 0.0f;  // and its moment about the face
-    float barForceSum = 0.0f;      // the tension resultant below the neutral axis
-    float barMomentSum = 0.0f;     // and its moment
+    float layerForceTotal = 0.0f;   // the force of all layers
+    float layerMomentTotal = 0.0f;  // and its moment about the face
+    float tensionForce = 0.0f;      // the tension resultant below the neutral axis
+    float tensionMoment = 0.0f;     // and its moment
     float axialLoad = 0.0f;
     float curvature = 0.0f;
     float curvatureIncrement = 0.0f;
@@ -372,8 +372,8 @@ public:
     float layerSteelFactor = 1.0f;
     float displacedConcreteStress = 0.0f;
     float compressionLayerForce = 0.0f;
-    // The layer totals of a trial besides the landed sums (tendonForceSum and
-    // tendonMomentSum every layer, barForceSum and barMomentSum the tension
+    // The layer totals of a trial besides the sums above (layerForceTotal and
+    // layerMomentTotal every layer, tensionForce and tensionMoment the tension
     // counted by the design rule): every tension layer, the tension below
     // mid-depth (tendons below the neutral axis), the compressed layers'
     // moment, and the prestress of the case over all layers (N, N mm).

@@ -60,7 +60,7 @@ void OutSectanal::CalcMinimumStrength(short spanIndex, short strip, short locati
 
 void OutSectanal::UpdateNeutralAxisRatios(float extraArea) {
     const float dn = static_cast<float>(neutralAxisDepth);
-    const float d0 = barMomentSum != 0.0f && barForceSum != 0.0f ? barMomentSum / barForceSum
+    const float d0 = tensionMoment != 0.0f && tensionForce != 0.0f ? tensionMoment / tensionForce
                                                                  : workingLayers.At(deepestLayer).depth;
     tensionSteelDepth = d0;
     neutralAxisRatioKuo = d0 != 0.0f ? dn / d0 : 999.0f;

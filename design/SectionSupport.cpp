@@ -110,15 +110,15 @@ float OutSectanal::LimitingNeutralAxisRatio(int) const {
 }
 
 float OutSectanal::MomentAtLimitingRatio(short strip, short spanIndex, short location) {
-    if (barForceSum == 0.0f || barMomentSum == 0.0f) return 0.0f;
-    float d0 = barMomentSum / barForceSum;
+    if (tensionForce == 0.0f || tensionMoment == 0.0f) return 0.0f;
+    float d0 = tensionMoment / tensionForce;
     if (tensionSteelDepth != 0.0f && tensionSteelDepth < d0) d0 = tensionSteelDepth;
     // What the evaluation changes, restored afterwards.
     const double dn0 = neutralAxisDepth, top0 = topStrain;
     const float ultimate0 = ultimateStrain, force0 = sectionForce, moment0 = sectionMoment;
     const double area0 = compressionArea;
     const float compression0 = compressionForce, block0 = stressBlockDepth;
-    const float tf = tendonForceSum, tm = tendonMomentSum, bf = barForceSum, bm = barMomentSum;
+    const float tf = layerForceTotal, tm = layerMomentTotal, bf = tensionForce, bm = tensionMoment;
     const float cl = compressionLayerForce;
 
     const float dn = adoptedKuLimit * d0;
@@ -149,10 +149,10 @@ float OutSectanal::MomentAtLimitingRatio(short strip, short spanIndex, short loc
     compressionArea = area0;
     compressionForce = compression0;
     stressBlockDepth = block0;
-    tendonForceSum = tf;
-    tendonMomentSum = tm;
-    barForceSum = bf;
-    barMomentSum = bm;
+    layerForceTotal = tf;
+    layerMomentTotal = tm;
+    tensionForce = bf;
+    tensionMoment = bm;
     compressionLayerForce = cl;
     return static_cast<float>(result);
 }

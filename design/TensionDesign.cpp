@@ -41,7 +41,7 @@ bool OutSectanal::DesignTensionReinforcement(float existing, short spanIndex, sh
         if (ductilityOption == 1 && designStatus != 4)
             compression.steelArea += DuctilityCompressionArea(strip, spanIndex, location);
     };
-    auto noResultant = [&] { return designMomentMagnitude != 0.0f && (barMomentSum == 0.0f || barForceSum == 0.0f); };
+    auto noResultant = [&] { return designMomentMagnitude != 0.0f && (tensionMoment == 0.0f || tensionForce == 0.0f); };
 
     if (std::fabs(existing) < 0.01f) {
         designStrength = 0.0f;
@@ -103,7 +103,7 @@ bool OutSectanal::DesignTensionReinforcement(float existing, short spanIndex, sh
             RecordRequiredArea(strip, 2, &built.steelArea, spanIndex);
             UpdateLayerBarCount();
         }
-        tensionSteelDepth = barForceSum != 0.0f ? barMomentSum / barForceSum : TensionResultantDepth();
+        tensionSteelDepth = tensionForce != 0.0f ? tensionMoment / tensionForce : TensionResultantDepth();
     }
 
     UpdateNeutralAxisRatios(addedArea);
@@ -191,7 +191,7 @@ void OutSectanal::AdjustCompressionLayer(double* dn, short strip, short spanInde
         const double b = c.depth + c.barDiameter / 2.0;
         if (b != *dn) {
             const double r = b < *dn ? b - *dn : *dn / b;
-            addedArea = t.yieldStrength != 0.0f ? static_cast<float>((1.0 - r) * barForceSum / t.yieldStrength) : 0.0f;
+            addedArea = t.yieldStrength != 0.0f ? static_cast<float>((1.0 - r) * tensionForce / t.yieldStrength) : 0.0f;
         }
         addedArea = std::clamp(addedArea, 0.0001f * grossArea, 0.001f * grossArea);
         t.steelArea += addedArea;

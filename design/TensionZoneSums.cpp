@@ -90,7 +90,7 @@ float OutSectanal::FlangeCrackingForce(float stress, float zeroDepth, float over
     // Only the elements that reach the tension face take part: the others
     // are left out (solidity 2) for the integral and restored after it.
     const float saveForce = sectionForce, saveMoment = sectionMoment;
-    const float saveSums[4] = {tendonForceSum, tendonMomentSum, barForceSum, barMomentSum};
+    const float saveSums[4] = {layerForceTotal, layerMomentTotal, tensionForce, tensionMoment};
     const double saveArea = compressionArea;
     std::vector<short> solidity(static_cast<size_t>(std::max<int>(0, elementCount)) + 1, 0);
     for (int e = 1; e <= elementCount; ++e) {
@@ -102,10 +102,10 @@ float OutSectanal::FlangeCrackingForce(float stress, float zeroDepth, float over
     for (int e = 1; e <= elementCount; ++e) workingElements.At(e).solidity = solidity[static_cast<size_t>(e)];
     sectionForce = saveForce;
     sectionMoment = saveMoment;
-    tendonForceSum = saveSums[0];
-    tendonMomentSum = saveSums[1];
-    barForceSum = saveSums[2];
-    barMomentSum = saveSums[3];
+    layerForceTotal = saveSums[0];
+    layerMomentTotal = saveSums[1];
+    tensionForce = saveSums[2];
+    tensionMoment = saveSums[3];
     compressionArea = saveArea;
     return force;
 }

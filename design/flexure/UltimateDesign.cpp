@@ -224,7 +224,6 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     SolveSection(strip, span, location, 0.0f);
     capacity = designStrength;
     tensionDepth = tensionSteelDepth;
-    tensionForce = barForceSum;
     extremeFibreStrain = topStrain;
     analysisNeutralAxisDepth = neutralAxisDepth;
     rec.finalPhiMu() = capacity / 1.0e6f;
@@ -243,7 +242,7 @@ bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short loca
     rec.steelDesignStrength() = strength(deepest);
     results.At(strip - 1, location, 1 - designCaseOfRecord).steelDesignStrength() = strength(shallowest);
     rec.phi() = phi;
-    rec.integrationResult3() = barForceSum;
+    rec.integrationResult3() = tensionForce;
     rec.integrationResult2() = compressionSteelForce;
     if (z == 0.0f || rec.phi() == 0.0f || deepest.yieldStrength == 0.0f) {
         rec.tensionForce() = tensionForce;

@@ -18,7 +18,7 @@ void ExpectBalanced(const CodeRow& row, Shape shape, double dn, double mu) {
     EngineSection s;
     Build(s, row, shape);
     EvaluateAt(s, dn);
-    const double steel = -s.tendonForceSum;
+    const double steel = -s.layerForceTotal;
     ASSERT_GT(steel, 0.0);
     EXPECT_NEAR(s.compressionForce, steel, steel * 0.0005) << row.name << " dn " << dn;
     EXPECT_NEAR(s.sectionForce, 0.0, steel * 0.001) << row.name << " dn " << dn;

@@ -39,9 +39,9 @@ TEST(LayerTotals, TheTotalsOfABeamAtUltimate) {
     EXPECT_NEAR(bottom.workingStress, -500.0, 1e-3);
     EXPECT_NEAR(top.workingStrain, 0.0013302, 1e-7);
     EXPECT_NEAR(top.workingStress, 266.04, 0.01);
-    EXPECT_NEAR(s.tendonForceSum, -509914.0, 5.0);     // the force of every layer
-    EXPECT_NEAR(s.tendonMomentSum, -2.6768e8, 0.0003e8);
-    EXPECT_NEAR(s.barForceSum, 605450.0, 1.0);         // the tension below the axis
+    EXPECT_NEAR(s.layerForceTotal, -509914.0, 5.0);     // the force of every layer
+    EXPECT_NEAR(s.layerMomentTotal, -2.6768e8, 0.0003e8);
+    EXPECT_NEAR(s.tensionForce, 605450.0, 1.0);         // the tension below the axis
     EXPECT_NEAR(s.fullTensionForce, 605450.0, 1.0);
     EXPECT_NEAR(s.lowerTensionForce, 605450.0, 1.0);
     EXPECT_NEAR(s.compressionLayerForce, 95536.0, 5.0);
@@ -133,8 +133,8 @@ TEST(LayerTotals, ASectionWithoutGrossPropertiesGivesNoNaN) {
         const float stress = t.Process();
         EXPECT_TRUE(std::isfinite(stress)) << which;
         EXPECT_NEAR(t.s.workingLayers.At(1).workingStrain, -0.0051282 - 0.000125, 1e-7) << which;
-        EXPECT_TRUE(std::isfinite(t.s.tendonForceSum)) << which;
-        EXPECT_TRUE(std::isfinite(t.s.tendonMomentSum)) << which;
+        EXPECT_TRUE(std::isfinite(t.s.layerForceTotal)) << which;
+        EXPECT_TRUE(std::isfinite(t.s.layerMomentTotal)) << which;
     }
 }
 
@@ -161,11 +161,11 @@ TEST(LayerTotals, LayersOutsideTheConcrete) {
             l.depth = c.depth;
         }
         t.s.PrepareWorkingSection();
-        const float before = t.s.tendonForceSum;
+        const float before = t.s.layerForceTotal;
         const float stress = t.Process(2);
         for (int slot = 5; slot <= 8; ++slot)
             EXPECT_EQ(t.s.layerFlags.Get(slot) == CStr("1"), slot == c.slot) << c.what << " slot " << slot;
-        EXPECT_EQ(t.s.tendonForceSum != before, c.evaluated) << c.what;
+        EXPECT_EQ(t.s.layerForceTotal != before, c.evaluated) << c.what;
         if (c.slot == 6) EXPECT_NEAR(stress, -1000.0f, 1e-3) << c.what;  // the prestress as it stands
         if (c.slot == 5) {
             // The unbonded rule: no more tensile than the proof stress.

@@ -64,7 +64,7 @@ TEST(NeutralAxisSolver, AboveTheSquashCapacityNoTrialIsMade) {
     t.axialLoad = 3420.0e3f;
     t.neutralAxisDepth = 0.15 * 550.0;
     EXPECT_EQ(t.SolveNeutralAxisDepth(0, 0, 0, 1.0f), 1);
-    EXPECT_NEAR(t.sectionForce, 3420.0e3, std::max(100.0, 0.0025 * std::fabs(t.barForceSum)) + 1.0);
+    EXPECT_NEAR(t.sectionForce, 3420.0e3, std::max(100.0, 0.0025 * std::fabs(t.tensionForce)) + 1.0);
 }
 
 // N* 500 kN under Eurocode 2: 2805.0 / 550 x a - 652.2 = 500 gives the block

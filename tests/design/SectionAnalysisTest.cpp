@@ -487,13 +487,13 @@ TEST(SupportRoutines, ProvidedAreasEffectiveDepthAndSizeFactor) {
 
     // AS3600-2009: the deeper of d and the tension resultant (here 400),
     // with tendons never below 0.8 D.
-    s.barForceSum = 1000.0f;
-    s.barMomentSum = 400000.0f;
+    s.tensionForce = 1000.0f;
+    s.tensionMoment = 400000.0f;
     s.tendonLayerCount = 1;
     EXPECT_FLOAT_EQ(s.EffectiveDepth(300.0f, 0, 0.0f), 480.0f);
     s.tendonLayerCount = 0;
     EXPECT_FLOAT_EQ(s.EffectiveDepth(300.0f, 0, 0.0f), 400.0f);
-    s.barForceSum = s.barMomentSum = 0.0f;
+    s.tensionForce = s.tensionMoment = 0.0f;
     EXPECT_FLOAT_EQ(s.EffectiveDepth(300.0f, 0, 0.0f), 540.0f);  // no resultant: the deepest layer's depth
     s.designCode = 2;
     EXPECT_FLOAT_EQ(s.EffectiveDepth(300.0f, 0, 0.0f), 300.0f);
