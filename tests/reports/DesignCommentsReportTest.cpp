@@ -18,6 +18,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/TextGlyph.h"
 #include "input/layers_steps/InDesignDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "output/OutputTreeDoc.h"
@@ -57,6 +58,26 @@ protected:
             TypeFrameDimensions(d);
         });
         if (!doc) return nullptr;
+        EXPECT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+        CReportProvider::RefreshOutputTree(doc);
+        return doc;
+    }
+    // New Frame's two-span post-tensioned beam with two tendons added as the
+    // prestress page adds them, designed to the code by Calculate.
+    CFrameDoc* DesignedPrestressedBeam(int code) {
+        CFrameDoc* doc = NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 6);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+        });
+        if (!doc) return nullptr;
+        InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+        while (prestress && prestress->tendonCount < 2)
+            if (!prestress->AddTendon(-1, 2, 0, 1)) return nullptr;
+        doc->GetDataSets()->GetGeneralDataSet()->designCodeIdx = code;
         EXPECT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
         CReportProvider::RefreshOutputTree(doc);
         return doc;
@@ -138,6 +159,58 @@ TEST_F(DesignCommentsReport, TheUltimateReportPrintsTheSentencesAndTheFileKeepsT
         "DesignCommentsReport.DISABLED_SecondRunReadsTheSentencesFromTheFile", {{kFileVar, path}});
     EXPECT_TRUE(run.Passed()) << run.output;
     doc->SetModifiedFlag(false);
+}
+
+// Under ACI 318 the ultimate design of the post-tensioned beam adds tension
+// steel for its compression layer and for ductility: the report says so in
+// the code's sentences, where the markers "1" stood; the service and
+// transfer notes of its spans are composed too.
+TEST_F(DesignCommentsReport, ThePrestressedBeamsUltimateCommentsAreSentences) {
+    CFrameDoc* doc = DesignedPrestressedBeam(1);
+    ASSERT_NE(doc, nullptr);
+    OutFramedes& design = *doc->GetOutFramedes();
+    ASSERT_TRUE(design.IsCalculated());
+    const std::vector<std::string> lines = CommentLines(doc);
+    int layer = 0, ductility = 0;
+    for (const std::string& line : lines) {
+        if (line == LoadStr(79911)) continue;
+        ASSERT_EQ(line.rfind("    -  ", 0), 0u) << line;
+        EXPECT_FALSE(IsMarker(line.substr(7))) << "[" << line << "]";
+        if (line == "    -  " + LoadStr(14363)) ++layer;
+        if (line == "    -  " + LoadStr(14365)) ++ductility;
+    }
+    EXPECT_GT(layer, 0);
+    EXPECT_GT(ductility, 0);
+    EXPECT_EQ(LoadStr(14363),
+              "DRUX has added tension reinforcement to raise the neutral axis and place the comp steel layer in the comp "
+              "zone.");
+    int serviceNotes = 0;
+    for (int span = 1; span <= 2; ++span) {
+        const std::string service = design.designNotes.Get(0, span, 3).c_str();
+        if (service.empty()) continue;
+        ++serviceNotes;
+        EXPECT_EQ(service.rfind("SERVICE - CLASS  T member to ACI 318 cl 18.3.3 (b).as Tensile Stress in Concrete >  ", 0),
+                  0u)
+            << service;
+    }
+    EXPECT_GT(serviceNotes, 0);
+    EXPECT_EQ(std::string(design.designNotes.Get(0, 1, 0).c_str()), LoadStr(14342));
+    ExpectNoMarkers(design);
+    doc->SetModifiedFlag(false);
+
+    // To AS3600-2009 its transfer compression is over the limit: the note
+    // names the clause and the calculation warns.
+    CFrameDoc* as = DesignedPrestressedBeam(9);
+    ASSERT_NE(as, nullptr);
+    const std::string transfer = as->GetOutFramedes()->designNotes.Get(0, 1, 2).c_str();
+    EXPECT_EQ(transfer, "Violates code compressive limit at transfer. AS3600 cl.8.1.6.2");
+    int warnings = 0;
+    CErrorList& errors = *as->GetOutputErrorList();
+    for (int i = 0; i < errors.GetCount(); ++i)
+        if (errors.GetAt(i)->msgId == 14347 && errors.GetAt(i)->isWarning == 1) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    ExpectNoMarkers(*as->GetOutFramedes());
+    as->SetModifiedFlag(false);
 }
 
 TEST_F(DesignCommentsReport, DISABLED_SecondRunReadsTheSentencesFromTheFile) {
