@@ -118,6 +118,7 @@ TEST_F(DesignComments, TheServiceClassIsWordedByTheDesignCode) {
         {10, "1", false, false,
          "SERVICE - Concrete tensile stresses greater than code limit in accordance with A23.3 Clauses 18.4.2 & 18.4.3" +
              cracked},
+        {20, "1", true, false, "SERVICE - Concrete tensile stresses greater than code limit in accordance with"},
         {9, "4", false, true, "SERVICE - " + S(14358)},
         {2, "5", false, true, "SERVICE- Concrete tensile stresses greater than code limit, - " + S(14357)},
         {9, "1", false, true, ""},
@@ -216,10 +217,20 @@ TEST_F(DesignComments, EachMarkerSlotBecomesItsSentence) {
             EXPECT_EQ(std::string(s_->clauseTexts.Get(k).c_str()), k == c.clause && c.clause ? c.expected : "")
                 << c.slot << " " << k;
     }
-    // Nothing marked, nothing said.
+    // Nothing marked, nothing said; a span or strip outside the notes
+    // writes to no span of the frame.
     Clear(1);
     s_->ComposeDesignComments(1, 1);
     for (int k = 0; k < 19; ++k) EXPECT_EQ(Note(k), "") << k;
+    Clear(1);
+    s_->largestTensionArea = 100.0f;
+    s_->ComposeDesignComments(1, 9);
+    s_->ComposeDesignComments(3, 1);
+    for (int strip = 1; strip <= 2; ++strip)
+        for (int span = 0; span < 4; ++span)
+            for (int k = 0; k < 19; ++k) EXPECT_EQ(Note(k, strip, span), "") << strip << " " << span << " " << k;
+    EXPECT_EQ(Note(16, 1, 9), "");
+    EXPECT_EQ(Note(16, 3, 1), "");
 }
 
 // A layer outside the concrete: the tendons and bars above and below the
