@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         FrameAnalysisTest::SetUp();
         view_ = std::make_unique<PrintViewState>(&window_);
-        GetMainFrame()->SetUnitSystem(0, false);
+        GetMainFrame()->SetUnitSystem(4, false);
     }
     void TearDown() override {
         GetMainFrame()->SetUnitSystem(4, false);

@@ -43,7 +43,7 @@ protected:
         ASSERT_NE(doc_, nullptr);
         s_ = doc_->GetOutFramedes();
         ASSERT_NE(s_, nullptr);
-        GetMainFrame()->SetUnitSystem(0, false);
+        GetMainFrame()->SetUnitSystem(4, false);
         ASSERT_EQ(UnitConverter::GetQuantityUnit(6), 657);
     }
     void TearDown() override {
@@ -186,6 +186,25 @@ TEST_F(DesignComments, TheTransferNotesKeepOrDropTheWithinLimitsNote) {
             EXPECT_EQ(errors.GetAt(0)->isWarning, 1);
         }
     }
+}
+
+// The stresses are in the stress unit of the unit system in use.
+TEST_F(DesignComments, StressesFollowTheUnitSystem) {
+    struct Case {
+        int system, unit;
+        const char* label;
+    };
+    for (const Case& c : {Case{4, 657, "MPa"}, Case{5, 659, "ksc"}, Case{6, 660, "psi"}}) {
+        GetMainFrame()->SetUnitSystem(c.system, false);
+        Clear(0);
+        Mark(4, "10");
+        s_->ComposeDesignComments(1, 1);
+        EXPECT_EQ(Note(4), "Increase in stress from decompression to working exceeds  " + Fmt(10.0f, c.unit) + " " +
+                               S(14360))
+            << c.system;
+        EXPECT_NE(Note(4).find(c.label), std::string::npos) << Note(4);
+    }
+    GetMainFrame()->SetUnitSystem(4, false);
 }
 
 // The slots with one sentence each, and the section notes they also set.
