@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "defaults/items/DesignCodes.h"
 #include "design/OutSectanal.h"
 #include "document/DruxDoc.h"
 #include "foundation/Language.h"
@@ -59,6 +60,9 @@ enum Text : int {
 };
 
 constexpr int kFrameDocument = 229;
+// AS 5100 and NZS 3101 by the stored design-code numbers (12 is no code).
+constexpr int kAS5100 = defitem::ToNumber(defitem::DesignCode::AS5100);
+constexpr int kNZS3101 = defitem::ToNumber(defitem::DesignCode::NZS3101);
 constexpr int kDataSetSpans = 1;
 constexpr int kDataSetLoads = 9;
 
@@ -76,8 +80,8 @@ const char* CodeName(int code) {
     case 7: return "HK CP 2004";
     case 8: return "IS 1343";
     case 10: return "A23.3";
-    case 12: return "AS 5100";
-    case 13: return "NZS 3101";
+    case kAS5100: return "AS 5100";
+    case kNZS3101: return "NZS 3101";
     default: return "";
     }
 }
@@ -104,7 +108,7 @@ const char* ServiceClause(int code) {
     case 4:
     case 9: return " AS3600 Clauses 8.6 & 9.4";
     case 11: return " AS3600 Clauses 8.6 & 9.5";
-    case 12: return " AS5100 Clauses 8.6 & 9.4";
+    case kAS5100: return " AS5100 Clauses 8.6 & 9.4";
     case 10: return " A23.3 Clauses 18.4.2 & 18.4.3";
     default: return "";
     }
@@ -207,7 +211,7 @@ void OutSectanal::ComposeDesignComments(short strip, short span) {
                 clauseTexts.At(1) = s.c_str();
             }
         };
-        if (code == 1 || code == 13) {
+        if (code == 1 || code == kNZS3101) {
             const bool aci = code == 1;
             const char* c1 = aci ? " ACI 318 cl.18.3.3 " : " NZS 3101 cl.19.3.2 ";
             const char* cb = aci ? " cl 18.3.3 (b)." : " cl cl.19.3.2 (b).";

@@ -94,7 +94,7 @@ TEST_F(DesignComments, TheServiceClassIsWordedByTheDesignCode) {
         {1, "1", false, false,
          "SERVICE - CLASS  T member to ACI 318 cl 18.3.3 (b).as Tensile Stress in Concrete >  " + Mpa(3.75f) +
              cracked + " in accordance with ACI 318 cl.18.4.4."},
-        {13, "2", false, false,
+        {14, "2", false, false,
          "SERVICE - CLASS  C member to NZS 3101 cl cl.19.3.2 (c).as Tensile Stress in Concrete >  " + Mpa(6.0f) +
              cracked + " in accordance with ACI 318 cl.cl.19.3.3.5.3."},
         {3, "3", true, false,
@@ -113,8 +113,9 @@ TEST_F(DesignComments, TheServiceClassIsWordedByTheDesignCode) {
              cracked},
         {11, "2", true, false,
          "SERVICE - Concrete tensile stresses greater than code limit in accordance with AS3600 Clauses 8.6 & 9.5"},
-        {12, "1", true, false,
+        {13, "1", true, false,
          "SERVICE - Concrete tensile stresses greater than code limit in accordance with AS5100 Clauses 8.6 & 9.4"},
+        {12, "1", true, false, "SERVICE - Concrete tensile stresses greater than code limit in accordance with"},
         {10, "1", false, false,
          "SERVICE - Concrete tensile stresses greater than code limit in accordance with A23.3 Clauses 18.4.2 & 18.4.3" +
              cracked},
