@@ -142,6 +142,14 @@ public:
     // cracked analysis or the uncracked state, and the service markers.
     void CheckServiceStresses(MultiDimArray<double>* curvatureTable, short spanIndex, short location, short strip,
                               short extra);
+    // ------------------------------------------------------------ design comments (DesignComments.cpp)
+    // The markers the checks left in the note slots of the strip and span
+    // become the sentences of the reports in the wording of the design code,
+    // with the notes on layers outside the concrete, the two-way beam share
+    // and the minimum steel added. A finished text would be read as a marker
+    // again: run once per strip and span, after its design.
+    void ComposeDesignComments(short strip, short span);
+
     // The largest concrete compressive stress of the last stress check
     // (MPa), and the transformed area and uncracked second moment its
     // stresses used.

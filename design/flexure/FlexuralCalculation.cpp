@@ -2,7 +2,8 @@
 // predominant moment sign, then for every strip, span and design point the
 // section of the point, its design actions from the frame's envelopes, the
 // moment shift, the order of the actions and the ultimate design; the
-// layers found outside the concrete are reported once per strip and span.
+// span's design comments are composed and the layers found outside the
+// concrete are reported once per strip and span.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -124,6 +125,8 @@ bool OutFramedes::CalculateFlexuralDesign() {
     for (short strip = 1; strip <= strips; ++strip) {
         for (short span = static_cast<short>(spans->GetFirstMember()); span <= spans->GetLastMember(); ++span) {
             for (int k = 5; k <= 8; ++k) layerFlags.At(k) = "";
+            // The minimum steel note speaks of this span's design only.
+            largestTensionArea = 0.0f;
             const int first = xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
             const int last = xloc->spanPoints.Get(span, spanpoints::kLastDesignPoint);
             for (int p = first; first > 0 && p <= last; ++p) {
@@ -143,6 +146,7 @@ bool OutFramedes::CalculateFlexuralDesign() {
                 if (!DesignUltimateAtPoint(0, span, location, strip, firstAction, secondAction)) return false;
                 CheckServiceAndTransferAtPoint(location, strip, span);
             }
+            ComposeDesignComments(strip, span);
             for (int k = 5; k <= 8; ++k) {
                 if (!(layerFlags.Get(k) == "1")) continue;
                 COutputDataItemList* list = document ? document->GetOutputItemList() : nullptr;
