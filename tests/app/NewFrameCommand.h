@@ -20,6 +20,7 @@
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "tests/app/FileNewFrame.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/NewFrameDialog.h"
@@ -186,6 +187,24 @@ protected:
         InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
         general->columnConcrete = general->spanConcrete;
         return doc;
+    }
+    // File > New > Frame: a post-tensioned beam of two spans with the
+    // typical dimensions, given a second tendon as the prestress page's
+    // Add Tendon gives it.
+    CFrameDoc* TwoSpanPrestressedBeam() {
+        CFrameDoc* doc = NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 6);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+        });
+        if (!doc) return nullptr;
+        InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+        while (prestress && prestress->tendonCount < 2)
+            if (!prestress->AddTendon(-1, 2, 0, 1)) return nullptr;
+        return prestress ? doc : nullptr;
     }
     // File > New > Frame with the dialog filled in with the choices.
     CFrameDoc* NewFrameOf(const NewFrameSettings& s) {

@@ -65,18 +65,8 @@ protected:
     // New Frame's two-span post-tensioned beam with two tendons added as the
     // prestress page adds them, designed to the code by Calculate.
     CFrameDoc* DesignedPrestressedBeam(int code) {
-        CFrameDoc* doc = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "2");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, true);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-        });
+        CFrameDoc* doc = TwoSpanPrestressedBeam();
         if (!doc) return nullptr;
-        InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
-        while (prestress && prestress->tendonCount < 2)
-            if (!prestress->AddTendon(-1, 2, 0, 1)) return nullptr;
         doc->GetDataSets()->GetGeneralDataSet()->designCodeIdx = code;
         EXPECT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
         CReportProvider::RefreshOutputTree(doc);

@@ -32,21 +32,7 @@ constexpr const char* kFileVar = "DRUX_TEST_TRANSFER_RUN_FILE";
 
 class FlexuralTransferRun : public newframecommand::NewFrameCommandTest {
 protected:
-    CFrameDoc* PrestressedBeam() {
-        CFrameDoc* doc = NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 6);
-            Type(d, D::kSpans, "2");
-            d.OnEditChange(D::kSpans);
-            d.CheckItem(D::kPrestressed, true);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-        });
-        if (!doc) return nullptr;
-        InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
-        while (prestress && prestress->tendonCount < 2)
-            if (!prestress->AddTendon(-1, 2, 0, 1)) return nullptr;
-        return prestress ? doc : nullptr;
-    }
+    CFrameDoc* PrestressedBeam() { return TwoSpanPrestressedBeam(); }
 };
 
 // Every design point of the frame, for each strip and span.
