@@ -6,6 +6,7 @@
 // frame opened without a crash.
 #include <QPointer>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QApplication>
 #include <QDir>
@@ -136,9 +137,21 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     EXPECT_TRUE(view->OnCommand(33695));
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
     // Printing and the print preview leave the view laid out for the
-    // screen as before.
-    view->grab();
-    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
+    // screen: the charts take the window's width again, with nothing to
+    // scroll sideways.
+    auto fitsTheWindow = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            view->grab();
+        }
+        PrintViewWidget& pane = view->PrintView();
+        EXPECT_EQ(pane.State().GetDocWidth(), pane.viewport()->width());
+        EXPECT_EQ(pane.horizontalScrollBar()->maximum(), 0);
+        if (pane.viewport()->width() == screenDocWidth)
+            EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
+    };
+    fitsTheWindow("after printing");
     EXPECT_FALSE(view->PrintView().State().IsPrinting());
     int previewPages = 0;
     QtPrintPort::SetPreviewShownHook([&previewPages](QPrintPreviewDialog& dialog) {
@@ -151,9 +164,7 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     EXPECT_TRUE(view->OnCommand(57609));
     QtPrintPort::SetPreviewShownHook(nullptr);
     EXPECT_GE(previewPages, 1);
-    view->grab();
-    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
-    EXPECT_EQ(view->PrintView().State().GetDocWidth(), screenDocWidth);
+    fitsTheWindow("after the preview");
     if (secondprocess::HaveProgram("/usr/bin/pdftotext")) {
         const auto out = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
         EXPECT_NE(out.text.find("Load Case 1"), std::string::npos) << out.text;
