@@ -60,6 +60,15 @@ namespace output_tree_report_path_test {
 class OutputTreeReportPath : public WindowSession {
 protected:
     PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+    // File > New > Frame's flat plate with its output tree shown.
+    CFrameDoc* PlateWithOutputTree() {
+        CFrameDoc* doc = NewFlatPlate(false);
+        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        EXPECT_NE(OutputTree(), nullptr);
+        if (!doc || !OutputTree()) return nullptr;
+        OutputTree()->Show(doc->GetOutputTreeDoc());
+        return doc;
+    }
 };
 
 TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
@@ -227,11 +236,9 @@ secondprocess::Output ReadDxf(const std::string& folder, const std::string& dxf)
 // The report windows stay open while the user edits in an input grid; back
 // in one of them, the others close and it shows its node again.
 TEST_F(OutputTreeReportPath, ReportsStayOpenThroughAGridEditUntilOneIsActivatedAgain) {
-    CFrameDoc* doc = NewFlatPlate(false);
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CFrameDoc* doc = PlateWithOutputTree();
+    ASSERT_NE(doc, nullptr);
     PanelTree* tree = OutputTree();
-    ASSERT_NE(tree, nullptr);
-    tree->Show(doc->GetOutputTreeDoc());
     CTreeDoc* model = doc->GetOutputTreeDoc();
     const int loadsNode = model->FindItemByLabel(21890);
     const int warningsNode = model->FindItemByLabel(21726);
@@ -322,11 +329,9 @@ TEST_F(OutputTreeReportPath, ReportsStayOpenThroughAGridEditUntilOneIsActivatedA
 }
 
 TEST_F(OutputTreeReportPath, FrameGraphicsExportTheOutlineOnceToDxf) {
-    CFrameDoc* doc = NewFlatPlate(false);
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CFrameDoc* doc = PlateWithOutputTree();
+    ASSERT_NE(doc, nullptr);
     PanelTree* tree = OutputTree();
-    ASSERT_NE(tree, nullptr);
-    tree->Show(doc->GetOutputTreeDoc());
     CTreeDoc* model = doc->GetOutputTreeDoc();
     const int node = model->FindItemByLabel(21891);
     EXPECT_EQ(model->GetColour(node), kTreeColourGreen);
