@@ -95,7 +95,7 @@ void MainFrameGridHost::SetDockViewMouseActivated(bool on) {
 
 bool MainFrameGridHost::IsOpeningFromMessage() { return frame_->IsMessageNavigation(); }
 
-void MainFrameGridHost::SetKeepReportWindows(bool on) { frame_->SetReportCloseDeferred(on); }
+void MainFrameGridHost::SetGridActivated(bool on) { frame_->SetGridActivated(on); }
 
 int MainFrameGridHost::GetCellMargin() { return CConfigSetting::GetCellMargin(); }
 

@@ -35,7 +35,7 @@ public:
     bool IsDockViewMouseActivated() override;
     void SetDockViewMouseActivated(bool on) override;
     bool IsOpeningFromMessage() override;
-    void SetKeepReportWindows(bool on) override;
+    void SetGridActivated(bool on) override;
     int GetCellMargin() override;
     bool ShowHelpTopic(const std::string& address) override;
 

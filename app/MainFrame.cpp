@@ -305,11 +305,18 @@ void CMainFrame::CloseAllChildFrames() {
 }
 
 void CMainFrame::CloseReportWindows(CBaseChildFrame* except) {
-    if (reportCloseDeferred_ || !window_) return;
+    if (gridActivated_ || !window_) return;
     std::vector<CBaseChildFrame*> frames;
     for (const auto& [id, f] : childFrames_)
         if (f != except && window_->IsReportFrame(f)) frames.push_back(f);
     for (CBaseChildFrame* f : frames) window_->CloseChildFrame(f);
+}
+
+bool CMainFrame::OnReportViewActivated(CBaseChildFrame* frame) {
+    if (!gridActivated_) return false;
+    gridActivated_ = false;
+    CloseReportWindows(frame);
+    return true;
 }
 
 void CMainFrame::RestoreMenuIfNoChildren(int menuId) {

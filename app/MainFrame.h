@@ -261,10 +261,17 @@ public:
     // The view ids of the open child frames in the order of opening.
     const std::vector<int>& GetOpeningOrder() const { return openingOrder_; }
     void CloseAllChildFrames();
-    // Closes every report window but `except`; nothing while deferred.
+    // Closes every report window but `except`; nothing while an input grid
+    // has been activated since a report view was last activated.
     void CloseReportWindows(CBaseChildFrame* except = nullptr);
-    bool IsReportCloseDeferred() const { return reportCloseDeferred_; }
-    void SetReportCloseDeferred(bool on) { reportCloseDeferred_ = on; }
+    // Set by an input grid view as it is activated: the report windows stay
+    // open through the edits made there.
+    bool IsGridActivated() const { return gridActivated_; }
+    void SetGridActivated(bool on) { gridActivated_ = on; }
+    // A report view in `frame` was activated. After an input grid had been
+    // activated the flag is cleared and every other report window closed;
+    // true then, so that the view's output-tree node is selected again.
+    bool OnReportViewActivated(CBaseChildFrame* frame);
     void RestoreMenuIfNoChildren(int menuId);
     // Closes the windows of the strand items (views 32 to 36) of a frame or
     // materials document.
@@ -456,7 +463,7 @@ private:
     bool suppressErrorReport_ = false;
     int dockViewId_ = -1;
     int lastGraphicDockViewId_ = -1;
-    bool reportCloseDeferred_ = false;
+    bool gridActivated_ = false;
     bool messageNavigation_ = false;
     int activeViewId_ = -1;
     int requestedViewId_ = -1;

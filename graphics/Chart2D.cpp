@@ -711,7 +711,10 @@ void CChart2D::Arrange(CClipDC* dc) {
 
 void CChart2D::RecalcLayout(CClipDC* dc, int minWidth) {
     if (IsScreenLayoutWhilePrinting(dc)) return;
-    if (children_.empty() && Printing()) {
+    // A chart of its own (not a row of charts) takes the width of the page,
+    // or of the window unless that is zoomed in or shows the items one by
+    // one.
+    if (children_.empty()) {
         if (IsVisible()) UpdateMargins(false);
         FitToViewWidth(dc, minWidth);
     }

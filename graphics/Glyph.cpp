@@ -441,14 +441,18 @@ bool CGlyph::FitToViewWidth(CClipDC* dc, int minWidth) {
             right = view_->GetMarginPixels(2);
         }
     };
-    if (Printing()) {
-        // The parent may not have been placed on the printed page yet (its
-        // children are fitted before it is arranged): its place is worked
-        // out afresh, so that the page's left margin is counted.
+    // The parent may not have been placed yet for this device (its children
+    // are fitted before it is arranged): its place is worked out afresh, so
+    // that its left inset counts the page's or the window's left margin and
+    // not a place left over from the other device.
+    auto placeParent = [&] {
         if (parent_) {
             DevicePoint placed;
             parent_->GetPosition(placed, dc, true);
         }
+    };
+    if (Printing()) {
+        placeParent();
         int left, right;
         insets(left, right);
         const int available = view_->GetPrinterPage().printableWidth - left - right;
@@ -463,6 +467,7 @@ bool CGlyph::FitToViewWidth(CClipDC* dc, int minWidth) {
     int w = width_;
     if (!(w > cw && cw <= minWidth)) w = cw;
     else w = std::max(w, minWidth);
+    placeParent();
     if (parent_) w -= parent_->GetInset(0, dc) + parent_->GetInset(2, dc);
     w = static_cast<int>(w * widthFraction_) - GetMarginPixels(0) - GetMarginPixels(2);
     SetWidth(w);

@@ -116,6 +116,25 @@ int CPrestressChart2D::GetLegendHeight(CClipDC* dc, bool printer) {
     return static_cast<int>(1.3f * a + widest);
 }
 
+void CPrestressChart2D::UpdateMargins(bool recurse) {
+    const bool fresh = children_.empty() && IsVisible() && !IsLayoutValid();
+    CConcreteShapeChart2D::UpdateMargins(recurse);
+    if (!fresh || anchorages_.empty() || !GetView()) return;
+    DeviceSize cs;
+    GetCharSize(cs, false);
+    if (cs.cx <= 0) return;
+    // A symbol reaches about twice its direction run (a sixtieth of the
+    // frame's length) beyond the tendon's end; the strand count, turned a
+    // quarter, stands half a character height further out and is one
+    // character height wide.
+    const float scale = GetView()->GetScaleX() > 0 ? GetView()->GetScaleX() : 1.0f;
+    const float plot = static_cast<float>(GetWidth()) * scale;
+    const float room = 2.2f * plot / 60.0f + 1.5f * static_cast<float>(cs.cy) + 2.0f;
+    const float chars = room / static_cast<float>(cs.cx);
+    const float sides[2] = {GetMargin(0) * scale < room ? chars : -1.0f, GetMargin(2) * scale < room ? chars : -1.0f};
+    SetMarginsFromCharSize(sides[0], -1, sides[1], -1, cs);
+}
+
 void CPrestressChart2D::OnBeginPrinting(CClipDC* dc) {
     CConcreteShapeChart2D::OnBeginPrinting(dc);
     if (!children_.empty() || printSaved_) return;

@@ -43,6 +43,9 @@ public:
     // the tendon's profile: see PrintedXScale; on the screen as span
     // charts.
     float GetXScale(CClipDC* dc, bool recompute) override;
+    // The chart's margins, widened at both ends to hold the anchorage
+    // symbols and their strand counts.
+    void UpdateMargins(bool recurse) override;
     // While printing a chart of its own keeps no top margin and room below
     // for the marker labels; its margins only grow and the x-axis title is
     // hidden. The end of printing gives the margins and the title back.

@@ -204,13 +204,14 @@ bool CGridBaseView::ClampSelectionTarget() {
 void CGridBaseView::OnActivateView(bool activate) {
     GridHost& host = TheGridHost();
     if (activate) {
+        host.SetGridActivated(true);
         SyncDockView();
         if (m_bUpdateToolbarsOnActivate) host.UpdateViewToolBars(m_nGridId);
         else m_bUpdateToolbarsOnActivate = true;
         ActivateInTree();
     } else {
         if (m_bEditing) {
-            host.SetKeepReportWindows(true);
+            host.SetGridActivated(true);
             TransferCurrentCell(true);
         }
         // A value still refused is not left on screen over the stored one

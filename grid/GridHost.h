@@ -99,9 +99,10 @@ public:
 
     // The main frame opens a view from a line of the message window.
     virtual bool IsOpeningFromMessage() { return false; }
-    // A view that stores an edit while it loses activation keeps the
-    // report windows open.
-    virtual void SetKeepReportWindows(bool on) {}
+    // An input grid view was activated (or stores an edit while it loses
+    // activation): the report windows stay open until a report view is
+    // activated again.
+    virtual void SetGridActivated(bool on) {}
 
     // The cell margin of the preferences' font page (96-dpi pixels).
     virtual int GetCellMargin() { return 13; }

@@ -236,8 +236,12 @@ bool MainWindow::CreateMainFrame() {
     mdi_->setBackground(QColor(128, 128, 128));
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-        if (auto* f = qobject_cast<CBaseChildFrame*>(w))
-            if (!f->IsClosingFrame()) UpdateViewToolBars(BarViewOf(f));
+        auto* f = qobject_cast<CBaseChildFrame*>(w);
+        if (!f || f->IsClosingFrame()) return;
+        UpdateViewToolBars(BarViewOf(f));
+        // Coming back to a report after the input grids: the other report
+        // windows close and this one shows its node again.
+        if (IsReportFrame(f) && GetMainFrame()->OnReportViewActivated(f)) f->GetMainView()->ReselectTreeNode();
     });
     // After the docked elevation views had the bars, the page taking the
     // focus back takes its own bars again.

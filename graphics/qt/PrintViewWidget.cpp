@@ -88,7 +88,7 @@ void PrintViewWidget::paintEvent(QPaintEvent*) {
     }
     if (layoutPending_) {
         layoutPending_ = false;
-        root->RecalcLayout(&dc, ClientWidth());
+        root->RecalcLayout(&dc, 0);
     }
     CPrintInfo info;
     root->Draw(&dc, &info);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <vector>
@@ -402,6 +403,18 @@ void CGraphicReportView::KeepInfoClearOfCursor() {
 }
 
 CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }
+
+void CGraphicReportView::ReselectTreeNode() {
+    // After the focus change that activated the window has run its course
+    // (a grid storing its last edit as it loses the focus).
+    QTimer::singleShot(0, this, [this] {
+        Tree* control = tree_ ? dynamic_cast<Tree*>(tree_->GetTree()) : nullptr;
+        if (!control || !tree_->IsValidIndex(node_)) return;
+        const int node = node_;
+        control->SelectItem(node);
+        control->OnItemSelected(node);
+    });
+}
 
 void CGraphicReportView::StepNode(bool forward) {
     // The output tree's node below (or above) the selected one, its

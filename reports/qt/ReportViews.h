@@ -26,6 +26,7 @@ public:
 
     bool IsPrintView() const override { return true; }
     bool IsReportView() const override { return true; }
+    void ReselectTreeNode() override;
     std::string GetViewTitle() const override;
 
     // Builds the node's report (the composed report of the ticked nodes

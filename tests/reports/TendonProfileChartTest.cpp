@@ -172,6 +172,15 @@ TEST_F(TendonProfileChart, TheCurrentTendonIsDrawnBlackOverTheGreyOnes) {
     int strandTexts = 0;
     for (const auto& c : target.calls)
         if ((c.op == "TextOut" || c.op == "DrawText") && c.font.escapement == 900) ++strandTexts;
+    // The chart takes the window's width, and its margins hold the strand
+    // counts at both ends: every one starts inside the window (the context
+    // draws the window's x 0 at 300).
+    EXPECT_LE(view.GetDocWidth(), 1000);
+    for (const auto& c : target.calls)
+        if ((c.op == "TextOut" || c.op == "DrawText") && c.font.escapement == 900) {
+            EXPECT_GE(c.args[0] - 300, 0) << c.text;
+            EXPECT_LT(c.args[0] - 300, 1000) << c.text;
+        }
     EXPECT_EQ(strandTexts, static_cast<int>(chart->GetAnchorages().size()));
 
     const std::vector<std::string> texts = target.Texts();

@@ -26,6 +26,9 @@ public:
     virtual std::string GetViewTitle() const { return std::string(); }
     // A report window (closed whenever its document is modified).
     virtual bool IsReportView() const { return false; }
+    // A report window activated after an input grid: its node of the tree
+    // is selected again (and opens its report anew); nothing in the base.
+    virtual void ReselectTreeNode() {}
     // A print view's sub id (column report windows); -1 when none.
     virtual int GetSubId() const { return -1; }
     // The lines of a text view (the message window); none in the base.

@@ -82,8 +82,9 @@ protected:
     }
     // Every line the chart draws with the pen, in device units.
     static std::vector<RecordingTarget::Call> Drawn(CChart2D& chart, const DrawPen* pen) {
-        RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
-        CClipDC dc(&target, 0, 0, 1000, 400);
+        // The whole chart, as wide as the window made it.
+        RecordingTarget target(RecordingTarget::Screen(4000, 4000), false);
+        CClipDC dc(&target, 0, 0, 4000, 4000);
         chart.Arrange(&dc);
         chart.Draw(&dc, nullptr);
         std::vector<RecordingTarget::Call> out;

@@ -5,6 +5,8 @@
 // DXF (read back by ezdxf, a second process), and every node of a new
 // frame opened without a crash.
 #include <QPointer>
+#include <QMdiArea>
+#include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QApplication>
 #include <QDir>
@@ -46,12 +48,27 @@
 #include "tests/reports/SecondProcess.h"
 #include "reports/qt/ReportViews.h"
 #include "tests/app/qt/WindowSession.h"
+#include "grid/SpanView.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "ui/qt/ChildFrames.h"
+#include "ui/qt/InputTree.h"
+#include <QTreeWidget>
 
 namespace output_tree_report_path_test {
 
 class OutputTreeReportPath : public WindowSession {
 protected:
     PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+    // File > New > Frame's flat plate with its output tree shown.
+    CFrameDoc* PlateWithOutputTree() {
+        CFrameDoc* doc = NewFlatPlate(false);
+        EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        EXPECT_NE(OutputTree(), nullptr);
+        if (!doc || !OutputTree()) return nullptr;
+        OutputTree()->Show(doc->GetOutputTreeDoc());
+        return doc;
+    }
 };
 
 TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
@@ -129,9 +146,21 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     EXPECT_TRUE(view->OnCommand(33695));
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
     // Printing and the print preview leave the view laid out for the
-    // screen as before.
-    view->grab();
-    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
+    // screen: the charts take the window's width again, with nothing to
+    // scroll sideways.
+    auto fitsTheWindow = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            view->grab();
+        }
+        PrintViewWidget& pane = view->PrintView();
+        EXPECT_EQ(pane.State().GetDocWidth(), pane.viewport()->width());
+        EXPECT_EQ(pane.horizontalScrollBar()->maximum(), 0);
+        if (pane.viewport()->width() == screenDocWidth)
+            EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
+    };
+    fitsTheWindow("after printing");
     EXPECT_FALSE(view->PrintView().State().IsPrinting());
     int previewPages = 0;
     QtPrintPort::SetPreviewShownHook([&previewPages](QPrintPreviewDialog& dialog) {
@@ -144,9 +173,7 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     EXPECT_TRUE(view->OnCommand(57609));
     QtPrintPort::SetPreviewShownHook(nullptr);
     EXPECT_GE(previewPages, 1);
-    view->grab();
-    EXPECT_EQ(view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(), screenWidth);
-    EXPECT_EQ(view->PrintView().State().GetDocWidth(), screenDocWidth);
+    fitsTheWindow("after the preview");
     if (secondprocess::HaveProgram("/usr/bin/pdftotext")) {
         const auto out = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
         EXPECT_NE(out.text.find("Load Case 1"), std::string::npos) << out.text;
@@ -206,12 +233,105 @@ secondprocess::Output ReadDxf(const std::string& folder, const std::string& dxf)
     return secondprocess::Run("/usr/bin/python3 " + secondprocess::Quote(scriptPath) + " " + secondprocess::Quote(dxf));
 }
 
-TEST_F(OutputTreeReportPath, FrameGraphicsExportTheOutlineOnceToDxf) {
-    CFrameDoc* doc = NewFlatPlate(false);
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+// The report windows stay open while the user edits in an input grid; back
+// in one of them, the others close and it shows its node again.
+TEST_F(OutputTreeReportPath, ReportsStayOpenThroughAGridEditUntilOneIsActivatedAgain) {
+    CFrameDoc* doc = PlateWithOutputTree();
+    ASSERT_NE(doc, nullptr);
     PanelTree* tree = OutputTree();
-    ASSERT_NE(tree, nullptr);
-    tree->Show(doc->GetOutputTreeDoc());
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    const int loadsNode = model->FindItemByLabel(21890);
+    const int warningsNode = model->FindItemByLabel(21726);
+    ASSERT_GE(loadsNode, 0);
+    ASSERT_GE(warningsNode, 0);
+    auto frameOf = [](QWidget* w) -> CBaseChildFrame* {
+        for (; w; w = w->parentWidget())
+            if (auto* f = qobject_cast<CBaseChildFrame*>(w)) return f;
+        return nullptr;
+    };
+    // The events of a turn of the event loop, closed windows deleted.
+    auto settle = [] {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto* mdi = window_->findChild<QMdiArea*>("MdiArea");
+    ASSERT_NE(mdi, nullptr);
+    // A click on a report window, as the user brings it to the front.
+    auto clickInto = [&](CGraphicReportView* v) {
+        QWidget* target = v->PrintView().viewport();
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        mdi->setActiveSubWindow(frameOf(v));
+        settle();
+        settle();
+    };
+
+    QPointer<CGraphicReportView> loads(tree->OpenReport(loadsNode));
+    QPointer<CGraphicReportView> warnings(tree->OpenReport(warningsNode));
+    ASSERT_TRUE(loads && warnings);
+    QApplication::processEvents();
+    ASSERT_NE(frameOf(loads), frameOf(warnings));
+    // Going from one report to another closes nothing.
+    clickInto(loads);
+    clickInto(warnings);
+    ASSERT_TRUE(loads && warnings);
+    EXPECT_FALSE(GetMainFrame()->IsGridActivated());
+
+    // The spans page from the input tree, its grid clicked into.
+    auto* input = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
+    ASSERT_NE(input, nullptr);
+    QList<QTreeWidgetItem*> found = input->findItems("Spans", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    QTest::mouseClick(input->viewport(), Qt::LeftButton, Qt::NoModifier, input->visualItemRect(found.front()).center());
+    QApplication::processEvents();
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(1);
+    ASSERT_NE(page, nullptr);
+    auto* grid = dynamic_cast<CGridViewWidget*>(page->GetMainView());
+    ASSERT_NE(grid, nullptr);
+    auto* spans = dynamic_cast<CSpanView*>(&grid->View());
+    ASSERT_NE(spans, nullptr);
+    mdi->setActiveSubWindow(page);
+    const int hr = spans->GetHeaderRowCount(), hc = spans->GetHeaderColCount();
+    spans->SetCurrentCell(hr + 2, hc + 1, 0);
+    QTest::mouseClick(grid->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    grid->Table()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(GetMainFrame()->IsGridActivated());
+
+    // An edit stored with Enter: the frame is modified, the reports stay.
+    spans->SetCurrentCell(hr + 2, hc + 1, 0);
+    QTest::keyClicks(grid->Table(), "240");
+    if (grid->Editor()) QTest::keyClick(grid->Editor(), Qt::Key_Return);
+    else QTest::keyClick(grid->Table(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_FLOAT_EQ(doc->GetDataSets()->GetSpansDataSet()->slabDepth.Get(2), 240.0f);
+    ASSERT_TRUE(doc->IsModified());
+    settle();
+    EXPECT_TRUE(loads) << "a grid edit closed the load graphics";
+    EXPECT_TRUE(warnings) << "a grid edit closed the warnings";
+    ASSERT_TRUE(loads && warnings);
+
+    // Back in the load graphics: the warnings close, the load graphics
+    // stay, its node is the output tree's selection and its report is there.
+    tree->SelectItem(warningsNode);
+    clickInto(loads);
+    settle();
+    EXPECT_FALSE(GetMainFrame()->IsGridActivated());
+    EXPECT_FALSE(warnings) << "the other report window stayed open";
+    ASSERT_TRUE(loads);
+    EXPECT_EQ(tree->GetSelectedIndex(), loadsNode);
+    EXPECT_TRUE(loads->HasReport());
+    EXPECT_EQ(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)), static_cast<CViewWidget*>(loads.data()));
+
+    // With no grid in between, an edit elsewhere closes the report as before.
+    doc->SetModifiedFlag(true);
+    settle();
+    EXPECT_FALSE(loads) << "a change with no grid activated left the report open";
+}
+
+TEST_F(OutputTreeReportPath, FrameGraphicsExportTheOutlineOnceToDxf) {
+    CFrameDoc* doc = PlateWithOutputTree();
+    ASSERT_NE(doc, nullptr);
+    PanelTree* tree = OutputTree();
     CTreeDoc* model = doc->GetOutputTreeDoc();
     const int node = model->FindItemByLabel(21891);
     EXPECT_EQ(model->GetColour(node), kTreeColourGreen);

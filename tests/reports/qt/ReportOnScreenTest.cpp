@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QTimer>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -186,6 +188,68 @@ TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
     EXPECT_FALSE(view->PrintView().State().IsItemByItem());
     EXPECT_FALSE(itemByItem->isChecked());
     EXPECT_FALSE(view->PrintView().State().IsZoomMode(false));
+    doc->SetModifiedFlag(false);
+}
+
+// A report shown in a narrower window takes the window's width: no
+// sideways scrolling, before a print and after it, and the charts widen
+// again with the window.
+TEST_F(ReportOnScreen, AReportTakesTheWidthOfANarrowerWindowBeforeAndAfterPrinting) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    tree->OnItemSelected(doc->GetOutputTreeDoc()->FindItemByLabel(21890));  // "Load Graphics"
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    auto chartWidth = [&] { return view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(); };
+    PrintViewWidget& pane = view->PrintView();
+    QMdiSubWindow* frame = nullptr;
+    for (QWidget* w = view; w && !frame; w = w->parentWidget()) frame = qobject_cast<QMdiSubWindow*>(w);
+    ASSERT_NE(frame, nullptr);
+    auto narrowTo = [&](int width) {
+        if (frame->isMaximized()) window_->resize(width + 300, 800);
+        else frame->resize(width, 600);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    auto noSidewaysScroll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            view->grab();
+        }
+        EXPECT_LE(pane.State().GetDocWidth(), pane.viewport()->width());
+        EXPECT_EQ(pane.horizontalScrollBar()->maximum(), 0);
+    };
+    noSidewaysScroll("as opened");
+    const int half = plat::Ui().ScreenWidth() / 2;
+    narrowTo(half + 500);
+    noSidewaysScroll("in a wide window");
+    const int wide = chartWidth();
+    narrowTo(half + 100);
+    ASSERT_GT(pane.viewport()->width(), half);
+    noSidewaysScroll("in the narrower window");
+    EXPECT_LT(chartWidth(), wide);
+
+    const std::string pdf = folder_ + "narrow.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    ASSERT_TRUE(view->OnCommand(33695));
+    EXPECT_TRUE(view->LastPrintSucceeded());
+    noSidewaysScroll("after printing");
+
+    narrowTo(half + 500);
+    noSidewaysScroll("in the wide window again");
+    EXPECT_EQ(chartWidth(), wide);
+
+    narrowTo(half - 200);
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        view->grab();
+    }
+    EXPECT_GE(pane.State().GetDocWidth(), half);
     doc->SetModifiedFlag(false);
 }
 
