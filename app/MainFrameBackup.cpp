@@ -106,3 +106,56 @@ bool CMainFrame::RecoverFiles() {
     DeleteBackupFile();
     return true;
 }
+
+// ---------------------------------------------------------------- printing files
+
+namespace {
+
+constexpr int kMessageWindow = 89;
+constexpr int kStrFileCorrupted = 21750;  // "This file %1 has been corrupted."
+
+// The batch-print flag for the time of a list of printouts, cleared also
+// when one ends early.
+class BatchPrinting {
+public:
+    explicit BatchPrinting(CMainFrame* frame) : frame_(frame), was_(frame->IsBatchPrinting()) {
+        frame_->SetBatchPrinting(true);
+    }
+    ~BatchPrinting() { frame_->SetBatchPrinting(was_); }
+    BatchPrinting(const BatchPrinting&) = delete;
+    BatchPrinting& operator=(const BatchPrinting&) = delete;
+
+private:
+    CMainFrame* frame_;
+    bool was_;
+};
+
+}  // namespace
+
+bool CMainFrame::PrintReportFile(const std::string& path) {
+    CDruxDoc* doc = TheApp().OpenDocumentFile(path);
+    ShowDockView(kMessageWindow);
+    DocView* messages = DocWindow().GetDockView(kMessageWindow);
+    if (messages) messages->ClearText();
+    if (!doc) {
+        if (messages) messages->AppendLine(FormatMessageArgs(LoadStr(kStrFileCorrupted), path));
+        return false;
+    }
+    const auto& print = TheApp().Services().printDocumentReport;
+    return print && print(doc);
+}
+
+bool CMainFrame::PrintFiles(const std::vector<std::string>& paths) {
+    bool ok = true;
+    {
+        BatchPrinting batch(this);
+        for (const std::string& path : paths)
+            if (!PrintReportFile(path)) {
+                ok = false;
+                break;
+            }
+        CloseCurrentDoc();
+    }
+    if (!ok) ShowDockView(kMessageWindow);
+    return ok;
+}

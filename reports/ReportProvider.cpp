@@ -517,7 +517,8 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
     return nullptr;
 }
 
-CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view) {
+CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view,
+                                             bool* incompleteOut) {
     auto root = std::make_unique<CGlyph>(view);
     auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree);
     if (!outputTree) return root.release();
@@ -556,7 +557,7 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
         *role = node;
         special.push_back(node);
     }
-    bool sectionBuilt = false;
+    bool sectionBuilt = false, incomplete = false;
     for (int node : ticked) {
         if (std::find(special.begin(), special.end(), node) != special.end()) {
             if (!sectionBuilt)
@@ -569,8 +570,14 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
             // Each node's part carries the node, which anchors the comments.
             if (glyph->GetItemId() < 0) glyph->SetItemId(node);
             root->AddChild(glyph);
+        } else if (tree->GetNodeType(node) == kNodeCheckBox) {
+            // A ticked node without output: marked in the tree, and the
+            // report says so once.
+            tree->SetColour(node, kTreeColourRed);
+            incomplete = true;
         }
     }
+    if (incompleteOut) *incompleteOut = incomplete;
     return root.release();
 }
 

@@ -60,7 +60,10 @@ public:
     static CGlyph* BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view);
     // The composed report of the ticked nodes: their glyphs in tree order;
     // the nodes that give none are left out.
-    static CGlyph* BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
+    // incomplete: whether a ticked node gave nothing (it is then marked red
+    // in the tree).
+    static CGlyph* BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view,
+                                       bool* incomplete = nullptr);
 
     // The title block that opens every report of the frame: the project
     // lines of the general data, the document's path, the version line,

@@ -16,22 +16,24 @@ constexpr int kMessageViewId = 89;
 constexpr int kCmdPrintDirect = 57608;
 
 // The batch-print flags, set for the time of one printout (also when the
-// printout ends early).
+// printout ends early); the main frame's flag goes back to what it was, so
+// that a list of files stays in batch printing.
 class BatchPrint {
 public:
-    explicit BatchPrint(CDruxDoc* doc) : doc_(doc) {
+    explicit BatchPrint(CDruxDoc* doc) : doc_(doc), frameWas_(GetMainFrame()->IsBatchPrinting()) {
         GetMainFrame()->SetBatchPrinting(true);
         doc_->SetBatchPrint(true);
     }
     ~BatchPrint() {
         doc_->SetBatchPrint(false);
-        GetMainFrame()->SetBatchPrinting(false);
+        GetMainFrame()->SetBatchPrinting(frameWas_);
     }
     BatchPrint(const BatchPrint&) = delete;
     BatchPrint& operator=(const BatchPrint&) = delete;
 
 private:
     CDruxDoc* doc_;
+    bool frameWas_;
 };
 
 }  // namespace
@@ -60,6 +62,7 @@ bool PrintDocumentReport(CDruxDoc* doc) {
 }
 
 void Install() {
+    TheApp().Services().printDocumentReport = PrintDocumentReport;
     TheApp().Services().printCurrentReport = [] {
         PrintDocumentReport(GetMainFrame()->GetCurrentDoc(229));
     };

@@ -679,6 +679,46 @@ TEST_F(OutputTreeReportPath, CreateReportAfterAMessageShowsTheWarningsNodeTicked
     doc->SetModifiedFlag(false);
 }
 
+// A results node ticked on a frame never calculated: Create Report builds
+// the rest, shows the node red in the output tree and says so once; the
+// report printed afterwards does not say it again.
+TEST_F(OutputTreeReportPath, ATickedNodeWithoutOutputIsRedAndReportedOnce) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(model);
+    window_->OnCommand(10005);  // Report > Clear All
+    const int properties = model->FindItemByLabel(21727);
+    ASSERT_GE(properties, 0);
+    tree->ToggleCheckItem(model->FindItemByLabel(21890));  // "Load Graphics"
+    tree->ToggleCheckItem(properties);
+    plat::DefaultHeadlessUi().Reset();
+    window_->OnCommand(33139);  // Report > Create Report
+    QApplication::processEvents();
+    auto told = [] {
+        int n = 0;
+        for (const auto& m : plat::DefaultHeadlessUi().messages)
+            if (m.text == LoadStr(33342)) ++n;
+        return n;
+    };
+    EXPECT_EQ(told(), 1) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_NE(LoadStr(33342).find("marked in red"), std::string::npos);
+    EXPECT_EQ(model->GetColour(properties), kTreeColourRed);
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    EXPECT_EQ(view->GetRoot()->GetChildCount(), 2);  // the title block and the Input section
+    const std::string pdf = folder_ + "incomplete.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    EXPECT_TRUE(view->OnCommand(33695));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    EXPECT_EQ(told(), 1);
+    doc->SetModifiedFlag(false);
+}
+
 TEST_F(OutputTreeReportPath, EveryNodeOfANewFrameOpensOrShowsNoOutput) {
     for (bool prestressed : {false, true}) {
         CFrameDoc* doc = NewFlatPlate(prestressed);
