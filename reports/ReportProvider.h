@@ -58,8 +58,14 @@ public:
     // "Warnings": the messages of the last check or calculation under the
     // title "Errors and Warnings".
     static CGlyph* BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view);
-    // The composed report of the ticked nodes: their glyphs in tree order;
-    // the nodes that give none are left out.
+    // The composed report of the ticked nodes: the title block, then the
+    // report of the chosen nodes (below).
+    // The chosen nodes of the output tree composed into the root: its
+    // folders as headed sections, pruned of the folders that hold nothing,
+    // the "Input" folder as the Input section. allNodes: every check box
+    // that is not disabled; inputOnly: the "Input" branch only. True when
+    // a chosen node gave nothing (it is then marked red in the tree).
+    static bool BuildReport(CFrameDoc* doc, CGlyph* root, CTreeDoc* tree, bool allNodes, bool inputOnly);
     // incomplete: whether a ticked node gave nothing (it is then marked red
     // in the tree).
     static CGlyph* BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view,

@@ -516,6 +516,94 @@ TEST_F(ReportTitleInput, ATickedNodeWithoutOutputMarksTheReportIncomplete) {
     EXPECT_EQ(tree->GetColour(frameNode), frameColour);
 }
 
+// The node with the label whose parent has the parent label.
+int NodeUnder(CTreeDoc* tree, int label, int parentLabel) {
+    for (int k = 0; k < tree->GetCount(); ++k) {
+        const int p = tree->GetParentIndex(k);
+        if (tree->GetLabelId(k) == label && tree->IsValidIndex(p) && tree->GetLabelId(p) == parentLabel) return k;
+    }
+    return -1;
+}
+
+// The report of the chosen nodes follows the output tree: each folder that
+// holds a chosen node is a section headed with the folder's caption, the
+// "Text" and "Graphics" folders add no heading, folders with nothing chosen
+// are left out, and the "Input" folder is the Input section.
+TEST_F(ReportTitleInput, TheReportFollowsTheFoldersOfTheOutputTree) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    Prepare(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    tree->ClearAllTicks();
+    const int moments = tree->FindItemByLabel(21731);
+    const int cases = NodeUnder(tree, COutputTreeDoc::kLabelLoadCases, 21731);
+    // The first results folder of the load cases whose "Text" a frame
+    // without tendons has.
+    int bending = -1, text = -1;
+    for (int folder : tree->GetChildren(cases)) {
+        if (tree->GetNodeType(folder) != kNodeFolder || tree->IsItemDisabled(folder)) continue;
+        for (int leaf : tree->GetChildren(folder))
+            if (tree->GetLabelId(leaf) == COutputTreeDoc::kLabelText && !tree->IsItemDisabled(leaf)) text = leaf;
+        if (text >= 0) {
+            bending = folder;
+            break;
+        }
+    }
+    ASSERT_GE(text, 0);
+    ASSERT_TRUE(tree->SetNodeState(text, kStateOn));
+    ASSERT_TRUE(tree->SetNodeState(tree->FindItemByLabel(21891), kStateOn));  // "Frame Graphics"
+    CGlyph root(view_.get());
+    EXPECT_FALSE(CReportProvider::BuildReport(doc, &root, tree, false, false));
+    ASSERT_EQ(Headers(&root), (std::vector<std::string>{"Input", tree->GetLabel(moments)}));
+    CGlyph* section = root.GetChild(1);
+    EXPECT_EQ(section->GetItemId(), moments);
+    ASSERT_EQ(Headers(section), std::vector<std::string>{tree->GetLabel(cases)});
+    section = section->GetChild(0);
+    ASSERT_EQ(Headers(section), std::vector<std::string>{tree->GetLabel(bending)});
+    section = section->GetChild(0);
+    // The "Text" leaf is the bending-moment table itself, without a heading
+    // of its own.
+    ASSERT_EQ(section->GetChildCount(), 1);
+    EXPECT_EQ(section->GetChild(0)->GetItemId(), text);
+    EXPECT_FALSE(GlyphsOf<CReportGrid>(section->GetChild(0)).empty());
+    EXPECT_EQ(section->GetChild(0)->GetSpacing(), 20);
+}
+
+// All nodes: the check boxes that are off come in too, the disabled ones
+// do not; with input only, nothing outside the "Input" branch.
+TEST_F(ReportTitleInput, AllNodesTakeEveryEnabledCheckBoxAndInputOnlyTheInputBranch) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    tree->ClearAllTicks();
+    // The load cases, earthquake branch: disabled.
+    const int quake = tree->FindItemByLabel(21796);
+    ASSERT_GE(quake, 0);
+    ASSERT_TRUE(tree->IsItemDisabled(quake));
+    std::vector<int> disabled;
+    for (int k = 0; k < tree->GetCount(); ++k)
+        if (tree->GetNodeType(k) == kNodeCheckBox && tree->IsItemDisabled(k)) disabled.push_back(k);
+    ASSERT_FALSE(disabled.empty());
+    CGlyph all(view_.get());
+    CReportProvider::BuildReport(doc, &all, tree, true, false);
+    ASSERT_GE(all.GetChildCount(), 2);
+    EXPECT_EQ(all.GetChild(0)->GetHeaderText(), "Input");
+    // The errors and warnings page, though not ticked.
+    EXPECT_NE(all.FindByItemId(tree->FindItemByLabel(21726)), nullptr);
+    for (int k : disabled) EXPECT_EQ(all.FindByItemId(k), nullptr) << tree->GetLabel(k);
+
+    CGlyph input(view_.get());
+    CReportProvider::BuildReport(doc, &input, tree, true, true);
+    EXPECT_EQ(Headers(&input), std::vector<std::string>{"Input"});
+    // Nothing ticked and input only off: no report at all.
+    CGlyph none(view_.get());
+    EXPECT_FALSE(CReportProvider::BuildReport(doc, &none, tree, false, false));
+    EXPECT_EQ(none.GetChildCount(), 0);
+}
+
 // Printing the General table of a frame's Input section on a page of the
 // given paper, with the report options as they stand.
 struct PrintedGeneralTable {
