@@ -3,6 +3,7 @@
 // abnormally.
 #include "document/BackupFileNames.h"
 #include "app/DruxApp.h"
+#include "app/BatchPrinting.h"
 #include "app/MainFrame.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
@@ -114,22 +115,6 @@ namespace {
 constexpr int kMessageWindow = 89;
 constexpr int kStrFileCorrupted = 21750;  // "This file %1 has been corrupted."
 
-// The batch-print flag for the time of a list of printouts, cleared also
-// when one ends early.
-class BatchPrinting {
-public:
-    explicit BatchPrinting(CMainFrame* frame) : frame_(frame), was_(frame->IsBatchPrinting()) {
-        frame_->SetBatchPrinting(true);
-    }
-    ~BatchPrinting() { frame_->SetBatchPrinting(was_); }
-    BatchPrinting(const BatchPrinting&) = delete;
-    BatchPrinting& operator=(const BatchPrinting&) = delete;
-
-private:
-    CMainFrame* frame_;
-    bool was_;
-};
-
 }  // namespace
 
 bool CMainFrame::PrintReportFile(const std::string& path) {
@@ -148,7 +133,7 @@ bool CMainFrame::PrintReportFile(const std::string& path) {
 bool CMainFrame::PrintFiles(const std::vector<std::string>& paths) {
     bool ok = true;
     {
-        BatchPrinting batch(this);
+        BatchPrintingScope batch(this);
         for (const std::string& path : paths)
             if (!PrintReportFile(path)) {
                 ok = false;

@@ -1,6 +1,7 @@
 #include "app/qt/CommandLinePrint.h"
 
 #include "app/DruxApp.h"
+#include "app/BatchPrinting.h"
 #include "app/MainFrame.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
@@ -15,25 +16,18 @@ namespace {
 constexpr int kMessageViewId = 89;
 constexpr int kCmdPrintDirect = 57608;
 
-// The batch-print flags, set for the time of one printout (also when the
-// printout ends early); the main frame's flag goes back to what it was, so
-// that a list of files stays in batch printing.
+// The batch-print flags of the main frame and the document, set for the
+// time of one printout (also when it ends early).
 class BatchPrint {
 public:
-    explicit BatchPrint(CDruxDoc* doc) : doc_(doc), frameWas_(GetMainFrame()->IsBatchPrinting()) {
-        GetMainFrame()->SetBatchPrinting(true);
-        doc_->SetBatchPrint(true);
-    }
-    ~BatchPrint() {
-        doc_->SetBatchPrint(false);
-        GetMainFrame()->SetBatchPrinting(frameWas_);
-    }
+    explicit BatchPrint(CDruxDoc* doc) : frame_(GetMainFrame()), doc_(doc) { doc_->SetBatchPrint(true); }
+    ~BatchPrint() { doc_->SetBatchPrint(false); }
     BatchPrint(const BatchPrint&) = delete;
     BatchPrint& operator=(const BatchPrint&) = delete;
 
 private:
+    BatchPrintingScope frame_;
     CDruxDoc* doc_;
-    bool frameWas_;
 };
 
 }  // namespace

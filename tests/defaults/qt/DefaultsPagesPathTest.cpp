@@ -406,26 +406,6 @@ TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsTheTypedValue) {
 constexpr const char* kTypedCellsVar = "DRUX_DEFAULTS_PAGES_TYPED";
 const int kFramePages[] = {216, 27, 28, 29, 30, 31, 32, 33, 35, 37, 38, 39};
 
-// The page of the frame's defaults opened from its trees (the input and
-// the materials tab), or by its view id where they have no node of it.
-CBaseChildFrame* OpenFramePage(MainWindow& window, int viewId) {
-    for (int tab = 0; tab < 2; ++tab) {
-        Tree* tree = window.PanelTreeAt(0, tab);
-        const int node = tree ? tree->FindItemByViewId(viewId) : -1;
-        if (node < 0) continue;
-        window.TreePanelTabs(0)->setCurrentIndex(tab);
-        tree->expandAll();
-        tree->setFocus(Qt::OtherFocusReason);
-        tree->SelectItem(node);
-        QTest::keyClick(tree, Qt::Key_Return);
-        QApplication::processEvents();
-        return GetMainFrame()->GetChildFrame(CDruxRegistry::GetPrimaryId(229, viewId));
-    }
-    GetMainFrame()->OpenTreeItemView(viewId, 229);
-    QApplication::processEvents();
-    return GetMainFrame()->GetChildFrame(CDruxRegistry::GetPrimaryId(229, viewId));
-}
-
 // The grid of the page's frame with the grid id.
 CGridViewWidget* GridOfPage(CBaseChildFrame* frame, int gridId) {
     if (!frame) return nullptr;
@@ -439,7 +419,7 @@ TEST_F(DefaultsPagesPath, ANumberTypedOnEveryPageOfTheFrameIsSavedWithIt) {
     std::string typed;  // "view grid row col text;" for each page
     for (int viewId : kFramePages) {
         SCOPED_TRACE(viewId);
-        CBaseChildFrame* frame = OpenFramePage(*window_, viewId);
+        CBaseChildFrame* frame = OpenMaterialsNode(viewId);
         ASSERT_NE(MainGrid(frame), nullptr);
         // The page's grids, its main grid first: the first cell that takes
         // another number (its number and one).
@@ -497,7 +477,7 @@ TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsEveryTypedNumber) {
         std::string text;
         ASSERT_TRUE(fields >> viewId >> gridId >> row >> col >> text) << entry;
         SCOPED_TRACE(viewId);
-        CGridViewWidget* grid = GridOfPage(OpenFramePage(*window_, viewId), gridId);
+        CGridViewWidget* grid = GridOfPage(OpenMaterialsNode(viewId), gridId);
         ASSERT_NE(grid, nullptr) << gridId;
         // The number, whatever precision the units of this run show it in
         // (the typed one is a whole one away from the shipped value).
