@@ -5,6 +5,7 @@
 #include "app/DruxApp.h"
 #include "app/BatchPrinting.h"
 #include "app/MainFrame.h"
+#include "app/MainFrameDocs.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
@@ -131,6 +132,10 @@ bool CMainFrame::PrintReportFile(const std::string& path) {
 }
 
 bool CMainFrame::PrintFiles(const std::vector<std::string>& paths) {
+    // The document in hand is saved first, or nothing is printed: each file
+    // printed takes its place.
+    if (CDruxDoc* current = GetCurrentDoc(GetCurrentDocType()))
+        if (!mainframe_docs::SaveModified(current)) return false;
     bool ok = true;
     {
         BatchPrintingScope batch(this);

@@ -312,8 +312,11 @@ TEST_F(ProjectPrint, PrintProjectPrintsEveryFileAndStopsAtADamagedOne) {
     QAction* print = MenuItem(2161);
     ASSERT_NE(print, nullptr);
     ASSERT_TRUE(print->isEnabled()) << print->toolTip().toStdString();
+    plat::DefaultHeadlessUi().Reset();
     print->trigger();
     QApplication::processEvents();
+    // Nothing asks on the way.
+    for (const auto& m : plat::DefaultHeadlessUi().messages) ADD_FAILURE() << m.text;
     EXPECT_EQ(Frame(), nullptr);
     EXPECT_TRUE(window_->ChildFrames().empty());
     EXPECT_FALSE(GetMainFrame()->IsBatchPrinting());
@@ -329,8 +332,23 @@ TEST_F(ProjectPrint, PrintProjectPrintsEveryFileAndStopsAtADamagedOne) {
     // title block.
     EXPECT_NE(text.text.find(LoadStr(33188)), std::string::npos);
 
-    // The damaged file first: nothing is printed after it.
+    // A frame changed and not saved: the user cancels the question to save
+    // it, and nothing is printed.
     std::remove(pdf.c_str());
+    ASSERT_NE(TheApp().OpenDocumentFile(root + "east.kpf"), nullptr);
+    Frame()->SetModifiedFlag(true);
+    plat::DefaultHeadlessUi().Reset();
+    plat::DefaultHeadlessUi().answers.push_back(plat::IdCancel);
+    window_->UpdateCommandStates();
+    MenuItem(2161)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+    EXPECT_FALSE(plat::FileExists(pdf));
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->IsModified());
+    Frame()->SetModifiedFlag(false);
+
+    // The damaged file first: nothing is printed after it.
     plat::DefaultHeadlessUi().Reset();
     ASSERT_TRUE(GetMainFrame()->GetProjectManager().OpenProject(WriteProject(root, {"broken.kpf", "east.kpf"})));
     window_->UpdateCommandStates();
