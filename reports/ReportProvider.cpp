@@ -621,8 +621,8 @@ struct ReportComposer {
         if (tree->GetNodeType(node.node) != kNodeCheckBox) return;
         CGlyph* glyph = CReportProvider::BuildReportGlyph(doc, tree, node.node, view);
         if (!glyph) {
-            // Marked in the tree; the report says so once.
-            tree->SetColour(node.node, kTreeColourRed);
+            // A ticked node is marked in the tree; the report says so once.
+            if (tree->GetNodeState(node.node) == kStateOn) tree->SetColour(node.node, kTreeColourRed);
             incomplete = true;
             return;
         }
@@ -688,15 +688,7 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
 CGlyph* CReportProvider::BuildResultsReport(CFrameDoc* doc, PrintViewState* view, bool inputOnly) {
     auto root = std::make_unique<CGlyph>(view);
     auto* tree = doc ? dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc()) : nullptr;
-    if (!tree) return root.release();
-    for (int k = 0; k < tree->GetCount(); ++k) {
-        if (tree->GetNodeType(k) != kNodeCheckBox || tree->IsItemDisabled(k)) continue;
-        if (inputOnly && tree->GetLabelId(tree->GetRootIndex(k)) != 233) continue;
-        if (CGlyph* glyph = BuildReportGlyph(doc, tree, k, view)) {
-            if (glyph->GetItemId() < 0) glyph->SetItemId(k);
-            root->AddChild(glyph);
-        }
-    }
+    if (tree) BuildReport(doc, root.get(), tree, true, inputOnly);
     return root.release();
 }
 

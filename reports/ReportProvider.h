@@ -88,9 +88,9 @@ public:
     // The material properties of the materials the frame uses.
     static void AddMaterialPropertiesTables(CFrameDoc* doc, CGlyph* section);
 
-    // The report of the results file: every enabled check node of the
-    // frame's output tree (only those of the "Input" branch when
-    // inputOnly), in tree order; the nodes that give none are left out.
+    // The report of the results file: the report of every enabled check
+    // node of the frame's output tree (only the "Input" branch when
+    // inputOnly), as BuildReport composes it; no node is marked.
     static CGlyph* BuildResultsReport(CFrameDoc* doc, PrintViewState* view, bool inputOnly);
     // The results file's content: that report written as XML (nothing when
     // it is empty).

@@ -598,6 +598,12 @@ TEST_F(ReportTitleInput, AllNodesTakeEveryEnabledCheckBoxAndInputOnlyTheInputBra
     CGlyph input(view_.get());
     CReportProvider::BuildReport(doc, &input, tree, true, true);
     EXPECT_EQ(Headers(&input), std::vector<std::string>{"Input"});
+    // The results file's report is the same, and marks no node.
+    std::unique_ptr<CGlyph> results(CReportProvider::BuildResultsReport(doc, view_.get(), false));
+    EXPECT_EQ(Headers(results.get()), Headers(&all));
+    results.reset(CReportProvider::BuildResultsReport(doc, view_.get(), true));
+    EXPECT_EQ(Headers(results.get()), std::vector<std::string>{"Input"});
+    for (int k = 0; k < tree->GetCount(); ++k) EXPECT_NE(tree->GetColour(k), kTreeColourRed) << tree->GetLabel(k);
     // Nothing ticked and input only off: no report at all.
     CGlyph none(view_.get());
     EXPECT_FALSE(CReportProvider::BuildReport(doc, &none, tree, false, false));
