@@ -73,6 +73,9 @@ struct AppServices {
     std::function<int()> userUnitSystem;
     // Prints the current document's report (the print switches).
     std::function<void()> printCurrentReport;
+    // Prints the document's report straight to the printer, with the
+    // printing lines in the message window; false when it failed.
+    std::function<bool(CDruxDoc*)> printDocumentReport;
 };
 
 class CDRUXWApp {

@@ -325,6 +325,9 @@ void CMainFrame::RestoreMenuIfNoChildren(int menuId) {
         window_->DestroyChildBars();
         window_->RestoreMenu(GetCurrentDocType() == -1 ? 228 : menuId);
     }
+    // With its last window closed the document is still current: an open
+    // project stays open for its own files and closes for others.
+    GetProjectManager().FollowCurrentDocument();
 }
 
 void CMainFrame::TileWindows(const std::vector<CBaseChildFrame*>& frames, int mode) {

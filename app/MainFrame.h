@@ -406,6 +406,13 @@ public:
     // Offers the backups left by runs that ended abnormally; true when one
     // was recovered and opened.
     bool RecoverFiles();
+    // Prints the reports of the files in order without windows, stopping
+    // at the first that fails; then closes the current document. False when
+    // a file failed (the message window says which and why).
+    bool PrintFiles(const std::vector<std::string>& paths);
+    // Opens the file and prints its report; false when it did not open or
+    // did not print.
+    bool PrintReportFile(const std::string& path);
 
     // ---- splitter layouts remembered for the run.
     void PutSplitterState(int key, const SplitterState& state) { splitterStates_[key] = state; }

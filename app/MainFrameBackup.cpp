@@ -3,7 +3,9 @@
 // abnormally.
 #include "document/BackupFileNames.h"
 #include "app/DruxApp.h"
+#include "app/BatchPrinting.h"
 #include "app/MainFrame.h"
+#include "app/MainFrameDocs.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentPorts.h"
 #include "document/DruxDoc.h"
@@ -105,4 +107,45 @@ bool CMainFrame::RecoverFiles() {
     doc->SetRestoredFromBackup(true);
     DeleteBackupFile();
     return true;
+}
+
+// ---------------------------------------------------------------- printing files
+
+namespace {
+
+constexpr int kMessageWindow = 89;
+constexpr int kStrFileCorrupted = 21750;  // "This file %1 has been corrupted."
+
+}  // namespace
+
+bool CMainFrame::PrintReportFile(const std::string& path) {
+    CDruxDoc* doc = TheApp().OpenDocumentFile(path);
+    ShowDockView(kMessageWindow);
+    DocView* messages = DocWindow().GetDockView(kMessageWindow);
+    if (messages) messages->ClearText();
+    if (!doc) {
+        if (messages) messages->AppendLine(FormatMessageArgs(LoadStr(kStrFileCorrupted), path));
+        return false;
+    }
+    const auto& print = TheApp().Services().printDocumentReport;
+    return print && print(doc);
+}
+
+bool CMainFrame::PrintFiles(const std::vector<std::string>& paths) {
+    // The document in hand is saved first, or nothing is printed: each file
+    // printed takes its place.
+    if (CDruxDoc* current = GetCurrentDoc(GetCurrentDocType()))
+        if (!mainframe_docs::SaveModified(current)) return false;
+    bool ok = true;
+    {
+        BatchPrintingScope batch(this);
+        for (const std::string& path : paths)
+            if (!PrintReportFile(path)) {
+                ok = false;
+                break;
+            }
+        CloseCurrentDoc();
+    }
+    if (!ok) ShowDockView(kMessageWindow);
+    return ok;
 }

@@ -59,7 +59,7 @@ const std::map<int, Entry>& Table() {
         // Project
         {646, {Need::Project}}, {647, {Need::Project}}, {648, {Need::Project}}, {1901, {Need::Project}},
         {1902, {Need::Project}}, {1280, {Need::Project}}, {1281, {Need::Project}}, {2160, {Need::Project}},
-        {2161, {Need::NotBuilt}},
+        {2161, {Need::Project}},
         // Window
         {33990, {Need::Window}}, {33991, {Need::Document}}, {33992, {Need::ChildFrames}}, {33993, {Need::NotBuilt}},
         {57650, {Need::Window}}, {57651, {Need::Document}}, {12923, {Need::ChildFrames}}, {12778, {Need::Window}},
@@ -157,7 +157,7 @@ bool Run(int id) {
     case 32947: mf->OnResetDefaults(259); return true;
     case 32948: mf->OnResetDefaults(232); return true;
     case 33131: RunNetConfigDialog(); return true;
-    case 649: case 646: case 647: case 648: case 1901: case 1902: case 1280: case 1281: case 2160:
+    case 649: case 646: case 647: case 648: case 1901: case 1902: case 1280: case 1281: case 2160: case 2161:
         mf->GetProjectManager().OnCommand(id);
         return true;
     case 57665:

@@ -26,7 +26,7 @@ constexpr int kFileMissing = 33902, kProjectWord = 45039, kExplorerCaption = 450
               kReloadLast = 45053, kBadFolderName = 45034, kCreateFolderFailed = 45035, kFolderPrompt = 33891,
               kNewFilePrompt = 33900, kBadFileName = 33893, kFileExists = 33901, kMoveFailed = 45055,
               kNameProjectPrompt = 33892, kCopyFailed = 45048, kFolderBrowseTitle = 45033, kTooManyFiles = 45042,
-              kUnreadable = 82810, kOverwrite = 33271, kProjectDefault = 45051;
+              kUnreadable = 82810, kOverwrite = 33271, kProjectDefault = 45051, kCannotPrint = 84740;
 constexpr int kInputCaption = 233;
 const char* const kNodeTag = "Node";
 
@@ -227,6 +227,10 @@ bool ProjectManager::IsCommandEnabled(int id, std::string& reason) const {
         if (!enabled) reason = LoadStr(projects::kReloadLast);
         return enabled;
     }
+    case 2161:
+        if (!IsProjectOpen()) reason = LoadStr(82812);
+        else if (!TheApp().Services().printDocumentReport) reason = LoadStr(projects::kCannotPrint);
+        return reason.empty();
     case 1280:
     case 1281:
         if (!IsProjectOpen() || !IsProjectFile(GetMainFrame()->GetCurrentDocPath())) {
@@ -278,10 +282,14 @@ bool ProjectManager::OnCommand(int id) {
             if (MainFrameWindow* w = mf->GetWindow()) w->RefreshViews();
         break;
     case 2160: OpenProject(CDefaultProvider::GetLastProjectPath()); break;
-    case 2161:
-        // Printing files without windows is not available yet; the
-        // command's state says so.
+    case 2161: {
+        // An empty folder of the project is listed too; it has no report.
+        std::vector<std::string> files;
+        for (const std::string& file : GetProjectFiles())
+            if (!file.empty() && file.back() != '/') files.push_back(file);
+        mf->PrintFiles(files);
         break;
+    }
     default: OpenFileOfId(id); break;
     }
     return true;

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/Files.h"
+#include "platform/Ports.h"
 #include "platform/Text.h"
 
 namespace {
@@ -156,6 +157,20 @@ bool HasTrueTypeExtension(const std::filesystem::path& p) {
     return EqualsNoCase(p.extension().string(), ".ttf");
 }
 
+// The display name of a TrueType file: its full name (or family) and
+// " (TrueType)"; empty when it is none.
+std::string DisplayNameOf(const std::string& path) {
+    if (!HasTrueTypeExtension(path)) return std::string();
+    std::map<int, std::string> names;
+    if (!ReadNameRecords(path, {1, 4}, names)) return std::string();
+    std::string name = names.count(4) ? names[4] : (names.count(1) ? names[1] : std::string());
+    return name.empty() ? std::string() : name + " (TrueType)";
+}
+
+bool BeginsWithFace(const std::string& displayName, const std::string& face) {
+    return displayName.size() >= face.size() && EqualsNoCase(displayName.substr(0, face.size()), face);
+}
+
 std::vector<InstalledFont> ListInstalledFonts() {
     std::vector<InstalledFont> fonts;
     for (const auto& folder : TrueTypeFontFolders()) {
@@ -166,11 +181,8 @@ std::vector<InstalledFont> ListInstalledFonts() {
         for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             std::error_code fe;
             if (!it->is_regular_file(fe) || !HasTrueTypeExtension(it->path())) continue;
-            std::map<int, std::string> names;
-            if (!ReadNameRecords(it->path().string(), {1, 4}, names)) continue;
-            std::string name = names.count(4) ? names[4] : (names.count(1) ? names[1] : std::string());
-            if (name.empty()) continue;
-            fonts.push_back({name + " (TrueType)", it->path().string()});
+            const std::string display = DisplayNameOf(it->path().string());
+            if (!display.empty()) fonts.push_back({display, it->path().string()});
         }
     }
     std::stable_sort(fonts.begin(), fonts.end(), [](const InstalledFont& a, const InstalledFont& b) {
@@ -181,8 +193,17 @@ std::vector<InstalledFont> ListInstalledFonts() {
 
 bool FindInstalledFont(const std::string& face, InstalledFont& out) {
     if (face.empty()) return false;
+    // The window side's font lookup names the file of the best match; a
+    // match of another face (a stand-in) is no answer.
+    std::string path;
+    if (TestFolders().empty() && plat::Ui().FindFontFile(face, path)) {
+        const std::string display = path.empty() ? std::string() : DisplayNameOf(path);
+        if (display.empty() || !BeginsWithFace(display, face)) return false;
+        out = {display, path};
+        return true;
+    }
     for (const auto& f : ListInstalledFonts()) {
-        if (f.displayName.size() >= face.size() && EqualsNoCase(f.displayName.substr(0, face.size()), face)) {
+        if (BeginsWithFace(f.displayName, face)) {
             out = f;
             return true;
         }

@@ -2,7 +2,9 @@
 // of an installed font face (for the DXF export, which names the font files
 // of its text styles).
 //
-// Installed fonts are the TrueType files (".ttf") below the usual font
+// The file of an installed face is the one the window side's font lookup
+// (fontconfig) gives as the best match for it. Without a window side, the
+// installed fonts are the TrueType files (".ttf") below the usual font
 // folders: $XDG_DATA_HOME/fonts, ~/.fonts, the "fonts" folder of every
 // $XDG_DATA_DIRS entry (default /usr/local/share and /usr/share).
 #pragma once

@@ -85,6 +85,13 @@ public:
 
     // Installed font face names.
     virtual std::vector<std::string> FontFaceNames() = 0;
+    // The file of the installed font that best matches the face, in path
+    // (empty when there is none); false when this side does not look font
+    // files up (the font folders are then searched).
+    virtual bool FindFontFile(const std::string& face, std::string& path) {
+        path.clear();
+        return false;
+    }
 
     // Asks the main loop to end with the exit code.
     virtual void PostQuit(int code) = 0;

@@ -36,6 +36,9 @@ constexpr int kStrProductName = 228;
 constexpr int kStrDescriptive1 = 33188;
 constexpr int kStrDescriptive2 = 33189;
 constexpr int kStrNotice = 33190;
+// The decking supplier's logo, shown under the title when the frame's
+// reinforcement uses that supplier's decking.
+constexpr int kSupplierLogoBitmap = 565;
 constexpr int kStrStrengthNote = 33642;
 constexpr int kStrColumnStrip = 33021;
 constexpr int kStrMiddleStrip = 33022;
@@ -317,6 +320,12 @@ CGlyph* CReportProvider::BuildTitlePage(CFrameDoc* doc, PrintViewState* view) {
         auto* picture = new CBMPGlyph(view);
         picture->LoadFile(logo);
         container->AddChild(picture);
+    }
+    InReinfDataSet* reinf = sets ? sets->GetReinfDataSet() : nullptr;
+    if (reinf && reinf->UsesMetalDecking() && doc->IsKingFlorDecking()) {
+        auto* supplier = new CResourceBmpGlyph(view);
+        supplier->LoadResource(kSupplierLogoBitmap);
+        container->AddChild(supplier);
     }
     return container.release();
 }

@@ -14,6 +14,7 @@
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/Chart2D.h"
 #include "graphics/ConcreteShapeChart.h"
 #include "graphics/PrestressChart.h"
 #include "foundation/UnitConverter.h"
@@ -26,6 +27,7 @@
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "reports/HeaderFooter.h"
+#include "reports/TableGlyph.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -517,7 +519,151 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
     return nullptr;
 }
 
-CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view) {
+namespace {
+
+// The chosen nodes of the output tree as the report shows them: folders
+// with what was chosen below them.
+struct ReportTreeNode {
+    int node = -1;  // -1: the root
+    std::vector<ReportTreeNode> children;
+};
+
+// The nodes of the output tree that one report is composed of.
+struct ReportChoice {
+    CTreeDoc* tree = nullptr;
+    bool all = false;        // every check box that is not disabled, ticked or not
+    bool inputOnly = false;  // only the branch of "Input"
+};
+
+bool TakenForReport(const ReportChoice& c, int node) {
+    CTreeDoc* tree = c.tree;
+    const int type = tree->GetNodeType(node);
+    bool taken = type == kNodeFolder || type == kNodeItem;
+    if (type == kNodeCheckBox) taken = !tree->IsItemDisabled(node) && (c.all || tree->GetNodeState(node) == kStateOn);
+    if (taken && c.inputOnly) taken = tree->GetLabelId(tree->GetRootIndex(node)) == kStrInput;
+    return taken;
+}
+
+void AddReportTreeNodes(const ReportChoice& c, int parent, ReportTreeNode& into) {
+    for (int child : c.tree->GetChildren(parent)) {
+        if (!TakenForReport(c, child)) continue;
+        into.children.push_back({child, {}});
+        AddReportTreeNodes(c, child, into.children.back());
+    }
+}
+
+// Removes the folders that hold nothing; true when one was removed.
+bool PruneEmptyFolders(CTreeDoc* tree, ReportTreeNode& node) {
+    bool removed = false;
+    for (size_t i = node.children.size(); i-- > 0;) {
+        ReportTreeNode& child = node.children[i];
+        removed |= PruneEmptyFolders(tree, child);
+        if (child.children.empty() && tree->GetNodeType(child.node) == kNodeFolder) {
+            node.children.erase(node.children.begin() + static_cast<long>(i));
+            removed = true;
+        }
+    }
+    return removed;
+}
+
+// The input nodes that the Input section is built from.
+struct InputNodes {
+    bool tables = false;
+    int frame = -1, loads = -1, profileText = -1, profileGraphics = -1, reinforcement = -1, text = -1;
+};
+
+InputNodes SplitSpecialReportNodes(CTreeDoc* tree, const std::vector<int>& collected) {
+    InputNodes in;
+    for (int node : collected) {
+        if (tree->GetViewId(node) == COutputTreeDoc::kInputTextView) in.tables = true;
+        const int l = tree->GetLabelId(node);
+        const int p = tree->GetParentIndex(node);
+        const int pl = tree->IsValidIndex(p) ? tree->GetLabelId(p) : 0;
+        if (l == 21891) in.frame = node;
+        else if (l == 21890) in.loads = node;
+        else if (l == 21725 && pl == 33380) in.profileGraphics = node;
+        else if (l == 21724 && pl == 33380) in.profileText = node;
+        else if (l == 21893) in.reinforcement = node;
+        else if (l == 21724 && pl == kStrInput) in.text = node;
+    }
+    return in;
+}
+
+struct ReportComposer {
+    CFrameDoc* doc;
+    ReportChoice choice;
+    PrintViewState* view;
+    InputNodes input;
+    bool incomplete = false;
+
+    void Build(const ReportTreeNode& node, CGlyph* parent) {
+        CTreeDoc* tree = choice.tree;
+        if (!node.children.empty()) {
+            const int l = node.node >= 0 ? tree->GetLabelId(node.node) : 0;
+            if (l == kStrInput) {
+                // The Input section carries its own heading.
+                CReportProvider::BuildInputSection(doc, parent, tree, input.tables, input.frame, input.loads,
+                                                   input.profileText, input.profileGraphics, input.reinforcement,
+                                                   input.text);
+                return;
+            }
+            CGlyph* container = parent;
+            if (node.node >= 0 && l != COutputTreeDoc::kLabelText && l != COutputTreeDoc::kLabelGraphics && l != 33201) {
+                container = new CGlyph(view);
+                container->SetHeaderText(tree->GetLabel(node.node));
+                container->SetItemId(node.node);
+                container->SetSpacing(20);
+                parent->AddChild(container);
+            }
+            for (const ReportTreeNode& child : node.children) Build(child, container);
+            return;
+        }
+        if (tree->GetNodeType(node.node) != kNodeCheckBox) return;
+        CGlyph* glyph = CReportProvider::BuildReportGlyph(doc, tree, node.node, view);
+        if (!glyph) {
+            // A ticked node is marked in the tree; the report says so once.
+            if (tree->GetNodeState(node.node) == kStateOn) tree->SetColour(node.node, kTreeColourRed);
+            incomplete = true;
+            return;
+        }
+        // Each node's part carries the node, which anchors the comments.
+        if (glyph->GetItemId() < 0) glyph->SetItemId(node.node);
+        // A table after a chart keeps its distance.
+        if (parent->GetChildCount() > 0) {
+            CGlyph* last = parent->GetChild(parent->GetChildCount() - 1);
+            if (dynamic_cast<CChart2D*>(parent->GetLastLeaf()) && dynamic_cast<CTableGlyph*>(glyph->GetFirstLeaf()) &&
+                last->GetSpacingPixels() <= 20)
+                last->SetSpacing(20);
+        }
+        glyph->SetSpacing(20);
+        const int l = tree->GetLabelId(node.node);
+        if (glyph->GetHeaderText().empty() && l != COutputTreeDoc::kLabelText && l != COutputTreeDoc::kLabelGraphics)
+            glyph->SetHeaderText(LoadStr(l));
+        parent->AddChild(glyph);
+    }
+};
+
+}  // namespace
+
+bool CReportProvider::BuildReport(CFrameDoc* doc, CGlyph* root, CTreeDoc* tree, bool allNodes, bool inputOnly) {
+    if (!root || !tree) return false;
+    ReportChoice choice{tree, allNodes, inputOnly};
+    std::vector<int> collected;
+    for (int k = 0; k < tree->GetCount(); ++k)
+        if (tree->GetNodeType(k) != kNodeFolder && !tree->IsItemDisabled(k) &&
+            (allNodes || tree->GetNodeState(k) == kStateOn))
+            collected.push_back(k);
+    ReportTreeNode top;
+    AddReportTreeNodes(choice, -1, top);
+    while (PruneEmptyFolders(tree, top)) {
+    }
+    ReportComposer composer{doc, choice, root->GetView(), SplitSpecialReportNodes(tree, collected)};
+    composer.Build(top, root);
+    return composer.incomplete;
+}
+
+CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view,
+                                             bool* incompleteOut) {
     auto root = std::make_unique<CGlyph>(view);
     auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree);
     if (!outputTree) return root.release();
@@ -534,58 +680,15 @@ CGlyph* CReportProvider::BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, Pri
         const int warnings = messages > 0 ? tree->FindItemByLabel(21726) : -1;
         if (warnings >= 0) tree->SetNodeState(warnings, kStateOn);
     }
-    const std::vector<int> ticked = outputTree->GetTickedNodes();
-    // The input nodes go into one Input section, built where the first of
-    // them stands.
-    bool tables = false;
-    int frameNode = -1, loadNode = -1, profileText = -1, profileGraphics = -1, reinforcement = -1, inputText = -1;
-    std::vector<int> special;
-    for (int node : ticked) {
-        if (tree->GetViewId(node) == COutputTreeDoc::kInputTextView) tables = true;
-        const int l = tree->GetLabelId(node);
-        const int p = tree->GetParentIndex(node);
-        const int pl = tree->IsValidIndex(p) ? tree->GetLabelId(p) : 0;
-        int* role = nullptr;
-        if (l == 21891) role = &frameNode;
-        else if (l == 21890) role = &loadNode;
-        else if (l == 21725 && pl == 33380) role = &profileGraphics;
-        else if (l == 21724 && pl == 33380) role = &profileText;
-        else if (l == 21893) role = &reinforcement;
-        else if (l == 21724 && pl == kStrInput) role = &inputText;
-        if (!role) continue;
-        *role = node;
-        special.push_back(node);
-    }
-    bool sectionBuilt = false;
-    for (int node : ticked) {
-        if (std::find(special.begin(), special.end(), node) != special.end()) {
-            if (!sectionBuilt)
-                BuildInputSection(doc, root.get(), tree, tables, frameNode, loadNode, profileText, profileGraphics,
-                                  reinforcement, inputText);
-            sectionBuilt = true;
-            continue;
-        }
-        if (CGlyph* glyph = BuildReportGlyph(doc, tree, node, view)) {
-            // Each node's part carries the node, which anchors the comments.
-            if (glyph->GetItemId() < 0) glyph->SetItemId(node);
-            root->AddChild(glyph);
-        }
-    }
+    const bool incomplete = BuildReport(doc, root.get(), tree, false, false);
+    if (incompleteOut) *incompleteOut = incomplete;
     return root.release();
 }
 
 CGlyph* CReportProvider::BuildResultsReport(CFrameDoc* doc, PrintViewState* view, bool inputOnly) {
     auto root = std::make_unique<CGlyph>(view);
     auto* tree = doc ? dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc()) : nullptr;
-    if (!tree) return root.release();
-    for (int k = 0; k < tree->GetCount(); ++k) {
-        if (tree->GetNodeType(k) != kNodeCheckBox || tree->IsItemDisabled(k)) continue;
-        if (inputOnly && tree->GetLabelId(tree->GetRootIndex(k)) != 233) continue;
-        if (CGlyph* glyph = BuildReportGlyph(doc, tree, k, view)) {
-            if (glyph->GetItemId() < 0) glyph->SetItemId(k);
-            root->AddChild(glyph);
-        }
-    }
+    if (tree) BuildReport(doc, root.get(), tree, true, inputOnly);
     return root.release();
 }
 

@@ -58,9 +58,18 @@ public:
     // "Warnings": the messages of the last check or calculation under the
     // title "Errors and Warnings".
     static CGlyph* BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view);
-    // The composed report of the ticked nodes: their glyphs in tree order;
-    // the nodes that give none are left out.
-    static CGlyph* BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
+    // The composed report of the ticked nodes: the title block, then the
+    // report of the chosen nodes (below).
+    // The chosen nodes of the output tree composed into the root: its
+    // folders as headed sections, pruned of the folders that hold nothing,
+    // the "Input" folder as the Input section. allNodes: every check box
+    // that is not disabled; inputOnly: the "Input" branch only. True when
+    // a chosen node gave nothing (it is then marked red in the tree).
+    static bool BuildReport(CFrameDoc* doc, CGlyph* root, CTreeDoc* tree, bool allNodes, bool inputOnly);
+    // incomplete: whether a ticked node gave nothing (it is then marked red
+    // in the tree).
+    static CGlyph* BuildComposedReport(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view,
+                                       bool* incomplete = nullptr);
 
     // The title block that opens every report of the frame: the project
     // lines of the general data, the document's path, the version line,
@@ -79,9 +88,9 @@ public:
     // The material properties of the materials the frame uses.
     static void AddMaterialPropertiesTables(CFrameDoc* doc, CGlyph* section);
 
-    // The report of the results file: every enabled check node of the
-    // frame's output tree (only those of the "Input" branch when
-    // inputOnly), in tree order; the nodes that give none are left out.
+    // The report of the results file: the report of every enabled check
+    // node of the frame's output tree (only the "Input" branch when
+    // inputOnly), as BuildReport composes it; no node is marked.
     static CGlyph* BuildResultsReport(CFrameDoc* doc, PrintViewState* view, bool inputOnly);
     // The results file's content: that report written as XML (nothing when
     // it is empty).

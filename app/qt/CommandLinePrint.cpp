@@ -1,6 +1,7 @@
 #include "app/qt/CommandLinePrint.h"
 
 #include "app/DruxApp.h"
+#include "app/BatchPrinting.h"
 #include "app/MainFrame.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
@@ -15,22 +16,17 @@ namespace {
 constexpr int kMessageViewId = 89;
 constexpr int kCmdPrintDirect = 57608;
 
-// The batch-print flags, set for the time of one printout (also when the
-// printout ends early).
+// The batch-print flags of the main frame and the document, set for the
+// time of one printout (also when it ends early).
 class BatchPrint {
 public:
-    explicit BatchPrint(CDruxDoc* doc) : doc_(doc) {
-        GetMainFrame()->SetBatchPrinting(true);
-        doc_->SetBatchPrint(true);
-    }
-    ~BatchPrint() {
-        doc_->SetBatchPrint(false);
-        GetMainFrame()->SetBatchPrinting(false);
-    }
+    explicit BatchPrint(CDruxDoc* doc) : frame_(GetMainFrame()), doc_(doc) { doc_->SetBatchPrint(true); }
+    ~BatchPrint() { doc_->SetBatchPrint(false); }
     BatchPrint(const BatchPrint&) = delete;
     BatchPrint& operator=(const BatchPrint&) = delete;
 
 private:
+    BatchPrintingScope frame_;
     CDruxDoc* doc_;
 };
 
@@ -60,6 +56,7 @@ bool PrintDocumentReport(CDruxDoc* doc) {
 }
 
 void Install() {
+    TheApp().Services().printDocumentReport = PrintDocumentReport;
     TheApp().Services().printCurrentReport = [] {
         PrintDocumentReport(GetMainFrame()->GetCurrentDoc(229));
     };

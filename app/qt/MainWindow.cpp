@@ -358,6 +358,7 @@ void MainWindow::Uninstall() {
     if (&Printing() == &printPort_) SetPrintPort(nullptr);
     if (&TheDialogBarPort() == &dialogBarFields_) SetDialogBarPort(nullptr);
     TheApp().Services().printCurrentReport = nullptr;
+    TheApp().Services().printDocumentReport = nullptr;
     installed_ = false;
 }
 

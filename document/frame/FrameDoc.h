@@ -178,6 +178,8 @@ public:
     // those of Australia and the frame's active decking supplier is the
     // one the logo belongs to (its name in any case).
     bool IsSupplierLogoShown();
+    // The report's title block asks it by this name.
+    bool IsKingFlorDecking() { return IsSupplierLogoShown(); }
     bool ImportDesignCode(CDruxDoc* designCodeDoc) override;
     void CopyMaterialsTreeFrom(const CDruxDoc& other) override;
     bool ImportMaterials(CDruxDoc* materialsDoc) override;

@@ -1,5 +1,7 @@
 #include "platform/qt/QtUi.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
 
 #include <QApplication>
@@ -121,6 +123,26 @@ PrinterPage QtUi::DefaultPrinterPage() {
     page.offsetX = paint.left();
     page.offsetY = paint.top();
     return page;
+}
+
+bool QtUi::FindFontFile(const std::string& face, std::string& path) {
+    path.clear();
+    if (face.empty()) return true;
+    // Fontconfig's best match for the family in its default style.
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return true;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return true;
+    FcChar8* file = nullptr;
+    if (result == FcResultMatch && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+    return true;
 }
 
 std::vector<std::string> QtUi::FontFaceNames() {

@@ -24,6 +24,7 @@ public:
     std::vector<PrinterInfo> Printers() override;
     PrinterPage DefaultPrinterPage() override;
     std::vector<std::string> FontFaceNames() override;
+    bool FindFontFile(const std::string& face, std::string& path) override;
     void PostQuit(int code) override;
     void ShowProgress(const std::string& caption) override;
     void SetProgress(int percent, const std::string& text) override;

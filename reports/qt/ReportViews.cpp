@@ -20,6 +20,7 @@
 #include "graphics/PrintJob.h"
 #include "graphics/TextGlyph.h"
 #include "graphics/ChartInfo.h"
+#include "graphics/qt/ResourceBitmaps.h"
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "ui/qt/ChildFrames.h"
@@ -88,6 +89,7 @@ constexpr int kStrInsertComment = 33972;
 constexpr int kStrEditComment = 45054;
 constexpr int kStrNoOutput = 33865;
 constexpr int kStrNothingTicked = 83801;
+constexpr int kStrOutputIncomplete = 33342;
 constexpr int kStrPrintWithErrors = 33573;
 constexpr int kStrExportFailed = 33871;
 constexpr int kStrDxfFilter = 33575;
@@ -487,6 +489,15 @@ void CGraphicReportView::BuildReport(CTreeDoc* tree, int node) {
     tree_ = tree;
     node_ = node;
     RebuildPicture();
+    // The ticked nodes that gave nothing are red in the tree now; the user
+    // is told once per report (a report printed without windows keeps to
+    // its printing lines).
+    if (GetViewId() == COutputTreeDoc::kComposedReportView && incomplete_ && tree_) {
+        DocWindow().RefreshTree(tree_);
+        auto* doc = dynamic_cast<CFrameDoc*>(GetDocument());
+        if (!(doc && doc->IsBatchPrint()))
+            plat::Ui().MessageBox(LoadStr(kStrOutputIncomplete), plat::MsgOk | plat::MsgIconInformation);
+    }
     // The window's title names the node it shows now.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* frame = qobject_cast<CBaseChildFrame*>(w)) {
@@ -515,13 +526,15 @@ void CGraphicReportView::RebuildPicture() {
     print_->SetRoot(nullptr);
     root_.reset();
     CGlyph* glyph = nullptr;
-    // A composed report of no ticked node says how to choose its parts.
+    incomplete_ = false;
+    // A composed report of no ticked node says how to choose its parts; one
+    // printed without windows is printed all the same (its title block).
     bool nothingTicked = false;
-    if (GetViewId() == COutputTreeDoc::kComposedReportView)
+    if (GetViewId() == COutputTreeDoc::kComposedReportView && !(frame && frame->IsBatchPrint()))
         if (auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree_)) nothingTicked = outputTree->GetTickedNodes().empty();
     if (frame && tree_ && tree_->IsValidIndex(node_) && !nothingTicked) {
         glyph = GetViewId() == COutputTreeDoc::kComposedReportView
-                    ? CReportProvider::BuildComposedReport(frame, tree_, state)
+                    ? CReportProvider::BuildComposedReport(frame, tree_, state, &incomplete_)
                     : CReportProvider::BuildReportGlyph(frame, tree_, node_, state);
     }
     hasReport_ = glyph != nullptr;
@@ -793,6 +806,8 @@ bool CGraphicReportView::OnUpdateCommand(int id, DocCommandState& state) {
 namespace report_views {
 
 void RegisterReportViews() {
+    // The bitmaps the reports show (the decking supplier's logo).
+    resource_bitmaps::Install();
     // The chart information window's help opens the program's help pages.
     ChartInfoWindow::SetHelpHandler([](const std::string& topic) { HtmlHelpWrapper::ShowTopic(topic); });
     // The docked elevation, plan and full-elevation views of the input.

@@ -99,6 +99,7 @@ private:
     int node_ = -1;
     bool hasReport_ = false;
     bool lastPrintOk_ = false;
+    bool incomplete_ = false;  // a ticked node gave nothing to the composed report
 };
 
 namespace report_views {

@@ -246,7 +246,7 @@ TEST_F(MainFrameDefaults, CommandsSayWhyTheyCannotRun) {
         {32940, true, ""},
         {646, true, ""},
         {648, false, "No project is open."},
-        {2161, false, "Print Project is not available in this version yet."},
+        {2161, false, "No project is open."},
     };
     for (const Case& c : withoutDocument) {
         SCOPED_TRACE(c.id);

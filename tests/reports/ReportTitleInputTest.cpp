@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ConfigSetting.h"
+#include "defaults/decking/DefMetalDecking.h"
+#include "defaults/items/DefMaterialsGeneral.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
@@ -187,6 +190,75 @@ TEST_F(ReportTitleInput, TitleBlockShowsTheCompanyLogoAndALongPathBreakable) {
     EXPECT_TRUE(picture->IsLoaded());
     std::remove(logo.c_str());
     doc->SetModifiedFlag(false);
+}
+
+// The program's bitmaps as the window side gives them: a small picture for
+// every id asked for.
+class OneBitmapPerId : public BitmapResourcePort {
+public:
+    std::optional<DeviceImage> LoadBitmap(int resourceId) override {
+        asked.push_back(resourceId);
+        DeviceImage image;
+        image.width = 2;
+        image.height = 1;
+        image.pixels = {0xFF000000u, 0xFFFFFFFFu};
+        return image;
+    }
+    std::vector<int> asked;
+};
+
+// The decking supplier's logo closes the title block when the frame's
+// reinforcement uses metal decking, the materials are Australia's (the
+// country exactly) and the active supplier is that supplier (in any case).
+TEST_F(ReportTitleInput, TitleBlockShowsTheDeckingSuppliersLogoOnlyWithItsDecking) {
+    OneBitmapPerId bitmaps;
+    BitmapResourcePort* before = BitmapResources();
+    SetBitmapResources(&bitmaps);
+    struct Case {
+        const char* what;
+        bool decking;
+        const char* country;
+        const char* supplier;
+        bool logo;
+    };
+    const Case cases[] = {
+        {"the supplier's decking", true, "Australia", "KingFlor", true},
+        {"the supplier's name in capitals", true, "Australia", "KINGFLOR", true},
+        {"the shipped supplier", true, "Australia", "Generic", false},
+        {"no decking in the reinforcement", false, "Australia", "KingFlor", false},
+        {"the country in other letter case", true, "australia", "KingFlor", false},
+        {"another country", true, "New Zealand", "KingFlor", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFrameDoc* doc = NewBeam(3, 6000);
+        ASSERT_NE(doc, nullptr);
+        auto* general = dynamic_cast<DefMaterialsGeneral*>(doc->GetDataItem(24, 0));
+        auto* decking = dynamic_cast<DefMetalDecking*>(doc->GetDataItem(30, 0));
+        ASSERT_NE(general, nullptr);
+        ASSERT_NE(decking, nullptr);
+        ASSERT_EQ(general->country.c_str(), std::string("Australia"));  // the shipped materials
+        const int active = decking->GetActiveSupplierIndex();
+        ASSERT_GE(active, 0);
+        decking->suppliers.At(active).name = c.supplier;
+        general->country = c.country;
+        InReinfDataSet* reinf = doc->GetDataSets()->GetReinfDataSet();
+        if (c.decking) reinf->AddMetalDeckingToAllSpans(-1, 0, 0);
+        ASSERT_EQ(reinf->UsesMetalDecking(), c.decking);
+        bitmaps.asked.clear();
+        std::unique_ptr<CGlyph> title(CReportProvider::BuildTitlePage(doc, view_.get()));
+        ASSERT_EQ(title->GetChildCount(), c.logo ? 2 : 1);
+        if (c.logo) {
+            auto* logo = dynamic_cast<CResourceBmpGlyph*>(title->GetChild(1));
+            ASSERT_NE(logo, nullptr);
+            EXPECT_EQ(logo->GetResourceId(), 565);
+            EXPECT_EQ(bitmaps.asked, std::vector<int>{565});
+        } else {
+            EXPECT_TRUE(bitmaps.asked.empty());
+        }
+        doc->SetModifiedFlag(false);
+    }
+    SetBitmapResources(before);
 }
 
 TEST_F(ReportTitleInput, InputSectionTablesCellByCell) {
@@ -418,6 +490,124 @@ TEST_F(ReportTitleInput, ComposedReportOpensWithTheTitleBlock) {
     ASSERT_EQ(report->GetChildCount(), 3);
     EXPECT_EQ(report->GetChild(2)->GetHeaderText(), LoadStr(33341));
     doc->GetDataSets()->GetErrorList().Clear();
+}
+
+// A ticked node that gives nothing (results of a frame never calculated)
+// is left out, marked red in the tree, and the report is incomplete; the
+// nodes that gave their part keep their colour.
+TEST_F(ReportTitleInput, ATickedNodeWithoutOutputMarksTheReportIncomplete) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    tree->ClearAllTicks();
+    const int frameNode = tree->FindItemByLabel(21891), properties = tree->FindItemByLabel(21727);
+    ASSERT_GE(properties, 0);
+    ASSERT_TRUE(tree->SetNodeState(frameNode, kStateOn));
+    const COLORREF frameColour = tree->GetColour(frameNode);
+    bool incomplete = true;
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildComposedReport(doc, tree, view_.get(), &incomplete));
+    EXPECT_FALSE(incomplete);
+    ASSERT_TRUE(tree->SetNodeState(properties, kStateOn));
+    report.reset(CReportProvider::BuildComposedReport(doc, tree, view_.get(), &incomplete));
+    EXPECT_TRUE(incomplete);
+    ASSERT_EQ(report->GetChildCount(), 2);  // the title block and the Input section
+    EXPECT_EQ(tree->GetColour(properties), kTreeColourRed);
+    EXPECT_EQ(tree->GetColour(frameNode), frameColour);
+}
+
+// The node with the label whose parent has the parent label.
+int NodeUnder(CTreeDoc* tree, int label, int parentLabel) {
+    for (int k = 0; k < tree->GetCount(); ++k) {
+        const int p = tree->GetParentIndex(k);
+        if (tree->GetLabelId(k) == label && tree->IsValidIndex(p) && tree->GetLabelId(p) == parentLabel) return k;
+    }
+    return -1;
+}
+
+// The report of the chosen nodes follows the output tree: each folder that
+// holds a chosen node is a section headed with the folder's caption, the
+// "Text" and "Graphics" folders add no heading, folders with nothing chosen
+// are left out, and the "Input" folder is the Input section.
+TEST_F(ReportTitleInput, TheReportFollowsTheFoldersOfTheOutputTree) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    Prepare(doc);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    tree->ClearAllTicks();
+    const int moments = tree->FindItemByLabel(21731);
+    const int cases = NodeUnder(tree, COutputTreeDoc::kLabelLoadCases, 21731);
+    // The first results folder of the load cases whose "Text" a frame
+    // without tendons has.
+    int bending = -1, text = -1;
+    for (int folder : tree->GetChildren(cases)) {
+        if (tree->GetNodeType(folder) != kNodeFolder || tree->IsItemDisabled(folder)) continue;
+        for (int leaf : tree->GetChildren(folder))
+            if (tree->GetLabelId(leaf) == COutputTreeDoc::kLabelText && !tree->IsItemDisabled(leaf)) text = leaf;
+        if (text >= 0) {
+            bending = folder;
+            break;
+        }
+    }
+    ASSERT_GE(text, 0);
+    ASSERT_TRUE(tree->SetNodeState(text, kStateOn));
+    ASSERT_TRUE(tree->SetNodeState(tree->FindItemByLabel(21891), kStateOn));  // "Frame Graphics"
+    CGlyph root(view_.get());
+    EXPECT_FALSE(CReportProvider::BuildReport(doc, &root, tree, false, false));
+    ASSERT_EQ(Headers(&root), (std::vector<std::string>{"Input", tree->GetLabel(moments)}));
+    CGlyph* section = root.GetChild(1);
+    EXPECT_EQ(section->GetItemId(), moments);
+    ASSERT_EQ(Headers(section), std::vector<std::string>{tree->GetLabel(cases)});
+    section = section->GetChild(0);
+    ASSERT_EQ(Headers(section), std::vector<std::string>{tree->GetLabel(bending)});
+    section = section->GetChild(0);
+    // The "Text" leaf is the bending-moment table itself, without a heading
+    // of its own.
+    ASSERT_EQ(section->GetChildCount(), 1);
+    EXPECT_EQ(section->GetChild(0)->GetItemId(), text);
+    EXPECT_FALSE(GlyphsOf<CReportGrid>(section->GetChild(0)).empty());
+    EXPECT_EQ(section->GetChild(0)->GetSpacing(), 20);
+}
+
+// All nodes: the check boxes that are off come in too, the disabled ones
+// do not; with input only, nothing outside the "Input" branch.
+TEST_F(ReportTitleInput, AllNodesTakeEveryEnabledCheckBoxAndInputOnlyTheInputBranch) {
+    CFrameDoc* doc = NewBeam(3, 6000);
+    ASSERT_NE(doc, nullptr);
+    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(tree, nullptr);
+    tree->ClearAllTicks();
+    // The load cases, earthquake branch: disabled.
+    const int quake = tree->FindItemByLabel(21796);
+    ASSERT_GE(quake, 0);
+    ASSERT_TRUE(tree->IsItemDisabled(quake));
+    std::vector<int> disabled;
+    for (int k = 0; k < tree->GetCount(); ++k)
+        if (tree->GetNodeType(k) == kNodeCheckBox && tree->IsItemDisabled(k)) disabled.push_back(k);
+    ASSERT_FALSE(disabled.empty());
+    CGlyph all(view_.get());
+    CReportProvider::BuildReport(doc, &all, tree, true, false);
+    ASSERT_GE(all.GetChildCount(), 2);
+    EXPECT_EQ(all.GetChild(0)->GetHeaderText(), "Input");
+    // The errors and warnings page, though not ticked.
+    EXPECT_NE(all.FindByItemId(tree->FindItemByLabel(21726)), nullptr);
+    for (int k : disabled) EXPECT_EQ(all.FindByItemId(k), nullptr) << tree->GetLabel(k);
+
+    CGlyph input(view_.get());
+    CReportProvider::BuildReport(doc, &input, tree, true, true);
+    EXPECT_EQ(Headers(&input), std::vector<std::string>{"Input"});
+    // The results file's report is the same, and marks no node.
+    std::unique_ptr<CGlyph> results(CReportProvider::BuildResultsReport(doc, view_.get(), false));
+    EXPECT_EQ(Headers(results.get()), Headers(&all));
+    results.reset(CReportProvider::BuildResultsReport(doc, view_.get(), true));
+    EXPECT_EQ(Headers(results.get()), std::vector<std::string>{"Input"});
+    for (int k = 0; k < tree->GetCount(); ++k) EXPECT_NE(tree->GetColour(k), kTreeColourRed) << tree->GetLabel(k);
+    // Nothing ticked and input only off: no report at all.
+    CGlyph none(view_.get());
+    EXPECT_FALSE(CReportProvider::BuildReport(doc, &none, tree, false, false));
+    EXPECT_EQ(none.GetChildCount(), 0);
 }
 
 // Printing the General table of a frame's Input section on a page of the

@@ -16,13 +16,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/Projects.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/FolderBrowser.h"
 #include "platform/Files.h"
+#include "platform/StringTable.h"
+#include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
+#include "tests/reports/SecondProcess.h"
+#include "graphics/qt/QtPrinting.h"
+#include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
 
 namespace projectspath_test {
@@ -246,6 +254,146 @@ TEST_F(ProjectsPath, ADragOntoAFolderHoldingTheNameIsRefused) {
     EXPECT_NE(std::find(files.begin(), files.end(), root + "Beams/plate.kpf"), files.end());
     EXPECT_NE(std::find(files.begin(), files.end(), root + "Slabs/plate.kpf"), files.end());
     EXPECT_EQ(files.size(), 2u);
+}
+
+// Two frames made by File > New > Frame and saved with File > Save As into
+// a project's folder, and a damaged frame file beside them.
+class ProjectPrint : public ProjectsPath {
+protected:
+    void SaveNewFrame(const std::string& path) {
+        CDialogWidget::SetShownHook([](CDialogWidget& w) {
+            TypeFlatPlate(w, false);
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);  // File > New > Frame
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+        window_->OnCommand(57604);  // File > Save As
+        ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    }
+    // The project file naming the files of the folder, in order.
+    static std::string WriteProject(const std::string& folder, const std::vector<std::string>& files) {
+        std::string text = "<DruxProject Name=\"Tower\">";
+        for (const std::string& f : files) text += "<Node>" + f + "</Node>";
+        text += "</DruxProject>";
+        const std::string path = folder + "Tower.kprj";
+        plat::WriteFileAtomic(path, text.data(), text.size());
+        return path;
+    }
+    std::string MessageText() const {
+        std::string all;
+        for (const std::string& l : window_->GetMessageLines()) all += l + "\n";
+        return all;
+    }
+};
+
+// Project > Print Project prints the report of each file of the project in
+// order, without opening its windows, and closes the last one; a file that
+// does not open stops the list, and the message window says which.
+TEST_F(ProjectPrint, PrintProjectPrintsEveryFileAndStopsAtADamagedOne) {
+    ASSERT_TRUE(Start());
+    const std::string root = folder_ + "Tower/";
+    ASSERT_TRUE(plat::CreateFolders(root));
+    SaveNewFrame(root + "east.kpf");
+    SaveNewFrame(root + "west.kpf");
+    const char damaged[] = "not a frame";
+    plat::WriteFileAtomic(root + "broken.kpf", damaged, sizeof damaged - 1);
+    Restart();
+    const std::string pdf = folder_ + "printed.pdf";
+    QtPrintPort::SetDirectOutputFile(QString::fromStdString(pdf));
+
+    // Both frames: the last one printed is the west frame, the message
+    // window tells its start and end, and no frame is left open.
+    ASSERT_TRUE(GetMainFrame()->GetProjectManager().OpenProject(WriteProject(root, {"east.kpf", "west.kpf"})));
+    window_->UpdateCommandStates();
+    QAction* print = MenuItem(2161);
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isEnabled()) << print->toolTip().toStdString();
+    plat::DefaultHeadlessUi().Reset();
+    print->trigger();
+    QApplication::processEvents();
+    // Nothing asks on the way.
+    for (const auto& m : plat::DefaultHeadlessUi().messages) ADD_FAILURE() << m.text;
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_TRUE(window_->ChildFrames().empty());
+    EXPECT_FALSE(GetMainFrame()->IsBatchPrinting());
+    EXPECT_TRUE(GetMainFrame()->GetProjectManager().IsProjectOpen());
+    const std::string log = MessageText();
+    EXPECT_NE(log.find(">> Starting printing " + root + "west.kpf."), std::string::npos) << log;
+    EXPECT_NE(log.find(">> End printing " + root + "west.kpf."), std::string::npos) << log;
+    ASSERT_TRUE(plat::FileExists(pdf));
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdftotext"));
+    const auto text = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(text.text.find("west.kpf"), std::string::npos) << text.text.substr(0, 2000);
+    // Nothing is ticked in a new frame's output tree: its report is the
+    // title block.
+    EXPECT_NE(text.text.find(LoadStr(33188)), std::string::npos);
+
+    // A frame changed and not saved: the user cancels the question to save
+    // it, and nothing is printed.
+    std::remove(pdf.c_str());
+    ASSERT_NE(TheApp().OpenDocumentFile(root + "east.kpf"), nullptr);
+    Frame()->SetModifiedFlag(true);
+    plat::DefaultHeadlessUi().Reset();
+    plat::DefaultHeadlessUi().answers.push_back(plat::IdCancel);
+    window_->UpdateCommandStates();
+    MenuItem(2161)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+    EXPECT_FALSE(plat::FileExists(pdf));
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->IsModified());
+    Frame()->SetModifiedFlag(false);
+
+    // The damaged file first: nothing is printed after it.
+    plat::DefaultHeadlessUi().Reset();
+    ASSERT_TRUE(GetMainFrame()->GetProjectManager().OpenProject(WriteProject(root, {"broken.kpf", "east.kpf"})));
+    window_->UpdateCommandStates();
+    ASSERT_TRUE(MenuItem(2161)->isEnabled());
+    MenuItem(2161)->trigger();
+    QApplication::processEvents();
+    QtPrintPort::SetDirectOutputFile(QString());
+    EXPECT_FALSE(plat::FileExists(pdf));
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_FALSE(GetMainFrame()->IsBatchPrinting());
+    EXPECT_EQ(GetMainFrame()->GetDockViewId(), 89);
+    EXPECT_NE(MessageText().find("This file " + root + "broken.kpf has been corrupted."), std::string::npos)
+        << MessageText();
+
+    // Without a project the command says why it cannot run.
+    MenuItem(648)->trigger();
+    window_->UpdateCommandStates();
+    EXPECT_FALSE(MenuItem(2161)->isEnabled());
+    EXPECT_EQ(MenuItem(2161)->toolTip().toStdString().find("No project is open."), 0u)
+        << MenuItem(2161)->toolTip().toStdString();
+}
+
+// Closing the last window of a document keeps the project in step: it stays
+// open for a file of the project and closes for any other file.
+TEST_F(ProjectPrint, ClosingTheLastWindowKeepsTheProjectInStepWithTheDocument) {
+    ASSERT_TRUE(Start());
+    const std::string root = folder_ + "Tower/";
+    ASSERT_TRUE(plat::CreateFolders(root));
+    SaveNewFrame(root + "east.kpf");
+    SaveNewFrame(folder_ + "elsewhere.kpf");
+    for (const char* file : {"Tower/east.kpf", "elsewhere.kpf"}) {
+        SCOPED_TRACE(file);
+        const bool own = std::strncmp(file, "Tower/", 6) == 0;
+        ASSERT_NE(TheApp().OpenDocumentFile(folder_ + file), nullptr);
+        QApplication::processEvents();
+        // The project opened while the document is current.
+        ASSERT_TRUE(GetMainFrame()->GetProjectManager().OpenProject(WriteProject(root, {"east.kpf"})));
+        ASSERT_FALSE(window_->ChildFrames().empty());
+        for (CBaseChildFrame* f : window_->ChildFrames()) f->close();
+        QApplication::processEvents();
+        ASSERT_TRUE(window_->ChildFrames().empty());
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_EQ(GetMainFrame()->GetProjectManager().IsProjectOpen(), own);
+        EXPECT_EQ(window_->ProjectPopup() != nullptr, own);
+    }
 }
 
 }  // namespace projectspath_test

@@ -11,6 +11,12 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <sstream>
+#include <string>
+
 #include "app/MainFrame.h"
 #include "app/UndoList.h"
 #include "app/qt/MainWindow.h"
@@ -392,6 +398,94 @@ TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsTheTypedValue) {
     ASSERT_NE(grid, nullptr);
     CGridBaseView& v = grid->View();
     EXPECT_EQ(v.DescribeCell(v.GetHeaderRowCount(), v.GetHeaderColCount() + 2, false).text, "455");
+}
+
+// Every materials page of a frame, each with a number typed into one of
+// its cells: saved with File > Save As, a fresh process opens the file and
+// shows each number on its page.
+constexpr const char* kTypedCellsVar = "DRUX_DEFAULTS_PAGES_TYPED";
+const int kFramePages[] = {216, 27, 28, 29, 30, 31, 32, 33, 35, 37, 38, 39};
+
+// The grid of the page's frame with the grid id.
+CGridViewWidget* GridOfPage(CBaseChildFrame* frame, int gridId) {
+    if (!frame) return nullptr;
+    for (CGridViewWidget* grid : frame->findChildren<CGridViewWidget*>())
+        if (grid->View().GetGridId() == gridId) return grid;
+    return nullptr;
+}
+
+TEST_F(DefaultsPagesPath, ANumberTypedOnEveryPageOfTheFrameIsSavedWithIt) {
+    ASSERT_NE(NewPlate(), nullptr);
+    std::string typed;  // "view grid row col text;" for each page
+    for (int viewId : kFramePages) {
+        SCOPED_TRACE(viewId);
+        CBaseChildFrame* frame = OpenMaterialsNode(viewId);
+        ASSERT_NE(MainGrid(frame), nullptr);
+        // The page's grids, its main grid first: the first cell that takes
+        // another number (its number and one).
+        std::vector<CGridViewWidget*> grids = {MainGrid(frame)};
+        for (CGridViewWidget* g : frame->findChildren<CGridViewWidget*>())
+            if (g != grids.front() && g->isVisible()) grids.push_back(g);
+        bool done = false;
+        for (CGridViewWidget* grid : grids) {
+            CGridBaseView& v = grid->View();
+            for (int r = v.GetHeaderRowCount(); !done && r < v.RowTotal() && r < v.GetHeaderRowCount() + 8; ++r)
+                for (int c = v.GetHeaderColCount(); !done && c < v.ColTotal() && c < v.GetHeaderColCount() + 12; ++c) {
+                    const GridCellPaint cell = v.DescribeCell(r, c, false);
+                    if (cell.kind != GridCellPaint::kText || !cell.enabled || cell.readOnly || cell.dropDown ||
+                        cell.header)
+                        continue;
+                    char* end = nullptr;
+                    const double x = std::strtod(cell.text.c_str(), &end);
+                    if (cell.text.empty() || *end != '\0' || !(x > 0)) continue;
+                    char text[32];
+                    std::snprintf(text, sizeof text, "%g", x + 1);
+                    TypeInto(grid, r, c, text);
+                    const std::string shown = grid->View().DescribeCell(r, c, false).text;
+                    if (shown == cell.text) continue;
+                    typed += std::to_string(viewId) + " " + std::to_string(v.GetGridId()) + " " + std::to_string(r) +
+                             " " + std::to_string(c) + " " + shown + ";";
+                    done = true;
+                }
+            if (done) break;
+        }
+        EXPECT_TRUE(done) << "no cell of the page took a number";
+    }
+    ASSERT_TRUE(Frame()->IsModified());
+    const std::string path = folder_ + "pages.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(folder_ + "pages"));
+    window_->OnCommand(57604);  // File > Save As
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    const secondrun::Result second = secondrun::Run("DefaultsPagesPath.DISABLED_SecondRunShowsEveryTypedNumber",
+                                                    {{kSavedFrameVar, path}, {kTypedCellsVar, typed}});
+    EXPECT_TRUE(second.Passed()) << typed << "\n" << second.output;
+}
+
+TEST_F(DefaultsPagesPath, DISABLED_SecondRunShowsEveryTypedNumber) {
+    const char* path = std::getenv(kSavedFrameVar);
+    const char* typed = std::getenv(kTypedCellsVar);
+    ASSERT_TRUE(path && typed);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    ASSERT_NE(TheApp().OpenDocumentFile(path), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    QApplication::processEvents();
+    std::istringstream in(typed);
+    std::string entry;
+    int pages = 0;
+    while (std::getline(in, entry, ';')) {
+        std::istringstream fields(entry);
+        int viewId = 0, gridId = 0, row = 0, col = 0;
+        std::string text;
+        ASSERT_TRUE(fields >> viewId >> gridId >> row >> col >> text) << entry;
+        SCOPED_TRACE(viewId);
+        CGridViewWidget* grid = GridOfPage(OpenMaterialsNode(viewId), gridId);
+        ASSERT_NE(grid, nullptr) << gridId;
+        // The number, whatever precision the units of this run show it in
+        // (the typed one is a whole one away from the shipped value).
+        const std::string shown = grid->View().DescribeCell(row, col, false).text;
+        EXPECT_NEAR(std::strtod(shown.c_str(), nullptr), std::strtod(text.c_str(), nullptr), 0.1) << shown;
+        ++pages;
+    }
+    EXPECT_EQ(pages, static_cast<int>(std::size(kFramePages)));
 }
 
 // The same in a materials document: the value typed on its bar page is

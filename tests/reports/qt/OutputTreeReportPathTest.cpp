@@ -20,6 +20,8 @@
 #include <string>
 
 #include "app/ConfigSetting.h"
+#include "defaults/decking/DefMetalDecking.h"
+#include "input/reinforcement/InReinfDataSet.h"
 #include "app/qt/PanelTree.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -783,6 +785,90 @@ TEST_F(OutputTreeReportPath, CreateReportAfterAMessageShowsTheWarningsNodeTicked
     window_->OnCommand(33139);  // Report > Create Report
     QApplication::processEvents();
     EXPECT_EQ(tree->GetItemImage(warnings), Tree::kImageCheckOn);
+    doc->SetModifiedFlag(false);
+}
+
+// A results node ticked on a frame never calculated: Create Report builds
+// the rest, shows the node red in the output tree and says so once; the
+// report printed afterwards does not say it again.
+TEST_F(OutputTreeReportPath, ATickedNodeWithoutOutputIsRedAndReportedOnce) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    ASSERT_NE(model, nullptr);
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(model);
+    window_->OnCommand(10005);  // Report > Clear All
+    const int properties = model->FindItemByLabel(21727);
+    ASSERT_GE(properties, 0);
+    tree->ToggleCheckItem(model->FindItemByLabel(21890));  // "Load Graphics"
+    tree->ToggleCheckItem(properties);
+    plat::DefaultHeadlessUi().Reset();
+    window_->OnCommand(33139);  // Report > Create Report
+    QApplication::processEvents();
+    auto told = [] {
+        int n = 0;
+        for (const auto& m : plat::DefaultHeadlessUi().messages)
+            if (m.text == LoadStr(33342)) ++n;
+        return n;
+    };
+    EXPECT_EQ(told(), 1) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_NE(LoadStr(33342).find("marked in red"), std::string::npos);
+    EXPECT_EQ(model->GetColour(properties), kTreeColourRed);
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasReport());
+    EXPECT_EQ(view->GetRoot()->GetChildCount(), 2);  // the title block and the Input section
+    const std::string pdf = folder_ + "incomplete.pdf";
+    QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+    EXPECT_TRUE(view->OnCommand(33695));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    EXPECT_EQ(told(), 1);
+    doc->SetModifiedFlag(false);
+}
+
+// The decking supplier's logo under the title: a frame whose reinforcement
+// lays the supplier's decking in every span prints the program's bitmap of
+// that logo in its report; the same frame with the shipped supplier prints
+// no picture.
+TEST_F(OutputTreeReportPath, TheDeckingSuppliersLogoPrintsUnderTheTitle) {
+    CFrameDoc* doc = NewFlatPlate(false);
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* decking = dynamic_cast<DefMetalDecking*>(doc->GetDataItem(30, 0));
+    ASSERT_NE(decking, nullptr);
+    const int active = decking->GetActiveSupplierIndex();
+    ASSERT_GE(active, 0);
+    doc->GetDataSets()->GetReinfDataSet()->AddMetalDeckingToAllSpans(-1, 0, 0);
+    ASSERT_TRUE(doc->GetDataSets()->GetReinfDataSet()->UsesMetalDecking());
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    auto* model = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+    window_->OnCommand(10005);  // Report > Clear All
+    tree->ToggleCheckItem(model->FindItemByLabel(21891));  // "Frame Graphics"
+    ASSERT_TRUE(secondprocess::HaveProgram("/usr/bin/pdfimages"));
+    for (const char* supplier : {"KingFlor", "Generic"}) {
+        SCOPED_TRACE(supplier);
+        decking->suppliers.At(active).name = supplier;
+        window_->OnCommand(33139);  // Report > Create Report
+        QApplication::processEvents();
+        auto* view =
+            dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(41, 229, -1)));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->HasReport());
+        const std::string pdf = folder_ + supplier + ".pdf";
+        QtPrintPort::SetNextPdfPath(QString::fromStdString(pdf));
+        EXPECT_TRUE(view->OnCommand(33695));
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+        // "pdfimages -list": two heading lines, then one line per picture.
+        const auto list = secondprocess::Run("/usr/bin/pdfimages -list " + secondprocess::Quote(pdf));
+        int pictures = -2;
+        for (char c : list.text) pictures += c == '\n';
+        const bool logo = std::string(supplier) == "KingFlor";
+        EXPECT_EQ(pictures, logo ? 1 : 0) << list.text;
+        if (logo) EXPECT_NE(list.text.find(" 150    60 "), std::string::npos) << list.text;
+    }
     doc->SetModifiedFlag(false);
 }
 
