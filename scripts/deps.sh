@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev fonts-dejavu-core
       libgtest-dev libgmock-dev libbenchmark-dev libexpat1-dev clang libclang-rt-14-dev lld
-      poppler-utils python3-ezdxf liblapacke-dev)
+      poppler-utils python3-ezdxf liblapacke-dev libfontconfig-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
