@@ -4,12 +4,14 @@
 // grid, and a click on another tendon's row brings that tendon's chart.
 #include <QApplication>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QToolBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "app/MainFrame.h"
 #include "app/qt/MainWindow.h"
+#include "document/DocumentPorts.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/PrestressChart.h"
@@ -93,6 +95,52 @@ TEST_F(PrestressGraphicsViewPath, ThePageShowsTheCurrentTendonsChartAndFollowsTh
     for (int y = 0; y < shot.height() && !ink; y += 2)
         for (int x = 0; x < shot.width() && !ink; x += 2) ink = shot.pixelColor(x, y) != shot.pixelColor(0, 0);
     EXPECT_TRUE(ink);
+}
+
+// Shift+Right walks the tendon's profile points and the span tabs follow;
+// a click on a profile point of another span picks it.
+TEST_F(PrestressGraphicsViewPath, StepsAndClicksOnTheChartMoveTheSpanTabs) {
+    CGridViewWidget* tendons = OpenPrestressPage();
+    ASSERT_NE(tendons, nullptr);
+    CPrestressGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    ClickRow(tendons, 0);
+    view->PrintView().viewport()->repaint();
+    ASSERT_EQ(view->View().GetShownRow(), 0);
+    CPrestressGraphicsView::ResetLocation();
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view->View().ProfilePoints(0);
+    ASSERT_GE(points.size(), 6u);
+    auto* adopted = dynamic_cast<CGridBaseView*>(DocWindow().FindView(112, 229, -1));
+    ASSERT_NE(adopted, nullptr);
+    view->PrintView().setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&view->PrintView(), Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::processEvents();
+    CPrestressChart2D* chart = view->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NEAR(chart->GetCursor().x, points.front().x, 0.01f);
+    EXPECT_NEAR(CPrestressGraphicsView::GetSelectedLocation(), points.front().x - chart->GetXOrigin(), 0.01f);
+
+    // The low point of the tendon's last span, clicked where it is drawn.
+    const CPrestressGraphicsView::ProfilePoint* low = nullptr;
+    for (const auto& pt : points)
+        if (pt.point == 3 && pt.span == points.back().span) low = &pt;
+    ASSERT_NE(low, nullptr);
+    view->PrintView().viewport()->repaint();
+    const DevicePoint doc =
+        chart->ChartToDevice(low->x, low->height, chart->GetXScale(nullptr, false), chart->GetYScale(nullptr, false));
+    const DevicePoint client = view->PrintView().State().DocToClient(doc.x, doc.y);
+    QTest::mouseClick(view->PrintView().viewport(), Qt::LeftButton, {}, QPoint(client.x, client.y));
+    QApplication::processEvents();
+    EXPECT_EQ(chart->GetCurrentItem(), low->span);
+    EXPECT_NEAR(chart->GetCursor().x, low->x, 0.01f);
+    EXPECT_EQ(adopted->GetCurrentRecord(), adopted->GetHeaderRowCount() + view->View().TendonSpanRecord(0, low->span));
+    // The X field shows the location picked.
+    QToolBar* bar = window_->ChildDialogBar();
+    ASSERT_NE(bar, nullptr);
+    auto* field = bar->findChild<QLineEdit*>("1057");
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->text().isEmpty());
+    CPrestressGraphicsView::ResetLocation();
 }
 
 }  // namespace prestressgraphicsviewpath_test
