@@ -14,6 +14,10 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
+#include "foundation/Language.h"
+#include "foundation/MyUtil.h"
+#include "foundation/UnitConverter.h"
+#include "platform/StringTable.h"
 #include "reports/ReportProvider.h"
 
 namespace prestressgraphics {
@@ -27,6 +31,17 @@ InSpansDataSet* SpansOf(CFrameDoc* frame) {
 float ChartOriginOf(CFrameDoc* frame) {
     InSpansDataSet* spans = SpansOf(frame);
     return spans ? spans->GetRowStart(spans->GetFirstMember()) : 0.0f;
+}
+constexpr int kStrDepthTop = 33051, kStrDepthBottom = 33054, kStrLocat = 15101, kStrHeight = 32780;
+constexpr int kStrTendon = 33020, kStrTop = 13391, kStrBottom = 13392, kStrCriticalPoints = 33830;
+
+// The outline's axes are lengths: without a unit of their own they take
+// the length unit in use.
+std::string FormatIn(float value, int unit) {
+    if (unit <= 0 || unit == 734) unit = CInputDlgBarImp::CurrentLengthUnit();
+    std::string text;
+    if (UnitConverter::FormatValue(value, unit, text, true)) return text;
+    return CMyUtil::FormatNumber(value, 3, true, false);
 }
 }  // namespace prestressgraphics
 
@@ -311,4 +326,89 @@ bool CPrestressGraphicsView::DoubleClick(PrintViewState& view) {
     click.wasCurrent = clicked_.wasCurrent;
     graphicview::DoubleClickSpan(view, chart_.get(), click);
     return true;
+}
+
+std::vector<float> CPrestressGraphicsView::ReadoutValues(int span, float chartX) const {
+    std::vector<float> out;
+    InPrestressDataSet* p = Prestress();
+    InSpansDataSet* spans = prestressgraphics::SpansOf(frame_);
+    TendonProf* profiles = p ? p->GetTendonProf() : nullptr;
+    if (!profiles || !spans || span < 0) return out;
+    // The section's top is the chart's y = 0.
+    out.push_back(0.0f);
+    out.push_back(-spans->slabDepth.Get(span));
+    const int row = CurrentTendonRow(TendonGrid());
+    std::vector<ProfilePoint> points = ProfilePoints(row);
+    points.erase(std::remove_if(points.begin(), points.end(), [span](const ProfilePoint& pt) { return pt.span != span; }),
+                 points.end());
+    out.push_back(static_cast<float>(points.size()));
+    for (const ProfilePoint& pt : points) {
+        out.push_back(pt.x);
+        out.push_back(pt.height);
+    }
+    if (row < 0) return out;
+    short current = 0, strip = 0;
+    p->GetTendonAndStrip(row, &current, &strip);
+    const float x = chartX + prestressgraphics::ChartOriginOf(frame_);
+    const int rows = p->GetRecordCount(kTendonGridId, 0, nullptr);
+    for (int r = 0; r < rows; ++r) {
+        short t = 0, s = 0;
+        p->GetTendonAndStrip(r, &t, &s);
+        if (t < 1 || s != strip) continue;
+        if (x < p->leftAnchoragePosition.Get(t, s) || x > p->rightAnchoragePosition.Get(t, s)) continue;
+        float height = 0, slope = 0;
+        profiles->GetProfileAt(t, s, x, &height, &slope);
+        out.push_back(static_cast<float>(t));
+        out.push_back(height);
+        out.push_back(height);
+    }
+    return out;
+}
+
+void CPrestressGraphicsView::UpdateReadout(ChartInfoContent& info) {
+    if (!chart_ || !Prestress() || chart_->GetCurrentItem() < 0) return;
+    if (CInputDlgBarImp::GetLocation() == kNoLocation) CInputDlgBarImp::SetLocation(0.0f);
+    const float x = CInputDlgBarImp::GetLocation() + chart_->GetXOrigin();
+    ChartReadoutPoint cursor;
+    cursor.x = x;
+    for (float v : ReadoutValues(chart_->GetCurrentItem(), x)) cursor.AddValue(v, 1, false);
+    chart_->SetCurrentReadoutPoint(cursor);
+    chart_->EnableReadout(true);
+    info.Reset();
+    FillChartInfo(info, *chart_, 0);
+}
+
+void CPrestressGraphicsView::FillChartInfo(ChartInfoContent& info, const CChart2D& chart, int index) {
+    using namespace prestressgraphics;
+    info.SetHelpInfo("frame_input_prestress.htm", "dlgChartInfo");
+    const ChartReadoutPoint cursor = chart.GetCursor();
+    const int span = WriteReadoutPosition(info, chart, cursor.x);
+    const int unit = chart.GetYUnit();
+    const int count = cursor.GetValueCount();
+    if (count >= 2) {
+        const float top = cursor.GetValue(0), bottom = cursor.GetValue(1);
+        info.AddLine(LoadStr(kStrDepthTop) + ": " + FormatIn(top, unit));
+        info.AddLine(LoadStr(kStrDepthBottom) + ": " + FormatIn(bottom, unit));
+        const int n = count > 2 ? static_cast<int>(cursor.GetValue(2)) : 0;
+        int k = 3;
+        if (n > 0) {
+            std::string title = LoadStr(kStrCriticalPoints);
+            if (const size_t at = title.find("%d"); at != std::string::npos) title.replace(at, 2, std::to_string(span));
+            info.AddLine(title);
+            for (int i = 1; i <= n && k + 1 < count; ++i, k += 2) {
+                std::string number = std::to_string(i);
+                number.resize(std::max<size_t>(number.size(), 4), ' ');
+                info.AddLine(number + LoadStr(kStrLocat) + ": " + FormatIn(cursor.GetValue(k), chart.GetXUnit()));
+                info.AddLine("    " + LoadStr(kStrHeight) + ": " + FormatIn(cursor.GetValue(k + 1), unit));
+            }
+        }
+        for (; k + 2 < count; k += 3) {
+            const float t = cursor.GetValue(k), up = cursor.GetValue(k + 1), down = cursor.GetValue(k + 2);
+            info.AddLine(LoadStr(kStrTendon) + " " + std::to_string(static_cast<int>(t)) + LanguageWordSeparator() +
+                         LoadStr(kStrTop) + ": " + FormatIn(up, unit) + " (" + FormatIn(up - top, unit) + ")");
+            info.AddLine("         " + LoadStr(kStrBottom) + ": " + FormatIn(down, unit) + " (" +
+                         FormatIn(bottom - down, unit) + ")");
+        }
+    }
+    if (index == 0) info.SetReadoutX(cursor.x);
 }

@@ -16,6 +16,8 @@
 
 #include "graphics/ViewMixins.h"
 
+class CChart2D;
+class ChartInfoContent;
 class CFrameDoc;
 class CGlyph;
 class CGridBaseView;
@@ -107,6 +109,20 @@ public:
     int SyncTendonGrids();
     // The record of the span-row tabs for a chart span of a tendon row.
     int TendonSpanRecord(int tendonRow, int chartSpan) const;
+
+    // The read-out values of a chart span at a chart x: the section's top
+    // and bottom, the number n of the span's critical profile points of the
+    // current tendon, n pairs of location and height, then for every
+    // tendon of the strip there its number and its top and bottom value.
+    std::vector<float> ReadoutValues(int span, float chartX) const;
+    // The cursor at the location with the read-out values of the chart's
+    // current span, and the information window's lines for it.
+    void UpdateReadout(ChartInfoContent& info);
+    // The information window's lines of a chart's cursor: the position,
+    // the section's depths, the span's critical profile points and each
+    // tendon's top and bottom with their distances from the section's top
+    // and bottom.
+    static void FillChartInfo(ChartInfoContent& info, const CChart2D& chart, int index);
 
     // The shared location (from the chart's left end) and the cursor.
     void SelectLocation(float location);

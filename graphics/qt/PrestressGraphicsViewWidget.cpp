@@ -10,6 +10,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/PrestressChart.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/StringTable.h"
@@ -18,6 +19,7 @@ namespace prestressview_qt {
 constexpr int kFrameKind = 229;
 constexpr int kStrNoChartToScale = 84902;
 constexpr int kCmdEnter = 1;
+constexpr int kCmdInfo = 33383;
 
 // "prompt\nshort name": the short name, and the prompt for the status bar.
 QString ShortName(int id) {
@@ -47,6 +49,11 @@ CPrestressGraphicsViewWidget::CPrestressGraphicsViewWidget(CDruxDoc* doc, int vi
         OnCommand(CScaleImp::kCmdScale);
         print_->setFocus(Qt::OtherFocusReason);
     });
+    info_ = bar_->addAction(QString::fromStdString(LoadStr(prestressview_qt::kCmdInfo)));
+    info_->setObjectName(QString::number(prestressview_qt::kCmdInfo));
+    info_->setToolTip(info_->text());
+    info_->setStatusTip(info_->text());
+    connect(info_, &QAction::triggered, this, [this] { OnCommand(prestressview_qt::kCmdInfo); });
     layout->addWidget(bar_);
     layout->addWidget(print_);
     print_->State().SetViewType(viewId);
@@ -113,8 +120,23 @@ bool CPrestressGraphicsViewWidget::OnCommand(int commandId) {
     switch (commandId) {
     case prestressview_qt::kCmdEnter:
         // A location typed in the dialog bar's X field.
-        if (view_.OnDialogBarValue(false)) print_->viewport()->update();
+        if (view_.OnDialogBarValue(false)) {
+            UpdateReadout();
+            print_->viewport()->update();
+        }
         return true;
+    case prestressview_qt::kCmdInfo: {
+        // "Show/Hide prestress info": the information window opens with
+        // the values at the cursor, or closes.
+        ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+        if (info->isVisible()) {
+            info->hide();
+        } else {
+            UpdateReadout();
+            info->Open();
+        }
+        return true;
+    }
     case CScaleImp::kCmdScale:
         if (view_.ToggleScale()) print_->viewport()->update();
         UpdateScaleButton();
@@ -126,6 +148,7 @@ bool CPrestressGraphicsViewWidget::OnCommand(int commandId) {
 bool CPrestressGraphicsViewWidget::OnUpdateCommand(int commandId, DocCommandState& state) {
     switch (commandId) {
     case CScaleImp::kCmdScale: view_.OnUpdateScale(&state.enabled, &state.checked); return true;
+    case prestressview_qt::kCmdInfo: state.enabled = true; return true;
     default: return false;
     }
 }
@@ -142,6 +165,7 @@ bool CPrestressGraphicsViewWidget::eventFilter(QObject* watched, QEvent* event) 
                 CInputDlgBarImp::ShowLocation(click.location);
                 // Another tendon made current: its chart.
                 if (click.otherTendonRow >= 0) RebuildPicture();
+                UpdateReadout();
                 print_->viewport()->update();
                 print_->setFocus(Qt::MouseFocusReason);
                 return true;
@@ -167,6 +191,7 @@ bool CPrestressGraphicsViewWidget::eventFilter(QObject* watched, QEvent* event) 
             if (view_.StepItem(print_->State(), key->key() == Qt::Key_Right)) {
                 if (view_.GetSelectedLocation() != CPrestressGraphicsView::kNoLocation)
                     CInputDlgBarImp::ShowLocation(view_.GetSelectedLocation());
+                UpdateReadout();
                 UpdateScaleButton();
                 print_->viewport()->update();
             }
@@ -177,10 +202,18 @@ bool CPrestressGraphicsViewWidget::eventFilter(QObject* watched, QEvent* event) 
             float x = 0.0f;
             if (view_.StepPoint(key->key() == Qt::Key_Right, &x)) {
                 CInputDlgBarImp::ShowLocation(x);
+                UpdateReadout();
                 print_->viewport()->update();
             }
             return true;
         }
     }
     return CViewWidget::eventFilter(watched, event);
+}
+
+void CPrestressGraphicsViewWidget::UpdateReadout() {
+    ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+    view_.UpdateReadout(info->Content());
+    info->Refresh();
+    print_->viewport()->update();
 }

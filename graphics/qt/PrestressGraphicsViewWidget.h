@@ -4,8 +4,9 @@
 // prestress data; a click picks a span, a profile point or another
 // tendon, Shift+Right and Shift+Left step along the tendon's profile
 // points, Ctrl+Right and Ctrl+Left show the next or previous span alone;
-// the dialog bar's X field takes a typed location, and a button switches
-// the chart between its own scales and drawing to scale.
+// the dialog bar's X field takes a typed location, a button switches the
+// chart between its own scales and drawing to scale, and another shows the
+// values at the cursor in the chart information window.
 #pragma once
 
 #include "graphics/PrestressGraphicsView.h"
@@ -32,7 +33,8 @@ public:
     void MarkForRebuild() override { stale_ = true; }
     void RebuildPicture() override;
 
-    // Enter in the dialog bar (1) and Scale/No Scale (1250).
+    // Enter in the dialog bar (1), Scale/No Scale (1250) and "Show/Hide
+    // prestress info" (33383).
     bool OnCommand(int commandId) override;
     bool OnUpdateCommand(int commandId, DocCommandState& state) override;
     // The view came in front: the prestress view's bars and the shared
@@ -47,10 +49,13 @@ private:
     // Whether the chart no longer shows the current tendon or the data.
     bool IsStale() const;
     void UpdateScaleButton();
+    // The cursor's values at the location, in the information window.
+    void UpdateReadout();
 
     CPrestressGraphicsView view_;
     QToolBar* bar_;
     QAction* scale_ = nullptr;
+    QAction* info_ = nullptr;
     PrintViewWidget* print_;
     bool stale_ = true;
 };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/UnitConverter.h"
+#include "graphics/ChartInfo.h"
 #include "graphics/ClipDC.h"
 #include "graphics/PrestressChart.h"
 #include "graphics/PrestressGraphicsView.h"
@@ -261,6 +263,74 @@ TEST_F(PrestressGraphicsViewPage, AClickPicksAProfilePointOrAnotherTendon) {
     EXPECT_EQ(view.GetChart()->GetShownTendon(), other);
     // The span clicked stays the current item on the new tendon's chart.
     EXPECT_EQ(view.GetChart()->GetCurrentItem(), target.span);
+    CPrestressGraphicsView::ResetLocation();
+}
+
+// The information window's lines at a profile point: the position, the
+// section's depths, the span's critical profile points, and every tendon
+// of the strip with its distances from the section's top and bottom.
+TEST_F(PrestressGraphicsViewPage, TheInformationWindowListsDepthsProfilePointsAndTendons) {
+    CPrestressView& page = OpenPage(true, 2);
+    SelectRow(page, 0);
+    CPrestressGraphicsView::ResetLocation();
+    CPrestressGraphicsView view;
+    view.RefreshView(doc, &state);
+    ASSERT_NE(view.GetChart(), nullptr);
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
+    // To the low point of the tendon's second span.
+    int steps = 0;
+    for (const auto& pt : points) {
+        ++steps;
+        if (pt.point == 3 && pt.span != points.front().span) break;
+    }
+    const CPrestressGraphicsView::ProfilePoint low = points[static_cast<size_t>(steps - 1)];
+    while (view.GetChart()->GetCursor().x < low.x - 0.5f) ASSERT_TRUE(view.StepPoint(true));
+    ASSERT_EQ(view.GetChart()->GetCurrentItem(), low.span);
+
+    // The bare cursor of a step has one value: only the position.
+    ChartInfoContent info;
+    CPrestressGraphicsView::FillChartInfo(info, *view.GetChart(), 0);
+    EXPECT_EQ(info.GetLines().size(), 2u);
+
+    view.UpdateReadout(info);
+    const std::vector<std::string>& lines = info.GetLines();
+    const std::vector<float> values = view.ReadoutValues(low.span, low.x);
+    ASSERT_GE(values.size(), 3u);
+    const int n = static_cast<int>(values[2]);
+    int inSpan = 0;
+    for (const auto& pt : points) inSpan += pt.span == low.span;
+    EXPECT_EQ(n, inSpan);
+    const int tendons = (static_cast<int>(values.size()) - 3 - 2 * n) / 3;
+    ASSERT_GE(tendons, 2);
+    ASSERT_EQ(static_cast<int>(lines.size()), 2 + 2 + 1 + 2 * n + 2 * tendons);
+    EXPECT_FLOAT_EQ(values[0], 0.0f);
+    EXPECT_FLOAT_EQ(values[1], -Spans().slabDepth.Get(low.span));
+    // Lengths in the length unit in use (the outline chart's axes have no
+    // unit of their own).
+    int unit = view.GetChart()->GetYUnit();
+    if (unit <= 0 || unit == 734) unit = CInputDlgBarImp::CurrentLengthUnit();
+    auto text = [unit](float v) {
+        std::string t;
+        UnitConverter::FormatValue(v, unit, t, true);
+        return t;
+    };
+    EXPECT_EQ(lines[2], "Depth Top: " + text(values[0]));
+    EXPECT_EQ(lines[3], "Depth Bottom: " + text(values[1]));
+    EXPECT_EQ(lines[4], "Critical Profile Points for span " + std::to_string(low.span));
+    EXPECT_EQ(lines[5].substr(0, 10), "1   Locat:");
+    EXPECT_EQ(lines[6], "    Height: " + text(values[4]));
+    for (int t = 0; t < tendons; ++t) {
+        const size_t k = 3 + 2 * static_cast<size_t>(n) + 3 * static_cast<size_t>(t);
+        const std::string& top = lines[5 + 2 * static_cast<size_t>(n) + 2 * static_cast<size_t>(t)];
+        const std::string& bottom = lines[6 + 2 * static_cast<size_t>(n) + 2 * static_cast<size_t>(t)];
+        EXPECT_EQ(top, "Tendon " + std::to_string(static_cast<int>(values[k])) + " Top: " + text(values[k + 1]) + " (" +
+                           text(values[k + 1] - values[0]) + ")");
+        EXPECT_EQ(bottom, "         Bottom: " + text(values[k + 2]) + " (" + text(values[1] - values[k + 2]) + ")");
+    }
+    EXPECT_EQ(info.HelpTarget().find("frame_input_prestress.htm"), 0u);
+    float x = 0;
+    ASSERT_TRUE(info.GetReadoutX(&x));
+    EXPECT_NEAR(x, low.x, 0.01f);
     CPrestressGraphicsView::ResetLocation();
 }
 

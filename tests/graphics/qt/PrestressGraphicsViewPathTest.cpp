@@ -3,6 +3,7 @@
 // beside it with the profile chart of the tendon current in the tendon
 // grid, and a click on another tendon's row brings that tendon's chart.
 #include <QApplication>
+#include <QAction>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QToolBar>
@@ -16,6 +17,7 @@
 #include "document/frame/FrameDoc.h"
 #include "graphics/PrestressChart.h"
 #include "graphics/PrestressGraphicsView.h"
+#include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrestressGraphicsViewWidget.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "grid/qt/GridWidget.h"
@@ -140,6 +142,23 @@ TEST_F(PrestressGraphicsViewPath, StepsAndClicksOnTheChartMoveTheSpanTabs) {
     auto* field = bar->findChild<QLineEdit*>("1057");
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->text().isEmpty());
+    // "Show/Hide prestress info" opens the information window on the
+    // values at the cursor, and closes it again.
+    QAction* infoButton = view->ToolBar()->findChild<QAction*>("33383");
+    ASSERT_NE(infoButton, nullptr);
+    EXPECT_TRUE(infoButton->isEnabled());
+    infoButton->trigger();
+    QApplication::processEvents();
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    const QStringList lines = info->Lines();
+    EXPECT_TRUE(lines.filter("Depth Top: ").size() == 1) << lines.join("|").toStdString();
+    EXPECT_TRUE(lines.contains("Critical Profile Points for span " + QString::number(low->span)))
+        << lines.join("|").toStdString();
+    infoButton->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(info->isVisible());
     CPrestressGraphicsView::ResetLocation();
 }
 
