@@ -289,7 +289,7 @@ bool CPrestressGraphicsView::StepPoint(bool next, float* location) {
             if (pt.x > x + kSame && (!found || pt.x < found->x)) found = &pt;
     } else {
         for (const ProfilePoint& pt : points)
-            if (pt.x < x - kSame && (!found || pt.x >= found->x)) found = &pt;
+            if (pt.x < x - kSame && (!found || pt.x > found->x)) found = &pt;
     }
     if (!found) return false;
     SelectLocation(found->x + leftEnd);

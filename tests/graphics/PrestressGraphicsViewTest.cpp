@@ -334,4 +334,46 @@ TEST_F(PrestressGraphicsViewPage, TheInformationWindowListsDepthsProfilePointsAn
     CPrestressGraphicsView::ResetLocation();
 }
 
+// "Show next item" from the last span comes round to the first span shown
+// and the cursor to the first profile point after that span's start;
+// "Show previous item" puts the cursor on the last point before the end
+// of the span it shows.
+TEST_F(PrestressGraphicsViewPage, NextItemFromTheLastSpanComesRoundToTheFirstSpan) {
+    CPrestressView& page = OpenPage(true, 1);
+    SelectRow(page, 0);
+    CPrestressGraphicsView::ResetLocation();
+    CPrestressGraphicsView view;
+    view.RefreshView(doc, &state);
+    CPrestressChart2D* chart = view.GetChart();
+    ASSERT_NE(chart, nullptr);
+    DrawnTexts(view);
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
+    ASSERT_FALSE(points.empty());
+    const int last = chart->GetSpanCount() - 1;
+    chart->SetCurrentItem(last);
+    ASSERT_FALSE(state.IsItemByItem());
+    ASSERT_TRUE(view.StepItem(state, true));
+    EXPECT_TRUE(state.IsItemByItem());
+    const int first = chart->GetCurrentItem();
+    EXPECT_LT(first, last);
+    const float start = chart->SpanStartX(first, true);
+    const auto after = std::find_if(points.begin(), points.end(),
+                                    [start](const CPrestressGraphicsView::ProfilePoint& pt) { return pt.x > start - 0.5f; });
+    ASSERT_NE(after, points.end());
+    EXPECT_NEAR(chart->GetCursor().x, after->x, 0.01f);
+    EXPECT_EQ(first, after->span);
+
+    // Back: the cursor on the last point before the end of the span shown,
+    // a point of that span.
+    ASSERT_TRUE(view.StepItem(state, false));
+    const int shown = chart->GetCurrentItem();
+    const float end = chart->SpanEndX(shown, true);
+    const auto before = std::find_if(points.rbegin(), points.rend(),
+                                     [end](const CPrestressGraphicsView::ProfilePoint& pt) { return pt.x < end + 0.5f; });
+    ASSERT_NE(before, points.rend());
+    EXPECT_NEAR(chart->GetCursor().x, before->x, 0.01f);
+    EXPECT_GE(chart->GetCursor().x, chart->SpanStartX(shown, true) - 0.5f);
+    CPrestressGraphicsView::ResetLocation();
+}
+
 }  // namespace prestressgraphicsview_test
