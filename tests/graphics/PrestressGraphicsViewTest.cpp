@@ -40,6 +40,15 @@ protected:
         for (auto& v : views) v->RebuildGrid(nullptr, true);
         return page;
     }
+    // The page with `tendons` tendons, its first row current, no location
+    // picked, and the view built for it.
+    CPrestressView& ShowFirstRow(CPrestressGraphicsView& view, int tendons) {
+        CPrestressView& page = OpenPage(true, tendons);
+        SelectRow(page, 0);
+        CPrestressGraphicsView::ResetLocation();
+        view.RefreshView(doc, &state);
+        return page;
+    }
     InPrestressDataSet& Prestress() { return *Sets().GetPrestressDataSet(); }
     // A click on a row header: the row selected and current.
     static void SelectRow(CGridBaseView& v, int record) {
@@ -150,11 +159,8 @@ TEST_F(PrestressGraphicsViewPage, WithoutThePrestressPageNothingIsBuilt) {
 // The profile points the view steps through, as the data set walks them:
 // from the left anchorage, span by span, in order along the frame.
 TEST_F(PrestressGraphicsViewPage, PointSteppingWalksTheTendonsProfilePointsAndMovesTheSpanTabs) {
-    CPrestressView& page = OpenPage(true, 1);
-    SelectRow(page, 0);
-    CPrestressGraphicsView::ResetLocation();
     CPrestressGraphicsView view;
-    view.RefreshView(doc, &state);
+    ShowFirstRow(view, 1);
     ASSERT_NE(view.GetChart(), nullptr);
     const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
     ASSERT_GE(points.size(), 4u);
@@ -197,11 +203,8 @@ TEST_F(PrestressGraphicsViewPage, PointSteppingWalksTheTendonsProfilePointsAndMo
 }
 
 TEST_F(PrestressGraphicsViewPage, AClickPicksAProfilePointOrAnotherTendon) {
-    CPrestressView& page = OpenPage(true, 2);
-    SelectRow(page, 0);
-    CPrestressGraphicsView::ResetLocation();
     CPrestressGraphicsView view;
-    view.RefreshView(doc, &state);
+    CPrestressView& page = ShowFirstRow(view, 2);
     ASSERT_NE(view.GetChart(), nullptr);
     DrawnTexts(view);  // laid out as on the screen
     CPrestressChart2D& chart = *view.GetChart();
@@ -270,11 +273,8 @@ TEST_F(PrestressGraphicsViewPage, AClickPicksAProfilePointOrAnotherTendon) {
 // section's depths, the span's critical profile points, and every tendon
 // of the strip with its distances from the section's top and bottom.
 TEST_F(PrestressGraphicsViewPage, TheInformationWindowListsDepthsProfilePointsAndTendons) {
-    CPrestressView& page = OpenPage(true, 2);
-    SelectRow(page, 0);
-    CPrestressGraphicsView::ResetLocation();
     CPrestressGraphicsView view;
-    view.RefreshView(doc, &state);
+    ShowFirstRow(view, 2);
     ASSERT_NE(view.GetChart(), nullptr);
     const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
     // To the low point of the tendon's second span.
@@ -339,11 +339,8 @@ TEST_F(PrestressGraphicsViewPage, TheInformationWindowListsDepthsProfilePointsAn
 // "Show previous item" puts the cursor on the last point before the end
 // of the span it shows.
 TEST_F(PrestressGraphicsViewPage, NextItemFromTheLastSpanComesRoundToTheFirstSpan) {
-    CPrestressView& page = OpenPage(true, 1);
-    SelectRow(page, 0);
-    CPrestressGraphicsView::ResetLocation();
     CPrestressGraphicsView view;
-    view.RefreshView(doc, &state);
+    ShowFirstRow(view, 1);
     CPrestressChart2D* chart = view.GetChart();
     ASSERT_NE(chart, nullptr);
     DrawnTexts(view);
