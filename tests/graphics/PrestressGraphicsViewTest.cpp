@@ -373,4 +373,33 @@ TEST_F(PrestressGraphicsViewPage, NextItemFromTheLastSpanComesRoundToTheFirstSpa
     CPrestressGraphicsView::ResetLocation();
 }
 
+// A double click on a span shows it alone; another on the span shown
+// brings all spans back. Without a span clicked it does nothing.
+TEST_F(PrestressGraphicsViewPage, ADoubleClickShowsTheSpanAloneAndBack) {
+    CPrestressGraphicsView view;
+    ShowFirstRow(view, 1);
+    ASSERT_NE(view.GetChart(), nullptr);
+    EXPECT_FALSE(view.DoubleClick(state));
+    DrawnTexts(view);
+    CPrestressChart2D& chart = *view.GetChart();
+    const float xs = chart.GetXScale(nullptr, false), ys = chart.GetYScale(nullptr, false);
+    const float mid = 0.5f * (chart.SpanStartX(2, true) + chart.SpanEndX(2, true));
+    const DevicePoint at = chart.ChartToDevice(mid, 0.5f * chart.GetYMin(), xs, ys);
+    CPrestressGraphicsView::Click click;
+    ASSERT_TRUE(view.ClickAt(at.x, at.y, &click));
+    ASSERT_EQ(click.span, 2);
+    ASSERT_TRUE(view.DoubleClick(state));
+    EXPECT_TRUE(state.IsItemByItem());
+    EXPECT_EQ(chart.GetCurrentItem(), 2);
+    DrawnTexts(view);
+    const float shownMid = 0.5f * (chart.SpanStartX(2, true) + chart.SpanEndX(2, true));
+    const DevicePoint again = chart.ChartToDevice(shownMid, 0.5f * chart.GetYMin(), chart.GetXScale(nullptr, false),
+                                                  chart.GetYScale(nullptr, false));
+    ASSERT_TRUE(view.ClickAt(again.x, again.y, &click));
+    EXPECT_TRUE(click.wasCurrent);
+    ASSERT_TRUE(view.DoubleClick(state));
+    EXPECT_FALSE(state.IsItemByItem());
+    CPrestressGraphicsView::ResetLocation();
+}
+
 }  // namespace prestressgraphicsview_test
