@@ -119,7 +119,11 @@ bool CPrestressView::UpdateChildViews(int row, int col) {
     if (row < hr) return false;
     CGridDataItemList* list = GetItemList();
     InPrestressDataSet* data = Prestress();
-    if (list) list->SetNeedsUpdate(125);
+    // The tendon list (125) and the prestress view (90) show the tendon.
+    if (list) {
+        list->SetNeedsUpdate(125);
+        list->SetNeedsUpdate(90);
+    }
     if (data) data->UpdateProfileTypeChoices(row - hr, 0);
     SelectRecord(row);
     auto* child = dynamic_cast<CPrestressCtrlChildView*>(prestressviews::OpenGrid(110));

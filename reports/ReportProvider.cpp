@@ -303,91 +303,98 @@ void CReportProvider::BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container
     container->DeleteChildren();
     container->SetTag(kTendonProfileTag);
     FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
+    InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
+    const int rows = prestress ? prestress->GetRecordCount(16, 0, nullptr) : 0;
+    for (int r = 0; r < rows; ++r)
+        if (CPrestressChart2D* chart = CreateTendonProfileChart(doc, r, view)) container->AddChild(chart);
+}
+
+CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int row, PrintViewState* view) {
+    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
     InSpansDataSet* spans = sets ? sets->GetSpansDataSet() : nullptr;
     InPrestressDataSet* prestress = sets ? sets->GetPrestressDataSet() : nullptr;
     TendonProf* profiles = prestress ? prestress->GetTendonProf() : nullptr;
+    if (!spans || !prestress || !profiles || spans->numOfSpans <= 0) return nullptr;
     OutputDataItem* titles = doc->GetOutFrame();
-    if (!spans || !prestress || !profiles || spans->numOfSpans <= 0) return;
     const float origin = spans->GetRowStart(spans->GetFirstMember());
     const int rows = prestress->GetRecordCount(16, 0, nullptr);
+    if (row < 0 || row >= rows) return nullptr;
     std::vector<std::pair<short, short>> tendons;  // (tendon, strip) by row
     for (int r = 0; r < rows; ++r) {
         short tendon = 0, strip = 0;
         prestress->GetTendonAndStrip(r, &tendon, &strip);
         tendons.emplace_back(tendon, strip);
     }
-    for (int r = 0; r < rows; ++r) {
-        const auto [tendon, strip] = tendons[static_cast<size_t>(r)];
-        if (tendon < 1) continue;
-        auto chart = std::make_unique<CPrestressChart2D>(view);
-        FillElevationChart(*chart, *spans, 1);
-        std::string title = titles ? titles->FormatStripTitle(strip, 1, tendon, 0, 0.0f, 0) : std::string();
-        if (title.size() > 3 && title.compare(title.size() - 3, 3, " : ") == 0) title.resize(title.size() - 3);
-        chart->SetHeaderText(title);
-        chart->SetItemId(-1);
-        chart->SetItemRange(0, chart->GetSpanCount() - 1);
-        chart->SetShownTendon(tendon, 1000.0f);
-        // Every tendon of the strip, one plan row each; the chart's own
-        // tendon is the current one and lies on top.
-        int planRow = 0;
-        for (const auto& [other, otherStrip] : tendons) {
-            if (other < 1 || otherStrip != strip) continue;
-            ++planRow;
-            const bool current = other == tendon;
-            const float start = prestress->leftAnchoragePosition.Get(other, strip);
-            const float end = prestress->rightAnchoragePosition.Get(other, strip);
-            if (!(end > start)) continue;
-            // The profile from anchorage to anchorage, sampled finely
-            // enough for its parabolas to read as curves.
-            const int steps = std::max(20, static_cast<int>((end - start) / 250.0f));
-            float px = 0, py = 0;
-            for (int k = 0; k <= steps; ++k) {
-                const float x = start + (end - start) * static_cast<float>(k) / static_cast<float>(steps);
+    const auto [tendon, strip] = tendons[static_cast<size_t>(row)];
+    if (tendon < 1) return nullptr;
+    auto chart = std::make_unique<CPrestressChart2D>(view);
+    FillElevationChart(*chart, *spans, 1);
+    std::string title = titles ? titles->FormatStripTitle(strip, 1, tendon, 0, 0.0f, 0) : std::string();
+    if (title.size() > 3 && title.compare(title.size() - 3, 3, " : ") == 0) title.resize(title.size() - 3);
+    chart->SetHeaderText(title);
+    chart->SetItemId(-1);
+    chart->SetItemRange(0, chart->GetSpanCount() - 1);
+    chart->SetShownTendon(tendon, 1000.0f);
+    // Every tendon of the strip, one plan row each; the chart's own
+    // tendon is the current one and lies on top.
+    int planRow = 0;
+    for (const auto& [other, otherStrip] : tendons) {
+        if (other < 1 || otherStrip != strip) continue;
+        ++planRow;
+        const bool current = other == tendon;
+        const float start = prestress->leftAnchoragePosition.Get(other, strip);
+        const float end = prestress->rightAnchoragePosition.Get(other, strip);
+        if (!(end > start)) continue;
+        // The profile from anchorage to anchorage, sampled finely
+        // enough for its parabolas to read as curves.
+        const int steps = std::max(20, static_cast<int>((end - start) / 250.0f));
+        float px = 0, py = 0;
+        for (int k = 0; k <= steps; ++k) {
+            const float x = start + (end - start) * static_cast<float>(k) / static_cast<float>(steps);
+            float height = 0, slope = 0;
+            profiles->GetProfileAt(other, strip, x, &height, &slope);
+            const float cx = x - origin;
+            if (k > 0)
+                chart->AddLine(px, py, cx, height,
+                               current ? CGDIProvider::GetBluePen() : CGDIProvider::GetLightGrayPen(),
+                               current ? 1 : 2 + planRow);
+            px = cx;
+            py = height;
+        }
+        if (current) {
+            // The profile points of the current tendon.
+            const int last = profiles->controlPointCounts.Get(other, strip);
+            for (int k = 0; k <= last; ++k) {
+                const ProfileControlPoint point = profiles->controlPoints.Get(other, strip, k);
+                if (!point.enabled || point.x < start - 1.0f || point.x > end + 1.0f) continue;
                 float height = 0, slope = 0;
-                profiles->GetProfileAt(other, strip, x, &height, &slope);
-                const float cx = x - origin;
-                if (k > 0)
-                    chart->AddLine(px, py, cx, height,
-                                   current ? CGDIProvider::GetBluePen() : CGDIProvider::GetLightGrayPen(),
-                                   current ? 1 : 2 + planRow);
-                px = cx;
-                py = height;
-            }
-            if (current) {
-                // The profile points of the current tendon.
-                const int last = profiles->controlPointCounts.Get(other, strip);
-                for (int k = 0; k <= last; ++k) {
-                    const ProfileControlPoint point = profiles->controlPoints.Get(other, strip, k);
-                    if (!point.enabled || point.x < start - 1.0f || point.x > end + 1.0f) continue;
-                    float height = 0, slope = 0;
-                    profiles->GetProfileAt(other, strip, point.x, &height, &slope);
-                    chart->AddProfileMarker(point.x - origin, height, planRow);
-                }
-            }
-            // Both ends: the anchorage with its strands, the number tag.
-            const float screenRun = std::max(1.0f, chart->GetTotalLength() / 60.0f);
-            const float fileRun = 100.0f;
-            const short strands = prestress->strandCount.Get(other, strip);
-            for (int side : {1, 0}) {
-                const float x = side == 1 ? start : end;
-                float height = 0, slope = 0;
-                profiles->GetProfileAt(other, strip, x, &height, &slope);
-                const float cx = x - origin;
-                const float e = side == 1 ? -1.0f : 1.0f;
-                const short kind = side == 1 ? prestress->leftAnchorageType.Get(other, strip)
-                                             : prestress->rightAnchorageType.Get(other, strip);
-                chart->AddAnchorage(CFPoint(cx, height), CFPoint(cx + e * screenRun, height + e * screenRun * slope),
-                                    CFPoint(cx + e * fileRun, height + e * fileRun * slope), side,
-                                    static_cast<short>(std::clamp<int>(kind, 0, 3)), current, strands,
-                                    static_cast<short>(planRow));
-                chart->AddTendonTag(cx, height, CPrestressChart2D::TagPointsUp(height, side), other, current, planRow,
-                                    side);
+                profiles->GetProfileAt(other, strip, point.x, &height, &slope);
+                chart->AddProfileMarker(point.x - origin, height, planRow);
             }
         }
-        chart->SetSpacing(10);
-        chart->SetHeight(120);
-        container->AddChild(chart.release());
+        // Both ends: the anchorage with its strands, the number tag.
+        const float screenRun = std::max(1.0f, chart->GetTotalLength() / 60.0f);
+        const float fileRun = 100.0f;
+        const short strands = prestress->strandCount.Get(other, strip);
+        for (int side : {1, 0}) {
+            const float x = side == 1 ? start : end;
+            float height = 0, slope = 0;
+            profiles->GetProfileAt(other, strip, x, &height, &slope);
+            const float cx = x - origin;
+            const float e = side == 1 ? -1.0f : 1.0f;
+            const short kind = side == 1 ? prestress->leftAnchorageType.Get(other, strip)
+                                         : prestress->rightAnchorageType.Get(other, strip);
+            chart->AddAnchorage(CFPoint(cx, height), CFPoint(cx + e * screenRun, height + e * screenRun * slope),
+                                CFPoint(cx + e * fileRun, height + e * fileRun * slope), side,
+                                static_cast<short>(std::clamp<int>(kind, 0, 3)), current, strands,
+                                static_cast<short>(planRow));
+            chart->AddTendonTag(cx, height, CPrestressChart2D::TagPointsUp(height, side), other, current, planRow,
+                                side);
+        }
     }
+    chart->SetSpacing(10);
+    chart->SetHeight(120);
+    return chart.release();
 }
 
 void CReportProvider::RebuildTendonProfileCharts(CFrameDoc* doc, PrintViewState* view, CClipDC* dc, CGlyph* root) {

@@ -15,6 +15,7 @@ class CClipDC;
 class CConcreteShapeChart2D;
 class CGlyph;
 class CLoadsChart2D;
+class CPrestressChart2D;
 class CTreeDoc;
 class InLoadsDataSet;
 class InSpansDataSet;
@@ -50,6 +51,9 @@ public:
     // profile points, the anchorages and number tags at the tendon ends,
     // headed with the tendon and strip.
     static void BuildTendonProfileCharts(CFrameDoc* doc, CGlyph* container, PrintViewState* view);
+    // The profile chart of one tendon row (from 0) of the prestress grid;
+    // null when the row holds no tendon or the frame has no spans.
+    static CPrestressChart2D* CreateTendonProfileChart(CFrameDoc* doc, int row, PrintViewState* view);
     // Rebuilds the tendon-profile charts found under the root (for another
     // device) and arranges the root again; a root without them is left as
     // it is.

@@ -1,6 +1,7 @@
 #include "reports/qt/ReportViews.h"
 
 #include "reports/qt/ElevationViewWidget.h"
+#include "graphics/qt/PrestressGraphicsViewWidget.h"
 #include "app/PreferenceSheet.h"
 #include "app/ConfigSetting.h"
 #include "reports/DxfWriter.h"
@@ -812,6 +813,8 @@ void RegisterReportViews() {
     ChartInfoWindow::SetHelpHandler([](const std::string& topic) { HtmlHelpWrapper::ShowTopic(topic); });
     // The docked elevation, plan and full-elevation views of the input.
     CElevationViewWidget::Register();
+    // The docked prestress view beside the prestress page.
+    CPrestressGraphicsViewWidget::Register();
     for (const char* name : kClasses) {
         const std::string className = name;
         view_factory::Register(className, [className](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {

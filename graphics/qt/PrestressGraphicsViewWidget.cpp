@@ -1,0 +1,219 @@
+#include "graphics/qt/PrestressGraphicsViewWidget.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/MainFrame.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/PrestressChart.h"
+#include "graphics/qt/ChartInfoWindow.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "platform/StringTable.h"
+
+namespace prestressview_qt {
+constexpr int kFrameKind = 229;
+constexpr int kStrNoChartToScale = 84902;
+constexpr int kCmdEnter = 1;
+constexpr int kCmdInfo = 33383;
+
+// "prompt\nshort name": the short name, and the prompt for the status bar.
+QString ShortName(int id) {
+    const std::string text = LoadStr(id);
+    const size_t nl = text.find('\n');
+    return QString::fromStdString(nl == std::string::npos ? text : text.substr(nl + 1));
+}
+QString Prompt(int id) {
+    const std::string text = LoadStr(id);
+    return QString::fromStdString(text.substr(0, text.find('\n')));
+}
+CFrameDoc* CurrentFrame() { return dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(kFrameKind)); }
+}  // namespace prestressview_qt
+
+CPrestressGraphicsViewWidget::CPrestressGraphicsViewWidget(CDruxDoc* doc, int viewId, const std::string& className,
+                                                           QWidget* parent)
+    : CViewWidget(doc, viewId, className, parent), bar_(new QToolBar(this)), print_(new PrintViewWidget(this)) {
+    setObjectName(QString::fromStdString(className));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bar_->setObjectName("PrestressViewToolBar");
+    scale_ = bar_->addAction(prestressview_qt::ShortName(CScaleImp::kCmdScale));
+    scale_->setObjectName(QString::number(CScaleImp::kCmdScale));
+    scale_->setCheckable(true);
+    connect(scale_, &QAction::triggered, this, [this] {
+        OnCommand(CScaleImp::kCmdScale);
+        print_->setFocus(Qt::OtherFocusReason);
+    });
+    info_ = bar_->addAction(QString::fromStdString(LoadStr(prestressview_qt::kCmdInfo)));
+    info_->setObjectName(QString::number(prestressview_qt::kCmdInfo));
+    info_->setToolTip(info_->text());
+    info_->setStatusTip(info_->text());
+    connect(info_, &QAction::triggered, this, [this] { OnCommand(prestressview_qt::kCmdInfo); });
+    layout->addWidget(bar_);
+    layout->addWidget(print_);
+    print_->State().SetViewType(viewId);
+    print_->viewport()->installEventFilter(this);
+    print_->installEventFilter(this);
+    print_->viewport()->setCursor(Qt::CrossCursor);
+    setFocusProxy(print_);
+}
+
+CPrestressGraphicsViewWidget::~CPrestressGraphicsViewWidget() { print_->SetRoot(nullptr); }
+
+void CPrestressGraphicsViewWidget::Register() {
+    view_factory::Register("CPrestressGraphicsView", [](CDruxDoc* doc, int viewId, QWidget* parent) -> CViewWidget* {
+        return new CPrestressGraphicsViewWidget(doc, viewId, "CPrestressGraphicsView", parent);
+    });
+}
+
+bool CPrestressGraphicsViewWidget::IsStale() const {
+    if (stale_) return true;
+    CFrameDoc* frame = prestressview_qt::CurrentFrame();
+    if (frame != view_.GetFrame()) return true;
+    FrameDataSets* sets = frame ? frame->GetDataSets() : nullptr;
+    InPrestressDataSet* p = sets ? sets->GetPrestressDataSet() : nullptr;
+    if (p && p->chartStale != 0) return true;
+    CGridBaseView* grid = CPrestressGraphicsView::TendonGrid();
+    return grid && CPrestressGraphicsView::CurrentTendonRow(grid) != view_.GetShownRow();
+}
+
+void CPrestressGraphicsViewWidget::RebuildPicture() {
+    stale_ = false;
+    print_->SetRoot(nullptr);
+    view_.RefreshView(prestressview_qt::CurrentFrame(), &print_->State());
+    print_->SetRoot(view_.GetRoot());
+    UpdateScaleButton();
+    print_->viewport()->update();
+}
+
+void CPrestressGraphicsViewWidget::showEvent(QShowEvent* event) {
+    CViewWidget::showEvent(event);
+    RebuildPicture();
+}
+
+void CPrestressGraphicsViewWidget::UpdateScaleButton() {
+    DocCommandState state;
+    OnUpdateCommand(CScaleImp::kCmdScale, state);
+    scale_->setEnabled(state.enabled);
+    scale_->setChecked(state.checked);
+    // Disabled, the button says why.
+    const QString tip = state.enabled ? prestressview_qt::Prompt(CScaleImp::kCmdScale)
+                                      : QString::fromStdString(LoadStr(prestressview_qt::kStrNoChartToScale));
+    scale_->setToolTip(tip);
+    scale_->setStatusTip(tip);
+}
+
+void CPrestressGraphicsViewWidget::Activate() {
+    if (MainFrameWindow* w = GetMainFrame()->GetWindow()) w->UpdateViewToolBars(CPrestressGraphicsView::kViewId);
+    view_.UpdateDialogBarLabel();
+    view_.SyncScale();
+    UpdateScaleButton();
+    print_->viewport()->update();
+}
+
+bool CPrestressGraphicsViewWidget::OnCommand(int commandId) {
+    switch (commandId) {
+    case prestressview_qt::kCmdEnter:
+        // A location typed in the dialog bar's X field.
+        if (view_.OnDialogBarValue(false)) {
+            UpdateReadout();
+            print_->viewport()->update();
+        }
+        return true;
+    case prestressview_qt::kCmdInfo: {
+        // "Show/Hide prestress info": the information window opens with
+        // the values at the cursor, or closes.
+        ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+        if (info->isVisible()) {
+            info->hide();
+        } else {
+            UpdateReadout();
+            info->Open();
+        }
+        return true;
+    }
+    case CScaleImp::kCmdScale:
+        if (view_.ToggleScale()) print_->viewport()->update();
+        UpdateScaleButton();
+        return true;
+    default: return false;
+    }
+}
+
+bool CPrestressGraphicsViewWidget::OnUpdateCommand(int commandId, DocCommandState& state) {
+    switch (commandId) {
+    case CScaleImp::kCmdScale: view_.OnUpdateScale(&state.enabled, &state.checked); return true;
+    case prestressview_qt::kCmdInfo: state.enabled = true; return true;
+    default: return false;
+    }
+}
+
+bool CPrestressGraphicsViewWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == print_->viewport() && event->type() == QEvent::Paint && IsStale()) RebuildPicture();
+    if (watched == print_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QPoint at = mouse->position().toPoint();
+            const DevicePoint doc = print_->State().ClientToDoc(at.x(), at.y());
+            CPrestressGraphicsView::Click click;
+            if (view_.ClickAt(doc.x, doc.y, &click)) {
+                CInputDlgBarImp::ShowLocation(click.location);
+                // Another tendon made current: its chart.
+                if (click.otherTendonRow >= 0) RebuildPicture();
+                UpdateReadout();
+                print_->viewport()->update();
+                print_->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
+        }
+    }
+    // A double click on a span shows it alone, or all spans again.
+    if (watched == print_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && view_.DoubleClick(print_->State())) {
+            print_->viewport()->update();
+            return true;
+        }
+    }
+    if (watched == print_ && event->type() == QEvent::FocusIn) Activate();
+    if (watched == print_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool shift = key->modifiers() & Qt::ShiftModifier;
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        const bool arrow = key->key() == Qt::Key_Right || key->key() == Qt::Key_Left;
+        // Ctrl+Right, Ctrl+Left: the next or previous span alone.
+        if (ctrl && !shift && arrow) {
+            if (view_.StepItem(print_->State(), key->key() == Qt::Key_Right)) {
+                if (view_.GetSelectedLocation() != CPrestressGraphicsView::kNoLocation)
+                    CInputDlgBarImp::ShowLocation(view_.GetSelectedLocation());
+                UpdateReadout();
+                UpdateScaleButton();
+                print_->viewport()->update();
+            }
+            return true;
+        }
+        // Shift+Right, Shift+Left: the next or previous profile point.
+        if (shift && !ctrl && arrow) {
+            float x = 0.0f;
+            if (view_.StepPoint(key->key() == Qt::Key_Right, &x)) {
+                CInputDlgBarImp::ShowLocation(x);
+                UpdateReadout();
+                print_->viewport()->update();
+            }
+            return true;
+        }
+    }
+    return CViewWidget::eventFilter(watched, event);
+}
+
+void CPrestressGraphicsViewWidget::UpdateReadout() {
+    ChartInfoWindow* info = ChartInfoWindow::Instance(this);
+    view_.UpdateReadout(info->Content());
+    info->Refresh();
+    print_->viewport()->update();
+}

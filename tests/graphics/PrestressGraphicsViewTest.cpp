@@ -1,0 +1,405 @@
+// The docked prestress view of a frame made by New Frame with its prestress
+// page open: the chart of the tendon current in the tendon grid, drawn on
+// the recording target, following the grid's current row and the
+// prestress data; the frame's outline when no tendon is current.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/UnitConverter.h"
+#include "graphics/ChartInfo.h"
+#include "graphics/ClipDC.h"
+#include "graphics/PrestressChart.h"
+#include "graphics/PrestressGraphicsView.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "grid/PrestressViews.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
+#include "tests/grid/GeometryPageFixture.h"
+
+namespace prestressgraphicsview_test {
+
+class PrestressGraphicsViewPage : public geometrypagetest::GeometryPageFixture {
+protected:
+    // A new frame (post-tensioned with `tendons` tendons, or not) with its
+    // prestress page open.
+    CPrestressView& OpenPage(bool prestressed, int tendons) {
+        TheNewFrameSettings().prestressed = prestressed ? 1 : 0;
+        doc = NewFrame();
+        for (int i = Prestress().tendonCount; prestressed && i < tendons; ++i)
+            EXPECT_NE(Prestress().AddTendon(-1, 2, 3203, 0), 0);
+        CPrestressView& page = OpenView<CPrestressView>(16);
+        OpenView<CDrapeLocationView>(110);
+        OpenView<CAllowableProfilesView>(111);
+        OpenView<CAdoptedProfilesView>(112);
+        for (auto& v : views) v->RebuildGrid(nullptr, true);
+        return page;
+    }
+    // The page with `tendons` tendons, its first row current, no location
+    // picked, and the view built for it.
+    CPrestressView& ShowFirstRow(CPrestressGraphicsView& view, int tendons) {
+        CPrestressView& page = OpenPage(true, tendons);
+        SelectRow(page, 0);
+        CPrestressGraphicsView::ResetLocation();
+        view.RefreshView(doc, &state);
+        return page;
+    }
+    InPrestressDataSet& Prestress() { return *Sets().GetPrestressDataSet(); }
+    // A click on a row header: the row selected and current.
+    static void SelectRow(CGridBaseView& v, int record) {
+        const int row = v.GetHeaderRowCount() + record;
+        v.SetCurrentCell(row, v.GetHeaderColCount(), 0);
+        v.OnCellMoved(row, v.GetHeaderColCount());
+        v.ClearSelection();
+        v.AddSelection(GridRange::Rows(row, row));
+    }
+    short TendonOfRow(int record) {
+        short tendon = 0, strip = 0;
+        Prestress().GetTendonAndStrip(record, &tendon, &strip);
+        return tendon;
+    }
+    // The chart drawn as the window draws it: the texts it wrote.
+    std::vector<std::string> DrawnTexts(CPrestressGraphicsView& v) {
+        RecordingTarget target(RecordingTarget::Screen(1000, 700), false);
+        state.SetRoot(v.GetRoot());
+        state.OnPrepareDC(target, false);
+        CClipDC dc(&target, 0, 0, 1000, 700);
+        v.GetRoot()->RecalcLayout(&dc, 1000);
+        target.Clear();
+        v.GetRoot()->Draw(&dc, nullptr);
+        state.SetRoot(nullptr);
+        return target.Texts();
+    }
+    // The tendon numbers on the tags of the current tendon.
+    static std::vector<int> CurrentTags(const CPrestressChart2D& chart) {
+        std::vector<int> out;
+        for (const TendonTag& t : chart.GetTendonTags())
+            if (t.selected) out.push_back(t.number);
+        return out;
+    }
+
+    HeadlessViewWindow headless{1000, 700};
+    PrintViewState state{&headless};
+};
+
+TEST_F(PrestressGraphicsViewPage, TheChartFollowsTheTendonRowCurrentInTheGrid) {
+    CPrestressView& page = OpenPage(true, 2);
+    ASSERT_GE(Prestress().GetRecordCount(16, 0, nullptr), 2);
+    ASSERT_EQ(CPrestressGraphicsView::TendonGrid(), &page);
+    CPrestressGraphicsView view;
+    for (int record : {0, 1, 0}) {
+        SCOPED_TRACE(testing::Message() << "row " << record);
+        SelectRow(page, record);
+        ASSERT_EQ(CPrestressGraphicsView::CurrentTendonRow(&page), record);
+        view.RefreshView(doc, &state);
+        CPrestressChart2D* chart = view.GetChart();
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(view.GetShownRow(), record);
+        EXPECT_NE(chart->GetKind(), CPrestressGraphicsView::kEmptyChartKind);
+        const short tendon = TendonOfRow(record);
+        EXPECT_EQ(chart->GetShownTendon(), tendon);
+        // Both ends of the current tendon carry its number, and the chart
+        // writes it.
+        EXPECT_EQ(CurrentTags(*chart), std::vector<int>(2, tendon));
+        const std::vector<std::string> texts = DrawnTexts(view);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(tendon)), texts.end());
+    }
+    // The view's rebuild takes the data set's and the frame's stale marks.
+    EXPECT_EQ(Prestress().chartStale, 0);
+    EXPECT_FALSE(Sets().NeedsUpdate(CPrestressGraphicsView::kViewId));
+}
+
+TEST_F(PrestressGraphicsViewPage, ANewTendonOfTheStripIsOnTheRebuiltChart) {
+    CPrestressView& page = OpenPage(true, 1);
+    SelectRow(page, 0);
+    CPrestressGraphicsView view;
+    view.RefreshView(doc, &state);
+    ASSERT_NE(view.GetChart(), nullptr);
+    const size_t before = view.GetChart()->GetAnchorages().size();
+    ASSERT_NE(Prestress().AddTendon(-1, 2, 3203, 0), 0);
+    // The data set marks its chart stale; the view's rebuild clears it.
+    EXPECT_EQ(Prestress().chartStale, 1);
+    page.RebuildGrid(nullptr, true);
+    SelectRow(page, 0);
+    view.MarkAndRefresh(doc, &state);
+    ASSERT_NE(view.GetChart(), nullptr);
+    EXPECT_EQ(view.GetChart()->GetAnchorages().size(), before + 2);
+    EXPECT_EQ(Prestress().chartStale, 0);
+}
+
+TEST_F(PrestressGraphicsViewPage, WithoutATendonTheFrameOutlineIsShown) {
+    CPrestressView& page = OpenPage(false, 0);
+    ASSERT_EQ(CPrestressGraphicsView::CurrentTendonRow(&page), -1);
+    CPrestressGraphicsView view;
+    view.RefreshView(doc, &state);
+    CPrestressChart2D* chart = view.GetChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->GetKind(), CPrestressGraphicsView::kEmptyChartKind);
+    EXPECT_EQ(view.GetShownRow(), -1);
+    // The spans and the two end pieces.
+    EXPECT_EQ(chart->GetSpanCount(), Spans().numOfSpans + 2);
+    EXPECT_GT(chart->GetSegmentCount() + chart->GetPolygonCount(), 0);
+    EXPECT_TRUE(chart->GetAnchorages().empty());
+    EXPECT_TRUE(chart->GetTendonTags().empty());
+    for (int side = 0; side < 4; ++side) EXPECT_FLOAT_EQ(chart->GetMarginChars(side), side % 2 ? 2.0f : 5.0f);
+}
+
+TEST_F(PrestressGraphicsViewPage, WithoutThePrestressPageNothingIsBuilt) {
+    OpenSpans();
+    CPrestressGraphicsView view;
+    view.RefreshView(doc, &state);
+    EXPECT_EQ(view.GetRoot(), nullptr);
+}
+
+// The profile points the view steps through, as the data set walks them:
+// from the left anchorage, span by span, in order along the frame.
+TEST_F(PrestressGraphicsViewPage, PointSteppingWalksTheTendonsProfilePointsAndMovesTheSpanTabs) {
+    CPrestressGraphicsView view;
+    ShowFirstRow(view, 1);
+    ASSERT_NE(view.GetChart(), nullptr);
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
+    ASSERT_GE(points.size(), 4u);
+    const short tendon = TendonOfRow(0);
+    const float origin = Spans().GetRowStart(Spans().GetFirstMember());
+    EXPECT_NEAR(points.front().x, Prestress().leftAnchoragePosition.Get(tendon, 1) - origin, 1.0f);
+    EXPECT_NEAR(points.back().x, Prestress().rightAnchoragePosition.Get(tendon, 1) - origin, 1.0f);
+    for (size_t i = 1; i < points.size(); ++i) {
+        EXPECT_GE(points[i].x, points[i - 1].x - 0.5f) << i;
+        EXPECT_GE(points[i].span, points[i - 1].span) << i;
+    }
+    // With no location picked, forward through every point (points at one
+    // place count once), then back again; the ends stay where they are.
+    std::vector<float> distinct;
+    for (const auto& pt : points)
+        if (distinct.empty() || pt.x > distinct.back() + 0.5f) distinct.push_back(pt.x);
+    const float leftEnd = -view.GetChart()->GetXOrigin();
+    auto* adopted = dynamic_cast<CGridBaseView*>(window.FindView(112, 229, -1));
+    ASSERT_NE(adopted, nullptr);
+    for (float x : distinct) {
+        float location = 0.0f;
+        ASSERT_TRUE(view.StepPoint(true, &location)) << x;
+        EXPECT_NEAR(location, x + leftEnd, 0.01f);
+        EXPECT_NEAR(view.GetChart()->GetCursor().x, x, 0.01f);
+        const int span = view.GetChart()->GetCurrentItem();
+        EXPECT_EQ(adopted->GetCurrentRecord(), adopted->GetHeaderRowCount() + view.TendonSpanRecord(0, span)) << x;
+    }
+    EXPECT_FALSE(view.StepPoint(true));
+    EXPECT_NEAR(CPrestressGraphicsView::GetSelectedLocation(), distinct.back() + leftEnd, 0.01f);
+    for (size_t i = distinct.size() - 1; i-- > 0;) {
+        float location = 0.0f;
+        ASSERT_TRUE(view.StepPoint(false, &location));
+        EXPECT_NEAR(location, distinct[i] + leftEnd, 0.01f);
+    }
+    EXPECT_FALSE(view.StepPoint(false));
+    // The tendon's spans: span rows from 0 in order.
+    const short first = Prestress().firstSpan.Get(tendon, 1), last = Prestress().lastSpan.Get(tendon, 1);
+    for (short span = first; span <= last; ++span) EXPECT_EQ(view.TendonSpanRecord(0, span), span - first);
+    CPrestressGraphicsView::ResetLocation();
+}
+
+TEST_F(PrestressGraphicsViewPage, AClickPicksAProfilePointOrAnotherTendon) {
+    CPrestressGraphicsView view;
+    CPrestressView& page = ShowFirstRow(view, 2);
+    ASSERT_NE(view.GetChart(), nullptr);
+    DrawnTexts(view);  // laid out as on the screen
+    CPrestressChart2D& chart = *view.GetChart();
+    const float xs = chart.GetXScale(nullptr, false), ys = chart.GetYScale(nullptr, false);
+    ASSERT_GT(xs, 0.0f);
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
+    ASSERT_GE(points.size(), 4u);
+    // The low point (point 3) of the tendon's second span.
+    size_t k = 0;
+    while (k < points.size() && points[k].span == points.front().span) ++k;
+    ASSERT_LT(k, points.size());
+    size_t low = k;
+    while (low < points.size() && points[low].point != 3) ++low;
+    ASSERT_LT(low, points.size());
+    const CPrestressGraphicsView::ProfilePoint target = points[low];
+    ASSERT_EQ(target.span, points[k].span);
+    const DevicePoint at = chart.ChartToDevice(target.x, target.height, xs, ys);
+    CPrestressGraphicsView::Click click;
+    ASSERT_TRUE(view.ClickAt(at.x + 1, at.y - 1, &click));
+    EXPECT_EQ(click.span, target.span);
+    EXPECT_FALSE(click.wasCurrent);
+    EXPECT_EQ(chart.GetCurrentItem(), target.span);
+    ASSERT_GE(click.point, 0);
+    EXPECT_FLOAT_EQ(points[static_cast<size_t>(click.point)].x, target.x);
+    EXPECT_EQ(click.otherTendonRow, -1);
+    EXPECT_NEAR(click.location, target.x - chart.GetXOrigin(), 0.01f);
+    auto* drapes = dynamic_cast<CGridBaseView*>(window.FindView(110, 229, -1));
+    ASSERT_NE(drapes, nullptr);
+    EXPECT_EQ(drapes->GetCurrentRecord(), drapes->GetHeaderRowCount() + view.TendonSpanRecord(0, target.span));
+
+    // Half-way between two points of the span, on the other tendon's
+    // profile (the tendons of New Frame's strip share it): that tendon's
+    // row becomes current in the tendon grid.
+    const float x = 0.5f * (points[k].x + target.x);
+    // The next row of the same strip.
+    short tendon0 = 0, strip = 0;
+    Prestress().GetTendonAndStrip(0, &tendon0, &strip);
+    int otherRow = -1;
+    short other = 0;
+    for (int r = 1; r < Prestress().GetRecordCount(16, 0, nullptr) && otherRow < 0; ++r) {
+        short t = 0, s = 0;
+        Prestress().GetTendonAndStrip(r, &t, &s);
+        if (t >= 1 && s == strip) {
+            otherRow = r;
+            other = t;
+        }
+    }
+    ASSERT_GE(otherRow, 1);
+    float height = 0, slope = 0;
+    Prestress().GetTendonProf()->GetProfileAt(other, strip, x + Spans().GetRowStart(Spans().GetFirstMember()),
+                                              &height, &slope);
+    const DevicePoint on = chart.ChartToDevice(x, height, xs, ys);
+    ASSERT_TRUE(view.ClickAt(on.x, on.y, &click));
+    EXPECT_TRUE(click.wasCurrent);
+    EXPECT_EQ(click.point, -1);
+    EXPECT_EQ(click.otherTendonRow, otherRow);
+    EXPECT_EQ(CPrestressGraphicsView::CurrentTendonRow(&page), otherRow);
+    view.RefreshView(doc, &state);
+    EXPECT_EQ(view.GetChart()->GetShownTendon(), other);
+    // The span clicked stays the current item on the new tendon's chart.
+    EXPECT_EQ(view.GetChart()->GetCurrentItem(), target.span);
+    CPrestressGraphicsView::ResetLocation();
+}
+
+// The information window's lines at a profile point: the position, the
+// section's depths, the span's critical profile points, and every tendon
+// of the strip with its distances from the section's top and bottom.
+TEST_F(PrestressGraphicsViewPage, TheInformationWindowListsDepthsProfilePointsAndTendons) {
+    CPrestressGraphicsView view;
+    ShowFirstRow(view, 2);
+    ASSERT_NE(view.GetChart(), nullptr);
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
+    // To the low point of the tendon's second span.
+    int steps = 0;
+    for (const auto& pt : points) {
+        ++steps;
+        if (pt.point == 3 && pt.span != points.front().span) break;
+    }
+    const CPrestressGraphicsView::ProfilePoint low = points[static_cast<size_t>(steps - 1)];
+    while (view.GetChart()->GetCursor().x < low.x - 0.5f) ASSERT_TRUE(view.StepPoint(true));
+    ASSERT_EQ(view.GetChart()->GetCurrentItem(), low.span);
+
+    // The bare cursor of a step has one value: only the position.
+    ChartInfoContent info;
+    CPrestressGraphicsView::FillChartInfo(info, *view.GetChart(), 0);
+    EXPECT_EQ(info.GetLines().size(), 2u);
+
+    view.UpdateReadout(info);
+    const std::vector<std::string>& lines = info.GetLines();
+    const std::vector<float> values = view.ReadoutValues(low.span, low.x);
+    ASSERT_GE(values.size(), 3u);
+    const int n = static_cast<int>(values[2]);
+    int inSpan = 0;
+    for (const auto& pt : points) inSpan += pt.span == low.span;
+    EXPECT_EQ(n, inSpan);
+    const int tendons = (static_cast<int>(values.size()) - 3 - 2 * n) / 3;
+    ASSERT_GE(tendons, 2);
+    ASSERT_EQ(static_cast<int>(lines.size()), 2 + 2 + 1 + 2 * n + 2 * tendons);
+    EXPECT_FLOAT_EQ(values[0], 0.0f);
+    EXPECT_FLOAT_EQ(values[1], -Spans().slabDepth.Get(low.span));
+    // Lengths in the length unit in use (the outline chart's axes have no
+    // unit of their own).
+    int unit = view.GetChart()->GetYUnit();
+    if (unit <= 0 || unit == 734) unit = CInputDlgBarImp::CurrentLengthUnit();
+    auto text = [unit](float v) {
+        std::string t;
+        UnitConverter::FormatValue(v, unit, t, true);
+        return t;
+    };
+    EXPECT_EQ(lines[2], "Depth Top: " + text(values[0]));
+    EXPECT_EQ(lines[3], "Depth Bottom: " + text(values[1]));
+    EXPECT_EQ(lines[4], "Critical Profile Points for span " + std::to_string(low.span));
+    EXPECT_EQ(lines[5].substr(0, 10), "1   Locat:");
+    EXPECT_EQ(lines[6], "    Height: " + text(values[4]));
+    for (int t = 0; t < tendons; ++t) {
+        const size_t k = 3 + 2 * static_cast<size_t>(n) + 3 * static_cast<size_t>(t);
+        const std::string& top = lines[5 + 2 * static_cast<size_t>(n) + 2 * static_cast<size_t>(t)];
+        const std::string& bottom = lines[6 + 2 * static_cast<size_t>(n) + 2 * static_cast<size_t>(t)];
+        EXPECT_EQ(top, "Tendon " + std::to_string(static_cast<int>(values[k])) + " Top: " + text(values[k + 1]) + " (" +
+                           text(values[k + 1] - values[0]) + ")");
+        EXPECT_EQ(bottom, "         Bottom: " + text(values[k + 2]) + " (" + text(values[1] - values[k + 2]) + ")");
+    }
+    EXPECT_EQ(info.HelpTarget().find("frame_input_prestress.htm"), 0u);
+    float x = 0;
+    ASSERT_TRUE(info.GetReadoutX(&x));
+    EXPECT_NEAR(x, low.x, 0.01f);
+    CPrestressGraphicsView::ResetLocation();
+}
+
+// "Show next item" from the last span comes round to the first span shown
+// and the cursor to the first profile point after that span's start;
+// "Show previous item" puts the cursor on the last point before the end
+// of the span it shows.
+TEST_F(PrestressGraphicsViewPage, NextItemFromTheLastSpanComesRoundToTheFirstSpan) {
+    CPrestressGraphicsView view;
+    ShowFirstRow(view, 1);
+    CPrestressChart2D* chart = view.GetChart();
+    ASSERT_NE(chart, nullptr);
+    DrawnTexts(view);
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view.ProfilePoints(0);
+    ASSERT_FALSE(points.empty());
+    const int last = chart->GetSpanCount() - 1;
+    chart->SetCurrentItem(last);
+    ASSERT_FALSE(state.IsItemByItem());
+    ASSERT_TRUE(view.StepItem(state, true));
+    EXPECT_TRUE(state.IsItemByItem());
+    const int first = chart->GetCurrentItem();
+    EXPECT_LT(first, last);
+    const float start = chart->SpanStartX(first, true);
+    const auto after = std::find_if(points.begin(), points.end(),
+                                    [start](const CPrestressGraphicsView::ProfilePoint& pt) { return pt.x > start - 0.5f; });
+    ASSERT_NE(after, points.end());
+    EXPECT_NEAR(chart->GetCursor().x, after->x, 0.01f);
+    EXPECT_EQ(first, after->span);
+
+    // Back: the cursor on the last point before the end of the span shown,
+    // a point of that span.
+    ASSERT_TRUE(view.StepItem(state, false));
+    const int shown = chart->GetCurrentItem();
+    const float end = chart->SpanEndX(shown, true);
+    const auto before = std::find_if(points.rbegin(), points.rend(),
+                                     [end](const CPrestressGraphicsView::ProfilePoint& pt) { return pt.x < end + 0.5f; });
+    ASSERT_NE(before, points.rend());
+    EXPECT_NEAR(chart->GetCursor().x, before->x, 0.01f);
+    EXPECT_GE(chart->GetCursor().x, chart->SpanStartX(shown, true) - 0.5f);
+    CPrestressGraphicsView::ResetLocation();
+}
+
+// A double click on a span shows it alone; another on the span shown
+// brings all spans back. Without a span clicked it does nothing.
+TEST_F(PrestressGraphicsViewPage, ADoubleClickShowsTheSpanAloneAndBack) {
+    CPrestressGraphicsView view;
+    ShowFirstRow(view, 1);
+    ASSERT_NE(view.GetChart(), nullptr);
+    EXPECT_FALSE(view.DoubleClick(state));
+    DrawnTexts(view);
+    CPrestressChart2D& chart = *view.GetChart();
+    const float xs = chart.GetXScale(nullptr, false), ys = chart.GetYScale(nullptr, false);
+    const float mid = 0.5f * (chart.SpanStartX(2, true) + chart.SpanEndX(2, true));
+    const DevicePoint at = chart.ChartToDevice(mid, 0.5f * chart.GetYMin(), xs, ys);
+    CPrestressGraphicsView::Click click;
+    ASSERT_TRUE(view.ClickAt(at.x, at.y, &click));
+    ASSERT_EQ(click.span, 2);
+    ASSERT_TRUE(view.DoubleClick(state));
+    EXPECT_TRUE(state.IsItemByItem());
+    EXPECT_EQ(chart.GetCurrentItem(), 2);
+    DrawnTexts(view);
+    const float shownMid = 0.5f * (chart.SpanStartX(2, true) + chart.SpanEndX(2, true));
+    const DevicePoint again = chart.ChartToDevice(shownMid, 0.5f * chart.GetYMin(), chart.GetXScale(nullptr, false),
+                                                  chart.GetYScale(nullptr, false));
+    ASSERT_TRUE(view.ClickAt(again.x, again.y, &click));
+    EXPECT_TRUE(click.wasCurrent);
+    ASSERT_TRUE(view.DoubleClick(state));
+    EXPECT_FALSE(state.IsItemByItem());
+    CPrestressGraphicsView::ResetLocation();
+}
+
+}  // namespace prestressgraphicsview_test

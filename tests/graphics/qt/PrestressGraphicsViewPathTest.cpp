@@ -1,0 +1,165 @@
+// The docked prestress view along the user's path: File > New > Frame, a
+// post-tensioned flat plate; the prestress page opened shows the view
+// beside it with the profile chart of the tendon current in the tendon
+// grid, and a click on another tendon's row brings that tendon's chart.
+#include <QApplication>
+#include <QAction>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/DocumentPorts.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/PrestressChart.h"
+#include "graphics/PrestressGraphicsView.h"
+#include "graphics/qt/ChartInfoWindow.h"
+#include "graphics/qt/PrestressGraphicsViewWidget.h"
+#include "graphics/qt/PrintViewWidget.h"
+#include "grid/qt/GridWidget.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/qt/ChildFrames.h"
+
+namespace prestressgraphicsviewpath_test {
+
+class PrestressGraphicsViewPath : public WindowSession {
+protected:
+    // The prestress page of a new post-tensioned flat plate, opened.
+    CGridViewWidget* OpenPrestressPage() {
+        CFrameDoc* frame = NewFlatPlate(true);
+        EXPECT_NE(frame, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        if (!frame) return nullptr;
+        TheApp().OpenViewFrame(229, 16, frame);
+        QApplication::processEvents();
+        CBaseChildFrame* page = GetMainFrame()->GetChildFrame(16);
+        EXPECT_NE(page, nullptr);
+        return page ? qobject_cast<CGridViewWidget*>(page->GetMainView()) : nullptr;
+    }
+    CPrestressGraphicsViewWidget* View() { return window_->findChild<CPrestressGraphicsViewWidget*>(); }
+    // The tendon shown as current on the view's chart (both its tags).
+    static int ShownTendon(CPrestressGraphicsViewWidget* v) {
+        CPrestressChart2D* chart = v->View().GetChart();
+        if (!chart) return -1;
+        int number = -1, tags = 0;
+        for (const TendonTag& t : chart->GetTendonTags())
+            if (t.selected) {
+                number = t.number;
+                ++tags;
+            }
+        return tags == 2 ? number : -1;
+    }
+    short TendonOfRow(int record) {
+        short tendon = 0, strip = 0;
+        Frame()->GetDataSets()->GetPrestressDataSet()->GetTendonAndStrip(record, &tendon, &strip);
+        return tendon;
+    }
+    static void ClickRow(CGridViewWidget* g, int record) {
+        CGridBaseView& v = g->View();
+        g->activateWindow();
+        const QRect cell = g->Table()->visualRect(g->BodyIndex(v.GetHeaderRowCount() + record, v.GetHeaderColCount()));
+        QTest::mouseClick(g->Table()->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(PrestressGraphicsViewPath, ThePageShowsTheCurrentTendonsChartAndFollowsTheGrid) {
+    CGridViewWidget* tendons = OpenPrestressPage();
+    ASSERT_NE(tendons, nullptr);
+    CPrestressGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    // The view stands beside the page, not a placeholder.
+    ASSERT_TRUE(view->isVisible());
+    auto* dock = qobject_cast<QDockWidget*>(view->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    EXPECT_FALSE(dock->isHidden());
+    ASSERT_GE(Frame()->GetDataSets()->GetPrestressDataSet()->GetRecordCount(16, 0, nullptr), 2);
+    view->PrintView().viewport()->repaint();
+    QApplication::processEvents();
+
+    ClickRow(tendons, 0);
+    view->PrintView().viewport()->repaint();
+    EXPECT_EQ(view->View().GetShownRow(), 0);
+    EXPECT_EQ(ShownTendon(view), TendonOfRow(0));
+    // Another tendon's row: its chart.
+    ClickRow(tendons, 1);
+    view->PrintView().viewport()->repaint();
+    EXPECT_EQ(view->View().GetShownRow(), 1);
+    EXPECT_EQ(ShownTendon(view), TendonOfRow(1));
+    EXPECT_EQ(view->PrintView().State().GetRoot(), view->View().GetRoot());
+    // The view draws: its picture is not blank.
+    const QImage shot = view->PrintView().viewport()->grab().toImage();
+    bool ink = false;
+    for (int y = 0; y < shot.height() && !ink; y += 2)
+        for (int x = 0; x < shot.width() && !ink; x += 2) ink = shot.pixelColor(x, y) != shot.pixelColor(0, 0);
+    EXPECT_TRUE(ink);
+}
+
+// Shift+Right walks the tendon's profile points and the span tabs follow;
+// a click on a profile point of another span picks it.
+TEST_F(PrestressGraphicsViewPath, StepsAndClicksOnTheChartMoveTheSpanTabs) {
+    CGridViewWidget* tendons = OpenPrestressPage();
+    ASSERT_NE(tendons, nullptr);
+    CPrestressGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    ClickRow(tendons, 0);
+    view->PrintView().viewport()->repaint();
+    ASSERT_EQ(view->View().GetShownRow(), 0);
+    CPrestressGraphicsView::ResetLocation();
+    const std::vector<CPrestressGraphicsView::ProfilePoint> points = view->View().ProfilePoints(0);
+    ASSERT_GE(points.size(), 6u);
+    auto* adopted = dynamic_cast<CGridBaseView*>(DocWindow().FindView(112, 229, -1));
+    ASSERT_NE(adopted, nullptr);
+    view->PrintView().setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&view->PrintView(), Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::processEvents();
+    CPrestressChart2D* chart = view->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NEAR(chart->GetCursor().x, points.front().x, 0.01f);
+    EXPECT_NEAR(CPrestressGraphicsView::GetSelectedLocation(), points.front().x - chart->GetXOrigin(), 0.01f);
+
+    // The low point of the tendon's last span, clicked where it is drawn.
+    const CPrestressGraphicsView::ProfilePoint* low = nullptr;
+    for (const auto& pt : points)
+        if (pt.point == 3 && pt.span == points.back().span) low = &pt;
+    ASSERT_NE(low, nullptr);
+    view->PrintView().viewport()->repaint();
+    const DevicePoint doc =
+        chart->ChartToDevice(low->x, low->height, chart->GetXScale(nullptr, false), chart->GetYScale(nullptr, false));
+    const DevicePoint client = view->PrintView().State().DocToClient(doc.x, doc.y);
+    QTest::mouseClick(view->PrintView().viewport(), Qt::LeftButton, {}, QPoint(client.x, client.y));
+    QApplication::processEvents();
+    EXPECT_EQ(chart->GetCurrentItem(), low->span);
+    EXPECT_NEAR(chart->GetCursor().x, low->x, 0.01f);
+    EXPECT_EQ(adopted->GetCurrentRecord(), adopted->GetHeaderRowCount() + view->View().TendonSpanRecord(0, low->span));
+    // The X field shows the location picked.
+    QToolBar* bar = window_->ChildDialogBar();
+    ASSERT_NE(bar, nullptr);
+    auto* field = bar->findChild<QLineEdit*>("1057");
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->text().isEmpty());
+    // "Show/Hide prestress info" opens the information window on the
+    // values at the cursor, and closes it again.
+    QAction* infoButton = view->ToolBar()->findChild<QAction*>("33383");
+    ASSERT_NE(infoButton, nullptr);
+    EXPECT_TRUE(infoButton->isEnabled());
+    infoButton->trigger();
+    QApplication::processEvents();
+    ChartInfoWindow* info = ChartInfoWindow::Existing();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    const QStringList lines = info->Lines();
+    EXPECT_TRUE(lines.filter("Depth Top: ").size() == 1) << lines.join("|").toStdString();
+    EXPECT_TRUE(lines.contains("Critical Profile Points for span " + QString::number(low->span)))
+        << lines.join("|").toStdString();
+    infoButton->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(info->isVisible());
+    CPrestressGraphicsView::ResetLocation();
+}
+
+}  // namespace prestressgraphicsviewpath_test
