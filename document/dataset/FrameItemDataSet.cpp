@@ -215,6 +215,12 @@ bool FrameItemDataSet::GetPaneSectionShapes(ShapeList& list, const float* locati
         *bounds = CFRect();
         if (FrameModel* model = GetContainerModel())
             model->GetSectionExtents(&bounds->minX, &bounds->minY, &bounds->maxX, &bounds->maxY);
+        // Without drawing extents from the model, the section's own.
+        if (bounds->maxX - bounds->minX <= 0.0f || bounds->maxY - bounds->minY <= 0.0f) {
+            *bounds = CFRect();
+            for (const Shape2D* s : sectionShapes[p])
+                if (s) s->ExtendBounds(bounds);
+        }
     }
     list = sectionShapes[p];
     return rebuilt;

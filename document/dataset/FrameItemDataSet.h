@@ -145,6 +145,30 @@ public:
                            float fraction, int record, int subGrid);
     void BuildElementsSection(int target, int excludedGroup, int excludedElement, int point, int side, int pane,
                               float fraction, int record, int subGrid);
+    // The building blocks of the pictures. Target 1 adds to the record's
+    // picture of the sub-grid, anything else to the pane's section. A
+    // trapezoid of no height adds nothing.
+    void AddTrapezoidShape(int record, int target, int owner, int ownerRecord, float topY, float bottomY,
+                           float topRightX, float bottomRightX, float topLeftX, float bottomLeftX, int pane,
+                           uint32_t colour, int subGrid);
+    void AddCircleShape(int record, int target, int owner, int ownerRecord, float centreY, float centreX,
+                        float diameter, int pane, uint32_t colour, int subGrid);
+    // The part of the trapezoid inside the band lo <= x <= hi, as
+    // horizontal slices cut where a side crosses a limit.
+    void AddClippedTrapezoid(int subGrid, int record, int target, int owner, int ownerRecord, float topY,
+                             float bottomY, float topRightX, float bottomRightX, float topLeftX, float bottomLeftX,
+                             float lo, float hi, int pane, uint32_t colour);
+    // A solid trapezoid with the strip bands laid over it: the column band
+    // [columnLeft, columnRight], and in two-strip mode the middle strips
+    // outside [middleLeft, middleRight].
+    void AddStripColouredTrapezoid(int subGrid, int record, int target, int owner, int ownerRecord, float topY,
+                                   float bottomY, float topRightX, float bottomRightX, float topLeftX,
+                                   float bottomLeftX, float columnLeft, float columnRight, float middleLeft,
+                                   float middleRight, int pane);
+    // The data item that owns section part `part` of the strip at the
+    // location (row coordinates): 1 spans, 3 beams, 4 drop panels; -1 for
+    // none, and *record is left as it was.
+    int GetPartOwnerAtX(float location, int strip, int part, int* record);
 
     // ------------------------------------------------ access
     FrameDataSets* GetDataSets() const;
