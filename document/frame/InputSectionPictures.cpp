@@ -73,6 +73,14 @@ StripSetup SetupOf(CGridDataItemList* list) {
     return s;
 }
 
+// Target 1: the record's picture; any other: the pane's section.
+void AddTo(FrameItemDataSet& set, int target, int record, int pane, Shape2D* shape, int subGrid) {
+    if (target == 1)
+        set.AddRecordShape(record, pane, shape, subGrid);
+    else
+        set.AddSectionShape(pane, shape);
+}
+
 }  // namespace section_pictures
 
 void FrameItemDataSet::AddTrapezoidShape(int record, int target, int owner, int ownerRecord, float topY,
@@ -87,10 +95,7 @@ void FrameItemDataSet::AddTrapezoidShape(int record, int target, int owner, int 
     shape->topRightX = topRightX;
     shape->bottomLeftX = bottomLeftX;
     shape->bottomRightX = bottomRightX;
-    if (target == 1)
-        AddRecordShape(record, pane, shape, subGrid);
-    else
-        AddSectionShape(pane, shape);
+    section_pictures::AddTo(*this, target, record, pane, shape, subGrid);
 }
 
 void FrameItemDataSet::AddCircleShape(int record, int target, int owner, int ownerRecord, float centreY,
@@ -100,10 +105,7 @@ void FrameItemDataSet::AddCircleShape(int record, int target, int owner, int own
     shape->centreX = centreX;
     shape->centreY = centreY;
     shape->diameter = diameter;
-    if (target == 1)
-        AddRecordShape(record, pane, shape, subGrid);
-    else
-        AddSectionShape(pane, shape);
+    section_pictures::AddTo(*this, target, record, pane, shape, subGrid);
 }
 
 void FrameItemDataSet::AddClippedTrapezoid(int subGrid, int record, int target, int owner, int ownerRecord,

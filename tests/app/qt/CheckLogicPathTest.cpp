@@ -284,18 +284,7 @@ namespace check_logic_path_test {
 // control grid's row 4, and a double click on the first opens the Design
 // Data page at the Crack Control tab on that row.
 TEST_F(CheckLogicPath, AGradeBeyondTheConcreteTableIsReportedAndLeadsToTheCrackControlTab) {
-    ASSERT_TRUE(TheApp().InitInstance({}));
-    QApplication::processEvents();
-    CDialogWidget::SetShownHook([](CDialogWidget& w) {
-        w.activateWindow();
-        TypeFlatPlate(w, false);
-        Type(w, CNewFrameDialog::kSpans, "3");
-        QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-    });
-    window_->OnCommand(12771);
-    CDialogWidget::SetShownHook(nullptr);
-    ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    NewThreeSpanFrame();
     {
         FrameDataSets& sets = *Frame()->GetDataSets();
         sets.GetGeneralDataSet()->spanConcrete = static_cast<short>(framecode::ConcreteGradeCount(&sets) + 3);

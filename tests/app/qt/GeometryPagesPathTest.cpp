@@ -65,31 +65,7 @@ protected:
         const char* settings = std::getenv(kSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
-    void NewThreeSpanFrame() {
-        ASSERT_TRUE(TheApp().InitInstance({}));
-        QApplication::processEvents();
-        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
-            w.activateWindow();
-            TypeFlatPlate(w, false);
-            Type(w, CNewFrameDialog::kSpans, "3");
-            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-        });
-        window_->OnCommand(12771);
-        CDialogWidget::SetShownHook(nullptr);
-        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    }
     FrameDataSets& Sets() { return *Frame()->GetDataSets(); }
-    static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
-        ClickCell(g, row, col);
-        QTest::keyClick(g->Table(), Qt::Key_Space);
-        QTreeWidget* popup = g->DropDownPopup();
-        ASSERT_TRUE(popup && popup->isVisible());
-        ASSERT_LT(line, popup->topLevelItemCount());
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
-                          popup->visualItemRect(popup->topLevelItem(line)).center());
-        QApplication::processEvents();
-    }
     // The text a page's grid shows for a value.
     std::string Shown(const PageValue& v) {
         CGridViewWidget* g = Grid(v.view, v.grid);

@@ -31,20 +31,6 @@ namespace sectionpanespath_test {
 
 class SectionPanesPath : public WindowSession {
 protected:
-    void NewThreeSpanFrame() {
-        ASSERT_TRUE(TheApp().InitInstance({}));
-        QApplication::processEvents();
-        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
-            w.activateWindow();
-            TypeFlatPlate(w, false);
-            Type(w, CNewFrameDialog::kSpans, "3");
-            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-        });
-        window_->OnCommand(12771);
-        CDialogWidget::SetShownHook(nullptr);
-        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    }
     CBaseChildFrame* OpenSpansPage() {
         auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
         if (!tree) return nullptr;
