@@ -91,10 +91,15 @@ public:
     float GetSketchDesignWidth(int span, Shape2D* shape);
     float GetSketchPanelWidth(int span, int end, Shape2D* shape);
     float GetSketchColumnStripWidth(int span, int end, Shape2D* shape);
-    // Adds the slab section of a span at its left (1) or right (2) end to
-    // a record's sketch of the pane: the design width across, the slab
-    // depth down from the top surface.
+    // The slab of a span at its left (1) or right (2) end in a record's
+    // picture of the pane: its slab-end picture.
     void BuildSlabSketch(int record, int end, int span, int pane);
+    // The picture of one end (1 left, 2 right) of a span's slab in the
+    // record's picture: the panel (silver in one-strip mode, dark grey
+    // otherwise), a two-way reinforced beam frame's column strip (silver),
+    // and the design band in grey. 0 when the span is not a row of the
+    // frame.
+    int BuildSlabEndPicture(int record, int end, int span, int pane);
 
     // ------------------------------------------------ pane protocol
     // The pane's section shapes at a location (view coordinates; a negative
