@@ -153,6 +153,9 @@ void CMainFrame::FinishReplacingCurrentDoc(CDruxDoc* replacement) {
     // The old document goes without a second question (it was asked).
     const std::string path = mainframe_docs::PathOf(old);
     const int newKind = mainframe_docs::KindOf(replacement);
+    // A frame that gave way is no longer the current frame: the defaults
+    // documents stay with what replaced it.
+    if (was.kind == 229 && GetCurrentDoc(229) == old) SetCurrentDoc(229, nullptr);
     mainframe_docs::CloseDocument(old);
     for (auto it = current_.begin(); it != current_.end();) {
         if (it->second == old) it = current_.erase(it);

@@ -200,7 +200,7 @@ int FrameDataSets::ApplyGeometryChanges() {
 
     layers->ResetRecordGraphics(0, -1, -1);
     elements->ResetRecordGraphics(0);
-    steps->ResetRecordGraphics(0, -1, -1);
+    steps->RebuildRecordGraphics(-1, -1);
     RecalculateStaleTendonProfiles();
     SetNeedsUpdate(6);
 

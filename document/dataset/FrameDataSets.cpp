@@ -311,7 +311,7 @@ void FrameDataSets::ClearAllRecordGraphics() {
     if (auto* s = GetTransBeamsDataSet()) s->RebuildRecordGraphics(false, -1, -1);
     if (auto* s = GetLayersDataSet()) s->ResetRecordGraphics(0, -1, -1);
     if (auto* s = GetElementsDataSet()) s->ResetRecordGraphics(0);
-    if (auto* s = GetStepsDataSet()) s->ResetRecordGraphics(0, -1, -1);
+    if (auto* s = GetStepsDataSet()) s->RebuildRecordGraphics(-1, -1);
 }
 
 void FrameDataSets::ApplyNewFrameData(const NewFrameSettings& settings) {

@@ -21,6 +21,8 @@ bool rightRecordSet = false;
 
 constexpr float kOnPointTolerance = 0.01f;
 constexpr uint32_t kSketchGrey = ShapeRgb(128, 128, 128);
+constexpr uint32_t kSketchSilver = ShapeRgb(192, 192, 192);
+constexpr uint32_t kSketchDarkGrey = ShapeRgb(169, 169, 169);
 constexpr uint32_t kSketchPlaceholder = ShapeRgb(50, 205, 50);
 
 void MarkPlaceholder(Shape2D* shape) {
@@ -215,6 +217,12 @@ bool FrameItemDataSet::GetPaneSectionShapes(ShapeList& list, const float* locati
         *bounds = CFRect();
         if (FrameModel* model = GetContainerModel())
             model->GetSectionExtents(&bounds->minX, &bounds->minY, &bounds->maxX, &bounds->maxY);
+        // Without drawing extents from the model, the section's own.
+        if (bounds->maxX - bounds->minX <= 0.0f || bounds->maxY - bounds->minY <= 0.0f) {
+            *bounds = CFRect();
+            for (const Shape2D* s : sectionShapes[p])
+                if (s) s->ExtendBounds(bounds);
+        }
     }
     list = sectionShapes[p];
     return rebuilt;
@@ -371,15 +379,52 @@ float FrameItemDataSet::GetSketchColumnStripWidth(int span, int end, Shape2D* sh
 }
 
 void FrameItemDataSet::BuildSlabSketch(int record, int end, int span, int pane) {
-    auto* slab = new TrapezoidShape(id, record);
-    slab->colour = kSketchGrey;
-    const float width = GetSketchDesignWidth(span, slab);
-    const float depth = GetSketchSlabDepth(span, slab);
-    slab->topLeftX = slab->bottomLeftX = -0.5f * width;
-    slab->topRightX = slab->bottomRightX = 0.5f * width;
-    slab->topY = 0.0f;
-    slab->bottomY = depth;
-    AddRecordShape(record, pane, slab, 0);
+    BuildSlabEndPicture(record, end, span, pane);
+}
+
+int FrameItemDataSet::BuildSlabEndPicture(int record, int end, int span, int pane) {
+    InSpansDataSet* spans = GetSpans();
+    if (!spans) return 0;
+    if (span < 1 - spans->leftCantilever || span > spans->numOfSpans + spans->rightCantilever) return 0;
+    auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+    const int stripMode = general && general->numOfStrips != 0 ? general->numOfStrips : 1;
+    const bool beam = general && general->memberType == 1;
+    const bool external = general && general->panelType == 1;
+    // The width basis of the one-strip types: nominal 0, full 1, average 2.
+    const int basis = general && general->stripTypeIdx == 1 ? 1 : general && general->stripTypeIdx == 3 ? 2 : 0;
+    const float edge = external ? spans->edgeDistance.Get(span, end == 2 ? 1 : 0) : 0.0f;
+    // A rectangle across the slab's depth: centred in an internal panel,
+    // from -(w - e) to e in an external one.
+    auto add = [&](int owner, int ownerRecord, uint32_t colour, auto width) {
+        auto* shape = new TrapezoidShape(owner, ownerRecord);
+        shape->colour = colour;
+        const float w = width(shape);
+        const float depth = GetSketchSlabDepth(span, shape);
+        const float left = external ? -(w - edge) : -0.5f * w;
+        const float right = external ? edge : 0.5f * w;
+        shape->topLeftX = shape->bottomLeftX = left;
+        shape->topRightX = shape->bottomRightX = right;
+        shape->topY = 0.0f;
+        shape->bottomY = depth;
+        AddRecordShape(record, pane, shape, 0);
+        return shape;
+    };
+    constexpr int kSpansItem = 1, kBeamsItem = 3;
+    add(kSpansItem, span, stripMode == 1 ? kSketchSilver : kSketchDarkGrey,
+        [&](Shape2D* shape) { return GetSketchPanelWidth(span, end, shape); });
+    if (stripMode == 2 && beam) {
+        Shape2D* strip = add(kSpansItem, span, kSketchSilver,
+                             [&](Shape2D* shape) { return GetSketchColumnStripWidth(span, end, shape); });
+        strip->colour = kSketchSilver;
+    }
+    const int designOwner = beam ? kBeamsItem : kSpansItem;
+    const int designRecord = beam ? (spans->leftCantilever ? span : span - 1) : span;
+    add(designOwner, designRecord, kSketchGrey, [&](Shape2D* shape) {
+        if (stripMode == 1) return basis == 0 ? GetSketchDesignWidth(span, shape) : GetSketchPanelWidth(span, end, shape);
+        if (stripMode == 2 && beam) return GetSketchDesignWidth(span, shape);
+        return GetSketchColumnStripWidth(span, end, shape);
+    });
+    return 1;
 }
 
 // ------------------------------------------------------------ sibling cells

@@ -91,10 +91,15 @@ public:
     float GetSketchDesignWidth(int span, Shape2D* shape);
     float GetSketchPanelWidth(int span, int end, Shape2D* shape);
     float GetSketchColumnStripWidth(int span, int end, Shape2D* shape);
-    // Adds the slab section of a span at its left (1) or right (2) end to
-    // a record's sketch of the pane: the design width across, the slab
-    // depth down from the top surface.
+    // The slab of a span at its left (1) or right (2) end in a record's
+    // picture of the pane: its slab-end picture.
     void BuildSlabSketch(int record, int end, int span, int pane);
+    // The picture of one end (1 left, 2 right) of a span's slab in the
+    // record's picture: the panel (silver in one-strip mode, dark grey
+    // otherwise), a two-way reinforced beam frame's column strip (silver),
+    // and the design band in grey. 0 when the span is not a row of the
+    // frame.
+    int BuildSlabEndPicture(int record, int end, int span, int pane);
 
     // ------------------------------------------------ pane protocol
     // The pane's section shapes at a location (view coordinates; a negative
@@ -145,6 +150,30 @@ public:
                            float fraction, int record, int subGrid);
     void BuildElementsSection(int target, int excludedGroup, int excludedElement, int point, int side, int pane,
                               float fraction, int record, int subGrid);
+    // The building blocks of the pictures. Target 1 adds to the record's
+    // picture of the sub-grid, anything else to the pane's section. A
+    // trapezoid of no height adds nothing.
+    void AddTrapezoidShape(int record, int target, int owner, int ownerRecord, float topY, float bottomY,
+                           float topRightX, float bottomRightX, float topLeftX, float bottomLeftX, int pane,
+                           uint32_t colour, int subGrid);
+    void AddCircleShape(int record, int target, int owner, int ownerRecord, float centreY, float centreX,
+                        float diameter, int pane, uint32_t colour, int subGrid);
+    // The part of the trapezoid inside the band lo <= x <= hi, as
+    // horizontal slices cut where a side crosses a limit.
+    void AddClippedTrapezoid(int subGrid, int record, int target, int owner, int ownerRecord, float topY,
+                             float bottomY, float topRightX, float bottomRightX, float topLeftX, float bottomLeftX,
+                             float lo, float hi, int pane, uint32_t colour);
+    // A solid trapezoid with the strip bands laid over it: the column band
+    // [columnLeft, columnRight], and in two-strip mode the middle strips
+    // outside [middleLeft, middleRight].
+    void AddStripColouredTrapezoid(int subGrid, int record, int target, int owner, int ownerRecord, float topY,
+                                   float bottomY, float topRightX, float bottomRightX, float topLeftX,
+                                   float bottomLeftX, float columnLeft, float columnRight, float middleLeft,
+                                   float middleRight, int pane);
+    // The data item that owns section part `part` of the strip at the
+    // location (row coordinates): 1 spans, 3 beams, 4 drop panels; -1 for
+    // none, and *record is left as it was.
+    int GetPartOwnerAtX(float location, int strip, int part, int* record);
 
     // ------------------------------------------------ access
     FrameDataSets* GetDataSets() const;

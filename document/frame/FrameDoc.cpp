@@ -454,6 +454,29 @@ void CFrameDoc::DeleteContents() {
     if (m_pOutputTreeDoc) m_pOutputTreeDoc->InitTree();
 }
 
+void CFrameDoc::OnCloseDocument() {
+    DocumentHost& host = DocHost();
+    if (!IsAutoDelete() || host.GetCurrentDoc(229) != this) {
+        CDruxDoc::OnCloseDocument();
+        return;
+    }
+    // The defaults documents belong to the frame being closed; a frame that
+    // is not the current one (one replaced by a newer frame, or one that
+    // failed to open) leaves them to the current frame. The frame's windows
+    // go first, then the defaults documents, then the frame.
+    host.SetCurrentDoc(229, nullptr);
+    SetAutoDelete(false);
+    CDruxDoc::OnCloseDocument();
+    for (int kind : {259, 232}) {
+        CDruxDoc* doc = host.GetCurrentDoc(kind);
+        if (!doc || doc == this || !doc->GetDocTemplate()) continue;
+        doc->SetAutoDelete(true);
+        doc->OnCloseDocument();  // deletes it and clears its current entry
+        if (host.GetCurrentDoc(kind) == doc) host.SetCurrentDoc(kind, nullptr);
+    }
+    delete this;
+}
+
 bool CFrameDoc::CloseDocument() {
     if (!SaveModified()) return false;
     SetAutoDelete(true);

@@ -146,6 +146,11 @@ public:
     // items, and gives the trees their first nodes: a read that fails
     // leaves nothing of the file behind.
     void DeleteContents() override;
+    // Closing the current frame for good (auto-delete set) closes the
+    // current design-code and materials documents with it, those the
+    // program's document kinds made; a document another owner holds is
+    // left to it.
+    void OnCloseDocument() override;
     bool DoSave(const std::string& path, bool replace = true) override;
     bool CheckInput(int mode, int highestId, bool withResults) override;
     int GetTileMode() override { return 1; }

@@ -30,7 +30,7 @@ bool InStepsDataSet::GetStepGraphicPlace(int stepIndex, int pane, StepGraphicPla
     place.point = -1;
     place.ratio = 0.0f;
     const FrameDataSets* sets = dynamic_cast<const FrameDataSets*>(itemList);
-    const FrameModel* model = sets ? sets->GetSectionModel() : nullptr;
+    const FrameModel* model = sets ? sets->GetFrameModel() : nullptr;
     if (!model || model->pointCount < 1) return true;
     short n = model->FindGlobalPointIndex(place.x, nullptr);
     const float from = model->GetPointLocation(n);
@@ -49,7 +49,10 @@ bool InStepsDataSet::GetStepGraphicPlace(int stepIndex, int pane, StepGraphicPla
 void InStepsDataSet::RebuildRecordGraphics(short first, short last) {
     if (first < 0) first = 0;
     if (last < 0) last = static_cast<short>(numOfSteps - 1);
-    DeleteRecordGraphics(first, std::max(first, last), 0);
+    // Pictures of steps not cached yet have nothing to delete.
+    const RecordShapes* cached = recordShapes.empty() ? nullptr : &recordShapes[0];
+    const int lastCached = cached ? static_cast<int>(cached->size()) - 1 : -1;
+    DeleteRecordGraphics(first, std::min<int>(std::max(first, last), lastCached), 0);
     if (numOfSteps < 1) return;
     for (short a = first; a <= last; ++a) {
         BuildStepGraphic(a, 0);
@@ -59,7 +62,7 @@ void InStepsDataSet::RebuildRecordGraphics(short first, short last) {
 
 void InStepsDataSet::BuildStepGraphic(int stepIndex, int pane) {
     StepGraphicPlace place;
-    if (!GetStepGraphicPlace(stepIndex, pane, place)) return;
-    // The section drawing at the place belongs to the panes of the input
-    // views; until they draw sections the cached graphic stays empty.
+    if (!GetStepGraphicPlace(stepIndex, pane, place) || place.point < 1) return;
+    BuildModelSection(1, place.x, -1, place.point, place.side, place.pane, place.ratio, stepIndex, 0);
+    BuildElementsSection(1, -1, -1, place.point, place.side, place.pane, place.ratio, stepIndex, 0);
 }

@@ -88,10 +88,17 @@ TEST_F(SpansPane, TheRightPaneShowsTheSlabOfTheSpanAtItsScale) {
     RecordingTarget target = Draw(right);
     ASSERT_GT(right.GetScale(), 0.0f);
     const auto polygons = target.CallsOf("Polygon");
-    ASSERT_FALSE(polygons.empty());
-    const RecordingTarget::Call& slab = polygons.front();
+    // The slab end: the panel in dark grey (two strips), then the design
+    // band in grey, each 250 deep, solid parts in their own colours, not
+    // the placeholder's outline.
+    ASSERT_EQ(polygons.size(), 2u);
+    const RecordingTarget::Call& panel = polygons.front();
+    const RecordingTarget::Call& slab = polygons.back();
+    EXPECT_EQ(panel.brush.style, DrawBrush::kSolid);
+    EXPECT_EQ(panel.brush.colour, MakeRgb(169, 169, 169));
+    EXPECT_NEAR(Height(panel), 250.0f * right.GetScale(), 1.5f);
     EXPECT_NEAR(Height(slab), 250.0f * right.GetScale(), 1.5f);
-    // A solid part in its own colour, not the placeholder's outline.
+    EXPECT_LT(Width(slab), Width(panel));
     EXPECT_EQ(slab.brush.style, DrawBrush::kSolid);
     EXPECT_EQ(slab.brush.colour, MakeRgb(128, 128, 128));
     EXPECT_EQ(slab.pen.colour, MakeRgb(128, 128, 128));

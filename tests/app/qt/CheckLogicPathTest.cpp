@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -34,7 +35,12 @@
 #include "ui/qt/ChildFrames.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "platform/Files.h"
+#include "tests/app/qt/FileDialogAnswer.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "platform/Ports.h"
@@ -266,6 +272,76 @@ TEST_F(NewFrameCheck, ANewTendonAgreesWithItsEndsAndEachFindingNamesItsSpanOnce)
             EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(texts[i][at + 5])));
         }
     }
+}
+
+}  // namespace check_logic_path_test
+
+namespace check_logic_path_test {
+
+// A frame whose spanning members' grade lies beyond its concrete table,
+// with the losses worked out from shrinkage and creep ("1"), saved and
+// opened again: Check Logic gives 15152 and 15154 as errors on the crack
+// control grid's row 4, and a double click on the first opens the Design
+// Data page at the Crack Control tab on that row.
+TEST_F(CheckLogicPath, AGradeBeyondTheConcreteTableIsReportedAndLeadsToTheCrackControlTab) {
+    NewThreeSpanFrame();
+    {
+        FrameDataSets& sets = *Frame()->GetDataSets();
+        sets.GetGeneralDataSet()->spanConcrete = static_cast<short>(framecode::ConcreteGradeCount(&sets) + 3);
+        sets.GetDesignDataSet()->lossesMethod = 1;
+    }
+    const std::string path = folder_ + "beyond the table.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    window_->OnCommand(57602);  // File > Close
+    ASSERT_EQ(Frame(), nullptr);
+    ASSERT_NE(TheApp().OpenDocumentFile(path), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    QApplication::processEvents();
+    FrameDataSets& sets = *Frame()->GetDataSets();
+
+    // Tools > Check Logic.
+    window_->UpdateEditMenu();
+    window_->CommandAction(12777)->trigger();
+    QApplication::processEvents();
+    int line = -1;
+    std::string found;
+    for (int i = 0; i < sets.GetErrorCount(); ++i) {
+        const CError* e = sets.GetError(i);
+        if (e->msgId != 15152 && e->msgId != 15154) continue;
+        if (line < 0) line = i;
+        found += std::to_string(e->msgId) + " " + std::to_string(e->isWarning ? 1 : 0) + " " + std::to_string(e->gridId) + " " +
+                 std::to_string(e->record) + "\n";
+    }
+    EXPECT_EQ(found, "15152 0 189 4\n15154 0 189 4\n");
+    ASSERT_GE(line, 0);
+    QDockWidget* messages = window_->DockNode(89);
+    ASSERT_NE(messages, nullptr);
+    ASSERT_TRUE(messages->isVisible());
+    auto* view = qobject_cast<CMessageViewWidget*>(messages->widget());
+    ASSERT_NE(view, nullptr);
+    QPlainTextEdit* edit = view->Edit();
+    ASSERT_LT(line, edit->document()->blockCount());
+    EXPECT_EQ(edit->document()->findBlockByNumber(line).text().toStdString(), sets.GetError(line)->GetText());
+    Shot("check_logic_grade_beyond_table");
+
+    QTextCursor at(edit->document()->findBlockByNumber(line));
+    edit->setTextCursor(at);
+    edit->ensureCursorVisible();
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, edit->cursorRect(at).center());
+    QApplication::processEvents();
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(15);
+    ASSERT_NE(page, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    auto* tabs = page->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    auto* crack = qobject_cast<CGridViewWidget*>(tabs->currentWidget());
+    ASSERT_NE(crack, nullptr);
+    EXPECT_EQ(crack->View().GetGridId(), 189);
+    int row = -1, col = -1;
+    ASSERT_TRUE(crack->View().GetCurrentCell(row, col));
+    EXPECT_EQ(row - crack->View().GetHeaderRowCount(), 4);
+    Shot("check_logic_grade_beyond_table_crack_control");
 }
 
 }  // namespace check_logic_path_test

@@ -71,23 +71,6 @@ protected:
         const char* settings = std::getenv(kSettingsVar);
         return settings && *settings ? settings : folder_ + "settings.ini";
     }
-    void NewThreeSpanFrame() {
-        ASSERT_TRUE(TheApp().InitInstance({}));
-        QApplication::processEvents();
-        bool shown = false;
-        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
-            shown = true;
-            w.activateWindow();
-            TypeFlatPlate(w, false);
-            Type(w, CNewFrameDialog::kSpans, "3");
-            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-        });
-        window_->OnCommand(12771);
-        CDialogWidget::SetShownHook(nullptr);
-        ASSERT_TRUE(shown);
-        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    }
     InDesignDataSet& Design() { return *Frame()->GetDataSets()->GetDesignDataSet(); }
     InGeneralDataSet& General() { return *Frame()->GetDataSets()->GetGeneralDataSet(); }
 
@@ -104,16 +87,6 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
         QApplication::processEvents();
         ASSERT_EQ(tabs->currentIndex(), i);
-    }
-    static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
-        ClickCell(g, row, col);
-        QTest::keyClick(g->Table(), Qt::Key_Space);
-        QTreeWidget* popup = g->DropDownPopup();
-        ASSERT_TRUE(popup && popup->isVisible());
-        ASSERT_LT(line, popup->topLevelItemCount());
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
-                          popup->visualItemRect(popup->topLevelItem(line)).center());
-        QApplication::processEvents();
     }
     // The text a grid shows in the value cell of a data row.
     static std::string Shown(CGridViewWidget* g, int row) {

@@ -40,6 +40,7 @@
 #include "document/frame/FrameDoc.h"
 #include "grid/ElementViews.h"
 #include "grid/StepViews.h"
+#include "graphics/qt/SectionPaneWidget.h"
 #include "grid/qt/GridWidget.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InElementsDataSet.h"
@@ -271,6 +272,25 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     CDialogWidget::SetShownHook(nullptr);
     EXPECT_EQ(seen_, std::vector<int>{2131});
     ClickTab(8, "CStepsTabWnd", 0);
+    // The panes under the grids: the section just before the step and the
+    // one just after it, 50 lower.
+    auto* leftPane = Page(8)->findChild<CSectionPaneWidget*>("CLeftGraphicsView");
+    auto* rightPane = Page(8)->findChild<CSectionPaneWidget*>("CRightGraphicsView");
+    ASSERT_TRUE(leftPane && rightPane);
+    ClickCell(list, sv.GetHeaderRowCount(), sv.GetHeaderColCount());
+    QApplication::processEvents();
+    auto extent = [](CSectionPaneWidget* pane) {
+        CFRect r(1e9f, 1e9f, -1e9f, -1e9f);
+        for (const Shape2D* s : pane->Pane().GetShapes())
+            if (s->colour == ShapeRgb(128, 128, 128)) s->ExtendBounds(&r);
+        return r;
+    };
+    ASSERT_GT(leftPane->Pane().GetScale(), 0.0f);
+    ASSERT_GT(rightPane->Pane().GetScale(), 0.0f);
+    EXPECT_FLOAT_EQ(extent(leftPane).minY, 0.0f);
+    EXPECT_FLOAT_EQ(extent(leftPane).maxY, 250.0f);
+    EXPECT_FLOAT_EQ(extent(rightPane).minY, 50.0f);
+    EXPECT_FLOAT_EQ(extent(rightPane).maxY, 300.0f);
     ShotOf(Page(8), "steps_page");
     // One undo step for each command: Undo after "Add Full Step" gives
     // back the step's rows, Redo brings them again.
@@ -348,6 +368,9 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     EXPECT_FALSE(graphic->isEnabled());
     EXPECT_NE(graphic->toolTip().toStdString().find("cross-section editor"), std::string::npos)
         << graphic->toolTip().toStdString();
+    // The status bar gives the same reason while the pointer is on it.
+    EXPECT_NE(graphic->statusTip().toStdString().find("cross-section editor"), std::string::npos)
+        << graphic->statusTip().toStdString();
     ShotOf(Page(7), "elements_trapezoidal_page");
 
     // Circular: a void of diameter 200 at depth 125 over span 2.

@@ -136,16 +136,6 @@ protected:
         }
     }
     // A click on a row's number.
-    // A choice from a list cell: Space opens the list, a click takes the line.
-    static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
-        ClickCell(g, row, col);
-        QTest::keyClick(g->Table(), Qt::Key_Space);
-        QTreeWidget* popup = g->DropDownPopup();
-        ASSERT_TRUE(popup && popup->isVisible());
-        ASSERT_LT(line, popup->topLevelItemCount());
-        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualItemRect(popup->topLevelItem(line)).center());
-        QApplication::processEvents();
-    }
     // A value typed into a dialog grid's cell (grid row and column).
     static void TypeGridCell(CDialogWidget& w, int row, int col, const char* text) {
         auto* table = w.findChild<CDialogGridWidget*>();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -63,6 +64,18 @@ protected:
         ClickCell(g, row, col);
         QTest::keyClicks(g->Table(), text);
         if (g->Editor()) QTest::keyClick(g->Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // A choice cell given the line of its drop-down list: Space opens the
+    // list, a click on the line chooses it.
+    static void ChooseCell(CGridViewWidget* g, int row, int col, int line) {
+        ClickCell(g, row, col);
+        QTest::keyClick(g->Table(), Qt::Key_Space);
+        QTreeWidget* popup = g->DropDownPopup();
+        ASSERT_TRUE(popup && popup->isVisible());
+        ASSERT_LT(line, popup->topLevelItemCount());
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                          popup->visualItemRect(popup->topLevelItem(line)).center());
         QApplication::processEvents();
     }
     // The button of a command on the page's tool bar, as it is now.

@@ -31,20 +31,6 @@ namespace sectionpanespath_test {
 
 class SectionPanesPath : public WindowSession {
 protected:
-    void NewThreeSpanFrame() {
-        ASSERT_TRUE(TheApp().InitInstance({}));
-        QApplication::processEvents();
-        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
-            w.activateWindow();
-            TypeFlatPlate(w, false);
-            Type(w, CNewFrameDialog::kSpans, "3");
-            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-        });
-        window_->OnCommand(12771);
-        CDialogWidget::SetShownHook(nullptr);
-        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    }
     CBaseChildFrame* OpenSpansPage() {
         auto* tree = qobject_cast<InputTree*>(window_->PanelTreeAt(0, 0));
         if (!tree) return nullptr;
@@ -172,11 +158,20 @@ TEST_F(SectionPanesPath, APickInTheElevationViewMovesTheGrids) {
     EXPECT_EQ(row - columns->View().GetHeaderRowCount(), 1);
     auto* right = spansPage->findChild<CSectionPaneWidget*>("CRightGraphicsView");
     ASSERT_NE(right, nullptr);
-    // The panes keep the location and show the section there (the record
-    // at the location while the frame model gives none).
+    // The panes keep the location and show the frame model's section
+    // there: the 250 slab with the column-strip band laid over it.
     EXPECT_FLOAT_EQ(CGraphicsView::GetGraphicLocation(), picked);
     EXPECT_EQ(right->Pane().GetGraphicRecord(), 2);
-    EXPECT_FALSE(right->Pane().GetShapes().empty());
+    ASSERT_FALSE(right->Pane().GetShapes().empty());
+    EXPECT_TRUE(right->Pane().ShowsLocation());
+    CFRect section;
+    bool band = false;
+    for (const Shape2D* s : right->Pane().GetShapes()) {
+        s->ExtendBounds(&section);
+        band = band || s->colour == ShapeRgb(128, 128, 128);
+    }
+    EXPECT_FLOAT_EQ(section.maxY - section.minY, 250.0f);
+    EXPECT_TRUE(band);
     GetMainFrame()->OpenView(229, 1);
     QApplication::processEvents();
     Shot("elevation_pick");

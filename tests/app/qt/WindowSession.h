@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/QTest>
 #include <QString>
 #include <gtest/gtest.h>
@@ -215,6 +216,23 @@ protected:
         Type(w, D::kIntWidth, "400");
         Type(w, D::kIntLength, "400");
         Type(w, D::kTendons, "1");
+    }
+    // The program started as a user starts it, then File > New > Frame with
+    // the New Frame dialog filled in for a flat plate of three spans of
+    // typical dimensions (TypeFlatPlate) and OK.
+    void NewThreeSpanFrame() {
+        ASSERT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
+            w.activateWindow();
+            TypeFlatPlate(w, false);
+            Type(w, CNewFrameDialog::kSpans, "3");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+        });
+        window_->OnCommand(12771);
+        CDialogWidget::SetShownHook(nullptr);
+        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
     }
     // A screenshot of the main window, kept in the build folder's
     // "screenshots/" for a look at what the user sees.

@@ -81,3 +81,34 @@ TEST_F(FrameLifecycle, TheOutputTreeOfAnOlderFileGetsTheFlexuralBranchOfItsStrip
         EXPECT_EQ(FlexuralChildren(tree).size(), c.upgraded ? full : 0u) << c.version;
     }
 }
+
+TEST_F(FrameLifecycle, ClosingTheFrameClosesItsDefaultsDocumentsAndANewFrameOpensThemAgain) {
+    CFrameDoc* first = NewPlate();
+    ASSERT_NE(first, nullptr);
+    CMainFrame* mf = GetMainFrame();
+    CDruxDoc* code = mf->GetCurrentDoc(259);
+    CDruxDoc* materials = mf->GetCurrentDoc(232);
+    ASSERT_TRUE(code && materials);
+    // A newer frame in its place keeps the defaults documents it was made
+    // with: the frame that gave way is not the current one any more.
+    first->SetModifiedFlag(false);
+    CFrameDoc* second = NewPlate();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(mf->GetCurrentDoc(229), second);
+    EXPECT_EQ(mf->GetCurrentDoc(259), code);
+    EXPECT_EQ(mf->GetCurrentDoc(232), materials);
+    // File Close: no current frame, design-code or materials document.
+    second->SetModifiedFlag(false);
+    ASSERT_TRUE(mf->CloseCurrentDoc());
+    EXPECT_EQ(mf->GetCurrentDoc(229), nullptr);
+    EXPECT_EQ(mf->GetCurrentDoc(259), nullptr);
+    EXPECT_EQ(mf->GetCurrentDoc(232), nullptr);
+    // The next frame opens the defaults documents again from their files.
+    CFrameDoc* third = NewPlate();
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(mf->GetCurrentDoc(259), nullptr);
+    ASSERT_NE(mf->GetCurrentDoc(232), nullptr);
+    ASSERT_NE(third->GetDataSets(), nullptr);
+    EXPECT_NE(third->GetDataSets()->GetGeneralDataSet(), nullptr);
+}

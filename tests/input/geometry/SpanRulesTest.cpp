@@ -279,6 +279,16 @@ SketchPart PartAt(const FrameItemDataSet& set, int record, int pane, size_t inde
     return {t->topLeftX, t->topRightX, t->bottomLeftX, t->bottomRightX, t->topY, t->bottomY, t->colour};
 }
 
+// The last part of a record's picture: the data set's own, drawn over the
+// slab-end picture it starts from.
+SketchPart LastPartAt(const FrameItemDataSet& set, int record, int pane) {
+    const auto& cache = set.GetRecordShapeCache();
+    EXPECT_FALSE(cache.empty());
+    const size_t count = cache.at(0).at(static_cast<size_t>(record)).at(static_cast<size_t>(pane)).size();
+    EXPECT_GT(count, 1u);
+    return PartAt(set, record, pane, count - 1);
+}
+
 void ExpectSketchPart(const SketchPart& t, const SketchPart& e) {
     EXPECT_FLOAT_EQ(t.tl, e.tl);
     EXPECT_FLOAT_EQ(t.tr, e.tr);
@@ -297,7 +307,7 @@ TEST_F(SpanRules, BeamSketchesWithSubstituteSizes) {
     sets->GetGeneralDataSet()->memberType = 1;
     // Span 2 (record 1): no beam sizes: 600 top, 400 bottom, 3 x 200 deep.
     beams->RebuildRecordGraphics(false, -1, -1);
-    ExpectSketchPart(PartAt(*beams, 1, 0, 1), {-300, 300, -200, 200, 200, 600, kSketchGreenTest});
+    ExpectSketchPart(LastPartAt(*beams, 1, 0), {-300, 300, -200, 200, 200, 600, kSketchGreenTest});
     // A downturn beam of 500 deep, 400 at the slab and 300 below.
     beams->beamDepth.At(2) = 500.0f;
     beams->beamWidthTop.At(2) = 400.0f;
@@ -308,8 +318,8 @@ TEST_F(SpanRules, BeamSketchesWithSubstituteSizes) {
     beams->beamWidthTop.At(3) = 400.0f;
     beams->beamWidthBottom.At(3) = 300.0f;
     beams->RebuildRecordGraphics(false, -1, -1);
-    ExpectSketchPart(PartAt(*beams, 1, 1, 1), {-200, 200, -150, 150, 200, 500, kSketchGreyTest});
-    ExpectSketchPart(PartAt(*beams, 2, 0, 1), {-150, 150, -200, 200, -450, 0, kSketchGreyTest});
+    ExpectSketchPart(LastPartAt(*beams, 1, 1), {-200, 200, -150, 150, 200, 500, kSketchGreyTest});
+    ExpectSketchPart(LastPartAt(*beams, 2, 0), {-150, 150, -200, 200, -450, 0, kSketchGreyTest});
 }
 
 TEST_F(SpanRules, TransverseBeamSupportSketches) {
@@ -342,12 +352,12 @@ TEST_F(SpanRules, DropSketchOfASupportWithoutADrop) {
     InDropsDataSet* drops = sets->GetDropsDataSet();
     drops->RebuildRecordGraphics(false, -1, -1);
     // Support 2: 1.75 x 240 deep, 1000 long each side, 1200 wide each side.
-    ExpectSketchPart(PartAt(*drops, 1, 0, 1), {-1200, 1200, -1200, 1200, 240, 420, kSketchGreenTest});
+    ExpectSketchPart(LastPartAt(*drops, 1, 0), {-1200, 1200, -1200, 1200, 240, 420, kSketchGreenTest});
     ExpectSketchPart(PartAt(*drops, 1, 1, 1), {-1000, 0, -1000, 0, 240, 420, kSketchGreenTest});
     ExpectSketchPart(PartAt(*drops, 1, 1, 3), {0, 1000, 0, 1000, 240, 420, kSketchGreenTest});
     for (int i = 1; i <= 3; ++i) spans->slabDepth.At(i) = 0.0f;
     drops->RebuildRecordGraphics(false, 1, 1);
-    EXPECT_FLOAT_EQ(PartAt(*drops, 1, 0, 1).bottom, 350.0f);
+    EXPECT_FLOAT_EQ(LastPartAt(*drops, 1, 0).bottom, 350.0f);
 }
 
 // ------------------------------------------------------------ checks

@@ -5,6 +5,7 @@
 // of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -766,6 +767,71 @@ TEST_F(Elements, LegacyElementTablesGiveTheirKinds) {
     const std::string broken = "1\n0,x,1\n";
     Archive bad(std::vector<uint8_t>(broken.begin(), broken.end()), "frame.dat");
     EXPECT_THROW(el_->ReadLegacy(bad, 1, 5.0f), ArchiveException);
+}
+
+}  // namespace elements_data_set_test
+
+namespace elements_data_set_test {
+
+// The section at a location as the panes get it: the parts of the left
+// (pane 0) or right (pane 1) section, built by the spans data set.
+std::vector<const Shape2D*> SectionAt(FrameDataSets& sets, float viewLocation, int pane) {
+    FrameItemDataSet::ResetPaneHandshake();
+    FrameItemDataSet& spans = *sets.GetSpansDataSet();
+    FrameItemDataSet::ShapeList other, list;
+    CFRect bounds;
+    spans.GetPaneSectionShapes(other, &viewLocation, 1 - pane, &bounds, 1);
+    spans.GetPaneSectionShapes(list, &viewLocation, pane, &bounds, 1);
+    return {list.begin(), list.end()};
+}
+
+TEST_F(Elements, ThePanesDrawTheRibAndTheVoidWhereTheyLie) {
+    ASSERT_NE(NewFrame(), nullptr);
+    AddRib();
+    AddVoid();
+    sets_->ApplyGeometryChanges();
+    const float offset = sets_->GetSpansDataSet()->GetLeftEndOffset();
+    constexpr uint32_t kWhite = ShapeRgb(255, 255, 255);
+    // Mid-span 1: the rib hangs from the soffit, 400 wide and 300 deep,
+    // laid over by the strip bands; no circle.
+    std::vector<const Shape2D*> shapes = SectionAt(*sets_, 4000.0f + offset, 1);
+    ASSERT_FALSE(shapes.empty());
+    float ribTop = 1e9f, ribBottom = -1e9f, ribLeft = 1e9f, ribRight = -1e9f, slabBottom = 0.0f;
+    int circles = 0;
+    for (const Shape2D* s : shapes) {
+        if (dynamic_cast<const CircleShape*>(s)) ++circles;
+        const auto* t = dynamic_cast<const TrapezoidShape*>(s);
+        if (!t) continue;
+        if (t->ownerId == kTrap) {
+            EXPECT_EQ(t->ownerRecord, 0);
+            ribTop = std::min(ribTop, t->topY);
+            ribBottom = std::max(ribBottom, t->bottomY);
+            ribLeft = std::min({ribLeft, t->topLeftX, t->bottomLeftX});
+            ribRight = std::max({ribRight, t->topRightX, t->bottomRightX});
+        } else {
+            slabBottom = std::max(slabBottom, t->bottomY);
+        }
+    }
+    EXPECT_EQ(circles, 0);
+    EXPECT_FLOAT_EQ(slabBottom, 250.0f);
+    EXPECT_FLOAT_EQ(ribTop, 250.0f);
+    EXPECT_FLOAT_EQ(ribBottom, 550.0f);
+    EXPECT_FLOAT_EQ(ribRight - ribLeft, 400.0f);
+    // Mid-span 2: the void circle, drawn white over the concrete, owned by
+    // the circular grid's first row.
+    shapes = SectionAt(*sets_, 12000.0f + offset, 0);
+    const CircleShape* hole = nullptr;
+    for (const Shape2D* s : shapes)
+        if (auto* c = dynamic_cast<const CircleShape*>(s)) hole = c;
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->colour, kWhite);
+    EXPECT_EQ(hole->ownerId, kCirc);
+    EXPECT_EQ(hole->ownerRecord, 0);
+    EXPECT_FLOAT_EQ(hole->diameter, 200.0f);
+    EXPECT_FLOAT_EQ(hole->centreY, 125.0f);
+    // Nothing of the rib in span 2; the circle drawn after the concrete.
+    for (const Shape2D* s : shapes) EXPECT_NE(s->ownerId, kTrap);
+    EXPECT_EQ(shapes.back(), hole);
 }
 
 }  // namespace elements_data_set_test

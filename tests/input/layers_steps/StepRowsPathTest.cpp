@@ -4,6 +4,7 @@
 // second run of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -13,6 +14,9 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/ClipDC.h"
+#include "graphics/GraphicsPane.h"
+#include "graphics/RecordingTarget.h"
 #include "input/geometry/GeometryCommon.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
@@ -333,6 +337,85 @@ TEST_F(StepRows, RowCaptionsNameTheSurfaceOrCorner) {
     EXPECT_EQ(st_->GetRowCaption(1, 1, 0), "Diameter of Column Strip Width");
     st_->verticalAttributes.At(1, 1) = 9;
     EXPECT_EQ(st_->GetRowCaption(1, 1, 0), "Column Strip Width");
+}
+
+}  // namespace step_rows_path_test
+
+namespace step_rows_path_test {
+
+// The parts of the column strip in a pane picture (the whole part in
+// silver, its column-strip band in gray): the highest top, the lowest
+// soffit and the number of gray bands.
+struct Depths {
+    float top = 1e9f, bottom = -1e9f;
+    int gray = 0;
+};
+Depths DepthsOf(const FrameItemDataSet::ShapeList& shapes) {
+    Depths d;
+    for (const Shape2D* s : shapes)
+        if (auto* t = dynamic_cast<const TrapezoidShape*>(s)) {
+            const bool gray = t->colour == ShapeRgb(128, 128, 128);
+            if (!gray && t->colour != ShapeRgb(192, 192, 192)) continue;
+            d.top = std::min(d.top, t->topY);
+            d.bottom = std::max(d.bottom, t->bottomY);
+            if (gray) ++d.gray;
+        }
+    return d;
+}
+
+TEST_F(StepRows, ThePanesOfTheStepsPageShowTheSectionBeforeAndAfterTheStep) {
+    ASSERT_NE(NewFrame(), nullptr);
+    AddStepAtSupport2();
+    st_->AddFullStep(1, true, true, false, 0.0f, 0.0f, 0.0f, 50.0f, 0.0f);
+    // The step list's first row, as the panes ask for it.
+    FrameItemDataSet::ResetPaneHandshake();
+    FrameItemDataSet::ShapeList left, right;
+    CFRect bounds;
+    st_->GetPaneRecordShapes(left, 0, 0, &bounds, 8);
+    st_->GetPaneRecordShapes(right, 0, 1, &bounds, 8);
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(right.empty());
+    const Depths before = DepthsOf(left), after = DepthsOf(right);
+    EXPECT_FLOAT_EQ(before.top, 0.0f);
+    EXPECT_FLOAT_EQ(before.bottom, 250.0f);
+    EXPECT_FLOAT_EQ(after.top, 50.0f);
+    EXPECT_FLOAT_EQ(after.bottom, 300.0f);
+    // The column-strip band is laid over the slab in both.
+    EXPECT_GT(before.gray, 0);
+    EXPECT_GT(after.gray, 0);
+    // Drawn in a pane: the right pane's column strip sits 50 mm lower at
+    // its scale, in the part's own colours.
+    RecordingTarget target(RecordingTarget::Screen(4000, 400));
+    CGraphicsView pane(1), other(0);
+    const DeviceRect rect{0, 0, 4000, 400};
+    other.SetGraphicRecord(0);
+    pane.SetGraphicRecord(0);
+    FrameItemDataSet::ResetPaneHandshake();
+    other.RefreshView(st_, 8, rect);
+    pane.RefreshView(st_, 8, rect);
+    ASSERT_GT(pane.GetScale(), 0.0f);
+    CClipDC dc(&target, 0.0f, 0.0f, 4000.0f, 400.0f);
+    pane.Draw(dc, rect);
+    const auto polygons = target.CallsOf("Polygon");
+    ASSERT_EQ(polygons.size(), right.size());
+    int grayTop = 1 << 30, grayBottom = -(1 << 30);
+    for (const auto& p : polygons) {
+        if (p.brush.colour != MakeRgb(128, 128, 128)) continue;
+        EXPECT_EQ(p.brush.style, DrawBrush::kSolid);
+        for (size_t i = 1; i < p.args.size(); i += 2) {
+            grayBottom = std::max(grayBottom, p.args[i]);
+            grayTop = std::min(grayTop, p.args[i]);
+        }
+    }
+    EXPECT_NEAR(grayBottom - grayTop, 250.0f * pane.GetScale(), 1.5f);
+    EXPECT_NEAR(grayTop - pane.GetOrigin().y, 50.0f * pane.GetScale(), 1.5f);
+    // Deleting the step leaves no picture of it.
+    st_->DeleteSteps(0, 1);
+    sets_->ApplyGeometryChanges();
+    ASSERT_EQ(st_->numOfSteps, 0);
+    FrameItemDataSet::ResetPaneHandshake();
+    st_->GetPaneRecordShapes(left, 0, 0, &bounds, 8);
+    EXPECT_TRUE(left.empty());
 }
 
 }  // namespace step_rows_path_test

@@ -36,20 +36,6 @@ namespace elevationdialogbar_test {
 
 class ElevationDialogBarPath : public WindowSession {
 protected:
-    void NewThreeSpanFrame() {
-        ASSERT_TRUE(TheApp().InitInstance({}));
-        QApplication::processEvents();
-        CDialogWidget::SetShownHook([&](CDialogWidget& w) {
-            w.activateWindow();
-            TypeFlatPlate(w, false);
-            Type(w, CNewFrameDialog::kSpans, "3");
-            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
-            if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
-        });
-        window_->OnCommand(12771);
-        CDialogWidget::SetShownHook(nullptr);
-        ASSERT_NE(Frame(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    }
     CElevationViewWidget* View(const char* name) { return window_->findChild<CElevationViewWidget*>(name); }
     // The user clicks into the view, outside the chart.
     void ClickInto(CElevationViewWidget* v) {

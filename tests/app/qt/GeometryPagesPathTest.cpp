@@ -1,0 +1,152 @@
+// The general data and the frame geometry pages along the user's path:
+// File > New > Frame, a flat plate of three 8 m spans; each page opened
+// from the input tree and a value typed into it (the general data's
+// project name and top cover, a column width, a beam depth after the
+// member type became Beam, a drop panel depth, a transverse beam width);
+// Save As; a second run of the program opens the file and every page shows
+// the value typed. Screenshots of every page go to the build folder's
+// "screenshots/".
+#include <QApplication>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/DruxApp.h"
+#include "app/MainFrame.h"
+#include "app/qt/MainWindow.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "grid/qt/GridWidget.h"
+#include "input/geometry/InBeamsDataSet.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InTransBeamsDataSet.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
+#include "platform/Settings.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/PagePathSession.h"
+#include "tests/support/SecondRun.h"
+#include "ui/NewFrameDialog.h"
+
+namespace geometrypagespath_test {
+
+constexpr const char* kSettingsVar = "DRUX_GEOMETRY_PAGES_SECOND_RUN_SETTINGS";
+constexpr const char* kFileVar = "DRUX_GEOMETRY_PAGES_SECOND_RUN_FILE";
+
+// A value typed on a page: the page (view id), its grid, the data row and
+// field, the text typed and the text the page shows for it.
+struct PageValue {
+    const char* page;
+    int view;
+    int grid;
+    int row;
+    int field;
+    const char* typed;
+    const char* shown;
+};
+const PageValue kTyped[] = {
+    {"general", 0, 0, 1, 0, "Slab L3", "Slab L3"},    // Project Name
+    {"general", 0, 0, 15, 0, "30", "30"},             // Top Reinforcement Cover
+    {"columns", 2, 2, 1, 4, "500", "500"},            // width above support 2
+    {"beams", 3, 3, 0, 0, "600", "600"},              // depth of span 1's beam
+    {"drop_panel", 4, 4, 1, 0, "300", "300"},         // depth at support 2
+    {"transverse_beams", 5, 5, 1, 2, "400", "400"},   // width at support 2
+};
+constexpr int kMemberTypeRow = 7;
+
+class GeometryPagesPath : public PagePathSession {
+protected:
+    std::string SettingsFile() const override {
+        const char* settings = std::getenv(kSettingsVar);
+        return settings && *settings ? settings : folder_ + "settings.ini";
+    }
+    FrameDataSets& Sets() { return *Frame()->GetDataSets(); }
+    // The text a page's grid shows for a value.
+    std::string Shown(const PageValue& v) {
+        CGridViewWidget* g = Grid(v.view, v.grid);
+        if (!g) return "(no grid)";
+        const CGridBaseView& view = g->View();
+        return g->Table()
+            ->model()
+            ->data(g->BodyIndex(view.GetHeaderRowCount() + v.row, view.GetHeaderColCount() + v.field))
+            .toString()
+            .toStdString();
+    }
+    // A text typed into a cell as a user types it: the first key opens the
+    // cell's editor, the rest goes into the editor, Enter stores it.
+    static void TypeText(CGridViewWidget* g, int row, int col, const std::string& text) {
+        ClickCell(g, row, col);
+        QTest::keyClicks(g->Table(), QString::fromStdString(text.substr(0, 1)));
+        ASSERT_NE(g->Editor(), nullptr);
+        QTest::keyClicks(g->Editor(), QString::fromStdString(text.substr(1)));
+        QTest::keyClick(g->Editor(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(GeometryPagesPath, EveryPageKeepsWhatIsTypedThroughSaveAndASecondRun) {
+    NewThreeSpanFrame();
+    // General: Member Type "Beam" first, so that the beams page takes a
+    // depth.
+    ClickPage(0);
+    CGridViewWidget* general = Grid(0, 0);
+    ASSERT_NE(general, nullptr);
+    ChooseCell(general, general->View().GetHeaderRowCount() + kMemberTypeRow, general->View().GetHeaderColCount(), 1);
+    ASSERT_EQ(Sets().GetGeneralDataSet()->memberType, 1) << plat::DefaultHeadlessUi().LastMessage();
+
+    for (const PageValue& v : kTyped) {
+        SCOPED_TRACE(std::string(v.page) + " " + v.typed);
+        ClickPage(v.view);
+        CGridViewWidget* g = Grid(v.view, v.grid);
+        ASSERT_NE(g, nullptr);
+        if (v.view == 5) {
+            // A transverse beam at support 2 first.
+            ChooseCell(g, g->View().GetHeaderRowCount() + v.row, g->View().GetHeaderColCount(), 1);
+            ASSERT_NE(Sets().GetTransBeamsDataSet()->transverseType.Get(2), 0);
+        }
+        TypeText(g, g->View().GetHeaderRowCount() + v.row, g->View().GetHeaderColCount() + v.field, v.typed);
+        EXPECT_EQ(Shown(v), v.shown) << plat::DefaultHeadlessUi().LastMessage();
+        Shot(std::string("geometry_page_") + v.page);
+    }
+    // The values reached the data sets.
+    EXPECT_EQ(std::string(Sets().GetGeneralDataSet()->projectName.c_str()), "Slab L3");
+    EXPECT_FLOAT_EQ(Sets().GetGeneralDataSet()->topCover, 30.0f);
+    EXPECT_FLOAT_EQ(Sets().GetColumnsDataSet()->columnWidth.Get(2, 1), 500.0f);
+    EXPECT_FLOAT_EQ(Sets().GetBeamsDataSet()->beamDepth.Get(1), 600.0f);
+    EXPECT_FLOAT_EQ(Sets().GetDropsDataSet()->dropDepth.Get(2), 300.0f);
+    EXPECT_FLOAT_EQ(Sets().GetTransBeamsDataSet()->transverseWidth.Get(2), 400.0f);
+
+    const std::string path = folder_ + "geometry.kpf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(path));
+    window_->OnCommand(57604);
+    ASSERT_TRUE(plat::FileExists(path)) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(window_->close());
+    const secondrun::Result second =
+        secondrun::Run("GeometryPagesPath.DISABLED_SecondRunShowsEveryPagesValue",
+                       {{kSettingsVar, plat::Settings::Instance().Path()}, {kFileVar, path}});
+    ASSERT_TRUE(second.Passed()) << second.output;
+}
+
+// Run by the test above as a second process.
+TEST_F(GeometryPagesPath, DISABLED_SecondRunShowsEveryPagesValue) {
+    const char* file = std::getenv(kFileVar);
+    ASSERT_TRUE(file && *file);
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    ASSERT_NE(TheApp().OpenDocumentFile(file), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Sets().GetGeneralDataSet()->memberType, 1);
+    for (const PageValue& v : kTyped) {
+        SCOPED_TRACE(std::string(v.page) + " " + v.typed);
+        ClickPage(v.view);
+        EXPECT_EQ(Shown(v), v.shown);
+        Shot(std::string("geometry_page_") + v.page + "_second_run");
+    }
+}
+
+}  // namespace geometrypagespath_test
