@@ -298,6 +298,13 @@ int CUserDefinedFormat::GetColumnUnit(int gridId, int column) const {
 void CUserDefinedFormat::ResetGridUnits(const CUnitFormat* format, int gridId) {
     if (!format) return;
     int n = GetColumnCount(gridId);
+    if (format != this) {
+        // Written over the grid's list, which keeps its storage.
+        std::vector<int>& units = units_[gridId];
+        units.assign(static_cast<size_t>(n), 734);
+        for (int i = 1; i <= n; ++i) units[i - 1] = format->GetColumnUnit(gridId, i);
+        return;
+    }
     // Built aside first, so that a format may be reset from itself.
     std::vector<int> units(static_cast<size_t>(n), 734);
     for (int i = 1; i <= n; ++i) units[i - 1] = format->GetColumnUnit(gridId, i);
