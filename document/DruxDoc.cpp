@@ -46,7 +46,20 @@ DocumentReportHooks& DocReportHooks() {
 
 // ------------------------------------------------------------ construction, copy
 
-CDruxDoc::CDruxDoc() : gridColumnTable_(CUnitFormat::GetGridColumnTable()) {}
+namespace {
+
+// The program's grid column table as it is now, shared by every document
+// made since it last changed.
+std::shared_ptr<const std::map<int, int>> CurrentGridColumnTable() {
+    static std::shared_ptr<const std::map<int, int>> shared;
+    const std::map<int, int>& now = CUnitFormat::GetGridColumnTable();
+    if (!shared || *shared != now) shared = std::make_shared<const std::map<int, int>>(now);
+    return shared;
+}
+
+}  // namespace
+
+CDruxDoc::CDruxDoc() : gridColumnTable_(CurrentGridColumnTable()) {}
 
 CDruxDoc::CDruxDoc(const CDruxDoc& other) { CopyMembers(other); }
 

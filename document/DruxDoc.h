@@ -199,8 +199,10 @@ public:
     // when the other has none.
     virtual void CopyMaterialsTreeFrom(const CDruxDoc& other);
 
-    const std::map<int, int>& GetGridColumnTable() const { return gridColumnTable_; }
-    void SetGridColumnTable(const std::map<int, int>& table) { gridColumnTable_ = table; }
+    const std::map<int, int>& GetGridColumnTable() const { return *gridColumnTable_; }
+    void SetGridColumnTable(const std::map<int, int>& table) {
+        gridColumnTable_ = std::make_shared<const std::map<int, int>>(table);
+    }
 
     // Sub-string 1 of the template id's string entry; the untitled text
     // when missing.
@@ -272,7 +274,9 @@ private:
     bool loadedFromFile_ = false;
     bool batchPrint_ = false;
     bool printLogStarted_ = false;
-    std::map<int, int> gridColumnTable_;
+    // Never changed in place: documents made while the program's table
+    // stays the same share one copy of it.
+    std::shared_ptr<const std::map<int, int>> gridColumnTable_;
 };
 
 // The report side's factories that the document base uses for input tables

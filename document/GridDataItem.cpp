@@ -1,4 +1,5 @@
 #include "document/GridDataItem.h"
+#include <array>
 #include <utility>
 
 #include "document/DocumentHost.h"
@@ -142,6 +143,22 @@ void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) {
     table.resize(n, last);
 }
 
+// The list texts given last, each kept once: the cells given one of them
+// again (an item sets the same type and size lists on many cells, and every
+// item of a kind the same ones) share it. The texts never change, and a
+// text is only shared with an equal one.
+SharedText RecentChoiceText(const std::string& text) {
+    if (text.empty()) return SharedText();
+    thread_local std::array<SharedText, 8> recent;
+    thread_local size_t next = 0;
+    for (const SharedText& kept : recent)
+        if (kept.str() == text) return kept;
+    SharedText made(text);
+    recent[next] = made;
+    next = (next + 1) % recent.size();
+    return made;
+}
+
 }  // namespace
 
 void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
@@ -153,13 +170,13 @@ void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::st
     GrowTable(table, static_cast<size_t>(row) + 1);
     GrowRow(table[row], static_cast<size_t>(column) + 1);
     ChoiceListInfo info;
-    info.choices = choices;
+    info.choices = RecentChoiceText(choices);
     info.textColumn = textColumn;
     info.showColumnTitles = showColumnTitles;
     info.initialValue = initialValue;
     info.keyColumn = keyColumn;
     info.showAllColumns = showAllColumns;
-    info.columnWidths = columnWidths;
+    info.columnWidths = RecentChoiceText(columnWidths);
     if (!wholeField) {
         table[row][column] = std::move(info);
     } else if (perRow) {

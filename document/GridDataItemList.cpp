@@ -268,7 +268,7 @@ void CGridDataItemList::OnMaterialsImported(CDruxDoc& materialsDocument) {
     DocWindow().RefreshTree(document->GetMaterialsTreeDoc());
 }
 
-void CGridDataItemList::UpdateAllItems() {
+void CGridDataItemList::RunAsUpdatePass(const std::function<void()>& step) {
     static std::atomic<unsigned long long> passes{0};
     struct Pass {
         unsigned long long& current;
@@ -276,10 +276,16 @@ void CGridDataItemList::UpdateAllItems() {
         explicit Pass(unsigned long long& c) : current(c), outer(c) { current = ++passes; }
         ~Pass() { current = outer; }
     } pass(updatePass);
-    for (auto& [id, vec] : items)
-        if (vec)
-            for (CGridDataItem* item : *vec)
-                if (item) item->Update();
+    step();
+}
+
+void CGridDataItemList::UpdateAllItems() {
+    RunAsUpdatePass([this] {
+        for (auto& [id, vec] : items)
+            if (vec)
+                for (CGridDataItem* item : *vec)
+                    if (item) item->Update();
+    });
 }
 
 void CGridDataItemList::NotifyAllItems(int kind, int argument) {
@@ -680,10 +686,14 @@ void CDesignCodeDataItemList::Serialize(Archive& ar) { SerializeItems(ar); }
 CMaterialDataItemList::CMaterialDataItemList(CDruxDoc* doc) : CGridDataItemList(doc) {
     templateId = 232;
     if (createItems) createItems(*this);
-    for (auto& [id, vec] : items)
-        if (vec)
-            for (CGridDataItem* item : *vec)
-                if (item) item->OnItemsCreated();
+    // The items that follow others once all exist only update themselves
+    // (OnItemsCreated is their Update): one pass, as a full update is.
+    RunAsUpdatePass([this] {
+        for (auto& [id, vec] : items)
+            if (vec)
+                for (CGridDataItem* item : *vec)
+                    if (item) item->OnItemsCreated();
+    });
 }
 
 CMaterialDataItemList::CMaterialDataItemList() { templateId = 232; }

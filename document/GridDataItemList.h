@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -102,6 +103,9 @@ public:
     // No item's Update changes a catalogue table, so an item may keep what
     // it makes from its tables for the rest of the pass.
     unsigned long long GetUpdatePass() const { return updatePass; }
+    // Runs step as one such pass (the items' Update calls within it may
+    // keep what they make from the catalogue tables).
+    void RunAsUpdatePass(const std::function<void()>& step);
     // kind 0 or 1: OnGeneralDataChanged; kind 0 or 2: OnMaterialsChanged;
     // then Update; on every item in id order.
     void NotifyAllItems(int kind, int argument);

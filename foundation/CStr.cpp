@@ -11,49 +11,60 @@ namespace {
 // the text tables take no storage of their own. Nothing writes into it: the
 // only in-place change (MakeUpper) stops at the terminating zero.
 char kEmptyText[1] = {'\0'};
-
-char* NewText(const char* text, size_t n) {
-    if (n == 0) return kEmptyText;
-    char* p = new char[n + 1];
-    if (n) std::memcpy(p, text, n);
-    p[n] = '\0';
-    return p;
-}
-
-void DeleteText(char* text) {
-    if (text != kEmptyText) delete[] text;
-}
 }  // namespace
 
-CStr::CStr() : m_text(NewText("", 0)) {}
+CStr::CStr() : m_text(kEmptyText) {}
 
-CStr::CStr(const char* text) : m_text(text ? NewText(text, std::strlen(text)) : NewText("", 0)) {}
+CStr::CStr(const char* text) : m_text(kEmptyText) {
+    if (text) Assign(text, std::strlen(text));
+}
 
-CStr::CStr(const CStr& other) : m_text(NewText(other.m_text, std::strlen(other.m_text))) {}
+CStr::CStr(const CStr& other) : m_text(kEmptyText) { Assign(other.m_text, std::strlen(other.m_text)); }
 
 CStr::CStr(short value) : CStr(static_cast<int>(value)) {}
 
-CStr::CStr(int value) : m_text(nullptr) {
+CStr::CStr(int value) : m_text(kEmptyText) {
     const std::string s = FormatC("%d", value);
-    m_text = NewText(s.data(), s.size());
+    Assign(s.data(), s.size());
 }
 
-CStr::CStr(double value) : m_text(nullptr) {
+CStr::CStr(double value) : m_text(kEmptyText) {
     const std::string s = FormatC("%f", value);
-    m_text = NewText(s.data(), s.size());
+    Assign(s.data(), s.size());
 }
 
-CStr::~CStr() { DeleteText(m_text); }
+CStr::~CStr() { Release(); }
+
+void CStr::Release() {
+    if (m_text != kEmptyText && m_text != m_local) delete[] m_text;
+    m_text = kEmptyText;
+}
 
 void CStr::Assign(const char* text, unsigned long n) {
+    if (n == 0) {
+        Release();
+        return;
+    }
+    if (n < static_cast<unsigned long>(kLocalChars)) {
+        // text may lie in the array about to go, or in the local room itself.
+        char copy[kLocalChars];
+        std::memcpy(copy, text, n);
+        Release();
+        std::memcpy(m_local, copy, n);
+        m_local[n] = '\0';
+        m_text = m_local;
+        return;
+    }
     // A text of the same length is copied into the array it already owns
     // (its exact size still): the tables copy mostly such texts.
-    if (m_text != kEmptyText && n != 0 && std::strlen(m_text) == n) {
+    if (m_text != kEmptyText && !IsLocal() && std::strlen(m_text) == n) {
         std::memmove(m_text, text, n);
         return;
     }
-    char* fresh = NewText(text, n);  // before the old text goes: text may lie in it
-    DeleteText(m_text);
+    char* fresh = new char[n + 1];  // before the old text goes: text may lie in it
+    std::memcpy(fresh, text, n);
+    fresh[n] = '\0';
+    Release();
     m_text = fresh;
 }
 
@@ -63,9 +74,32 @@ CStr& CStr::operator=(const CStr& other) {
 }
 
 CStr& CStr::operator=(CStr&& other) noexcept {
-    char* t = m_text;
-    m_text = other.m_text;
-    other.m_text = t;
+    if (&other == this) return *this;
+    if (!IsLocal() && !other.IsLocal()) {
+        char* t = m_text;
+        m_text = other.m_text;
+        other.m_text = t;
+        return *this;
+    }
+    // A local text is copied into the other value's own room.
+    char mine[kLocalChars];
+    char* mineText = m_text;
+    if (IsLocal()) {
+        std::memcpy(mine, m_local, sizeof mine);
+        mineText = nullptr;
+    }
+    if (other.IsLocal()) {
+        std::memcpy(m_local, other.m_local, sizeof m_local);
+        m_text = m_local;
+    } else {
+        m_text = other.m_text;
+    }
+    if (mineText) {
+        other.m_text = mineText;
+    } else {
+        std::memcpy(other.m_local, mine, sizeof mine);
+        other.m_text = other.m_local;
+    }
     return *this;
 }
 
@@ -87,11 +121,18 @@ CStr& CStr::operator+=(const CStr& other) {
     const size_t a = std::strlen(m_text);
     const size_t b = std::strlen(other.m_text);
     if (b == 0) return *this;
+    if (a + b < static_cast<size_t>(kLocalChars)) {
+        char joined[kLocalChars];
+        std::memcpy(joined, m_text, a);
+        std::memcpy(joined + a, other.m_text, b);  // other may be this value
+        Assign(joined, a + b);
+        return *this;
+    }
     char* fresh = new char[a + b + 1];
     std::memcpy(fresh, m_text, a);
     std::memcpy(fresh + a, other.m_text, b);  // other may be this value
     fresh[a + b] = '\0';
-    DeleteText(m_text);
+    Release();
     m_text = fresh;
     return *this;
 }

@@ -1,6 +1,7 @@
 // CStr: the program's own small text value. It owns one zero-terminated
 // 8-bit character array of exactly its length plus one characters and is
-// never null (every empty text shares one single zero character). It is the element
+// never null (every empty text shares one single zero character; a text of
+// fewer than kLocalChars characters is kept inside the value). It is the element
 // type of the text tables (MultiDimArray<CStr>) and is stored in document
 // files as a framework string record.
 #pragma once
@@ -55,8 +56,13 @@ private:
     // Replaces the text with a copy of n characters from text (which may
     // lie inside the current text).
     void Assign(const char* text, unsigned long n);
+    // Gives up the text's array (none for the empty or a local text).
+    void Release();
+    bool IsLocal() const { return m_text == m_local; }
 
+    static constexpr int kLocalChars = 8;  // room for the terminating zero included
     char* m_text;
+    char m_local[kLocalChars];
 };
 
 // Reads a framework string record and assigns its text (the text ends at a

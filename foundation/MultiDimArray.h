@@ -35,9 +35,11 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -100,6 +102,32 @@ void LoadElement(Archive& ar, T& v) {
         static_assert(HasArchiveOperators<T> || HasSerializeMember<T>,
                       "array element type has no archive form of its own: load it with LoadWith");
     }
+}
+
+// Numbers whose file form is their little-endian bytes, read straight into
+// an array's elements on a little-endian machine.
+template <typename T>
+constexpr bool kReadsAsBytes =
+    std::endian::native == std::endian::little &&
+    (std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int16_t> ||
+     std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t>);
+
+// Sets n elements to v. Numbers whose bytes are all zero (0, but not -0.0)
+// are written as bytes in one go, which is what most fresh tables hold.
+template <typename T>
+void FillElements(T* first, int n, const T& v) {
+    if (n <= 0) return;
+    if constexpr (std::is_arithmetic_v<T>) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        bool zero = true;
+        for (unsigned char b : bytes) zero = zero && b == 0;
+        if (zero) {
+            std::memset(static_cast<void*>(first), 0, static_cast<size_t>(n) * sizeof(T));
+            return;
+        }
+    }
+    std::fill(first, first + n, v);
 }
 
 // Ascending comparison for the sorts: -1, 1 or 0. NaN values sort after
@@ -213,7 +241,7 @@ public:
     void FillDefault() {
         if (!allocated) return;
         const T def = defaultValue;
-        std::fill(data, data + count, def);
+        mdarray_detail::FillElements(data, count, def);
     }
 
     // Takes other's default element; when other has dimensions, brings this
@@ -441,12 +469,18 @@ public:
     // archive's endOfFile; a record whose elements cannot all be in the
     // bytes left raises it before the array is resized.
     void Load(Archive& ar) {
-        LoadWith(ar, [](Archive& a, T& v) { mdarray_detail::LoadElement(a, v); });
+        LoadRecord<mdarray_detail::kReadsAsBytes<T>>(ar, [](Archive& a, T& v) { mdarray_detail::LoadElement(a, v); });
     }
     // The same, with the elements read by read(ar, element) when loading
     // (records whose layout depends on the file's version).
     template <typename Reader>
     void LoadWith(Archive& ar, Reader&& read) {
+        LoadRecord<false>(ar, std::forward<Reader>(read));
+    }
+    // The record operation; with asBytes the elements that are whole in the
+    // bytes left are copied in one go (numbers stored as they lie in memory).
+    template <bool asBytes, typename Reader>
+    void LoadRecord(Archive& ar, Reader&& read) {
         if (ar.IsStoring()) {
             ar << static_cast<int32_t>(ndims);
             for (int k = 0; k < ndims; ++k) ar << static_cast<int32_t>(extents[k]);
@@ -491,7 +525,14 @@ public:
         const int32_t n = ar.ReadInt32();
         if (n < 0 || static_cast<uint64_t>(n) != product) ar.Fail(ArchiveException::badIndex);
         if (n != (allocated ? count : 0)) ar.Fail(ArchiveException::badIndex);
-        for (int32_t i = 0; i < n; ++i) read(ar, data[i]);
+        int32_t i = 0;
+        if constexpr (asBytes) {
+            // Only whole elements: one cut short fails the element way.
+            const uint64_t whole = std::min<uint64_t>(static_cast<uint64_t>(n), ar.BytesLeft() / sizeof(T));
+            if (whole > 0) ar.Read(data, static_cast<size_t>(whole) * sizeof(T));
+            i = static_cast<int32_t>(whole);
+        }
+        for (; i < n; ++i) read(ar, data[i]);
     }
     // The same record operation under the name the owners' Serialize uses.
     void Serialize(Archive& ar) { Load(ar); }
@@ -524,7 +565,7 @@ public:
         if (n > 0) {
             fresh = new T[static_cast<size_t>(n)];
             try {
-                std::fill(fresh, fresh + n, defCopy);
+                mdarray_detail::FillElements(fresh, n, defCopy);
             } catch (...) {
                 delete[] fresh;
                 throw;
@@ -747,7 +788,7 @@ private:
         T* fresh = new T[static_cast<size_t>(n)];
         try {
             const T def = defaultValue;
-            std::fill(fresh, fresh + n, def);
+            mdarray_detail::FillElements(fresh, n, def);
             int idx[5];
             for (int i = 0; i < count; ++i) {
                 IndicesOf(i, idx);
@@ -793,7 +834,7 @@ private:
         T* fresh = new T[static_cast<size_t>(n)];
         try {
             const T def = defaultValue;
-            std::fill(fresh, fresh + n, def);
+            mdarray_detail::FillElements(fresh, n, def);
             const int last = ndims - 1;
             const int oldRun = extents[last];
             const int kept = std::min(oldRun, ne[last]);
@@ -809,11 +850,15 @@ private:
                 if (inside) {
                     T* from = data + static_cast<long long>(r) * oldRun;
                     T* to = fresh + off;
-                    for (int i = 0; i < kept; ++i) {
-                        if constexpr (std::is_nothrow_move_assignable_v<T>)
-                            to[i] = std::move(from[i]);
-                        else
-                            to[i] = from[i];
+                    if constexpr (std::is_trivially_copyable_v<T>) {
+                        std::copy(from, from + kept, to);
+                    } else {
+                        for (int i = 0; i < kept; ++i) {
+                            if constexpr (std::is_nothrow_move_assignable_v<T>)
+                                to[i] = std::move(from[i]);
+                            else
+                                to[i] = from[i];
+                        }
                     }
                 }
                 for (int k = last - 1; k >= 0; --k) {

@@ -298,6 +298,13 @@ int CUserDefinedFormat::GetColumnUnit(int gridId, int column) const {
 void CUserDefinedFormat::ResetGridUnits(const CUnitFormat* format, int gridId) {
     if (!format) return;
     int n = GetColumnCount(gridId);
+    if (format != this) {
+        // Written over the grid's list, which keeps its storage.
+        std::vector<int>& units = units_[gridId];
+        units.assign(static_cast<size_t>(n), 734);
+        for (int i = 1; i <= n; ++i) units[i - 1] = format->GetColumnUnit(gridId, i);
+        return;
+    }
     // Built aside first, so that a format may be reset from itself.
     std::vector<int> units(static_cast<size_t>(n), 734);
     for (int i = 1; i <= n; ++i) units[i - 1] = format->GetColumnUnit(gridId, i);
@@ -345,7 +352,10 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
     CSIFormat* si = CSIFormat::GetInstance();
     formatId_ = 0;
     sourceFormat_ = si;
-    units_.clear();
+    // The grids' lists of the units held before give their storage to the
+    // ones read (the document format reads every frame file opened).
+    std::map<int, std::vector<int>> previous;
+    previous.swap(units_);
     int32_t count = ar.ReadInt32();
     for (int32_t r = 0; r < count; ++r) {
         int32_t gridId = ar.ReadInt32();
@@ -359,7 +369,10 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
             for (int32_t j = 0; j < n; ++j) ar.ReadInt32();
             continue;
         }
-        std::vector<int> units(static_cast<size_t>(cols));
+        auto node = previous.extract(gridId);
+        std::vector<int> units;
+        if (!node.empty()) units.swap(node.mapped());
+        units.assign(static_cast<size_t>(cols), 0);
         for (int j = 1; j <= cols; ++j) {
             int d = si->GetColumnUnit(gridId, j);
             int taken = d;
@@ -375,7 +388,13 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
             units[j - 1] = taken;
         }
         for (int32_t j = cols + 1; j <= n; ++j) ar.ReadInt32();
-        units_[gridId] = std::move(units);
+        if (!node.empty()) {
+            // Taken from previous, so no record of the grid was read yet.
+            node.mapped() = std::move(units);
+            units_.insert(std::move(node));
+        } else {
+            units_[gridId] = std::move(units);
+        }
     }
 }
 

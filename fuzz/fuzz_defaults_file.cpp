@@ -19,6 +19,11 @@
 
 namespace {
 
+// The messages an input posted are dropped before it ends: an input that
+// left more allocated than it found (more messages than the input before)
+// was run a second time by the fuzzer, to look for a leak.
+void EndInput() { plat::DefaultHeadlessUi().Reset(); }
+
 void SetUpOnce() {
     static bool done = false;
     if (done) return;
@@ -56,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CDefaultProvider::ReadDesignCodeHeaderFrom(head, version, code, country, description, saved);
     Archive materials(std::vector<uint8_t>(data, data + size), "fuzz.ksm");
     CDefaultProvider::ReadMaterialsHeaderFrom(materials, version, country, description, saved);
+    EndInput();
     return 0;
 }

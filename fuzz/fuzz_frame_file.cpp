@@ -18,6 +18,11 @@
 
 namespace {
 
+// The messages an input posted are dropped before it ends: an input that
+// left more allocated than it found (more messages than the input before)
+// was run a second time by the fuzzer, to look for a leak.
+void EndInput() { plat::DefaultHeadlessUi().Reset(); }
+
 void SetUpOnce() {
     static bool done = false;
     if (done) return;
@@ -33,14 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The messages a read posts are kept by the headless port until reset;
     // each input starts with none, so that nothing grows from run to run.
     plat::DefaultHeadlessUi().Reset();
-    CFrameDoc doc;
-    doc.EnsureDataSets(false);
-    doc.CreateOutputItems();
-    try {
-        Archive ar(std::vector<uint8_t>(data, data + size), "fuzz.kpf", &doc);
-        doc.Serialize(ar);
-    } catch (const std::exception&) {
-        // A refused file: the document base reports it and empties the document.
+    {
+        CFrameDoc doc;
+        doc.EnsureDataSets(false);
+        doc.CreateOutputItems();
+        try {
+            Archive ar(std::vector<uint8_t>(data, data + size), "fuzz.kpf", &doc);
+            doc.Serialize(ar);
+        } catch (const std::exception&) {
+            // A refused file: the document base reports it and empties the document.
+        }
     }
+    EndInput();
     return 0;
 }

@@ -80,9 +80,9 @@ CGridDataItem* CDefaultsDocument::GetDataItem(int id, int index) { return list_ 
 
 void CDefaultsDocument::Serialize(Archive& ar) {
     plat::WaitCursor wait;
-    EnsureItemList();
     CUserDefinedFormat* documentFormat = CUserDefinedFormat::GetDocumentFormat();
     if (ar.IsStoring()) {
+        EnsureItemList();
         ar << uint16_t(0) << static_cast<uint32_t>(CMyUtil::GetProgramVersionNumber());
         CSignature::Write(ar, SignatureOfKind(kind_));
         saveTime_ = plat::NowAsDateTime();
@@ -101,6 +101,9 @@ void CDefaultsDocument::Serialize(Archive& ar) {
         ar.Fail(ArchiveException::badSchema, "defaults file of a newer version");
     if (!CSignature::Verify(ar, SignatureOfKind(kind_))) ar.Fail(ArchiveException::badIndex, "not a defaults file");
     ar >> saveTime_;
+    // Made once the head shows a defaults file of this kind (opening a file
+    // made it already).
+    EnsureItemList();
     list_->Serialize(ar);
     GetFileTree()->Serialize(ar);
     try {

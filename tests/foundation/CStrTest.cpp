@@ -102,6 +102,44 @@ TEST(CStr, AppendingDoublesASelfAppend) {
     EXPECT_STREQ(e.c_str(), "");
 }
 
+// Short texts live inside the value and longer ones in an array of their
+// own: every way between the two keeps each value's text its own.
+TEST(CStr, TextsEitherSideOfTheLocalRoomStayWhole) {
+    const std::string lengths[] = {"", "a", "abcdef", "abcdefg", "abcdefgh", "abcdefghijklmnopqrstuvwxyz"};
+    for (const std::string& x : lengths)
+        for (const std::string& y : lengths) {
+            SCOPED_TRACE(x + " / " + y);
+            CStr a(x.c_str()), b(y.c_str());
+            CStr copy(a);
+            EXPECT_STREQ(copy.c_str(), x.c_str());
+            copy = b;
+            EXPECT_STREQ(copy.c_str(), y.c_str());
+            EXPECT_STREQ(b.c_str(), y.c_str());
+            copy.MakeUpper();
+            EXPECT_STREQ(b.c_str(), y.c_str());
+
+            CStr m(x.c_str()), n(y.c_str());
+            m = std::move(n);  // the two texts change places
+            EXPECT_STREQ(m.c_str(), y.c_str());
+            EXPECT_STREQ(n.c_str(), x.c_str());
+            m += n;
+            EXPECT_STREQ(m.c_str(), (y + x).c_str());
+            EXPECT_EQ(m.GetLength(), static_cast<int>(x.size() + y.size()));
+
+            CStr self(x.c_str());
+            self += self;
+            EXPECT_STREQ(self.c_str(), (x + x).c_str());
+            if (!x.empty()) {
+                self = self.c_str() + 1;  // a tail of its own text, local or not
+                EXPECT_STREQ(self.c_str(), (x.substr(1) + x).c_str());
+            }
+        }
+    std::vector<CStr> grown;
+    for (int i = 0; i < 40; ++i) grown.emplace_back(std::string(static_cast<size_t>(i % 12), 'a' + i % 26).c_str());
+    for (int i = 0; i < 40; ++i)
+        EXPECT_STREQ(grown[static_cast<size_t>(i)].c_str(), std::string(static_cast<size_t>(i % 12), 'a' + i % 26).c_str());
+}
+
 TEST(CStr, GetAtOutsideTheTextIsZero) {
     const CStr s("abc");
     EXPECT_EQ(s.GetAt(0), 'a');

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -987,4 +988,75 @@ TEST(MultiDimArrayRecord, ChangedBytesNeverBreakTheArray) {
             for (int i = 0; i < a.count; ++i) ASSERT_NE(a.data[i].c_str(), nullptr);
         }
     }
+}
+
+namespace {
+// The elements' bytes, so that -0 and NaN payloads count.
+template <typename T>
+std::vector<uint8_t> ElementBytes(const MultiDimArray<T>& a) {
+    std::vector<uint8_t> out(static_cast<size_t>(a.allocated ? a.count : 0) * sizeof(T));
+    if (!out.empty()) std::memcpy(out.data(), a.data, out.size());
+    return out;
+}
+
+// Loads the bytes once the plain way and once one element at a time (the
+// way a record of elements of their own form is read): the same cause and
+// the same array, element bytes and all, at every cut of the record.
+template <typename T>
+void ExpectBulkLoadAsElementByElement(MultiDimArray<T>& source) {
+    const std::vector<uint8_t> full = Stored(source);
+    for (size_t cut = 0; cut <= full.size(); ++cut) {
+        SCOPED_TRACE("cut " + std::to_string(cut));
+        const std::vector<uint8_t> bytes(full.begin(), full.begin() + cut);
+        // Targets of the source's shape, their elements not the source's.
+        MultiDimArray<T> plain(source);
+        for (int i = 0; i < plain.count; ++i) plain.data[i] = T(7);
+        MultiDimArray<T> oneByOne(plain);
+        const int plainCause = LoadCause(plain, bytes);
+        int oneCause = 0;
+        Archive ar{std::vector<uint8_t>(bytes)};
+        try {
+            oneByOne.LoadWith(ar, [](Archive& a, T& v) { a >> v; });
+        } catch (const ArchiveException& e) {
+            oneCause = e.cause;
+        }
+        EXPECT_EQ(plainCause, oneCause);
+        EXPECT_EQ(Extents(plain), Extents(oneByOne));
+        EXPECT_EQ(ElementBytes(plain), ElementBytes(oneByOne));
+    }
+}
+}  // namespace
+
+TEST(MultiDimArrayRecord, NumbersReadInOneGoMatchReadingThemOneByOne) {
+    FArr floats(0.0f, 2, 3);
+    const float special[6] = {1.5f, -0.0f, std::numeric_limits<float>::quiet_NaN(),
+                              -std::numeric_limits<float>::infinity(), 3e-42f, -7.25f};
+    std::memcpy(floats.data, special, sizeof special);
+    floats.data[2] = std::bit_cast<float>(0x7fc01234u);  // a NaN with a payload
+    ExpectBulkLoadAsElementByElement(floats);
+
+    MultiDimArray<short> shorts(0, 5);
+    for (int i = 0; i < 5; ++i) shorts.data[i] = static_cast<short>(-32768 + 9000 * i);
+    ExpectBulkLoadAsElementByElement(shorts);
+
+    MultiDimArray<double> doubles(0.0, 2, 2);
+    for (int i = 0; i < 4; ++i) doubles.data[i] = -1.0 / (i + 3);
+    ExpectBulkLoadAsElementByElement(doubles);
+}
+
+TEST(MultiDimArray, FreshElementsHoldTheDefaultBitForBit) {
+    for (float def : {0.0f, -0.0f, 1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        FArr a(def, 3, 4);
+        a.Resize(5, 6);
+        for (int i = 0; i < a.count; ++i)
+            EXPECT_EQ(std::bit_cast<uint32_t>(a.data[i]), std::bit_cast<uint32_t>(def)) << i;
+        a.data[0] = 9.0f;
+        a.FillDefault();
+        EXPECT_EQ(std::bit_cast<uint32_t>(a.data[0]), std::bit_cast<uint32_t>(def));
+    }
+    MultiDimArray<short> s(0, 4);
+    s.Create(-1, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.data[i], -1);
+    s.Create(0, 2, 2);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.data[i], 0);
 }

@@ -64,6 +64,9 @@ public:
     virtual ~CTreeItemDoc() = default;
     CTreeItemDoc(const CTreeItemDoc&) = default;
     CTreeItemDoc& operator=(const CTreeItemDoc&) = default;
+    // A tree's node table moves its nodes when it grows, labels and all.
+    CTreeItemDoc(CTreeItemDoc&&) noexcept = default;
+    CTreeItemDoc& operator=(CTreeItemDoc&&) noexcept = default;
 
     int GetNodeType() const { return nodeType_; }
     int GetNodeState() const { return nodeState_; }
