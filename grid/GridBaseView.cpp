@@ -9,12 +9,18 @@
 #include "document/DruxRegistry.h"
 #include "document/GridDataItemList.h"
 #include "grid/DropDownList.h"
+#include "platform/StringTable.h"
 
 namespace gridbaseview {
 
 GridHost g_builtinHost;
 GridHost* g_host = nullptr;
 GridViewWindow g_noWindow;
+
+// Why a command of the page cannot run now.
+constexpr int kCutUnavailable = 84600;
+constexpr int kNoMarkToClear = 84601;
+constexpr int kNothingToPrint = 84602;
 
 }  // namespace gridbaseview
 
@@ -293,23 +299,30 @@ bool CGridBaseView::OnCommand(int id) {
 bool CGridBaseView::OnUpdateCommand(int id, DocCommandState& state) {
     switch (id) {
     case 57634: state.enabled = IsCopyEnabled(); return true;
-    case 57635: state.enabled = IsCutEnabled(); return true;
+    case 57635:
+        state.enabled = IsCutEnabled();
+        if (!state.enabled) state.reason = LoadStr(gridbaseview::kCutUnavailable);
+        return true;
     case 57637: state.enabled = IsPasteEnabled(); return true;
     case 57607:
     case 57608:
     case 57609:
-    case 33695: state.enabled = GetDataItem() != nullptr && !m_bPrintingGrid; return true;
+    case 33695:
+        state.enabled = GetDataItem() != nullptr && !m_bPrintingGrid;
+        if (!state.enabled && !m_bPrintingGrid) state.reason = LoadStr(gridbaseview::kNothingToPrint);
+        return true;
     case 12781:
     case 33014:
     case 32939:
     case 33016: state.enabled = IsRepeatEnabled(); return true;
     case 12784:
-        if (IsClearStatusUnavailable(12798)) state.enabled = false;
-        return true;
     case 12795:
     case 12796:
     case 12797:
-    case 12798: state.enabled = !IsClearStatusUnavailable(id); return true;
+    case 12798:
+        state.enabled = !IsClearStatusUnavailable(id == 12784 ? 12798 : id);
+        if (!state.enabled) state.reason = LoadStr(gridbaseview::kNoMarkToClear);
+        return true;
     default: return false;
     }
 }

@@ -490,34 +490,18 @@ void MainWindow::UpdateCommandStates() {
     // Every main-frame command shows its state; one that cannot run says
     // why in its tooltip and status text.
     auto apply = [](QAction* a, const mainframe_commands::CommandState& state) {
-        if (!a->property("druxTip").isValid()) {
-            a->setProperty("druxTip", a->toolTip());
-            a->setProperty("druxStatus", a->statusTip());
-        }
-        a->setEnabled(state.enabled);
+        ApplyActionState(a, state.enabled, state.reason);
         if (state.checkable) {
             a->setCheckable(true);
             a->setChecked(state.checked);
         }
-        const QString reason = Q(state.reason);
-        a->setToolTip(state.enabled || reason.isEmpty() ? a->property("druxTip").toString() : reason);
-        a->setStatusTip(state.enabled || reason.isEmpty() ? a->property("druxStatus").toString() : reason);
     };
     DocView* view = ActiveDocView();
     for (auto& [id, action] : actions_) {
         if (id == 1223 || id == 1224 || id == 12778 || id == 33544) continue;
         if (!mainframe_commands::IsKnown(id)) {
-            // A page's own command: the active page decides; a page that
-            // does not answer for it cannot run it.
-            DocCommandState pageState;
-            mainframe_commands::CommandState state;
-            const bool handled = view && view->OnUpdateCommand(id, pageState);
-            state.enabled = handled && pageState.enabled;
-            if (handled && !pageState.enabled) state.reason = pageState.reason;
-            if (!handled) state.reason = FillPlaceholders(LoadStr(kStrNotOnThisPage), {action->property("druxTip").isValid()
-                                                                                          ? action->property("druxTip").toString().toStdString()
-                                                                                          : action->toolTip().toStdString()});
-            apply(action, state);
+            // A page's own command: the active page decides.
+            ApplyViewCommandState(action, view, id);
             continue;
         }
         const mainframe_commands::CommandState state = mainframe_commands::StateOf(id);
@@ -1687,13 +1671,33 @@ void MainWindow::UpdateEditMenu() {
     // The commands the active view has rules for; without a view that
     // answers they are disabled.
     DocView* view = ActiveDocView();
-    for (int id : {57635, 57634, 57637, 12781, 12784, 57607, 57608, 57609, 33695}) {
-        QAction* a = CommandAction(id);
-        if (!a) continue;
-        DocCommandState state;
-        const bool handled = view && view->OnUpdateCommand(id, state);
-        a->setEnabled(handled && state.enabled);
+    for (int id : {57635, 57634, 57637, 12781, 12784, 57607, 57608, 57609, 33695})
+        if (QAction* a = CommandAction(id)) ApplyViewCommandState(a, view, id);
+}
+
+void MainWindow::ApplyActionState(QAction* a, bool enabled, const std::string& why) {
+    if (!a->property("druxTip").isValid()) {
+        a->setProperty("druxTip", a->toolTip());
+        a->setProperty("druxStatus", a->statusTip());
     }
+    a->setEnabled(enabled);
+    const QString reason = Q(why);
+    a->setToolTip(enabled || reason.isEmpty() ? a->property("druxTip").toString() : reason);
+    a->setStatusTip(enabled || reason.isEmpty() ? a->property("druxStatus").toString() : reason);
+}
+
+void MainWindow::ApplyViewCommandState(QAction* a, DocView* view, int id) {
+    // The view decides; a view that does not answer for the command cannot
+    // run it, and says so.
+    DocCommandState state;
+    const bool handled = view && view->OnUpdateCommand(id, state);
+    std::string reason = handled ? state.reason : std::string();
+    if (!handled) {
+        const QVariant tip = a->property("druxTip");
+        reason = FillPlaceholders(LoadStr(kStrNotOnThisPage),
+                                  {(tip.isValid() ? tip.toString() : a->toolTip()).toStdString()});
+    }
+    ApplyActionState(a, handled && state.enabled, reason);
 }
 
 bool MainWindow::IsGridEditing() {

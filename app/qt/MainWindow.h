@@ -181,6 +181,11 @@ public:
     DocView* ActiveDocView() const;
     // Gives the Edit menu's items their texts and states.
     void UpdateEditMenu();
+    // Enables or disables a command, showing why it cannot run in its
+    // tooltip and status text.
+    static void ApplyActionState(QAction* a, bool enabled, const std::string& reason);
+    // The state of a command the active view decides.
+    static void ApplyViewCommandState(QAction* a, DocView* view, int id);
     QMenu* EditMenu() const { return editMenu_; }
     // The panel shown for the current documents: 0, 1, 2, or -1 none.
     int ShownTreePanel() const;

@@ -99,6 +99,32 @@ TEST_F(PrestressGraphicsViewPath, ThePageShowsTheCurrentTendonsChartAndFollowsTh
     EXPECT_TRUE(ink);
 }
 
+// With the prestress page and its view open, every edit and file command
+// that cannot run now is disabled saying why in its tooltip and status text
+// (a new page's current cell is a list, which cannot be cut, and no cell
+// carries a changed-value mark yet).
+TEST_F(PrestressGraphicsViewPath, CommandsThatCannotRunSayWhy) {
+    ASSERT_NE(OpenPrestressPage(), nullptr);
+    CPrestressGraphicsViewWidget* view = View();
+    ASSERT_NE(view, nullptr);
+    view->PrintView().setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    window_->UpdateEditMenu();
+    int checked = 0, disabled = 0;
+    for (int id : {57635, 57634, 57637, 12781, 12784, 57607, 57608, 57609, 33695}) {
+        QAction* a = window_->CommandAction(id);
+        if (!a) continue;
+        ++checked;
+        if (a->isEnabled()) continue;
+        ++disabled;
+        EXPECT_FALSE(a->toolTip().isEmpty()) << id;
+        EXPECT_FALSE(a->statusTip().isEmpty()) << id;
+        EXPECT_NE(a->toolTip(), a->property("druxTip").toString()) << id << " " << a->toolTip().toStdString();
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(disabled, 0);
+}
+
 // Shift+Right walks the tendon's profile points and the span tabs follow;
 // a click on a profile point of another span picks it.
 TEST_F(PrestressGraphicsViewPath, StepsAndClicksOnTheChartMoveTheSpanTabs) {
