@@ -735,7 +735,8 @@ CGlyph* BuildTendonActionTables(OutPrestact& item, PrintViewState* view) {
             const int moments = item.loadCounts.Get(t, s, kind, 3);
             const PointLoadRecord* ends[2] = {nullptr, nullptr};
             for (int k = 1; k <= moments; ++k) {
-                const PointLoadRecord& r = item.pointMoments.Get(t, s, kind, k);
+                // The record itself, not a copy: its address is kept past the loop.
+                const PointLoadRecord& r = std::as_const(item.pointMoments).At(t, s, kind, k);
                 if (r.spareCode == -1) ends[0] = &r;
                 if (r.spareCode == -2) ends[1] = &r;
             }

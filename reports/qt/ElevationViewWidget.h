@@ -23,7 +23,7 @@ public:
     CElevationView& View() { return view_; }
     PrintViewWidget& PrintView() { return *print_; }
     // Rebuilds the chart of the current frame.
-    void RebuildPicture();
+    void RebuildPicture() override;
     // The grids of the open frame input pages and their panes follow the
     // location.
     static void FollowLocation(float location);
