@@ -135,7 +135,7 @@ void BuildDesignLayer(SectionData& s, short location, short strip, short k, shor
         layer.afterPreExisting = 0;
     } else if (U.steelType == 1) {
         s.SetUpMeshLayer(k, r, U.materialRow, R.barSize, L);
-        s.SetMeshLayerLimits(k, r, U.materialRow, R.maxBarSize, R.minBarSize, L);
+        s.SetMeshDiameters(k, r, U.materialRow, R.maxBarSize, R.minBarSize, L);
         SectionLayer& layer = s.layers.At(L);
         placeFace(layer);
         if (R.minSteelPercent == 0.0f) {

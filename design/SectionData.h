@@ -94,7 +94,7 @@ public:
     // does not hold.
     void SetBarLayerLimits(short layerTag, short barIndex, short barTypeRow, short maxSizeRow, short minSizeRow,
                            short layerIndex);
-    void SetMeshLayerLimits(short layerTag, short barIndex, short meshTypeRow, short maxSizeRow, short minSizeRow,
+    void SetMeshDiameters(short layerTag, short barIndex, short meshTypeRow, short maxSizeRow, short minSizeRow,
                             short layerIndex);
     // An FRP layer from row materialRow of the FRP types and its size
     // sizeRow; a metal-deck layer from sheet materialRow of the active

@@ -360,7 +360,7 @@ void SectionData::SetBarLayerLimits(short, short, short barTypeRow, short maxSiz
     l.minBarArea = ReadMaterialCell(kBarItem, kBarSizeGrid, 2, minSizeRow, barTypeRow);
 }
 
-void SectionData::SetMeshLayerLimits(short, short, short meshTypeRow, short maxSizeRow, short minSizeRow,
+void SectionData::SetMeshDiameters(short, short, short meshTypeRow, short maxSizeRow, short minSizeRow,
                                      short layerIndex) {
     SectionLayer& l = layers.At(layerIndex);
     l.maxBarDiameter = ReadMaterialCell(kMeshItem, kMeshSizeGrid, 1, maxSizeRow, meshTypeRow);
