@@ -10,8 +10,10 @@
 // frame's limits before anything is sized, and any fault raises the archive
 // exception with the bad-index cause, which the document reports as a file
 // that is not valid.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,17 @@ int CodeOfAbbreviation(const std::string& token) {
 // double-precision constants: "4.2" counts as below 4.2, "5.43" as below
 // 5.43, "5.0" as exactly 5.
 bool Below(float version, double limit) { return static_cast<double>(version) < limit; }
+
+// A number of the file that the data set keeps as a whole number: cut
+// toward zero and held within the whole number's range (a damaged file can
+// hold any value; nothing out of range or NaN is converted as it stands).
+template <class T>
+T WholeOf(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    return static_cast<T>(std::trunc(std::clamp(v, lo, hi)));
+}
 
 // The input-tree node of a view, enabled or disabled with its subtree.
 void SetViewNodeDisabled(FrameDataSets& sets, int viewId, bool disabled) {
@@ -421,7 +434,7 @@ void ReadTail(FrameDataSets& sets, Archive& ar, const LegacyHeader& h, bool stor
         for (int i = 1; i <= 8; ++i) b[i] = sets.ReadLegacyFloat(ar);
         if (store) {
             design->maxStressChangePrestressed = b[4];
-            design->shrinkageTempReinfCheck = static_cast<short>(b[5]);
+            design->shrinkageTempReinfCheck = WholeOf<short>(b[5]);
         }
         for (int group = 1; group <= 7; ++group) ReadGroupRows(sets, ar, loads, group, store);
         if (store) design->crackWidthOption = 1;
@@ -437,7 +450,7 @@ void ReadTail(FrameDataSets& sets, Archive& ar, const LegacyHeader& h, bool stor
             loads->liveFactor2 = b[2];
             loads->spareFactor = b[3];
             design->maxStressChangePrestressed = b[4];
-            design->shrinkageTempReinfCheck = static_cast<short>(b[5]);
+            design->shrinkageTempReinfCheck = WholeOf<short>(b[5]);
             design->maxStressChangeReinforced = b[6];
             if (reinf && reinf->arrangementRules.GetExtent(0) >= 2) {
                 reinf->arrangementRules.At(0).defaultSteelType = static_cast<short>(ints[0] - 1);
@@ -449,8 +462,8 @@ void ReadTail(FrameDataSets& sets, Archive& ar, const LegacyHeader& h, bool stor
             design->loadingAge = b[17];
             design->strengthAtLoading = b[18];
             design->loadedPeriod = b[19];
-            design->tensionStiffening = static_cast<short>(static_cast<int>(b[23]) - 1);
-            design->crackWidthOption = static_cast<short>(Below(v, 5.309) ? 1 : static_cast<int>(b[24]) + 1);
+            design->tensionStiffening = WholeOf<short>(std::trunc(static_cast<double>(b[23])) - 1.0);
+            design->crackWidthOption = Below(v, 5.309) ? short{1} : WholeOf<short>(std::trunc(static_cast<double>(b[24])) + 1.0);
         }
         for (int group = 1; group <= kLegacyGroups; ++group) {
             if (group == 1 && Below(v, 5.309)) {
@@ -516,7 +529,7 @@ void ReadTail(FrameDataSets& sets, Archive& ar, const LegacyHeader& h, bool stor
                 design->endColumnDuctilityCheck.At(1) = x[1] == 1.0f ? 'N' : 'Y';
                 design->endColumnDuctilityCheck.At(2) = x[2] == 1.0f ? 'N' : 'Y';
             }
-            design->criticalSectionAtTransBeams = static_cast<char>(static_cast<int>(x[3]));
+            design->criticalSectionAtTransBeams = WholeOf<char>(x[3]);
             design->criticalSectionDistanceFactor = x[4];
             if (design->totalDeflectionLimit.GetExtent(0) >= 3) {
                 design->totalDeflectionLimit.At(1) = x[9];
@@ -527,17 +540,17 @@ void ReadTail(FrameDataSets& sets, Archive& ar, const LegacyHeader& h, bool stor
                 BarArrangementRecord& r0 = reinf->arrangementRules.At(0);
                 BarArrangementRecord& r1 = reinf->arrangementRules.At(1);
                 if (longForm) {
-                    r0.infillBars = static_cast<char>(static_cast<int>(x[14]));
-                    r1.infillBars = static_cast<char>(static_cast<int>(x[17]));
+                    r0.infillBars = WholeOf<char>(x[14]);
+                    r1.infillBars = WholeOf<char>(x[17]);
                 }
                 r0.maxBarSpacing = b[1];
                 r0.minBarSpacing = b[2];
                 r1.maxBarSpacing = b[3];
                 r1.minBarSpacing = b[4];
-                r0.defaultBarSize = static_cast<short>(b[5] - 1.0f);
-                r0.defaultMaxBarSize = static_cast<short>(b[6] - 1.0f);
-                r1.defaultBarSize = static_cast<short>(b[7] - 1.0f);
-                r1.defaultMaxBarSize = static_cast<short>(b[8] - 1.0f);
+                r0.defaultBarSize = WholeOf<short>(static_cast<double>(b[5]) - 1.0);
+                r0.defaultMaxBarSize = WholeOf<short>(static_cast<double>(b[6]) - 1.0);
+                r1.defaultBarSize = WholeOf<short>(static_cast<double>(b[7]) - 1.0);
+                r1.defaultMaxBarSize = WholeOf<short>(static_cast<double>(b[8]) - 1.0);
             }
             if (design->beamSideCover.GetExtent(0) >= 3) {
                 design->beamSideCover.At(1) = b[13];
