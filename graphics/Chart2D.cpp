@@ -394,6 +394,7 @@ void CChart2D::SetIndependentScales(bool on) {
     if (on == independentScales_) return;
     independentScales_ = on;
     xScale_ = yScale_ = 0;
+    ResetTitleAnchors();
     // Independent scales take the whole area again: the centring goes.
     if (on) WidenFixedMargins(0, 0);
 }
@@ -682,6 +683,9 @@ void CChart2D::UpdateMargins(bool recurse) {
     if (!spans_.empty()) {
         if (options_[kOptYValueLabels]) l = 5;
         r += hasSecondaryAxis_ ? 5.0f : 4.0f;
+        // The x unit stands beside the last x value label, which is centred
+        // on the chart's end: one character more keeps it in the margin.
+        if (options_[kOptXValueLabels] && options_[kOptXTitle] && HasAxisTitle(xUnit_) && !hasSecondaryAxis_) r += 1;
         if (options_[kOptSupportLabelsTop]) t += 1.8f + 0.2f;
         if (options_[kOptSupportLabelsBottom]) b += 1.8f + 0.2f;
         if (options_[kOptXValueLabels]) {
@@ -703,20 +707,27 @@ void CChart2D::UpdateMargins(bool recurse) {
 }
 
 void CChart2D::Arrange(CClipDC* dc) {
+    if (children_.empty()) {
+        ResetTitleAnchors();
+        GetXScale(dc, true);
+        GetYScale(dc, true);
+    }
     CGlyph::Arrange(dc);
-    if (!children_.empty()) return;
-    GetXScale(dc, true);
-    GetYScale(dc, true);
 }
 
 void CChart2D::RecalcLayout(CClipDC* dc, int minWidth) {
     if (IsScreenLayoutWhilePrinting(dc)) return;
     // A chart of its own (not a row of charts) takes the width of the page,
     // or of the window unless that is zoomed in or shows the items one by
-    // one.
+    // one. It is laid out first, so that its margins and its place in its
+    // parent are known to the fitting, and laid out again at its new width.
+    // A chart drawn to scale is not laid out before it is fitted: its
+    // margins are its fixed ones.
     if (children_.empty()) {
-        if (IsVisible()) UpdateMargins(false);
+        if (independentScales_) CGlyph::RecalcLayout(dc, minWidth);
+        else if (IsVisible()) UpdateMargins(false);
         FitToViewWidth(dc, minWidth);
+        ResetTitleAnchors();
     }
     CGlyph::RecalcLayout(dc, minWidth);
 }
@@ -724,11 +735,78 @@ void CChart2D::RecalcLayout(CClipDC* dc, int minWidth) {
 void CChart2D::OnBeginPrinting(CClipDC* dc) {
     CGlyph::OnBeginPrinting(dc);
     supportLabelHeight_ = 0;
+    if (children_.empty()) ResetTitleAnchors();
 }
 
 void CChart2D::OnEndPrinting(CClipDC* dc) {
     CGlyph::OnEndPrinting(dc);
     supportLabelHeight_ = 0;
+    if (children_.empty()) ResetTitleAnchors();
+}
+
+void CChart2D::OnUnitsChanged() {
+    if (!children_.empty()) {
+        CGlyph::OnUnitsChanged();
+        return;
+    }
+    const int x = UnitConverter::GetChartAxisUnit(GetKind(), 1), y = UnitConverter::GetChartAxisUnit(GetKind(), 2);
+    // The margin beside the x axis's unit depends on it.
+    if (x != xUnit_) SetLayoutValid(false, false);
+    xUnit_ = x;
+    yUnit_ = y;
+    if (hasSecondaryAxis_) SetSecondaryUnit(UnitConverter::GetChartAxisUnit(GetKind(), 4));
+}
+
+void CChart2D::ResetTitleAnchors() {
+    xTitleAnchor_ = CFPoint(-1, -1);
+    yTitleAnchor_ = CFPoint(-1, -1);
+}
+
+bool CChart2D::HasAxisTitle(int unitId) {
+    return unitId > 0 && unitId != 652 && unitId != 691 && unitId != 692 && unitId != 734;
+}
+
+void CChart2D::DrawXTitle(CClipDC* dc) {
+    if (!options_[kOptXValueLabels] || !options_[kOptXTitle] || !dc->IsDeviceDC()) return;
+    if (xTitleAnchor_.x < 0 || xTitleAnchor_.y < 0 || !HasAxisTitle(xUnit_)) return;
+    const std::string text = LoadStr(xUnit_);
+    if (text.empty()) return;
+    // To the right of the last value label, in its band.
+    const DeviceSize e = dc->GetTextExtent(text);
+    CFRect r(xTitleAnchor_.x, xTitleAnchor_.y, xTitleAnchor_.x + static_cast<float>(e.cx) + 1,
+             xTitleAnchor_.y + static_cast<float>(e.cy));
+    dc->DrawText(text, &r, DT_LEFT | DT_TOP | DT_SINGLELINE);
+}
+
+void CChart2D::DrawYTitles(CClipDC* dc) {
+    if (!options_[kOptYValueLabels] || !options_[kOptYTitles] || !dc->IsDeviceDC()) return;
+    if (yTitleAnchor_.x < 0 || yTitleAnchor_.y < 0) return;
+    const int ch = GetCharHeight(dc, false);
+    if (HasAxisTitle(yUnit_)) {
+        const std::string text = LoadStr(yUnit_);
+        if (!text.empty()) {
+            // Above the topmost value label, ending where the labels end.
+            const float w = static_cast<float>(dc->GetTextExtent(text).cx);
+            CFRect r(yTitleAnchor_.x - w - 1, yTitleAnchor_.y, yTitleAnchor_.x,
+                     yTitleAnchor_.y + static_cast<float>(ch));
+            dc->DrawText(text, &r, DT_RIGHT | DT_TOP | DT_SINGLELINE);
+        }
+    }
+    if (!hasSecondaryAxis_ || !HasAxisTitle(secondaryUnit_)) return;
+    const std::string text = LoadStr(secondaryUnit_);
+    if (text.empty()) return;
+    const DevicePoint o = PlotOrigin();
+    int right = o.x + RowWidth();
+    if (GetView() && !Printing()) {
+        const int windowRight = GetView()->GetScrollX() + GetView()->GetClientWidth() - GetMarginPixels(2);
+        right = std::min(right, windowRight);
+    }
+    DevicePoint w;
+    WrapPoint(&w, dc, right, static_cast<int>(yTitleAnchor_.y), true);
+    const float left = static_cast<float>(w.x + (Printing() ? 0 : 5));
+    const float tw = static_cast<float>(dc->GetTextExtent(text).cx);
+    CFRect r(left, static_cast<float>(w.y), left + tw + 1, static_cast<float>(w.y) + static_cast<float>(ch));
+    dc->DrawText(text, &r, DT_LEFT | DT_TOP | DT_SINGLELINE);
 }
 
 int CChart2D::RowWidth() const { return GetView() ? CMyUtil::Round(GetWidth() * GetView()->GetScaleX()) : 0; }
@@ -1090,6 +1168,17 @@ void CChart2D::DrawSpans(CClipDC* dc, float xScale, float yScale) {
             if (d == 0) skipped = true;
             else if (lastSpanExtendable_ ? d >= n - 1 : d == n) skipped = true;
         }
+        if (singleSpanFrozen_ && d == n && xUnit_ > 0 && device) {
+            // No line at the end of a frozen span; the x title goes beside
+            // the end of the line it would have been, on the title's side.
+            const DevicePoint a = ChartToDevice(x, yMin_, xScale, yScale);
+            const DevicePoint b = ChartToDevice(x, yMax_, xScale, yScale);
+            const bool upper = options_[kOptXTitleOnTop] != 0;
+            const DevicePoint& e = (a.y < b.y) == upper ? a : b;
+            DevicePoint w;
+            WrapPoint(&w, dc, e.x, e.y, keepEndInRow_);
+            if (static_cast<float>(w.x) > xTitleAnchor_.x) xTitleAnchor_.x = static_cast<float>(w.x);
+        }
         if (!skipped && !(singleSpanFrozen_ && d == n)) {
             dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kChartSupportPen), true));
             DrawLine(dc, x, yMin_, x, yMax_, keepEndInRow_, xScale, yScale, true, x, false, 0, false);
@@ -1112,7 +1201,7 @@ void CChart2D::DrawSpans(CClipDC* dc, float xScale, float yScale) {
             }
         }
     }
-    DrawXCaption(dc);
+    DrawXTitle(dc);
     DrawYCaption(dc);
 }
 
@@ -1164,6 +1253,8 @@ void CChart2D::DrawGrid(CClipDC* dc, float xScale, float* yScale) {
         }
     }
     DrawXAxis(dc, xScale, *yScale);
+    DrawXCaption(dc);
+    DrawYTitles(dc);
     dc->SelectPen(ChartBlackPen());
 }
 
@@ -1185,6 +1276,7 @@ void CChart2D::DrawXValueLabel(CClipDC* dc, float x, float y, float value) {
     const float w = static_cast<float>(dc->GetTextExtent(text).cx);
     CFRect r(x - w / 2 - 1, top, x + w / 2 + 1, top + static_cast<float>(ch));
     dc->DrawText(text, &r, kChartCentredLine);
+    if (xUnit_ > 0) xTitleAnchor_ = CFPoint(r.maxX, top);
 }
 
 void CChart2D::DrawYValueLabel(CClipDC* dc, float, float y, float value, bool secondaryToo) {
@@ -1198,6 +1290,13 @@ void CChart2D::DrawYValueLabel(CClipDC* dc, float, float y, float value, bool se
     const float w = static_cast<float>(dc->GetTextExtent(text).cx);
     CFRect r(right - w - 1, y - ch / 2.0f, right, y + ch / 2.0f);
     dc->DrawText(text, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    if (HasAxisTitle(yUnit_)) {
+        // The title stands one line above the topmost label, ending where
+        // the labels end.
+        const float titleTop = r.minY - static_cast<float>(ch);
+        if (yTitleAnchor_.y < 0 || titleTop < yTitleAnchor_.y) yTitleAnchor_.y = titleTop;
+        yTitleAnchor_.x = right;
+    }
     if (secondaryToo && hasSecondaryAxis_ && yMax_ != yMin_) {
         const float sv = value * (secondaryYMax_ - secondaryYMin_) / (yMax_ - yMin_);
         const std::string st = FormatChartAxisValue(sv, secondaryUnit_, 4);

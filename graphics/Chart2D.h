@@ -159,6 +159,9 @@ public:
 
     // ------------------------------------------------------------ glyph overrides
     void UpdateMargins(bool recurse) override;
+    // The axes take the units of the chart's kind in the unit system in
+    // use (a chart of rows leaves it to its rows).
+    void OnUnitsChanged() override;
     void WriteXml(Archive&, int) override {}  // a chart adds nothing to the results XML
     void Draw(CClipDC* dc, const CPrintInfo* info) override;
     void Arrange(CClipDC* dc) override;
@@ -283,6 +286,11 @@ public:
     int GetYUnit() const { return yUnit_; }
     int GetXUnit() const { return xUnit_; }
     int GetSupportLabelHeight() const { return supportLabelHeight_; }
+    const CFPoint& GetXTitleAnchor() const { return xTitleAnchor_; }
+    const CFPoint& GetYTitleAnchor() const { return yTitleAnchor_; }
+    // Whether a unit has a title on its axis: units that are plain numbers
+    // or formats have none.
+    static bool HasAxisTitle(int unitId);
     const std::map<int, ChartLegendEntry>& GetLegendEntries() const { return legendEntries_; }
 
     // ------------------------------------------------------------ scales and mapping
@@ -410,6 +418,13 @@ protected:
     void DrawArcs(CClipDC* dc, float xScale, float yScale);
     void DrawXCaption(CClipDC* dc);
     void DrawYCaption(CClipDC* dc);
+    // The unit of the x axis beside its last value label, and the units of
+    // the y axes above their value labels, at the anchors the labels left.
+    void DrawXTitle(CClipDC* dc);
+    void DrawYTitles(CClipDC* dc);
+    // Forgets where the value labels were drawn (a new layout or device
+    // places them anew).
+    void ResetTitleAnchors();
     // The pen a line is drawn with: while printing with a print line width,
     // one of that width.
     DrawPen MakePrintPen(CClipDC* dc, const DrawPen& pen, bool geometric) const;
@@ -439,6 +454,10 @@ protected:
     std::vector<int> shownGroups_;
     int options_[kOptionCount] = {0, 0, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1};
     int supportLabelHeight_ = 0;
+    // Device positions found while the value labels are drawn, where the
+    // axis unit titles go; (-1, -1) until a label sets them.
+    CFPoint xTitleAnchor_{-1, -1};
+    CFPoint yTitleAnchor_{-1, -1};
     bool printPolygons_ = true;
     int yIntervals_ = 4;
     int xIntervalsPerSpan_ = 5;

@@ -118,7 +118,13 @@ void FillChartInfo(ChartInfoContent& info, const CChart2D& chart, int index) {
     for (std::string& l : legends) l += " : ";
     const int L = static_cast<int>(legends.size());
     for (int i = 0; i < n; ++i) {
-        std::string text = chartinfo::Format(p.GetValue(i), chart.GetYUnit(), true);
+        // A value of the secondary axis in its unit (the kind's, when the
+        // chart draws no secondary axis of its own).
+        int unit = chart.GetYUnit();
+        if (p.IsSecondary(i))
+            unit = chart.GetSecondaryUnit() >= 1 ? chart.GetSecondaryUnit()
+                                                 : UnitConverter::GetChartAxisUnit(chart.GetKind(), 4);
+        std::string text = chartinfo::Format(p.GetValue(i), unit, true);
         if (n >= L && L > 1 && n % L == 0) text = legends[static_cast<size_t>(i % L)] + text;
         info.AddLine(n > 1 ? "  " + text : title + ": " + text);
     }

@@ -1,5 +1,7 @@
 #include "graphics/PrintViewState.h"
 
+#include "graphics/Glyph.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -226,6 +228,22 @@ void PrintViewState::OnLButtonUp(const DevicePoint& p) {
         }
     }
     bandDragging_ = false;
+}
+
+bool PrintViewState::GetBandRect(DeviceRect* out) const {
+    if (!bandDragging_ || layoutPending_ || (bandEnd_.x == bandStart_.x && bandEnd_.y == bandStart_.y)) return false;
+    if (out) {
+        out->left = std::min(bandStart_.x, bandEnd_.x);
+        out->right = std::max(bandStart_.x, bandEnd_.x);
+        out->top = std::min(bandStart_.y, bandEnd_.y);
+        out->bottom = std::max(bandStart_.y, bandEnd_.y);
+    }
+    return true;
+}
+
+void PrintViewState::SetRoot(CGlyph* root) {
+    root_ = root;
+    if (root) root->OnUnitsChanged();
 }
 
 void PrintViewState::OnMouseLeave() {

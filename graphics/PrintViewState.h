@@ -133,6 +133,9 @@ public:
     void OnLButtonUp(const DevicePoint& docPoint);
     void OnMouseLeave();
     bool IsBandDragging() const { return bandDragging_; }
+    // The band being dragged, in document coordinates; false when none is
+    // to be drawn (not dragging, not moved yet, or a layout pending).
+    bool GetBandRect(DeviceRect* out) const;
     void SetLayoutPending(bool on) { layoutPending_ = on; }
 
     // ------------------------------------------------------------ scale
@@ -197,7 +200,9 @@ public:
     // ------------------------------------------------------------ the glyph tree
     // The root glyph the view shows (not owned here).
     CGlyph* GetRoot() const { return root_; }
-    void SetRoot(CGlyph* root) { root_ = root; }
+    // The tree shown (not owned); it takes the units of the unit system in
+    // use.
+    void SetRoot(CGlyph* root);
 
 private:
     PrintViewWindow* window_;

@@ -108,6 +108,21 @@ bool CElevationView::DoubleClick(PrintViewState& view) {
     return true;
 }
 
+bool CElevationView::ToggleItemByItem(PrintViewState& view) {
+    if (!chart_) return false;
+    graphicview::ToggleItemByItem(view, chart_.get());
+    if (!view.IsPrinting()) SyncScale();
+    return true;
+}
+
+void CElevationView::ToggleZoomToSelection(PrintViewState& view) { view.ToggleZoomToSelection(); }
+
+bool CElevationView::EndUnusedZoom(PrintViewState& view) {
+    if (!view.IsZoomMode(false) || view.GetZoomX() != 1.0f || view.GetZoomY() != 1.0f) return false;
+    view.ToggleZoomToSelection();
+    return true;
+}
+
 bool CElevationView::StepPoint(bool next, float* location) {
     FrameItemDataSet* set = SpansSet();
     if (!set) return false;

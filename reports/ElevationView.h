@@ -79,6 +79,15 @@ public:
     // or all spans again when it was shown already. False when the click
     // hit no span.
     bool DoubleClick(PrintViewState& view);
+    // "Show item by item": the spans one at a time, or all again. False
+    // without a chart.
+    bool ToggleItemByItem(PrintViewState& view);
+    // "Zoom to selection" arms (or ends) the zoom band; dragged outside
+    // the chart it zooms the view to the band.
+    void ToggleZoomToSelection(PrintViewState& view);
+    // After a release of the button: a band that zoomed nothing ends the
+    // mode (true, the button is shown unpressed again).
+    bool EndUnusedZoom(PrintViewState& view);
     // The span the last click hit (-1 none) and whether it was the chart's
     // current item already.
     const graphicview::SpanClick& LastClick() const { return clicked_; }

@@ -159,10 +159,11 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
     // The read-out stays on the chart: a load that starts beyond an end
     // support is read at that support.
     const float chartLength = chart->GetTotalLength();
-    auto readout = [&](float x, float v) {
+    auto readout = [&](float x, float v, bool force = false) {
         ChartReadoutPoint p;
         p.x = std::clamp(x, 0.0f, chartLength);
-        p.AddValue(v, 1, false);
+        // A point load is a force, read on the secondary axis.
+        p.AddValue(v, force ? 3 : 1, force);
         points.push_back(p);
     };
     auto distributed = [&](int kind, const MultiDimArray<LineLoadRecord>& table, int count, const DrawBrush* brush,
@@ -195,14 +196,16 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
         const float h = pointPeak > 0 ? top * std::fabs(p.load) / pointPeak : top;
         chart->AddLine(x, h, x, 0, CGDIProvider::GetRedPen(), 3, "Point");
         chart->AddLoadGraph(new FrameLoadGraph(3, j, x, x));
-        readout(x, p.load);
+        readout(x, p.load, true);
     }
     std::stable_sort(points.begin(), points.end(),
                      [](const ChartReadoutPoint& a, const ChartReadoutPoint& b) { return a.x < b.x; });
     for (const ChartReadoutPoint& p : points) chart->AddReadoutPoint(p);
     chart->SetYRange(0, top);
     chart->EnableReadout(true);
-    chart->SetUnits(UnitConverter::GetQuantityUnit(4), -1);
+    // Lengths along the frame, line loads up the chart, point loads on the
+    // secondary axis.
+    chart->SetKind(CLoadsChart2D::kRowKind);
     chart->SetSize(600, 160);
     // Room for the support bubbles at both ends.
     chart->SetMarginsInChars(3, 0, 3, 0);

@@ -92,6 +92,14 @@ void PrintViewWidget::paintEvent(QPaintEvent*) {
     }
     CPrintInfo info;
     root->Draw(&dc, &info);
+    // The zoom band being dragged.
+    DeviceRect band;
+    if (state_->GetBandRect(&band)) {
+        const DevicePoint a = state_->DocToClient(band.left, band.top);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(a.x, a.y, band.right - band.left, band.bottom - band.top));
+    }
 }
 
 void PrintViewWidget::resizeEvent(QResizeEvent* event) {
@@ -128,4 +136,24 @@ void PrintViewWidget::mousePressEvent(QMouseEvent* event) {
     const DevicePoint doc = state_->ClientToDoc(p.x(), p.y());
     if (CGlyph* root = state_->GetRoot()) root->OnClick(doc);
     state_->OnLButtonDown(doc);
+}
+
+void PrintViewWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    state_->OnMouseMove(state_->ClientToDoc(p.x(), p.y()), event->buttons() == Qt::LeftButton);
+}
+
+void PrintViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    const bool zoomed = state_->IsBandDragging();
+    state_->OnLButtonUp(state_->ClientToDoc(p.x(), p.y()));
+    // A band that zoomed lays the tree out at the new scale.
+    if (zoomed && state_->IsZoomMode(false) && state_->GetRoot()) SetRoot(state_->GetRoot());
+    viewport()->update();
+}
+
+void PrintViewWidget::leaveEvent(QEvent* event) {
+    state_->OnMouseLeave();
+    QAbstractScrollArea::leaveEvent(event);
 }

@@ -26,6 +26,11 @@ constexpr int kFirstInputPage = 1, kLastInputPage = 8;
 constexpr int kElevationViewId = 85;
 constexpr int kCmdEnter = 1;
 constexpr int kStrNoChartToScale = 84902;
+constexpr int kStrNoChartToZoom = 84903;
+constexpr int kCmdZoomToSelection = 12914;
+constexpr int kCmdItemByItem = 12934;
+constexpr int kCmdNextItem = 12932;
+constexpr int kCmdPreviousItem = 12933;
 
 // "prompt\nshort name": the short name, and the prompt for the status bar.
 QString ShortName(int id) {
@@ -49,13 +54,19 @@ CElevationViewWidget::CElevationViewWidget(CDruxDoc* doc, int viewId, const std:
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     bar_->setObjectName("ElevationViewToolBar");
-    scale_ = bar_->addAction(elevationview_qt::ShortName(CScaleImp::kCmdScale));
-    scale_->setObjectName(QString::number(CScaleImp::kCmdScale));
-    scale_->setCheckable(true);
-    connect(scale_, &QAction::triggered, this, [this] {
-        OnCommand(CScaleImp::kCmdScale);
-        print_->setFocus(Qt::OtherFocusReason);
-    });
+    // The report graphics buttons (without the information window's) and
+    // Scale/No Scale.
+    using namespace elevationview_qt;
+    for (int id : {kCmdZoomToSelection, kCmdItemByItem, kCmdPreviousItem, kCmdNextItem, CScaleImp::kCmdScale}) {
+        QAction* a = bar_->addAction(ShortName(id));
+        a->setObjectName(QString::number(id));
+        a->setCheckable(id == kCmdZoomToSelection || id == kCmdItemByItem || id == CScaleImp::kCmdScale);
+        connect(a, &QAction::triggered, this, [this, id] {
+            OnCommand(id);
+            print_->setFocus(Qt::OtherFocusReason);
+        });
+        buttons_.emplace_back(id, a);
+    }
     layout->addWidget(bar_);
     layout->addWidget(print_);
     print_->State().SetViewType(viewId);
@@ -94,7 +105,7 @@ void CElevationViewWidget::RebuildPicture() {
     view_.RefreshView(frame, &print_->State());
     print_->SetRoot(view_.GetRoot());
     builtFrom_ = Signature();
-    UpdateScaleButton();
+    UpdateButtons();
     print_->viewport()->update();
 }
 
@@ -122,16 +133,20 @@ void CElevationViewWidget::AttachSwitchButtons() {
     viewswitch_qt::AttachViewSwitchButtons(this, view_.GetMode(), ChartClient(), [this](int id) { OnCommand(id); });
 }
 
-void CElevationViewWidget::UpdateScaleButton() {
-    DocCommandState state;
-    OnUpdateCommand(CScaleImp::kCmdScale, state);
-    scale_->setEnabled(state.enabled);
-    scale_->setChecked(state.checked);
-    // Disabled, the button says why.
-    const QString tip = state.enabled ? elevationview_qt::Prompt(CScaleImp::kCmdScale)
-                                      : QString::fromStdString(LoadStr(elevationview_qt::kStrNoChartToScale));
-    scale_->setToolTip(tip);
-    scale_->setStatusTip(tip);
+void CElevationViewWidget::UpdateButtons() {
+    for (auto& [id, action] : buttons_) {
+        DocCommandState state;
+        OnUpdateCommand(id, state);
+        action->setEnabled(state.enabled);
+        action->setChecked(state.checked);
+        // Disabled, a button says why.
+        QString tip = elevationview_qt::Prompt(id);
+        if (!state.enabled)
+            tip = QString::fromStdString(state.reason.empty() ? LoadStr(elevationview_qt::kStrNoChartToScale)
+                                                              : state.reason);
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
 }
 
 void CElevationViewWidget::Activate() {
@@ -143,7 +158,7 @@ void CElevationViewWidget::Activate() {
     view_.UpdateDialogBarLabel();
     AttachSwitchButtons();
     view_.SyncScale();
-    UpdateScaleButton();
+    UpdateButtons();
     print_->viewport()->update();
 }
 
@@ -169,7 +184,21 @@ bool CElevationViewWidget::OnCommand(int commandId) {
     }
     case CScaleImp::kCmdScale:
         if (view_.ToggleScale()) print_->viewport()->update();
-        UpdateScaleButton();
+        UpdateButtons();
+        return true;
+    case elevationview_qt::kCmdZoomToSelection:
+        view_.ToggleZoomToSelection(print_->State());
+        print_->SetRoot(view_.GetRoot());  // laid out again at the next paint
+        UpdateButtons();
+        return true;
+    case elevationview_qt::kCmdItemByItem:
+        if (view_.ToggleItemByItem(print_->State())) print_->viewport()->update();
+        UpdateButtons();
+        return true;
+    case elevationview_qt::kCmdNextItem:
+    case elevationview_qt::kCmdPreviousItem:
+        if (view_.StepItem(print_->State(), commandId == elevationview_qt::kCmdNextItem)) print_->viewport()->update();
+        UpdateButtons();
         return true;
     case viewswitch::kCmdElevation: SwitchTo(85); return true;
     case viewswitch::kCmdPlan: SwitchTo(86); return true;
@@ -182,6 +211,14 @@ bool CElevationViewWidget::OnCommand(int commandId) {
 bool CElevationViewWidget::OnUpdateCommand(int commandId, DocCommandState& state) {
     switch (commandId) {
     case CScaleImp::kCmdScale: view_.OnUpdateScale(&state.enabled, &state.checked); return true;
+    case elevationview_qt::kCmdZoomToSelection:
+    case elevationview_qt::kCmdItemByItem:
+    case elevationview_qt::kCmdNextItem:
+    case elevationview_qt::kCmdPreviousItem:
+        state.EnableOr(view_.GetRoot() != nullptr, LoadStr(elevationview_qt::kStrNoChartToZoom));
+        if (commandId == elevationview_qt::kCmdZoomToSelection) state.checked = print_->State().IsZoomMode(false);
+        if (commandId == elevationview_qt::kCmdItemByItem) state.checked = print_->State().IsItemByItem();
+        return true;
     case viewswitch::kCmdElevation:
     case viewswitch::kCmdPlan:
     case viewswitch::kCmdFullElevation:
@@ -224,6 +261,18 @@ bool CElevationViewWidget::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
+    // A release that zoomed nothing ends the zoom mode (after the view has
+    // taken the release).
+    if (watched == print_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && print_->State().IsZoomMode(false)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (view_.EndUnusedZoom(print_->State())) print_->viewport()->update();
+                UpdateButtons();
+            },
+            Qt::QueuedConnection);
+    }
     // A double click on a span shows it alone, or all spans again.
     if (watched == print_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -245,7 +294,7 @@ bool CElevationViewWidget::eventFilter(QObject* watched, QEvent* event) {
         // Ctrl+Right, Ctrl+Left: the next or previous span alone.
         if (ctrl && !shift && (key->key() == Qt::Key_Right || key->key() == Qt::Key_Left)) {
             if (view_.StepItem(print_->State(), key->key() == Qt::Key_Right)) {
-                    UpdateScaleButton();
+                    UpdateButtons();
                 print_->viewport()->update();
             }
             return true;

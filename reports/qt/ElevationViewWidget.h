@@ -7,6 +7,9 @@
 // view switch buttons in the top right corner bring up the other views.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "reports/ElevationView.h"
 #include "ui/qt/ViewFactory.h"
 
@@ -54,11 +57,12 @@ private:
     // The client rectangle of the chart, in this widget's coordinates.
     QRect ChartClient() const;
     void AttachSwitchButtons();
-    void UpdateScaleButton();
+    // The tool bar's buttons show whether they can run and are pressed.
+    void UpdateButtons();
 
     CElevationView view_;
     QToolBar* bar_;
-    QAction* scale_ = nullptr;
+    std::vector<std::pair<int, QAction*>> buttons_;
     PrintViewWidget* print_;
     double builtFrom_ = -1.0;
 };

@@ -409,6 +409,70 @@ TEST(ChartDraw, SupportLinesLabelsAndGridOnTheScreen) {
     EXPECT_EQ(gridYs, (std::vector<int>{yOf(10), yOf(20), yOf(30), yOf(-10)}));
 }
 
+// The units of the axes: the y unit above the topmost y value label,
+// ending where the labels end, and the x unit beside the last x value
+// label; plain numbers and formats have no title, nor has an axis whose
+// titles are switched off. A new layout or device forgets the places.
+TEST(ChartDraw, TheAxisUnitsStandBesideTheirValueLabels) {
+    constexpr int kMm = 694, kKnm = 738, kFormat = 652;
+    struct Case {
+        int xUnit, yUnit;
+        bool yTitles, xTitle;
+        bool wantX, wantY;
+    };
+    const Case cases[] = {
+        {kMm, kKnm, true, true, true, true},
+        {kMm, kKnm, false, true, true, false},
+        {kMm, kKnm, true, false, false, true},
+        {kFormat, kFormat, true, true, false, false},
+        {-1, 734, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xUnit << " " << c.yUnit << " " << c.yTitles << c.xTitle);
+        ChartView v(400, 100);
+        v.Spans({6000, 8000, 6000});
+        v.chart.SetYRange(-12, 30);
+        v.chart.SetUnits(c.xUnit, c.yUnit);
+        v.chart.ShowXTitle(true);
+        v.chart.ShowYTitle(true);
+        v.chart.SetOption(kOptYTitles, c.yTitles);
+        v.chart.SetOption(kOptXTitle, c.xTitle);
+        v.chart.Arrange(nullptr);
+        RecordingTarget screen(RecordingTarget::Screen(800, 600));
+        CClipDC dc(&screen, 0, 0, 800, 600);
+        v.chart.Draw(&dc, nullptr);
+        const auto texts = screen.CallsOf("DrawText");
+        auto find = [&](const std::string& t) {
+            return std::find_if(texts.begin(), texts.end(), [&](const auto& call) { return call.text == t; });
+        };
+        // The y value labels end 5 units left of the plot (left margin 50).
+        int topLabel = 1 << 30;
+        for (const auto& call : texts)
+            if (call.args[2] == 45 && call.text != "kNm") topLabel = std::min(topLabel, call.args[1]);
+        const auto y = find("kNm");
+        EXPECT_EQ(y != texts.end(), c.wantY);
+        if (y != texts.end() && c.wantY) {
+            EXPECT_EQ(y->args[2], 45);
+            EXPECT_EQ(y->args[3], topLabel);
+        }
+        const auto x = find("mm");
+        EXPECT_EQ(x != texts.end(), c.wantX);
+        if (x != texts.end() && c.wantX) {
+            // The last x value label is that of the last support, 20000 mm.
+            const auto last = find("20000");
+            ASSERT_NE(last, texts.end());
+            EXPECT_EQ(x->args[0], last->args[2]);
+            EXPECT_EQ(x->args[1], last->args[1]);
+        }
+        if (c.wantX || c.wantY) {
+            EXPECT_GE(std::max(v.chart.GetXTitleAnchor().x, v.chart.GetYTitleAnchor().x), 0.0f);
+            v.chart.OnBeginPrinting(&dc);
+            EXPECT_EQ(v.chart.GetXTitleAnchor().x, -1.0f);
+            EXPECT_EQ(v.chart.GetYTitleAnchor().y, -1.0f);
+        }
+    }
+}
+
 TEST(ChartDraw, NarrowSpansGetFewerGridDivisions) {
     struct Case {
         int width;
@@ -459,6 +523,8 @@ TEST(ChartDraw, MarkerLabelsThatWouldCoverAnotherAreLeftOut) {
     for (float y : {22.61f, 22.63f, 22.65f}) v.chart.AddDot(new RoundDot(3000, y, 3, 2));
     v.chart.AddDot(new RoundDot(9000, 22.64f, 3, 2));
     v.chart.AddDot(new RoundDot(3000, 5.0f, 3, 2));
+    // Plain numbers on the y axis, so that each label shows its own value.
+    v.chart.SetUnits(-1, -1);
     v.chart.Arrange(nullptr);
     RecordingTarget screen(RecordingTarget::Screen(800, 600));
     CClipDC dc(&screen, 0, 0, 800, 600);
@@ -1012,7 +1078,8 @@ TEST(ChartCursor, TheStatusBarNamesTheSupportsEitherSide) {
     p.x = 2500;
     v.chart.AddReadoutPoint(p);
     v.chart.ShowNextPoint();
-    EXPECT_EQ(v.window.status, "Distance to grid A - 2500, distance to grid B - 2500.");
+    // The distances in the x unit with its unit text.
+    EXPECT_EQ(v.window.status, "Distance to grid A - 2500mm, distance to grid B - 2500mm.");
     // While printing (and in the composed report) the status bar is left alone.
     v.window.status.clear();
     v.view.SetPrinting(true);

@@ -382,6 +382,61 @@ TEST_F(ElevationViewTest, ItemsStepAndADoubleClickShowsTheClickedSpan) {
     state.SetRoot(nullptr);
 }
 
+// "Zoom to selection" arms the band: a band dragged beside the chart zooms
+// the view to it, a release that zoomed nothing ends the mode; "Show item
+// by item" shows the spans one at a time and all again.
+TEST_F(ElevationViewTest, TheZoomBandAndItemByItemOfTheToolBar) {
+    OpenSpans();
+    HeadlessViewWindow window(800, 300);
+    PrintViewState state(&window);
+    CElevationView elevation(CElevationView::kElevation);
+    elevation.RefreshView(doc, &state);
+    CConcreteShapeChart2D* chart = elevation.GetChart();
+    ASSERT_NE(chart, nullptr);
+    state.SetRoot(chart);
+    chart->SetSize(700, 100);
+    chart->Arrange(nullptr);
+
+    // A click that zooms nothing ends the mode.
+    elevation.ToggleZoomToSelection(state);
+    ASSERT_TRUE(state.IsZoomMode(false));
+    state.OnLButtonDown({600, 280});
+    state.OnLButtonUp({602, 281});
+    EXPECT_TRUE(elevation.EndUnusedZoom(state));
+    EXPECT_FALSE(state.IsZoomMode(false));
+    EXPECT_FALSE(elevation.EndUnusedZoom(state));
+
+    // A band of 200 x 100 in a window of 800 x 300 zooms by 3.
+    elevation.ToggleZoomToSelection(state);
+    state.OnLButtonDown({100, 50});
+    state.OnMouseMove({300, 150}, true);
+    DeviceRect band;
+    ASSERT_TRUE(state.GetBandRect(&band));
+    EXPECT_EQ(band.left, 100);
+    EXPECT_EQ(band.bottom, 150);
+    state.OnLButtonUp({300, 150});
+    EXPECT_FALSE(state.GetBandRect(&band));
+    EXPECT_FLOAT_EQ(state.GetZoomX(), 3.0f);
+    EXPECT_FALSE(elevation.EndUnusedZoom(state));
+    EXPECT_TRUE(state.IsZoomMode(true));
+    // Pressed again, the button ends the zoom.
+    elevation.ToggleZoomToSelection(state);
+    EXPECT_FLOAT_EQ(state.GetZoomX(), 1.0f);
+    EXPECT_FALSE(state.IsZoomMode(false));
+
+    const int client = window.width;
+    ASSERT_TRUE(elevation.ToggleItemByItem(state));
+    EXPECT_TRUE(state.IsItemByItem());
+    EXPECT_GT(chart->GetWidth(), client);
+    ASSERT_TRUE(elevation.ToggleItemByItem(state));
+    EXPECT_FALSE(state.IsItemByItem());
+    EXPECT_LE(chart->GetWidth(), client);
+    state.SetRoot(nullptr);
+
+    CElevationView empty(CElevationView::kElevation);
+    EXPECT_FALSE(empty.ToggleItemByItem(state));
+}
+
 // The switch buttons in their order down the top right corner; the view in
 // front checks its own, any view that is no elevation view the 3D one,
 // which is hidden.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "reports/FrameResultTables.h"
 #include "reports/ReportGrid.h"
 #include "reports/ReportProvider.h"
+#include "platform/StringTable.h"
 #include "tests/reports/GlyphsOf.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
@@ -348,6 +350,54 @@ TEST_F(FrameResultTables, NodesOfANewFrameOpenWithoutResults) {
 }
 
 // ------------------------------------------------------------ tables from the arrays
+
+// The moment chart of a load case shown in a view takes the units of the
+// unit system in use: its values in that unit, the unit above its y value
+// labels and beside its last x value label.
+TEST_F(FrameResultTables, TheLoadCaseChartsShowTheirValuesInTheUnitSystemInUse) {
+    CFrameDoc* doc = CalculatedPlate();
+    ASSERT_NE(doc, nullptr);
+    const int node = Node(doc, 21725, 32966, 0);
+    ASSERT_GE(node, 0);
+    // The critical point of span 2: wL2/10 less the simple span's
+    // parabola, 76.8 kNm; in kip-ft (1.35582 kNm each) 56.64.
+    struct Case {
+        int system;
+        int x, y;
+        float moment;
+    };
+    const Case cases[] = {{4, 694, 738, 76.8f}, {5, 693, 736, 76.8f / 9.80665f}, {6, 691, 737, 76.8f / 1.355818f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        GetMainFrame()->SetUnitSystem(c.system, false);
+        std::unique_ptr<CGlyph> report(
+            CReportProvider::BuildGraphicReport(doc, doc->GetOutputTreeDoc(), node, view_.get()));
+        ASSERT_NE(report, nullptr);
+        view_->SetRoot(report.get());
+        const std::vector<CSpansChart2D*> charts = GlyphsOf<CSpansChart2D>(report.get());
+        ASSERT_EQ(charts.size(), 2u);
+        EXPECT_EQ(charts[0]->GetXUnit(), c.x);
+        EXPECT_EQ(charts[0]->GetYUnit(), c.y);
+        charts[0]->ShowXTitle(true);
+        charts[0]->ShowYTitle(true);
+        RecordingTarget target(RecordingTarget::Screen(1000, 400), false);
+        CClipDC dc(&target, 0, 0, 1000, 400);
+        charts[0]->Arrange(&dc);
+        charts[0]->Draw(&dc, nullptr);
+        const std::vector<std::string> texts = target.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), LoadStr(c.y)), texts.end());
+        bool found = false;
+        for (const std::string& t : texts) {
+            char* end = nullptr;
+            const float v = std::strtof(t.c_str(), &end);
+            if (end && *end == 0 && end != t.c_str() && std::fabs(v - c.moment) < 0.01f * std::fabs(c.moment))
+                found = true;
+        }
+        EXPECT_TRUE(found) << c.moment;
+        view_->SetRoot(nullptr);
+    }
+    GetMainFrame()->SetUnitSystem(4, false);
+}
 
 TEST_F(FrameResultTables, HeadingsAndUnitsPerUnitSystem) {
     CFrameDoc* doc = NewBeam(2);

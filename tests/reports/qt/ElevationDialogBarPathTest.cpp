@@ -271,3 +271,51 @@ TEST_F(ElevationDialogBarPath, SpansOneAtATimeAndTheChartToScaleCentred) {
 }
 
 }  // namespace elevationdialogbar_test
+
+namespace elevationdialogbar_test {
+
+// The elevation view's tool bar carries the report graphics buttons
+// (without the information window's) before Scale/No Scale: "Zoom to
+// selection" arms the zoom band and a click that zooms nothing shows it
+// unpressed again; "Show item by item" and the next and previous item.
+TEST_F(ElevationDialogBarPath, TheToolBarZoomsAndShowsTheSpansOneAtATime) {
+    NewThreeSpanFrame();
+    CElevationViewWidget* elevation = View("CElevationView");
+    ASSERT_NE(elevation, nullptr);
+    ClickInto(elevation);
+    QToolBar* bar = elevation->ToolBar();
+    std::vector<std::string> ids;
+    for (QAction* a : bar->actions()) ids.push_back(a->objectName().toStdString());
+    EXPECT_EQ(ids, (std::vector<std::string>{"12914", "12934", "12933", "12932", "1250"}));
+    for (QAction* a : bar->actions()) {
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_FALSE(a->toolTip().isEmpty());
+    }
+    PrintViewState& state = elevation->PrintView().State();
+    QAction* zoom = bar->findChild<QAction*>("12914");
+    zoom->trigger();
+    EXPECT_TRUE(zoom->isChecked());
+    EXPECT_TRUE(state.IsZoomMode(false));
+    // A click on the chart picks a location and zooms nothing.
+    ClickInto(elevation);
+    QApplication::processEvents();
+    EXPECT_FALSE(state.IsZoomMode(false));
+    EXPECT_FALSE(zoom->isChecked());
+
+    QAction* items = bar->findChild<QAction*>("12934");
+    items->trigger();
+    EXPECT_TRUE(state.IsItemByItem());
+    EXPECT_TRUE(items->isChecked());
+    CConcreteShapeChart2D* chart = elevation->View().GetChart();
+    const int shown = chart->GetCurrentItem();
+    bar->findChild<QAction*>("12932")->trigger();
+    EXPECT_EQ(chart->GetCurrentItem(), shown + 1);
+    bar->findChild<QAction*>("12933")->trigger();
+    EXPECT_EQ(chart->GetCurrentItem(), shown);
+    Shot("elevation_tool_bar_item_by_item");
+    items->trigger();
+    EXPECT_FALSE(state.IsItemByItem());
+    EXPECT_FALSE(items->isChecked());
+}
+
+}  // namespace elevationdialogbar_test

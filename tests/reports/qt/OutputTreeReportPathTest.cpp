@@ -131,7 +131,7 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     ASSERT_NE(selfWeight, nullptr);
     EXPECT_FLOAT_EQ(selfWeight->GetCursor().x, 0.0f);
     EXPECT_TRUE(lines[1].startsWith("Position: ")) << lines.join("|").toStdString();
-    EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5") << lines.join("|").toStdString();
+    EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5kN/m") << lines.join("|").toStdString();
     EXPECT_NE(info->Content().ClipboardText().find("\r\n"), std::string::npos);
     view->OnCommand(12941);  // "Show extra information"
     EXPECT_TRUE(info->isVisible());

@@ -129,7 +129,7 @@ TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
     ASSERT_GE(lines.size(), 4) << lines.join("|").toStdString();
     EXPECT_EQ(lines[0].toStdString(), "Column: A") << lines.join("|").toStdString();
     EXPECT_TRUE(lines[1].startsWith("Position: ")) << lines.join("|").toStdString();
-    EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5") << lines.join("|").toStdString();
+    EXPECT_EQ(lines.last().toStdString(), chart->GetHeaderText() + ": 5kN/m") << lines.join("|").toStdString();
     view->OnCommand(12941);
     // The window fits its lines (auto resize) and its help tells about
     // the load cases: its Help shows that page at the window's name.
@@ -188,6 +188,47 @@ TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
     EXPECT_FALSE(view->PrintView().State().IsItemByItem());
     EXPECT_FALSE(itemByItem->isChecked());
     EXPECT_FALSE(view->PrintView().State().IsZoomMode(false));
+    doc->SetModifiedFlag(false);
+}
+
+// "Zoom to selection" on the view's tool bar, then a band dragged with the
+// mouse over the charts: the view zooms to the band and the band is drawn
+// while it is dragged; pressed again, the button shows the charts whole.
+TEST_F(ReportOnScreen, AZoomBandDraggedOverTheChartsZoomsTheView) {
+    CFrameDoc* doc = ThreeSpanFrame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = OutputTree();
+    ASSERT_NE(tree, nullptr);
+    tree->Show(doc->GetOutputTreeDoc());
+    tree->OnItemSelected(doc->GetOutputTreeDoc()->FindItemByLabel(21890));  // "Load Graphics"
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    QWidget* port = view->PrintView().viewport();
+    port->repaint();
+    PrintViewState& state = view->PrintView().State();
+    QAction* zoom = Button(view, 12914);
+    ASSERT_NE(zoom, nullptr);
+    zoom->trigger();
+    EXPECT_TRUE(zoom->isChecked());
+    QTest::mousePress(port, Qt::LeftButton, {}, QPoint(100, 60));
+    QTest::mouseMove(port, QPoint(300, 160));
+    DeviceRect band;
+    EXPECT_TRUE(state.GetBandRect(&band));
+    port->repaint();
+    Shot("report_zoom_band");
+    QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(300, 160));
+    QApplication::processEvents();
+    EXPECT_FALSE(state.GetBandRect(&band));
+    EXPECT_GT(state.GetZoomX(), 1.0f);
+    EXPECT_TRUE(state.IsZoomMode(true));
+    port->repaint();
+    Shot("report_zoomed_to_band");
+    zoom->trigger();
+    EXPECT_FALSE(zoom->isChecked());
+    EXPECT_FLOAT_EQ(state.GetZoomX(), 1.0f);
     doc->SetModifiedFlag(false);
 }
 
@@ -359,7 +400,7 @@ TEST_F(ReportOnScreen, AClickOnASpanReadsItAndADoubleClickShowsIt) {
     ASSERT_NE(info, nullptr);
     ASSERT_FALSE(info->Lines().isEmpty());
     EXPECT_TRUE(info->Lines()[0].startsWith("Column: ")) << info->Lines().join("|").toStdString();
-    EXPECT_TRUE(info->Lines().last().endsWith(": 40")) << info->Lines().join("|").toStdString();
+    EXPECT_TRUE(info->Lines().last().endsWith(": 40kN")) << info->Lines().join("|").toStdString();
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(client.x, client.y));
     EXPECT_TRUE(view->PrintView().State().IsItemByItem());
     EXPECT_TRUE(Button(view, 12934)->isChecked());
