@@ -11,6 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -369,6 +373,66 @@ TEST_F(ProjectPrint, PrintProjectPrintsEveryFileAndStopsAtADamagedOne) {
     EXPECT_FALSE(MenuItem(2161)->isEnabled());
     EXPECT_EQ(MenuItem(2161)->toolTip().toStdString().find("No project is open."), 0u)
         << MenuItem(2161)->toolTip().toStdString();
+}
+
+// File > Print File: the print set-up comes first, then the open-file
+// dialog, in which two frames are chosen; their reports print in the order
+// chosen, without their windows.
+TEST_F(ProjectPrint, PrintFileSetsUpThenPrintsTheFramesChosenInTheFileDialog) {
+    ASSERT_TRUE(Start());
+    const std::string root = folder_ + "Tower/";
+    ASSERT_TRUE(plat::CreateFolders(root));
+    SaveNewFrame(root + "east.kpf");
+    SaveNewFrame(root + "west.kpf");
+    Restart();
+    const std::string pdf = folder_ + "printed.pdf";
+    QtPrintPort::SetDirectOutputFile(QString::fromStdString(pdf));
+    QMenu* file = window_->menuBar()->findChild<QMenu*>("Popup70230");
+    ASSERT_NE(file, nullptr);
+    QAction* print = nullptr;
+    for (QAction* a : file->actions())
+        if (a->objectName() == "Menu1140") print = a;
+    ASSERT_NE(print, nullptr);
+    window_->UpdateCommandStates();
+    ASSERT_TRUE(print->isEnabled()) << print->toolTip().toStdString();
+
+    // The set-up is accepted, then both files are typed into the file
+    // dialog's name field, west first.
+    QStringList seen;
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [&seen, timer, root] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* setup = qobject_cast<QPrintDialog*>(modal)) {
+            seen << "setup";
+            setup->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            seen << dialog->windowTitle();
+            dialog->setDirectory(QString::fromStdString(root));
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText("\"west.kpf\" \"east.kpf\"");
+            timer->stop();
+            timer->deleteLater();
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    timer->start(10);
+    plat::DefaultHeadlessUi().Reset();
+    print->trigger();
+    QApplication::processEvents();
+    QtPrintPort::SetDirectOutputFile(QString());
+    EXPECT_EQ(seen, (QStringList{"setup", "Please specify DRUX file to print"}));
+    for (const auto& m : plat::DefaultHeadlessUi().messages) ADD_FAILURE() << m.text;
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_TRUE(window_->ChildFrames().empty());
+    EXPECT_FALSE(GetMainFrame()->IsBatchPrinting());
+    const std::string log = MessageText();
+    const size_t west = log.find(">> Starting printing " + root + "west.kpf."),
+                 east = log.find(">> Starting printing " + root + "east.kpf.");
+    // The message window holds the lines of the file printed last.
+    EXPECT_EQ(west, std::string::npos) << log;
+    EXPECT_NE(east, std::string::npos) << log;
+    ASSERT_TRUE(plat::FileExists(pdf));
+    const auto text = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(text.text.find("east.kpf"), std::string::npos) << text.text.substr(0, 2000);
 }
 
 // Closing the last window of a document keeps the project in step: it stays
