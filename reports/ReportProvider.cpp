@@ -48,6 +48,7 @@ namespace reportbuild {
 constexpr int kStrLoadCase = 13351;
 constexpr int kStrWarningsTitle = 33341;  // "Errors and Warnings"
 constexpr int kStrNoMessages = 32994;     // "No errors or warnings were found."
+constexpr int kStrWarningsNode = 21726;   // "Warnings"
 constexpr int kStrInput = 233;
 constexpr int kStrOutput = 21728;
 constexpr int kStrElevationView = 77400;  // "Elevation view"
@@ -498,7 +499,7 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
             return container.release();
         }
         return BuildGraphicReport(doc, tree, node, view);
-    case 21726: return BuildErrorsAndWarningsPage(doc, view);
+    case kStrWarningsNode: return BuildErrorsAndWarningsPage(doc, view);
     case 21727: return Table(doc, kEframe, view, 21727, {}, false);
     case 21730: return Table(doc, kFrame, view, 21730, {}, false);
     case 21737:
@@ -733,12 +734,15 @@ void CReportProvider::RefreshOutputTree(CFrameDoc* doc) {
         if (tree->GetNodeType(k) != kNodeCheckBox) continue;
         const COLORREF was = tree->GetColour(k);
         if (tree->GetViewId(k) == COutputTreeDoc::kInputTextView) continue;  // the input text of the composed report
-        std::unique_ptr<CGlyph> glyph(BuildReportGlyph(doc, tree, k, &view));
+        // The warnings page is always there; building it would run the
+        // input check at every refresh of the tree.
+        const bool warnings = tree->GetLabelId(k) == kStrWarningsNode;
+        std::unique_ptr<CGlyph> glyph(warnings ? nullptr : BuildReportGlyph(doc, tree, k, &view));
         // The input reports, which need no calculation, are green.
         const int root = tree->GetRootIndex(k), parent = tree->GetParentIndex(k);
         const bool input = tree->GetLabelId(root) == 233 &&
                            !(tree->GetLabelId(k) == COutputTreeDoc::kLabelText && tree->GetLabelId(parent) == 33380);
-        if (glyph) {
+        if (glyph || warnings) {
             if (was == kTreeColourNoOutput) tree->SetColour(k, input ? kTreeColourGreen : 0);
         } else {
             tree->SetColour(k, kTreeColourNoOutput);
