@@ -16,11 +16,11 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/TextGlyph.h"
-#include "input/geometry/InSpansDataSet.h"
 #include "output/OutputTreeDoc.h"
 #include "platform/StringTable.h"
 #include "reports/ReportProvider.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/document/FrameFaults.h"
 #include "tests/graphics/RecordingPrinter.h"
 
 namespace errors_and_warnings_page_test {
@@ -71,12 +71,7 @@ TEST_F(ErrorsAndWarningsPage, ListsTheFreshInputCheckAndTheResultsUnderTheirHead
     ASSERT_NE(doc, nullptr);
     FrameDataSets& sets = *doc->GetDataSets();
     sets.GetErrorList().AddErrorText(32994, 1, 0, 0, 1, "stale message");
-    InSpansDataSet* spans = sets.GetSpansDataSet();
-    spans->spanLength.At(2) = 0.0f;
-    spans->spanLength.At(3) = 0.0f;
-    spans->slabDepth.At(1) = 1.0f;
-    doc->GetOutputErrorList()->AddError(15011, 0, 0, 0, -1, 9);
-    doc->SetResultsValid(true);
+    framefaults::GiveThreeInputFaultsAndAResultsMessage(*doc);
 
     const std::vector<std::string> texts = PrintedTexts(doc);
     std::string all;

@@ -287,6 +287,26 @@ protected:
         plat::WriteFileAtomic(path, text.data(), text.size());
         return path;
     }
+    std::string Tower() const { return folder_ + "Tower/"; }
+    std::string Pdf() const { return folder_ + "printed.pdf"; }
+    // A run saves the frames east and west (and a damaged file) in the
+    // folder Tower; the next run prints to the PDF file for the printer.
+    void SaveTwoFramesAndRestart(bool damaged) {
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(plat::CreateFolders(Tower()));
+        SaveNewFrame(Tower() + "east.kpf");
+        SaveNewFrame(Tower() + "west.kpf");
+        if (damaged) {
+            const char noise[] = "not a frame";
+            plat::WriteFileAtomic(Tower() + "broken.kpf", noise, sizeof noise - 1);
+        }
+        Restart();
+        QtPrintPort::SetDirectOutputFile(QString::fromStdString(Pdf()));
+    }
+    void TearDown() override {
+        QtPrintPort::SetDirectOutputFile(QString());
+        ProjectsPath::TearDown();
+    }
     std::string MessageText() const {
         std::string all;
         for (const std::string& l : window_->GetMessageLines()) all += l + "\n";
@@ -298,16 +318,8 @@ protected:
 // order, without opening its windows, and closes the last one; a file that
 // does not open stops the list, and the message window says which.
 TEST_F(ProjectPrint, PrintProjectPrintsEveryFileAndStopsAtADamagedOne) {
-    ASSERT_TRUE(Start());
-    const std::string root = folder_ + "Tower/";
-    ASSERT_TRUE(plat::CreateFolders(root));
-    SaveNewFrame(root + "east.kpf");
-    SaveNewFrame(root + "west.kpf");
-    const char damaged[] = "not a frame";
-    plat::WriteFileAtomic(root + "broken.kpf", damaged, sizeof damaged - 1);
-    Restart();
-    const std::string pdf = folder_ + "printed.pdf";
-    QtPrintPort::SetDirectOutputFile(QString::fromStdString(pdf));
+    ASSERT_NO_FATAL_FAILURE(SaveTwoFramesAndRestart(true));
+    const std::string root = Tower(), pdf = Pdf();
 
     // Both frames: the last one printed is the west frame, the message
     // window tells its start and end, and no frame is left open.
@@ -379,14 +391,8 @@ TEST_F(ProjectPrint, PrintProjectPrintsEveryFileAndStopsAtADamagedOne) {
 // dialog, in which two frames are chosen; their reports print in the order
 // chosen, without their windows.
 TEST_F(ProjectPrint, PrintFileSetsUpThenPrintsTheFramesChosenInTheFileDialog) {
-    ASSERT_TRUE(Start());
-    const std::string root = folder_ + "Tower/";
-    ASSERT_TRUE(plat::CreateFolders(root));
-    SaveNewFrame(root + "east.kpf");
-    SaveNewFrame(root + "west.kpf");
-    Restart();
-    const std::string pdf = folder_ + "printed.pdf";
-    QtPrintPort::SetDirectOutputFile(QString::fromStdString(pdf));
+    ASSERT_NO_FATAL_FAILURE(SaveTwoFramesAndRestart(false));
+    const std::string root = Tower(), pdf = Pdf();
     QMenu* file = window_->menuBar()->findChild<QMenu*>("Popup70230");
     ASSERT_NE(file, nullptr);
     QAction* print = nullptr;
