@@ -41,6 +41,16 @@ public:
                                 int& filterIndex) {
         return false;
     }
+    // The open-file dialog of several files: `names` receives the chosen
+    // paths. False when cancelled.
+    virtual bool PromptFileNames(std::vector<std::string>& names, const std::string& title, const std::string& folder,
+                                 const std::vector<FileFilter>& filters) {
+        return false;
+    }
+    // The print set-up that comes before files are printed without their
+    // windows: the printer and page their reports print on. False when
+    // cancelled or when there is no printer to set up (it has said so).
+    virtual bool RunPrintSetup() { return false; }
     // The New dialog: one of the names, false when cancelled.
     // The New Frame dialog, run through the dialog port; it opens on its
     // initial values with only "Prestressed Frame?" taken from `settings`,

@@ -208,7 +208,7 @@ public:
     bool ReloadDefaultsDocument(int kind);
     // Runs the input check of the current document of the active kind;
     // 0 when there is none.
-    int CheckCurrentDoc(int mode, int maxId, int withResults);
+    int CheckCurrentDoc(int mode, int maxId, int withResults) override;
     // Calculate (33062): runs the calculation of the current document of
     // the active kind, forced; false when there is none or it did not
     // complete.
@@ -413,6 +413,10 @@ public:
     // Opens the file and prints its report; false when it did not open or
     // did not print.
     bool PrintReportFile(const std::string& path);
+    // File > Print File: the print set-up, then the frame, cross-section
+    // and column files chosen in the open-file dialog printed as
+    // PrintFiles prints them. False when cancelled or a file failed.
+    bool OnPrintFile();
 
     // ---- splitter layouts remembered for the run.
     void PutSplitterState(int key, const SplitterState& state) { splitterStates_[key] = state; }

@@ -115,6 +115,24 @@ namespace {
 
 constexpr int kMessageWindow = 89;
 constexpr int kStrFileCorrupted = 21750;  // "This file %1 has been corrupted."
+constexpr int kStrPrintFileFilter = 33889;
+constexpr int kStrPrintFileTitle = 33890;
+constexpr int kStrOnlyFrameReports = 84741;
+constexpr int kFrameKind = 229;
+
+// The filters of a file dialog from their string ("name|pattern|...||").
+std::vector<FileFilter> FiltersOf(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
+        parts.push_back(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    std::vector<FileFilter> filters;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].empty() && !parts[i + 1].empty()) filters.push_back({parts[i], parts[i + 1]});
+    return filters;
+}
 
 }  // namespace
 
@@ -127,8 +145,26 @@ bool CMainFrame::PrintReportFile(const std::string& path) {
         if (messages) messages->AppendLine(FormatMessageArgs(LoadStr(kStrFileCorrupted), path));
         return false;
     }
+    // Only a frame has a report to print: the others say so and stop the
+    // list, as a file that fails to print does.
+    if (doc->GetTemplateId() != kFrameKind) {
+        if (messages) messages->AppendLine(FormatMessageArgs(LoadStr(kStrOnlyFrameReports), path));
+        return false;
+    }
     const auto& print = TheApp().Services().printDocumentReport;
     return print && print(doc);
+}
+
+bool CMainFrame::OnPrintFile() {
+    AppWindowPort* port = TheApp().GetWindowPort();
+    if (!port || !TheApp().Services().printDocumentReport) return false;
+    if (!port->RunPrintSetup()) return false;
+    std::vector<std::string> files;
+    if (!port->PromptFileNames(files, LoadStr(kStrPrintFileTitle), DocServices().GetRuntimeDirectory(),
+                               FiltersOf(LoadStr(kStrPrintFileFilter))) ||
+        files.empty())
+        return false;
+    return PrintFiles(files);
 }
 
 bool CMainFrame::PrintFiles(const std::vector<std::string>& paths) {

@@ -21,6 +21,7 @@ constexpr int kStrNotAvailableYet = 76320;
 constexpr int kStrNeedsDocument = 76321;
 constexpr int kStrNeedsFrame = 83800;
 constexpr int kStrNeedsChildFrames = 76322;
+constexpr int kStrNoPrinting = 84740;
 
 // What a command needs to be enabled.
 enum class Need {
@@ -31,6 +32,7 @@ enum class Need {
     Window,        // handled by the window; the state is the window's
     Project,       // the open project's commands: the project manager's rules
     FrameReport,   // a frame document current: its output tree's report commands
+    Printing,      // the window's printing of reports without their windows
 };
 
 struct Entry {
@@ -43,7 +45,7 @@ const std::map<int, Entry>& Table() {
         {57600, {}}, {12771, {}}, {12772, {}}, {12773, {}}, {57601, {}},
         {57602, {Need::Document}}, {57603, {Need::Document}}, {57604, {Need::Document}},
         {32941, {}}, {32942, {}}, {32943, {}}, {32944, {}}, {32945, {}}, {32946, {}}, {32947, {}}, {32948, {}},
-        {33131, {}}, {1140, {Need::NotBuilt}},
+        {33131, {}}, {1140, {Need::Printing}},
         {649, {Need::Project}}, {57665, {}},
         // Edit
         {1220, {Need::NotBuilt}}, {1221, {Need::NotBuilt}},
@@ -108,6 +110,10 @@ CommandState StateOf(int id) {
     case Need::Project:
         state.enabled = mf->GetProjectManager().IsCommandEnabled(id, state.reason);
         break;
+    case Need::Printing:
+        state.enabled = static_cast<bool>(TheApp().Services().printDocumentReport);
+        if (!state.enabled) state.reason = LoadStr(kStrNoPrinting);
+        break;
     case Need::NotBuilt:
         state.enabled = false;
         state.reason = FillPlaceholders(LoadStr(kStrNotAvailableYet), {CommandName(id)});
@@ -157,6 +163,7 @@ bool Run(int id) {
     case 32947: mf->OnResetDefaults(259); return true;
     case 32948: mf->OnResetDefaults(232); return true;
     case 33131: RunNetConfigDialog(); return true;
+    case 1140: mf->OnPrintFile(); return true;
     case 649: case 646: case 647: case 648: case 1901: case 1902: case 1280: case 1281: case 2160: case 2161:
         mf->GetProjectManager().OnCommand(id);
         return true;

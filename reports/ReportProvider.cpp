@@ -11,6 +11,7 @@
 #include "design/OutDetreinf.h"
 #include "design/OutFramedes.h"
 #include "design/OutPunchShear.h"
+#include "document/DocumentHost.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -47,6 +48,7 @@ namespace reportbuild {
 constexpr int kStrLoadCase = 13351;
 constexpr int kStrWarningsTitle = 33341;  // "Errors and Warnings"
 constexpr int kStrNoMessages = 32994;     // "No errors or warnings were found."
+constexpr int kStrWarningsNode = 21726;   // "Warnings"
 constexpr int kStrInput = 233;
 constexpr int kStrOutput = 21728;
 constexpr int kStrElevationView = 77400;  // "Elevation view"
@@ -418,27 +420,36 @@ void CReportProvider::RebuildTendonProfileCharts(CFrameDoc* doc, PrintViewState*
     root->Arrange(dc);
 }
 
-CGlyph* CReportProvider::BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view) {
+CGlyph* CReportProvider::BuildErrorsAndWarningsPage(CFrameDoc* doc, PrintViewState* view) {
     auto page = std::make_unique<CGlyph>(view);
     page->SetHeaderText(LoadStr(kStrWarningsTitle));
     page->SetMarginsInChars(0, 1, 1, 1);
     page->SetSpacing(2);
-    const LogFont bold = CFontProvider::GetBoldOutputLogFont(false);
-    auto group = [&](int titleId, CErrorList* errors) {
-        auto* text = new CTextGlyph(view);
-        text->AddLine(LoadStr(titleId), 0, true, &bold);
-        int lines = 0;
-        for (int i = 0; errors && i < errors->GetCount(); ++i)
-            if (const CError* e = errors->GetAt(i)) {
-                text->AddLine(e->GetText(), 0, false);
-                ++lines;
-            }
-        if (lines == 0) text->AddLine(LoadStr(kStrNoMessages), 0, false);
-        page->AddChild(text);
+    // The messages are those of the input as it is now, not of the last
+    // check the user ran.
+    DocHost().CheckCurrentDoc(0, -1, 1);
+    auto section = [&](int titleId, const std::vector<const CError*>& messages) {
+        auto* group = new CGlyph(view);
+        group->SetHeaderText(LoadStr(titleId));
+        group->SetMarginsInChars(1, 1, 1, 1);
+        auto line = [&](const std::string& text) {
+            auto* glyph = new CTextGlyph(view);
+            glyph->AddLine(text, 0, false);
+            group->AddChild(glyph);
+        };
+        for (const CError* e : messages) line(e->GetText());
+        if (messages.empty()) line(LoadStr(kStrNoMessages));
+        page->AddChild(group);
     };
-    FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr;
-    group(kStrInput, sets ? &sets->GetErrorList() : nullptr);
-    group(kStrOutput, doc ? doc->GetOutputErrorList() : nullptr);
+    std::vector<const CError*> input, output;
+    if (FrameDataSets* sets = doc ? doc->GetDataSets() : nullptr)
+        for (int i = 0; i < sets->GetErrorCount(); ++i)
+            if (const CError* e = sets->GetError(i)) input.push_back(e);
+    if (CErrorList* errors = doc ? doc->GetOutputErrorList() : nullptr)
+        for (int i = 0; i < errors->GetCount(); ++i)
+            if (const CError* e = errors->GetAt(i)) output.push_back(e);
+    section(kStrInput, input);
+    section(kStrOutput, output);
     return page.release();
 }
 
@@ -491,7 +502,7 @@ CGlyph* CReportProvider::BuildReportGlyph(CFrameDoc* doc, CTreeDoc* tree, int no
             return container.release();
         }
         return BuildGraphicReport(doc, tree, node, view);
-    case 21726: return BuildWarningsGlyph(doc, view);
+    case kStrWarningsNode: return BuildErrorsAndWarningsPage(doc, view);
     case 21727: return Table(doc, kEframe, view, 21727, {}, false);
     case 21730: return Table(doc, kFrame, view, 21730, {}, false);
     case 21737:
@@ -726,12 +737,15 @@ void CReportProvider::RefreshOutputTree(CFrameDoc* doc) {
         if (tree->GetNodeType(k) != kNodeCheckBox) continue;
         const COLORREF was = tree->GetColour(k);
         if (tree->GetViewId(k) == COutputTreeDoc::kInputTextView) continue;  // the input text of the composed report
-        std::unique_ptr<CGlyph> glyph(BuildReportGlyph(doc, tree, k, &view));
+        // The warnings page is always there; building it would run the
+        // input check at every refresh of the tree.
+        const bool warnings = tree->GetLabelId(k) == kStrWarningsNode;
+        std::unique_ptr<CGlyph> glyph(warnings ? nullptr : BuildReportGlyph(doc, tree, k, &view));
         // The input reports, which need no calculation, are green.
         const int root = tree->GetRootIndex(k), parent = tree->GetParentIndex(k);
         const bool input = tree->GetLabelId(root) == 233 &&
                            !(tree->GetLabelId(k) == COutputTreeDoc::kLabelText && tree->GetLabelId(parent) == 33380);
-        if (glyph) {
+        if (glyph || warnings) {
             if (was == kTreeColourNoOutput) tree->SetColour(k, input ? kTreeColourGreen : 0);
         } else {
             tree->SetColour(k, kTreeColourNoOutput);

@@ -59,9 +59,11 @@ public:
     // it is.
     static void RebuildTendonProfileCharts(CFrameDoc* doc, PrintViewState* view, CClipDC* dc, CGlyph* root);
     static constexpr int kTendonProfileTag = 600000;
-    // "Warnings": the messages of the last check or calculation under the
-    // title "Errors and Warnings".
-    static CGlyph* BuildWarningsGlyph(CFrameDoc* doc, PrintViewState* view);
+    // "Warnings": the page "Errors and Warnings" with a section "Input" of
+    // the messages of the input check, run again first, and a section
+    // "Output" of the last calculation's, each with one text glyph per
+    // message (or the line that there are none).
+    static CGlyph* BuildErrorsAndWarningsPage(CFrameDoc* doc, PrintViewState* view);
     // The composed report of the ticked nodes: the title block, then the
     // report of the chosen nodes (below).
     // The chosen nodes of the output tree composed into the root: its

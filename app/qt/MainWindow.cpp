@@ -1,5 +1,6 @@
 #include "app/qt/MainWindow.h"
 #include "app/qt/CommandLinePrint.h"
+#include "graphics/qt/QtPrinting.h"
 #include "app/qt/FilePreviewPane.h"
 #include "app/qt/PreferenceSheetWidget.h"
 #include "app/qt/AboutWindows.h"
@@ -1612,13 +1613,43 @@ bool MainWindow::AskSaveFileName(CDruxDoc& doc, bool, std::string& name) {
     return PromptFileName(name, LoadStr(70258), false, folder, filters, ext.empty() ? ext : ext.substr(1), index);
 }
 
+namespace {
+
+// The name filters of a file dialog; a filter's name may already show its
+// pattern ("... Files (*.kpf)").
+QStringList NameFilters(const std::vector<FileFilter>& filters) {
+    QStringList list;
+    for (const auto& f : filters)
+        list << Q(f.name.find("(" + f.pattern + ")") != std::string::npos ? f.name : f.name + " (" + f.pattern + ")");
+    return list;
+}
+
+}  // namespace
+
+bool MainWindow::PromptFileNames(std::vector<std::string>& names, const std::string& title, const std::string& folder,
+                                 const std::vector<FileFilter>& filters) {
+    QFileDialog dlg(this, Q(title), Q(folder));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFiles);
+    dlg.setNameFilters(NameFilters(filters));
+    AttachFilePreview(dlg);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    names.clear();
+    for (const QString& f : dlg.selectedFiles()) names.push_back(f.toStdString());
+    return true;
+}
+
+bool MainWindow::RunPrintSetup() {
+    std::string title = LoadStr(1140);
+    title = title.substr(title.find('\n') + 1);
+    return QtPrintPort::RunSetup(this, Q(title));
+}
+
 bool MainWindow::PromptFileName(std::string& name, const std::string& title, bool open, const std::string& folder,
                                 const std::vector<FileFilter>& filters, const std::string& defaultExt,
                                 int& filterIndex) {
-    QStringList list;
-    // A filter's name may already show its pattern ("... Files (*.kpf)").
-    for (const auto& f : filters)
-        list << Q(f.name.find("(" + f.pattern + ")") != std::string::npos ? f.name : f.name + " (" + f.pattern + ")");
+    const QStringList list = NameFilters(filters);
     QFileDialog dlg(this, Q(title), Q(folder));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

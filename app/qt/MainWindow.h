@@ -171,6 +171,9 @@ public:
     bool PromptFileName(std::string& name, const std::string& title, bool open, const std::string& folder,
                         const std::vector<FileFilter>& filters, const std::string& defaultExt,
                         int& filterIndex) override;
+    bool PromptFileNames(std::vector<std::string>& names, const std::string& title, const std::string& folder,
+                         const std::vector<FileFilter>& filters) override;
+    bool RunPrintSetup() override;
     void SelectFrameTab(DocFrame* frame, int tab) override;
     void ShowFrameMaximized(DocFrame* frame) override;
 

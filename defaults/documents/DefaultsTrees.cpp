@@ -7,6 +7,7 @@
 #include "defaults/documents/DefaultsShell.h"
 #include "defaults/items/DefStrand.h"
 #include "document/GridDataItemList.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -156,6 +157,13 @@ bool CMaterialsTreeDoc::OnItemActivated(int i) {
     const int viewId = GetViewId(i);
     if (viewId >= 0) defdoc::Shell().OpenDefaultsItemView(viewId, kind, path);
     return true;
+}
+
+std::string CMaterialsTreeDoc::GetDisabledReason(int i) const {
+    constexpr int kDefaultsLabel = 32961, kStrDefaultsOfTheFile = 84742;
+    for (int n = i; IsValidIndex(n); n = GetParentIndex(n))
+        if (GetLabelId(n) == kDefaultsLabel) return IsItemDisabled(i) ? LoadStr(kStrDefaultsOfTheFile) : std::string();
+    return std::string();
 }
 
 void CMaterialsTreeDoc::DisableDefaultsBranch(CTreeDoc& tree) {

@@ -35,6 +35,10 @@ public:
     bool OnItemActivated(int i) override;
     void InitTree() override;
 
+    // The disabled "Defaults" branch of a document's own copies: its
+    // defaults are the materials file's.
+    std::string GetDisabledReason(int i) const override;
+
     // Disables the "Defaults" folder and its nodes.
     void DisableDefaultsNode() { DisableDefaultsBranch(*this); }
     static void DisableDefaultsBranch(CTreeDoc& tree);

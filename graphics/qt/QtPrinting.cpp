@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "app/MainFrame.h"
 #include "graphics/PrintViewState.h"
@@ -29,6 +30,8 @@ namespace {
 
 QString g_directFile;
 QString g_nextPdf;
+QString g_setupPrinter;                 // the printer chosen in the print set-up
+std::optional<QPageLayout> g_setupLayout;  // its page
 std::function<void(QPrintPreviewDialog&)> g_previewHook;
 int g_lastPages = 0;
 
@@ -174,11 +177,38 @@ bool QtPrintPort::PrintDialog(PrintViewState& view, const std::string& jobName) 
     return r.pagesPrinted > 0 && r.stopMessage.empty();
 }
 
+bool QtPrintPort::RunSetup(QWidget* parent, const QString& title) {
+    const bool toFile = !g_directFile.isEmpty();
+    if (!toFile && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        plat::Ui().MessageBox(LoadStr(33382), plat::MsgOk);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (toFile) MakePdfPrinter(printer, g_directFile);
+    else if (!g_setupPrinter.isEmpty()) printer.setPrinterName(g_setupPrinter);
+    if (!toFile && g_setupLayout) printer.setPageLayout(*g_setupLayout);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    // Each file prints whole; several files to one file would leave only
+    // the last.
+    dialog.setOptions(toFile ? QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                             : QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!toFile) {
+        g_setupPrinter = printer.printerName();
+        g_setupLayout = printer.pageLayout();
+    }
+    return true;
+}
+
 bool QtPrintPort::PrintDirect(PrintViewState& view, const std::string& jobName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(jobName));
     if (!g_directFile.isEmpty()) {
         MakePdfPrinter(printer, g_directFile);
+    } else if (!g_setupPrinter.isEmpty() && QPrinterInfo::availablePrinterNames().contains(g_setupPrinter)) {
+        printer.setPrinterName(g_setupPrinter);
+        if (g_setupLayout) printer.setPageLayout(*g_setupLayout);
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {

@@ -27,6 +27,10 @@ public:
     // (machines without a printer, and the tests); empty: the printer.
     static void SetDirectOutputFile(const QString& path);
     static QString DirectOutputFile();
+    // The print set-up of the run: the printer and page that direct prints
+    // use from then on (the default printer until it is run). False when
+    // cancelled, or when there is no printer (it says so).
+    static bool RunSetup(QWidget* parent, const QString& title);
     // The path of the next PDF, instead of asking with the file dialog.
     static void SetNextPdfPath(const QString& path);
     // Called when a preview dialog has been laid out (tests read its pages

@@ -445,6 +445,9 @@ void Tree::SetItemDisabled(int i, bool disabled, bool recursive) {
     model_->SetItemDisabled(i, disabled, false);
     if (QTreeWidgetItem* item = GetControlItem(i)) {
         item->setDisabled(disabled);
+        const QString reason = disabled ? QString::fromStdString(model_->GetDisabledReason(i)) : QString();
+        item->setToolTip(0, reason);
+        item->setStatusTip(0, reason);
         update(visualItemRect(item));
     }
     if (recursive)

@@ -133,6 +133,9 @@ public:
     virtual bool OnItemActivated(int i);
     // Fills the fixed node set; the base empties the list.
     virtual void InitTree();
+    // Why disabled node i cannot be opened, for its tooltip and the status
+    // bar; the base gives none.
+    virtual std::string GetDisabledReason(int i) const { return std::string(); }
     // Stores or loads the tree (binary, or XML when the archive's document
     // is being written as XML). Loading refuses bad data with an archive
     // exception (bad index).

@@ -28,6 +28,7 @@
 #include "grid/qt/GridWidget.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "tests/app/qt/WindowSession.h"
+#include "tests/document/FrameFaults.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
 #include "ui/qt/InputTree.h"
@@ -66,16 +67,7 @@ TEST_F(MessageViewPath, ADoubleClickOpensThePageAtTheMessagesCellAndTheLineAfter
     CFrameDoc* doc = NewPlate();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     FrameDataSets& sets = *doc->GetDataSets();
-    // Three faults the input check finds: spans 2 and 3 without length and
-    // span 1 thinner than a slab can be; and one message of the results,
-    // which names no grid.
-    InSpansDataSet* spans = sets.GetSpansDataSet();
-    spans->spanLength.At(2) = 0.0f;
-    spans->spanLength.At(3) = 0.0f;
-    spans->slabDepth.At(1) = 1.0f;
-    // (The frame stands for one whose results hold that message.)
-    doc->GetOutputErrorList()->AddError(15011, 0, 0, 0, -1, 9);
-    doc->SetResultsValid(true);
+    framefaults::GiveThreeInputFaultsAndAResultsMessage(*doc);
     window_->CommandAction(12777)->trigger();  // Tools > Check Logic
     QApplication::processEvents();
     QDockWidget* dock = window_->DockNode(CMessageView::kViewId);

@@ -11,6 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -283,6 +287,26 @@ protected:
         plat::WriteFileAtomic(path, text.data(), text.size());
         return path;
     }
+    std::string Tower() const { return folder_ + "Tower/"; }
+    std::string Pdf() const { return folder_ + "printed.pdf"; }
+    // A run saves the frames east and west (and a damaged file) in the
+    // folder Tower; the next run prints to the PDF file for the printer.
+    void SaveTwoFramesAndRestart(bool damaged) {
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(plat::CreateFolders(Tower()));
+        SaveNewFrame(Tower() + "east.kpf");
+        SaveNewFrame(Tower() + "west.kpf");
+        if (damaged) {
+            const char noise[] = "not a frame";
+            plat::WriteFileAtomic(Tower() + "broken.kpf", noise, sizeof noise - 1);
+        }
+        Restart();
+        QtPrintPort::SetDirectOutputFile(QString::fromStdString(Pdf()));
+    }
+    void TearDown() override {
+        QtPrintPort::SetDirectOutputFile(QString());
+        ProjectsPath::TearDown();
+    }
     std::string MessageText() const {
         std::string all;
         for (const std::string& l : window_->GetMessageLines()) all += l + "\n";
@@ -294,16 +318,8 @@ protected:
 // order, without opening its windows, and closes the last one; a file that
 // does not open stops the list, and the message window says which.
 TEST_F(ProjectPrint, PrintProjectPrintsEveryFileAndStopsAtADamagedOne) {
-    ASSERT_TRUE(Start());
-    const std::string root = folder_ + "Tower/";
-    ASSERT_TRUE(plat::CreateFolders(root));
-    SaveNewFrame(root + "east.kpf");
-    SaveNewFrame(root + "west.kpf");
-    const char damaged[] = "not a frame";
-    plat::WriteFileAtomic(root + "broken.kpf", damaged, sizeof damaged - 1);
-    Restart();
-    const std::string pdf = folder_ + "printed.pdf";
-    QtPrintPort::SetDirectOutputFile(QString::fromStdString(pdf));
+    ASSERT_NO_FATAL_FAILURE(SaveTwoFramesAndRestart(true));
+    const std::string root = Tower(), pdf = Pdf();
 
     // Both frames: the last one printed is the west frame, the message
     // window tells its start and end, and no frame is left open.
@@ -369,6 +385,60 @@ TEST_F(ProjectPrint, PrintProjectPrintsEveryFileAndStopsAtADamagedOne) {
     EXPECT_FALSE(MenuItem(2161)->isEnabled());
     EXPECT_EQ(MenuItem(2161)->toolTip().toStdString().find("No project is open."), 0u)
         << MenuItem(2161)->toolTip().toStdString();
+}
+
+// File > Print File: the print set-up comes first, then the open-file
+// dialog, in which two frames are chosen; their reports print in the order
+// chosen, without their windows.
+TEST_F(ProjectPrint, PrintFileSetsUpThenPrintsTheFramesChosenInTheFileDialog) {
+    ASSERT_NO_FATAL_FAILURE(SaveTwoFramesAndRestart(false));
+    const std::string root = Tower(), pdf = Pdf();
+    QMenu* file = window_->menuBar()->findChild<QMenu*>("Popup70230");
+    ASSERT_NE(file, nullptr);
+    QAction* print = nullptr;
+    for (QAction* a : file->actions())
+        if (a->objectName() == "Menu1140") print = a;
+    ASSERT_NE(print, nullptr);
+    window_->UpdateCommandStates();
+    ASSERT_TRUE(print->isEnabled()) << print->toolTip().toStdString();
+
+    // The set-up is accepted, then both files are typed into the file
+    // dialog's name field, west first.
+    QStringList seen;
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [&seen, timer, root] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* setup = qobject_cast<QPrintDialog*>(modal)) {
+            seen << "setup";
+            setup->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            seen << dialog->windowTitle();
+            dialog->setDirectory(QString::fromStdString(root));
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText("\"west.kpf\" \"east.kpf\"");
+            timer->stop();
+            timer->deleteLater();
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    timer->start(10);
+    plat::DefaultHeadlessUi().Reset();
+    print->trigger();
+    QApplication::processEvents();
+    QtPrintPort::SetDirectOutputFile(QString());
+    EXPECT_EQ(seen, (QStringList{"setup", "Please specify DRUX file to print"}));
+    for (const auto& m : plat::DefaultHeadlessUi().messages) ADD_FAILURE() << m.text;
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_TRUE(window_->ChildFrames().empty());
+    EXPECT_FALSE(GetMainFrame()->IsBatchPrinting());
+    const std::string log = MessageText();
+    const size_t west = log.find(">> Starting printing " + root + "west.kpf."),
+                 east = log.find(">> Starting printing " + root + "east.kpf.");
+    // The message window holds the lines of the file printed last.
+    EXPECT_EQ(west, std::string::npos) << log;
+    EXPECT_NE(east, std::string::npos) << log;
+    ASSERT_TRUE(plat::FileExists(pdf));
+    const auto text = secondprocess::Run("/usr/bin/pdftotext " + secondprocess::Quote(pdf) + " -");
+    EXPECT_NE(text.text.find("east.kpf"), std::string::npos) << text.text.substr(0, 2000);
 }
 
 // Closing the last window of a document keeps the project in step: it stays

@@ -26,6 +26,7 @@
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
 #include "grid/qt/GridWidget.h"
+#include "platform/StringTable.h"
 #include "platform/Ports.h"
 #include "app/HtmlHelp.h"
 #include "platform/Files.h"
@@ -176,6 +177,38 @@ TEST_F(DefaultsPagesPath, EveryMaterialsNodeOfANewFrameOpensItsPage) {
     EXPECT_EQ(GridIn(decking->GetPane(1, 0, 1))->View().GetGridId(), 30);
     decking->showMaximized();
     Shot("defaults_metal_decking_page");
+}
+
+// The materials file's own defaults ("General" and "Reinforcement" under
+// "Defaults") stand in a frame's materials tab greyed, and say why in their
+// tooltip and status tip; Enter on them opens nothing.
+TEST_F(DefaultsPagesPath, TheMaterialsDefaultsOfAFrameAreGreyAndSayWhy) {
+    ASSERT_NE(NewPlate(), nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->TreePanelTabs(0)->setCurrentIndex(1);
+    Tree* tree = window_->PanelTreeAt(0, 1);
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    const std::string reason = LoadStr(84742);
+    for (int viewId : {24, 25}) {
+        SCOPED_TRACE(viewId);
+        const int node = tree->FindItemByViewId(viewId);
+        ASSERT_GE(node, 0);
+        QTreeWidgetItem* item = tree->GetControlItem(node);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isDisabled());
+        EXPECT_EQ(item->toolTip(0).toStdString(), reason);
+        EXPECT_EQ(item->statusTip(0).toStdString(), reason);
+        tree->setFocus(Qt::OtherFocusReason);
+        tree->setCurrentItem(item);
+        QTest::keyClick(tree, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(GetMainFrame()->GetChildFrame(CDruxRegistry::GetPrimaryId(229, viewId)), nullptr);
+    }
+    // The nodes a frame opens say nothing of the kind.
+    QTreeWidgetItem* concrete = tree->GetControlItem(tree->FindItemByViewId(216));
+    ASSERT_NE(concrete, nullptr);
+    EXPECT_FALSE(concrete->isDisabled());
+    EXPECT_TRUE(concrete->toolTip(0).isEmpty());
 }
 
 // A double click on a node of the materials tab opens its page, as Enter

@@ -375,8 +375,9 @@ TEST_F(FrameResultCharts, SavingWithSaveOutputXmlWritesTheResultsFileBesideTheFr
     ASSERT_EQ(read.status, 0) << read.text;
     EXPECT_NE(read.text.find("root dx:druxOutput 1.0"), std::string::npos) << read.text;
     EXPECT_NE(read.text.find("UTF-8"), std::string::npos) << read.text;
-    EXPECT_NE(read.text.find("header Errors and Warnings"), std::string::npos) << read.text;
-    EXPECT_NE(read.text.find("text Output"), std::string::npos) << read.text;
+    // The warnings page: its sections of the input and of the results.
+    EXPECT_NE(read.text.find("header Errors and Warnings\nheader Input\nheader Output"), std::string::npos)
+        << read.text;
     // The file is left read-only, and the next save rewrites it.
     EXPECT_NE(CMyUtil::IsPathReadOnly(xml, std::string()), 0);
     window_->OnCommand(57603);  // File > Save

@@ -1,0 +1,145 @@
+// The "Warnings" node's page of a frame made by File > New > Frame, printed
+// on the recording printer: the page "Errors and Warnings" with its
+// "Input" section, the messages of an input check run afresh as the page is
+// built, and its "Output" section, the messages of the last calculation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/PrintJob.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/TextGlyph.h"
+#include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
+#include "reports/ReportProvider.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/document/FrameFaults.h"
+#include "tests/graphics/RecordingPrinter.h"
+
+namespace errors_and_warnings_page_test {
+
+class ErrorsAndWarningsPage : public newframecommand::NewFrameCommandTest {
+protected:
+    // The texts the printed page draws, top to bottom, the page's header
+    // and footer bands left out.
+    std::vector<std::string> PrintedTexts(CFrameDoc* doc) {
+        HeadlessViewWindow window{800, 600};
+        PrintViewState view{&window};
+        CGlyph root{&view};
+        view.SetRoot(&root);
+        auto* tree = doc->GetOutputTreeDoc();
+        CGlyph* page = CReportProvider::BuildReportGlyph(doc, tree, tree->FindItemByLabel(21726), &view);
+        EXPECT_NE(page, nullptr);
+        if (!page) return {};
+        root.AddChild(page);
+        RecordingPrinter printer;
+        const PrintJobResult result = PrintGlyphTree(view, printer);
+        EXPECT_GT(result.pagesPrinted, 0);
+        std::vector<std::pair<int, std::string>> texts;
+        for (const auto& target : printer.pages)
+            for (const RecordingTarget::Call& c : target->calls) {
+                if ((c.op != "DrawText" && c.op != "TextOut") || c.text.empty()) continue;
+                if (c.args[1] < view.GetHeaderRect().bottom || c.args[1] >= view.GetFooterRect().top) continue;
+                texts.push_back({c.args[1] + static_cast<int>(&target - &printer.pages.front()) * 1000000, c.text});
+            }
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> out;
+        for (const auto& t : texts) out.push_back(t.second);
+        return out;
+    }
+    static size_t Find(const std::vector<std::string>& texts, const std::string& text, size_t from = 0) {
+        auto it = std::find(texts.begin() + std::min(from, texts.size()), texts.end(), text);
+        return it == texts.end() ? std::string::npos : static_cast<size_t>(it - texts.begin());
+    }
+};
+
+// Spans 2 and 3 without length and span 1 thinner than a slab can be; one
+// message of the results; and a message of an earlier check that the
+// input no longer gives. The page lists the input as it is now, under
+// "Input", and the results' message under "Output", one line each, in the
+// lists' order.
+TEST_F(ErrorsAndWarningsPage, ListsTheFreshInputCheckAndTheResultsUnderTheirHeadings) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(false, "");
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetErrorList().AddErrorText(32994, 1, 0, 0, 1, "stale message");
+    framefaults::GiveThreeInputFaultsAndAResultsMessage(*doc);
+
+    const std::vector<std::string> texts = PrintedTexts(doc);
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    // The input check ran again: the stale message is gone, the faults are
+    // there.
+    ASSERT_GE(sets.GetErrorCount(), 3);
+    EXPECT_EQ(all.find("stale message"), std::string::npos) << all;
+    const size_t title = Find(texts, LoadStr(33341));
+    const size_t input = Find(texts, LoadStr(233), title);
+    const size_t output = Find(texts, LoadStr(21728), input);
+    ASSERT_NE(title, std::string::npos) << all;
+    ASSERT_NE(input, std::string::npos) << all;
+    ASSERT_NE(output, std::string::npos) << all;
+    EXPECT_LT(title, input);
+    // Every input message, in order, between the two headings.
+    size_t at = input;
+    for (int k = 0; k < sets.GetErrorCount(); ++k) {
+        const std::string text = sets.GetError(k)->GetText();
+        const size_t found = Find(texts, text, at + 1);
+        ASSERT_NE(found, std::string::npos) << text << "\n" << all;
+        EXPECT_LT(found, output) << text;
+        at = found;
+    }
+    EXPECT_NE(Find(texts, doc->GetOutputErrorList()->GetAt(0)->GetText(), output), std::string::npos) << all;
+    EXPECT_EQ(Find(texts, LoadStr(32994)), std::string::npos) << all;
+
+    // Two sections, each message its own text glyph.
+    auto* tree = doc->GetOutputTreeDoc();
+    HeadlessViewWindow window{800, 600};
+    PrintViewState view{&window};
+    std::unique_ptr<CGlyph> page(CReportProvider::BuildReportGlyph(doc, tree, tree->FindItemByLabel(21726), &view));
+    ASSERT_EQ(page->GetChildCount(), 2);
+    EXPECT_EQ(page->GetChild(0)->GetHeaderText(), LoadStr(233));
+    EXPECT_EQ(page->GetChild(1)->GetHeaderText(), LoadStr(21728));
+    EXPECT_EQ(page->GetChild(0)->GetChildCount(), sets.GetErrorCount());
+    EXPECT_EQ(page->GetChild(1)->GetChildCount(), 1);
+    for (int i = 0; i < page->GetChild(0)->GetChildCount(); ++i) {
+        auto* line = dynamic_cast<CTextGlyph*>(page->GetChild(0)->GetChild(i));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetLines().size(), 1u);
+    }
+}
+
+// A new frame has no results: its "Output" section says that nothing was
+// found; its "Input" section holds what the check of its input gives now
+// (the message of an earlier check is gone), or says the same when that is
+// nothing.
+TEST_F(ErrorsAndWarningsPage, ANewFrameShowsThatNoResultsMessageWasFound) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(false, "");
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetErrorList().AddErrorText(32994, 1, 0, 0, 1, "stale message");
+    const std::vector<std::string> texts = PrintedTexts(doc);
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    EXPECT_EQ(all.find("stale message"), std::string::npos) << all;
+    const size_t input = Find(texts, LoadStr(233));
+    const size_t output = Find(texts, LoadStr(21728), input);
+    ASSERT_NE(output, std::string::npos) << all;
+    std::vector<std::string> inputLines(texts.begin() + input + 1, texts.begin() + output);
+    std::vector<std::string> expected;
+    for (int k = 0; k < sets.GetErrorCount(); ++k) expected.push_back(sets.GetError(k)->GetText());
+    if (expected.empty()) expected.push_back(LoadStr(32994));
+    EXPECT_EQ(inputLines, expected) << all;
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + output + 1, texts.end()),
+              std::vector<std::string>{LoadStr(32994)})
+        << all;
+}
+
+}  // namespace errors_and_warnings_page_test
