@@ -302,21 +302,34 @@ TEST_F(ElevationViewTest, TheScaleChoiceGoesToTheNextChartShown) {
     EXPECT_TRUE(elevation.GetChart()->HasIndependentScales());
 }
 
+// The elevation view of the frame in a window of 800 x 300, its chart laid
+// out 700 x 100.
+struct ShownElevation {
+    HeadlessViewWindow window{800, 300};
+    PrintViewState state{&window};
+    CElevationView elevation{CElevationView::kElevation};
+    explicit ShownElevation(CFrameDoc* doc) {
+        elevation.RefreshView(doc, &state);
+        if (CConcreteShapeChart2D* chart = elevation.GetChart()) {
+            state.SetRoot(chart);
+            chart->SetSize(700, 100);
+            chart->Arrange(nullptr);
+        }
+    }
+};
+
 // Ctrl+Right and Ctrl+Left show the spans one at a time (item by item
 // comes on first); a click on a span makes it the current one, a double
 // click shows it alone and a double click on the span shown brings all
 // spans back.
 TEST_F(ElevationViewTest, ItemsStepAndADoubleClickShowsTheClickedSpan) {
     OpenSpans();
-    HeadlessViewWindow window(800, 300);
-    PrintViewState state(&window);
-    CElevationView elevation(CElevationView::kElevation);
-    elevation.RefreshView(doc, &state);
+    ShownElevation shown(doc);
+    HeadlessViewWindow& window = shown.window;
+    PrintViewState& state = shown.state;
+    CElevationView& elevation = shown.elevation;
     CConcreteShapeChart2D* chart = elevation.GetChart();
     ASSERT_NE(chart, nullptr);
-    state.SetRoot(chart);
-    chart->SetSize(700, 100);
-    chart->Arrange(nullptr);
     const int client = window.width;
     auto pointIn = [&](int span) {
         chart->Arrange(nullptr);
@@ -387,15 +400,12 @@ TEST_F(ElevationViewTest, ItemsStepAndADoubleClickShowsTheClickedSpan) {
 // by item" shows the spans one at a time and all again.
 TEST_F(ElevationViewTest, TheZoomBandAndItemByItemOfTheToolBar) {
     OpenSpans();
-    HeadlessViewWindow window(800, 300);
-    PrintViewState state(&window);
-    CElevationView elevation(CElevationView::kElevation);
-    elevation.RefreshView(doc, &state);
+    ShownElevation shown(doc);
+    HeadlessViewWindow& window = shown.window;
+    PrintViewState& state = shown.state;
+    CElevationView& elevation = shown.elevation;
     CConcreteShapeChart2D* chart = elevation.GetChart();
     ASSERT_NE(chart, nullptr);
-    state.SetRoot(chart);
-    chart->SetSize(700, 100);
-    chart->Arrange(nullptr);
 
     // A click that zooms nothing ends the mode.
     elevation.ToggleZoomToSelection(state);

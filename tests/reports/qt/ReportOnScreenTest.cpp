@@ -84,6 +84,15 @@ protected:
         return dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
     }
     PanelTree* OutputTree() const { return window_->findChild<PanelTree*>("OutputTree"); }
+    // "Load Graphics" of the frame clicked in the output tree: its view.
+    CGraphicReportView* OpenLoadGraphics(CFrameDoc* doc) {
+        PanelTree* tree = OutputTree();
+        if (!tree) return nullptr;
+        tree->Show(doc->GetOutputTreeDoc());
+        tree->OnItemSelected(doc->GetOutputTreeDoc()->FindItemByLabel(21890));
+        QApplication::processEvents();
+        return dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    }
     static QAction* Button(CGraphicReportView* view, int id) {
         QToolBar* bar = view->ChartToolBar();
         if (!bar) return nullptr;
@@ -197,12 +206,7 @@ TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
 TEST_F(ReportOnScreen, AZoomBandDraggedOverTheChartsZoomsTheView) {
     CFrameDoc* doc = ThreeSpanFrame();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    PanelTree* tree = OutputTree();
-    ASSERT_NE(tree, nullptr);
-    tree->Show(doc->GetOutputTreeDoc());
-    tree->OnItemSelected(doc->GetOutputTreeDoc()->FindItemByLabel(21890));  // "Load Graphics"
-    QApplication::processEvents();
-    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    CGraphicReportView* view = OpenLoadGraphics(doc);
     ASSERT_NE(view, nullptr);
     view->resize(1000, 700);
     QApplication::processEvents();
@@ -238,12 +242,7 @@ TEST_F(ReportOnScreen, AZoomBandDraggedOverTheChartsZoomsTheView) {
 TEST_F(ReportOnScreen, AReportTakesTheWidthOfANarrowerWindowBeforeAndAfterPrinting) {
     CFrameDoc* doc = ThreeSpanFrame();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    PanelTree* tree = OutputTree();
-    ASSERT_NE(tree, nullptr);
-    tree->Show(doc->GetOutputTreeDoc());
-    tree->OnItemSelected(doc->GetOutputTreeDoc()->FindItemByLabel(21890));  // "Load Graphics"
-    QApplication::processEvents();
-    auto* view = dynamic_cast<CGraphicReportView*>(static_cast<CViewWidget*>(GetMainFrame()->FindView(154, 229, -1)));
+    CGraphicReportView* view = OpenLoadGraphics(doc);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->HasReport());
     auto chartWidth = [&] { return view->GetRoot()->GetChild(0)->GetChild(0)->GetWidth(); };
