@@ -146,6 +146,10 @@ FrameModel& FrameModel::operator=(const FrameModel& o) {
     CopyTable(profileRunCounts, o.profileRunCounts);
     CopyTable(supportSymbols, o.supportSymbols);
     orientationFlag = o.orientationFlag;
+    elevationLineCount = o.elevationLineCount;
+    fullElevationLineCount = o.fullElevationLineCount;
+    planLineCount = o.planLineCount;
+    planCircleCount = o.planCircleCount;
     CopyTable(stripLineOffsets, o.stripLineOffsets);
     CopyTable(auxValues, o.auxValues);
     CopyTable(auxCounts, o.auxCounts);
@@ -348,7 +352,10 @@ int FrameModel::NeedsAnotherPass() {
     return 0;
 }
 
-void FrameModel::FinaliseModel() {}
+void FrameModel::FinaliseModel() {
+    // Only the input model is drawn.
+    if (mode == 0) BuildDrawingData();
+}
 
 void FrameModel::SetStripPartRange() {
     InLayersDataSet* layers = GetInputs().layers;
@@ -490,11 +497,3 @@ void FrameModel::GetExtents(int view, float* maximum, float* minimum) const {
     if (minimum) *minimum = extents[at + 1];
 }
 
-bool FrameModel::GetOutlineCircle(int, int, float*, float*, float*, float*, int*) const { return false; }
-
-bool FrameModel::GetOutlineSegment(int, int, float*, float*, float*, float*, int*) const { return false; }
-
-bool FrameModel::GetSupportSymbol(int, int, float*, float*, int* kind, float*, float*, float*) const {
-    if (kind) *kind = 3;  // the end marker
-    return false;
-}
