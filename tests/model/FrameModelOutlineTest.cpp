@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
 #include "tests/input/loads/LoadsTestSupport.h"
 
@@ -224,6 +225,76 @@ TEST_F(FrameModelOutline, OnlyTheInputModelHasDrawingData) {
     EXPECT_EQ(bottom, 7.0f);
     EXPECT_TRUE(Segments(m, 3).empty());
     EXPECT_TRUE(Symbols(m, 2).empty());
+}
+
+// A step of the Steps page: the slab's soffit 50 lower from 3000 past
+// support 2 (x = 11000) to the frame's end; the step is drawn at 11000
+// across the 50.
+TEST_F(FrameModelOutline, AStepOfTheStepsPageIsDrawnWhereItIs) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    InStepsDataSet& st = *sets.GetStepsDataSet();
+    st.InsertStep(-1);
+    const int s = st.numOfSteps;
+    st.stepRecords.At(s).referenceColumn = 2;
+    st.stepRecords.At(s).distance = 3000.0f;
+    int row = -1;
+    for (int r = 0; r <= st.lastVerticalRow.Get(s); ++r)
+        if (st.verticalRows.Get(s, r).shapeKind == 0 && st.verticalAttributes.Get(s, r) == 1) row = r;
+    ASSERT_GE(row, 0);
+    StepAttributeRecord& bottom = st.verticalRows.At(s, row);
+    bottom.stepThis = 'Y';
+    bottom.stepSize = 50.0f;
+    sets.RebuildModels(0);
+    const FrameModel& m = *sets.GetFrameModel();
+    EXPECT_EQ(StyleOf(m, 1, 11000, -250, 11000, -300), 0);
+    EXPECT_FLOAT_EQ(Covered(m, 1, -250, -200, 24200, 0), 11200.0f);
+    EXPECT_FLOAT_EQ(Covered(m, 1, -300, -200, 24200, 0), 13200.0f);
+    // The lower columns past the step start at the deeper soffit.
+    EXPECT_EQ(StyleOf(m, 0, 15800, -300, 15800, -3000), 0);
+    EXPECT_EQ(StyleOf(m, 0, 7800, -250, 7800, -3000), 0);
+}
+
+// Where a covering band lies across a face 1000 wide (left edge 0, right
+// edge 1000 at both ends): the codes of its left and its right edges.
+TEST(FrameModelOutlineBands, BandEdgesAreClassifiedAgainstTheFace) {
+    FrameOutlineRecord face;
+    face.y[0] = face.y[2] = 0.0f;
+    face.y[1] = face.y[3] = 1000.0f;
+    struct Case {
+        float band[2][2];  // [end][left, right]
+        short left, right;
+    };
+    const Case cases[] = {
+        {{{0, 1000}, {0, 1000}}, 0, 2},          // the whole face
+        {{{-500, -100}, {-500, -100}}, 0, 0},    // wholly left of it
+        {{{1100, 1500}, {1100, 1500}}, 2, 2},    // wholly right of it
+        {{{200, 1200}, {300, 1200}}, 1, 2},      // left edge inside at both ends
+        {{{-100, 600}, {400, 600}}, 3, 1},       // left of the face at the start, inside at the end
+        {{{0.01f, 500}, {400, 500}}, 3, 1},      // 0.01 inside the left edge counts as left of it
+        {{{-100, 999.99f}, {-100, 500}}, 0, 8},  // 0.01 inside the right edge counts as right of it
+        {{{100, 1200}, {-100, 1200}}, 5, 2},     // inside at the start, left of it at the end
+    };
+    for (const Case& c : cases) {
+        short left = -9, right = -9;
+        FrameModel::ClassifyBandOnFace(&right, &left, face, c.band);
+        EXPECT_EQ(left, c.left) << c.band[0][0] << " " << c.band[1][0];
+        EXPECT_EQ(right, c.right) << c.band[0][1] << " " << c.band[1][1];
+    }
+}
+
+// The overlap of two collinear stretches, by the parameters along them.
+TEST(FrameModelOutlineBands, OverlapsOfTwoStretches) {
+    struct Case {
+        double lo, hi, otherLo, otherHi;
+        short cls;
+    };
+    const Case cases[] = {
+        {0, 1000, 0.05, 999.95, 9}, {0, 1000, 0, 1500, 5},  {0, 1000, 0, 600, 6},   {0, 1000, -200, 1000, 7},
+        {0, 1000, 300, 1000, 8},    {0, 1000, 200, 600, 1}, {0, 1000, -200, 600, 2}, {0, 1000, 200, 1500, 3},
+        {0, 1000, -200, 1500, 4},   {0, 1000, 1200, 1500, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameModel::ClassifyOverlap(c.lo, c.hi, c.otherLo, c.otherHi), c.cls) << c.otherLo << " " << c.otherHi;
 }
 
 }  // namespace frame_model_outline_test
