@@ -505,7 +505,6 @@ void FrameModel::CollectSideEdges() {
                 extents[3] = std::min(extents[3], p->level);
             }
         }
-    elevationLineCount = static_cast<short>(LineCount(elevationLines));
 }
 
 void FrameModel::CollectTopBottomEdges() {
@@ -518,7 +517,6 @@ void FrameModel::CollectTopBottomEdges() {
                 extents[1] = std::min(extents[1], p->transverse);
             }
         }
-    planLineCount = static_cast<short>(LineCount(planLines));
 }
 
 int FrameModel::LineCount(const MultiDimArray<FrameOutlineRun>& list) const {

@@ -227,6 +227,31 @@ TEST_F(FrameModelOutline, OnlyTheInputModelHasDrawingData) {
     EXPECT_TRUE(Symbols(m, 2).empty());
 }
 
+// Supports without columns (heights 0): a pin under the soffit of every
+// support in both elevations, one twentieth of the mean span (24000 / 20
+// / 3 = 400) wide, standing off 0.1 x 250 = 25 in the full elevation and
+// half of that in the elevation.
+TEST_F(FrameModelOutline, KnifeEdgeSupportsGetPinsUnderTheSoffit) {
+    NewFrameSettings settings = loadstest::PlateFrame(3, 8000.0f);
+    settings.heightAbove = settings.heightBelow = 0.0f;
+    settings.internalColumnWidth = settings.internalColumnLength = 0.0f;
+    settings.edgeColumnWidth = settings.edgeColumnLength = 0.0f;
+    FrameDataSets& sets = Make(settings);
+    const FrameModel& m = *sets.GetFrameModel();
+    for (int view : {0, 1}) {
+        const std::vector<Symbol> pins = Symbols(m, view);
+        ASSERT_EQ(pins.size(), 4u) << view;
+        for (size_t i = 0; i < pins.size(); ++i) {
+            EXPECT_FLOAT_EQ(pins[i].x, 8000.0f * static_cast<float>(i));
+            EXPECT_FLOAT_EQ(pins[i].y, -250.0f);
+            EXPECT_EQ(pins[i].kind, 0);
+            EXPECT_FLOAT_EQ(pins[i].side, 1.0f);
+            EXPECT_FLOAT_EQ(pins[i].width, 400.0f);
+            EXPECT_FLOAT_EQ(pins[i].height, view == 0 ? 25.0f : 12.5f);
+        }
+    }
+}
+
 // A step of the Steps page: the slab's soffit 50 lower from 3000 past
 // support 2 (x = 11000) to the frame's end; the step is drawn at 11000
 // across the 50.
