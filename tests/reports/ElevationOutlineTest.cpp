@@ -4,6 +4,7 @@
 // chart of the spans alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -103,6 +104,29 @@ TEST_F(ElevationOutline, ViewKindThreeGivesTheSpansOnly) {
     EXPECT_FLOAT_EQ(chart->SpanEndX(1, true), 8000.0f);
     // With the end-row rule the first row is half the 400 end column long.
     EXPECT_FLOAT_EQ(Chart(1, 0)->SpanStartX(0, true), -200.0f);
+}
+
+// With a left cantilever of 1500 the chart starts at the cantilever's tip:
+// the outline from x = 0, the first support's symbols at 1500.
+TEST_F(ElevationOutline, ALeftCantileverMovesTheOutlineWithTheSpans) {
+    NewFrameSettings settings = loadstest::PlateFrame(3, 8000.0f);
+    settings.leftCantilever = 1;
+    Make(settings);
+    auto chart = Chart(0, 0);
+    float least = 1e9f;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        if (s.curveId == 6) least = std::min({least, s.x1, s.x2});
+    }
+    EXPECT_FLOAT_EQ(least, 0.0f);
+    EXPECT_FLOAT_EQ(chart->SpanEndX(0, true), 1500.0f);
+    // The hatched base on the first upper column, 600 wide around 1500.
+    bool found = false;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        found = found || (s.curveId == CChart2D::kOutlineCurve && s.x1 == 1200.0f && s.x2 == 1800.0f && s.y1 == 3000.0f);
+    }
+    EXPECT_TRUE(found);
 }
 
 // The three symbols in chart coordinates, a symbol of width 60 and height
