@@ -458,6 +458,15 @@ public:
     // The finishing's own drawing work: margins, the full elevation's copy,
     // the columns and the support symbols.
     void AddColumnOutlines(short support, float* lowerBreakWidth);
+    // The lateral boundaries of the design strips at both ends of a
+    // segment into stripLineOffsets [end][8]: open left, slab's left edge,
+    // outer and inner left, inner and outer right, slab's right edge, open
+    // right.
+    void BuildStripBoundaries(short point);
+    // The design strips' edges along every segment in the plan: the inner
+    // edges (line state 2) for one strip of nominal width or a beam of two
+    // strips, the outer edges (3) for two strips.
+    void AddPlanStripLines();
     void AddSupportSymbols();
     void AppendLine(MultiDimArray<FrameOutlineRun>& list, const FrameOutlineRun& a, const FrameOutlineRun& b);
     int LineCount(const MultiDimArray<FrameOutlineRun>& list) const;

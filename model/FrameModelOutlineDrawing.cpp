@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "model/FrameModel.h"
 #include "model/FrameModelInternal.h"
@@ -41,6 +42,52 @@ void FrameModel::BuildDrawingData() {
     CollectSideEdges();
     CollectTopBottomEdges();
     AddSupportSymbols();
+    AddPlanStripLines();
+}
+
+void FrameModel::BuildStripBoundaries(short point) {
+    constexpr float kOpen = 1073741824.0f;
+    stripLineOffsets.Resize(2, 8);
+    stripLineOffsets.FillDefault();
+    const InGeneralDataSet* general = GetInputs().general;
+    const int strips = general ? std::abs(static_cast<int>(general->numOfStrips)) : 1;
+    const int widthMode = general ? general->stripWidthType : 0;
+    const FramePointProperties slab = pointProperties.Get(point, 3);
+    for (int e = 0; e < 2; ++e) {
+        const float tl = slab.firstSides[2 * e], tr = slab.secondSides[2 * e];
+        const float innerL = slab.stripEdges[e], innerR = slab.stripEdges[2 + e];
+        const float outerL = slab.stripEdges[4 + e], outerR = slab.stripEdges[6 + e];
+        float v[8] = {-kOpen, -tl, -tl, -tl, tr, tr, tr, kOpen};
+        if (strips != 1) {
+            v[2] = -outerL, v[5] = outerR, v[3] = -innerL, v[4] = innerR;
+        } else if (widthMode == 0) {
+            v[3] = -innerL, v[4] = innerR;
+        }
+        for (int j = 0; j < 8; ++j) stripLineOffsets.At(e, j) = v[j];
+    }
+}
+
+void FrameModel::AddPlanStripLines() {
+    const InGeneralDataSet* general = GetInputs().general;
+    if (!general) return;
+    const int strips = general->numOfStrips;
+    const bool inner = (strips == 1 && general->stripWidthType == 0) || (general->memberType == 1 && std::abs(strips) == 2);
+    const bool outer = std::abs(strips) == 2;
+    const struct {
+        bool on;
+        int line;
+        short state;
+    } passes[] = {{inner, 3, 2}, {inner, 4, 2}, {outer, 2, 3}, {outer, 5, 3}};
+    for (const auto& pass : passes) {
+        if (!pass.on) continue;
+        for (short p = 1; p <= pointCount - 1; ++p) {
+            BuildStripBoundaries(p);
+            FrameOutlineRun a, b;
+            a.location = GetPointLocation(p), a.transverse = stripLineOffsets.Get(0, pass.line), a.state = pass.state;
+            b.location = GetPointLocation(p + 1), b.transverse = stripLineOffsets.Get(1, pass.line), b.state = pass.state;
+            AppendLine(planLines, a, b);
+        }
+    }
 }
 
 void FrameModel::AddSupportSymbols() {

@@ -126,6 +126,12 @@ TEST_F(FrameModelOutline, AFlatPlateShowsItsColumnsAndASymbolAtEverySupport) {
     }
     EXPECT_FLOAT_EQ(Covered(m, 2, 4000, -200, 24200, 0), 24400.0f);
     EXPECT_FLOAT_EQ(Covered(m, 2, -4000, -200, 24200, 0), 24400.0f);
+    // Two design strips: the column strip's edges (style 3) a quarter of
+    // the 8000 span either side of the centreline; no inner strip edges in
+    // a slab.
+    EXPECT_FLOAT_EQ(Covered(m, 2, 2000, -200, 24200, 3), 24400.0f);
+    EXPECT_FLOAT_EQ(Covered(m, 2, -2000, -200, 24200, 3), 24400.0f);
+    for (const Segment& s : Segments(m, 2)) EXPECT_NE(s.style, 2);
 
     // Full elevation: at every support a hatched base 1.5 x 400 wide on top
     // of the upper column and under the lower one (no pin base), whose
