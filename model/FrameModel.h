@@ -458,6 +458,12 @@ public:
     // The finishing's own drawing work: margins, the full elevation's copy,
     // the columns and the support symbols.
     void AddColumnOutlines(short support, float* lowerBreakWidth);
+    // The far end of a column capital's side (direction -1 its left side,
+    // +1 its right): where the line rising at 45 degrees from the column's
+    // face x at the capital's underside (a depth) meets the concrete's
+    // bottom within the band, as a location and a depth.
+    void FindCapitalEdge(short support, int direction, float lo, float hi, float x, float level, float* xOut,
+                         float* levelOut);
     // The lateral boundaries of the design strips at both ends of a
     // segment into stripLineOffsets [end][8]: open left, slab's left edge,
     // outer and inner left, inner and outer right, slab's right edge, open

@@ -198,9 +198,23 @@ void FrameModel::AddColumnOutlines(short i, float* lowerBreakWidth) {
     GetConcreteTopBottomBothSidesInBand(0, &point, xrA + 1.0f, loA, hiA, &topR, &unused, -1, -1);
     GetConcreteTopBottomBothSidesInBand(0, &point, xlB - 1.0f, loB, hiB, &unused, &botL, -1, -1);
     GetConcreteTopBottomBothSidesInBand(0, &point, xrB + 1.0f, loB, hiB, &unused, &botR, -1, -1);
-    const float levL = botL, levR = botR;
+    // A capital under the slab: its underside lies capitalDepth below the
+    // soffit at the support.
+    const float capital = columns->capitalDepth.Get(i);
+    float capBottom = 0.0f;
+    GetConcreteEnvelopeBothSidesInBand(0, &point, x, -100.0f, 100.0f, &unused, &capBottom);
+    const float capLevel = capital + capBottom;
+    const float levL = capital != 0.0f ? capLevel : botL, levR = capital != 0.0f ? capLevel : botR;
     const bool first = i == 1, last = i == lastSupport;
     const bool sameBand = hiA == hiB;
+    const bool hasCapital = capital > 1.0f;
+    float capLx = xlB, capLy = capLevel, capRx = xrB, capRy = capLevel;
+    if (hasCapital && dB > 0.0f) {
+        FindCapitalEdge(i, -1, loB, hiB, xlB, capLevel, &capLx, &capLy);
+        if (first && capLx < frameStart) capLx = std::min(frameStart, xlB);
+        FindCapitalEdge(i, 1, loB, hiB, xrB, capLevel, &capRx, &capRy);
+        if (last && capRx > frameEnd) capRx = std::max(frameEnd, xrB);
+    }
 
     std::vector<OutlineRow> rows;
     auto row = [&](float loc, float level, int pen = 1) { rows.push_back({loc, level, pen}); };
@@ -229,6 +243,11 @@ void FrameModel::AddColumnOutlines(short i, float* lowerBreakWidth) {
                 row(xlB, xlB <= xlA ? -topL : -levL);
             }
         } else {
+            if (hasCapital) {
+                row(capLx, -capLy);
+                row(xlB, -levL);
+                row(xrB, -levR);
+            }
             row(xlB, -levL);
         }
         row(xlB, -hB);
@@ -240,6 +259,11 @@ void FrameModel::AddColumnOutlines(short i, float* lowerBreakWidth) {
             } else {
                 row(xrB, xrA <= xrB ? -topR : -levR, -1);
             }
+        } else if (hasCapital) {
+            row(xrB, -levR);
+            row(xlB, -levL);
+            row(xrB, -levR);
+            row(capRx, -capRy, -1);
         } else {
             row(xrB, -levR, -1);
         }
@@ -298,6 +322,54 @@ void FrameModel::AddColumnOutlines(short i, float* lowerBreakWidth) {
     };
     plan(2, hB, dB, xlB, xrB, 5);
     plan(1, hA, dA, xlA, xrA, 4);
+}
+
+void FrameModel::FindCapitalEdge(short support, int direction, float lo, float hi, float x, float level, float* xOut,
+                                 float* levelOut) {
+    const InSpansDataSet* spans = Spans();
+    const InColumnsDataSet* columns = GetInputs().columns;
+    *xOut = x;
+    *levelOut = level;
+    if (!spans || !columns) return;
+    float top = 0.0f, bottom = 0.0f;
+    short point = 0;
+    auto bottomAt = [&](float u) {
+        GetConcreteTopBottomBothSidesInBand(0, &point, u, lo, hi, &top, &bottom, -1, -1);
+        return bottom;
+    };
+    // A column at a frame end without a cantilever longer than half the
+    // column: the capital's side ends at the frame's end.
+    const int endSpan = direction < 0 ? 0 : spans->numOfSpans + 1;
+    const bool endSupport = direction < 0 ? support == 1 : support == spans->numOfSpans + 1;
+    const bool cantilever = direction < 0 ? spans->leftCantilever == 1 : spans->rightCantilever == 1;
+    if (endSupport && (!cantilever || spans->spanLength.Get(endSpan) <= 0.5f * columns->parallelDimension.Get(support, 2))) {
+        *levelOut = bottomAt(direction < 0 ? GetFrameStart() : GetFrameEnd());
+        return;
+    }
+    // f: how far the 45 degree line lies below the concrete's bottom.
+    float prevU = x, prevF = level - bottomAt(x);
+    auto step = [&](float u) -> bool {
+        const float line = level - std::fabs(x - u);
+        const float f = line - bottomAt(u);
+        if (f <= 0.0f) {
+            const float t = prevF - f != 0.0f ? prevF / (prevF - f) : 1.0f;
+            *xOut = prevU + (u - prevU) * t;
+            *levelOut = level - std::fabs(x - *xOut);
+            return true;
+        }
+        prevU = u, prevF = f;
+        *xOut = u;
+        *levelOut = line;
+        return false;
+    };
+    if (prevF <= 0.0f) return;
+    if (direction < 0) {
+        for (int p = pointCount; p >= 1; --p)
+            if (GetPointLocation(p) < x - 0.01f && step(GetPointLocation(p))) return;
+    } else {
+        for (int p = 1; p <= pointCount; ++p)
+            if (GetPointLocation(p) > x + 0.01f && step(GetPointLocation(p))) return;
+    }
 }
 
 // ------------------------------------------------------------ readers

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <vector>
 
+#include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
@@ -256,6 +257,23 @@ TEST_F(FrameModelOutline, KnifeEdgeSupportsGetPinsUnderTheSoffit) {
             EXPECT_FLOAT_EQ(pins[i].height, view == 0 ? 25.0f : 12.5f);
         }
     }
+}
+
+// A capital 300 deep under the 250 slab at support 2: its underside at
+// depth 550 across the column's 400, its sides rising at 45 degrees from
+// the column's faces (7800 and 8200) to the soffit 300 further out, at
+// 7500 and 8500; the lower column starts at the capital's underside.
+TEST_F(FrameModelOutline, AColumnCapitalIsDrawnUnderTheSlab) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    sets.GetColumnsDataSet()->capitalDepth.At(2) = 300.0f;
+    sets.RebuildModels(0);
+    const FrameModel& m = *sets.GetFrameModel();
+    EXPECT_EQ(StyleOf(m, 0, 7500, -250, 7800, -550), 0);
+    EXPECT_EQ(StyleOf(m, 0, 7800, -550, 8200, -550), 0);
+    EXPECT_EQ(StyleOf(m, 0, 8200, -550, 8500, -250), 0);
+    EXPECT_EQ(StyleOf(m, 0, 7800, -550, 7800, -3000), 0);
+    // The other supports have none.
+    EXPECT_EQ(StyleOf(m, 0, 15800, -250, 15800, -3000), 0);
 }
 
 // A step of the Steps page: the slab's soffit 50 lower from 3000 past
