@@ -447,6 +447,10 @@ public:
     void BuildSectionOutlineChains(short point, short end, short firstPart, short lastPart);
     void LoadChains(std::vector<std::vector<FrameOutlinePoint>>* set, short segment, short end) const;
     void StoreChains(const std::vector<std::vector<FrameOutlinePoint>>& set, short segment, short end);
+    // Segment s of chain of the current joint's end chains (outlinePolylines,
+    // segment a's end) against the next segment's start chains
+    // (outlinePolylines2): collinear overlaps become segments of their own
+    // on both sides, drawn only where the two faces differ.
     void ReconcileJointSegment(short a, short chain, short* s);
     static short ClassifyOverlap(double lo, double hi, double otherLo, double otherHi);
     // The section edges of both ends of a segment, merged into the lists of

@@ -46,7 +46,7 @@ inline FrameOutlinePoint CornerPoint(const FramePointProperties& p, int end, int
 
 inline float PointDistance(float x0, float y0, float x1, float y1) {
     const float sum = (x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0);
-    return static_cast<float>(std::pow(static_cast<double>(sum), 0.5));
+    return static_cast<float>(std::sqrt(static_cast<double>(sum)));
 }
 
 // The unit direction from (x0, y0) to (x1, y1), oriented to growing x, or
@@ -129,7 +129,7 @@ void FrameModel::BuildSectionOutlineChains(short point, short end, short firstPa
         const int from = append ? *last + 1 : 0;
         const int need = from + static_cast<int>(points.size());
         if (need > outlinePoints.GetExtent(3))
-            outlinePoints.Resize(outlinePoints.GetExtent(0), 2, 4, need);
+            outlinePoints.Resize(outlinePoints.GetExtent(0), 2, 4, std::max(need, 2 * outlinePoints.GetExtent(3)));
         for (size_t i = 0; i < points.size(); ++i)
             outlinePoints.At(point, end, k, from + static_cast<int>(i)) = points[i];
         *last = static_cast<short>(need - 1);
@@ -164,7 +164,8 @@ void FrameModel::LoadChains(std::vector<Chain>* set, short segment, short end) c
 void FrameModel::StoreChains(const std::vector<Chain>& set, short segment, short end) {
     int d = 0;
     for (const Chain& c : set) d = std::max(d, static_cast<int>(c.size()) - 1);
-    if (d + 1 > outlinePoints.GetExtent(3)) outlinePoints.Resize(outlinePoints.GetExtent(0), 2, 4, d + 1);
+    if (d + 1 > outlinePoints.GetExtent(3))
+        outlinePoints.Resize(outlinePoints.GetExtent(0), 2, 4, std::max(d + 1, 2 * outlinePoints.GetExtent(3)));
     for (int k = 0; k < 4 && k < static_cast<int>(set.size()); ++k) {
         const Chain& c = set[static_cast<size_t>(k)];
         if (short* last = frame_model_detail::ElementAt(outlinePointCount, segment, end, k))
@@ -208,7 +209,6 @@ void FrameModel::ReconcileJointSegment(short a, short chain, short* s) {
     };
     readS();
     if (!(L > 0.01f)) return;
-    LoadChains(&outlinePolylines2, static_cast<short>(a + 1), 0);
     auto sameDirection = [&](float x, float y) {
         const float l = PointDistance(x0, y0, x, y);
         double ex = 0, ey = 0;
@@ -336,7 +336,6 @@ void FrameModel::ReconcileJointSegment(short a, short chain, short* s) {
             if (nextChain) break;
         }
     }
-    StoreChains(outlinePolylines2, static_cast<short>(a + 1), 0);
 }
 
 // ------------------------------------------------------------ section edges
@@ -369,7 +368,7 @@ void FrameModel::RegisterSectionEdge(short list, short point, const FrameOutline
         return;
     }
     const short n = static_cast<short>(*count + 1);
-    if (n >= table.GetExtent(1)) table.Resize(table.GetExtent(0), n + 4, 2);
+    if (n >= table.GetExtent(1)) table.Resize(table.GetExtent(0), std::max(n + 4, 2 * table.GetExtent(1)), 2);
     if (!frame_model_detail::Inside(table, point, n, 1)) return;
     table.At(point, n, 0) = a;
     table.At(point, n, 1) = b;
@@ -485,13 +484,17 @@ void FrameModel::BuildMemberOutlines() {
 
     // Joints: the end of every segment against the start of the next.
     for (short a = 1; a <= pointCount - 2; ++a) {
+        // The next segment's start is loaded once for the joint and stored
+        // back after it: nothing else reads or changes it meanwhile.
         LoadChains(&outlinePolylines, a, 1);
+        LoadChains(&outlinePolylines2, static_cast<short>(a + 1), 0);
         for (short h = 0; h < 4; ++h)
             for (short j = 0; j < static_cast<short>(outlinePolylines[static_cast<size_t>(h)].size()); ++j) {
                 const FrameOutlinePoint& p = outlinePolylines[static_cast<size_t>(h)][static_cast<size_t>(j)];
                 if (p.code >= 0 && p.flag == 1) ReconcileJointSegment(a, h, &j);
             }
         StoreChains(outlinePolylines, a, 1);
+        StoreChains(outlinePolylines2, static_cast<short>(a + 1), 0);
     }
 
     // Section edges: sentinels first, then the edges of both ends.

@@ -72,8 +72,22 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
     short i = 0;
     // The six section values at one end: at a strip point its group on the
     // segment's side, else interpolated between the points around.
+    // The strip point at x (within 0.01) or before it, as FindStripPointAt
+    // finds it, by halving: the strip's locations rise.
+    const short count = stripPointCount.Get(strip);
+    auto locate = [&](float x) {
+        int lo = 2, hi = count + 1;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (GetStripPointLocation(strip, mid) > x - 0.01f) hi = mid;
+            else lo = mid + 1;
+        }
+        if (lo > count) return;
+        i = static_cast<double>(std::fabs(x - GetStripPointLocation(strip, lo))) < 0.01 ? static_cast<short>(lo)
+                                                                                         : static_cast<short>(lo - 1);
+    };
     auto endValues = [&](float x, bool start, float v[6]) {
-        FindStripPointAt(strip, &i, x);
+        locate(x);
         const double d = std::fabs(x - GetStripPointLocation(strip, i));
         FrameSectionRecord r;
         FillSectionRecord(strip, i, part, &r);
@@ -169,7 +183,7 @@ void FrameModel::FitSegmentPartFace(const float c[4][3], short face, short point
     const float b[3] = {c[2][0] - c[0][0], c[2][1] - c[0][1], c[2][2] - c[0][2]};
     float n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     float d = -(n[0] * c[2][0] + n[1] * c[2][1] + n[2] * c[2][2]);
-    const float len = static_cast<float>(std::pow(static_cast<double>(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), 0.5));
+    const float len = static_cast<float>(std::sqrt(static_cast<double>(n[0] * n[0] + n[1] * n[1] + n[2] * n[2])));
     float s = 0.0f;
     if (len != 0.0f) {
         for (float& v : n) v /= len;
@@ -402,7 +416,8 @@ void FrameModel::AppendFaceRecord(short point, short list, const FrameOutlineRec
     short* count = frame_model_detail::ElementAt(outlineRecordCounts, point, list);
     if (!count) return;
     const short n = static_cast<short>(*count + 1);
-    if (n + 1 >= table.GetExtent(1)) table.Resize(std::max<int>(pointCount + 1, table.GetExtent(0)), n + 5);
+    if (n + 1 >= table.GetExtent(1))
+        table.Resize(std::max<int>(pointCount + 1, table.GetExtent(0)), std::max(n + 5, 2 * table.GetExtent(1)));
     if (FrameOutlineRecord* slot = frame_model_detail::ElementAt(table, point, n)) {
         *slot = rec;
         *count = n;
@@ -470,7 +485,8 @@ void FrameModel::AddFaceEdge(short list, short segment, const FrameOutlineRecord
         }
     }
     const short n = static_cast<short>(*count + 1);
-    if (n >= edges.GetExtent(1)) edges.Resize(std::max<int>(pointCount + 1, edges.GetExtent(0)), n + 4, 2);
+    if (n >= edges.GetExtent(1))
+        edges.Resize(std::max<int>(pointCount + 1, edges.GetExtent(0)), std::max(n + 4, 2 * edges.GetExtent(1)), 2);
     if (!frame_model_detail::Inside(edges, segment, n, 1)) return;
     edges.At(segment, n, 0) = a;
     edges.At(segment, n, 1) = b;
@@ -533,7 +549,7 @@ void FrameModel::AppendLine(MultiDimArray<FrameOutlineRun>& list, const FrameOut
                                                   : nullptr;
     if (!count) return;
     const int n = *count + 1;
-    if (n + 1 >= list.GetExtent(0)) list.Resize(n + 5, 2);
+    if (n + 1 >= list.GetExtent(0)) list.Resize(std::max(n + 5, 2 * list.GetExtent(0)), 2);
     list.At(n, 0) = a;
     list.At(n, 1) = b;
     *count = static_cast<short>(n);
