@@ -131,6 +131,7 @@ FrameModel& FrameModel::operator=(const FrameModel& o) {
     savedSectionPartCount = o.savedSectionPartCount;
     CopyTable(concreteLevels, o.concreteLevels);
     std::copy(o.extents, o.extents + 8, extents);
+    drawingDataPending = o.drawingDataPending;
     CopyTable(planOutlineRecords, o.planOutlineRecords);
     CopyTable(elevationOutlineRecords, o.elevationOutlineRecords);
     CopyTable(outlineRecordCounts, o.outlineRecordCounts);
@@ -354,7 +355,13 @@ int FrameModel::NeedsAnotherPass() {
 
 void FrameModel::FinaliseModel() {
     // Only the input model is drawn.
-    if (mode == 0) BuildDrawingData();
+    if (mode == 0) drawingDataPending = true;
+}
+
+void FrameModel::EnsureDrawingData() const {
+    if (!drawingDataPending) return;
+    drawingDataPending = false;
+    const_cast<FrameModel*>(this)->BuildDrawingData();
 }
 
 void FrameModel::SetStripPartRange() {
@@ -490,6 +497,7 @@ void FrameModel::GetSectionExtents(float* minX, float* minY, float* maxX, float*
 }
 
 void FrameModel::GetExtents(int view, float* maximum, float* minimum) const {
+    EnsureDrawingData();
     // Stored as the pairs of views 2, 1 and 0 in this order.
     if (view < 0 || view > 2) return;
     const int at = 2 * (2 - view);

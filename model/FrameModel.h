@@ -411,6 +411,11 @@ public:
     // every global point, the column outlines and the support symbols, and
     // the extents of views 0 (full elevation), 1 (elevation) and 2 (plan).
     void BuildDrawingData();
+    // The drawing data are built when they are first asked for after a
+    // build of the model: only the views and the reports that draw the
+    // frame need them, and a build after every edit need not make them.
+    void EnsureDrawingData() const;
+    mutable bool drawingDataPending = false;
     // The strip parts over every segment (segment G from global point G to
     // G + 1, stored under G; strip part k in slot k, from part 4 on in slot
     // k - 1) with the plane of each face.

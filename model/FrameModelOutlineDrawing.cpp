@@ -376,6 +376,7 @@ void FrameModel::FindCapitalEdge(short support, int direction, float lo, float h
 
 bool FrameModel::GetOutlineSegment(int view, int index, float* x1, float* y1, float* x2, float* y2,
                                    int* style) const {
+    EnsureDrawingData();
     const MultiDimArray<FrameOutlineRun>* list = view == 0 ? &fullElevationLines : view == 1 ? &elevationLines
                                                  : view == 2 ? &planLines : nullptr;
     if (!list || index < 1 || index > LineCount(*list)) return false;
@@ -390,6 +391,7 @@ bool FrameModel::GetOutlineSegment(int view, int index, float* x1, float* y1, fl
 
 bool FrameModel::GetOutlineCircle(int view, int index, float* x, float* y, float* unused, float* radius,
                                   int* style) const {
+    EnsureDrawingData();
     if (view != 2 || index < 1 || index > planCircleCount) return false;
     const FrameOutlineItem c = planCircles.Get(index);
     if (x) *x = c.location;
@@ -402,6 +404,7 @@ bool FrameModel::GetOutlineCircle(int view, int index, float* x, float* y, float
 
 bool FrameModel::GetSupportSymbol(int view, int index, float* x, float* y, int* kind, float* side, float* width,
                                   float* height) const {
+    EnsureDrawingData();
     if (view != 0 && view != 1) return false;
     if (index < 0 || index >= supportSymbols.GetExtent(1) || supportSymbols.Get(view, index, 2) == 3.0f) {
         if (kind) *kind = 3;
