@@ -115,6 +115,24 @@ void BM_RebuildFrameModelWithElementsAndSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildFrameModelWithElementsAndSteps)->ArgName("mode")->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// The outline, support symbols and extents that the views and reports
+// draw, made when first asked for after a build of the input model.
+void BM_FrameModelDrawingData(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    FrameModel model(0, sets.get());
+    int segments = 0;
+    for (auto _ : state) {
+        model.Recalculate();
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int style = 0;
+        segments = 0;
+        while (model.GetOutlineSegment(1, segments + 1, &x1, &y1, &x2, &y2, &style)) ++segments;
+        benchmark::DoNotOptimize(segments);
+    }
+    state.counters["elevationSegments"] = segments;
+}
+BENCHMARK(BM_FrameModelDrawingData)->Unit(benchmark::kMicrosecond);
+
 // The layers and every model the container rebuilds after an edit.
 void BM_RebuildContainerModels(benchmark::State& state) {
     std::unique_ptr<FrameDataSets> sets = MakeFrame();

@@ -131,6 +131,7 @@ FrameModel& FrameModel::operator=(const FrameModel& o) {
     savedSectionPartCount = o.savedSectionPartCount;
     CopyTable(concreteLevels, o.concreteLevels);
     std::copy(o.extents, o.extents + 8, extents);
+    drawingDataPending = o.drawingDataPending;
     CopyTable(planOutlineRecords, o.planOutlineRecords);
     CopyTable(elevationOutlineRecords, o.elevationOutlineRecords);
     CopyTable(outlineRecordCounts, o.outlineRecordCounts);
@@ -146,6 +147,10 @@ FrameModel& FrameModel::operator=(const FrameModel& o) {
     CopyTable(profileRunCounts, o.profileRunCounts);
     CopyTable(supportSymbols, o.supportSymbols);
     orientationFlag = o.orientationFlag;
+    elevationLineCount = o.elevationLineCount;
+    fullElevationLineCount = o.fullElevationLineCount;
+    planLineCount = o.planLineCount;
+    planCircleCount = o.planCircleCount;
     CopyTable(stripLineOffsets, o.stripLineOffsets);
     CopyTable(auxValues, o.auxValues);
     CopyTable(auxCounts, o.auxCounts);
@@ -348,7 +353,16 @@ int FrameModel::NeedsAnotherPass() {
     return 0;
 }
 
-void FrameModel::FinaliseModel() {}
+void FrameModel::FinaliseModel() {
+    // Only the input model is drawn.
+    if (mode == 0) drawingDataPending = true;
+}
+
+void FrameModel::EnsureDrawingData() const {
+    if (!drawingDataPending) return;
+    drawingDataPending = false;
+    const_cast<FrameModel*>(this)->BuildDrawingData();
+}
 
 void FrameModel::SetStripPartRange() {
     InLayersDataSet* layers = GetInputs().layers;
@@ -483,6 +497,7 @@ void FrameModel::GetSectionExtents(float* minX, float* minY, float* maxX, float*
 }
 
 void FrameModel::GetExtents(int view, float* maximum, float* minimum) const {
+    EnsureDrawingData();
     // Stored as the pairs of views 2, 1 and 0 in this order.
     if (view < 0 || view > 2) return;
     const int at = 2 * (2 - view);
@@ -490,11 +505,3 @@ void FrameModel::GetExtents(int view, float* maximum, float* minimum) const {
     if (minimum) *minimum = extents[at + 1];
 }
 
-bool FrameModel::GetOutlineCircle(int, int, float*, float*, float*, float*, int*) const { return false; }
-
-bool FrameModel::GetOutlineSegment(int, int, float*, float*, float*, float*, int*) const { return false; }
-
-bool FrameModel::GetSupportSymbol(int, int, float*, float*, int* kind, float*, float*, float*) const {
-    if (kind) *kind = 3;  // the end marker
-    return false;
-}

@@ -117,17 +117,32 @@ struct FramePointProperties {
     FrameFacePlane planes[4];
 };
 
+// One face of a part over a segment: corners 0 and 1 at the segment's
+// start, 2 and 3 at its end; the first long edge joins corners 0 and 2, the
+// second corners 1 and 3.
 struct FrameOutlineRecord {
-    float values[23] = {};
+    float x[4] = {0, 0, 0, 0};  // locations along the frame
+    float y[4] = {0, 0, 0, 0};  // lateral coordinates
+    float z[4] = {0, 0, 0, 0};  // levels (minus the depth)
+    int firstEdgeShown = 0;
+    int secondEdgeShown = 0;
+    int spare[2] = {0, 0};
+    float sideData[4] = {0, 0, 0, 0};  // the plane of the face
+    float elementKind = 0.0f;          // the source's kind (a part's present mark)
+    short isElementFace = 0;
+    short faceSide = 0;  // 0 top, 1 bottom, 2 left, 3 right
+    short linkElement = 0;
+    short groupNumber = 0;
 };
 
+// A point of a section outline chain.
 struct FrameOutlinePoint {
-    float x = 0.0f;
-    float y = 0.0f;
-    int kind = 0;   // 1 for an element corner
-    short edge = 0; // 0 top, 1 bottom, 2 left, 3 right
-    float attributes[4] = {0, 0, 0, 0};
-    short attributeFlag = 0;
+    float lateral = 0.0f;
+    float level = 0.0f;  // minus the depth
+    int flag = 0;        // 1: the stretch to the next point is drawn
+    short code = 0;      // 0-3 first point of a traced piece (its mode), -1 its last point
+    float sideData[4] = {0, 0, 0, 0};
+    short sideFlag = 0;  // the face is twisted
 };
 
 // One end of a drawn line: location along the frame, level, transverse
@@ -389,6 +404,88 @@ public:
     bool GetSupportSymbol(int view, int index, float* x, float* y, int* kind, float* side, float* width,
                           float* height) const;
 
+    // ------------------------------------------------ outlines of the finished input model
+    // The drawing data of the mode-0 model: segment parts over every
+    // segment, their face records, the long edges of the faces, the section
+    // outline chains at both ends of every segment, the section edges at
+    // every global point, the column outlines and the support symbols, and
+    // the extents of views 0 (full elevation), 1 (elevation) and 2 (plan).
+    void BuildDrawingData();
+    // The drawing data are built when they are first asked for after a
+    // build of the model: only the views and the reports that draw the
+    // frame need them, and a build after every edit need not make them.
+    void EnsureDrawingData() const;
+    mutable bool drawingDataPending = false;
+    // The strip parts over every segment (segment G from global point G to
+    // G + 1, stored under G; strip part k in slot k, from part 4 on in slot
+    // k - 1) with the plane of each face.
+    void SurveySegments();
+    void BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot);
+    void CheckSegmentPartFaces(short point, short slot);
+    void FitSegmentPartFace(const float corners[4][3], short face, short point, short slot);
+    // The face records, outline chains, section edges and edge lists.
+    void BuildMemberOutlines();
+    void AddPartFaceRecord(short strip, short point, short firstPart, short lastPart, short side);
+    void FillPartFaceRecord(short point, short firstPart, short lastPart, short side, FrameOutlineRecord* record);
+    void FindCoverBand(short strip, short point, short part, short side, float band[2][2]) const;
+    static void ClassifyBandOnFace(short* rightCode, short* leftCode, const FrameOutlineRecord& face,
+                                   const float band[2][2]);
+    void AddFaceRecordAroundBand(short point, short part, short side, short rightCode, short leftCode,
+                                 const float band[2][2], const FrameOutlineRecord& record);
+    static void RecomputeFaceLevels(const FrameOutlineRecord& source, FrameOutlineRecord* target);
+    void CutFaceRecordByParts(short point, short part, short side, FrameOutlineRecord* record);
+    void RouteFaceRecord(short point, FrameOutlineRecord* record);
+    void AppendFaceRecord(short point, short list, const FrameOutlineRecord& record);
+    // The last part of the run from s on whose side 2 or 3 lies in one plane.
+    void FindSideRun(short point, short s, short last, short side, short* runEnd) const;
+    // Long edges of the faces, per segment and then frame-wide.
+    void AddSideFaceEdges();
+    void AddTopBottomFaceEdges();
+    void CollectSideEdges();
+    void CollectTopBottomEdges();
+    void AddFaceEdge(short list, short segment, const FrameOutlineRecord& face, int corner0, int corner1, int shown);
+    short TestEdgeAgainstFaces(short list, short segment, const FrameOutlineRun& a, const FrameOutlineRun& b,
+                               short flag) const;
+    // Section outline chains: 0 top, 1 bottom, 2 left, 3 right.
+    short TraceOutlineChain(short point, short end, short chain, short mode, short* s, short first, short last,
+                            std::vector<FrameOutlinePoint>* work);
+    void BuildSectionOutlineChains(short point, short end, short firstPart, short lastPart);
+    void LoadChains(std::vector<std::vector<FrameOutlinePoint>>* set, short segment, short end) const;
+    void StoreChains(const std::vector<std::vector<FrameOutlinePoint>>& set, short segment, short end);
+    // Segment s of chain of the current joint's end chains (outlinePolylines,
+    // segment a's end) against the next segment's start chains
+    // (outlinePolylines2): collinear overlaps become segments of their own
+    // on both sides, drawn only where the two faces differ.
+    void ReconcileJointSegment(short a, short chain, short* s);
+    static short ClassifyOverlap(double lo, double hi, double otherLo, double otherHi);
+    // The section edges of both ends of a segment, merged into the lists of
+    // their global points, and the collection of those that are drawn.
+    void RegisterSectionEdges(short segment);
+    void RegisterSectionEdge(short list, short point, const FrameOutlinePoint& a, const FrameOutlinePoint& b,
+                             int flag);
+    void CollectSectionEdges(short list);
+    // The finishing's own drawing work: margins, the full elevation's copy,
+    // the columns and the support symbols.
+    void AddColumnOutlines(short support, float* lowerBreakWidth);
+    // The far end of a column capital's side (direction -1 its left side,
+    // +1 its right): where the line rising at 45 degrees from the column's
+    // face x at the capital's underside (a depth) meets the concrete's
+    // bottom within the band, as a location and a depth.
+    void FindCapitalEdge(short support, int direction, float lo, float hi, float x, float level, float* xOut,
+                         float* levelOut);
+    // The lateral boundaries of the design strips at both ends of a
+    // segment into stripLineOffsets [end][8]: open left, slab's left edge,
+    // outer and inner left, inner and outer right, slab's right edge, open
+    // right.
+    void BuildStripBoundaries(short point);
+    // The design strips' edges along every segment in the plan: the inner
+    // edges (line state 2) for one strip of nominal width or a beam of two
+    // strips, the outer edges (3) for two strips.
+    void AddPlanStripLines();
+    void AddSupportSymbols();
+    void AppendLine(MultiDimArray<FrameOutlineRun>& list, const FrameOutlineRun& a, const FrameOutlineRun& b);
+    int LineCount(const MultiDimArray<FrameOutlineRun>& list) const;
+
     // ------------------------------------------------ section parts and gross properties
     // The part rows of the section being measured (sectionParts, rows 1 to
     // sectionPartCount): column 0 factor, 1 shape (0 trapezoid; 9 circle; 5
@@ -597,8 +694,11 @@ public:
     MultiDimArray<FrameOutlineRun> elevationProfile;
     MultiDimArray<FrameOutlineRun> planProfile;
     MultiDimArray<short> profileRunCounts;
-    MultiDimArray<float> supportSymbols;
+    MultiDimArray<float> supportSymbols;  // [view 0-1][symbol][6]; kind 3 ends a list
     short orientationFlag = 0;
+    // How many entries of elevationLines, fullElevationLines and planLines
+    // are used (entries 1 to the count; entry 0 carries no line).
+    short elevationLineCount = 0, fullElevationLineCount = 0, planLineCount = 0, planCircleCount = 0;
     MultiDimArray<float> stripLineOffsets;
     MultiDimArray<float> auxValues;
     MultiDimArray<short> auxCounts;

@@ -36,7 +36,8 @@ void CElevationView::RefreshView(CFrameDoc* frame, PrintViewState* state) {
     if (!spans || spans->numOfSpans <= 0) return;
     // The full elevation and the elevation show the depth, the plan the
     // panel widths.
-    chart_.reset(CReportProvider::CreateElevationChart(*spans, state, mode_ == kPlan ? 2 : 1));
+    chart_.reset(
+        CReportProvider::CreateElevationChart(*spans, state, mode_ == kPlan ? 2 : mode_ == kFullElevation ? 0 : 1, 0));
     if (CInputDlgBarImp::GetLocation() != kNoLocation) SelectLocation(CInputDlgBarImp::GetLocation());
     SyncScale();
 }

@@ -31,6 +31,7 @@
 #include "reports/TableGlyph.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "model/FrameModel.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonProf.h"
@@ -123,13 +124,14 @@ std::string FormatValue(float v) {
 // support, so that the end columns show whole; without a left cantilever
 // the chart starts that far left of the first support. Returns the frame
 // position of the chart's x = 0.
-double AddFrameSpans(CSpansChart2D& chart, const InSpansDataSet& spans, const loadsframe::FrameSpans& frame) {
+double AddFrameSpans(CSpansChart2D& chart, const InSpansDataSet& spans, const loadsframe::FrameSpans& frame,
+                     bool endRowRule) {
     const int last = frame.SpanCount() + 1;
     const bool left = frame.LeftCantilever(), right = frame.RightCantilever();
     const InColumnsDataSet* columns = geomdata::ItemAs<InColumnsDataSet>(spans.GetItemList(), 2);
     auto endRowLength = [&](int row, int support) {
         float length = std::max(0.0f, static_cast<float>(frame.End(row) - frame.Start(row)));
-        if (columns && support < columns->parallelDimension.GetExtent(0))
+        if (endRowRule && columns && support < columns->parallelDimension.GetExtent(0))
             for (int k = 1; k <= 2; ++k) length = std::max(length, 0.5f * columns->parallelDimension.Get(support, k));
         return length;
     };
@@ -151,7 +153,7 @@ CLoadsChart2D* CReportProvider::CreateLoadCaseChart(const InLoadsDataSet& loads,
                                                     PrintViewState* view, int loadCase) {
     auto chart = std::make_unique<CLoadsChart2D>(view);
     const loadsframe::FrameSpans frame(&spans);
-    const double origin = AddFrameSpans(*chart, spans, frame);
+    const double origin = AddFrameSpans(*chart, spans, frame, true);
     auto at = [&](short column, float distance) { return static_cast<float>(frame.X(column, distance) - origin); };
 
     const int c = loadCase + 1;
@@ -233,57 +235,106 @@ CGlyph* CReportProvider::BuildLoadGraphics(CFrameDoc* doc, PrintViewState* view)
 }
 
 CConcreteShapeChart2D* CReportProvider::CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view,
-                                                            int type) {
+                                                            int type, int subdued) {
     auto chart = std::make_unique<CConcreteShapeChart2D>(view);
-    FillElevationChart(*chart, spans, type);
+    AddElevationOutline(*chart, spans, type, subdued);
+    chart->SetSize(600, type == 2 ? 140 : 100);
+    chart->SetMarginsInChars(3, 0, 3, 0);
     return chart.release();
 }
 
-void CReportProvider::FillElevationChart(CConcreteShapeChart2D& target, const InSpansDataSet& spans, int type) {
-    CConcreteShapeChart2D* chart = &target;
+void CReportProvider::FillElevationChart(CConcreteShapeChart2D& chart, const InSpansDataSet& spans, int type) {
+    AddElevationOutline(chart, spans, type, 1);
+    chart.SetSize(600, type == 2 ? 140 : 100);
+    chart.SetMarginsInChars(3, 0, 3, 0);
+}
+
+namespace reportbuild {
+
+// The pen and the curve of an outline segment by its line style: 0 a
+// visible edge, 1 a hidden one, 2 and 3 the strip edges of the plan, 4 and 5
+// the columns above and below.
+const DrawPen* OutlinePen(int style, int subdued) {
+    switch (style) {
+        case 0: return CGDIProvider::GetPen(subdued ? 1 : 2);
+        case 1: return CGDIProvider::GetPen(subdued ? 12 : 13);
+        case 3: return CGDIProvider::GetPen(19);
+        case 4: return CGDIProvider::GetPen(7);
+        case 5: return CGDIProvider::GetPen(17);
+        default: return CGDIProvider::GetPen(18);
+    }
+}
+
+int OutlineCurve(int style) { return style >= 0 && style <= 5 ? 6 + style : 8; }
+
+}  // namespace reportbuild
+
+void CReportProvider::AddElevationOutline(CSpansChart2D& chart, const InSpansDataSet& spans, int viewKind,
+                                          int subdued) {
+    chart.ClearAll();
+    chart.ShowYTitle(true);
     const loadsframe::FrameSpans frame(&spans);
-    const int last = frame.SpanCount() + 1;
-    const double origin = AddFrameSpans(*chart, spans, frame);
-    // Every slot of the frame that has a length, the end pieces beyond the
-    // end supports included: the outline runs from the frame's start to
-    // its end.
-    struct Piece {
-        float x0, x1, a0, a1;  // elevation: depth at both ends; plan: half widths
-    };
-    std::vector<Piece> pieces;
-    float extent = 0.0f;
-    for (int s = 0; s <= last; ++s) {
-        const float x0 = static_cast<float>(frame.Start(s) - origin), x1 = static_cast<float>(frame.End(s) - origin);
-        if (!(x1 > x0)) continue;
-        Piece p{x0, x1, 0, 0};
-        if (type == 2) {
-            p.a0 = 0.5f * spans.panelWidth.Get(s, 1);
-            p.a1 = 0.5f * spans.panelWidth.Get(s, 2);
-        } else {
-            p.a0 = p.a1 = spans.slabDepth.Get(s);
-        }
-        extent = std::max({extent, p.a0, p.a1});
-        pieces.push_back(p);
+    const double origin = AddFrameSpans(chart, spans, frame, viewKind != 3);
+    chart.ShowXTitle(true);
+    if (viewKind == 3) return;
+    FrameDataSets* sets = dynamic_cast<FrameDataSets*>(spans.GetItemList());
+    const FrameModel* model = sets ? sets->GetFrameModel() : nullptr;
+    if (!model) return;
+    float maximum = 0.0f, minimum = 0.0f;
+    model->GetExtents(viewKind, &maximum, &minimum);
+    chart.SetYRange(std::min(minimum, 0.0f), std::max(maximum, 0.0f));
+    const auto at = [&](float location) { return static_cast<float>(location - origin); };
+    float x1, y1, x2, y2, unused;
+    int style = 0;
+    for (int i = 1; model->GetOutlineSegment(viewKind, i, &x1, &y1, &x2, &y2, &style); ++i)
+        chart.AddLine(at(x1), y1, at(x2), y2, OutlinePen(style, subdued), OutlineCurve(style), "");
+    float radius = 0.0f;
+    for (int i = 1; model->GetOutlineCircle(viewKind, i, &x1, &y1, &unused, &radius, &style); ++i) {
+        const DrawPen* pen = CGDIProvider::GetPen(style == 4 ? 7 : style == 5 ? 17 : 18);
+        chart.AddCircle(at(x1), y1, radius, pen, nullptr, 0, true, 0);
     }
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& p = pieces[i];
-        const float top0 = type == 2 ? p.a0 : 0.0f, top1 = type == 2 ? p.a1 : 0.0f;
-        chart->AddOutlineEdge(p.x0, top0, p.x1, top1);
-        chart->AddOutlineEdge(p.x0, -p.a0, p.x1, -p.a1);
-        // The steps between pieces and the ends of the frame.
-        const float before = i == 0 ? 0.0f : pieces[i - 1].a1;
-        const float beforeTop = type == 2 ? before : 0.0f;
-        if (i == 0 || before != p.a0) {
-            if (i == 0) chart->AddOutlineEdge(p.x0, top0, p.x0, -p.a0);
-            else chart->AddOutlineEdge(p.x0, -before, p.x0, -p.a0);
-            if (i > 0 && type == 2) chart->AddOutlineEdge(p.x0, beforeTop, p.x0, top0);
+    if (viewKind == 2) return;
+    int kind = 0;
+    float side = 0.0f, width = 0.0f, height = 0.0f;
+    for (int i = 0; model->GetSupportSymbol(viewKind, i, &x1, &y1, &kind, &side, &width, &height); ++i)
+        DrawSupportSymbol(chart, at(x1), y1, width, height, side == 0.0f ? 1 : 0, kind, subdued);
+}
+
+void CReportProvider::DrawSupportSymbol(CChart2D& chart, float x, float y, float w, float h, int side, int kind,
+                                        int subdued) {
+    constexpr int kSymbolCurve = CChart2D::kOutlineCurve;
+    const DrawPen* pen = CGDIProvider::GetPen(subdued ? 1 : 2);
+    const DrawBrush* brush = subdued ? CGDIProvider::GetDarkGrayBrush() : CGDIProvider::GetBrush(4);
+    const float s = side ? 1.0f : -1.0f;
+    switch (kind) {
+        case 0:  // a pin: a circle on a triangle
+            chart.AddCircle(x, y + s * h / 6.0f, h / 6.0f, pen, brush, 1, true, kSymbolCurve);
+            chart.AddPolygon({CFPoint(x, y + s * h / 3.0f), CFPoint(x - w / 2.0f, y + s * h), CFPoint(x + w / 2.0f, y + s * h)},
+                             pen, brush, false, kSymbolCurve);
+            break;
+        case 1:  // a hatched base
+            chart.AddLine(x - w / 2.0f, y, x + w / 2.0f, y, nullptr, kSymbolCurve, "");
+            if (s < 0) {
+                for (int i = 0; i <= 3; ++i) {
+                    const float a = x - w / 2.0f + i * w / 4.0f;
+                    chart.AddLine(a, y, a + h, y - h, pen, kSymbolCurve, "");
+                }
+            } else {
+                for (int i = 1; i <= 4; ++i) {
+                    const float a = x - w / 2.0f + i * w / 4.0f;
+                    chart.AddLine(a, y, a - h, y + h, pen, kSymbolCurve, "");
+                }
+            }
+            break;
+        case 2: {  // a break line where the view cuts a column
+            const CFPoint p[6] = {CFPoint(x - w / 2.0f, y), CFPoint(x - w / 6.0f, y), CFPoint(x, y - h),
+                                  CFPoint(x, y + h),        CFPoint(x + w / 6.0f, y), CFPoint(x + w / 2.0f, y)};
+            for (int i = 0; i < 5; ++i) chart.AddLine(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, pen, kSymbolCurve, "");
+            break;
         }
-        if (i + 1 == pieces.size()) chart->AddOutlineEdge(p.x1, top1, p.x1, -p.a1);
+        default:
+            break;
     }
-    if (extent <= 0) extent = 1.0f;
-    chart->SetYRange(type == 2 ? -1.1f * extent : -1.5f * extent, type == 2 ? 1.1f * extent : 0.5f * extent);
-    chart->SetSize(600, type == 2 ? 140 : 100);
-    chart->SetMarginsInChars(3, 0, 3, 0);
 }
 
 CGlyph* CReportProvider::BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view) {

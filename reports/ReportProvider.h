@@ -13,6 +13,8 @@ class CFrameDoc;
 class Archive;
 class CClipDC;
 class CConcreteShapeChart2D;
+class CSpansChart2D;
+class CChart2D;
 class CGlyph;
 class CLoadsChart2D;
 class CPrestressChart2D;
@@ -40,10 +42,25 @@ public:
     // "Frame Graphics": the elevation and the plan of the concrete
     // outline, headed "Elevation view" and "Plan view".
     static CGlyph* BuildFrameGraphics(CFrameDoc* doc, CTreeDoc* tree, PrintViewState* view);
-    // The outline chart of the frame: type 1 the elevation, 2 the plan.
-    static CConcreteShapeChart2D* CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view, int type);
-    // Fills an outline chart with the spans and the outline of that type.
+    // The outline chart of the frame: type 0 the full elevation, 1 the
+    // elevation, 2 the plan, 3 the spans alone; subdued 1 draws the outline
+    // as a background.
+    static CConcreteShapeChart2D* CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view, int type,
+                                                       int subdued = 1);
+    // Fills an outline chart with the spans and the outline of that type,
+    // as a background.
     static void FillElevationChart(CConcreteShapeChart2D& chart, const InSpansDataSet& spans, int type);
+    // The chart cleared and given the frame's spans (the end rows at least
+    // half as long as the columns at the end supports, except for type 3)
+    // and, unless the type is 3, the y range, the outline segments and
+    // circles of that view of the frame model and, except in the plan, its
+    // support symbols.
+    static void AddElevationOutline(CSpansChart2D& chart, const InSpansDataSet& spans, int viewKind, int subdued);
+    // One support symbol under curve 12345 (kept out of drawing files):
+    // kind 0 a pin, 1 a hatched base, 2 a break line; side 1 above the
+    // level.
+    static void DrawSupportSymbol(CChart2D& chart, float x, float y, float width, float height, int side, int kind,
+                                  int subdued);
     // "Prestress Profiles" "Graphics": the container (tagged
     // kTendonProfileTag) refilled with one profile chart per tendon row of
     // the prestress data set: the elevation outline with the profiles of

@@ -270,6 +270,45 @@ TEST_F(ElevationDialogBarPath, SpansOneAtATimeAndTheChartToScaleCentred) {
     EXPECT_EQ(chart->GetMargin(1), chart->GetFixedMargin(1));
 }
 
+// The docked views of the new flat plate (columns 3000 high above its
+// supports) draw the frame model's outline: the elevation the slab and the
+// columns cut off at its top edge with their break lines, the full
+// elevation the columns up to their tops at 3000 with the hatched bases
+// there.
+TEST_F(ElevationDialogBarPath, TheViewsDrawTheColumnsAndTheirSupportSymbols) {
+    NewThreeSpanFrame();
+    CElevationViewWidget* elevation = View("CElevationView");
+    ASSERT_NE(elevation, nullptr);
+    ASSERT_TRUE(elevation->isVisible());
+    auto count = [](const CConcreteShapeChart2D* chart, int curve, float level) {
+        int n = 0;
+        for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+            const ChartSegment& s = chart->GetSegment(i);
+            if (s.curveId == curve && (level < -1e9f || s.y1 == level || s.y2 == level)) ++n;
+        }
+        return n;
+    };
+    const CConcreteShapeChart2D* chart = elevation->View().GetChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_GT(count(chart, 6, -1e10f), 0);
+    EXPECT_EQ(count(chart, 6, 3000.0f), 0);
+    EXPECT_GT(count(chart, CChart2D::kOutlineCurve, -1e10f), 0);
+    Shot("elevation_view_with_columns");
+
+    Click(32988);
+    CElevationViewWidget* full = View("CFullElevationView");
+    ASSERT_NE(full, nullptr);
+    ASSERT_TRUE(full->isVisible());
+    const CConcreteShapeChart2D* fullChart = full->View().GetChart();
+    ASSERT_NE(fullChart, nullptr);
+    // Each of the four columns' tops at 3000, and its side faces reaching
+    // it.
+    EXPECT_EQ(count(fullChart, 6, 3000.0f), 4 * 3);
+    EXPECT_GE(fullChart->GetYMax(), 3000.0f);
+    Shot("full_elevation_view_with_columns");
+    Frame()->SetModifiedFlag(false);
+}
+
 }  // namespace elevationdialogbar_test
 
 namespace elevationdialogbar_test {

@@ -359,10 +359,10 @@ TEST_F(OutputTreeReportPath, FrameGraphicsExportTheOutlineOnceToDxf) {
     // end supports; the supports stand on "Links".
     EXPECT_NE(out.text.find("xmin -200 xmax 40200"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("supports [0, 8000, 16000, 24000, 32000, 40000]"), std::string::npos) << out.text;
-    // The slab's top edge of the elevation is written once per piece (from
-    // the export lines, not again from the on-screen outline).
-    EXPECT_NE(out.text.find("((0, 8000), 1)"), std::string::npos) << out.text;
-    EXPECT_EQ(out.text.find("((0, 8000), 2)"), std::string::npos) << out.text;
+    // The slab's top edge of the elevation, one edge of the frame model's
+    // outline from end to end, is written once (the support symbols and
+    // the on-screen outline stay out of the file).
+    EXPECT_NE(out.text.find("top edges [((-200, 40200), 1)]"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("text heights [50.0]"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
 }

@@ -323,9 +323,9 @@ TEST_F(ReportOnScreen, FrameGraphicsOfTheThreeSpansInDxf) {
     EXPECT_NE(out.text.find("layers ['Links', 'Outline', 'Prestress', 'Reinforcement', 'Text']"), std::string::npos)
         << out.text;
     EXPECT_NE(out.text.find("supports [0, 6000, 14000, 20000]"), std::string::npos) << out.text;
-    // The slab's top edge of each span once (from the export lines only).
-    EXPECT_NE(out.text.find("((6000, 14000), 1)"), std::string::npos) << out.text;
-    EXPECT_EQ(out.text.find("((6000, 14000), 2)"), std::string::npos) << out.text;
+    // The slab's top edge once, from the frame's start to its end (the
+    // frame model's outline of a slab of one depth).
+    EXPECT_NE(out.text.find("top edges [((-200, 20200), 1)]"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("text heights [50.0]"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
     doc->SetModifiedFlag(false);

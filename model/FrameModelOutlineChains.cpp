@@ -1,0 +1,518 @@
+// The cross-section outlines of the input model at both ends of every
+// segment (four chains each: 0 top, 1 bottom, 2 left, 3 right), their
+// reconciliation where two segments meet, the section edges they give the
+// elevation and the plan at every global point, and the member outline
+// build that runs it all.
+#include <algorithm>
+#include <cmath>
+
+#include "input/geometry/InSpansDataSet.h"
+#include "model/FrameModel.h"
+#include "model/FrameModelInternal.h"
+
+namespace frame_model_chains {
+
+using Chain = std::vector<FrameOutlinePoint>;
+
+inline float Geo(const FramePointProperties& p, int i) {
+    return i < 4 ? p.levels[i] : i < 8 ? p.firstSides[i - 4] : p.secondSides[i - 8];
+}
+
+// A corner of a segment part at an end (0 start, 1 end): 0 top-left,
+// 1 bottom-left, 2 top-right, 3 bottom-right, as (lateral, level).
+inline void Corner(const FramePointProperties& p, int end, int corner, float* lateral, float* level) {
+    const bool bottom = corner == 1 || corner == 3;
+    const bool right = corner >= 2;
+    const float width = Geo(p, (right ? 8 : 4) + (bottom ? 1 : 0) + 2 * end);
+    *lateral = right ? width : -width;
+    *level = -Geo(p, (bottom ? 1 : 0) + 2 * end);
+}
+
+inline void SetSide(FrameOutlinePoint* pt, const FramePointProperties& p, int side) {
+    const FrameFacePlane& plane = p.planes[side];
+    for (int k = 0; k < 3; ++k) pt->sideData[k] = plane.normal[k];
+    pt->sideData[3] = plane.constant;
+    pt->sideFlag = static_cast<short>(plane.flag);
+}
+
+inline FrameOutlinePoint CornerPoint(const FramePointProperties& p, int end, int corner, int side, short code) {
+    FrameOutlinePoint pt;
+    Corner(p, end, corner, &pt.lateral, &pt.level);
+    pt.flag = 1;
+    pt.code = code;
+    SetSide(&pt, p, side);
+    return pt;
+}
+
+inline float PointDistance(float x0, float y0, float x1, float y1) {
+    const float sum = (x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0);
+    return static_cast<float>(std::sqrt(static_cast<double>(sum)));
+}
+
+// The unit direction from (x0, y0) to (x1, y1), oriented to growing x, or
+// to growing y along a line of constant x.
+inline void SegmentDirection(float x0, float y0, float x1, float y1, float length, double* dx, double* dy) {
+    *dx = (x1 - x0) / static_cast<double>(length);
+    *dy = (y1 - y0) / static_cast<double>(length);
+    const bool flip = std::fabs(x1 - x0) < 0.1f ? *dy < 0 : *dx < 0;
+    if (flip) *dx = -*dx, *dy = -*dy;
+}
+
+inline float SideDataDiffers(const FrameOutlinePoint& a, const FrameOutlinePoint& b) {
+    if (a.sideFlag == 1) return a.sideData[1] != 1000.0f && a.sideData[3] != 1000.0f ? 1.0f : 0.0f;
+    for (int k = 0; k < 3; ++k)
+        if (std::fabs(static_cast<double>(a.sideData[k] - b.sideData[k])) > 0.0001) return 1.0f;
+    return std::fabs(static_cast<double>(a.sideData[3] - b.sideData[3])) > 0.01 ? 1.0f : 0.0f;
+}
+
+}  // namespace frame_model_chains
+
+using frame_model_chains::Chain;
+
+// ------------------------------------------------------------ chain tracer
+
+short FrameModel::TraceOutlineChain(short point, short end, short chain, short mode, short* s, short first,
+                                    short last, Chain* work) {
+    using frame_model_chains::CornerPoint;
+    work->assign(2, FrameOutlinePoint());
+    const FramePointProperties S = pointProperties.Get(point, *s);
+    if (mode == 0 || mode == 1) {
+        short j = -1;
+        if (chain == 2 || chain == 3) {
+            if (mode == 1) {
+                for (short k = static_cast<short>(*s + 1); k <= last; ++k)
+                    if (pointProperties.Get(point, k).present) {
+                        j = k;
+                        break;
+                    }
+            } else {
+                for (short k = static_cast<short>(*s - 1); k >= first; --k)
+                    if (pointProperties.Get(point, k).present) {
+                        j = k;
+                        break;
+                    }
+            }
+        }
+        const FramePointProperties J = j >= 0 ? pointProperties.Get(point, j) : FramePointProperties();
+        // The top of a part runs from its top-left to its top-right corner,
+        // its bottom likewise; on a side chain only what sticks out beyond
+        // the part above (mode 0) or below (mode 1).
+        FrameOutlinePoint start = chain == 3 && j >= 0 ? CornerPoint(J, end, mode == 0 ? 3 : 2, mode, mode)
+                                                        : CornerPoint(S, end, mode == 0 ? 0 : 1, mode, mode);
+        frame_model_chains::SetSide(&start, S, mode);
+        FrameOutlinePoint stop = chain == 2 && j >= 0 ? CornerPoint(J, end, mode == 0 ? 1 : 0, mode, -1)
+                                                       : CornerPoint(S, end, mode == 0 ? 2 : 3, mode, -1);
+        frame_model_chains::SetSide(&stop, S, mode);
+        (*work)[0] = start;
+        (*work)[1] = stop;
+        return static_cast<double>(stop.lateral) > static_cast<double>(start.lateral) + 0.01 ? 1 : 0;
+    }
+    // A side run: the side of the parts from s to the run's end, from the
+    // top corner of the first to the bottom corner of the last.
+    short r = *s;
+    FindSideRun(point, *s, last, mode, &r);
+    const FramePointProperties R = pointProperties.Get(point, r);
+    FrameOutlinePoint top = CornerPoint(S, end, mode == 2 ? 0 : 2, mode, mode);
+    FrameOutlinePoint bottom = CornerPoint(R, end, mode == 2 ? 1 : 3, mode, -1);
+    frame_model_chains::SetSide(&bottom, S, mode);
+    (*work)[0] = top;
+    (*work)[1] = bottom;
+    *s = r;
+    return static_cast<double>(top.level) > static_cast<double>(bottom.level) - 0.1 ? 1 : 0;
+}
+
+void FrameModel::BuildSectionOutlineChains(short point, short end, short firstPart, short lastPart) {
+    Chain work;
+    auto store = [&](short k, const Chain& points, bool append) {
+        short* last = frame_model_detail::ElementAt(outlinePointCount, point, end, k);
+        if (!last) return;
+        const int from = append ? *last + 1 : 0;
+        const int need = from + static_cast<int>(points.size());
+        if (need > outlinePoints.GetExtent(3))
+            outlinePoints.Resize(outlinePoints.GetExtent(0), 2, 4, std::max(need, 2 * outlinePoints.GetExtent(3)));
+        for (size_t i = 0; i < points.size(); ++i)
+            outlinePoints.At(point, end, k, from + static_cast<int>(i)) = points[i];
+        *last = static_cast<short>(need - 1);
+    };
+    for (short k = 0; k <= 1; ++k) {
+        short s = k == 0 ? firstPart : lastPart;
+        if (TraceOutlineChain(point, end, k, k, &s, firstPart, lastPart, &work) == 1) store(k, work, false);
+    }
+    for (short k = 2; k <= 3; ++k) {
+        if (short* last = frame_model_detail::ElementAt(outlinePointCount, point, end, k)) *last = -1;
+        for (short s = firstPart; s <= lastPart; ++s) {
+            if (!pointProperties.Get(point, s).present) continue;
+            if (s > firstPart && TraceOutlineChain(point, end, k, 0, &s, firstPart, lastPart, &work) == 1)
+                store(k, work, true);
+            if (TraceOutlineChain(point, end, k, k, &s, firstPart, lastPart, &work) == 1) store(k, work, true);
+            if (s < lastPart && TraceOutlineChain(point, end, k, 1, &s, firstPart, lastPart, &work) == 1)
+                store(k, work, true);
+        }
+    }
+}
+
+// ------------------------------------------------------------ joints
+
+void FrameModel::LoadChains(std::vector<Chain>* set, short segment, short end) const {
+    set->assign(4, Chain());
+    for (int k = 0; k < 4; ++k) {
+        const short last = outlinePointCount.Get(segment, end, k);
+        for (int i = 0; i <= last; ++i) (*set)[static_cast<size_t>(k)].push_back(outlinePoints.Get(segment, end, k, i));
+    }
+}
+
+void FrameModel::StoreChains(const std::vector<Chain>& set, short segment, short end) {
+    int d = 0;
+    for (const Chain& c : set) d = std::max(d, static_cast<int>(c.size()) - 1);
+    if (d + 1 > outlinePoints.GetExtent(3))
+        outlinePoints.Resize(outlinePoints.GetExtent(0), 2, 4, std::max(d + 1, 2 * outlinePoints.GetExtent(3)));
+    for (int k = 0; k < 4 && k < static_cast<int>(set.size()); ++k) {
+        const Chain& c = set[static_cast<size_t>(k)];
+        if (short* last = frame_model_detail::ElementAt(outlinePointCount, segment, end, k))
+            *last = static_cast<short>(static_cast<int>(c.size()) - 1);
+        for (size_t i = 0; i < c.size(); ++i)
+            if (FrameOutlinePoint* p = frame_model_detail::ElementAt(outlinePoints, segment, end, k, static_cast<int>(i)))
+                *p = c[i];
+    }
+}
+
+short FrameModel::ClassifyOverlap(double lo, double hi, double otherLo, double otherHi) {
+    constexpr double t = 0.1;
+    if (std::fabs(otherLo - lo) < t && std::fabs(otherHi - hi) < t) return 9;
+    if (std::fabs(otherLo - lo) < t && otherHi > hi + t) return 5;
+    if (std::fabs(otherLo - lo) < t) return 6;
+    if (std::fabs(otherHi - hi) < t && lo - t > otherLo) return 7;
+    if (std::fabs(otherHi - hi) < t) return 8;
+    if (otherLo - t > lo && hi > otherHi + t) return 1;
+    if (lo > otherLo + t && otherHi - t > lo && hi > otherHi + t) return 2;
+    if (otherLo - t > lo && hi > otherLo + t && otherHi - t > hi) return 3;
+    if (lo > otherLo + t && otherHi - t > hi) return 4;
+    return 0;
+}
+
+void FrameModel::ReconcileJointSegment(short a, short chain, short* s) {
+    using frame_model_chains::PointDistance;
+    using frame_model_chains::SegmentDirection;
+    Chain& A = outlinePolylines[static_cast<size_t>(chain)];
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0, L = 0;
+    double dx = 0, dy = 0;
+    // The current segment S from A[s] to A[s + 1], as (lateral, depth).
+    auto readS = [&]() {
+        if (*s + 1 >= static_cast<int>(A.size())) {
+            L = 0;
+            return;
+        }
+        x0 = A[static_cast<size_t>(*s)].lateral, y0 = -A[static_cast<size_t>(*s)].level;
+        x1 = A[static_cast<size_t>(*s + 1)].lateral, y1 = -A[static_cast<size_t>(*s + 1)].level;
+        L = PointDistance(x0, y0, x1, y1);
+        if (L > 0.01f) SegmentDirection(x0, y0, x1, y1, L, &dx, &dy);
+    };
+    readS();
+    if (!(L > 0.01f)) return;
+    auto sameDirection = [&](float x, float y) {
+        const float l = PointDistance(x0, y0, x, y);
+        double ex = 0, ey = 0;
+        SegmentDirection(x0, y0, x, y, l, &ex, &ey);
+        return std::fabs(ex - dx) <= 1e-7 && std::fabs(ey - dy) <= 1e-7;
+    };
+    auto param = [&](float x, float y) -> float {
+        if (std::fabs(dx) > 1e-7) return static_cast<float>((x - x0) / dx);
+        if (std::fabs(dy) > 1e-7) return static_cast<float>((y - y0) / dy);
+        return 0.0f;
+    };
+    // A point placed at a given end, with the data of another point.
+    auto placed = [](const FrameOutlinePoint& at, const FrameOutlinePoint& data, int flag) {
+        FrameOutlinePoint p;
+        p.lateral = at.lateral, p.level = at.level, p.flag = flag, p.code = data.code;
+        for (int k = 0; k < 4; ++k) p.sideData[k] = data.sideData[k];
+        return p;
+    };
+    for (int k = 0; k < 4; ++k) {
+        Chain& B = outlinePolylines2[static_cast<size_t>(k)];
+        for (int v = 0; v + 1 < static_cast<int>(B.size()) && L > 0.01f;) {
+            const FrameOutlinePoint bv = B[static_cast<size_t>(v)];
+            if (bv.code < 0 || bv.flag != 1) {
+                ++v;
+                continue;
+            }
+            const FrameOutlinePoint P0 = bv, P1 = B[static_cast<size_t>(v + 1)];
+            const float x2 = P0.lateral, y2 = -P0.level, x3 = P1.lateral, y3 = -P1.level;
+            if (!(PointDistance(x2, y2, x3, y3) > 0.01f)) {
+                ++v;
+                continue;
+            }
+            bool collinear;
+            if (PointDistance(x0, y0, x2, y2) > 0.01f)
+                collinear = sameDirection(x2, y2) && (PointDistance(x0, y0, x3, y3) <= 0.01f || sameDirection(x3, y3));
+            else
+                collinear = PointDistance(x0, y0, x3, y3) > 0.01f && sameDirection(x3, y3);
+            if (!collinear) {
+                ++v;
+                continue;
+            }
+            const float t1 = param(x1, y1), t2 = param(x2, y2), t3 = param(x3, y3);
+            const bool O = t1 <= 0, R = t3 <= t2;
+            const short cls = ClassifyOverlap(std::min(0.0f, t1), std::max(0.0f, t1), std::min(t2, t3), std::max(t2, t3));
+            const FrameOutlinePoint as = A[static_cast<size_t>(*s)];
+            const FrameOutlinePoint S0 = as, S1 = A[static_cast<size_t>(*s + 1)];
+            const int diff = frame_model_chains::SideDataDiffers(as, bv) != 0.0f ? 1 : 0;
+            const FrameOutlinePoint& pLow = R ? P1 : P0;
+            const FrameOutlinePoint& pHigh = R ? P0 : P1;
+            const FrameOutlinePoint& sLow = O ? S1 : S0;
+            const FrameOutlinePoint& sHigh = O ? S0 : S1;
+            auto insertA = [&](int at, const FrameOutlinePoint& p) { A.insert(A.begin() + at, p); };
+            auto insertB = [&](int at, const FrameOutlinePoint& p) { B.insert(B.begin() + at, p); };
+            bool nextChain = false;
+            switch (cls) {
+                case 1: {
+                    const FrameOutlinePoint& nearEnd = O == R ? P0 : P1;
+                    const FrameOutlinePoint& farEnd = O == R ? P1 : P0;
+                    const FrameOutlinePoint second = placed(farEnd, as, as.flag);
+                    insertA(*s + 1, placed(nearEnd, as, diff));
+                    insertA(*s + 2, second);
+                    B[static_cast<size_t>(v)].flag = diff;
+                    readS();
+                    ++v;
+                    break;
+                }
+                case 2:
+                    insertA(*s + 1, placed(pHigh, as, as.flag));
+                    A[static_cast<size_t>(*s)].flag = diff;
+                    insertB(v + 1, placed(sLow, bv, diff));
+                    ++*s;
+                    readS();
+                    v += 2;
+                    break;
+                case 3:
+                    insertA(*s + 1, placed(pLow, as, diff));
+                    insertB(v + 1, placed(sHigh, bv, bv.flag));
+                    B[static_cast<size_t>(v)].flag = diff;
+                    readS();
+                    v += 2;
+                    break;
+                case 4: {
+                    A[static_cast<size_t>(*s)].flag = diff;
+                    const FrameOutlinePoint& nearEnd = O == R ? S0 : S1;
+                    const FrameOutlinePoint& farEnd = O == R ? S1 : S0;
+                    insertB(v + 1, placed(nearEnd, bv, diff));
+                    insertB(v + 2, placed(farEnd, bv, bv.flag));
+                    nextChain = true;
+                    break;
+                }
+                case 5:
+                    A[static_cast<size_t>(*s)].flag = diff;
+                    insertB(v + 1, placed(sHigh, bv, bv.flag));
+                    B[static_cast<size_t>(v)].flag = diff;
+                    nextChain = true;
+                    break;
+                case 6:
+                    insertA(*s + 1, placed(pHigh, as, as.flag));
+                    A[static_cast<size_t>(*s)].flag = diff;
+                    B[static_cast<size_t>(v)].flag = diff;
+                    ++*s;
+                    readS();
+                    ++v;
+                    break;
+                case 7:
+                    A[static_cast<size_t>(*s)].flag = diff;
+                    insertB(v + 1, placed(sLow, bv, diff));
+                    nextChain = true;
+                    break;
+                case 8:
+                    insertA(*s + 1, placed(pLow, as, diff));
+                    B[static_cast<size_t>(v)].flag = diff;
+                    readS();
+                    ++v;
+                    break;
+                case 9:
+                    A[static_cast<size_t>(*s)].flag = diff;
+                    B[static_cast<size_t>(v)].flag = diff;
+                    nextChain = true;
+                    break;
+                default:
+                    ++v;
+                    break;
+            }
+            if (nextChain) break;
+        }
+    }
+}
+
+// ------------------------------------------------------------ section edges
+
+void FrameModel::RegisterSectionEdge(short list, short point, const FrameOutlinePoint& p, const FrameOutlinePoint& q,
+                                     int flag) {
+    // list 1: an edge spanning levels (drawn in the elevation), 0: one
+    // spanning laterally (drawn in the plan).
+    MultiDimArray<FrameOutlineRun>& table = list == 1 ? elevationProfile : planProfile;
+    short* count = frame_model_detail::ElementAt(profileRunCounts, point, list);
+    if (!count) return;
+    FrameOutlineRun a, b;
+    a.location = b.location = GetPointLocation(point);
+    const FrameOutlinePoint& first = list == 1 ? (p.level < q.level ? q : p) : (q.lateral < p.lateral ? q : p);
+    const FrameOutlinePoint& second = &first == &p ? q : p;
+    a.level = first.level, a.transverse = first.lateral;
+    b.level = second.level, b.transverse = second.lateral;
+    a.state = b.state = static_cast<short>(flag == 1 ? 0 : -1);
+    // The same edge seen from another side of the section (the left and
+    // the right side of a part give one line in the elevation): one entry,
+    // drawn when either is, the one nearer the viewer kept.
+    auto seen = [&](const FrameOutlineRun& e) { return list == 1 ? e.level : e.transverse; };
+    auto depth = [&](const FrameOutlineRun& e) { return list == 1 ? e.transverse : e.level; };
+    for (short e = 2; e <= *count; ++e) {
+        FrameOutlineRun& e0 = table.At(point, e, 0);
+        FrameOutlineRun& e1 = table.At(point, e, 1);
+        if (std::fabs(seen(e0) - seen(a)) > 0.1f || std::fabs(seen(e1) - seen(b)) > 0.1f) continue;
+        const bool better = (a.state == 0 && e0.state != 0) || (a.state == e0.state && depth(a) > depth(e0));
+        if (better) e0 = a, e1 = b;
+        return;
+    }
+    const short n = static_cast<short>(*count + 1);
+    if (n >= table.GetExtent(1)) table.Resize(table.GetExtent(0), std::max(n + 4, 2 * table.GetExtent(1)), 2);
+    if (!frame_model_detail::Inside(table, point, n, 1)) return;
+    table.At(point, n, 0) = a;
+    table.At(point, n, 1) = b;
+    *count = n;
+}
+
+void FrameModel::RegisterSectionEdges(short segment) {
+    for (short end = 0; end <= 1; ++end) {
+        const short point = static_cast<short>(segment + end);
+        for (short k = 0; k < 4; ++k) {
+            const short last = outlinePointCount.Get(segment, end, k);
+            for (int n = 0; n < last; ++n) {
+                const FrameOutlinePoint p = outlinePoints.Get(segment, end, k, n);
+                if (p.code < 0) continue;  // the last point of a piece links to nothing
+                const FrameOutlinePoint q = outlinePoints.Get(segment, end, k, n + 1);
+                if (std::fabs(static_cast<double>(q.level - p.level)) > 0.1) RegisterSectionEdge(1, point, p, q, p.flag);
+                if (std::fabs(static_cast<double>(q.lateral - p.lateral)) > 0.1) RegisterSectionEdge(0, point, p, q, p.flag);
+            }
+        }
+    }
+}
+
+void FrameModel::CollectSectionEdges(short list) {
+    MultiDimArray<FrameOutlineRun>& table = list == 1 ? elevationProfile : planProfile;
+    for (short p = 1; p <= pointCount; ++p)
+        for (short e = 1; e <= profileRunCounts.Get(p, list); ++e) {
+            const FrameOutlineRun a = table.Get(p, e, 0), b = table.Get(p, e, 1);
+            if (a.state < 0) continue;
+            if (list == 1) {
+                AppendLine(elevationLines, a, b);
+                for (float v : {a.level, b.level}) extents[2] = std::max(extents[2], v), extents[3] = std::min(extents[3], v);
+            } else {
+                AppendLine(planLines, a, b);
+                for (float v : {a.transverse, b.transverse})
+                    extents[0] = std::max(extents[0], v), extents[1] = std::min(extents[1], v);
+            }
+        }
+}
+
+// ------------------------------------------------------------ the build
+
+void FrameModel::BuildMemberOutlines() {
+    const int N = std::max<int>(pointCount, 1);
+    const InSpansDataSet* spans = Spans();
+    const int S = spans ? spans->numOfSpans + 1 : 0;
+    planOutlineRecords.Resize(N, 4);
+    elevationOutlineRecords.Resize(N, 4);
+    outlineRecordCounts.Resize(N, 2);
+    planOutlineLines.Resize(N, 4, 2);
+    elevationOutlineLines.Resize(N, 4, 2);
+    outlineLineCounts.Resize(N, 2);
+    planLines.Resize(1, 2);
+    elevationLines.Resize(1, 2);
+    fullElevationLines.Resize(1, 2);
+    planCircles.Resize(1);
+    elevationProfile.Resize(N + 1, 4, 2);
+    planProfile.Resize(N + 1, 4, 2);
+    profileRunCounts.Resize(N + 1, 2);
+    supportSymbols.Resize(2, 2 * S + 1, 6);
+    for (auto* t : {&planOutlineRecords, &elevationOutlineRecords}) t->FillDefault();
+    for (auto* t : {&outlineRecordCounts, &outlineLineCounts, &profileRunCounts}) t->FillDefault();
+    for (auto* t : {&planOutlineLines, &elevationOutlineLines, &planLines, &elevationLines, &fullElevationLines,
+                    &elevationProfile, &planProfile})
+        t->FillDefault();
+    planCircles.FillDefault();
+    supportSymbols.FillDefault();
+    supportSymbols.At(0, 0, 2) = 3.0f;
+    supportSymbols.At(1, 0, 2) = 3.0f;
+    elevationLineCount = fullElevationLineCount = planLineCount = planCircleCount = 0;
+    stripLineOffsets.FillDefault();
+    outlinePointCount.Resize(N, 2, 4);
+    outlinePoints.Resize(N, 2, 4, 2);
+    outlinePointCount.FillDefault();
+    outlinePoints.FillDefault();
+
+    // Faces and chains of every segment.
+    short F = 0, H = 0;
+    const short firstPart = firstLayer.Get(1), lastPart = lastLayer.Get(1);
+    for (short G = 1; G <= pointCount - 1; ++G) {
+        short f = -1, h = -1;
+        for (short i = firstPart; i <= lastPart && i >= 0; ++i)
+            if (pointProperties.Get(G, i).present) {
+                f = i;
+                break;
+            }
+        for (short i = lastPart; i >= firstPart && i >= 0; --i)
+            if (pointProperties.Get(G, i).present) {
+                h = i;
+                break;
+            }
+        if (f >= 0) F = f, H = h;
+        for (short i = F; i <= H; ++i) {
+            const FramePointProperties p = pointProperties.Get(G, i);
+            if (!p.present) continue;
+            using frame_model_chains::Geo;
+            if (Geo(p, 4) + Geo(p, 8) > 0.1f || Geo(p, 6) + Geo(p, 10) > 0.1f) AddPartFaceRecord(1, G, i, i, 0);
+            if (Geo(p, 5) + Geo(p, 9) > 0.1f || Geo(p, 7) + Geo(p, 11) > 0.1f) AddPartFaceRecord(1, G, i, i, 1);
+        }
+        for (short k = 2; k <= 3; ++k)
+            for (short j = F; j <= H;) {
+                if (!pointProperties.Get(G, j).present) {
+                    ++j;
+                    continue;
+                }
+                short M = j;
+                FindSideRun(G, j, H, k, &M);
+                AddPartFaceRecord(1, G, j, M, k);
+                j = static_cast<short>(M + 1);
+            }
+        BuildSectionOutlineChains(G, 0, F, H);
+        BuildSectionOutlineChains(G, 1, F, H);
+    }
+
+    // Joints: the end of every segment against the start of the next.
+    for (short a = 1; a <= pointCount - 2; ++a) {
+        // The next segment's start is loaded once for the joint and stored
+        // back after it: nothing else reads or changes it meanwhile.
+        LoadChains(&outlinePolylines, a, 1);
+        LoadChains(&outlinePolylines2, static_cast<short>(a + 1), 0);
+        for (short h = 0; h < 4; ++h)
+            for (short j = 0; j < static_cast<short>(outlinePolylines[static_cast<size_t>(h)].size()); ++j) {
+                const FrameOutlinePoint& p = outlinePolylines[static_cast<size_t>(h)][static_cast<size_t>(j)];
+                if (p.code >= 0 && p.flag == 1) ReconcileJointSegment(a, h, &j);
+            }
+        StoreChains(outlinePolylines, a, 1);
+        StoreChains(outlinePolylines2, static_cast<short>(a + 1), 0);
+    }
+
+    // Section edges: sentinels first, then the edges of both ends.
+    auto sentinels = [&](short p) {
+        constexpr float kBig = 1073741824.0f;
+        FrameOutlineRun a, b;
+        a.state = b.state = -1;
+        a.level = kBig, a.transverse = -kBig, b.level = -kBig, b.transverse = -kBig;
+        if (frame_model_detail::Inside(elevationProfile, p, 1, 1)) elevationProfile.At(p, 1, 0) = a, elevationProfile.At(p, 1, 1) = b;
+        a.level = -kBig, a.transverse = -kBig, b.level = -kBig, b.transverse = kBig;
+        if (frame_model_detail::Inside(planProfile, p, 1, 1)) planProfile.At(p, 1, 0) = a, planProfile.At(p, 1, 1) = b;
+        if (frame_model_detail::Inside(profileRunCounts, p, 1)) profileRunCounts.At(p, 0) = 1, profileRunCounts.At(p, 1) = 1;
+    };
+    for (short G = 1; G <= pointCount - 1; ++G) {
+        if (G == 1) sentinels(1);
+        sentinels(static_cast<short>(G + 1));
+        RegisterSectionEdges(G);
+    }
+    CollectSectionEdges(1);
+    CollectSectionEdges(0);
+}

@@ -1,0 +1,556 @@
+// The input model's parts over every segment and the face records of their
+// visible faces, with the long edges those faces give the elevation and the
+// plan.
+//
+// A segment part keeps its twelve geometry values in its levels (top and
+// bottom depth at the start, the same at the end), firstSides (top-left,
+// bottom-left width at the start, the same at the end) and secondSides (the
+// right widths in the same order); planes holds the plane of each face
+// (0 top, 1 bottom, 2 left, 3 right) and its flag 1 when the face is
+// twisted.
+#include <algorithm>
+#include <cmath>
+
+#include "model/FrameModel.h"
+#include "model/FrameModelInternal.h"
+
+namespace frame_model_outline {
+
+// Geometry value i (0 to 11) of a segment part.
+inline float Geo(const FramePointProperties& p, int i) {
+    return i < 4 ? p.levels[i] : i < 8 ? p.firstSides[i - 4] : p.secondSides[i - 8];
+}
+inline float& GeoAt(FramePointProperties& p, int i) {
+    return i < 4 ? p.levels[i] : i < 8 ? p.firstSides[i - 4] : p.secondSides[i - 8];
+}
+
+// The six values of a section group in the order the segment build uses.
+inline void Six(const FrameSectionRecord::Group& g, float v[6]) {
+    v[0] = g.topDepth, v[1] = g.bottomDepth, v[2] = g.topLeft, v[3] = g.topRight, v[4] = g.bottomLeft,
+    v[5] = g.bottomRight;
+}
+
+inline void SideDataOf(const FrameFacePlane& plane, float out[4]) {
+    out[0] = plane.normal[0], out[1] = plane.normal[1], out[2] = plane.normal[2], out[3] = plane.constant;
+}
+
+// The two planes agree: the first three values within 0.0001, the fourth
+// within 0.01.
+inline bool SamePlane(const float a[4], const float b[4]) {
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(static_cast<double>(a[i] - b[i])) > 0.0001) return false;
+    return std::fabs(static_cast<double>(a[3] - b[3])) <= 0.01;
+}
+
+}  // namespace frame_model_outline
+
+using frame_model_outline::Geo;
+using frame_model_outline::GeoAt;
+
+// ------------------------------------------------------------ segment parts
+
+void FrameModel::SurveySegments() {
+    const int strips = std::max(1, StripCount());
+    pointProperties.Resize(std::max<int>(pointCount + 1, 2), std::max<int>(lastLayer.Get(1) + 1, 1));
+    pointProperties.FillDefault();
+    for (short point = 1; point <= pointCount - 1; ++point) {
+        const float x1 = GetPointLocation(point), x2 = GetPointLocation(point + 1);
+        for (short s = 1; s <= std::min(strips, 2); ++s) {
+            const short first = firstLayer.Get(s), last = lastLayer.Get(s);
+            if (first < 0 || last < 0) continue;
+            for (short k = first; k <= last; ++k) {
+                if (s == 2 && k == 3) continue;
+                BuildSegmentPart(x1, x2, s, k, point, static_cast<short>(k <= 3 ? k : k - 1));
+            }
+        }
+    }
+}
+
+void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot) {
+    FramePointProperties* rec = frame_model_detail::ElementAt(pointProperties, point, slot);
+    if (!rec) return;
+    short i = 0;
+    // The six section values at one end: at a strip point its group on the
+    // segment's side, else interpolated between the points around.
+    // The strip point at x (within 0.01) or before it, as FindStripPointAt
+    // finds it, by halving: the strip's locations rise.
+    const short count = stripPointCount.Get(strip);
+    auto locate = [&](float x) {
+        int lo = 2, hi = count + 1;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (GetStripPointLocation(strip, mid) > x - 0.01f) hi = mid;
+            else lo = mid + 1;
+        }
+        if (lo > count) return;
+        i = static_cast<double>(std::fabs(x - GetStripPointLocation(strip, lo))) < 0.01 ? static_cast<short>(lo)
+                                                                                         : static_cast<short>(lo - 1);
+    };
+    auto endValues = [&](float x, bool start, float v[6]) {
+        locate(x);
+        const double d = std::fabs(x - GetStripPointLocation(strip, i));
+        FrameSectionRecord r;
+        FillSectionRecord(strip, i, part, &r);
+        if (d <= 0.01) {
+            frame_model_outline::Six(start ? r.after : r.before, v);
+            return;
+        }
+        float a[6], b[6];
+        frame_model_outline::Six(r.after, a);
+        const float from = GetStripPointLocation(strip, i);
+        ++i;
+        FrameSectionRecord next;
+        FillSectionRecord(strip, i, part, &next);
+        frame_model_outline::Six(next.before, b);
+        const float to = GetStripPointLocation(strip, i);
+        const float t = to - from == 0.0f ? 1.0f : (x - from) / (to - from);
+        for (int k = 0; k < 6; ++k) v[k] = a[k] + (b[k] - a[k]) * t;
+    };
+    for (int end = 0; end < 2; ++end) {
+        float v[6];
+        endValues(end == 0 ? x1 : x2, end == 0, v);
+        const int top = 2 * end, bottom = 2 * end + 1;
+        const int tl = 4 + 2 * end, bl = 5 + 2 * end, tr = 8 + 2 * end, br = 9 + 2 * end;
+        if (part == 4) {
+            // The strips' band edges in the slot parts 3 and 4 share.
+            if (strip == 1) {
+                rec->stripEdges[0 + end] = v[3];
+                rec->stripEdges[2 + end] = v[2];
+            } else {
+                rec->stripEdges[4 + end] = Geo(*rec, tl) - v[3];
+                rec->stripEdges[6 + end] = Geo(*rec, tr) - v[2];
+                if (end == 1) return;
+            }
+            continue;
+        }
+        if (strip == 1) {
+            GeoAt(*rec, top) = v[0];
+            GeoAt(*rec, bottom) = v[1];
+        }
+        // A part of another strip widens strip 1's where the two line up:
+        // the record's left widths take the section's right widths.
+        const bool lined = part >= 5 ? std::fabs(static_cast<double>(Geo(*rec, bottom) - v[1])) < 0.1
+                                     : std::fabs(static_cast<double>(Geo(*rec, top) - v[0])) < 0.1;
+        if (lined) {
+            GeoAt(*rec, tl) += v[3];
+            GeoAt(*rec, bl) += v[5];
+            GeoAt(*rec, tr) += v[2];
+            GeoAt(*rec, br) += v[4];
+        }
+        if (strip != 1 && end == 1) return;
+    }
+    if (strip != 1) return;
+    if (Geo(*rec, 1) - Geo(*rec, 0) <= 0.01f && Geo(*rec, 3) - Geo(*rec, 2) <= 0.01f) {
+        rec->present = 0;
+        return;
+    }
+    rec->present = 4;
+    CheckSegmentPartFaces(point, slot);
+}
+
+void FrameModel::CheckSegmentPartFaces(short point, short slot) {
+    const FramePointProperties rec = pointProperties.Get(point, slot);
+    const float x1 = GetPointLocation(point), x2 = GetPointLocation(point + 1);
+    // Corners (location, depth, lateral): both edges of the face at the
+    // start, then at the end; the right widths negated.
+    auto face = [&](short f, float d0s, float d1s, float w0s, float w1s, float d0e, float d1e, float w0e,
+                    float w1e) {
+        float c[4][3] = {{x1, d0s, w0s}, {x1, d1s, w1s}, {x2, d1e, w1e}, {x2, d0e, w0e}};
+        // An edge of no length at the start: begin with the other three.
+        const bool shortStart = std::fabs(d0s - d1s) < 0.01f && std::fabs(w0s - w1s) < 0.01f;
+        if (shortStart) {
+            float r[4][3];
+            for (int k = 0; k < 4; ++k)
+                for (int j = 0; j < 3; ++j) r[k][j] = c[(k + 1) % 4][j];
+            FitSegmentPartFace(r, f, point, slot);
+        } else {
+            FitSegmentPartFace(c, f, point, slot);
+        }
+    };
+    const float* g = rec.levels;
+    const float* l = rec.firstSides;
+    const float* r = rec.secondSides;
+    face(2, g[0], g[1], l[0], l[1], g[2], g[3], l[2], l[3]);
+    face(3, g[0], g[1], -r[0], -r[1], g[2], g[3], -r[2], -r[3]);
+    face(0, g[0], g[0], l[0], -r[0], g[2], g[2], l[2], -r[2]);
+    face(1, g[1], g[1], l[1], -r[1], g[3], g[3], l[3], -r[3]);
+}
+
+void FrameModel::FitSegmentPartFace(const float c[4][3], short face, short point, short slot) {
+    FramePointProperties* rec = frame_model_detail::ElementAt(pointProperties, point, slot);
+    if (!rec || face < 0 || face > 3) return;
+    const float a[3] = {c[1][0] - c[0][0], c[1][1] - c[0][1], c[1][2] - c[0][2]};
+    const float b[3] = {c[2][0] - c[0][0], c[2][1] - c[0][1], c[2][2] - c[0][2]};
+    float n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    float d = -(n[0] * c[2][0] + n[1] * c[2][1] + n[2] * c[2][2]);
+    const float len = static_cast<float>(std::sqrt(static_cast<double>(n[0] * n[0] + n[1] * n[1] + n[2] * n[2])));
+    float s = 0.0f;
+    if (len != 0.0f) {
+        for (float& v : n) v /= len;
+        d /= len;
+        s = n[0] * c[3][0] + n[1] * c[3][1] + n[2] * c[3][2] + d;
+    }
+    FrameFacePlane& plane = rec->planes[face];
+    if (std::fabs(s) < 0.1f) {
+        for (int k = 0; k < 3; ++k) plane.normal[k] = n[k];
+        plane.constant = d;
+        plane.flag = 0;
+    } else if (point < pointCount - 1) {
+        // Twisted: a value no plane has, so that no face continues it.
+        plane.normal[0] = static_cast<float>(slot);
+        plane.normal[1] = 1000.0f;
+        plane.normal[2] = 0.0f;
+        plane.constant = 0.0f;
+        plane.flag = 1;
+    }
+}
+
+void FrameModel::FindSideRun(short point, short s, short last, short side, short* runEnd) const {
+    const FramePointProperties first = pointProperties.Get(point, s);
+    float ref[4];
+    frame_model_outline::SideDataOf(first.planes[side], ref);
+    short end = s;
+    for (short j = static_cast<short>(s + 1); j <= last; ++j) {
+        const FramePointProperties p = pointProperties.Get(point, j);
+        if (p.planes[side].flag == 1) break;
+        if (!p.present) continue;
+        float v[4];
+        frame_model_outline::SideDataOf(p.planes[side], v);
+        if (!frame_model_outline::SamePlane(ref, v)) break;
+        end = j;
+    }
+    *runEnd = end;
+}
+
+// ------------------------------------------------------------ face records
+
+void FrameModel::FillPartFaceRecord(short point, short firstPart, short lastPart, short side,
+                                    FrameOutlineRecord* rec) {
+    const FramePointProperties A = pointProperties.Get(point, firstPart);
+    const FramePointProperties B = pointProperties.Get(point, lastPart);
+    const float x0 = GetPointLocation(point), x1 = GetPointLocation(point + 1);
+    rec->x[0] = rec->x[1] = x0;
+    rec->x[2] = rec->x[3] = x1;
+    rec->spare[0] = rec->spare[1] = 0;
+    rec->elementKind = static_cast<float>(A.present);
+    rec->isElementFace = 0;
+    rec->faceSide = side;
+    auto set = [&](float z0, float z1, float z2, float z3, float y0, float y1, float y2, float y3) {
+        rec->z[0] = z0, rec->z[1] = z1, rec->z[2] = z2, rec->z[3] = z3;
+        rec->y[0] = y0, rec->y[1] = y1, rec->y[2] = y2, rec->y[3] = y3;
+    };
+    const auto g = [](const FramePointProperties& p, int i) { return Geo(p, i); };
+    if (side == 0 || side == 1) {
+        const int d0 = side, d1 = side + 2;
+        set(-g(A, d0), -g(A, d0), -g(A, d1), -g(A, d1), -g(A, 4 + side), g(A, 8 + side), -g(A, 6 + side),
+            g(A, 10 + side));
+        frame_model_outline::SideDataOf(A.planes[side], rec->sideData);
+        orientationFlag = 1;
+        return;
+    }
+    const float m = side == 2 ? -1.0f : 1.0f;
+    const int w = side == 2 ? 4 : 8;  // the top width at the start; +1 bottom, +2 the end
+    // Which corner runs first: the top one unless the bottom reaches
+    // further out than the top.
+    short flag = 1;
+    const float ts = g(A, w), bs = g(A, w + 1), te = g(A, w + 2), be = g(A, w + 3);
+    if (side == 2) {
+        if (bs > ts + 0.1f || (std::fabs(ts - bs) <= 0.1f && be > te + 0.1f)) flag = 0;
+    } else {
+        if (bs < ts + 0.1f || (std::fabs(ts - bs) <= 0.1f && be < te + 0.1f)) flag = 0;
+    }
+    orientationFlag = flag;
+    if (flag == 1)
+        set(-g(A, 0), -g(B, 1), -g(A, 2), -g(B, 3), m * g(A, w), m * g(B, w + 1), m * g(A, w + 2), m * g(B, w + 3));
+    else
+        set(-g(B, 1), -g(A, 0), -g(B, 3), -g(A, 2), m * g(B, w + 1), m * g(A, w), m * g(B, w + 3), m * g(A, w + 2));
+    frame_model_outline::SideDataOf(A.planes[side], rec->sideData);
+}
+
+void FrameModel::FindCoverBand(short strip, short point, short part, short side, float band[2][2]) const {
+    band[0][0] = band[0][1] = band[1][0] = band[1][1] = 0.0f;
+    if (side != 0 && side != 1) return;
+    const short first = firstLayer.Get(strip), last = lastLayer.Get(strip);
+    for (int end = 0; end < 2; ++end) {
+        const int step = side == 0 ? -1 : 1;
+        for (int j = part + step; side == 0 ? j >= first : j <= last; j += step) {
+            const FramePointProperties p = pointProperties.Get(point, j);
+            if (!p.present) continue;
+            // The neighbour's bottom widths above a top face, its top widths
+            // below a bottom face.
+            const int off = side == 0 ? 1 : 0;
+            band[end][0] = -Geo(p, 4 + off + 2 * end);
+            band[end][1] = Geo(p, 8 + off + 2 * end);
+            break;
+        }
+    }
+}
+
+void FrameModel::ClassifyBandOnFace(short* rightCode, short* leftCode, const FrameOutlineRecord& f,
+                                    const float band[2][2]) {
+    constexpr float t = 0.01f;
+    auto position = [](float v, float lo, float hi) -> int {
+        if (hi - t < v && v < hi + t) return 4;
+        if (lo - t < v && v < lo + t) return 5;
+        if (lo + t < v && v < hi - t) return 1;
+        if (v <= lo + t) return 0;
+        if (v >= hi - t) return 2;
+        return 0;
+    };
+    // Rows s1 (0, 1, 2, 4, 5), columns s2 in the same order; -1 leaves the
+    // caller's code.
+    static constexpr int kTable[6][6] = {
+        {-1, 3, 4, -1, -1, 3}, {5, 1, 6, -1, 1, 1}, {7, 8, -1, -1, 8, -1},
+        {-1, -1, -1, -1, -1, -1}, {-1, 1, 6, -1, -1, 1}, {5, 1, -1, -1, 1, -1}};
+    auto code = [&](float a, float b, short* out) {
+        if (a <= f.y[0] + t && b <= f.y[2] + t) {
+            *out = 0;
+            return;
+        }
+        if (a >= f.y[1] - t && b >= f.y[3] - t) {
+            *out = 2;
+            return;
+        }
+        const int s1 = position(a, f.y[0], f.y[1]), s2 = position(b, f.y[2], f.y[3]);
+        const int c = kTable[s1][s2];
+        if (c >= 0) *out = static_cast<short>(c);
+    };
+    code(band[0][0], band[1][0], leftCode);
+    code(band[0][1], band[1][1], rightCode);
+}
+
+void FrameModel::RecomputeFaceLevels(const FrameOutlineRecord& src, FrameOutlineRecord* target) {
+    // Level and lateral coordinate of a source edge (corners a at the start,
+    // b at the end) at location x.
+    auto along = [&](int a, int b, float x, float* level, float* lateral) {
+        if (src.x[b] == src.x[a]) {
+            *level = src.z[a];
+            *lateral = src.y[a];
+            return;
+        }
+        const float t = (x - src.x[a]) / (src.x[b] - src.x[a]);
+        *level = src.z[a] + (src.z[b] - src.z[a]) * t;
+        *lateral = src.y[a] + (src.y[b] - src.y[a]) * t;
+    };
+    for (int c = 0; c < 4; ++c) {
+        float z1, y1, z2, y2;
+        along(0, 2, target->x[c], &z1, &y1);
+        along(1, 3, target->x[c], &z2, &y2);
+        if (y2 == y1) {
+            target->z[c] = (c == 0 || c == 2) ? z1 : z2;
+            continue;
+        }
+        target->z[c] = z1 + (z2 - z1) * (target->y[c] - y1) / (y2 - y1);
+    }
+}
+
+void FrameModel::AddPartFaceRecord(short strip, short point, short firstPart, short lastPart, short side) {
+    FrameOutlineRecord rec;
+    FillPartFaceRecord(point, firstPart, lastPart, side, &rec);
+    // No concrete element hides an edge of a strip part here.
+    rec.firstEdgeShown = rec.secondEdgeShown = 1;
+    float band[2][2];
+    FindCoverBand(strip, point, firstPart, side, band);
+    if (side == 2 || side == 3) {
+        CutFaceRecordByParts(point, firstPart, side, &rec);
+        return;
+    }
+    if (std::fabs(static_cast<double>(band[0][0] - band[0][1])) <= 0.01 &&
+        std::fabs(static_cast<double>(band[1][0] - band[1][1])) <= 0.01) {
+        CutFaceRecordByParts(point, firstPart, side, &rec);
+        return;
+    }
+    short e = 0, f = 0;
+    ClassifyBandOnFace(&e, &f, rec, band);
+    if ((e == 0 && f == 0) || (e == 2 && f == 2)) {
+        CutFaceRecordByParts(point, firstPart, side, &rec);
+    } else if ((f == 1 && e <= 2) || (e == 1 && f <= 2)) {
+        AddFaceRecordAroundBand(point, firstPart, side, e, f, band, rec);
+    }
+    // Any other pair: the neighbour covers the face.
+}
+
+void FrameModel::AddFaceRecordAroundBand(short point, short part, short side, short rightCode, short leftCode,
+                                         const float band[2][2], const FrameOutlineRecord& record) {
+    if (leftCode == 1) {
+        FrameOutlineRecord piece = record;
+        piece.y[1] = band[0][0];
+        piece.y[3] = band[1][0];
+        RecomputeFaceLevels(record, &piece);
+        piece.secondEdgeShown = 1;
+        CutFaceRecordByParts(point, part, side, &piece);
+    }
+    if (rightCode == 1) {
+        FrameOutlineRecord piece = record;
+        piece.y[0] = band[0][1];
+        piece.y[2] = band[1][1];
+        RecomputeFaceLevels(record, &piece);
+        piece.firstEdgeShown = 1;
+        CutFaceRecordByParts(point, part, side, &piece);
+    }
+}
+
+void FrameModel::CutFaceRecordByParts(short point, short, short side, FrameOutlineRecord* f) {
+    // The model's segment tables hold no concrete elements, so nothing cuts
+    // the face: it is routed when it is large enough.
+    const bool along = static_cast<double>(f->x[3] - f->x[1]) > 0.1 || static_cast<double>(f->x[2] - f->x[0]) > 0.1;
+    bool across;
+    if (side == 0 || side == 1)
+        across = static_cast<double>(f->y[1] - f->y[0]) > 0.1 || static_cast<double>(f->y[3] - f->y[2]) > 0.1;
+    else
+        across = std::fabs(static_cast<double>(f->z[1] - f->z[0])) > 0.1 ||
+                 std::fabs(static_cast<double>(f->z[3] - f->z[2])) > 0.1;
+    if (along && across) RouteFaceRecord(point, f);
+}
+
+void FrameModel::RouteFaceRecord(short point, FrameOutlineRecord* rec) {
+    // A face of a strip part goes by its side: left and right faces to the
+    // side list (1), top and bottom faces to the top/bottom list (0).
+    if (rec->isElementFace) return;
+    if (rec->faceSide == 2 || rec->faceSide == 3) AppendFaceRecord(point, 1, *rec);
+    if (rec->faceSide == 0 || rec->faceSide == 1) AppendFaceRecord(point, 0, *rec);
+}
+
+void FrameModel::AppendFaceRecord(short point, short list, const FrameOutlineRecord& rec) {
+    MultiDimArray<FrameOutlineRecord>& table = list == 1 ? elevationOutlineRecords : planOutlineRecords;
+    short* count = frame_model_detail::ElementAt(outlineRecordCounts, point, list);
+    if (!count) return;
+    const short n = static_cast<short>(*count + 1);
+    if (n + 1 >= table.GetExtent(1))
+        table.Resize(std::max<int>(pointCount + 1, table.GetExtent(0)), std::max(n + 5, 2 * table.GetExtent(1)));
+    if (FrameOutlineRecord* slot = frame_model_detail::ElementAt(table, point, n)) {
+        *slot = rec;
+        *count = n;
+    }
+}
+
+// ------------------------------------------------------------ long edges
+
+short FrameModel::TestEdgeAgainstFaces(short list, short segment, const FrameOutlineRun& a, const FrameOutlineRun& b,
+                                       short flag) const {
+    const MultiDimArray<FrameOutlineRecord>& faces = list == 1 ? elevationOutlineRecords : planOutlineRecords;
+    const short count = outlineRecordCounts.Get(segment, list);
+    for (short i = 1; i <= count; ++i) {
+        const FrameOutlineRecord& f = faces.At(segment, i);
+        if (list == 1) {
+            // Side faces: the edge lies behind a face that spans its levels.
+            const bool up = f.z[0] < f.z[1];
+            const float lo0 = up ? f.z[0] : f.z[1], hi0 = up ? f.z[1] : f.z[0];
+            const float lo1 = up ? f.z[2] : f.z[3], hi1 = up ? f.z[3] : f.z[2];
+            if (!(a.level >= lo0 && a.level <= hi0 && b.level >= lo1 && b.level <= hi1)) continue;
+            float ys = f.y[0], ye = f.y[2];
+            if (f.y[1] != f.y[0] && f.z[1] != f.z[0]) ys = f.y[0] + (a.level - f.z[0]) * (f.y[1] - f.y[0]) / (f.z[1] - f.z[0]);
+            if (f.y[3] != f.y[2] && f.z[3] != f.z[2]) ye = f.y[2] + (b.level - f.z[2]) * (f.y[3] - f.y[2]) / (f.z[3] - f.z[2]);
+            if (a.transverse < ys || b.transverse < ye) return 1;
+            flag = 0;
+        } else {
+            // Top and bottom faces: the edge lies below a face that spans it
+            // across.
+            if (!(f.y[0] <= a.transverse && a.transverse <= f.y[1] && f.y[2] <= b.transverse && b.transverse <= f.y[3]))
+                continue;
+            float zs = f.z[0], ze = f.z[2];
+            if (f.z[1] != f.z[0] && f.y[1] != f.y[0]) zs = f.z[0] + (a.transverse - f.y[0]) * (f.z[1] - f.z[0]) / (f.y[1] - f.y[0]);
+            if (f.z[3] != f.z[2] && f.y[3] != f.y[2]) ze = f.z[2] + (b.transverse - f.y[2]) * (f.z[3] - f.z[2]) / (f.y[3] - f.y[2]);
+            if (a.level < zs || b.level < ze) return 1;
+            flag = 0;
+        }
+    }
+    return flag;
+}
+
+void FrameModel::AddFaceEdge(short list, short segment, const FrameOutlineRecord& face, int c0, int c1, int shown) {
+    FrameOutlineRun a, b;
+    a.location = face.x[c0], a.level = face.z[c0], a.transverse = face.y[c0];
+    b.location = face.x[c1], b.level = face.z[c1], b.transverse = face.y[c1];
+    const short flag = TestEdgeAgainstFaces(list, segment, a, b, 0);
+    const short state = shown ? flag : static_cast<short>(-1);
+    a.state = b.state = state;
+    MultiDimArray<FrameOutlineRun>& edges = list == 1 ? elevationOutlineLines : planOutlineLines;
+    short* count = frame_model_detail::ElementAt(outlineLineCounts, segment, list);
+    if (!count) return;
+    // Edges that coincide in the view (the elevation sees locations and
+    // levels, the plan locations and lateral coordinates) are one edge,
+    // drawn visible when either is, hidden when either is hidden.
+    auto seen = [&](const FrameOutlineRun& e) { return list == 1 ? e.level : e.transverse; };
+    auto near = [&](const FrameOutlineRun& p, const FrameOutlineRun& q) {
+        return std::fabs(p.location - q.location) <= 0.1f && std::fabs(seen(p) - seen(q)) <= 0.1f;
+    };
+    auto rank = [](short s) { return s == 0 ? 2 : s == 1 ? 1 : 0; };
+    for (short e = 1; e <= *count; ++e) {
+        FrameOutlineRun& e0 = edges.At(segment, e, 0);
+        FrameOutlineRun& e1 = edges.At(segment, e, 1);
+        if ((near(e0, a) && near(e1, b)) || (near(e0, b) && near(e1, a))) {
+            if (rank(state) > rank(e0.state)) e0.state = e1.state = state;
+            return;
+        }
+    }
+    const short n = static_cast<short>(*count + 1);
+    if (n >= edges.GetExtent(1))
+        edges.Resize(std::max<int>(pointCount + 1, edges.GetExtent(0)), std::max(n + 4, 2 * edges.GetExtent(1)), 2);
+    if (!frame_model_detail::Inside(edges, segment, n, 1)) return;
+    edges.At(segment, n, 0) = a;
+    edges.At(segment, n, 1) = b;
+    *count = n;
+}
+
+void FrameModel::AddSideFaceEdges() {
+    for (short s = 1; s <= pointCount - 1; ++s)
+        for (short r = 1; r <= outlineRecordCounts.Get(s, 1); ++r) {
+            const FrameOutlineRecord f = elevationOutlineRecords.Get(s, r);
+            AddFaceEdge(1, s, f, 0, 2, f.firstEdgeShown);
+            AddFaceEdge(1, s, f, 1, 3, f.secondEdgeShown);
+        }
+}
+
+void FrameModel::AddTopBottomFaceEdges() {
+    for (short s = 1; s <= pointCount - 1; ++s)
+        for (short r = 1; r <= outlineRecordCounts.Get(s, 0); ++r) {
+            const FrameOutlineRecord f = planOutlineRecords.Get(s, r);
+            AddFaceEdge(0, s, f, 0, 2, f.firstEdgeShown);
+            AddFaceEdge(0, s, f, 1, 3, f.secondEdgeShown);
+        }
+}
+
+void FrameModel::CollectSideEdges() {
+    for (short s = 1; s <= pointCount - 1; ++s)
+        for (short e = 1; e <= outlineLineCounts.Get(s, 1); ++e) {
+            const FrameOutlineRun a = elevationOutlineLines.Get(s, e, 0), b = elevationOutlineLines.Get(s, e, 1);
+            if (a.state != -1) AppendLine(elevationLines, a, b);
+            for (const FrameOutlineRun* p : {&a, &b}) {
+                extents[2] = std::max(extents[2], p->level);
+                extents[3] = std::min(extents[3], p->level);
+            }
+        }
+}
+
+void FrameModel::CollectTopBottomEdges() {
+    for (short s = 1; s <= pointCount - 1; ++s)
+        for (short e = 1; e <= outlineLineCounts.Get(s, 0); ++e) {
+            const FrameOutlineRun a = planOutlineLines.Get(s, e, 0), b = planOutlineLines.Get(s, e, 1);
+            AppendLine(planLines, a, b);
+            for (const FrameOutlineRun* p : {&a, &b}) {
+                extents[0] = std::max(extents[0], p->transverse);
+                extents[1] = std::min(extents[1], p->transverse);
+            }
+        }
+}
+
+int FrameModel::LineCount(const MultiDimArray<FrameOutlineRun>& list) const {
+    if (&list == &elevationLines) return elevationLineCount;
+    if (&list == &fullElevationLines) return fullElevationLineCount;
+    if (&list == &planLines) return planLineCount;
+    return 0;
+}
+
+void FrameModel::AppendLine(MultiDimArray<FrameOutlineRun>& list, const FrameOutlineRun& a, const FrameOutlineRun& b) {
+    short* count = &list == &elevationLines       ? &elevationLineCount
+                   : &list == &fullElevationLines ? &fullElevationLineCount
+                   : &list == &planLines          ? &planLineCount
+                                                  : nullptr;
+    if (!count) return;
+    const int n = *count + 1;
+    if (n + 1 >= list.GetExtent(0)) list.Resize(std::max(n + 5, 2 * list.GetExtent(0)), 2);
+    list.At(n, 0) = a;
+    list.At(n, 1) = b;
+    *count = static_cast<short>(n);
+}

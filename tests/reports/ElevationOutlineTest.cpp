@@ -1,0 +1,162 @@
+// The frame elevation chart over frames made by File > New > Frame: the
+// outline segments of the frame model's view with the pen and the curve of
+// their line style, the support symbols kept out of drawing files, and the
+// chart of the spans alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "graphics/Chart2D.h"
+#include "graphics/ConcreteShapeChart.h"
+#include "graphics/GdiProvider.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "model/FrameModel.h"
+#include "reports/ReportProvider.h"
+#include "tests/input/loads/LoadsTestSupport.h"
+
+namespace elevation_outline_test {
+
+class ElevationOutline : public loadstest::NewFrameFixture {
+protected:
+    // The chart of a view of the frame, as the report (subdued 1) or the
+    // docked view (0) makes it.
+    std::unique_ptr<CConcreteShapeChart2D> Chart(int view, int subdued) {
+        return std::unique_ptr<CConcreteShapeChart2D>(CReportProvider::CreateElevationChart(Spans(), nullptr, view, subdued));
+    }
+    static int CountCurve(const CChart2D& c, int curve) {
+        int n = 0;
+        for (int i = 0; i < c.GetSegmentCount(); ++i) n += c.GetSegment(i).curveId == curve ? 1 : 0;
+        return n;
+    }
+    static int CountModelSegments(const FrameModel& m, int view, int style) {
+        float a, b, c, d;
+        int s = 0, n = 0;
+        for (int i = 1; m.GetOutlineSegment(view, i, &a, &b, &c, &d, &s); ++i) n += s == style ? 1 : 0;
+        return n;
+    }
+};
+
+// Every segment of the model's view is in the chart at its place along the
+// frame (the first support at x = 0), visible edges under curve 6, hidden
+// ones under curve 7, the columns under curves 10 and 11, each drawn in
+// the pen of its style: grey, or dark grey when the outline is a
+// background.
+TEST_F(ElevationOutline, SegmentsTakeThePenAndCurveOfTheirStyle) {
+    FrameDataSets& sets = Make(loadstest::WithDrops(loadstest::PlateFrame(3, 8000.0f)));
+    const FrameModel& m = *sets.GetFrameModel();
+    for (int view : {0, 1, 2}) {
+        SCOPED_TRACE(view);
+        auto chart = Chart(view, 0);
+        for (int style = 0; style <= 5; ++style)
+            EXPECT_EQ(CountCurve(*chart, 6 + style), CountModelSegments(m, view, style)) << style;
+        EXPECT_GT(CountCurve(*chart, 6), 0);
+        EXPECT_EQ(chart->GetCurvePen(6, nullptr, nullptr), CGDIProvider::GetPen(2));
+        if (view == 2) {
+            EXPECT_GT(CountCurve(*chart, 7), 0);  // the drops' sides under the slab
+            EXPECT_EQ(chart->GetCurvePen(7, nullptr, nullptr), CGDIProvider::GetPen(13));
+            EXPECT_EQ(chart->GetCurvePen(10, nullptr, nullptr), CGDIProvider::GetPen(7));
+            EXPECT_EQ(chart->GetCurvePen(11, nullptr, nullptr), CGDIProvider::GetPen(17));
+        }
+        auto subdued = Chart(view, 1);
+        EXPECT_EQ(subdued->GetCurvePen(6, nullptr, nullptr), CGDIProvider::GetPen(1));
+    }
+    // The elevation's first segment where the model has it: the slab's end
+    // face at the frame's start, 200 before the first support.
+    auto chart = Chart(1, 0);
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int style = 0;
+    ASSERT_TRUE(m.GetOutlineSegment(1, 1, &x1, &y1, &x2, &y2, &style));
+    const ChartSegment& first = chart->GetSegment(0);
+    EXPECT_FLOAT_EQ(first.x1, x1 - Spans().GetRowStart(1));
+    EXPECT_FLOAT_EQ(first.x1, -200.0f);
+    EXPECT_FLOAT_EQ(first.y2, y2);
+    // The y range is the model's extents of the view.
+    float top = 0, bottom = 0;
+    m.GetExtents(1, &top, &bottom);
+    EXPECT_FLOAT_EQ(chart->GetYMax(), top);
+    EXPECT_FLOAT_EQ(chart->GetYMin(), bottom);
+}
+
+// The support symbols: the elevations draw them (hatched bases on the
+// columns' far ends in the full elevation, break lines in the elevation)
+// under curve 12345, which no drawing file receives; the plan draws none.
+TEST_F(ElevationOutline, SupportSymbolsInTheElevationsOnly) {
+    Make(loadstest::PlateFrame(3, 8000.0f));
+    // Full elevation: 8 hatched bases of a line and four strokes each.
+    EXPECT_EQ(CountCurve(*Chart(0, 0), CChart2D::kOutlineCurve), 8 * 5);
+    // Elevation: 8 break lines of five lines each.
+    EXPECT_EQ(CountCurve(*Chart(1, 0), CChart2D::kOutlineCurve), 8 * 5);
+    auto plan = Chart(2, 0);
+    EXPECT_EQ(CountCurve(*plan, CChart2D::kOutlineCurve), 0);
+    EXPECT_EQ(plan->GetPolygonCount(), 0);
+}
+
+// View kind 3: the spans alone, as long as the frame has them (no end-row
+// rule), with no outline and no symbols.
+TEST_F(ElevationOutline, ViewKindThreeGivesTheSpansOnly) {
+    Make(loadstest::PlateFrame(3, 8000.0f));
+    auto chart = Chart(3, 0);
+    EXPECT_EQ(chart->GetSegmentCount(), 0);
+    EXPECT_EQ(chart->GetPolygonCount(), 0);
+    EXPECT_FLOAT_EQ(chart->SpanEndX(1, true), 8000.0f);
+    // With the end-row rule the first row is half the 400 end column long.
+    EXPECT_FLOAT_EQ(Chart(1, 0)->SpanStartX(0, true), -200.0f);
+}
+
+// With a left cantilever of 1500 the chart starts at the cantilever's tip:
+// the outline from x = 0, the first support's symbols at 1500.
+TEST_F(ElevationOutline, ALeftCantileverMovesTheOutlineWithTheSpans) {
+    NewFrameSettings settings = loadstest::PlateFrame(3, 8000.0f);
+    settings.leftCantilever = 1;
+    Make(settings);
+    auto chart = Chart(0, 0);
+    float least = 1e9f;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        if (s.curveId == 6) least = std::min({least, s.x1, s.x2});
+    }
+    EXPECT_FLOAT_EQ(least, 0.0f);
+    EXPECT_FLOAT_EQ(chart->SpanEndX(0, true), 1500.0f);
+    // The hatched base on the first upper column, 600 wide around 1500.
+    bool found = false;
+    for (int i = 0; i < chart->GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart->GetSegment(i);
+        found = found || (s.curveId == CChart2D::kOutlineCurve && s.x1 == 1200.0f && s.x2 == 1800.0f && s.y1 == 3000.0f);
+    }
+    EXPECT_TRUE(found);
+}
+
+// The three symbols in chart coordinates, a symbol of width 60 and height
+// 30 at (1000, 0).
+TEST_F(ElevationOutline, TheSymbolsShapes) {
+    CConcreteShapeChart2D chart(nullptr);
+    // A pin below the level: the triangle's apex 10 under it, its base 30
+    // under it and 60 wide.
+    CReportProvider::DrawSupportSymbol(chart, 1000, 0, 60, 30, 0, 0, 0);
+    ASSERT_EQ(chart.GetPolygonCount(), 1);
+    EXPECT_EQ(chart.GetSegmentCount(), 0);
+    // A hatched base above the level (side 1): the base line and strokes
+    // rising to the left from 1000 - 30 + i x 15, i = 1 to 4.
+    CReportProvider::DrawSupportSymbol(chart, 1000, 0, 60, 30, 1, 1, 0);
+    ASSERT_EQ(chart.GetSegmentCount(), 5);
+    const ChartSegment& base = chart.GetSegment(0);
+    EXPECT_FLOAT_EQ(base.x1, 970.0f);
+    EXPECT_FLOAT_EQ(base.x2, 1030.0f);
+    const ChartSegment& stroke = chart.GetSegment(1);
+    EXPECT_FLOAT_EQ(stroke.x1, 985.0f);
+    EXPECT_FLOAT_EQ(stroke.x2, 955.0f);
+    EXPECT_FLOAT_EQ(stroke.y2, 30.0f);
+    // A break line: five lines through the zigzag of height 30.
+    CReportProvider::DrawSupportSymbol(chart, 1000, 0, 60, 30, 0, 2, 0);
+    ASSERT_EQ(chart.GetSegmentCount(), 10);
+    EXPECT_FLOAT_EQ(chart.GetSegment(6).y2, -30.0f);
+    EXPECT_FLOAT_EQ(chart.GetSegment(7).y2, 30.0f);
+    // Any other kind draws nothing.
+    CReportProvider::DrawSupportSymbol(chart, 1000, 0, 60, 30, 0, 3, 0);
+    EXPECT_EQ(chart.GetSegmentCount(), 10);
+}
+
+}  // namespace elevation_outline_test
