@@ -237,9 +237,14 @@ CGlyph* CReportProvider::BuildLoadGraphics(CFrameDoc* doc, PrintViewState* view)
 CConcreteShapeChart2D* CReportProvider::CreateElevationChart(const InSpansDataSet& spans, PrintViewState* view,
                                                             int type, int subdued) {
     auto chart = std::make_unique<CConcreteShapeChart2D>(view);
+    // The quantity kind that titles the axes: the full elevation, the
+    // elevation or the plan.
+    if (type >= 0 && type <= 2) chart->SetKind(type == 0 ? 16 : type == 1 ? 15 : 17);
+    // The chart takes the width of its window or page when it is laid out.
+    chart->SetSize(600, 120);
+    chart->SetMarginsInChars(5, 2, 5, 1);
+    chart->ShowSupportLabels(true, false);
     AddElevationOutline(*chart, spans, type, subdued);
-    chart->SetSize(600, type == 2 ? 140 : 100);
-    chart->SetMarginsInChars(3, 0, 3, 0);
     return chart.release();
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "app/MainFrame.h"
 #include "graphics/Chart2D.h"
 #include "graphics/ConcreteShapeChart.h"
 #include "graphics/GdiProvider.h"
@@ -83,6 +84,35 @@ TEST_F(ElevationOutline, SegmentsTakeThePenAndCurveOfTheirStyle) {
 // The support symbols: the elevations draw them (hatched bases on the
 // columns' far ends in the full elevation, break lines in the elevation)
 // under curve 12345, which no drawing file receives; the plan draws none.
+// Each view's chart is of the kind that titles its axes: lengths along the
+// frame, depths in the elevations in the unit of small lengths, widths in
+// the plan in that of lengths; support labels above the chart only.
+TEST_F(ElevationOutline, EachViewsChartTitlesItsAxesByItsKind) {
+    Make(loadstest::PlateFrame(3, 8000.0f));
+    struct Case {
+        int view, kind;
+    };
+    for (const Case c : {Case{0, 16}, Case{1, 15}, Case{2, 17}}) {
+        SCOPED_TRACE(c.view);
+        auto chart = Chart(c.view, 0);
+        EXPECT_EQ(chart->GetKind(), c.kind);
+        EXPECT_EQ(chart->GetHeight(), 120);
+        EXPECT_TRUE(chart->GetOption(kOptSupportLabelsTop));
+        EXPECT_FALSE(chart->GetOption(kOptSupportLabelsBottom));
+    }
+    // In the metric system the elevation's depths are in cm and the plan's
+    // widths in m.
+    GetMainFrame()->SetUnitSystem(5, false);
+    auto elevation = Chart(1, 0);
+    auto plan = Chart(2, 0);
+    elevation->OnUnitsChanged();
+    plan->OnUnitsChanged();
+    EXPECT_EQ(elevation->GetXUnit(), 693);
+    EXPECT_EQ(elevation->GetYUnit(), 690);
+    EXPECT_EQ(plan->GetYUnit(), 693);
+    GetMainFrame()->SetUnitSystem(4, false);
+}
+
 TEST_F(ElevationOutline, SupportSymbolsInTheElevationsOnly) {
     Make(loadstest::PlateFrame(3, 8000.0f));
     // Full elevation: 8 hatched bases of a line and four strokes each.
