@@ -627,6 +627,40 @@ TEST_F(OwnInputAnalysis, AVoidOutsideTheSlabIsReportedWithItsLocations) {
     EXPECT_FALSE(frame->IsCalculated());
 }
 
+// A circular void 100 across centred on the soffit of the 250 plate of
+// span 2 lies half outside the slab. The section properties take circles
+// as they are; the elements page's check refuses the void at both ends of
+// the segment it spans, and Calculate runs nothing.
+TEST_F(OwnInputAnalysis, ACircularVoidPartlyOutsideTheSlabStopsCalculate) {
+    CFrameDoc* doc = KnifeEdgePlate();
+    ASSERT_NE(doc, nullptr);
+    constexpr int kCircleGrid = 93;
+    InElementsDataSet* el = doc->GetDataSets()->GetElementsDataSet();
+    ASSERT_TRUE(el->AddElement(1, 1, -1));
+    el->UpdateStepDescriptions(1);
+    const int r = el->GetElementCount(1) - 1;
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 2, r, 250));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 3, r, 100));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 4, r, 2));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 5, r, 1000));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 6, r, 3));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 7, r, -1000));
+    doc->GetDataSets()->ApplyGeometryChanges();
+
+    EXPECT_FALSE(doc->Calculate(true));
+    FrameDataSets* sets = doc->GetDataSets();
+    std::vector<std::string> refused;
+    for (int i = 0; i < sets->GetErrorCount(); ++i) {
+        const CError* e = sets->GetError(i);
+        if (e->msgId == 14999 && e->isWarning == 0) refused.push_back(e->text1 + " " + e->text2);
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"Right 9000", "Left 15000"}));
+    EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+    EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_FALSE(doc->IsResultsValid());
+}
+
 }  // namespace own_input_analysis_test
 namespace own_input_analysis_test {
 
