@@ -216,10 +216,10 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
 // A post-tensioned plate designed in column and middle strips cannot be a
 // beam: the general data page refuses the member type, and a frame that has
 // it all the same (made in code, or a file written so) is refused by
-// Calculate's input check with the general data's own message. The frame is made by New
-// Frame, given the beams and the member type in code, saved and opened by a
-// second process; its Calculate checks the general data first and analyses
-// nothing.
+// Calculate's input check with the general data's own message. The frame
+// is made by New Frame, given the beams and the member type in code, saved
+// and opened by a second process; its Calculate checks the input first and
+// analyses nothing.
 TEST_F(CalculateCommand, APostTensionedTwoStripBeamIsRefusedByTheGeneralDataCheck) {
     CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeFlatPlate(w, true); });
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
