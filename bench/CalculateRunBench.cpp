@@ -2,10 +2,10 @@
 // below every support, the whole panel as one design strip, 40 load cases,
 // 10 ultimate and 10 short-term service combinations.
 //  - BM_CalculateRun/0: the calculation points laid out from the frame, then
-//    CFrameDoc::Calculate (force): the frame properties, the stiffness
-//    analysis of every case, the combinations and the flexural design. The
-//    counters give the share of each step (ms a run) and the target of the
-//    whole run.
+//    CFrameDoc::Calculate (force): the input check, the frame properties,
+//    the stiffness analysis of every case, the combinations and the
+//    flexural design. The counters give the share of each step (ms a run)
+//    and the target of the whole run.
 //  - BM_CalculateRun/1: the same plate post-tensioned, with four tendons as
 //    the prestress page adds them: the run adds their forces and
 //    equivalent loads, and the analysis their cases.
@@ -125,17 +125,17 @@ RunFrame MakeRunFrame(bool prestressed) {
         general->OnCellValueChanged(0, kStripTypeRow, 0, 0, 0, nullptr);
         sets->ApplyGeometryChanges();
         general->patternLiveLoad = 'N';
-        // Four tendons as the prestress page adds them, stressed at both
-        // ends.
-        InPrestressDataSet* prestress = sets->GetPrestressDataSet();
-        while (prestressed && prestress && prestress->tendonCount < kRunTendons)
-            if (!prestress->AddTendon(-1, 2, 0, 1)) break;
-        if (prestressed && (!prestress || prestress->tendonCount != kRunTendons)) {
-            s.failure = "the tendons were not added";
-            return s;
-        }
         if (!TakeDesignCodeValues(*sets)) {
             s.failure = "the saved frame beside the benchmarks was not read";
+            return s;
+        }
+        // Four tendons as the prestress page adds them, stressed at both
+        // ends, of the strand and anchorage of the frame's materials.
+        InPrestressDataSet* prestress = sets->GetPrestressDataSet();
+        while (prestressed && prestress && prestress->tendonCount < kRunTendons)
+            if (!prestress->AddTendon(-1, 2, 3203, 0)) break;
+        if (prestressed && (!prestress || prestress->tendonCount != kRunTendons)) {
+            s.failure = "the tendons were not added";
             return s;
         }
         InColumnsDataSet* columns = sets->GetColumnsDataSet();
@@ -159,8 +159,12 @@ RunFrame MakeRunFrame(bool prestressed) {
             loads->combinationCount.At(kind) = static_cast<short>(kRunCombinations);
         }
         if (!s.doc->GetOutXLocation()->CalculatePoints() || !s.doc->Calculate(true)) {
+            // The input check's first error, or else the run's first message.
+            for (int i = 0; i < sets->GetErrorCount() && s.failure.empty(); ++i)
+                if (sets->GetError(i)->isWarning == 0) s.failure = sets->GetError(i)->GetText();
             CErrorList* errors = s.doc->GetOutputErrorList();
-            s.failure = errors && errors->GetCount() > 0 ? errors->GetAt(0)->GetText() : "no message";
+            if (s.failure.empty())
+                s.failure = errors && errors->GetCount() > 0 ? errors->GetAt(0)->GetText() : "no message";
         }
         return s;
 }
@@ -249,6 +253,13 @@ void BM_CalculateRun(benchmark::State& state) {
         frame->CalcCombinationsAndEnvelopes();
         combinationsTime += MillisecondsSince(start);
     }
+    // The input check Calculate runs first, on its own.
+    double checkTime = 0.0;
+    for (int i = 0; i < shares; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        doc.PassesInputCheck();
+        checkTime += MillisecondsSince(start);
+    }
     // The tendon forces and actions, and the flexural design, on their own.
     double tendonsTime = 0.0, designTime = 0.0;
     for (int i = 0; i < shares && timed; ++i) {
@@ -262,6 +273,7 @@ void BM_CalculateRun(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["points ms"] = points / n;
     state.counters["Calculate ms"] = run / n;
+    state.counters["input check ms"] = checkTime / shares;
     state.counters["properties ms"] = propertiesTime / shares;
     state.counters["analysis ms"] = run / n - propertiesTime / shares;
     // The load cases' share: the rest of Calculate after its calculation
@@ -273,7 +285,7 @@ void BM_CalculateRun(benchmark::State& state) {
     state.counters["design ms"] = designTime / shares;
     state.counters["load cases ms"] = std::max(0.0, (run - points) / n - propertiesTime / shares - clock.stiffness -
                                                         combinationsTime / shares - tendonsTime / shares -
-                                                        designTime / shares);
+                                                        designTime / shares - checkTime / shares);
     state.counters["calc points"] = xloc->pointCount;
     state.counters["tendon cases"] = frame->caseGroupTable.Get(3, 1);
     state.counters["target ms"] = 50;

@@ -497,23 +497,8 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     int failed = list->CheckAllItems(highestId, clearErrors);
     if (view && !batchPrint_) view->ClearText();
 
-    int total = 0, errorCount = 0;
-    for (int i = 0; i < list->GetErrorCount(); ++i) {
-        const CError* e = list->GetError(i);
-        if (!e) continue;
-        ++total;
-        if (!e->isWarning) ++errorCount;
-        if (view) view->AppendLine(e->GetText());
-    }
-    if (withResults && resultsValid_ && outputErrors) {
-        for (int i = 0; i < outputErrors->GetCount(); ++i) {
-            const CError* e = outputErrors->GetAt(i);
-            if (!e) continue;
-            ++total;
-            if (!e->isWarning) ++errorCount;
-            if (view) view->AppendLine(LoadStr(kStrOutput) + LanguageWordSeparator() + e->GetText());
-        }
-    }
+    const MessageCounts counts = ListMessages(view, list, withResults && resultsValid_ ? outputErrors : nullptr);
+    const int total = counts.total, errorCount = counts.errors;
 
     bool show = mode != 0 || (showOnError && errorCount > 0) ||
                 (!showOnError && errorCount > 0 && failed >= 0 && (highestId < 0 || highestId >= failed));
@@ -524,6 +509,23 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     }
     if (total == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
     return true;
+}
+
+CDruxDoc::MessageCounts CDruxDoc::ListMessages(DocView* view, CGridDataItemList* list, const CErrorList* outputErrors) {
+    MessageCounts counts;
+    auto add = [&](const CError& e, const std::string& line) {
+        ++counts.total;
+        if (!e.isWarning) ++counts.errors;
+        if (view) view->AppendLine(line);
+    };
+    if (list)
+        for (int i = 0; i < list->GetErrorCount(); ++i)
+            if (const CError* e = list->GetError(i)) add(*e, e->GetText());
+    if (outputErrors)
+        for (int i = 0; i < outputErrors->GetCount(); ++i)
+            if (const CError* e = outputErrors->GetAt(i))
+                add(*e, LoadStr(kStrOutput) + LanguageWordSeparator() + e->GetText());
+    return counts;
 }
 
 // ------------------------------------------------------------ reports

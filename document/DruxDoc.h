@@ -217,6 +217,15 @@ public:
     // the calculation messages (may be null).
     bool CheckAndReport(int mode, int highestId, bool withResults, CGridDataItemList* list,
                         const CErrorList* outputErrors, bool clearErrors, bool showOnError);
+    // Appends to the message view (when there is one) the list's messages
+    // and then each calculation message behind "Output", the order in which
+    // the message view finds a line's message; either may be null. The
+    // number of messages listed and of the errors among them.
+    struct MessageCounts {
+        int total = 0;
+        int errors = 0;
+    };
+    static MessageCounts ListMessages(DocView* view, CGridDataItemList* list, const CErrorList* outputErrors);
 
     // Save As: proposes a name (cut at # % ; / \, with the template's
     // extension) in the folder (made when missing), asks for the file when

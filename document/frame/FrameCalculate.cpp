@@ -7,9 +7,7 @@
 #include "document/DocumentPorts.h"
 #include "document/ErrorList.h"
 #include "document/frame/FrameDoc.h"
-#include "foundation/Language.h"
 #include "defaults/items/DesignCodes.h"
-#include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "document/dataset/FrameDataSets.h"
 #include "output/OutEframe.h"
@@ -20,56 +18,16 @@
 namespace {
 
 constexpr int kMessageViewId = 89;
-// The beams page's messages of a beam without its web width or its
-// effective flange width.
-constexpr int kBeamTopWidthMissing = 15016;
-constexpr int kBeamFlangeWidthMissing = 15020;
-
-// Runs one data set's own input check and copies its errors that `stops`
-// picks into the calculation's messages; the input messages stay as they
-// were. False when one was copied.
-template <typename Stops>
-bool PassesOwnCheck(FrameDataSets* sets, CGridDataItem* item, CErrorList& messages, Stops stops) {
-    if (!sets || !item) return true;
-    const CErrorList inputMessages = sets->GetErrorList();
-    sets->ClearErrors();
-    item->CheckInput();
-    bool passes = true;
-    for (int i = 0; i < sets->GetErrorCount(); ++i) {
-        const CError* e = sets->GetError(i);
-        if (!e || e->isWarning != 0 || !stops(*e)) continue;
-        messages.Append(*e);
-        passes = false;
-    }
-    sets->GetErrorList() = inputMessages;
-    return passes;
-}
-
-// The general data page refuses settings that do not go together (a
-// post-tensioned beam designed in column and middle strips, a reinforced
-// frame on the post-tensioned strips, a redistribution beyond the code's),
-// and the analysis builds its strip model from them. A frame that has
-// them all the same (made in code, or read from a file) is refused with the
-// general data's own messages.
-bool GeneralDataConsistent(FrameDataSets* sets, CErrorList& messages) {
-    return PassesOwnCheck(sets, sets ? sets->GetGeneralDataSet() : nullptr, messages,
-                          [](const CError&) { return true; });
-}
-
-// A beam frame's strips take their sections from its beams: the web and the
-// effective flange width the design strip is designed on. A span whose beam
-// misses either has no section to analyse (a plate turned into a beam on the
-// general data page has neither until its beams are given). The beams page's
-// own check names every such span.
-bool BeamSectionsGiven(FrameDataSets* sets, CErrorList& messages) {
-    InGeneralDataSet* general = sets ? sets->GetGeneralDataSet() : nullptr;
-    if (!general || general->memberType != 1) return true;
-    return PassesOwnCheck(sets, sets->GetBeamsDataSet(), messages, [](const CError& e) {
-        return e.msgId == kBeamTopWidthMissing || e.msgId == kBeamFlangeWidthMissing;
-    });
-}
 
 }  // namespace
+
+bool CFrameDoc::PassesInputCheck() {
+    if (!m_pDataSets) return true;
+    m_pDataSets->CheckAllItems(-1, true);
+    for (int i = 0; i < m_pDataSets->GetErrorCount(); ++i)
+        if (const CError* e = m_pDataSets->GetError(i); e && e->isWarning == 0) return false;
+    return true;
+}
 
 bool CFrameDoc::Calculate(bool force) {
     if (!NeedsCalculation(force)) return true;
@@ -78,14 +36,14 @@ bool CFrameDoc::Calculate(bool force) {
     CErrorList& messages = m_outputItems.GetErrorList();
     messages.Clear();
     SetResultsValid(false);
-    // Nothing is run on a frame whose settings do not go together, or
-    // without its sections.
-    bool done = GeneralDataConsistent(m_pDataSets, messages);
-    done = done && BeamSectionsGiven(m_pDataSets, messages);
-    if (!done) {
-        frame->SetCalculated(false);
-        if (OutFramedes* design = GetOutFramedes()) design->SetCalculated(false);
-    }
+    // Nothing is calculated on input its check refuses (settings of the
+    // general data that do not go together, a beam frame's spans without
+    // their web or flange width, a tendon without its strand or jacking
+    // sequence, ...): every output item is left without results.
+    bool done = PassesInputCheck();
+    if (!done)
+        for (int i = 0; i < m_outputItems.GetCount(); ++i)
+            if (OutputDataItem* item = m_outputItems.GetAt(i)) item->ResetResults();
     // The calculation points first: every later step reads them. Then the
     // frame properties: the analysis takes its columns from them.
     if (OutXLocation* points = done ? GetOutXLocation() : nullptr) done = points->CalculatePoints();
@@ -113,17 +71,14 @@ bool CFrameDoc::Calculate(bool force) {
     }
     SetResultsValid(analysed);
 
+    // The message window lists the input check's messages and then the
+    // run's, as a double click on a line finds them.
     DocView* view = DocWindow().GetDockView(kMessageViewId);
     // A printout from the command line keeps its printing lines.
     if (view && !IsBatchPrint()) view->ClearText();
-    bool errors = false;
-    for (int i = 0; i < messages.GetCount(); ++i) {
-        const CError* e = messages.GetAt(i);
-        if (!e) continue;
-        errors = errors || e->isWarning == 0;
-        if (view) view->AppendLine(LoadStr(kStrOutput) + LanguageWordSeparator() + e->GetText());
-    }
-    if (messages.GetCount() == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
+    const MessageCounts listed = ListMessages(view, m_pDataSets, &messages);
+    const bool errors = listed.errors > 0;
+    if (listed.total == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
     // The message window shows how the run went, also when it went well (a
     // printout from the command line shows it only for errors).
     if (errors || !done || !IsBatchPrint()) DocHost().ShowDockView(kMessageViewId);

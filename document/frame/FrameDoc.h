@@ -164,10 +164,16 @@ public:
     // An edit makes the frame's current results stale: each output item is
     // reset along with the results' valid flag.
     void SetModifiedFlag(bool modified = true) override;
-    // Runs the frame analysis (when the results are not valid or force is
-    // set) and lists its messages in the message window; false when the
-    // analysis did not complete. FrameCalculate.cpp.
+    // Runs the input check and, when it passes, the frame analysis (when
+    // the results are not valid or force is set), and lists the input
+    // messages and the run's in the message window; false when the input
+    // was refused or the analysis did not complete. FrameCalculate.cpp.
     bool Calculate(bool force) override;
+    // The input check Calculate runs before it calculates anything: every
+    // input data item's check, as Check Logic runs it (without the
+    // results' messages), whose messages become the frame's input
+    // messages. False when one of them is an error (warnings pass).
+    bool PassesInputCheck();
     // The tendon steps of Calculate: the tendon forces and the tendon
     // actions of every tendon and strip of a prestressed frame; false, with
     // the step's message posted, when they could not be found.

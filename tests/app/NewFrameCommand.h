@@ -203,7 +203,7 @@ protected:
         if (!doc) return nullptr;
         InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
         while (prestress && prestress->tendonCount < 2)
-            if (!prestress->AddTendon(-1, 2, 0, 1)) return nullptr;
+            if (!prestress->AddTendon(-1, 2, 3203, 0)) return nullptr;
         return prestress ? doc : nullptr;
     }
     // File > New > Frame with the dialog filled in with the choices.

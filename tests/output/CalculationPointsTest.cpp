@@ -501,8 +501,9 @@ protected:
         spans_ = doc_->GetDataSets()->GetSpansDataSet();
         prestress_ = dynamic_cast<InPrestressDataSet*>(xloc_ ? xloc_->GetDataSet(16, 0) : nullptr);
         if (!xloc_ || !spans_ || !prestress_) return false;
+        // A tendon stressed from both ends, as the page's Add Tendon adds it.
         while (prestress_->tendonCount < 1)
-            if (!prestress_->AddTendon(-1, 2, 0, 1)) return false;
+            if (!prestress_->AddTendon(-1, 2, 3203, 0)) return false;
         // The tendon input check, as Calculate runs it, works out the
         // anchorage zones of both ends.
         prestress_->CheckInput();
@@ -565,17 +566,20 @@ TEST_F(CantileverTendon, TheEndLengthsAreTheAnchorageZonesInTheCantilevers) {
 }
 
 // Calculate, as the user runs it: the input check works the zones out
-// (none at the tips of the new frame's tendon), the points follow; zones
-// of 600 and 300 kept by the check move the cantilevers' sections beyond
-// them.
+// (none at the tips of the new frame's tendon), the points follow;
+// anchorages whose zones the check works out to 600 and 300 move the
+// cantilevers' sections beyond them.
 TEST_F(CantileverTendon, CalculateLaysTheCantileversOutBeyondTheirZones) {
     ASSERT_TRUE(MakeFrame());
     ASSERT_TRUE(doc_->Calculate(true));
     ASSERT_TRUE(xloc_->IsCalculated());
     EXPECT_FLOAT_EQ(xloc_->leftFlexureSection.Get(0), 100.0f);
     EXPECT_FLOAT_EQ(xloc_->rightFlexureSection.Get(3), 100.0f);
-    prestress_->tendonEnds.At(1, 1, 0).ineffectiveLength = 600.0f;
-    prestress_->tendonEnds.At(1, 1, 1).ineffectiveLength = 300.0f;
+    // A live left end whose anchorage has an ineffective length of 600, a
+    // full swaged dead right end of 300.
+    prestress_->anchorageEnds.At(1, 0, 1).ineffectiveLength = 600.0f;
+    prestress_->rightAnchorageType.At(1, 1) = 3;
+    prestress_->anchorageEnds.At(1, 3, 1).ineffectiveLength = 300.0f;
     ASSERT_TRUE(doc_->Calculate(true));
     ASSERT_TRUE(xloc_->IsCalculated());
     EXPECT_FLOAT_EQ(prestress_->GetLeftEndLength(), 600.0f);

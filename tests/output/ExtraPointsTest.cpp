@@ -126,6 +126,9 @@ protected:
         for (int s = 0; s <= spans_->numOfSpans + 1; ++s) spans_->slabDepth.At(s) = depth;
         doc_->GetDataSets()->RebuildModels(0);
     }
+    // A tendon stressed from both ends, as the prestress page's Add Tendon
+    // adds it: a post-tensioned frame is calculated with its tendons.
+    bool AddTendon() { return prestress_->AddTendon(-1, 2, 3203, 0) != 0; }
     // One tendon, its end-zone lengths and anchorages as given.
     void OneTendon() {
         while (prestress_->tendonCount < 1) ASSERT_TRUE(prestress_->AddTendon(-1, 2, 0, 1));
@@ -185,7 +188,7 @@ TEST_F(ExtraPoints, AFlatPlateWithABarALoadAndATerminatingStrandWorkedByHand) {
     }
     // One tendon, added as the prestress page adds it, checked as the
     // input check leaves it.
-    while (prestress_->tendonCount < 1) ASSERT_TRUE(prestress_->AddTendon(-1, 2, 0, 1));
+    ASSERT_TRUE(AddTendon());
     prestress_->CheckInput();
     ASSERT_EQ(prestress_->tendonEnds.GetNumDims(), 3);
     for (int end = 0; end <= 1; ++end) {
@@ -351,6 +354,7 @@ TEST_F(ExtraPoints, AShortRightCantileverIsDividedTwiceAsCoarsely) {
 // neither the points of the run before nor any result count as valid.
 TEST_F(ExtraPoints, ALayoutThatFailsStopsTheCalculation) {
     ASSERT_TRUE(MakeFrame());
+    ASSERT_TRUE(AddTendon());
     doc_->Calculate(true);
     ASSERT_TRUE(xloc_->IsCalculated());
     spans_->spanLength.At(2) = 380.0f;
@@ -429,6 +433,7 @@ TEST_F(ExtraPoints, AtADepthStepEachEndTakesTheDepthOnItsInnerSide) {
 // then with a drop panel 500 deep at column 3.
 TEST_F(ExtraPoints, AnEditedFrameIsLaidOutFromItsNewSections) {
     ASSERT_TRUE(MakeFrame());
+    ASSERT_TRUE(AddTendon());
     ClearLayers();
     AddLayer(1, 2, 2, 0.0f, 2, 3000.0f);
     auto has = [](const Xs& xs, float x) { return std::find(xs.begin(), xs.end(), x) != xs.end(); };

@@ -18,6 +18,7 @@
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InElementsDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -309,9 +310,12 @@ TEST_F(OwnInputAnalysis, EachStripCarriesItsShareOfThePanelsLoad) {
             Type(d, D::kInitialDead, "0");
             Type(d, D::kExtraDead, "0");
             Type(d, D::kLive, "0");
+            // A post-tensioned frame is analysed with its tendons.
+            if (r.prestressed && d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "1");
         });
         ASSERT_NE(doc, nullptr);
         InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+        if (r.prestressed) EXPECT_GE(doc->GetDataSets()->GetPrestressDataSet()->tendonCount, 1);
         if (r.system == 1 && r.strips == 1) {
             general->stripTypeIdx = 1;
             EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
@@ -383,10 +387,11 @@ TEST_F(OwnInputAnalysis, EachStripCarriesItsShareOfThePanelsLoad) {
 }  // namespace own_input_analysis_test
 namespace own_input_analysis_test {
 
-// A plate on columns below only, pinned at their feet and not braced, sways
-// as a mechanism: the analysis refuses it with its message, Calculate
-// returns false, the frame analysis stays not calculated (the frame
-// properties before it are) and the results are not valid.
+// A plate on columns below only (no column above: neither its height nor
+// its section), pinned at their feet and not braced, sways as a mechanism:
+// its input passes the check, the analysis refuses it with its message,
+// Calculate returns false, the frame analysis stays not calculated (the
+// frame properties before it are) and the results are not valid.
 TEST_F(OwnInputAnalysis, AFrameThatCannotStandStopsTheRunWithItsMessage) {
     CFrameDoc* doc = PlateOnColumns(2);
     ASSERT_NE(doc, nullptr);
@@ -395,9 +400,13 @@ TEST_F(OwnInputAnalysis, AFrameThatCannotStandStopsTheRunWithItsMessage) {
         columns->bracedFrame.At(c) = 'N';
         columns->pinBaseBelow.At(c) = 'Y';
         columns->columnHeightAbove.At(c) = 0.0f;
+        columns->parallelDimension.At(c, 1) = 0.0f;
+        columns->columnWidth.At(c, 1) = 0.0f;
+        columns->columnLength.At(c, 1) = 0.0f;
+        columns->columnDiameter.At(c, 1) = 0.0f;
     }
     doc->GetDataSets()->ApplyGeometryChanges();
-    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->PassesInputCheck());
     EXPECT_FALSE(doc->Calculate(true));
     CErrorList* messages = doc->GetOutputErrorList();
     ASSERT_EQ(messages->GetCount(), 1);
@@ -548,11 +557,13 @@ bool EnterElementCell(InElementsDataSet& el, int grid, int field, int record, fl
 
 // A trapezoidal void 400 wide and 300 deep entered under the 250 plate of
 // span 2 (from support 2 + 1000 to support 3 - 1000) lies outside the
-// solid concrete. The frame properties post that the section shape is not
-// logical, with the locations where the void starts and ends, and go on to
-// complete; the analysis then refuses the frame with its own message
-// rather than analyse a section of negative stiffness. Nothing crashes and
-// Calculate says it did not complete.
+// solid concrete. The elements page's check refuses it at both ends of the
+// segment it spans, and Calculate, whose input check comes first, runs
+// nothing. The calculation steps on their own: the frame properties post
+// that the section shape is not logical, with the locations where the void
+// starts and ends, and go on to complete; the analysis then refuses the
+// frame with its own message rather than analyse a section of negative
+// stiffness. Nothing crashes.
 TEST_F(OwnInputAnalysis, AVoidOutsideTheSlabIsReportedWithItsLocations) {
     CFrameDoc* doc = KnifeEdgePlate();
     ASSERT_NE(doc, nullptr);
@@ -569,8 +580,31 @@ TEST_F(OwnInputAnalysis, AVoidOutsideTheSlabIsReportedWithItsLocations) {
     ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 10, r, 3));
     ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 11, r, -1000));
     doc->GetDataSets()->ApplyGeometryChanges();
-    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+
     EXPECT_FALSE(doc->Calculate(true));
+    FrameDataSets* sets = doc->GetDataSets();
+    std::vector<std::string> refused;
+    for (int i = 0; i < sets->GetErrorCount(); ++i) {
+        const CError* e = sets->GetError(i);
+        if (e->msgId == 14999 && e->isWarning == 0) refused.push_back(e->text1 + " " + e->text2);
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"Right 9000", "Left 15000"}));
+    EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+    EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutEframe()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_FALSE(doc->IsResultsValid());
+
+    // The steps on their own.
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    OutEframe* properties = doc->GetOutEframe();
+    properties->model = sets->GetFrameModel();
+    EXPECT_TRUE(properties->CalculateFrameProperties());
+    properties->model = nullptr;
+    OutFrame* frame = doc->GetOutFrame();
+    frame->modelMode1 = doc->m_pModelMode1;
+    frame->modelMode5 = doc->m_pModelMode5;
+    EXPECT_EQ(frame->Calculate(), 0);
     CErrorList* messages = doc->GetOutputErrorList();
     std::vector<std::string> locations;
     int unstable = 0;
@@ -589,7 +623,40 @@ TEST_F(OwnInputAnalysis, AVoidOutsideTheSlabIsReportedWithItsLocations) {
     }
     EXPECT_EQ(locations, (std::vector<std::string>{"9000", "15000"}));
     EXPECT_EQ(unstable, 1);
-    EXPECT_TRUE(doc->GetOutEframe()->IsCalculated());
+    EXPECT_TRUE(properties->IsCalculated());
+    EXPECT_FALSE(frame->IsCalculated());
+}
+
+// A circular void 100 across centred on the soffit of the 250 plate of
+// span 2 lies half outside the slab. The section properties take circles
+// as they are; the elements page's check refuses the void at both ends of
+// the segment it spans, and Calculate runs nothing.
+TEST_F(OwnInputAnalysis, ACircularVoidPartlyOutsideTheSlabStopsCalculate) {
+    CFrameDoc* doc = KnifeEdgePlate();
+    ASSERT_NE(doc, nullptr);
+    constexpr int kCircleGrid = 93;
+    InElementsDataSet* el = doc->GetDataSets()->GetElementsDataSet();
+    ASSERT_TRUE(el->AddElement(1, 1, -1));
+    el->UpdateStepDescriptions(1);
+    const int r = el->GetElementCount(1) - 1;
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 2, r, 250));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 3, r, 100));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 4, r, 2));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 5, r, 1000));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 6, r, 3));
+    ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 7, r, -1000));
+    doc->GetDataSets()->ApplyGeometryChanges();
+
+    EXPECT_FALSE(doc->Calculate(true));
+    FrameDataSets* sets = doc->GetDataSets();
+    std::vector<std::string> refused;
+    for (int i = 0; i < sets->GetErrorCount(); ++i) {
+        const CError* e = sets->GetError(i);
+        if (e->msgId == 14999 && e->isWarning == 0) refused.push_back(e->text1 + " " + e->text2);
+    }
+    EXPECT_EQ(refused, (std::vector<std::string>{"Right 9000", "Left 15000"}));
+    EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+    EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
     EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
     EXPECT_FALSE(doc->IsResultsValid());
 }
@@ -622,7 +689,8 @@ TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        CFrameDoc* doc = ThreeSpanFlatPlate(r.prestressed, "0");
+        // A post-tensioned frame is made with its tendons.
+        CFrameDoc* doc = ThreeSpanFlatPlate(r.prestressed, r.prestressed ? "1" : "0");
         ASSERT_NE(doc, nullptr);
         FrameDataSets* sets = doc->GetDataSets();
         InGeneralDataSet* general = sets->GetGeneralDataSet();
@@ -643,18 +711,18 @@ TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
         // A beam without a web has no effective flange width.
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(spans->slabDesignWidth.Get(s), 0.0f) << s;
 
-        // No beam yet: each span's missing flange width, and nothing run.
-        // The input messages are the input check's own and stay as they were.
+        // No beam yet: each span's missing flange width among the input
+        // check's messages (a message left from before is gone: the check
+        // lists the input as it is), and nothing run.
         sets->ClearErrors();
         sets->AddError(15014, 0, 0, 0, 3, -1);
         EXPECT_FALSE(doc->Calculate(true));
-        ASSERT_EQ(sets->GetErrorCount(), 1);
-        EXPECT_EQ(sets->GetError(0)->msgId, 15014);
-        sets->ClearErrors();
         CErrorList* messages = doc->GetOutputErrorList();
+        EXPECT_EQ(messages->GetCount(), 0);
         std::vector<int> refused;
-        for (int i = 0; i < messages->GetCount(); ++i) {
-            const CError* e = messages->GetAt(i);
+        for (int i = 0; i < sets->GetErrorCount(); ++i) {
+            const CError* e = sets->GetError(i);
+            EXPECT_NE(e->msgId, 15014) << e->GetText();
             EXPECT_NE(e->msgId, 14334) << e->GetText();
             if (e->msgId == 15020) {
                 refused.push_back(std::atoi(e->text1.c_str()));
@@ -730,9 +798,9 @@ namespace own_input_analysis_test {
 
 // The general data page refuses settings that do not go together; a frame
 // that has them all the same (made in code, or read from a file) is not
-// analysed: Calculate fails with the general data's own message among the
-// run's messages, leaves the input messages as they were, and runs once the
-// setting is put back.
+// analysed: Calculate's input check gives the general data's own message
+// among the frame's input messages, nothing is calculated, and the frame
+// runs once the setting is put back.
 TEST_F(OwnInputAnalysis, SettingsTheGeneralDataRefusesStopTheRunWithTheirMessage) {
     struct Row {
         const char* what;
@@ -762,12 +830,15 @@ TEST_F(OwnInputAnalysis, SettingsTheGeneralDataRefusesStopTheRunWithTheirMessage
         doc->SetModifiedFlag(true);
         sets->ClearErrors();
         EXPECT_FALSE(doc->Calculate(true));
-        EXPECT_EQ(sets->GetErrorCount(), 0);
+        const CError* refused = nullptr;
+        for (int i = 0; i < sets->GetErrorCount(); ++i)
+            if (sets->GetError(i)->msgId == r.message) refused = sets->GetError(i);
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->isWarning, 0);
+        EXPECT_EQ(refused->gridId, 0);
         CErrorList* messages = doc->GetOutputErrorList();
-        ASSERT_EQ(messages->GetCount(), 1);
-        EXPECT_EQ(messages->GetAt(0)->msgId, r.message);
-        EXPECT_EQ(messages->GetAt(0)->isWarning, 0);
-        EXPECT_EQ(messages->GetAt(0)->gridId, 0);
+        EXPECT_EQ(messages->GetCount(), 0);
+        EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
         EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
         EXPECT_FALSE(doc->GetOutFramedes()->IsCalculated());
         EXPECT_FALSE(doc->IsResultsValid());

@@ -559,8 +559,9 @@ TEST_F(PointLayoutPath, ACutPointOfTwoStripsStandsOnceEitherSide) {
 // ---------------------------------------------------------------- failures
 
 // A frame without a model or without spans cannot be laid out: Calculate
-// fails, the item is not calculated and the calculation's messages say
-// why.
+// fails, the item is not calculated and the messages say why. A frame
+// without spans is refused by the spans page's check before anything is
+// laid out; the layout on its own refuses it with its message.
 TEST_F(PointLayoutPath, AFrameThatCannotBeLaidOutSaysWhy) {
     ASSERT_TRUE(MakeFrame(3, false));
     ASSERT_TRUE(xloc_->CalculatePoints());
@@ -580,6 +581,13 @@ TEST_F(PointLayoutPath, AFrameThatCannotBeLaidOutSaysWhy) {
     const short n = spans.numOfSpans;
     spans.numOfSpans = 0;
     EXPECT_FALSE(doc_->Calculate(true));
+    EXPECT_FALSE(xloc_->IsCalculated());
+    bool refused = false;
+    for (int i = 0; i < sets_->GetErrorCount(); ++i)
+        refused = refused || (sets_->GetError(i)->msgId == 15001 && sets_->GetError(i)->isWarning == 0);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(doc_->GetOutputErrorList()->GetCount(), 0);
+    EXPECT_FALSE(xloc_->CalculatePoints());
     spans.numOfSpans = n;
     EXPECT_FALSE(xloc_->IsCalculated());
     EXPECT_TRUE(Posted(84620));

@@ -96,6 +96,8 @@ protected:
     static constexpr int kRowReinforcementType = 6;
     static constexpr int kRowColumnStripLoad = 10;
     static constexpr int kRowRedistribution = 23;
+    // The 15.2 mm strand's row of the shipped materials' strand table.
+    static constexpr short kStrand152Row = 1;
     // A prestressed one-way slab of `spans` spans of `length`, `depth`
     // deep in panels 1000 wide designed whole (one strip), knife-edge
     // supports, no loads but its self weight.
@@ -127,18 +129,22 @@ protected:
         return doc;
     }
     // A tendon over the spans from `first`, with 5 strands of 200 kN each
-    // (P = 1000 kN) and neither friction, wobble, draw-in nor time losses.
+    // (P = 1000 kN) and neither friction, wobble, draw-in nor time losses,
+    // given what the input check asks of a tendon as the prestress page
+    // gives it: the shipped materials' 15.2 mm strand (143 mm2, 250 kN,
+    // 195 GPa) chosen in the frame's strand table, the whole jacking force
+    // in one stage, and a tendon shorter than 10 m stressed from its left
+    // end only.
     short LayTendon(CFrameDoc* doc, short first, const std::vector<Drape>& drapes, float drawIn = 0.0f) {
         tendontest::TendonFrame f(doc->GetDataSets(), 1);
         const short t = f.AddTendon(first, drapes, 0.0f);
         InPrestressDataSet& p = f.Prestress();
-        TendonSteelRecord st;
-        st.strandArea = 98.6f;
-        st.strandDiameter = 12.7f;
-        st.breakingLoad = 250.0f;
-        st.elasticModulus = 195000.0f;
-        p.steel.At(t) = st;
         p.steelType.At(t) = 0;
+        p.steelDiameter.At(t) = kStrand152Row;
+        EXPECT_NE(p.ReadSteelValues(t), nullptr);
+        const TendonSteelRecord& st = p.steel.Get(t);
+        EXPECT_EQ(st.breakingLoad, 250.0f);
+        EXPECT_EQ(st.elasticModulus, 195000.0f);
         p.prestressType.At(t) = 1;
         p.ductMaterial.At(t, 1).cableCount = 5;
         p.ductMaterial.At(t, 1).ductFriction = 0.0f;
@@ -148,8 +154,13 @@ protected:
         p.tendonNumber.At(t, 1) = 1.0f;
         p.tendonSpacing.At(t, 1) = 0.0f;
         p.jackingForcePercent.At(t, 1) = 80.0f;
+        for (int i = 4; i < 16; ++i) p.jackingSequence.At(t, i) = 0.0f;
+        p.jackingSequence.At(t, 4) = 100.0f;
+        p.jackingSequence.At(t, 5) = 3.0f;
+        p.jackingSequence.At(t, 6) = 25.0f;
         p.leftAnchorageType.At(t, 1) = 0;
-        p.rightAnchorageType.At(t, 1) = 0;
+        const float length = p.rightAnchoragePosition.Get(t, 1) - p.leftAnchoragePosition.Get(t, 1);
+        p.rightAnchorageType.At(t, 1) = length < 10000.0f ? 3 : 0;
         p.includeSecondaryEffects.At(t) = 'Y';
         // No time-dependent losses: the air saturated.
         doc->GetDataSets()->GetDesignDataSet()->relativeHumidity = 100.0f;
@@ -638,15 +649,30 @@ TEST_F(TendonSpanMeans, TheForceLookUp) {
     EXPECT_EQ(service, -5.0f);
 }
 
-// A service force below zero: 14992 names the tendon and the strip, the run
-// stops and no later item is calculated.
+// A jacking force below zero: the input check refuses it (15071 on the
+// tendon's jacking force in the details table) and Calculate runs nothing.
+// The tendon steps on their own give such a tendon a service force below
+// zero: 14992 names the tendon and the strip, the steps stop and no later
+// item is calculated.
 TEST_F(TendonActions, ANegativeMeanForceStopsTheRunWithItsMessage) {
     CFrameDoc* doc = PrestressedSlab(1, 9000, 400);
     ASSERT_NE(doc, nullptr);
     const short t = LayTendon(doc, 1, {CentroidParabola(9000)});
     doc->GetDataSets()->GetPrestressDataSet()->jackingForcePercent.At(t, 1) = -1.0f;
-    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     EXPECT_FALSE(doc->Calculate(true));
+    FrameDataSets* sets = doc->GetDataSets();
+    bool refused = false;
+    for (int i = 0; i < sets->GetErrorCount(); ++i) {
+        const CError* e = sets->GetError(i);
+        if (e->msgId == 15071 && e->isWarning == 0 && e->gridId == 113 && e->record == 2) refused = true;
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+    EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
+    EXPECT_FALSE(doc->GetOutPrestressForces()->IsCalculated());
+
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    EXPECT_FALSE(doc->CalculateTendons());
     CErrorList* errors = doc->GetOutputErrorList();
     ASSERT_GE(errors->GetCount(), 1);
     const std::string text = errors->GetAt(errors->GetCount() - 1)->GetText();
@@ -700,7 +726,8 @@ TEST_F(TendonActions, StrandsAndTendonsAtThePoints) {
 
 // The stations of a tendon: a zone end 40 from the tendon's start gives
 // steps of 2 mm (40 / 25 rounded up) up to it in a span of 8000 (not 80),
-// two candidates equal after rounding are one station, and the span look-up
+// the zone's transfer and development ends, which meet there, are one
+// station, and the span look-up
 // of a tendon starting or ending on a support.
 TEST_F(TendonActions, TheStationsAndStepsOfTheWalk) {
     CFrameDoc* doc = PrestressedSlab(3, 8000, 250);
@@ -708,8 +735,9 @@ TEST_F(TendonActions, TheStationsAndStepsOfTheWalk) {
     Drape d{125, 125, 60, 125, 125, 0, 0, 4000, 8000, 8000, 65.0f};
     const short t = LayTendon(doc, 1, {d, d, d});
     InPrestressDataSet* p = doc->GetDataSets()->GetPrestressDataSet();
-    p->tendonEnds.At(t, 1, 0).transferEnd = 40.2f;
-    p->tendonEnds.At(t, 1, 0).developmentLength = 39.8f;
+    // The live end's anchorage transfers the force over 40.2 mm (its
+    // zone, worked out from the anchorage by the input check, ends there).
+    p->anchorageEnds.At(t, 0, 1) = tendonrecs::AnchorageEndRecord{0.0f, 100.0f, 40.2f, 100.0f};
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     ASSERT_TRUE(doc->Calculate(true));
     OutPrestact* a = doc->GetOutPrestact();

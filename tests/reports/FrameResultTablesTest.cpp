@@ -660,19 +660,42 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
         EXPECT_TRUE(near(Number(members, s + 1, 5), 8.5414e8)) << members.GetCellText(s + 1, 5);
         EXPECT_TRUE(near(Number(members, s + 1, 6), 2875.0)) << members.GetCellText(s + 1, 6);
     }
-    // A fixed support (no column below) shows the sentinels of its empty
-    // side as the numbers they are.
-    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
-    columns->parallelDimension.At(1, 2) = 0.0f;
-    columns->columnWidth.At(1, 2) = 0.0f;
-    columns->columnHeightBelow.At(1) = -1.0f;
+    // A fixed support has no column above or below: on a plate of one span
+    // (a frame of more spans takes no fixed end) whose support 1 is made
+    // fixed on the columns page, its support type typed as the grid takes
+    // it, the members table shows the sentinels of both empty sides as the
+    // numbers they are.
+    report.reset();
+    doc->SetModifiedFlag(false);
+    {
+        CFrameDoc* single = PlateOnColumns(1);
+        ASSERT_NE(single, nullptr);
+        frameanalysis::SetLoadCases(single, {Case{InLoadsDataSet::kExtraDead, 0, {}}});
+        Prepare(single);
+        InColumnsDataSet* columns = single->GetDataSets()->GetColumnsDataSet();
+        constexpr int kSupportTypeField = 1, kColumnsGrid = 2;
+        columns->supportType.At(1) = 1;
+        ASSERT_TRUE(columns->IsCellValueValid(kSupportTypeField, 0, kColumnsGrid, 0, nullptr));
+        columns->OnCellValueChanged(kSupportTypeField, 0, 0, kColumnsGrid, 0, nullptr);
+        ASSERT_TRUE(single->Calculate(true));
+        CReportProvider::RefreshOutputTree(single);
+        std::unique_ptr<CGlyph> fixedReport = Open(single, Node(single, 21727, 0));
+        ASSERT_NE(fixedReport, nullptr);
+        const std::vector<CReportGrid*> fixed = GlyphsOf<CReportGrid>(fixedReport.get());
+        ASSERT_FALSE(fixed.empty());
+        const CReportGrid& row = *fixed.back();
+        for (int side : {1, 4}) {
+            EXPECT_TRUE(near(Number(row, 2, side), 1e10)) << row.GetCellText(2, side);
+            EXPECT_TRUE(near(Number(row, 2, side + 1), 1e30)) << row.GetCellText(2, side + 1);
+            EXPECT_NEAR(Number(row, 2, side + 2), -1.0, 1e-9) << row.GetCellText(2, side + 2);
+        }
+        single->SetModifiedFlag(false);
+    }
+    doc = PlateOnColumns();
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {}}});
+    Prepare(doc);
     ASSERT_TRUE(doc->Calculate(true));
-    report = Open(doc, Node(doc, 21727, 0));
-    const std::vector<CReportGrid*> fixed = GlyphsOf<CReportGrid>(report.get());
-    ASSERT_EQ(fixed.size(), 4u);
-    EXPECT_TRUE(near(Number(*fixed[3], 2, 4), 1e10)) << fixed[3]->GetCellText(2, 4);
-    EXPECT_TRUE(near(Number(*fixed[3], 2, 5), 1e30)) << fixed[3]->GetCellText(2, 5);
-    EXPECT_NEAR(Number(*fixed[3], 2, 6), -1.0, 1e-9) << fixed[3]->GetCellText(2, 6);
 
     // Imperial: the lengths in feet and inches, the second moments in in4.
     GetMainFrame()->SetUnitSystem(6, false);

@@ -8,11 +8,13 @@
 
 #include <cmath>
 
+#include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefReinLimit.h"
 #include "design/OutFramedes.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
@@ -464,12 +466,16 @@ TEST_F(FlexuralFrameRun, TheDesignTakesTheSpacingLimitsOfItsCodeAndAggregate) {
         EXPECT_GE(s_->MinimumCrackSpacing(16.0f), c.expected + 16.0f) << c.codeMinimum;
     }
 
-    // Calculate on a new flat plate with a 30 mm aggregate on the design
-    // data page, the code's minimum clear spacing 20 and then 40.
+    // Calculate on a new flat plate whose span concrete has a 30 mm
+    // aggregate in the frame's concrete table (the design data takes it
+    // from there at every input check), the code's minimum clear spacing
+    // 20 and then 40.
     doc_->SetModifiedFlag(false);
     doc_ = PlateOnColumns(2);
     ASSERT_NE(doc_, nullptr);
-    doc_->GetDataSets()->GetDesignDataSet()->aggregateSize = 30.0f;
+    auto* concrete = dynamic_cast<InConcreteDataSet*>(doc_->GetDataItem(framecode::kConcreteItem, 0));
+    ASSERT_NE(concrete, nullptr);
+    concrete->GetCodeRecord().maxAggregateSize.At(doc_->GetDataSets()->GetGeneralDataSet()->spanConcrete) = 30.0f;
     s_ = doc_->GetOutFramedes();
     limits = dynamic_cast<DefReinLimit*>(s_->GetDocument()->GetDataItem(19, 0));
     ASSERT_NE(limits, nullptr);

@@ -5,11 +5,14 @@
 // from the frame's input and runs the frame analysis on the strip model
 // built from them: the continuous beam's moments and reactions.
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -23,15 +26,21 @@
 
 #include "app/DruxApp.h"
 #include "app/MainFrame.h"
+#include "app/MessageView.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/MessageViewWidget.h"
 #include "app/qt/PanelTree.h"
 #include "document/DocumentPorts.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
+#include "graphics/qt/QtPrinting.h"
+#include "grid/GridBaseView.h"
+#include "grid/qt/GridWidget.h"
 #include "input/geometry/InBeamsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
@@ -40,16 +49,25 @@
 #include "reports/ReportProvider.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
+#include "platform/StringTable.h"
 #include "tests/app/qt/FileDialogAnswer.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/output/FrameAnalysisFixture.h"
 #include "tests/support/SecondRun.h"
+#include "ui/qt/ChildFrames.h"
 
 namespace {
 
 
 constexpr const char* kSettingsVar = "DRUX_CALCULATE_RUN_SETTINGS";
 constexpr const char* kFileVar = "DRUX_CALCULATE_RUN_FILE";
+constexpr const char* kPdfVar = "DRUX_CALCULATE_RUN_PDF";
+// The design data page's grid, the row of the distance of the critical
+// shear section (in effective depths), and the input check's message for a
+// distance beyond 5 of them.
+constexpr int kDesignGrid = 15;
+constexpr int kCriticalSectionRow = 12;
+constexpr int kCriticalSectionMessage = 33811;
 
 
 class CalculateCommand : public WindowSession {
@@ -72,6 +90,44 @@ protected:
         CDialogWidget::SetShownHook(nullptr);
         EXPECT_TRUE(shown);
         return Frame();
+    }
+    // A number typed into the design data page's distance of the critical
+    // shear section, as the grid takes it.
+    static void TypeCriticalSectionDistance(CFrameDoc* doc, float value) {
+        InDesignDataSet* design = doc->GetDataSets()->GetDesignDataSet();
+        ASSERT_NE(design, nullptr);
+        CellValueRef v;
+        ASSERT_TRUE(design->GetCellValuePointer(v, 0, kCriticalSectionRow, kDesignGrid, 0, nullptr));
+        ASSERT_NE(v.AsFloat(), nullptr);
+        *v.AsFloat() = value;
+        ASSERT_TRUE(design->IsCellValueValid(0, kCriticalSectionRow, kDesignGrid, 0, nullptr));
+        design->OnCellValueChanged(0, kCriticalSectionRow, 0, kDesignGrid, 0, nullptr);
+    }
+    // The input message of a too distant critical shear section, as the
+    // frame holds it (-1 when none), and its line in the message window.
+    static int RefusalOf(CFrameDoc* doc) {
+        FrameDataSets* sets = doc->GetDataSets();
+        for (int i = 0; i < sets->GetErrorCount(); ++i) {
+            const CError* e = sets->GetError(i);
+            if (e->msgId == kCriticalSectionMessage && e->isWarning == 0 && e->gridId == kDesignGrid &&
+                e->record == kCriticalSectionRow)
+                return i;
+        }
+        return -1;
+    }
+    // What a refused Calculate leaves: nothing calculated, no results'
+    // messages, the input message at its line of the message window.
+    void ExpectRefused(CFrameDoc* doc) {
+        EXPECT_FALSE(doc->IsResultsValid());
+        EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
+        EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+        EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+        const int line = RefusalOf(doc);
+        ASSERT_GE(line, 0);
+        EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
+        const std::vector<std::string> lines = GetMainFrame()->GetWindow()->GetMessageLines();
+        ASSERT_LT(static_cast<size_t>(line), lines.size());
+        EXPECT_EQ(lines[static_cast<size_t>(line)], doc->GetDataSets()->GetError(line)->GetText());
     }
     // File > Save As under `name`, the program quit, and `test` run by a
     // second process that opens the file.
@@ -160,10 +216,10 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
 // A post-tensioned plate designed in column and middle strips cannot be a
 // beam: the general data page refuses the member type, and a frame that has
 // it all the same (made in code, or a file written so) is refused by
-// Calculate with the general data's own message. The frame is made by New
-// Frame, given the beams and the member type in code, saved and opened by a
-// second process; its Calculate checks the general data first and analyses
-// nothing.
+// Calculate's input check with the general data's own message. The frame
+// is made by New Frame, given the beams and the member type in code, saved
+// and opened by a second process; its Calculate checks the input first and
+// analyses nothing.
 TEST_F(CalculateCommand, APostTensionedTwoStripBeamIsRefusedByTheGeneralDataCheck) {
     CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeFlatPlate(w, true); });
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
@@ -195,21 +251,20 @@ TEST_F(CalculateCommand, DISABLED_SecondRunRefusesThePostTensionedBeam) {
     FrameDataSets* sets = doc->GetDataSets();
     ASSERT_EQ(sets->GetGeneralDataSet()->memberType, 1);
     ASSERT_EQ(sets->GetGeneralDataSet()->numOfStrips, -2);
-    const int inputMessages = sets->GetErrorCount();
     ClickCalculate();
     EXPECT_FALSE(doc->IsResultsValid());
     EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
     EXPECT_FALSE(GetMainFrame()->OnCalculate());
     // The general data's message, pointing at the member type's row, among
-    // the run's messages; the input messages are left as they were.
-    CErrorList* messages = doc->GetOutputErrorList();
-    ASSERT_EQ(messages->GetCount(), 1);
-    const CError* e = messages->GetAt(0);
-    EXPECT_EQ(e->msgId, 15007);
+    // the input check's messages; nothing was calculated.
+    EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+    const CError* e = nullptr;
+    for (int i = 0; i < sets->GetErrorCount(); ++i)
+        if (sets->GetError(i)->msgId == 15007) e = sets->GetError(i);
+    ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->isWarning, 0);
     EXPECT_EQ(e->gridId, 0);
     EXPECT_EQ(e->record, 7);
-    EXPECT_EQ(sets->GetErrorCount(), inputMessages);
     // The message window shows why.
     EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
     const std::vector<std::string> lines = GetMainFrame()->GetWindow()->GetMessageLines();
@@ -220,3 +275,96 @@ TEST_F(CalculateCommand, DISABLED_SecondRunRefusesThePostTensionedBeam) {
               lines.end())
         << lines.size();
 }
+
+namespace {
+
+// Report > Calculate on a new frame with a value the design data page takes
+// but its input check refuses: a critical shear section 6 effective depths
+// from the support. Nothing is calculated; the message window lists the
+// input message, and a double click on its line opens the design data page
+// at its cell. Put right, the frame calculates.
+TEST_F(CalculateCommand, AnInputErrorStopsCalculateUntilItIsPutRight) {
+    CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"}); });
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    const float distance = doc->GetDataSets()->GetDesignDataSet()->criticalSectionDistanceFactor;
+    ASSERT_NO_FATAL_FAILURE(TypeCriticalSectionDistance(doc, 6.0f));
+    ClickCalculate();
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused(doc));
+    EXPECT_FALSE(GetMainFrame()->OnCalculate());
+
+    // The message's line opens the page at the cell.
+    QDockWidget* dock = window_->DockNode(CMessageView::kViewId);
+    ASSERT_NE(dock, nullptr);
+    auto* widget = qobject_cast<CMessageViewWidget*>(dock->widget());
+    ASSERT_NE(widget, nullptr);
+    QPlainTextEdit* edit = widget->Edit();
+    const int line = RefusalOf(doc);
+    QTextCursor at(edit->document()->findBlockByNumber(line));
+    edit->setTextCursor(at);
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, edit->cursorRect(at).center());
+    QApplication::processEvents();
+    CBaseChildFrame* page = GetMainFrame()->GetChildFrame(kDesignGrid);
+    ASSERT_NE(page, nullptr);
+    auto* gridWidget = qobject_cast<CGridViewWidget*>(page->GetMainView());
+    ASSERT_NE(gridWidget, nullptr);
+    CGridBaseView* grid = &gridWidget->View();
+    int row = -1, col = -1;
+    ASSERT_TRUE(grid->CGridCore::GetCurrentCell(row, col));
+    EXPECT_EQ(row, kCriticalSectionRow + grid->GetHeaderRowCount());
+
+    // Put back, the frame calculates.
+    ASSERT_NO_FATAL_FAILURE(TypeCriticalSectionDistance(doc, distance));
+    ClickCalculate();
+    EXPECT_TRUE(doc->IsResultsValid());
+    EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_LT(RefusalOf(doc), 0);
+    doc->SetModifiedFlag(false);
+}
+
+// The frame with that input error saved and the program quit: a second
+// process that opens it is refused by Calculate the same way, and a start
+// with "/p" and the file prints nothing and says why.
+TEST_F(CalculateCommand, ASavedFrameWithAnInputErrorIsRefusedByTheNextRunAndItsPrintout) {
+    CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"}); });
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_NO_FATAL_FAILURE(TypeCriticalSectionDistance(doc, 6.0f));
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(SaveAsAndQuit("refused.kpf", path));
+    const std::string settings = plat::Settings::Instance().Path();
+    const secondrun::Result opened = secondrun::Run("CalculateCommand.DISABLED_SecondRunRefusesTheSavedInputError",
+                                                    {{kSettingsVar, settings}, {kFileVar, path}});
+    EXPECT_TRUE(opened.Passed()) << opened.output;
+    const std::string pdf = folder_ + "refused.pdf";
+    const secondrun::Result printed = secondrun::Run("CalculateCommand.DISABLED_SecondRunPrintsNothingOfTheSavedInputError",
+                                                     {{kSettingsVar, settings}, {kFileVar, path}, {kPdfVar, pdf}});
+    EXPECT_TRUE(printed.Passed()) << printed.output;
+    EXPECT_FALSE(plat::FileExists(pdf));
+}
+
+TEST_F(CalculateCommand, DISABLED_SecondRunRefusesTheSavedInputError) {
+    CFrameDoc* doc = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenMostRecent(std::getenv(kFileVar), doc));
+    ClickCalculate();
+    ASSERT_NO_FATAL_FAILURE(ExpectRefused(doc));
+}
+
+TEST_F(CalculateCommand, DISABLED_SecondRunPrintsNothingOfTheSavedInputError) {
+    const char* file = std::getenv(kFileVar);
+    const char* pdf = std::getenv(kPdfVar);
+    ASSERT_TRUE(file && pdf);
+    QtPrintPort::SetDirectOutputFile(QString::fromStdString(pdf));
+    EXPECT_FALSE(TheApp().InitInstance({"/p", file}));  // the program ends after printing
+    QtPrintPort::SetDirectOutputFile(QString());
+    std::vector<std::string> lines = window_->GetMessageLines();
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::string all;
+    for (const std::string& l : lines) all += l + "|";
+    ASSERT_GE(lines.size(), 3u) << all;
+    EXPECT_EQ(lines.front(), std::string(">> Starting printing ") + file + ".");
+    EXPECT_NE(all.find(LoadStr(kCriticalSectionMessage)), std::string::npos) << all;
+    EXPECT_EQ(lines.back(), std::string(">> Printing of ") + file + " aborted due to file validation error.");
+}
+
+}  // namespace
