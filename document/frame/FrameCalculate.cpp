@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int kMessageViewId = 89;
+// The last line of the message window when the input check refused the
+// run.
+constexpr int kStrNotCalculatedForInput = 84630;
 
 }  // namespace
 
@@ -40,7 +43,8 @@ bool CFrameDoc::Calculate(bool force) {
     // general data that do not go together, a beam frame's spans without
     // their web or flange width, a tendon without its strand or jacking
     // sequence, ...): every output item is left without results.
-    bool done = PassesInputCheck();
+    const bool inputPasses = PassesInputCheck();
+    bool done = inputPasses;
     if (!done)
         for (int i = 0; i < m_outputItems.GetCount(); ++i)
             if (OutputDataItem* item = m_outputItems.GetAt(i)) item->ResetResults();
@@ -79,6 +83,7 @@ bool CFrameDoc::Calculate(bool force) {
     const MessageCounts listed = ListMessages(view, m_pDataSets, &messages);
     const bool errors = listed.errors > 0;
     if (listed.total == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
+    if (!inputPasses && view) view->AppendLine(LoadStr(kStrNotCalculatedForInput));
     // The message window shows how the run went, also when it went well (a
     // printout from the command line shows it only for errors).
     if (errors || !done || !IsBatchPrint()) DocHost().ShowDockView(kMessageViewId);

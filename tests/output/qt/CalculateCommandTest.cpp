@@ -128,6 +128,10 @@ protected:
         const std::vector<std::string> lines = GetMainFrame()->GetWindow()->GetMessageLines();
         ASSERT_LT(static_cast<size_t>(line), lines.size());
         EXPECT_EQ(lines[static_cast<size_t>(line)], doc->GetDataSets()->GetError(line)->GetText());
+        // The last line says that nothing was calculated, and why.
+        const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !l.empty(); });
+        ASSERT_NE(last, lines.rend());
+        EXPECT_EQ(*last, LoadStr(84630));
     }
     // File > Save As under `name`, the program quit, and `test` run by a
     // second process that opens the file.
