@@ -44,7 +44,7 @@ public:
         ++changes;
         return true;
     }
-    using CGridDataItem::choiceLists;
+    using CGridDataItem::ChoiceTables;
 
     bool perRow = true;
     int records = 3;
@@ -197,7 +197,7 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
 
     item.SetChoiceList(kGrid, 1, 2, "a", false);
     // Row 0 was made empty, row 1 has default records up to column 2.
-    ASSERT_EQ(item.choiceLists[kGrid].size(), 2u);
+    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 2u);
     EXPECT_EQ(item.GetChoiceCount(kGrid, 0), 0);
     EXPECT_EQ(item.GetChoiceCount(kGrid, 1), 3);
     EXPECT_EQ(item.GetChoiceList(kGrid, 1, 0), ChoiceListInfo());
@@ -205,14 +205,14 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
 
     // Row 5 of a two-row table: rows 2 to 5 are copies of row 1 first.
     item.SetChoiceList(kGrid, 5, 1, "b", false);
-    ASSERT_EQ(item.choiceLists[kGrid].size(), 6u);
+    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 6u);
     for (int r = 2; r <= 5; ++r) EXPECT_EQ(item.GetChoiceList(kGrid, r, 2).choices, "a") << r;
     EXPECT_EQ(item.GetChoiceList(kGrid, 5, 1).choices, "b");
     EXPECT_EQ(item.GetChoiceList(kGrid, 4, 1).choices, "");
 
     // Whole field in a record-per-row grid: that column of every row it has.
     item.SetChoiceList(kGrid, 0, 3, "w", true, 2, 1, 1, 0, 1, "15,100");
-    ASSERT_EQ(item.choiceLists[kGrid].size(), 6u);
+    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 6u);
     for (int r = 0; r <= 5; ++r) {
         ChoiceListInfo c = item.GetChoiceList(kGrid, r, 3);
         EXPECT_EQ(c.choices, "w") << r;
@@ -221,7 +221,7 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
     }
     // Reading beyond the rows copies the last row in.
     EXPECT_EQ(item.GetChoiceList(kGrid, 8, 3).choices, "w");
-    EXPECT_EQ(item.choiceLists[kGrid].size(), 9u);
+    EXPECT_EQ(item.ChoiceTables().at(kGrid).size(), 9u);
 }
 
 TEST_F(GridItem, WholeFieldInATransposedGridFillsTheRow) {
