@@ -304,6 +304,49 @@ TEST_F(GridItem, CloneCopiesTheTablesDeeply) {
     CGridDataItemList other(nullptr);
     std::unique_ptr<CGridDataItem> owned(item.Clone(&other));
     EXPECT_EQ(owned->GetItemList(), &other);
+
+    // A copy that changes its tables, even by reading past their rows,
+    // leaves the item's as they were.
+    std::unique_ptr<CGridDataItem> reader(item.Clone(nullptr));
+    EXPECT_EQ(reader->GetChoiceList(kGrid, 4, 1).choices, "changed");
+    EXPECT_EQ(item.ChoiceTables().at(kGrid).size(), 1u);
+    reader->SetChoiceList(kGrid, 0, 1, "own", false);
+    reader->SetGridBitmap(kGrid, 8, 9);
+    EXPECT_EQ(item.GetChoiceList(kGrid, 0, 1).choices, "changed");
+    EXPECT_EQ(item.GetGridCornerTitleId(kGrid), 4);
+    EXPECT_EQ(owned->GetChoiceList(kGrid, 0, 1).choices, "changed");
+}
+
+// Tables a kind of item sets up once are shared by the items made after the
+// first, and made again from the string table when a text changed.
+class SharedSetUpItem : public CellItem {
+public:
+    static constexpr int kListText = 990001;  // a text of the tests only
+    SharedSetUpItem() {
+        static SharedTables made;
+        SetUpTablesOnce(made, [this] {
+            SetHeaderCounts(kGrid, 3, 1);
+            SetChoiceListById(kGrid, 2, 1, kListText, true);
+        });
+    }
+};
+
+TEST_F(GridItem, TablesSetUpOnceFollowTheTexts) {
+    SetStr(SharedSetUpItem::kListText, "0\tone\n");
+    SharedSetUpItem first;
+    SharedSetUpItem second;
+    EXPECT_EQ(second.GetHeaderRowCount(kGrid), 3);
+    EXPECT_EQ(second.GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+    // The second item's own change stays its own.
+    second.SetChoiceList(kGrid, 2, 1, "mine", false);
+    EXPECT_EQ(first.GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+    EXPECT_EQ(SharedSetUpItem().GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+
+    SetStr(SharedSetUpItem::kListText, "0\ttwo\n");
+    EXPECT_EQ(SharedSetUpItem().GetChoiceList(kGrid, 2, 1).choices, "0\ttwo\n");
+    EXPECT_EQ(first.GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+    ClearStringOverlay();
+    EXPECT_EQ(SharedSetUpItem().GetChoiceList(kGrid, 2, 1).choices, "");
 }
 
 TEST(GridItemTitles, DisplayNamesAndCaptions) {
