@@ -404,21 +404,21 @@ bool CTreeDoc::IsDescendantOf(int i, int ancestor) const {
 
 int CTreeDoc::FindItemByLabel(int labelId, int start) const {
     for (int k = std::max(start, 0); k < GetCount(); ++k)
-        if (GetLabelId(k) == labelId) return k;
+        if (items_[static_cast<size_t>(k)].GetLabelId() == labelId) return k;
     return -1;
 }
 
 int CTreeDoc::FindNthItemByLabel(int labelId, int n) const {
     int seen = 0;
     for (int k = 0; k < GetCount(); ++k)
-        if (GetLabelId(k) == labelId && ++seen == n) return k;
+        if (items_[static_cast<size_t>(k)].GetLabelId() == labelId && ++seen == n) return k;
     return -1;
 }
 
 int CTreeDoc::FindNthItemByViewId(int viewId, int n) const {
     int seen = 0;
     for (int k = 0; k < GetCount(); ++k)
-        if (GetViewId(k) == viewId && ++seen == n) return k;
+        if (items_[static_cast<size_t>(k)].GetViewId() == viewId && ++seen == n) return k;
     return -2;
 }
 
