@@ -18,9 +18,10 @@ std::unordered_map<int, std::string>& Overlay() {
 }
 
 const BuiltinString* FindBuiltin(int id) {
-    // The position of every id in the table, found once: the ids are dense
-    // enough for a table indexed by id.
-    static const std::vector<int32_t> position = [] {
+    // The position of every id in the table, found once and kept past the
+    // end of main (texts are looked up while the program closes too): the
+    // ids are dense enough for a table indexed by id.
+    static const std::vector<int32_t>& position = *new std::vector<int32_t>([] {
         std::vector<int32_t> made;
         for (unsigned i = 0; i < kBuiltinStringCount; ++i) {
             const int at = kBuiltinStrings[i].id;
@@ -29,7 +30,7 @@ const BuiltinString* FindBuiltin(int id) {
             if (made[static_cast<size_t>(at)] < 0) made[static_cast<size_t>(at)] = static_cast<int32_t>(i);
         }
         return made;
-    }();
+    }());
     if (id < 0 || static_cast<size_t>(id) >= position.size() || position[static_cast<size_t>(id)] < 0) return nullptr;
     return kBuiltinStrings + position[static_cast<size_t>(id)];
 }
@@ -68,8 +69,11 @@ const std::string* BuiltinStrShared(int id) {
     if (!ov.empty() && ov.count(id)) return nullptr;
     const BuiltinString* s = FindBuiltin(id);
     if (!s) return nullptr;
-    // Made on first use and kept: the built-in texts never change.
-    static std::vector<std::unique_ptr<const std::string>> shared(kBuiltinStringCount);
+    // Made on first use and kept for the whole run, past the end of main:
+    // the built-in texts never change, and holders made before or after
+    // this table reach their texts through it.
+    static std::vector<std::unique_ptr<const std::string>>& shared =
+        *new std::vector<std::unique_ptr<const std::string>>(kBuiltinStringCount);
     std::unique_ptr<const std::string>& text = shared[static_cast<size_t>(s - kBuiltinStrings)];
     if (!text) text = std::make_unique<const std::string>(s->text);
     return text.get();
