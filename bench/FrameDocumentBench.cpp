@@ -2,11 +2,12 @@
 // frame file is read into it (every data set, every default item and the
 // output items, as each input of the frame-file fuzz target makes it), made
 // the way File > New > Frame makes it, and the fuzz target's seed frame
-// opened from memory. The "target" counters are the times each should stay
-// under on one core of the release build.
+// opened from memory, whole and cut short. The "target" counters are the
+// times each should stay under on one core of the release build.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,33 @@ void OpenSeedFrameFromMemory(benchmark::State& state) {
     state.counters["target us"] = 1000;
 }
 BENCHMARK(OpenSeedFrameFromMemory)->Unit(benchmark::kMicrosecond);
+
+// The seed frame cut short after its first quarter: the read refuses it
+// part way, as it refuses most of the fuzz target's inputs (the document is
+// made whole, read up to the damage and taken apart again).
+void OpenCutSeedFrameFromMemory(benchmark::State& state) {
+    SetUpOnce();
+    std::vector<uint8_t> bytes = SeedFrame();
+    if (bytes.empty()) {
+        state.SkipWithError("the seed frame is missing");
+        return;
+    }
+    bytes.resize(bytes.size() / 4);
+    for (auto _ : state) {
+        plat::DefaultHeadlessUi().Reset();
+        CFrameDoc doc;
+        doc.EnsureDataSets(false);
+        doc.CreateOutputItems();
+        try {
+            Archive ar(std::vector<uint8_t>(bytes), "seed.kpf", &doc);
+            doc.Serialize(ar);
+            state.SkipWithError("the cut seed frame was read");
+            return;
+        } catch (const std::exception&) {
+        }
+        benchmark::DoNotOptimize(doc.GetDataSets());
+    }
+}
+BENCHMARK(OpenCutSeedFrameFromMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace framedocbench

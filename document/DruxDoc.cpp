@@ -1,5 +1,7 @@
 #include "document/DruxDoc.h"
 
+#include <array>
+
 #include <cerrno>
 #include <new>
 #include <unistd.h>
@@ -48,18 +50,25 @@ DocumentReportHooks& DocReportHooks() {
 
 namespace {
 
-// The program's grid column table as it is now, shared by every document
-// made since it last changed.
-std::shared_ptr<const std::map<int, int>> CurrentGridColumnTable() {
-    static std::shared_ptr<const std::map<int, int>> shared;
-    const std::map<int, int>& now = CUnitFormat::GetGridColumnTable();
-    if (!shared || *shared != now) shared = std::make_shared<const std::map<int, int>>(now);
-    return shared;
+// A grid column table shared by every document that holds an equal one: the
+// tables documents were given last are kept, since the program's table
+// moves between a few states only (each frame read sets its own counts).
+std::shared_ptr<const std::map<int, int>> SharedGridColumnTable(const std::map<int, int>& table) {
+    static std::array<std::shared_ptr<const std::map<int, int>>, 4> recent;
+    static size_t next = 0;
+    for (const auto& kept : recent)
+        if (kept && *kept == table) return kept;
+    auto made = std::make_shared<const std::map<int, int>>(table);
+    recent[next] = made;
+    next = (next + 1) % recent.size();
+    return made;
 }
 
 }  // namespace
 
-CDruxDoc::CDruxDoc() : gridColumnTable_(CurrentGridColumnTable()) {}
+CDruxDoc::CDruxDoc() : gridColumnTable_(SharedGridColumnTable(CUnitFormat::GetGridColumnTable())) {}
+
+void CDruxDoc::SetGridColumnTable(const std::map<int, int>& table) { gridColumnTable_ = SharedGridColumnTable(table); }
 
 CDruxDoc::CDruxDoc(const CDruxDoc& other) { CopyMembers(other); }
 

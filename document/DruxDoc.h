@@ -200,9 +200,7 @@ public:
     virtual void CopyMaterialsTreeFrom(const CDruxDoc& other);
 
     const std::map<int, int>& GetGridColumnTable() const { return *gridColumnTable_; }
-    void SetGridColumnTable(const std::map<int, int>& table) {
-        gridColumnTable_ = std::make_shared<const std::map<int, int>>(table);
-    }
+    void SetGridColumnTable(const std::map<int, int>& table);
 
     // Sub-string 1 of the template id's string entry; the untitled text
     // when missing.

@@ -40,12 +40,21 @@ CGridDataItem& CGridDataItem::operator=(const CGridDataItem& other) {
     itemList = other.itemList;
     id = other.id;
     oldText = other.oldText;
-    gridBitmaps = other.gridBitmaps;
-    rowTitles = other.rowTitles;
-    columnTitles = other.columnTitles;
-    headerSizes = other.headerSizes;
-    choiceLists = other.choiceLists;
+    tables_ = other.tables_;
     return *this;
+}
+
+const CGridDataItem::GridTables& CGridDataItem::ReadTables() const {
+    static const GridTables none;
+    return tables_ ? *tables_ : none;
+}
+
+CGridDataItem::GridTables& CGridDataItem::EditTables() {
+    if (!tables_)
+        tables_ = std::make_shared<GridTables>();
+    else if (tables_.use_count() > 1)
+        tables_ = std::make_shared<GridTables>(*tables_);
+    return *tables_;
 }
 
 void CGridDataItem::MarkForUpdate(int markId) {
@@ -55,20 +64,23 @@ void CGridDataItem::MarkForUpdate(int markId) {
 // ------------------------------------------------------------ per-grid tables
 
 void CGridDataItem::SetHeaderCounts(int gridId, int headerRows, int headerColumns) {
-    headerSizes[gridId] = HeaderSize{headerRows, headerColumns};
+    EditTables().headerSizes[gridId] = HeaderSize{headerRows, headerColumns};
 }
 
 int CGridDataItem::GetHeaderRowCount(int gridId) const {
+    const auto& headerSizes = ReadTables().headerSizes;
     auto it = headerSizes.find(gridId);
     return it == headerSizes.end() ? 2 : it->second.rows;
 }
 
 int CGridDataItem::GetHeaderColCount(int gridId) const {
+    const auto& headerSizes = ReadTables().headerSizes;
     auto it = headerSizes.find(gridId);
     return it == headerSizes.end() ? 1 : it->second.cols;
 }
 
 int CGridDataItem::SetGridBitmap(int gridId, int bitmapId, int cornerTitleId) {
+    auto& gridBitmaps = EditTables().gridBitmaps;
     auto it = gridBitmaps.find(gridId);
     if (cornerTitleId == 0 && it != gridBitmaps.end()) cornerTitleId = it->second.cornerTitleId;
     gridBitmaps[gridId] = GridBitmap{bitmapId, cornerTitleId};
@@ -76,11 +88,13 @@ int CGridDataItem::SetGridBitmap(int gridId, int bitmapId, int cornerTitleId) {
 }
 
 int CGridDataItem::GetGridBitmapId(int gridId) const {
+    const auto& gridBitmaps = ReadTables().gridBitmaps;
     auto it = gridBitmaps.find(gridId);
     return it == gridBitmaps.end() ? 0 : it->second.bitmapId;
 }
 
 int CGridDataItem::GetGridCornerTitleId(int gridId) const {
+    const auto& gridBitmaps = ReadTables().gridBitmaps;
     auto it = gridBitmaps.find(gridId);
     return it == gridBitmaps.end() ? 0 : it->second.cornerTitleId;
 }
@@ -88,36 +102,42 @@ int CGridDataItem::GetGridCornerTitleId(int gridId) const {
 bool CGridDataItem::HasGridBitmap(int gridId) const { return GetGridBitmapId(gridId) != 0; }
 
 void CGridDataItem::SetRowTitles(int gridId, int column, int firstStringId, int firstRow) {
-    rowTitles[gridId] = TitleRange{firstStringId, column, firstRow};
+    EditTables().rowTitles[gridId] = TitleRange{firstStringId, column, firstRow};
 }
 
 int CGridDataItem::GetRowTitleStringId(int gridId) const {
+    const auto& rowTitles = ReadTables().rowTitles;
     auto it = rowTitles.find(gridId);
     return it == rowTitles.end() ? 0 : it->second.firstStringId;
 }
 int CGridDataItem::GetRowTitleColumn(int gridId) const {
+    const auto& rowTitles = ReadTables().rowTitles;
     auto it = rowTitles.find(gridId);
     return it == rowTitles.end() ? 0 : it->second.position;
 }
 int CGridDataItem::GetRowTitleFirstRow(int gridId) const {
+    const auto& rowTitles = ReadTables().rowTitles;
     auto it = rowTitles.find(gridId);
     return it == rowTitles.end() ? 0 : it->second.first;
 }
 bool CGridDataItem::HasRowTitles(int gridId) const { return GetRowTitleStringId(gridId) != 0; }
 
 void CGridDataItem::SetColumnTitles(int gridId, int row, int firstStringId, int firstColumn) {
-    columnTitles[gridId] = TitleRange{firstStringId, row, firstColumn};
+    EditTables().columnTitles[gridId] = TitleRange{firstStringId, row, firstColumn};
 }
 
 int CGridDataItem::GetColumnTitleStringId(int gridId) const {
+    const auto& columnTitles = ReadTables().columnTitles;
     auto it = columnTitles.find(gridId);
     return it == columnTitles.end() ? 0 : it->second.firstStringId;
 }
 int CGridDataItem::GetColumnTitleRow(int gridId) const {
+    const auto& columnTitles = ReadTables().columnTitles;
     auto it = columnTitles.find(gridId);
     return it == columnTitles.end() ? 0 : it->second.position;
 }
 int CGridDataItem::GetColumnTitleFirstColumn(int gridId) const {
+    const auto& columnTitles = ReadTables().columnTitles;
     auto it = columnTitles.find(gridId);
     return it == columnTitles.end() ? 0 : it->second.first;
 }
@@ -166,7 +186,7 @@ void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::st
                                   int showAllColumns, const std::string& columnWidths) {
     if (row < 0 || column < 0) return;
     bool perRow = IsRecordPerRow(gridId);
-    ChoiceTable& table = choiceLists[gridId];
+    ChoiceTable& table = EditTables().choiceLists[gridId];
     GrowTable(table, static_cast<size_t>(row) + 1);
     GrowRow(table[row], static_cast<size_t>(column) + 1);
     ChoiceListInfo info;
@@ -197,12 +217,14 @@ void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choic
 }
 
 ChoiceListInfo CGridDataItem::GetChoiceList(int gridId, int row, int column) {
+    const auto& choiceLists = ReadTables().choiceLists;
     auto it = choiceLists.find(gridId);
     if (it == choiceLists.end() || row < 0 || column < 0) return ChoiceListInfo();
-    ChoiceTable& table = it->second;
-    if (table.empty()) return ChoiceListInfo();
-    GrowTable(table, static_cast<size_t>(row) + 1);
-    const auto& r = table[row];
+    if (it->second.empty()) return ChoiceListInfo();
+    // Reading beyond the rows grows the table (copies of its last row).
+    if (it->second.size() < static_cast<size_t>(row) + 1)
+        GrowTable(EditTables().choiceLists[gridId], static_cast<size_t>(row) + 1);
+    const auto& r = ReadTables().choiceLists.find(gridId)->second[row];
     if (static_cast<size_t>(column) >= r.size()) return ChoiceListInfo();
     return r[column];
 }
@@ -232,9 +254,8 @@ std::string CGridDataItem::GetChoiceLabelForValue(int gridId, int row, int colum
 }
 
 void CGridDataItem::ExtendChoiceLists(int gridId, int row, int column) {
-    auto it = choiceLists.find(gridId);
-    if (it == choiceLists.end() || row < 0 || column < 0) return;
-    ChoiceTable& table = it->second;
+    if (!ReadTables().choiceLists.count(gridId) || row < 0 || column < 0) return;
+    ChoiceTable& table = EditTables().choiceLists[gridId];
     if (IsRecordPerRow(gridId)) {
         if (!table.empty()) GrowTable(table, static_cast<size_t>(row) + 1);
     } else {
@@ -244,6 +265,7 @@ void CGridDataItem::ExtendChoiceLists(int gridId, int row, int column) {
 }
 
 int CGridDataItem::GetChoiceCount(int gridId, int row) const {
+    const auto& choiceLists = ReadTables().choiceLists;
     auto it = choiceLists.find(gridId);
     if (it == choiceLists.end() || row < 0 || row >= static_cast<int>(it->second.size())) return 0;
     return static_cast<int>(it->second[row].size());

@@ -18,11 +18,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/CStr.h"
 #include "foundation/SharedText.h"
+#include "platform/StringTable.h"
 
 class Archive;
 class CGridDataItemList;
@@ -104,8 +106,8 @@ public:
 
     explicit CGridDataItem(CGridDataItemList* owner);
     CGridDataItem();
-    // Copies the old-value memory, main frame, owner, id, oldText and deep
-    // copies of all five per-grid tables.
+    // Copies the old-value memory, main frame, owner, id, oldText and the
+    // five per-grid tables (shared until either item changes them).
     CGridDataItem& operator=(const CGridDataItem& other);
     CGridDataItem(const CGridDataItem& other);
 
@@ -229,9 +231,45 @@ protected:
     DocumentHost* mainFrame = nullptr;
     CGridDataItemList* itemList = nullptr;
     int id = -1;
-    std::map<int, GridBitmap> gridBitmaps;
-    std::map<int, TitleRange> rowTitles;
-    std::map<int, TitleRange> columnTitles;
-    std::map<int, HeaderSize> headerSizes;
-    std::map<int, ChoiceTable> choiceLists;
+    // The per-grid tables. Items are copied far more often than their
+    // tables change (every item a file names starts as a copy of its
+    // kind's made item, undo keeps copies): copies share one set of tables
+    // until one of them changes its own.
+    struct GridTables {
+        std::map<int, GridBitmap> gridBitmaps;
+        std::map<int, TitleRange> rowTitles;
+        std::map<int, TitleRange> columnTitles;
+        std::map<int, HeaderSize> headerSizes;
+        std::map<int, ChoiceTable> choiceLists;
+    };
+    const GridTables& ReadTables() const;
+    // The tables to change: this item's own from then on.
+    GridTables& EditTables();
+    const std::map<int, ChoiceTable>& ChoiceTables() const { return ReadTables().choiceLists; }
+
+    // The tables a kind of item sets up alike every time (from constants and
+    // the string table alone), kept by the kind.
+    class SharedTables {
+        friend class CGridDataItem;
+        std::shared_ptr<GridTables> tables;
+        unsigned texts = 0;
+    };
+    // Runs setUp on an item that has no tables yet the first time, or when
+    // the texts changed since; every later such item shares what it made
+    // until it changes its own. An item that already has tables runs setUp.
+    template <class SetUp>
+    void SetUpTablesOnce(SharedTables& made, SetUp&& setUp) {
+        const bool fresh = !tables_;
+        if (fresh && made.tables && made.texts == StringTableGeneration()) {
+            tables_ = made.tables;
+            return;
+        }
+        setUp();
+        if (!fresh) return;
+        made.tables = tables_;
+        made.texts = StringTableGeneration();
+    }
+
+private:
+    std::shared_ptr<GridTables> tables_;
 };

@@ -39,9 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // each input starts with none, so that nothing grows from run to run.
     plat::DefaultHeadlessUi().Reset();
     {
+        // As File > Open has it: a new document, emptied, whose read makes
+        // its container and output items once the file's head is read.
         CFrameDoc doc;
-        doc.EnsureDataSets(false);
-        doc.CreateOutputItems();
+        doc.DeleteContents();
         try {
             Archive ar(std::vector<uint8_t>(data, data + size), "fuzz.kpf", &doc);
             doc.Serialize(ar);

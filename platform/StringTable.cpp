@@ -1,22 +1,38 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Text.h"
 
 namespace {
+unsigned generation = 0;
+
 std::unordered_map<int, std::string>& Overlay() {
     static std::unordered_map<int, std::string> m;
     return m;
 }
 
 const BuiltinString* FindBuiltin(int id) {
-    const BuiltinString* b = kBuiltinStrings;
-    const BuiltinString* e = kBuiltinStrings + kBuiltinStringCount;
-    auto it = std::lower_bound(b, e, id, [](const BuiltinString& s, int v) { return s.id < v; });
-    return (it != e && it->id == id) ? it : nullptr;
+    // The position of every id in the table, found once and kept past the
+    // end of main (texts are looked up while the program closes too): the
+    // ids are dense enough for a table indexed by id.
+    static const std::vector<int32_t>& position = *new std::vector<int32_t>([] {
+        std::vector<int32_t> made;
+        for (unsigned i = 0; i < kBuiltinStringCount; ++i) {
+            const int at = kBuiltinStrings[i].id;
+            if (at < 0) continue;
+            if (static_cast<size_t>(at) >= made.size()) made.resize(static_cast<size_t>(at) + 1, -1);
+            if (made[static_cast<size_t>(at)] < 0) made[static_cast<size_t>(at)] = static_cast<int32_t>(i);
+        }
+        return made;
+    }());
+    if (id < 0 || static_cast<size_t>(id) >= position.size() || position[static_cast<size_t>(id)] < 0) return nullptr;
+    return kBuiltinStrings + position[static_cast<size_t>(id)];
 }
 
 bool Unescape(const std::string& in, std::string& out) {
@@ -48,11 +64,34 @@ std::string LoadStr(int id) {
     return s ? std::string(s->text) : std::string();
 }
 
+const std::string* BuiltinStrShared(int id) {
+    auto& ov = Overlay();
+    if (!ov.empty() && ov.count(id)) return nullptr;
+    const BuiltinString* s = FindBuiltin(id);
+    if (!s) return nullptr;
+    // Made on first use and kept for the whole run, past the end of main:
+    // the built-in texts never change, and holders made before or after
+    // this table reach their texts through it.
+    static std::vector<std::unique_ptr<const std::string>>& shared =
+        *new std::vector<std::unique_ptr<const std::string>>(kBuiltinStringCount);
+    std::unique_ptr<const std::string>& text = shared[static_cast<size_t>(s - kBuiltinStrings)];
+    if (!text) text = std::make_unique<const std::string>(s->text);
+    return text.get();
+}
+
 bool HasStr(int id) { return Overlay().count(id) || FindBuiltin(id); }
 
-void SetStr(int id, const std::string& text) { Overlay()[id] = text; }
+void SetStr(int id, const std::string& text) {
+    Overlay()[id] = text;
+    ++generation;
+}
 
-void ClearStringOverlay() { Overlay().clear(); }
+void ClearStringOverlay() {
+    Overlay().clear();
+    ++generation;
+}
+
+unsigned StringTableGeneration() { return generation; }
 
 bool LoadStringOverlay(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,5 +111,6 @@ bool LoadStringOverlay(const std::string& path) {
         read[static_cast<int>(id)] = std::move(text);
     }
     for (auto& [id, text] : read) Overlay()[id] = std::move(text);
+    ++generation;
     return true;
 }

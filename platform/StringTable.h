@@ -7,8 +7,16 @@
 
 // The text of a string id; "" when the id has no text.
 std::string LoadStr(int id);
+// The built-in text of the id as one string that lives as long as the
+// program, for holders that keep a text without a copy of their own; null
+// when the id has no built-in text or a text laid over it gives the id
+// another (LoadStr gives that one).
+const std::string* BuiltinStrShared(int id);
 // True when the id has a text.
 bool HasStr(int id);
+// A number that changes whenever a text is laid over, replaced or dropped:
+// what was made from the texts under another number may be out of date.
+unsigned StringTableGeneration();
 
 // Lays the texts of a string file ("id<TAB>text" lines, C escapes \n \t \\)
 // over the built-in ones. Returns false (nothing changed) when the file

@@ -105,8 +105,11 @@ bool CDesignCodeTreeDoc::OnItemActivated(int i) {
 CMaterialsTreeDoc::CMaterialsTreeDoc(CDruxDoc* owner) : CTreeDoc(owner, 21491) { InitTree(); }
 
 void CMaterialsTreeDoc::InitTree() {
-    CTreeDoc::InitTree();
-    FillDefaultsTree(*this, kMaterialsNodes);
+    static InitialNodes once;
+    InitTreeOnce(once, [this] {
+        CTreeDoc::InitTree();
+        FillDefaultsTree(*this, kMaterialsNodes);
+    });
 }
 
 int CMaterialsTreeDoc::LabelToViewId(int i) const {

@@ -115,15 +115,19 @@ DefBondedStrand::DefBondedStrand(CGridDataItemList* owner, int itemId)
       forceAtEnd(AnchorageEndRecord(), 1) {
     id = itemId;
     ducts.Append(ducts.MakeTable());
-    for (const auto& g : kBondedGrids) {
-        defitem::SetRecordGrid(*this, g[0]);
-        SetColumnTitles(g[0], 0, 21687, 1);
-        SetChoiceListById(g[0], 2, 1 + 2, 21703, true);
-        defitem::SetTransposedGrid(*this, g[1]);
-        SetRowTitles(g[1], 0, 21699, 1);
-        SetColumnTitles(g[1], 0, 21695, 2);
-        SetColumnTitles(g[2], 0, 20010, 1);
-    }
+    // Every bonded strand item heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        for (const auto& g : kBondedGrids) {
+            defitem::SetRecordGrid(*this, g[0]);
+            SetColumnTitles(g[0], 0, 21687, 1);
+            SetChoiceListById(g[0], 2, 1 + 2, 21703, true);
+            defitem::SetTransposedGrid(*this, g[1]);
+            SetRowTitles(g[1], 0, 21699, 1);
+            SetColumnTitles(g[1], 0, 21695, 2);
+            SetColumnTitles(g[2], 0, 20010, 1);
+        }
+    });
 }
 
 DefBondedStrand::DefBondedStrand() : DefBondedStrand(nullptr, 32) {}

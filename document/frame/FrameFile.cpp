@@ -148,11 +148,16 @@ void CFrameDoc::SerializeStore(Archive& ar) {
 
 void CFrameDoc::SerializeLoad(Archive& ar) {
     // The container and the output items exist before anything is read
-    // into them.
-    EnsureDataSets(false);
-    if (m_outputItems.GetCount() == 0) CreateOutputItems();
+    // into them; a frame file's head, which holds nothing of theirs, is
+    // read first, so that a file that is no frame file is refused before
+    // they are made.
+    auto makeContainer = [this] {
+        EnsureDataSets(false);
+        if (m_outputItems.GetCount() == 0) CreateOutputItems();
+    };
     const std::string name = ar.GetFileName();
     if (name.size() > 4 && EndsWithNoCase(name, ".dat")) {
+        makeContainer();
         char prefix[4] = {0, 0, 0, 0};
         if (ar.Read(prefix, 4) != 4 || std::memcmp(prefix, "\"Y\",", 4) != 0)
             ar.Fail(ArchiveException::badIndex, "not a legacy frame file");
@@ -161,13 +166,18 @@ void CFrameDoc::SerializeLoad(Archive& ar) {
         return;
     }
     if (name.size() > 5 && EndsWithNoCase(name, ".kpfx")) {
+        makeContainer();
         SetLoadedFromFile(true);
         ReadExchange(ar);
         return;
     }
-    if (name.size() > 4 && EndsWithNoCase(name, ".kpp")) RefuseFileType();
+    if (name.size() > 4 && EndsWithNoCase(name, ".kpp")) {
+        makeContainer();
+        RefuseFileType();
+    }
 
     ReadBinaryHead(ar);
+    makeContainer();
     SetLoadedFromFile(true);
     SerializeBody(ar);
     SetModifiedFlag(false);

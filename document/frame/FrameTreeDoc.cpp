@@ -12,9 +12,12 @@ constexpr int kFrameDocKind = 229;
 CFrameTreeDoc::CFrameTreeDoc(CDruxDoc* owner) : CTreeDoc(owner) { InitTree(); }
 
 void CFrameTreeDoc::InitTree() {
-    CTreeDoc::InitTree();
-    for (const FrameInputNode& n : FrameInputNodes())
-        AddItem(CTreeItemDoc(n.viewId, n.labelId, n.parent, n.type, n.state));
+    static InitialNodes once;
+    InitTreeOnce(once, [this] {
+        CTreeDoc::InitTree();
+        for (const FrameInputNode& n : FrameInputNodes())
+            AddItem(CTreeItemDoc(n.viewId, n.labelId, n.parent, n.type, n.state));
+    });
 }
 
 int CFrameTreeDoc::LabelToViewId(int i) const {

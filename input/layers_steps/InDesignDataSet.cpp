@@ -66,12 +66,15 @@ InDesignDataSet::InDesignDataSet(const NewFrameSettings& settings, CGridDataItem
 }
 
 void InDesignDataSet::SetUpGrids() {
-    using namespace design_data;
-    for (const GridSetUp& g : kGrids) {
-        SetHeaderCounts(g.gridId, 1, 2);
-        SetRowTitles(g.gridId, 0, g.firstTitle, 1);
-    }
-    for (const auto& c : kChoiceLists) SetChoiceListById(c[0], 1 + c[1], 2, c[2], false);
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        using namespace design_data;
+        for (const GridSetUp& g : kGrids) {
+            SetHeaderCounts(g.gridId, 1, 2);
+            SetRowTitles(g.gridId, 0, g.firstTitle, 1);
+        }
+        for (const auto& c : kChoiceLists) SetChoiceListById(c[0], 1 + c[1], 2, c[2], false);
+    });
 }
 
 CGridDataItem* InDesignDataSet::Clone(CGridDataItemList* owner) const {

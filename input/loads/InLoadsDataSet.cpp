@@ -67,8 +67,13 @@ InLoadsDataSet::InLoadsDataSet(const NewFrameSettings&, FrameDataSets* owner)
     SetupGrids();
     notifyViews = 0;
     diagramSpan = 0;
-    rowNumbers.Create(CStr(), kRowNumberCount + 1);
-    for (int i = 1; i <= kRowNumberCount; ++i) rowNumbers.At(i) = CStr(std::to_string(i).c_str());
+    // Every loads data set numbers its rows alike: the table is made once.
+    static const MultiDimArray<CStr> numbers = [] {
+        MultiDimArray<CStr> made(CStr(), kRowNumberCount + 1);
+        for (int i = 1; i <= kRowNumberCount; ++i) made.At(i) = CStr(std::to_string(i).c_str());
+        return made;
+    }();
+    rowNumbers = numbers;
     buildingTypeIdx = -1;
     numOfLoadCases = 1;
     CreateTables();
@@ -88,28 +93,31 @@ InLoadsDataSet::InLoadsDataSet(const NewFrameSettings&, FrameDataSets* owner)
 InLoadsDataSet::~InLoadsDataSet() = default;
 
 void InLoadsDataSet::SetupGrids() {
-    SetHeaderCounts(kLoadCaseGrid, 2, 1);
-    // The load panes head their columns with titles: the corner title
-    // first (over the row numbers), then one per field, hidden ones too.
-    // No picture strips are shipped for these grids, and a strip without
-    // its picture would leave the columns unnamed.
-    struct Titles {
-        int grid, first;
-    };
-    const Titles titles[] = {{98, 14040},  {101, 14080}, {102, 14075}, {103, 14100}, {104, 14090}, {96, 14010},
-                             {100, 14065}, {97, 14025},  {99, 14055},  {201, 14010}, {202, 14040}, {203, 14055}};
-    for (const Titles& t : titles) SetColumnTitles(t.grid, 0, t.first, 0);
-    SetHeaderCounts(kMovingSettingsGrid, 1, 2);
-    SetRowTitles(kMovingSettingsGrid, 0, 14426, 1);
-    SetColumnTitles(kLoadCaseGrid, 0, 13351, 0);
-    SetColumnTitles(kLateralGrid, 0, 13370, 0);
-    SetChoiceList(102, 0, 0, std::string(), false);
-    SetChoiceList(104, 0, 0, std::string(), false);
-    const int rows = GetHeaderRowCount(kLoadCaseGrid), cols = GetHeaderColCount(kLoadCaseGrid);
-    SetChoiceListById(kLoadCaseGrid, rows, cols, kLoadTypeList, true);
-    SetChoiceListById(kLoadCaseGrid, rows, cols + 1, kLoadDefinitionList, true);
-    SetChoiceListById(kMovingSettingsGrid, GetHeaderRowCount(kMovingSettingsGrid) + 2,
-                      GetHeaderColCount(kMovingSettingsGrid), kMovingDirectionList, false);
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kLoadCaseGrid, 2, 1);
+        // The load panes head their columns with titles: the corner title
+        // first (over the row numbers), then one per field, hidden ones too.
+        // No picture strips are shipped for these grids, and a strip without
+        // its picture would leave the columns unnamed.
+        struct Titles {
+            int grid, first;
+        };
+        const Titles titles[] = {{98, 14040},  {101, 14080}, {102, 14075}, {103, 14100}, {104, 14090}, {96, 14010},
+                                 {100, 14065}, {97, 14025},  {99, 14055},  {201, 14010}, {202, 14040}, {203, 14055}};
+        for (const Titles& t : titles) SetColumnTitles(t.grid, 0, t.first, 0);
+        SetHeaderCounts(kMovingSettingsGrid, 1, 2);
+        SetRowTitles(kMovingSettingsGrid, 0, 14426, 1);
+        SetColumnTitles(kLoadCaseGrid, 0, 13351, 0);
+        SetColumnTitles(kLateralGrid, 0, 13370, 0);
+        SetChoiceList(102, 0, 0, std::string(), false);
+        SetChoiceList(104, 0, 0, std::string(), false);
+        const int rows = GetHeaderRowCount(kLoadCaseGrid), cols = GetHeaderColCount(kLoadCaseGrid);
+        SetChoiceListById(kLoadCaseGrid, rows, cols, kLoadTypeList, true);
+        SetChoiceListById(kLoadCaseGrid, rows, cols + 1, kLoadDefinitionList, true);
+        SetChoiceListById(kMovingSettingsGrid, GetHeaderRowCount(kMovingSettingsGrid) + 2,
+                          GetHeaderColCount(kMovingSettingsGrid), kMovingDirectionList, false);
+    });
 }
 
 void InLoadsDataSet::CreateTables() {

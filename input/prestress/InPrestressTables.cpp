@@ -26,27 +26,30 @@ constexpr int kMaterialPlaceholder = 21375;
 }  // namespace prestresstables
 
 void InPrestressDataSet::SetupGrids() {
-    using namespace prestresstables;
-    SetHeaderCounts(16, 2, 1);
-    SetHeaderCounts(113, 1, 2);
-    SetGridBitmap(112, 266, 14165);
-    SetGridBitmap(111, 265, 14150);
-    SetGridBitmap(16, 263, 14110);
-    SetGridBitmap(110, 264, 14132);
-    SetRowTitles(113, 0, 13449, 1);
-    SetColumnTitles(116, 0, 13475, 0);
-    const int row = GetHeaderRowCount(16);
-    const int col = GetHeaderColCount(16);
-    auto list = [&](int field, const std::string& choices) { SetChoiceList(16, row, col + field, choices, false); };
-    auto listById = [&](int field, int id) { SetChoiceListById(16, row, col + field, id, false); };
-    list(0, PictureList(kOrientationPictures, 4));
-    listById(1, kSteelTypes);
-    listById(2, kMaterialPlaceholder);
-    listById(3, kPrestressTypes);
-    listById(4, kMaterialPlaceholder);
-    listById(5, kMaterialPlaceholder);
-    list(12, PictureList(kLeftAnchoragePictures, 4));
-    list(16, PictureList(kRightAnchoragePictures, 4));
-    listById(18, kStacking);
-    SetChoiceList(110, GetHeaderRowCount(110), 1, PictureList(kProfileTypePictures, 8), false);
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        using namespace prestresstables;
+        SetHeaderCounts(16, 2, 1);
+        SetHeaderCounts(113, 1, 2);
+        SetGridBitmap(112, 266, 14165);
+        SetGridBitmap(111, 265, 14150);
+        SetGridBitmap(16, 263, 14110);
+        SetGridBitmap(110, 264, 14132);
+        SetRowTitles(113, 0, 13449, 1);
+        SetColumnTitles(116, 0, 13475, 0);
+        const int row = GetHeaderRowCount(16);
+        const int col = GetHeaderColCount(16);
+        auto list = [&](int field, const std::string& choices) { SetChoiceList(16, row, col + field, choices, false); };
+        auto listById = [&](int field, int id) { SetChoiceListById(16, row, col + field, id, false); };
+        list(0, PictureList(kOrientationPictures, 4));
+        listById(1, kSteelTypes);
+        listById(2, kMaterialPlaceholder);
+        listById(3, kPrestressTypes);
+        listById(4, kMaterialPlaceholder);
+        listById(5, kMaterialPlaceholder);
+        list(12, PictureList(kLeftAnchoragePictures, 4));
+        list(16, PictureList(kRightAnchoragePictures, 4));
+        listById(18, kStacking);
+        SetChoiceList(110, GetHeaderRowCount(110), 1, PictureList(kProfileTypePictures, 8), false);
+    });
 }

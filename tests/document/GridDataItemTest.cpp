@@ -44,7 +44,7 @@ public:
         ++changes;
         return true;
     }
-    using CGridDataItem::choiceLists;
+    using CGridDataItem::ChoiceTables;
 
     bool perRow = true;
     int records = 3;
@@ -197,7 +197,7 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
 
     item.SetChoiceList(kGrid, 1, 2, "a", false);
     // Row 0 was made empty, row 1 has default records up to column 2.
-    ASSERT_EQ(item.choiceLists[kGrid].size(), 2u);
+    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 2u);
     EXPECT_EQ(item.GetChoiceCount(kGrid, 0), 0);
     EXPECT_EQ(item.GetChoiceCount(kGrid, 1), 3);
     EXPECT_EQ(item.GetChoiceList(kGrid, 1, 0), ChoiceListInfo());
@@ -205,14 +205,14 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
 
     // Row 5 of a two-row table: rows 2 to 5 are copies of row 1 first.
     item.SetChoiceList(kGrid, 5, 1, "b", false);
-    ASSERT_EQ(item.choiceLists[kGrid].size(), 6u);
+    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 6u);
     for (int r = 2; r <= 5; ++r) EXPECT_EQ(item.GetChoiceList(kGrid, r, 2).choices, "a") << r;
     EXPECT_EQ(item.GetChoiceList(kGrid, 5, 1).choices, "b");
     EXPECT_EQ(item.GetChoiceList(kGrid, 4, 1).choices, "");
 
     // Whole field in a record-per-row grid: that column of every row it has.
     item.SetChoiceList(kGrid, 0, 3, "w", true, 2, 1, 1, 0, 1, "15,100");
-    ASSERT_EQ(item.choiceLists[kGrid].size(), 6u);
+    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 6u);
     for (int r = 0; r <= 5; ++r) {
         ChoiceListInfo c = item.GetChoiceList(kGrid, r, 3);
         EXPECT_EQ(c.choices, "w") << r;
@@ -221,7 +221,7 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
     }
     // Reading beyond the rows copies the last row in.
     EXPECT_EQ(item.GetChoiceList(kGrid, 8, 3).choices, "w");
-    EXPECT_EQ(item.choiceLists[kGrid].size(), 9u);
+    EXPECT_EQ(item.ChoiceTables().at(kGrid).size(), 9u);
 }
 
 TEST_F(GridItem, WholeFieldInATransposedGridFillsTheRow) {
@@ -304,6 +304,49 @@ TEST_F(GridItem, CloneCopiesTheTablesDeeply) {
     CGridDataItemList other(nullptr);
     std::unique_ptr<CGridDataItem> owned(item.Clone(&other));
     EXPECT_EQ(owned->GetItemList(), &other);
+
+    // A copy that changes its tables, even by reading past their rows,
+    // leaves the item's as they were.
+    std::unique_ptr<CGridDataItem> reader(item.Clone(nullptr));
+    EXPECT_EQ(reader->GetChoiceList(kGrid, 4, 1).choices, "changed");
+    EXPECT_EQ(item.ChoiceTables().at(kGrid).size(), 1u);
+    reader->SetChoiceList(kGrid, 0, 1, "own", false);
+    reader->SetGridBitmap(kGrid, 8, 9);
+    EXPECT_EQ(item.GetChoiceList(kGrid, 0, 1).choices, "changed");
+    EXPECT_EQ(item.GetGridCornerTitleId(kGrid), 4);
+    EXPECT_EQ(owned->GetChoiceList(kGrid, 0, 1).choices, "changed");
+}
+
+// Tables a kind of item sets up once are shared by the items made after the
+// first, and made again from the string table when a text changed.
+class SharedSetUpItem : public CellItem {
+public:
+    static constexpr int kListText = 990001;  // a text of the tests only
+    SharedSetUpItem() {
+        static SharedTables made;
+        SetUpTablesOnce(made, [this] {
+            SetHeaderCounts(kGrid, 3, 1);
+            SetChoiceListById(kGrid, 2, 1, kListText, true);
+        });
+    }
+};
+
+TEST_F(GridItem, TablesSetUpOnceFollowTheTexts) {
+    SetStr(SharedSetUpItem::kListText, "0\tone\n");
+    SharedSetUpItem first;
+    SharedSetUpItem second;
+    EXPECT_EQ(second.GetHeaderRowCount(kGrid), 3);
+    EXPECT_EQ(second.GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+    // The second item's own change stays its own.
+    second.SetChoiceList(kGrid, 2, 1, "mine", false);
+    EXPECT_EQ(first.GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+    EXPECT_EQ(SharedSetUpItem().GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+
+    SetStr(SharedSetUpItem::kListText, "0\ttwo\n");
+    EXPECT_EQ(SharedSetUpItem().GetChoiceList(kGrid, 2, 1).choices, "0\ttwo\n");
+    EXPECT_EQ(first.GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+    ClearStringOverlay();
+    EXPECT_EQ(SharedSetUpItem().GetChoiceList(kGrid, 2, 1).choices, "");
 }
 
 TEST(GridItemTitles, DisplayNamesAndCaptions) {

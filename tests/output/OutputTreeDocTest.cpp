@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "output/OutputTreeDoc.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -42,6 +43,34 @@ TEST(OutputTreeDoc, NewTreeHoldsTheFixedNodesInTheirPlaces) {
     EXPECT_EQ(t.LabelToViewId(1), 153);
     EXPECT_EQ(t.LabelToViewId(35), 185);
     EXPECT_EQ(t.LabelToViewId(0), -1);
+}
+
+// Every output tree starts from the nodes the first one made, and takes the
+// texts of the string table as they are when it is made: a tree made after a
+// label's text changed shows the new text, one made before keeps its own.
+TEST(OutputTreeDoc, LaterTreesAreEqualAndFollowTheTextsInUse) {
+    COutputTreeDoc first(nullptr);
+    COutputTreeDoc second(nullptr);
+    ASSERT_EQ(second.GetCount(), first.GetCount());
+    for (int i = 0; i < first.GetCount(); ++i) {
+        EXPECT_EQ(second.GetLabelId(i), first.GetLabelId(i)) << i;
+        EXPECT_EQ(second.GetLabel(i), first.GetLabel(i)) << i;
+        EXPECT_EQ(second.GetParentIndex(i), first.GetParentIndex(i)) << i;
+        EXPECT_EQ(second.GetNodeState(i), first.GetNodeState(i)) << i;
+        EXPECT_EQ(second.IsItemDisabled(i), first.IsItemDisabled(i)) << i;
+    }
+    // A change to one tree is its own.
+    second.SetItemDisabled(139, true, true);
+    EXPECT_FALSE(COutputTreeDoc(nullptr).IsItemDisabled(139));
+
+    const std::string report = first.GetLabel(139);
+    SetStr(21507, "Composed Report");
+    COutputTreeDoc renamed(nullptr);
+    EXPECT_EQ(renamed.GetLabel(139), "Composed Report");
+    EXPECT_EQ(first.GetLabel(139), report);
+    ClearStringOverlay();
+    EXPECT_EQ(COutputTreeDoc(nullptr).GetLabel(139), report);
+    EXPECT_EQ(renamed.GetLabel(139), "Composed Report");
 }
 
 TEST(OutputTreeDoc, LoadCaseCountKeepsAtLeastOneCaseNode) {

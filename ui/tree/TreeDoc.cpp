@@ -120,7 +120,13 @@ TreeControlLink::~TreeControlLink() { LiveControls().erase(this); }
 
 // ---------------------------------------------------------------- node
 
-CTreeItemDoc::CTreeItemDoc() { label_ = LoadStr(kLabelRoot); }
+CTreeItemDoc::CTreeItemDoc() { TakeLabelText(kLabelRoot); }
+
+void CTreeItemDoc::TakeLabelText(int id) {
+    sharedLabel_ = BuiltinStrShared(id);
+    if (sharedLabel_) ownLabel_.clear();
+    else ownLabel_ = LoadStr(id);
+}
 
 CTreeItemDoc::CTreeItemDoc(int viewId, int labelId, int parentIndex, int nodeType, int nodeState,
                            COLORREF colour) {
@@ -154,7 +160,7 @@ bool CTreeItemDoc::SetNodeState(int state) {
 
 void CTreeItemDoc::SetLabelId(int id) {
     labelId_ = id;
-    label_ = LoadStr(id);
+    TakeLabelText(id);
 }
 
 bool CTreeItemDoc::SetParentIndex(int parent) {
@@ -180,7 +186,7 @@ void CTreeItemDoc::Serialize(Archive& ar) {
     labelId_ = labelId;
     parentIndex_ = parent;
     disabled_ = (viewId == 29 || viewId == 30) ? 0 : disabled;
-    label_ = LoadStr(labelId);
+    TakeLabelText(labelId);
     if (static_cast<uint32_t>(type) > 4 || static_cast<uint32_t>(state) > 3) ar.Fail(ArchiveException::badIndex);
     nodeType_ = type;
     nodeState_ = state;
@@ -398,21 +404,21 @@ bool CTreeDoc::IsDescendantOf(int i, int ancestor) const {
 
 int CTreeDoc::FindItemByLabel(int labelId, int start) const {
     for (int k = std::max(start, 0); k < GetCount(); ++k)
-        if (GetLabelId(k) == labelId) return k;
+        if (items_[static_cast<size_t>(k)].GetLabelId() == labelId) return k;
     return -1;
 }
 
 int CTreeDoc::FindNthItemByLabel(int labelId, int n) const {
     int seen = 0;
     for (int k = 0; k < GetCount(); ++k)
-        if (GetLabelId(k) == labelId && ++seen == n) return k;
+        if (items_[static_cast<size_t>(k)].GetLabelId() == labelId && ++seen == n) return k;
     return -1;
 }
 
 int CTreeDoc::FindNthItemByViewId(int viewId, int n) const {
     int seen = 0;
     for (int k = 0; k < GetCount(); ++k)
-        if (GetViewId(k) == viewId && ++seen == n) return k;
+        if (items_[static_cast<size_t>(k)].GetViewId() == viewId && ++seen == n) return k;
     return -2;
 }
 
@@ -652,6 +658,6 @@ void CTreeDoc::Serialize(Archive& ar) {
     for (uint32_t k = 0; k < count; ++k) {
         CTreeItemDoc scratch;
         scratch.Serialize(ar);
-        items_[k] = scratch;
+        items_[k] = std::move(scratch);
     }
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/StringTable.h"
+
 class Archive;
 class CDruxDoc;
 class CTreeDoc;
@@ -71,7 +73,7 @@ public:
     int GetNodeType() const { return nodeType_; }
     int GetNodeState() const { return nodeState_; }
     int GetLabelId() const { return labelId_; }
-    const std::string& GetLabel() const { return label_; }
+    const std::string& GetLabel() const { return sharedLabel_ ? *sharedLabel_ : ownLabel_; }
     int GetParentIndex() const { return parentIndex_; }
     bool IsDisabled() const { return disabled_ != 0; }
     int GetViewId() const { return viewId_; }
@@ -84,7 +86,10 @@ public:
     // Loads the label text of the id from the string table.
     void SetLabelId(int id);
     // Replaces the shown text only (the label id stays).
-    void SetLabel(const std::string& text) { label_ = text; }
+    void SetLabel(const std::string& text) {
+        sharedLabel_ = nullptr;
+        ownLabel_ = text;
+    }
     bool SetParentIndex(int parent);
     void SetDisabled(bool disabled) { disabled_ = disabled ? 1 : 0; }
     void SetViewId(int id) { viewId_ = id; }
@@ -99,7 +104,11 @@ private:
     int nodeType_ = kNodeFolder;
     int nodeState_ = kStateCollapsed;
     int labelId_ = 481;
-    std::string label_;
+    // The label: the string table's own text of an id where it has one
+    // (every node of that label shares it), else a text of the node's own.
+    const std::string* sharedLabel_ = nullptr;
+    std::string ownLabel_;
+    void TakeLabelText(int id);
     int parentIndex_ = -1;
     int disabled_ = 0;
     int viewId_ = -1;
@@ -246,6 +255,28 @@ public:
     void RebuildRotationBranches(int labelId, const std::vector<float>& angles);
 
 protected:
+    // The nodes a kind of tree starts with, kept by the kind.
+    class InitialNodes {
+        friend class CTreeDoc;
+        std::vector<CTreeItemDoc> nodes;
+        unsigned texts = 0;
+        bool made = false;
+    };
+    // Runs build (which clears the nodes and adds the kind's own, from
+    // constants and the string table alone) the first time, or when the
+    // texts changed since; later trees of the kind take a copy of its nodes.
+    template <class Build>
+    void InitTreeOnce(InitialNodes& once, Build&& build) {
+        if (once.made && once.texts == StringTableGeneration()) {
+            items_ = once.nodes;
+            return;
+        }
+        build();
+        once.nodes = items_;
+        once.texts = StringTableGeneration();
+        once.made = true;
+    }
+
     std::string name_ = "Tree";
     std::vector<CTreeItemDoc> items_;
     TreeControlLink* control_ = nullptr;

@@ -43,8 +43,7 @@ TEST_P(FrameFuzzSeed, OpensAsTheFuzzTargetOpensIt) {
     plat::DefaultHeadlessUi().Reset();
     {
         CFrameDoc doc;
-        doc.EnsureDataSets(false);
-        doc.CreateOutputItems();
+        doc.DeleteContents();
         std::string refused;
         try {
             Archive ar(std::vector<uint8_t>(bytes), seed.file, &doc);
@@ -57,6 +56,38 @@ TEST_P(FrameFuzzSeed, OpensAsTheFuzzTargetOpensIt) {
         EXPECT_EQ(doc.GetDataSets()->GetSpansDataSet()->numOfSpans, seed.spans);
         EXPECT_EQ(doc.GetDataSets()->GetPrestressDataSet()->tendonCount, seed.tendons);
         if (seed.results) EXPECT_TRUE(doc.IsResultsValid());
+    }
+    CDruxRegistry::Reset();
+}
+
+// A file whose head is not a frame file's is refused before the read makes
+// the frame's container: the document is left as empty as File > Open
+// leaves it after a failed read.
+TEST(FrameFuzzSeedHead, DamagedHeadIsRefusedBeforeTheContainerIsMade) {
+    const std::string path = testenv::SourceDir() + "/fuzz/seeds/fuzz_frame_file/new_frame.kpf";
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(path, bytes)) << path;
+    ASSERT_GT(bytes.size(), 200u);
+    CDruxRegistry::Reset();
+    RegisterProgramViews({});
+    defitem::InstallItemFactories();
+    std::vector<uint8_t> signature = bytes;
+    signature[10] ^= 0x01;  // the first letter of the signature
+    std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + 40);  // inside the preview
+    for (const std::vector<uint8_t>* damaged : {&signature, &cut}) {
+        plat::DefaultHeadlessUi().Reset();
+        CFrameDoc doc;
+        doc.DeleteContents();
+        bool refused = false;
+        try {
+            Archive ar(std::vector<uint8_t>(*damaged), "damaged.kpf", &doc);
+            doc.Serialize(ar);
+        } catch (const std::exception&) {
+            refused = true;
+        }
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(doc.GetDataSets(), nullptr);
+        EXPECT_FALSE(doc.IsLoadedFromFile());
     }
     CDruxRegistry::Reset();
 }

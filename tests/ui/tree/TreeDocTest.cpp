@@ -91,6 +91,30 @@ TEST(TreeItemDoc, ConstructionNormalisesTypeAndState) {
     EXPECT_EQ(root.GetParentIndex(), -1);
 }
 
+// A node's label is the string table's text of its id when it was given,
+// its own text after SetLabel; copies and reads keep what the node shows.
+TEST(TreeItemDoc, LabelIsTheTextOfItsIdWhenGiven) {
+    CTreeItemDoc builtin(-1, 21507, -1, kNodeItem, kStateOff);
+    const std::string report = LoadStr(21507);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(builtin.GetLabel(), report);
+    SetStr(21507, "Laid over");
+    CTreeItemDoc overlaid(-1, 21507, -1, kNodeItem, kStateOff);
+    EXPECT_EQ(overlaid.GetLabel(), "Laid over");
+    EXPECT_EQ(builtin.GetLabel(), report);
+    ClearStringOverlay();
+    EXPECT_EQ(overlaid.GetLabel(), "Laid over");
+    CTreeItemDoc copy = overlaid;
+    copy.SetLabelId(21507);
+    EXPECT_EQ(copy.GetLabel(), report);
+    EXPECT_EQ(overlaid.GetLabel(), "Laid over");
+    copy.SetLabel("Own");
+    CTreeItemDoc moved = std::move(copy);
+    EXPECT_EQ(moved.GetLabel(), "Own");
+    EXPECT_EQ(moved.GetLabelId(), 21507);
+    EXPECT_EQ(CTreeItemDoc().GetLabel(), LoadStr(481));
+}
+
 TEST(TreeDoc, SettersRefuseValuesThatDoNotFit) {
     CTreeDoc t;
     t.AddItem(CTreeItemDoc(1, 481, -1, kNodeFolder, 0));
