@@ -37,6 +37,23 @@ namespace own_input_analysis_test {
 
 class OwnInputAnalysis : public newframecommand::NewFrameCommandTest {
 protected:
+    // Calculate refuses a void of span 2 that leaves the slab with the
+    // elements page's message at both ends of the segment it spans, and
+    // calculates nothing.
+    static void ExpectRefusedByTheElementsCheck(CFrameDoc* doc) {
+        EXPECT_FALSE(doc->Calculate(true));
+        FrameDataSets* sets = doc->GetDataSets();
+        std::vector<std::string> refused;
+        for (int i = 0; i < sets->GetErrorCount(); ++i) {
+            const CError* e = sets->GetError(i);
+            if (e->msgId == 14999 && e->isWarning == 0) refused.push_back(e->text1 + " " + e->text2);
+        }
+        EXPECT_EQ(refused, (std::vector<std::string>{"Right 9000", "Left 15000"}));
+        EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+        EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
+        EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
+        EXPECT_FALSE(doc->IsResultsValid());
+    }
     // Rows of the general data grid.
     static constexpr int kRowStripType = 9;
     static constexpr int kRowUnitWeight = 19;
@@ -581,19 +598,9 @@ TEST_F(OwnInputAnalysis, AVoidOutsideTheSlabIsReportedWithItsLocations) {
     ASSERT_TRUE(EnterElementCell(*el, kTrapezoidGrid, 11, r, -1000));
     doc->GetDataSets()->ApplyGeometryChanges();
 
-    EXPECT_FALSE(doc->Calculate(true));
+    ExpectRefusedByTheElementsCheck(doc);
     FrameDataSets* sets = doc->GetDataSets();
-    std::vector<std::string> refused;
-    for (int i = 0; i < sets->GetErrorCount(); ++i) {
-        const CError* e = sets->GetError(i);
-        if (e->msgId == 14999 && e->isWarning == 0) refused.push_back(e->text1 + " " + e->text2);
-    }
-    EXPECT_EQ(refused, (std::vector<std::string>{"Right 9000", "Left 15000"}));
-    EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
-    EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
     EXPECT_FALSE(doc->GetOutEframe()->IsCalculated());
-    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
-    EXPECT_FALSE(doc->IsResultsValid());
 
     // The steps on their own.
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
@@ -647,18 +654,7 @@ TEST_F(OwnInputAnalysis, ACircularVoidPartlyOutsideTheSlabStopsCalculate) {
     ASSERT_TRUE(EnterElementCell(*el, kCircleGrid, 7, r, -1000));
     doc->GetDataSets()->ApplyGeometryChanges();
 
-    EXPECT_FALSE(doc->Calculate(true));
-    FrameDataSets* sets = doc->GetDataSets();
-    std::vector<std::string> refused;
-    for (int i = 0; i < sets->GetErrorCount(); ++i) {
-        const CError* e = sets->GetError(i);
-        if (e->msgId == 14999 && e->isWarning == 0) refused.push_back(e->text1 + " " + e->text2);
-    }
-    EXPECT_EQ(refused, (std::vector<std::string>{"Right 9000", "Left 15000"}));
-    EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
-    EXPECT_FALSE(doc->GetOutXLocation()->IsCalculated());
-    EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
-    EXPECT_FALSE(doc->IsResultsValid());
+    ExpectRefusedByTheElementsCheck(doc);
 }
 
 }  // namespace own_input_analysis_test
