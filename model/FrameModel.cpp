@@ -132,6 +132,7 @@ FrameModel& FrameModel::operator=(const FrameModel& o) {
     CopyTable(concreteLevels, o.concreteLevels);
     std::copy(o.extents, o.extents + 8, extents);
     drawingDataPending = o.drawingDataPending;
+    rebuildCount = o.rebuildCount;
     CopyTable(planOutlineRecords, o.planOutlineRecords);
     CopyTable(elevationOutlineRecords, o.elevationOutlineRecords);
     CopyTable(outlineRecordCounts, o.outlineRecordCounts);
@@ -274,6 +275,7 @@ void FrameModel::Recalculate() {
     // The elevation view shows this model: it is drawn again.
     if (dataSets) dataSets->SetNeedsUpdate(frame_model_run::kElevationViewId);
     const FrameModelRunInputs inputs(*this);
+    ++rebuildCount;
     Initialise();
     InLayersDataSet* layers = GetInputs().layers;
     pendingCutCount = 0;

@@ -429,6 +429,9 @@ public:
     // frame need them, and a build after every edit need not make them.
     void EnsureDrawingData() const;
     mutable bool drawingDataPending = false;
+    // How many rebuilds the model has had: a picture drawn from it is stale
+    // once the count has moved on.
+    unsigned rebuildCount = 0;
     // The strip parts over every segment (segment G from global point G to
     // G + 1, stored under G; strip part k in slot k, from part 4 on in slot
     // k - 1) with the plane of each face.

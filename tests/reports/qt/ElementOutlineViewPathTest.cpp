@@ -46,8 +46,6 @@ TEST_F(ElementOutlineViewPath, TheElevationShowsARibAndACircularVoid) {
     sets->ApplyGeometryChanges();
     sets->UpdateViews(nullptr);
     QApplication::processEvents();
-    // The view draws the rebuilt model.
-    elevation->RebuildPicture();
     QApplication::processEvents();
 
     // The model the view draws holds the rib's soffit and the void's top.
