@@ -452,6 +452,8 @@ public:
     void FitSegmentElementFace(const float corners[4][3], short face, short point, short slot);
     // The members of all elements of the elements data set.
     int ElementMemberTotal() const;
+    // The most element members the segment tables hold.
+    static constexpr int kMaxSurveyedMembers = 1000;
     // Every trapezoidal element's contacts with strip 1's parts over every
     // segment: the part against whose face each of its sides lies and the
     // part whose corner it meets.

@@ -123,7 +123,11 @@ void FrameModel::SurveySegments() {
     // The element members: one slot each, the same number every survey.
     InElementsDataSet* el = GetInputs().elements;
     const InSpansDataSet* spans = Spans();
-    segmentElementCount = static_cast<short>(std::min(spans ? ElementMemberTotal() : 0, 32000));
+    // A group of members is a row of ducts or ribs across the width; the
+    // table holds a record per member and segment, so it takes at most
+    // kMaxSurveyedMembers of them (the later ones are left out of the
+    // segment tables and the drawing).
+    segmentElementCount = static_cast<short>(std::min(spans ? ElementMemberTotal() : 0, kMaxSurveyedMembers));
     pointRecords.Resize(std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
     pointRecords.FillDefault();
     for (short point = 1; point <= pointCount - 1; ++point) {

@@ -185,7 +185,7 @@ void FrameModel::LinkElementsToStripParts() {
     const short firstPart = firstLayer.Get(1), lastPart = lastLayer.Get(1);
     if (segmentElementCount <= 0 || firstPart < 0) return;
     for (short s = 1; s <= pointCount - 1; ++s) {
-        short k = 0, j = 0;
+        short k = 0, j = -1;  // no present part: nothing to link to
         for (short i = firstPart; i <= lastPart; ++i)
             if (pointProperties.Get(s, i).present) {
                 k = i;
@@ -200,7 +200,7 @@ void FrameModel::LinkElementsToStripParts() {
             FramePointRecord* e = frame_model_detail::ElementAt(pointRecords, s, m);
             if (!e || !sel::IsTrapezoid(e->kind)) continue;
             const bool isVoid = sel::IsVoid(e->kind);
-            for (short i = k; i <= j && k > 0; ++i) {
+            for (short i = k; i <= j; ++i) {
                 const FramePointProperties part = pointProperties.Get(s, i);
                 if (!part.present) continue;
                 for (int f = 0; f <= 1; ++f) {
@@ -265,7 +265,7 @@ void FrameModel::LinkElementsToStripParts() {
                 }
             }
             for (short side = 2; side <= 3; ++side)
-                for (short i = k; i <= j && k > 0; ++i) {
+                for (short i = k; i <= j; ++i) {
                     const FramePointProperties part = pointProperties.Get(s, i);
                     if (!part.present) continue;
                     auto within = [&](int end) {

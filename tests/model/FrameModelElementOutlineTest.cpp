@@ -235,6 +235,21 @@ TEST_F(FrameModelElementOutline, ElementMembersTakeTheirSlotsAndPlaces) {
         }
 }
 
+// A group of 30000 members (a count no frame has, as a damaged file or a
+// slip of the keyboard gives it): the segment tables take the first 1000
+// members, and the model and its outline are built as for any frame.
+TEST_F(FrameModelElementOutline, AHugeGroupKeepsTheSegmentTablesBounded) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    AddTrapezoid(sets, {true, 75, 100, 20, 20, 20, 20});
+    ElementRecord& group = sets.GetElementsDataSet()->elementRecords.At(0, 1);
+    group.numberInGroup = 30000, group.groupWidthLeft = -3000.0f, group.groupWidthRight = 3000.0f;
+    sets.RebuildModels(0);
+    const FrameModel& m = *sets.GetFrameModel();
+    EXPECT_EQ(m.segmentElementCount, FrameModel::kMaxSurveyedMembers);
+    EXPECT_LE(m.pointRecords.GetExtent(1), FrameModel::kMaxSurveyedMembers + 1);
+    EXPECT_FLOAT_EQ(Covered(m, 1, -75, 2000, 6000, 1), 4000.0f);
+}
+
 // Where an element lies against strip 1's parts: a table of cases over the
 // segment from 2000 on.
 TEST_F(FrameModelElementOutline, ElementsAreLinkedToThePartsTheyTouch) {
