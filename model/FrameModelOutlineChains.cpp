@@ -65,6 +65,21 @@ inline float SideDataDiffers(const FrameOutlinePoint& a, const FrameOutlinePoint
     return std::fabs(static_cast<double>(a.sideData[3] - b.sideData[3])) > 0.01 ? 1.0f : 0.0f;
 }
 
+// A trapezoidal element's corner at an end (0 start, 1 end), left or right,
+// top or bottom, as (lateral, level); the point's other fields stay.
+inline void ElementCorner(const FramePointRecord& e, int end, bool right, bool bottom, FrameOutlinePoint* pt) {
+    const int i = (bottom ? 1 : 0) + 2 * end;
+    pt->lateral = right ? e.secondSides[i] : -e.firstSides[i];
+    pt->level = -e.levels[i];
+}
+
+inline void SetElementSide(FrameOutlinePoint* pt, const FramePointRecord& e, int side) {
+    const FrameFacePlane& plane = e.planes[side];
+    for (int k = 0; k < 3; ++k) pt->sideData[k] = plane.normal[k];
+    pt->sideData[3] = plane.constant;
+    pt->sideFlag = static_cast<short>(plane.flag);
+}
+
 }  // namespace frame_model_chains
 
 using frame_model_chains::Chain;
@@ -103,9 +118,83 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
         FrameOutlinePoint stop = chain == 2 && j >= 0 ? CornerPoint(J, end, mode == 0 ? 1 : 0, mode, -1)
                                                        : CornerPoint(S, end, mode == 0 ? 2 : 3, mode, -1);
         frame_model_chains::SetSide(&stop, S, mode);
+        work->resize(1);
         (*work)[0] = start;
-        (*work)[1] = stop;
-        return static_cast<double>(stop.lateral) > static_cast<double>(start.lateral) + 0.01 ? 1 : 0;
+        // The elements at the part's corners on the traced face: a solid
+        // carries the face on to its own corner, a void cuts the corner off.
+        const short m = mode, sp = *s;
+        const bool traceStart = !(chain == 3 && j >= 0), traceEnd = !(chain == 2 && j >= 0);
+        bool startSolid = false, endSolid = false;
+        if (traceStart) {
+            const short c = m == 0 ? 0 : 1;
+            for (short p = 1; p <= segmentElementCount; ++p) {
+                const FramePointRecord& e = pointRecords.At(point, p);
+                const bool side = e.sideLink[2] == sp && e.cornerLink[c] == sp;
+                const bool hole = e.sideLink[m] == sp && e.cornerLink[c] == sp && (e.kind == 2 || e.kind == 6);
+                const bool full = e.sideLink[0] == sp && e.cornerLink[0] == sp && e.sideLink[1] == sp && e.cornerLink[1] == sp;
+                if (!side && !hole && !full) continue;
+                if (e.kind == 4 || e.kind == 8) {
+                    frame_model_chains::ElementCorner(e, end, false, m == 1, &(*work)[0]);
+                    startSolid = true;
+                } else if (e.kind == 2 || e.kind == 6) {
+                    frame_model_chains::ElementCorner(e, end, true, m == 1, &(*work)[0]);
+                }
+                break;
+            }
+            const short other = m == 0 ? 1 : 0;
+            for (short p = 1; p <= segmentElementCount; ++p) {
+                const FramePointRecord& e = pointRecords.At(point, p);
+                if (!(e.sideLink[m] == sp && e.cornerLink[c] == sp && e.sideLink[1 - m] != sp && e.cornerLink[other] != sp &&
+                      (e.kind == 4 || e.kind == 8)))
+                    continue;
+                const short n = static_cast<short>(work->size() - 1);
+                if (!startSolid) {
+                    InsertElementPoints(2, static_cast<short>(n + 1), point, end, m, p, work);
+                    FrameOutlinePoint& first = (*work)[static_cast<size_t>(work->size() - 3)];
+                    frame_model_chains::ElementCorner(e, end, false, m == 1, &first);
+                    frame_model_chains::SetElementSide(&first, e, m);
+                } else {
+                    InsertElementPoints(0, static_cast<short>(n + 1), point, end, m, p, work);
+                }
+                break;
+            }
+        }
+        work->push_back(stop);
+        if (traceEnd) {
+            const short c = m == 0 ? 2 : 3;
+            for (short p = 1; p <= segmentElementCount; ++p) {
+                const FramePointRecord& e = pointRecords.At(point, p);
+                const bool side = e.sideLink[3] == sp && e.cornerLink[c] == sp;
+                const bool hole = e.sideLink[m] == sp && e.cornerLink[c] == sp && (e.kind == 2 || e.kind == 6);
+                const bool full = e.sideLink[0] == sp && e.cornerLink[2] == sp && e.sideLink[1] == sp && e.cornerLink[3] == sp;
+                if (!side && !hole && !full) continue;
+                if (e.kind == 4 || e.kind == 8) {
+                    frame_model_chains::ElementCorner(e, end, true, m == 1, &work->back());
+                    endSolid = true;
+                } else if (e.kind == 2 || e.kind == 6) {
+                    frame_model_chains::ElementCorner(e, end, false, m == 1, &work->back());
+                }
+                break;
+            }
+            const short other = m == 0 ? 3 : 2;
+            for (short p = 1; p <= segmentElementCount; ++p) {
+                const FramePointRecord& e = pointRecords.At(point, p);
+                if (!(e.sideLink[m] == sp && e.cornerLink[c] == sp && e.sideLink[1 - m] != sp && e.cornerLink[other] != sp))
+                    continue;
+                const short n = static_cast<short>(work->size() - 1);
+                if (e.kind == 4 || e.kind == 8) {
+                    if (!endSolid) {
+                        frame_model_chains::ElementCorner(e, end, true, m == 1, &work->back());
+                        frame_model_chains::SetElementSide(&work->back(), e, m);
+                    }
+                    InsertElementPoints(1, n, point, end, m, p, work);
+                } else if (endSolid) {
+                    InsertElementPoints(0, n, point, end, m, p, work);
+                }
+                break;
+            }
+        }
+        return static_cast<double>(work->back().lateral) > static_cast<double>((*work)[0].lateral) + 0.01 ? 1 : 0;
     }
     // A side run: the side of the parts from s to the run's end, from the
     // top corner of the first to the bottom corner of the last.
@@ -115,10 +204,73 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
     FrameOutlinePoint top = CornerPoint(S, end, mode == 2 ? 0 : 2, mode, mode);
     FrameOutlinePoint bottom = CornerPoint(R, end, mode == 2 ? 1 : 3, mode, -1);
     frame_model_chains::SetSide(&bottom, S, mode);
+    work->resize(1);
     (*work)[0] = top;
-    (*work)[1] = bottom;
+    // The elements at the run's top and bottom corners: a solid by its
+    // corner on the chain's side, a void by its corner on the far side.
+    const short k = mode, sp = *s;
+    const bool right = k == 3;
+    const short cTop = right ? 2 : 0, cBottom = right ? 3 : 1;
+    auto isTrapezoid = [](short kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 8; };
+    auto isSolid = [](short kind) { return kind == 4 || kind == 8; };
+    // The element's corner on its own side of the chain (solid) or on the
+    // far side (void), at its top or bottom.
+    auto usedCorner = [&](const FramePointRecord& e, bool bottomCorner, FrameOutlinePoint* pt) {
+        const bool onRight = isSolid(e.kind) ? right : !right;
+        frame_model_chains::ElementCorner(e, end, onRight, bottomCorner, pt);
+        frame_model_chains::SetElementSide(pt, e, onRight ? 3 : 2);
+    };
+    bool topSolid = false;
+    for (short p = 1; p <= segmentElementCount; ++p) {
+        const FramePointRecord& e = pointRecords.At(point, p);
+        if (!isTrapezoid(e.kind)) continue;
+        const bool side = e.sideLink[k] == sp && e.cornerLink[cTop] == sp;
+        const bool hole = e.sideLink[0] == sp && e.cornerLink[cTop] == sp && !isSolid(e.kind);
+        const bool full = e.sideLink[0] == sp && e.cornerLink[cTop] == sp && e.sideLink[1] == sp && e.cornerLink[cBottom] == sp;
+        if (!side && !hole && !full) continue;
+        if (full) {
+            usedCorner(e, false, &(*work)[0]);
+        } else {
+            InsertElementPoints(2, static_cast<short>(work->size()), point, end, k, p, work);
+            usedCorner(e, false, &(*work)[work->size() - 3]);
+        }
+        topSolid = isSolid(e.kind);
+        break;
+    }
+    const float g = right ? 1.0f : -1.0f;
+    if (!topSolid)
+        for (short p = 1; p <= segmentElementCount; ++p) {
+            const FramePointRecord& e = pointRecords.At(point, p);
+            if (!isSolid(e.kind) || e.sideLink[0] != sp || e.cornerLink[cTop] != sp) continue;
+            work->back().lateral = g * (right ? e.secondSides[2 * end] : e.firstSides[2 * end]);
+            work->back().level = -e.levels[2 * end];
+        }
+    work->push_back(bottom);
+    // The run's bottom corner is its last part's: the elements met there
+    // are those linked to that part.
+    const short b = r;
+    bool bottomMatched = false;
+    for (short p = 1; p <= segmentElementCount; ++p) {
+        const FramePointRecord& e = pointRecords.At(point, p);
+        if (!isTrapezoid(e.kind)) continue;
+        const bool side = e.sideLink[k] == b && e.cornerLink[cBottom] == b;
+        const bool hole = e.sideLink[1] == b && e.cornerLink[cBottom] == b && !isSolid(e.kind);
+        const bool full = e.sideLink[0] == b && e.cornerLink[cTop] == b && e.sideLink[1] == b && e.cornerLink[cBottom] == b;
+        if (!side && !hole && !full) continue;
+        usedCorner(e, true, &work->back());
+        if (!full) InsertElementPoints(1, static_cast<short>(work->size() - 1), point, end, k, p, work);
+        bottomMatched = true;
+        break;
+    }
+    if (!bottomMatched && !topSolid)
+        for (short p = 1; p <= segmentElementCount; ++p) {
+            const FramePointRecord& e = pointRecords.At(point, p);
+            if (!isSolid(e.kind) || e.sideLink[1] != b || e.cornerLink[cBottom] != b) continue;
+            work->back().lateral = g * (right ? e.secondSides[1 + 2 * end] : e.firstSides[1 + 2 * end]);
+            work->back().level = -e.levels[1 + 2 * end];
+        }
     *s = r;
-    return static_cast<double>(top.level) > static_cast<double>(bottom.level) - 0.1 ? 1 : 0;
+    return static_cast<double>((*work)[0].level) > static_cast<double>(work->back().level) - 0.1 ? 1 : 0;
 }
 
 void FrameModel::InsertElementPoints(short type, short index, short point, short end, short side, short element,
@@ -130,19 +282,12 @@ void FrameModel::InsertElementPoints(short type, short index, short point, short
     // bottom selects the bottom face's corner.
     auto corner = [&](bool right, bool bottom) {
         FrameOutlinePoint p;
-        const int i = (bottom ? 1 : 0) + 2 * end;
-        p.lateral = right ? e.secondSides[i] : -e.firstSides[i];
-        p.level = -e.levels[i];
+        frame_model_chains::ElementCorner(e, end, right, bottom, &p);
         p.flag = 1;
         p.code = side;
         return p;
     };
-    auto sideData = [&](FrameOutlinePoint* p, int face) {
-        const FrameFacePlane& plane = e.planes[face];
-        for (int k = 0; k < 3; ++k) p->sideData[k] = plane.normal[k];
-        p->sideData[3] = plane.constant;
-        p->sideFlag = static_cast<short>(plane.flag);
-    };
+    auto sideData = [&](FrameOutlinePoint* p, int face) { frame_model_chains::SetElementSide(p, e, face); };
     const FrameOutlinePoint before = index > 0 ? (*work)[static_cast<size_t>(index - 1)] : FrameOutlinePoint();
     auto copyBefore = [&](FrameOutlinePoint* p) {
         for (int k = 0; k < 4; ++k) p->sideData[k] = before.sideData[k];

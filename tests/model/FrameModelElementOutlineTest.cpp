@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "input/layers_steps/InElementsDataSet.h"
@@ -29,11 +28,6 @@ std::vector<Segment> Segments(const FrameModel& m, int view) {
     Segment s;
     for (int i = 1; m.GetOutlineSegment(view, i, &s.x1, &s.y1, &s.x2, &s.y2, &s.style); ++i) out.push_back(s);
     return out;
-}
-
-void Dump(const FrameModel& m, int view) {
-    for (const Segment& s : Segments(m, view))
-        std::printf("view %d: (%g, %g) - (%g, %g) style %d\n", view, s.x1, s.y1, s.x2, s.y2, s.style);
 }
 
 // The segment from (x1, y1) to (x2, y2), either way round, and its style;
@@ -248,6 +242,20 @@ TEST_F(FrameModelElementOutline, AHugeGroupKeepsTheSegmentTablesBounded) {
     EXPECT_EQ(m.segmentElementCount, FrameModel::kMaxSurveyedMembers);
     EXPECT_LE(m.pointRecords.GetExtent(1), FrameModel::kMaxSurveyedMembers + 1);
     EXPECT_FLOAT_EQ(Covered(m, 1, -75, 2000, 6000, 1), 4000.0f);
+}
+
+// A void through the whole depth at the slab's edge (entered 4000 to the
+// left and -3500 to the right: from 3500 to 4000 on the model's right): the
+// plan's slab edge steps in to 3500 from 2000 to 6000, and the notch's ends
+// are drawn across from 3500 to 4000.
+TEST_F(FrameModelElementOutline, ANotchAtTheSlabEdgeMovesTheEdgeIn) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame(3, 8000.0f));
+    AddTrapezoid(sets, {true, 0, 250, 4000, -3500, 4000, -3500});
+    sets.RebuildModels(0);
+    const FrameModel& m = *sets.GetFrameModel();
+    EXPECT_FLOAT_EQ(Covered(m, 2, 3500, 2000, 6000, 0), 4000.0f);
+    EXPECT_FLOAT_EQ(Covered(m, 2, 4000, -200, 24200, 0), 20400.0f);
+    for (float x : {2000.0f, 6000.0f}) EXPECT_EQ(StyleOf(m, 2, x, 3500, x, 4000), 0) << x;
 }
 
 // Where an element lies against strip 1's parts: a table of cases over the
