@@ -132,6 +132,7 @@ FrameModel& FrameModel::operator=(const FrameModel& o) {
     CopyTable(concreteLevels, o.concreteLevels);
     std::copy(o.extents, o.extents + 8, extents);
     drawingDataPending = o.drawingDataPending;
+    rebuildCount = o.rebuildCount;
     CopyTable(planOutlineRecords, o.planOutlineRecords);
     CopyTable(elevationOutlineRecords, o.elevationOutlineRecords);
     CopyTable(outlineRecordCounts, o.outlineRecordCounts);
@@ -164,6 +165,7 @@ FrameModel& FrameModel::operator=(const FrameModel& o) {
     CopyTable(columnDropKind, o.columnDropKind);
     CopyTable(spanPointRanges, o.spanPointRanges);
     segmentElementCount = o.segmentElementCount;
+    segmentsSurveyed = o.segmentsSurveyed;
     sectionMinX = o.sectionMinX;
     sectionMinY = o.sectionMinY;
     sectionMaxX = o.sectionMaxX;
@@ -273,6 +275,7 @@ void FrameModel::Recalculate() {
     // The elevation view shows this model: it is drawn again.
     if (dataSets) dataSets->SetNeedsUpdate(frame_model_run::kElevationViewId);
     const FrameModelRunInputs inputs(*this);
+    ++rebuildCount;
     Initialise();
     InLayersDataSet* layers = GetInputs().layers;
     pendingCutCount = 0;
@@ -320,6 +323,7 @@ void FrameModel::Initialise() {
     if (!HoldsShape(elementSections, 0, cap, elements + 1, 2)) Regrow(elementSections, cap, elements + 1, 2);
     elementSections.FillDefault();
     segmentElementCount = 0;
+    segmentsSurveyed = false;
     pointCount = 0;
     elementCount = 0;
     if (!HoldsShape(points, 0, cap, 3)) Regrow(points, cap, 3);
@@ -354,6 +358,15 @@ int FrameModel::NeedsAnotherPass() {
 }
 
 void FrameModel::FinaliseModel() {
+    // Every model links its elements to the strip parts. Without elements
+    // there is nothing to link, and the segment tables wait for the
+    // drawing, the only other reader.
+    segmentsSurveyed = false;
+    if (ElementMemberTotal() > 0) {
+        SurveySegments();
+        LinkElementsToStripParts();
+        segmentsSurveyed = true;
+    }
     // Only the input model is drawn.
     if (mode == 0) drawingDataPending = true;
 }

@@ -95,16 +95,28 @@ struct FrameFacePlane {
     int flag = 0;
 };
 
-// A section element over the stretch from a global point to the next: the
-// levels and the two side distances at both faces ([face][bottom, top]).
+// A concrete element (one member of an element group) over the stretch from
+// a global point to the next. A trapezoid keeps its twelve geometry values
+// as a segment part does (levels: top and bottom depth at the start, the
+// same at the end; firstSides the left widths, secondSides the right ones);
+// a circle keeps levels = (centre depth at start, at end, centre offset at
+// start, at end), firstSides[0..1] = (radius at start, at end) and, in
+// planes[0].normal, how its centre depth, offset and radius change along
+// the segment.
 struct FramePointRecord {
-    short kind = 0;
+    short kind = 0;  // 2, 6 void and 4, 8 solid trapezoids; other non-zero kinds circles
     float levels[4] = {0, 0, 0, 0};
     float firstSides[4] = {0, 0, 0, 0};
     float secondSides[4] = {0, 0, 0, 0};
-    short links[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // 0, 1 elements above and below; 2-7 layers met
-    FrameFacePlane planes[4];                           // bottom, top, the two sides
-    short spare[2] = {0, 0};
+    // The strip part against whose face the element lies (by the part's
+    // face: 0 top, 1 bottom, 2 left, 3 right; a void lies on it from
+    // inside, a solid from outside), and the part whose corner it meets
+    // (0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right); -1 none.
+    short sideLink[4] = {-1, -1, -1, -1};
+    short cornerLink[4] = {-1, -1, -1, -1};
+    FrameFacePlane planes[4];  // top, bottom, left, right
+    short linkElement = 0;     // the element's number within its group
+    short groupNumber = 0;     // the member's number within the element, 1 first
 };
 
 // A concrete layer over the stretch from a global point to the next.
@@ -133,6 +145,7 @@ struct FrameOutlineRecord {
     short faceSide = 0;  // 0 top, 1 bottom, 2 left, 3 right
     short linkElement = 0;
     short groupNumber = 0;
+    short elementSlot = 0;  // an element face: the element's slot in the segment's element table
 };
 
 // A point of a section outline chain.
@@ -416,13 +429,62 @@ public:
     // frame need them, and a build after every edit need not make them.
     void EnsureDrawingData() const;
     mutable bool drawingDataPending = false;
+    // How many rebuilds the model has had: a picture drawn from it is stale
+    // once the count has moved on.
+    unsigned rebuildCount = 0;
     // The strip parts over every segment (segment G from global point G to
     // G + 1, stored under G; strip part k in slot k, from part 4 on in slot
     // k - 1) with the plane of each face.
     void SurveySegments();
     void BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot);
+    // The strip point at x (within 0.01) or before it; from when x lies
+    // beyond the strip's last point.
+    short SegmentStripPoint(short strip, float x, short from) const;
     void CheckSegmentPartFaces(short point, short slot);
     void FitSegmentPartFace(const float corners[4][3], short face, short point, short slot);
+    // The members of the concrete elements over every segment (pointRecords
+    // [segment][slot], slots running over the members of groups 0, 1 and 2
+    // in turn, the same in every segment): each member's section at the
+    // segment's ends, shifted to its place in the group, and the planes of
+    // a trapezoid's faces. The survey makes them after the strip parts.
+    void BuildSegmentElements(float x1, float x2, short group, short element, short point, short firstSlot);
+    void CheckSegmentElementFaces(short point, short slot);
+    void FitSegmentElementFace(const float corners[4][3], short face, short point, short slot);
+    // The members of all elements of the elements data set.
+    int ElementMemberTotal() const;
+    // The most element members the segment tables hold.
+    static constexpr int kMaxSurveyedMembers = 1000;
+    // Every trapezoidal element's contacts with strip 1's parts over every
+    // segment: the part against whose face each of its sides lies and the
+    // part whose corner it meets.
+    void LinkElementsToStripParts();
+    void LinkElementSide(short segment, short element, short side, short part, short lastPart);
+    // 1 when face 0-3 of the trapezoidal element is a surface of the
+    // concrete: a void's face that lies on no part's face, a solid's face
+    // whose opposite side lies against no part.
+    int IsElementFaceExposed(short point, short element, short face) const;
+    // The face record of one face of a trapezoidal element, its edges
+    // hidden where the element meets parts, routed to the face lists.
+    void AddElementFaceRecord(short point, short element, short side, short linkElement, short groupNumber);
+    void FillElementFaceRecord(short point, short element, short side, FrameOutlineRecord* record);
+    void SetElementFaceEdgeVisibility(short point, short element, short side, FrameOutlineRecord* record) const;
+    // A part face's long edges, hidden where an element lies along them.
+    void SetFaceEdgeVisibility(short point, short part, short side, FrameOutlineRecord* record) const;
+    // The side record (along the circle's top and bottom) and the top
+    // record (across its width) of a circular element.
+    void AddCircularElementFaceRecords(short point, short element);
+    // The filters of the two face lists (element faces by their kind and
+    // their element's contacts).
+    void RouteSideFaceRecord(short point, const FrameOutlineRecord& record);
+    void RouteTopBottomFaceRecord(short point, const FrameOutlineRecord& record);
+    // The element's two level bands across a side face, classified against
+    // the face's corner levels as ClassifyBandOnFace does across a width.
+    void ClassifyPartLevelsOnFace(short point, short element, const FrameOutlineRecord& face, float band[2][2],
+                                  short* secondCode, short* firstCode) const;
+    // The pieces of a side face above the band's first level and below its
+    // second, each cut further by the elements.
+    void AddFaceRecordAroundLevels(short point, short part, short side, short keepSecond, short keepFirst,
+                                   const float band[2][2], const FrameOutlineRecord& record);
     // The face records, outline chains, section edges and edge lists.
     void BuildMemberOutlines();
     void AddPartFaceRecord(short strip, short point, short firstPart, short lastPart, short side);
@@ -450,6 +512,14 @@ public:
     short TraceOutlineChain(short point, short end, short chain, short mode, short* s, short first, short last,
                             std::vector<FrameOutlinePoint>* work);
     void BuildSectionOutlineChains(short point, short end, short firstPart, short lastPart);
+    // An element lying along the middle of a traced piece: its corners put
+    // into the piece where its key coordinate falls.
+    void SpliceElementIntoChain(short point, short end, short side, short element,
+                                std::vector<FrameOutlinePoint>* work);
+    // Four corners of the element (type 0) or its two left (1) or right (2)
+    // ones inserted into the piece at index.
+    void InsertElementPoints(short type, short index, short point, short end, short side, short element,
+                             std::vector<FrameOutlinePoint>* work);
     void LoadChains(std::vector<std::vector<FrameOutlinePoint>>* set, short segment, short end) const;
     void StoreChains(const std::vector<std::vector<FrameOutlinePoint>>& set, short segment, short end);
     // Segment s of chain of the current joint's end chains (outlinePolylines,
@@ -712,7 +782,9 @@ public:
     // Work tables of the build pass.
     MultiDimArray<short> columnDropKind;   // [strip][support][side 1 left, 2 right]
     MultiDimArray<short> spanPointRanges;  // [span][5]
-    short segmentElementCount = 0;
+    short segmentElementCount = 0;  // element members in pointRecords (slots 1 to the count)
+    // The segment tables were made by the finishing of the last build.
+    bool segmentsSurveyed = false;
     // Pictures of the input views (not part of the model's build).
     float sectionMinX = 0.0f, sectionMinY = 0.0f, sectionMaxX = 0.0f, sectionMaxY = 0.0f;
 

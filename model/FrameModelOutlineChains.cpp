@@ -65,6 +65,21 @@ inline float SideDataDiffers(const FrameOutlinePoint& a, const FrameOutlinePoint
     return std::fabs(static_cast<double>(a.sideData[3] - b.sideData[3])) > 0.01 ? 1.0f : 0.0f;
 }
 
+// A trapezoidal element's corner at an end (0 start, 1 end), left or right,
+// top or bottom, as (lateral, level); the point's other fields stay.
+inline void ElementCorner(const FramePointRecord& e, int end, bool right, bool bottom, FrameOutlinePoint* pt) {
+    const int i = (bottom ? 1 : 0) + 2 * end;
+    pt->lateral = right ? e.secondSides[i] : -e.firstSides[i];
+    pt->level = -e.levels[i];
+}
+
+inline void SetElementSide(FrameOutlinePoint* pt, const FramePointRecord& e, int side) {
+    const FrameFacePlane& plane = e.planes[side];
+    for (int k = 0; k < 3; ++k) pt->sideData[k] = plane.normal[k];
+    pt->sideData[3] = plane.constant;
+    pt->sideFlag = static_cast<short>(plane.flag);
+}
+
 }  // namespace frame_model_chains
 
 using frame_model_chains::Chain;
@@ -103,9 +118,83 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
         FrameOutlinePoint stop = chain == 2 && j >= 0 ? CornerPoint(J, end, mode == 0 ? 1 : 0, mode, -1)
                                                        : CornerPoint(S, end, mode == 0 ? 2 : 3, mode, -1);
         frame_model_chains::SetSide(&stop, S, mode);
+        work->resize(1);
         (*work)[0] = start;
-        (*work)[1] = stop;
-        return static_cast<double>(stop.lateral) > static_cast<double>(start.lateral) + 0.01 ? 1 : 0;
+        // The elements at the part's corners on the traced face: a solid
+        // carries the face on to its own corner, a void cuts the corner off.
+        const short m = mode, sp = *s;
+        const bool traceStart = !(chain == 3 && j >= 0), traceEnd = !(chain == 2 && j >= 0);
+        bool startSolid = false, endSolid = false;
+        if (traceStart) {
+            const short c = m == 0 ? 0 : 1;
+            for (short p = 1; p <= segmentElementCount; ++p) {
+                const FramePointRecord& e = pointRecords.At(point, p);
+                const bool side = e.sideLink[2] == sp && e.cornerLink[c] == sp;
+                const bool hole = e.sideLink[m] == sp && e.cornerLink[c] == sp && (e.kind == 2 || e.kind == 6);
+                const bool full = e.sideLink[0] == sp && e.cornerLink[0] == sp && e.sideLink[1] == sp && e.cornerLink[1] == sp;
+                if (!side && !hole && !full) continue;
+                if (e.kind == 4 || e.kind == 8) {
+                    frame_model_chains::ElementCorner(e, end, false, m == 1, &(*work)[0]);
+                    startSolid = true;
+                } else if (e.kind == 2 || e.kind == 6) {
+                    frame_model_chains::ElementCorner(e, end, true, m == 1, &(*work)[0]);
+                }
+                break;
+            }
+            const short other = m == 0 ? 1 : 0;
+            for (short p = 1; p <= segmentElementCount; ++p) {
+                const FramePointRecord& e = pointRecords.At(point, p);
+                if (!(e.sideLink[m] == sp && e.cornerLink[c] == sp && e.sideLink[1 - m] != sp && e.cornerLink[other] != sp &&
+                      (e.kind == 4 || e.kind == 8)))
+                    continue;
+                const short n = static_cast<short>(work->size() - 1);
+                if (!startSolid) {
+                    InsertElementPoints(2, static_cast<short>(n + 1), point, end, m, p, work);
+                    FrameOutlinePoint& first = (*work)[static_cast<size_t>(work->size() - 3)];
+                    frame_model_chains::ElementCorner(e, end, false, m == 1, &first);
+                    frame_model_chains::SetElementSide(&first, e, m);
+                } else {
+                    InsertElementPoints(0, static_cast<short>(n + 1), point, end, m, p, work);
+                }
+                break;
+            }
+        }
+        work->push_back(stop);
+        if (traceEnd) {
+            const short c = m == 0 ? 2 : 3;
+            for (short p = 1; p <= segmentElementCount; ++p) {
+                const FramePointRecord& e = pointRecords.At(point, p);
+                const bool side = e.sideLink[3] == sp && e.cornerLink[c] == sp;
+                const bool hole = e.sideLink[m] == sp && e.cornerLink[c] == sp && (e.kind == 2 || e.kind == 6);
+                const bool full = e.sideLink[0] == sp && e.cornerLink[2] == sp && e.sideLink[1] == sp && e.cornerLink[3] == sp;
+                if (!side && !hole && !full) continue;
+                if (e.kind == 4 || e.kind == 8) {
+                    frame_model_chains::ElementCorner(e, end, true, m == 1, &work->back());
+                    endSolid = true;
+                } else if (e.kind == 2 || e.kind == 6) {
+                    frame_model_chains::ElementCorner(e, end, false, m == 1, &work->back());
+                }
+                break;
+            }
+            const short other = m == 0 ? 3 : 2;
+            for (short p = 1; p <= segmentElementCount; ++p) {
+                const FramePointRecord& e = pointRecords.At(point, p);
+                if (!(e.sideLink[m] == sp && e.cornerLink[c] == sp && e.sideLink[1 - m] != sp && e.cornerLink[other] != sp))
+                    continue;
+                const short n = static_cast<short>(work->size() - 1);
+                if (e.kind == 4 || e.kind == 8) {
+                    if (!endSolid) {
+                        frame_model_chains::ElementCorner(e, end, true, m == 1, &work->back());
+                        frame_model_chains::SetElementSide(&work->back(), e, m);
+                    }
+                    InsertElementPoints(1, n, point, end, m, p, work);
+                } else if (endSolid) {
+                    InsertElementPoints(0, n, point, end, m, p, work);
+                }
+                break;
+            }
+        }
+        return static_cast<double>(work->back().lateral) > static_cast<double>((*work)[0].lateral) + 0.01 ? 1 : 0;
     }
     // A side run: the side of the parts from s to the run's end, from the
     // top corner of the first to the bottom corner of the last.
@@ -115,14 +204,182 @@ short FrameModel::TraceOutlineChain(short point, short end, short chain, short m
     FrameOutlinePoint top = CornerPoint(S, end, mode == 2 ? 0 : 2, mode, mode);
     FrameOutlinePoint bottom = CornerPoint(R, end, mode == 2 ? 1 : 3, mode, -1);
     frame_model_chains::SetSide(&bottom, S, mode);
+    work->resize(1);
     (*work)[0] = top;
-    (*work)[1] = bottom;
+    // The elements at the run's top and bottom corners: a solid by its
+    // corner on the chain's side, a void by its corner on the far side.
+    const short k = mode, sp = *s;
+    const bool right = k == 3;
+    const short cTop = right ? 2 : 0, cBottom = right ? 3 : 1;
+    auto isTrapezoid = [](short kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 8; };
+    auto isSolid = [](short kind) { return kind == 4 || kind == 8; };
+    // The element's corner on its own side of the chain (solid) or on the
+    // far side (void), at its top or bottom.
+    auto usedCorner = [&](const FramePointRecord& e, bool bottomCorner, FrameOutlinePoint* pt) {
+        const bool onRight = isSolid(e.kind) ? right : !right;
+        frame_model_chains::ElementCorner(e, end, onRight, bottomCorner, pt);
+        frame_model_chains::SetElementSide(pt, e, onRight ? 3 : 2);
+    };
+    bool topSolid = false;
+    for (short p = 1; p <= segmentElementCount; ++p) {
+        const FramePointRecord& e = pointRecords.At(point, p);
+        if (!isTrapezoid(e.kind)) continue;
+        const bool side = e.sideLink[k] == sp && e.cornerLink[cTop] == sp;
+        const bool hole = e.sideLink[0] == sp && e.cornerLink[cTop] == sp && !isSolid(e.kind);
+        const bool full = e.sideLink[0] == sp && e.cornerLink[cTop] == sp && e.sideLink[1] == sp && e.cornerLink[cBottom] == sp;
+        if (!side && !hole && !full) continue;
+        if (full) {
+            usedCorner(e, false, &(*work)[0]);
+        } else {
+            InsertElementPoints(2, static_cast<short>(work->size()), point, end, k, p, work);
+            usedCorner(e, false, &(*work)[work->size() - 3]);
+        }
+        topSolid = isSolid(e.kind);
+        break;
+    }
+    const float g = right ? 1.0f : -1.0f;
+    if (!topSolid)
+        for (short p = 1; p <= segmentElementCount; ++p) {
+            const FramePointRecord& e = pointRecords.At(point, p);
+            if (!isSolid(e.kind) || e.sideLink[0] != sp || e.cornerLink[cTop] != sp) continue;
+            work->back().lateral = g * (right ? e.secondSides[2 * end] : e.firstSides[2 * end]);
+            work->back().level = -e.levels[2 * end];
+        }
+    work->push_back(bottom);
+    // The run's bottom corner is its last part's: the elements met there
+    // are those linked to that part.
+    const short b = r;
+    bool bottomMatched = false;
+    for (short p = 1; p <= segmentElementCount; ++p) {
+        const FramePointRecord& e = pointRecords.At(point, p);
+        if (!isTrapezoid(e.kind)) continue;
+        const bool side = e.sideLink[k] == b && e.cornerLink[cBottom] == b;
+        const bool hole = e.sideLink[1] == b && e.cornerLink[cBottom] == b && !isSolid(e.kind);
+        const bool full = e.sideLink[0] == b && e.cornerLink[cTop] == b && e.sideLink[1] == b && e.cornerLink[cBottom] == b;
+        if (!side && !hole && !full) continue;
+        usedCorner(e, true, &work->back());
+        if (!full) InsertElementPoints(1, static_cast<short>(work->size() - 1), point, end, k, p, work);
+        bottomMatched = true;
+        break;
+    }
+    if (!bottomMatched && !topSolid)
+        for (short p = 1; p <= segmentElementCount; ++p) {
+            const FramePointRecord& e = pointRecords.At(point, p);
+            if (!isSolid(e.kind) || e.sideLink[1] != b || e.cornerLink[cBottom] != b) continue;
+            work->back().lateral = g * (right ? e.secondSides[1 + 2 * end] : e.firstSides[1 + 2 * end]);
+            work->back().level = -e.levels[1 + 2 * end];
+        }
     *s = r;
-    return static_cast<double>(top.level) > static_cast<double>(bottom.level) - 0.1 ? 1 : 0;
+    return static_cast<double>((*work)[0].level) > static_cast<double>(work->back().level) - 0.1 ? 1 : 0;
+}
+
+void FrameModel::InsertElementPoints(short type, short index, short point, short end, short side, short element,
+                                     Chain* work) {
+    const FramePointRecord e = pointRecords.Get(point, element);
+    const bool isVoid = e.kind == 2 || e.kind == 6;
+    if (index < 0 || index > static_cast<short>(work->size())) return;
+    // A corner at this end: (-left width, -depth) or (+right width, -depth);
+    // bottom selects the bottom face's corner.
+    auto corner = [&](bool right, bool bottom) {
+        FrameOutlinePoint p;
+        frame_model_chains::ElementCorner(e, end, right, bottom, &p);
+        p.flag = 1;
+        p.code = side;
+        return p;
+    };
+    auto sideData = [&](FrameOutlinePoint* p, int face) { frame_model_chains::SetElementSide(p, e, face); };
+    const FrameOutlinePoint before = index > 0 ? (*work)[static_cast<size_t>(index - 1)] : FrameOutlinePoint();
+    auto copyBefore = [&](FrameOutlinePoint* p) {
+        for (int k = 0; k < 4; ++k) p->sideData[k] = before.sideData[k];
+        p->sideFlag = before.sideFlag;
+    };
+    FrameOutlinePoint pts[4];
+    if (side == 0 || side == 1) {
+        // The element's face on the traced face, and its other face.
+        const int f = isVoid ? side : 1 - side, o = 1 - f;
+        pts[0] = corner(false, f == 1), sideData(&pts[0], 2);
+        pts[1] = corner(false, o == 1), sideData(&pts[1], o);
+        pts[2] = corner(true, o == 1), sideData(&pts[2], 3);
+        pts[3] = corner(true, f == 1), copyBefore(&pts[3]);
+    } else {
+        // Down the traced side: the element's side on it, and its other side.
+        const bool fRight = isVoid ? side == 3 : side == 2;
+        pts[0] = corner(fRight, false), sideData(&pts[0], 0);
+        pts[1] = corner(!fRight, false), sideData(&pts[1], fRight ? 2 : 3);
+        pts[2] = corner(!fRight, true), sideData(&pts[2], 1);
+        pts[3] = corner(fRight, true), copyBefore(&pts[3]);
+    }
+    const int from = type == 2 ? 2 : 0, to = type == 1 ? 2 : 4;
+    work->insert(work->begin() + index, pts + from, pts + to);
+}
+
+void FrameModel::SpliceElementIntoChain(short point, short end, short side, short element, Chain* work) {
+    const FramePointRecord e = pointRecords.Get(point, element);
+    const bool solid = e.kind == 4 || e.kind == 8;
+    float key;
+    if (side == 2 || side == 3) {
+        key = e.levels[2 * end];
+    } else {
+        const int face = solid ? 1 - side : side;
+        key = e.firstSides[face + 2 * end];
+    }
+    const float v = -key;
+    // The chain segment that holds the coordinate: across the width for the
+    // top and bottom, down the levels for the sides.
+    const Chain& c = *work;
+    for (int i = static_cast<int>(c.size()) - 2; i >= 0; --i) {
+        const FrameOutlinePoint& a = c[static_cast<size_t>(i)];
+        const FrameOutlinePoint& b = c[static_cast<size_t>(i + 1)];
+        const bool holds = side <= 1 ? a.lateral - 0.01f <= v && v < b.lateral - 0.01f
+                                     : b.level - 0.01f < v && v <= a.level - 0.01f;
+        if (holds) {
+            InsertElementPoints(0, static_cast<short>(i + 1), point, end, side, element, work);
+            return;
+        }
+    }
 }
 
 void FrameModel::BuildSectionOutlineChains(short point, short end, short firstPart, short lastPart) {
     Chain work;
+    auto trapezoid = [](short kind) { return kind == 2 || kind == 4 || kind == 6 || kind == 8; };
+    // Splices the trapezoids lying along the middle of part s's face t (its
+    // two corners on that face met by no part) into the piece.
+    auto splice = [&](short s, short t) {
+        static constexpr int kCorners[4][2] = {{0, 2}, {1, 3}, {0, 1}, {2, 3}};
+        for (short m = 1; m <= segmentElementCount; ++m) {
+            const FramePointRecord& e = pointRecords.At(point, m);
+            if (!trapezoid(e.kind) || e.sideLink[t] != s) continue;
+            if (e.cornerLink[kCorners[t][0]] != -1 || e.cornerLink[kCorners[t][1]] != -1) continue;
+            SpliceElementIntoChain(point, end, t, m, &work);
+        }
+    };
+    auto isolated = [](const FramePointRecord& e) {
+        return e.sideLink[0] == -1 && e.sideLink[1] == -1 && e.sideLink[2] == -1 && e.sideLink[3] == -1;
+    };
+    auto elementPoint = [](float lateral, float level, short code, const FrameFacePlane& plane) {
+        FrameOutlinePoint p;
+        p.lateral = lateral, p.level = level, p.flag = 1, p.code = code;
+        for (int k = 0; k < 3; ++k) p.sideData[k] = plane.normal[k];
+        p.sideData[3] = plane.constant;
+        p.sideFlag = static_cast<short>(plane.flag);
+        return p;
+    };
+    // The edge of a free-standing trapezoid on face t: top (0), bottom (1),
+    // left (2) or right (3), as two points.
+    auto isolatedEdge = [&](const FramePointRecord& e, short t, Chain* out) {
+        const int i0 = 2 * end, i1 = 1 + 2 * end;
+        float a[2], b[2];
+        if (t <= 1) {
+            const int i = t == 0 ? i0 : i1;
+            a[0] = -e.firstSides[i], a[1] = -e.levels[i], b[0] = e.secondSides[i], b[1] = -e.levels[i];
+        } else if (t == 2) {
+            a[0] = -e.firstSides[i0], a[1] = -e.levels[i0], b[0] = -e.firstSides[i1], b[1] = -e.levels[i1];
+        } else {
+            a[0] = e.secondSides[i0], a[1] = -e.levels[i0], b[0] = e.secondSides[i1], b[1] = -e.levels[i1];
+        }
+        out->push_back(elementPoint(a[0], a[1], static_cast<short>(t + 4), e.planes[t]));
+        out->push_back(elementPoint(b[0], b[1], -2, e.planes[t]));
+    };
     auto store = [&](short k, const Chain& points, bool append) {
         short* last = frame_model_detail::ElementAt(outlinePointCount, point, end, k);
         if (!last) return;
@@ -136,18 +393,49 @@ void FrameModel::BuildSectionOutlineChains(short point, short end, short firstPa
     };
     for (short k = 0; k <= 1; ++k) {
         short s = k == 0 ? firstPart : lastPart;
-        if (TraceOutlineChain(point, end, k, k, &s, firstPart, lastPart, &work) == 1) store(k, work, false);
+        if (TraceOutlineChain(point, end, k, k, &s, firstPart, lastPart, &work) != 1) continue;
+        splice(s, k);
+        // The elements that touch no part: a circle on the top chain as four
+        // quarter arcs, a trapezoid's top or bottom edge.
+        for (short m = 1; m <= segmentElementCount; ++m) {
+            const FramePointRecord& e = pointRecords.At(point, m);
+            if (e.kind == 0 || !isolated(e)) continue;
+            if (trapezoid(e.kind)) {
+                isolatedEdge(e, k, &work);
+                continue;
+            }
+            if (k != 0) continue;
+            const float u = -e.levels[2 + end], v = -e.levels[end], r = e.firstSides[end];
+            work.push_back(elementPoint(u + r, v, 8, e.planes[0]));
+            work.push_back(elementPoint(u, v + r, 8, e.planes[0]));
+            work.push_back(elementPoint(u - r, v, 8, e.planes[0]));
+            work.push_back(elementPoint(u, v - r, -2, e.planes[0]));
+        }
+        store(k, work, false);
     }
     for (short k = 2; k <= 3; ++k) {
         if (short* last = frame_model_detail::ElementAt(outlinePointCount, point, end, k)) *last = -1;
         for (short s = firstPart; s <= lastPart; ++s) {
             if (!pointProperties.Get(point, s).present) continue;
-            if (s > firstPart && TraceOutlineChain(point, end, k, 0, &s, firstPart, lastPart, &work) == 1)
+            if (s > firstPart && TraceOutlineChain(point, end, k, 0, &s, firstPart, lastPart, &work) == 1) {
+                splice(s, 0);
                 store(k, work, true);
-            if (TraceOutlineChain(point, end, k, k, &s, firstPart, lastPart, &work) == 1) store(k, work, true);
-            if (s < lastPart && TraceOutlineChain(point, end, k, 1, &s, firstPart, lastPart, &work) == 1)
+            }
+            if (TraceOutlineChain(point, end, k, k, &s, firstPart, lastPart, &work) == 1) {
+                splice(s, k);
                 store(k, work, true);
+            }
+            if (s < lastPart && TraceOutlineChain(point, end, k, 1, &s, firstPart, lastPart, &work) == 1) {
+                splice(s, 1);
+                store(k, work, true);
+            }
         }
+        work.clear();
+        for (short m = 1; m <= segmentElementCount; ++m) {
+            const FramePointRecord& e = pointRecords.At(point, m);
+            if (trapezoid(e.kind) && isolated(e)) isolatedEdge(e, k, &work);
+        }
+        if (!work.empty()) store(k, work, true);
     }
 }
 
@@ -478,6 +766,23 @@ void FrameModel::BuildMemberOutlines() {
                 AddPartFaceRecord(1, G, j, M, k);
                 j = static_cast<short>(M + 1);
             }
+        // The faces of the elements: a trapezoid's exposed faces (its top
+        // and bottom only where it has a width there), a circle's records.
+        for (short m = 1; m <= segmentElementCount; ++m) {
+            const FramePointRecord& E = pointRecords.At(G, m);
+            if (E.kind == 0) continue;
+            if (E.kind != 2 && E.kind != 4 && E.kind != 6 && E.kind != 8) {
+                AddCircularElementFaceRecords(G, m);
+                continue;
+            }
+            const FramePointRecord e = E;
+            for (short k = 0; k <= 3; ++k) {
+                if (!IsElementFaceExposed(G, m, k)) continue;
+                if (k <= 1 && !(e.firstSides[k] + e.secondSides[k] > 0.1f || e.firstSides[2 + k] + e.secondSides[2 + k] > 0.1f))
+                    continue;
+                AddElementFaceRecord(G, m, k, e.linkElement, e.groupNumber);
+            }
+        }
         BuildSectionOutlineChains(G, 0, F, H);
         BuildSectionOutlineChains(G, 1, F, H);
     }

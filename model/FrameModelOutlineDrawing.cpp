@@ -35,7 +35,11 @@ void FrameModel::BuildDrawingData() {
         extents[2 * v] = -kNoExtent;
         extents[2 * v + 1] = kNoExtent;
     }
-    SurveySegments();
+    if (!segmentsSurveyed) {
+        SurveySegments();
+        LinkElementsToStripParts();
+        segmentsSurveyed = true;
+    }
     BuildMemberOutlines();
     AddSideFaceEdges();
     AddTopBottomFaceEdges();

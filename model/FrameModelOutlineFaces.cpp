@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
 #include "model/FrameModel.h"
 #include "model/FrameModelInternal.h"
 
@@ -42,6 +44,55 @@ inline bool SamePlane(const float a[4], const float b[4]) {
     return std::fabs(static_cast<double>(a[3] - b[3])) <= 0.01;
 }
 
+// Geometry value i of a segment part or a trapezoidal segment element.
+template <typename R>
+inline float AnyGeo(const R& p, int i) {
+    return i < 4 ? p.levels[i] : i < 8 ? p.firstSides[i - 4] : p.secondSides[i - 8];
+}
+
+// The face record of a face of a part or element (A), or for a side face of
+// a run of parts from A to B: corners 0 and 1 at the segment's start (x0),
+// 2 and 3 at its end; a top or bottom face's first edge on its left; a side
+// face's corners top first (*flag 1) unless the face leans out at its
+// bottom (*flag 0).
+template <typename R>
+inline void FillFace(const R& A, const R& B, short kind, float x0, float x1, short side, FrameOutlineRecord* rec,
+                     short* flag) {
+    rec->x[0] = rec->x[1] = x0;
+    rec->x[2] = rec->x[3] = x1;
+    rec->spare[0] = rec->spare[1] = 0;
+    rec->elementKind = static_cast<float>(kind);
+    rec->faceSide = side;
+    auto set = [&](float z0, float z1, float z2, float z3, float y0, float y1, float y2, float y3) {
+        rec->z[0] = z0, rec->z[1] = z1, rec->z[2] = z2, rec->z[3] = z3;
+        rec->y[0] = y0, rec->y[1] = y1, rec->y[2] = y2, rec->y[3] = y3;
+    };
+    const auto g = [](const R& p, int i) { return AnyGeo(p, i); };
+    if (side == 0 || side == 1) {
+        const int d0 = side, d1 = side + 2;
+        set(-g(A, d0), -g(A, d0), -g(A, d1), -g(A, d1), -g(A, 4 + side), g(A, 8 + side), -g(A, 6 + side),
+            g(A, 10 + side));
+        SideDataOf(A.planes[side], rec->sideData);
+        *flag = 1;
+        return;
+    }
+    const float m = side == 2 ? -1.0f : 1.0f;
+    const int w = side == 2 ? 4 : 8;  // the top width at the start; +1 bottom, +2 the end
+    short f = 1;
+    const float ts = g(A, w), bs = g(A, w + 1), te = g(A, w + 2), be = g(A, w + 3);
+    if (side == 2) {
+        if (bs > ts + 0.1f || (std::fabs(ts - bs) <= 0.1f && be > te + 0.1f)) f = 0;
+    } else {
+        if (bs < ts + 0.1f || (std::fabs(ts - bs) <= 0.1f && be < te + 0.1f)) f = 0;
+    }
+    *flag = f;
+    if (f == 1)
+        set(-g(A, 0), -g(B, 1), -g(A, 2), -g(B, 3), m * g(A, w), m * g(B, w + 1), m * g(A, w + 2), m * g(B, w + 3));
+    else
+        set(-g(B, 1), -g(A, 0), -g(B, 3), -g(A, 2), m * g(B, w + 1), m * g(A, w), m * g(B, w + 3), m * g(A, w + 2));
+    SideDataOf(A.planes[side], rec->sideData);
+}
+
 }  // namespace frame_model_outline
 
 using frame_model_outline::Geo;
@@ -49,10 +100,36 @@ using frame_model_outline::GeoAt;
 
 // ------------------------------------------------------------ segment parts
 
+short FrameModel::SegmentStripPoint(short strip, float x, short from) const {
+    // The strip point at x (within 0.01) or before it, as FindStripPointAt
+    // finds it, by halving: the strip's locations rise. Beyond the strip's
+    // last point the point found before stays.
+    const short count = stripPointCount.Get(strip);
+    int lo = 2, hi = count + 1;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (GetStripPointLocation(strip, mid) > x - 0.01f) hi = mid;
+        else lo = mid + 1;
+    }
+    if (lo > count) return from;
+    return static_cast<double>(std::fabs(x - GetStripPointLocation(strip, lo))) < 0.01 ? static_cast<short>(lo)
+                                                                                      : static_cast<short>(lo - 1);
+}
+
 void FrameModel::SurveySegments() {
     const int strips = std::max(1, StripCount());
     pointProperties.Resize(std::max<int>(pointCount + 1, 2), std::max<int>(lastLayer.Get(1) + 1, 1));
     pointProperties.FillDefault();
+    // The element members: one slot each, the same number every survey.
+    InElementsDataSet* el = GetInputs().elements;
+    const InSpansDataSet* spans = Spans();
+    // A group of members is a row of ducts or ribs across the width; the
+    // table holds a record per member and segment, so it takes at most
+    // kMaxSurveyedMembers of them (the later ones are left out of the
+    // segment tables and the drawing).
+    segmentElementCount = static_cast<short>(std::min(spans ? ElementMemberTotal() : 0, kMaxSurveyedMembers));
+    pointRecords.Resize(std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
+    pointRecords.FillDefault();
     for (short point = 1; point <= pointCount - 1; ++point) {
         const float x1 = GetPointLocation(point), x2 = GetPointLocation(point + 1);
         for (short s = 1; s <= std::min(strips, 2); ++s) {
@@ -63,6 +140,19 @@ void FrameModel::SurveySegments() {
                 BuildSegmentPart(x1, x2, s, k, point, static_cast<short>(k <= 3 ? k : k - 1));
             }
         }
+        // The members of every element that reaches 0.1 into the segment;
+        // every member keeps its slot in every segment.
+        if (!el || segmentElementCount == 0) continue;
+        short slot = 0;
+        for (short g = 0; g <= 2; ++g)
+            for (short j = 1; j <= el->GetElementCount(g); ++j) {
+                const ElementRecord& r = el->elementRecords.At(g, j);
+                const double a = static_cast<double>(spans->spanPosition.Get(r.leftReferenceColumn, 1) + r.leftDistance);
+                const double b = static_cast<double>(spans->spanPosition.Get(r.rightReferenceColumn, 1) + r.rightDistance);
+                if (a <= static_cast<double>(x2) - 0.1 && static_cast<double>(x1) + 0.1 <= b)
+                    BuildSegmentElements(x1, x2, g, j, point, slot);
+                slot = static_cast<short>(slot + std::max<short>(r.numberInGroup, 0));
+            }
     }
 }
 
@@ -72,20 +162,7 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
     short i = 0;
     // The six section values at one end: at a strip point its group on the
     // segment's side, else interpolated between the points around.
-    // The strip point at x (within 0.01) or before it, as FindStripPointAt
-    // finds it, by halving: the strip's locations rise.
-    const short count = stripPointCount.Get(strip);
-    auto locate = [&](float x) {
-        int lo = 2, hi = count + 1;
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (GetStripPointLocation(strip, mid) > x - 0.01f) hi = mid;
-            else lo = mid + 1;
-        }
-        if (lo > count) return;
-        i = static_cast<double>(std::fabs(x - GetStripPointLocation(strip, lo))) < 0.01 ? static_cast<short>(lo)
-                                                                                         : static_cast<short>(lo - 1);
-    };
+    auto locate = [&](float x) { i = SegmentStripPoint(strip, x, i); };
     auto endValues = [&](float x, bool start, float v[6]) {
         locate(x);
         const double d = std::fabs(x - GetStripPointLocation(strip, i));
@@ -150,48 +227,18 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
 
 void FrameModel::CheckSegmentPartFaces(short point, short slot) {
     const FramePointProperties rec = pointProperties.Get(point, slot);
-    const float x1 = GetPointLocation(point), x2 = GetPointLocation(point + 1);
-    // Corners (location, depth, lateral): both edges of the face at the
-    // start, then at the end; the right widths negated.
-    auto face = [&](short f, float d0s, float d1s, float w0s, float w1s, float d0e, float d1e, float w0e,
-                    float w1e) {
-        float c[4][3] = {{x1, d0s, w0s}, {x1, d1s, w1s}, {x2, d1e, w1e}, {x2, d0e, w0e}};
-        // An edge of no length at the start: begin with the other three.
-        const bool shortStart = std::fabs(d0s - d1s) < 0.01f && std::fabs(w0s - w1s) < 0.01f;
-        if (shortStart) {
-            float r[4][3];
-            for (int k = 0; k < 4; ++k)
-                for (int j = 0; j < 3; ++j) r[k][j] = c[(k + 1) % 4][j];
-            FitSegmentPartFace(r, f, point, slot);
-        } else {
-            FitSegmentPartFace(c, f, point, slot);
-        }
-    };
-    const float* g = rec.levels;
-    const float* l = rec.firstSides;
-    const float* r = rec.secondSides;
-    face(2, g[0], g[1], l[0], l[1], g[2], g[3], l[2], l[3]);
-    face(3, g[0], g[1], -r[0], -r[1], g[2], g[3], -r[2], -r[3]);
-    face(0, g[0], g[0], l[0], -r[0], g[2], g[2], l[2], -r[2]);
-    face(1, g[1], g[1], l[1], -r[1], g[3], g[3], l[3], -r[3]);
+    frame_model_detail::ForEachTrapezoidFace(rec.levels, rec.firstSides, rec.secondSides, GetPointLocation(point),
+                                             GetPointLocation(point + 1), false,
+                                             [&](const float c[4][3], short f) { FitSegmentPartFace(c, f, point, slot); });
 }
 
 void FrameModel::FitSegmentPartFace(const float c[4][3], short face, short point, short slot) {
     FramePointProperties* rec = frame_model_detail::ElementAt(pointProperties, point, slot);
     if (!rec || face < 0 || face > 3) return;
-    const float a[3] = {c[1][0] - c[0][0], c[1][1] - c[0][1], c[1][2] - c[0][2]};
-    const float b[3] = {c[2][0] - c[0][0], c[2][1] - c[0][1], c[2][2] - c[0][2]};
-    float n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    float d = -(n[0] * c[2][0] + n[1] * c[2][1] + n[2] * c[2][2]);
-    const float len = static_cast<float>(std::sqrt(static_cast<double>(n[0] * n[0] + n[1] * n[1] + n[2] * n[2])));
-    float s = 0.0f;
-    if (len != 0.0f) {
-        for (float& v : n) v /= len;
-        d /= len;
-        s = n[0] * c[3][0] + n[1] * c[3][1] + n[2] * c[3][2] + d;
-    }
+    float n[3], d;
+    const bool flat = frame_model_detail::FitFacePlane(c, n, &d);
     FrameFacePlane& plane = rec->planes[face];
-    if (std::fabs(s) < 0.1f) {
+    if (flat) {
         for (int k = 0; k < 3; ++k) plane.normal[k] = n[k];
         plane.constant = d;
         plane.flag = 0;
@@ -228,43 +275,18 @@ void FrameModel::FillPartFaceRecord(short point, short firstPart, short lastPart
                                     FrameOutlineRecord* rec) {
     const FramePointProperties A = pointProperties.Get(point, firstPart);
     const FramePointProperties B = pointProperties.Get(point, lastPart);
-    const float x0 = GetPointLocation(point), x1 = GetPointLocation(point + 1);
-    rec->x[0] = rec->x[1] = x0;
-    rec->x[2] = rec->x[3] = x1;
-    rec->spare[0] = rec->spare[1] = 0;
-    rec->elementKind = static_cast<float>(A.present);
+    frame_model_outline::FillFace(A, B, A.present, GetPointLocation(point), GetPointLocation(point + 1), side, rec,
+                                  &orientationFlag);
     rec->isElementFace = 0;
-    rec->faceSide = side;
-    auto set = [&](float z0, float z1, float z2, float z3, float y0, float y1, float y2, float y3) {
-        rec->z[0] = z0, rec->z[1] = z1, rec->z[2] = z2, rec->z[3] = z3;
-        rec->y[0] = y0, rec->y[1] = y1, rec->y[2] = y2, rec->y[3] = y3;
-    };
-    const auto g = [](const FramePointProperties& p, int i) { return Geo(p, i); };
-    if (side == 0 || side == 1) {
-        const int d0 = side, d1 = side + 2;
-        set(-g(A, d0), -g(A, d0), -g(A, d1), -g(A, d1), -g(A, 4 + side), g(A, 8 + side), -g(A, 6 + side),
-            g(A, 10 + side));
-        frame_model_outline::SideDataOf(A.planes[side], rec->sideData);
-        orientationFlag = 1;
-        return;
-    }
-    const float m = side == 2 ? -1.0f : 1.0f;
-    const int w = side == 2 ? 4 : 8;  // the top width at the start; +1 bottom, +2 the end
-    // Which corner runs first: the top one unless the bottom reaches
-    // further out than the top.
-    short flag = 1;
-    const float ts = g(A, w), bs = g(A, w + 1), te = g(A, w + 2), be = g(A, w + 3);
-    if (side == 2) {
-        if (bs > ts + 0.1f || (std::fabs(ts - bs) <= 0.1f && be > te + 0.1f)) flag = 0;
-    } else {
-        if (bs < ts + 0.1f || (std::fabs(ts - bs) <= 0.1f && be < te + 0.1f)) flag = 0;
-    }
-    orientationFlag = flag;
-    if (flag == 1)
-        set(-g(A, 0), -g(B, 1), -g(A, 2), -g(B, 3), m * g(A, w), m * g(B, w + 1), m * g(A, w + 2), m * g(B, w + 3));
-    else
-        set(-g(B, 1), -g(A, 0), -g(B, 3), -g(A, 2), m * g(B, w + 1), m * g(A, w), m * g(B, w + 3), m * g(A, w + 2));
-    frame_model_outline::SideDataOf(A.planes[side], rec->sideData);
+}
+
+void FrameModel::FillElementFaceRecord(short point, short element, short side, FrameOutlineRecord* rec) {
+    const FramePointRecord A = pointRecords.Get(point, element);
+    frame_model_outline::FillFace(A, A, A.kind, GetPointLocation(point), GetPointLocation(point + 1), side, rec,
+                                  &orientationFlag);
+    rec->isElementFace = 1;
+    rec->linkElement = rec->groupNumber = 0;
+    rec->elementSlot = element;
 }
 
 void FrameModel::FindCoverBand(short strip, short point, short part, short side, float band[2][2]) const {
@@ -347,8 +369,7 @@ void FrameModel::RecomputeFaceLevels(const FrameOutlineRecord& src, FrameOutline
 void FrameModel::AddPartFaceRecord(short strip, short point, short firstPart, short lastPart, short side) {
     FrameOutlineRecord rec;
     FillPartFaceRecord(point, firstPart, lastPart, side, &rec);
-    // No concrete element hides an edge of a strip part here.
-    rec.firstEdgeShown = rec.secondEdgeShown = 1;
+    SetFaceEdgeVisibility(point, firstPart, side, &rec);
     float band[2][2];
     FindCoverBand(strip, point, firstPart, side, band);
     if (side == 2 || side == 3) {
@@ -390,9 +411,63 @@ void FrameModel::AddFaceRecordAroundBand(short point, short part, short side, sh
     }
 }
 
-void FrameModel::CutFaceRecordByParts(short point, short, short side, FrameOutlineRecord* f) {
-    // The model's segment tables hold no concrete elements, so nothing cuts
-    // the face: it is routed when it is large enough.
+void FrameModel::CutFaceRecordByParts(short point, short part, short side, FrameOutlineRecord* f) {
+    // Every stretch of the face that an element lies against is cut away;
+    // the pieces left are cut again from the first element on.
+    for (short p = 1; p <= segmentElementCount; ++p) {
+        const FramePointRecord& e = pointRecords.At(point, p);
+        const bool isVoid = e.kind == 2 || e.kind == 6;
+        if (!isVoid && e.kind != 4 && e.kind != 8) continue;
+        short left = 0, right = 0;
+        float band[2][2];
+        if (side == 0 || side == 1) {
+            if (e.sideLink[side] != part) continue;
+            // A void opens the face by its own face of that side, a solid
+            // covers it by its opposite face.
+            const int face = isVoid ? side : 1 - side;
+            for (int end = 0; end < 2; ++end) {
+                band[end][0] = -e.firstSides[face + 2 * end];
+                band[end][1] = e.secondSides[face + 2 * end];
+            }
+            if (!(std::fabs(static_cast<double>(band[0][0] - band[0][1])) > 0.01 ||
+                  std::fabs(static_cast<double>(band[1][0] - band[1][1])) > 0.01))
+                continue;
+            ClassifyBandOnFace(&right, &left, *f, band);
+            if ((left == 0 && right == 0) || (left == 2 && right == 2)) continue;
+            if ((left == 1 && right <= 2) || (right == 1 && left <= 2)) {
+                AddFaceRecordAroundBand(point, part, side, right, left, band, *f);
+                for (float& y : f->y) y = 0.0f;
+                continue;
+            }
+            if (left == 0 && right == 2) return;
+            continue;
+        }
+        if (side != 2 && side != 3) continue;
+        const int c = side == 2 ? 0 : 2;
+        if (e.sideLink[0] == part && e.cornerLink[c] == part && e.sideLink[1] == part && e.cornerLink[c + 1] == part) {
+            // The element lies against the whole side: the face moves past
+            // it by the element's width.
+            const float g = side == 2 ? 1.0f : -1.0f;
+            const float topStart = e.firstSides[0] + e.secondSides[0], bottomStart = e.firstSides[1] + e.secondSides[1];
+            const float topEnd = e.firstSides[2] + e.secondSides[2], bottomEnd = e.firstSides[3] + e.secondSides[3];
+            const bool up = f->z[1] > f->z[0];
+            f->y[1] += g * (up ? topStart : bottomStart);
+            f->y[0] += g * (up ? bottomStart : topStart);
+            f->y[3] += g * (up ? topEnd : bottomEnd);
+            f->y[2] += g * (up ? bottomEnd : topEnd);
+            f->firstEdgeShown = f->secondEdgeShown = 1;
+            continue;
+        }
+        if (e.sideLink[side] != part) continue;
+        ClassifyPartLevelsOnFace(point, p, *f, band, &right, &left);
+        if ((left == 0 && right == 0) || (left == 2 && right == 2)) continue;
+        if ((left == 1 && right <= 2) || (right == 1 && left <= 2)) {
+            AddFaceRecordAroundLevels(point, part, side, right, left, band, *f);
+            for (float& z : f->z) z = 0.0f;
+            continue;
+        }
+        if (left == 0 && right == 2) return;
+    }
     const bool along = static_cast<double>(f->x[3] - f->x[1]) > 0.1 || static_cast<double>(f->x[2] - f->x[0]) > 0.1;
     bool across;
     if (side == 0 || side == 1)
@@ -403,12 +478,31 @@ void FrameModel::CutFaceRecordByParts(short point, short, short side, FrameOutli
     if (along && across) RouteFaceRecord(point, f);
 }
 
+void FrameModel::AddFaceRecordAroundLevels(short point, short part, short side, short keepSecond, short keepFirst,
+                                           const float band[2][2], const FrameOutlineRecord& record) {
+    if (keepFirst == 1) {
+        FrameOutlineRecord piece = record;
+        piece.z[1] = band[0][0];
+        piece.z[3] = band[1][0];
+        piece.y[1] = LinearInterpolate(record.y[0], record.z[0], record.y[1], record.z[1], piece.z[1]);
+        piece.y[3] = LinearInterpolate(record.y[2], record.z[2], record.y[3], record.z[3], piece.z[3]);
+        piece.secondEdgeShown = 1;
+        CutFaceRecordByParts(point, part, side, &piece);
+    }
+    if (keepSecond == 1) {
+        FrameOutlineRecord piece = record;
+        piece.z[0] = band[0][1];
+        piece.z[2] = band[1][1];
+        piece.y[0] = LinearInterpolate(record.y[0], record.z[0], record.y[1], record.z[1], piece.z[0]);
+        piece.y[2] = LinearInterpolate(record.y[2], record.z[2], record.y[3], record.z[3], piece.z[2]);
+        piece.firstEdgeShown = 1;
+        CutFaceRecordByParts(point, part, side, &piece);
+    }
+}
+
 void FrameModel::RouteFaceRecord(short point, FrameOutlineRecord* rec) {
-    // A face of a strip part goes by its side: left and right faces to the
-    // side list (1), top and bottom faces to the top/bottom list (0).
-    if (rec->isElementFace) return;
-    if (rec->faceSide == 2 || rec->faceSide == 3) AppendFaceRecord(point, 1, *rec);
-    if (rec->faceSide == 0 || rec->faceSide == 1) AppendFaceRecord(point, 0, *rec);
+    RouteSideFaceRecord(point, *rec);
+    RouteTopBottomFaceRecord(point, *rec);
 }
 
 void FrameModel::AppendFaceRecord(short point, short list, const FrameOutlineRecord& rec) {

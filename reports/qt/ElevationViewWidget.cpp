@@ -17,6 +17,7 @@
 #include "graphics/qt/SectionPaneWidget.h"
 #include "grid/qt/GridWidget.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "model/FrameModel.h"
 #include "platform/StringTable.h"
 #include "ui/qt/ChildFrames.h"
 
@@ -96,6 +97,9 @@ double CElevationViewWidget::Signature() const {
     for (int i = 0; i <= spans->numOfSpans + 1; ++i)
         s += 1e-6 * (spans->GetSpanLength(i) + 7.0 * spans->slabDepth.Get(i) + 3.0 * spans->panelWidth.Get(i, 1) +
                      5.0 * spans->panelWidth.Get(i, 2));
+    // Any edit that rebuilds the drawn model (an element, a step, a drop)
+    // makes the picture stale too.
+    if (const FrameModel* model = sets->GetFrameModel()) s += 1e4 * static_cast<double>(model->rebuildCount);
     return s;
 }
 

@@ -25,8 +25,11 @@ public:
 
     CElevationView& View() { return view_; }
     PrintViewWidget& PrintView() { return *print_; }
-    // Rebuilds the chart of the current frame.
+    // Rebuilds the chart of the current frame. The frame's views ask the
+    // docked view to rebuild when the model it draws was rebuilt.
     void RebuildPicture() override;
+    bool IsPrintView() const override { return true; }
+    void MarkForRebuild() override {}
     // The grids of the open frame input pages and their panes follow the
     // location.
     static void FollowLocation(float location);
