@@ -452,4 +452,16 @@ private:
     void SumCasePrestress();
     // Set while ProcessAllLayers runs: the sums are those of the loop.
     bool prestressSumsOfLoop_ = false;
+    // The developed share of a frame tendon layer at the section, worked
+    // out once per working section (every trial neutral axis asks it
+    // again); PrepareWorkingSection forgets it.
+    float SectionPrestressDevelopment(int strip, int point, short layer);
+    struct DevelopmentMemo {
+        bool known = false;
+        int strip = 0, point = 0;
+        short tendon = 0;
+        float x = 0.0f, share = 0.0f;
+    };
+    static constexpr int kDevelopmentMemoLayers = 32;
+    DevelopmentMemo developmentMemo_[kDevelopmentMemoLayers];
 };

@@ -4,7 +4,9 @@
 // with the development clamp, and the unbonded-tendon rule. Compression is
 // positive; stresses MPa.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "defaults/decking/DefMetalDecking.h"
 #include "design/EngineRules.h"
@@ -275,14 +277,32 @@ void OutSectdes::CalcDeckStress(short layer, float* stress) {
 
 // ------------------------------------------------------------ tendons
 
+float OutSectdes::SectionPrestressDevelopment(int strip, int point, short layer) {
+    const SectionLayer& w = workingLayers.At(layer);
+    const short tendon = w.barIndex;
+    const float x = locationX;
+    if (layer < 0 || layer >= kDevelopmentMemoLayers)
+        return GetPrestressDevelopment(static_cast<short>(strip), static_cast<short>(point), tendon, layer, x, 1);
+    DevelopmentMemo& m = developmentMemo_[layer];
+    if (!m.known || m.strip != strip || m.point != point || m.tendon != tendon ||
+        std::bit_cast<std::uint32_t>(m.x) != std::bit_cast<std::uint32_t>(x)) {
+        m.share = GetPrestressDevelopment(static_cast<short>(strip), static_cast<short>(point), tendon, layer, x, 1);
+        m.known = true;
+        m.strip = strip;
+        m.point = point;
+        m.tendon = tendon;
+        m.x = x;
+    }
+    return m.share;
+}
+
 void OutSectdes::ClampTendonTension(int strip, int point, short layer, float p, float plateau, float* stress) {
     const SectionLayer& w = workingLayers.At(layer);
     float D = 0.0f;
     if (designCase == 12 || documentKind != kFrameDocument)
         D = w.tensionDevFraction2;
     else
-        D = GetPrestressDevelopment(static_cast<short>(strip), static_cast<short>(point), w.barIndex, layer,
-                                    locationX, 1);
+        D = SectionPrestressDevelopment(strip, point, layer);
     const float L = std::min(1.0f, D);
     float s = *stress;
     if (L < 1.0f && p > s) {
