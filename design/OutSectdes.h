@@ -464,4 +464,12 @@ private:
     };
     static constexpr int kDevelopmentMemoLayers = 32;
     DevelopmentMemo developmentMemo_[kDevelopmentMemoLayers];
+    // The last value of each tendon layer's power-formula curve with its
+    // arguments: trials whose neutral axis lies far below the section give
+    // the layer the same strain again and again.
+    struct CurveMemo {
+        bool known = false;
+        double eps = 0.0, E = 0.0, Q = 0.0, R = 0.0, Kf = 0.0, value = 0.0;
+    };
+    CurveMemo curveMemo_[kDevelopmentMemoLayers];
 };

@@ -379,8 +379,24 @@ void OutSectdes::CalcTendonStressPowerFormula(int strip, int point, short layer,
     const float fy = layerYieldStress;
     const double Q = w.plasticModulus / E, R = w.curveExponent;
     const double Kf = static_cast<double>(w.curveCoefficient) * w.onePercentStress;
-    auto curve = [&](double eps) {
+    auto law = [&](double eps) {
         return E * eps * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(E * std::fabs(eps) / Kf, R), 1.0 / R));
+    };
+    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    auto curve = [&](double eps) {
+        if (layer < 0 || layer >= kDevelopmentMemoLayers) return law(eps);
+        CurveMemo& m = curveMemo_[layer];
+        const double e = E;
+        if (!m.known || !same(m.eps, eps) || !same(m.E, e) || !same(m.Q, Q) || !same(m.R, R) || !same(m.Kf, Kf)) {
+            m.value = law(eps);
+            m.known = true;
+            m.eps = eps;
+            m.E = e;
+            m.Q = Q;
+            m.R = R;
+            m.Kf = Kf;
+        }
+        return m.value;
     };
     float e = layerStrain;
     if (e <= 0.0f) {
