@@ -281,19 +281,11 @@ float OutSectdes::SectionPrestressDevelopment(int strip, int point, short layer)
     const SectionLayer& w = workingLayers.At(layer);
     const short tendon = w.barIndex;
     const float x = locationX;
-    if (layer < 0 || layer >= kDevelopmentMemoLayers)
+    auto share = [&] {
         return GetPrestressDevelopment(static_cast<short>(strip), static_cast<short>(point), tendon, layer, x, 1);
-    DevelopmentMemo& m = developmentMemo_[layer];
-    if (!m.known || m.strip != strip || m.point != point || m.tendon != tendon ||
-        std::bit_cast<std::uint32_t>(m.x) != std::bit_cast<std::uint32_t>(x)) {
-        m.share = GetPrestressDevelopment(static_cast<short>(strip), static_cast<short>(point), tendon, layer, x, 1);
-        m.known = true;
-        m.strip = strip;
-        m.point = point;
-        m.tendon = tendon;
-        m.x = x;
-    }
-    return m.share;
+    };
+    if (layer < 0 || layer >= kMemoLayers) return share();
+    return developmentMemo_[layer].Get(DevelopmentKey{strip, point, tendon, std::bit_cast<std::uint32_t>(x)}, share);
 }
 
 void OutSectdes::ClampTendonTension(int strip, int point, short layer, float p, float plateau, float* stress) {
@@ -382,21 +374,9 @@ void OutSectdes::CalcTendonStressPowerFormula(int strip, int point, short layer,
     auto law = [&](double eps) {
         return E * eps * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(E * std::fabs(eps) / Kf, R), 1.0 / R));
     };
-    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
     auto curve = [&](double eps) {
-        if (layer < 0 || layer >= kDevelopmentMemoLayers) return law(eps);
-        CurveMemo& m = curveMemo_[layer];
-        const double e = E;
-        if (!m.known || !same(m.eps, eps) || !same(m.E, e) || !same(m.Q, Q) || !same(m.R, R) || !same(m.Kf, Kf)) {
-            m.value = law(eps);
-            m.known = true;
-            m.eps = eps;
-            m.E = e;
-            m.Q = Q;
-            m.R = R;
-            m.Kf = Kf;
-        }
-        return m.value;
+        if (layer < 0 || layer >= kMemoLayers) return law(eps);
+        return curveMemo_[layer].Get(CurveKey{eps, E, Q, R, Kf}, [&] { return law(eps); });
     };
     float e = layerStrain;
     if (e <= 0.0f) {
