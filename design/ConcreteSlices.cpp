@@ -8,48 +8,62 @@
 
 namespace {
 
-// The integral from 0 to h of poly(y) / (p0 + p1 y), poly given by its
-// coefficients from the constant term (degree below 6). The antiderivative
-// vanishes at y = 0; where p1 h is small against p0 the quotient is
-// expanded in a series, which keeps its precision where the division
-// would cancel.
-double IntegrateRational(const double* c, int degree, double p0, double p1, double h) {
+// The integrals from 0 to h of poly(y) / (p0 + p1 y) (the force) and of
+// y poly(y) / (p0 + p1 y) (the moment), poly of degree 3 given by its
+// coefficients from the constant term. The antiderivatives vanish at
+// y = 0; where p1 h is small against p0 the quotient is expanded in a
+// series, which keeps its precision where the division would cancel. The
+// two integrals share their powers of h, the series' ratio and the
+// logarithm.
+void IntegrateRationalWithMoment(const double* c, double p0, double p1, double h, double* force, double* moment) {
     if (std::fabs(p1 * h) < 0.05 * std::fabs(p0)) {
         // 1 / (p0 + p1 y) = (1 / p0) sum (-p1 / p0)^n y^n
         // The n-th term is about (p1 h / p0)^n of the first: below 0.05^13
         // it no longer shows in a double.
         const double q = -p1 / p0;
         const double ratio = std::fabs(q * h);
-        double sum = 0.0, qn = 1.0, hn = h, decay = 1.0;
+        double sumF = 0.0, sumM = 0.0, qn = 1.0, hn = h, decay = 1.0;
         for (int n = 0; n < 24 && decay > 1e-17; ++n) {
-            double term = 0.0, hp = hn;
-            for (int j = 0; j <= degree; ++j) {
-                term += c[j] * hp / (j + n + 1);
+            double termF = 0.0, termM = 0.0, hp = hn;
+            termM += 0.0 * hp / (n + 1);
+            for (int j = 0; j <= 3; ++j) {
+                termF += c[j] * hp / (j + n + 1);
+                if (j > 0) termM += c[j - 1] * hp / (j + n + 1);
                 hp *= h;
             }
-            sum += qn * term;
+            termM += c[3] * hp / (4 + n + 1);
+            sumF += qn * termF;
+            sumM += qn * termM;
             qn *= q;
             hn *= h;
             decay *= ratio;
         }
-        return sum / p0;
+        *force = sumF / p0;
+        *moment = sumM / p0;
+        return;
     }
     // poly(y) = (y - y0) Q(y) + R with y0 = -p0 / p1, and
     // poly / (p0 + p1 y) = Q / p1 + R / (p0 + p1 y).
     const double y0 = -p0 / p1;
-    double b[6] = {};
-    double carry = 0.0;
-    for (int k = degree; k >= 1; --k) {
-        carry = c[k] + y0 * carry;
-        b[k - 1] = carry;
-    }
-    const double remainder = c[0] + y0 * carry;
-    double quotient = 0.0, hp = h;
-    for (int k = 0; k < degree; ++k) {
-        quotient += b[k] * hp / (k + 1);
-        hp *= h;
-    }
-    return quotient / p1 + remainder / p1 * std::log1p(p1 * h / p0);
+    const double logTerm = std::log1p(p1 * h / p0);
+    const double m[5] = {0.0, c[0], c[1], c[2], c[3]};
+    auto divide = [&](const double* k, int degree) {
+        double b[6] = {};
+        double carry = 0.0;
+        for (int i = degree; i >= 1; --i) {
+            carry = k[i] + y0 * carry;
+            b[i - 1] = carry;
+        }
+        const double remainder = k[0] + y0 * carry;
+        double quotient = 0.0, hp = h;
+        for (int i = 0; i < degree; ++i) {
+            quotient += b[i] * hp / (i + 1);
+            hp *= h;
+        }
+        return quotient / p1 + remainder / p1 * logTerm;
+    };
+    *force = divide(c, 3);
+    *moment = divide(m, 4);
 }
 
 }  // namespace
@@ -120,7 +134,8 @@ void OutSectdes::IntegrateSliceStressByLaw(float law) {
     // b(y) N(y) and b(y) N(y) y, N(y) = a0 + a1 y - a2 y^2.
     const double n0 = nlA0, n1 = nlA1, n2 = -nlA2;
     const double force[4] = {w0 * n0, w0 * n1 + w1 * n0, w0 * n2 + w1 * n1, w1 * n2};
-    const double moment[5] = {0.0, force[0], force[1], force[2], force[3]};
-    integrationForce = scale * IntegrateRational(force, 3, nlP0, nlP1, h);
-    integrationMoment = scale * IntegrateRational(moment, 4, nlP0, nlP1, h);
+    double F = 0.0, M = 0.0;
+    IntegrateRationalWithMoment(force, nlP0, nlP1, h, &F, &M);
+    integrationForce = scale * F;
+    integrationMoment = scale * M;
 }

@@ -4,7 +4,9 @@
 //
 // The laws of the layer kinds are in SteelLaws.cpp.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "design/EngineRules.h"
@@ -156,6 +158,9 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
         return static_cast<float>(xn != 0.0 ? (1.0 - depth / xn) * topStrain : topStrain);
     };
     float plane = planeAt(layerLevel);
+    // The plane's strain at the layer's own depth, which the displaced
+    // concrete below takes again unless a law moved the layer.
+    const float planeLevel = layerLevel, planeAtLevel = plane;
 
     float p = 0.0f, prestrain = 0.0f;
     const float modulus = w.elasticModulus / layerModulusFactor;
@@ -270,8 +275,10 @@ void OutSectdes::ProcessLayer(int strip, int span, int point, short layer, float
     }
     displacedConcreteStress = 0.0f;
     if (*stress > 0.0f && layerLevel > 0.0f) {
-        layerStrain = concreteModel == 2 ? GetProfileStrainAtLayer(layer)
-                                         : static_cast<float>(xn != 0.0 ? (1.0 - layerLevel / xn) * topStrain : topStrain);
+        if (std::bit_cast<std::uint32_t>(layerLevel) == std::bit_cast<std::uint32_t>(planeLevel))
+            layerStrain = planeAtLevel;
+        else
+            layerStrain = planeAt(layerLevel);
         displacedConcreteStress = layerStrain > 0.0f ? GetDisplacedConcreteStress(layerStrain, concreteStressScale) : 0.0f;
     }
     const float force = (*stress - displacedConcreteStress) * w.steelArea;

@@ -20,6 +20,9 @@
 // members until the next evaluation.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "design/SectionData.h"
@@ -452,4 +455,41 @@ private:
     void SumCasePrestress();
     // Set while ProcessAllLayers runs: the sums are those of the loop.
     bool prestressSumsOfLoop_ = false;
+    // The last value worked out for a key, kept with the key's bytes (a
+    // floating-point key matches to the bit); a key has no padding.
+    template <typename Key, typename Value>
+    struct LastValueMemo {
+        static_assert(std::is_trivially_copyable_v<Key>, "the key is compared by its bytes");
+        bool known = false;
+        Key key{};
+        Value value{};
+        template <typename Compute>
+        Value Get(const Key& k, Compute compute) {
+            if (!known || std::memcmp(&key, &k, sizeof(Key)) != 0) {
+                value = compute();
+                key = k;
+                known = true;
+            }
+            return value;
+        }
+    };
+    static constexpr int kMemoLayers = 32;
+    // The developed share of a frame tendon layer at the section, worked
+    // out once per working section (every trial neutral axis asks it
+    // again); PrepareWorkingSection forgets it.
+    float SectionPrestressDevelopment(int strip, int point, short layer);
+    struct DevelopmentKey {
+        int strip, point, tendon;
+        std::uint32_t xBits;
+    };
+    static_assert(sizeof(DevelopmentKey) == 4 * sizeof(int));
+    LastValueMemo<DevelopmentKey, float> developmentMemo_[kMemoLayers];
+    // The last value of each tendon layer's power-formula curve: trials
+    // whose neutral axis lies far below the section give the layer the same
+    // strain again and again.
+    struct CurveKey {
+        double eps, E, Q, R, Kf;
+    };
+    static_assert(sizeof(CurveKey) == 5 * sizeof(double));
+    LastValueMemo<CurveKey, double> curveMemo_[kMemoLayers];
 };

@@ -4,7 +4,9 @@
 // with the development clamp, and the unbonded-tendon rule. Compression is
 // positive; stresses MPa.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "defaults/decking/DefMetalDecking.h"
 #include "design/EngineRules.h"
@@ -275,14 +277,24 @@ void OutSectdes::CalcDeckStress(short layer, float* stress) {
 
 // ------------------------------------------------------------ tendons
 
+float OutSectdes::SectionPrestressDevelopment(int strip, int point, short layer) {
+    const SectionLayer& w = workingLayers.At(layer);
+    const short tendon = w.barIndex;
+    const float x = locationX;
+    auto share = [&] {
+        return GetPrestressDevelopment(static_cast<short>(strip), static_cast<short>(point), tendon, layer, x, 1);
+    };
+    if (layer < 0 || layer >= kMemoLayers) return share();
+    return developmentMemo_[layer].Get(DevelopmentKey{strip, point, tendon, std::bit_cast<std::uint32_t>(x)}, share);
+}
+
 void OutSectdes::ClampTendonTension(int strip, int point, short layer, float p, float plateau, float* stress) {
     const SectionLayer& w = workingLayers.At(layer);
     float D = 0.0f;
     if (designCase == 12 || documentKind != kFrameDocument)
         D = w.tensionDevFraction2;
     else
-        D = GetPrestressDevelopment(static_cast<short>(strip), static_cast<short>(point), w.barIndex, layer,
-                                    locationX, 1);
+        D = SectionPrestressDevelopment(strip, point, layer);
     const float L = std::min(1.0f, D);
     float s = *stress;
     if (L < 1.0f && p > s) {
@@ -359,8 +371,12 @@ void OutSectdes::CalcTendonStressPowerFormula(int strip, int point, short layer,
     const float fy = layerYieldStress;
     const double Q = w.plasticModulus / E, R = w.curveExponent;
     const double Kf = static_cast<double>(w.curveCoefficient) * w.onePercentStress;
-    auto curve = [&](double eps) {
+    auto law = [&](double eps) {
         return E * eps * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(E * std::fabs(eps) / Kf, R), 1.0 / R));
+    };
+    auto curve = [&](double eps) {
+        if (layer < 0 || layer >= kMemoLayers) return law(eps);
+        return curveMemo_[layer].Get(CurveKey{eps, E, Q, R, Kf}, [&] { return law(eps); });
     };
     float e = layerStrain;
     if (e <= 0.0f) {

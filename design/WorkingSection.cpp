@@ -42,6 +42,7 @@ short MirrorKind(short kind) {
 }  // namespace
 
 void OutSectdes::PrepareWorkingSection() {
+    for (auto& m : developmentMemo_) m.known = false;
     const float d = sectionDepth;
     const bool top = isSagging == 1;
 
