@@ -235,21 +235,8 @@ void FrameModel::CheckSegmentPartFaces(short point, short slot) {
 void FrameModel::FitSegmentPartFace(const float c[4][3], short face, short point, short slot) {
     FramePointProperties* rec = frame_model_detail::ElementAt(pointProperties, point, slot);
     if (!rec || face < 0 || face > 3) return;
-    float n[3], d;
-    const bool flat = frame_model_detail::FitFacePlane(c, n, &d);
-    FrameFacePlane& plane = rec->planes[face];
-    if (flat) {
-        for (int k = 0; k < 3; ++k) plane.normal[k] = n[k];
-        plane.constant = d;
-        plane.flag = 0;
-    } else if (point < pointCount - 1) {
-        // Twisted: a value no plane has, so that no face continues it.
-        plane.normal[0] = static_cast<float>(slot);
-        plane.normal[1] = 1000.0f;
-        plane.normal[2] = 0.0f;
-        plane.constant = 0.0f;
-        plane.flag = 1;
-    }
+    const float twisted[4] = {static_cast<float>(slot), 1000.0f, 0.0f, 0.0f};
+    frame_model_detail::StoreFacePlane(rec->planes[face], c, point < pointCount - 1, twisted);
 }
 
 void FrameModel::FindSideRun(short point, short s, short last, short side, short* runEnd) const {

@@ -160,21 +160,8 @@ void FrameModel::CheckSegmentElementFaces(short point, short slot) {
 void FrameModel::FitSegmentElementFace(const float c[4][3], short face, short point, short slot) {
     FramePointRecord* rec = frame_model_detail::ElementAt(pointRecords, point, slot);
     if (!rec || face < 0 || face > 3) return;
-    float n[3], d;
-    const bool flat = frame_model_detail::FitFacePlane(c, n, &d);
-    FrameFacePlane& plane = rec->planes[face];
-    if (flat) {
-        for (int k = 0; k < 3; ++k) plane.normal[k] = n[k];
-        plane.constant = d;
-        plane.flag = 0;
-    } else if (point < pointCount - 1) {
-        // Twisted: a value no plane has, so that no face continues it.
-        plane.normal[0] = 0.0f;
-        plane.normal[1] = 0.0f;
-        plane.normal[2] = static_cast<float>(slot);
-        plane.constant = 1000.0f;
-        plane.flag = 1;
-    }
+    const float twisted[4] = {0.0f, 0.0f, static_cast<float>(slot), 1000.0f};
+    frame_model_detail::StoreFacePlane(rec->planes[face], c, point < pointCount - 1, twisted);
 }
 
 // ------------------------------------------------------------ contacts with the strip parts
