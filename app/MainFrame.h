@@ -208,7 +208,7 @@ public:
     bool ReloadDefaultsDocument(int kind);
     // Runs the input check of the current document of the active kind;
     // 0 when there is none.
-    int CheckCurrentDoc(int mode, int maxId, int withResults) override;
+    int CheckCurrentDoc(int mode, int maxId, int withResults);
     // Calculate (33062): runs the calculation of the current document of
     // the active kind, forced; false when there is none or it did not
     // complete.

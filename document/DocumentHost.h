@@ -34,11 +34,6 @@ public:
 
     // True while "Check Logic" runs: documents open without frames.
     virtual bool IsCheckingLogic() const = 0;
-    // Runs the input check of the current document (mode 0 lists the
-    // messages, 1 also shows the message window; maxId -1 every data item;
-    // withResults 1 adds the messages of the last calculation): 1 when it
-    // passed. The built-in host checks its current frame.
-    virtual int CheckCurrentDoc(int mode, int maxId, int withResults);
     // True when error reports are suppressed (no message window pops up).
     virtual bool IsSuppressErrorReport() const { return false; }
 

@@ -1,6 +1,5 @@
 #include "document/DocumentPorts.h"
 #include "document/DocumentHost.h"
-#include "document/DruxDoc.h"
 
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -55,11 +54,6 @@ bool BuiltinDocumentHost::SetCurrentDoc(int docKind, CDruxDoc* doc) {
     else
         current_.erase(docKind);
     return true;
-}
-
-int DocumentHost::CheckCurrentDoc(int mode, int maxId, int withResults) {
-    CDruxDoc* doc = GetCurrentDoc(229);
-    return doc && doc->CheckInput(mode, maxId, withResults != 0) ? 1 : 0;
 }
 
 namespace {

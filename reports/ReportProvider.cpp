@@ -11,7 +11,6 @@
 #include "design/OutDetreinf.h"
 #include "design/OutFramedes.h"
 #include "design/OutPunchShear.h"
-#include "document/DocumentHost.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -481,9 +480,9 @@ CGlyph* CReportProvider::BuildErrorsAndWarningsPage(CFrameDoc* doc, PrintViewSta
     page->SetHeaderText(LoadStr(kStrWarningsTitle));
     page->SetMarginsInChars(0, 1, 1, 1);
     page->SetSpacing(2);
-    // The messages are those of the input as it is now, not of the last
-    // check the user ran.
-    DocHost().CheckCurrentDoc(0, -1, 1);
+    // The messages are those of the frame's input as it is now, not of the
+    // last check the user ran.
+    if (doc) doc->CheckInput(0, -1, true);
     auto section = [&](int titleId, const std::vector<const CError*>& messages) {
         auto* group = new CGlyph(view);
         group->SetHeaderText(LoadStr(titleId));
