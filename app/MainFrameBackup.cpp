@@ -1,6 +1,7 @@
 // The main frame's backups: the periodic copy of the document being edited,
 // and the recovery at start-up of the copies left by runs that ended
 // abnormally.
+#include "foundation/MyUtil.h"
 #include "document/BackupFileNames.h"
 #include "app/DruxApp.h"
 #include "app/BatchPrinting.h"
@@ -123,11 +124,7 @@ constexpr int kFrameKind = 229;
 // The filters of a file dialog from their string ("name|pattern|...||").
 std::vector<FileFilter> FiltersOf(const std::string& text) {
     std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', start)) {
-        parts.push_back(text.substr(start, bar - start));
-        start = bar + 1;
-    }
+    CMyUtil::SplitString(parts, text, "|");
     std::vector<FileFilter> filters;
     for (size_t i = 0; i + 1 < parts.size(); i += 2)
         if (!parts[i].empty() && !parts[i + 1].empty()) filters.push_back({parts[i], parts[i + 1]});
