@@ -501,6 +501,9 @@ public:
     // The last part of the run from s on whose side 2 or 3 lies in one plane.
     void FindSideRun(short point, short s, short last, short side, short* runEnd) const;
     // Long edges of the faces, per segment and then frame-wide.
+    // The edges of the face records of list 1 (side faces) or 0 (top and
+    // bottom faces) of every segment.
+    void AddFaceEdges(short list);
     void AddSideFaceEdges();
     void AddTopBottomFaceEdges();
     void CollectSideEdges();

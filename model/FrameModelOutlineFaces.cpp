@@ -574,23 +574,19 @@ void FrameModel::AddFaceEdge(short list, short segment, const FrameOutlineRecord
     *count = n;
 }
 
-void FrameModel::AddSideFaceEdges() {
+void FrameModel::AddFaceEdges(short list) {
+    const MultiDimArray<FrameOutlineRecord>& records = list == 1 ? elevationOutlineRecords : planOutlineRecords;
     for (short s = 1; s <= pointCount - 1; ++s)
-        for (short r = 1; r <= outlineRecordCounts.Get(s, 1); ++r) {
-            const FrameOutlineRecord f = elevationOutlineRecords.Get(s, r);
-            AddFaceEdge(1, s, f, 0, 2, f.firstEdgeShown);
-            AddFaceEdge(1, s, f, 1, 3, f.secondEdgeShown);
+        for (short r = 1; r <= outlineRecordCounts.Get(s, list); ++r) {
+            const FrameOutlineRecord f = records.Get(s, r);
+            AddFaceEdge(list, s, f, 0, 2, f.firstEdgeShown);
+            AddFaceEdge(list, s, f, 1, 3, f.secondEdgeShown);
         }
 }
 
-void FrameModel::AddTopBottomFaceEdges() {
-    for (short s = 1; s <= pointCount - 1; ++s)
-        for (short r = 1; r <= outlineRecordCounts.Get(s, 0); ++r) {
-            const FrameOutlineRecord f = planOutlineRecords.Get(s, r);
-            AddFaceEdge(0, s, f, 0, 2, f.firstEdgeShown);
-            AddFaceEdge(0, s, f, 1, 3, f.secondEdgeShown);
-        }
-}
+void FrameModel::AddSideFaceEdges() { AddFaceEdges(1); }
+
+void FrameModel::AddTopBottomFaceEdges() { AddFaceEdges(0); }
 
 void FrameModel::CollectSideEdges() {
     for (short s = 1; s <= pointCount - 1; ++s)

@@ -146,10 +146,10 @@ void PrintViewWidget::mouseMoveEvent(QMouseEvent* event) {
 void PrintViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
-    const bool zoomed = state_->IsBandDragging();
+    const bool dragged = state_->IsBandDragging();
     state_->OnLButtonUp(state_->ClientToDoc(p.x(), p.y()));
     // A band that zoomed lays the tree out at the new scale.
-    if (zoomed && state_->IsZoomMode(false) && state_->GetRoot()) SetRoot(state_->GetRoot());
+    if (dragged && state_->IsZoomMode(true) && state_->GetRoot()) SetRoot(state_->GetRoot());
     viewport()->update();
 }
 
