@@ -97,6 +97,8 @@ public:
     // The trees, the data sets and (binary only) the results block, unit
     // format, messages and comments.
     void SerializeBody(Archive& ar);
+    // The body after the trees: the data sets and (binary only) the rest.
+    void SerializeContents(Archive& ar);
     // The results block: int32 flag (1 when results follow), then the
     // tendon profiles and every output item in list order.
     void SerializeResults(Archive& ar);

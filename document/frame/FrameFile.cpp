@@ -177,9 +177,24 @@ void CFrameDoc::SerializeLoad(Archive& ar) {
     }
 
     ReadBinaryHead(ar);
+    // The three trees lead the body and hold nothing of the container's:
+    // they are read before it is made, so that a file damaged in them is
+    // refused without making it. Making the container rebuilds branches of
+    // the materials tree; the trees read are put in place after that, as
+    // reading them into the made document would have left them.
+    CTreeDoc frameTree, materialsTree, outputTree;
+    frameTree.Serialize(ar);
+    materialsTree.Serialize(ar);
+    outputTree.Serialize(ar);
     makeContainer();
     SetLoadedFromFile(true);
-    SerializeBody(ar);
+    CTreeDoc* materials = GetMaterialsTreeDoc();
+    if (!m_pFrameTreeDoc || !materials || !m_pOutputTreeDoc || !m_pDataSets)
+        ar.Fail(ArchiveException::genericException, "frame document is incomplete");
+    m_pFrameTreeDoc->TakeNodesFrom(std::move(frameTree));
+    materials->TakeNodesFrom(std::move(materialsTree));
+    m_pOutputTreeDoc->TakeNodesFrom(std::move(outputTree));
+    SerializeContents(ar);
     SetModifiedFlag(false);
 }
 
@@ -262,6 +277,10 @@ void CFrameDoc::SerializeBody(Archive& ar) {
     m_pFrameTreeDoc->Serialize(ar);
     materialsTree->Serialize(ar);
     m_pOutputTreeDoc->Serialize(ar);
+    SerializeContents(ar);
+}
+
+void CFrameDoc::SerializeContents(Archive& ar) {
     m_pDataSets->Serialize(ar);
 
     if (ar.IsStoring() && IsXmlMode()) {

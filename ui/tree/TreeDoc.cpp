@@ -217,6 +217,12 @@ void CTreeDoc::CopyNodesFrom(const CTreeDoc& other) {
     items_ = other.items_;
 }
 
+void CTreeDoc::TakeNodesFrom(CTreeDoc&& other) {
+    if (this == &other) return;
+    name_ = std::move(other.name_);
+    items_ = std::move(other.items_);
+}
+
 CTreeDoc::~CTreeDoc() {
     // No control may keep a pointer to a model that is gone. The bound
     // control is not enough to look at: an assignment replaces it with the

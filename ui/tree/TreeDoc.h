@@ -132,6 +132,8 @@ public:
     // Takes the name and the nodes of the other model; the bound control
     // and the owner stay this model's.
     void CopyNodesFrom(const CTreeDoc& other);
+    // The same, the other model's name and nodes moved in.
+    void TakeNodesFrom(CTreeDoc&& other);
 
     // The view id that activating node i opens; the base answers -1.
     virtual int LabelToViewId(int i) const;
