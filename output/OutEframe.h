@@ -90,15 +90,18 @@ public:
     MultiDimArray<float> segmentLength{0.0f, 1, 1};         // [span row][segment]
     MultiDimArray<float> segmentArea{0.0f, 1, 1};           // [span row][segment]
     MultiDimArray<short> segmentCount{0, 1};                // [span row]
-    MultiDimArray<float> torsionalConstant{0.0f, 1};        // [column]
-    MultiDimArray<float> supportTransverseWidth{0.0f, 1};   // [column]: c2
-    MultiDimArray<float> columnStiffnessShare{0.0f, 1, 3};  // [column][1, 2]
-    MultiDimArray<float> supportParallelWidth{0.0f, 1};     // [column]: c1
-    MultiDimArray<float> columnGrossInertia{0.0f, 3};       // [1 above, 2 below] of the column worked on
-    MultiDimArray<float> torsionalStiffness{0.0f, 1};       // [column]: Kt
-    MultiDimArray<float> panelWidthAtEnds{0.0f, 1, 3};      // [span row][1 left, 2 right]
-    MultiDimArray<float> frameWidthAtEnds{0.0f, 1, 3};      // [span row][1 left, 2 right]
-    MultiDimArray<float> dropPanelSize{0.0f, 1, 3};         // [column][1 top, 2 bottom]
+    // The working arrays of the calculation hold no elements until
+    // SizeArrays gives them the frame's extents: a new item allocates
+    // only the stored arrays.
+    MultiDimArray<float> torsionalConstant{0.0f, 0};        // [column]
+    MultiDimArray<float> supportTransverseWidth{0.0f, 0};   // [column]: c2
+    MultiDimArray<float> columnStiffnessShare{0.0f, 0, 3};  // [column][1, 2]
+    MultiDimArray<float> supportParallelWidth{0.0f, 0};     // [column]: c1
+    MultiDimArray<float> columnGrossInertia{0.0f, 0};       // [1 above, 2 below] of the column worked on
+    MultiDimArray<float> torsionalStiffness{0.0f, 0};       // [column]: Kt
+    MultiDimArray<float> panelWidthAtEnds{0.0f, 0, 3};      // [span row][1 left, 2 right]
+    MultiDimArray<float> frameWidthAtEnds{0.0f, 0, 3};      // [span row][1 left, 2 right]
+    MultiDimArray<float> dropPanelSize{0.0f, 0, 3};         // [column][1 top, 2 bottom]
     float slabModulus = 0.0f;   // mean concrete modulus of the spanning members, MPa
     float columnModulus = 0.0f; // mean concrete modulus of the columns, MPa
 };

@@ -75,8 +75,8 @@ TEST(OutEframe, SavedAndReadBackHoldsTheEightStoredArraysOnly) {
     EXPECT_EQ(read.segmentCount.Get(3), 10);
     EXPECT_EQ(read.columnLength.Get(2, 2), 3000.0f);
     // The working arrays are rebuilt by the next calculation, not stored.
-    EXPECT_EQ(read.torsionalConstant.GetExtent(0), 1);
-    EXPECT_EQ(read.torsionalStiffness.GetExtent(0), 1);
+    EXPECT_EQ(read.torsionalConstant.GetExtent(0), 0);
+    EXPECT_EQ(read.torsionalStiffness.GetExtent(0), 0);
     EXPECT_EQ(read.slabModulus, 0.0f);
     EXPECT_EQ(Stored(read), bytes);
 }
