@@ -169,7 +169,17 @@ void CFrameDoc::CreateOutputItems() {
     if (!m_pModelMode1) m_pModelMode1 = new FrameModel(1, m_pDataSets);
     if (!m_pModelMode5) m_pModelMode5 = new FrameModel(5, m_pDataSets);
     if (!m_pTendonProf) m_pTendonProf = new TendonProf(m_pDataSets, 1);
+    m_outputItemsWanted = true;
+}
 
+void CFrameDoc::EnsureOutputItems() const {
+    if (!m_outputItemsWanted || m_outputItems.GetCount() > 0) return;
+    // The items take nothing from the document when they are made: made
+    // late, they are what they would have been made early.
+    const_cast<CFrameDoc*>(this)->MakeOutputItems();
+}
+
+void CFrameDoc::MakeOutputItems() {
     m_outputItems.Add(m_pOutXLocation = new OutXLocation(this));
     m_outputItems.Add(m_pOutEframe = new OutEframe(this));
     m_outputItems.Add(m_pOutPrestressForces = new OutPrestressForces(this));
@@ -266,6 +276,7 @@ void CFrameDoc::AssignFrom(const CFrameDoc& other) {
 
     m_outputItems.DeleteAll();
     ClearOutputPointers();
+    m_outputItemsWanted = false;
     SetResultsValid(false);
 }
 
@@ -275,6 +286,7 @@ void CFrameDoc::SetModifiedFlag(bool modified) {
     const bool current = IsResultsValid();
     CDruxDoc::SetModifiedFlag(modified);
     if (!modified || !current) return;
+    EnsureOutputItems();
     for (int i = 0; i < m_outputItems.GetCount(); ++i)
         if (OutputDataItem* item = m_outputItems.GetAt(i)) item->ResetResults();
 }
@@ -445,6 +457,7 @@ bool CFrameDoc::OnSaveDocument(const std::string& path) {
 void CFrameDoc::DeleteContents() {
     m_outputItems.DeleteAll();
     ClearOutputPointers();
+    m_outputItemsWanted = false;
     DeleteModels();
     delete m_pDataSets;
     m_pDataSets = nullptr;

@@ -5,7 +5,10 @@
 // - two frame models (modes 1 and 5) built over that container;
 // - the tendon-profile item, stored with the results;
 // - the eleven output items, owned by `m_outputItems` in a fixed order (the
-//   order in which they store and load their results);
+//   order in which they store and load their results); they are made when
+//   first asked for (an accessor, the item list, a calculation, the results
+//   block), so that a frame whose file holds no results, or is refused
+//   before them, never makes them;
 // - the models of its three trees: input, materials and output.
 //
 // The frame file: a version, the "KPFFILES" signature, the save time, the
@@ -78,10 +81,13 @@ public:
 
     // ---------------------------------------------------------------
     // Creation and copy.
-    // Creates the models and the tendon-profile item when missing, then the
-    // eleven output items in their fixed order. Call only while the output
-    // item list is empty.
+    // Creates the models and the tendon-profile item when missing; the
+    // eleven output items follow in their fixed order when first asked for
+    // (EnsureOutputItems).
     void CreateOutputItems();
+    // Makes the eleven output items once CreateOutputItems has been called
+    // and they are not made yet.
+    void EnsureOutputItems() const;
     // Makes this document a copy of the other: input, models, tendon
     // profiles and trees; no output items, results not valid.
     void AssignFrom(const CFrameDoc& other);
@@ -159,7 +165,10 @@ public:
     CTreeDoc* GetOutputTreeDoc() override;
     CTreeDoc* GetInputTreeDoc() override;
     int GetDefaultItemId() override { return 0; }
-    COutputDataItemList* GetOutputItemList() override { return &m_outputItems; }
+    COutputDataItemList* GetOutputItemList() override {
+        EnsureOutputItems();
+        return &m_outputItems;
+    }
     CErrorList* GetOutputErrorList() override { return &m_outputItems.GetErrorList(); }
     CGridDataItemList* GetDataItemList() override;
     bool NeedsCalculation(bool force) override { return force || !IsResultsValid(); }
@@ -208,17 +217,50 @@ public:
     FrameDataSets* GetDataSets() const { return m_pDataSets; }
     CFrameTreeDoc* GetFrameTreeDoc() const { return m_pFrameTreeDoc; }
     TendonProf* GetTendonProf() const { return m_pTendonProf; }
-    OutXLocation* GetOutXLocation() const { return m_pOutXLocation; }
-    OutEframe* GetOutEframe() const { return m_pOutEframe; }
-    OutPrestressForces* GetOutPrestressForces() const { return m_pOutPrestressForces; }
-    OutPrestact* GetOutPrestact() const { return m_pOutPrestact; }
-    OutFrame* GetOutFrame() const { return m_pOutFrame; }
-    OutFramedes* GetOutFramedes() const { return m_pOutFramedes; }
-    OutDetreinf* GetOutDetreinf() const { return m_pOutDetreinf; }
-    OutDeflect* GetOutDeflect() const { return m_pOutDeflect; }
-    OutBeamShear* GetOutBeamShear() const { return m_pOutBeamShear; }
-    OutPunchShear* GetOutPunchShear() const { return m_pOutPunchShear; }
-    OutDetrebar* GetOutDetrebar() const { return m_pOutDetrebar; }
+    OutXLocation* GetOutXLocation() const {
+        EnsureOutputItems();
+        return m_pOutXLocation;
+    }
+    OutEframe* GetOutEframe() const {
+        EnsureOutputItems();
+        return m_pOutEframe;
+    }
+    OutPrestressForces* GetOutPrestressForces() const {
+        EnsureOutputItems();
+        return m_pOutPrestressForces;
+    }
+    OutPrestact* GetOutPrestact() const {
+        EnsureOutputItems();
+        return m_pOutPrestact;
+    }
+    OutFrame* GetOutFrame() const {
+        EnsureOutputItems();
+        return m_pOutFrame;
+    }
+    OutFramedes* GetOutFramedes() const {
+        EnsureOutputItems();
+        return m_pOutFramedes;
+    }
+    OutDetreinf* GetOutDetreinf() const {
+        EnsureOutputItems();
+        return m_pOutDetreinf;
+    }
+    OutDeflect* GetOutDeflect() const {
+        EnsureOutputItems();
+        return m_pOutDeflect;
+    }
+    OutBeamShear* GetOutBeamShear() const {
+        EnsureOutputItems();
+        return m_pOutBeamShear;
+    }
+    OutPunchShear* GetOutPunchShear() const {
+        EnsureOutputItems();
+        return m_pOutPunchShear;
+    }
+    OutDetrebar* GetOutDetrebar() const {
+        EnsureOutputItems();
+        return m_pOutDetrebar;
+    }
     const std::vector<std::string>& GetPreviewLines() const { return m_previewLines; }
 
     // The models: the calculations read them directly.
@@ -234,6 +276,7 @@ private:
     void SerializeTail(Archive& ar);
     void ReadDroppedResults(Archive& ar);
     void ClearOutputPointers();
+    void MakeOutputItems();
     // Makes sure of the current materials and design-code documents; false
     // when either cannot be made.
     bool EnsureDefaultsDocuments();
@@ -261,4 +304,7 @@ private:
     OutPunchShear* m_pOutPunchShear = nullptr;
     OutFrame* m_pOutFrame = nullptr;
     COutputDataItemList m_outputItems;
+    // Set by CreateOutputItems: the output items belong to the document and
+    // are made when first asked for.
+    bool m_outputItemsWanted = false;
 };

@@ -147,13 +147,14 @@ void CFrameDoc::SerializeStore(Archive& ar) {
 }
 
 void CFrameDoc::SerializeLoad(Archive& ar) {
-    // The container and the output items exist before anything is read
-    // into them; a frame file's head, which holds nothing of theirs, is
+    // The container exists before anything is read into it, and the output
+    // items belong to the document from then on (made when first asked
+    // for); a frame file's head, which holds nothing of theirs, is
     // read first, so that a file that is no frame file is refused before
     // they are made.
     auto makeContainer = [this] {
         EnsureDataSets(false);
-        if (m_outputItems.GetCount() == 0) CreateOutputItems();
+        if (!m_outputItemsWanted) CreateOutputItems();
     };
     const std::string name = ar.GetFileName();
     if (name.size() > 4 && EndsWithNoCase(name, ".dat")) {

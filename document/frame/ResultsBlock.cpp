@@ -94,6 +94,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
         // cut-off items that would misplace everything after them.
         Archive block(Archive::store, ar.GetFilePath(), this);
         if (flag == 1) {
+            EnsureOutputItems();
             m_pTendonProf->Serialize(block);  // a failure here fails the save
             try {
                 for (int i = 0; i < m_outputItems.GetCount(); ++i)
@@ -124,6 +125,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
     SetResultsValid(counts);
     if (flag == 0) return;
 
+    if (counts && m_pTendonProf) EnsureOutputItems();
     if (counts && m_pTendonProf && m_outputItems.GetCount() > 0) {
         std::vector<OutputDataItem*> items;
         for (int i = 0; i < m_outputItems.GetCount(); ++i)
