@@ -63,28 +63,32 @@ FrameModel::FrameModel(int modeIn, FrameDataSets* sets)
       sectionParts(0.0f, 10, 11),
       savedSectionParts(0.0f, 10, 11),
       concreteLevels(0.0f, 2, 2, 2, 2),
-      planOutlineRecords(FrameOutlineRecord(), 2, 4),
-      elevationOutlineRecords(FrameOutlineRecord(), 2, 4),
-      outlineRecordCounts(0, 2, 2),
-      planOutlineLines(FrameOutlineRun(), 2, 4, 2),
-      elevationOutlineLines(FrameOutlineRun(), 2, 4, 2),
-      outlineLineCounts(0, 2, 2),
-      planLines(FrameOutlineRun(), 1, 2),
-      planCircles(FrameOutlineItem(), 1),
-      elevationLines(FrameOutlineRun(), 1, 2),
-      fullElevationLines(FrameOutlineRun(), 1, 2),
-      elevationProfile(FrameOutlineRun(), 2, 4, 2),
-      planProfile(FrameOutlineRun(), 2, 4, 2),
-      profileRunCounts(0, 2, 2),
+      planOutlineRecords(FrameOutlineRecord(), 0, 4),
+      elevationOutlineRecords(FrameOutlineRecord(), 0, 4),
+      outlineRecordCounts(0, 0, 2),
+      planOutlineLines(FrameOutlineRun(), 0, 4, 2),
+      elevationOutlineLines(FrameOutlineRun(), 0, 4, 2),
+      outlineLineCounts(0, 0, 2),
+      planLines(FrameOutlineRun(), 0, 2),
+      planCircles(FrameOutlineItem(), 0),
+      elevationLines(FrameOutlineRun(), 0, 2),
+      fullElevationLines(FrameOutlineRun(), 0, 2),
+      elevationProfile(FrameOutlineRun(), 0, 4, 2),
+      planProfile(FrameOutlineRun(), 0, 4, 2),
+      profileRunCounts(0, 0, 2),
       supportSymbols(0.0f, 2, 1, 6),
       stripLineOffsets(0.0f, 2, 8),
       auxCounts(0, 2),
       auxPairs(0.0f, 2, 2),
-      outlinePointCount(0, 1, 2, 4),
-      outlinePoints(FrameOutlinePoint(), 1, 2, 4, 2),
+      outlinePointCount(0, 0, 2, 4),
+      outlinePoints(FrameOutlinePoint(), 0, 2, 4, 2),
       pendingCuts(0.0f, 1),
       columnDropKind(0, 3, 1, 3),
       spanPointRanges(0, 0, 5) {
+    // The outline tables of the drawing hold no elements until the drawing
+    // data are built (BuildMemberOutlines sizes them for the model's
+    // points); only the input model is ever drawn, and the result models
+    // and their copies never give them elements.
     // Kind 3 ends a list of support symbols: both lists start empty.
     supportSymbols.At(0, 0, 2) = 3.0f;
     supportSymbols.At(1, 0, 2) = 3.0f;
