@@ -44,19 +44,19 @@ FrameModel::FrameModel() = default;
 FrameModel::FrameModel(int modeIn, FrameDataSets* sets)
     : dataSets(sets),
       mode(modeIn),
-      workValues(0.0f, 1),
-      transverseBeamKind(0, 1),
+      workValues(0.0f, 0),
+      transverseBeamKind(0, 0),
       widthWindow(0.0f, 2, 2),
       lastLayer(-1, 3),
       firstLayer(-1, 3),
-      spanSectionKind(0, 1, 1, 3),
-      elementFlags(0, 3),
+      spanSectionKind(0, 0, 1, 3),
+      elementFlags(0, 0),
       elementValues(0.0f, 0, 3, 3),
-      elementSections(FrameSectionPiece(), 3, 1, 2),
+      elementSections(FrameSectionPiece(), 0, 1, 2),
       stripPointCount(0, 3),
-      stripPoints(0.0f, 1, 1, 3),
+      stripPoints(0.0f, 0, 1, 3),
       layerSections(FrameSectionPiece(), 0, 3, 1, 2),
-      points(0.0f, 1, 3),
+      points(0.0f, 0, 3),
       pointProperties(FramePointProperties(), 1, 1),
       pointRecords(FramePointRecord(), 1, 1),
       spanPointIndex(0, 0, 5),
@@ -77,18 +77,23 @@ FrameModel::FrameModel(int modeIn, FrameDataSets* sets)
       planProfile(FrameOutlineRun(), 0, 4, 2),
       profileRunCounts(0, 0, 2),
       supportSymbols(0.0f, 2, 1, 6),
-      stripLineOffsets(0.0f, 2, 8),
-      auxCounts(0, 2),
-      auxPairs(0.0f, 2, 2),
+      stripLineOffsets(0.0f, 0, 8),
+      auxCounts(0, 0),
+      auxPairs(0.0f, 0, 2),
       outlinePointCount(0, 0, 2, 4),
       outlinePoints(FrameOutlinePoint(), 0, 2, 4, 2),
-      pendingCuts(0.0f, 1),
-      columnDropKind(0, 3, 1, 3),
+      pendingCuts(0.0f, 0),
+      columnDropKind(0, 0, 1, 3),
       spanPointRanges(0, 0, 5) {
-    // The outline tables of the drawing hold no elements until the drawing
-    // data are built (BuildMemberOutlines sizes them for the model's
-    // points); only the input model is ever drawn, and the result models
-    // and their copies never give them elements.
+    // The tables a build sizes before it fills them (the point tables and
+    // the element flags in Initialise, the column kinds in SetColumnKinds,
+    // the work values in BuildFromDataSets) hold no elements until then: a
+    // read of a table without elements gives its default, as the single
+    // default-filled row did. The outline tables of the drawing hold none
+    // until the drawing data are built (BuildMemberOutlines sizes them for
+    // the model's points, BuildStripBoundaries the strip line offsets);
+    // only the input model is ever drawn, and the result models and their
+    // copies never give them elements.
     // Kind 3 ends a list of support symbols: both lists start empty.
     supportSymbols.At(0, 0, 2) = 3.0f;
     supportSymbols.At(1, 0, 2) = 3.0f;
