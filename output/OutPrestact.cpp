@@ -1,7 +1,37 @@
 #include "output/OutPrestact.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "foundation/UnitOfSystem.h"
 #include "platform/Archive.h"
+
+namespace {
+
+// The fields of a record already taken whole from the file, read in the
+// file's order (little-endian numbers, as the archive reads them).
+struct RecordBytes {
+    const uint8_t* at;
+    template <typename T>
+    RecordBytes& operator>>(T& v) {
+        std::memcpy(&v, at, sizeof(T));
+        at += sizeof(T);
+        return *this;
+    }
+};
+
+// A distributed load's fields in the file's order; the second factor is
+// held from 6213 on.
+template <typename In>
+void ReadLineLoadFields(In& in, TendonLineLoad& r, bool withFactor2) {
+    in >> r.column >> r.startLocation >> r.startValue >> r.endLocation >> r.endValue >> r.factor1;
+    r.factor2 = 1.0f;
+    if (withFactor2) in >> r.factor2;
+    in >> r.spare1 >> r.spare2 >> r.prestressForce >> r.typeCode >> r.transferFactor;
+}
+
+}  // namespace
 
 void TendonLineLoad::Serialize(Archive& ar) {
     if (ar.IsStoring()) {
@@ -9,10 +39,19 @@ void TendonLineLoad::Serialize(Archive& ar) {
            << spare2 << prestressForce << typeCode << transferFactor;
         return;
     }
-    ar >> column >> startLocation >> startValue >> endLocation >> endValue >> factor1;
-    factor2 = 1.0f;
-    if (loadrec::ReadingVersion() >= 6213) ar >> factor2;
-    ar >> spare1 >> spare2 >> prestressForce >> typeCode >> transferFactor;
+    const bool withFactor2 = loadrec::ReadingVersion() >= 6213;
+    // A record whole in the bytes left is taken in one read; one cut short
+    // is read field by field and fails where it always did.
+    static_assert(sizeof(short) == 2 && sizeof(float) == 4, "the file form of a distributed load");
+    const size_t size = withFactor2 ? 40 : 36;
+    if (std::endian::native == std::endian::little && ar.BytesLeft() >= size) {
+        uint8_t bytes[40];
+        ar.ReadExact(bytes, size);
+        RecordBytes in{bytes};
+        ReadLineLoadFields(in, *this, withFactor2);
+        return;
+    }
+    ReadLineLoadFields(ar, *this, withFactor2);
 }
 
 OutPrestact::OutPrestact(CDruxDoc* doc) : OutputDataItem(doc) { captionId = 412; }  // "Prestress"

@@ -1,6 +1,10 @@
 // The frame analysis's results in the frame file and the archive form of
 // its records.
 
+#include <bit>
+#include <cstddef>
+#include <type_traits>
+
 #include "document/DruxDoc.h"
 #include "foundation/MyUtil.h"
 #include "output/OutFrame.h"
@@ -62,11 +66,33 @@ Archive& operator>>(Archive& ar, MemberEndResults& r) {
 
 namespace frameresultsfile {
 
-// One result set: the point array, then the support array.
+// A point record of 6.6.8 and later (four floats) and a support record (four
+// floats, two doubles) lie in the file as they lie in memory on a
+// little-endian machine.
+constexpr bool kActionsAsBytes =
+    std::endian::native == std::endian::little && std::is_trivially_copyable_v<PointActions> &&
+    std::is_trivially_copyable_v<SupportActions> && sizeof(PointActions) == 16 &&
+    offsetof(PointActions, shear) == 4 && offsetof(PointActions, value2) == 8 && offsetof(PointActions, value3) == 12 &&
+    sizeof(SupportActions) == 32 && offsetof(SupportActions, momentBelow) == 4 &&
+    offsetof(SupportActions, reaction) == 8 && offsetof(SupportActions, value3) == 12 &&
+    offsetof(SupportActions, rotation) == 16 && offsetof(SupportActions, shortening) == 24;
+
+// One result set: the point array, then the support array. Loading, the
+// records that are whole in the bytes left are copied in one go where their
+// file form is their memory form; a record cut short is read field by field
+// and fails as it always did.
 void SerializeSet(Archive& ar, int fileVersion, MultiDimArray<PointActions>& points,
                   MultiDimArray<SupportActions>& supports) {
-    points.LoadWith(ar, [fileVersion](Archive& a, PointActions& r) { ReadPointActions(a, r, fileVersion); });
-    supports.Serialize(ar);
+    const auto readPoint = [fileVersion](Archive& a, PointActions& r) { ReadPointActions(a, r, fileVersion); };
+    const bool asBytes = kActionsAsBytes && ar.IsLoading();
+    if (asBytes && fileVersion >= CMyUtil::MakeVersionNumber(6, 6, 8, 0))
+        points.LoadRecord<true>(ar, readPoint);
+    else
+        points.LoadWith(ar, readPoint);
+    if (asBytes)
+        supports.LoadRecord<true>(ar, [](Archive& a, SupportActions& r) { a >> r; });
+    else
+        supports.Serialize(ar);
 }
 
 }  // namespace frameresultsfile

@@ -1609,4 +1609,68 @@ TEST(TendonLossRoutines, TheDrawInAreas) {
     EXPECT_NEAR(f.drawInArea, 0.5 * ((130.0 - m5) + 0.0) * 3000.0, 0.05);
 }
 
+
+// A distributed load of the results in the layout of its file's version (the
+// second factor from 6213 on; 1 in older files): a record whole in the bytes
+// gives the fields written, one cut anywhere fails at the end of the file
+// with the fields wholly before the cut read and the rest as they were.
+TEST(TendonLineLoadRecord, ReadsTheFieldsOfItsVersionAndFailsWhereCutShort) {
+    TendonLineLoad w;
+    w.column = 3, w.startLocation = 1.5f, w.startValue = -2.25f, w.endLocation = 7.0f, w.endValue = 4.5f;
+    w.factor1 = 0.8f, w.factor2 = 0.6f, w.spare1 = 11, w.spare2 = -12, w.prestressForce = 950.0f;
+    w.typeCode = 4, w.transferFactor = 0.35f;
+    TendonLineLoad before;
+    before.column = 77, before.startLocation = before.startValue = before.endLocation = before.endValue = 77.0f;
+    before.factor1 = before.factor2 = before.prestressForce = before.transferFactor = 77.0f;
+    before.spare1 = before.spare2 = before.typeCode = 77;
+    struct Case {
+        int version;
+        bool factor2;
+    };
+    for (const Case c : {Case{6212, false}, Case{6213, true}, Case{-1, true}}) {
+        SCOPED_TRACE(c.version);
+        const loadrec::RecordVersion announce(c.version);
+        Archive out(Archive::store);
+        out << w.column << w.startLocation << w.startValue << w.endLocation << w.endValue << w.factor1;
+        if (c.factor2) out << w.factor2;
+        out << w.spare1 << w.spare2 << w.prestressForce << w.typeCode << w.transferFactor << int32_t(5);
+        const std::vector<uint8_t> bytes = out.Bytes();
+        const size_t size = bytes.size() - 4;
+        EXPECT_EQ(size, c.factor2 ? 40u : 36u);
+
+        Archive whole(bytes);
+        TendonLineLoad r = before;
+        r.Serialize(whole);
+        TendonLineLoad expected = w;
+        if (!c.factor2) expected.factor2 = 1.0f;
+        EXPECT_TRUE(r == expected);
+        EXPECT_EQ(whole.ReadInt32(), 5);
+
+        for (size_t n = 0; n < size; ++n) {
+            const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+            // The fields wholly in the n bytes, read one by one.
+            TendonLineLoad partial = before;
+            Archive fields(cut);
+            try {
+                fields >> partial.column >> partial.startLocation >> partial.startValue >> partial.endLocation >>
+                    partial.endValue >> partial.factor1;
+                partial.factor2 = 1.0f;
+                if (c.factor2) fields >> partial.factor2;
+                fields >> partial.spare1 >> partial.spare2 >> partial.prestressForce >> partial.typeCode >>
+                    partial.transferFactor;
+            } catch (const ArchiveException&) {
+            }
+            Archive in(cut);
+            TendonLineLoad read = before;
+            try {
+                read.Serialize(in);
+                ADD_FAILURE() << "a record cut at " << n << " was read whole";
+            } catch (const ArchiveException& e) {
+                EXPECT_EQ(e.cause, ArchiveException::endOfFile) << n;
+            }
+            EXPECT_TRUE(read == partial) << n;
+        }
+    }
+}
+
 }  // namespace tendon_actions_test
