@@ -57,11 +57,11 @@ FrameModel::FrameModel(int modeIn, FrameDataSets* sets)
       stripPoints(0.0f, 0, 1, 3),
       layerSections(FrameSectionPiece(), 0, 3, 1, 2),
       points(0.0f, 0, 3),
-      pointProperties(FramePointProperties(), 1, 1),
-      pointRecords(FramePointRecord(), 1, 1),
+      pointProperties(FramePointProperties(), 0, 1),
+      pointRecords(FramePointRecord(), 0, 1),
       spanPointIndex(0, 0, 5),
       sectionParts(0.0f, 10, 11),
-      savedSectionParts(0.0f, 10, 11),
+      savedSectionParts(0.0f, 0, 11),
       concreteLevels(0.0f, 2, 2, 2, 2),
       planOutlineRecords(FrameOutlineRecord(), 0, 4),
       elevationOutlineRecords(FrameOutlineRecord(), 0, 4),
@@ -89,7 +89,10 @@ FrameModel::FrameModel(int modeIn, FrameDataSets* sets)
     // the element flags in Initialise, the column kinds in SetColumnKinds,
     // the work values in BuildFromDataSets) hold no elements until then: a
     // read of a table without elements gives its default, as the single
-    // default-filled row did. The outline tables of the drawing hold none
+    // default-filled row did. The segment tables wait for the survey of the
+    // segments (SurveySegments sizes them), the saved section parts for the
+    // first section with elements (a copy of the section parts replaces
+    // them). The outline tables of the drawing hold none
     // until the drawing data are built (BuildMemberOutlines sizes them for
     // the model's points, BuildStripBoundaries the strip line offsets);
     // only the input model is ever drawn, and the result models and their
