@@ -55,6 +55,18 @@ constexpr int kMostSectionIntervals = 1000;
 
 const ProfileControlPoint kDefaultControlPoint{};
 
+// An array to read a stored record into in place of the table: the table's
+// number of dimensions (a record of another is refused) and default
+// element, no elements (the record brings its own).
+template <typename T>
+MultiDimArray<T> RecordTarget(const MultiDimArray<T>& table) {
+    int e[5] = {-1, -1, -1, -1, -1};
+    for (int k = 0; k < table.GetNumDims(); ++k) e[k] = 0;
+    MultiDimArray<T> target;
+    target.Create(table.defaultValue, e[0], e[1], e[2], e[3], e[4]);
+    return target;
+}
+
 }  // namespace tendonprofitem
 
 // ------------------------------------------------------------ construction
@@ -121,9 +133,13 @@ void TendonProf::Serialize(Archive& ar) {
         controlPointCounts.Resize(tendons + 1, strips + 1);
         return;
     }
-    // Read into copies: a damaged record leaves the item as it was.
-    MultiDimArray<short> rowCounts(solverRowCounts), counts(segmentCounts), perSpan(pointCounts);
-    MultiDimArray<float> table(segments), xs(pointX), levels(pointLevels), top(topHeight), bottom(bottomHeight);
+    // Read into arrays of the tables' forms: a damaged record leaves the
+    // item as it was.
+    using tendonprofitem::RecordTarget;
+    MultiDimArray<short> rowCounts = RecordTarget(solverRowCounts), counts = RecordTarget(segmentCounts),
+                         perSpan = RecordTarget(pointCounts);
+    MultiDimArray<float> table = RecordTarget(segments), xs = RecordTarget(pointX), levels = RecordTarget(pointLevels),
+                         top = RecordTarget(topHeight), bottom = RecordTarget(bottomHeight);
     rowCounts.Load(ar);
     table.Load(ar);
     counts.Load(ar);
