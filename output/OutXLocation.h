@@ -125,16 +125,18 @@ public:
     MultiDimArray<float> stepZones{0.0f, 0, 2};           // [step][0 start x, 1 end x]
     short stepCount = 0;
 
-    MultiDimArray<float> leftFlexureSection{0.0f, 1};
-    MultiDimArray<float> rightFlexureSection{0.0f, 1};
-    MultiDimArray<float> leftShearSection{0.0f, 1};
-    MultiDimArray<float> rightShearSection{0.0f, 1};
-    MultiDimArray<float> leftShearFace{0.0f, 1};
-    MultiDimArray<float> rightShearFace{0.0f, 1};
-    MultiDimArray<float> leftSupportFace{0.0f, 1};
-    MultiDimArray<float> rightSupportFace{0.0f, 1};
-    MultiDimArray<float> leftDropEdge{0.0f, 1};
-    MultiDimArray<float> rightDropEdge{0.0f, 1};
+    // The critical sections of every span row; without elements (a read gives
+    // 0) until PrepareSpanArrays sizes them for a calculation.
+    MultiDimArray<float> leftFlexureSection{0.0f, 0};
+    MultiDimArray<float> rightFlexureSection{0.0f, 0};
+    MultiDimArray<float> leftShearSection{0.0f, 0};
+    MultiDimArray<float> rightShearSection{0.0f, 0};
+    MultiDimArray<float> leftShearFace{0.0f, 0};
+    MultiDimArray<float> rightShearFace{0.0f, 0};
+    MultiDimArray<float> leftSupportFace{0.0f, 0};
+    MultiDimArray<float> rightSupportFace{0.0f, 0};
+    MultiDimArray<float> leftDropEdge{0.0f, 0};
+    MultiDimArray<float> rightDropEdge{0.0f, 0};
 
     // Working lists of the span being laid out (counts kept beside them).
     MultiDimArray<float> specialPointX{0.0f, 1};
