@@ -1,9 +1,11 @@
 // The cost of a frame document before any calculation: made the way a
-// frame file is read into it (every data set, every default item and the
-// output items, as each input of the frame-file fuzz target makes it), made
-// the way File > New > Frame makes it, and the fuzz target's seed frame
-// opened from memory, whole and cut short. The "target" counters are the
-// times each should stay under on one core of the release build.
+// frame file is read into it (every data set, every default item, the
+// models and the tendon profiles, as each input of the frame-file fuzz
+// target makes it; the output items wait until they are asked for), made
+// the way File > New > Frame makes it, the fuzz target's seed frame opened
+// from memory, whole and cut short, and its calculated seed frames opened
+// with their results. The "target" counters are the times each should stay
+// under on one core of the release build.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -29,9 +31,10 @@ void SetUpOnce() {
     defitem::InstallItemFactories();
 }
 
-// The seed beside this source; a relative source name (a compiler cache
-// may make it one) is relative to the build folder the program is in.
-std::vector<uint8_t> SeedFrame() {
+// A seed of the frame-file fuzz target beside this source; a relative
+// source name (a compiler cache may make it one) is relative to the build
+// folder the program is in.
+std::vector<uint8_t> SeedFrame(const std::string& name = "new_frame.kpf") {
     std::string source = __FILE__;
     source = source.substr(0, source.find_last_of('/') + 1);
     if (source.empty() || source[0] != '/') {
@@ -39,7 +42,7 @@ std::vector<uint8_t> SeedFrame() {
         source = program.substr(0, program.find_last_of('/') + 1) + source;
     }
     std::vector<uint8_t> bytes;
-    plat::ReadFileBytes(source + "../fuzz/seeds/fuzz_frame_file/new_frame.kpf", bytes);
+    plat::ReadFileBytes(source + "../fuzz/seeds/fuzz_frame_file/" + name, bytes);
     return bytes;
 }
 
@@ -114,5 +117,32 @@ void OpenCutSeedFrameFromMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenCutSeedFrameFromMemory)->Unit(benchmark::kMicrosecond);
+
+// A calculated seed frame opened from memory: the read ends with the results
+// block (the tendon profiles, the output items made to take their results,
+// every item's results) and the result models built again.
+void OpenCalculatedSeedFrameFromMemory(benchmark::State& state) {
+    SetUpOnce();
+    const char* names[] = {"calculated_frame.kpf", "calculated_tendons.kpf"};
+    const std::vector<uint8_t> bytes = SeedFrame(names[state.range(0)]);
+    if (bytes.empty()) {
+        state.SkipWithError("the calculated seed frame is missing");
+        return;
+    }
+    for (auto _ : state) {
+        plat::DefaultHeadlessUi().Reset();
+        CFrameDoc doc;
+        Archive ar(std::vector<uint8_t>(bytes), "seed.kpf", &doc);
+        doc.Serialize(ar);
+        if (!doc.IsResultsValid()) {
+            state.SkipWithError("the calculated seed frame opened without its results");
+            return;
+        }
+        benchmark::DoNotOptimize(doc.GetDataSets());
+    }
+    state.SetLabel(names[state.range(0)]);
+    state.counters["target us"] = 2000;
+}
+BENCHMARK(OpenCalculatedSeedFrameFromMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace framedocbench
