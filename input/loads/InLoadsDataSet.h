@@ -60,6 +60,8 @@ public:
     explicit LoadModelHolder(FrameDataSets* sets);
     LoadModelHolder(const LoadModelHolder& other);
     LoadModelHolder& operator=(const LoadModelHolder& other);
+    LoadModelHolder(LoadModelHolder&& other) noexcept;
+    LoadModelHolder& operator=(LoadModelHolder&& other) noexcept;
     ~LoadModelHolder();
     FrameModel* get() const { return model_.get(); }
     // A copy of the model bound to the container (null: keeps its own).

@@ -84,6 +84,13 @@ FrameModelSlot& FrameModelSlot::operator=(const FrameModelSlot& other) {
     return *this;
 }
 
+FrameModelSlot& FrameModelSlot::operator=(FrameModelSlot&& other) noexcept {
+    if (this == &other) return *this;
+    delete model;
+    model = std::exchange(other.model, nullptr);
+    return *this;
+}
+
 FrameModelSlot::~FrameModelSlot() { delete model; }
 
 void FrameModelSlot::reset(FrameModel* replacement) {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/ErrorList.h"
@@ -67,6 +68,9 @@ public:
     explicit FrameModelSlot(FrameModel* model) : model(model) {}
     FrameModelSlot(const FrameModelSlot& other);
     FrameModelSlot& operator=(const FrameModelSlot& other);
+    // Takes other's model; other is left without one.
+    FrameModelSlot(FrameModelSlot&& other) noexcept : model(std::exchange(other.model, nullptr)) {}
+    FrameModelSlot& operator=(FrameModelSlot&& other) noexcept;
     ~FrameModelSlot();
     FrameModel* get() const { return model; }
     FrameModel* operator->() const { return model; }
