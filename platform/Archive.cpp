@@ -166,6 +166,11 @@ Archive& Archive::operator<<(const std::string& s) {
 }
 
 Archive& Archive::operator>>(std::string& s) {
+    s.assign(ReadText());
+    return *this;
+}
+
+std::string_view Archive::ReadText() {
     CheckLoading();
     uint8_t b;
     *this >> b;
@@ -182,9 +187,9 @@ Archive& Archive::operator>>(std::string& s) {
         }
     }
     RequireBytes(n);
-    s.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(n));
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(n));
     pos_ += static_cast<size_t>(n);
-    return *this;
+    return text;
 }
 
 Archive& Archive::operator<<(const ArchiveDateTime& t) { return *this << t.status << t.days; }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -149,6 +150,9 @@ public:
     Archive& operator>>(float& v) { return Get(v); }
     Archive& operator>>(double& v) { return Get(v); }
     Archive& operator>>(std::string& s);
+    // Reads a text record (the form operator<< writes); the characters stay
+    // in the archive's bytes and are valid while the archive lives.
+    std::string_view ReadText();
     Archive& operator>>(ArchiveDateTime& t);
 
     // Convenience readers.
