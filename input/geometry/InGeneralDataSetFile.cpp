@@ -1,5 +1,6 @@
 // The general data's record in the frame file and the frame file's preview
 // block.
+#include <utility>
 #include <cstdio>
 
 #include "document/DruxDoc.h"
@@ -90,7 +91,7 @@ void InGeneralDataSet::Serialize(Archive& ar) {
     // Read aside: a damaged record leaves the data set as it was.
     InGeneralDataSet read(*this);
     read.LoadRecord(ar);
-    *this = read;
+    *this = std::move(read);
 }
 
 void InGeneralDataSet::LoadRecord(Archive& ar) {
