@@ -80,13 +80,7 @@ void Archive::Fail(int cause, const std::string& what) const {
     throw ArchiveException(cause, path_, what);
 }
 
-void Archive::CheckLoading() const {
-    if (!IsLoading()) Fail(ArchiveException::writeOnly);
-}
-
-void Archive::CheckStoring() const {
-    if (!IsStoring()) Fail(ArchiveException::readOnly);
-}
+void Archive::FailDirection(int cause) const { Fail(cause); }
 
 void Archive::RequireBytes(uint64_t count, uint64_t elementSize, int cause) const {
     CheckLoading();

@@ -194,8 +194,15 @@ private:
     }
     static void ToLittleEndian(const void* in, uint8_t* out, size_t n);
     static void FromLittleEndian(const uint8_t* in, void* out, size_t n);
-    void CheckLoading() const;
-    void CheckStoring() const;
+    // Every typed value checks the direction: the test is made where the
+    // value is read or written, the failure out of line.
+    void CheckLoading() const {
+        if (mode_ != load) [[unlikely]] FailDirection(ArchiveException::writeOnly);
+    }
+    void CheckStoring() const {
+        if (mode_ != store) [[unlikely]] FailDirection(ArchiveException::readOnly);
+    }
+    [[noreturn, gnu::cold]] void FailDirection(int cause) const;
 
     Mode mode_;
     std::string path_;
