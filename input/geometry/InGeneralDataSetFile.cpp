@@ -202,6 +202,7 @@ void InGeneralDataSet::ReadPreviewLines(Archive& ar, std::vector<std::string>& l
         downBeam >> stripType >> spans >> left >> right >> length >> building;
 
     const std::string sep = LanguageWordSeparator();
+    lines.reserve(9);  // the six labelled lines, reinforcement, member and building type
     lines.push_back(LoadStr(kStrDesigner) + kLabelSeparator + designer);
     lines.push_back(LoadStr(kStrDesigner + 1) + kLabelSeparator + project);
     lines.push_back(LoadStr(kStrDesigner + 2) + kLabelSeparator + number);
