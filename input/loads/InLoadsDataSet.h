@@ -137,6 +137,8 @@ public:
     InLoadsDataSet();
     InLoadsDataSet(const InLoadsDataSet&) = default;
     InLoadsDataSet& operator=(const InLoadsDataSet&) = default;
+    // Takes back the copy a refused record leaves (the load model included).
+    InLoadsDataSet& operator=(InLoadsDataSet&&) = default;
     ~InLoadsDataSet() override;
 
     // ------------------------------------------------ data item

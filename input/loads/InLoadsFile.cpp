@@ -68,7 +68,7 @@ void InLoadsDataSet::Serialize(Archive& ar) {
     // refused file leaves the data set as it was. The read leaves the load
     // model alone, so the copy is made without it and the model stays.
     LoadModelHolder model(std::move(loadModel));
-    const InLoadsDataSet saved(*this);
+    InLoadsDataSet saved(*this);
     loadModel = std::move(model);
     try {
         {
@@ -78,7 +78,7 @@ void InLoadsDataSet::Serialize(Archive& ar) {
         CheckReadRecord(ar);
     } catch (...) {
         LoadModelHolder kept(std::move(loadModel));
-        *this = saved;
+        *this = std::move(saved);
         loadModel = std::move(kept);
         throw;
     }

@@ -65,6 +65,13 @@ TendonProfSlot& TendonProfSlot::operator=(const TendonProfSlot& other) {
     return *this;
 }
 
+TendonProfSlot& TendonProfSlot::operator=(TendonProfSlot&& other) noexcept {
+    if (this == &other) return *this;
+    delete item;
+    item = std::exchange(other.item, nullptr);
+    return *this;
+}
+
 TendonProfSlot::~TendonProfSlot() { delete item; }
 
 void TendonProfSlot::reset(TendonProf* replacement) {

@@ -69,13 +69,13 @@ void InPrestressDataSet::Serialize(Archive& ar) {
     // a refused file leaves the data set as it was. The read leaves the
     // frame model alone, so the copy is made without it and the model stays.
     FrameModelSlot model(std::move(frameModel));
-    const InPrestressDataSet saved(*this);
+    InPrestressDataSet saved(*this);
     frameModel = std::move(model);
     try {
         LoadPrestressSection(ar, tendonrecordfile::RecordVersion(*this));
     } catch (...) {
         FrameModelSlot kept(std::move(frameModel));
-        *this = saved;
+        *this = std::move(saved);
         frameModel = std::move(kept);
         throw;
     }
