@@ -643,8 +643,12 @@ void CGridDataItemList::SerializeItems(Archive& ar) {
         if (itemCount < 0 || !IsItemCountValid(id, itemCount)) ar.Fail(ArchiveException::badIndex);
         // New items are clones; every stored item takes at least one byte,
         // so a count beyond the bytes left is damage, not data.
-        if (itemCount > static_cast<int32_t>(vec.size()))
+        if (itemCount > static_cast<int32_t>(vec.size())) {
             ar.RequireBytes(static_cast<uint64_t>(itemCount) - vec.size(), 1, ArchiveException::badIndex);
+            // Room for the items of a real list at once (a few dozen at
+            // most); a larger count grows the list as its items are read.
+            vec.reserve(std::min<size_t>(static_cast<size_t>(itemCount), 64));
+        }
         // Items the file does not hold are not the document's.
         while (vec.size() > static_cast<size_t>(itemCount)) {
             delete vec.back();

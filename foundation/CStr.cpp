@@ -165,9 +165,11 @@ bool operator==(const CStr& a, const CStr& b) { return std::strcmp(a.m_text, b.m
 bool operator==(const CStr& a, const char* b) { return std::strcmp(a.m_text, b ? b : "") == 0; }
 
 Archive& operator>>(Archive& ar, CStr& value) {
-    std::string s;
-    ar >> s;
-    value = s.c_str();
+    const std::string_view text = ar.ReadText();
+    // The text ends at its first zero character.
+    const void* zero = text.empty() ? nullptr : std::memchr(text.data(), '\0', text.size());
+    const size_t n = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text.data()) : text.size();
+    value.Assign(text.data(), n);
     return ar;
 }
 

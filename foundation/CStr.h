@@ -53,6 +53,7 @@ public:
     friend bool operator!=(const CStr& a, const char* b) { return !(a == b); }
 
 private:
+    friend Archive& operator>>(Archive& ar, CStr& value);
     // Replaces the text with a copy of n characters from text (which may
     // lie inside the current text).
     void Assign(const char* text, unsigned long n);

@@ -270,6 +270,27 @@ public:
         return *this;
     }
 
+    // What the copy gives, taking other's elements instead of copying them
+    // wherever the copy would be exact (a target that is empty, shaped
+    // without elements or has other's number of dimensions); other is left
+    // empty then, its default element unspecified. Any other target is
+    // copied into as by the copy.
+    MultiDimArray& operator=(MultiDimArray&& other) {
+        if (&other == this) return *this;
+        if (other.ndims == 0 || (allocated && ndims != other.ndims)) return *this = std::as_const(other);
+        delete[] data;
+        data = std::exchange(other.data, nullptr);
+        ndims = other.ndims;
+        std::copy(other.extents, other.extents + 5, extents);
+        std::copy(other.strides, other.strides + 5, strides);
+        count = other.count;
+        allocated = other.allocated;
+        elemSize = other.elemSize;
+        defaultValue = std::move(other.defaultValue);
+        other.InitEmpty();
+        return *this;
+    }
+
     // Makes a one-dimensional array a copy of the vector, with the element
     // type's default state as its default element. Throws std::runtime_error
     // (array unchanged) when the array is not one-dimensional.

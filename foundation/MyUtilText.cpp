@@ -2,6 +2,7 @@
 #include "foundation/MyUtil.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "foundation/MyUtilInternal.h"
 #include "platform/StringTable.h"
@@ -13,25 +14,39 @@ bool IsIn(char c, const std::string& set) { return set.find(c) != std::string::n
 
 bool IsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
 
-// The lines of a text split at '\n'; a trailing empty line is not counted.
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    CMyUtil::SplitString(lines, text, "\n");
-    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
 std::vector<std::string> FieldsOf(const std::string& line) {
     std::vector<std::string> fields;
     CMyUtil::SplitString(fields, line, "\t");
     return fields;
 }
 
-// The line `line` of a text, or false when outside.
+// Part `index` of a text split at `delimiter` (n delimiters give n + 1
+// parts), or false when outside.
+bool PickPart(std::string_view text, char delimiter, unsigned long long index, std::string_view* out) {
+    size_t start = 0;
+    for (unsigned long long i = 0; i < index; ++i) {
+        const size_t next = text.find(delimiter, start);
+        if (next == std::string_view::npos) return false;
+        start = next + 1;
+    }
+    const size_t end = text.find(delimiter, start);
+    *out = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    return true;
+}
+
+// The line `line` of a text split at '\n' (a trailing empty line is not
+// counted), or false when outside.
+bool PickLine(std::string_view text, long long line, std::string_view* out) {
+    if (line < 0) return false;
+    // A text that ends in a line break has no empty line after it.
+    const std::string_view body = !text.empty() && text.back() == '\n' ? text.substr(0, text.size() - 1) : text;
+    return PickPart(body, '\n', static_cast<unsigned long long>(line), out);
+}
+
 bool PickLine(const std::string& text, long long line, std::string* out) {
-    std::vector<std::string> lines = LinesOf(text);
-    if (line < 0 || static_cast<unsigned long long>(line) >= lines.size()) return false;
-    *out = lines[static_cast<size_t>(line)];
+    std::string_view l;
+    if (!PickLine(std::string_view(text), line, &l)) return false;
+    out->assign(l);
     return true;
 }
 
@@ -310,12 +325,12 @@ std::string CMyUtil::LoadTipText(int id) {
 }
 
 std::string CMyUtil::GetSubString(const std::string& text, int line, int field) {
-    std::string l;
-    if (!PickLine(text, line, &l)) return std::string();
-    if (field < 0) return l;
-    std::vector<std::string> fields = FieldsOf(l);
-    if (static_cast<size_t>(field) >= fields.size()) return std::string();
-    return fields[static_cast<size_t>(field)];
+    std::string_view l;
+    if (!PickLine(std::string_view(text), line, &l)) return std::string();
+    if (field < 0) return std::string(l);
+    std::string_view part;
+    if (!PickPart(l, '\t', static_cast<unsigned long long>(field), &part)) return std::string();
+    return std::string(part);
 }
 
 std::string CMyUtil::LoadSubString(int id, int line, int field) { return GetSubString(LoadStr(id), line, field); }

@@ -80,13 +80,7 @@ void Archive::Fail(int cause, const std::string& what) const {
     throw ArchiveException(cause, path_, what);
 }
 
-void Archive::CheckLoading() const {
-    if (!IsLoading()) Fail(ArchiveException::writeOnly);
-}
-
-void Archive::CheckStoring() const {
-    if (!IsStoring()) Fail(ArchiveException::readOnly);
-}
+void Archive::FailDirection(int cause) const { Fail(cause); }
 
 void Archive::RequireBytes(uint64_t count, uint64_t elementSize, int cause) const {
     CheckLoading();
@@ -166,6 +160,11 @@ Archive& Archive::operator<<(const std::string& s) {
 }
 
 Archive& Archive::operator>>(std::string& s) {
+    s.assign(ReadText());
+    return *this;
+}
+
+std::string_view Archive::ReadText() {
     CheckLoading();
     uint8_t b;
     *this >> b;
@@ -182,9 +181,9 @@ Archive& Archive::operator>>(std::string& s) {
         }
     }
     RequireBytes(n);
-    s.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(n));
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(n));
     pos_ += static_cast<size_t>(n);
-    return *this;
+    return text;
 }
 
 Archive& Archive::operator<<(const ArchiveDateTime& t) { return *this << t.status << t.days; }

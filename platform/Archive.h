@@ -12,6 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -149,6 +150,9 @@ public:
     Archive& operator>>(float& v) { return Get(v); }
     Archive& operator>>(double& v) { return Get(v); }
     Archive& operator>>(std::string& s);
+    // Reads a text record (the form operator<< writes); the characters stay
+    // in the archive's bytes and are valid while the archive lives.
+    std::string_view ReadText();
     Archive& operator>>(ArchiveDateTime& t);
 
     // Convenience readers.
@@ -190,8 +194,15 @@ private:
     }
     static void ToLittleEndian(const void* in, uint8_t* out, size_t n);
     static void FromLittleEndian(const uint8_t* in, void* out, size_t n);
-    void CheckLoading() const;
-    void CheckStoring() const;
+    // Every typed value checks the direction: the test is made where the
+    // value is read or written, the failure out of line.
+    void CheckLoading() const {
+        if (mode_ != load) [[unlikely]] FailDirection(ArchiveException::writeOnly);
+    }
+    void CheckStoring() const {
+        if (mode_ != store) [[unlikely]] FailDirection(ArchiveException::readOnly);
+    }
+    [[noreturn, gnu::cold]] void FailDirection(int cause) const;
 
     Mode mode_;
     std::string path_;

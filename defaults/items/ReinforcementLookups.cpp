@@ -3,6 +3,9 @@
 #include "defaults/items/ReinforcementLookups.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "defaults/items/DefBondedStrand.h"
 #include "defaults/items/DefCarbonFiber.h"
@@ -49,21 +52,25 @@ std::string LookupTypeTitle(int designation, int type, int stress, int descripti
            LoadStr(description) + "\n";
 }
 
-// One line of a type list: value, designation, type label, designation
-// and stress, stress, description.
-std::string LookupTypeLine(int value, const std::string& designation, const std::string& type, float stress,
-                           const std::string& description) {
+// Appends one line of a type list: value, designation, type label,
+// designation and stress, stress, description.
+void AppendTypeLine(std::string& list, int value, std::string_view designation, std::string_view type, float stress,
+                    std::string_view description) {
     const std::string s = LookupFormat(stress, UnitConverter::GetQuantityUnit(kLookupStressKind));
-    return FormatC("%d", value) + "\t" + designation + "\t" + type + "\t" + designation + " " + s + "\t" + s + "\t" +
-           description + "\n";
+    char number[16];
+    const int digits = std::snprintf(number, sizeof number, "%d", value);
+    list.append(number, static_cast<size_t>(digits)).append("\t").append(designation).append("\t").append(type);
+    list.append("\t").append(designation).append(" ").append(s).append("\t").append(s).append("\t");
+    list.append(description).append("\n");
 }
 
 std::string LookupReinfTypeList(MultiDimArray<ReinfTypeRecord>& types, int first) {
     std::string list;
+    const std::string surfaceTypes = LoadStr(32989);
     for (int i = 0; i < types.GetExtent(0); ++i) {
         const ReinfTypeRecord& t = types.At(i);
-        list += LookupTypeLine(first + i, t.designation.c_str(), CMyUtil::LoadSubString(32989, t.surfaceType, 1),
-                               t.yieldStress, t.description.c_str());
+        const std::string type = CMyUtil::GetSubString(surfaceTypes, t.surfaceType, 1);
+        AppendTypeLine(list, first + i, t.designation.c_str(), type, t.yieldStress, t.description.c_str());
     }
     return list;
 }
@@ -160,7 +167,7 @@ std::string DefCarbonFiber::GetFiberTypeChoiceList(bool afterBarsAndMeshes) {
         list = LookupTypeTitle(21624, 21600, 21625, 21634);
     for (int i = 0; i < GetTypeCount(); ++i) {
         const CarbonFiberTypeRecord& t = tables.types.At(i);
-        list += LookupTypeLine(first + i, t.designation.c_str(), "CF", t.breakingStress, t.description.c_str());
+        AppendTypeLine(list, first + i, t.designation.c_str(), "CF", t.breakingStress, t.description.c_str());
     }
     return list;
 }

@@ -7,8 +7,8 @@
 // In a file the list is an int32 count followed by the tables in order,
 // each in the array form. Reading replaces every table: the count is
 // checked (defitem::ReadTableCount) before any table is made, then each
-// table starts as a fresh table of one fill row and takes the extents
-// stored in the file; a load that fails keeps the tables read before.
+// table takes the extents stored in the file, its new rows the fill
+// element; a load that fails keeps the tables read before.
 #pragma once
 
 #include <cstdint>
@@ -92,7 +92,9 @@ public:
         // Each table is made when its turn comes, so that a damaged file
         // fails before tables it cannot hold are made.
         for (int32_t i = 0; i < n; ++i) {
-            std::unique_ptr<Table> t = MakeTable();
+            // A fresh table's fill row would be replaced by the stored ones:
+            // the table starts shaped without elements, with the same fill.
+            auto t = std::make_unique<Table>(R(), 0);
             t->LoadWith(ar, read);
             Append(std::move(t));
         }

@@ -131,10 +131,13 @@ void FrameItemDataSet::AddRecordShape(int record, int pane, Shape2D* shape, int 
     }
     if (static_cast<size_t>(subGrid) >= recordShapes.size()) recordShapes.resize(subGrid + 1);
     RecordShapes& sub = recordShapes[subGrid];
-    if (static_cast<size_t>(record) >= sub.size()) sub.resize(record + 1, PaneShapes(2));
+    while (sub.size() <= static_cast<size_t>(record)) sub.emplace_back(2);
     PaneShapes& rec = sub[record];
     if (rec.size() < 2) rec.resize(2);
-    rec[pane == 0 ? 0 : 1].push_back(shape);
+    ShapeList& list = rec[pane == 0 ? 0 : 1];
+    // A record's sketch takes a few shapes a pane.
+    if (list.empty()) list.reserve(4);
+    list.push_back(shape);
     if (pane == 0)
         leftPaneDirty = 1;
     else

@@ -1,5 +1,7 @@
 // The columns' record in the frame file, with the layouts of older files,
 // and the columns' part of the legacy text frame file.
+#include <utility>
+
 #include "document/dataset/FrameDataSets.h"
 #include "foundation/MyUtil.h"
 #include "input/geometry/GeometryVersion.h"
@@ -64,7 +66,7 @@ void InColumnsDataSet::Serialize(Archive& ar) {
     // Read aside: a damaged record leaves the data set as it was.
     InColumnsDataSet read(*this);
     read.LoadRecord(ar);
-    *this = read;
+    *this = std::move(read);
 }
 
 void InColumnsDataSet::LoadRecord(Archive& ar) {

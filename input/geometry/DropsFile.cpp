@@ -1,5 +1,7 @@
 // The drops' record in the frame file, its XML form, and the drops' part of
 // the legacy text frame file.
+#include <utility>
+
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDataSets.h"
 #include "foundation/XmlWriter.h"
@@ -42,7 +44,7 @@ void InDropsDataSet::Serialize(Archive& ar) {
         InDropsDataSet read(*this);
         read.SerializeRecord(ar);
         read.pendingDropChange.Create(-1, SupportCount() + 1);
-        *this = read;
+        *this = std::move(read);
         return;
     }
     SerializeRecord(ar);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "input/geometry/InBeamsDataSet.h"
 
 #include "document/dataset/FrameDataSets.h"
@@ -266,7 +268,7 @@ void InBeamsDataSet::Serialize(Archive& ar) {
         // Read aside: a damaged record leaves the data set as it was.
         InBeamsDataSet read(*this);
         read.LoadRecord(ar);
-        *this = read;
+        *this = std::move(read);
         // The spans' flange profile of an old file follows the zones read.
         if (geomdata::RecordVersion(*this) <= kLastVersionWithoutFlangeProfile)
             if (InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1)) spans->UpdateFlangeWidthZones();

@@ -24,6 +24,8 @@ public:
     InBeamsDataSet();
     InBeamsDataSet(const InBeamsDataSet&) = default;
     InBeamsDataSet& operator=(const InBeamsDataSet&) = default;
+    // Takes over a copy that a record was read into.
+    InBeamsDataSet& operator=(InBeamsDataSet&&) = default;
 
     // ------------------------------------------------ cell interface
     // Switches the detailed view on for Eurocode 2 and CP 2013; never off.

@@ -31,6 +31,8 @@ public:
     InColumnsDataSet();
     InColumnsDataSet(const InColumnsDataSet&) = default;
     InColumnsDataSet& operator=(const InColumnsDataSet&) = default;
+    // Takes over a copy that a record was read into.
+    InColumnsDataSet& operator=(InColumnsDataSet&&) = default;
 
     // ------------------------------------------------ cell interface
     CGridDataItem* Clone(CGridDataItemList* owner) const override;

@@ -27,6 +27,8 @@ public:
     InDropsDataSet();
     InDropsDataSet(const InDropsDataSet&) = default;
     InDropsDataSet& operator=(const InDropsDataSet&) = default;
+    // Takes over a copy that a record was read into.
+    InDropsDataSet& operator=(InDropsDataSet&&) = default;
 
     // ------------------------------------------------ cell interface
     // Posts the drop input's messages; false when any was posted.

@@ -35,6 +35,8 @@ public:
     InGeneralDataSet();
     InGeneralDataSet(const InGeneralDataSet&) = default;
     InGeneralDataSet& operator=(const InGeneralDataSet&) = default;
+    // Takes over a copy that a record was read into.
+    InGeneralDataSet& operator=(InGeneralDataSet&&) = default;
 
     // ------------------------------------------------ cell interface
     CGridDataItem* Clone(CGridDataItemList* owner) const override;

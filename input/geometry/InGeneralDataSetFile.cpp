@@ -1,5 +1,6 @@
 // The general data's record in the frame file and the frame file's preview
 // block.
+#include <utility>
 #include <cstdio>
 
 #include "document/DruxDoc.h"
@@ -90,7 +91,7 @@ void InGeneralDataSet::Serialize(Archive& ar) {
     // Read aside: a damaged record leaves the data set as it was.
     InGeneralDataSet read(*this);
     read.LoadRecord(ar);
-    *this = read;
+    *this = std::move(read);
 }
 
 void InGeneralDataSet::LoadRecord(Archive& ar) {
@@ -201,6 +202,7 @@ void InGeneralDataSet::ReadPreviewLines(Archive& ar, std::vector<std::string>& l
         downBeam >> stripType >> spans >> left >> right >> length >> building;
 
     const std::string sep = LanguageWordSeparator();
+    lines.reserve(9);  // the six labelled lines, reinforcement, member and building type
     lines.push_back(LoadStr(kStrDesigner) + kLabelSeparator + designer);
     lines.push_back(LoadStr(kStrDesigner + 1) + kLabelSeparator + project);
     lines.push_back(LoadStr(kStrDesigner + 2) + kLabelSeparator + number);

@@ -30,6 +30,8 @@ public:
     InSpansDataSet();
     InSpansDataSet(const InSpansDataSet&) = default;
     InSpansDataSet& operator=(const InSpansDataSet&) = default;
+    // Takes over a copy that a record was read into.
+    InSpansDataSet& operator=(InSpansDataSet&&) = default;
 
     // ------------------------------------------------ cell interface
     CGridDataItem* Clone(CGridDataItemList* owner) const override;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "input/geometry/InTransBeamsDataSet.h"
 
 #include "document/dataset/FrameDataSets.h"
@@ -302,7 +304,7 @@ void InTransBeamsDataSet::Serialize(Archive& ar) {
         InTransBeamsDataSet read(*this);
         read.SerializeRecord(ar);
         read.pendingTransverseChange.Create(-1, SupportCount() + 1);
-        *this = read;
+        *this = std::move(read);
         return;
     }
     SerializeRecord(ar);

@@ -23,6 +23,8 @@ public:
     InTransBeamsDataSet();
     InTransBeamsDataSet(const InTransBeamsDataSet&) = default;
     InTransBeamsDataSet& operator=(const InTransBeamsDataSet&) = default;
+    // Takes over a copy that a record was read into.
+    InTransBeamsDataSet& operator=(InTransBeamsDataSet&&) = default;
 
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;

@@ -1,5 +1,7 @@
 // The spans' record in the frame file, its XML form, and the spans' part
 // of the legacy text frame file.
+#include <utility>
+
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDataSets.h"
 #include "foundation/XmlWriter.h"
@@ -72,7 +74,7 @@ void InSpansDataSet::Serialize(Archive& ar) {
         // Read aside: a damaged record leaves the data set as it was.
         InSpansDataSet read(*this);
         read.LoadRecord(ar);
-        *this = read;
+        *this = std::move(read);
     }
     savedLeftEndLength = spanLength.Get(0);
     savedRightEndLength = spanLength.Get(numOfSpans + 1);

@@ -1,5 +1,7 @@
 // The design parameters' record in the frame file, with the layouts of
 // older files.
+#include <utility>
+
 #include "foundation/MyUtil.h"
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/GeometryVersion.h"
@@ -49,7 +51,7 @@ void InDesignDataSet::Serialize(Archive& ar) {
         // Read aside: a damaged record leaves the data set as it was.
         InDesignDataSet read(*this);
         read.SerializeRecord(ar);
-        *this = read;
+        *this = std::move(read);
         return;
     }
     SerializeRecord(ar);

@@ -25,6 +25,8 @@ public:
     InDesignDataSet();
     InDesignDataSet(const InDesignDataSet&) = default;
     InDesignDataSet& operator=(const InDesignDataSet&) = default;
+    // Takes over a copy that a record was read into.
+    InDesignDataSet& operator=(InDesignDataSet&&) = default;
 
     // ------------------------------------------------ cell interface
     // The materials refill: the shrinkage and creep model of the concrete.

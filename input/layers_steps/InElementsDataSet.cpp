@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "defaults/DefaultItemFrame.h"
 #include "document/dataset/FrameDataSets.h"
@@ -148,9 +149,9 @@ void InElementsDataSet::Serialize(Archive& ar) {
             read.elementRecords.GetExtent(1) < largest + 1)
             ar.Fail(ArchiveException::badIndex);
     }
-    elementCount = read.elementCount;
-    elementDescription = read.elementDescription;
-    elementRecords = read.elementRecords;
+    elementCount = std::move(read.elementCount);
+    elementDescription = std::move(read.elementDescription);
+    elementRecords = std::move(read.elementRecords);
     std::memcpy(reservedInts, read.reservedInts, sizeof reservedInts);
     std::memcpy(reservedShorts, read.reservedShorts, sizeof reservedShorts);
     pendingTrapezoidWidths = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/ColoredCellList.h"
@@ -155,11 +156,11 @@ void InLayersDataSet::Serialize(Archive& ar) {
         read.layerDims.GetExtent(1) != 6)
         ar.Fail(ArchiveException::badIndex);
     lastLayer = read.lastLayer;
-    partLayer = read.partLayer;
-    layerKind = read.layerKind;
-    layerReserved = read.layerReserved;
-    layerDescription = read.layerDescription;
-    layerDims = read.layerDims;
+    partLayer = std::move(read.partLayer);
+    layerKind = std::move(read.layerKind);
+    layerReserved = std::move(read.layerReserved);
+    layerDescription = std::move(read.layerDescription);
+    layerDims = std::move(read.layerDims);
     for (int i = 0; i < 8; ++i) {
         reservedInts[i] = read.reservedInts[i];
         reservedShorts[i] = read.reservedShorts[i];

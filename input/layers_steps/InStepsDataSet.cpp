@@ -1,4 +1,5 @@
 #include "input/layers_steps/InStepsDataSet.h"
+#include <utility>
 #include <algorithm>
 
 #include "defaults/DefaultItemFrame.h"
@@ -215,7 +216,7 @@ void InStepsDataSet::Serialize(Archive& ar) {
                        read.horizontalTitles.GetExtent(0), read.horizontalRows.GetExtent(0)})
         fits = fits && steps + 1 <= extent;
     if (!fits) ar.Fail(ArchiveException::badIndex, "steps: more steps than the tables hold");
-    *this = read;
+    *this = std::move(read);
 }
 
 // ------------------------------------------------------------ element rows

@@ -62,6 +62,8 @@ public:
     InStepsDataSet();
     InStepsDataSet(const InStepsDataSet&) = default;
     InStepsDataSet& operator=(const InStepsDataSet&) = default;
+    // Takes over a copy that a record was read into.
+    InStepsDataSet& operator=(InStepsDataSet&&) = default;
 
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     // The steps record of the frame file (nothing in the XML form). A

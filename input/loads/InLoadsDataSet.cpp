@@ -50,6 +50,10 @@ LoadModelHolder& LoadModelHolder::operator=(const LoadModelHolder& other) {
     return *this;
 }
 
+LoadModelHolder::LoadModelHolder(LoadModelHolder&& other) noexcept = default;
+
+LoadModelHolder& LoadModelHolder::operator=(LoadModelHolder&& other) noexcept = default;
+
 LoadModelHolder::~LoadModelHolder() = default;
 
 void LoadModelHolder::Rebind(FrameDataSets* sets) {

@@ -60,6 +60,8 @@ public:
     explicit LoadModelHolder(FrameDataSets* sets);
     LoadModelHolder(const LoadModelHolder& other);
     LoadModelHolder& operator=(const LoadModelHolder& other);
+    LoadModelHolder(LoadModelHolder&& other) noexcept;
+    LoadModelHolder& operator=(LoadModelHolder&& other) noexcept;
     ~LoadModelHolder();
     FrameModel* get() const { return model_.get(); }
     // A copy of the model bound to the container (null: keeps its own).
@@ -135,6 +137,8 @@ public:
     InLoadsDataSet();
     InLoadsDataSet(const InLoadsDataSet&) = default;
     InLoadsDataSet& operator=(const InLoadsDataSet&) = default;
+    // Takes back the copy a refused record leaves (the load model included).
+    InLoadsDataSet& operator=(InLoadsDataSet&&) = default;
     ~InLoadsDataSet() override;
 
     // ------------------------------------------------ data item

@@ -3,13 +3,13 @@
 // values), then the tables as array records, with the fields that later
 // versions added read only from files that hold them.
 //
-// A record is read into a copy of the data set and taken over only when
-// it is whole and its counts fit its tables, so a damaged file leaves the
-// data set as it was.
+// A record is kept only when it is whole and its counts fit its tables:
+// a damaged file leaves the data set as it was.
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "defaults/DefaultItemFrame.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -64,13 +64,24 @@ void InLoadsDataSet::Serialize(Archive& ar) {
     }
     const int fileVersion = defitem::FileVersionOf(*this);
     const int version = fileVersion < 0 ? loadrec::kNewestLayout : fileVersion;
-    InLoadsDataSet read(*this);
-    {
-        loadrec::RecordVersion announce(version);
-        read.ReadRecord(ar, version);
+    // What the read replaces, to put back when the file is damaged: a
+    // refused file leaves the data set as it was. The read leaves the load
+    // model alone, so the copy is made without it and the model stays.
+    LoadModelHolder model(std::move(loadModel));
+    InLoadsDataSet saved(*this);
+    loadModel = std::move(model);
+    try {
+        {
+            loadrec::RecordVersion announce(version);
+            ReadRecord(ar, version);
+        }
+        CheckReadRecord(ar);
+    } catch (...) {
+        LoadModelHolder kept(std::move(loadModel));
+        *this = std::move(saved);
+        loadModel = std::move(kept);
+        throw;
     }
-    read.CheckReadRecord(ar);
-    *this = read;
     UpdateCombinationGridColumns();
 }
 

@@ -65,6 +65,13 @@ TendonProfSlot& TendonProfSlot::operator=(const TendonProfSlot& other) {
     return *this;
 }
 
+TendonProfSlot& TendonProfSlot::operator=(TendonProfSlot&& other) noexcept {
+    if (this == &other) return *this;
+    delete item;
+    item = std::exchange(other.item, nullptr);
+    return *this;
+}
+
 TendonProfSlot::~TendonProfSlot() { delete item; }
 
 void TendonProfSlot::reset(TendonProf* replacement) {
@@ -81,6 +88,13 @@ FrameModelSlot& FrameModelSlot::operator=(const FrameModelSlot& other) {
     FrameModel* copy = other.model ? new FrameModel(*other.model, other.model->GetDataSets()) : nullptr;
     delete model;
     model = copy;
+    return *this;
+}
+
+FrameModelSlot& FrameModelSlot::operator=(FrameModelSlot&& other) noexcept {
+    if (this == &other) return *this;
+    delete model;
+    model = std::exchange(other.model, nullptr);
     return *this;
 }
 

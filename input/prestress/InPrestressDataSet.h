@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/ErrorList.h"
@@ -49,6 +50,9 @@ public:
     explicit TendonProfSlot(TendonProf* item) : item(item) {}
     TendonProfSlot(const TendonProfSlot& other);
     TendonProfSlot& operator=(const TendonProfSlot& other);
+    // Takes other's item; other is left without one.
+    TendonProfSlot(TendonProfSlot&& other) noexcept : item(std::exchange(other.item, nullptr)) {}
+    TendonProfSlot& operator=(TendonProfSlot&& other) noexcept;
     ~TendonProfSlot();
     TendonProf* get() const { return item; }
     TendonProf* operator->() const { return item; }
@@ -67,6 +71,9 @@ public:
     explicit FrameModelSlot(FrameModel* model) : model(model) {}
     FrameModelSlot(const FrameModelSlot& other);
     FrameModelSlot& operator=(const FrameModelSlot& other);
+    // Takes other's model; other is left without one.
+    FrameModelSlot(FrameModelSlot&& other) noexcept : model(std::exchange(other.model, nullptr)) {}
+    FrameModelSlot& operator=(FrameModelSlot&& other) noexcept;
     ~FrameModelSlot();
     FrameModel* get() const { return model; }
     FrameModel* operator->() const { return model; }
@@ -88,6 +95,8 @@ public:
     InPrestressDataSet();
     InPrestressDataSet(const InPrestressDataSet& other) = default;
     InPrestressDataSet& operator=(const InPrestressDataSet& other) = default;
+    // Takes back the copy a refused record leaves.
+    InPrestressDataSet& operator=(InPrestressDataSet&& other) = default;
     ~InPrestressDataSet() override;
 
     // A deep copy whose profile item and frame model belong to `owner`.

@@ -2,6 +2,7 @@
 // blocks and the embedded tendon-profile item, each tendon-span record in
 // its fixed 506-byte form, and the conversions of older file versions.
 #include <cstdlib>
+#include <utility>
 
 #include "defaults/DefaultItemFrame.h"
 #include "document/DruxDoc.h"
@@ -65,12 +66,17 @@ void InPrestressDataSet::Serialize(Archive& ar) {
         return;
     }
     // Everything the read replaces, to put back when the file is damaged:
-    // a refused file leaves the data set as it was.
-    const InPrestressDataSet saved(*this);
+    // a refused file leaves the data set as it was. The read leaves the
+    // frame model alone, so the copy is made without it and the model stays.
+    FrameModelSlot model(std::move(frameModel));
+    InPrestressDataSet saved(*this);
+    frameModel = std::move(model);
     try {
         LoadPrestressSection(ar, tendonrecordfile::RecordVersion(*this));
     } catch (...) {
-        *this = saved;
+        FrameModelSlot kept(std::move(frameModel));
+        *this = std::move(saved);
+        frameModel = std::move(kept);
         throw;
     }
 }

@@ -88,12 +88,15 @@ void InPrestressDataSet::BuildTendonRowChoices(int row) {
     int steelGrid = 0;
     CGridDataItem* steelItem = GetSteelTableItem(tendon, &steelGrid);
     const int sizes = Rows(steelItem, steelGrid, 0);
-    std::string list = "\t" + LoadStr(kDiameterHeading) + "\t" + LoadStr(kAreaHeading) + "\t" +
-                       LoadStr(kBreakingLoadHeading) + "\t" + LoadStr(kDescriptionHeading) + "\n";
+    std::string list;
+    for (int heading : {kDiameterHeading, kAreaHeading, kBreakingLoadHeading, kDescriptionHeading})
+        list.append("\t").append(LoadStr(heading));
+    list.append("\n");
     for (int i = 0; i < sizes; ++i) {
-        list += std::to_string(i) + "\t" + Formatted(steelItem, 0, i, steelGrid, 694) + "\t" +
-                Formatted(steelItem, 1, i, steelGrid, 680) + "\t" + Formatted(steelItem, 2, i, steelGrid, 711) + "\t" +
-                TextOf(steelItem, 17, i, steelGrid, 0) + "\n";
+        list.append(std::to_string(i)).append("\t").append(Formatted(steelItem, 0, i, steelGrid, 694));
+        list.append("\t").append(Formatted(steelItem, 1, i, steelGrid, 680));
+        list.append("\t").append(Formatted(steelItem, 2, i, steelGrid, 711));
+        list.append("\t").append(TextOf(steelItem, 17, i, steelGrid, 0)).append("\n");
     }
     SetChoiceList(16, gridRow, col + kFieldSteelDiameter, list, false, 1, 1, 0, 0, 1, "0,100,100,100,100");
     if (sizes == 0 && GetCellState(kFieldSteelDiameter, row, 16, 0, nullptr) != kGreyed)

@@ -185,6 +185,20 @@ TEST(CStr, ArchiveRecordIsTheFrameworkStringForm) {
     }
 }
 
+TEST(CStr, ARecordHoldingAZeroCharacterEndsTheTextThere) {
+    // The whole record is read either way: what follows it stays in step.
+    for (const std::string& t : {std::string("ab\0cd", 5), std::string("a long description\0rest", 23),
+                                 std::string("\0", 1)}) {
+        Archive out(Archive::store);
+        out << t << int32_t{7};
+        Archive in(out.TakeBytes());
+        CStr back("previous text");
+        in >> back;
+        EXPECT_EQ(std::string(back.c_str()), t.substr(0, t.find('\0')));
+        EXPECT_EQ(in.ReadInt32(), 7);
+    }
+}
+
 TEST(CStr, DamagedStringRecordRaisesTheArchiveException) {
     // A length of 5 with only two characters behind it.
     Archive in(std::vector<uint8_t>{5, 'a', 'b'});

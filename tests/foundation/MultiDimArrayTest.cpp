@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/CStr.h"
@@ -363,6 +364,39 @@ TEST(MultiDimArray, AssignmentBetweenDimensionCountsStaysInsideTheTarget) {
     shapedTwo = FArr(2.0f, 2, 2, 2);  // without elements it takes the new shape
     EXPECT_EQ(Extents(shapedTwo), (std::vector<int>{2, 2, 2}));
     EXPECT_EQ(Elements(shapedTwo), std::vector<float>(8, 2.0f));
+}
+
+TEST(MultiDimArray, AssigningATemporaryGivesWhatTheCopyGives) {
+    FArr none;
+    none.defaultValue = 8.0f;
+    struct Case {
+        const char* what;
+        FArr target, source;
+        bool takesElements;  // the source's storage comes over as it is
+    };
+    const Case cases[] = {
+        {"empty target", FArr(), Make2D({{1, 2, 3}, {4, 5, 6}}, 0.25f), true},
+        {"target shaped without elements", FArr(0.0f, 3, 0), FArr(2.0f, 2, 2, 2), true},
+        {"same dimension count", FArr(7.0f, 5, 1), Make2D({{1, 2}, {3, 4}}, 9.0f), true},
+        {"source shaped without elements", FArr(1.0f, 2, 5), FArr(3.0f, 2, 0), true},
+        {"other dimension count", FArr(0.0f, 2, 2, 2), Make2D({{1, 2}, {3, 4}}, 9.0f), false},
+        {"source without dimensions", Make1D({1, 2, 3}), none, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FArr copied = c.target;
+        copied = c.source;
+        FArr moved = c.target;
+        FArr source = c.source;
+        const float* storage = source.data;
+        moved = std::move(source);
+        EXPECT_EQ(Extents(moved), Extents(copied));
+        EXPECT_EQ(Elements(moved), Elements(copied));
+        EXPECT_EQ(moved.defaultValue, copied.defaultValue);
+        ExpectConsistent(moved);
+        ExpectConsistent(source);
+        if (c.takesElements) EXPECT_EQ(moved.data, storage);
+    }
 }
 
 TEST(MultiDimArray, TextArraysCopyEveryText) {

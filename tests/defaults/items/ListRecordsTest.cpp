@@ -125,6 +125,21 @@ TEST_F(ListRecords, ListsAreWrittenAndReadBackByteIdentical) {
         for (int id : read->GetIds())
             for (int i = 0; i < read->GetItemCount(id); ++i) EXPECT_EQ(read->GetItem(id, i)->GetItemList(), read.get());
     }
+    // The duct tables read back are the tables stored, fill element and
+    // all, also where an anchorage has more than one row.
+    {
+        auto source = std::make_unique<CMaterialDataItemList>(&materialsDoc);
+        FillMaterialsList(*source);
+        const std::vector<uint8_t> bytes = StoreList(*source);
+        auto read = std::make_unique<CMaterialDataItemList>(&materialsDoc);
+        Archive in(bytes);
+        read->SerializeItems(in);
+        for (int id : {33, 39})
+            for (int i = 0; i < source->GetItemCount(id); ++i)
+                EXPECT_TRUE(dynamic_cast<DefBondedStrand&>(*read->GetItem(id, i)) ==
+                            dynamic_cast<DefBondedStrand&>(*source->GetItem(id, i)))
+                    << id << " " << i;
+    }
     // One dependent item per size.
     CMaterialDataItemList list(&materialsDoc);
     FillMaterialsList(list);

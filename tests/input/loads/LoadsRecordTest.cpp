@@ -347,10 +347,16 @@ TEST_F(LoadsRecord, DamagedCountsAndExtentsAreRefused) {
     other.sets = std::make_unique<FrameDataSets>(&other);
     Archive in(bytes);
     EXPECT_NO_THROW(other.sets->GetLoadsDataSet()->Serialize(in));
-    // A record cut short is refused too.
+    // A record cut short is refused too, and leaves the data set and its
+    // load model as they were.
+    InLoadsDataSet& read = *other.sets->GetLoadsDataSet();
+    const std::vector<uint8_t> whole = Store(read);
+    const FrameModel* model = read.GetLoadModel();
     for (size_t cut : {size_t{50}, bytes.size() / 2, bytes.size() - 1}) {
         Archive part(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
-        EXPECT_THROW(other.sets->GetLoadsDataSet()->Serialize(part), ArchiveException) << cut;
+        EXPECT_THROW(read.Serialize(part), ArchiveException) << cut;
+        EXPECT_EQ(Store(read), whole) << cut;
+        EXPECT_EQ(read.GetLoadModel(), model) << cut;
     }
 }
 

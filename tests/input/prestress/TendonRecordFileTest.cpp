@@ -450,12 +450,16 @@ TEST_F(TendonRecordFile, DamagedSectionsAreRefusedAndChangeNothing) {
         {"cut in the first block", [&](auto& v) { v.resize(b + 6); }, "cause 3"},
     };
     const std::vector<uint8_t> before = Section(*doc, p);
+    const FrameModel* model = p.GetFrameModel();
+    ASSERT_NE(model, nullptr);
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
         c.damage(bytes);
         EXPECT_EQ(ReadSection(*doc, bytes, CMyUtil::GetProgramVersionNumber(), &p), c.expected) << c.what;
         EXPECT_EQ(Section(*doc, p), before) << c.what;
         EXPECT_EQ(p.tendonCount, 2) << c.what;
+        // The data set keeps its own frame model.
+        EXPECT_EQ(p.GetFrameModel(), model) << c.what;
     }
     Close(doc);
 }
