@@ -1,5 +1,6 @@
 #include "document/GridDataItem.h"
 #include <array>
+#include <map>
 #include <utility>
 
 #include "document/DocumentHost.h"
@@ -151,16 +152,24 @@ namespace {
 // of its last entry.
 void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) {
     if (row.size() >= n) return;
-    const ChoiceListInfo last = row.empty() ? ChoiceListInfo() : row.back();
-    row.resize(n, last);
+    if (row.empty()) {
+        row.resize(n);
+        return;
+    }
+    row.reserve(n);
+    while (row.size() < n) row.push_back(row.back());
 }
 
 // Grows a table to n rows: empty rows when it has none, else copies of its
 // last row.
 void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) {
     if (table.size() >= n) return;
-    const std::vector<ChoiceListInfo> last = table.empty() ? std::vector<ChoiceListInfo>() : table.back();
-    table.resize(n, last);
+    if (table.empty()) {
+        table.resize(n);
+        return;
+    }
+    table.reserve(n);
+    while (table.size() < n) table.push_back(table.back());
 }
 
 // The list texts given last, each kept once: the cells given one of them
@@ -179,24 +188,62 @@ SharedText RecentChoiceText(const std::string& text) {
     return made;
 }
 
-}  // namespace
+// The lists of the string table, each read once while the table stays as
+// it is: every item of a kind sets the same ones.
+SharedText StringTableChoiceText(int stringId) {
+    thread_local std::map<int, SharedText> made;
+    thread_local unsigned generation = StringTableGeneration();
+    if (generation != StringTableGeneration()) {
+        made.clear();
+        generation = StringTableGeneration();
+    }
+    auto it = made.find(stringId);
+    if (it != made.end()) return it->second;
+    SharedText text(LoadStr(stringId));
+    made.emplace(stringId, text);
+    return text;
+}
 
-void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
-                                  int textColumn, int showColumnTitles, int initialValue, int keyColumn,
-                                  int showAllColumns, const std::string& columnWidths) {
-    if (row < 0 || column < 0) return;
-    bool perRow = IsRecordPerRow(gridId);
-    ChoiceTable& table = EditTables().choiceLists[gridId];
-    GrowTable(table, static_cast<size_t>(row) + 1);
-    GrowRow(table[row], static_cast<size_t>(column) + 1);
+ChoiceListInfo MakeChoiceListInfo(SharedText choices, int textColumn, int showColumnTitles, int initialValue,
+                                  int keyColumn, int showAllColumns, const std::string& columnWidths) {
     ChoiceListInfo info;
-    info.choices = RecentChoiceText(choices);
+    info.choices = std::move(choices);
     info.textColumn = textColumn;
     info.showColumnTitles = showColumnTitles;
     info.initialValue = initialValue;
     info.keyColumn = keyColumn;
     info.showAllColumns = showAllColumns;
     info.columnWidths = RecentChoiceText(columnWidths);
+    return info;
+}
+
+}  // namespace
+
+void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
+                                  int textColumn, int showColumnTitles, int initialValue, int keyColumn,
+                                  int showAllColumns, const std::string& columnWidths) {
+    if (row < 0 || column < 0) return;
+    StoreChoiceList(gridId, row, column,
+                    MakeChoiceListInfo(RecentChoiceText(choices), textColumn, showColumnTitles, initialValue,
+                                       keyColumn, showAllColumns, columnWidths),
+                    wholeField);
+}
+
+void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choicesStringId, bool wholeField,
+                                      int textColumn, int showColumnTitles, int initialValue, int keyColumn,
+                                      int showAllColumns, const std::string& columnWidths) {
+    if (row < 0 || column < 0) return;
+    StoreChoiceList(gridId, row, column,
+                    MakeChoiceListInfo(StringTableChoiceText(choicesStringId), textColumn, showColumnTitles,
+                                       initialValue, keyColumn, showAllColumns, columnWidths),
+                    wholeField);
+}
+
+void CGridDataItem::StoreChoiceList(int gridId, int row, int column, ChoiceListInfo info, bool wholeField) {
+    bool perRow = IsRecordPerRow(gridId);
+    ChoiceTable& table = EditTables().choiceLists[gridId];
+    GrowTable(table, static_cast<size_t>(row) + 1);
+    GrowRow(table[row], static_cast<size_t>(column) + 1);
     if (!wholeField) {
         table[row][column] = std::move(info);
     } else if (perRow) {
@@ -207,13 +254,6 @@ void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::st
     } else {
         for (auto& entry : table[row]) entry = info;
     }
-}
-
-void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choicesStringId, bool wholeField,
-                                      int textColumn, int showColumnTitles, int initialValue, int keyColumn,
-                                      int showAllColumns, const std::string& columnWidths) {
-    SetChoiceList(gridId, row, column, LoadStr(choicesStringId), wholeField, textColumn, showColumnTitles,
-                  initialValue, keyColumn, showAllColumns, columnWidths);
 }
 
 ChoiceListInfo CGridDataItem::GetChoiceList(int gridId, int row, int column) {
