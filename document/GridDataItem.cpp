@@ -1,4 +1,5 @@
 #include "document/GridDataItem.h"
+#include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
@@ -148,15 +149,22 @@ bool CGridDataItem::HasColumnTitles(int gridId) const { return GetColumnTitleStr
 
 namespace {
 
+// Room for n elements; a table set up row by row grows by doubling.
+template <class Vector>
+void ReserveGrowing(Vector& v, size_t n) {
+    if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
+}
+
 // Grows a row to n entries: default records when it is empty, else copies
 // of its last entry.
 void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) {
     if (row.size() >= n) return;
     if (row.empty()) {
+        ReserveGrowing(row, n);
         row.resize(n);
         return;
     }
-    row.reserve(n);
+    ReserveGrowing(row, n);
     while (row.size() < n) row.push_back(row.back());
 }
 
@@ -165,10 +173,11 @@ void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) {
 void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) {
     if (table.size() >= n) return;
     if (table.empty()) {
+        ReserveGrowing(table, n);
         table.resize(n);
         return;
     }
-    table.reserve(n);
+    ReserveGrowing(table, n);
     while (table.size() < n) table.push_back(table.back());
 }
 
