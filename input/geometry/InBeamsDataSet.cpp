@@ -32,7 +32,11 @@ InBeamsDataSet::InBeamsDataSet() {
     CreateArrays(0);
 }
 
-InBeamsDataSet::InBeamsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InBeamsDataSet() {
+InBeamsDataSet::InBeamsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 3;
+    SetUpGrid();
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > beams_data::kMaxSpans ? beams_data::kMaxSpans
                                                                                           : settings.spanCount);

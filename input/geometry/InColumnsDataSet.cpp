@@ -35,7 +35,11 @@ InColumnsDataSet::InColumnsDataSet() {
     CreateArrays(0);
 }
 
-InColumnsDataSet::InColumnsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InColumnsDataSet() {
+InColumnsDataSet::InColumnsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 2;
+    SetUpGrid();
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > kMaxSupports - 1 ? kMaxSupports - 1
                                                                                        : settings.spanCount);

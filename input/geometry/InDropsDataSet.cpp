@@ -27,7 +27,11 @@ InDropsDataSet::InDropsDataSet() {
     CreateArrays(1);
 }
 
-InDropsDataSet::InDropsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InDropsDataSet() {
+InDropsDataSet::InDropsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 4;
+    SetUpGrid();
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > kMaxSupports - 1 ? kMaxSupports - 1
                                                                                        : settings.spanCount);

@@ -29,8 +29,11 @@ InTransBeamsDataSet::InTransBeamsDataSet() {
     CreateArrays(1);
 }
 
-InTransBeamsDataSet::InTransBeamsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner)
-    : InTransBeamsDataSet() {
+InTransBeamsDataSet::InTransBeamsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 5;
+    SetUpGrid();
     using namespace trans_beams;
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > kMaxSupports - 1 ? kMaxSupports - 1
