@@ -56,8 +56,12 @@ InBeamsDataSet::InBeamsDataSet(const NewFrameSettings& settings, CGridDataItemLi
 }
 
 void InBeamsDataSet::SetUpGrid() {
-    SetHeaderCounts(beams_data::kGrid, 2, 1);
-    SetGridBitmap(beams_data::kGrid, beams_data::kCornerBitmap, beams_data::kCornerTitle);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(beams_data::kGrid, 2, 1);
+        SetGridBitmap(beams_data::kGrid, beams_data::kCornerBitmap, beams_data::kCornerTitle);
+    });
 }
 
 void InBeamsDataSet::CreateArrays(int n) {

@@ -88,9 +88,13 @@ InColumnsDataSet::InColumnsDataSet(const NewFrameSettings& settings, CGridDataIt
 
 void InColumnsDataSet::SetUpGrid() {
     using namespace columns_data;
-    SetHeaderCounts(kGrid, 2, 1);
-    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
-    SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + 1, kSupportTypeList, false);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGrid, 2, 1);
+        SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+        SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + 1, kSupportTypeList, false);
+    });
 }
 
 void InColumnsDataSet::CreateArrays(int n) {

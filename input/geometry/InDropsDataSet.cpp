@@ -76,9 +76,13 @@ InDropsDataSet::InDropsDataSet(const NewFrameSettings& settings, CGridDataItemLi
 
 void InDropsDataSet::SetUpGrid() {
     using namespace drops_data;
-    SetHeaderCounts(kGrid, 2, 1);
-    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
-    SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + kTypeField, kTypeList, false);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGrid, 2, 1);
+        SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+        SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + kTypeField, kTypeList, false);
+    });
 }
 
 void InDropsDataSet::CreateArrays(int supportCount) {

@@ -71,8 +71,12 @@ InSpansDataSet::InSpansDataSet(const NewFrameSettings& settings, CGridDataItemLi
 
 void InSpansDataSet::SetUpGrid() {
     using namespace spans_data;
-    SetHeaderCounts(kGrid, 2, 1);
-    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGrid, 2, 1);
+        SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+    });
 }
 
 void InSpansDataSet::CreateArrays(int n) {

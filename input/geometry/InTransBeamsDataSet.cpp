@@ -77,9 +77,13 @@ InTransBeamsDataSet::InTransBeamsDataSet(const NewFrameSettings& settings, CGrid
 
 void InTransBeamsDataSet::SetUpGrid() {
     using namespace trans_beams;
-    SetHeaderCounts(kGrid, 2, 1);
-    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
-    SetChoiceListById(kGrid, 2, 1, kTypeList, false);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGrid, 2, 1);
+        SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+        SetChoiceListById(kGrid, 2, 1, kTypeList, false);
+    });
 }
 
 void InTransBeamsDataSet::CreateArrays(int supportCount) {
