@@ -149,37 +149,22 @@ bool CGridDataItem::HasColumnTitles(int gridId) const { return GetColumnTitleStr
 
 namespace {
 
-// Room for n elements; a table set up row by row grows by doubling.
+// Grows a row of a list table to n entries, or the table to n rows: default
+// ones when it is empty, else copies of its last one. A table set up row by
+// row grows its storage by doubling.
 template <class Vector>
-void ReserveGrowing(Vector& v, size_t n) {
+void GrowWithLast(Vector& v, size_t n) {
+    if (v.size() >= n) return;
     if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
-}
-
-// Grows a row to n entries: default records when it is empty, else copies
-// of its last entry.
-void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) {
-    if (row.size() >= n) return;
-    if (row.empty()) {
-        ReserveGrowing(row, n);
-        row.resize(n);
+    if (v.empty()) {
+        v.resize(n);
         return;
     }
-    ReserveGrowing(row, n);
-    while (row.size() < n) row.push_back(row.back());
+    while (v.size() < n) v.push_back(v.back());
 }
 
-// Grows a table to n rows: empty rows when it has none, else copies of its
-// last row.
-void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) {
-    if (table.size() >= n) return;
-    if (table.empty()) {
-        ReserveGrowing(table, n);
-        table.resize(n);
-        return;
-    }
-    ReserveGrowing(table, n);
-    while (table.size() < n) table.push_back(table.back());
-}
+void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) { GrowWithLast(row, n); }
+void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) { GrowWithLast(table, n); }
 
 // The list texts given last, each kept once: the cells given one of them
 // again (an item sets the same type and size lists on many cells, and every
