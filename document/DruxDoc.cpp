@@ -48,27 +48,16 @@ DocumentReportHooks& DocReportHooks() {
 
 // ------------------------------------------------------------ construction, copy
 
-namespace {
+CDruxDoc::CDruxDoc() : gridColumnTable_(CUnitFormat::GetSharedGridColumnTable()) {}
 
-// A grid column table shared by every document that holds an equal one: the
-// tables documents were given last are kept, since the program's table
-// moves between a few states only (each frame read sets its own counts).
-std::shared_ptr<const std::map<int, int>> SharedGridColumnTable(const std::map<int, int>& table) {
-    static std::array<std::shared_ptr<const std::map<int, int>>, 4> recent;
-    static size_t next = 0;
-    for (const auto& kept : recent)
-        if (kept && *kept == table) return kept;
-    auto made = std::make_shared<const std::map<int, int>>(table);
-    recent[next] = made;
-    next = (next + 1) % recent.size();
-    return made;
+void CDruxDoc::SetGridColumnTable(const std::map<int, int>& table) {
+    // The program's table is shared as it stands; another one is kept as
+    // the document's own copy.
+    if (&table == &CUnitFormat::GetGridColumnTable())
+        gridColumnTable_ = CUnitFormat::GetSharedGridColumnTable();
+    else if (!gridColumnTable_ || *gridColumnTable_ != table)
+        gridColumnTable_ = std::make_shared<const std::map<int, int>>(table);
 }
-
-}  // namespace
-
-CDruxDoc::CDruxDoc() : gridColumnTable_(SharedGridColumnTable(CUnitFormat::GetGridColumnTable())) {}
-
-void CDruxDoc::SetGridColumnTable(const std::map<int, int>& table) { gridColumnTable_ = SharedGridColumnTable(table); }
 
 CDruxDoc::CDruxDoc(const CDruxDoc& other) { CopyMembers(other); }
 

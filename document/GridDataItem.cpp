@@ -1,5 +1,7 @@
 #include "document/GridDataItem.h"
+#include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 #include "document/DocumentHost.h"
@@ -147,21 +149,22 @@ bool CGridDataItem::HasColumnTitles(int gridId) const { return GetColumnTitleStr
 
 namespace {
 
-// Grows a row to n entries: default records when it is empty, else copies
-// of its last entry.
-void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) {
-    if (row.size() >= n) return;
-    const ChoiceListInfo last = row.empty() ? ChoiceListInfo() : row.back();
-    row.resize(n, last);
+// Grows a row of a list table to n entries, or the table to n rows: default
+// ones when it is empty, else copies of its last one. A table set up row by
+// row grows its storage by doubling.
+template <class Vector>
+void GrowWithLast(Vector& v, size_t n) {
+    if (v.size() >= n) return;
+    if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
+    if (v.empty()) {
+        v.resize(n);
+        return;
+    }
+    while (v.size() < n) v.push_back(v.back());
 }
 
-// Grows a table to n rows: empty rows when it has none, else copies of its
-// last row.
-void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) {
-    if (table.size() >= n) return;
-    const std::vector<ChoiceListInfo> last = table.empty() ? std::vector<ChoiceListInfo>() : table.back();
-    table.resize(n, last);
-}
+void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) { GrowWithLast(row, n); }
+void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) { GrowWithLast(table, n); }
 
 // The list texts given last, each kept once: the cells given one of them
 // again (an item sets the same type and size lists on many cells, and every
@@ -179,24 +182,62 @@ SharedText RecentChoiceText(const std::string& text) {
     return made;
 }
 
-}  // namespace
+// The lists of the string table, each read once while the table stays as
+// it is: every item of a kind sets the same ones.
+SharedText StringTableChoiceText(int stringId) {
+    thread_local std::map<int, SharedText> made;
+    thread_local unsigned generation = StringTableGeneration();
+    if (generation != StringTableGeneration()) {
+        made.clear();
+        generation = StringTableGeneration();
+    }
+    auto it = made.find(stringId);
+    if (it != made.end()) return it->second;
+    SharedText text(LoadStr(stringId));
+    made.emplace(stringId, text);
+    return text;
+}
 
-void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
-                                  int textColumn, int showColumnTitles, int initialValue, int keyColumn,
-                                  int showAllColumns, const std::string& columnWidths) {
-    if (row < 0 || column < 0) return;
-    bool perRow = IsRecordPerRow(gridId);
-    ChoiceTable& table = EditTables().choiceLists[gridId];
-    GrowTable(table, static_cast<size_t>(row) + 1);
-    GrowRow(table[row], static_cast<size_t>(column) + 1);
+ChoiceListInfo MakeChoiceListInfo(SharedText choices, int textColumn, int showColumnTitles, int initialValue,
+                                  int keyColumn, int showAllColumns, const std::string& columnWidths) {
     ChoiceListInfo info;
-    info.choices = RecentChoiceText(choices);
+    info.choices = std::move(choices);
     info.textColumn = textColumn;
     info.showColumnTitles = showColumnTitles;
     info.initialValue = initialValue;
     info.keyColumn = keyColumn;
     info.showAllColumns = showAllColumns;
     info.columnWidths = RecentChoiceText(columnWidths);
+    return info;
+}
+
+}  // namespace
+
+void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
+                                  int textColumn, int showColumnTitles, int initialValue, int keyColumn,
+                                  int showAllColumns, const std::string& columnWidths) {
+    if (row < 0 || column < 0) return;
+    StoreChoiceList(gridId, row, column,
+                    MakeChoiceListInfo(RecentChoiceText(choices), textColumn, showColumnTitles, initialValue,
+                                       keyColumn, showAllColumns, columnWidths),
+                    wholeField);
+}
+
+void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choicesStringId, bool wholeField,
+                                      int textColumn, int showColumnTitles, int initialValue, int keyColumn,
+                                      int showAllColumns, const std::string& columnWidths) {
+    if (row < 0 || column < 0) return;
+    StoreChoiceList(gridId, row, column,
+                    MakeChoiceListInfo(StringTableChoiceText(choicesStringId), textColumn, showColumnTitles,
+                                       initialValue, keyColumn, showAllColumns, columnWidths),
+                    wholeField);
+}
+
+void CGridDataItem::StoreChoiceList(int gridId, int row, int column, ChoiceListInfo info, bool wholeField) {
+    bool perRow = IsRecordPerRow(gridId);
+    ChoiceTable& table = EditTables().choiceLists[gridId];
+    GrowTable(table, static_cast<size_t>(row) + 1);
+    GrowRow(table[row], static_cast<size_t>(column) + 1);
     if (!wholeField) {
         table[row][column] = std::move(info);
     } else if (perRow) {
@@ -207,13 +248,6 @@ void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::st
     } else {
         for (auto& entry : table[row]) entry = info;
     }
-}
-
-void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choicesStringId, bool wholeField,
-                                      int textColumn, int showColumnTitles, int initialValue, int keyColumn,
-                                      int showAllColumns, const std::string& columnWidths) {
-    SetChoiceList(gridId, row, column, LoadStr(choicesStringId), wholeField, textColumn, showColumnTitles,
-                  initialValue, keyColumn, showAllColumns, columnWidths);
 }
 
 ChoiceListInfo CGridDataItem::GetChoiceList(int gridId, int row, int column) {

@@ -271,5 +271,7 @@ protected:
     }
 
 private:
+    void StoreChoiceList(int gridId, int row, int column, ChoiceListInfo info, bool wholeField);
+
     std::shared_ptr<GridTables> tables_;
 };

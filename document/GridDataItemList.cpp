@@ -304,7 +304,7 @@ void CGridDataItemList::NotifyAllItems(int kind, int argument) {
 
 bool CGridDataItemList::NeedsUpdate(int id) {
     if (id < 0) return false;
-    return needsUpdate[id] != 0;
+    return needsUpdate.IsMarked(id);
 }
 
 DocView* CGridDataItemList::FindView(int viewId) { return DocWindow().FindView(viewId, templateId, -1); }

@@ -29,6 +29,40 @@ class CGridDataItem;
 class DocumentHost;
 class DocView;
 
+// The stale marks of a list's views, by view id: a flat table for the ids
+// views have, so that marking and asking cost no allocation per id. A
+// negative id is never stale; an id above the views' range (a grid id a
+// damaged file names) is kept aside.
+class ViewUpdateMarks {
+public:
+    uint8_t& operator[](int id) {
+        if (id < 0) {
+            scratch_ = 0;
+            return scratch_;
+        }
+        const size_t at = static_cast<size_t>(id);
+        if (at >= kFlatIds) return others_[id];
+        if (at >= marks_.size()) {
+            marks_.reserve(kFlatIds);
+            marks_.resize(at + 1, 0);
+        }
+        return marks_[at];
+    }
+    bool IsMarked(int id) const {
+        if (id < 0) return false;
+        const size_t at = static_cast<size_t>(id);
+        if (at < kFlatIds) return at < marks_.size() && marks_[at] != 0;
+        auto it = others_.find(id);
+        return it != others_.end() && it->second != 0;
+    }
+
+private:
+    static constexpr size_t kFlatIds = 1024;
+    std::vector<uint8_t> marks_;
+    std::map<int, uint8_t> others_;
+    uint8_t scratch_ = 0;
+};
+
 class CGridDataItemList {
 public:
     using ItemVector = std::vector<CGridDataItem*>;           // owned items
@@ -171,7 +205,7 @@ public:
 protected:
     int status = 0;
     std::map<int, std::unique_ptr<ItemVector>> items;  // an entry may hold no vector
-    std::map<int, int> needsUpdate;
+    ViewUpdateMarks needsUpdate;
     std::map<int, HighlightTable> highlights;
     CErrorList errors;
     int templateId = -1;

@@ -16,9 +16,41 @@ namespace {
 constexpr int kMaxStoredGridId = 641;
 constexpr int64_t kMaxCountDifference = 100;
 
-GridColumnTable& GridTable() {
-    static GridColumnTable table;
-    return table;
+// The program's table. Documents keep the table they were given by holding
+// it: a change made while one holds it goes to a copy, so that a document's
+// table never changes under it and taking one allocates nothing. The copies
+// made last are kept; one no document holds any more is written over by the
+// next copy (its entries are reused), since the table moves between a few
+// states only (each frame read sets its own counts).
+struct ProgramGridTable {
+    std::shared_ptr<GridColumnTable> now = std::make_shared<GridColumnTable>();
+    std::array<std::shared_ptr<GridColumnTable>, 4> copies;
+    size_t next = 0;
+};
+
+ProgramGridTable& GridTableState() {
+    static ProgramGridTable state;
+    return state;
+}
+
+const GridColumnTable& GridTable() { return *GridTableState().now; }
+
+GridColumnTable& WritableGridTable() {
+    ProgramGridTable& state = GridTableState();
+    long holders = state.now.use_count();
+    for (const auto& copy : state.copies)
+        if (copy == state.now) --holders;
+    if (holders <= 1) return *state.now;
+    for (auto& copy : state.copies)
+        if (copy && copy.use_count() == 1) {
+            *copy = *state.now;
+            state.now = copy;
+            return *copy;
+        }
+    state.now = std::make_shared<GridColumnTable>(*state.now);
+    state.copies[state.next] = state.now;
+    state.next = (state.next + 1) % state.copies.size();
+    return *state.now;
 }
 
 // Every format's construction makes sure the table knows every grid. Counts
@@ -28,8 +60,8 @@ GridColumnTable& GridTable() {
 void EnsureDefaultCounts() {
     size_t n = 0;
     const GridColumnDefault* defaults = GetGridColumnDefaults(n);
-    GridColumnTable& table = GridTable();
-    for (size_t i = 0; i < n; ++i) table.emplace(defaults[i].gridId, defaults[i].count);
+    for (size_t i = 0; i < n; ++i)
+        if (!GridTable().count(defaults[i].gridId)) WritableGridTable().emplace(defaults[i].gridId, defaults[i].count);
 }
 
 // The fixed units by grid id: per column (index 0 for column 1) the SI,
@@ -136,7 +168,12 @@ std::vector<int> CUnitFormat::GetGridIds() const {
     return ids;
 }
 
-void CUnitFormat::SetGridColumnCount(int gridId, int count) { GridTable()[gridId] = count < 0 ? 0 : count; }
+void CUnitFormat::SetGridColumnCount(int gridId, int count) {
+    if (count < 0) count = 0;
+    auto it = GridTable().find(gridId);
+    if (it != GridTable().end() && it->second == count) return;
+    WritableGridTable()[gridId] = count;
+}
 
 bool CUnitFormat::SetColumnUnit(int, int, int) { return false; }
 
@@ -157,8 +194,11 @@ int CUnitFormat::GetColumnCount(int gridId) {
 
 const GridColumnTable& CUnitFormat::GetGridColumnTable() { return GridTable(); }
 
+std::shared_ptr<const GridColumnTable> CUnitFormat::GetSharedGridColumnTable() { return GridTableState().now; }
+
 void CUnitFormat::SetGridColumnTable(const GridColumnTable& table) {
-    if (&table != &GridTable()) GridTable() = table;
+    if (&table == &GridTable() || table == GridTable()) return;
+    WritableGridTable() = table;
 }
 
 GridColumnTable CUnitFormat::GetDefaultGridColumnTable() {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
     // The grid column table shared by all formats.
     static int GetColumnCount(int gridId);  // 0 for a grid not in the table
     static const GridColumnTable& GetGridColumnTable();
+    // The table as it is now, to keep: later changes of the program's table
+    // leave it as it is.
+    static std::shared_ptr<const GridColumnTable> GetSharedGridColumnTable();
     static void SetGridColumnTable(const GridColumnTable& table);
     // The default counts of all grids (what a fresh program starts with).
     static GridColumnTable GetDefaultGridColumnTable();

@@ -135,9 +135,7 @@ void FrameDataSets::CreateDataSets(const NewFrameSettings& settings) {
         auto add = [this](CGridDataItem* item, int itemId) {
             std::unique_ptr<CGridDataItem> owned(item);
             owned->SetId(itemId);
-            owned->SetItemList(this);
-            ItemVector one{owned.get()};
-            SetItems(itemId, one);
+            AddItem(owned.get());
             owned.release();
         };
         add(new InGeneralDataSet(settings, this), 0);

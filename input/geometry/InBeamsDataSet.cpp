@@ -34,7 +34,11 @@ InBeamsDataSet::InBeamsDataSet() {
     CreateArrays(0);
 }
 
-InBeamsDataSet::InBeamsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InBeamsDataSet() {
+InBeamsDataSet::InBeamsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 3;
+    SetUpGrid();
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > beams_data::kMaxSpans ? beams_data::kMaxSpans
                                                                                           : settings.spanCount);
@@ -54,8 +58,12 @@ InBeamsDataSet::InBeamsDataSet(const NewFrameSettings& settings, CGridDataItemLi
 }
 
 void InBeamsDataSet::SetUpGrid() {
-    SetHeaderCounts(beams_data::kGrid, 2, 1);
-    SetGridBitmap(beams_data::kGrid, beams_data::kCornerBitmap, beams_data::kCornerTitle);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(beams_data::kGrid, 2, 1);
+        SetGridBitmap(beams_data::kGrid, beams_data::kCornerBitmap, beams_data::kCornerTitle);
+    });
 }
 
 void InBeamsDataSet::CreateArrays(int n) {

@@ -35,7 +35,11 @@ InColumnsDataSet::InColumnsDataSet() {
     CreateArrays(0);
 }
 
-InColumnsDataSet::InColumnsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InColumnsDataSet() {
+InColumnsDataSet::InColumnsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 2;
+    SetUpGrid();
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > kMaxSupports - 1 ? kMaxSupports - 1
                                                                                        : settings.spanCount);
@@ -84,9 +88,13 @@ InColumnsDataSet::InColumnsDataSet(const NewFrameSettings& settings, CGridDataIt
 
 void InColumnsDataSet::SetUpGrid() {
     using namespace columns_data;
-    SetHeaderCounts(kGrid, 2, 1);
-    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
-    SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + 1, kSupportTypeList, false);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGrid, 2, 1);
+        SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+        SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + 1, kSupportTypeList, false);
+    });
 }
 
 void InColumnsDataSet::CreateArrays(int n) {

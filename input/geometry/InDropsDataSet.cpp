@@ -27,7 +27,11 @@ InDropsDataSet::InDropsDataSet() {
     CreateArrays(1);
 }
 
-InDropsDataSet::InDropsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InDropsDataSet() {
+InDropsDataSet::InDropsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 4;
+    SetUpGrid();
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > kMaxSupports - 1 ? kMaxSupports - 1
                                                                                        : settings.spanCount);
@@ -72,9 +76,13 @@ InDropsDataSet::InDropsDataSet(const NewFrameSettings& settings, CGridDataItemLi
 
 void InDropsDataSet::SetUpGrid() {
     using namespace drops_data;
-    SetHeaderCounts(kGrid, 2, 1);
-    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
-    SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + kTypeField, kTypeList, false);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGrid, 2, 1);
+        SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+        SetChoiceListById(kGrid, GetHeaderRowCount(kGrid), GetHeaderColCount(kGrid) + kTypeField, kTypeList, false);
+    });
 }
 
 void InDropsDataSet::CreateArrays(int supportCount) {

@@ -25,7 +25,11 @@ InSpansDataSet::InSpansDataSet() {
     CreateArrays(0);
 }
 
-InSpansDataSet::InSpansDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) : InSpansDataSet() {
+InSpansDataSet::InSpansDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 1;
+    SetUpGrid();
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > spans_data::kMaxSpans ? spans_data::kMaxSpans
                                                                                             : settings.spanCount);
@@ -67,8 +71,12 @@ InSpansDataSet::InSpansDataSet(const NewFrameSettings& settings, CGridDataItemLi
 
 void InSpansDataSet::SetUpGrid() {
     using namespace spans_data;
-    SetHeaderCounts(kGrid, 2, 1);
-    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGrid, 2, 1);
+        SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+    });
 }
 
 void InSpansDataSet::CreateArrays(int n) {

@@ -31,8 +31,11 @@ InTransBeamsDataSet::InTransBeamsDataSet() {
     CreateArrays(1);
 }
 
-InTransBeamsDataSet::InTransBeamsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner)
-    : InTransBeamsDataSet() {
+InTransBeamsDataSet::InTransBeamsDataSet(const NewFrameSettings& settings, CGridDataItemList* owner) {
+    // Set up as the default one is, its arrays made once, in the frame's
+    // shape.
+    id = 5;
+    SetUpGrid();
     using namespace trans_beams;
     itemList = owner;
     const int n = settings.spanCount < 0 ? 0 : (settings.spanCount > kMaxSupports - 1 ? kMaxSupports - 1
@@ -76,9 +79,13 @@ InTransBeamsDataSet::InTransBeamsDataSet(const NewFrameSettings& settings, CGrid
 
 void InTransBeamsDataSet::SetUpGrid() {
     using namespace trans_beams;
-    SetHeaderCounts(kGrid, 2, 1);
-    SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
-    SetChoiceListById(kGrid, 2, 1, kTypeList, false);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGrid, 2, 1);
+        SetGridBitmap(kGrid, kCornerBitmap, kCornerTitle);
+        SetChoiceListById(kGrid, 2, 1, kTypeList, false);
+    });
 }
 
 void InTransBeamsDataSet::CreateArrays(int supportCount) {

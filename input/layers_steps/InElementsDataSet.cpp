@@ -80,12 +80,15 @@ InElementsDataSet::InElementsDataSet()
     // Grids 92 and 93: two header rows, the element number in the header
     // column, the column titles after the corner's; "Solid/Void" a list of
     // two pictures (0 solid, 1 void).
-    SetHeaderCounts(kTrapezoidalGrid, 2, 1);
-    SetHeaderCounts(kCircularGrid, 2, 1);
-    SetGridBitmap(kTrapezoidalGrid, 240, 13940);
-    SetGridBitmap(kCircularGrid, 243, 13960);
-    SetChoiceList(kTrapezoidalGrid, 2, 2, "0\t#BMP(433)\n1\t#BMP(435)\n", true);
-    SetChoiceList(kCircularGrid, 2, 2, "0\t#BMP(428)\n1\t#BMP(430)\n", true);
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kTrapezoidalGrid, 2, 1);
+        SetHeaderCounts(kCircularGrid, 2, 1);
+        SetGridBitmap(kTrapezoidalGrid, 240, 13940);
+        SetGridBitmap(kCircularGrid, 243, 13960);
+        SetChoiceList(kTrapezoidalGrid, 2, 2, "0\t#BMP(433)\n1\t#BMP(435)\n", true);
+        SetChoiceList(kCircularGrid, 2, 2, "0\t#BMP(428)\n1\t#BMP(430)\n", true);
+    });
 }
 
 InElementsDataSet::InElementsDataSet(const NewFrameSettings&, FrameDataSets* owner) : InElementsDataSet() {

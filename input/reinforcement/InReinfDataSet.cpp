@@ -95,29 +95,33 @@ InReinfDataSet::InReinfDataSet(const NewFrameSettings&, FrameDataSets* owner)
 InReinfDataSet::InReinfDataSet(CGridDataItemList* owner) : FrameItemDataSet(owner) {
     using namespace reinf_dataset;
     id = 12;
-    SetHeaderCounts(kGeneralGrid, 2, 1);
-    for (const ReinfGridPicture& p : kReinfPictures) SetGridBitmap(p.gridId, p.bitmapId, p.titleId);
-    SetRowTitles(kRulesGrid, 0, 13930, 2);
-    SetRowTitles(kGeneralGrid, 0, 13922, 2);
-    SetColumnTitles(kRulesGrid, 0, 13384, 1);
-    SetColumnTitles(kGeneralGrid, 0, 13375, 0);
-    // Column titles of the layer grids follow their corner titles.
-    for (const ReinfGridPicture& p : kReinfPictures) SetColumnTitles(p.gridId, 0, p.titleId + 1, 1);
-    for (const ReinfGridPicture& p : kReinfPictures) SetChoiceList(p.gridId, 0, 0, std::string(), false, 1, 0, 0, 0, 0);
-    for (int grid : {119, 118}) {
-        SetChoiceListById(grid, 2, 1, kListBarMesh, false, 1, 0, 0, 0, 0);
-        SetChoiceListById(grid, 2, 10, kListPlaceholder, false, 1, 0, 0, 0, 0);
-        SetChoiceListById(grid, 2, 16, kListPlacedAt, false, 1, 0, 0, 0, 0);
-    }
-    for (int grid : {121, 122, 120}) {
-        SetChoiceListById(grid, 2, 1, kListBarMesh, false, 1, 0, 0, 0, 0);
-        SetChoiceListById(grid, 2, 14, kListPlaceholder, false, 1, 0, 0, 0, 0);
-        SetChoiceListById(grid, 2, 17, kListPlaceholder, false, 1, 0, 0, 0, 0);
-    }
-    SetChoiceListById(611, 2, 1, kListPlaceholder, false, 1, 0, 0, 0, 0);
-    SetChoiceListById(611, 2, 8, kListPlaceholder, false, 1, 0, 0, 0, 0);
-    SetChoiceListById(kGeneralGrid, 2, 1, kListPlaceholder, false, 1, 0, 0, 0, 0);
-    SetChoiceListById(kGeneralGrid, 2, 2, kListPlaceholder, false, 1, 0, 0, 0, 0);
+    // Every one of them has the same grid set-up: the tables are made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kGeneralGrid, 2, 1);
+        for (const ReinfGridPicture& p : kReinfPictures) SetGridBitmap(p.gridId, p.bitmapId, p.titleId);
+        SetRowTitles(kRulesGrid, 0, 13930, 2);
+        SetRowTitles(kGeneralGrid, 0, 13922, 2);
+        SetColumnTitles(kRulesGrid, 0, 13384, 1);
+        SetColumnTitles(kGeneralGrid, 0, 13375, 0);
+        // Column titles of the layer grids follow their corner titles.
+        for (const ReinfGridPicture& p : kReinfPictures) SetColumnTitles(p.gridId, 0, p.titleId + 1, 1);
+        for (const ReinfGridPicture& p : kReinfPictures) SetChoiceList(p.gridId, 0, 0, std::string(), false, 1, 0, 0, 0, 0);
+        for (int grid : {119, 118}) {
+            SetChoiceListById(grid, 2, 1, kListBarMesh, false, 1, 0, 0, 0, 0);
+            SetChoiceListById(grid, 2, 10, kListPlaceholder, false, 1, 0, 0, 0, 0);
+            SetChoiceListById(grid, 2, 16, kListPlacedAt, false, 1, 0, 0, 0, 0);
+        }
+        for (int grid : {121, 122, 120}) {
+            SetChoiceListById(grid, 2, 1, kListBarMesh, false, 1, 0, 0, 0, 0);
+            SetChoiceListById(grid, 2, 14, kListPlaceholder, false, 1, 0, 0, 0, 0);
+            SetChoiceListById(grid, 2, 17, kListPlaceholder, false, 1, 0, 0, 0, 0);
+        }
+        SetChoiceListById(611, 2, 1, kListPlaceholder, false, 1, 0, 0, 0, 0);
+        SetChoiceListById(611, 2, 8, kListPlaceholder, false, 1, 0, 0, 0, 0);
+        SetChoiceListById(kGeneralGrid, 2, 1, kListPlaceholder, false, 1, 0, 0, 0, 0);
+        SetChoiceListById(kGeneralGrid, 2, 2, kListPlaceholder, false, 1, 0, 0, 0, 0);
+    });
 
     interactive = 0;
     currentStrip = 0;

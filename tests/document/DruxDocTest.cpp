@@ -5,6 +5,7 @@
 #include "document/ErrorList.h"
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
+#include "foundation/UnitFormat.h"
 #include "platform/Files.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -392,4 +393,34 @@ TEST_F(Document, SavingHonoursTheLocksOfOthersAndKeepsItsOwnFile) {
     EXPECT_EQ(DocServices().GetRuntimeDirectory(), elsewhere);
     doc->OnCloseDocument();
     EXPECT_TRUE(plat::FileLock::IsFree(path));
+}
+
+TEST_F(Document, KeepsTheGridColumnCountsItWasGivenWhileTheProgramsChange) {
+    // Making the formats gives the table every grid.
+    CUnitFormatProvider::GetFormatInUse();
+    const GridColumnTable saved = CUnitFormat::GetGridColumnTable();
+    const int grid = 105;
+    const int count = CUnitFormat::GetColumnCount(grid);
+    // The table alone changes (a format's own units stay as they are).
+    auto setCount = [grid](int n) { CSIFormat::GetInstance()->CUnitFormat::SetGridColumnCount(grid, n); };
+    TestDoc first;
+    setCount(count + 4);
+    TestDoc second;
+    setCount(count + 9);
+    // Each document holds the counts as they were when it was made.
+    EXPECT_EQ(first.GetGridColumnTable().at(grid), count);
+    EXPECT_EQ(second.GetGridColumnTable().at(grid), count + 4);
+    EXPECT_EQ(CUnitFormat::GetColumnCount(grid), count + 9);
+    // A document given the program's table holds it as it is then.
+    first.SetGridColumnTable(CUnitFormat::GetGridColumnTable());
+    setCount(count + 1);
+    EXPECT_EQ(first.GetGridColumnTable().at(grid), count + 9);
+    // Putting a document's counts back leaves the document's as they were.
+    CUnitFormat::SetGridColumnTable(second.GetGridColumnTable());
+    EXPECT_EQ(CUnitFormat::GetColumnCount(grid), count + 4);
+    setCount(count + 2);
+    EXPECT_EQ(second.GetGridColumnTable().at(grid), count + 4);
+    EXPECT_EQ(first.GetGridColumnTable().at(grid), count + 9);
+    CUnitFormat::SetGridColumnTable(saved);
+    EXPECT_EQ(CUnitFormat::GetGridColumnTable(), saved);
 }
