@@ -399,10 +399,10 @@ TEST_F(Document, KeepsTheGridColumnCountsItWasGivenWhileTheProgramsChange) {
     // Making the formats gives the table every grid.
     CUnitFormatProvider::GetFormatInUse();
     const GridColumnTable saved = CUnitFormat::GetGridColumnTable();
-    const int grid = 105;
+    constexpr int grid = 105;
     const int count = CUnitFormat::GetColumnCount(grid);
     // The table alone changes (a format's own units stay as they are).
-    auto setCount = [grid](int n) { CSIFormat::GetInstance()->CUnitFormat::SetGridColumnCount(grid, n); };
+    auto setCount = [](int n) { CSIFormat::GetInstance()->CUnitFormat::SetGridColumnCount(grid, n); };
     TestDoc first;
     setCount(count + 4);
     TestDoc second;
