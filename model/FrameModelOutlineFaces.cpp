@@ -467,24 +467,20 @@ void FrameModel::CutFaceRecordByParts(short point, short part, short side, Frame
 
 void FrameModel::AddFaceRecordAroundLevels(short point, short part, short side, short keepSecond, short keepFirst,
                                            const float band[2][2], const FrameOutlineRecord& record) {
-    if (keepFirst == 1) {
+    // The piece of the face on one side of the band: its corners on that
+    // side (at and at + 2) moved to the band's level, the edge made there
+    // shown.
+    auto keep = [&](int at, int level, int FrameOutlineRecord::*shown) {
         FrameOutlineRecord piece = record;
-        piece.z[1] = band[0][0];
-        piece.z[3] = band[1][0];
-        piece.y[1] = LinearInterpolate(record.y[0], record.z[0], record.y[1], record.z[1], piece.z[1]);
-        piece.y[3] = LinearInterpolate(record.y[2], record.z[2], record.y[3], record.z[3], piece.z[3]);
-        piece.secondEdgeShown = 1;
+        piece.z[at] = band[0][level];
+        piece.z[at + 2] = band[1][level];
+        piece.y[at] = LinearInterpolate(record.y[0], record.z[0], record.y[1], record.z[1], piece.z[at]);
+        piece.y[at + 2] = LinearInterpolate(record.y[2], record.z[2], record.y[3], record.z[3], piece.z[at + 2]);
+        piece.*shown = 1;
         CutFaceRecordByParts(point, part, side, &piece);
-    }
-    if (keepSecond == 1) {
-        FrameOutlineRecord piece = record;
-        piece.z[0] = band[0][1];
-        piece.z[2] = band[1][1];
-        piece.y[0] = LinearInterpolate(record.y[0], record.z[0], record.y[1], record.z[1], piece.z[0]);
-        piece.y[2] = LinearInterpolate(record.y[2], record.z[2], record.y[3], record.z[3], piece.z[2]);
-        piece.firstEdgeShown = 1;
-        CutFaceRecordByParts(point, part, side, &piece);
-    }
+    };
+    if (keepFirst == 1) keep(1, 0, &FrameOutlineRecord::secondEdgeShown);
+    if (keepSecond == 1) keep(0, 1, &FrameOutlineRecord::firstEdgeShown);
 }
 
 void FrameModel::RouteFaceRecord(short point, FrameOutlineRecord* rec) {
