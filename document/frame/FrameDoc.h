@@ -100,11 +100,15 @@ public:
     // ---------------------------------------------------------------
     // The frame file.
     void Serialize(Archive& ar) override;
-    // The trees, the data sets and (binary only) the results block, unit
-    // format, messages and comments.
+    // Stores the trees, the data sets and (binary only) the results block,
+    // unit format, messages and comments (a read takes the trees before the
+    // container is made: SerializeLoad).
     void SerializeBody(Archive& ar);
     // The body after the trees: the data sets and (binary only) the rest.
     void SerializeContents(Archive& ar);
+    // Fails the archive unless the document has its trees and container;
+    // gives the materials tree.
+    CTreeDoc& RequireCompleteDocument(Archive& ar);
     // The results block: int32 flag (1 when results follow), then the
     // tendon profiles and every output item in list order.
     void SerializeResults(Archive& ar);

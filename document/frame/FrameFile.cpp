@@ -189,11 +189,9 @@ void CFrameDoc::SerializeLoad(Archive& ar) {
     outputTree.Serialize(ar);
     makeContainer();
     SetLoadedFromFile(true);
-    CTreeDoc* materials = GetMaterialsTreeDoc();
-    if (!m_pFrameTreeDoc || !materials || !m_pOutputTreeDoc || !m_pDataSets)
-        ar.Fail(ArchiveException::genericException, "frame document is incomplete");
+    CTreeDoc& materials = RequireCompleteDocument(ar);
     m_pFrameTreeDoc->TakeNodesFrom(std::move(frameTree));
-    materials->TakeNodesFrom(std::move(materialsTree));
+    materials.TakeNodesFrom(std::move(materialsTree));
     m_pOutputTreeDoc->TakeNodesFrom(std::move(outputTree));
     SerializeContents(ar);
     SetModifiedFlag(false);
@@ -271,12 +269,17 @@ void CFrameDoc::SetPathName(const std::string& path, bool addToRecentList) {
 
 // ------------------------------------------------------------ body
 
-void CFrameDoc::SerializeBody(Archive& ar) {
+CTreeDoc& CFrameDoc::RequireCompleteDocument(Archive& ar) {
     CTreeDoc* materialsTree = GetMaterialsTreeDoc();
     if (!m_pFrameTreeDoc || !materialsTree || !m_pOutputTreeDoc || !m_pDataSets)
         ar.Fail(ArchiveException::genericException, "frame document is incomplete");
+    return *materialsTree;
+}
+
+void CFrameDoc::SerializeBody(Archive& ar) {
+    CTreeDoc& materialsTree = RequireCompleteDocument(ar);
     m_pFrameTreeDoc->Serialize(ar);
-    materialsTree->Serialize(ar);
+    materialsTree.Serialize(ar);
     m_pOutputTreeDoc->Serialize(ar);
     SerializeContents(ar);
 }
