@@ -46,6 +46,21 @@ std::vector<uint8_t> SeedFrame(const std::string& name = "new_frame.kpf") {
     return bytes;
 }
 
+// Reads the bytes into a document made for reading, as each input of the
+// fuzz target is read; false when the read refuses them.
+bool ReadIntoDocument(CFrameDoc& doc, const std::vector<uint8_t>& bytes) {
+    plat::DefaultHeadlessUi().Reset();
+    doc.EnsureDataSets(false);
+    doc.CreateOutputItems();
+    try {
+        Archive ar(std::vector<uint8_t>(bytes), "seed.kpf", &doc);
+        doc.Serialize(ar);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void FrameDocumentForReading(benchmark::State& state) {
     SetUpOnce();
     for (auto _ : state) {
@@ -78,12 +93,11 @@ void OpenSeedFrameFromMemory(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        plat::DefaultHeadlessUi().Reset();
         CFrameDoc doc;
-        doc.EnsureDataSets(false);
-        doc.CreateOutputItems();
-        Archive ar(std::vector<uint8_t>(bytes), "seed.kpf", &doc);
-        doc.Serialize(ar);
+        if (!ReadIntoDocument(doc, bytes)) {
+            state.SkipWithError("the seed frame was refused");
+            return;
+        }
         benchmark::DoNotOptimize(doc.GetDataSets());
     }
     state.counters["target us"] = 1000;
@@ -102,16 +116,10 @@ void OpenCutSeedFrameFromMemory(benchmark::State& state) {
     }
     bytes.resize(bytes.size() / 4);
     for (auto _ : state) {
-        plat::DefaultHeadlessUi().Reset();
         CFrameDoc doc;
-        doc.EnsureDataSets(false);
-        doc.CreateOutputItems();
-        try {
-            Archive ar(std::vector<uint8_t>(bytes), "seed.kpf", &doc);
-            doc.Serialize(ar);
+        if (ReadIntoDocument(doc, bytes)) {
             state.SkipWithError("the cut seed frame was read");
             return;
-        } catch (const std::exception&) {
         }
         benchmark::DoNotOptimize(doc.GetDataSets());
     }
