@@ -170,15 +170,24 @@ void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) { GrowWithLast(table
 // again (an item sets the same type and size lists on many cells, and every
 // item of a kind the same ones) share it. The texts never change, and a
 // text is only shared with an equal one.
+struct RecentTexts {
+    std::array<SharedText, 8> texts;
+    size_t next = 0;
+};
+
+RecentTexts& Recent() {
+    thread_local RecentTexts recent;
+    return recent;
+}
+
 SharedText RecentChoiceText(const std::string& text) {
     if (text.empty()) return SharedText();
-    thread_local std::array<SharedText, 8> recent;
-    thread_local size_t next = 0;
-    for (const SharedText& kept : recent)
+    RecentTexts& recent = Recent();
+    for (const SharedText& kept : recent.texts)
         if (kept.str() == text) return kept;
     SharedText made(text);
-    recent[next] = made;
-    next = (next + 1) % recent.size();
+    recent.texts[recent.next] = made;
+    recent.next = (recent.next + 1) % recent.texts.size();
     return made;
 }
 
@@ -212,6 +221,12 @@ ChoiceListInfo MakeChoiceListInfo(SharedText choices, int textColumn, int showCo
 }
 
 }  // namespace
+
+void ForgetRecentChoiceTexts() {
+    RecentTexts& recent = Recent();
+    recent.texts.fill(SharedText());
+    recent.next = 0;
+}
 
 void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
                                   int textColumn, int showColumnTitles, int initialValue, int keyColumn,

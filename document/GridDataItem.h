@@ -31,6 +31,11 @@ class CGridDataItemList;
 class DocumentHost;
 class DocView;
 
+// Lets go of the few list texts kept to be shared by the next cells given
+// the same lists (the cells keep theirs). The fuzz targets call it after
+// each input, so that an input leaves the heap as it found it.
+void ForgetRecentChoiceTexts();
+
 // The description of one drop-down cell.
 struct ChoiceListInfo {
     SharedText choices;        // lines ended by "\n", columns separated by "\t"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -387,9 +387,19 @@ std::string FormatNumberOnce(float value, int decimals, bool sciLarge, bool sciS
 // choice lists of a frame's bars, meshes and tendons are built many times
 // over from a few dozen values each time a frame is made or read. The text
 // is a function of these four alone.
+//
+// A fixed table of slots, each holding the text last formatted for the keys
+// that fall on it: a new number takes its slot's place, and its text is
+// copied into the slot's own buffer, so that once the table is made,
+// formatting keeps no more memory than it had.
 struct FormattedNumbers {
-    static constexpr size_t kMost = 4096;
-    std::unordered_map<uint64_t, std::string> texts;
+    static constexpr size_t kSlots = 4096;  // a power of two
+    static constexpr uint64_t kNoKey = ~uint64_t{0};
+    struct Slot {
+        uint64_t key = kNoKey;
+        std::string text;
+    };
+    std::vector<Slot> slots = std::vector<Slot>(kSlots);
 
     static uint64_t Key(float value, int decimals, bool sciLarge, bool sciSmall) {
         uint32_t bits = 0;
@@ -398,18 +408,27 @@ struct FormattedNumbers {
         const uint64_t shown = decimals < 0 || decimals > 5 ? 6 : static_cast<uint64_t>(decimals);
         const uint64_t choices = shown << 2 |
                                  static_cast<uint64_t>(sciLarge) << 1 | static_cast<uint64_t>(sciSmall);
+        // The choices take the low five bits, so a key is never kNoKey.
         return static_cast<uint64_t>(bits) << 32 | choices;
     }
+    Slot& SlotOf(uint64_t key) {
+        // Fibonacci hashing: the top bits of the product spread the keys.
+        return slots[static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 52)];
+    }
 };
+static_assert(FormattedNumbers::kSlots == size_t{1} << 12, "SlotOf takes the top 12 bits");
 
 }  // namespace
 
 std::string CMyUtil::FormatNumber(float value, int decimals, bool sciLarge, bool sciSmall) {
     thread_local FormattedNumbers cache;
     const uint64_t key = FormattedNumbers::Key(value, decimals, sciLarge, sciSmall);
-    const auto found = cache.texts.find(key);
-    if (found != cache.texts.end()) return found->second;
-    if (cache.texts.size() >= FormattedNumbers::kMost) cache.texts.clear();
-    return cache.texts.emplace(key, FormatNumberOnce(value, decimals, sciLarge, sciSmall)).first->second;
+    FormattedNumbers::Slot& slot = cache.SlotOf(key);
+    if (slot.key != key) {
+        const std::string made = FormatNumberOnce(value, decimals, sciLarge, sciSmall);
+        slot.text.assign(made.data(), made.size());
+        slot.key = key;
+    }
+    return slot.text;
 }
 

@@ -392,10 +392,11 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
     CSIFormat* si = CSIFormat::GetInstance();
     formatId_ = 0;
     sourceFormat_ = si;
-    // The grids' lists of the units held before give their storage to the
-    // ones read (the document format reads every frame file opened).
-    std::map<int, std::vector<int>> previous;
-    previous.swap(units_);
+    // The grids' lists held before are emptied, each keeping its place and
+    // storage for the one read (the document format reads every frame file
+    // opened). An empty list is as no list: lookups give the base format's
+    // unit and storing skips it.
+    for (auto& entry : units_) entry.second.clear();
     int32_t count = ar.ReadInt32();
     for (int32_t r = 0; r < count; ++r) {
         int32_t gridId = ar.ReadInt32();
@@ -404,14 +405,13 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
         int cols = GetColumnCount(gridId);
         if (std::llabs(static_cast<int64_t>(n) - cols) > kMaxCountDifference)
             ar.Fail(ArchiveException::badIndex, "unit format: bad unit count");
+        // Every unit of the record is there, so the list below is written whole.
         if (n > 0) ar.RequireBytes(static_cast<uint64_t>(n), 4);
         if (cols <= 0) {
             for (int32_t j = 0; j < n; ++j) ar.ReadInt32();
             continue;
         }
-        auto node = previous.extract(gridId);
-        std::vector<int> units;
-        if (!node.empty()) units.swap(node.mapped());
+        std::vector<int>& units = units_[gridId];
         units.assign(static_cast<size_t>(cols), 0);
         for (int j = 1; j <= cols; ++j) {
             int d = si->GetColumnUnit(gridId, j);
@@ -428,13 +428,6 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
             units[j - 1] = taken;
         }
         for (int32_t j = cols + 1; j <= n; ++j) ar.ReadInt32();
-        if (!node.empty()) {
-            // Taken from previous, so no record of the grid was read yet.
-            node.mapped() = std::move(units);
-            units_.insert(std::move(node));
-        } else {
-            units_[gridId] = std::move(units);
-        }
     }
 }
 

@@ -12,16 +12,21 @@
 
 #include "defaults/DefaultItemFrame.h"
 #include "document/DruxRegistry.h"
+#include "document/GridDataItem.h"
 #include "document/frame/FrameDoc.h"
 #include "platform/Archive.h"
 #include "platform/Ports.h"
 
 namespace {
 
-// The messages an input posted are dropped before it ends: an input that
-// left more allocated than it found (more messages than the input before)
-// was run a second time by the fuzzer, to look for a leak.
-void EndInput() { plat::DefaultHeadlessUi().Reset(); }
+// What an input left in program-wide state is dropped before it ends: the
+// messages it posted and the list texts kept for sharing. An input that
+// left more allocated than it found was run a second time by the fuzzer,
+// to look for a leak.
+void EndInput() {
+    plat::DefaultHeadlessUi().Reset();
+    ForgetRecentChoiceTexts();
+}
 
 void SetUpOnce() {
     static bool done = false;

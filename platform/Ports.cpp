@@ -10,7 +10,7 @@ int HeadlessUi::MessageBox(const std::string& text, unsigned style, const std::s
     messages.push_back({text, style, caption, helpId});
     if (!answers.empty()) {
         int a = answers.front();
-        answers.pop_front();
+        answers.erase(answers.begin());
         return a;
     }
     switch (style & MsgButtonMask) {

@@ -5,7 +5,6 @@
 // answers as configured.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -116,7 +115,9 @@ public:
         int helpId;
     };
     std::vector<Message> messages;
-    std::deque<int> answers;
+    // First answer first. A vector, not a deque: an empty one holds no
+    // memory, so Reset gives back everything the last use took.
+    std::vector<int> answers;
     int waitDepth = 0;
     int waitCount = 0;
     std::string clipboard;

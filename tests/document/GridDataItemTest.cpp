@@ -317,6 +317,21 @@ TEST_F(GridItem, CloneCopiesTheTablesDeeply) {
     EXPECT_EQ(owned->GetChoiceList(kGrid, 0, 1).choices, "changed");
 }
 
+TEST_F(GridItem, CellsKeepTheirListsWhenTheKeptTextsAreLetGo) {
+    CGridDataItemList owner(nullptr);
+    CellItem item(&owner);
+    item.SetHeaderCounts(kGrid, 1, 2);
+    item.SetChoiceList(kGrid, 0, 1, "0\tlong list text of the first cells\n", false);
+    item.SetChoiceList(kGrid, 1, 1, "short", false);
+    ForgetRecentChoiceTexts();
+    EXPECT_EQ(item.GetChoiceList(kGrid, 0, 1).choices, "0\tlong list text of the first cells\n");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 1, 1).choices, "short");
+    // Lists given after it are as any other.
+    item.SetChoiceList(kGrid, 2, 1, "0\tlong list text of the first cells\n", false);
+    EXPECT_EQ(item.GetChoiceList(kGrid, 2, 1).choices, "0\tlong list text of the first cells\n");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 0, 1).choices, "0\tlong list text of the first cells\n");
+}
+
 // Tables a kind of item sets up once are shared by the items made after the
 // first, and made again from the string table when a text changed.
 class SharedSetUpItem : public CellItem {

@@ -261,6 +261,22 @@ TEST(MyUtilFormat, FormatNumberTable) {
             << c.value << " decimals " << c.decimals;
 }
 
+TEST(MyUtilFormat, FormatNumberGivesEachNumberItsOwnTextAmongThousands) {
+    // Far more numbers than the formatter keeps, each asked for again after
+    // all the others, and the table's cases between them: every text is the
+    // one the number was given first, whichever numbers were formatted since.
+    std::vector<std::string> first;
+    for (int i = 0; i < 20000; ++i) first.push_back(CMyUtil::FormatNumber(static_cast<float>(i) * 0.37f, i % 7, i % 3 == 0, i % 5 == 0));
+    EXPECT_EQ(CMyUtil::FormatNumber(12.5f, 2, false, false), "12.5");
+    EXPECT_EQ(CMyUtil::FormatNumber(1234567.0f, -1, false, false), "1.23457e+06");
+    for (int i = 19999; i >= 0; --i)
+        ASSERT_EQ(CMyUtil::FormatNumber(static_cast<float>(i) * 0.37f, i % 7, i % 3 == 0, i % 5 == 0), first[static_cast<size_t>(i)]) << i;
+    // The same value with other choices is another text.
+    EXPECT_EQ(CMyUtil::FormatNumber(1250000.0f, 2, true, false), "1.25e6");
+    EXPECT_EQ(CMyUtil::FormatNumber(1250000.0f, 2, false, false), "1250000");
+    EXPECT_EQ(CMyUtil::FormatNumber(1250000.0f, 2, true, false), "1.25e6");
+}
+
 TEST(MyUtilFormat, ExponentAndTrailingZeros) {
     std::string out;
     CMyUtil::FormatExponent(&out, 125000.0f, "125", 5, "");

@@ -472,6 +472,29 @@ TEST_F(UnitFormatTest, RecordOfAnUnknownGridIsReadOverAndNotWrittenAgain) {
     EXPECT_EQ(IntsOf(out.Bytes()), (std::vector<int32_t>{1, 1, 9, 693, 694, 694, 694, 694, 694, 694, 694, 694}));
 }
 
+TEST_F(UnitFormatTest, ARecordReadOverAnotherHoldsOnlyItsOwnGrids) {
+    // The document format reads every frame file opened: the grids of the
+    // file read before must not come back with the next file.
+    CUserDefinedFormat format("Test");
+    Archive first = RecordOf({2, 1, 1, 693, 22, 4, 652, 657, 652, 650});
+    format.Serialize(first);
+    ASSERT_EQ(format.GetColumnUnit(22, 1), 652);
+    Archive second = RecordOf({1, 1, 2, 692, 691});
+    format.Serialize(second);
+    EXPECT_TRUE(format.GetGridUnits(22).empty());
+    EXPECT_EQ(format.GetColumnUnit(22, 1), CSIFormat::GetInstance()->GetColumnUnit(22, 1));
+    EXPECT_FALSE(format.SetColumnUnit(22, 1, 650));
+    EXPECT_EQ(format.GetColumnUnit(1, 1), 692);
+    Archive out(Archive::store);
+    format.Serialize(out);
+    EXPECT_EQ(IntsOf(out.Bytes()), (std::vector<int32_t>{1, 1, 9, 692, 691, 694, 694, 694, 694, 694, 694, 694}));
+    // A third record names the grid again: it is read as any other.
+    Archive third = RecordOf({1, 22, 4, 652, 692, 652, 650});
+    format.Serialize(third);
+    EXPECT_EQ(format.GetGridUnits(22), (std::vector<int>{652, 657, 652, 650}));
+    EXPECT_TRUE(format.GetGridUnits(1).empty());
+}
+
 TEST_F(UnitFormatTest, DamagedRecordsRaiseCauseFiveAndKeepWhatWasRead) {
     struct Case {
         const char* what;

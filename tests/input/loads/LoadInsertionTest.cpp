@@ -5,7 +5,6 @@
 // buffer is emptied.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -36,7 +35,7 @@ TEST_F(LoadInsertion, EndsBeyondTheFrameAreOfferedForTruncation) {
         float d1;
         short c2;
         float d2;
-        std::deque<int> answers;
+        std::vector<int> answers;
         std::vector<int> messages;  // asked, in order
         short row;                  // 0: refused
         short leftColumn;
