@@ -45,7 +45,7 @@ void CGenericDoc::Serialize(Archive& ar) {
     if (ar.IsLoading()) {
         // The head is checked on a copy, so that the bytes kept start at the
         // beginning of the file.
-        Archive head(std::vector<uint8_t>(ar.Bytes().begin() + static_cast<long>(ar.Position()), ar.Bytes().end()),
+        Archive head(std::vector<uint8_t>(ar.Data() + ar.Position(), ar.Data() + ar.Size()),
                      ar.GetFilePath(), ar.GetDocument());
         CheckHead(head);
         std::vector<uint8_t> bytes(ar.BytesLeft());

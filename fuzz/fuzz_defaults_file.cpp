@@ -42,7 +42,7 @@ void ReadAs(const uint8_t* data, size_t size, const char* name) {
     Doc doc;
     doc.SetAutoDelete(false);
     try {
-        Archive ar(std::vector<uint8_t>(data, data + size), name, &doc);
+        Archive ar(data, size, name, &doc);
         doc.Serialize(ar);
     } catch (const std::exception&) {
         // A refused file.
@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int16_t code = 0;
     std::string country, description;
     ArchiveDateTime saved;
-    Archive head(std::vector<uint8_t>(data, data + size), "fuzz.kds");
+    Archive head(data, size, "fuzz.kds");
     CDefaultProvider::ReadDesignCodeHeaderFrom(head, version, code, country, description, saved);
-    Archive materials(std::vector<uint8_t>(data, data + size), "fuzz.ksm");
+    Archive materials(data, size, "fuzz.ksm");
     CDefaultProvider::ReadMaterialsHeaderFrom(materials, version, country, description, saved);
     EndInput();
     return 0;

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CFrameDoc doc;
         doc.DeleteContents();
         try {
-            Archive ar(std::vector<uint8_t>(data, data + size), "fuzz.kpf", &doc);
+            Archive ar(data, size, "fuzz.kpf", &doc);
             doc.Serialize(ar);
         } catch (const std::exception&) {
             // A refused file: the document base reports it and empties the document.

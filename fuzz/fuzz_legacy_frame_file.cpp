@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CFrameDoc& doc = *frame;
     for (int pass : {1, 0}) {
         try {
-            Archive ar(std::vector<uint8_t>(data + 4, data + size), "fuzz.dat", &doc);
+            Archive ar(data + 4, size - 4, "fuzz.dat", &doc);
             doc.GetDataSets()->ReadLegacyFile(ar, pass);
         } catch (const std::exception&) {
             // A refused file: the document discards the frame.

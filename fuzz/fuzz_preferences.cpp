@@ -11,7 +11,7 @@
 #include "platform/Archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Archive ar(std::vector<uint8_t>(data, data + size), "default.kup");
+    Archive ar(data, size, "default.kup");
     ReadPreferenceArchive(ar);
     return 0;
 }

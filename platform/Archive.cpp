@@ -62,7 +62,51 @@ Archive::Archive(Mode mode, std::string filePath, CDruxDoc* document)
     : mode_(mode), path_(std::move(filePath)), document_(document) {}
 
 Archive::Archive(std::vector<uint8_t> bytes, std::string filePath, CDruxDoc* document)
-    : mode_(load), path_(std::move(filePath)), document_(document), bytes_(std::move(bytes)) {}
+    : mode_(load), path_(std::move(filePath)), document_(document), bytes_(std::move(bytes)) {
+    ReadOwnBytes();
+}
+
+Archive::Archive(const uint8_t* data, size_t size, std::string filePath, CDruxDoc* document)
+    : mode_(load), path_(std::move(filePath)), document_(document), data_(size ? data : nullptr),
+      size_(data ? size : 0), borrowed_(true) {}
+
+Archive::Archive(const Archive& other)
+    : mode_(other.mode_), path_(other.path_), document_(other.document_), bytes_(other.bytes_),
+      data_(other.data_), size_(other.size_), borrowed_(other.borrowed_), pos_(other.pos_) {
+    if (!borrowed_) ReadOwnBytes();
+}
+
+Archive::Archive(Archive&& other) noexcept
+    : mode_(other.mode_), path_(std::move(other.path_)), document_(other.document_),
+      bytes_(std::move(other.bytes_)), data_(other.data_), size_(other.size_), borrowed_(other.borrowed_),
+      pos_(other.pos_) {
+    if (!borrowed_) ReadOwnBytes();
+    other.ReadOwnBytes();
+    other.borrowed_ = false;
+    other.pos_ = 0;
+}
+
+Archive& Archive::operator=(const Archive& other) {
+    if (this != &other) *this = Archive(other);
+    return *this;
+}
+
+Archive& Archive::operator=(Archive&& other) noexcept {
+    if (this == &other) return *this;
+    mode_ = other.mode_;
+    path_ = std::move(other.path_);
+    document_ = other.document_;
+    bytes_ = std::move(other.bytes_);
+    data_ = other.data_;
+    size_ = other.size_;
+    borrowed_ = other.borrowed_;
+    pos_ = other.pos_;
+    if (!borrowed_) ReadOwnBytes();
+    other.ReadOwnBytes();
+    other.borrowed_ = false;
+    other.pos_ = 0;
+    return *this;
+}
 
 Archive Archive::OpenForLoad(const std::string& path, CDruxDoc* document) {
     std::vector<uint8_t> bytes;
@@ -92,7 +136,7 @@ void Archive::RequireBytes(uint64_t count, uint64_t elementSize, int cause) cons
 size_t Archive::Read(void* out, size_t n) {
     CheckLoading();
     size_t k = std::min(n, BytesLeft());
-    if (k) std::memcpy(out, bytes_.data() + pos_, k);
+    if (k) std::memcpy(out, data_ + pos_, k);
     pos_ += k;
     return k;
 }
@@ -105,8 +149,8 @@ bool Archive::ReadString(std::string& line) {
     CheckLoading();
     line.clear();
     if (AtEnd()) return false;
-    while (pos_ < bytes_.size()) {
-        char c = static_cast<char>(bytes_[pos_++]);
+    while (pos_ < size_) {
+        char c = static_cast<char>(data_[pos_++]);
         if (c == '\n') break;
         line.push_back(c);
     }
@@ -126,6 +170,7 @@ std::vector<uint8_t> Archive::TakeBytes() {
     std::vector<uint8_t> out;
     out.swap(bytes_);
     pos_ = 0;
+    if (!borrowed_) ReadOwnBytes();
     return out;
 }
 
@@ -181,7 +226,7 @@ std::string_view Archive::ReadText() {
         }
     }
     RequireBytes(n);
-    const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(n));
+    const std::string_view text(reinterpret_cast<const char*>(data_ + pos_), static_cast<size_t>(n));
     pos_ += static_cast<size_t>(n);
     return text;
 }

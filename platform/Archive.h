@@ -79,6 +79,14 @@ public:
     Archive(Mode mode, std::string filePath = std::string(), CDruxDoc* document = nullptr);
     Archive(std::vector<uint8_t> bytes, std::string filePath = std::string(),
             CDruxDoc* document = nullptr);
+    // A loading archive over bytes the caller keeps, unchanged, for as long
+    // as the archive reads them.
+    Archive(const uint8_t* data, size_t size, std::string filePath = std::string(),
+            CDruxDoc* document = nullptr);
+    Archive(const Archive& other);
+    Archive(Archive&& other) noexcept;
+    Archive& operator=(const Archive& other);
+    Archive& operator=(Archive&& other) noexcept;
 
     // Reads a whole file into a loading archive. Throws FileException.
     static Archive OpenForLoad(const std::string& path, CDruxDoc* document = nullptr);
@@ -96,8 +104,10 @@ public:
 
     // --- loading ---
     size_t Position() const { return pos_; }
-    size_t Size() const { return bytes_.size(); }
-    size_t BytesLeft() const { return IsLoading() ? bytes_.size() - pos_ : 0; }
+    size_t Size() const { return IsLoading() ? size_ : bytes_.size(); }
+    size_t BytesLeft() const { return IsLoading() ? size_ - pos_ : 0; }
+    // The bytes a loading archive reads (Size() of them).
+    const uint8_t* Data() const { return data_; }
     bool AtEnd() const { return BytesLeft() == 0; }
     // Throws cause `cause` unless at least count * elementSize bytes are left
     // (computed without overflow).
@@ -181,8 +191,8 @@ private:
         uint8_t buf[sizeof(T)];
         // Files are read a number at a time: the whole number at hand is
         // copied straight out, and only a short end goes the checked way.
-        if (bytes_.size() - pos_ >= sizeof(T)) {
-            std::memcpy(buf, bytes_.data() + pos_, sizeof(T));
+        if (size_ - pos_ >= sizeof(T)) {
+            std::memcpy(buf, data_ + pos_, sizeof(T));
             pos_ += sizeof(T);
         } else {
             ReadExact(buf, sizeof(T));
@@ -204,9 +214,18 @@ private:
     }
     [[noreturn, gnu::cold]] void FailDirection(int cause) const;
 
+    // Loading reads data_ (size_ bytes): bytes_ of its own, or the caller's.
+    void ReadOwnBytes() {
+        data_ = bytes_.data();
+        size_ = bytes_.size();
+    }
+
     Mode mode_;
     std::string path_;
     CDruxDoc* document_ = nullptr;
     std::vector<uint8_t> bytes_;
+    const uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+    bool borrowed_ = false;
     size_t pos_ = 0;
 };

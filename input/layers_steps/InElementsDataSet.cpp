@@ -38,7 +38,7 @@ float SlotStart(const InSpansDataSet* spans, int column) {
 // eight reserved 32-bit values instead.
 bool IsCountsOnlyRecord(const Archive& ar) {
     if (ar.BytesLeft() < 26) return false;
-    const uint8_t* p = ar.Bytes().data() + ar.Position();
+    const uint8_t* p = ar.Data() + ar.Position();
     auto int32At = [p](int offset) {
         int32_t v = 0;
         for (int i = 3; i >= 0; --i) v = static_cast<int32_t>((static_cast<uint32_t>(v) << 8) | p[offset + i]);

@@ -99,7 +99,7 @@ namespace layers_data_set {
 // record has eight reserved 32-bit values after the last slot instead.
 bool IsPartSlotsOnlyRecord(const Archive& ar) {
     if (ar.BytesLeft() < 36) return false;
-    const uint8_t* p = ar.Bytes().data() + ar.Position();
+    const uint8_t* p = ar.Data() + ar.Position();
     auto int32At = [p](int offset) {
         uint32_t v = 0;
         for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(p[offset + i]) << (8 * i);

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <memory>
 
 #include "platform/Archive.h"
 #include "platform/Files.h"
@@ -131,6 +132,63 @@ TEST(Archive, DateTimeIsStatusThenDays) {
     in >> t;
     EXPECT_EQ(t.status, 0);
     EXPECT_EQ(t.days, 45000.5);
+}
+
+TEST(Archive, BorrowedOwnedCopiedAndMovedArchivesReadTheSame) {
+    Archive store(Archive::store);
+    store << int32_t(7) << std::string("text") << 2.5f;
+    const std::vector<uint8_t> bytes = store.TakeBytes();
+    auto readAll = [](Archive& in) {
+        int32_t n = 0;
+        std::string text;
+        float f = 0;
+        in >> n >> text >> f;
+        EXPECT_EQ(n, 7);
+        EXPECT_EQ(text, "text");
+        EXPECT_EQ(f, 2.5f);
+        EXPECT_TRUE(in.AtEnd());
+        EXPECT_THROW(in >> n, ArchiveException);
+    };
+    {
+        SCOPED_TRACE("borrowed");
+        Archive in(bytes.data(), bytes.size(), "borrowed.kpf");
+        EXPECT_EQ(in.Size(), bytes.size());
+        EXPECT_EQ(in.Data(), bytes.data());
+        readAll(in);
+    }
+    {
+        SCOPED_TRACE("copied half way, the first one gone");
+        auto first = std::make_unique<Archive>(bytes);
+        int32_t n = 0;
+        *first >> n;
+        Archive copy(*first);
+        first.reset();
+        std::string text;
+        float f = 0;
+        copy >> text >> f;
+        EXPECT_EQ(text, "text");
+        EXPECT_EQ(f, 2.5f);
+        EXPECT_TRUE(copy.AtEnd());
+    }
+    {
+        SCOPED_TRACE("moved");
+        Archive first(bytes);
+        Archive moved(std::move(first));
+        readAll(moved);
+        Archive assigned(Archive::store);
+        assigned = Archive(bytes);
+        readAll(assigned);
+        Archive copiedOver(Archive::store);
+        const Archive source(bytes);
+        copiedOver = source;
+        readAll(copiedOver);
+    }
+    {
+        SCOPED_TRACE("nothing borrowed");
+        Archive in(nullptr, 5);
+        EXPECT_EQ(in.Size(), 0u);
+        EXPECT_TRUE(in.AtEnd());
+    }
 }
 
 TEST(Archive, OpenForLoadReportsAMissingFile) {
