@@ -43,6 +43,7 @@ CGridDataItem& CGridDataItem::operator=(const CGridDataItem& other) {
     id = other.id;
     oldText = other.oldText;
     tables_ = other.tables_;
+    choices_ = other.choices_;
     return *this;
 }
 
@@ -57,6 +58,19 @@ CGridDataItem::GridTables& CGridDataItem::EditTables() {
     else if (tables_.use_count() > 1)
         tables_ = std::make_shared<GridTables>(*tables_);
     return *tables_;
+}
+
+const CGridDataItem::ChoiceTableMap& CGridDataItem::ReadChoiceTables() const {
+    static const ChoiceTableMap none;
+    return choices_ ? *choices_ : none;
+}
+
+CGridDataItem::ChoiceTableMap& CGridDataItem::EditChoiceTables() {
+    if (!choices_)
+        choices_ = std::make_shared<ChoiceTableMap>();
+    else if (choices_.use_count() > 1)
+        choices_ = std::make_shared<ChoiceTableMap>(*choices_);
+    return *choices_;
 }
 
 void CGridDataItem::MarkForUpdate(int markId) {
@@ -250,7 +264,7 @@ void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choic
 
 void CGridDataItem::StoreChoiceList(int gridId, int row, int column, ChoiceListInfo info, bool wholeField) {
     bool perRow = IsRecordPerRow(gridId);
-    ChoiceTable& table = EditTables().choiceLists[gridId];
+    ChoiceTable& table = EditChoiceTables()[gridId];
     GrowTable(table, static_cast<size_t>(row) + 1);
     GrowRow(table[row], static_cast<size_t>(column) + 1);
     if (!wholeField) {
@@ -266,14 +280,14 @@ void CGridDataItem::StoreChoiceList(int gridId, int row, int column, ChoiceListI
 }
 
 ChoiceListInfo CGridDataItem::GetChoiceList(int gridId, int row, int column) {
-    const auto& choiceLists = ReadTables().choiceLists;
+    const auto& choiceLists = ReadChoiceTables();
     auto it = choiceLists.find(gridId);
     if (it == choiceLists.end() || row < 0 || column < 0) return ChoiceListInfo();
     if (it->second.empty()) return ChoiceListInfo();
     // Reading beyond the rows grows the table (copies of its last row).
     if (it->second.size() < static_cast<size_t>(row) + 1)
-        GrowTable(EditTables().choiceLists[gridId], static_cast<size_t>(row) + 1);
-    const auto& r = ReadTables().choiceLists.find(gridId)->second[row];
+        GrowTable(EditChoiceTables()[gridId], static_cast<size_t>(row) + 1);
+    const auto& r = ReadChoiceTables().find(gridId)->second[row];
     if (static_cast<size_t>(column) >= r.size()) return ChoiceListInfo();
     return r[column];
 }
@@ -303,8 +317,8 @@ std::string CGridDataItem::GetChoiceLabelForValue(int gridId, int row, int colum
 }
 
 void CGridDataItem::ExtendChoiceLists(int gridId, int row, int column) {
-    if (!ReadTables().choiceLists.count(gridId) || row < 0 || column < 0) return;
-    ChoiceTable& table = EditTables().choiceLists[gridId];
+    if (!ReadChoiceTables().count(gridId) || row < 0 || column < 0) return;
+    ChoiceTable& table = EditChoiceTables()[gridId];
     if (IsRecordPerRow(gridId)) {
         if (!table.empty()) GrowTable(table, static_cast<size_t>(row) + 1);
     } else {
@@ -314,7 +328,7 @@ void CGridDataItem::ExtendChoiceLists(int gridId, int row, int column) {
 }
 
 int CGridDataItem::GetChoiceCount(int gridId, int row) const {
-    const auto& choiceLists = ReadTables().choiceLists;
+    const auto& choiceLists = ReadChoiceTables();
     auto it = choiceLists.find(gridId);
     if (it == choiceLists.end() || row < 0 || row >= static_cast<int>(it->second.size())) return 0;
     return static_cast<int>(it->second[row].size());

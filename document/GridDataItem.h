@@ -239,24 +239,30 @@ protected:
     // The per-grid tables. Items are copied far more often than their
     // tables change (every item a file names starts as a copy of its
     // kind's made item, undo keeps copies): copies share one set of tables
-    // until one of them changes its own.
+    // until one of them changes its own. The choice lists, which items set
+    // from the materials and the frame, are shared apart from the grids'
+    // layout (pictures, titles, header sizes), which seldom changes once
+    // made.
     struct GridTables {
         std::map<int, GridBitmap> gridBitmaps;
         std::map<int, TitleRange> rowTitles;
         std::map<int, TitleRange> columnTitles;
         std::map<int, HeaderSize> headerSizes;
-        std::map<int, ChoiceTable> choiceLists;
     };
+    using ChoiceTableMap = std::map<int, ChoiceTable>;
     const GridTables& ReadTables() const;
     // The tables to change: this item's own from then on.
     GridTables& EditTables();
-    const std::map<int, ChoiceTable>& ChoiceTables() const { return ReadTables().choiceLists; }
+    const ChoiceTableMap& ReadChoiceTables() const;
+    ChoiceTableMap& EditChoiceTables();
+    const ChoiceTableMap& ChoiceTables() const { return ReadChoiceTables(); }
 
     // The tables a kind of item sets up alike every time (from constants and
     // the string table alone), kept by the kind.
     class SharedTables {
         friend class CGridDataItem;
         std::shared_ptr<GridTables> tables;
+        std::shared_ptr<CGridDataItem::ChoiceTableMap> choices;
         unsigned texts = 0;
     };
     // Runs setUp on an item that has no tables yet the first time, or when
@@ -264,14 +270,16 @@ protected:
     // until it changes its own. An item that already has tables runs setUp.
     template <class SetUp>
     void SetUpTablesOnce(SharedTables& made, SetUp&& setUp) {
-        const bool fresh = !tables_;
-        if (fresh && made.tables && made.texts == StringTableGeneration()) {
+        const bool fresh = !tables_ && !choices_;
+        if (fresh && (made.tables || made.choices) && made.texts == StringTableGeneration()) {
             tables_ = made.tables;
+            choices_ = made.choices;
             return;
         }
         setUp();
         if (!fresh) return;
         made.tables = tables_;
+        made.choices = choices_;
         made.texts = StringTableGeneration();
     }
 
@@ -279,4 +287,5 @@ private:
     void StoreChoiceList(int gridId, int row, int column, ChoiceListInfo info, bool wholeField);
 
     std::shared_ptr<GridTables> tables_;
+    std::shared_ptr<ChoiceTableMap> choices_;
 };

@@ -185,6 +185,11 @@ InReinfDataSet* FrameDataSets::GetReinfDataSet() { return RawItem<InReinfDataSet
 InDesignDataSet* FrameDataSets::GetDesignDataSet() { return RawItem<InDesignDataSet>(*this, 15); }
 InPrestressDataSet* FrameDataSets::GetPrestressDataSet() { return RawItem<InPrestressDataSet>(*this, 16); }
 
+bool FrameDataSets::KeepsItemsOfRefusedRead(const CGridDataItemList* list) {
+    const auto* sets = dynamic_cast<const FrameDataSets*>(list);
+    return !sets || !sets->discardedWhenReadRefused;
+}
+
 int FrameDataSets::OwnerFileVersion() const { return document ? document->GetFileVersion() : -1; }
 
 int FrameDataSets::AbsStripCount() {

@@ -162,6 +162,14 @@ public:
     static void RebuildSizeBranches(CTreeDoc& tree, CGridDataItemList& list);
 
     // ------------------------------------------------ access
+    // While a document reads a file into this container, a refused read
+    // empties the document and throws the container away: its data sets
+    // then keep no copy of what a refused record of theirs replaced. True
+    // for a data set whose list keeps it after a refused record (any list
+    // but such a container, or none).
+    void SetDiscardedWhenReadRefused(bool discarded) { discardedWhenReadRefused = discarded; }
+    static bool KeepsItemsOfRefusedRead(const CGridDataItemList* list);
+
     FrameModel* GetFrameModel() const { return frameModel; }
     FrameModel* GetSectionModel() const { return sectionModel; }
     InGeneralDataSet* GetGeneralDataSet();
@@ -251,4 +259,6 @@ private:
     FrameModel* frameModel = nullptr;
     FrameModel* sectionModel = nullptr;
     std::deque<std::string> tokenBuffer;
+    // Not copied: a copy is no container being read.
+    bool discardedWhenReadRefused = false;
 };

@@ -193,7 +193,16 @@ void CFrameDoc::SerializeLoad(Archive& ar) {
     m_pFrameTreeDoc->TakeNodesFrom(std::move(frameTree));
     materials.TakeNodesFrom(std::move(materialsTree));
     m_pOutputTreeDoc->TakeNodesFrom(std::move(outputTree));
-    SerializeContents(ar);
+    // A refused body empties the document (as File > Open does after any
+    // refused read), so the data sets keep no copies to put back.
+    m_pDataSets->SetDiscardedWhenReadRefused(true);
+    try {
+        SerializeContents(ar);
+    } catch (...) {
+        DeleteContents();
+        throw;
+    }
+    m_pDataSets->SetDiscardedWhenReadRefused(false);
     SetModifiedFlag(false);
 }
 

@@ -1,6 +1,7 @@
 #include "input/geometry/InGeneralDataSet.h"
 
 #include <cmath>
+#include <string>
 
 #include "document/ColoredCellList.h"
 #include "document/DocumentHost.h"
@@ -124,16 +125,28 @@ void InGeneralDataSet::ApplyCoverDefaults() {
 
 void InGeneralDataSet::SetUpGrid() {
     using namespace general_data;
-    SetHeaderCounts(kGrid, 1, 2);
-    SetRowTitles(kGrid, 0, kFirstRowTitle, 1);
-    const int header = 1, column = 2;
-    SetChoiceList(kGrid, header + 4, column, FrameDefaults().GetDesignCodeFileTable(), false, 2, 1, 1, 0, 1,
-                  "15,100,0,0,100,150");
-    SetChoiceList(kGrid, header + 5, column, FrameDefaults().GetMaterialsFileTable(), false, 1, 1, 1, 0, 1,
-                  "15,0,100,0,100");
-    for (const auto& row : kListRows) SetChoiceListById(kGrid, header + row[0], column, row[1], false, 1, 0, 0, 0, 0);
-    for (int row = 12; row <= 14; ++row)
-        SetChoiceListById(kGrid, header + row, column, kPlaceholderConcreteList, false, 1, 1, 0, 0, 1, "0,50,50");
+    // The grid's set-up follows the string table and the defaults files'
+    // lists: made again when one of the lists changed, else shared.
+    static SharedTables made;
+    static std::string madeCodeFiles, madeMaterialsFiles;
+    const std::string codeFiles = FrameDefaults().GetDesignCodeFileTable();
+    const std::string materialsFiles = FrameDefaults().GetMaterialsFileTable();
+    if (codeFiles != madeCodeFiles || materialsFiles != madeMaterialsFiles) {
+        made = SharedTables();
+        madeCodeFiles = codeFiles;
+        madeMaterialsFiles = materialsFiles;
+    }
+    SetUpTablesOnce(made, [&] {
+        SetHeaderCounts(kGrid, 1, 2);
+        SetRowTitles(kGrid, 0, kFirstRowTitle, 1);
+        const int header = 1, column = 2;
+        SetChoiceList(kGrid, header + 4, column, codeFiles, false, 2, 1, 1, 0, 1, "15,100,0,0,100,150");
+        SetChoiceList(kGrid, header + 5, column, materialsFiles, false, 1, 1, 1, 0, 1, "15,0,100,0,100");
+        for (const auto& row : kListRows)
+            SetChoiceListById(kGrid, header + row[0], column, row[1], false, 1, 0, 0, 0, 0);
+        for (int row = 12; row <= 14; ++row)
+            SetChoiceListById(kGrid, header + row, column, kPlaceholderConcreteList, false, 1, 1, 0, 0, 1, "0,50,50");
+    });
 }
 
 CGridDataItem* InGeneralDataSet::Clone(CGridDataItemList* owner) const {

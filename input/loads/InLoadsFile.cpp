@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "defaults/DefaultItemFrame.h"
+#include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/loads/LoadsFrame.h"
@@ -66,10 +68,14 @@ void InLoadsDataSet::Serialize(Archive& ar) {
     const int version = fileVersion < 0 ? loadrec::kNewestLayout : fileVersion;
     // What the read replaces, to put back when the file is damaged: a
     // refused file leaves the data set as it was. The read leaves the load
-    // model alone, so the copy is made without it and the model stays.
-    LoadModelHolder model(std::move(loadModel));
-    InLoadsDataSet saved(*this);
-    loadModel = std::move(model);
+    // model alone, so the copy is made without it and the model stays. A
+    // container that a refused read throws away needs no copy.
+    std::optional<InLoadsDataSet> saved;
+    if (FrameDataSets::KeepsItemsOfRefusedRead(itemList)) {
+        LoadModelHolder model(std::move(loadModel));
+        saved.emplace(*this);
+        loadModel = std::move(model);
+    }
     try {
         {
             loadrec::RecordVersion announce(version);
@@ -77,9 +83,11 @@ void InLoadsDataSet::Serialize(Archive& ar) {
         }
         CheckReadRecord(ar);
     } catch (...) {
-        LoadModelHolder kept(std::move(loadModel));
-        *this = std::move(saved);
-        loadModel = std::move(kept);
+        if (saved) {
+            LoadModelHolder kept(std::move(loadModel));
+            *this = std::move(*saved);
+            loadModel = std::move(kept);
+        }
         throw;
     }
     UpdateCombinationGridColumns();

@@ -2,10 +2,12 @@
 // blocks and the embedded tendon-profile item, each tendon-span record in
 // its fixed 506-byte form, and the conversions of older file versions.
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "defaults/DefaultItemFrame.h"
 #include "document/DruxDoc.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/dataset/FrameLimits.h"
 #include "document/GridDataItem.h"
 #include "foundation/MultiDimArray.h"
@@ -68,15 +70,21 @@ void InPrestressDataSet::Serialize(Archive& ar) {
     // Everything the read replaces, to put back when the file is damaged:
     // a refused file leaves the data set as it was. The read leaves the
     // frame model alone, so the copy is made without it and the model stays.
-    FrameModelSlot model(std::move(frameModel));
-    InPrestressDataSet saved(*this);
-    frameModel = std::move(model);
+    // A container that a refused read throws away needs no copy.
+    std::optional<InPrestressDataSet> saved;
+    if (FrameDataSets::KeepsItemsOfRefusedRead(itemList)) {
+        FrameModelSlot model(std::move(frameModel));
+        saved.emplace(*this);
+        frameModel = std::move(model);
+    }
     try {
         LoadPrestressSection(ar, tendonrecordfile::RecordVersion(*this));
     } catch (...) {
-        FrameModelSlot kept(std::move(frameModel));
-        *this = std::move(saved);
-        frameModel = std::move(kept);
+        if (saved) {
+            FrameModelSlot kept(std::move(frameModel));
+            *this = std::move(*saved);
+            frameModel = std::move(kept);
+        }
         throw;
     }
 }

@@ -355,6 +355,16 @@ TEST_F(GridItem, TablesSetUpOnceFollowTheTexts) {
     // The second item's own change stays its own.
     second.SetChoiceList(kGrid, 2, 1, "mine", false);
     EXPECT_EQ(first.GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+    EXPECT_EQ(second.GetHeaderRowCount(kGrid), 3);
+    // Its layout, shared apart from its choice lists, too.
+    second.SetHeaderCounts(kGrid, 4, 1);
+    EXPECT_EQ(first.GetHeaderRowCount(kGrid), 3);
+    EXPECT_EQ(second.GetChoiceList(kGrid, 2, 1).choices, "mine");
+    SharedSetUpItem third;
+    third.SetHeaderCounts(kGrid, 5, 1);
+    EXPECT_EQ(third.GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
+    EXPECT_EQ(first.GetHeaderRowCount(kGrid), 3);
+    EXPECT_EQ(SharedSetUpItem().GetHeaderRowCount(kGrid), 3);
     EXPECT_EQ(SharedSetUpItem().GetChoiceList(kGrid, 2, 1).choices, "0\tone\n");
 
     SetStr(SharedSetUpItem::kListText, "0\ttwo\n");

@@ -465,6 +465,30 @@ TEST_F(FrameDataSetsTest, DefaultsFileChoicesGetTheirTables) {
     EXPECT_EQ(materials.columnWidths, "15,0,100,0,100");
 }
 
+// Each container is made with the defaults files' lists as they are then;
+// one made earlier keeps its own.
+TEST_F(FrameDataSetsTest, AContainerIsMadeWithTheDefaultsFilesListedThen) {
+    auto lists = [](FrameDataSets& sets) {
+        InGeneralDataSet* general = sets.GetGeneralDataSet();
+        const int header = general->GetHeaderRowCount(0);
+        return std::string(general->GetChoiceList(0, header + 4, 2).choices) + "|" +
+               std::string(general->GetChoiceList(0, header + 5, 2).choices);
+    };
+    SetFrameDefaults(nullptr);
+    FrameDataSets before(nullptr);
+    RecordingDefaults port;
+    SetFrameDefaults(&port);
+    FrameDataSets with(nullptr);
+    FrameDataSets again(nullptr);
+    SetFrameDefaults(nullptr);
+    FrameDataSets after(nullptr);
+    EXPECT_EQ(lists(before), "|");
+    EXPECT_EQ(lists(with), "0\tframe\n1\tcode\n|0\tframe\n1\tmaterials\n");
+    EXPECT_EQ(lists(again), lists(with));
+    EXPECT_EQ(lists(after), "|");
+    EXPECT_EQ(after.GetGeneralDataSet()->GetHeaderRowCount(0), with.GetGeneralDataSet()->GetHeaderRowCount(0));
+}
+
 TEST_F(FrameDataSetsTest, DesignCodeIsSelectedByName) {
     // Design code 0 is named by string 10100, code 1 by 10101.
     const std::string as3600 = LoadStr(10100);

@@ -92,6 +92,42 @@ TEST(FrameFuzzSeedHead, DamagedHeadIsRefusedBeforeTheContainerIsMade) {
     CDruxRegistry::Reset();
 }
 
+// A frame file damaged in its body is refused after the read made the
+// container and read records into it: the document is emptied, as File >
+// Open leaves it, and nothing read in part is left behind; the same
+// document then reads the whole file.
+TEST(FrameFuzzSeedBody, ABodyCutShortIsRefusedAndLeavesTheDocumentEmpty) {
+    const std::string path = testenv::SourceDir() + "/fuzz/seeds/fuzz_frame_file/new_frame.kpf";
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(path, bytes)) << path;
+    CDruxRegistry::Reset();
+    RegisterProgramViews({});
+    defitem::InstallItemFactories();
+    auto read = [](CFrameDoc& doc, std::vector<uint8_t> input) {
+        try {
+            Archive ar(std::move(input), "damaged.kpf", &doc);
+            doc.Serialize(ar);
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    };
+    for (size_t cut : {bytes.size() / 4, bytes.size() / 2, bytes.size() * 3 / 4}) {
+        SCOPED_TRACE(cut);
+        plat::DefaultHeadlessUi().Reset();
+        CFrameDoc doc;
+        doc.DeleteContents();
+        EXPECT_FALSE(read(doc, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(cut))));
+        EXPECT_EQ(doc.GetDataSets(), nullptr);
+        EXPECT_FALSE(doc.IsLoadedFromFile());
+        ASSERT_TRUE(read(doc, bytes));
+        ASSERT_NE(doc.GetDataSets(), nullptr);
+        EXPECT_EQ(doc.GetDataSets()->GetSpansDataSet()->numOfSpans, 3);
+        EXPECT_EQ(doc.GetDataSets()->GetPrestressDataSet()->tendonCount, 1);
+    }
+    CDruxRegistry::Reset();
+}
+
 // Two flat plates of three spans made through File > New > Frame with the
 // shipped files: one post-tensioned with its tendon, one reinforced with
 // the layers of its design zones in both strips; and a post-tensioned flat
