@@ -19,6 +19,13 @@ CGridDataItem* DefPretensionedStrand::Clone(CGridDataItemList* owner) const {
     return defitem::CloneItem(*this, owner);
 }
 
+DefPretensionedStrand::DefPretensionedStrand(const DefPretensionedStrand& source, defitem::ReadCopy)
+    : CGridDataItem(source), properties(defitem::EmptyTableLike(source.properties)), spare(source.spare) {}
+
+CGridDataItem* DefPretensionedStrand::CloneToRead(CGridDataItemList* owner) const {
+    return defitem::CopyToRead(*this, owner);
+}
+
 bool DefPretensionedStrand::GetCellValuePointer(CellValueRef& value, int col, int row, int, int, DocView*) {
     int field = 0, record = 0;
     if (!defitem::ResolveCell(true, col, row, field, record)) return false;

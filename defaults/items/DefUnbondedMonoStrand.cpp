@@ -18,6 +18,13 @@ CGridDataItem* DefUnbondedMonoStrand::Clone(CGridDataItemList* owner) const {
     return defitem::CloneItem(*this, owner);
 }
 
+DefUnbondedMonoStrand::DefUnbondedMonoStrand(const DefUnbondedMonoStrand& source, defitem::ReadCopy)
+    : CGridDataItem(source), tendons(defitem::EmptyTableLike(source.tendons)), spare(source.spare) {}
+
+CGridDataItem* DefUnbondedMonoStrand::CloneToRead(CGridDataItemList* owner) const {
+    return defitem::CopyToRead(*this, owner);
+}
+
 bool DefUnbondedMonoStrand::GetCellValuePointer(CellValueRef& value, int col, int row, int, int, DocView*) {
     int field = 0, record = 0;
     if (!defitem::ResolveCell(true, col, row, field, record)) return false;

@@ -29,6 +29,13 @@ CGridDataItem* DefUnbondedMultiStrand::Clone(CGridDataItemList* owner) const {
     return defitem::CloneItem(*this, owner);
 }
 
+DefUnbondedMultiStrand::DefUnbondedMultiStrand(const DefUnbondedMultiStrand& source, defitem::ReadCopy)
+    : CGridDataItem(source), anchorages(defitem::EmptyTableLike(source.anchorages)), spare(source.spare) {}
+
+CGridDataItem* DefUnbondedMultiStrand::CloneToRead(CGridDataItemList* owner) const {
+    return defitem::CopyToRead(*this, owner);
+}
+
 int DefUnbondedMultiStrand::GetRecordCount(int gridId, int sub, DocView*) {
     if (gridId == kUnbondedAnchorageGrid) return anchorages.GetExtent(0);
     if (gridId != kUnbondedDuctGrid) return 0;
