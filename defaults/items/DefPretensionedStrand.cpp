@@ -7,10 +7,14 @@
 DefPretensionedStrand::DefPretensionedStrand(CGridDataItemList* owner, int itemId)
     : CGridDataItem(owner), properties(PretensionedSizeRecord(), 1) {
     id = itemId;
-    for (int grid : {36, 40}) {
-        defitem::SetRecordGrid(*this, grid);
-        SetColumnTitles(grid, 0, 21643, 1);
-    }
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        for (int grid : {36, 40}) {
+            defitem::SetRecordGrid(*this, grid);
+            SetColumnTitles(grid, 0, 21643, 1);
+        }
+    });
 }
 
 DefPretensionedStrand::DefPretensionedStrand() : DefPretensionedStrand(nullptr, 36) {}

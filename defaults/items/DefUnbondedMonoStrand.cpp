@@ -8,8 +8,12 @@
 DefUnbondedMonoStrand::DefUnbondedMonoStrand(CGridDataItemList* owner)
     : CGridDataItem(owner), tendons(TendonDuctRecord(), 1) {
     id = 34;
-    defitem::SetRecordGrid(*this, 34);
-    SetColumnTitles(34, 0, 20022, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, 34);
+        SetColumnTitles(34, 0, 20022, 1);
+    });
 }
 
 DefUnbondedMonoStrand::DefUnbondedMonoStrand() : DefUnbondedMonoStrand(nullptr) {}
