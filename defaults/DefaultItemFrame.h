@@ -83,6 +83,16 @@ inline bool NotGivenOr(float value, float low, float high) { return value == -1.
 template <class T>
 CGridDataItem* CloneItem(const T& source, CGridDataItemList* owner);
 
+// The item's copy for CloneToRead, for the kinds whose Serialize replaces
+// every table and field of their own: made by the class's constructor
+// T(const T&, ReadCopy), which copies the item's grid tables and ownership
+// and gives each table only what reading it needs of the source's (the
+// number of dimensions and the fill element; see EmptyTableLike), owned as
+// by CloneItem.
+struct ReadCopy {};
+template <class T>
+CGridDataItem* CopyToRead(const T& source, CGridDataItemList* owner);
+
 // The run of spare 32-bit floats and 16-bit integers that ends the fixed
 // part of most records: zero when made, written and read whole, copied by
 // Clone.
@@ -113,6 +123,13 @@ struct SpareFields {
 template <class T>
 CGridDataItem* CloneItem(const T& source, CGridDataItemList* owner) {
     auto* copy = new T(source);
+    copy->SetItemList(owner ? owner : source.GetItemList());
+    return copy;
+}
+
+template <class T>
+CGridDataItem* CopyToRead(const T& source, CGridDataItemList* owner) {
+    auto* copy = new T(source, ReadCopy{});
     copy->SetItemList(owner ? owner : source.GetItemList());
     return copy;
 }

@@ -131,6 +131,9 @@ public:
     // A new item of the concrete class (the caller owns it), owned by
     // `owner` or, when null, by this item's list. Null in the base.
     virtual CGridDataItem* Clone(CGridDataItemList* owner) const { return nullptr; }
+    // The copy a stored item of the same list is read into: a kind whose
+    // Serialize replaces all its own data leaves out what the read replaces.
+    virtual CGridDataItem* CloneToRead(CGridDataItemList* owner) const { return Clone(owner); }
     virtual bool IsRecordPerRow(int gridId) { return true; }
     // Marks an id's views stale in the owning list.
     virtual void MarkForUpdate(int id);

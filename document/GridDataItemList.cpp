@@ -641,8 +641,9 @@ void CGridDataItemList::SerializeItems(Archive& ar) {
         if (!it->second) it->second = std::make_unique<ItemVector>();
         ItemVector& vec = *it->second;
         if (itemCount < 0 || !IsItemCountValid(id, itemCount)) ar.Fail(ArchiveException::badIndex);
-        // New items are clones; every stored item takes at least one byte,
-        // so a count beyond the bytes left is damage, not data.
+        // New items are copies of the first (made to be read into); every
+        // stored item takes at least one byte, so a count beyond the bytes
+        // left is damage, not data.
         if (itemCount > static_cast<int32_t>(vec.size())) {
             ar.RequireBytes(static_cast<uint64_t>(itemCount) - vec.size(), 1, ArchiveException::badIndex);
             // Room for the items of a real list at once (a few dozen at
@@ -656,7 +657,7 @@ void CGridDataItemList::SerializeItems(Archive& ar) {
         }
         for (int32_t i = 0; i < itemCount; ++i) {
             if (static_cast<size_t>(i) >= vec.size()) {
-                CGridDataItem* c = vec.empty() || !vec.front() ? MakeItem(id) : vec.front()->Clone(nullptr);
+                CGridDataItem* c = vec.empty() || !vec.front() ? MakeItem(id) : vec.front()->CloneToRead(nullptr);
                 if (!c) ar.Fail(ArchiveException::badIndex);
                 c->SetId(id);
                 c->SetItemList(this);

@@ -355,7 +355,10 @@ void CUserDefinedFormat::SetBaseFormat(const CUnitFormat* format) {
     if (!format) return;
     sourceFormat_ = format;
     formatId_ = format->GetFormatId();
-    for (const auto& [gridId, count] : GridColumnTable(GridTable())) ResetGridUnits(format, gridId);
+    // The grids of the table as it is now, held while the units are reset
+    // (a change made meanwhile goes to a copy).
+    const std::shared_ptr<const GridColumnTable> table = GetSharedGridColumnTable();
+    for (const auto& [gridId, count] : *table) ResetGridUnits(format, gridId);
 }
 
 std::vector<int> CUserDefinedFormat::GetGridUnits(int gridId) const {

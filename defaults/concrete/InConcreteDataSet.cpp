@@ -279,13 +279,18 @@ void InConcreteDataSet::InitGrids() {
     id = 26;
     types.Create(ConcretePropertySet(), 1);
     SetCodeIndex(0);
-    SetHeaderCounts(kConcTypeGrid, 2, 1);
-    SetHeaderCounts(kConcGradeGrid, 1, 2);
-    SetRowTitles(kConcGradeGrid, 0, 13590, 1);
-    SetColumnTitles(kConcTypeGrid, 0, 13607, 1);
-    SetChoiceListById(kConcTypeGrid, GetHeaderRowCount(kConcTypeGrid), GetHeaderColCount(kConcTypeGrid) + 1, kConcStrModels, true);
-    SetChoiceListById(kConcGradeGrid, GetHeaderRowCount(kConcGradeGrid) + 15, GetHeaderColCount(kConcGradeGrid), kConcStrGainRates,
-                      true);
+    // Every concrete item heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kConcTypeGrid, 2, 1);
+        SetHeaderCounts(kConcGradeGrid, 1, 2);
+        SetRowTitles(kConcGradeGrid, 0, 13590, 1);
+        SetColumnTitles(kConcTypeGrid, 0, 13607, 1);
+        SetChoiceListById(kConcTypeGrid, GetHeaderRowCount(kConcTypeGrid), GetHeaderColCount(kConcTypeGrid) + 1,
+                          kConcStrModels, true);
+        SetChoiceListById(kConcGradeGrid, GetHeaderRowCount(kConcGradeGrid) + 15, GetHeaderColCount(kConcGradeGrid),
+                          kConcStrGainRates, true);
+    });
 }
 
 CGridDataItem* InConcreteDataSet::Clone(CGridDataItemList* owner) const { return defitem::CloneItem(*this, owner); }

@@ -143,14 +143,18 @@ void DeckSkipLegacyTables(Archive& ar) {
 
 DefMetalDecking::DefMetalDecking(CGridDataItemList* owner) : CGridDataItem(owner) {
     id = 30;
-    defitem::SetRecordGrid(*this, kDeckSheetGrid);
-    defitem::SetRecordGrid(*this, kDeckSupplierGrid);
-    SetColumnTitles(kDeckPropertiesGrid, 0, 33905, 1);
-    SetColumnTitles(kDeckFlangeGrid, 0, 33920, 1);
-    SetColumnTitles(kDeckWebGrid, 0, 33930, 1);
-    SetColumnTitles(kDeckVoidGrid, 0, 33940, 1);
-    SetColumnTitles(kDeckSheetGrid, 0, 21895, 1);
-    SetColumnTitles(kDeckSupplierGrid, 0, 15202, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, kDeckSheetGrid);
+        defitem::SetRecordGrid(*this, kDeckSupplierGrid);
+        SetColumnTitles(kDeckPropertiesGrid, 0, 33905, 1);
+        SetColumnTitles(kDeckFlangeGrid, 0, 33920, 1);
+        SetColumnTitles(kDeckWebGrid, 0, 33930, 1);
+        SetColumnTitles(kDeckVoidGrid, 0, 33940, 1);
+        SetColumnTitles(kDeckSheetGrid, 0, 21895, 1);
+        SetColumnTitles(kDeckSupplierGrid, 0, 15202, 1);
+    });
     suppliers.Create(DeckSupplier(), 1);
     suppliers.At(0).selected = 'Y';
 }

@@ -140,6 +140,19 @@ int DefBondedStrand::GetOwnerGridId(int gridId) {
 
 CGridDataItem* DefBondedStrand::Clone(CGridDataItemList* owner) const { return defitem::CloneItem(*this, owner); }
 
+DefBondedStrand::DefBondedStrand(const DefBondedStrand& source, defitem::ReadCopy)
+    : CGridDataItem(source),
+      anchorages(defitem::EmptyTableLike(source.anchorages)),
+      ineffectiveLength(defitem::EmptyTableLike(source.ineffectiveLength)),
+      forceAtStart(defitem::EmptyTableLike(source.forceAtStart)),
+      transitionLength(defitem::EmptyTableLike(source.transitionLength)),
+      forceAtEnd(defitem::EmptyTableLike(source.forceAtEnd)),
+      spare(source.spare) {}
+
+CGridDataItem* DefBondedStrand::CloneToRead(CGridDataItemList* owner) const {
+    return defitem::CopyToRead(*this, owner);
+}
+
 MultiDimArray<AnchorageEndRecord>* DefBondedStrand::EndTable(int quantity) {
     switch (quantity) {
     case 0: return &ineffectiveLength;

@@ -34,7 +34,13 @@ public:
     DefBondedStrand();
 
     int GetOwnerGridId(int gridId) override;
+    // The copy CloneToRead gives: Serialize replaces every table and field
+    // of the item's own (the spare fields are copied, the tables are
+    // defitem::EmptyTableLike of the source's, and the duct tables are made
+    // as they are read).
+    DefBondedStrand(const DefBondedStrand& source, defitem::ReadCopy);
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    CGridDataItem* CloneToRead(CGridDataItemList* owner) const override;
     bool IsRecordPerRow(int gridId) override { return gridId != 131 && gridId != 133 && gridId != 139; }
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override;

@@ -28,9 +28,13 @@ bool FrpTypeValueValid(const CarbonFiberTypeRecord& t, int field) {
 
 DefCarbonFiber::DefCarbonFiber(CGridDataItemList* owner) : CGridDataItem(owner) {
     id = 29;
-    defitem::SetRecordGrid(*this, kFrpTypeGrid);
-    SetColumnTitles(kFrpTypeGrid, 0, 21624, 1);
-    SetColumnTitles(kFrpSizeGrid, 0, 21637, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, kFrpTypeGrid);
+        SetColumnTitles(kFrpTypeGrid, 0, 21624, 1);
+        SetColumnTitles(kFrpSizeGrid, 0, 21637, 1);
+    });
 }
 
 DefCarbonFiber::DefCarbonFiber() : DefCarbonFiber(nullptr) {}

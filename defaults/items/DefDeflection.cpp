@@ -32,11 +32,15 @@ bool DeflectionCodeLimits(int code, float ratios[5], float& deflection) {
 
 DefDeflection::DefDeflection(CGridDataItemList* owner) : CGridDataItem(owner), deflectionLimits(0.0f, 7, 3) {
     id = 22;
-    defitem::SetTransposedGrid(*this, kDeflectionGrid);
-    SetRowTitles(kDeflectionGrid, 0, 21657, 1);
-    SetChoiceListById(kDeflectionGrid, 4, 2, 21355, false);
-    SetRowTitles(kDeflectionLimitsGrid, 0, 33670, 2);
-    SetColumnTitles(kDeflectionLimitsGrid, 0, 21662, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetTransposedGrid(*this, kDeflectionGrid);
+        SetRowTitles(kDeflectionGrid, 0, 21657, 1);
+        SetChoiceListById(kDeflectionGrid, 4, 2, 21355, false);
+        SetRowTitles(kDeflectionLimitsGrid, 0, 33670, 2);
+        SetColumnTitles(kDeflectionLimitsGrid, 0, 21662, 1);
+    });
 }
 
 DefDeflection::DefDeflection() : DefDeflection(nullptr) {}

@@ -61,14 +61,18 @@ bool DesignEarthquakeDefaultsOf(int risk, int member, int code, DesignEarthquake
 DefDesign::DefDesign(CGridDataItemList* owner)
     : CGridDataItem(owner), sideFaceCover(0.0f, 3), earthquakeRecords(EarthquakeDesignRecord(), 4) {
     id = 21;
-    defitem::SetTransposedGrid(*this, kDesignGrid);
-    SetRowTitles(kDesignGrid, 0, 21574, 1);
-    SetChoiceListById(kDesignGrid, 3, 2, 21339, false);
-    defitem::SetRecordGrid(*this, kDesignEarthquakeGrid);
-    SetRowTitles(kDesignEarthquakeGrid, 0, 21869, 2);
-    SetColumnTitles(kDesignEarthquakeGrid, 0, 13435, 1);
-    // The "Shear Capacity based on" column (field 8) of every record.
-    SetChoiceListById(kDesignEarthquakeGrid, 2, 1 + 8, 21356, true);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetTransposedGrid(*this, kDesignGrid);
+        SetRowTitles(kDesignGrid, 0, 21574, 1);
+        SetChoiceListById(kDesignGrid, 3, 2, 21339, false);
+        defitem::SetRecordGrid(*this, kDesignEarthquakeGrid);
+        SetRowTitles(kDesignEarthquakeGrid, 0, 21869, 2);
+        SetColumnTitles(kDesignEarthquakeGrid, 0, 13435, 1);
+        // The "Shear Capacity based on" column (field 8) of every record.
+        SetChoiceListById(kDesignEarthquakeGrid, 2, 1 + 8, 21356, true);
+    });
 }
 
 DefDesign::DefDesign() : DefDesign(nullptr) {}

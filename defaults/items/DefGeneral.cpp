@@ -16,15 +16,19 @@ constexpr int kGeneralUnitWeightResetVersion = 6222;
 
 DefGeneral::DefGeneral(CGridDataItemList* owner) : CGridDataItem(owner) {
     id = 17;
-    defitem::SetTransposedGrid(*this, kGeneralGrid);
-    SetRowTitles(kGeneralGrid, 0, 21519, 1);
-    // The choice lists sit on the value column (after the two header columns).
-    SetChoiceList(kGeneralGrid, 1, 2, defitem::GetDesignCodeChoiceList(), false);
-    SetChoiceListById(kGeneralGrid, 4, 2, 32968, false);
-    SetChoiceListById(kGeneralGrid, 5, 2, 32969, false);
-    SetChoiceListById(kGeneralGrid, 6, 2, 32970, false);
-    SetChoiceListById(kGeneralGrid, 9, 2, 32971, false);
-    SetChoiceListById(kGeneralGrid, 15, 2, 33641, false);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetTransposedGrid(*this, kGeneralGrid);
+        SetRowTitles(kGeneralGrid, 0, 21519, 1);
+        // The choice lists sit on the value column (after the two header columns).
+        SetChoiceList(kGeneralGrid, 1, 2, defitem::GetDesignCodeChoiceList(), false);
+        SetChoiceListById(kGeneralGrid, 4, 2, 32968, false);
+        SetChoiceListById(kGeneralGrid, 5, 2, 32969, false);
+        SetChoiceListById(kGeneralGrid, 6, 2, 32970, false);
+        SetChoiceListById(kGeneralGrid, 9, 2, 32971, false);
+        SetChoiceListById(kGeneralGrid, 15, 2, 33641, false);
+    });
 }
 
 DefGeneral::DefGeneral() : DefGeneral(nullptr) {}

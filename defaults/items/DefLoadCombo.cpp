@@ -47,11 +47,15 @@ DefLoadCombo::DefLoadCombo(CGridDataItemList* owner)
       partialFactorsTs(0.0f, 10),
       partialFactorsTl(0.0f, 10) {
     id = 23;
-    defitem::SetRecordGrid(*this, kLoadComboGrid);
-    SetRowTitles(kLoadComboGrid, 0, 21667, 2);
-    SetColumnTitles(kLoadComboGrid, 0, 21664, 0);
-    SetRowTitles(kLoadComboPartialGrid, 0, 21683, 2);
-    SetColumnTitles(kLoadComboPartialGrid, 0, 21672, 0);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, kLoadComboGrid);
+        SetRowTitles(kLoadComboGrid, 0, 21667, 2);
+        SetColumnTitles(kLoadComboGrid, 0, 21664, 0);
+        SetRowTitles(kLoadComboPartialGrid, 0, 21683, 2);
+        SetColumnTitles(kLoadComboPartialGrid, 0, 21672, 0);
+    });
 }
 
 DefLoadCombo::DefLoadCombo() : DefLoadCombo(nullptr) {}

@@ -38,14 +38,18 @@ int ChoicesLimitRow(int record) {
 
 DefMatReinforcement::DefMatReinforcement(CGridDataItemList* owner) : CGridDataItem(owner) {
     id = 25;
-    SetHeaderCounts(kChoicesGrid, 2, 1);
-    SetRowTitles(kChoicesGrid, 0, 21811, GetHeaderRowCount(kChoicesGrid));
-    SetRowTitles(kLimitsGrid, 0, 21819, GetHeaderRowCount(kLimitsGrid));
-    SetColumnTitles(kChoicesGrid, 0, 21817, GetHeaderColCount(kChoicesGrid));
-    SetColumnTitles(kLimitsGrid, 0, 21825, GetHeaderColCount(kLimitsGrid));
-    for (int record : {1, 2, 4, 5})
-        SetChoiceListById(kLimitsGrid, GetHeaderRowCount(kLimitsGrid) + record, GetHeaderColCount(kLimitsGrid), 21831,
-                          false);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kChoicesGrid, 2, 1);
+        SetRowTitles(kChoicesGrid, 0, 21811, GetHeaderRowCount(kChoicesGrid));
+        SetRowTitles(kLimitsGrid, 0, 21819, GetHeaderRowCount(kLimitsGrid));
+        SetColumnTitles(kChoicesGrid, 0, 21817, GetHeaderColCount(kChoicesGrid));
+        SetColumnTitles(kLimitsGrid, 0, 21825, GetHeaderColCount(kLimitsGrid));
+        for (int record : {1, 2, 4, 5})
+            SetChoiceListById(kLimitsGrid, GetHeaderRowCount(kLimitsGrid) + record, GetHeaderColCount(kLimitsGrid),
+                              21831, false);
+    });
     usage.Create(0, 7, 3);
     topType.Create(0, 2);
     bottomType.Create(0, 2);

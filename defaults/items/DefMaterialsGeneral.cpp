@@ -18,11 +18,15 @@ constexpr int kMaterialsConcreteTypeResetVersion = 60504000;  // 6.5.4
 
 DefMaterialsGeneral::DefMaterialsGeneral(CGridDataItemList* owner) : CGridDataItem(owner) {
     id = 24;
-    defitem::SetTransposedGrid(*this, kMaterialsGeneralGrid);
-    SetRowTitles(kMaterialsGeneralGrid, 0, 21783, 1);
-    SetChoiceListById(kMaterialsGeneralGrid, 3, 2, 21571, false);
-    SetChoiceListById(kMaterialsGeneralGrid, 4, 2, 21375, false);
-    SetChoiceListById(kMaterialsGeneralGrid, 9, 2, 33641, false);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetTransposedGrid(*this, kMaterialsGeneralGrid);
+        SetRowTitles(kMaterialsGeneralGrid, 0, 21783, 1);
+        SetChoiceListById(kMaterialsGeneralGrid, 3, 2, 21571, false);
+        SetChoiceListById(kMaterialsGeneralGrid, 4, 2, 21375, false);
+        SetChoiceListById(kMaterialsGeneralGrid, 9, 2, 33641, false);
+    });
 }
 
 DefMaterialsGeneral::DefMaterialsGeneral() : DefMaterialsGeneral(nullptr) {}

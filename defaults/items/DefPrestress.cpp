@@ -19,11 +19,15 @@ DefPrestress::DefPrestress(CGridDataItemList* owner)
       bottomCoverInternalSpans(0.0f, 2),
       reverseCurveRadius(0.0f, 2) {
     id = 18;
-    defitem::SetTransposedGrid(*this, kPrestressGrid);
-    SetRowTitles(kPrestressGrid, 0, 21551, 1);
-    SetChoiceListById(kPrestressGrid, 1, 2, 21572, false);
-    SetChoiceListById(kPrestressGrid, 2, 2, 21363, false);
-    SetChoiceListById(kPrestressGrid, 3, 2, 21573, false);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetTransposedGrid(*this, kPrestressGrid);
+        SetRowTitles(kPrestressGrid, 0, 21551, 1);
+        SetChoiceListById(kPrestressGrid, 1, 2, 21572, false);
+        SetChoiceListById(kPrestressGrid, 2, 2, 21363, false);
+        SetChoiceListById(kPrestressGrid, 3, 2, 21573, false);
+    });
 }
 
 DefPrestress::DefPrestress() : DefPrestress(nullptr) {}

@@ -54,15 +54,20 @@ int WobbleFactorTypeOf(CGridDataItemList* list) {
 
 }  // namespace defitem
 
-DefPrestressBar::DefPrestressBar(CGridDataItemList* owner) : DefStrand(owner, 37) {
+DefPrestressBar::DefPrestressBar(CGridDataItemList* owner) : DefStrand(owner, 37, WithoutGrids{}) {
     bondedTables.Append(bondedTables.MakeTable());
     unbondedTables.Append(unbondedTables.MakeTable());
-    defitem::SetRecordGrid(*this, kBarSizeGridId);
-    SetColumnTitles(kBarSizeGridId, 0, 22000, 1);
-    for (int grid : {kBondedBarGrid, kUnbondedBarGrid}) {
-        defitem::SetRecordGrid(*this, grid);
-        SetColumnTitles(grid, 0, 20022, 1);
-    }
+    // Every bar item heads the strand grids and its own alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetUpStrandGrids();
+        defitem::SetRecordGrid(*this, kBarSizeGridId);
+        SetColumnTitles(kBarSizeGridId, 0, 22000, 1);
+        for (int grid : {kBondedBarGrid, kUnbondedBarGrid}) {
+            defitem::SetRecordGrid(*this, grid);
+            SetColumnTitles(grid, 0, 20022, 1);
+        }
+    });
 }
 
 DefPrestressBar::DefPrestressBar() : DefPrestressBar(nullptr) {}

@@ -7,16 +7,27 @@
 DefPretensionedStrand::DefPretensionedStrand(CGridDataItemList* owner, int itemId)
     : CGridDataItem(owner), properties(PretensionedSizeRecord(), 1) {
     id = itemId;
-    for (int grid : {36, 40}) {
-        defitem::SetRecordGrid(*this, grid);
-        SetColumnTitles(grid, 0, 21643, 1);
-    }
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        for (int grid : {36, 40}) {
+            defitem::SetRecordGrid(*this, grid);
+            SetColumnTitles(grid, 0, 21643, 1);
+        }
+    });
 }
 
 DefPretensionedStrand::DefPretensionedStrand() : DefPretensionedStrand(nullptr, 36) {}
 
 CGridDataItem* DefPretensionedStrand::Clone(CGridDataItemList* owner) const {
     return defitem::CloneItem(*this, owner);
+}
+
+DefPretensionedStrand::DefPretensionedStrand(const DefPretensionedStrand& source, defitem::ReadCopy)
+    : CGridDataItem(source), properties(defitem::EmptyTableLike(source.properties)), spare(source.spare) {}
+
+CGridDataItem* DefPretensionedStrand::CloneToRead(CGridDataItemList* owner) const {
+    return defitem::CopyToRead(*this, owner);
 }
 
 bool DefPretensionedStrand::GetCellValuePointer(CellValueRef& value, int col, int row, int, int, DocView*) {

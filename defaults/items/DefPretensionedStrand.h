@@ -18,7 +18,12 @@ public:
     DefPretensionedStrand(CGridDataItemList* owner, int itemId);
     DefPretensionedStrand();
 
+    // The copy CloneToRead gives: Serialize replaces every table and field
+    // of the item's own (the spare fields are copied, the tables are
+    // defitem::EmptyTableLike of the source's).
+    DefPretensionedStrand(const DefPretensionedStrand& source, defitem::ReadCopy);
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    CGridDataItem* CloneToRead(CGridDataItemList* owner) const override;
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override { return properties.GetExtent(0); }
     bool IsCellValueValid(int col, int row, int gridId, int sub, DocView* view) override;

@@ -13,11 +13,15 @@ constexpr int kArrangementCutOffGrid = 144;
 DefReinArrangement::DefReinArrangement(CGridDataItemList* owner)
     : CGridDataItem(owner), arrangementFactors(0.0f, 7, 5), cutOffFactors(0.0f, 3, 3) {
     id = 20;
-    defitem::SetRecordGrid(*this, kArrangementGrid);
-    SetRowTitles(kArrangementGrid, 0, 21853, 2);
-    SetColumnTitles(kArrangementGrid, 0, 21861, 1);
-    SetRowTitles(kArrangementCutOffGrid, 0, 21865, 2);
-    SetColumnTitles(kArrangementCutOffGrid, 0, 21867, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, kArrangementGrid);
+        SetRowTitles(kArrangementGrid, 0, 21853, 2);
+        SetColumnTitles(kArrangementGrid, 0, 21861, 1);
+        SetRowTitles(kArrangementCutOffGrid, 0, 21865, 2);
+        SetColumnTitles(kArrangementCutOffGrid, 0, 21867, 1);
+    });
 }
 
 DefReinArrangement::DefReinArrangement() : DefReinArrangement(nullptr) {}

@@ -53,13 +53,17 @@ bool IsReinfTypeValueValid(const ReinfTypeRecord& t, int field) {
 
 DefReinBar::DefReinBar(CGridDataItemList* owner) : CGridDataItem(owner) {
     id = 27;
-    defitem::SetRecordGrid(*this, kBarTypeGrid);
-    SetColumnTitles(kBarTypeGrid, 0, 21599, 1);
-    const int first = GetHeaderRowCount(kBarTypeGrid);
-    const int cols = GetHeaderColCount(kBarTypeGrid);
-    SetChoiceListById(kBarTypeGrid, first, cols + 1, 32989, true);
-    SetChoiceListById(kBarTypeGrid, first, cols + 4, 21598, true);
-    SetColumnTitles(kBarSizeGrid, 0, 21714, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, kBarTypeGrid);
+        SetColumnTitles(kBarTypeGrid, 0, 21599, 1);
+        const int first = GetHeaderRowCount(kBarTypeGrid);
+        const int cols = GetHeaderColCount(kBarTypeGrid);
+        SetChoiceListById(kBarTypeGrid, first, cols + 1, 32989, true);
+        SetChoiceListById(kBarTypeGrid, first, cols + 4, 21598, true);
+        SetColumnTitles(kBarSizeGrid, 0, 21714, 1);
+    });
 }
 
 DefReinBar::DefReinBar() : DefReinBar(nullptr) {}

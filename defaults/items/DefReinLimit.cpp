@@ -21,11 +21,15 @@ DefReinLimit::DefReinLimit(CGridDataItemList* owner)
       staggerBars(short('N'), 5),
       codeSpacingLimits(0.0f, 2, 2) {
     id = 19;
-    defitem::SetRecordGrid(*this, kReinLimitGrid);
-    SetRowTitles(kReinLimitGrid, 0, 21840, 2);
-    SetColumnTitles(kReinLimitGrid, 0, 22020, 1);
-    SetRowTitles(kReinLimitCodeGrid, 0, 21849, 2);
-    SetColumnTitles(kReinLimitCodeGrid, 0, 21851, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, kReinLimitGrid);
+        SetRowTitles(kReinLimitGrid, 0, 21840, 2);
+        SetColumnTitles(kReinLimitGrid, 0, 22020, 1);
+        SetRowTitles(kReinLimitCodeGrid, 0, 21849, 2);
+        SetColumnTitles(kReinLimitCodeGrid, 0, 21851, 1);
+    });
 }
 
 DefReinLimit::DefReinLimit() : DefReinLimit(nullptr) {}

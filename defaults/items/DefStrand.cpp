@@ -47,8 +47,18 @@ CGridDataItem* StrandDependentFor(CGridDataItemList& list, int id) {
 
 }  // namespace
 
-DefStrand::DefStrand(CGridDataItemList* owner, int itemId) : CGridDataItem(owner), sizes(StrandSizeRecord(), 1) {
+DefStrand::DefStrand(CGridDataItemList* owner, int itemId) : DefStrand(owner, itemId, WithoutGrids{}) {
+    // Every strand and wire item heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] { SetUpStrandGrids(); });
+}
+
+DefStrand::DefStrand(CGridDataItemList* owner, int itemId, WithoutGrids)
+    : CGridDataItem(owner), sizes(StrandSizeRecord(), 1) {
     id = itemId;
+}
+
+void DefStrand::SetUpStrandGrids() {
     for (int grid : {31, kStrandWireGrid}) {
         defitem::SetRecordGrid(*this, grid);
         SetColumnTitles(grid, 0, 22000, 1);

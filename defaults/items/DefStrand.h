@@ -82,4 +82,9 @@ protected:
     bool IsSizeValueValid(int field, int record);
     // The "Set as default" column keeps one flagged row.
     void KeepOneDefaultRow(int record);
+    // The item of the id without its grid tables: the bar item sets up the
+    // strand grids (SetUpStrandGrids) with its own.
+    struct WithoutGrids {};
+    DefStrand(CGridDataItemList* owner, int itemId, WithoutGrids);
+    void SetUpStrandGrids();
 };

@@ -8,14 +8,25 @@
 DefUnbondedMonoStrand::DefUnbondedMonoStrand(CGridDataItemList* owner)
     : CGridDataItem(owner), tendons(TendonDuctRecord(), 1) {
     id = 34;
-    defitem::SetRecordGrid(*this, 34);
-    SetColumnTitles(34, 0, 20022, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, 34);
+        SetColumnTitles(34, 0, 20022, 1);
+    });
 }
 
 DefUnbondedMonoStrand::DefUnbondedMonoStrand() : DefUnbondedMonoStrand(nullptr) {}
 
 CGridDataItem* DefUnbondedMonoStrand::Clone(CGridDataItemList* owner) const {
     return defitem::CloneItem(*this, owner);
+}
+
+DefUnbondedMonoStrand::DefUnbondedMonoStrand(const DefUnbondedMonoStrand& source, defitem::ReadCopy)
+    : CGridDataItem(source), tendons(defitem::EmptyTableLike(source.tendons)), spare(source.spare) {}
+
+CGridDataItem* DefUnbondedMonoStrand::CloneToRead(CGridDataItemList* owner) const {
+    return defitem::CopyToRead(*this, owner);
 }
 
 bool DefUnbondedMonoStrand::GetCellValuePointer(CellValueRef& value, int col, int row, int, int, DocView*) {

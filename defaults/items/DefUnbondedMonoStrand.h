@@ -17,7 +17,12 @@ public:
     explicit DefUnbondedMonoStrand(CGridDataItemList* owner);
     DefUnbondedMonoStrand();
 
+    // The copy CloneToRead gives: Serialize replaces every table and field
+    // of the item's own (the spare fields are copied, the tables are
+    // defitem::EmptyTableLike of the source's).
+    DefUnbondedMonoStrand(const DefUnbondedMonoStrand& source, defitem::ReadCopy);
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    CGridDataItem* CloneToRead(CGridDataItemList* owner) const override;
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override { return tendons.GetExtent(0); }
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;

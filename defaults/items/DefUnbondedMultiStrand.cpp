@@ -18,15 +18,26 @@ DefUnbondedMultiStrand::DefUnbondedMultiStrand(CGridDataItemList* owner)
     : CGridDataItem(owner), anchorages(AnchorageRecord(), 1) {
     id = 35;
     ducts.Append(ducts.MakeTable());
-    defitem::SetRecordGrid(*this, kUnbondedAnchorageGrid);
-    SetColumnTitles(kUnbondedAnchorageGrid, 0, 21687, 1);
-    SetColumnTitles(kUnbondedDuctGrid, 0, 20010, 1);
+    // Every item of the kind heads its grids alike.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        defitem::SetRecordGrid(*this, kUnbondedAnchorageGrid);
+        SetColumnTitles(kUnbondedAnchorageGrid, 0, 21687, 1);
+        SetColumnTitles(kUnbondedDuctGrid, 0, 20010, 1);
+    });
 }
 
 DefUnbondedMultiStrand::DefUnbondedMultiStrand() : DefUnbondedMultiStrand(nullptr) {}
 
 CGridDataItem* DefUnbondedMultiStrand::Clone(CGridDataItemList* owner) const {
     return defitem::CloneItem(*this, owner);
+}
+
+DefUnbondedMultiStrand::DefUnbondedMultiStrand(const DefUnbondedMultiStrand& source, defitem::ReadCopy)
+    : CGridDataItem(source), anchorages(defitem::EmptyTableLike(source.anchorages)), spare(source.spare) {}
+
+CGridDataItem* DefUnbondedMultiStrand::CloneToRead(CGridDataItemList* owner) const {
+    return defitem::CopyToRead(*this, owner);
 }
 
 int DefUnbondedMultiStrand::GetRecordCount(int gridId, int sub, DocView*) {

@@ -23,7 +23,13 @@ public:
     DefUnbondedMultiStrand();
 
     int GetOwnerGridId(int gridId) override { return gridId == 136 ? 35 : -1; }
+    // The copy CloneToRead gives: Serialize replaces every table and field
+    // of the item's own (the spare fields are copied, the tables are
+    // defitem::EmptyTableLike of the source's, and the duct tables are made
+    // as they are read).
+    DefUnbondedMultiStrand(const DefUnbondedMultiStrand& source, defitem::ReadCopy);
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
+    CGridDataItem* CloneToRead(CGridDataItemList* owner) const override;
     bool GetCellValuePointer(CellValueRef& value, int col, int row, int gridId, int sub, DocView* view) override;
     int GetRecordCount(int gridId, int sub, DocView* view) override;
     bool IsFieldEnabled(int field, int gridId, int sub, DocView* view) override;

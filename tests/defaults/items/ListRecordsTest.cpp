@@ -13,8 +13,10 @@
 #include "defaults/items/DefMaterialsGeneral.h"
 #include "defaults/items/DefMesh.h"
 #include "defaults/items/DefPrestressBar.h"
+#include "defaults/items/DefPretensionedStrand.h"
 #include "defaults/items/DefReinBar.h"
 #include "defaults/items/DefStrand.h"
+#include "defaults/items/DefUnbondedMonoStrand.h"
 #include "defaults/items/DefUnbondedMultiStrand.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -145,6 +147,62 @@ TEST_F(ListRecords, ListsAreWrittenAndReadBackByteIdentical) {
     FillMaterialsList(list);
     for (int id : {32, 33, 34, 35, 36}) EXPECT_EQ(list.GetItemCount(id), 3) << id;
     for (int id : {39, 40}) EXPECT_EQ(list.GetItemCount(id), 2) << id;
+}
+
+// Reads the stored item into a whole copy of the first and into the copy
+// made to be read into: both end alike, whatever the first held.
+template <class T>
+void ExpectCopyToReadReadsAsAWholeCopy(CGridDataItemList& list, int id, int first, int stored) {
+    SCOPED_TRACE(testing::Message() << id << ": " << stored << " read into a copy of " << first);
+    const T& source = dynamic_cast<T&>(*list.GetItem(id, first));
+    const std::vector<uint8_t> bytes = itemtest::Store(*list.GetItem(id, stored));
+    ASSERT_NE(itemtest::Store(*list.GetItem(id, first)), bytes);
+    std::unique_ptr<CGridDataItem> whole(source.Clone(nullptr));
+    std::unique_ptr<CGridDataItem> toRead(source.CloneToRead(nullptr));
+    for (CGridDataItem* item : {whole.get(), toRead.get()}) {
+        Archive in(bytes);
+        item->Serialize(in);
+        EXPECT_TRUE(in.AtEnd());
+    }
+    EXPECT_TRUE(dynamic_cast<T&>(*toRead) == dynamic_cast<T&>(*whole));
+    EXPECT_EQ(itemtest::Store(*toRead), bytes);
+    EXPECT_EQ(toRead->GetItemList(), &list);
+    EXPECT_EQ(toRead->GetId(), id);
+    EXPECT_EQ(toRead->GetColumnTitleStringId(id), whole->GetColumnTitleStringId(id));
+}
+
+TEST_F(ListRecords, AnItemReadIntoTheCopyToReadEndsAsOneReadIntoAWholeCopy) {
+    CMaterialDataItemList list(&materialsDoc);
+    FillMaterialsList(list);
+    // Firsts with more rows, other texts and other duct types than the
+    // items stored after them, and the other way round.
+    auto& multiwire = dynamic_cast<DefBondedStrand&>(*list.GetItem(39, 1));
+    multiwire.anchorages.At(1).description = "second anchorage";
+    multiwire.anchorages.At(1).ductType = 1;
+    multiwire.ducts.Get(1)->InsertSlices(0, 1, 2);
+    multiwire.ineffectiveLength.At(0).liveEnd = 30.0f;
+    multiwire.spare.floats[3] = 4.0f;
+    auto& unbonded = dynamic_cast<DefUnbondedMultiStrand&>(*list.GetItem(35, 2));
+    unbonded.anchorages.InsertSlices(0, 1, 2);
+    unbonded.anchorages.At(2).ductType = 1;
+    unbonded.ducts.Append(unbonded.ducts.MakeTable());
+    auto& pretensioned = dynamic_cast<DefPretensionedStrand&>(*list.GetItem(36, 1));
+    pretensioned.properties.InsertSlices(0, 1, 1);
+    pretensioned.properties.At(1).friction = 0.2f;
+    auto& mono = dynamic_cast<DefUnbondedMonoStrand&>(*list.GetItem(34, 0));
+    mono.tendons.InsertSlices(0, 1, 3);
+    mono.tendons.At(2).wobble = 0.01f;
+    mono.spare.shorts[1] = 7;
+
+    ExpectCopyToReadReadsAsAWholeCopy<DefBondedStrand>(list, 39, 1, 0);
+    ExpectCopyToReadReadsAsAWholeCopy<DefBondedStrand>(list, 39, 0, 1);
+    ExpectCopyToReadReadsAsAWholeCopy<DefBondedStrand>(list, 33, 2, 0);
+    ExpectCopyToReadReadsAsAWholeCopy<DefUnbondedMultiStrand>(list, 35, 2, 0);
+    ExpectCopyToReadReadsAsAWholeCopy<DefUnbondedMultiStrand>(list, 35, 0, 2);
+    ExpectCopyToReadReadsAsAWholeCopy<DefPretensionedStrand>(list, 36, 1, 0);
+    ExpectCopyToReadReadsAsAWholeCopy<DefPretensionedStrand>(list, 36, 0, 1);
+    ExpectCopyToReadReadsAsAWholeCopy<DefUnbondedMonoStrand>(list, 34, 0, 1);
+    ExpectCopyToReadReadsAsAWholeCopy<DefUnbondedMonoStrand>(list, 34, 1, 0);
 }
 
 TEST_F(ListRecords, ARecordCutAnywhereIsRefused) {
