@@ -821,6 +821,10 @@ public:
         bool depthMismatch = false;  // the middle strip's halves differ in depth
     };
     std::unordered_map<std::string, LevelMeasurement> levelWalkMeasurements;
+    // Scratch space of the level measurement (never copied): the recorded
+    // calls of a section's shapes and the key they make.
+    std::vector<float> levelCallBuffer;
+    std::string levelKeyBuffer;
 
 protected:
     // The input data sets of the container (null where missing).

@@ -27,6 +27,8 @@ namespace frame_model_strips {
 constexpr int kGrowth = 20;
 // An inserted strip point merges with a point this close.
 constexpr float kInsertWindow = 2.0f;
+// The points a strip's location list has room for from the start.
+constexpr size_t kListedPoints = 32;
 // A cut point merges with a point of a strip this close.
 constexpr float kCutTolerance = 0.5f;
 
@@ -411,12 +413,18 @@ void FrameModel::BuildStripPointTables() {
     struct PassLocations {
         FrameModel& m;
         PassLocations(FrameModel& model, int strips) : m(model) {
-            m.passLocations.assign(static_cast<size_t>(strips) + 1, {});
+            // The lists start empty and keep the room of the passes and
+            // builds before.
+            m.passLocations.resize(static_cast<size_t>(strips) + 1);
+            for (std::vector<float>& list : m.passLocations) {
+                list.clear();
+                list.reserve(frame_model_strips::kListedPoints);
+            }
             m.passLocationsOn = true;
         }
         ~PassLocations() {
             m.passLocationsOn = false;
-            m.passLocations.clear();
+            for (std::vector<float>& list : m.passLocations) list.clear();
         }
     } passLocationsGuard(*this, strips);
 
