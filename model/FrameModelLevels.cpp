@@ -353,10 +353,14 @@ int FrameModel::ComputeConcreteLevelsAtPoints(int report) {
         explicit WalkScope(FrameModel& model) : m(model) {
             const InSpansDataSet* sp = m.Spans();
             const int total = std::max(m.StripCount(), 0);
-            m.levelWalkLocations.assign(static_cast<size_t>(total) + 1, {});
+            // The lists keep the room of the walks before.
+            m.levelWalkLocations.resize(static_cast<size_t>(total) + 1);
+            m.levelWalkLocations[0].clear();
             for (int s = 1; s <= total; ++s) {
                 std::vector<float>& v = m.levelWalkLocations[static_cast<size_t>(s)];
+                v.clear();
                 const int count = m.stripPointCount.Get(s);
+                v.reserve(static_cast<size_t>(std::max(count, 0)));
                 for (int p = 1; p <= count; ++p) v.push_back(m.StripLocation(sp, s, p));
                 for (size_t k = 1; k < v.size(); ++k)
                     if (!(v[k - 1] <= v[k])) {

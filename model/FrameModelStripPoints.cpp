@@ -416,9 +416,10 @@ void FrameModel::BuildStripPointTables() {
             // The lists start empty and keep the room of the passes and
             // builds before.
             m.passLocations.resize(static_cast<size_t>(strips) + 1);
-            for (std::vector<float>& list : m.passLocations) {
-                list.clear();
-                list.reserve(frame_model_strips::kListedPoints);
+            for (size_t s = 0; s < m.passLocations.size(); ++s) {
+                m.passLocations[s].clear();
+                // Strip 0 has no points.
+                if (s > 0) m.passLocations[s].reserve(frame_model_strips::kListedPoints);
             }
             m.passLocationsOn = true;
         }
