@@ -288,6 +288,9 @@ public:
     // The point within 2.0 of x, or a new point at x in location order with
     // parts interpolated from its neighbours; returns its index.
     short InsertStripPoint(short strip, float x);
+    // The strip's points first..last move up one place, with their layer
+    // sections and (elements > 0) the sections of elements 1..elements.
+    void MoveStripPointsUp(short strip, int first, int last, int layers, int elements);
     // The third phase of a build pass: cuts at the ends of the beams'
     // flange zones, the user layers given the section the layers data set
     // holds for them at every point of strip 1, the input model's sections
@@ -818,6 +821,10 @@ public:
         bool depthMismatch = false;  // the middle strip's halves differ in depth
     };
     std::unordered_map<std::string, LevelMeasurement> levelWalkMeasurements;
+    // Scratch space of the level measurement (never copied): the recorded
+    // calls of a section's shapes and the key they make.
+    std::vector<float> levelCallBuffer;
+    std::string levelKeyBuffer;
 
 protected:
     // The input data sets of the container (null where missing).

@@ -55,7 +55,7 @@ inline T* Cell(MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1, int i3 = -
 // The element at the indices (one per dimension of the array), read without
 // a call: the location searches run through whole point tables.
 template <typename T>
-inline T ReadFast(const MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1) {
+[[gnu::always_inline]] inline T ReadFast(const MultiDimArray<T>& a, int i0, int i1 = -1, int i2 = -1) {
     const int idx[3] = {i0, i1, i2};
     const int dims = a.ndims;
     if (!a.allocated || dims > 3) return a.Get(i0, i1, i2);

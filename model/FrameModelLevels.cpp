@@ -112,7 +112,19 @@ int FrameModel::GetConcreteTopBottomInBand(int unionMode, short strip, short* po
         if (flush) bandHigh = hi;
     }
 
-    std::vector<float> calls;
+    // The shapes' calls are recorded into the model's buffer, so that the
+    // walk's many sections take no fresh memory (a call made meanwhile
+    // finds the buffer taken and records into its own).
+    struct CallBuffer {
+        std::vector<float>& home;
+        std::vector<float> calls;
+        explicit CallBuffer(std::vector<float>& buffer) : home(buffer) {
+            calls.swap(home);
+            calls.clear();
+        }
+        ~CallBuffer() { calls.swap(home); }
+    } buffer(levelCallBuffer);
+    std::vector<float>& calls = buffer.calls;
     RecordSectionShapesAt(*point, x, side, &calls, skipGroup, skipElement);
     // The measurement depends only on the shapes and the limits: during the
     // walk a section measured before is not measured again.
@@ -121,11 +133,13 @@ int FrameModel::GetConcreteTopBottomInBand(int unionMode, short strip, short* po
     if (levelWalkOn) {
         const float limits[8] = {static_cast<float>(unionMode), static_cast<float>(strip), lo, hi, wLo, wHi,
                                  bandLow, bandHigh};
-        std::string key(reinterpret_cast<const char*>(calls.data()), calls.size() * sizeof(float));
+        std::string& key = levelKeyBuffer;
+        key.assign(reinterpret_cast<const char*>(calls.data()), calls.size() * sizeof(float));
         key.append(reinterpret_cast<const char*>(limits), sizeof limits);
-        auto [it, added] = levelWalkMeasurements.try_emplace(std::move(key));
+        auto it = levelWalkMeasurements.find(key);
+        measured = it != levelWalkMeasurements.end();
+        if (!measured) it = levelWalkMeasurements.emplace(key, LevelMeasurement()).first;
         known = &it->second;
-        measured = !added;
     }
     auto give = [&](const LevelMeasurement& l) {
         *top = l.top;
@@ -339,10 +353,14 @@ int FrameModel::ComputeConcreteLevelsAtPoints(int report) {
         explicit WalkScope(FrameModel& model) : m(model) {
             const InSpansDataSet* sp = m.Spans();
             const int total = std::max(m.StripCount(), 0);
-            m.levelWalkLocations.assign(static_cast<size_t>(total) + 1, {});
+            // The lists keep the room of the walks before.
+            m.levelWalkLocations.resize(static_cast<size_t>(total) + 1);
+            m.levelWalkLocations[0].clear();
             for (int s = 1; s <= total; ++s) {
                 std::vector<float>& v = m.levelWalkLocations[static_cast<size_t>(s)];
+                v.clear();
                 const int count = m.stripPointCount.Get(s);
+                v.reserve(static_cast<size_t>(std::max(count, 0)));
                 for (int p = 1; p <= count; ++p) v.push_back(m.StripLocation(sp, s, p));
                 for (size_t k = 1; k < v.size(); ++k)
                     if (!(v[k - 1] <= v[k])) {

@@ -34,48 +34,55 @@ float* WidthOf(FrameSectionPiece& p, int row) {
 namespace frame_model_steps {
 
 // Adds change(point) to the value of every point of the strip from the
-// point near x on; at that point only its far side.
+// point near x on; at that point only its far side. change is given the
+// point's index (a step adds the same everywhere and needs no location).
+template <typename Value, typename Change>
 void ChangeFromPoint(FrameModel& m, MultiDimArray<FrameSectionPiece>& sections, short strip, short layer, float x,
-                     const std::function<float*(FrameSectionPiece&)>& value, const std::function<float(float)>& change) {
+                     Value value, Change change) {
     const short first = m.FindStripPointNear(static_cast<float>(strip), x);
     const int count = m.stripPointCount.Get(strip);
     for (int p = first; p <= count; ++p)
         for (int side = p == first ? 1 : 0; side < 2; ++side) {
             if (p >= sections.GetExtent(1) || layer >= sections.GetExtent(2)) continue;
-            float* v = value(sections.At(strip, p, layer, side));
-            if (v) *v += change(m.GetStripPointLocation(strip, p));
+            FrameSectionPiece* cell = frame_model_detail::ElementAt(sections, strip, p, layer, side);
+            float* v = value(cell ? *cell : sections.At(strip, p, layer, side));
+            if (v) *v += change(p);
         }
+}
+
+// The change of a taper at a point at `at`: none within 2 of x, then the
+// part of the fall the distance gives over the length, then the whole fall.
+float TaperChange(float at, float x, float fall, float length) {
+    const float d = at - x;
+    if (d <= 2.0f) return 0.0f;
+    return d < length + 2.0f ? fall * d / length : fall;
 }
 
 }  // namespace frame_model_steps
 
 void FrameModel::StepLayerDepth(short strip, short layer, float x, float step) {
     frame_model_steps::ChangeFromPoint(*this, layerSections, strip, layer, x, [](FrameSectionPiece& p) { return &p.level; },
-                    [step](float) { return step; });
+                    [step](int) { return step; });
 }
 
 void FrameModel::TaperLayerDepth(short strip, short layer, float x, float fall, float length) {
     frame_model_steps::ChangeFromPoint(*this, layerSections, strip, layer, x, [](FrameSectionPiece& p) { return &p.level; },
-                    [=](float at) {
-                        const float d = at - x;
-                        if (d <= 2.0f) return 0.0f;
-                        return d < length + 2.0f ? fall * d / length : fall;
+                    [=, this](int p) {
+                        return frame_model_steps::TaperChange(GetStripPointLocation(strip, p), x, fall, length);
                     });
 }
 
 void FrameModel::StepLayerWidth(short strip, short layer, short row, float x, float step) {
     frame_model_steps::ChangeFromPoint(*this, layerSections, strip, layer, x,
                     [row](FrameSectionPiece& p) { return frame_model_steps::WidthOf(p, row); },
-                    [step](float) { return step; });
+                    [step](int) { return step; });
 }
 
 void FrameModel::TaperLayerWidth(short strip, short layer, short row, float x, float fall, float length) {
     frame_model_steps::ChangeFromPoint(*this, layerSections, strip, layer, x,
                     [row](FrameSectionPiece& p) { return frame_model_steps::WidthOf(p, row); },
-                    [=](float at) {
-                        const float d = at - x;
-                        if (d <= 2.0f) return 0.0f;
-                        return d < length + 2.0f ? fall * d / length : fall;
+                    [=, this](int p) {
+                        return frame_model_steps::TaperChange(GetStripPointLocation(strip, p), x, fall, length);
                     });
 }
 
@@ -130,11 +137,7 @@ void ChangeElementFromPoint(FrameModel& m, const InElementsDataSet* el, const In
 }
 
 std::function<float(float)> TaperOf(float x, float fall, float length) {
-    return [=](float at) {
-        const float d = at - x;
-        if (d <= 2.0f) return 0.0f;
-        return d < length + 2.0f ? fall * d / length : fall;
-    };
+    return [=](float at) { return TaperChange(at, x, fall, length); };
 }
 
 }  // namespace frame_model_steps

@@ -27,6 +27,8 @@ namespace frame_model_strips {
 constexpr int kGrowth = 20;
 // An inserted strip point merges with a point this close.
 constexpr float kInsertWindow = 2.0f;
+// The points a strip's location list has room for from the start.
+constexpr size_t kListedPoints = 32;
 // A cut point merges with a point of a strip this close.
 constexpr float kCutTolerance = 0.5f;
 
@@ -81,19 +83,70 @@ void FrameModel::AddStripPoint(short strip, short span, float offset) {
     if (known) known->push_back(StripLocation(sp, strip, newCount));
 }
 
+void FrameModel::MoveStripPointsUp(short strip, int first, int last, int layers, int elements) {
+    if (last < first) return;
+    using frame_model_detail::ElementAt;
+    // The strip's points first..last lie one after another in the point
+    // table and in the layer sections (a point's layers and sides in one
+    // block) when the tables hold every index moved: a block then moves
+    // at once, cell for cell the copy the moves one by one give.
+    const bool pointsFit = stripPoints.GetNumDims() == 3 && stripPoints.GetExtent(2) == 3 &&
+                           last + 1 < stripPoints.GetExtent(1);
+    const bool layersFit = layerSections.GetNumDims() == 4 && layerSections.GetExtent(2) == layers &&
+                           layerSections.GetExtent(3) == 2 && last + 1 < layerSections.GetExtent(1);
+    float* pointCells = pointsFit ? ElementAt(stripPoints, strip, first, 0) : nullptr;
+    FrameSectionPiece* layerCells = layersFit && layers > 0 ? ElementAt(layerSections, strip, first, 0, 0) : nullptr;
+    if (pointCells && (layers == 0 || layerCells)) {
+        // Offsets 1 and 2 of every point move; offset 0 of a point moves
+        // with them, and is never written (it stays the default).
+        std::copy_backward(pointCells, pointCells + 3LL * (last - first + 1), pointCells + 3LL * (last - first + 2));
+        if (layerCells) {
+            const long long block = 2LL * layers;
+            std::copy_backward(layerCells, layerCells + block * (last - first + 1),
+                               layerCells + block * (last - first + 2));
+        }
+    } else {
+        for (int j = last; j >= first; --j) {
+            Put(stripPoints, stripPoints.Get(strip, j, 1), strip, j + 1, 1);
+            Put(stripPoints, stripPoints.Get(strip, j, 2), strip, j + 1, 2);
+            for (int k = 0; k < layers; ++k)
+                for (int side = 0; side < 2; ++side)
+                    Put(layerSections, layerSections.Get(strip, j, k, side), strip, j + 1, k, side);
+        }
+    }
+    if (elements <= 0) return;
+    // An element's sections: elements 1..elements of each point, both sides.
+    const bool elementsFit = elementSections.GetNumDims() == 3 && elementSections.GetExtent(2) == 2 &&
+                             elements < elementSections.GetExtent(1) && last + 1 < elementSections.GetExtent(0);
+    for (int j = last; j >= first; --j) {
+        if (elementsFit) {
+            const FrameSectionPiece* from = ElementAt(elementSections, j, 1, 0);
+            FrameSectionPiece* to = ElementAt(elementSections, j + 1, 1, 0);
+            std::copy(from, from + 2LL * elements, to);
+            continue;
+        }
+        for (int e = 1; e <= elements; ++e)
+            for (int side = 0; side < 2; ++side)
+                Put(elementSections, elementSections.Get(j, e, side), j + 1, e, side);
+    }
+}
+
 short FrameModel::InsertStripPoint(short strip, float x) {
     const int count = stripPointCount.Get(strip);
     // The build always starts a strip with its first point.
     if (count < 1) return 0;
     const InSpansDataSet* sp = Spans();
     int i = 1;
+    // Each point's location is worked out once: the next point's location
+    // of one turn is the point's own of the next.
+    float here = StripLocation(sp, strip, 1);
     for (;; ++i) {
-        const float at = StripLocation(sp, strip, i);
-        if (i == count || (at - frame_model_strips::kInsertWindow < x && x < at + frame_model_strips::kInsertWindow))
+        if (i == count ||
+            (here - frame_model_strips::kInsertWindow < x && x < here + frame_model_strips::kInsertWindow))
             return static_cast<short>(i);
-        if (at + frame_model_strips::kInsertWindow <= x &&
-            x <= StripLocation(sp, strip, i + 1) - frame_model_strips::kInsertWindow)
-            break;
+        const float next = StripLocation(sp, strip, i + 1);
+        if (here + frame_model_strips::kInsertWindow <= x && x <= next - frame_model_strips::kInsertWindow) break;
+        here = next;
     }
     if (count + 1 >= stripPoints.GetExtent(1)) GrowStripTables(0);
 
@@ -101,17 +154,7 @@ short FrameModel::InsertStripPoint(short strip, float x) {
     const int elements = elementCounter;
     // The points after i move up one place; the new point starts as a copy
     // of its right neighbour.
-    for (int j = count; j >= i + 1; --j) {
-        Put(stripPoints, stripPoints.Get(strip, j, 1), strip, j + 1, 1);
-        Put(stripPoints, stripPoints.Get(strip, j, 2), strip, j + 1, 2);
-        for (int k = 0; k < layers; ++k)
-            for (int side = 0; side < 2; ++side)
-                Put(layerSections, layerSections.Get(strip, j, k, side), strip, j + 1, k, side);
-        if (strip == 1)
-            for (int e = 1; e <= elements; ++e)
-                for (int side = 0; side < 2; ++side)
-                    Put(elementSections, elementSections.Get(j, e, side), j + 1, e, side);
-    }
+    MoveStripPointsUp(strip, i + 1, count, layers, strip == 1 ? elements : 0);
     Put(stripPointCount, static_cast<short>(count + 1), static_cast<int>(strip));
 
     const int at = i + 1;
@@ -370,12 +413,19 @@ void FrameModel::BuildStripPointTables() {
     struct PassLocations {
         FrameModel& m;
         PassLocations(FrameModel& model, int strips) : m(model) {
-            m.passLocations.assign(static_cast<size_t>(strips) + 1, {});
+            // The lists start empty and keep the room of the passes and
+            // builds before.
+            m.passLocations.resize(static_cast<size_t>(strips) + 1);
+            for (size_t s = 0; s < m.passLocations.size(); ++s) {
+                m.passLocations[s].clear();
+                // Strip 0 has no points.
+                if (s > 0) m.passLocations[s].reserve(frame_model_strips::kListedPoints);
+            }
             m.passLocationsOn = true;
         }
         ~PassLocations() {
             m.passLocationsOn = false;
-            m.passLocations.clear();
+            for (std::vector<float>& list : m.passLocations) list.clear();
         }
     } passLocationsGuard(*this, strips);
 
