@@ -108,6 +108,16 @@ void InstallItemFactories() {
 void SetTransposedGrid(CGridDataItem& item, int gridId) { item.SetHeaderCounts(gridId, 1, 2); }
 void SetRecordGrid(CGridDataItem& item, int gridId) { item.SetHeaderCounts(gridId, 2, 1); }
 
+void SetUpTypeAndSizeGrids(CGridDataItem& item, int typeGrid, int sizeGrid, int sizeTitlesId) {
+    SetRecordGrid(item, typeGrid);
+    item.SetColumnTitles(typeGrid, 0, 21599, 1);
+    const int first = item.GetHeaderRowCount(typeGrid);
+    const int cols = item.GetHeaderColCount(typeGrid);
+    item.SetChoiceListById(typeGrid, first, cols + 1, 32989, true);
+    item.SetChoiceListById(typeGrid, first, cols + 4, 21598, true);
+    item.SetColumnTitles(sizeGrid, 0, sizeTitlesId, 1);
+}
+
 bool ResolveCell(bool recordPerRow, int col, int row, int& field, int& record) {
     if (col < 0 || row < 0) return false;
     field = recordPerRow ? col : row;

@@ -42,6 +42,12 @@ void CreateMaterialItems(CMaterialDataItemList& list);
 void SetTransposedGrid(CGridDataItem& item, int gridId);  // 1 header row, 2 header columns
 void SetRecordGrid(CGridDataItem& item, int gridId);      // 2 header rows, 1 header column
 
+// The headings of a type grid and its size grid, as the bar and mesh items
+// have them: the type grid a record grid with the type-name titles, its
+// first two fields drop-down lists of the two string-table lists given,
+// and the size grid titled from `sizeTitlesId`.
+void SetUpTypeAndSizeGrids(CGridDataItem& item, int typeGrid, int sizeGrid, int sizeTitlesId);
+
 // The field and record of a cell (offsets from the first body column and
 // row). False for a negative offset. A record-per-row grid has its fields
 // across; a transposed grid has them down, with its single record in the

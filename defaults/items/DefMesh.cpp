@@ -17,15 +17,7 @@ DefMesh::DefMesh(CGridDataItemList* owner) : CGridDataItem(owner) {
     id = 28;
     // Every item of the kind heads its grids alike.
     static SharedTables made;
-    SetUpTablesOnce(made, [this] {
-        defitem::SetRecordGrid(*this, kMeshTypeGrid);
-        SetColumnTitles(kMeshTypeGrid, 0, 21599, 1);
-        const int first = GetHeaderRowCount(kMeshTypeGrid);
-        const int cols = GetHeaderColCount(kMeshTypeGrid);
-        SetChoiceListById(kMeshTypeGrid, first, cols + 1, 32989, true);
-        SetChoiceListById(kMeshTypeGrid, first, cols + 4, 21598, true);
-        SetColumnTitles(kMeshSizeGrid, 0, 21613, 1);
-    });
+    SetUpTablesOnce(made, [this] { defitem::SetUpTypeAndSizeGrids(*this, kMeshTypeGrid, kMeshSizeGrid, 21613); });
 }
 
 DefMesh::DefMesh() : DefMesh(nullptr) {}

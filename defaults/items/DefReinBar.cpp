@@ -55,15 +55,7 @@ DefReinBar::DefReinBar(CGridDataItemList* owner) : CGridDataItem(owner) {
     id = 27;
     // Every item of the kind heads its grids alike.
     static SharedTables made;
-    SetUpTablesOnce(made, [this] {
-        defitem::SetRecordGrid(*this, kBarTypeGrid);
-        SetColumnTitles(kBarTypeGrid, 0, 21599, 1);
-        const int first = GetHeaderRowCount(kBarTypeGrid);
-        const int cols = GetHeaderColCount(kBarTypeGrid);
-        SetChoiceListById(kBarTypeGrid, first, cols + 1, 32989, true);
-        SetChoiceListById(kBarTypeGrid, first, cols + 4, 21598, true);
-        SetColumnTitles(kBarSizeGrid, 0, 21714, 1);
-    });
+    SetUpTablesOnce(made, [this] { defitem::SetUpTypeAndSizeGrids(*this, kBarTypeGrid, kBarSizeGrid, 21714); });
 }
 
 DefReinBar::DefReinBar() : DefReinBar(nullptr) {}
