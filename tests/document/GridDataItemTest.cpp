@@ -327,6 +327,9 @@ TEST_F(GridItem, ChangingOneGridsListsCopiesThatGridsTableAlone) {
     item.SetChoiceList(kOther, 0, 1, "b", false);
     CellItem copy(item);
     EXPECT_EQ(copy.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid));
+    // Giving a cell the list it holds already changes nothing.
+    copy.SetChoiceList(kGrid, 0, 1, "a", false);
+    EXPECT_EQ(copy.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid));
 
     copy.SetChoiceList(kGrid, 0, 1, "mine", false);
     EXPECT_NE(copy.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid));
