@@ -60,17 +60,26 @@ CGridDataItem::GridTables& CGridDataItem::EditTables() {
     return *tables_;
 }
 
-const CGridDataItem::ChoiceTableMap& CGridDataItem::ReadChoiceTables() const {
-    static const ChoiceTableMap none;
-    return choices_ ? *choices_ : none;
+const CGridDataItem::ChoiceTable* CGridDataItem::FindChoiceTable(int gridId) const {
+    if (!choices_) return nullptr;
+    for (const auto& [grid, table] : *choices_)
+        if (grid == gridId) return table.get();
+    return nullptr;
 }
 
-CGridDataItem::ChoiceTableMap& CGridDataItem::EditChoiceTables() {
+CGridDataItem::ChoiceTable& CGridDataItem::EditChoiceTable(int gridId) {
     if (!choices_)
         choices_ = std::make_shared<ChoiceTableMap>();
     else if (choices_.use_count() > 1)
         choices_ = std::make_shared<ChoiceTableMap>(*choices_);
-    return *choices_;
+    ChoiceTableMap& grids = *choices_;
+    auto it = std::lower_bound(grids.begin(), grids.end(), gridId,
+                               [](const auto& entry, int id) { return entry.first < id; });
+    if (it == grids.end() || it->first != gridId)
+        it = grids.emplace(it, gridId, std::make_shared<ChoiceTable>());
+    else if (it->second.use_count() > 1)
+        it->second = std::make_shared<ChoiceTable>(*it->second);
+    return *it->second;
 }
 
 void CGridDataItem::MarkForUpdate(int markId) {
@@ -264,7 +273,15 @@ void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choic
 
 void CGridDataItem::StoreChoiceList(int gridId, int row, int column, ChoiceListInfo info, bool wholeField) {
     bool perRow = IsRecordPerRow(gridId);
-    ChoiceTable& table = EditChoiceTables()[gridId];
+    // A cell given the list it holds already keeps the table as it is
+    // (shared with the items it was copied from).
+    if (!wholeField) {
+        const ChoiceTable* held = FindChoiceTable(gridId);
+        if (held && static_cast<size_t>(row) < held->size() && static_cast<size_t>(column) < (*held)[row].size() &&
+            (*held)[row][column] == info)
+            return;
+    }
+    ChoiceTable& table = EditChoiceTable(gridId);
     GrowTable(table, static_cast<size_t>(row) + 1);
     GrowRow(table[row], static_cast<size_t>(column) + 1);
     if (!wholeField) {
@@ -280,14 +297,16 @@ void CGridDataItem::StoreChoiceList(int gridId, int row, int column, ChoiceListI
 }
 
 ChoiceListInfo CGridDataItem::GetChoiceList(int gridId, int row, int column) {
-    const auto& choiceLists = ReadChoiceTables();
-    auto it = choiceLists.find(gridId);
-    if (it == choiceLists.end() || row < 0 || column < 0) return ChoiceListInfo();
-    if (it->second.empty()) return ChoiceListInfo();
+    const ChoiceTable* table = FindChoiceTable(gridId);
+    if (!table || row < 0 || column < 0) return ChoiceListInfo();
+    if (table->empty()) return ChoiceListInfo();
     // Reading beyond the rows grows the table (copies of its last row).
-    if (it->second.size() < static_cast<size_t>(row) + 1)
-        GrowTable(EditChoiceTables()[gridId], static_cast<size_t>(row) + 1);
-    const auto& r = ReadChoiceTables().find(gridId)->second[row];
+    if (table->size() < static_cast<size_t>(row) + 1) {
+        ChoiceTable& own = EditChoiceTable(gridId);
+        GrowTable(own, static_cast<size_t>(row) + 1);
+        table = &own;
+    }
+    const auto& r = (*table)[row];
     if (static_cast<size_t>(column) >= r.size()) return ChoiceListInfo();
     return r[column];
 }
@@ -317,8 +336,8 @@ std::string CGridDataItem::GetChoiceLabelForValue(int gridId, int row, int colum
 }
 
 void CGridDataItem::ExtendChoiceLists(int gridId, int row, int column) {
-    if (!ReadChoiceTables().count(gridId) || row < 0 || column < 0) return;
-    ChoiceTable& table = EditChoiceTables()[gridId];
+    if (!FindChoiceTable(gridId) || row < 0 || column < 0) return;
+    ChoiceTable& table = EditChoiceTable(gridId);
     if (IsRecordPerRow(gridId)) {
         if (!table.empty()) GrowTable(table, static_cast<size_t>(row) + 1);
     } else {
@@ -328,10 +347,9 @@ void CGridDataItem::ExtendChoiceLists(int gridId, int row, int column) {
 }
 
 int CGridDataItem::GetChoiceCount(int gridId, int row) const {
-    const auto& choiceLists = ReadChoiceTables();
-    auto it = choiceLists.find(gridId);
-    if (it == choiceLists.end() || row < 0 || row >= static_cast<int>(it->second.size())) return 0;
-    return static_cast<int>(it->second[row].size());
+    const ChoiceTable* table = FindChoiceTable(gridId);
+    if (!table || row < 0 || row >= static_cast<int>(table->size())) return 0;
+    return static_cast<int>((*table)[row].size());
 }
 
 // ------------------------------------------------------------ grid shape

@@ -245,20 +245,24 @@ protected:
     // until one of them changes its own. The choice lists, which items set
     // from the materials and the frame, are shared apart from the grids'
     // layout (pictures, titles, header sizes), which seldom changes once
-    // made.
+    // made; and each grid's choice lists are shared on their own, so an
+    // item that changes one grid's lists copies that grid's table alone.
     struct GridTables {
         std::map<int, GridBitmap> gridBitmaps;
         std::map<int, TitleRange> rowTitles;
         std::map<int, TitleRange> columnTitles;
         std::map<int, HeaderSize> headerSizes;
     };
-    using ChoiceTableMap = std::map<int, ChoiceTable>;
+    // The choice table of each grid that has one, by grid id (ascending).
+    using ChoiceTableMap = std::vector<std::pair<int, std::shared_ptr<ChoiceTable>>>;
     const GridTables& ReadTables() const;
     // The tables to change: this item's own from then on.
     GridTables& EditTables();
-    const ChoiceTableMap& ReadChoiceTables() const;
-    ChoiceTableMap& EditChoiceTables();
-    const ChoiceTableMap& ChoiceTables() const { return ReadChoiceTables(); }
+    // The grid's choice table; null when the grid has none.
+    const ChoiceTable* FindChoiceTable(int gridId) const;
+    // The grid's choice table to change (made empty when it has none): this
+    // item's own from then on; its other grids' tables stay shared.
+    ChoiceTable& EditChoiceTable(int gridId);
 
     // The tables a kind of item sets up alike every time (from constants and
     // the string table alone), kept by the kind.

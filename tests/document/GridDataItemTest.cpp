@@ -44,7 +44,7 @@ public:
         ++changes;
         return true;
     }
-    using CGridDataItem::ChoiceTables;
+    using CGridDataItem::FindChoiceTable;
 
     bool perRow = true;
     int records = 3;
@@ -197,7 +197,7 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
 
     item.SetChoiceList(kGrid, 1, 2, "a", false);
     // Row 0 was made empty, row 1 has default records up to column 2.
-    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 2u);
+    ASSERT_EQ(item.FindChoiceTable(kGrid)->size(), 2u);
     EXPECT_EQ(item.GetChoiceCount(kGrid, 0), 0);
     EXPECT_EQ(item.GetChoiceCount(kGrid, 1), 3);
     EXPECT_EQ(item.GetChoiceList(kGrid, 1, 0), ChoiceListInfo());
@@ -205,14 +205,14 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
 
     // Row 5 of a two-row table: rows 2 to 5 are copies of row 1 first.
     item.SetChoiceList(kGrid, 5, 1, "b", false);
-    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 6u);
+    ASSERT_EQ(item.FindChoiceTable(kGrid)->size(), 6u);
     for (int r = 2; r <= 5; ++r) EXPECT_EQ(item.GetChoiceList(kGrid, r, 2).choices, "a") << r;
     EXPECT_EQ(item.GetChoiceList(kGrid, 5, 1).choices, "b");
     EXPECT_EQ(item.GetChoiceList(kGrid, 4, 1).choices, "");
 
     // Whole field in a record-per-row grid: that column of every row it has.
     item.SetChoiceList(kGrid, 0, 3, "w", true, 2, 1, 1, 0, 1, "15,100");
-    ASSERT_EQ(item.ChoiceTables().at(kGrid).size(), 6u);
+    ASSERT_EQ(item.FindChoiceTable(kGrid)->size(), 6u);
     for (int r = 0; r <= 5; ++r) {
         ChoiceListInfo c = item.GetChoiceList(kGrid, r, 3);
         EXPECT_EQ(c.choices, "w") << r;
@@ -221,7 +221,7 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
     }
     // Reading beyond the rows copies the last row in.
     EXPECT_EQ(item.GetChoiceList(kGrid, 8, 3).choices, "w");
-    EXPECT_EQ(item.ChoiceTables().at(kGrid).size(), 9u);
+    EXPECT_EQ(item.FindChoiceTable(kGrid)->size(), 9u);
 }
 
 TEST_F(GridItem, WholeFieldInATransposedGridFillsTheRow) {
@@ -309,12 +309,53 @@ TEST_F(GridItem, CloneCopiesTheTablesDeeply) {
     // leaves the item's as they were.
     std::unique_ptr<CGridDataItem> reader(item.Clone(nullptr));
     EXPECT_EQ(reader->GetChoiceList(kGrid, 4, 1).choices, "changed");
-    EXPECT_EQ(item.ChoiceTables().at(kGrid).size(), 1u);
+    EXPECT_EQ(item.FindChoiceTable(kGrid)->size(), 1u);
     reader->SetChoiceList(kGrid, 0, 1, "own", false);
     reader->SetGridBitmap(kGrid, 8, 9);
     EXPECT_EQ(item.GetChoiceList(kGrid, 0, 1).choices, "changed");
     EXPECT_EQ(item.GetGridCornerTitleId(kGrid), 4);
     EXPECT_EQ(owned->GetChoiceList(kGrid, 0, 1).choices, "changed");
+}
+
+// Each grid's choice lists are shared on their own: an item that changes
+// one grid's lists has that grid's table to itself and keeps sharing the
+// others; the items it shared with keep theirs.
+TEST_F(GridItem, ChangingOneGridsListsCopiesThatGridsTableAlone) {
+    constexpr int kOther = kGrid + 1;
+    CellItem item(nullptr);
+    item.SetChoiceList(kGrid, 0, 1, "a", false);
+    item.SetChoiceList(kOther, 0, 1, "b", false);
+    CellItem copy(item);
+    EXPECT_EQ(copy.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid));
+    // Giving a cell the list it holds already changes nothing.
+    copy.SetChoiceList(kGrid, 0, 1, "a", false);
+    EXPECT_EQ(copy.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid));
+
+    copy.SetChoiceList(kGrid, 0, 1, "mine", false);
+    EXPECT_NE(copy.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid));
+    EXPECT_EQ(copy.FindChoiceTable(kOther), item.FindChoiceTable(kOther));
+    EXPECT_EQ(copy.GetChoiceList(kGrid, 0, 1).choices, "mine");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 0, 1).choices, "a");
+
+    // The first item's change of the other grid stays its own too.
+    item.SetChoiceList(kOther, 0, 1, "item's", false);
+    EXPECT_NE(copy.FindChoiceTable(kOther), item.FindChoiceTable(kOther));
+    EXPECT_EQ(copy.GetChoiceList(kOther, 0, 1).choices, "b");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 0, 1).choices, "a");
+
+    // Growing a grid's table by reading past its rows, or giving lists to a
+    // grid new to the item, leaves the items it shared with as they were.
+    CellItem reader(copy);
+    EXPECT_EQ(reader.GetChoiceList(kOther, 3, 1).choices, "b");
+    EXPECT_EQ(reader.FindChoiceTable(kOther)->size(), 4u);
+    EXPECT_EQ(copy.FindChoiceTable(kOther)->size(), 1u);
+    EXPECT_EQ(reader.FindChoiceTable(kGrid), copy.FindChoiceTable(kGrid));
+    reader.SetChoiceList(kGrid - 1, 0, 0, "new", false);
+    EXPECT_EQ(copy.FindChoiceTable(kGrid - 1), nullptr);
+    EXPECT_EQ(item.FindChoiceTable(kGrid - 1), nullptr);
+    EXPECT_EQ(reader.GetChoiceList(kGrid - 1, 0, 0).choices, "new");
+    EXPECT_EQ(reader.GetChoiceList(kGrid, 0, 1).choices, "mine");
+    EXPECT_EQ(reader.GetChoiceList(kOther, 0, 1).choices, "b");
 }
 
 TEST_F(GridItem, CellsKeepTheirListsWhenTheKeptTextsAreLetGo) {
