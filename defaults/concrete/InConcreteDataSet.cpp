@@ -1,5 +1,6 @@
 #include "defaults/concrete/InConcreteDataSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "defaults/DefaultItemFrame.h"
@@ -523,9 +524,12 @@ short InConcreteDataSet::FindNearestGrade(short, float strength) {
 // ------------------------------------------------------------ choice lists
 
 std::string InConcreteDataSet::GetConcreteChoiceList() {
-    std::string list = " \t" + LoadStr(13590) + "\t" + LoadStr(13591) + "\n";
     const int n = GetRecordCount(kConcGradeGrid, codeIndex, nullptr);
     const int stressUnit = UnitConverter::GetQuantityUnit(6);
+    const std::string unitLabel = stressUnit > 0 ? LoadStr(stressUnit) : LoadStr(kConcUnitMPa);
+    std::string list;
+    list.reserve(64 + 32 * static_cast<size_t>(std::max(n, 0)));
+    list.append(" \t").append(LoadStr(13590)).append("\t").append(LoadStr(13591)).append("\n");
     for (int g = 0; g < n; ++g) {
         CellValueRef text, strength;
         GetCellValuePointer(text, g, 0, kConcGradeGrid, codeIndex, nullptr);
@@ -533,17 +537,21 @@ std::string InConcreteDataSet::GetConcreteChoiceList() {
         std::string value = FormatC("%f", strength.AsFloat() ? *strength.AsFloat() : 0.0f);
         std::string shown;
         if (stressUnit > 0 && UnitConverter::ConvertText(kConcUnitMPa, value, stressUnit, shown)) value = shown;
-        list += FormatC("%d", g) + "\t" + (text.AsText() ? text.AsText()->c_str() : "") + "\t" + value +
-                (stressUnit > 0 ? LoadStr(stressUnit) : LoadStr(kConcUnitMPa)) + "\n";
+        list.append(FormatC("%d", g)).append("\t").append(text.AsText() ? text.AsText()->c_str() : "").append("\t");
+        list.append(value).append(unitLabel).append("\n");
     }
     return list;
 }
 
 std::string InConcreteDataSet::GetShrinkageCreepChoiceList() {
-    std::string list = " \t" + LoadStr(13607) + "\t" + LoadStr(13608) + "\n";
-    for (int i = 0; i < GetTypeCount(); ++i) {
+    const int n = GetTypeCount();
+    std::string list;
+    list.reserve(64 + 48 * static_cast<size_t>(std::max(n, 0)));
+    list.append(" \t").append(LoadStr(13607)).append("\t").append(LoadStr(13608)).append("\n");
+    for (int i = 0; i < n; ++i) {
         const ConcretePropertySet& type = types.At(i);
-        list += FormatC("%d", i) + "\t" + type.designation.c_str() + "\t" + type.typeDescription.c_str() + "\n";
+        list.append(FormatC("%d", i)).append("\t").append(type.designation.c_str()).append("\t");
+        list.append(type.typeDescription.c_str()).append("\n");
     }
     return list;
 }

@@ -89,6 +89,7 @@ void InPrestressDataSet::BuildTendonRowChoices(int row) {
     CGridDataItem* steelItem = GetSteelTableItem(tendon, &steelGrid);
     const int sizes = Rows(steelItem, steelGrid, 0);
     std::string list;
+    list.reserve(64 + 48 * static_cast<size_t>(sizes));
     for (int heading : {kDiameterHeading, kAreaHeading, kBreakingLoadHeading, kDescriptionHeading})
         list.append("\t").append(LoadStr(heading));
     list.append("\n");
@@ -98,7 +99,8 @@ void InPrestressDataSet::BuildTendonRowChoices(int row) {
         list.append("\t").append(Formatted(steelItem, 2, i, steelGrid, 711));
         list.append("\t").append(TextOf(steelItem, 17, i, steelGrid, 0)).append("\n");
     }
-    SetChoiceList(16, gridRow, col + kFieldSteelDiameter, list, false, 1, 1, 0, 0, 1, "0,100,100,100,100");
+    static const std::string sizeWidths = "0,100,100,100,100";
+    SetChoiceList(16, gridRow, col + kFieldSteelDiameter, list, false, 1, 1, 0, 0, 1, sizeWidths);
     if (sizes == 0 && GetCellState(kFieldSteelDiameter, row, 16, 0, nullptr) != kGreyed)
         errorList.AddError(kNoOptions, 1, row, kFieldSteelDiameter, 16);
 
@@ -123,13 +125,15 @@ void InPrestressDataSet::BuildAnchorageSizeChoices(int row) {
     int grid = -2;
     CGridDataItem* item = GetTendonMaterialItem(static_cast<short>(row), 1, &grid);
     const int anchorages = grid > 0 ? Rows(item, grid, 0) : 0;
+    list.reserve(list.size() + 32 * static_cast<size_t>(anchorages));
     char line[64];
     for (int i = 0; i < anchorages; ++i) {
         const int size = static_cast<int>(std::lround(NumberOf(item, 0, i, grid, 0)));
         if (descriptions) {
             const std::string text = TextOf(item, 1, i, grid, 0);
-            list += std::to_string(i) + "\t" + std::to_string(size) + " " + text + "\t" + std::to_string(size) + "\t" +
-                    text + "\n";
+            const std::string sizeText = std::to_string(size);
+            list.append(std::to_string(i)).append("\t").append(sizeText).append(" ").append(text).append("\t");
+            list.append(sizeText).append("\t").append(text).append("\n");
         } else {
             std::snprintf(line, sizeof line, "%d\t%d\t%d\n", i, size, size);
             list += line;

@@ -266,9 +266,10 @@ bool InReinfDataSet::IsGridEmpty(int gridId, int, int sub, int, int) {
 
 namespace reinf_grids {
 
-const char* const kTypeWidths = "0,100,100,0,100,100";
-const char* const kSizeWidths = "0,100,100,100";
-const char* const kDeckThicknessWidths = "0,100,100,100,100,100";
+// Made once: the choice lists of every row take them.
+const std::string kTypeWidths = "0,100,100,0,100,100";
+const std::string kSizeWidths = "0,100,100,100";
+const std::string kDeckThicknessWidths = "0,100,100,100,100,100";
 
 }  // namespace reinf_grids
 
@@ -342,9 +343,13 @@ void InReinfDataSet::Update() {
             SetChoiceList(12, row, 2, bar->GetBarSizeChoiceList(generalReinf.Get(i).materialIndex, false), false, 1,
                           1, 0, 0, 1, kSizeWidths);
     }
-    std::string joined = barTypes;
-    if (mesh) joined += mesh->GetMeshTypeChoiceList(bar && bar->GetTypeCount() > 0);
-    if (frp) joined += frp->GetFiberTypeChoiceList((bar && bar->GetTypeCount() > 0) || (mesh && mesh->GetTypeCount() > 0));
+    const std::string meshAfterBars = mesh ? mesh->GetMeshTypeChoiceList(bar && bar->GetTypeCount() > 0) : std::string();
+    const std::string fibreAfterSteel =
+        frp ? frp->GetFiberTypeChoiceList((bar && bar->GetTypeCount() > 0) || (mesh && mesh->GetTypeCount() > 0))
+            : std::string();
+    std::string joined;
+    joined.reserve(barTypes.size() + meshAfterBars.size() + fibreAfterSteel.size());
+    joined.append(barTypes).append(meshAfterBars).append(fibreAfterSteel);
     for (int grid : {121, 122, 120}) {
         const int kind = KindOfReinfGrid(grid);
         const int n = layerCounts.Get(currentStrip + 1, kind);
