@@ -93,7 +93,7 @@ CGridDataItem* CloneItem(const T& source, CGridDataItemList* owner);
 // every table and field of their own: made by the class's constructor
 // T(const T&, ReadCopy), which copies the item's grid tables and ownership
 // and gives each table only what reading it needs of the source's (the
-// number of dimensions and the fill element; see EmptyTableLike), owned as
+// number of dimensions and the fill element; see EmptyLike), owned as
 // by CloneItem.
 struct ReadCopy {};
 template <class T>

@@ -47,18 +47,27 @@ CGridDataItem& CGridDataItem::operator=(const CGridDataItem& other) {
     return *this;
 }
 
+namespace {
+
+// What p points at, made this holder's own: a new one when there is none,
+// a copy while others share it.
+template <class T>
+T& OwnCopy(std::shared_ptr<T>& p) {
+    if (!p)
+        p = std::make_shared<T>();
+    else if (p.use_count() > 1)
+        p = std::make_shared<T>(*p);
+    return *p;
+}
+
+}  // namespace
+
 const CGridDataItem::GridTables& CGridDataItem::ReadTables() const {
     static const GridTables none;
     return tables_ ? *tables_ : none;
 }
 
-CGridDataItem::GridTables& CGridDataItem::EditTables() {
-    if (!tables_)
-        tables_ = std::make_shared<GridTables>();
-    else if (tables_.use_count() > 1)
-        tables_ = std::make_shared<GridTables>(*tables_);
-    return *tables_;
-}
+CGridDataItem::GridTables& CGridDataItem::EditTables() { return OwnCopy(tables_); }
 
 const CGridDataItem::ChoiceTable* CGridDataItem::FindChoiceTable(int gridId) const {
     if (!choices_) return nullptr;
@@ -68,18 +77,11 @@ const CGridDataItem::ChoiceTable* CGridDataItem::FindChoiceTable(int gridId) con
 }
 
 CGridDataItem::ChoiceTable& CGridDataItem::EditChoiceTable(int gridId) {
-    if (!choices_)
-        choices_ = std::make_shared<ChoiceTableMap>();
-    else if (choices_.use_count() > 1)
-        choices_ = std::make_shared<ChoiceTableMap>(*choices_);
-    ChoiceTableMap& grids = *choices_;
+    ChoiceTableMap& grids = OwnCopy(choices_);
     auto it = std::lower_bound(grids.begin(), grids.end(), gridId,
                                [](const auto& entry, int id) { return entry.first < id; });
-    if (it == grids.end() || it->first != gridId)
-        it = grids.emplace(it, gridId, std::make_shared<ChoiceTable>());
-    else if (it->second.use_count() > 1)
-        it->second = std::make_shared<ChoiceTable>(*it->second);
-    return *it->second;
+    if (it == grids.end() || it->first != gridId) it = grids.emplace(it, gridId, nullptr);
+    return OwnCopy(it->second);
 }
 
 void CGridDataItem::MarkForUpdate(int markId) {

@@ -910,6 +910,19 @@ private:
     }
 };
 
+// An array with a's number of dimensions and default element and no
+// elements: what loading a stored table takes of the array it is read into
+// (the load refuses another number of dimensions, gives the stored extents,
+// fills rows it adds with the default, then reads every element). An array
+// without dimensions, which a load leaves as it is, is copied whole.
+template <typename T>
+MultiDimArray<T> EmptyLike(const MultiDimArray<T>& a) {
+    const int nd = a.GetNumDims();
+    if (nd == 0) return a;
+    auto extent = [nd](int k) { return k < nd ? 0 : -1; };
+    return MultiDimArray<T>(a.defaultValue, extent(0), extent(1), extent(2), extent(3), extent(4));
+}
+
 // The common instantiations are compiled once, in MultiDimArray.cpp.
 extern template class MultiDimArray<float>;
 extern template class MultiDimArray<double>;

@@ -142,11 +142,11 @@ CGridDataItem* DefBondedStrand::Clone(CGridDataItemList* owner) const { return d
 
 DefBondedStrand::DefBondedStrand(const DefBondedStrand& source, defitem::ReadCopy)
     : CGridDataItem(source),
-      anchorages(defitem::EmptyTableLike(source.anchorages)),
-      ineffectiveLength(defitem::EmptyTableLike(source.ineffectiveLength)),
-      forceAtStart(defitem::EmptyTableLike(source.forceAtStart)),
-      transitionLength(defitem::EmptyTableLike(source.transitionLength)),
-      forceAtEnd(defitem::EmptyTableLike(source.forceAtEnd)),
+      anchorages(EmptyLike(source.anchorages)),
+      ineffectiveLength(EmptyLike(source.ineffectiveLength)),
+      forceAtStart(EmptyLike(source.forceAtStart)),
+      transitionLength(EmptyLike(source.transitionLength)),
+      forceAtEnd(EmptyLike(source.forceAtEnd)),
       spare(source.spare) {}
 
 CGridDataItem* DefBondedStrand::CloneToRead(CGridDataItemList* owner) const {

@@ -36,7 +36,7 @@ public:
     int GetOwnerGridId(int gridId) override;
     // The copy CloneToRead gives: Serialize replaces every table and field
     // of the item's own (the spare fields are copied, the tables are
-    // defitem::EmptyTableLike of the source's, and the duct tables are made
+    // EmptyLike of the source's, and the duct tables are made
     // as they are read).
     DefBondedStrand(const DefBondedStrand& source, defitem::ReadCopy);
     CGridDataItem* Clone(CGridDataItemList* owner) const override;

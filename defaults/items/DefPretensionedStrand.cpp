@@ -24,7 +24,7 @@ CGridDataItem* DefPretensionedStrand::Clone(CGridDataItemList* owner) const {
 }
 
 DefPretensionedStrand::DefPretensionedStrand(const DefPretensionedStrand& source, defitem::ReadCopy)
-    : CGridDataItem(source), properties(defitem::EmptyTableLike(source.properties)), spare(source.spare) {}
+    : CGridDataItem(source), properties(EmptyLike(source.properties)), spare(source.spare) {}
 
 CGridDataItem* DefPretensionedStrand::CloneToRead(CGridDataItemList* owner) const {
     return defitem::CopyToRead(*this, owner);

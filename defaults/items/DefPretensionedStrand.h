@@ -20,7 +20,7 @@ public:
 
     // The copy CloneToRead gives: Serialize replaces every table and field
     // of the item's own (the spare fields are copied, the tables are
-    // defitem::EmptyTableLike of the source's).
+    // EmptyLike of the source's).
     DefPretensionedStrand(const DefPretensionedStrand& source, defitem::ReadCopy);
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     CGridDataItem* CloneToRead(CGridDataItemList* owner) const override;

@@ -23,7 +23,7 @@ CGridDataItem* DefUnbondedMonoStrand::Clone(CGridDataItemList* owner) const {
 }
 
 DefUnbondedMonoStrand::DefUnbondedMonoStrand(const DefUnbondedMonoStrand& source, defitem::ReadCopy)
-    : CGridDataItem(source), tendons(defitem::EmptyTableLike(source.tendons)), spare(source.spare) {}
+    : CGridDataItem(source), tendons(EmptyLike(source.tendons)), spare(source.spare) {}
 
 CGridDataItem* DefUnbondedMonoStrand::CloneToRead(CGridDataItemList* owner) const {
     return defitem::CopyToRead(*this, owner);

@@ -19,7 +19,7 @@ public:
 
     // The copy CloneToRead gives: Serialize replaces every table and field
     // of the item's own (the spare fields are copied, the tables are
-    // defitem::EmptyTableLike of the source's).
+    // EmptyLike of the source's).
     DefUnbondedMonoStrand(const DefUnbondedMonoStrand& source, defitem::ReadCopy);
     CGridDataItem* Clone(CGridDataItemList* owner) const override;
     CGridDataItem* CloneToRead(CGridDataItemList* owner) const override;

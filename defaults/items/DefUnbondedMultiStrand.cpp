@@ -34,7 +34,7 @@ CGridDataItem* DefUnbondedMultiStrand::Clone(CGridDataItemList* owner) const {
 }
 
 DefUnbondedMultiStrand::DefUnbondedMultiStrand(const DefUnbondedMultiStrand& source, defitem::ReadCopy)
-    : CGridDataItem(source), anchorages(defitem::EmptyTableLike(source.anchorages)), spare(source.spare) {}
+    : CGridDataItem(source), anchorages(EmptyLike(source.anchorages)), spare(source.spare) {}
 
 CGridDataItem* DefUnbondedMultiStrand::CloneToRead(CGridDataItemList* owner) const {
     return defitem::CopyToRead(*this, owner);

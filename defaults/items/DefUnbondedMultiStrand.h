@@ -25,7 +25,7 @@ public:
     int GetOwnerGridId(int gridId) override { return gridId == 136 ? 35 : -1; }
     // The copy CloneToRead gives: Serialize replaces every table and field
     // of the item's own (the spare fields are copied, the tables are
-    // defitem::EmptyTableLike of the source's, and the duct tables are made
+    // EmptyLike of the source's, and the duct tables are made
     // as they are read).
     DefUnbondedMultiStrand(const DefUnbondedMultiStrand& source, defitem::ReadCopy);
     CGridDataItem* Clone(CGridDataItemList* owner) const override;

@@ -22,20 +22,6 @@
 namespace defitem {
 
 // Same shape, elements and fill element.
-// A table with the number of dimensions and the fill element of source and
-// no elements: all that loading a table takes from the one it is read into
-// (the load refuses another number of dimensions, gives the table the
-// stored extents, rows it adds take the fill element, and then every
-// element is read). A table without dimensions, which a load leaves as it
-// is, is copied whole.
-template <typename T>
-MultiDimArray<T> EmptyTableLike(const MultiDimArray<T>& source) {
-    const int nd = source.GetNumDims();
-    if (nd == 0) return source;
-    auto extent = [nd](int k) { return k < nd ? 0 : -1; };
-    return MultiDimArray<T>(source.defaultValue, extent(0), extent(1), extent(2), extent(3), extent(4));
-}
-
 template <typename T>
 bool SameTable(const MultiDimArray<T>& a, const MultiDimArray<T>& b) {
     if (a.GetNumDims() != b.GetNumDims() || !(a.defaultValue == b.defaultValue)) return false;

@@ -403,15 +403,8 @@ void FrameDataSets::ApplyConcreteCodeDefaults(int flag) {
 }
 
 void FrameDataSets::RefreshDefaultsFileChoices() {
-    if (InGeneralDataSet* general = GetGeneralDataSet()) {
-        static const std::string codeWidths = "15,100,0,0,100,150";
-        static const std::string materialsWidths = "15,0,100,0,100";
-        const int header = general->GetHeaderRowCount(0);
-        general->SetChoiceList(0, header + 4, 2, FrameDefaults().GetDesignCodeFileTable(), false, 2, 1, 1, 0, 1,
-                               codeWidths);
-        general->SetChoiceList(0, header + 5, 2, FrameDefaults().GetMaterialsFileTable(), false, 1, 1, 1, 0, 1,
-                               materialsWidths);
-    }
+    if (InGeneralDataSet* general = GetGeneralDataSet())
+        general->SetDefaultsFileLists(FrameDefaults().GetDesignCodeFileTable(), FrameDefaults().GetMaterialsFileTable());
     UpdateAllItems();
 }
 

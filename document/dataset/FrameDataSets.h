@@ -21,7 +21,9 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/GridDataItemList.h"
@@ -169,6 +171,29 @@ public:
     // but such a container, or none).
     void SetDiscardedWhenReadRefused(bool discarded) { discardedWhenReadRefused = discarded; }
     static bool KeepsItemsOfRefusedRead(const CGridDataItemList* list);
+    // Runs read on a data set of `list`. When it throws, the data set gets
+    // back what it held before, all but its model slot `model` (which the
+    // read leaves alone: the model stays the same object), and the error
+    // goes on. A container that a refused read throws away needs no copy.
+    template <class DataSet, class ModelSlot, class Read>
+    static void ReadKeepingOnRefusal(DataSet& set, ModelSlot& model, const CGridDataItemList* list, Read&& read) {
+        std::optional<DataSet> saved;
+        if (KeepsItemsOfRefusedRead(list)) {
+            ModelSlot held(std::move(model));
+            saved.emplace(set);
+            model = std::move(held);
+        }
+        try {
+            read();
+        } catch (...) {
+            if (saved) {
+                ModelSlot kept(std::move(model));
+                set = std::move(*saved);
+                model = std::move(kept);
+            }
+            throw;
+        }
+    }
 
     FrameModel* GetFrameModel() const { return frameModel; }
     FrameModel* GetSectionModel() const { return sectionModel; }

@@ -221,50 +221,17 @@ public:
     FrameDataSets* GetDataSets() const { return m_pDataSets; }
     CFrameTreeDoc* GetFrameTreeDoc() const { return m_pFrameTreeDoc; }
     TendonProf* GetTendonProf() const { return m_pTendonProf; }
-    OutXLocation* GetOutXLocation() const {
-        EnsureOutputItems();
-        return m_pOutXLocation;
-    }
-    OutEframe* GetOutEframe() const {
-        EnsureOutputItems();
-        return m_pOutEframe;
-    }
-    OutPrestressForces* GetOutPrestressForces() const {
-        EnsureOutputItems();
-        return m_pOutPrestressForces;
-    }
-    OutPrestact* GetOutPrestact() const {
-        EnsureOutputItems();
-        return m_pOutPrestact;
-    }
-    OutFrame* GetOutFrame() const {
-        EnsureOutputItems();
-        return m_pOutFrame;
-    }
-    OutFramedes* GetOutFramedes() const {
-        EnsureOutputItems();
-        return m_pOutFramedes;
-    }
-    OutDetreinf* GetOutDetreinf() const {
-        EnsureOutputItems();
-        return m_pOutDetreinf;
-    }
-    OutDeflect* GetOutDeflect() const {
-        EnsureOutputItems();
-        return m_pOutDeflect;
-    }
-    OutBeamShear* GetOutBeamShear() const {
-        EnsureOutputItems();
-        return m_pOutBeamShear;
-    }
-    OutPunchShear* GetOutPunchShear() const {
-        EnsureOutputItems();
-        return m_pOutPunchShear;
-    }
-    OutDetrebar* GetOutDetrebar() const {
-        EnsureOutputItems();
-        return m_pOutDetrebar;
-    }
+    OutXLocation* GetOutXLocation() const { return Made(m_pOutXLocation); }
+    OutEframe* GetOutEframe() const { return Made(m_pOutEframe); }
+    OutPrestressForces* GetOutPrestressForces() const { return Made(m_pOutPrestressForces); }
+    OutPrestact* GetOutPrestact() const { return Made(m_pOutPrestact); }
+    OutFrame* GetOutFrame() const { return Made(m_pOutFrame); }
+    OutFramedes* GetOutFramedes() const { return Made(m_pOutFramedes); }
+    OutDetreinf* GetOutDetreinf() const { return Made(m_pOutDetreinf); }
+    OutDeflect* GetOutDeflect() const { return Made(m_pOutDeflect); }
+    OutBeamShear* GetOutBeamShear() const { return Made(m_pOutBeamShear); }
+    OutPunchShear* GetOutPunchShear() const { return Made(m_pOutPunchShear); }
+    OutDetrebar* GetOutDetrebar() const { return Made(m_pOutDetrebar); }
     const std::vector<std::string>& GetPreviewLines() const { return m_previewLines; }
 
     // The models: the calculations read them directly.
@@ -281,6 +248,12 @@ private:
     void ReadDroppedResults(Archive& ar);
     void ClearOutputPointers();
     void MakeOutputItems();
+    // An output item's pointer once the items are made (see EnsureOutputItems).
+    template <class Item>
+    Item* Made(Item* const& item) const {
+        EnsureOutputItems();
+        return item;
+    }
     // Makes sure of the current materials and design-code documents; false
     // when either cannot be made.
     bool EnsureDefaultsDocuments();

@@ -140,13 +140,21 @@ void InGeneralDataSet::SetUpGrid() {
         SetHeaderCounts(kGrid, 1, 2);
         SetRowTitles(kGrid, 0, kFirstRowTitle, 1);
         const int header = 1, column = 2;
-        SetChoiceList(kGrid, header + 4, column, codeFiles, false, 2, 1, 1, 0, 1, "15,100,0,0,100,150");
-        SetChoiceList(kGrid, header + 5, column, materialsFiles, false, 1, 1, 1, 0, 1, "15,0,100,0,100");
+        SetDefaultsFileLists(codeFiles, materialsFiles);
         for (const auto& row : kListRows)
             SetChoiceListById(kGrid, header + row[0], column, row[1], false, 1, 0, 0, 0, 0);
         for (int row = 12; row <= 14; ++row)
             SetChoiceListById(kGrid, header + row, column, kPlaceholderConcreteList, false, 1, 1, 0, 0, 1, "0,50,50");
     });
+}
+
+void InGeneralDataSet::SetDefaultsFileLists(const std::string& codeFiles, const std::string& materialsFiles) {
+    using namespace general_data;
+    static const std::string codeWidths = "15,100,0,0,100,150";
+    static const std::string materialsWidths = "15,0,100,0,100";
+    const int header = GetHeaderRowCount(kGrid), column = 2;
+    SetChoiceList(kGrid, header + 4, column, codeFiles, false, 2, 1, 1, 0, 1, codeWidths);
+    SetChoiceList(kGrid, header + 5, column, materialsFiles, false, 1, 1, 1, 0, 1, materialsWidths);
 }
 
 CGridDataItem* InGeneralDataSet::Clone(CGridDataItemList* owner) const {

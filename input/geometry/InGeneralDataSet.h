@@ -171,6 +171,9 @@ public:
     geomdata::ReservedValues<8, 5> reserved;  // eight ints and five shorts of the record
     int notifyChanges = 1;
 
+    // The drop-down lists of the design-code and materials file cells.
+    void SetDefaultsFileLists(const std::string& codeFiles, const std::string& materialsFiles);
+
 private:
     void SetUpGrid();
     void LoadRecord(Archive& ar);

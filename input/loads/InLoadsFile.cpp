@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -66,30 +65,15 @@ void InLoadsDataSet::Serialize(Archive& ar) {
     }
     const int fileVersion = defitem::FileVersionOf(*this);
     const int version = fileVersion < 0 ? loadrec::kNewestLayout : fileVersion;
-    // What the read replaces, to put back when the file is damaged: a
-    // refused file leaves the data set as it was. The read leaves the load
-    // model alone, so the copy is made without it and the model stays. A
-    // container that a refused read throws away needs no copy.
-    std::optional<InLoadsDataSet> saved;
-    if (FrameDataSets::KeepsItemsOfRefusedRead(itemList)) {
-        LoadModelHolder model(std::move(loadModel));
-        saved.emplace(*this);
-        loadModel = std::move(model);
-    }
-    try {
+    // A refused file leaves the data set as it was (its load model, which
+    // the read leaves alone, included).
+    FrameDataSets::ReadKeepingOnRefusal(*this, loadModel, itemList, [&] {
         {
             loadrec::RecordVersion announce(version);
             ReadRecord(ar, version);
         }
         CheckReadRecord(ar);
-    } catch (...) {
-        if (saved) {
-            LoadModelHolder kept(std::move(loadModel));
-            *this = std::move(*saved);
-            loadModel = std::move(kept);
-        }
-        throw;
-    }
+    });
     UpdateCombinationGridColumns();
 }
 

@@ -55,18 +55,6 @@ constexpr int kMostSectionIntervals = 1000;
 
 const ProfileControlPoint kDefaultControlPoint{};
 
-// An array to read a stored record into in place of the table: the table's
-// number of dimensions (a record of another is refused) and default
-// element, no elements (the record brings its own).
-template <typename T>
-MultiDimArray<T> RecordTarget(const MultiDimArray<T>& table) {
-    int e[5] = {-1, -1, -1, -1, -1};
-    for (int k = 0; k < table.GetNumDims(); ++k) e[k] = 0;
-    MultiDimArray<T> target;
-    target.Create(table.defaultValue, e[0], e[1], e[2], e[3], e[4]);
-    return target;
-}
-
 }  // namespace tendonprofitem
 
 // ------------------------------------------------------------ construction
@@ -135,11 +123,10 @@ void TendonProf::Serialize(Archive& ar) {
     }
     // Read into arrays of the tables' forms: a damaged record leaves the
     // item as it was.
-    using tendonprofitem::RecordTarget;
-    MultiDimArray<short> rowCounts = RecordTarget(solverRowCounts), counts = RecordTarget(segmentCounts),
-                         perSpan = RecordTarget(pointCounts);
-    MultiDimArray<float> table = RecordTarget(segments), xs = RecordTarget(pointX), levels = RecordTarget(pointLevels),
-                         top = RecordTarget(topHeight), bottom = RecordTarget(bottomHeight);
+    MultiDimArray<short> rowCounts = EmptyLike(solverRowCounts), counts = EmptyLike(segmentCounts),
+                         perSpan = EmptyLike(pointCounts);
+    MultiDimArray<float> table = EmptyLike(segments), xs = EmptyLike(pointX), levels = EmptyLike(pointLevels),
+                         top = EmptyLike(topHeight), bottom = EmptyLike(bottomHeight);
     rowCounts.Load(ar);
     table.Load(ar);
     counts.Load(ar);

@@ -2,7 +2,6 @@
 // blocks and the embedded tendon-profile item, each tendon-span record in
 // its fixed 506-byte form, and the conversions of older file versions.
 #include <cstdlib>
-#include <optional>
 #include <utility>
 
 #include "defaults/DefaultItemFrame.h"
@@ -67,26 +66,11 @@ void InPrestressDataSet::Serialize(Archive& ar) {
         StorePrestressSection(ar);
         return;
     }
-    // Everything the read replaces, to put back when the file is damaged:
-    // a refused file leaves the data set as it was. The read leaves the
-    // frame model alone, so the copy is made without it and the model stays.
-    // A container that a refused read throws away needs no copy.
-    std::optional<InPrestressDataSet> saved;
-    if (FrameDataSets::KeepsItemsOfRefusedRead(itemList)) {
-        FrameModelSlot model(std::move(frameModel));
-        saved.emplace(*this);
-        frameModel = std::move(model);
-    }
-    try {
+    // A refused file leaves the data set as it was (its frame model, which
+    // the read leaves alone, included).
+    FrameDataSets::ReadKeepingOnRefusal(*this, frameModel, itemList, [&] {
         LoadPrestressSection(ar, tendonrecordfile::RecordVersion(*this));
-    } catch (...) {
-        if (saved) {
-            FrameModelSlot kept(std::move(frameModel));
-            *this = std::move(*saved);
-            frameModel = std::move(kept);
-        }
-        throw;
-    }
+    });
 }
 
 // Items 22-49, per tendon and strip, stored and read alike in every version.
