@@ -81,10 +81,21 @@ void InDesignDataSet::UpdatePatternLoadingNodes() {
     const bool liveDeflectionCase = loads && loads->HasLiveLoadDeflectionCase();
     const bool disabled = !general || general->patternLiveLoad == 'N' || patternForDeflection == 'N' ||
                           !liveDeflectionCase || patternFactor == 0.0f || !spans || spans->GetMemberCount() <= 1;
+    // The first two nodes of each label, found in one pass (a change of
+    // their state moves no node): the first even and odd nodes, then the
+    // second ones, are changed in that order.
+    int nodes[2][2] = {{-1, -1}, {-1, -1}};  // [n - 1][even, odd]
+    int seen[2] = {0, 0};
+    const int count = tree->GetCount();
+    for (int k = 0; k < count && (seen[0] < 2 || seen[1] < 2); ++k) {
+        const int label = tree->GetLabelId(k);
+        const int which = label == kStrEvenSpansLoaded ? 0 : (label == kStrOddSpansLoaded ? 1 : -1);
+        if (which < 0 || seen[which] >= 2) continue;
+        nodes[seen[which]++][which] = k;
+    }
     bool changed = false;
-    for (int n = 1; n <= 2; ++n)
-        for (int label : {kStrEvenSpansLoaded, kStrOddSpansLoaded}) {
-            const int node = tree->FindNthItemByLabel(label, n);
+    for (const auto& pair : nodes)
+        for (int node : pair) {
             if (node < 0) continue;
             tree->SetItemDisabled(node, disabled, true);
             changed = true;

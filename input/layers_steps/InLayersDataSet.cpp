@@ -74,9 +74,13 @@ InLayersDataSet::InLayersDataSet()
       layerTitle(CStr(), 0) {
     id = 6;
     // Grid 6: two header rows, the layer number in the header column, the
-    // column titles after the corner's.
-    SetHeaderCounts(6, 2, 1);
-    SetGridBitmap(6, 248, 13932);
+    // column titles after the corner's. Every layers data set heads it
+    // alike: the set-up is made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(6, 2, 1);
+        SetGridBitmap(6, 248, 13932);
+    });
 }
 
 InLayersDataSet::InLayersDataSet(const NewFrameSettings&, FrameDataSets* owner) : InLayersDataSet() {

@@ -97,12 +97,16 @@ InStepsDataSet::InStepsDataSet(const NewFrameSettings&, FrameDataSets* owner) : 
 }
 
 void InStepsDataSet::SetupGrids() {
-    SetHeaderCounts(kStepGrid, 2, 1);
-    SetChoiceListById(kStepGrid, GetHeaderRowCount(kStepGrid), GetHeaderColCount(kStepGrid) + 3, kStepTypeList,
-                      true);
-    SetGridBitmap(kHorizontalGrid, 320, 13995);
-    SetGridBitmap(kVerticalGrid, 319, 13985);
-    SetGridBitmap(kStepGrid, 249, 13975);
+    // Every steps data set heads its grids alike: the set-up is made once.
+    static SharedTables made;
+    SetUpTablesOnce(made, [this] {
+        SetHeaderCounts(kStepGrid, 2, 1);
+        SetChoiceListById(kStepGrid, GetHeaderRowCount(kStepGrid), GetHeaderColCount(kStepGrid) + 3, kStepTypeList,
+                          true);
+        SetGridBitmap(kHorizontalGrid, 320, 13995);
+        SetGridBitmap(kVerticalGrid, 319, 13985);
+        SetGridBitmap(kStepGrid, 249, 13975);
+    });
 }
 
 void InStepsDataSet::CreateTables() {

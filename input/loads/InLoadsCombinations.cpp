@@ -10,6 +10,7 @@
 // 2 initial; 50 a row the user added. The rules touch codes 0 to 50 only.
 
 #include <optional>
+#include <span>
 
 #include "document/ColoredCellList.h"
 #include "document/DruxDoc.h"
@@ -263,6 +264,13 @@ Factor StageRule(short loadType) {
 
 bool InCodes(int code, int from, int to) { return code >= from && code <= to; }
 
+// The description of rows the program makes: the string table's text,
+// read without a copy where the built-in text stands.
+CStr RowText(int stringId) {
+    if (const std::string* text = BuiltinStrShared(stringId)) return CStr(text->c_str());
+    return CStr(LoadStr(stringId).c_str());
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ grid columns
@@ -294,19 +302,21 @@ void InLoadsDataSet::ApplyFactorRule(int kind, short loadType, short row, short 
     // The characteristic rows are read through the short-term table.
     const int countKind = kind == kCharacteristic ? kShortTerm : kind;
     if (row > combinationCount.Get(countKind)) return;
-    const InGeneralDataSet* general = General();
-    const RuleInputs in{deadFactorAdverse, deadFactorBeneficial, liveFactor,   windFactor,   earthquakeFactor,
-                        factorTc,          factorTm,             factorTs,     factorTl,     windFactorTc,
-                        windFactorTs,      windFactorTl,         snowFactorTc, snowFactorTs, snowFactorTl,
-                        designCodeFamily,
-                        designCodeFamily == kFamilyEc && EurocodeCombinationBasis() == 1,
-                        general && general->designCodeIdx == kIs456CodeIndex};
     Factor value;
     if (kind == kTransfer || kind == kPreExisting || kind == kConstruction) {
         value = StageRule(loadType);
     } else {
         const int code = ComboTypes(countKind).Get(row);
         if (code < 0 || code > kUserComboType) return;
+        // The stage rows read the load type alone; the others the factors
+        // and the frame's code.
+        const InGeneralDataSet* general = General();
+        const RuleInputs in{deadFactorAdverse, deadFactorBeneficial, liveFactor,   windFactor,   earthquakeFactor,
+                            factorTc,          factorTm,             factorTs,     factorTl,     windFactorTc,
+                            windFactorTs,      windFactorTl,         snowFactorTc, snowFactorTs, snowFactorTl,
+                            designCodeFamily,
+                            designCodeFamily == kFamilyEc && EurocodeCombinationBasis() == 1,
+                            general && general->designCodeIdx == kIs456CodeIndex};
         switch (kind) {
             case kUltimate: value = UltimateRule(in, loadType, code); break;
             case kShortTerm: value = ServiceRule(in, loadType, code, false); break;
@@ -484,14 +494,14 @@ void InLoadsDataSet::EnsureComboRows(int kind, int rows) {
     if (factors.GetExtent(0) < rows + 1 || factors.GetExtent(1) < columns) factors.Resize(std::max(factors.GetExtent(0), rows + 1), columns);
 }
 
-void InLoadsDataSet::InsertComboRows(int kind, int at, int descriptionId, const std::vector<short>& codes) {
+void InLoadsDataSet::InsertComboRows(int kind, int at, int descriptionId, std::span<const short> codes) {
     if (codes.empty()) return;
     const int n = static_cast<int>(codes.size());
     EnsureComboRows(kind, combinationCount.Get(kind));
     ComboNames(kind).InsertSlices(0, at, n);
     ComboTypes(kind).InsertSlices(0, at, n);
     ComboFactors(kind).InsertSlices(0, at, n);
-    const CStr name(LoadStr(descriptionId).c_str());
+    const CStr name = RowText(descriptionId);
     for (int i = 0; i < n; ++i) {
         ComboNames(kind).At(at + i) = name;
         ComboTypes(kind).At(at + i) = codes[i];
@@ -553,7 +563,7 @@ void InLoadsDataSet::SetFixedComboRows(MultiDimArray<short>& ranges) {
     combinationCount.At(kDeflection) = 3;
     const int deflectionNames[3] = {kStrShortTermDeflection, kStrPermanentDeflection, kStrInitialDeflection};
     for (int r = 1; r <= 3; ++r) {
-        deflectionComboName.At(r) = CStr(LoadStr(deflectionNames[r - 1]).c_str());
+        deflectionComboName.At(r) = RowText(deflectionNames[r - 1]);
         deflectionComboType.At(r) = static_cast<short>(r - 1);
     }
     ranges.At(kDeflection, 0) = 1;
@@ -564,7 +574,7 @@ void InLoadsDataSet::SetFixedComboRows(MultiDimArray<short>& ranges) {
         const int kind = stageKinds[i];
         EnsureComboRows(kind, 1);
         combinationCount.At(kind) = 1;
-        ComboNames(kind).At(1) = CStr(LoadStr(stageNames[i]).c_str());
+        ComboNames(kind).At(1) = RowText(stageNames[i]);
         ComboTypes(kind).At(1) = 0;
         ranges.At(kind, 0) = 1;
         ranges.At(kind, 1) = 1;
@@ -599,30 +609,29 @@ void InLoadsDataSet::CreateDeadLiveCombinations() {
     MultiDimArray<short> ranges(0, 9, 2);
 
     // Ultimate: live rows and the dead-load row, then the Eurocode 6.10a/b rows.
-    InsertComboRows(kUltimate, 1, kStrLiveLoad, {0, 1});
-    InsertComboRows(kUltimate, 3, kStrDeadLoad, {40});
+    static constexpr short kLiveRows[] = {0, 1};
+    static constexpr short kDeadRow[] = {40};
+    static constexpr short kMoreLiveRows[] = {2, 3};
+    static constexpr short kEurocodeDeadRows[] = {4, 5, 6, 7};
+    InsertComboRows(kUltimate, 1, kStrLiveLoad, kLiveRows);
+    InsertComboRows(kUltimate, 3, kStrDeadLoad, kDeadRow);
     int rows = 3;
-    std::vector<short> more;
-    if (nU > 1) more.push_back(2);
-    if (nU > 1 && designCodeFamily != kFamilyBs) more.push_back(3);
+    // Rows 2 and 3 for more than one live case (BS 8110 has no row 3).
+    const std::span<const short> more(kMoreLiveRows, nU > 1 ? (designCodeFamily != kFamilyBs ? 2 : 1) : 0);
     InsertComboRows(kUltimate, rows + 1, kStrLiveLoad, more);
     rows += static_cast<int>(more.size());
     if (eurocodeB) {
-        std::vector<short> dead = {4, 5};
-        if (nU > 1) {
-            dead.push_back(6);
-            dead.push_back(7);
-        }
+        const std::span<const short> dead(kEurocodeDeadRows, nU > 1 ? 4 : 2);
         InsertComboRows(kUltimate, rows + 1, kStrDeadLoad, dead);
         rows += static_cast<int>(dead.size());
     }
     ranges.At(kUltimate, 0) = 1;
     ranges.At(kUltimate, 1) = static_cast<short>(rows);
 
-    const std::vector<short> shortTerm = nS > 1 ? std::vector<short>{0, 1} : std::vector<short>{0};
+    const std::span<const short> shortTerm(kLiveRows, nS > 1 ? 2 : 1);
     InsertComboRows(kShortTerm, 1, kStrLiveLoad, shortTerm);
     InsertComboRows(kCharacteristic, 1, kStrLiveLoad, shortTerm);
-    const std::vector<short> permanent = nP > 1 ? std::vector<short>{0, 1} : std::vector<short>{0};
+    const std::span<const short> permanent(kLiveRows, nP > 1 ? 2 : 1);
     InsertComboRows(kPermanent, 1, kStrLiveLoad, permanent);
     for (int kind : {kShortTerm, kCharacteristic}) {
         ranges.At(kind, 0) = 1;
@@ -739,7 +748,7 @@ void InLoadsDataSet::AddPreExistingAndConstructionCombinations() {
     for (int i = 0; i < 2; ++i) {
         EnsureComboRows(kinds[i], 1);
         combinationCount.At(kinds[i]) = 1;
-        ComboNames(kinds[i]).At(1) = CStr(LoadStr(names[i]).c_str());
+        ComboNames(kinds[i]).At(1) = RowText(names[i]);
         ComboTypes(kinds[i]).At(1) = 0;
         ranges.At(kinds[i], 0) = 1;
         ranges.At(kinds[i], 1) = 1;

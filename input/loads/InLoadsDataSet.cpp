@@ -61,6 +61,29 @@ void LoadModelHolder::Rebind(FrameDataSets* sets) {
     model_ = model_ ? std::make_unique<FrameModel>(*model_, sets) : std::make_unique<FrameModel>(kLoadModelMode, sets);
 }
 
+// ------------------------------------------------------------ row numbers
+
+LoadRowNumbers LoadRowNumbers::Standard() {
+    static const std::shared_ptr<MultiDimArray<CStr>> numbers = [] {
+        auto made = std::make_shared<MultiDimArray<CStr>>(CStr(), kRowNumberCount + 1);
+        for (int i = 1; i <= kRowNumberCount; ++i) made->At(i) = CStr(std::to_string(i).c_str());
+        return made;
+    }();
+    LoadRowNumbers shared;
+    shared.table_ = numbers;
+    return shared;
+}
+
+MultiDimArray<CStr>& LoadRowNumbers::Own() {
+    // Held by anyone else (the table made once, or another data set that
+    // shares it): this data set's copy first.
+    if (!table_)
+        table_ = std::make_shared<MultiDimArray<CStr>>();
+    else if (table_.use_count() > 1)
+        table_ = std::make_shared<MultiDimArray<CStr>>(*table_);
+    return *table_;
+}
+
 // ------------------------------------------------------------ construction
 
 InLoadsDataSet::InLoadsDataSet() { id = 9; }
@@ -72,12 +95,7 @@ InLoadsDataSet::InLoadsDataSet(const NewFrameSettings&, FrameDataSets* owner)
     notifyViews = 0;
     diagramSpan = 0;
     // Every loads data set numbers its rows alike: the table is made once.
-    static const MultiDimArray<CStr> numbers = [] {
-        MultiDimArray<CStr> made(CStr(), kRowNumberCount + 1);
-        for (int i = 1; i <= kRowNumberCount; ++i) made.At(i) = CStr(std::to_string(i).c_str());
-        return made;
-    }();
-    rowNumbers = numbers;
+    rowNumbers = LoadRowNumbers::Standard();
     buildingTypeIdx = -1;
     numOfLoadCases = 1;
     CreateTables();

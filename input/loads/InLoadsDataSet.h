@@ -27,6 +27,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,27 @@ public:
 
 private:
     std::unique_ptr<FrameModel> model_;
+};
+
+// The texts "1".."300" that head the rows of the load grids. Every loads
+// data set reads one table made once; a data set asked for a cell's handle
+// (which the grid may write through) is given a copy of its own first, so
+// that a write reaches its own rows alone, as when each made its own.
+class LoadRowNumbers {
+public:
+    // The shared table the data sets made for a new frame head their rows
+    // with.
+    static LoadRowNumbers Standard();
+    int GetExtent(int k) const { return table_ ? table_->GetExtent(k) : 0; }
+    int GetNumDims() const { return table_ ? table_->GetNumDims() : 0; }
+    CStr Get(int i) const { return table_ ? table_->Get(i) : CStr(); }
+    // The writable element (see MultiDimArray::At) of this data set's own
+    // table.
+    CStr& At(int i) { return Own().At(i); }
+
+private:
+    MultiDimArray<CStr>& Own();
+    std::shared_ptr<MultiDimArray<CStr>> table_;
 };
 
 // The building-type dialog's values (SetBuildingType).
@@ -517,7 +539,7 @@ public:
     MultiDimArray<CStr> copiedDescriptions;
     short previousLoadType = 0;
     LoadModelHolder loadModel;
-    MultiDimArray<CStr> rowNumbers;        // [0..300]: "1".."300"
+    LoadRowNumbers rowNumbers;             // [0..300]: "1".."300"
     MultiDimArray<CStr> lateralRowTitles;  // [0..numOfSpans + 1]
     // 1: changes the program makes are highlighted and refresh the grids; 0
     // while a data set is built or rebuilt in bulk.
@@ -726,7 +748,7 @@ private:
     char PrestressFlag() const;
     void ApplyCaseCell(int kind, short loadCase, short row, short column, bool rows);
     void EnsureComboRows(int kind, int rows);
-    void InsertComboRows(int kind, int at, int descriptionId, const std::vector<short>& codes);
+    void InsertComboRows(int kind, int at, int descriptionId, std::span<const short> codes);
     void RemoveComboRow(int kind, int row);
     void RemoveDefaultRows(int kind, short firstCode);
     int FindInsertRow(int kind, int lastBeforeCode, bool afterDeadLoadRow) const;

@@ -22,7 +22,7 @@ namespace {
 // True when every index lies within the table: a cell outside it has no
 // value, and nothing written to it can reach another row.
 template <class T>
-bool Within(const MultiDimArray<T>& t, int i0, int i1 = -1, int i2 = -1) {
+bool Within(const T& t, int i0, int i1 = -1, int i2 = -1) {
     if (i0 < 0 || i0 >= t.GetExtent(0)) return false;
     if (i1 >= 0 && (t.GetNumDims() < 2 || i1 >= t.GetExtent(1))) return false;
     if (i2 >= 0 && (t.GetNumDims() < 3 || i2 >= t.GetExtent(2))) return false;

@@ -307,7 +307,9 @@ void InPrestressDataSet::OnMaterialsChanged(int highlight) {
     highlightChanges = highlight;
     auto* materialsGeneral = dynamic_cast<DefMaterialsGeneral*>(itemList ? itemList->GetItem(24, 0) : nullptr);
     const int basis = materialsGeneral ? materialsGeneral->concreteStrengthBasis : -1;
-    const MaterialSnapshot before = TakeMaterialSnapshot();
+    // The tables as they were, for the tendons to be matched against (a
+    // frame without tendons has none to match).
+    const MaterialSnapshot before = tendonCount > 0 ? TakeMaterialSnapshot() : MaterialSnapshot();
     const int strips = GetStripCount();
     for (short t = 1; t <= tendonCount; ++t) {
         const TendonSteelRecord& oldSteel = before.steel.Get(t);
