@@ -165,6 +165,47 @@ TEST_F(LoadsDataSet, ACopyCarriesEverythingAndBindsToItsOwner) {
     EXPECT_EQ(same->GetItemList(), doc.sets.get());
 }
 
+TEST_F(LoadsDataSet, ARowNumberWrittenThroughItsCellReachesThatDataSetAlone) {
+    // Every loads data set heads its rows from one table; a write through a
+    // row title's handle must stay with the data set it was asked of, in a
+    // second frame and in a copy alike, and in both directions.
+    MakeFrame({6000, 7000});
+    InLoadsDataSet& d = Loads();
+    frametest::OwnerDoc other;
+    other.Make();
+    InLoadsDataSet& second = *other.sets->GetLoadsDataSet();
+    std::unique_ptr<CGridDataItem> item(d.Clone(nullptr));
+    auto& copy = dynamic_cast<InLoadsDataSet&>(*item);
+    struct Cell {
+        int grid, record;
+    };
+    // The load-case grid, the line-load, point-load and ultimate
+    // combination grids.
+    for (const Cell cell : {Cell{InLoadsDataSet::kLoadCaseGrid, 0}, Cell{InLoadsDataSet::kLineGrid, 1},
+                            Cell{InLoadsDataSet::kPointGrid, 2}, Cell{105, 3}}) {
+        SCOPED_TRACE(cell.grid);
+        const std::string before = d.rowNumbers.Get(cell.record + 1).c_str();
+        CellValueRef mine;
+        ASSERT_TRUE(d.GetCellValuePointer(mine, -1, cell.record, cell.grid, 0, nullptr));
+        ASSERT_NE(mine.AsText(), nullptr);
+        EXPECT_EQ(std::string(mine.AsText()->c_str()), before);
+        *mine.AsText() = CStr("x");
+        EXPECT_STREQ(d.rowNumbers.Get(cell.record + 1).c_str(), "x");
+        EXPECT_EQ(std::string(second.rowNumbers.Get(cell.record + 1).c_str()), before);
+        EXPECT_EQ(std::string(copy.rowNumbers.Get(cell.record + 1).c_str()), before);
+        CellValueRef theirs;
+        ASSERT_TRUE(copy.GetCellValuePointer(theirs, -1, cell.record, cell.grid, 0, nullptr));
+        *theirs.AsText() = CStr("y");
+        EXPECT_STREQ(d.rowNumbers.Get(cell.record + 1).c_str(), "x");
+        EXPECT_EQ(std::string(second.rowNumbers.Get(cell.record + 1).c_str()), before);
+    }
+    // A frame made afterwards numbers its rows as ever.
+    frametest::OwnerDoc later;
+    later.Make();
+    EXPECT_STREQ(later.sets->GetLoadsDataSet()->rowNumbers.Get(1).c_str(), "1");
+    EXPECT_STREQ(later.sets->GetLoadsDataSet()->rowNumbers.Get(3).c_str(), "3");
+}
+
 TEST_F(LoadsDataSet, SpanRangeOfALoad) {
     // Slots: 0 the stub before support 1 (0 mm), spans of 6000 and 7000,
     // the stub after the last support (0 mm).
