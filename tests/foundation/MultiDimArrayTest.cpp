@@ -158,6 +158,52 @@ TEST(MultiDimArray, ShapeFromExtents) {
     ExpectConsistent(five);
 }
 
+TEST(MultiDimArray, EveryShapeGetsRowMajorStridesAndItsCount) {
+    // Shapes of one to five dimensions, with zero extents, and products
+    // that an int holds only because an extent is 0.
+    struct Case {
+        std::vector<int> extents;  // five, -1 for a dimension the array lacks
+        int ndims, count;
+        std::vector<int> strides;
+    };
+    const Case cases[] = {
+        {{-1, -1, -1, -1, -1}, 0, 0, {0, 0, 0, 0, 0}},
+        {{7, -1, -1, -1, -1}, 1, 7, {1, 0, 0, 0, 0}},
+        {{0, -1, -1, -1, -1}, 1, 0, {1, 0, 0, 0, 0}},
+        {{3, 4, -1, -1, -1}, 2, 12, {4, 1, 0, 0, 0}},
+        {{2, 3, 4, -1, -1}, 3, 24, {12, 4, 1, 0, 0}},
+        {{2, 3, 4, 5, -1}, 4, 120, {60, 20, 5, 1, 0}},
+        {{2, 3, 4, 5, 6}, 5, 720, {360, 120, 30, 6, 1}},
+        {{5, 0, 4, -1, -1}, 3, 0, {0, 4, 1, 0, 0}},
+        {{1, 1, 1, 1, 46340}, 5, 46340, {46340, 46340, 46340, 46340, 1}},
+        {{0, 100000, 100000, -1, -1}, 3, 0, {INT_MAX, 100000, 1, 0, 0}},
+        {{100000, 100000, 0, -1, -1}, 3, 0, {0, 0, 1, 0, 0}},
+        {{3, -1, 9, -1, -1}, 1, 3, {1, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int>& e = c.extents;
+        SCOPED_TRACE(::testing::PrintToString(e));
+        FArr a(2.5f, e[0], e[1], e[2], e[3], e[4]);
+        EXPECT_EQ(a.ndims, c.ndims);
+        EXPECT_EQ(a.count, c.count);
+        EXPECT_EQ(a.allocated, c.count > 0 ? 1 : 0);
+        EXPECT_EQ(std::vector<int>(a.strides, a.strides + 5), c.strides);
+        EXPECT_EQ(std::vector<int>(a.extents, a.extents + 5), e);
+        EXPECT_EQ(Elements(a), std::vector<float>(static_cast<size_t>(c.count), 2.5f));
+    }
+    // A product no int holds is refused and leaves the array as it was.
+    for (const std::vector<int>& e : {std::vector<int>{2000, 2000, 2000, -1, -1},
+                                      std::vector<int>{65536, 65536, -1, -1, -1},
+                                      std::vector<int>{2, 2, 2, 2, 1 << 28}}) {
+        SCOPED_TRACE(::testing::PrintToString(e));
+        FArr a(1.0f, 2, 3);
+        EXPECT_THROW(a.Create(0.0f, e[0], e[1], e[2], e[3], e[4]), std::bad_alloc);
+        EXPECT_EQ(Extents(a), (std::vector<int>{2, 3}));
+        EXPECT_EQ(Elements(a), std::vector<float>(6, 1.0f));
+        ExpectConsistent(a);
+    }
+}
+
 TEST(MultiDimArray, AtReachesTheElementOrTheDefault) {
     FArr a(0.5f, 3, 4);
     struct Case { int i0, i1, i2, i3, i4; int element; };  // -1: the default
