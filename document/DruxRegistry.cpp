@@ -189,6 +189,11 @@ bool CDruxRegistry::IsAnyRegisteredId(int viewId) { return IsRegisteredId(0, vie
 int CDruxRegistry::GetItemIds(int templateId, std::vector<int>& ids) {
     ids.clear();
     if (const KindEntry* kind = FindKind(templateId)) {
+        // Room for every group's id at once: the list is asked for each
+        // time a container imports its defaults.
+        size_t groups = 0;
+        for (const FrameEntry& f : kind->frames) groups += f.groups.size();
+        ids.reserve(groups);
         for (const FrameEntry& f : kind->frames)
             for (const ViewGroup& g : f.groups) {
                 int p = GroupPrimary(g);
