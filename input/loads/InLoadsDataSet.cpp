@@ -409,8 +409,7 @@ bool InLoadsDataSet::HasLiveLoadDeflectionCase() const {
 
 // ------------------------------------------------------------ building type and load factors
 
-float InLoadsDataSet::ReadCodeFactor(int gridId, int record, int field, bool* found) const {
-    CGridDataItem* item = itemList ? itemList->GetItem(kLoadFactorItem, 0) : nullptr;
+float InLoadsDataSet::ReadCodeFactor(CGridDataItem* item, int gridId, int record, int field, bool* found) {
     CellValueRef value;
     if (item && item->GetCellValuePointer(value, field, record, gridId, 0, nullptr))
         if (float* f = value.AsFloat()) {
@@ -440,9 +439,11 @@ void InLoadsDataSet::OnGeneralDataChanged(int highlight) {
     notifyViews = highlight;
     SetDesignCodeFamily();
     if (buildingTypeIdx < 0) buildingTypeIdx = kDefaultBuildingType;
-    auto take = [this](float& target, int grid, int record, int field) {
+    // The design code's load-factor item, found once for every factor.
+    CGridDataItem* factors = itemList ? itemList->GetItem(kLoadFactorItem, 0) : nullptr;
+    auto take = [factors](float& target, int grid, int record, int field) {
         bool found = false;
-        const float v = ReadCodeFactor(grid, record, field, &found);
+        const float v = ReadCodeFactor(factors, grid, record, field, &found);
         if (found) target = v;
     };
     // A user-defined building type keeps the user's own eleven factors: the

@@ -758,7 +758,8 @@ private:
     void InsertLateralGroup(int descriptionId, const std::vector<short>& ultimate, int ultimateBefore,
                             const std::vector<short>& service, int serviceBefore,
                             const std::vector<short>& permanent, MultiDimArray<short>& ranges);
-    float ReadCodeFactor(int gridId, int record, int field, bool* found) const;
+    // The factor of the load-factor item's cell (found false without one).
+    static float ReadCodeFactor(CGridDataItem* item, int gridId, int record, int field, bool* found);
     void SetupGrids();
     void CreateTables();
     // Opens the slices of a new load case in every per-case table.
