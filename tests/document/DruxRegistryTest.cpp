@@ -4,6 +4,7 @@
 #include <set>
 
 #include "document/CommandLine.h"
+#include "document/dataset/FrameDataSets.h"
 #include "platform/Files.h"
 #include "platform/StringTable.h"
 #include "tests/document/DocTestSupport.h"
@@ -139,6 +140,24 @@ TEST_F(Registry, ReRegisteringAViewClassReplacesItsIds) {
     CDruxRegistry::RegisterViewGroup(229, cls, "CTSplitterFrame", "CTrapezoidalView", {7, 92});
     EXPECT_EQ(CDruxRegistry::GetPrimaryId(229, 93), -1);
     EXPECT_EQ(CDruxRegistry::GetPrimaryId(229, 92), 7);
+}
+
+TEST_F(Registry, AFramesItemIdsFollowTheRegistrationsMadeAfterTheyWereAskedFor) {
+    // A frame's container maps view and grid ids to its items; asked again
+    // after a group changed, it gives the new mapping.
+    FrameDataSets sets(nullptr);
+    EXPECT_EQ(sets.GetDataItemId(93), 7);
+    EXPECT_EQ(sets.GetDataItemId(105), 9);  // a combination grid: the loads item
+    EXPECT_EQ(sets.GetDataItemId(192), CDruxRegistry::GetPrimaryId(229, 22));
+    DocClass cls{"CFrameDoc", &TestDoc::Create229};
+    CDruxRegistry::RegisterViewGroup(229, cls, "CTSplitterFrame", "CTrapezoidalView", {7, 92});
+    EXPECT_EQ(sets.GetDataItemId(93), -1);
+    EXPECT_EQ(sets.GetDataItemId(92), 7);
+    EXPECT_EQ(sets.GetDataItemId(105), 9);
+    // A registry emptied knows no ids at all.
+    CDruxRegistry::Reset();
+    EXPECT_EQ(sets.GetDataItemId(92), -1);
+    EXPECT_EQ(sets.GetDataItemId(105), -1);
 }
 
 TEST_F(Registry, DockViewIds) {
