@@ -110,6 +110,8 @@ public:
     // one). True when the shown record changed or nothing is cached.
     bool GetPaneRecordShapes(ShapeList& list, int record, int pane, CFRect* bounds, int gridId);
     int IsPaneDirty(bool left) const { return left ? leftPaneDirty : rightPaneDirty; }
+    // Both panes are to be drawn again (as a copy's are).
+    void MarkPanesDirty() { leftPaneDirty = rightPaneDirty = 1; }
     void ResetGraphicRecord() { shownRecord = -1; }
 
     // ------------------------------------------------ geometry flag
