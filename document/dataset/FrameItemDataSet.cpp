@@ -82,7 +82,6 @@ void FrameItemDataSet::CopyCachesFrom(const FrameItemDataSet& other) {
         for (size_t g = 0; g < other.recordShapes.size(); ++g) {
             records[g].resize(other.recordShapes[g].size());
             for (size_t r = 0; r < other.recordShapes[g].size(); ++r) {
-                records[g][r].resize(other.recordShapes[g][r].size());
                 for (size_t p = 0; p < other.recordShapes[g][r].size(); ++p)
                     cloneList(other.recordShapes[g][r][p], records[g][r][p]);
             }
@@ -131,10 +130,8 @@ void FrameItemDataSet::AddRecordShape(int record, int pane, Shape2D* shape, int 
     }
     if (static_cast<size_t>(subGrid) >= recordShapes.size()) recordShapes.resize(subGrid + 1);
     RecordShapes& sub = recordShapes[subGrid];
-    while (sub.size() <= static_cast<size_t>(record)) sub.emplace_back(2);
-    PaneShapes& rec = sub[record];
-    if (rec.size() < 2) rec.resize(2);
-    ShapeList& list = rec[pane == 0 ? 0 : 1];
+    if (sub.size() <= static_cast<size_t>(record)) sub.resize(static_cast<size_t>(record) + 1);
+    ShapeList& list = sub[record][pane == 0 ? 0 : 1];
     // A record's sketch takes a few shapes a pane.
     if (list.empty()) list.reserve(4);
     list.push_back(shape);
@@ -156,7 +153,7 @@ void FrameItemDataSet::InsertRecordGraphics(int at, int count, int subGrid) {
     if (subGrid < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
     RecordShapes& sub = recordShapes[subGrid];
     if (at < 0 || count < 0 || static_cast<size_t>(at) > sub.size()) return;
-    sub.insert(sub.begin() + at, static_cast<size_t>(count), PaneShapes(2));
+    sub.insert(sub.begin() + at, static_cast<size_t>(count), PaneShapes());
     leftPaneDirty = rightPaneDirty = 1;
 }
 
@@ -242,7 +239,7 @@ bool FrameItemDataSet::GetPaneRecordShapes(ShapeList& list, int record, int pane
     auto copyRecord = [&](int r) {
         if (r < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
         const RecordShapes& sub = recordShapes[subGrid];
-        if (static_cast<size_t>(r) >= sub.size() || sub[r].size() <= static_cast<size_t>(p)) return;
+        if (static_cast<size_t>(r) >= sub.size()) return;
         list = sub[r][p];
     };
     if (static_cast<size_t>(subGrid) >= recordShapes.size() || recordShapes[subGrid].empty()) {

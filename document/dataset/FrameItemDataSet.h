@@ -21,6 +21,7 @@
 // Views, the panes and GetRecordAtX pass view coordinates.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "document/GridDataItem.h"
@@ -37,7 +38,7 @@ bool IsStoringXml(const Archive& ar);
 class FrameItemDataSet : public CGridDataItem {
 public:
     using ShapeList = std::vector<Shape2D*>;
-    using PaneShapes = std::vector<ShapeList>;          // two lists: pane 0 and pane 1
+    using PaneShapes = std::array<ShapeList, 2>;        // pane 0 and pane 1
     using RecordShapes = std::vector<PaneShapes>;       // by record
     using SubGridShapes = std::vector<RecordShapes>;    // by sub-grid (1: grid 93, 0: every other grid)
 
