@@ -175,7 +175,9 @@ FixedUnitLists* FixedListsOf(const CUnitFormat& format) {
     return nullptr;
 }
 
-// Writes the first n units of the grid's columns in the format into `units`.
+bool IsListedGrid(int gridId, int n) { return gridId >= 0 && gridId <= kMaxListedGridId && n >= 0; }
+
+// Writes the units of the grid's first n columns in the format into `units`.
 void CopyFixedUnits(FixedUnitLists& lists, const CUnitFormat& format, int gridId, int n, std::vector<int>& units) {
     if (static_cast<size_t>(gridId) >= lists.byGrid.size()) lists.byGrid.resize(static_cast<size_t>(gridId) + 1);
     std::vector<int>& list = lists.byGrid[static_cast<size_t>(gridId)];
@@ -381,6 +383,10 @@ void CUserDefinedFormat::ResetGridUnits(const CUnitFormat* format, int gridId) {
     if (format != this) {
         // Written over the grid's list, which keeps its storage.
         std::vector<int>& units = units_[gridId];
+        if (FixedUnitLists* fixed = IsListedGrid(gridId, n) ? FixedListsOf(*format) : nullptr) {
+            CopyFixedUnits(*fixed, *format, gridId, n, units);
+            return;
+        }
         units.assign(static_cast<size_t>(n), 734);
         for (int i = 1; i <= n; ++i) units[i - 1] = format->GetColumnUnit(gridId, i);
         return;
@@ -407,7 +413,7 @@ void CUserDefinedFormat::SetBaseFormat(const CUnitFormat* format) {
     // along with the table.
     auto at = units_.begin();
     for (const auto& [gridId, count] : *table) {
-        if (gridId < 0 || gridId > kMaxListedGridId || count < 0) {
+        if (!IsListedGrid(gridId, count)) {
             ResetGridUnits(format, gridId);
             continue;
         }

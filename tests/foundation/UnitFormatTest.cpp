@@ -335,6 +335,10 @@ TEST_F(UnitFormatTest, CopyOfAFixedFormatHoldsItsUnitsAsTheyAreAtTheCopy) {
             CUserDefinedFormat* copy = c.copy();
             expectUnitsOf(copy, c.fixed);
             EXPECT_EQ(copy->GetGridUnits(105).size(), 14u);
+            // a grid's count set through the copy takes that grid afresh
+            copy->SetGridColumnCount(206, 21);
+            copy->SetGridColumnCount(26, 3);
+            expectUnitsOf(copy, c.fixed);
             CUnitFormat::SetGridColumnTable(CUnitFormat::GetDefaultGridColumnTable());
             expectUnitsOf(c.copy(), c.fixed);
         }
