@@ -491,7 +491,18 @@ void CTreeDoc::SetItemDisabled(int i, bool disabled, bool recursive) {
     if (!recursive) return;
     // Children follow their parent, so one pass down from i reaches the
     // branch; a node already in the state stops the change below it.
-    std::vector<char> changed(items_.size() - static_cast<size_t>(i), 0);
+    // The marks of the nodes changed from i on, on the stack for a tree of
+    // the usual size.
+    const size_t span = nodes.size() - static_cast<size_t>(i);
+    char local[512];
+    std::vector<char> more;
+    char* changed = local;
+    if (span > sizeof local) {
+        more.assign(span, 0);
+        changed = more.data();
+    } else {
+        std::fill_n(local, span, 0);
+    }
     changed[0] = 1;
     for (int k = i + 1; k < GetCount(); ++k) {
         const int p = nodes[static_cast<size_t>(k)].GetParentIndex();
