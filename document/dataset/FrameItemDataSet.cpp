@@ -115,9 +115,31 @@ FrameModel* FrameItemDataSet::GetContainerModel() const {
     return sets ? sets->GetFrameModel() : nullptr;
 }
 
-InSpansDataSet* FrameItemDataSet::GetSpans() const {
+InSpansDataSet* FrameItemDataSet::LookUpSpans() const {
     if (!itemList) return nullptr;
     return dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0));
+}
+
+InGeneralDataSet* FrameItemDataSet::LookUpGeneral() const {
+    return itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+}
+
+InSpansDataSet* FrameItemDataSet::GetSpans() const { return pictureLookups_ > 0 ? pictureSpans_ : LookUpSpans(); }
+
+InGeneralDataSet* FrameItemDataSet::GetGeneral() const {
+    return pictureLookups_ > 0 ? pictureGeneral_ : LookUpGeneral();
+}
+
+FrameItemDataSet::PictureLookups::PictureLookups(FrameItemDataSet& set) : set_(set) {
+    if (set_.pictureLookups_++ > 0) return;
+    set_.pictureSpans_ = set_.LookUpSpans();
+    set_.pictureGeneral_ = set_.LookUpGeneral();
+}
+
+FrameItemDataSet::PictureLookups::~PictureLookups() {
+    if (--set_.pictureLookups_ > 0) return;
+    set_.pictureSpans_ = nullptr;
+    set_.pictureGeneral_ = nullptr;
 }
 
 // ------------------------------------------------------------ record picture cache
@@ -344,7 +366,7 @@ float FrameItemDataSet::GetSketchDesignWidth(int span, Shape2D* shape) {
     const float width = spans ? spans->slabDesignWidth.Get(span) : 0.0f;
     if (width >= 10.0f) return width;
     MarkPlaceholder(shape);
-    auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+    auto* general = GetGeneral();
     if (!general || general->memberType == 0) return 1000.0f;
     auto* beams = dynamic_cast<InBeamsDataSet*>(itemList->GetItem(3, 0));
     const float beamWidth = beams ? beams->beamWidthTop.Get(span) : 0.0f;
@@ -371,7 +393,7 @@ float FrameItemDataSet::GetSketchColumnStripWidth(int span, int end, Shape2D* sh
     if (end == 2 && first > 10.0f) return first;
     const float panel = spans ? spans->panelWidth.Get(span, end) : 0.0f;
     if (panel > 10.0f) {
-        auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+        auto* general = GetGeneral();
         const bool twoStrips = general && (general->numOfStrips == 2 || general->numOfStrips == -2);
         return twoStrips ? 0.5f * panel : panel;
     }
@@ -386,7 +408,7 @@ int FrameItemDataSet::BuildSlabEndPicture(int record, int end, int span, int pan
     InSpansDataSet* spans = GetSpans();
     if (!spans) return 0;
     if (span < 1 - spans->leftCantilever || span > spans->numOfSpans + spans->rightCantilever) return 0;
-    auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+    auto* general = GetGeneral();
     const int stripMode = general && general->numOfStrips != 0 ? general->numOfStrips : 1;
     const bool beam = general && general->memberType == 1;
     const bool external = general && general->panelType == 1;

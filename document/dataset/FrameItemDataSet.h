@@ -29,6 +29,7 @@
 
 class FrameDataSets;
 class FrameModel;
+class InGeneralDataSet;
 class InSpansDataSet;
 
 // True while a document is written in its XML form. A data set that has no
@@ -192,8 +193,24 @@ public:
     static void ResetPaneHandshake();
 
 protected:
+    // While it lives, the spans and general data sets of the data set's
+    // list are looked up once: a record picture asks for them for every
+    // part, and the list holds the same items until the picture is built.
+    class PictureLookups {
+    public:
+        explicit PictureLookups(FrameItemDataSet& set);
+        ~PictureLookups();
+        PictureLookups(const PictureLookups&) = delete;
+        PictureLookups& operator=(const PictureLookups&) = delete;
+
+    private:
+        FrameItemDataSet& set_;
+    };
+
     // The spans data set of the same list (item 1); null when none.
     InSpansDataSet* GetSpans() const;
+    // The general data set of the same list (item 0); null when none.
+    InGeneralDataSet* GetGeneral() const;
     // Clamps a location in view coordinates to the frame, in row
     // coordinates. False when the frame has no spans data set.
     bool ClampToFrame(float location, float* rowLocation);
@@ -215,4 +232,10 @@ private:
     void CopyCachesFrom(const FrameItemDataSet& other);
     void DeleteCaches();
     static void DeleteShapes(ShapeList& list);
+    InSpansDataSet* LookUpSpans() const;
+    InGeneralDataSet* LookUpGeneral() const;
+
+    int pictureLookups_ = 0;
+    InSpansDataSet* pictureSpans_ = nullptr;
+    InGeneralDataSet* pictureGeneral_ = nullptr;
 };

@@ -84,17 +84,17 @@ CGridDataItem* InBeamsDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 int InBeamsDataSet::SpanCount() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->numOfSpans : beamDepth.GetExtent(0) - 2;
 }
 
 int InBeamsDataSet::LeftCantilever() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->leftCantilever : 0;
 }
 
 int InBeamsDataSet::RightCantilever() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->rightCantilever : 0;
 }
 

@@ -106,7 +106,7 @@ CGridDataItem* InTransBeamsDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 int InTransBeamsDataSet::SupportCount() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->numOfSupports : transverseType.GetExtent(0) - 1;
 }
 
