@@ -113,8 +113,8 @@ struct SpareFields {
             for (int i = 0; i < Shorts; ++i) ar << shorts[i];
         } else {
             ar.RequireBytes(static_cast<uint64_t>(Floats) * 4 + static_cast<uint64_t>(Shorts) * 2);
-            for (int i = 0; i < Floats; ++i) ar >> floats[i];
-            for (int i = 0; i < Shorts; ++i) ar >> shorts[i];
+            if constexpr (Floats > 0) ar.ReadFields(floats);
+            if constexpr (Shorts > 0) ar.ReadFields(shorts);
         }
     }
     bool operator==(const SpareFields& o) const {

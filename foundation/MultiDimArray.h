@@ -106,11 +106,13 @@ void LoadElement(Archive& ar, T& v) {
 
 // Numbers whose file form is their little-endian bytes, read straight into
 // an array's elements on a little-endian machine.
+// Single bytes are that on any machine.
 template <typename T>
 constexpr bool kReadsAsBytes =
-    std::endian::native == std::endian::little &&
-    (std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int16_t> ||
-     std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t>);
+    (std::is_same_v<T, char> || std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char>) ||
+    (std::endian::native == std::endian::little &&
+     (std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int16_t> ||
+      std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t>));
 
 // Sets n elements to v. Numbers whose bytes are all zero (0, but not -0.0)
 // are written as bytes in one go, which is what most fresh tables hold.
@@ -598,6 +600,21 @@ public:
                 ar.Fail(ArchiveException::endOfFile);
             }
         }
+        if constexpr (asBytes) {
+            // A record with elements is whole in the bytes left by now: when
+            // its count fits, every cell is read over, so the array takes
+            // the stored extents without keeping or filling its cells.
+            if (product != 0) {
+                const int32_t n = ar.ReadInt32();
+                if (static_cast<uint64_t>(n) != product) {
+                    Resize(e[0], e[1], e[2], e[3], e[4]);
+                    ar.Fail(ArchiveException::badIndex);
+                }
+                ShapeToReadOver(e);
+                ar.ReadExact(data, static_cast<size_t>(product) * sizeof(T));
+                return;
+            }
+        }
         if (dims > 0) Resize(e[0], e[1], e[2], e[3], e[4]);
         const int32_t n = ar.ReadInt32();
         if (n < 0 || static_cast<uint64_t>(n) != product) ar.Fail(ArchiveException::badIndex);
@@ -845,6 +862,23 @@ private:
     static int CheckedExtent(long long e) {
         if (e > INT_MAX) throw std::bad_array_new_length();
         return static_cast<int>(e);
+    }
+
+    // Gives an array of numbers the extents e of its own dimensions (all
+    // above 0) as Resize does, but with cells whose values are left to be
+    // written over: kept storage of the same size is reused.
+    void ShapeToReadOver(const int* e) {
+        if (allocated && std::equal(e, e + ndims, extents)) return;
+        const int n = CheckedCount(e, ndims);
+        if (!allocated || count != n) {
+            T* fresh = new T[static_cast<size_t>(n)];
+            delete[] data;
+            data = fresh;
+        }
+        if (!allocated) elemSize = static_cast<int>(sizeof(T));
+        std::copy(e, e + ndims, extents);
+        ComputeStrides();
+        allocated = 1;
     }
 
     void Release() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "foundation/UnitContext.h"
 #include "foundation/UnitConverter.h"
@@ -141,6 +142,47 @@ int CommonValueTypeUnit(int valueType) {
     if (valueType >= 10 && valueType <= 15) return 652;
     if (valueType == 16) return 650;
     return 0;
+}
+
+// The units of every grid's columns in a fixed format, by grid id, as
+// GetColumnUnit gives them (a list grows when a grid is asked for more
+// columns than it holds). Resetting a user-defined format from a fixed one
+// copies these lists instead of asking for each column anew. The SI lists
+// carry the stress label they were made with and are made afresh when it
+// changes.
+struct FixedUnitLists {
+    std::vector<std::vector<int>> byGrid;
+    bool mpa = true;
+};
+
+constexpr int kMaxListedGridId = 1023;
+
+// The lists of a format that is exactly one of the fixed formats; null for
+// any other (a user-defined format, or a class derived from a fixed one).
+FixedUnitLists* FixedListsOf(const CUnitFormat& format) {
+    static FixedUnitLists lists[3];
+    const std::type_info& type = typeid(format);
+    if (type == typeid(CSIFormat)) {
+        const bool mpa = CUnitFormatProvider::IsStressLabelMPa();
+        if (lists[0].mpa != mpa) {
+            lists[0].byGrid.clear();
+            lists[0].mpa = mpa;
+        }
+        return &lists[0];
+    }
+    if (type == typeid(CMetricFormat)) return &lists[1];
+    if (type == typeid(CImperialFormat)) return &lists[2];
+    return nullptr;
+}
+
+bool IsListedGrid(int gridId, int n) { return gridId >= 0 && gridId <= kMaxListedGridId && n >= 0; }
+
+// Writes the units of the grid's first n columns in the format into `units`.
+void CopyFixedUnits(FixedUnitLists& lists, const CUnitFormat& format, int gridId, int n, std::vector<int>& units) {
+    if (static_cast<size_t>(gridId) >= lists.byGrid.size()) lists.byGrid.resize(static_cast<size_t>(gridId) + 1);
+    std::vector<int>& list = lists.byGrid[static_cast<size_t>(gridId)];
+    for (int c = static_cast<int>(list.size()) + 1; c <= n; ++c) list.push_back(format.GetColumnUnit(gridId, c));
+    units.assign(list.begin(), list.begin() + n);
 }
 
 // The program-wide formats.
@@ -341,6 +383,10 @@ void CUserDefinedFormat::ResetGridUnits(const CUnitFormat* format, int gridId) {
     if (format != this) {
         // Written over the grid's list, which keeps its storage.
         std::vector<int>& units = units_[gridId];
+        if (FixedUnitLists* fixed = IsListedGrid(gridId, n) ? FixedListsOf(*format) : nullptr) {
+            CopyFixedUnits(*fixed, *format, gridId, n, units);
+            return;
+        }
         units.assign(static_cast<size_t>(n), 734);
         for (int i = 1; i <= n; ++i) units[i - 1] = format->GetColumnUnit(gridId, i);
         return;
@@ -358,7 +404,23 @@ void CUserDefinedFormat::SetBaseFormat(const CUnitFormat* format) {
     // The grids of the table as it is now, held while the units are reset
     // (a change made meanwhile goes to a copy).
     const std::shared_ptr<const GridColumnTable> table = GetSharedGridColumnTable();
-    for (const auto& [gridId, count] : *table) ResetGridUnits(format, gridId);
+    FixedUnitLists* fixed = format != this ? FixedListsOf(*format) : nullptr;
+    if (!fixed) {
+        for (const auto& [gridId, count] : *table) ResetGridUnits(format, gridId);
+        return;
+    }
+    // Both maps are ordered by grid id: the grids' lists are found walking
+    // along with the table.
+    auto at = units_.begin();
+    for (const auto& [gridId, count] : *table) {
+        if (!IsListedGrid(gridId, count)) {
+            ResetGridUnits(format, gridId);
+            continue;
+        }
+        while (at != units_.end() && at->first < gridId) ++at;
+        if (at == units_.end() || at->first != gridId) at = units_.emplace_hint(at, gridId, std::vector<int>());
+        CopyFixedUnits(*fixed, *format, gridId, count, at->second);
+    }
 }
 
 std::vector<int> CUserDefinedFormat::GetGridUnits(int gridId) const {

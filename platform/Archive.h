@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -165,6 +166,36 @@ public:
     std::string_view ReadText();
     Archive& operator>>(ArchiveDateTime& t);
 
+    // Reads the values of a record of fixed layout in order, each in its
+    // own form as >> reads it (numbers; an array of numbers element after
+    // element). When the whole record is there it is taken with one test of
+    // the bytes left; a record cut short is read value by value and fails
+    // where >> fails, with the values before it read.
+    template <typename... T>
+    Archive& ReadFields(T&... values) {
+        CheckLoading();
+        constexpr size_t total = FieldBytes<T...>();
+        if (size_ - pos_ >= total) {
+            const uint8_t* p = data_ + pos_;
+            pos_ += total;
+            (TakeField(p, values), ...);
+        } else {
+            (GetField(values), ...);
+        }
+        return *this;
+    }
+    // The bytes such a record takes in a file.
+    template <typename... T>
+    static constexpr size_t FieldBytes() {
+        return (sizeof(T) + ... + 0);
+    }
+    // Writes the values as ReadFields reads them.
+    template <typename... T>
+    Archive& WriteFields(const T&... values) {
+        (PutField(values), ...);
+        return *this;
+    }
+
     // Convenience readers.
     int32_t ReadInt32() { int32_t v; *this >> v; return v; }
     int16_t ReadInt16() { int16_t v; *this >> v; return v; }
@@ -201,6 +232,35 @@ private:
             for (size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(buf[i], buf[sizeof(T) - 1 - i]);
         std::memcpy(&v, buf, sizeof(T));
         return *this;
+    }
+    // A field of ReadFields: a number, or an array of numbers of any rank.
+    template <typename T>
+    using FieldElement = std::remove_all_extents_t<T>;
+    template <typename T>
+    static constexpr bool kIsField = std::is_arithmetic_v<FieldElement<T>> && !std::is_same_v<FieldElement<T>, bool>;
+    template <typename T>
+    static void TakeField(const uint8_t*& p, T& v) {
+        static_assert(kIsField<T>, "a record field is a number or an array of numbers");
+        std::memcpy(&v, p, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big && sizeof(FieldElement<T>) > 1) {
+            auto* bytes = reinterpret_cast<uint8_t*>(&v);
+            for (size_t e = 0; e < sizeof(T); e += sizeof(FieldElement<T>))
+                for (size_t i = 0; i < sizeof(FieldElement<T>) / 2; ++i)
+                    std::swap(bytes[e + i], bytes[e + sizeof(FieldElement<T>) - 1 - i]);
+        }
+        p += sizeof(T);
+    }
+    template <typename T>
+    void GetField(T& v) {
+        static_assert(kIsField<T>, "a record field is a number or an array of numbers");
+        auto* first = reinterpret_cast<FieldElement<T>*>(&v);
+        for (size_t i = 0; i < sizeof(T) / sizeof(FieldElement<T>); ++i) Get(first[i]);
+    }
+    template <typename T>
+    void PutField(const T& v) {
+        static_assert(kIsField<T>, "a record field is a number or an array of numbers");
+        const auto* first = reinterpret_cast<const FieldElement<T>*>(&v);
+        for (size_t i = 0; i < sizeof(T) / sizeof(FieldElement<T>); ++i) Put(first[i]);
     }
     static void ToLittleEndian(const void* in, uint8_t* out, size_t n);
     static void FromLittleEndian(const uint8_t* in, void* out, size_t n);

@@ -33,8 +33,8 @@ void StrandSizeRecord::Write(Archive& ar) const {
 
 void StrandSizeRecord::Read(Archive& ar, int version) {
     defitem::RequireKnownVersion(ar, version);
-    ar >> diameter >> area >> breakingLoad >> proofStress >> onePercentStress >> breakingStrain >> elasticModulus >>
-        plasticModulus >> basicRelaxation >> weight;
+    ar.ReadFields(diameter, area, breakingLoad, proofStress, onePercentStress, breakingStrain, elasticModulus,
+                  plasticModulus, basicRelaxation, weight);
     if (version <= kTendonOneByteFlagVersion) defaultSize = TendonReadOldYesNoFlag(ar);
     else ar >> defaultSize;
     ar >> description;
@@ -68,8 +68,8 @@ void TendonDuctRecord::Serialize(Archive& ar) {
         ar << ductDiameter << centroidDistance << ductFriction << wobble << transferStrength << anchorFriction << drawIn
            << maxJackingForce << minReverseCurveRadius;
     else
-        ar >> ductDiameter >> centroidDistance >> ductFriction >> wobble >> transferStrength >> anchorFriction >>
-            drawIn >> maxJackingForce >> minReverseCurveRadius;
+        ar.ReadFields(ductDiameter, centroidDistance, ductFriction, wobble, transferStrength, anchorFriction, drawIn,
+                      maxJackingForce, minReverseCurveRadius);
 }
 
 void PretensionedSizeRecord::Serialize(Archive& ar) {
@@ -77,13 +77,13 @@ void PretensionedSizeRecord::Serialize(Archive& ar) {
         ar << friction << transferStrength << anchorFriction << transitionLength << maxJackingForce
            << minReverseCurveRadius;
     else
-        ar >> friction >> transferStrength >> anchorFriction >> transitionLength >> maxJackingForce >>
-            minReverseCurveRadius;
+        ar.ReadFields(friction, transferStrength, anchorFriction, transitionLength, maxJackingForce,
+                      minReverseCurveRadius);
 }
 
 void AnchorageEndRecord::Serialize(Archive& ar) {
     if (ar.IsStoring()) ar << liveEnd << deformedDeadEnd << nominalSwagedDeadEnd << fullSwagedDeadEnd << spare;
-    else ar >> liveEnd >> deformedDeadEnd >> nominalSwagedDeadEnd >> fullSwagedDeadEnd >> spare;
+    else ar.ReadFields(liveEnd, deformedDeadEnd, nominalSwagedDeadEnd, fullSwagedDeadEnd, spare);
 }
 
 float* AnchorageEndRecord::End(int endType) {
@@ -101,8 +101,8 @@ void DuctRecord::Serialize(Archive& ar) {
         ar << cableCount << depth << width << diameter << wallThickness << centroidDistance << friction << wobble
            << minReverseCurveRadius;
     else
-        ar >> cableCount >> depth >> width >> diameter >> wallThickness >> centroidDistance >> friction >> wobble >>
-            minReverseCurveRadius;
+        ar.ReadFields(cableCount, depth, width, diameter, wallThickness, centroidDistance, friction, wobble,
+                      minReverseCurveRadius);
 }
 
 // ------------------------------------------------------------ AnchorageRecord
@@ -115,8 +115,8 @@ void AnchorageRecord::Write(Archive& ar) const {
 
 void AnchorageRecord::Read(Archive& ar, int version) {
     defitem::RequireKnownVersion(ar, version);
-    ar >> description >> anchorageSize >> transferStrength >> anchorFriction >> drawIn >> maxJackingForce;
-    for (float& f : spare) ar >> f;
+    ar >> description;
+    ar.ReadFields(anchorageSize, transferStrength, anchorFriction, drawIn, maxJackingForce, spare);
     if (version <= kTendonOneByteFlagVersion) setAsDefault = TendonReadOldYesNoFlag(ar);
     else ar >> setAsDefault;
     if (version <= kTendonDuctTypeVersion) ductType = 0;

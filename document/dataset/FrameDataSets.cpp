@@ -231,9 +231,8 @@ void FrameDataSets::Serialize(Archive& ar) {
 }
 
 bool FrameDataSets::IsDefaultsItemId(int id) {
-    for (const std::vector<int>* ids : {&defitem::DesignCodeItemIds(), &defitem::MaterialItemIds()})
-        if (std::find(ids->begin(), ids->end(), id) != ids->end()) return true;
-    return false;
+    // The design-code ids and the material ids after them run without a gap.
+    return id >= defitem::DesignCodeItemIds().front() && id <= defitem::MaterialItemIds().back();
 }
 
 bool FrameDataSets::MayHoldItemId(int id) { return IsDefaultsItemId(id); }

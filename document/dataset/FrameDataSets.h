@@ -195,6 +195,24 @@ public:
         }
     }
 
+    // Runs read(target), which reads a record of a data set of `list` that
+    // replaces what the data set holds: into a copy that takes the data
+    // set's place once the record is whole, so that a refused record leaves
+    // the data set as it was; straight into the data set when a refused
+    // read throws the container away. Either way its panes end dirty, as a
+    // copy's are.
+    template <class DataSet, class Read>
+    static void ReadReplacing(DataSet& set, const CGridDataItemList* list, Read&& read) {
+        if (!KeepsItemsOfRefusedRead(list)) {
+            read(set);
+            set.MarkPanesDirty();
+            return;
+        }
+        DataSet copy(set);
+        read(copy);
+        set = std::move(copy);
+    }
+
     FrameModel* GetFrameModel() const { return frameModel; }
     FrameModel* GetSectionModel() const { return sectionModel; }
     InGeneralDataSet* GetGeneralDataSet();

@@ -82,7 +82,6 @@ void FrameItemDataSet::CopyCachesFrom(const FrameItemDataSet& other) {
         for (size_t g = 0; g < other.recordShapes.size(); ++g) {
             records[g].resize(other.recordShapes[g].size());
             for (size_t r = 0; r < other.recordShapes[g].size(); ++r) {
-                records[g][r].resize(other.recordShapes[g][r].size());
                 for (size_t p = 0; p < other.recordShapes[g][r].size(); ++p)
                     cloneList(other.recordShapes[g][r][p], records[g][r][p]);
             }
@@ -116,9 +115,31 @@ FrameModel* FrameItemDataSet::GetContainerModel() const {
     return sets ? sets->GetFrameModel() : nullptr;
 }
 
-InSpansDataSet* FrameItemDataSet::GetSpans() const {
+InSpansDataSet* FrameItemDataSet::LookUpSpans() const {
     if (!itemList) return nullptr;
     return dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0));
+}
+
+InGeneralDataSet* FrameItemDataSet::LookUpGeneral() const {
+    return itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+}
+
+InSpansDataSet* FrameItemDataSet::GetSpans() const { return pictureLookups_ > 0 ? pictureSpans_ : LookUpSpans(); }
+
+InGeneralDataSet* FrameItemDataSet::GetGeneral() const {
+    return pictureLookups_ > 0 ? pictureGeneral_ : LookUpGeneral();
+}
+
+FrameItemDataSet::PictureLookups::PictureLookups(FrameItemDataSet& set) : set_(set) {
+    if (set_.pictureLookups_++ > 0) return;
+    set_.pictureSpans_ = set_.LookUpSpans();
+    set_.pictureGeneral_ = set_.LookUpGeneral();
+}
+
+FrameItemDataSet::PictureLookups::~PictureLookups() {
+    if (--set_.pictureLookups_ > 0) return;
+    set_.pictureSpans_ = nullptr;
+    set_.pictureGeneral_ = nullptr;
 }
 
 // ------------------------------------------------------------ record picture cache
@@ -131,10 +152,8 @@ void FrameItemDataSet::AddRecordShape(int record, int pane, Shape2D* shape, int 
     }
     if (static_cast<size_t>(subGrid) >= recordShapes.size()) recordShapes.resize(subGrid + 1);
     RecordShapes& sub = recordShapes[subGrid];
-    while (sub.size() <= static_cast<size_t>(record)) sub.emplace_back(2);
-    PaneShapes& rec = sub[record];
-    if (rec.size() < 2) rec.resize(2);
-    ShapeList& list = rec[pane == 0 ? 0 : 1];
+    if (sub.size() <= static_cast<size_t>(record)) sub.resize(static_cast<size_t>(record) + 1);
+    ShapeList& list = sub[record][pane == 0 ? 0 : 1];
     // A record's sketch takes a few shapes a pane.
     if (list.empty()) list.reserve(4);
     list.push_back(shape);
@@ -156,7 +175,7 @@ void FrameItemDataSet::InsertRecordGraphics(int at, int count, int subGrid) {
     if (subGrid < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
     RecordShapes& sub = recordShapes[subGrid];
     if (at < 0 || count < 0 || static_cast<size_t>(at) > sub.size()) return;
-    sub.insert(sub.begin() + at, static_cast<size_t>(count), PaneShapes(2));
+    sub.insert(sub.begin() + at, static_cast<size_t>(count), PaneShapes());
     leftPaneDirty = rightPaneDirty = 1;
 }
 
@@ -242,7 +261,7 @@ bool FrameItemDataSet::GetPaneRecordShapes(ShapeList& list, int record, int pane
     auto copyRecord = [&](int r) {
         if (r < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
         const RecordShapes& sub = recordShapes[subGrid];
-        if (static_cast<size_t>(r) >= sub.size() || sub[r].size() <= static_cast<size_t>(p)) return;
+        if (static_cast<size_t>(r) >= sub.size()) return;
         list = sub[r][p];
     };
     if (static_cast<size_t>(subGrid) >= recordShapes.size() || recordShapes[subGrid].empty()) {
@@ -347,7 +366,7 @@ float FrameItemDataSet::GetSketchDesignWidth(int span, Shape2D* shape) {
     const float width = spans ? spans->slabDesignWidth.Get(span) : 0.0f;
     if (width >= 10.0f) return width;
     MarkPlaceholder(shape);
-    auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+    auto* general = GetGeneral();
     if (!general || general->memberType == 0) return 1000.0f;
     auto* beams = dynamic_cast<InBeamsDataSet*>(itemList->GetItem(3, 0));
     const float beamWidth = beams ? beams->beamWidthTop.Get(span) : 0.0f;
@@ -374,7 +393,7 @@ float FrameItemDataSet::GetSketchColumnStripWidth(int span, int end, Shape2D* sh
     if (end == 2 && first > 10.0f) return first;
     const float panel = spans ? spans->panelWidth.Get(span, end) : 0.0f;
     if (panel > 10.0f) {
-        auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+        auto* general = GetGeneral();
         const bool twoStrips = general && (general->numOfStrips == 2 || general->numOfStrips == -2);
         return twoStrips ? 0.5f * panel : panel;
     }
@@ -389,7 +408,7 @@ int FrameItemDataSet::BuildSlabEndPicture(int record, int end, int span, int pan
     InSpansDataSet* spans = GetSpans();
     if (!spans) return 0;
     if (span < 1 - spans->leftCantilever || span > spans->numOfSpans + spans->rightCantilever) return 0;
-    auto* general = itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
+    auto* general = GetGeneral();
     const int stripMode = general && general->numOfStrips != 0 ? general->numOfStrips : 1;
     const bool beam = general && general->memberType == 1;
     const bool external = general && general->panelType == 1;

@@ -21,6 +21,7 @@
 // Views, the panes and GetRecordAtX pass view coordinates.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "document/GridDataItem.h"
@@ -28,6 +29,7 @@
 
 class FrameDataSets;
 class FrameModel;
+class InGeneralDataSet;
 class InSpansDataSet;
 
 // True while a document is written in its XML form. A data set that has no
@@ -37,7 +39,7 @@ bool IsStoringXml(const Archive& ar);
 class FrameItemDataSet : public CGridDataItem {
 public:
     using ShapeList = std::vector<Shape2D*>;
-    using PaneShapes = std::vector<ShapeList>;          // two lists: pane 0 and pane 1
+    using PaneShapes = std::array<ShapeList, 2>;        // pane 0 and pane 1
     using RecordShapes = std::vector<PaneShapes>;       // by record
     using SubGridShapes = std::vector<RecordShapes>;    // by sub-grid (1: grid 93, 0: every other grid)
 
@@ -110,6 +112,8 @@ public:
     // one). True when the shown record changed or nothing is cached.
     bool GetPaneRecordShapes(ShapeList& list, int record, int pane, CFRect* bounds, int gridId);
     int IsPaneDirty(bool left) const { return left ? leftPaneDirty : rightPaneDirty; }
+    // Both panes are to be drawn again (as a copy's are).
+    void MarkPanesDirty() { leftPaneDirty = rightPaneDirty = 1; }
     void ResetGraphicRecord() { shownRecord = -1; }
 
     // ------------------------------------------------ geometry flag
@@ -191,8 +195,24 @@ public:
     static void ResetPaneHandshake();
 
 protected:
+    // While it lives, the spans and general data sets of the data set's
+    // list are looked up once: a record picture asks for them for every
+    // part, and the list holds the same items until the picture is built.
+    class PictureLookups {
+    public:
+        explicit PictureLookups(FrameItemDataSet& set);
+        ~PictureLookups();
+        PictureLookups(const PictureLookups&) = delete;
+        PictureLookups& operator=(const PictureLookups&) = delete;
+
+    private:
+        FrameItemDataSet& set_;
+    };
+
     // The spans data set of the same list (item 1); null when none.
     InSpansDataSet* GetSpans() const;
+    // The general data set of the same list (item 0); null when none.
+    InGeneralDataSet* GetGeneral() const;
     // Clamps a location in view coordinates to the frame, in row
     // coordinates. False when the frame has no spans data set.
     bool ClampToFrame(float location, float* rowLocation);
@@ -214,4 +234,10 @@ private:
     void CopyCachesFrom(const FrameItemDataSet& other);
     void DeleteCaches();
     static void DeleteShapes(ShapeList& list);
+    InSpansDataSet* LookUpSpans() const;
+    InGeneralDataSet* LookUpGeneral() const;
+
+    int pictureLookups_ = 0;
+    InSpansDataSet* pictureSpans_ = nullptr;
+    InGeneralDataSet* pictureGeneral_ = nullptr;
 };

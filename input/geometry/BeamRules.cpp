@@ -111,6 +111,7 @@ bool InBeamsDataSet::OnSpansDeleted(int at, int oldSpanCount, int removeRightSup
 // ------------------------------------------------------------ sketches
 
 void InBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
+    PictureLookups lookups(*this);
     const int left = LeftCantilever();
     const int n = SpanCount();
     if (first < 0) first = SpanIndexToRecord(static_cast<short>(1 - left));
@@ -171,7 +172,7 @@ void InBeamsDataSet::BuildRecordGraphic(int record, int pane) {
     const bool upturn = beamDepth.Get(i) < 0.0f;
     const float top = upturn ? wb : wt;
     const float bottom = upturn ? wt : wb;
-    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    InGeneralDataSet* general = GetGeneral();
     InSpansDataSet* spans = GetSpans();
     if (general && general->panelType == 1) {
         const float t = spans ? spans->edgeDistance.Get(i, pane == 0 ? 0 : 1) : 0.0f;

@@ -63,10 +63,7 @@ void InColumnsDataSet::Serialize(Archive& ar) {
         auxColumnPercent.Load(ar);
         return;
     }
-    // Read aside: a damaged record leaves the data set as it was.
-    InColumnsDataSet read(*this);
-    read.LoadRecord(ar);
-    *this = std::move(read);
+    FrameDataSets::ReadReplacing(*this, itemList, [&ar](InColumnsDataSet& target) { target.LoadRecord(ar); });
 }
 
 void InColumnsDataSet::LoadRecord(Archive& ar) {

@@ -290,6 +290,7 @@ constexpr uint32_t kDropColour = MakeRgb(169, 169, 169);
 }  // namespace drop_rules
 
 void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
+    PictureLookups lookups(*this);
     const int n = SupportCount();
     if (first < 0) first = 0;
     if (last < 0) last = n - 1;
@@ -302,7 +303,7 @@ void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
 }
 
 float InDropsDataSet::PanelSubstitute(int s) {
-    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    InSpansDataSet* spans = GetSpans();
     float p = 100000.0f;
     if (spans && HasLeftSide(s)) p = spans->panelWidth.Get(s - 1, 2);
     if (spans && HasRightSide(s) && spans->panelWidth.Get(s, 1) < p) p = spans->panelWidth.Get(s, 1);
@@ -313,7 +314,7 @@ float InDropsDataSet::PanelSubstitute(int s) {
 float InDropsDataSet::GetSketchDepth(int s, Shape2D* shape) {
     if (dropDepth.Get(s) >= 10.0f) return dropDepth.Get(s);
     if (shape) shape->colour = geomdata::kPlaceholderColour;
-    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    InSpansDataSet* spans = GetSpans();
     float d = 0.0f;
     if (spans && HasRightSide(s)) d = std::max(d, spans->slabDepth.Get(s));
     if (spans && HasLeftSide(s)) d = std::max(d, spans->slabDepth.Get(s - 1));
@@ -324,7 +325,7 @@ float InDropsDataSet::GetSketchLengthTop(int s, int side, Shape2D* shape) {
     const float v = side == 1 ? lengthLeftTop.Get(s) : lengthRightTop.Get(s);
     if (v >= 10.0f) return v;
     if (shape) shape->colour = geomdata::kPlaceholderColour;
-    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    InSpansDataSet* spans = GetSpans();
     if (!spans) return 1000.0f;
     if (side == 1) {
         if (HasLeftSide(s)) return spans->spanLength.Get(s - 1) > 10.0f ? spans->spanLength.Get(s - 1) / 6.0f : 1000.0f;
@@ -343,7 +344,7 @@ float InDropsDataSet::GetSketchLengthBottom(int s, int side, Shape2D* shape) {
 }
 
 float InDropsDataSet::GetSketchWidthTop(int s, int side, Shape2D* shape) {
-    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    InGeneralDataSet* general = GetGeneral();
     if (side == 1 && general && general->panelType == 1) return widthTop.Get(s, 1);
     if (widthTop.Get(s, side) >= 10.0f) return widthTop.Get(s, side);
     if (shape) shape->colour = geomdata::kPlaceholderColour;
@@ -352,7 +353,7 @@ float InDropsDataSet::GetSketchWidthTop(int s, int side, Shape2D* shape) {
 }
 
 float InDropsDataSet::GetSketchWidthBottom(int s, int side, Shape2D* shape) {
-    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    InGeneralDataSet* general = GetGeneral();
     if (side == 1 && general && general->panelType == 1) return widthTop.Get(s, 1);
     if (widthBottom.Get(s, side) >= 10.0f) return widthBottom.Get(s, side);
     if (shape) shape->colour = geomdata::kPlaceholderColour;
@@ -363,8 +364,8 @@ float InDropsDataSet::GetSketchWidthBottom(int s, int side, Shape2D* shape) {
 }
 
 void InDropsDataSet::BuildRecordGraphic(int r, int pane) {
-    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
-    InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
+    InSpansDataSet* spans = GetSpans();
+    InGeneralDataSet* general = GetGeneral();
     if (!spans) return;
     const int s = r + 1;
     const int N = spans->numOfSupports;

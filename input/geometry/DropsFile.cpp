@@ -40,11 +40,10 @@ void InDropsDataSet::Serialize(Archive& ar) {
         return;
     }
     if (ar.IsLoading()) {
-        // Read aside: a damaged record leaves the data set as it was.
-        InDropsDataSet read(*this);
-        read.SerializeRecord(ar);
-        read.pendingDropChange.Create(-1, SupportCount() + 1);
-        *this = std::move(read);
+        FrameDataSets::ReadReplacing(*this, itemList, [this, &ar](InDropsDataSet& target) {
+            target.SerializeRecord(ar);
+            target.pendingDropChange.Create(-1, SupportCount() + 1);
+        });
         return;
     }
     SerializeRecord(ar);

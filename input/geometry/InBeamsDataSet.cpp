@@ -84,17 +84,17 @@ CGridDataItem* InBeamsDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 int InBeamsDataSet::SpanCount() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->numOfSpans : beamDepth.GetExtent(0) - 2;
 }
 
 int InBeamsDataSet::LeftCantilever() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->leftCantilever : 0;
 }
 
 int InBeamsDataSet::RightCantilever() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->rightCantilever : 0;
 }
 
@@ -273,10 +273,7 @@ void InBeamsDataSet::Serialize(Archive& ar) {
         rightFlangeZoneLength.Load(ar);
         rightFlangeZoneWidth.Load(ar);
     } else {
-        // Read aside: a damaged record leaves the data set as it was.
-        InBeamsDataSet read(*this);
-        read.LoadRecord(ar);
-        *this = std::move(read);
+        FrameDataSets::ReadReplacing(*this, itemList, [&ar](InBeamsDataSet& target) { target.LoadRecord(ar); });
         // The spans' flange profile of an old file follows the zones read.
         if (geomdata::RecordVersion(*this) <= kLastVersionWithoutFlangeProfile)
             if (InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1)) spans->UpdateFlangeWidthZones();

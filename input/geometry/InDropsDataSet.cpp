@@ -110,19 +110,19 @@ CGridDataItem* InDropsDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 int InDropsDataSet::SupportCount() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->numOfSupports : dropWidth.GetExtent(0) - 1;
 }
 
 // ------------------------------------------------------------ sides
 
 bool InDropsDataSet::HasLeftSide(int s) {
-    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    InSpansDataSet* spans = GetSpans();
     return spans && s - 1 >= 1 - spans->leftCantilever;
 }
 
 bool InDropsDataSet::HasRightSide(int s) {
-    InSpansDataSet* spans = geomdata::ItemAs<InSpansDataSet>(itemList, 1);
+    InSpansDataSet* spans = GetSpans();
     return spans && s <= spans->numOfSpans + spans->rightCantilever;
 }
 

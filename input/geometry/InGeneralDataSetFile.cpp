@@ -88,10 +88,7 @@ void InGeneralDataSet::Serialize(Archive& ar) {
         if (eurocodeCombinationBasis < 0 || eurocodeCombinationBasis > 1) eurocodeCombinationBasis = 0;
         return;
     }
-    // Read aside: a damaged record leaves the data set as it was.
-    InGeneralDataSet read(*this);
-    read.LoadRecord(ar);
-    *this = std::move(read);
+    FrameDataSets::ReadReplacing(*this, itemList, [&ar](InGeneralDataSet& target) { target.LoadRecord(ar); });
 }
 
 void InGeneralDataSet::LoadRecord(Archive& ar) {

@@ -106,7 +106,7 @@ CGridDataItem* InTransBeamsDataSet::Clone(CGridDataItemList* owner) const {
 }
 
 int InTransBeamsDataSet::SupportCount() const {
-    auto* spans = itemList ? dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0)) : nullptr;
+    InSpansDataSet* spans = GetSpans();
     return spans ? spans->numOfSupports : transverseType.GetExtent(0) - 1;
 }
 
@@ -307,11 +307,10 @@ void InTransBeamsDataSet::ApplyDefaultLateralDistribution(int first, int last) {
 void InTransBeamsDataSet::Serialize(Archive& ar) {
     if (IsStoringXml(ar)) return;
     if (ar.IsLoading()) {
-        // Read aside: a damaged record leaves the data set as it was.
-        InTransBeamsDataSet read(*this);
-        read.SerializeRecord(ar);
-        read.pendingTransverseChange.Create(-1, SupportCount() + 1);
-        *this = std::move(read);
+        FrameDataSets::ReadReplacing(*this, itemList, [this, &ar](InTransBeamsDataSet& target) {
+            target.SerializeRecord(ar);
+            target.pendingTransverseChange.Create(-1, SupportCount() + 1);
+        });
         return;
     }
     SerializeRecord(ar);

@@ -71,10 +71,7 @@ void InSpansDataSet::Serialize(Archive& ar) {
         ar << flangeWidthPointCount;
         flangeWidthPoints.Load(ar);
     } else {
-        // Read aside: a damaged record leaves the data set as it was.
-        InSpansDataSet read(*this);
-        read.LoadRecord(ar);
-        *this = std::move(read);
+        FrameDataSets::ReadReplacing(*this, itemList, [&ar](InSpansDataSet& target) { target.LoadRecord(ar); });
     }
     savedLeftEndLength = spanLength.Get(0);
     savedRightEndLength = spanLength.Get(numOfSpans + 1);

@@ -2,6 +2,7 @@
 // older files.
 #include <utility>
 
+#include "document/dataset/FrameDataSets.h"
 #include "foundation/MyUtil.h"
 #include "input/geometry/FrameCodeValues.h"
 #include "input/geometry/GeometryVersion.h"
@@ -48,10 +49,7 @@ void InDesignDataSet::Serialize(Archive& ar) {
     // The design parameters have no element form in the exchange file.
     if (IsStoringXml(ar)) return;
     if (ar.IsLoading()) {
-        // Read aside: a damaged record leaves the data set as it was.
-        InDesignDataSet read(*this);
-        read.SerializeRecord(ar);
-        *this = std::move(read);
+        FrameDataSets::ReadReplacing(*this, itemList, [&ar](InDesignDataSet& target) { target.SerializeRecord(ar); });
         return;
     }
     SerializeRecord(ar);

@@ -60,9 +60,9 @@ void ElementRecord::Serialize(Archive& ar) {
         return;
     }
     int32_t f = 0;
-    ar >> solidVoid >> depthToCentroid >> diameter >> reservedFloat >> depthTop >> elementDepth >> widthTopLeft >>
-        widthTopRight >> widthBottomLeft >> widthBottomRight >> leftReferenceColumn >> leftDistance >>
-        rightReferenceColumn >> rightDistance >> numberInGroup >> groupWidthLeft >> groupWidthRight >> f;
+    ar.ReadFields(solidVoid, depthToCentroid, diameter, reservedFloat, depthTop, elementDepth, widthTopLeft,
+                  widthTopRight, widthBottomLeft, widthBottomRight, leftReferenceColumn, leftDistance,
+                  rightReferenceColumn, rightDistance, numberInGroup, groupWidthLeft, groupWidthRight, f);
     flags = f;
 }
 
@@ -114,49 +114,56 @@ void InElementsDataSet::Serialize(Archive& ar) {
         elementRecords.Load(ar);
         return;
     }
-    InElementsDataSet read(*this);
-    read.itemList = nullptr;
+    // Read aside: a refused record leaves the data set as it was.
+    MultiDimArray<short> count = EmptyLike(elementCount);
+    MultiDimArray<CStr> descriptions = EmptyLike(elementDescription);
+    MultiDimArray<ElementRecord> records = EmptyLike(elementRecords);
+    int32_t ints[8];
+    int16_t shorts[8];
+    static_assert(sizeof ints == sizeof reservedInts && sizeof shorts == sizeof reservedShorts);
+    std::memcpy(ints, reservedInts, sizeof ints);
+    std::memcpy(shorts, reservedShorts, sizeof shorts);
     const bool countsOnly = IsCountsOnlyRecord(ar);
     if (countsOnly) {
-        read.elementCount.Load(ar);
+        count.Load(ar);
     } else {
-        for (int32_t& v : read.reservedInts) ar >> v;
-        for (int16_t& v : read.reservedShorts) ar >> v;
-        read.elementCount.Load(ar);
-        read.elementDescription.Load(ar);
-        read.elementRecords.Load(ar);
+        for (int32_t& v : ints) ar >> v;
+        for (int16_t& v : shorts) ar >> v;
+        count.Load(ar);
+        descriptions.Load(ar);
+        records.Load(ar);
         const int version = defitem::FileVersionOf(*this);
         if (version >= 0 && version <= kTwoKindsVersion) {
-            const int records = read.elementRecords.GetExtent(1);
-            read.elementCount.Resize(kKinds);
-            read.elementDescription.Resize(kKinds, read.elementDescription.GetExtent(1));
-            read.elementRecords.Resize(kKinds, records);
+            const int recordCount = records.GetExtent(1);
+            count.Resize(kKinds);
+            descriptions.Resize(kKinds, descriptions.GetExtent(1));
+            records.Resize(kKinds, recordCount);
         }
     }
     // Three kinds, descriptions beside every record, and no kind holding
     // more records than its table or than the grids take.
-    if (read.elementCount.GetExtent(0) != kKinds) ar.Fail(ArchiveException::badIndex);
+    if (count.GetExtent(0) != kKinds) ar.Fail(ArchiveException::badIndex);
     int largest = 0;
     for (int k = 0; k < kKinds; ++k) {
-        const int n = read.elementCount.Get(k);
+        const int n = count.Get(k);
         if (n < 0 || n > kMaxElements) ar.Fail(ArchiveException::badIndex);
         largest = std::max(largest, n);
     }
     if (countsOnly) {
         // The counts-only form: empty records of the counts' extent.
-        read.elementRecords.Create(ElementRecord(), kKinds, largest + 1);
-        read.elementDescription.Create(CStr(), kKinds, largest + 1);
+        records.Create(ElementRecord(), kKinds, largest + 1);
+        descriptions.Create(CStr(), kKinds, largest + 1);
     } else {
-        if (read.elementRecords.GetExtent(0) != kKinds || read.elementDescription.GetExtent(0) != kKinds ||
-            read.elementRecords.GetExtent(1) != read.elementDescription.GetExtent(1) ||
-            read.elementRecords.GetExtent(1) < largest + 1)
+        if (records.GetExtent(0) != kKinds || descriptions.GetExtent(0) != kKinds ||
+            records.GetExtent(1) != descriptions.GetExtent(1) ||
+            records.GetExtent(1) < largest + 1)
             ar.Fail(ArchiveException::badIndex);
     }
-    elementCount = std::move(read.elementCount);
-    elementDescription = std::move(read.elementDescription);
-    elementRecords = std::move(read.elementRecords);
-    std::memcpy(reservedInts, read.reservedInts, sizeof reservedInts);
-    std::memcpy(reservedShorts, read.reservedShorts, sizeof reservedShorts);
+    elementCount = std::move(count);
+    elementDescription = std::move(descriptions);
+    elementRecords = std::move(records);
+    std::memcpy(reservedInts, ints, sizeof reservedInts);
+    std::memcpy(reservedShorts, shorts, sizeof reservedShorts);
     pendingTrapezoidWidths = 0;
     ClearClipboard();
 }

@@ -128,8 +128,6 @@ void InLayersDataSet::Serialize(Archive& ar) {
         layerDims.Load(ar);
         return;
     }
-    InLayersDataSet read(*this);
-    read.itemList = nullptr;
     if (IsPartSlotsOnlyRecord(ar)) {
         // The slots' kinds, texts and sizes were not stored: the layer
         // builder lays the generated layers out again on opening.
@@ -143,31 +141,40 @@ void InLayersDataSet::Serialize(Archive& ar) {
         partLayer = parts;
         return;
     }
-    ar >> read.lastLayer;
-    for (int32_t& v : read.reservedInts) ar >> v;
-    for (int16_t& v : read.reservedShorts) ar >> v;
-    read.partLayer.Load(ar);
-    read.layerKind.Load(ar);
-    read.layerReserved.Load(ar);
-    read.layerDescription.Load(ar);
-    read.layerDims.Load(ar);
+    // Read aside: a refused record leaves the data set as it was.
+    short last = 0;
+    int ints[8];
+    short shorts[8];
+    MultiDimArray<short> partSlots = EmptyLike(partLayer);
+    MultiDimArray<float> kinds = EmptyLike(layerKind);
+    MultiDimArray<int> shapeFlags = EmptyLike(layerReserved);
+    MultiDimArray<CStr> descriptions = EmptyLike(layerDescription);
+    MultiDimArray<float> dims = EmptyLike(layerDims);
+    ar >> last;
+    for (int32_t& v : ints) ar >> v;
+    for (int16_t& v : shorts) ar >> v;
+    partSlots.Load(ar);
+    kinds.Load(ar);
+    shapeFlags.Load(ar);
+    descriptions.Load(ar);
+    dims.Load(ar);
     // Every array holds the slots 0 to lastLayer.
-    const int slots = read.lastLayer + 1;
-    if (read.lastLayer < -1 || read.lastLayer > kMaxLayers || read.partLayer.GetExtent(0) != 7 ||
-        read.layerKind.GetExtent(1) != slots || read.layerReserved.GetExtent(1) != slots ||
-        read.layerReserved.GetExtent(0) != read.layerKind.GetExtent(0) || read.layerKind.GetExtent(0) < 1 ||
-        read.layerDescription.GetExtent(0) != slots || read.layerDims.GetExtent(0) != slots ||
-        read.layerDims.GetExtent(1) != 6)
+    const int slots = last + 1;
+    if (last < -1 || last > kMaxLayers || partSlots.GetExtent(0) != 7 ||
+        kinds.GetExtent(1) != slots || shapeFlags.GetExtent(1) != slots ||
+        shapeFlags.GetExtent(0) != kinds.GetExtent(0) || kinds.GetExtent(0) < 1 ||
+        descriptions.GetExtent(0) != slots || dims.GetExtent(0) != slots ||
+        dims.GetExtent(1) != 6)
         ar.Fail(ArchiveException::badIndex);
-    lastLayer = read.lastLayer;
-    partLayer = std::move(read.partLayer);
-    layerKind = std::move(read.layerKind);
-    layerReserved = std::move(read.layerReserved);
-    layerDescription = std::move(read.layerDescription);
-    layerDims = std::move(read.layerDims);
+    lastLayer = last;
+    partLayer = std::move(partSlots);
+    layerKind = std::move(kinds);
+    layerReserved = std::move(shapeFlags);
+    layerDescription = std::move(descriptions);
+    layerDims = std::move(dims);
     for (int i = 0; i < 8; ++i) {
-        reservedInts[i] = read.reservedInts[i];
-        reservedShorts[i] = read.reservedShorts[i];
+        reservedInts[i] = ints[i];
+        reservedShorts[i] = shorts[i];
     }
 }
 

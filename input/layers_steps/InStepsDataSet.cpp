@@ -193,34 +193,34 @@ void InStepsDataSet::Serialize(Archive& ar) {
         horizontalRows.Load(ar);
         return;
     }
-    InStepsDataSet read(*this);
-    {
-        StepVersionScope announce(defitem::FileVersionOf(*this));
-        ar >> read.numOfSteps;
-        for (int32_t& v : read.reservedInts) ar >> v;
-        for (int16_t& v : read.reservedShorts) ar >> v;
-        read.stepRecords.Load(ar);
-        read.stepDescription.Load(ar);
-        read.lastVerticalRow.Load(ar);
-        read.verticalAttributes.Load(ar);
-        read.verticalTitles.Load(ar);
-        read.verticalRows.Load(ar);
-        read.lastHorizontalRow.Load(ar);
-        read.horizontalAttributes.Load(ar);
-        read.horizontalTitles.Load(ar);
-        read.horizontalRows.Load(ar);
-    }
-    // Every per-step table holds the steps the count names.
-    const int steps = read.numOfSteps;
-    bool fits = steps >= 0;
-    for (int extent : {read.stepRecords.GetExtent(0), read.stepDescription.GetExtent(0),
-                       read.lastVerticalRow.GetExtent(0), read.verticalAttributes.GetExtent(0),
-                       read.verticalTitles.GetExtent(0), read.verticalRows.GetExtent(0),
-                       read.lastHorizontalRow.GetExtent(0), read.horizontalAttributes.GetExtent(0),
-                       read.horizontalTitles.GetExtent(0), read.horizontalRows.GetExtent(0)})
-        fits = fits && steps + 1 <= extent;
-    if (!fits) ar.Fail(ArchiveException::badIndex, "steps: more steps than the tables hold");
-    *this = std::move(read);
+    FrameDataSets::ReadReplacing(*this, itemList, [this, &ar](InStepsDataSet& read) {
+        {
+            StepVersionScope announce(defitem::FileVersionOf(*this));
+            ar >> read.numOfSteps;
+            for (int32_t& v : read.reservedInts) ar >> v;
+            for (int16_t& v : read.reservedShorts) ar >> v;
+            read.stepRecords.Load(ar);
+            read.stepDescription.Load(ar);
+            read.lastVerticalRow.Load(ar);
+            read.verticalAttributes.Load(ar);
+            read.verticalTitles.Load(ar);
+            read.verticalRows.Load(ar);
+            read.lastHorizontalRow.Load(ar);
+            read.horizontalAttributes.Load(ar);
+            read.horizontalTitles.Load(ar);
+            read.horizontalRows.Load(ar);
+        }
+        // Every per-step table holds the steps the count names.
+        const int steps = read.numOfSteps;
+        bool fits = steps >= 0;
+        for (int extent : {read.stepRecords.GetExtent(0), read.stepDescription.GetExtent(0),
+                           read.lastVerticalRow.GetExtent(0), read.verticalAttributes.GetExtent(0),
+                           read.verticalTitles.GetExtent(0), read.verticalRows.GetExtent(0),
+                           read.lastHorizontalRow.GetExtent(0), read.horizontalAttributes.GetExtent(0),
+                           read.horizontalTitles.GetExtent(0), read.horizontalRows.GetExtent(0)})
+            fits = fits && steps + 1 <= extent;
+        if (!fits) ar.Fail(ArchiveException::badIndex, "steps: more steps than the tables hold");
+    });
 }
 
 // ------------------------------------------------------------ element rows

@@ -32,49 +32,49 @@ RecordVersion::~RecordVersion() { loadRecordReadingVersion = previous_; }
 // ------------------------------------------------------------ readers
 
 Archive& ReadLoadRecord(Archive& ar, LoadCaseInfo& r) {
-    return ar >> r.loadType >> r.loadDefinition >> r.liveLoadDeflectionCase;
+    return ar.ReadFields(r.loadType, r.loadDefinition, r.liveLoadDeflectionCase);
 }
 
 Archive& ReadLoadRecord(Archive& ar, LineLoadRecord& r) {
-    ar >> r.leftRefColumn >> r.leftDistance >> r.leftLoad >> r.rightRefColumn >> r.rightDistance >> r.rightLoad >>
-        r.liveLoadReduction;
+    ar.ReadFields(r.leftRefColumn, r.leftDistance, r.leftLoad, r.rightRefColumn, r.rightDistance, r.rightLoad,
+                  r.liveLoadReduction);
     r.impactFactor = 1.0f;
     if (HoldsImpactFactor()) ar >> r.impactFactor;
     return ar;
 }
 
 Archive& ReadLoadRecord(Archive& ar, AreaLoadRecord& r) {
-    ar >> r.leftRefColumn >> r.leftDistance >> r.leftWidth >> r.rightRefColumn >> r.rightDistance >> r.rightWidth >>
-        r.load >> r.liveLoadReduction;
+    ar.ReadFields(r.leftRefColumn, r.leftDistance, r.leftWidth, r.rightRefColumn, r.rightDistance, r.rightWidth,
+                  r.load, r.liveLoadReduction);
     r.impactFactor = 1.0f;
     if (HoldsImpactFactor()) ar >> r.impactFactor;
     return ar;
 }
 
 Archive& ReadLoadRecord(Archive& ar, PointLoadRecord& r) {
-    ar >> r.refColumn >> r.distance >> r.load >> r.liveLoadReduction;
+    ar.ReadFields(r.refColumn, r.distance, r.load, r.liveLoadReduction);
     r.impactFactor = 1.0f;
     if (HoldsImpactFactor()) ar >> r.impactFactor;
-    ar >> r.spareA >> r.spareB >> r.spareCode >> r.spareC;
+    ar.ReadFields(r.spareA, r.spareB, r.spareCode, r.spareC);
     r.loadLength = 0.0f;
     if (HoldsLoadLength()) ar >> r.loadLength;
     return ar;
 }
 
 Archive& ReadLoadRecord(Archive& ar, LoadSegmentRecord& r) {
-    ar >> r.refColumn >> r.startDistance >> r.startLoad >> r.endDistance >> r.endLoad >> r.liveLoadReduction;
+    ar.ReadFields(r.refColumn, r.startDistance, r.startLoad, r.endDistance, r.endLoad, r.liveLoadReduction);
     r.impactFactor = 1.0f;
     if (HoldsImpactFactor()) ar >> r.impactFactor;
-    return ar >> r.loadKind >> r.sourceRow >> r.spareValue >> r.spareCode >> r.spareLink;
+    return ar.ReadFields(r.loadKind, r.sourceRow, r.spareValue, r.spareCode, r.spareLink);
 }
 
 Archive& ReadLoadRecord(Archive& ar, ColumnActionRecord& r) {
-    return ar >> r.momentAbove >> r.momentBelow >> r.reaction >> r.reversalMomentAbove >> r.reversalMomentBelow >>
-           r.reversalReaction;
+    return ar.ReadFields(r.momentAbove, r.momentBelow, r.reaction, r.reversalMomentAbove, r.reversalMomentBelow,
+                         r.reversalReaction);
 }
 
 Archive& ReadLoadRecord(Archive& ar, DiagramPointRecord& r) {
-    return ar >> r.location >> r.moment >> r.shear >> r.reversalMoment >> r.reversalShear;
+    return ar.ReadFields(r.location, r.moment, r.shear, r.reversalMoment, r.reversalShear);
 }
 
 // ------------------------------------------------------------ writers

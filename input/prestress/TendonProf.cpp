@@ -135,14 +135,14 @@ void TendonProf::Serialize(Archive& ar) {
     levels.Load(ar);
     top.Load(ar);
     bottom.Load(ar);
-    solverRowCounts = rowCounts;
-    segments = table;
-    segmentCounts = counts;
-    pointX = xs;
-    pointCounts = perSpan;
-    pointLevels = levels;
-    topHeight = top;
-    bottomHeight = bottom;
+    solverRowCounts = std::move(rowCounts);
+    segments = std::move(table);
+    segmentCounts = std::move(counts);
+    pointX = std::move(xs);
+    pointCounts = std::move(perSpan);
+    pointLevels = std::move(levels);
+    topHeight = std::move(top);
+    bottomHeight = std::move(bottom);
     controlPoints.Resize(tendons + 1, strips + 1, std::max(1, controlPoints.GetExtent(2)));
     controlPointCounts.Resize(tendons + 1, strips + 1);
     // The stored profiles are complete; only their control points are

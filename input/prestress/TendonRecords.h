@@ -87,6 +87,22 @@ struct TendonSpanRecord {
     // bytes, every field but `shownHeight`.
     static constexpr unsigned kArchiveMinBytes = 506;
     void Serialize(Archive& ar);
+    // Calls f with every stored field, in the order of the file.
+    template <class F>
+    void Fields(F&& f) {
+        f(profileHeight, availableParabolaDrape, adoptedParabolaDrape, parabolaDrapePercent, availableLeftPointDrape,
+          adoptedLeftPointDrape, leftPointDrapePercent, availableRightPointDrape, adoptedRightPointDrape,
+          rightPointDrapePercent, limitHeight, leftAnchorageInSpan, leftStraightLength, lowPointLocation, drapeEnd,
+          rightStraightLength, rightAnchorageInSpan, rightEndOffset, leftPointLoadLocation, rightPointLoadLocation,
+          prestressForce, strandForce, spareValue41, spareValue42, drapeLength, solverFlag, reverseCurveRadius,
+          parabolaValue, adjustedParabolaValue, extraAngleChange, spareValue49, allowableCover, ductOffset,
+          spareValue64, profileCover, concreteLevels, loadEffect, effectToBalance, balancingEffect,
+          balancedUniformLoad, leftPointLoadReaction, rightPointLoadReaction, stripLoadFraction,
+          leftTerminatingStrands, leftRestartingStrands, leftTerminationLocation, rightTerminatingStrands,
+          rightTerminationLocation, spareValue126, averageStripWidth, fullLengthStrands, endSpanCase,
+          relativeMinTendonRatio, minTendonNumber, drapeSignOk, drapeTo, profileType, profilePointSpacing,
+          profileHeightDatum);
+    }
 
     friend bool operator==(const TendonSpanRecord&, const TendonSpanRecord&) = default;
 };

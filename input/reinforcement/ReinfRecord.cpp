@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "defaults/DefaultItemFrame.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -27,21 +28,18 @@ char ReinfOldFlag(int16_t v) {
 
 Archive& ReadReinfLayer(Archive& ar, ReinfLayer& l, int v) {
     using reinf_record::ReinfHolds;
-    ar >> l.steelType >> l.leftRefColumn >> l.leftDistance >> l.leftStagger >> l.leftCover >> l.leftDevTension >>
-        l.leftDevCompression;
-    ar >> l.rightRefColumn >> l.rightDistance >> l.rightStagger >> l.rightCover >> l.rightDevTension >>
-        l.rightDevCompression;
-    ar >> l.maxBarSize >> l.minBarSize >> l.barSize >> l.numberOfBars >> l.barSpacing >> l.minSteelPercent >>
-        l.meshFullWidth >> l.meshWidth >> l.minReinfPlacedAt >> l.placementType;
-    ar >> l.leftEndRatio >> l.leftStaggerRatio >> l.rightEndRatio >> l.rightStaggerRatio >> l.coverFace >>
-        l.leftEffectiveCover >> l.rightEffectiveCover >> l.governingSurfaceLevel >> l.previousGoverningSurfaceLevel;
-    ar >> l.prevLeftRefColumn >> l.prevRightRefColumn >> l.barValue >> l.maxBarValue >> l.minBarValue >>
-        l.flangePercent;
     int32_t kind = 0;
-    ar >> kind;
+    ar.ReadFields(l.steelType, l.leftRefColumn, l.leftDistance, l.leftStagger, l.leftCover, l.leftDevTension,
+                  l.leftDevCompression, l.rightRefColumn, l.rightDistance, l.rightStagger, l.rightCover,
+                  l.rightDevTension, l.rightDevCompression, l.maxBarSize, l.minBarSize, l.barSize, l.numberOfBars,
+                  l.barSpacing, l.minSteelPercent, l.meshFullWidth, l.meshWidth, l.minReinfPlacedAt, l.placementType,
+                  l.leftEndRatio, l.leftStaggerRatio, l.rightEndRatio, l.rightStaggerRatio, l.coverFace,
+                  l.leftEffectiveCover, l.rightEffectiveCover, l.governingSurfaceLevel,
+                  l.previousGoverningSurfaceLevel, l.prevLeftRefColumn, l.prevRightRefColumn, l.barValue,
+                  l.maxBarValue, l.minBarValue, l.flangePercent, kind);
     l.kind = kind;
-    if (ReinfHolds(v, 6008)) ar >> l.materialIndex >> l.materialRow;
-    if (ReinfHolds(v, 6209)) ar >> l.leftBarLevel >> l.rightBarLevel;
+    if (ReinfHolds(v, 6008)) ar.ReadFields(l.materialIndex, l.materialRow);
+    if (ReinfHolds(v, 6209)) ar.ReadFields(l.leftBarLevel, l.rightBarLevel);
     if (ReinfHolds(v, 6213)) ar >> l.afterPreExisting;
     if (ReinfHolds(v, 6214)) ar >> l.description;
     return ar;
@@ -117,11 +115,11 @@ void InReinfDataSet::Serialize(Archive& ar) {
     short shorts[8];
     for (int& v : ints) v = ar.ReadInt32();
     for (short& v : shorts) v = ar.ReadInt16();
-    MultiDimArray<short> counts(layerCounts);
-    MultiDimArray<ReinfLayer> readLayers(layers);
-    MultiDimArray<GeneralReinfRecord> general(generalReinf);
-    MultiDimArray<BarArrangementRecord> rules(arrangementRules);
-    MultiDimArray<float> floats(spareFloats);
+    MultiDimArray<short> counts = EmptyLike(layerCounts);
+    MultiDimArray<ReinfLayer> readLayers = EmptyLike(layers);
+    MultiDimArray<GeneralReinfRecord> general = EmptyLike(generalReinf);
+    MultiDimArray<BarArrangementRecord> rules = EmptyLike(arrangementRules);
+    MultiDimArray<float> floats = EmptyLike(spareFloats);
     counts.Load(ar);
     readLayers.LoadWith(ar, [version](Archive& a, ReinfLayer& l) { ReadReinfLayer(a, l, version); });
     general.Load(ar);
@@ -147,11 +145,11 @@ void InReinfDataSet::Serialize(Archive& ar) {
     spareInt2 = int2;
     std::copy(ints, ints + 8, spareInts);
     std::copy(shorts, shorts + 8, spareShorts);
-    layerCounts = counts;
-    layers = readLayers;
-    generalReinf = general;
-    arrangementRules = rules;
-    spareFloats = floats;
+    layerCounts = std::move(counts);
+    layers = std::move(readLayers);
+    generalReinf = std::move(general);
+    arrangementRules = std::move(rules);
+    spareFloats = std::move(floats);
 
     // Files up to 6008 lack the material references of the layers.
     if (version >= 0 && version <= 6008) {

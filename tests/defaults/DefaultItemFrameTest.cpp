@@ -49,6 +49,13 @@ TEST_F(DefaultItemFrameTest, ListsMakeOneItemOfEachIdThatHasAMaker) {
     EXPECT_EQ(mats.GetItemCount(17), 0);
 }
 
+TEST(DefaultItemFrame, DesignCodeAndMaterialIdsRunOnWithoutAGap) {
+    // A frame tells its copies of the defaults by the range they span.
+    std::vector<int> ids = defitem::DesignCodeItemIds();
+    ids.insert(ids.end(), defitem::MaterialItemIds().begin(), defitem::MaterialItemIds().end());
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], ids.front() + static_cast<int>(i));
+}
+
 TEST(DefaultItemFrame, CellsMapToFieldsAndRecordsByLayout) {
     struct {
         bool perRow;

@@ -1081,15 +1081,16 @@ std::vector<uint8_t> ElementBytes(const MultiDimArray<T>& a) {
 
 // Loads the bytes once the plain way and once one element at a time (the
 // way a record of elements of their own form is read): the same cause and
-// the same array, element bytes and all, at every cut of the record.
+// the same array, element bytes and all, at every cut of the record. The
+// targets have the shape of `shape` (the source's when not given), their
+// elements not the source's.
 template <typename T>
-void ExpectBulkLoadAsElementByElement(MultiDimArray<T>& source) {
+void ExpectBulkLoadAsElementByElement(MultiDimArray<T>& source, const MultiDimArray<T>* shape = nullptr) {
     const std::vector<uint8_t> full = Stored(source);
     for (size_t cut = 0; cut <= full.size(); ++cut) {
         SCOPED_TRACE("cut " + std::to_string(cut));
         const std::vector<uint8_t> bytes(full.begin(), full.begin() + cut);
-        // Targets of the source's shape, their elements not the source's.
-        MultiDimArray<T> plain(source);
+        MultiDimArray<T> plain(shape ? *shape : source);
         for (int i = 0; i < plain.count; ++i) plain.data[i] = T(7);
         MultiDimArray<T> oneByOne(plain);
         const int plainCause = LoadCause(plain, bytes);
@@ -1122,6 +1123,36 @@ TEST(MultiDimArrayRecord, NumbersReadInOneGoMatchReadingThemOneByOne) {
     MultiDimArray<double> doubles(0.0, 2, 2);
     for (int i = 0; i < 4; ++i) doubles.data[i] = -1.0 / (i + 3);
     ExpectBulkLoadAsElementByElement(doubles);
+
+    MultiDimArray<char> chars('N', 4);
+    std::memcpy(chars.data, "Y\0\xffN", 4);
+    ExpectBulkLoadAsElementByElement(chars);
+}
+
+TEST(MultiDimArrayRecord, NumbersReadIntoAnotherShapeMatchReadingThemOneByOne) {
+    // A stored 2 x 3 table read into arrays that hold other extents: as
+    // many cells in another shape, more, fewer, and none yet. A record cut
+    // short or with a wrong count leaves each target as the element-wise
+    // read does (cells kept where the stored extents still hold them).
+    FArr source(0.0f, 2, 3);
+    for (int i = 0; i < 6; ++i) source.data[i] = 0.5f * static_cast<float>(i + 1);
+    const FArr shapes[] = {FArr(2.0f, 3, 2), FArr(2.0f, 4, 5), FArr(2.0f, 1, 2), FArr(2.0f, 0, 0), FArr(-0.0f, 2, 1)};
+    for (const FArr& shape : shapes) {
+        SCOPED_TRACE("target " + std::to_string(shape.GetExtent(0)) + " x " + std::to_string(shape.GetExtent(1)));
+        ExpectBulkLoadAsElementByElement(source, &shape);
+    }
+    // A count that does not fit the stored extents.
+    std::vector<uint8_t> wrongCount = Bytes({2, 2, 3, 5});
+    AppendFloats(wrongCount, {1, 2, 3, 4, 5, 6});
+    FArr plain(2.0f, 3, 2), oneByOne(2.0f, 3, 2);
+    for (int i = 0; i < 6; ++i) plain.data[i] = oneByOne.data[i] = static_cast<float>(10 + i);
+    EXPECT_EQ(LoadCause(plain, wrongCount), ArchiveException::badIndex);
+    Archive ar(wrongCount);
+    EXPECT_THROW(oneByOne.LoadWith(ar, [](Archive& a, float& v) { a >> v; }), ArchiveException);
+    EXPECT_EQ(Extents(plain), (std::vector<int>{2, 3}));
+    EXPECT_EQ(ElementBytes(plain), ElementBytes(oneByOne));
+    EXPECT_EQ(plain.Get(1, 1), 13.0f);
+    EXPECT_EQ(plain.Get(1, 2), 2.0f);
 }
 
 TEST(MultiDimArray, FreshElementsHoldTheDefaultBitForBit) {

@@ -300,6 +300,56 @@ TEST_F(UnitFormatTest, CopyingAFormatTakesEveryColumnAndTheSystem) {
     EXPECT_EQ(user->GetSourceFormat(), temp);
 }
 
+// A copy of a fixed format holds, for every grid of the table as it is at
+// the copy, each column's unit as the fixed format gives it then: after the
+// table grew and after the stress label changed, as well as the first time.
+TEST_F(UnitFormatTest, CopyOfAFixedFormatHoldsItsUnitsAsTheyAreAtTheCopy) {
+    struct Case {
+        const char* name;
+        CUserDefinedFormat* (*copy)();
+        const CUnitFormat* fixed;
+    };
+    const Case cases[] = {
+        {"SI", &CUnitFormatProvider::TempFormatFromSI, CSIFormat::GetInstance()},
+        {"metric", &CUnitFormatProvider::TempFormatFromMetric, CMetricFormat::GetInstance()},
+        {"imperial", &CUnitFormatProvider::TempFormatFromImperial, CImperialFormat::GetInstance()},
+    };
+    auto expectUnitsOf = [](const CUserDefinedFormat* copy, const CUnitFormat* fixed) {
+        for (const auto& [grid, count] : CUnitFormat::GetGridColumnTable()) {
+            std::vector<int> expected;
+            for (int c = 1; c <= count; ++c) expected.push_back(fixed->GetColumnUnit(grid, c));
+            ASSERT_EQ(copy->GetGridUnits(grid), expected) << "grid " << grid;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool mpa : {true, false, true}) {
+            CPropertiesTreeDoc::GetInstance()->SetStressLabelMPa(mpa);
+            CUnitFormat::SetGridColumnTable(CUnitFormat::GetDefaultGridColumnTable());
+            expectUnitsOf(c.copy(), c.fixed);
+            // more load cases: the combination grids grow, and shrink again
+            GridColumnTable grown = CUnitFormat::GetDefaultGridColumnTable();
+            grown[105] = 14;
+            grown[206] = 9;
+            CUnitFormat::SetGridColumnTable(grown);
+            CUserDefinedFormat* copy = c.copy();
+            expectUnitsOf(copy, c.fixed);
+            EXPECT_EQ(copy->GetGridUnits(105).size(), 14u);
+            // a grid's count set through the copy takes that grid afresh
+            copy->SetGridColumnCount(206, 21);
+            copy->SetGridColumnCount(26, 3);
+            expectUnitsOf(copy, c.fixed);
+            CUnitFormat::SetGridColumnTable(CUnitFormat::GetDefaultGridColumnTable());
+            expectUnitsOf(c.copy(), c.fixed);
+        }
+    }
+    // the SI stress columns hold the label chosen when the copy was made
+    CPropertiesTreeDoc::GetInstance()->SetStressLabelMPa(false);
+    EXPECT_EQ(CUnitFormatProvider::TempFormatFromSI()->GetGridUnits(26).at(1), 658);
+    CPropertiesTreeDoc::GetInstance()->SetStressLabelMPa(true);
+    EXPECT_EQ(CUnitFormatProvider::TempFormatFromSI()->GetGridUnits(26).at(1), 657);
+}
+
 TEST_F(UnitFormatTest, SetColumnUnitRefusesColumnsTheFormatDoesNotHold) {
     CUserDefinedFormat* temp = CUnitFormatProvider::TempFormatFromSI();
     EXPECT_TRUE(temp->SetColumnUnit(1, 9, 693));

@@ -101,6 +101,59 @@ TEST(Archive, ShortOrDamagedReadsRaiseWithTheirCause) {
     }
 }
 
+TEST(Archive, RecordFieldsReadAsValuesOneByOne) {
+    // A record of mixed fields: at every cut of it, ReadFields reads what
+    // >> reads value after value and fails where that fails.
+    struct Record {
+        int16_t a = 0;
+        float b[2][2] = {};
+        char c = 0;
+        int32_t d = 0;
+        double e = 0;
+    };
+    Archive st(Archive::store);
+    Record out;
+    out.a = -3;
+    out.b[0][0] = 1.5f, out.b[0][1] = -0.0f, out.b[1][0] = 7.0f, out.b[1][1] = 1e-40f;
+    out.c = 'Y';
+    out.d = 0x01020304;
+    out.e = -2.75;
+    st.WriteFields(out.a, out.b, out.c, out.d, out.e);
+    const std::vector<uint8_t> full = st.TakeBytes();
+    ASSERT_EQ(full.size(), (Archive::FieldBytes<int16_t, float[2][2], char, int32_t, double>()));
+    EXPECT_EQ(full[0], 0xFD);
+    EXPECT_EQ(full[18], 'Y');
+    EXPECT_EQ(full[19], 0x04);
+    for (size_t cut = 0; cut <= full.size(); ++cut) {
+        SCOPED_TRACE("cut " + std::to_string(cut));
+        const std::vector<uint8_t> bytes(full.begin(), full.begin() + cut);
+        Record together, oneByOne;
+        Archive in1(bytes), in2(bytes);
+        int cause1 = 0, cause2 = 0;
+        try {
+            in1.ReadFields(together.a, together.b, together.c, together.d, together.e);
+        } catch (const ArchiveException& e) {
+            cause1 = e.cause;
+        }
+        try {
+            in2 >> oneByOne.a;
+            for (auto& row : oneByOne.b)
+                for (float& v : row) in2 >> v;
+            in2 >> oneByOne.c >> oneByOne.d >> oneByOne.e;
+        } catch (const ArchiveException& e) {
+            cause2 = e.cause;
+        }
+        EXPECT_EQ(cause1, cause2);
+        EXPECT_EQ(cause1 == 0, cut == full.size());
+        EXPECT_EQ(together.a, oneByOne.a);
+        EXPECT_EQ(std::memcmp(together.b, oneByOne.b, sizeof together.b), 0);
+        EXPECT_EQ(together.c, oneByOne.c);
+        EXPECT_EQ(together.d, oneByOne.d);
+        EXPECT_EQ(together.e, oneByOne.e);
+        EXPECT_EQ(in1.Position(), in2.Position());
+    }
+}
+
 TEST(Archive, RequireBytesGuardsCountsWithoutOverflow) {
     Archive in(std::vector<uint8_t>(16));
     EXPECT_NO_THROW(in.RequireBytes(4, 4));

@@ -120,7 +120,21 @@ TreeControlLink::~TreeControlLink() { LiveControls().erase(this); }
 
 // ---------------------------------------------------------------- node
 
-CTreeItemDoc::CTreeItemDoc() { TakeLabelText(kLabelRoot); }
+CTreeItemDoc::CTreeItemDoc() {
+    // Nodes start as roots by the hundred (a tree read makes its nodes
+    // first): the root label is looked up once for each state of the
+    // string table.
+    static bool looked = false;
+    static unsigned texts = 0;
+    static const std::string* root = nullptr;
+    if (!looked || texts != StringTableGeneration()) {
+        root = BuiltinStrShared(kLabelRoot);
+        texts = StringTableGeneration();
+        looked = true;
+    }
+    sharedLabel_ = root;
+    if (!root) ownLabel_ = LoadStr(kLabelRoot);
+}
 
 void CTreeItemDoc::TakeLabelText(int id) {
     sharedLabel_ = BuiltinStrShared(id);
@@ -175,6 +189,7 @@ void CTreeItemDoc::Serialize(Archive& ar) {
            << int32_t(nodeState_) << int32_t(disabled_);
         return;
     }
+    // A refused record leaves the node as it was.
     int32_t viewId = ar.ReadInt32();
     if (viewId < kMinStoredViewId || viewId > kMaxStoredViewId) ar.Fail(ArchiveException::badIndex);
     int32_t labelId = ar.ReadInt32();
@@ -182,12 +197,12 @@ void CTreeItemDoc::Serialize(Archive& ar) {
     int32_t parent = ar.ReadInt32();
     int32_t state = ar.ReadInt32();
     int32_t disabled = ar.ReadInt32();
+    if (static_cast<uint32_t>(type) > 4 || static_cast<uint32_t>(state) > 3) ar.Fail(ArchiveException::badIndex);
     viewId_ = viewId;
     labelId_ = labelId;
     parentIndex_ = parent;
     disabled_ = (viewId == 29 || viewId == 30) ? 0 : disabled;
     TakeLabelText(labelId);
-    if (static_cast<uint32_t>(type) > 4 || static_cast<uint32_t>(state) > 3) ar.Fail(ArchiveException::badIndex);
     nodeType_ = type;
     nodeState_ = state;
 }
@@ -245,11 +260,11 @@ CTreeDoc* CTreeDoc::Clone(CDruxDoc* owner) const {
 
 bool CTreeDoc::OnItemActivated(int) { return false; }
 
-void CTreeDoc::InitTree() { items_.clear(); }
+void CTreeDoc::InitTree() { items_.Clear(); }
 
 CTreeItemDoc CTreeDoc::GetItem(int i) const { return Item(i); }
 
-void CTreeDoc::SetItem(int i, const CTreeItemDoc& node) { items_.at(static_cast<size_t>(i)) = node; }
+void CTreeDoc::SetItem(int i, const CTreeItemDoc& node) { items_.Edit().at(static_cast<size_t>(i)) = node; }
 
 int CTreeDoc::GetLabelId(int i) const { return Item(i).GetLabelId(); }
 std::string CTreeDoc::GetLabel(int i) const { return Item(i).GetLabel(); }
@@ -260,16 +275,16 @@ int CTreeDoc::GetViewId(int i) const { return Item(i).GetViewId(); }
 COLORREF CTreeDoc::GetColour(int i) const { return Item(i).GetColour(); }
 bool CTreeDoc::IsItemDisabled(int i) const { return Item(i).IsDisabled(); }
 
-void CTreeDoc::SetLabelId(int i, int id) { items_.at(static_cast<size_t>(i)).SetLabelId(id); }
-void CTreeDoc::SetLabel(int i, const std::string& text) { items_.at(static_cast<size_t>(i)).SetLabel(text); }
-bool CTreeDoc::SetParentIndex(int i, int parent) { return items_.at(static_cast<size_t>(i)).SetParentIndex(parent); }
-bool CTreeDoc::SetNodeType(int i, int type) { return items_.at(static_cast<size_t>(i)).SetNodeType(type); }
-bool CTreeDoc::SetNodeState(int i, int state) { return items_.at(static_cast<size_t>(i)).SetNodeState(state); }
-void CTreeDoc::SetViewId(int i, int id) { items_.at(static_cast<size_t>(i)).SetViewId(id); }
-void CTreeDoc::SetColour(int i, COLORREF colour) { items_.at(static_cast<size_t>(i)).SetColour(colour); }
+void CTreeDoc::SetLabelId(int i, int id) { items_.Edit().at(static_cast<size_t>(i)).SetLabelId(id); }
+void CTreeDoc::SetLabel(int i, const std::string& text) { items_.Edit().at(static_cast<size_t>(i)).SetLabel(text); }
+bool CTreeDoc::SetParentIndex(int i, int parent) { return items_.Edit().at(static_cast<size_t>(i)).SetParentIndex(parent); }
+bool CTreeDoc::SetNodeType(int i, int type) { return items_.Edit().at(static_cast<size_t>(i)).SetNodeType(type); }
+bool CTreeDoc::SetNodeState(int i, int state) { return items_.Edit().at(static_cast<size_t>(i)).SetNodeState(state); }
+void CTreeDoc::SetViewId(int i, int id) { items_.Edit().at(static_cast<size_t>(i)).SetViewId(id); }
+void CTreeDoc::SetColour(int i, COLORREF colour) { items_.Edit().at(static_cast<size_t>(i)).SetColour(colour); }
 
 void CTreeDoc::SetItemFields(int i, int viewId, int labelId, int parent, int type, int state, bool disabled) {
-    CTreeItemDoc& node = items_.at(static_cast<size_t>(i));
+    CTreeItemDoc& node = items_.Edit().at(static_cast<size_t>(i));
     node.SetViewId(viewId);
     node.SetLabelId(labelId);
     node.SetParentIndex(parent);
@@ -280,16 +295,17 @@ void CTreeDoc::SetItemFields(int i, int viewId, int labelId, int parent, int typ
 
 // ---------------------------------------------------------------- structure
 
-void CTreeDoc::AddItem(const CTreeItemDoc& node) { items_.push_back(node); }
-void CTreeDoc::AddItem(CTreeItemDoc&& node) { items_.push_back(std::move(node)); }
+void CTreeDoc::AddItem(const CTreeItemDoc& node) { items_.Edit().push_back(node); }
+void CTreeDoc::AddItem(CTreeItemDoc&& node) { items_.Edit().push_back(std::move(node)); }
 
 void CTreeDoc::InsertItemAt(int index, const CTreeItemDoc& node) {
     index = std::clamp(index, 0, GetCount());
+    std::vector<CTreeItemDoc>& nodes = items_.Edit();
     for (int k = index; k < GetCount(); ++k) {
-        CTreeItemDoc& n = items_[static_cast<size_t>(k)];
+        CTreeItemDoc& n = nodes[static_cast<size_t>(k)];
         if (n.GetParentIndex() >= index) n.SetParentIndex(n.GetParentIndex() + 1);
     }
-    items_.insert(items_.begin() + index, node);
+    nodes.insert(nodes.begin() + index, node);
 }
 
 void CTreeDoc::RemoveItem(int n) {
@@ -304,26 +320,27 @@ void CTreeDoc::RemoveItem(int n) {
             ++k;
             continue;
         }
+        std::vector<CTreeItemDoc>& nodes = items_.Edit();
         for (int j = k + 1; j < GetCount(); ++j) {
-            CTreeItemDoc& later = items_[static_cast<size_t>(j)];
+            CTreeItemDoc& later = nodes[static_cast<size_t>(j)];
             if (later.GetParentIndex() > k) later.SetParentIndex(later.GetParentIndex() - 1);
         }
-        items_.erase(items_.begin() + k);
+        nodes.erase(nodes.begin() + k);
         marked.erase(marked.begin() + k);
     }
 }
 
-void CTreeDoc::SetCount(int n) { items_.resize(static_cast<size_t>(std::max(n, 0))); }
+void CTreeDoc::SetCount(int n) { items_.Edit().resize(static_cast<size_t>(std::max(n, 0))); }
 
 void CTreeDoc::AppendSubtree(int parent, const CTreeDoc& model) {
-    const std::vector<CTreeItemDoc> source = model.items_;  // the model may be this one
+    const std::vector<CTreeItemDoc> source = model.items_.Read();  // the model may be this one
     const int base = GetCount();
     for (CTreeItemDoc node : source) {
         if (node.GetParentIndex() == -1)
             node.SetParentIndex(parent);
         else
             node.SetParentIndex(node.GetParentIndex() + base);
-        items_.push_back(node);
+        items_.Edit().push_back(node);
     }
 }
 
@@ -347,7 +364,7 @@ void CTreeDoc::ExtractSubtree(int i, CTreeDoc& destination) const {
         out.push_back(root);
         copyChildren(i, 0);
     }
-    destination.items_ = std::move(out);
+    destination.items_.Edit() = std::move(out);
 }
 
 // ---------------------------------------------------------------- queries
@@ -469,16 +486,28 @@ void CTreeDoc::SetNodeStateByLabel(int labelId, int state) {
 
 void CTreeDoc::SetItemDisabled(int i, bool disabled, bool recursive) {
     if (!IsValidIndex(i) || IsItemDisabled(i) == disabled) return;
-    items_[static_cast<size_t>(i)].SetDisabled(disabled);
+    std::vector<CTreeItemDoc>& nodes = items_.Edit();
+    nodes[static_cast<size_t>(i)].SetDisabled(disabled);
     if (!recursive) return;
     // Children follow their parent, so one pass down from i reaches the
     // branch; a node already in the state stops the change below it.
-    std::vector<char> changed(items_.size() - static_cast<size_t>(i), 0);
+    // The marks of the nodes changed from i on, on the stack for a tree of
+    // the usual size.
+    const size_t span = nodes.size() - static_cast<size_t>(i);
+    char local[512];
+    std::vector<char> more;
+    char* changed = local;
+    if (span > sizeof local) {
+        more.assign(span, 0);
+        changed = more.data();
+    } else {
+        std::fill_n(local, span, 0);
+    }
     changed[0] = 1;
     for (int k = i + 1; k < GetCount(); ++k) {
-        const int p = items_[static_cast<size_t>(k)].GetParentIndex();
+        const int p = nodes[static_cast<size_t>(k)].GetParentIndex();
         if (p < i || p >= k || !changed[static_cast<size_t>(p - i)]) continue;
-        CTreeItemDoc& node = items_[static_cast<size_t>(k)];
+        CTreeItemDoc& node = nodes[static_cast<size_t>(k)];
         if (node.IsDisabled() == disabled) continue;
         node.SetDisabled(disabled);
         changed[static_cast<size_t>(k - i)] = 1;
@@ -486,7 +515,7 @@ void CTreeDoc::SetItemDisabled(int i, bool disabled, bool recursive) {
 }
 
 void CTreeDoc::SetAllColours(COLORREF colour, bool all) {
-    for (CTreeItemDoc& node : items_)
+    for (CTreeItemDoc& node : items_.Edit())
         if (all || node.GetColour() != kTreeColourGreen) node.SetColour(colour);
 }
 
@@ -653,7 +682,7 @@ void CTreeDoc::Serialize(Archive& ar) {
             return;
         }
         ar << name_ << uint32_t(GetCount());
-        for (CTreeItemDoc& node : items_) node.Serialize(ar);
+        for (CTreeItemDoc& node : items_.Edit()) node.Serialize(ar);
         return;
     }
     name_ = ReadTextRecord(ar);
@@ -661,9 +690,12 @@ void CTreeDoc::Serialize(Archive& ar) {
     if (count > kMaxStoredNodes) ar.Fail(ArchiveException::badIndex);
     ar.RequireBytes(count, 24);
     SetCount(static_cast<int>(count));
+    // Each node is read in its place; what the record does not hold (the
+    // colour) is the default. A refused record leaves its node as it was.
+    std::vector<CTreeItemDoc>& nodes = items_.Edit();
     for (uint32_t k = 0; k < count; ++k) {
-        CTreeItemDoc scratch;
-        scratch.Serialize(ar);
-        items_[k] = std::move(scratch);
+        CTreeItemDoc& node = nodes[k];
+        node.Serialize(ar);
+        node.SetColour(0);
     }
 }

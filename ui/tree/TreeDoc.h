@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ public:
 
     // Stores or loads the 24-byte node record (view id, label id, type,
     // parent index, state, disabled flag). Loading refuses bad values with an
-    // archive exception (bad index).
+    // archive exception (bad index) and leaves the node as it was.
     void Serialize(Archive& ar);
 
 private:
@@ -113,6 +114,44 @@ private:
     int disabled_ = 0;
     int viewId_ = -1;
     COLORREF colour_ = 0;
+};
+
+// The nodes of a tree model. A model given a kind's initial nodes shares
+// them until it is first changed: trees are made and emptied by the
+// hundred, most of them never changed before they are read over or
+// destroyed. Every change goes through Edit, which makes the nodes the
+// model's own first.
+class TreeNodeList {
+public:
+    using Nodes = std::vector<CTreeItemDoc>;
+
+    const Nodes& Read() const { return shared_ ? *shared_ : own_; }
+    Nodes& Edit() {
+        if (shared_) {
+            own_ = *shared_;
+            shared_.reset();
+        }
+        return own_;
+    }
+    void Clear() {
+        shared_.reset();
+        own_.clear();
+    }
+    // Takes the nodes as they are now, shared, in place of its own.
+    void Share(std::shared_ptr<const Nodes> nodes) {
+        shared_ = std::move(nodes);
+        own_.clear();
+    }
+
+    size_t size() const { return Read().size(); }
+    const CTreeItemDoc& operator[](size_t i) const { return Read()[i]; }
+    const CTreeItemDoc& at(size_t i) const { return Read().at(i); }
+    Nodes::const_iterator begin() const { return Read().begin(); }
+    Nodes::const_iterator end() const { return Read().end(); }
+
+private:
+    std::shared_ptr<const Nodes> shared_;
+    Nodes own_;
 };
 
 // A tree model. Subclasses fill their fixed node set in InitTree, map nodes
@@ -197,7 +236,7 @@ public:
     // Removes node i with all its descendants; every other node keeps its
     // parent.
     void RemoveItem(int i);
-    void RemoveAllItems() { items_.clear(); }
+    void RemoveAllItems() { items_.Clear(); }
     // Resizes the list; added nodes are default nodes.
     void SetCount(int n);
     // Appends every node of the model: its roots become children of parent
@@ -260,7 +299,7 @@ protected:
     // The nodes a kind of tree starts with, kept by the kind.
     class InitialNodes {
         friend class CTreeDoc;
-        std::vector<CTreeItemDoc> nodes;
+        std::shared_ptr<const TreeNodeList::Nodes> nodes;
         unsigned texts = 0;
         bool made = false;
     };
@@ -270,17 +309,18 @@ protected:
     template <class Build>
     void InitTreeOnce(InitialNodes& once, Build&& build) {
         if (once.made && once.texts == StringTableGeneration()) {
-            items_ = once.nodes;
+            items_.Share(once.nodes);
             return;
         }
         build();
-        once.nodes = items_;
+        once.nodes = std::make_shared<const TreeNodeList::Nodes>(items_.Read());
         once.texts = StringTableGeneration();
         once.made = true;
+        items_.Share(once.nodes);
     }
 
     std::string name_ = "Tree";
-    std::vector<CTreeItemDoc> items_;
+    TreeNodeList items_;
     TreeControlLink* control_ = nullptr;
     CDruxDoc* owner_ = nullptr;
 

@@ -219,6 +219,11 @@ TEST_F(FrameDataSetsTest, DamagedContainerRecordIsRefused) {
     std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
     std::vector<uint8_t> unknownId = good;
     unknownId[4] = 77;  // the first id of the record becomes one the frame does not hold
+    // Ids next to the design-code and material ids (17 to 40) and between
+    // the data sets' are none of the frame's either.
+    std::vector<uint8_t> afterMaterials = good, betweenDataSets = good;
+    afterMaterials[4] = 41;
+    betweenDataSets[4] = 13;
     std::vector<uint8_t> hugeCount = good;
     hugeCount[0] = 0xFF;
     hugeCount[1] = 0xFF;
@@ -227,6 +232,8 @@ TEST_F(FrameDataSetsTest, DamagedContainerRecordIsRefused) {
     const Case cases[] = {
         {"truncated", truncated, -1},
         {"unknown id", unknownId, ArchiveException::badIndex},
+        {"id after the material ids", afterMaterials, ArchiveException::badIndex},
+        {"id between the data sets' ids", betweenDataSets, ArchiveException::badIndex},
         {"id count beyond the bytes left", hugeCount, ArchiveException::badIndex},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "output/OutputTreeDoc.h"
+#include "platform/Archive.h"
 #include "tests/document/FrameDocTestSupport.h"
 
 using framedoctest::FrameDocFixture;
@@ -89,6 +93,87 @@ TEST(FrameTreeDoc, HoldsTheFixedPagesInOrder) {
     EXPECT_EQ(folders, 4);
     EXPECT_EQ(tree.LabelToViewId(-1), -1);
     EXPECT_EQ(tree.LabelToViewId(21), -1);
+}
+
+namespace {
+
+// Every field of every node, to compare trees by.
+std::vector<std::string> NodeFields(const CTreeDoc& t) {
+    std::vector<std::string> out;
+    for (int k = 0; k < t.GetCount(); ++k) {
+        const CTreeItemDoc& n = t.Item(k);
+        out.push_back(std::to_string(n.GetViewId()) + " " + std::to_string(n.GetLabelId()) + " " + n.GetLabel() +
+                      " " + std::to_string(n.GetParentIndex()) + " " + std::to_string(n.GetNodeType()) + " " +
+                      std::to_string(n.GetNodeState()) + " " + std::to_string(n.IsDisabled()) + " " +
+                      std::to_string(n.GetColour()));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Trees of a kind start with the same nodes; a change to one of them (or to
+// a copy of one) reaches no other tree of the kind, none made later, and
+// InitTree gives the changed tree its first nodes again.
+TEST(FrameTreeDoc, AChangedTreeLeavesTheOtherTreesOfItsKindAsMade) {
+    Archive stored(Archive::store);
+    {
+        CTreeDoc small(nullptr, "Small");
+        small.AddItem(CTreeItemDoc(3, 402, -1, kNodeItem, kStateOn));
+        small.Serialize(stored);
+    }
+    const std::vector<uint8_t> smallBytes = stored.TakeBytes();
+    struct Change {
+        const char* name;
+        std::function<void(CTreeDoc&)> apply;
+    };
+    const Change changes[] = {
+        {"node state", [](CTreeDoc& t) {
+             int k = 0;
+             while (t.GetNodeType(k) == kNodeFolder) ++k;
+             t.SetNodeState(k, t.GetNodeState(k) == kStateOn ? kStateOff : kStateOn);
+         }},
+        {"disabled branch", [](CTreeDoc& t) { t.SetItemDisabled(0, !t.IsItemDisabled(0), true); }},
+        {"colours", [](CTreeDoc& t) { t.SetAllColours(kTreeColourGreen, true); }},
+        {"label", [](CTreeDoc& t) { t.SetLabel(2, "changed"); }},
+        {"fields", [](CTreeDoc& t) { t.SetItemFields(1, 9, 410, 0, kNodeItem, kStateOn, true); }},
+        {"node", [](CTreeDoc& t) { t.SetItem(0, CTreeItemDoc(4, 403, -1, kNodeItem, kStateOn)); }},
+        {"added", [](CTreeDoc& t) { t.AddItem(CTreeItemDoc(4, 403, 0, kNodeItem, kStateOn)); }},
+        {"inserted", [](CTreeDoc& t) { t.InsertItemAt(1, CTreeItemDoc(4, 403, 0, kNodeItem, kStateOn)); }},
+        {"removed", [](CTreeDoc& t) { t.RemoveItem(1); }},
+        {"count", [](CTreeDoc& t) { t.SetCount(3); }},
+        {"emptied", [](CTreeDoc& t) { t.RemoveAllItems(); }},
+        {"read over", [&smallBytes](CTreeDoc& t) {
+             Archive in(smallBytes);
+             t.Serialize(in);
+         }},
+    };
+    auto check = [&changes](auto make) {
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.name);
+            std::unique_ptr<CTreeDoc> first = make();
+            std::unique_ptr<CTreeDoc> other = make();
+            const std::vector<std::string> asMade = NodeFields(*first);
+            ASSERT_GT(asMade.size(), 3u);
+            CTreeDoc copy(*other);
+            c.apply(copy);
+            EXPECT_NE(NodeFields(copy), asMade);
+            c.apply(*first);
+            EXPECT_NE(NodeFields(*first), asMade);
+            EXPECT_EQ(NodeFields(*other), asMade);
+            EXPECT_EQ(NodeFields(*make()), asMade);
+            first->InitTree();
+            EXPECT_EQ(NodeFields(*first), asMade);
+        }
+    };
+    {
+        SCOPED_TRACE("frame tree");
+        check([] { return std::make_unique<CFrameTreeDoc>(nullptr); });
+    }
+    {
+        SCOPED_TRACE("output tree");
+        check([] { return std::make_unique<COutputTreeDoc>(nullptr); });
+    }
 }
 
 TEST(FrameTreeDoc, CloneKeepsNodeStatesForTheNewOwner) {

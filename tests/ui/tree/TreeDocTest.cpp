@@ -549,6 +549,57 @@ TEST(TreeDocStorage, LoadingGivesEveryNodeTheDefaultsItDoesNotStore) {
     }
 }
 
+// A tree read over one that holds nodes already is the tree the file
+// holds: no colour, label or field of the nodes it replaces stays. A node
+// record refused leaves the node it was read into as it was.
+TEST(TreeDocStorage, LoadingOverHeldNodesKeepsNothingOfThem) {
+    CTreeDoc stored(nullptr, "Materials");
+    stored.AddItem(CTreeItemDoc(-1, 21495, -1, kNodeFolder, 0));
+    stored.AddStrandSize("name");
+    const auto bytes = Stored(stored);
+    CTreeDoc fresh;
+    Load(fresh, bytes);
+
+    CTreeDoc held(nullptr, "Held");
+    for (int k = 0; k < fresh.GetCount() + 2; ++k) {
+        held.AddItem(CTreeItemDoc(7, 1, k - 1, kNodeItem, kStateOn, kTreeColourGreen));
+        held.SetLabel(k, "own text");
+        held.SetItemDisabled(k, true, false);
+    }
+    Load(held, bytes);
+    ASSERT_EQ(held.GetCount(), fresh.GetCount());
+    for (int k = 0; k < fresh.GetCount(); ++k) {
+        SCOPED_TRACE(k);
+        const CTreeItemDoc& a = held.Item(k);
+        const CTreeItemDoc& b = fresh.Item(k);
+        EXPECT_EQ(a.GetViewId(), b.GetViewId());
+        EXPECT_EQ(a.GetLabelId(), b.GetLabelId());
+        EXPECT_EQ(a.GetLabel(), b.GetLabel());
+        EXPECT_EQ(a.GetNodeType(), b.GetNodeType());
+        EXPECT_EQ(a.GetNodeState(), b.GetNodeState());
+        EXPECT_EQ(a.GetParentIndex(), b.GetParentIndex());
+        EXPECT_EQ(a.IsDisabled(), b.IsDisabled());
+        EXPECT_EQ(a.GetColour(), 0u);
+    }
+
+    const std::array<int32_t, 6> refused[] = {{-2, 1, 0, -1, 3, 0}, {5, 1, 5, -1, 3, 0}, {5, 1, 0, -1, 4, 0}};
+    for (const auto& row : refused) {
+        CTreeItemDoc node(7, 1, 2, kNodeItem, kStateOn, kTreeColourGreen);
+        node.SetLabel("own text");
+        Archive out(Archive::store);
+        for (int32_t v : row) out << v;
+        Archive in(out.TakeBytes());
+        EXPECT_THROW(node.Serialize(in), ArchiveException);
+        EXPECT_EQ(node.GetViewId(), 7);
+        EXPECT_EQ(node.GetLabelId(), 1);
+        EXPECT_EQ(node.GetLabel(), "own text");
+        EXPECT_EQ(node.GetParentIndex(), 2);
+        EXPECT_EQ(node.GetNodeType(), kNodeItem);
+        EXPECT_EQ(node.GetNodeState(), kStateOn);
+        EXPECT_EQ(node.GetColour(), kTreeColourGreen);
+    }
+}
+
 namespace {
 class XmlDoc : public CDruxDoc {
 public:
