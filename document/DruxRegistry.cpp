@@ -37,7 +37,6 @@ struct RegistryState {
     // again and again (map entries stay where they are until a reset).
     int lastTemplateId = 0;
     KindEntry* lastKind = nullptr;
-    unsigned generation = 1;  // see CDruxRegistry::Generation
     std::vector<std::unique_ptr<CDruxDocTemplate>> templates;
     bool built = false;
 };
@@ -99,7 +98,6 @@ void CDruxRegistry::RegisterViewGroup(int templateId, const DocClass& docClass, 
     if (it == kinds.end()) it = kinds.emplace(templateId, KindEntry{docClass, {}, {}, false}).first;
     KindEntry& kind = it->second;
     kind.primaryOfBuilt = false;
-    ++State().generation;
     auto fit = std::find_if(kind.frames.begin(), kind.frames.end(),
                             [&](const FrameEntry& f) { return f.frameClass == frameClass; });
     if (fit == kind.frames.end()) {
@@ -157,8 +155,6 @@ std::string CDruxRegistry::FindViewClass(int templateId, int viewId) {
             if (Contains(g.ids, viewId)) return g.viewClass;
     return std::string();
 }
-
-unsigned CDruxRegistry::Generation() { return State().generation; }
 
 int CDruxRegistry::GetPrimaryId(int templateId, int viewId) {
     if (viewId < 0) return -1;
@@ -245,5 +241,4 @@ void CDruxRegistry::Reset() {
     s.kinds.clear();
     s.lastKind = nullptr;
     s.built = false;
-    ++s.generation;
 }

@@ -50,9 +50,6 @@ public:
     // -1 for a negative id; the primary id of the first group that holds the
     // id (a group headed by 216 gives its last id, 26); -1 when none.
     static int GetPrimaryId(int templateId, int viewId);
-    // A number that changes whenever a registration or a reset may have
-    // changed what GetPrimaryId gives.
-    static unsigned Generation();
     // Every id >= 0 of every group of the kind in registry order; of every
     // kind when templateId <= 0.
     static void GetViewIds(int templateId, std::vector<int>& ids);

@@ -7,6 +7,7 @@
 #include "document/DocumentHost.h"
 #include "document/GridDataItemList.h"
 #include "foundation/MyUtil.h"
+#include "foundation/OwnCopy.h"
 #include "foundation/UnitFormat.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -46,21 +47,6 @@ CGridDataItem& CGridDataItem::operator=(const CGridDataItem& other) {
     choices_ = other.choices_;
     return *this;
 }
-
-namespace {
-
-// What p points at, made this holder's own: a new one when there is none,
-// a copy while others share it.
-template <class T>
-T& OwnCopy(std::shared_ptr<T>& p) {
-    if (!p)
-        p = std::make_shared<T>();
-    else if (p.use_count() > 1)
-        p = std::make_shared<T>(*p);
-    return *p;
-}
-
-}  // namespace
 
 const CGridDataItem::GridTables& CGridDataItem::ReadTables() const {
     static const GridTables none;

@@ -141,53 +141,6 @@ void FillElements(T* first, int n, const T& v) {
     std::fill(first, first + n, v);
 }
 
-// The number of leading extents that are 0 or more (of five), read from
-// the extents' sign bits.
-inline int LeadingExtents(const int* e) {
-    const unsigned negative = (static_cast<unsigned>(e[0]) >> 31) | (static_cast<unsigned>(e[1]) >> 31) << 1 |
-                              (static_cast<unsigned>(e[2]) >> 31) << 2 | (static_cast<unsigned>(e[3]) >> 31) << 3 |
-                              (static_cast<unsigned>(e[4]) >> 31) << 4 | 1u << 5;
-    return __builtin_ctz(negative);
-}
-
-// The row-major strides and element count of the nd leading extents e (all
-// 0 or more) into strides that hold 0 for every dimension. False when a
-// product of extents cannot be held in an int: the general count decides
-// then.
-inline bool ExactStrides(const int* e, int nd, int* strides, int& count) {
-    switch (nd) {
-        case 0:
-            count = 0;
-            return true;
-        case 1:
-            strides[0] = 1;
-            count = e[0];
-            return true;
-        case 2:
-            strides[1] = 1;
-            strides[0] = e[1];
-            return !__builtin_mul_overflow(e[0], e[1], &count);
-        case 3:
-            strides[2] = 1;
-            strides[1] = e[2];
-            return !__builtin_mul_overflow(e[1], e[2], &strides[0]) &&
-                   !__builtin_mul_overflow(e[0], strides[0], &count);
-        case 4:
-            strides[3] = 1;
-            strides[2] = e[3];
-            return !__builtin_mul_overflow(e[2], e[3], &strides[1]) &&
-                   !__builtin_mul_overflow(e[1], strides[1], &strides[0]) &&
-                   !__builtin_mul_overflow(e[0], strides[0], &count);
-        default:
-            strides[4] = 1;
-            strides[3] = e[4];
-            return !__builtin_mul_overflow(e[3], e[4], &strides[2]) &&
-                   !__builtin_mul_overflow(e[2], strides[2], &strides[1]) &&
-                   !__builtin_mul_overflow(e[1], strides[1], &strides[0]) &&
-                   !__builtin_mul_overflow(e[0], strides[0], &count);
-    }
-}
-
 // Ascending comparison for the sorts: -1, 1 or 0. NaN values sort after
 // every number and equal to each other, so the order stays a total one.
 inline int CompareFloatAscending(const void* a, const void* b) {
@@ -652,14 +605,9 @@ public:
     void Allocate(const T& def, int e0, int e1 = -1, int e2 = -1, int e3 = -1, int e4 = -1) {
         const T defCopy = def;  // def may be this array's default or element
         const int e[5] = {e0, e1, e2, e3, e4};
-        const int nd = mdarray_detail::LeadingExtents(e);
-        // The shape straight from the extents where their products fit
-        // (every table the program makes), else through the checked count.
-        int exactStrides[5] = {0, 0, 0, 0, 0};
-        int n = 0;
-        bool exact = mdarray_detail::ExactStrides(e, nd, exactStrides, n);
-        if constexpr (sizeof(T) > static_cast<size_t>(PTRDIFF_MAX) / INT_MAX) exact = false;
-        if (!exact) n = CheckedCount(e, nd);
+        int nd = 0;
+        while (nd < 5 && e[nd] >= 0) ++nd;
+        const int n = CheckedCount(e, nd);
         T* fresh = nullptr;
         if (n > 0) {
             fresh = new T[static_cast<size_t>(n)];
@@ -676,12 +624,7 @@ public:
         elemSize = static_cast<int>(sizeof(T));
         std::copy(e, e + 5, extents);
         ndims = nd;
-        if (exact) {
-            std::copy(exactStrides, exactStrides + 5, strides);
-            count = n;
-        } else {
-            ComputeStrides();
-        }
+        ComputeStrides();
         allocated = n > 0 ? 1 : 0;
     }
 

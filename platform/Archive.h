@@ -241,12 +241,12 @@ private:
     template <typename T>
     static void TakeField(const uint8_t*& p, T& v) {
         static_assert(kIsField<T>, "a record field is a number or an array of numbers");
-        std::memcpy(&v, p, sizeof(T));
-        if constexpr (std::endian::native == std::endian::big && sizeof(FieldElement<T>) > 1) {
-            auto* bytes = reinterpret_cast<uint8_t*>(&v);
-            for (size_t e = 0; e < sizeof(T); e += sizeof(FieldElement<T>))
-                for (size_t i = 0; i < sizeof(FieldElement<T>) / 2; ++i)
-                    std::swap(bytes[e + i], bytes[e + sizeof(FieldElement<T>) - 1 - i]);
+        if constexpr (std::endian::native == std::endian::little || sizeof(FieldElement<T>) == 1) {
+            std::memcpy(&v, p, sizeof(T));
+        } else {
+            auto* first = reinterpret_cast<FieldElement<T>*>(&v);
+            for (size_t i = 0; i < sizeof(T) / sizeof(FieldElement<T>); ++i)
+                FromLittleEndian(p + i * sizeof(FieldElement<T>), first + i, sizeof(FieldElement<T>));
         }
         p += sizeof(T);
     }

@@ -3,10 +3,8 @@
 // that own them, and the one pass that works off the geometry change marks
 // the data sets leave behind after an edit.
 #include <initializer_list>
-#include <vector>
 
 #include "document/dataset/FrameDataSets.h"
-#include "document/DruxRegistry.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InDropsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -29,36 +27,10 @@ constexpr int kSupportKindDropPanel = 3206;
 
 }  // namespace
 
-namespace {
-
-// The item ids of a frame's view and grid ids, worked out once for the
-// registry as it stands: every look-up of an item asks for one.
-struct KnownItemIds {
-    static constexpr int kIds = 1024;  // view ids at or above it are worked out each time
-    unsigned generation = 0;           // the registry's, when the table was begun
-    int templateId = 0;
-    std::vector<int> plusTwo;  // by view id: the item id + 2, 0 while not yet worked out
-};
-
-}  // namespace
-
 int FrameDataSets::GetDataItemId(int viewId) {
-    static KnownItemIds known;
-    const bool inTable = static_cast<unsigned>(viewId) < static_cast<unsigned>(KnownItemIds::kIds);
-    if (inTable && known.generation == CDruxRegistry::Generation() && known.templateId == templateId) {
-        if (const int stored = known.plusTwo[static_cast<size_t>(viewId)]) return stored - 2;
-    }
-    int id = CGridDataItemList::GetDataItemId(viewId == 192 ? 22 : viewId);
-    if (id == 10 || id == 11) id = 9;
-    else if (id == 13 || id == 14) id = 12;
-    if (inTable) {
-        if (known.generation != CDruxRegistry::Generation() || known.templateId != templateId) {
-            known.plusTwo.assign(KnownItemIds::kIds, 0);
-            known.generation = CDruxRegistry::Generation();
-            known.templateId = templateId;
-        }
-        known.plusTwo[static_cast<size_t>(viewId)] = id + 2;
-    }
+    const int id = CGridDataItemList::GetDataItemId(viewId == 192 ? 22 : viewId);
+    if (id == 10 || id == 11) return 9;
+    if (id == 13 || id == 14) return 12;
     return id;
 }
 

@@ -6,6 +6,7 @@
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
+#include "foundation/OwnCopy.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -77,11 +78,7 @@ LoadRowNumbers LoadRowNumbers::Standard() {
 MultiDimArray<CStr>& LoadRowNumbers::Own() {
     // Held by anyone else (the table made once, or another data set that
     // shares it): this data set's copy first.
-    if (!table_)
-        table_ = std::make_shared<MultiDimArray<CStr>>();
-    else if (table_.use_count() > 1)
-        table_ = std::make_shared<MultiDimArray<CStr>>(*table_);
-    return *table_;
+    return OwnCopy(table_);
 }
 
 // ------------------------------------------------------------ construction
