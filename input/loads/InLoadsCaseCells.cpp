@@ -236,8 +236,9 @@ void InLoadsDataSet::OnLoadTypeChanged(short i) {
 
 void InLoadsDataSet::ApplyDeflectionFactors(short loadCase) {
     const short column = static_cast<short>(CaseColumn(kDeflection, loadCase));
+    const LoadFactorRuleInputs in = FactorRuleInputs();
     for (short r = 1; r <= 3 && r <= combinationCount.Get(kDeflection); ++r)
-        ApplyCaseCell(kDeflection, loadCase, r, column, false);
+        ApplyCaseCell(kDeflection, loadCase, r, column, false, in);
 }
 
 void InLoadsDataSet::OnLoadDefinitionChanged(short i) {

@@ -48,14 +48,7 @@ bool IsKnownFamily(int family) {
 
 using Factor = std::optional<float>;  // empty: the cell stays as it is
 
-// What the rules read: the load factors, the family, the Eurocode basis and
-// whether the frame's code is IS 456.
-struct RuleInputs {
-    float gPlus, gMinus, q, w, e, tc, tm, ts, tl, wc, ws, wl, sc, ss, sl;
-    int family;
-    bool eurocodeB;  // Eurocode 2 under "Eqns 6.10a and 6.10b"
-    bool is456;
-};
+using RuleInputs = LoadFactorRuleInputs;
 
 // The value of a family's column of a rule line.
 Factor ByFamily(const RuleInputs& in, float as, float aci, float ec, float bs, float as1480, float csa) {
@@ -271,6 +264,32 @@ CStr RowText(int stringId) {
     return CStr(LoadStr(stringId).c_str());
 }
 
+// Opens n rows of the default element before row `at` of a combination
+// table of which `rows` rows (row 0 included) are in use, making it at
+// least that long first. A table without cells is made at its new size at
+// once: what making it room and inserting into it would give.
+template <class T>
+void OpenComboRows(MultiDimArray<T>& table, int at, int n, int rows) {
+    if (!table.allocated) {
+        table.Resize(std::max(table.GetExtent(0), rows) + n);
+        return;
+    }
+    if (table.GetExtent(0) < rows) table.Resize(rows);
+    table.InsertSlices(0, at, n);
+}
+
+// The same for a factor table, which also has at least `columns` columns.
+void OpenComboRows(MultiDimArray<float>& table, int at, int n, int rows, int columns) {
+    columns = std::max(table.GetExtent(1), columns);
+    if (!table.allocated) {
+        table.Resize(std::max(table.GetExtent(0), rows) + n, columns);
+        return;
+    }
+    if (table.GetExtent(0) < rows || table.GetExtent(1) < columns)
+        table.Resize(std::max(table.GetExtent(0), rows), columns);
+    table.InsertSlices(0, at, n);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ grid columns
@@ -297,26 +316,33 @@ char InLoadsDataSet::PrestressFlag() const {
     return general ? general->GetPrestressedIndicator() : 'N';
 }
 
+LoadFactorRuleInputs InLoadsDataSet::FactorRuleInputs() const {
+    const InGeneralDataSet* general = General();
+    const bool eurocodeB = designCodeFamily == kFamilyEc && general && general->eurocodeCombinationBasis == 1;
+    return {deadFactorAdverse, deadFactorBeneficial, liveFactor,   windFactor,   earthquakeFactor,
+            factorTc,          factorTm,             factorTs,     factorTl,     windFactorTc,
+            windFactorTs,      windFactorTl,         snowFactorTc, snowFactorTs, snowFactorTl,
+            designCodeFamily,  eurocodeB,            general && general->designCodeIdx == kIs456CodeIndex};
+}
+
 void InLoadsDataSet::ApplyFactorRule(int kind, short loadType, short row, short column) {
+    ApplyFactorRule(kind, loadType, row, column, FactorRuleInputs());
+}
+
+void InLoadsDataSet::ApplyFactorRule(int kind, short loadType, short row, short column,
+                                     const LoadFactorRuleInputs& in) {
     if (row < 1) return;
     // The characteristic rows are read through the short-term table.
     const int countKind = kind == kCharacteristic ? kShortTerm : kind;
     if (row > combinationCount.Get(countKind)) return;
     Factor value;
     if (kind == kTransfer || kind == kPreExisting || kind == kConstruction) {
+        // The stage rows read the load type alone; the others the factors
+        // and the frame's code.
         value = StageRule(loadType);
     } else {
         const int code = ComboTypes(countKind).Get(row);
         if (code < 0 || code > kUserComboType) return;
-        // The stage rows read the load type alone; the others the factors
-        // and the frame's code.
-        const InGeneralDataSet* general = General();
-        const RuleInputs in{deadFactorAdverse, deadFactorBeneficial, liveFactor,   windFactor,   earthquakeFactor,
-                            factorTc,          factorTm,             factorTs,     factorTl,     windFactorTc,
-                            windFactorTs,      windFactorTl,         snowFactorTc, snowFactorTs, snowFactorTl,
-                            designCodeFamily,
-                            designCodeFamily == kFamilyEc && EurocodeCombinationBasis() == 1,
-                            general && general->designCodeIdx == kIs456CodeIndex};
         switch (kind) {
             case kUltimate: value = UltimateRule(in, loadType, code); break;
             case kShortTerm: value = ServiceRule(in, loadType, code, false); break;
@@ -352,7 +378,8 @@ void InLoadsDataSet::ApplyPrestressRule(int kind, short row, short column) {
 
 // One cell of a load case's column by the dispatch of its load type; rows
 // is the variant for default rows (else the variant for a case).
-void InLoadsDataSet::ApplyCaseCell(int kind, short loadCase, short row, short column, bool rows) {
+void InLoadsDataSet::ApplyCaseCell(int kind, short loadCase, short row, short column, bool rows,
+                                   const LoadFactorRuleInputs& in) {
     const LoadCaseInfo info = loadCaseInfo.Get(loadCase);
     const bool flagged = info.liveLoadDeflectionCase == 'Y';
     const bool serviceOrUltimate = kind == kUltimate || kind == kShortTerm || kind == kCharacteristic;
@@ -364,47 +391,47 @@ void InLoadsDataSet::ApplyCaseCell(int kind, short loadCase, short row, short co
         case kSelfWeight:
         case kInitialDead:
         case kExtraDead:
-            ApplyFactorRule(kind, info.loadType, row, column);
+            ApplyFactorRule(kind, info.loadType, row, column, in);
             break;
         case kLiveLoad:
-            if (kind != kDeflection || flagged) ApplyFactorRule(kind, kLiveLoad, row, column);
+            if (kind != kDeflection || flagged) ApplyFactorRule(kind, kLiveLoad, row, column, in);
             break;
         case kAlternateLive:
             if (serviceOrUltimate || kind == kPermanent || (kind == kDeflection && flagged))
-                ApplyFactorRule(kind, kLiveLoad, row, column);
+                ApplyFactorRule(kind, kLiveLoad, row, column, in);
             break;
         case kWindLoad:
             if (serviceOrUltimate || kind == kPermanent)
-                ApplyFactorRule(kind, kWindLoad, row, column);
+                ApplyFactorRule(kind, kWindLoad, row, column, in);
             else
                 zero();
             break;
         case kEarthquakeLoad:
             if (serviceOrUltimate)
-                ApplyFactorRule(kind, kEarthquakeLoad, row, column);
+                ApplyFactorRule(kind, kEarthquakeLoad, row, column, in);
             else
                 zero();
             break;
         case kSnowLoad:
             if (serviceOrUltimate || kind == kPermanent)
-                ApplyFactorRule(kind, kSnowLoad, row, column);
+                ApplyFactorRule(kind, kSnowLoad, row, column, in);
             else if (kind == kDeflection && !rows)
                 zero();
             break;
         case kAlternateWind:
             if (serviceOrUltimate || kind == kPermanent)
-                ApplyFactorRule(kind, kWindLoad, row, column);
+                ApplyFactorRule(kind, kWindLoad, row, column, in);
             else if (rows)
                 zero();
             break;
         case kAlternateEarthquake:
             if (serviceOrUltimate)
-                ApplyFactorRule(kind, kEarthquakeLoad, row, column);
+                ApplyFactorRule(kind, kEarthquakeLoad, row, column, in);
             else if (rows)
                 zero();
             break;
         case kOtherNormal:
-            if (kind == kDeflection && flagged) ApplyFactorRule(kind, kLiveLoad, row, column);
+            if (kind == kDeflection && flagged) ApplyFactorRule(kind, kLiveLoad, row, column, in);
             break;
         default:
             break;
@@ -420,11 +447,12 @@ void InLoadsDataSet::ApplyLoadCaseFactors(short loadCase) {
         CopyAlternateCaseFactors(loadCase);
         return;
     }
+    const LoadFactorRuleInputs in = FactorRuleInputs();
     for (int kind : {kUltimate, kShortTerm, kCharacteristic, kPermanent, kDeflection, kTransfer, kPreExisting,
                      kConstruction}) {
         const int rows = combinationCount.Get(kind);
         const short column = static_cast<short>(CaseColumn(kind, loadCase));
-        for (short r = 1; r <= rows; ++r) ApplyCaseCell(kind, loadCase, r, column, false);
+        for (short r = 1; r <= rows; ++r) ApplyCaseCell(kind, loadCase, r, column, false, in);
     }
 }
 
@@ -444,11 +472,13 @@ void InLoadsDataSet::CopyAlternateCaseFactors(short loadCase) {
     }
 }
 
-void InLoadsDataSet::ApplyDefaultFactors(const MultiDimArray<short>& rowRanges) {
+void InLoadsDataSet::ApplyDefaultFactors(const ComboRowRanges& rowRanges) {
     const bool prestressed = PrestressFlag() != 'N';
+    const LoadFactorRuleInputs in = FactorRuleInputs();
+    const short n = numOfLoadCases;
     for (int kind : {kUltimate, kShortTerm, kCharacteristic, kPermanent, kDeflection, kTransfer, kPreExisting,
                      kConstruction}) {
-        const int first = rowRanges.Get(kind, 0), last = rowRanges.Get(kind, 1);
+        const int first = rowRanges.first[kind], last = rowRanges.last[kind];
         if (first == 0 || first > last) continue;
         const int grid = ComboGrid(kind);
         if (notifyViews == 1 && itemList) {
@@ -457,17 +487,15 @@ void InLoadsDataSet::ApplyDefaultFactors(const MultiDimArray<short>& rowRanges) 
             itemList->HighlightRecordRange(grid, first - 1, last - 1, kComboChangedColour, newRows ? 1 : 0, 0, 0,
                                            true);
         }
-        const int prestressColumns = kind == kUltimate ? 2 : 1;
-        const int lastColumn = numOfLoadCases + prestressColumns;
-        for (int r = first; r <= last; ++r)
-            for (int j = 1; j <= lastColumn; ++j) {
-                if (j <= prestressColumns) {
-                    if (prestressed) ApplyPrestressRule(kind, static_cast<short>(r), static_cast<short>(j));
-                } else {
-                    ApplyCaseCell(kind, static_cast<short>(j - prestressColumns), static_cast<short>(r),
-                                  static_cast<short>(j), true);
-                }
-            }
+        // Each row: its prestress columns, then the column of every case.
+        const short prestressColumns = kind == kUltimate ? 2 : 1;
+        for (int r = first; r <= last; ++r) {
+            const short row = static_cast<short>(r);
+            if (prestressed)
+                for (short j = 1; j <= prestressColumns; ++j) ApplyPrestressRule(kind, row, j);
+            for (short c = 1; c <= n; ++c)
+                ApplyCaseCell(kind, c, row, static_cast<short>(c + prestressColumns), true, in);
+        }
     }
     MarkForUpdate(kCombinationGroup);
 }
@@ -495,18 +523,34 @@ void InLoadsDataSet::EnsureComboRows(int kind, int rows) {
 }
 
 void InLoadsDataSet::InsertComboRows(int kind, int at, int descriptionId, std::span<const short> codes) {
+    InsertComboRows(kind, at, codes, std::span<const int>(&descriptionId, 1));
+}
+
+void InLoadsDataSet::InsertComboRows(int kind, int at, std::span<const short> codes,
+                                     std::span<const int> descriptionIds) {
     if (codes.empty()) return;
     const int n = static_cast<int>(codes.size());
-    EnsureComboRows(kind, combinationCount.Get(kind));
-    ComboNames(kind).InsertSlices(0, at, n);
-    ComboTypes(kind).InsertSlices(0, at, n);
-    ComboFactors(kind).InsertSlices(0, at, n);
-    const CStr name = RowText(descriptionId);
+    const int count = combinationCount.Get(kind);
+    OpenComboRows(ComboNames(kind), at, n, count + 1);
+    OpenComboRows(ComboTypes(kind), at, n, count + 1);
+    OpenComboRows(ComboFactors(kind), at, n, count + 1, numOfLoadCases + 3);
+    MultiDimArray<CStr>& names = ComboNames(kind);
+    MultiDimArray<short>& types = ComboTypes(kind);
+    // Each description is made once for its run of rows; the last row of a
+    // run takes it.
+    const bool oneName = descriptionIds.size() == 1;
+    auto idOf = [&](int i) { return oneName ? descriptionIds[0] : descriptionIds[static_cast<size_t>(i)]; };
+    CStr name = RowText(idOf(0));
     for (int i = 0; i < n; ++i) {
-        ComboNames(kind).At(at + i) = name;
-        ComboTypes(kind).At(at + i) = codes[i];
+        types.At(at + i) = codes[static_cast<size_t>(i)];
+        if (i + 1 < n && idOf(i + 1) == idOf(i)) {
+            names.At(at + i) = name;
+            continue;
+        }
+        names.At(at + i) = std::move(name);
+        if (i + 1 < n) name = RowText(idOf(i + 1));
     }
-    combinationCount.At(kind) = static_cast<short>(combinationCount.Get(kind) + n);
+    combinationCount.At(kind) = static_cast<short>(count + n);
 }
 
 void InLoadsDataSet::RemoveComboRow(int kind, int row) {
@@ -549,16 +593,16 @@ bool InLoadsDataSet::AnyCaseOfType(short loadType) const {
     return false;
 }
 
-void InLoadsDataSet::FixedComboRanges(MultiDimArray<short>& ranges) {
-    ranges.At(kDeflection, 0) = 1;
-    ranges.At(kDeflection, 1) = 3;
+void InLoadsDataSet::FixedComboRanges(ComboRowRanges& ranges) {
+    ranges.first[kDeflection] = 1;
+    ranges.last[kDeflection] = 3;
     for (int kind : {kTransfer, kPreExisting, kConstruction}) {
-        ranges.At(kind, 0) = 1;
-        ranges.At(kind, 1) = 1;
+        ranges.first[kind] = 1;
+        ranges.last[kind] = 1;
     }
 }
 
-void InLoadsDataSet::SetFixedComboRows(MultiDimArray<short>& ranges) {
+void InLoadsDataSet::SetFixedComboRows(ComboRowRanges& ranges) {
     EnsureComboRows(kDeflection, 3);
     combinationCount.At(kDeflection) = 3;
     const int deflectionNames[3] = {kStrShortTermDeflection, kStrPermanentDeflection, kStrInitialDeflection};
@@ -566,8 +610,8 @@ void InLoadsDataSet::SetFixedComboRows(MultiDimArray<short>& ranges) {
         deflectionComboName.At(r) = RowText(deflectionNames[r - 1]);
         deflectionComboType.At(r) = static_cast<short>(r - 1);
     }
-    ranges.At(kDeflection, 0) = 1;
-    ranges.At(kDeflection, 1) = 3;
+    ranges.first[kDeflection] = 1;
+    ranges.last[kDeflection] = 3;
     const int stageNames[3] = {kStrTransfer, kStrPreExisting, kStrConstruction};
     const int stageKinds[3] = {kTransfer, kPreExisting, kConstruction};
     for (int i = 0; i < 3; ++i) {
@@ -576,8 +620,8 @@ void InLoadsDataSet::SetFixedComboRows(MultiDimArray<short>& ranges) {
         combinationCount.At(kind) = 1;
         ComboNames(kind).At(1) = RowText(stageNames[i]);
         ComboTypes(kind).At(1) = 0;
-        ranges.At(kind, 0) = 1;
-        ranges.At(kind, 1) = 1;
+        ranges.first[kind] = 1;
+        ranges.last[kind] = 1;
     }
 }
 
@@ -606,27 +650,31 @@ void InLoadsDataSet::CreateDeadLiveCombinations() {
             ++nP;
     }
     const bool eurocodeB = designCodeFamily == kFamilyEc && EurocodeCombinationBasis() == 1;
-    MultiDimArray<short> ranges(0, 9, 2);
+    ComboRowRanges ranges;
 
-    // Ultimate: live rows and the dead-load row, then the Eurocode 6.10a/b rows.
+    // Ultimate: live rows and the dead-load row, then rows 2 and 3 for
+    // more than one live case (BS 8110 has no row 3), then the Eurocode
+    // 6.10a/b rows: one run of rows from row 1.
     static constexpr short kLiveRows[] = {0, 1};
-    static constexpr short kDeadRow[] = {40};
-    static constexpr short kMoreLiveRows[] = {2, 3};
-    static constexpr short kEurocodeDeadRows[] = {4, 5, 6, 7};
-    InsertComboRows(kUltimate, 1, kStrLiveLoad, kLiveRows);
-    InsertComboRows(kUltimate, 3, kStrDeadLoad, kDeadRow);
-    int rows = 3;
-    // Rows 2 and 3 for more than one live case (BS 8110 has no row 3).
-    const std::span<const short> more(kMoreLiveRows, nU > 1 ? (designCodeFamily != kFamilyBs ? 2 : 1) : 0);
-    InsertComboRows(kUltimate, rows + 1, kStrLiveLoad, more);
-    rows += static_cast<int>(more.size());
-    if (eurocodeB) {
-        const std::span<const short> dead(kEurocodeDeadRows, nU > 1 ? 4 : 2);
-        InsertComboRows(kUltimate, rows + 1, kStrDeadLoad, dead);
-        rows += static_cast<int>(dead.size());
+    static constexpr short kUltimateCodes[] = {0, 1, 40, 2, 3};
+    static constexpr int kUltimateNames[] = {kStrLiveLoad, kStrLiveLoad, kStrDeadLoad, kStrLiveLoad, kStrLiveLoad};
+    short codes[9];
+    int names[9];
+    int rows = 0;
+    const int liveRows = nU > 1 ? (designCodeFamily != kFamilyBs ? 5 : 4) : 3;
+    for (; rows < liveRows; ++rows) {
+        codes[rows] = kUltimateCodes[rows];
+        names[rows] = kUltimateNames[rows];
     }
-    ranges.At(kUltimate, 0) = 1;
-    ranges.At(kUltimate, 1) = static_cast<short>(rows);
+    if (eurocodeB)
+        for (short code = 4; code < (nU > 1 ? 8 : 6); ++code, ++rows) {
+            codes[rows] = code;
+            names[rows] = kStrDeadLoad;
+        }
+    InsertComboRows(kUltimate, 1, std::span<const short>(codes, static_cast<size_t>(rows)),
+                    std::span<const int>(names, static_cast<size_t>(rows)));
+    ranges.first[kUltimate] = 1;
+    ranges.last[kUltimate] = static_cast<short>(rows);
 
     const std::span<const short> shortTerm(kLiveRows, nS > 1 ? 2 : 1);
     InsertComboRows(kShortTerm, 1, kStrLiveLoad, shortTerm);
@@ -634,25 +682,25 @@ void InLoadsDataSet::CreateDeadLiveCombinations() {
     const std::span<const short> permanent(kLiveRows, nP > 1 ? 2 : 1);
     InsertComboRows(kPermanent, 1, kStrLiveLoad, permanent);
     for (int kind : {kShortTerm, kCharacteristic}) {
-        ranges.At(kind, 0) = 1;
-        ranges.At(kind, 1) = static_cast<short>(shortTerm.size());
+        ranges.first[kind] = 1;
+        ranges.last[kind] = static_cast<short>(shortTerm.size());
     }
-    ranges.At(kPermanent, 0) = 1;
-    ranges.At(kPermanent, 1) = static_cast<short>(permanent.size());
+    ranges.first[kPermanent] = 1;
+    ranges.last[kPermanent] = static_cast<short>(permanent.size());
     SetFixedComboRows(ranges);
     ApplyDefaultFactors(ranges);
 }
 
 // Inserts the rows of a lateral load group: ultimate rows below the rows
 // of the groups before it, the service rows likewise; fills the ranges.
-void InLoadsDataSet::InsertLateralGroup(int descriptionId, const std::vector<short>& ultimate, int ultimateBefore,
-                                        const std::vector<short>& service, int serviceBefore,
-                                        const std::vector<short>& permanent, MultiDimArray<short>& ranges) {
-    auto place = [&](int kind, const std::vector<short>& codes, int at) {
+void InLoadsDataSet::InsertLateralGroup(int descriptionId, std::span<const short> ultimate, int ultimateBefore,
+                                        std::span<const short> service, int serviceBefore,
+                                        std::span<const short> permanent, ComboRowRanges& ranges) {
+    auto place = [&](int kind, std::span<const short> codes, int at) {
         if (codes.empty()) return;
         InsertComboRows(kind, at, descriptionId, codes);
-        ranges.At(kind, 0) = static_cast<short>(at);
-        ranges.At(kind, 1) = static_cast<short>(at + codes.size() - 1);
+        ranges.first[kind] = static_cast<short>(at);
+        ranges.last[kind] = static_cast<short>(at + codes.size() - 1);
     };
     place(kUltimate, ultimate, FindInsertRow(kUltimate, ultimateBefore, true));
     const int serviceAt = FindInsertRow(kShortTerm, serviceBefore, false);
@@ -666,17 +714,12 @@ void InLoadsDataSet::CreateWindCombinations() {
     if (!AnyCaseOfType(kWindLoad)) return;
     for (int kind : {kUltimate, kShortTerm, kCharacteristic, kPermanent}) RemoveDefaultRows(kind, 10);
     const bool eurocodeB = designCodeFamily == kFamilyEc && EurocodeCombinationBasis() == 1;
-    std::vector<short> ultimate;
+    static constexpr short kCodes[6] = {10, 11, 12, 13, 14, 15};
+    int count = 0;
     switch (designCodeFamily) {
-        case kFamilyAs: case kFamilyCsa: ultimate = {10, 11, 12, 13}; break;
-        case kFamilyAci: case kFamilyBs: case kFamilyAs1480: ultimate = {10, 11, 12}; break;
-        case kFamilyEc:
-            ultimate = {10, 11, 12, 13};
-            if (eurocodeB) {
-                ultimate.push_back(14);
-                ultimate.push_back(15);
-            }
-            break;
+        case kFamilyAs: case kFamilyCsa: count = 4; break;
+        case kFamilyAci: case kFamilyBs: case kFamilyAs1480: count = 3; break;
+        case kFamilyEc: count = eurocodeB ? 6 : 4; break;
         default: break;
     }
     int qualifying = 0;
@@ -686,25 +729,26 @@ void InLoadsDataSet::CreateWindCombinations() {
             (type == kSnowLoad && snowFactorTl > 0.0f))
             ++qualifying;
     }
-    const std::vector<short> service = qualifying > 1 ? std::vector<short>{10, 11} : std::vector<short>{10};
-    const std::vector<short> permanent = windFactorTl > 0.0f ? std::vector<short>{10} : std::vector<short>{};
-    MultiDimArray<short> ranges(0, 9, 2);
-    InsertLateralGroup(kStrWindLoad, ultimate, 9, service, 3, permanent, ranges);
+    const std::span<const short> service(kCodes, qualifying > 1 ? 2 : 1);
+    const std::span<const short> permanent(kCodes, windFactorTl > 0.0f ? 1 : 0);
+    ComboRowRanges ranges;
+    InsertLateralGroup(kStrWindLoad, std::span<const short>(kCodes, static_cast<size_t>(count)), 9, service, 3, permanent, ranges);
     ApplyDefaultFactors(ranges);
 }
 
 void InLoadsDataSet::CreateEarthquakeCombinations() {
     if (!AnyCaseOfType(kEarthquakeLoad)) return;
     for (int kind : {kUltimate, kShortTerm, kCharacteristic, kPermanent}) RemoveDefaultRows(kind, 20);
-    std::vector<short> ultimate;
+    static constexpr short kCodes[4] = {20, 21, 22, 23};
+    int count = 0;
     switch (designCodeFamily) {
-        case kFamilyAs: case kFamilyEc: ultimate = {20, 21, 22, 23}; break;
-        case kFamilyAci: case kFamilyBs: case kFamilyAs1480: ultimate = {20, 21, 22}; break;
-        case kFamilyCsa: ultimate = {20, 21}; break;
+        case kFamilyAs: case kFamilyEc: count = 4; break;
+        case kFamilyAci: case kFamilyBs: case kFamilyAs1480: count = 3; break;
+        case kFamilyCsa: count = 2; break;
         default: break;
     }
-    MultiDimArray<short> ranges(0, 9, 2);
-    InsertLateralGroup(kStrEarthquake, ultimate, 19, {}, 0, {}, ranges);
+    ComboRowRanges ranges;
+    InsertLateralGroup(kStrEarthquake, std::span<const short>(kCodes, static_cast<size_t>(count)), 19, {}, 0, {}, ranges);
     ApplyDefaultFactors(ranges);
 }
 
@@ -712,19 +756,14 @@ void InLoadsDataSet::CreateSnowCombinations() {
     if (!AnyCaseOfType(kSnowLoad)) return;
     for (int kind : {kUltimate, kShortTerm, kCharacteristic, kPermanent}) RemoveDefaultRows(kind, 30);
     const bool eurocodeB = designCodeFamily == kFamilyEc && EurocodeCombinationBasis() == 1;
-    std::vector<short> ultimate;
+    static constexpr short kCodes[6] = {30, 31, 32, 33, 34, 35};
+    int count = 0;
     switch (designCodeFamily) {
         // CSA A23.3 takes the rows of the AS3600 family: its factor rules
         // give CSA values for the snow codes 30 to 33.
-        case kFamilyAs: case kFamilyAci: case kFamilyCsa: ultimate = {30, 31, 32, 33}; break;
-        case kFamilyBs: case kFamilyAs1480: ultimate = {30, 31, 32}; break;
-        case kFamilyEc:
-            ultimate = {30, 31, 32, 33};
-            if (eurocodeB) {
-                ultimate.push_back(34);
-                ultimate.push_back(35);
-            }
-            break;
+        case kFamilyAs: case kFamilyAci: case kFamilyCsa: count = 4; break;
+        case kFamilyBs: case kFamilyAs1480: count = 3; break;
+        case kFamilyEc: count = eurocodeB ? 6 : 4; break;
         default: break;
     }
     int qualifying = 0;
@@ -734,15 +773,15 @@ void InLoadsDataSet::CreateSnowCombinations() {
             (type == kSnowLoad && snowFactorTs > 0.0f))
             ++qualifying;
     }
-    const std::vector<short> service = qualifying > 1 ? std::vector<short>{30, 31} : std::vector<short>{30};
-    const std::vector<short> permanent = snowFactorTl > 0.0f ? std::vector<short>{30} : std::vector<short>{};
-    MultiDimArray<short> ranges(0, 9, 2);
-    InsertLateralGroup(kStrSnowLoad, ultimate, 29, service, 11, permanent, ranges);
+    const std::span<const short> service(kCodes, qualifying > 1 ? 2 : 1);
+    const std::span<const short> permanent(kCodes, snowFactorTl > 0.0f ? 1 : 0);
+    ComboRowRanges ranges;
+    InsertLateralGroup(kStrSnowLoad, std::span<const short>(kCodes, static_cast<size_t>(count)), 29, service, 11, permanent, ranges);
     ApplyDefaultFactors(ranges);
 }
 
 void InLoadsDataSet::AddPreExistingAndConstructionCombinations() {
-    MultiDimArray<short> ranges(0, 9, 2);
+    ComboRowRanges ranges;
     const int kinds[2] = {kPreExisting, kConstruction};
     const int names[2] = {kStrPreExisting, kStrConstruction};
     for (int i = 0; i < 2; ++i) {
@@ -750,8 +789,8 @@ void InLoadsDataSet::AddPreExistingAndConstructionCombinations() {
         combinationCount.At(kinds[i]) = 1;
         ComboNames(kinds[i]).At(1) = RowText(names[i]);
         ComboTypes(kinds[i]).At(1) = 0;
-        ranges.At(kinds[i], 0) = 1;
-        ranges.At(kinds[i], 1) = 1;
+        ranges.first[kinds[i]] = 1;
+        ranges.last[kinds[i]] = 1;
     }
     ApplyDefaultFactors(ranges);
 }

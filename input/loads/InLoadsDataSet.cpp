@@ -165,12 +165,15 @@ void InLoadsDataSet::CreateTables() {
                     &momentLoadDescription, &movingMomentLoadDescription, &movingPointLoadDescription,
                     &movingLineLoadDescription, &movingAreaLoadDescription})
         t->Create(CStr(), n + 1, 1);
-    movingPositionLoadCount.Create(0, 1, 1, 1);
-    movingPositionX.Create(0.0f, 1, 1);
-    movingPositionPieces.Create(LoadSegmentRecord{}, 1, 1, 1);
-    movingPositionPointLoads.Create(PointLoadRecord{}, 1, 1, 1);
-    movingPositionMoments.Create(PointLoadRecord{}, 1, 1, 1);
-    movingGeneratedCases.Create(0, 100, 2);
+    // The generated positions of the moving-load cases are made, sized to
+    // the frame, when the cases are generated; until then every read of
+    // them gives the fill element, as the cells do.
+    movingPositionLoadCount.Create(0, 0, 0, 0);
+    movingPositionX.Create(0.0f, 0, 0);
+    movingPositionPieces.Create(LoadSegmentRecord{}, 0, 0, 0);
+    movingPositionPointLoads.Create(PointLoadRecord{}, 0, 0, 0);
+    movingPositionMoments.Create(PointLoadRecord{}, 0, 0, 0);
+    movingGeneratedCases.Create(0, 0, 2);
     movingCaseNumber.Create(0, 0);
     movingLoadPointCount.Create(static_cast<short>(kDefaultMovingPoints), n + 1);
     movingLoadMaxIncrement.Create(kDefaultMovingIncrement, n + 1);
@@ -179,8 +182,11 @@ void InLoadsDataSet::CreateTables() {
     movingLoadExtentColumn.Create(0, n + 1, 2);
     movingLoadExtentDistance.Create(0.0f, n + 1, 2);
     combinationCount.Create(0, 9);
+    // The ultimate, service and permanent kinds get their rows (row 0 and
+    // the default combinations) in one go when the default combinations
+    // are made: they start without cells.
     for (int kind = kUltimate; kind <= kCharacteristic; ++kind) {
-        const int rows = kind == kDeflection ? 4 : (kind >= kTransfer && kind <= kConstruction ? 2 : 1);
+        const int rows = kind == kDeflection ? 4 : (kind >= kTransfer && kind <= kConstruction ? 2 : 0);
         ComboNames(kind).Create(CStr(), rows);
         ComboTypes(kind).Create(0, rows);
         ComboFactors(kind).Create(0.0f, rows, n + 3);

@@ -53,6 +53,16 @@ class InGeneralDataSet;
 class InSpansDataSet;
 struct NewFrameSettings;
 
+// What the factor rules of the combinations read: the load factors, the
+// design-code family, the Eurocode basis and whether the frame's code is
+// IS 456.
+struct LoadFactorRuleInputs {
+    float gPlus, gMinus, q, w, e, tc, tm, ts, tl, wc, ws, wl, sc, ss, sl;
+    int family;
+    bool eurocodeB;  // Eurocode 2 under "Eqns 6.10a and 6.10b"
+    bool is456;
+};
+
 // The frame model the loads data set owns (mode 3): copied with the data
 // set, and bound again when a copy moves to another container.
 class LoadModelHolder {
@@ -463,7 +473,13 @@ public:
     void UpdateCombinationGridColumns();
     void SetDesignCodeFamily();
     void ApplyLoadCaseFactors(short loadCase);
-    void ApplyDefaultFactors(const MultiDimArray<short>& rowRanges);
+    // The rows (first..last, 1-based; first 0: none) of each combination
+    // kind that default rows were made in.
+    struct ComboRowRanges {
+        short first[9] = {};
+        short last[9] = {};
+    };
+    void ApplyDefaultFactors(const ComboRowRanges& rowRanges);
     void CopyAlternateCaseFactors(short loadCase);
     void ApplyPrestressFactors();
     void AddPreExistingAndConstructionCombinations();
@@ -746,18 +762,23 @@ private:
     // Combination rows.
     short EurocodeCombinationBasis() const;
     char PrestressFlag() const;
-    void ApplyCaseCell(int kind, short loadCase, short row, short column, bool rows);
+    // What the factor rules read, gathered once for a run of cells.
+    LoadFactorRuleInputs FactorRuleInputs() const;
+    void ApplyFactorRule(int kind, short loadType, short row, short column, const LoadFactorRuleInputs& in);
+    void ApplyCaseCell(int kind, short loadCase, short row, short column, bool rows, const LoadFactorRuleInputs& in);
     void EnsureComboRows(int kind, int rows);
     void InsertComboRows(int kind, int at, int descriptionId, std::span<const short> codes);
+    // Row at + i described by descriptionIds[i].
+    void InsertComboRows(int kind, int at, std::span<const short> codes, std::span<const int> descriptionIds);
     void RemoveComboRow(int kind, int row);
     void RemoveDefaultRows(int kind, short firstCode);
     int FindInsertRow(int kind, int lastBeforeCode, bool afterDeadLoadRow) const;
     bool AnyCaseOfType(short loadType) const;
-    void FixedComboRanges(MultiDimArray<short>& ranges);
-    void SetFixedComboRows(MultiDimArray<short>& ranges);
-    void InsertLateralGroup(int descriptionId, const std::vector<short>& ultimate, int ultimateBefore,
-                            const std::vector<short>& service, int serviceBefore,
-                            const std::vector<short>& permanent, MultiDimArray<short>& ranges);
+    void FixedComboRanges(ComboRowRanges& ranges);
+    void SetFixedComboRows(ComboRowRanges& ranges);
+    void InsertLateralGroup(int descriptionId, std::span<const short> ultimate, int ultimateBefore,
+                            std::span<const short> service, int serviceBefore, std::span<const short> permanent,
+                            ComboRowRanges& ranges);
     // The factor of the load-factor item's cell (found false without one).
     static float ReadCodeFactor(CGridDataItem* item, int gridId, int record, int field, bool* found);
     void SetupGrids();

@@ -257,6 +257,7 @@ void InLoadsDataSet::ReadRecord(Archive& ar, int version) {
             for (int r = 1; r <= count && r < types.GetExtent(0); ++r) types.At(r) = RenumberedComboCode(types.Get(r));
         }
         const bool prestressed = PrestressFlag() != 'N';
+        const LoadFactorRuleInputs in = FactorRuleInputs();
         for (short r = 1; r <= rows; ++r)
             for (short j = 1; j <= n + 1; ++j) {
                 if (j == 1) {
@@ -268,7 +269,7 @@ void InLoadsDataSet::ReadRecord(Archive& ar, int version) {
                 if (type == kAlternateWind) type = kWindLoad;
                 if (type == kAlternateEarthquake) type = kEarthquakeLoad;
                 if (type == kOtherNormal || type == kOtherSupportStrip) continue;
-                ApplyFactorRule(kCharacteristic, type, r, j);
+                ApplyFactorRule(kCharacteristic, type, r, j, in);
             }
     }
     // The characteristic table's names and codes are not stored: they
