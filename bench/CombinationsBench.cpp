@@ -99,4 +99,27 @@ void BM_CombinationDriver(benchmark::State& state) {
 }
 BENCHMARK(BM_CombinationDriver)->Unit(benchmark::kMillisecond);
 
+// The default combination rows made again after a change of the general
+// data (as every new container makes them once): a 3-span frame with two
+// live cases and a wind, an earthquake and a snow case under Eurocode 2
+// with "Eqns 6.10a and 6.10b" (range(0) 1), or AS3600 (0).
+void BM_DefaultCombinations(benchmark::State& state) {
+    std::unique_ptr<CFrameDoc> doc = benchframes::MakeFlatPlate(3, true);
+    FrameDataSets* sets = doc->GetDataSets();
+    InLoadsDataSet* loads = sets->GetLoadsDataSet();
+    InGeneralDataSet* general = sets->GetGeneralDataSet();
+    for (short type : {InLoadsDataSet::kLiveLoad, InLoadsDataSet::kLiveLoad, InLoadsDataSet::kWindLoad,
+                       InLoadsDataSet::kEarthquakeLoad, InLoadsDataSet::kSnowLoad})
+        loads->InsertLoadCase(-1, type);
+    const bool eurocode = state.range(0) == 1;
+    general->designCodeIdx = eurocode ? 2 : 0;
+    general->eurocodeCombinationBasis = eurocode ? 1 : 0;
+    for (auto _ : state) {
+        loads->OnGeneralDataChanged(0);
+        benchmark::DoNotOptimize(loads->ultimateComboFactor.data);
+    }
+    state.counters["ultimate rows"] = loads->combinationCount.Get(InLoadsDataSet::kUltimate);
+}
+BENCHMARK(BM_DefaultCombinations)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

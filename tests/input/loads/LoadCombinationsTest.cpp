@@ -23,6 +23,24 @@ protected:
         for (int r = 1; r <= Loads().combinationCount.Get(kind); ++r) codes.push_back(Loads().ComboTypes(kind).Get(r));
         return codes;
     }
+    // Every default row of the ultimate, service and permanent kinds is
+    // described by its group: live load (codes 0-3), dead load (40 and the
+    // Eurocode 6.10a/b rows 4-7), wind (10-15), earthquake (20-23), snow
+    // (30-35).
+    void ExpectRowsDescribedByTheirGroup() {
+        for (int kind : {InLoadsDataSet::kUltimate, InLoadsDataSet::kShortTerm, InLoadsDataSet::kCharacteristic,
+                         InLoadsDataSet::kPermanent})
+            for (int r = 1; r <= Loads().combinationCount.Get(kind); ++r) {
+                const int code = Loads().ComboTypes(kind).Get(r);
+                const int text = code >= 30   ? (code == 40 ? 21668 : 21682)
+                                 : code >= 20 ? 21671
+                                 : code >= 10 ? 21670
+                                 : code >= 4  ? 21668
+                                              : 21669;
+                SCOPED_TRACE("kind " + std::to_string(kind) + ", row " + std::to_string(r));
+                EXPECT_STREQ(Loads().ComboNames(kind).Get(r).c_str(), LoadStr(text).c_str());
+            }
+    }
     // Sets the design code and lets the loads follow the change.
     void SetCode(int designCode) {
         General().designCodeIdx = designCode;
@@ -106,6 +124,7 @@ TEST_F(LoadCombinations, DefaultRowsFollowTheFamilyAndTheLiveCases) {
         for (int kind : {InLoadsDataSet::kTransfer, InLoadsDataSet::kPreExisting, InLoadsDataSet::kConstruction})
             EXPECT_EQ(Codes(kind), (std::vector<short>{0}));
         EXPECT_STREQ(Loads().ultimateComboName.Get(3).c_str(), LoadStr(21668).c_str());
+        ExpectRowsDescribedByTheirGroup();
         EXPECT_STREQ(Loads().deflectionComboName.Get(3).c_str(), LoadStr(10052).c_str());
         EXPECT_STREQ(Loads().preExistingComboName.Get(1).c_str(), LoadStr(13399).c_str());
     }
@@ -376,6 +395,7 @@ TEST_F(LoadCombinations, EurocodeEquations610aAnd610b) {
     SetCode(2);
     EXPECT_EQ(Codes(1), (std::vector<short>{0, 1, 40, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 30, 31, 32, 33, 34,
                                              35}));
+    ExpectRowsDescribedByTheirGroup();
     // Under "Eqn 6.10" the same frame has no 6.10a/b rows.
     General().eurocodeCombinationBasis = 0;
     SetCode(2);
@@ -398,6 +418,14 @@ TEST_F(LoadCombinations, EurocodeEquations610aAnd610b) {
     General().eurocodeCombinationBasis = 0;
     EXPECT_FLOAT_EQ(Rule(1, 0, 0, 2), 1.2f);
     EXPECT_FLOAT_EQ(Rule(1, 0, 5, 2), -99.0f);
+
+    // One live case: the 6.10a/b dead-load rows 4 and 5 alone.
+    MakeFrame({6000, 6000});
+    AddCases({InLoadsDataSet::kLiveLoad});
+    General().eurocodeCombinationBasis = 1;
+    SetCode(2);
+    EXPECT_EQ(Codes(1), (std::vector<short>{0, 1, 40, 4, 5}));
+    ExpectRowsDescribedByTheirGroup();
 }
 
 TEST_F(LoadCombinations, StorageCallsForPatternLiveLoads) {
