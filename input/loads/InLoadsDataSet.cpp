@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -40,26 +41,40 @@ constexpr int kMovingDirectionList = 21341;
 
 // ------------------------------------------------------------ load model
 
-LoadModelHolder::LoadModelHolder(FrameDataSets* sets) : model_(std::make_unique<FrameModel>(kLoadModelMode, sets)) {}
+LoadModelHolder::LoadModelHolder(FrameDataSets* sets) : pendingSets_(sets) {}
 
+// A copy is made of the model itself (made first when it is still to be
+// made), as a copy of one made with the data set.
 LoadModelHolder::LoadModelHolder(const LoadModelHolder& other)
-    : model_(other.model_ ? std::make_unique<FrameModel>(*other.model_, other.model_->GetDataSets()) : nullptr) {}
+    : model_(other.get() ? std::make_unique<FrameModel>(*other.model_, other.model_->GetDataSets()) : nullptr) {}
 
 LoadModelHolder& LoadModelHolder::operator=(const LoadModelHolder& other) {
     if (this == &other) return *this;
-    model_ = other.model_ ? std::make_unique<FrameModel>(*other.model_, other.model_->GetDataSets()) : nullptr;
+    model_ = other.get() ? std::make_unique<FrameModel>(*other.model_, other.model_->GetDataSets()) : nullptr;
+    pendingSets_ = nullptr;
     return *this;
 }
 
-LoadModelHolder::LoadModelHolder(LoadModelHolder&& other) noexcept = default;
+LoadModelHolder::LoadModelHolder(LoadModelHolder&& other) noexcept
+    : model_(std::move(other.model_)), pendingSets_(std::exchange(other.pendingSets_, nullptr)) {}
 
-LoadModelHolder& LoadModelHolder::operator=(LoadModelHolder&& other) noexcept = default;
+LoadModelHolder& LoadModelHolder::operator=(LoadModelHolder&& other) noexcept {
+    if (this == &other) return *this;
+    model_ = std::move(other.model_);
+    pendingSets_ = std::exchange(other.pendingSets_, nullptr);
+    return *this;
+}
 
 LoadModelHolder::~LoadModelHolder() = default;
 
+FrameModel* LoadModelHolder::get() const {
+    if (!model_ && pendingSets_) model_ = std::make_unique<FrameModel>(kLoadModelMode, std::exchange(pendingSets_, nullptr));
+    return model_.get();
+}
+
 void LoadModelHolder::Rebind(FrameDataSets* sets) {
     if (!sets) return;
-    model_ = model_ ? std::make_unique<FrameModel>(*model_, sets) : std::make_unique<FrameModel>(kLoadModelMode, sets);
+    model_ = get() ? std::make_unique<FrameModel>(*model_, sets) : std::make_unique<FrameModel>(kLoadModelMode, sets);
 }
 
 // ------------------------------------------------------------ row numbers

@@ -64,7 +64,9 @@ struct LoadFactorRuleInputs {
 };
 
 // The frame model the loads data set owns (mode 3): copied with the data
-// set, and bound again when a copy moves to another container.
+// set, and bound again when a copy moves to another container. It is made
+// at its first use: a container thrown away before its loads are
+// calculated (a file refused early) never makes it.
 class LoadModelHolder {
 public:
     LoadModelHolder() = default;
@@ -74,12 +76,16 @@ public:
     LoadModelHolder(LoadModelHolder&& other) noexcept;
     LoadModelHolder& operator=(LoadModelHolder&& other) noexcept;
     ~LoadModelHolder();
-    FrameModel* get() const { return model_.get(); }
+    // The model (made now when it is still to be made); null for a holder
+    // made without a container.
+    FrameModel* get() const;
     // A copy of the model bound to the container (null: keeps its own).
     void Rebind(FrameDataSets* sets);
 
 private:
-    std::unique_ptr<FrameModel> model_;
+    mutable std::unique_ptr<FrameModel> model_;
+    // The container of the model still to be made (null once made).
+    mutable FrameDataSets* pendingSets_ = nullptr;
 };
 
 // The texts "1".."300" that head the rows of the load grids. Every loads

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "document/DruxDoc.h"
 #include "foundation/UnitFormat.h"
 #include "input/layers_steps/InStepsDataSet.h"
+#include "model/FrameModel.h"
 #include "platform/Archive.h"
 #include "tests/input/loads/LoadsTestSupport.h"
 
@@ -135,6 +137,38 @@ TEST_F(LoadsDataSet, TheContainerFillsANewFrameAndTellsTheOutputTree) {
     doc.sets->ApplyNewFrameData(s);
     EXPECT_EQ(doc.sets->GetLoadsDataSet()->numOfLoadCases, 3);
     EXPECT_EQ(told, 3);
+}
+
+// The load model of a container that has not calculated its loads yet
+// (a file is being read into it): a copy has its own, bound to its owner,
+// and a refused read leaves the data set with a model of its container.
+TEST_F(LoadsDataSet, AFreshContainersLoadModelFollowsCopiesAndRefusedReads) {
+    frametest::OwnerDoc first, second;
+    first.Make();
+    second.Make();
+    InLoadsDataSet& d = *first.sets->GetLoadsDataSet();
+    std::unique_ptr<CGridDataItem> item(d.Clone(second.sets.get()));
+    const FrameModel* copied = dynamic_cast<InLoadsDataSet&>(*item).GetLoadModel();
+    const InLoadsDataSet same(d);
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(same.GetLoadModel(), nullptr);
+    ASSERT_NE(d.GetLoadModel(), nullptr);
+    EXPECT_EQ(copied->GetDataSets(), second.sets.get());
+    EXPECT_EQ(same.GetLoadModel()->GetDataSets(), first.sets.get());
+    EXPECT_EQ(d.GetLoadModel()->GetDataSets(), first.sets.get());
+    const FrameModel* models[] = {copied, same.GetLoadModel(), d.GetLoadModel()};
+    for (const FrameModel* m : models) EXPECT_EQ(m->GetMode(), 3);
+    EXPECT_NE(copied, d.GetLoadModel());
+    EXPECT_NE(same.GetLoadModel(), d.GetLoadModel());
+
+    frametest::OwnerDoc refused;
+    refused.Make();
+    InLoadsDataSet& r = *refused.sets->GetLoadsDataSet();
+    Archive part(std::vector<uint8_t>(20, 0));
+    EXPECT_THROW(r.Serialize(part), ArchiveException);
+    ASSERT_NE(r.GetLoadModel(), nullptr);
+    EXPECT_EQ(r.GetLoadModel()->GetDataSets(), refused.sets.get());
+    EXPECT_EQ(r.GetLoadModel()->GetMode(), 3);
 }
 
 TEST_F(LoadsDataSet, ACopyCarriesEverythingAndBindsToItsOwner) {
