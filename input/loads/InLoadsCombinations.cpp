@@ -732,7 +732,8 @@ void InLoadsDataSet::CreateWindCombinations() {
     const std::span<const short> service(kCodes, qualifying > 1 ? 2 : 1);
     const std::span<const short> permanent(kCodes, windFactorTl > 0.0f ? 1 : 0);
     ComboRowRanges ranges;
-    InsertLateralGroup(kStrWindLoad, std::span<const short>(kCodes, static_cast<size_t>(count)), 9, service, 3, permanent, ranges);
+    const std::span<const short> ultimate(kCodes, static_cast<size_t>(count));
+    InsertLateralGroup(kStrWindLoad, ultimate, 9, service, 3, permanent, ranges);
     ApplyDefaultFactors(ranges);
 }
 
@@ -748,7 +749,8 @@ void InLoadsDataSet::CreateEarthquakeCombinations() {
         default: break;
     }
     ComboRowRanges ranges;
-    InsertLateralGroup(kStrEarthquake, std::span<const short>(kCodes, static_cast<size_t>(count)), 19, {}, 0, {}, ranges);
+    const std::span<const short> ultimate(kCodes, static_cast<size_t>(count));
+    InsertLateralGroup(kStrEarthquake, ultimate, 19, {}, 0, {}, ranges);
     ApplyDefaultFactors(ranges);
 }
 
@@ -776,7 +778,8 @@ void InLoadsDataSet::CreateSnowCombinations() {
     const std::span<const short> service(kCodes, qualifying > 1 ? 2 : 1);
     const std::span<const short> permanent(kCodes, snowFactorTl > 0.0f ? 1 : 0);
     ComboRowRanges ranges;
-    InsertLateralGroup(kStrSnowLoad, std::span<const short>(kCodes, static_cast<size_t>(count)), 29, service, 11, permanent, ranges);
+    const std::span<const short> ultimate(kCodes, static_cast<size_t>(count));
+    InsertLateralGroup(kStrSnowLoad, ultimate, 29, service, 11, permanent, ranges);
     ApplyDefaultFactors(ranges);
 }
 

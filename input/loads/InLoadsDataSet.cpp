@@ -68,7 +68,8 @@ LoadModelHolder& LoadModelHolder::operator=(LoadModelHolder&& other) noexcept {
 LoadModelHolder::~LoadModelHolder() = default;
 
 FrameModel* LoadModelHolder::get() const {
-    if (!model_ && pendingSets_) model_ = std::make_unique<FrameModel>(kLoadModelMode, std::exchange(pendingSets_, nullptr));
+    if (!model_ && pendingSets_)
+        model_ = std::make_unique<FrameModel>(kLoadModelMode, std::exchange(pendingSets_, nullptr));
     return model_.get();
 }
 

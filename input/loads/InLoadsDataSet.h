@@ -774,7 +774,7 @@ private:
     void ApplyCaseCell(int kind, short loadCase, short row, short column, bool rows, const LoadFactorRuleInputs& in);
     void EnsureComboRows(int kind, int rows);
     void InsertComboRows(int kind, int at, int descriptionId, std::span<const short> codes);
-    // Row at + i described by descriptionIds[i].
+    // Row at + i described by descriptionIds[i] (one id alone: every row).
     void InsertComboRows(int kind, int at, std::span<const short> codes, std::span<const int> descriptionIds);
     void RemoveComboRow(int kind, int row);
     void RemoveDefaultRows(int kind, short firstCode);
