@@ -44,47 +44,47 @@ FrameModel::FrameModel() = default;
 FrameModel::FrameModel(int modeIn, FrameDataSets* sets)
     : dataSets(sets),
       mode(modeIn),
-      workValues(0.0f, 0),
-      transverseBeamKind(0, 0),
       widthWindow(0.0f, 2, 2),
       lastLayer(-1, 3),
       firstLayer(-1, 3),
-      spanSectionKind(0, 0, 1, 3),
-      elementFlags(0, 0),
-      elementValues(0.0f, 0, 3, 3),
-      elementSections(FrameSectionPiece(), 0, 1, 2),
       stripPointCount(0, 3),
-      stripPoints(0.0f, 0, 1, 3),
-      layerSections(FrameSectionPiece(), 0, 3, 1, 2),
-      points(0.0f, 0, 3),
-      pointProperties(FramePointProperties(), 0, 1),
-      pointRecords(FramePointRecord(), 0, 1),
-      spanPointIndex(0, 0, 5),
       sectionParts(0.0f, 10, 11),
-      savedSectionParts(0.0f, 0, 11),
       concreteLevels(0.0f, 2, 2, 2, 2),
-      planOutlineRecords(FrameOutlineRecord(), 0, 4),
-      elevationOutlineRecords(FrameOutlineRecord(), 0, 4),
-      outlineRecordCounts(0, 0, 2),
-      planOutlineLines(FrameOutlineRun(), 0, 4, 2),
-      elevationOutlineLines(FrameOutlineRun(), 0, 4, 2),
-      outlineLineCounts(0, 0, 2),
-      planLines(FrameOutlineRun(), 0, 2),
-      planCircles(FrameOutlineItem(), 0),
-      elevationLines(FrameOutlineRun(), 0, 2),
-      fullElevationLines(FrameOutlineRun(), 0, 2),
-      elevationProfile(FrameOutlineRun(), 0, 4, 2),
-      planProfile(FrameOutlineRun(), 0, 4, 2),
-      profileRunCounts(0, 0, 2),
-      supportSymbols(0.0f, 2, 1, 6),
-      stripLineOffsets(0.0f, 0, 8),
-      auxCounts(0, 0),
-      auxPairs(0.0f, 0, 2),
-      outlinePointCount(0, 0, 2, 4),
-      outlinePoints(FrameOutlinePoint(), 0, 2, 4, 2),
-      pendingCuts(0.0f, 0),
-      columnDropKind(0, 0, 1, 3),
-      spanPointRanges(0, 0, 5) {
+      supportSymbols(0.0f, 2, 1, 6) {
+    frame_model_detail::ShapeWithoutElements<0>(workValues);
+    frame_model_detail::ShapeWithoutElements<0>(transverseBeamKind);
+    frame_model_detail::ShapeWithoutElements<0, 1, 3>(spanSectionKind);
+    frame_model_detail::ShapeWithoutElements<0>(elementFlags);
+    frame_model_detail::ShapeWithoutElements<0, 3, 3>(elementValues);
+    frame_model_detail::ShapeWithoutElements<0, 1, 2>(elementSections);
+    frame_model_detail::ShapeWithoutElements<0, 1, 3>(stripPoints);
+    frame_model_detail::ShapeWithoutElements<0, 3, 1, 2>(layerSections);
+    frame_model_detail::ShapeWithoutElements<0, 3>(points);
+    frame_model_detail::ShapeWithoutElements<0, 1>(pointProperties);
+    frame_model_detail::ShapeWithoutElements<0, 1>(pointRecords);
+    frame_model_detail::ShapeWithoutElements<0, 5>(spanPointIndex);
+    frame_model_detail::ShapeWithoutElements<0, 11>(savedSectionParts);
+    frame_model_detail::ShapeWithoutElements<0, 4>(planOutlineRecords);
+    frame_model_detail::ShapeWithoutElements<0, 4>(elevationOutlineRecords);
+    frame_model_detail::ShapeWithoutElements<0, 2>(outlineRecordCounts);
+    frame_model_detail::ShapeWithoutElements<0, 4, 2>(planOutlineLines);
+    frame_model_detail::ShapeWithoutElements<0, 4, 2>(elevationOutlineLines);
+    frame_model_detail::ShapeWithoutElements<0, 2>(outlineLineCounts);
+    frame_model_detail::ShapeWithoutElements<0, 2>(planLines);
+    frame_model_detail::ShapeWithoutElements<0>(planCircles);
+    frame_model_detail::ShapeWithoutElements<0, 2>(elevationLines);
+    frame_model_detail::ShapeWithoutElements<0, 2>(fullElevationLines);
+    frame_model_detail::ShapeWithoutElements<0, 4, 2>(elevationProfile);
+    frame_model_detail::ShapeWithoutElements<0, 4, 2>(planProfile);
+    frame_model_detail::ShapeWithoutElements<0, 2>(profileRunCounts);
+    frame_model_detail::ShapeWithoutElements<0, 8>(stripLineOffsets);
+    frame_model_detail::ShapeWithoutElements<0>(auxCounts);
+    frame_model_detail::ShapeWithoutElements<0, 2>(auxPairs);
+    frame_model_detail::ShapeWithoutElements<0, 2, 4>(outlinePointCount);
+    frame_model_detail::ShapeWithoutElements<0, 2, 4, 2>(outlinePoints);
+    frame_model_detail::ShapeWithoutElements<0>(pendingCuts);
+    frame_model_detail::ShapeWithoutElements<0, 1, 3>(columnDropKind);
+    frame_model_detail::ShapeWithoutElements<0, 5>(spanPointRanges);
     // The tables a build sizes before it fills them (the point tables and
     // the element flags in Initialise, the column kinds in SetColumnKinds,
     // the work values in BuildFromDataSets) hold no elements until then: a
@@ -321,25 +321,34 @@ void FrameModel::Initialise() {
     // A rebuild keeps the point tables the last build grew to: the strip
     // tables are cleared, and the layer sections keep their first points
     // and take the default after them, as if made afresh.
+    // A table that held no elements before (a model's first build) is made
+    // with every element the default and is not filled again.
     using frame_model_detail::HoldsShape;
     using frame_model_detail::Regrow;
+    auto clear = [](auto& table, bool wasEmpty) {
+        if (!wasEmpty) table.FillDefault();
+    };
+    bool wasEmpty = !stripPoints.allocated;
     if (!HoldsShape(stripPoints, 1, strips + 1, cap, 3)) Regrow(stripPoints, strips + 1, cap, 3);
-    stripPoints.FillDefault();
+    clear(stripPoints, wasEmpty);
     if (HoldsShape(layerSections, 1, strips + 1, cap, layerCount, 2))
         frame_model_detail::FillDefaultFrom(layerSections, 1, cap);
     else
         Regrow(layerSections, strips + 1, cap, layerCount, 2);
+    wasEmpty = !elementFlags.allocated;
     elementFlags.Resize(elements + 1);
-    elementFlags.FillDefault();
+    clear(elementFlags, wasEmpty);
     elementValues.Resize(elements + 1, 10, 3);
+    wasEmpty = !elementSections.allocated;
     if (!HoldsShape(elementSections, 0, cap, elements + 1, 2)) Regrow(elementSections, cap, elements + 1, 2);
-    elementSections.FillDefault();
+    clear(elementSections, wasEmpty);
     segmentElementCount = 0;
     segmentsSurveyed = false;
     pointCount = 0;
     elementCount = 0;
+    wasEmpty = !points.allocated;
     if (!HoldsShape(points, 0, cap, 3)) Regrow(points, cap, 3);
-    points.FillDefault();
+    clear(points, wasEmpty);
     sectionParts.FillDefault();
 
     // The result models tell the beams and drops data sets afresh where a

@@ -93,6 +93,35 @@ inline void CopyTable(MultiDimArray<T>& dst, const MultiDimArray<T>& src) {
     dst = src;
 }
 
+// Gives a table that is still as a member starts (empty, the element
+// type's default) the extents E0..E3, at least one of them 0, and so no
+// elements: the state MultiDimArray's shaped constructor leaves, set without
+// its checks and loops. A model makes some fifty such tables.
+template <int E0, int E1 = -1, int E2 = -1, int E3 = -1, typename T>
+[[gnu::always_inline]] inline void ShapeWithoutElements(MultiDimArray<T>& a) {
+    constexpr int kExtents[4] = {E0, E1, E2, E3};
+    constexpr int kDims = E0 < 0 ? 0 : E1 < 0 ? 1 : E2 < 0 ? 2 : E3 < 0 ? 3 : 4;
+    static_assert(kDims >= 1 && (E0 == 0 || E1 == 0 || E2 == 0 || E3 == 0), "a shape without elements");
+    // Row-major strides of the dimensions the table has, 0 beyond them.
+    constexpr auto kStride = [kExtents](int k) {
+        if (k >= kDims) return 0;
+        int s = 1;
+        for (int j = k + 1; j < kDims; ++j) s *= kExtents[j];
+        return s;
+    };
+    constexpr int kS0 = kStride(0), kS1 = kStride(1), kS2 = kStride(2), kS3 = kStride(3);
+    a.ndims = kDims;
+    a.extents[0] = E0;
+    a.extents[1] = E1;
+    a.extents[2] = E2;
+    a.extents[3] = E3;
+    a.strides[0] = kS0;
+    a.strides[1] = kS1;
+    a.strides[2] = kS2;
+    a.strides[3] = kS3;
+    a.elemSize = static_cast<int>(sizeof(T));
+}
+
 // A location this close to a point counts as the point: the section there
 // is the point's own, not read between it and the next.
 constexpr float kAtPoint = 0.01f;
