@@ -42,49 +42,49 @@ float LineValueAt(float x1, float y1, float x0, float y0, float x) {
 FrameModel::FrameModel() = default;
 
 FrameModel::FrameModel(int modeIn, FrameDataSets* sets)
-    : dataSets(sets),
-      mode(modeIn),
-      widthWindow(0.0f, 2, 2),
-      lastLayer(-1, 3),
-      firstLayer(-1, 3),
-      stripPointCount(0, 3),
-      sectionParts(0.0f, 10, 11),
-      concreteLevels(0.0f, 2, 2, 2, 2),
-      supportSymbols(0.0f, 2, 1, 6) {
-    frame_model_detail::ShapeWithoutElements<0>(workValues);
-    frame_model_detail::ShapeWithoutElements<0>(transverseBeamKind);
-    frame_model_detail::ShapeWithoutElements<0, 1, 3>(spanSectionKind);
-    frame_model_detail::ShapeWithoutElements<0>(elementFlags);
-    frame_model_detail::ShapeWithoutElements<0, 3, 3>(elementValues);
-    frame_model_detail::ShapeWithoutElements<0, 1, 2>(elementSections);
-    frame_model_detail::ShapeWithoutElements<0, 1, 3>(stripPoints);
-    frame_model_detail::ShapeWithoutElements<0, 3, 1, 2>(layerSections);
-    frame_model_detail::ShapeWithoutElements<0, 3>(points);
-    frame_model_detail::ShapeWithoutElements<0, 1>(pointProperties);
-    frame_model_detail::ShapeWithoutElements<0, 1>(pointRecords);
-    frame_model_detail::ShapeWithoutElements<0, 5>(spanPointIndex);
-    frame_model_detail::ShapeWithoutElements<0, 11>(savedSectionParts);
-    frame_model_detail::ShapeWithoutElements<0, 4>(planOutlineRecords);
-    frame_model_detail::ShapeWithoutElements<0, 4>(elevationOutlineRecords);
-    frame_model_detail::ShapeWithoutElements<0, 2>(outlineRecordCounts);
-    frame_model_detail::ShapeWithoutElements<0, 4, 2>(planOutlineLines);
-    frame_model_detail::ShapeWithoutElements<0, 4, 2>(elevationOutlineLines);
-    frame_model_detail::ShapeWithoutElements<0, 2>(outlineLineCounts);
-    frame_model_detail::ShapeWithoutElements<0, 2>(planLines);
-    frame_model_detail::ShapeWithoutElements<0>(planCircles);
-    frame_model_detail::ShapeWithoutElements<0, 2>(elevationLines);
-    frame_model_detail::ShapeWithoutElements<0, 2>(fullElevationLines);
-    frame_model_detail::ShapeWithoutElements<0, 4, 2>(elevationProfile);
-    frame_model_detail::ShapeWithoutElements<0, 4, 2>(planProfile);
-    frame_model_detail::ShapeWithoutElements<0, 2>(profileRunCounts);
-    frame_model_detail::ShapeWithoutElements<0, 8>(stripLineOffsets);
-    frame_model_detail::ShapeWithoutElements<0>(auxCounts);
-    frame_model_detail::ShapeWithoutElements<0, 2>(auxPairs);
-    frame_model_detail::ShapeWithoutElements<0, 2, 4>(outlinePointCount);
-    frame_model_detail::ShapeWithoutElements<0, 2, 4, 2>(outlinePoints);
-    frame_model_detail::ShapeWithoutElements<0>(pendingCuts);
-    frame_model_detail::ShapeWithoutElements<0, 1, 3>(columnDropKind);
-    frame_model_detail::ShapeWithoutElements<0, 5>(spanPointRanges);
+    : dataSets(sets), mode(modeIn) {
+    using frame_model_detail::MakeTable;
+    MakeTable<2, 2>(widthWindow);
+    MakeTable<3>(lastLayer, short(-1));
+    MakeTable<3>(firstLayer, short(-1));
+    MakeTable<3>(stripPointCount);
+    MakeTable<10, 11>(sectionParts);
+    MakeTable<2, 2, 2, 2>(concreteLevels);
+    MakeTable<2, 1, 6>(supportSymbols);
+    MakeTable<0>(workValues);
+    MakeTable<0>(transverseBeamKind);
+    MakeTable<0, 1, 3>(spanSectionKind);
+    MakeTable<0>(elementFlags);
+    MakeTable<0, 3, 3>(elementValues);
+    MakeTable<0, 1, 2>(elementSections);
+    MakeTable<0, 1, 3>(stripPoints);
+    MakeTable<0, 3, 1, 2>(layerSections);
+    MakeTable<0, 3>(points);
+    MakeTable<0, 1>(pointProperties);
+    MakeTable<0, 1>(pointRecords);
+    MakeTable<0, 5>(spanPointIndex);
+    MakeTable<0, 11>(savedSectionParts);
+    MakeTable<0, 4>(planOutlineRecords);
+    MakeTable<0, 4>(elevationOutlineRecords);
+    MakeTable<0, 2>(outlineRecordCounts);
+    MakeTable<0, 4, 2>(planOutlineLines);
+    MakeTable<0, 4, 2>(elevationOutlineLines);
+    MakeTable<0, 2>(outlineLineCounts);
+    MakeTable<0, 2>(planLines);
+    MakeTable<0>(planCircles);
+    MakeTable<0, 2>(elevationLines);
+    MakeTable<0, 2>(fullElevationLines);
+    MakeTable<0, 4, 2>(elevationProfile);
+    MakeTable<0, 4, 2>(planProfile);
+    MakeTable<0, 2>(profileRunCounts);
+    MakeTable<0, 8>(stripLineOffsets);
+    MakeTable<0>(auxCounts);
+    MakeTable<0, 2>(auxPairs);
+    MakeTable<0, 2, 4>(outlinePointCount);
+    MakeTable<0, 2, 4, 2>(outlinePoints);
+    MakeTable<0>(pendingCuts);
+    MakeTable<0, 1, 3>(columnDropKind);
+    MakeTable<0, 5>(spanPointRanges);
     // The tables a build sizes before it fills them (the point tables and
     // the element flags in Initialise, the column kinds in SetColumnKinds,
     // the work values in BuildFromDataSets) hold no elements until then: a
