@@ -323,32 +323,20 @@ void FrameModel::Initialise() {
     // and take the default after them, as if made afresh.
     // A table that held no elements before (a model's first build) is made
     // with every element the default and is not filled again.
-    using frame_model_detail::HoldsShape;
-    using frame_model_detail::Regrow;
-    auto clear = [](auto& table, bool wasEmpty) {
-        if (!wasEmpty) table.FillDefault();
-    };
-    bool wasEmpty = !stripPoints.allocated;
-    if (!HoldsShape(stripPoints, 1, strips + 1, cap, 3)) Regrow(stripPoints, strips + 1, cap, 3);
-    clear(stripPoints, wasEmpty);
-    if (HoldsShape(layerSections, 1, strips + 1, cap, layerCount, 2))
+    using frame_model_detail::HoldShapeCleared;
+    HoldShapeCleared(stripPoints, 1, strips + 1, cap, 3);
+    if (frame_model_detail::HoldsShape(layerSections, 1, strips + 1, cap, layerCount, 2))
         frame_model_detail::FillDefaultFrom(layerSections, 1, cap);
     else
-        Regrow(layerSections, strips + 1, cap, layerCount, 2);
-    wasEmpty = !elementFlags.allocated;
-    elementFlags.Resize(elements + 1);
-    clear(elementFlags, wasEmpty);
+        frame_model_detail::Regrow(layerSections, strips + 1, cap, layerCount, 2);
+    frame_model_detail::ResizeToDefault(elementFlags, elements + 1);
     elementValues.Resize(elements + 1, 10, 3);
-    wasEmpty = !elementSections.allocated;
-    if (!HoldsShape(elementSections, 0, cap, elements + 1, 2)) Regrow(elementSections, cap, elements + 1, 2);
-    clear(elementSections, wasEmpty);
+    HoldShapeCleared(elementSections, 0, cap, elements + 1, 2);
     segmentElementCount = 0;
     segmentsSurveyed = false;
     pointCount = 0;
     elementCount = 0;
-    wasEmpty = !points.allocated;
-    if (!HoldsShape(points, 0, cap, 3)) Regrow(points, cap, 3);
-    clear(points, wasEmpty);
+    HoldShapeCleared(points, 0, cap, 3);
     sectionParts.FillDefault();
 
     // The result models tell the beams and drops data sets afresh where a
@@ -431,10 +419,8 @@ void FrameModel::SetColumnKinds() {
     const int columns = n + 1;
     const short widthMode = in.general->stripWidthType;
 
-    transverseBeamKind.Resize(columns + 1);
-    transverseBeamKind.FillDefault();
-    columnDropKind.Resize(strips + 1, columns + 1, 3);
-    columnDropKind.FillDefault();
+    frame_model_detail::ResizeToDefault(transverseBeamKind, columns + 1);
+    frame_model_detail::ResizeToDefault(columnDropKind, strips + 1, columns + 1, 3);
 
     auto meets = [&](int span) { return dr.GetSpanDropContinuity(span) == 1; };
     // The drop kind of strip 1 at one side of a column facing span s, or -1

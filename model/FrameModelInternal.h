@@ -138,6 +138,16 @@ template <int E0, int E1 = -1, int E2 = -1, int E3 = -1, typename T>
     MakeTable<E0, E1, E2, E3>(a, a.defaultValue);
 }
 
+// Resizes the table and gives every element the default. A table that held
+// no elements before (a model's first build) is made so by the resize and
+// is not filled again.
+template <typename T>
+void ResizeToDefault(MultiDimArray<T>& a, int e0, int e1 = -1, int e2 = -1, int e3 = -1) {
+    const bool wasEmpty = !a.allocated;
+    a.Resize(e0, e1, e2, e3);
+    if (!wasEmpty) a.FillDefault();
+}
+
 // A location this close to a point counts as the point: the section there
 // is the point's own, not read between it and the next.
 constexpr float kAtPoint = 0.01f;
@@ -241,6 +251,16 @@ void FillDefaultFrom(MultiDimArray<T>& a, int dim, int from) {
     const long long slot = dim > 0 ? a.strides[dim - 1] : a.count;
     const long long skip = static_cast<long long>(from) * a.strides[dim];
     for (long long i = 0; i < slots; ++i) std::fill(a.data + i * slot + skip, a.data + (i + 1) * slot, a.defaultValue);
+}
+
+// Keeps a table that holds the shape (HoldsShape along dim), else regrows
+// it to the shape; then every element is the default. A table that held no
+// elements before is made so by the regrowth and is not filled again.
+template <typename T>
+void HoldShapeCleared(MultiDimArray<T>& a, int dim, int e0, int e1, int e2 = -1, int e3 = -1) {
+    const bool wasEmpty = !a.allocated;
+    if (!HoldsShape(a, dim, e0, e1, e2, e3)) Regrow(a, e0, e1, e2, e3);
+    if (!wasEmpty) a.FillDefault();
 }
 
 // The plane through the first three corners (location, depth, lateral) of

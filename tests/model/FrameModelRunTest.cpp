@@ -170,6 +170,43 @@ TEST(FrameModelTables, MadeAsTheShapedConstructorMakesThem) {
     ExpectMadeAsConstructed<FrameSectionPiece, decltype(&SamePiece), 2, 3>(level, &SamePiece);
 }
 
+// A table sized for a build holds nothing but its default afterwards,
+// whether it was made by the sizing or held the last build's values.
+TEST(FrameModelTables, SizedForABuildTheyHoldOnlyTheDefault) {
+    struct Case {
+        const char* what;
+        int before[2];  // extents before; 0: a table without elements
+        int want[2];    // the extents asked for
+        int kept[2];    // the extents HoldShapeCleared leaves (along dimension 0 at least the asked)
+    };
+    const Case cases[] = {
+        {"made", {0, 3}, {10, 3}, {10, 3}},
+        {"same shape", {10, 3}, {10, 3}, {10, 3}},
+        {"grown", {4, 3}, {10, 3}, {10, 3}},
+        {"larger kept", {25, 3}, {10, 3}, {25, 3}},
+        {"other width", {10, 2}, {10, 3}, {10, 3}},
+    };
+    auto stale = [](const int e[2]) {
+        MultiDimArray<float> t(-1.0f, e[0], e[1]);
+        for (int i = 0; i < t.count; ++i) t.data[i] = 7.0f + static_cast<float>(i);
+        return t;
+    };
+    auto expectDefault = [](const MultiDimArray<float>& t, const int e[2], const std::string& what) {
+        ASSERT_EQ(t.GetExtent(0), e[0]) << what;
+        ASSERT_EQ(t.GetExtent(1), e[1]) << what;
+        ASSERT_EQ(t.count, e[0] * e[1]) << what;
+        for (int i = 0; i < t.count; ++i) EXPECT_EQ(t.data[i], -1.0f) << what << " element " << i;
+    };
+    for (const Case& c : cases) {
+        MultiDimArray<float> resized = stale(c.before);
+        frame_model_detail::ResizeToDefault(resized, c.want[0], c.want[1]);
+        expectDefault(resized, c.want, std::string(c.what) + " resized");
+        MultiDimArray<float> held = stale(c.before);
+        frame_model_detail::HoldShapeCleared(held, 0, c.want[0], c.want[1]);
+        expectDefault(held, c.kept, std::string(c.what) + " held");
+    }
+}
+
 TEST_F(FrameModelRun, CopiesAnswerAsTheSource) {
     Frame f;
     MakeVariedFrame(f);
