@@ -320,9 +320,8 @@ void FrameModel::Initialise() {
     stripPointCount.FillDefault();
     // A rebuild keeps the point tables the last build grew to: the strip
     // tables are cleared, and the layer sections keep their first points
-    // and take the default after them, as if made afresh.
-    // A table that held no elements before (a model's first build) is made
-    // with every element the default and is not filled again.
+    // and take the default after them, as if made afresh. A table the
+    // first build makes holds the default already and is not filled again.
     using frame_model_detail::HoldShapeCleared;
     HoldShapeCleared(stripPoints, 1, strips + 1, cap, 3);
     if (frame_model_detail::HoldsShape(layerSections, 1, strips + 1, cap, layerCount, 2))
