@@ -20,6 +20,7 @@
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
+#include "ui/tree/TreeDoc.h"
 
 namespace framedocbench {
 
@@ -72,6 +73,41 @@ void FrameDocumentForReading(benchmark::State& state) {
     state.counters["target us"] = 300;
 }
 BENCHMARK(FrameDocumentForReading)->Unit(benchmark::kMicrosecond);
+
+// A frame document made and emptied, as File > Open and each input of the
+// fuzz target begin (its trees given their first nodes, the output tree its
+// Warnings tick, the materials tree its greyed defaults), and destroyed:
+// what a file refused in its head costs.
+void EmptiedFrameDocument(benchmark::State& state) {
+    SetUpOnce();
+    for (auto _ : state) {
+        CFrameDoc doc;
+        doc.DeleteContents();
+        benchmark::DoNotOptimize(doc.GetOutputTreeDoc());
+    }
+}
+BENCHMARK(EmptiedFrameDocument)->Unit(benchmark::kMicrosecond);
+
+// The seed frame's output tree read from its record, as a frame file's read
+// takes each of its trees before the container is made.
+void ReadSeedOutputTree(benchmark::State& state) {
+    SetUpOnce();
+    CFrameDoc seed;
+    if (!ReadIntoDocument(seed, SeedFrame())) {
+        state.SkipWithError("the seed frame was refused");
+        return;
+    }
+    Archive stored(Archive::store);
+    seed.GetOutputTreeDoc()->Serialize(stored);
+    const std::vector<uint8_t> bytes = stored.TakeBytes();
+    for (auto _ : state) {
+        CTreeDoc tree;
+        Archive ar{std::vector<uint8_t>(bytes)};
+        tree.Serialize(ar);
+        benchmark::DoNotOptimize(tree.GetCount());
+    }
+}
+BENCHMARK(ReadSeedOutputTree)->Unit(benchmark::kMicrosecond);
 
 void NewFrameDocument(benchmark::State& state) {
     SetUpOnce();

@@ -568,8 +568,13 @@ void CTreeDoc::SelectRadioItem(int i) {
 }
 
 void CTreeDoc::ReplaceNodeState(int oldState, int newState) {
-    for (int k = 0; k < GetCount(); ++k)
-        if (GetNodeState(k) == oldState) SetNodeState(k, newState);
+    // A change may give the tree other nodes to read (of the same count).
+    const TreeNodeList::Nodes* nodes = &items_.Read();
+    for (size_t k = 0; k < nodes->size(); ++k) {
+        if ((*nodes)[k].GetNodeState() != oldState) continue;
+        SetNodeState(static_cast<int>(k), newState);
+        nodes = &items_.Read();
+    }
 }
 
 void CTreeDoc::SetNodeStateByLabel(int labelId, int state) {

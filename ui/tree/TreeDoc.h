@@ -134,16 +134,17 @@ public:
     Nodes& Edit() {
         if (shared_) {
             own_ = *shared_;
-            shared_.reset();
+            Retire();
         }
         return own_;
     }
     void Clear() {
-        shared_.reset();
+        Retire();
         own_.clear();
     }
     // Takes the nodes as they are now, shared, in place of its own.
     void Share(std::shared_ptr<const Nodes> nodes) {
+        Retire();
         shared_ = std::move(nodes);
         own_.clear();
     }
@@ -165,7 +166,15 @@ public:
     Nodes::const_iterator end() const { return Read().end(); }
 
 private:
+    // The shared nodes given up stay while the list lives or until it
+    // gives up others: a node of them passed to a change of this list (a
+    // copy of a node added, set or inserted) is still there when it is read.
+    void Retire() {
+        if (shared_) retired_ = std::move(shared_);
+        shared_.reset();
+    }
     std::shared_ptr<const Nodes> shared_;
+    std::shared_ptr<const Nodes> retired_;
     Nodes own_;
 };
 
