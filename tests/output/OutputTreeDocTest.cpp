@@ -194,10 +194,12 @@ std::vector<std::string> NodeFields(const CTreeDoc& t) {
     return out;
 }
 
-// One change of a tree: a state set on a node, or a node disabled or
-// enabled (with its branch when recursive).
+// One change of a tree: a state set on a node (node, state), a node
+// disabled or enabled (node, flag, with its branch when recursive), or one
+// state replaced by another on every node (old state, new state).
+enum ChangeKind { kSetState, kDisable, kReplaceState };
 struct TreeChange {
-    bool state;
+    ChangeKind kind;
     int node;
     int value;
     bool recursive;
@@ -205,8 +207,9 @@ struct TreeChange {
 
 void Apply(CTreeDoc& t, const std::vector<TreeChange>& changes) {
     for (const TreeChange& c : changes) {
-        if (c.state) t.SetNodeState(c.node, c.value);
-        else t.SetItemDisabled(c.node, c.value != 0, c.recursive);
+        if (c.kind == kSetState) t.SetNodeState(c.node, c.value);
+        else if (c.kind == kDisable) t.SetItemDisabled(c.node, c.value != 0, c.recursive);
+        else t.ReplaceNodeState(c.node, c.value);
     }
 }
 
@@ -216,16 +219,30 @@ void Apply(CTreeDoc& t, const std::vector<TreeChange>& changes) {
 // another tree, made before or after it.
 TEST(OutputTreeDoc, ChangesToNewTreesGiveWhatTheyGiveToAnyTree) {
     const std::vector<std::vector<TreeChange>> cases = {
-        {{true, 8, kStateOn, false}},                                  // the Warnings tick
-        {{false, 64, 1, true}, {false, 74, 1, true}, {false, 65, 1, true}, {false, 75, 1, true}},
-        {{false, 19, 1, true}, {false, 19, 0, false}, {false, 19, 0, true}},  // a branch greyed, then its root back
-        {{false, 19, 1, false}},                                       // the same root alone
-        {{false, 45, 0, true}, {false, 58, 0, false}},                 // the earthquake branches enabled
-        {{true, 4, kStateCollapsed, false}, {true, 4, kStateOn, false}, {true, 9, kStateExpanded, false}},
+        {{kSetState, 8, kStateOn, false}},  // the Warnings tick
+        // The report ticks reset (on a new tree, nothing to clear).
+        {{kReplaceState, kStateOn, kStateOff, false}, {kSetState, 8, kStateOn, false}},
+        {{kReplaceState, kStateOff, kStateOn, false}},  // every node ticked
+        {{kReplaceState, kStateCollapsed, kStateExpanded, false}, {kReplaceState, kStateOn, kStateOff, false}},
+        {{kDisable, 64, 1, true}, {kDisable, 74, 1, true}, {kDisable, 65, 1, true}, {kDisable, 75, 1, true}},
+        // A branch greyed, then its root back; the same root alone.
+        {{kDisable, 19, 1, true}, {kDisable, 19, 0, false}, {kDisable, 19, 0, true}},
+        {{kDisable, 19, 1, false}},
+        {{kDisable, 45, 0, true}, {kDisable, 58, 0, false}},  // the earthquake branches enabled
+        {{kSetState, 4, kStateCollapsed, false}, {kSetState, 4, kStateOn, false}, {kSetState, 9, kStateExpanded, false}},
         // More changes in a row than are kept shared.
-        {{true, 1, kStateOn, false}, {true, 2, kStateOn, false}, {true, 3, kStateOn, false}, {true, 5, kStateOn, false},
-         {true, 6, kStateOn, false}, {true, 8, kStateOn, false}, {true, 9, kStateOn, false}, {true, 10, kStateOn, false},
-         {false, 14, 1, true}, {true, 16, kStateOn, false}, {true, 2, kStateOff, false}, {false, 0, 1, true}},
+        {{kSetState, 1, kStateOn, false},
+         {kSetState, 2, kStateOn, false},
+         {kSetState, 3, kStateOn, false},
+         {kSetState, 5, kStateOn, false},
+         {kSetState, 6, kStateOn, false},
+         {kSetState, 8, kStateOn, false},
+         {kSetState, 9, kStateOn, false},
+         {kSetState, 10, kStateOn, false},
+         {kDisable, 14, 1, true},
+         {kSetState, 16, kStateOn, false},
+         {kSetState, 2, kStateOff, false},
+         {kDisable, 0, 1, true}},
     };
     const std::vector<std::string> initial = NodeFields(COutputTreeDoc(nullptr));
     for (size_t c = 0; c < cases.size(); ++c) {

@@ -568,13 +568,23 @@ void CTreeDoc::SelectRadioItem(int i) {
 }
 
 void CTreeDoc::ReplaceNodeState(int oldState, int newState) {
-    // A change may give the tree other nodes to read (of the same count).
-    const TreeNodeList::Nodes* nodes = &items_.Read();
-    for (size_t k = 0; k < nodes->size(); ++k) {
-        if ((*nodes)[k].GetNodeState() != oldState) continue;
-        SetNodeState(static_cast<int>(k), newState);
-        nodes = &items_.Read();
+    // Every node in the old state whose type takes the new one changes, as
+    // one change of the nodes (a new tree's is kept, even when it changes
+    // nothing).
+    const ChangeKey key{3, oldState, newState, 0};
+    PendingChange pending = BeginChange(key);
+    if (pending.done) return;
+    auto changes = [&](const CTreeItemDoc& node) {
+        return node.GetNodeState() == oldState && oldState != newState && node.FitsState(newState);
+    };
+    const TreeNodeList::Nodes& nodes = items_.Read();
+    if (std::none_of(nodes.begin(), nodes.end(), changes)) {
+        EndChange(key, pending);  // the outcome is the nodes as they are
+        return;
     }
+    for (CTreeItemDoc& node : items_.Edit())
+        if (changes(node)) node.SetNodeState(newState);
+    EndChange(key, pending);
 }
 
 void CTreeDoc::SetNodeStateByLabel(int labelId, int state) {
