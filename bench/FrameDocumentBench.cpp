@@ -88,24 +88,27 @@ void EmptiedFrameDocument(benchmark::State& state) {
 }
 BENCHMARK(EmptiedFrameDocument)->Unit(benchmark::kMicrosecond);
 
-// The seed frame's output tree read from its record, as a frame file's read
-// takes each of its trees before the container is made.
+// The calculated seed frame's output tree read from its record, as a frame
+// file's read takes each of its trees before the container is made.
 void ReadSeedOutputTree(benchmark::State& state) {
     SetUpOnce();
     CFrameDoc seed;
-    if (!ReadIntoDocument(seed, SeedFrame())) {
+    if (!ReadIntoDocument(seed, SeedFrame("calculated_frame.kpf"))) {
         state.SkipWithError("the seed frame was refused");
         return;
     }
     Archive stored(Archive::store);
     seed.GetOutputTreeDoc()->Serialize(stored);
     const std::vector<uint8_t> bytes = stored.TakeBytes();
+    int nodes = 0;
     for (auto _ : state) {
         CTreeDoc tree;
         Archive ar{std::vector<uint8_t>(bytes)};
         tree.Serialize(ar);
-        benchmark::DoNotOptimize(tree.GetCount());
+        nodes = tree.GetCount();
+        benchmark::DoNotOptimize(nodes);
     }
+    state.counters["nodes"] = nodes;
 }
 BENCHMARK(ReadSeedOutputTree)->Unit(benchmark::kMicrosecond);
 
