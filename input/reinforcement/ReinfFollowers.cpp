@@ -329,7 +329,8 @@ void InReinfDataSet::OnMaterialsChanged(int h) {
     ResetZoneBarSizes();
     RefitUserDefinedLayers();
     RematchMetalDecks(h);
-    Update();
+    // The rows' choice lists follow in Update, which the container runs
+    // after every item's handlers.
     MarkForUpdate(12);
     MarkForUpdate(13);
     MarkForUpdate(14);
