@@ -15,6 +15,7 @@
 
 #include "defaults/DefaultItemFrame.h"
 #include "document/DruxRegistry.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
 #include "platform/Archive.h"
@@ -152,5 +153,27 @@ void OpenCalculatedSeedFrameFromMemory(benchmark::State& state) {
     state.counters["target us"] = 2000;
 }
 BENCHMARK(OpenCalculatedSeedFrameFromMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The data sets of a frame made for reading told of the general data and
+// the materials, as the container tells them when it has made them (kind 0)
+// and after an edit of the general data (1) or of the materials (2): every
+// item's handlers and its Update.
+void DataSetsToldOfChanges(benchmark::State& state) {
+    SetUpOnce();
+    const int kind = static_cast<int>(state.range(0));
+    CFrameDoc doc;
+    doc.EnsureDataSets(false);
+    FrameDataSets* sets = doc.GetDataSets();
+    if (!sets) {
+        state.SkipWithError("the frame has no data sets");
+        return;
+    }
+    for (auto _ : state) {
+        sets->NotifyAllItems(kind, 0);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(kind == 0 ? "general data and materials" : (kind == 1 ? "general data" : "materials"));
+}
+BENCHMARK(DataSetsToldOfChanges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace framedocbench
