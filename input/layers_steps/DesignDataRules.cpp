@@ -68,6 +68,10 @@ void InDesignDataSet::OnGeneralDataChanged(int arg) {
     auto deflection = [&](int record, float current) {
         return Float(deflectionItem, kCodeDeflectionItem, 0, record, current);
     };
+    // The limit table has one record per row and its two fields across.
+    auto limit = [&](int record, int field, float current) {
+        return Float(deflectionItem, kDeflectionLimitGrid, field, record, current);
+    };
     auto generalValue = [&](int record, float current) {
         return Float(generalItem, kCodeGeneralItem, 0, record, current);
     };
@@ -105,11 +109,9 @@ void InDesignDataSet::OnGeneralDataChanged(int arg) {
     // The total limits from the last row of the code's table, the
     // incremental ones from the row of the loading type.
     for (int k = 1; k <= 2; ++k) {
-        Refill(totalDeflectionLimit.At(k),
-               Float(deflectionItem, kDeflectionLimitGrid, k - 1, kTotalDeflectionRecord, totalDeflectionLimit.Get(k)), kDeflectionGrid,
-               1 + k, arg);
-        Refill(incrementalDeflectionLimit.At(k),
-               Float(deflectionItem, kDeflectionLimitGrid, k - 1, deflectionLoadingType, incrementalDeflectionLimit.Get(k)),
+        Refill(totalDeflectionLimit.At(k), limit(kTotalDeflectionRecord, k - 1, totalDeflectionLimit.Get(k)),
+               kDeflectionGrid, 1 + k, arg);
+        Refill(incrementalDeflectionLimit.At(k), limit(deflectionLoadingType, k - 1, incrementalDeflectionLimit.Get(k)),
                kDeflectionGrid, 3 + k, arg);
     }
 
@@ -125,7 +127,8 @@ void InDesignDataSet::OnGeneralDataChanged(int arg) {
     strengthGainB = 0.85f;
     if (strengthAtLoading < 0.01f) RecalculateStrengthAtLoading();
     Refill(loadedPeriod, generalValue(10, loadedPeriod), kDeflectionGrid, 10, arg);
-    Refill(tensionStiffening, Short(deflectionItem, kCodeDeflectionItem, 0, 3, tensionStiffening), kDeflectionGrid, 11, arg);
+    Refill(tensionStiffening, Short(deflectionItem, kCodeDeflectionItem, 0, 3, tensionStiffening), kDeflectionGrid, 11,
+           arg);
     Refill(prestressMinReinfBasis, CodePrestressShort(list, 2, prestressMinReinfBasis), kDesignGrid, 15, arg);
 
     const char crackDefault = designYesNo(4, crackWidthOption == 1 ? 'Y' : 'N');
