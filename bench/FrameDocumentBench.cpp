@@ -15,11 +15,13 @@
 
 #include "defaults/DefaultItemFrame.h"
 #include "document/DruxRegistry.h"
+#include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
 #include "platform/Archive.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
+#include "ui/tree/TreeDoc.h"
 
 namespace framedocbench {
 
@@ -72,6 +74,44 @@ void FrameDocumentForReading(benchmark::State& state) {
     state.counters["target us"] = 300;
 }
 BENCHMARK(FrameDocumentForReading)->Unit(benchmark::kMicrosecond);
+
+// A frame document made and emptied, as File > Open and each input of the
+// fuzz target begin (its trees given their first nodes, the output tree its
+// Warnings tick, the materials tree its greyed defaults), and destroyed:
+// what a file refused in its head costs.
+void EmptiedFrameDocument(benchmark::State& state) {
+    SetUpOnce();
+    for (auto _ : state) {
+        CFrameDoc doc;
+        doc.DeleteContents();
+        benchmark::DoNotOptimize(doc.GetOutputTreeDoc());
+    }
+}
+BENCHMARK(EmptiedFrameDocument)->Unit(benchmark::kMicrosecond);
+
+// The calculated seed frame's output tree read from its record, as a frame
+// file's read takes each of its trees before the container is made.
+void ReadSeedOutputTree(benchmark::State& state) {
+    SetUpOnce();
+    CFrameDoc seed;
+    if (!ReadIntoDocument(seed, SeedFrame("calculated_frame.kpf"))) {
+        state.SkipWithError("the seed frame was refused");
+        return;
+    }
+    Archive stored(Archive::store);
+    seed.GetOutputTreeDoc()->Serialize(stored);
+    const std::vector<uint8_t> bytes = stored.TakeBytes();
+    int nodes = 0;
+    for (auto _ : state) {
+        CTreeDoc tree;
+        Archive ar{std::vector<uint8_t>(bytes)};
+        tree.Serialize(ar);
+        nodes = tree.GetCount();
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.counters["nodes"] = nodes;
+}
+BENCHMARK(ReadSeedOutputTree)->Unit(benchmark::kMicrosecond);
 
 void NewFrameDocument(benchmark::State& state) {
     SetUpOnce();
@@ -152,5 +192,27 @@ void OpenCalculatedSeedFrameFromMemory(benchmark::State& state) {
     state.counters["target us"] = 2000;
 }
 BENCHMARK(OpenCalculatedSeedFrameFromMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The data sets of a frame made for reading told of the general data and
+// the materials, as the container tells them when it has made them (kind 0)
+// and after an edit of the general data (1) or of the materials (2): every
+// item's handlers and its Update.
+void DataSetsToldOfChanges(benchmark::State& state) {
+    SetUpOnce();
+    const int kind = static_cast<int>(state.range(0));
+    CFrameDoc doc;
+    doc.EnsureDataSets(false);
+    FrameDataSets* sets = doc.GetDataSets();
+    if (!sets) {
+        state.SkipWithError("the frame has no data sets");
+        return;
+    }
+    for (auto _ : state) {
+        sets->NotifyAllItems(kind, 0);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(kind == 0 ? "general data and materials" : (kind == 1 ? "general data" : "materials"));
+}
+BENCHMARK(DataSetsToldOfChanges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace framedocbench

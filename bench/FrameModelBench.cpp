@@ -143,4 +143,30 @@ void BM_RebuildContainerModels(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildContainerModels)->Unit(benchmark::kMicrosecond);
 
+// Making and destroying the six models of a frame document before any of
+// them is built, as every opened file does (the container's modes 0 and 4,
+// the prestress and loads data sets' modes 2 and 3, the document's 1 and 5).
+void BM_MakeFrameModels(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    for (auto _ : state) {
+        for (int mode : {0, 4, 2, 3, 1, 5}) {
+            auto model = std::make_unique<FrameModel>(mode, sets.get());
+            benchmark::DoNotOptimize(model.get());
+        }
+    }
+}
+BENCHMARK(BM_MakeFrameModels)->Unit(benchmark::kMicrosecond);
+
+// The first build of a fresh model and its destruction: the tables are
+// made by the build.
+void BM_MakeAndBuildFrameModel(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    for (auto _ : state) {
+        FrameModel model(0, sets.get());
+        model.Recalculate();
+        benchmark::DoNotOptimize(model.pointCount);
+    }
+}
+BENCHMARK(BM_MakeAndBuildFrameModel)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

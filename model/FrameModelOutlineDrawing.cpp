@@ -51,8 +51,7 @@ void FrameModel::BuildDrawingData() {
 
 void FrameModel::BuildStripBoundaries(short point) {
     constexpr float kOpen = 1073741824.0f;
-    stripLineOffsets.Resize(2, 8);
-    stripLineOffsets.FillDefault();
+    frame_model_detail::ResizeToDefault(stripLineOffsets, 2, 8);
     const InGeneralDataSet* general = GetInputs().general;
     const int strips = general ? std::abs(static_cast<int>(general->numOfStrips)) : 1;
     const int widthMode = general ? general->stripWidthType : 0;
@@ -117,8 +116,7 @@ void FrameModel::AddSupportSymbols() {
     extents[2] += topMargin;
     extents[3] -= bottomMargin;
     // The full elevation starts as the elevation.
-    fullElevationLines.Resize(std::max(elevationLines.GetExtent(0), 1), 2);
-    fullElevationLines.FillDefault();
+    frame_model_detail::ResizeToDefault(fullElevationLines, std::max(elevationLines.GetExtent(0), 1), 2);
     fullElevationLineCount = 0;
     for (int e = 1; e <= elevationLineCount; ++e) AppendLine(fullElevationLines, elevationLines.Get(e, 0), elevationLines.Get(e, 1));
     extents[4] = extents[2];

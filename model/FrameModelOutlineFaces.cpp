@@ -118,8 +118,8 @@ short FrameModel::SegmentStripPoint(short strip, float x, short from) const {
 
 void FrameModel::SurveySegments() {
     const int strips = std::max(1, StripCount());
-    pointProperties.Resize(std::max<int>(pointCount + 1, 2), std::max<int>(lastLayer.Get(1) + 1, 1));
-    pointProperties.FillDefault();
+    frame_model_detail::ResizeToDefault(pointProperties, std::max<int>(pointCount + 1, 2),
+                                        std::max<int>(lastLayer.Get(1) + 1, 1));
     // The element members: one slot each, the same number every survey.
     InElementsDataSet* el = GetInputs().elements;
     const InSpansDataSet* spans = Spans();
@@ -128,8 +128,7 @@ void FrameModel::SurveySegments() {
     // kMaxSurveyedMembers of them (the later ones are left out of the
     // segment tables and the drawing).
     segmentElementCount = static_cast<short>(std::min(spans ? ElementMemberTotal() : 0, kMaxSurveyedMembers));
-    pointRecords.Resize(std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
-    pointRecords.FillDefault();
+    frame_model_detail::ResizeToDefault(pointRecords, std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
     for (short point = 1; point <= pointCount - 1; ++point) {
         const float x1 = GetPointLocation(point), x2 = GetPointLocation(point + 1);
         for (short s = 1; s <= std::min(strips, 2); ++s) {

@@ -440,7 +440,11 @@ public:
 
     // ------------------------------------------------ followers
     void OnGeneralDataEdited();
+    // A general record's material index split into its steel type and row;
+    // the bar and mesh records (0, 1) pass theirs on to the zone layers.
     void DecodeGeneralMaterial(int generalRow);
+    void DecodeGeneralRecord(int generalRow);
+    void ApplyGeneralMaterialsToLayers();
     void LoadArrangementBarSizes();
     void ResetZoneBarSizes();
     void RefitUserDefinedLayers();

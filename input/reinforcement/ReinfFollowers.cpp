@@ -319,7 +319,9 @@ void InReinfDataSet::OnMaterialsChanged(int h) {
         if (interactive && list) list->HighlightCells(12, r, 0, r, 0, kChangedCellColour, 0, 0, 0, true);
         g.barSize = static_cast<short>(CellNumber(defaults, 1, r, 25, 0));
         if (interactive && list) list->HighlightCells(12, r, 1, r, 1, kChangedCellColour, 0, 0, 0, true);
-        DecodeGeneralMaterial(r);
+        // The layers take the bar and mesh materials once both are read.
+        DecodeGeneralRecord(r);
+        if (r == 1) ApplyGeneralMaterialsToLayers();
         const float area = GetBarArea(r, generalReinf.Get(r).barSize);
         generalReinf.At(r).barValue = area;
     }
@@ -327,7 +329,8 @@ void InReinfDataSet::OnMaterialsChanged(int h) {
     ResetZoneBarSizes();
     RefitUserDefinedLayers();
     RematchMetalDecks(h);
-    Update();
+    // The rows' choice lists follow in Update, which the container runs
+    // after every item's handlers.
     MarkForUpdate(12);
     MarkForUpdate(13);
     MarkForUpdate(14);
@@ -335,19 +338,27 @@ void InReinfDataSet::OnMaterialsChanged(int h) {
 }
 
 void InReinfDataSet::DecodeGeneralMaterial(int r) {
+    DecodeGeneralRecord(r);
+    if (r == 0 || r == 1) ApplyGeneralMaterialsToLayers();
+}
+
+void InReinfDataSet::ApplyGeneralMaterialsToLayers() {
+    const int strips = StripCount(*this);
+    for (short s = 1; s <= strips; ++s)
+        for (short k = 0; k <= 1; ++k)
+            for (short i = 1; i <= layerCounts.Get(s, k); ++i) {
+                ReinfLayer& L = layers.At(s, k, i);
+                const GeneralReinfRecord& source = generalReinf.At(L.steelType == 1 ? 1 : 0);
+                L.materialRow = source.materialRow;
+                L.materialIndex = static_cast<unsigned short>(source.materialIndex);
+            }
+}
+
+void InReinfDataSet::DecodeGeneralRecord(int r) {
     GeneralReinfRecord& g = generalReinf.At(r);
     if (r == 0 || r == 1) {
         g.steelType = r;
         g.materialRow = g.materialIndex;
-        const int strips = StripCount(*this);
-        for (short s = 1; s <= strips; ++s)
-            for (short k = 0; k <= 1; ++k)
-                for (short i = 1; i <= layerCounts.Get(s, k); ++i) {
-                    ReinfLayer& L = layers.At(s, k, i);
-                    const GeneralReinfRecord& source = generalReinf.At(L.steelType == 1 ? 1 : 0);
-                    L.materialRow = source.materialRow;
-                    L.materialIndex = static_cast<unsigned short>(source.materialIndex);
-                }
     } else if (r >= 2 && r <= 5) {
         short t = 0, row = 0;
         SplitMaterialIndex(g.materialIndex, &t, &row);

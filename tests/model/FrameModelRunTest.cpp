@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "document/GridDataItemList.h"
+#include "model/FrameModelInternal.h"
 #include "tests/document/FrameTestSupport.h"
 #include "tests/model/FrameModelSupport.h"
 
@@ -108,6 +110,101 @@ TEST_F(FrameModelRun, FreshModelHasNoPointsAndZeroSections) {
     short point = 1, part = 3;
     m.GetSectionAt(100.0f, 1, &point, &part, &r);
     EXPECT_FLOAT_EQ(r.after.topDepth, 7.0f);  // no parts: the record is left as it was
+}
+
+// Every field of two tables agrees, and every element.
+template <typename T, typename Eq>
+void ExpectSameState(const MultiDimArray<T>& a, const MultiDimArray<T>& b, Eq eq, const std::string& what) {
+    EXPECT_EQ(a.ndims, b.ndims) << what;
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(a.extents[k], b.extents[k]) << what << " extent " << k;
+        EXPECT_EQ(a.strides[k], b.strides[k]) << what << " stride " << k;
+    }
+    EXPECT_EQ(a.count, b.count) << what;
+    EXPECT_EQ(a.allocated, b.allocated) << what;
+    EXPECT_EQ(a.elemSize, b.elemSize) << what;
+    EXPECT_EQ(a.data == nullptr, b.data == nullptr) << what;
+    EXPECT_TRUE(eq(a.defaultValue, b.defaultValue)) << what;
+    if (a.allocated && b.allocated && a.count == b.count)
+        for (int i = 0; i < a.count; ++i) EXPECT_TRUE(eq(a.data[i], b.data[i])) << what << " element " << i;
+}
+
+// A table the model makes for itself is what the shaped constructor makes,
+// and grows as that one does.
+template <typename T, typename Eq, int E0, int E1 = -1, int E2 = -1, int E3 = -1>
+void ExpectMadeAsConstructed(const T& def, Eq eq) {
+    const std::string what = "extents " + std::to_string(E0) + " " + std::to_string(E1) + " " +
+                             std::to_string(E2) + " " + std::to_string(E3);
+    MultiDimArray<T> made;
+    if (eq(def, T{}))
+        frame_model_detail::MakeTable<E0, E1, E2, E3>(made);
+    else
+        frame_model_detail::MakeTable<E0, E1, E2, E3>(made, def);
+    MultiDimArray<T> constructed(def, E0, E1, E2, E3);
+    ExpectSameState(made, constructed, eq, what);
+    // A table of points grows along its first dimension; a zero extent
+    // further on keeps it without elements.
+    EXPECT_EQ(made.InsertSlices(0, 0, 3), constructed.InsertSlices(0, 0, 3)) << what;
+    ExpectSameState(made, constructed, eq, what + " grown");
+    EXPECT_TRUE(eq(made.Get(1, 0, 0, 0), constructed.Get(1, 0, 0, 0))) << what;
+}
+
+TEST(FrameModelTables, MadeAsTheShapedConstructorMakesThem) {
+    auto same = [](float a, float b) { return a == b; };
+    auto sameShort = [](short a, short b) { return a == b; };
+    ExpectMadeAsConstructed<float, decltype(same), 0>(0.0f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 0, 11>(0.0f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 0, 1, 3>(0.0f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 0, 4, 2>(0.0f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 2, 0>(0.0f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 3, 0, 2>(0.0f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 2, 2>(0.0f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 10, 11>(-2.5f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 2, 1, 6>(0.0f, same);
+    ExpectMadeAsConstructed<float, decltype(same), 2, 2, 2, 2>(0.0f, same);
+    ExpectMadeAsConstructed<short, decltype(sameShort), 3>(-1, sameShort);
+    ExpectMadeAsConstructed<FrameSectionPiece, decltype(&SamePiece), 0, 3, 1, 2>(FrameSectionPiece(), &SamePiece);
+    ExpectMadeAsConstructed<FrameSectionPiece, decltype(&SamePiece), 0, 2, 4, 2>(FrameSectionPiece(), &SamePiece);
+    FrameSectionPiece level;
+    level.level = 40.0f;
+    ExpectMadeAsConstructed<FrameSectionPiece, decltype(&SamePiece), 2, 3>(level, &SamePiece);
+}
+
+// A table sized for a build holds nothing but its default afterwards,
+// whether it was made by the sizing or held the last build's values.
+TEST(FrameModelTables, SizedForABuildTheyHoldOnlyTheDefault) {
+    struct Case {
+        const char* what;
+        int before[2];  // extents before; 0: a table without elements
+        int want[2];    // the extents asked for
+        int kept[2];    // the extents HoldShapeCleared leaves (along dimension 0 at least the asked)
+    };
+    const Case cases[] = {
+        {"made", {0, 3}, {10, 3}, {10, 3}},
+        {"same shape", {10, 3}, {10, 3}, {10, 3}},
+        {"grown", {4, 3}, {10, 3}, {10, 3}},
+        {"larger kept", {25, 3}, {10, 3}, {25, 3}},
+        {"other width", {10, 2}, {10, 3}, {10, 3}},
+    };
+    auto stale = [](const int e[2]) {
+        MultiDimArray<float> t(-1.0f, e[0], e[1]);
+        for (int i = 0; i < t.count; ++i) t.data[i] = 7.0f + static_cast<float>(i);
+        return t;
+    };
+    auto expectDefault = [](const MultiDimArray<float>& t, const int e[2], const std::string& what) {
+        ASSERT_EQ(t.GetExtent(0), e[0]) << what;
+        ASSERT_EQ(t.GetExtent(1), e[1]) << what;
+        ASSERT_EQ(t.count, e[0] * e[1]) << what;
+        for (int i = 0; i < t.count; ++i) EXPECT_EQ(t.data[i], -1.0f) << what << " element " << i;
+    };
+    for (const Case& c : cases) {
+        MultiDimArray<float> resized = stale(c.before);
+        frame_model_detail::ResizeToDefault(resized, c.want[0], c.want[1]);
+        expectDefault(resized, c.want, std::string(c.what) + " resized");
+        MultiDimArray<float> held = stale(c.before);
+        frame_model_detail::HoldShapeCleared(held, 0, c.want[0], c.want[1]);
+        expectDefault(held, c.kept, std::string(c.what) + " held");
+    }
 }
 
 TEST_F(FrameModelRun, CopiesAnswerAsTheSource) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "output/OutputTreeDoc.h"
 #include "platform/StringTable.h"
@@ -177,6 +179,102 @@ TEST(OutputTreeDoc, SelectAllTextLeavesGraphicsTicksAndClearAllClearsEverything)
     t.ClearAllTicks();
     EXPECT_TRUE(t.GetTickedNodes().empty());
     EXPECT_EQ(t.FindComposedReportNode(), 139);
+}
+
+// Every field of every node, one text per node.
+std::vector<std::string> NodeFields(const CTreeDoc& t) {
+    std::vector<std::string> out;
+    for (int i = 0; i < t.GetCount(); ++i) {
+        const CTreeItemDoc& n = t.Item(i);
+        out.push_back(std::to_string(n.GetViewId()) + " " + std::to_string(n.GetLabelId()) + " " + n.GetLabel() + " " +
+                      std::to_string(n.GetParentIndex()) + " " + std::to_string(n.GetNodeType()) + " " +
+                      std::to_string(n.GetNodeState()) + " " + std::to_string(n.IsDisabled()) + " " +
+                      std::to_string(n.GetColour()));
+    }
+    return out;
+}
+
+// One change of a tree: a state set on a node (node, state), a node
+// disabled or enabled (node, flag, with its branch when recursive), or one
+// state replaced by another on every node (old state, new state).
+enum ChangeKind { kSetState, kDisable, kReplaceState };
+struct TreeChange {
+    ChangeKind kind;
+    int node;
+    int value;
+    bool recursive;
+};
+
+void Apply(CTreeDoc& t, const std::vector<TreeChange>& changes) {
+    for (const TreeChange& c : changes) {
+        if (c.kind == kSetState) t.SetNodeState(c.node, c.value);
+        else if (c.kind == kDisable) t.SetItemDisabled(c.node, c.value != 0, c.recursive);
+        else t.ReplaceNodeState(c.node, c.value);
+    }
+}
+
+// New trees share their nodes, and the changes every new document makes to
+// them are kept and shared too: a tree changed that way holds what the same
+// changes make of a tree with nodes of its own, and no change reaches
+// another tree, made before or after it.
+TEST(OutputTreeDoc, ChangesToNewTreesGiveWhatTheyGiveToAnyTree) {
+    const std::vector<std::vector<TreeChange>> cases = {
+        {{kSetState, 8, kStateOn, false}},  // the Warnings tick
+        // The report ticks reset (on a new tree, nothing to clear).
+        {{kReplaceState, kStateOn, kStateOff, false}, {kSetState, 8, kStateOn, false}},
+        {{kReplaceState, kStateOff, kStateOn, false}},  // every node ticked
+        {{kReplaceState, kStateCollapsed, kStateExpanded, false}, {kReplaceState, kStateOn, kStateOff, false}},
+        {{kDisable, 64, 1, true}, {kDisable, 74, 1, true}, {kDisable, 65, 1, true}, {kDisable, 75, 1, true}},
+        // A branch greyed, then its root back; the same root alone.
+        {{kDisable, 19, 1, true}, {kDisable, 19, 0, false}, {kDisable, 19, 0, true}},
+        {{kDisable, 19, 1, false}},
+        {{kDisable, 45, 0, true}, {kDisable, 58, 0, false}},  // the earthquake branches enabled
+        {{kSetState, 4, kStateCollapsed, false}, {kSetState, 4, kStateOn, false}, {kSetState, 9, kStateExpanded, false}},
+        // More changes in a row than are kept shared.
+        {{kSetState, 1, kStateOn, false},
+         {kSetState, 2, kStateOn, false},
+         {kSetState, 3, kStateOn, false},
+         {kSetState, 5, kStateOn, false},
+         {kSetState, 6, kStateOn, false},
+         {kSetState, 8, kStateOn, false},
+         {kSetState, 9, kStateOn, false},
+         {kSetState, 10, kStateOn, false},
+         {kDisable, 14, 1, true},
+         {kSetState, 16, kStateOn, false},
+         {kSetState, 2, kStateOff, false},
+         {kDisable, 0, 1, true}},
+    };
+    const std::vector<std::string> initial = NodeFields(COutputTreeDoc(nullptr));
+    for (size_t c = 0; c < cases.size(); ++c) {
+        // The reference: a tree whose nodes are its own before the changes.
+        COutputTreeDoc own(nullptr);
+        own.SetColour(139, own.GetColour(139));
+        Apply(own, cases[c]);
+        const std::vector<std::string> expected = NodeFields(own);
+        EXPECT_NE(expected, initial) << c;
+
+        COutputTreeDoc first(nullptr);
+        Apply(first, cases[c]);
+        EXPECT_EQ(NodeFields(first), expected) << c;
+        COutputTreeDoc later(nullptr);
+        EXPECT_EQ(NodeFields(later), initial) << c;
+        Apply(later, cases[c]);
+        EXPECT_EQ(NodeFields(later), expected) << c;
+        // A further change of one of them is its alone.
+        first.SetNodeState(139, kStateOn);
+        EXPECT_EQ(NodeFields(later), expected) << c;
+        EXPECT_EQ(first.GetNodeState(139), kStateOn) << c;
+        later.InitTree();
+        EXPECT_EQ(NodeFields(later), initial) << c;
+        Apply(later, cases[c]);
+        EXPECT_EQ(NodeFields(later), expected) << c;
+    }
+    // States that do not fit a node change nothing.
+    COutputTreeDoc t(nullptr);
+    EXPECT_FALSE(t.SetNodeState(0, kStateOn));
+    EXPECT_FALSE(t.SetNodeState(8, kStateExpanded));
+    EXPECT_TRUE(t.SetNodeState(8, kStateOff));
+    EXPECT_EQ(NodeFields(t), initial);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/tree/TreeDoc.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -111,7 +112,57 @@ std::string FormatRotationLabel(float angle) {
     return text.replace(at, 2, number);
 }
 
+// Shared nodes changed more often than this in a row become the tree's own:
+// the changes kept are those every new tree of a kind goes through, not a
+// user's editing of one tree.
+constexpr int kMostSharedChanges = 8;
+
+// The string table's own text of a label id (null when it has none), as
+// BuiltinStrShared gives it. A tree read looks up a label for every node,
+// most of them among a few dozen ids: the last ones are kept, by id, for
+// the state of the string table they were looked up in.
+const std::string* SharedLabelText(int id) {
+    struct Slot {
+        int id = 0;
+        bool known = false;
+        const std::string* text = nullptr;
+    };
+    static std::array<Slot, 128> slots;
+    static unsigned texts = 0;
+    if (texts != StringTableGeneration()) {
+        slots.fill(Slot());
+        texts = StringTableGeneration();
+    }
+    Slot& slot = slots[static_cast<unsigned>(id) % slots.size()];
+    if (!slot.known || slot.id != id) {
+        slot.id = id;
+        slot.text = BuiltinStrShared(id);
+        slot.known = true;
+    }
+    return slot.text;
+}
+
 }  // namespace
+
+// The changes made to shared nodes and their outcomes, the latest few: a
+// ring whose oldest entry gives way to a new one.
+struct CTreeDoc::SharedChanges {
+    struct Entry {
+        std::shared_ptr<const TreeNodeList::Nodes> from;
+        ChangeKey key;
+        std::shared_ptr<const TreeNodeList::Nodes> to;
+        int depth = 0;  // changes in a row from nodes no change made
+    };
+    std::array<Entry, 32> entries;
+    size_t next = 0;
+};
+
+CTreeDoc::SharedChanges& CTreeDoc::Changes() {
+    // Never destroyed, like the live controls: trees that are themselves
+    // static may change their nodes at exit.
+    static auto* changes = new SharedChanges;
+    return *changes;
+}
 
 // ---------------------------------------------------------------- link
 
@@ -137,7 +188,7 @@ CTreeItemDoc::CTreeItemDoc() {
 }
 
 void CTreeItemDoc::TakeLabelText(int id) {
-    sharedLabel_ = BuiltinStrShared(id);
+    sharedLabel_ = SharedLabelText(id);
     if (sharedLabel_) ownLabel_.clear();
     else ownLabel_ = LoadStr(id);
 }
@@ -165,9 +216,7 @@ bool CTreeItemDoc::SetNodeType(int type) {
 }
 
 bool CTreeItemDoc::SetNodeState(int state) {
-    bool fits = nodeType_ == kNodeFolder ? (state == kStateExpanded || state == kStateCollapsed)
-                                         : (state == kStateOn || state == kStateOff);
-    if (!fits) return false;
+    if (!FitsState(state)) return false;
     nodeState_ = state;
     return true;
 }
@@ -189,14 +238,20 @@ void CTreeItemDoc::Serialize(Archive& ar) {
            << int32_t(nodeState_) << int32_t(disabled_);
         return;
     }
-    // A refused record leaves the node as it was.
-    int32_t viewId = ar.ReadInt32();
-    if (viewId < kMinStoredViewId || viewId > kMaxStoredViewId) ar.Fail(ArchiveException::badIndex);
-    int32_t labelId = ar.ReadInt32();
-    int32_t type = ar.ReadInt32();
-    int32_t parent = ar.ReadInt32();
-    int32_t state = ar.ReadInt32();
-    int32_t disabled = ar.ReadInt32();
+    // A refused record leaves the node as it was. A whole record is taken
+    // in one go; one cut short is read field by field, so that a bad view id
+    // before the cut is refused as such.
+    int32_t fields[6];
+    if (ar.BytesLeft() >= sizeof fields) {
+        ar.ReadFields(fields);
+        if (fields[0] < kMinStoredViewId || fields[0] > kMaxStoredViewId) ar.Fail(ArchiveException::badIndex);
+    } else {
+        fields[0] = ar.ReadInt32();
+        if (fields[0] < kMinStoredViewId || fields[0] > kMaxStoredViewId) ar.Fail(ArchiveException::badIndex);
+        for (int k = 1; k < 6; ++k) fields[k] = ar.ReadInt32();
+    }
+    const int32_t viewId = fields[0], labelId = fields[1], type = fields[2], parent = fields[3], state = fields[4],
+                  disabled = fields[5];
     if (static_cast<uint32_t>(type) > 4 || static_cast<uint32_t>(state) > 3) ar.Fail(ArchiveException::badIndex);
     viewId_ = viewId;
     labelId_ = labelId;
@@ -279,7 +334,45 @@ void CTreeDoc::SetLabelId(int i, int id) { items_.Edit().at(static_cast<size_t>(
 void CTreeDoc::SetLabel(int i, const std::string& text) { items_.Edit().at(static_cast<size_t>(i)).SetLabel(text); }
 bool CTreeDoc::SetParentIndex(int i, int parent) { return items_.Edit().at(static_cast<size_t>(i)).SetParentIndex(parent); }
 bool CTreeDoc::SetNodeType(int i, int type) { return items_.Edit().at(static_cast<size_t>(i)).SetNodeType(type); }
-bool CTreeDoc::SetNodeState(int i, int state) { return items_.Edit().at(static_cast<size_t>(i)).SetNodeState(state); }
+bool CTreeDoc::SetNodeState(int i, int state) {
+    const CTreeItemDoc& node = Item(i);
+    if (!node.FitsState(state)) return false;
+    if (node.GetNodeState() == state) return true;
+    EditNodes(ChangeKey{2, i, state, 0},
+              [&](std::vector<CTreeItemDoc>& nodes) { nodes[static_cast<size_t>(i)].SetNodeState(state); });
+    return true;
+}
+
+CTreeDoc::PendingChange CTreeDoc::BeginChange(const ChangeKey& key) {
+    PendingChange pending;
+    const std::shared_ptr<const TreeNodeList::Nodes>& from = items_.Shared();
+    if (!from) return pending;  // nodes of its own: changed in place
+    int depth = 0;
+    for (const SharedChanges::Entry& kept : Changes().entries) {
+        if (kept.from == from && kept.key == key) {
+            items_.Share(kept.to);
+            pending.done = true;
+            return pending;
+        }
+        if (kept.to == from) depth = kept.depth;
+    }
+    if (depth < kMostSharedChanges) {
+        pending.from = from;
+        pending.depth = depth + 1;
+    }
+    return pending;
+}
+
+void CTreeDoc::EndChange(const ChangeKey& key, PendingChange& pending) {
+    if (!pending.from) return;
+    SharedChanges& changes = Changes();
+    SharedChanges::Entry& entry = changes.entries[changes.next];
+    changes.next = (changes.next + 1) % changes.entries.size();
+    entry.from = std::move(pending.from);
+    entry.key = key;
+    entry.to = items_.ShareOwn();
+    entry.depth = pending.depth;
+}
 void CTreeDoc::SetViewId(int i, int id) { items_.Edit().at(static_cast<size_t>(i)).SetViewId(id); }
 void CTreeDoc::SetColour(int i, COLORREF colour) { items_.Edit().at(static_cast<size_t>(i)).SetColour(colour); }
 
@@ -475,8 +568,23 @@ void CTreeDoc::SelectRadioItem(int i) {
 }
 
 void CTreeDoc::ReplaceNodeState(int oldState, int newState) {
-    for (int k = 0; k < GetCount(); ++k)
-        if (GetNodeState(k) == oldState) SetNodeState(k, newState);
+    // Every node in the old state whose type takes the new one changes, as
+    // one change of the nodes (a new tree's is kept, even when it changes
+    // nothing).
+    const ChangeKey key{3, oldState, newState, 0};
+    PendingChange pending = BeginChange(key);
+    if (pending.done) return;
+    auto changes = [&](const CTreeItemDoc& node) {
+        return node.GetNodeState() == oldState && oldState != newState && node.FitsState(newState);
+    };
+    const TreeNodeList::Nodes& nodes = items_.Read();
+    if (std::none_of(nodes.begin(), nodes.end(), changes)) {
+        EndChange(key, pending);  // the outcome is the nodes as they are
+        return;
+    }
+    for (CTreeItemDoc& node : items_.Edit())
+        if (changes(node)) node.SetNodeState(newState);
+    EndChange(key, pending);
 }
 
 void CTreeDoc::SetNodeStateByLabel(int labelId, int state) {
@@ -486,7 +594,11 @@ void CTreeDoc::SetNodeStateByLabel(int labelId, int state) {
 
 void CTreeDoc::SetItemDisabled(int i, bool disabled, bool recursive) {
     if (!IsValidIndex(i) || IsItemDisabled(i) == disabled) return;
-    std::vector<CTreeItemDoc>& nodes = items_.Edit();
+    EditNodes(ChangeKey{1, i, disabled ? 1 : 0, recursive ? 1 : 0},
+              [&](std::vector<CTreeItemDoc>& nodes) { DisableInList(nodes, i, disabled, recursive); });
+}
+
+void CTreeDoc::DisableInList(std::vector<CTreeItemDoc>& nodes, int i, bool disabled, bool recursive) {
     nodes[static_cast<size_t>(i)].SetDisabled(disabled);
     if (!recursive) return;
     // Children follow their parent, so one pass down from i reaches the
@@ -504,7 +616,8 @@ void CTreeDoc::SetItemDisabled(int i, bool disabled, bool recursive) {
         std::fill_n(local, span, 0);
     }
     changed[0] = 1;
-    for (int k = i + 1; k < GetCount(); ++k) {
+    const int count = static_cast<int>(nodes.size());
+    for (int k = i + 1; k < count; ++k) {
         const int p = nodes[static_cast<size_t>(k)].GetParentIndex();
         if (p < i || p >= k || !changed[static_cast<size_t>(p - i)]) continue;
         CTreeItemDoc& node = nodes[static_cast<size_t>(k)];

@@ -84,6 +84,11 @@ public:
     bool SetNodeType(int type);
     // The state must fit the type: 0 or 1 for a folder, 2 or 3 otherwise.
     bool SetNodeState(int state);
+    // Whether the state fits the node's type (as SetNodeState takes it).
+    bool FitsState(int state) const {
+        return nodeType_ == kNodeFolder ? (state == kStateExpanded || state == kStateCollapsed)
+                                        : (state == kStateOn || state == kStateOff);
+    }
     // Loads the label text of the id from the string table.
     void SetLabelId(int id);
     // Replaces the shown text only (the label id stays).
@@ -129,18 +134,29 @@ public:
     Nodes& Edit() {
         if (shared_) {
             own_ = *shared_;
-            shared_.reset();
+            Retire();
         }
         return own_;
     }
     void Clear() {
-        shared_.reset();
+        Retire();
         own_.clear();
     }
     // Takes the nodes as they are now, shared, in place of its own.
     void Share(std::shared_ptr<const Nodes> nodes) {
+        Retire();
         shared_ = std::move(nodes);
         own_.clear();
+    }
+    // The nodes shared; null while the list holds nodes of its own.
+    const std::shared_ptr<const Nodes>& Shared() const { return shared_; }
+    // Its own nodes become shared nodes, for other lists to take as well.
+    const std::shared_ptr<const Nodes>& ShareOwn() {
+        if (!shared_) {
+            shared_ = std::make_shared<const Nodes>(std::move(own_));
+            own_.clear();
+        }
+        return shared_;
     }
 
     size_t size() const { return Read().size(); }
@@ -150,7 +166,15 @@ public:
     Nodes::const_iterator end() const { return Read().end(); }
 
 private:
+    // The shared nodes given up stay while the list lives or until it
+    // gives up others: a node of them passed to a change of this list (a
+    // copy of a node added, set or inserted) is still there when it is read.
+    void Retire() {
+        if (shared_) retired_ = std::move(shared_);
+        shared_.reset();
+    }
     std::shared_ptr<const Nodes> shared_;
+    std::shared_ptr<const Nodes> retired_;
     Nodes own_;
 };
 
@@ -313,10 +337,9 @@ protected:
             return;
         }
         build();
-        once.nodes = std::make_shared<const TreeNodeList::Nodes>(items_.Read());
+        once.nodes = items_.ShareOwn();
         once.texts = StringTableGeneration();
         once.made = true;
-        items_.Share(once.nodes);
     }
 
     std::string name_ = "Tree";
@@ -325,6 +348,38 @@ protected:
     CDruxDoc* owner_ = nullptr;
 
 private:
+    // The change `key` names, made to the nodes by `change`. Nodes shared
+    // with a kind's initial nodes (or with what such a change made of them)
+    // take the outcome of the same change made to the same nodes before,
+    // shared as well: every new document gives its trees the same few
+    // changes (a tick, a greyed branch), which then copy no node.
+    struct ChangeKey {
+        int what = 0;
+        int index = 0;
+        int value = 0;
+        int more = 0;
+        bool operator==(const ChangeKey&) const = default;
+    };
+    // What BeginChange found: done when the outcome was taken as it was
+    // kept; otherwise, with `from` set, the outcome is kept once made.
+    struct PendingChange {
+        std::shared_ptr<const TreeNodeList::Nodes> from;
+        int depth = 0;
+        bool done = false;
+    };
+    template <class Change>
+    void EditNodes(const ChangeKey& key, Change&& change) {
+        PendingChange pending = BeginChange(key);
+        if (pending.done) return;
+        change(items_.Edit());
+        EndChange(key, pending);
+    }
+    PendingChange BeginChange(const ChangeKey& key);
+    void EndChange(const ChangeKey& key, PendingChange& pending);
+    struct SharedChanges;
+    static SharedChanges& Changes();
+    // Disables or enables node i of the list (and its branch, recursive).
+    static void DisableInList(std::vector<CTreeItemDoc>& nodes, int i, bool disabled, bool recursive);
     void AddSize(int folderNode, const CTreeDoc& templ, const std::string& name);
     void RebuildSizes(int folderNode, CTreeDoc& templ, const std::vector<std::string>& labels);
     void RemoveChildrenOf(int node);

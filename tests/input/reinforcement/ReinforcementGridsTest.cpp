@@ -239,6 +239,32 @@ TEST_F(ReinforcementGrids, ChoiceListsComeFromTheMaterials) {
     for (int column : {10, 11, 12}) EXPECT_EQ(r->GetChoiceList(118, 2, column).choices, barSizes) << column;
 }
 
+// The container tells its items of changed materials as it does after an
+// edit of the materials: the reinforcement's rows list what the materials
+// hold then, a bar type added since included.
+TEST_F(ReinforcementGrids, ListsFollowTheMaterialsTheContainerReports) {
+    FrameDataSets& sets = *doc->GetDataSets();
+    auto* bar = dynamic_cast<DefReinBar*>(sets.GetItem(27, 0));
+    auto* mesh = dynamic_cast<DefMesh*>(sets.GetItem(28, 0));
+    auto* frp = dynamic_cast<DefCarbonFiber*>(sets.GetItem(29, 0));
+    ASSERT_TRUE(bar && mesh && frp);
+    sets.NotifyAllItems(2, 0);
+    const std::string before = r->GetChoiceList(12, 2, 1).choices;
+    EXPECT_EQ(before, bar->GetBarTypeChoiceList());
+
+    bar->AddTypeRow(bar->GetTypeCount(), 27);
+    sets.NotifyAllItems(2, 0);
+    const std::string barTypes = bar->GetBarTypeChoiceList();
+    EXPECT_NE(barTypes, before);
+    for (int row : {2, 4, 5, 6, 7}) EXPECT_EQ(r->GetChoiceList(12, row, 1).choices, barTypes) << row;
+    EXPECT_EQ(r->GetChoiceList(12, 3, 1).choices, mesh->GetMeshTypeChoiceList(false));
+    const std::string joined = barTypes + mesh->GetMeshTypeChoiceList(true) +
+                               frp->GetFiberTypeChoiceList(true);
+    for (int row = 2; row <= 4; ++row) EXPECT_EQ(r->GetChoiceList(120, row, 1).choices, joined) << row;
+    const std::string barSizes = bar->GetBarSizeChoiceList(r->generalReinf.Get(0).materialIndex, false);
+    for (int column : {10, 11, 12}) EXPECT_EQ(r->GetChoiceList(118, 2, column).choices, barSizes) << column;
+}
+
 TEST_F(ReinforcementGrids, CombinedIndexAndCoverForABar) {
     FrameDataSets& sets = *doc->GetDataSets();
     const int nBar = sets.GetItem(27, 0)->GetRecordCount(27, 0, nullptr);
