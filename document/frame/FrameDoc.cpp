@@ -138,12 +138,15 @@ FrameFileHooks& FrameFileHooksRef() {
 CFrameDoc::CFrameDoc() {
     InstallContainerHooks();
     m_pFrameTreeDoc = new CFrameTreeDoc(this);
+    SetMaterialsTreeDoc(new CMaterialsTreeDoc(this));
+    m_pOutputTreeDoc = new COutputTreeDoc(this);
+    GiveTreesTheirFirstStates();
+}
+
+void CFrameDoc::GiveTreesTheirFirstStates() {
     // The frame's own copies of the material items; their defaults are the
     // materials document's to edit.
-    auto* materialsTree = new CMaterialsTreeDoc(this);
-    materialsTree->DisableDefaultsNode();
-    SetMaterialsTreeDoc(materialsTree);
-    m_pOutputTreeDoc = new COutputTreeDoc(this);
+    if (CTreeDoc* materials = GetMaterialsTreeDoc()) CMaterialsTreeDoc::DisableDefaultsBranch(*materials);
     ResetReportItems();
 }
 
@@ -465,6 +468,9 @@ void CFrameDoc::DeleteContents() {
     if (m_pFrameTreeDoc) m_pFrameTreeDoc->InitTree();
     if (CTreeDoc* materials = GetMaterialsTreeDoc()) materials->InitTree();
     if (m_pOutputTreeDoc) m_pOutputTreeDoc->InitTree();
+    // An emptied document's trees are those of a new one (File > New empties
+    // the document it makes): the report items ticked by default among them.
+    GiveTreesTheirFirstStates();
 }
 
 void CFrameDoc::OnCloseDocument() {

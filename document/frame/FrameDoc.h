@@ -239,6 +239,9 @@ public:
     FrameModel* m_pModelMode5 = nullptr;
 
 private:
+    // The materials' defaults greyed and the report items ticked by default,
+    // as the trees of a new document have them.
+    void GiveTreesTheirFirstStates();
     void SerializeStore(Archive& ar);
     void SerializeLoad(Archive& ar);
     void ReadBinaryHead(Archive& ar);

@@ -5,13 +5,16 @@
 // strips.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "app/DruxApp.h"
 #include "app/MainFrame.h"
 #include "app/UndoList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "platform/Ports.h"
 #include "tests/app/NewFrameCommand.h"
 #include "ui/tree/TreeDoc.h"
 
@@ -60,6 +63,37 @@ TEST_F(FrameLifecycle, ANewFrameHoldsOneUndoStepAndGreysWhatItHasNot) {
     ASSERT_TRUE(input && output);
     EXPECT_TRUE(input->IsItemDisabled(input->FindNthItemByViewId(16, 1)));
     EXPECT_TRUE(output->IsItemDisabled(output->FindItemByLabel(21729)));
+}
+
+// A new frame's report is its warnings page until the user ticks more, and
+// its materials tree greys the defaults, which are the materials file's to
+// edit; saved, the frame keeps the tick in the next run of the program.
+TEST_F(FrameLifecycle, ANewFrameTicksItsWarningsReportAndKeepsTheTickThroughASecondRun) {
+    constexpr int kWarningsLabel = 21726;
+    constexpr int kDefaultsLabel = 32961;
+    CFrameDoc* doc = NewPlate();
+    ASSERT_NE(doc, nullptr);
+    CTreeDoc* output = doc->GetOutputTreeDoc();
+    CTreeDoc* materials = doc->GetMaterialsTreeDoc();
+    ASSERT_TRUE(output && materials);
+    const int warnings = output->FindItemByLabel(kWarningsLabel);
+    ASSERT_GE(warnings, 0);
+    EXPECT_EQ(output->GetNodeState(warnings), kStateOn);
+    EXPECT_TRUE(materials->IsItemDisabled(materials->FindNthItemByLabel(kDefaultsLabel, 1)));
+
+    const std::string path = folder_ + "ticked.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    doc->SetModifiedFlag(false);
+    GetMainFrame()->ClearUndo();
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    GetMainFrame()->CreateUndoList(10);
+    auto* again = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CTreeDoc* read = again->GetOutputTreeDoc();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetNodeState(read->FindItemByLabel(kWarningsLabel)), kStateOn);
+    again->SetModifiedFlag(false);
 }
 
 TEST_F(FrameLifecycle, TheOutputTreeOfAnOlderFileGetsTheFlexuralBranchOfItsStrips) {
