@@ -819,20 +819,21 @@ private:
         return true;
     }
 
-    // The shape of a table is worked out without integer tests and loops
-    // (every table made pays it, and under the fuzzer's coverage each such
-    // test is a call).
+    // The shape of a table is worked out without integer tests and loops,
+    // in the caller (every table made pays it, and under the fuzzer's
+    // coverage each such test is a call, as is each test of where a pointer
+    // argument points).
     //
     // The number of leading extents of e[0..4] that are 0 or more: the
     // position of the first negative one, found from the sign bits.
-    static int LeadingExtents(const int* e) {
+    [[gnu::always_inline]] static int LeadingExtents(const int* e) {
         const unsigned negative = (static_cast<unsigned>(e[0]) >> 31) | (static_cast<unsigned>(e[1]) >> 31 << 1) |
                                   (static_cast<unsigned>(e[2]) >> 31 << 2) | (static_cast<unsigned>(e[3]) >> 31 << 3) |
                                   (static_cast<unsigned>(e[4]) >> 31 << 4) | (1u << 5);
         return std::countr_zero(negative);
     }
     // A product of extents as an int: held at INT_MAX beyond the int range.
-    static int HeldInInt(double product) {
+    [[gnu::always_inline]] static int HeldInInt(double product) {
         constexpr double kMax = INT_MAX;
         return static_cast<int>(product < kMax ? product : kMax);
     }
@@ -840,7 +841,7 @@ private:
     // more (strides past them 0), each held at INT_MAX; returns the product
     // of the extents (0 without extents). The products are exact as long as
     // they are below 2^53, far beyond the int range.
-    static double ShapeOf(const int* e, int nd, int* st) {
+    [[gnu::always_inline]] static double ShapeOf(const int* e, int nd, int* st) {
         st[0] = st[1] = st[2] = st[3] = st[4] = 0;
         double s = 1.0;
         switch (nd) {
@@ -855,7 +856,7 @@ private:
     // The strides and number of elements for nd extents; throws
     // std::bad_array_new_length when the elements cannot be held (an extent
     // of 0 gives no elements, whatever the others).
-    static int CheckedShape(const int* e, int nd, int* st) {
+    [[gnu::always_inline]] static int CheckedShape(const int* e, int nd, int* st) {
         const double n = ShapeOf(e, nd, st);
         constexpr double kMost = static_cast<uint64_t>(INT_MAX) < static_cast<uint64_t>(PTRDIFF_MAX) / sizeof(T)
                                      ? static_cast<double>(INT_MAX)
