@@ -157,11 +157,12 @@ std::string CDruxRegistry::FindViewClass(int templateId, int viewId) {
 }
 
 int CDruxRegistry::GetPrimaryId(int templateId, int viewId) {
-    if (viewId < 0) return -1;
     KindEntry* kind = FindKind(templateId);
     if (!kind) return -1;
     const std::vector<int>& table = PrimaryTable(*kind);
-    const int primary = static_cast<size_t>(viewId) < table.size() ? table[viewId] : kUnregistered;
+    // A negative id lies outside the table as well.
+    if (static_cast<size_t>(static_cast<unsigned>(viewId)) >= table.size()) return -1;
+    const int primary = table[static_cast<unsigned>(viewId)];
     return primary == kUnregistered ? -1 : primary;
 }
 

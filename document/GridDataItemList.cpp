@@ -95,7 +95,7 @@ void CGridDataItemList::RemoveItem(int id, int index) {
 void CGridDataItemList::InsertItem(int id, int index, CGridDataItem* item) {
     int mapped = GetDataItemId(id);
     auto& slot = items[mapped];
-    if (!slot) slot = std::make_unique<ItemVector>();
+    if (!slot) slot.emplace();
     if (index < 0 || index > static_cast<int>(slot->size())) index = static_cast<int>(slot->size());
     slot->insert(slot->begin() + index, item);
 }
@@ -121,22 +121,21 @@ void CGridDataItemList::SetNeedsUpdate(int id) {
 }
 
 CGridDataItem* CGridDataItemList::GetItem(int id, int index) {
-    auto it = items.find(GetDataItemId(id));
-    if (it == items.end() || !it->second || index < 0 || index >= static_cast<int>(it->second->size()))
-        return nullptr;
-    return (*it->second)[index];
+    const GridItemTable::Entry* entry = items.Find(GetDataItemId(id));
+    if (!entry || !*entry || static_cast<unsigned>(index) >= (*entry)->size()) return nullptr;
+    return (**entry)[static_cast<unsigned>(index)];
 }
 
 // ------------------------------------------------------------ items
 
 CGridDataItemList::ItemVector* CGridDataItemList::GetItemVector(int id) {
-    auto it = items.find(id);
-    return it == items.end() ? nullptr : it->second.get();
+    GridItemTable::Entry* entry = items.Find(id);
+    return entry && *entry ? &**entry : nullptr;
 }
 
 int CGridDataItemList::GetItemCount(int id) const {
-    auto it = items.find(id);
-    return it == items.end() || !it->second ? 0 : static_cast<int>(it->second->size());
+    const GridItemTable::Entry* entry = items.Find(id);
+    return entry && *entry ? static_cast<int>((*entry)->size()) : 0;
 }
 
 int CGridDataItemList::GetMappedItemCount(int id) { return GetItemCount(GetDataItemId(id)); }
@@ -149,12 +148,12 @@ void CGridDataItemList::DeleteVector(ItemVector& v) {
 void CGridDataItemList::SetItems(int id, const ItemVector& newItems) {
     // The new vector may be (or share items with) the id's own one: copy it
     // first, and delete only the old items it does not take over.
-    auto replacement = std::make_unique<ItemVector>(newItems);
-    auto it = items.find(id);
-    if (it != items.end() && it->second) {
-        for (CGridDataItem* old : *it->second)
-            if (std::find(replacement->begin(), replacement->end(), old) == replacement->end()) delete old;
-        it->second->clear();
+    ItemVector replacement(newItems);
+    GridItemTable::Entry* entry = items.Find(id);
+    if (entry && *entry) {
+        for (CGridDataItem* old : **entry)
+            if (std::find(replacement.begin(), replacement.end(), old) == replacement.end()) delete old;
+        (*entry)->clear();
     }
     items[id] = std::move(replacement);
 }
@@ -163,15 +162,15 @@ void CGridDataItemList::AddItem(CGridDataItem* item) {
     if (!item) return;
     item->SetItemList(this);
     auto& slot = items[item->GetId()];
-    if (!slot) slot = std::make_unique<ItemVector>();
+    if (!slot) slot.emplace();
     slot->push_back(item);
 }
 
 void CGridDataItemList::DeleteItems(int id) {
-    auto it = items.find(id);
-    if (it == items.end()) return;
-    if (it->second) DeleteVector(*it->second);
-    it->second.reset();
+    GridItemTable::Entry* entry = items.Find(id);
+    if (!entry) return;
+    if (*entry) DeleteVector(**entry);
+    entry->reset();
 }
 
 void CGridDataItemList::DeleteAllItems() {
@@ -187,18 +186,18 @@ std::vector<int> CGridDataItemList::GetIds() const {
 }
 
 void CGridDataItemList::CloneIdInto(CGridDataItemList& destination, int id) const {
-    auto it = items.find(id);
-    if (it == items.end()) return;
-    if (!it->second) {
+    const GridItemTable::Entry* entry = items.Find(id);
+    if (!entry) return;
+    if (!*entry) {
         destination.items[id].reset();
         return;
     }
-    auto copy = std::make_unique<ItemVector>();
-    for (const CGridDataItem* item : *it->second) {
+    ItemVector copy;
+    for (const CGridDataItem* item : **entry) {
         CGridDataItem* c = item ? item->Clone(&destination) : nullptr;
         if (c) {
             c->SetItemList(&destination);
-            copy->push_back(c);
+            copy.push_back(c);
         }
     }
     destination.items[id] = std::move(copy);
@@ -225,13 +224,13 @@ void CGridDataItemList::CopyItemsTo(CGridDataItemList& destination) const {
 
 void CGridDataItemList::ReplaceWithClonesOf(CGridDataItemList* source, int id) {
     DeleteItems(id);
-    auto copy = std::make_unique<ItemVector>();
+    ItemVector copy;
     if (ItemVector* v = source ? source->GetItemVector(id) : nullptr) {
         for (CGridDataItem* item : *v) {
             CGridDataItem* c = item ? item->Clone(nullptr) : nullptr;
             if (!c) continue;
             c->SetItemList(this);
-            copy->push_back(c);
+            copy.push_back(c);
         }
     }
     items[id] = std::move(copy);
@@ -631,15 +630,15 @@ void CGridDataItemList::SerializeItems(Archive& ar) {
     for (int32_t n = 0; n < idCount; ++n) {
         int32_t id = ar.ReadInt32();
         int32_t itemCount = ar.ReadInt32();
-        auto it = items.find(id);
-        if (it == items.end()) {
+        GridItemTable::Entry* entry = items.Find(id);
+        if (!entry) {
             // The file, not whatever this list was made with, says which
             // items the document holds.
             if (!MayHoldItemId(id)) ar.Fail(ArchiveException::badIndex);
-            it = items.emplace(id, nullptr).first;
+            entry = &items[id];
         }
-        if (!it->second) it->second = std::make_unique<ItemVector>();
-        ItemVector& vec = *it->second;
+        if (!*entry) entry->emplace();
+        ItemVector& vec = **entry;
         if (itemCount < 0 || !IsItemCountValid(id, itemCount)) ar.Fail(ArchiveException::badIndex);
         // New items are copies of the first (made to be read into); every
         // stored item takes at least one byte, so a count beyond the bytes

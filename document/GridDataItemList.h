@@ -12,10 +12,13 @@
 // operations take the raw id.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,56 @@ private:
     std::vector<uint8_t> marks_;
     std::map<int, uint8_t> others_;
     uint8_t scratch_ = 0;
+};
+
+// The entries of a list's items by data item id, ascending: each entry
+// holds a vector of items or none. Iterates, inserts and erases as the map
+// of the entries does; the entry of an id below kDirectIds (every id a
+// frame's items have) is also found directly by its id, since the items
+// look one another up all the time.
+class GridItemTable {
+public:
+    using Vector = std::vector<CGridDataItem*>;
+    using Entry = std::optional<Vector>;
+    using Map = std::map<int, Entry>;
+
+    GridItemTable() = default;
+    GridItemTable(const GridItemTable&) = delete;
+    GridItemTable& operator=(const GridItemTable&) = delete;
+
+    // The id's entry; null when the id has none.
+    Entry* Find(int id) {
+        if (static_cast<unsigned>(id) < kDirectIds) return direct_[static_cast<unsigned>(id)];
+        auto it = map_.find(id);
+        return it == map_.end() ? nullptr : &it->second;
+    }
+    const Entry* Find(int id) const { return const_cast<GridItemTable*>(this)->Find(id); }
+    // The id's entry, made without a vector when the id has none.
+    Entry& operator[](int id) {
+        if (Entry* entry = Find(id)) return *entry;
+        Entry& made = map_[id];
+        if (static_cast<unsigned>(id) < kDirectIds) direct_[static_cast<unsigned>(id)] = &made;
+        return made;
+    }
+    // Removes the id's entry; the number of entries removed (0 or 1).
+    size_t erase(int id) {
+        if (static_cast<unsigned>(id) < kDirectIds) direct_[static_cast<unsigned>(id)] = nullptr;
+        return map_.erase(id);
+    }
+    void clear() {
+        map_.clear();
+        direct_.fill(nullptr);
+    }
+    size_t size() const { return map_.size(); }
+    Map::iterator begin() { return map_.begin(); }
+    Map::iterator end() { return map_.end(); }
+    Map::const_iterator begin() const { return map_.begin(); }
+    Map::const_iterator end() const { return map_.end(); }
+
+private:
+    static constexpr unsigned kDirectIds = 64;
+    Map map_;
+    std::array<Entry*, kDirectIds> direct_{};  // entries of map_ (they stay where they are)
 };
 
 class CGridDataItemList {
@@ -204,7 +257,7 @@ public:
 
 protected:
     int status = 0;
-    std::map<int, std::unique_ptr<ItemVector>> items;  // an entry may hold no vector
+    GridItemTable items;  // an entry may hold no vector
     ViewUpdateMarks needsUpdate;
     std::map<int, HighlightTable> highlights;
     CErrorList errors;

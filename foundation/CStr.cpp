@@ -6,38 +6,32 @@
 #include "platform/Archive.h"
 #include "platform/Text.h"
 
-namespace {
 // Every empty text shares this one array, so that the many empty cells of
 // the text tables take no storage of their own. Nothing writes into it: the
 // only in-place change (MakeUpper) stops at the terminating zero.
-char kEmptyText[1] = {'\0'};
-}  // namespace
+char CStr::s_emptyText[1] = {'\0'};
 
-CStr::CStr() : m_text(kEmptyText) {}
-
-CStr::CStr(const char* text) : m_text(kEmptyText) {
+CStr::CStr(const char* text) : m_text(s_emptyText) {
     if (text) Assign(text, std::strlen(text));
 }
 
-CStr::CStr(const CStr& other) : m_text(kEmptyText) { Assign(other.m_text, std::strlen(other.m_text)); }
+CStr::CStr(const CStr& other) : m_text(s_emptyText) { Assign(other.m_text, std::strlen(other.m_text)); }
 
 CStr::CStr(short value) : CStr(static_cast<int>(value)) {}
 
-CStr::CStr(int value) : m_text(kEmptyText) {
+CStr::CStr(int value) : m_text(s_emptyText) {
     const std::string s = FormatC("%d", value);
     Assign(s.data(), s.size());
 }
 
-CStr::CStr(double value) : m_text(kEmptyText) {
+CStr::CStr(double value) : m_text(s_emptyText) {
     const std::string s = FormatC("%f", value);
     Assign(s.data(), s.size());
 }
 
-CStr::~CStr() { Release(); }
-
 void CStr::Release() {
-    if (m_text != kEmptyText && m_text != m_local) delete[] m_text;
-    m_text = kEmptyText;
+    if (m_text != s_emptyText && m_text != m_local) delete[] m_text;
+    m_text = s_emptyText;
 }
 
 void CStr::Assign(const char* text, unsigned long n) {
@@ -57,7 +51,7 @@ void CStr::Assign(const char* text, unsigned long n) {
     }
     // A text of the same length is copied into the array it already owns
     // (its exact size still): the tables copy mostly such texts.
-    if (m_text != kEmptyText && !IsLocal() && std::strlen(m_text) == n) {
+    if (m_text != s_emptyText && !IsLocal() && std::strlen(m_text) == n) {
         std::memmove(m_text, text, n);
         return;
     }

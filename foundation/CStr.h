@@ -10,8 +10,9 @@ class Archive;
 
 class CStr {
 public:
-    // The empty text.
-    CStr();
+    // The empty text. (Made and released in place: the text tables make
+    // and release their many empty cells in runs.)
+    CStr() : m_text(s_emptyText) {}
     // A copy of the text; a null pointer gives the empty text.
     CStr(const char* text);
     CStr(const CStr& other);
@@ -20,7 +21,9 @@ public:
     explicit CStr(int value);
     // The number formatted with "%f" (six decimals, "C" locale).
     explicit CStr(double value);
-    ~CStr();
+    ~CStr() {
+        if (m_text != s_emptyText && m_text != m_local) delete[] m_text;
+    }
 
     // Each assignment gives the text an array of the exact size (its own one
     // when the length stays); on an allocation failure the old text stays.
@@ -62,6 +65,7 @@ private:
     bool IsLocal() const { return m_text == m_local; }
 
     static constexpr int kLocalChars = 8;  // room for the terminating zero included
+    static char s_emptyText[1];  // the one array every empty text shares
     char* m_text;
     char m_local[kLocalChars];
 };

@@ -115,11 +115,19 @@ constexpr bool kReadsAsBytes =
       std::is_same_v<T, uint16_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t>));
 
 // Sets n elements to v. Numbers whose bytes are all zero (0, but not -0.0)
-// are written as bytes in one go, which is what most fresh tables hold.
+// are written as bytes in one go, which is what most fresh tables hold; so
+// are records that are plain bytes (trivially copyable) and all zero. Other
+// numbers and plain records are copied as bytes in a few runs.
 template <typename T>
 void FillElements(T* first, int n, const T& v) {
     if (n <= 0) return;
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::is_class_v<T> && std::is_trivially_copyable_v<T>) {
+        static constexpr unsigned char kZeros[sizeof(T)] = {};
+        if (std::memcmp(static_cast<const void*>(&v), kZeros, sizeof(T)) == 0) {
+            std::memset(static_cast<void*>(first), 0, static_cast<size_t>(n) * sizeof(T));
+            return;
+        }
+    } else if constexpr (std::is_arithmetic_v<T>) {
         // The bytes tested as one unsigned number of the element's width.
         using Bits = std::conditional_t<sizeof(T) == 1, uint8_t,
                      std::conditional_t<sizeof(T) == 2, uint16_t,
@@ -138,7 +146,44 @@ void FillElements(T* first, int n, const T& v) {
             return;
         }
     }
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        // The first element, then the elements made so far copied behind
+        // them as bytes, doubling the run each time.
+        first[0] = v;
+        for (size_t done = 1, total = static_cast<size_t>(n); done < total;) {
+            const size_t copied = std::min(done, total - done);
+            std::memcpy(static_cast<void*>(first + done), static_cast<const void*>(first), copied * sizeof(T));
+            done += copied;
+        }
+        return;
+    }
     std::fill(first, first + n, v);
+}
+
+// Sets n freshly made (default-constructed) elements to v. An empty text is
+// what a fresh text already holds.
+template <typename T>
+void FillFreshElements(T* first, int n, const T& v) {
+    if constexpr (std::is_same_v<T, CStr>) {
+        if (v.IsEmpty()) return;
+    }
+    FillElements(first, n, v);
+}
+
+// Moves (or, for elements whose move may throw, copies) n elements to the
+// elements at to.
+template <typename T>
+void MoveElements(T* from, long long n, T* to) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        if (n > 0) std::memmove(static_cast<void*>(to), static_cast<const void*>(from), static_cast<size_t>(n) * sizeof(T));
+    } else {
+        for (long long i = 0; i < n; ++i) {
+            if constexpr (std::is_nothrow_move_assignable_v<T>)
+                to[i] = std::move(from[i]);
+            else
+                to[i] = from[i];
+        }
+    }
 }
 
 // Ascending comparison for the sorts: -1, 1 or 0. NaN values sort after
@@ -183,7 +228,9 @@ public:
         Allocate(def, e0, e1, e2, e3, e4);
     }
     // An exact copy of other: its shape, default element and elements.
-    MultiDimArray(const MultiDimArray& other) { *this = other; }
+    MultiDimArray(const MultiDimArray& other) : defaultValue(other.defaultValue) {
+        if (other.ndims != 0) CopyShapeAndElements(other);
+    }
     MultiDimArray(MultiDimArray&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
         : data(other.data), ndims(other.ndims), count(other.count), allocated(other.allocated),
           elemSize(other.elemSize), defaultValue(std::move(other.defaultValue)) {
@@ -265,6 +312,12 @@ public:
         if (&other == this) return *this;
         defaultValue = other.defaultValue;
         if (other.ndims == 0) return *this;
+        if (!allocated && other.ndims >= ndims) {
+            // What the resize below gives such a target (its shape afresh),
+            // without filling cells the copy writes over.
+            CopyShapeAndElements(other);
+            return *this;
+        }
         int e[5] = {-1, -1, -1, -1, -1};
         for (int k = 0; k < other.ndims; ++k) e[k] = other.extents[k];
         Resize(e[0], e[1], e[2], e[3], e[4]);
@@ -335,7 +388,7 @@ public:
         for (int k = 0; k < ndims; ++k)
             if (e[k] < 0) return 0;
         if (!allocated) {
-            Allocate(T(defaultValue), e0, e1, e2, e3, e4);
+            Allocate(defaultValue, e0, e1, e2, e3, e4);
             return 1;
         }
         bool zero = false;
@@ -368,19 +421,15 @@ public:
                     ComputeStrides();
                     return 0;
                 }
-            Allocate(T(defaultValue), extents[0], extents[1], extents[2], extents[3], extents[4]);
+            Allocate(defaultValue, extents[0], extents[1], extents[2], extents[3], extents[4]);
             return 1;
         }
         if (dim >= ndims) return 0;
         if (static_cast<long long>(pos) >= static_cast<long long>(extents[dim]) + n) return 0;
         if (n == 0) return 1;
-        int ne[5];
-        std::copy(extents, extents + 5, ne);
-        ne[dim] = CheckedExtent(static_cast<long long>(extents[dim]) + n);
-        Rebuild(ne, [dim, pos, n](int* idx) {
-            if (idx[dim] >= pos) idx[dim] += n;
-            return true;
-        });
+        // The slices before pos stay; those from pos on move up by n.
+        const int at = std::min(pos, extents[dim]);
+        RebuildSlices(dim, CheckedExtent(static_cast<long long>(extents[dim]) + n), at, at, at + n);
         return 1;
     }
 
@@ -391,20 +440,15 @@ public:
         if (!allocated || dim < 0 || dim >= ndims || pos < 0 || n < 0) return 0;
         if (static_cast<long long>(pos) + n > extents[dim]) return 0;
         if (n == 0) return 1;
-        int ne[5];
-        std::copy(extents, extents + 5, ne);
-        ne[dim] = extents[dim] - n;
-        if (ne[dim] == 0) {
+        if (extents[dim] == n) {
             Release();
             extents[dim] = 0;
             ComputeStrides();
             return 1;
         }
-        Rebuild(ne, [dim, pos, n](int* idx) {
-            if (idx[dim] >= pos + n) idx[dim] -= n;
-            else if (idx[dim] >= pos) return false;
-            return true;
-        });
+        // The slices before pos stay; those after the removed ones move
+        // down to pos.
+        RebuildSlices(dim, extents[dim] - n, pos, pos + n, pos);
         return 1;
     }
 
@@ -427,7 +471,7 @@ public:
                     ComputeStrides();
                     return 0;
                 }
-            Allocate(T(defaultValue), extents[0], extents[1], extents[2], extents[3], extents[4]);
+            Allocate(defaultValue, extents[0], extents[1], extents[2], extents[3], extents[4]);
             return 1;
         }
         int L;
@@ -603,16 +647,16 @@ public:
     // more), every element def. Storage the array held is released once the
     // new storage is ready.
     void Allocate(const T& def, int e0, int e1 = -1, int e2 = -1, int e3 = -1, int e4 = -1) {
-        const T defCopy = def;  // def may be this array's default or element
         const int e[5] = {e0, e1, e2, e3, e4};
-        int nd = 0;
-        while (nd < 5 && e[nd] >= 0) ++nd;
-        const int n = CheckedCount(e, nd);
-        T* fresh = nullptr;
-        if (n > 0) {
-            fresh = new T[static_cast<size_t>(n)];
+        const int nd = LeadingExtents(e);
+        int st[5];
+        const int n = CheckedShape(e, nd, st);
+        T* fresh = n > 0 ? NewFilled(n, def) : nullptr;
+        // def may be this array's default or one of its elements: it is
+        // taken before the old elements go.
+        if (&def != &defaultValue) {
             try {
-                mdarray_detail::FillElements(fresh, n, defCopy);
+                defaultValue = def;
             } catch (...) {
                 delete[] fresh;
                 throw;
@@ -620,29 +664,18 @@ public:
         }
         delete[] data;
         data = fresh;
-        defaultValue = defCopy;
         elemSize = static_cast<int>(sizeof(T));
         std::copy(e, e + 5, extents);
+        std::copy(st, st + 5, strides);
         ndims = nd;
-        ComputeStrides();
+        count = n;
         allocated = n > 0 ? 1 : 0;
     }
 
     // Derives count and strides from ndims and extents.
     void ComputeStrides() {
-        std::fill(strides, strides + 5, 0);
-        if (ndims == 0) {
-            count = 0;
-            allocated = 0;
-            return;
-        }
-        long long s = 1;
-        for (int k = ndims - 1; k >= 0; --k) {
-            strides[k] = static_cast<int>(s);
-            s *= extents[k];
-            if (s > INT_MAX) s = INT_MAX;  // only reachable through a refused count
-        }
-        count = static_cast<int>(s);
+        count = HeldInInt(ShapeOf(extents, ndims, strides));
+        if (ndims == 0) allocated = 0;
     }
 
 private:
@@ -786,21 +819,90 @@ private:
         return true;
     }
 
-    // Number of elements for nd extents; throws std::bad_array_new_length
-    // when it cannot be held.
-    static int CheckedCount(const int* e, int nd) {
-        if (nd == 0) return 0;
-        uint64_t n = 1;
-        for (int k = 0; k < nd; ++k) {
-            if (e[k] == 0) return 0;
+    // The shape of a table is worked out without integer tests and loops,
+    // in the caller (every table made pays it, and under the fuzzer's
+    // coverage each such test is a call, as is each test of where a pointer
+    // argument points).
+    //
+    // The number of leading extents of e[0..4] that are 0 or more: the
+    // position of the first negative one, found from the sign bits.
+    [[gnu::always_inline]] static int LeadingExtents(const int* e) {
+        const unsigned negative = (static_cast<unsigned>(e[0]) >> 31) | (static_cast<unsigned>(e[1]) >> 31 << 1) |
+                                  (static_cast<unsigned>(e[2]) >> 31 << 2) | (static_cast<unsigned>(e[3]) >> 31 << 3) |
+                                  (static_cast<unsigned>(e[4]) >> 31 << 4) | (1u << 5);
+        return std::countr_zero(negative);
+    }
+    // A product of extents as an int: held at INT_MAX beyond the int range.
+    [[gnu::always_inline]] static int HeldInInt(double product) {
+        constexpr double kMax = INT_MAX;
+        return static_cast<int>(product < kMax ? product : kMax);
+    }
+    // The row-major strides of the nd (0..5) leading extents e, all 0 or
+    // more (strides past them 0), each held at INT_MAX; returns the product
+    // of the extents (0 without extents). The products are exact as long as
+    // they are below 2^53, far beyond the int range.
+    [[gnu::always_inline]] static double ShapeOf(const int* e, int nd, int* st) {
+        st[0] = st[1] = st[2] = st[3] = st[4] = 0;
+        double s = 1.0;
+        switch (nd) {
+        case 5: st[4] = HeldInInt(s); s *= e[4]; [[fallthrough]];
+        case 4: st[3] = HeldInInt(s); s *= e[3]; [[fallthrough]];
+        case 3: st[2] = HeldInInt(s); s *= e[2]; [[fallthrough]];
+        case 2: st[1] = HeldInInt(s); s *= e[1]; [[fallthrough]];
+        case 1: st[0] = HeldInInt(s); s *= e[0]; return s;
+        default: return 0.0;
         }
-        for (int k = 0; k < nd; ++k) {
-            n *= static_cast<uint64_t>(e[k]);
-            if (n > static_cast<uint64_t>(INT_MAX) ||
-                n > static_cast<uint64_t>(PTRDIFF_MAX) / sizeof(T))
-                throw std::bad_array_new_length();
-        }
+    }
+    // The strides and number of elements for nd extents; throws
+    // std::bad_array_new_length when the elements cannot be held (an extent
+    // of 0 gives no elements, whatever the others).
+    [[gnu::always_inline]] static int CheckedShape(const int* e, int nd, int* st) {
+        const double n = ShapeOf(e, nd, st);
+        constexpr double kMost = static_cast<uint64_t>(INT_MAX) < static_cast<uint64_t>(PTRDIFF_MAX) / sizeof(T)
+                                     ? static_cast<double>(INT_MAX)
+                                     : static_cast<double>(static_cast<uint64_t>(PTRDIFF_MAX) / sizeof(T));
+        if (n > kMost) throw std::bad_array_new_length();
         return static_cast<int>(n);
+    }
+    // Storage for n (above 0) elements, each def.
+    static T* NewFilled(int n, const T& def) {
+        T* fresh = new T[static_cast<size_t>(n)];
+        try {
+            mdarray_detail::FillFreshElements(fresh, n, def);
+        } catch (...) {
+            delete[] fresh;
+            throw;
+        }
+        return fresh;
+    }
+    // Gives an array without elements whose dimensions are at most other's
+    // (other has dimensions) other's shape afresh, as Allocate does, and
+    // other's elements.
+    void CopyShapeAndElements(const MultiDimArray& other) {
+        int e[5] = {-1, -1, -1, -1, -1};
+        std::copy(other.extents, other.extents + other.ndims, e);
+        int st[5];
+        const int n = CheckedShape(e, other.ndims, st);
+        T* fresh = nullptr;
+        if (n > 0 && other.allocated) {
+            fresh = new T[static_cast<size_t>(n)];
+            try {
+                std::copy(other.data, other.data + n, fresh);
+            } catch (...) {
+                delete[] fresh;
+                throw;
+            }
+        } else if (n > 0) {
+            fresh = NewFilled(n, defaultValue);
+        }
+        delete[] data;
+        data = fresh;
+        elemSize = static_cast<int>(sizeof(T));
+        std::copy(e, e + 5, extents);
+        std::copy(st, st + 5, strides);
+        ndims = other.ndims;
+        count = n;
+        allocated = n > 0 ? 1 : 0;
     }
     static int CheckedExtent(long long e) {
         if (e > INT_MAX) throw std::bad_array_new_length();
@@ -812,7 +914,8 @@ private:
     // written over: kept storage of the same size is reused.
     void ShapeToReadOver(const int* e) {
         if (allocated && std::equal(e, e + ndims, extents)) return;
-        const int n = CheckedCount(e, ndims);
+        int st[5];
+        const int n = CheckedShape(e, ndims, st);
         if (!allocated || count != n) {
             T* fresh = new T[static_cast<size_t>(n)];
             delete[] data;
@@ -820,7 +923,8 @@ private:
         }
         if (!allocated) elemSize = static_cast<int>(sizeof(T));
         std::copy(e, e + ndims, extents);
-        ComputeStrides();
+        std::copy(st, st + 5, strides);
+        count = n;
         allocated = 1;
     }
 
@@ -838,21 +942,7 @@ private:
     // whose indices end up outside the new extents are dropped too.
     template <typename Map>
     void Rebuild(const int* newExtents, Map map) {
-        int ne[5];
-        std::copy(newExtents, newExtents + 5, ne);
-        const int n = CheckedCount(ne, ndims);
-        int ns[5] = {0, 0, 0, 0, 0};
-        {
-            long long s = 1;
-            for (int k = ndims - 1; k >= 0; --k) {
-                ns[k] = static_cast<int>(s);
-                s *= ne[k];
-            }
-        }
-        T* fresh = new T[static_cast<size_t>(n)];
-        try {
-            const T def = defaultValue;
-            mdarray_detail::FillElements(fresh, n, def);
+        RebuildWith(newExtents, [this, &map](T* fresh, const int* ne, const int* ns) {
             int idx[5];
             for (int i = 0; i < count; ++i) {
                 IndicesOf(i, idx);
@@ -869,6 +959,22 @@ private:
                 else
                     fresh[off] = data[i];
             }
+        });
+    }
+
+    // The frame of every rebuild: new storage for the new extents of the
+    // array's own dimensions (all above 0), every element the default; then
+    // bring(fresh, new extents, new strides) brings the old elements over,
+    // and only then does the old storage go.
+    template <typename Bring>
+    void RebuildWith(const int* newExtents, Bring bring) {
+        int ne[5];
+        std::copy(newExtents, newExtents + 5, ne);
+        int ns[5];
+        const int n = CheckedShape(ne, ndims, ns);
+        T* fresh = NewFilled(n, defaultValue);
+        try {
+            bring(fresh, static_cast<const int*>(ne), static_cast<const int*>(ns));
         } catch (...) {
             delete[] fresh;
             throw;
@@ -881,24 +987,34 @@ private:
         allocated = 1;
     }
 
+    // InsertSlices' and RemoveSlices' rebuild: the array takes the extent
+    // newExtent (above 0) along dim, every element the default; then in each
+    // block of slices the first `keep` slices stay where they are and the
+    // slices from `from` to the old extent move to start at slice `to`.
+    void RebuildSlices(int dim, int newExtent, int keep, int from, int to) {
+        int ne[5];
+        std::copy(extents, extents + 5, ne);
+        ne[dim] = newExtent;
+        RebuildWith(ne, [&](T* fresh, const int*, const int*) {
+            // A slice is the same run of elements in both shapes.
+            const long long slice = strides[dim];
+            const long long oldBlock = slice * extents[dim];
+            const long long newBlock = slice * newExtent;
+            const long long blocks = count / oldBlock;
+            const long long moved = slice * (extents[dim] - from);
+            for (long long b = 0; b < blocks; ++b) {
+                T* source = data + b * oldBlock;
+                T* target = fresh + b * newBlock;
+                mdarray_detail::MoveElements(source, slice * keep, target);
+                mdarray_detail::MoveElements(source + slice * from, moved, target + slice * to);
+            }
+        });
+    }
+
     // Resize's rebuild: the same as Rebuild with every element kept where
     // it still lies inside, copied run by run along the last dimension.
     void Reshape(const int* newExtents) {
-        int ne[5];
-        std::copy(newExtents, newExtents + 5, ne);
-        const int n = CheckedCount(ne, ndims);
-        int ns[5] = {0, 0, 0, 0, 0};
-        {
-            long long s = 1;
-            for (int k = ndims - 1; k >= 0; --k) {
-                ns[k] = static_cast<int>(s);
-                s *= ne[k];
-            }
-        }
-        T* fresh = new T[static_cast<size_t>(n)];
-        try {
-            const T def = defaultValue;
-            mdarray_detail::FillElements(fresh, n, def);
+        RebuildWith(newExtents, [this](T* fresh, const int* ne, const int* ns) {
             const int last = ndims - 1;
             const int oldRun = extents[last];
             const int kept = std::min(oldRun, ne[last]);
@@ -911,35 +1027,13 @@ private:
                     inside = idx[k] < ne[k];
                     off += static_cast<long long>(idx[k]) * ns[k];
                 }
-                if (inside) {
-                    T* from = data + static_cast<long long>(r) * oldRun;
-                    T* to = fresh + off;
-                    if constexpr (std::is_trivially_copyable_v<T>) {
-                        std::copy(from, from + kept, to);
-                    } else {
-                        for (int i = 0; i < kept; ++i) {
-                            if constexpr (std::is_nothrow_move_assignable_v<T>)
-                                to[i] = std::move(from[i]);
-                            else
-                                to[i] = from[i];
-                        }
-                    }
-                }
+                if (inside) mdarray_detail::MoveElements(data + static_cast<long long>(r) * oldRun, kept, fresh + off);
                 for (int k = last - 1; k >= 0; --k) {
                     if (++idx[k] < extents[k]) break;
                     idx[k] = 0;
                 }
             }
-        } catch (...) {
-            delete[] fresh;
-            throw;
-        }
-        delete[] data;
-        data = fresh;
-        std::copy(ne, ne + ndims, extents);
-        std::copy(ns, ns + 5, strides);
-        count = n;
-        allocated = 1;
+        });
     }
 
     template <typename U = T>

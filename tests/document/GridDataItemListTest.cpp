@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <random>
+#include <utility>
+
 #include "document/ColoredCellList.h"
 #include "document/CommentList.h"
 #include "document/GridDataItem.h"
@@ -415,4 +420,60 @@ TEST(Comments, AnchorsShiftWithInsertAndRemove) {
 
     Archive bad(std::vector<uint8_t>{0x00, 0x80, 0x00, 0x00});
     EXPECT_THROW(back.Serialize(bad), ArchiveException);
+}
+
+// The table of a list's entries answers as one ordered map does, on both
+// sides of the ids it finds directly (negative ids, the frame's ids, and
+// ids above them): every entry found, iterated in id order, erased and made
+// again, with or without a vector.
+TEST(GridItemTableTest, AnswersAsAnOrderedMap) {
+    std::mt19937 rng(57);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    GridItemTable table;
+    std::map<int, std::optional<size_t>> model;  // vector size, or none
+    CGridDataItem* const marker = nullptr;
+    for (int step = 0; step < 4000; ++step) {
+        const int id = pick(-6, 140);
+        switch (pick(0, 4)) {
+        case 0:  // an entry without a vector
+            table[id];
+            model[id];
+            break;
+        case 1:  // a vector, one item longer
+            if (!table[id]) table[id].emplace();
+            table[id]->push_back(marker);
+            model[id] = model[id].value_or(0) + 1;
+            break;
+        case 2:
+            table[id].reset();
+            model[id].reset();
+            break;
+        case 3:
+            EXPECT_EQ(table.erase(id), model.erase(id));
+            break;
+        case 4:
+            if (pick(0, 200) == 0) {
+                table.clear();
+                model.clear();
+            }
+            break;
+        }
+        ASSERT_EQ(table.size(), model.size()) << step;
+        auto m = model.begin();
+        for (const auto& [key, entry] : table) {
+            ASSERT_NE(m, model.end());
+            ASSERT_EQ(key, m->first) << step;
+            ASSERT_EQ(entry.has_value(), m->second.has_value()) << step;
+            if (entry) ASSERT_EQ(entry->size(), *m->second) << step;
+            ++m;
+        }
+        for (int probe = -6; probe <= 140; ++probe) {
+            const GridItemTable::Entry* entry = std::as_const(table).Find(probe);
+            auto it = model.find(probe);
+            ASSERT_EQ(entry != nullptr, it != model.end()) << step << " id " << probe;
+            if (entry) {
+                ASSERT_EQ(entry->has_value(), it->second.has_value()) << step << " id " << probe;
+            }
+        }
+    }
 }

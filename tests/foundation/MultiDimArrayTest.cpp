@@ -579,6 +579,53 @@ TEST(MultiDimArrayReshape, InsertSlices) {
     }
 }
 
+// Every element of a 3-D array lands where the slices before it put it:
+// along each dimension, at every position, for one and two slices.
+TEST(MultiDimArrayReshape, SlicesMoveEveryElementOfEachDimension) {
+    const int ext[3] = {2, 3, 4};
+    auto numbered = [&] {
+        FArr a(D, ext[0], ext[1], ext[2]);
+        for (int i = 0; i < a.count; ++i) a.data[i] = static_cast<float>(i + 1);
+        return a;
+    };
+    const FArr original = numbered();
+    for (int dim = 0; dim < 3; ++dim)
+        for (int n = 1; n <= 2; ++n) {
+            for (int pos = 0; pos <= ext[dim] + n - 1; ++pos) {
+                FArr a = numbered();
+                ASSERT_EQ(a.InsertSlices(dim, pos, n), 1);
+                ExpectConsistent(a);
+                for (int i = 0; i < a.GetExtent(0); ++i)
+                    for (int j = 0; j < a.GetExtent(1); ++j)
+                        for (int k = 0; k < a.GetExtent(2); ++k) {
+                            int idx[3] = {i, j, k};
+                            const int at = idx[dim];
+                            float expected = D;
+                            if (at < pos || at >= pos + n) {
+                                if (at >= pos + n) idx[dim] -= n;
+                                if (idx[dim] < ext[dim]) expected = original.Get(idx[0], idx[1], idx[2]);
+                            }
+                            ASSERT_EQ(a.Get(i, j, k), expected)
+                                << "insert dim " << dim << " pos " << pos << " n " << n << " at " << i << j << k;
+                        }
+            }
+            for (int pos = 0; pos + n <= ext[dim]; ++pos) {
+                FArr a = numbered();
+                ASSERT_EQ(a.RemoveSlices(dim, pos, n), 1);
+                ExpectConsistent(a);
+                EXPECT_EQ(a.GetExtent(dim), ext[dim] - n);
+                for (int i = 0; i < a.GetExtent(0); ++i)
+                    for (int j = 0; j < a.GetExtent(1); ++j)
+                        for (int k = 0; k < a.GetExtent(2); ++k) {
+                            int idx[3] = {i, j, k};
+                            if (idx[dim] >= pos) idx[dim] += n;
+                            ASSERT_EQ(a.Get(i, j, k), original.Get(idx[0], idx[1], idx[2]))
+                                << "remove dim " << dim << " pos " << pos << " n " << n << " at " << i << j << k;
+                        }
+            }
+        }
+}
+
 TEST(MultiDimArrayReshape, InsertSlicesIntoArraysWithoutElements) {
     FArr a(D, 0);
     EXPECT_EQ(a.InsertSlices(0, 2, 3), 1);
@@ -938,6 +985,45 @@ TEST(MultiDimArrayRecord, RecordElementsUseTheirOwnForm) {
     MultiDimArray<TestPair> pBack(TestPair{}, 0, 0);
     ASSERT_EQ(LoadCause(pBack, Stored(p)), 0);
     EXPECT_EQ(pBack.Get(0, 0).b, 4);
+}
+
+namespace {
+// A record of plain bytes whose own default state is not all zero.
+struct PlainRecord {
+    short flag = 3;
+    float level = 1.5f;
+    float width = -2.0f;
+};
+bool SameBytes(const PlainRecord& a, const PlainRecord& b) {
+    return std::bit_cast<uint32_t>(a.level) == std::bit_cast<uint32_t>(b.level) &&
+           std::bit_cast<uint32_t>(a.width) == std::bit_cast<uint32_t>(b.width) && a.flag == b.flag;
+}
+}  // namespace
+
+// Fresh cells of a record array hold the array's default, field by field
+// and bit for bit, whether that default is all zero or not, through every
+// way an array gets fresh cells.
+TEST(MultiDimArrayRecord, FreshRecordsHoldTheDefault) {
+    const PlainRecord zero{0, 0.0f, 0.0f};
+    const PlainRecord negativeZero{0, -0.0f, 0.0f};
+    const PlainRecord own{};
+    for (const PlainRecord& def : {zero, negativeZero, own}) {
+        MultiDimArray<PlainRecord> a(def, 2, 3);
+        a.At(1, 2).flag = 9;
+        ASSERT_EQ(a.InsertSlices(1, 1, 2), 1);
+        ASSERT_EQ(a.Resize(3, 5), 1);
+        ASSERT_EQ(a.InsertAt(1, 0, 0), 1);
+        MultiDimArray<PlainRecord> copy(a);
+        for (int i = 0; i < a.count; ++i) {
+            if (a.data[i].flag == 9) continue;  // the one written
+            EXPECT_TRUE(SameBytes(a.data[i], def)) << i;
+            EXPECT_TRUE(SameBytes(copy.data[i], a.data[i])) << i;
+        }
+        EXPECT_EQ(a.Get(1, 4).flag, 9);
+        a.data[0] = PlainRecord{7, 7.0f, 7.0f};
+        a.FillDefault();
+        EXPECT_TRUE(SameBytes(a.data[0], def));
+    }
 }
 
 TEST(MultiDimArrayRecord, LoadingTakesTheStoredExtents) {

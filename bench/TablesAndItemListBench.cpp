@@ -1,0 +1,81 @@
+// The building blocks every data set is made of: its tables (made,
+// copied, grown by slices and released, for the element types the data
+// sets hold) and the list its items find one another in.
+#include <benchmark/benchmark.h>
+
+#include "document/GridDataItem.h"
+#include "document/GridDataItemList.h"
+#include "foundation/CStr.h"
+#include "foundation/MultiDimArray.h"
+
+namespace tablesbench {
+
+// A record of plain numbers, as most record tables hold.
+struct Record {
+    short kind = 0;
+    float a = 0.0f, b = 0.0f, c = 0.0f;
+};
+
+// A data set's worth of tables: made with their defaults, one grown by a
+// row, one copied, then all released.
+template <typename T>
+void MakeTables(benchmark::State& state, const T& def) {
+    for (auto _ : state) {
+        MultiDimArray<T> table(def, 12, 8);
+        MultiDimArray<T> slots(def, 3, 4, 6);
+        MultiDimArray<T> none(def, 0, 5);
+        MultiDimArray<T> list(def, 20);
+        table.InsertSlices(0, 12, 1);
+        slots.InsertSlices(1, 2, 1);
+        MultiDimArray<T> copy(table);
+        benchmark::DoNotOptimize(copy.data);
+        benchmark::DoNotOptimize(slots.data);
+        benchmark::DoNotOptimize(none.data);
+        benchmark::DoNotOptimize(list.data);
+    }
+}
+
+void FloatTables(benchmark::State& state) { MakeTables(state, 0.0f); }
+BENCHMARK(FloatTables);
+void FloatTablesOfAnotherDefault(benchmark::State& state) { MakeTables(state, -1.0f); }
+BENCHMARK(FloatTablesOfAnotherDefault);
+void ShortTables(benchmark::State& state) { MakeTables<short>(state, 0); }
+BENCHMARK(ShortTables);
+void TextTables(benchmark::State& state) { MakeTables(state, CStr()); }
+BENCHMARK(TextTables);
+void RecordTables(benchmark::State& state) { MakeTables(state, Record{}); }
+BENCHMARK(RecordTables);
+
+class Item : public CGridDataItem {
+public:
+    Item(CGridDataItemList* list, int itemId) : CGridDataItem(list) { id = itemId; }
+    CGridDataItem* Clone(CGridDataItemList* owner) const override { return new Item(owner, id); }
+};
+
+// A list of a frame's item ids (0 to 40), each item asked for its
+// siblings, as the data sets do while a container is made.
+void ItemLookups(benchmark::State& state) {
+    CGridDataItemList list;
+    for (int id = 0; id <= 40; ++id) list.AddItem(new Item(&list, id));
+    for (auto _ : state) {
+        int found = 0;
+        for (int id = 0; id <= 40; ++id) {
+            found += list.GetItemVector(id) != nullptr;
+            found += list.GetItemCount(40 - id);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(ItemLookups);
+
+// A list of a frame's item ids made and taken apart.
+void ItemListMadeAndDeleted(benchmark::State& state) {
+    for (auto _ : state) {
+        CGridDataItemList list;
+        for (int id = 0; id <= 40; ++id) list.AddItem(new Item(&list, id));
+        benchmark::DoNotOptimize(list.GetItemVector(7));
+    }
+}
+BENCHMARK(ItemListMadeAndDeleted);
+
+}  // namespace tablesbench
