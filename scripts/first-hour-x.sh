@@ -238,6 +238,10 @@ expect "the columns" "$columns" "$row"$'\n'"$row"$'\n'"$row"$'\n'"$row"
 page Prestress Prestress
 # The one tendon, in the column strip: its number of tendons.
 expect "the tendons" "$(cells 660 131 660 131)" "1"
+# The output tree's tab under the tree panel: the reports ticked by default.
+xdotool mousemove $((screenW * 12 / 100)) $((screenH * 703 / 1000)) click 1
+sleep 1
+shot "restart-output-tree"
 xdotool key alt+f
 sleep 0.5
 xdotool key x
