@@ -42,49 +42,49 @@ float LineValueAt(float x1, float y1, float x0, float y0, float x) {
 FrameModel::FrameModel() = default;
 
 FrameModel::FrameModel(int modeIn, FrameDataSets* sets)
-    : dataSets(sets), mode(modeIn) {
-    using frame_model_detail::MakeTable;
-    MakeTable<2, 2>(widthWindow);
-    MakeTable<3>(lastLayer, short(-1));
-    MakeTable<3>(firstLayer, short(-1));
-    MakeTable<3>(stripPointCount);
-    MakeTable<10, 11>(sectionParts);
-    MakeTable<2, 2, 2, 2>(concreteLevels);
-    MakeTable<2, 1, 6>(supportSymbols);
-    MakeTable<0>(workValues);
-    MakeTable<0>(transverseBeamKind);
-    MakeTable<0, 1, 3>(spanSectionKind);
-    MakeTable<0>(elementFlags);
-    MakeTable<0, 3, 3>(elementValues);
-    MakeTable<0, 1, 2>(elementSections);
-    MakeTable<0, 1, 3>(stripPoints);
-    MakeTable<0, 3, 1, 2>(layerSections);
-    MakeTable<0, 3>(points);
-    MakeTable<0, 1>(pointProperties);
-    MakeTable<0, 1>(pointRecords);
-    MakeTable<0, 5>(spanPointIndex);
-    MakeTable<0, 11>(savedSectionParts);
-    MakeTable<0, 4>(planOutlineRecords);
-    MakeTable<0, 4>(elevationOutlineRecords);
-    MakeTable<0, 2>(outlineRecordCounts);
-    MakeTable<0, 4, 2>(planOutlineLines);
-    MakeTable<0, 4, 2>(elevationOutlineLines);
-    MakeTable<0, 2>(outlineLineCounts);
-    MakeTable<0, 2>(planLines);
-    MakeTable<0>(planCircles);
-    MakeTable<0, 2>(elevationLines);
-    MakeTable<0, 2>(fullElevationLines);
-    MakeTable<0, 4, 2>(elevationProfile);
-    MakeTable<0, 4, 2>(planProfile);
-    MakeTable<0, 2>(profileRunCounts);
-    MakeTable<0, 8>(stripLineOffsets);
-    MakeTable<0>(auxCounts);
-    MakeTable<0, 2>(auxPairs);
-    MakeTable<0, 2, 4>(outlinePointCount);
-    MakeTable<0, 2, 4, 2>(outlinePoints);
-    MakeTable<0>(pendingCuts);
-    MakeTable<0, 1, 3>(columnDropKind);
-    MakeTable<0, 5>(spanPointRanges);
+    : dataSets(sets),
+      mode(modeIn),
+      workValues(0.0f, 0),
+      transverseBeamKind(0, 0),
+      widthWindow(0.0f, 2, 2),
+      lastLayer(-1, 3),
+      firstLayer(-1, 3),
+      spanSectionKind(0, 0, 1, 3),
+      elementFlags(0, 0),
+      elementValues(0.0f, 0, 3, 3),
+      elementSections(FrameSectionPiece(), 0, 1, 2),
+      stripPointCount(0, 3),
+      stripPoints(0.0f, 0, 1, 3),
+      layerSections(FrameSectionPiece(), 0, 3, 1, 2),
+      points(0.0f, 0, 3),
+      pointProperties(FramePointProperties(), 0, 1),
+      pointRecords(FramePointRecord(), 0, 1),
+      spanPointIndex(0, 0, 5),
+      sectionParts(0.0f, 10, 11),
+      savedSectionParts(0.0f, 0, 11),
+      concreteLevels(0.0f, 2, 2, 2, 2),
+      planOutlineRecords(FrameOutlineRecord(), 0, 4),
+      elevationOutlineRecords(FrameOutlineRecord(), 0, 4),
+      outlineRecordCounts(0, 0, 2),
+      planOutlineLines(FrameOutlineRun(), 0, 4, 2),
+      elevationOutlineLines(FrameOutlineRun(), 0, 4, 2),
+      outlineLineCounts(0, 0, 2),
+      planLines(FrameOutlineRun(), 0, 2),
+      planCircles(FrameOutlineItem(), 0),
+      elevationLines(FrameOutlineRun(), 0, 2),
+      fullElevationLines(FrameOutlineRun(), 0, 2),
+      elevationProfile(FrameOutlineRun(), 0, 4, 2),
+      planProfile(FrameOutlineRun(), 0, 4, 2),
+      profileRunCounts(0, 0, 2),
+      supportSymbols(0.0f, 2, 1, 6),
+      stripLineOffsets(0.0f, 0, 8),
+      auxCounts(0, 0),
+      auxPairs(0.0f, 0, 2),
+      outlinePointCount(0, 0, 2, 4),
+      outlinePoints(FrameOutlinePoint(), 0, 2, 4, 2),
+      pendingCuts(0.0f, 0),
+      columnDropKind(0, 0, 1, 3),
+      spanPointRanges(0, 0, 5) {
     // The tables a build sizes before it fills them (the point tables and
     // the element flags in Initialise, the column kinds in SetColumnKinds,
     // the work values in BuildFromDataSets) hold no elements until then: a

@@ -93,51 +93,6 @@ inline void CopyTable(MultiDimArray<T>& dst, const MultiDimArray<T>& src) {
     dst = src;
 }
 
-// Gives a table that is still as a member starts (empty, the element
-// type's default) the default element def and the extents E0..E3, every
-// element def: the state MultiDimArray's shaped constructor leaves, set
-// without its checks and loops (the shape is known when compiling). A model
-// makes some fifty such tables, most of them without elements.
-template <int E0, int E1 = -1, int E2 = -1, int E3 = -1, typename T>
-[[gnu::always_inline]] inline void MakeTable(MultiDimArray<T>& a, const T& def) {
-    constexpr int kExtents[4] = {E0, E1, E2, E3};
-    constexpr int kDims = E0 < 0 ? 0 : E1 < 0 ? 1 : E2 < 0 ? 2 : E3 < 0 ? 3 : 4;
-    static_assert(kDims >= 1, "a table has at least one dimension");
-    // Row-major strides of the dimensions the table has, 0 beyond them.
-    constexpr auto kStride = [kExtents](int k) {
-        if (k >= kDims) return 0;
-        int s = 1;
-        for (int j = k + 1; j < kDims; ++j) s *= kExtents[j];
-        return s;
-    };
-    constexpr int kCount = kStride(0) * kExtents[0];
-    constexpr int kS0 = kStride(0), kS1 = kStride(1), kS2 = kStride(2), kS3 = kStride(3);
-    if (&def != &a.defaultValue) a.defaultValue = def;
-    a.ndims = kDims;
-    a.extents[0] = E0;
-    a.extents[1] = E1;
-    a.extents[2] = E2;
-    a.extents[3] = E3;
-    a.strides[0] = kS0;
-    a.strides[1] = kS1;
-    a.strides[2] = kS2;
-    a.strides[3] = kS3;
-    a.elemSize = static_cast<int>(sizeof(T));
-    if constexpr (kCount > 0) {
-        a.data = new T[kCount];
-        mdarray_detail::FillElements(a.data, kCount, def);
-        a.count = kCount;
-        a.allocated = 1;
-    }
-}
-
-// The same with the element type's default state as the default element
-// (the one the table holds already).
-template <int E0, int E1 = -1, int E2 = -1, int E3 = -1, typename T>
-[[gnu::always_inline]] inline void MakeTable(MultiDimArray<T>& a) {
-    MakeTable<E0, E1, E2, E3>(a, a.defaultValue);
-}
-
 // Resizes the table and gives every element the default. A table that held
 // no elements before (a model's first build) is made so by the resize and
 // is not filled again.

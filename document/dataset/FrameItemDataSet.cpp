@@ -115,31 +115,13 @@ FrameModel* FrameItemDataSet::GetContainerModel() const {
     return sets ? sets->GetFrameModel() : nullptr;
 }
 
-InSpansDataSet* FrameItemDataSet::LookUpSpans() const {
+InSpansDataSet* FrameItemDataSet::GetSpans() const {
     if (!itemList) return nullptr;
     return dynamic_cast<InSpansDataSet*>(itemList->GetItem(1, 0));
 }
 
-InGeneralDataSet* FrameItemDataSet::LookUpGeneral() const {
-    return itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
-}
-
-InSpansDataSet* FrameItemDataSet::GetSpans() const { return pictureLookups_ > 0 ? pictureSpans_ : LookUpSpans(); }
-
 InGeneralDataSet* FrameItemDataSet::GetGeneral() const {
-    return pictureLookups_ > 0 ? pictureGeneral_ : LookUpGeneral();
-}
-
-FrameItemDataSet::PictureLookups::PictureLookups(FrameItemDataSet& set) : set_(set) {
-    if (set_.pictureLookups_++ > 0) return;
-    set_.pictureSpans_ = set_.LookUpSpans();
-    set_.pictureGeneral_ = set_.LookUpGeneral();
-}
-
-FrameItemDataSet::PictureLookups::~PictureLookups() {
-    if (--set_.pictureLookups_ > 0) return;
-    set_.pictureSpans_ = nullptr;
-    set_.pictureGeneral_ = nullptr;
+    return itemList ? dynamic_cast<InGeneralDataSet*>(itemList->GetItem(0, 0)) : nullptr;
 }
 
 // ------------------------------------------------------------ record picture cache

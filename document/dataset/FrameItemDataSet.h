@@ -195,20 +195,6 @@ public:
     static void ResetPaneHandshake();
 
 protected:
-    // While it lives, the spans and general data sets of the data set's
-    // list are looked up once: a record picture asks for them for every
-    // part, and the list holds the same items until the picture is built.
-    class PictureLookups {
-    public:
-        explicit PictureLookups(FrameItemDataSet& set);
-        ~PictureLookups();
-        PictureLookups(const PictureLookups&) = delete;
-        PictureLookups& operator=(const PictureLookups&) = delete;
-
-    private:
-        FrameItemDataSet& set_;
-    };
-
     // The spans data set of the same list (item 1); null when none.
     InSpansDataSet* GetSpans() const;
     // The general data set of the same list (item 0); null when none.
@@ -234,10 +220,5 @@ private:
     void CopyCachesFrom(const FrameItemDataSet& other);
     void DeleteCaches();
     static void DeleteShapes(ShapeList& list);
-    InSpansDataSet* LookUpSpans() const;
-    InGeneralDataSet* LookUpGeneral() const;
 
-    int pictureLookups_ = 0;
-    InSpansDataSet* pictureSpans_ = nullptr;
-    InGeneralDataSet* pictureGeneral_ = nullptr;
 };

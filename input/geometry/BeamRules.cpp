@@ -111,7 +111,6 @@ bool InBeamsDataSet::OnSpansDeleted(int at, int oldSpanCount, int removeRightSup
 // ------------------------------------------------------------ sketches
 
 void InBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
-    PictureLookups lookups(*this);
     const int left = LeftCantilever();
     const int n = SpanCount();
     if (first < 0) first = SpanIndexToRecord(static_cast<short>(1 - left));

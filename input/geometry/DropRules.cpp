@@ -290,7 +290,6 @@ constexpr uint32_t kDropColour = MakeRgb(169, 169, 169);
 }  // namespace drop_rules
 
 void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
-    PictureLookups lookups(*this);
     const int n = SupportCount();
     if (first < 0) first = 0;
     if (last < 0) last = n - 1;

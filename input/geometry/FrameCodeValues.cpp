@@ -8,9 +8,14 @@
 
 namespace framecode {
 
-CGridDataItem* Item(CGridDataItemList* list, int itemId) { return list ? list->GetItem(itemId, 0) : nullptr; }
+namespace {
 
-bool ReadNumber(CGridDataItem* item, int gridId, int field, int record, double& out) {
+CGridDataItem* ItemOf(CGridDataItemList* list, int itemId) { return list ? list->GetItem(itemId, 0) : nullptr; }
+
+}  // namespace
+
+bool ReadNumber(CGridDataItemList* list, int itemId, int gridId, int field, int record, double& out) {
+    CGridDataItem* item = ItemOf(list, itemId);
     CellValueRef ref;
     if (!item || !item->GetCellValuePointer(ref, field, record, gridId, 0, nullptr)) return false;
     if (const short* s = ref.AsShort()) {
@@ -32,42 +37,26 @@ bool ReadNumber(CGridDataItem* item, int gridId, int field, int record, double& 
     return false;
 }
 
-float Float(CGridDataItem* item, int gridId, int field, int record, float fallback) {
+float Float(CGridDataItemList* list, int itemId, int gridId, int field, int record, float fallback) {
     double v = 0.0;
-    return ReadNumber(item, gridId, field, record, v) ? static_cast<float>(v) : fallback;
+    return ReadNumber(list, itemId, gridId, field, record, v) ? static_cast<float>(v) : fallback;
 }
 
-short Short(CGridDataItem* item, int gridId, int field, int record, short fallback) {
+short Short(CGridDataItemList* list, int itemId, int gridId, int field, int record, short fallback) {
     double v = 0.0;
-    return ReadNumber(item, gridId, field, record, v) ? static_cast<short>(v) : fallback;
+    return ReadNumber(list, itemId, gridId, field, record, v) ? static_cast<short>(v) : fallback;
 }
 
-char YesNo(CGridDataItem* item, int gridId, int field, int record, char fallback) {
+char YesNo(CGridDataItemList* list, int itemId, int gridId, int field, int record, char fallback) {
     double v = 0.0;
-    if (!ReadNumber(item, gridId, field, record, v)) return fallback;
+    if (!ReadNumber(list, itemId, gridId, field, record, v)) return fallback;
     // A two-byte flag may hold "YY"; its low byte decides.
     const int code = static_cast<int>(v) & 0xFF;
     return code == 'Y' || code == 'y' ? 'Y' : 'N';
 }
 
-bool ReadNumber(CGridDataItemList* list, int itemId, int gridId, int field, int record, double& out) {
-    return ReadNumber(Item(list, itemId), gridId, field, record, out);
-}
-
-float Float(CGridDataItemList* list, int itemId, int gridId, int field, int record, float fallback) {
-    return Float(Item(list, itemId), gridId, field, record, fallback);
-}
-
-short Short(CGridDataItemList* list, int itemId, int gridId, int field, int record, short fallback) {
-    return Short(Item(list, itemId), gridId, field, record, fallback);
-}
-
-char YesNo(CGridDataItemList* list, int itemId, int gridId, int field, int record, char fallback) {
-    return YesNo(Item(list, itemId), gridId, field, record, fallback);
-}
-
 std::string Text(CGridDataItemList* list, int itemId, int gridId, int field, int record) {
-    CGridDataItem* item = Item(list, itemId);
+    CGridDataItem* item = ItemOf(list, itemId);
     CellValueRef ref;
     if (!item || !item->GetCellValuePointer(ref, field, record, gridId, 0, nullptr)) return std::string();
     const CStr* text = ref.AsText();
@@ -172,7 +161,7 @@ short MaterialDefaultGrade(CGridDataItemList* list, int record) {
 namespace {
 
 bool ReadGradeOfTable(CGridDataItemList* list, int grade, bool defaultOutside, ConcreteGrade& out) {
-    auto* table = dynamic_cast<InConcreteDataSet*>(Item(list, kConcreteItem));
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
     if (!table) return false;
     ConcretePropertySet& set = table->GetCodeRecord();
     // Outside the set every column gives its default element.
@@ -202,31 +191,31 @@ bool ReadConcreteGradeOrDefault(CGridDataItemList* list, int grade, ConcreteGrad
 }
 
 int ConcreteGradeCount(CGridDataItemList* list) {
-    auto* table = dynamic_cast<InConcreteDataSet*>(Item(list, kConcreteItem));
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
     return table ? table->GetCodeRecord().GetGradeCount() : 0;
 }
 
 short ConcreteModel(CGridDataItemList* list) {
-    auto* table = dynamic_cast<InConcreteDataSet*>(Item(list, kConcreteItem));
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
     return table ? table->GetCodeRecord().shrinkageCreepModel : 0;
 }
 
 std::string ConcreteSetName(CGridDataItemList* list) {
-    auto* table = dynamic_cast<InConcreteDataSet*>(Item(list, kConcreteItem));
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
     return table ? std::string(table->GetCodeRecord().designation.c_str()) : std::string();
 }
 
 void SelectConcreteSet(CGridDataItemList* list, int index) {
-    if (auto* table = dynamic_cast<InConcreteDataSet*>(Item(list, kConcreteItem))) table->SetCodeIndex(index);
+    if (auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem))) table->SetCodeIndex(index);
 }
 
 std::string ConcreteChoiceList(CGridDataItemList* list) {
-    auto* table = dynamic_cast<InConcreteDataSet*>(Item(list, kConcreteItem));
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
     return table ? table->GetConcreteChoiceList() : std::string();
 }
 
 std::string ShrinkageCreepChoiceList(CGridDataItemList* list) {
-    auto* table = dynamic_cast<InConcreteDataSet*>(Item(list, kConcreteItem));
+    auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem));
     return table ? table->GetShrinkageCreepChoiceList() : std::string();
 }
 
@@ -241,7 +230,7 @@ float ConcreteStrengthAtAge(float strength28, float ageDays, float a, float b, i
 }
 
 void RecalculateConcreteProperties(CGridDataItemList* list, int codeNumber, int model) {
-    if (auto* table = dynamic_cast<InConcreteDataSet*>(Item(list, kConcreteItem)))
+    if (auto* table = dynamic_cast<InConcreteDataSet*>(ItemOf(list, kConcreteItem)))
         table->RecalculateCodeProperties(10100 + codeNumber, model);
 }
 

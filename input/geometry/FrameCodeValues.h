@@ -14,7 +14,6 @@
 
 #include <string>
 
-class CGridDataItem;
 class CGridDataItemList;
 
 namespace framecode {
@@ -42,14 +41,6 @@ short Short(CGridDataItemList* list, int itemId, int gridId, int field, int reco
 char YesNo(CGridDataItemList* list, int itemId, int gridId, int field, int record, char fallback);
 // A text cell; "" when there is none.
 std::string Text(CGridDataItemList* list, int itemId, int gridId, int field, int record);
-
-// The same reads of an item looked up once (null: the frame has none), for
-// a handler that reads many cells of one item.
-CGridDataItem* Item(CGridDataItemList* list, int itemId);
-bool ReadNumber(CGridDataItem* item, int gridId, int field, int record, double& out);
-float Float(CGridDataItem* item, int gridId, int field, int record, float fallback);
-short Short(CGridDataItem* item, int gridId, int field, int record, short fallback);
-char YesNo(CGridDataItem* item, int gridId, int field, int record, char fallback);
 
 // ------------------------------------------------ the design-code general item
 // "Code" (0 AS3600 ...); 0 without the item or while it names no code.

@@ -107,10 +107,9 @@ void InGeneralDataSet::ApplyCoverDefaults() {
                               {&bottomAxisDepthLimit, 1, bottomRecord, 18}};
     auto* sets = dynamic_cast<FrameDataSets*>(itemList);
     InReinfDataSet* reinforcement = sets ? sets->GetReinfDataSet() : nullptr;
-    CGridDataItem* limits = framecode::Item(itemList, framecode::kCodeReinLimitItem);
     for (const Target& t : targets) {
         const float old = *t.value;
-        *t.value = framecode::Float(limits, framecode::kCodeReinLimitItem, t.column, t.record, old);
+        *t.value = framecode::CodeReinforcementLimit(itemList, t.column, t.record, old);
         if (*t.value == old) continue;
         // The reinforcement follows each value the design code changed.
         if (reinforcement) {

@@ -263,7 +263,6 @@ float InSpansDataSet::GetSupportEdgeDistance(int support) const {
 // ------------------------------------------------------------ sketches and neighbours
 
 void InSpansDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
-    PictureLookups lookups(*this);
     const int b = std::max(first, GetFirstMember());
     int e = last < GetFirstMember() ? GetLastMember() : last;
     e = std::max(e, b);

@@ -106,7 +106,6 @@ bool InTransBeamsDataSet::OnSpansDeleted(int at, int oldSpanCount, int removeRig
 // ------------------------------------------------------------ sketches
 
 void InTransBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int last) {
-    PictureLookups lookups(*this);
     const int n = SupportCount();
     if (first < 0) first = 0;
     if (last < 0) last = n - 1;

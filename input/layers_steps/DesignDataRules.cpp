@@ -59,22 +59,7 @@ void InDesignDataSet::OnGeneralDataChanged(int arg) {
     using namespace design_rules;
     using namespace framecode;
     CGridDataItemList* list = itemList;
-    // The code's items, each looked up once for the many values read here.
-    CGridDataItem* designItem = Item(list, kCodeDesignItem);
-    CGridDataItem* deflectionItem = Item(list, kCodeDeflectionItem);
-    CGridDataItem* generalItem = Item(list, kCodeGeneralItem);
-    auto design = [&](int record, float current) { return Float(designItem, kCodeDesignItem, 0, record, current); };
-    auto designYesNo = [&](int record, char current) { return YesNo(designItem, kCodeDesignItem, 0, record, current); };
-    auto deflection = [&](int record, float current) {
-        return Float(deflectionItem, kCodeDeflectionItem, 0, record, current);
-    };
-    // The limit table has one record per row and its two fields across.
-    auto limit = [&](int record, int field, float current) {
-        return Float(deflectionItem, kDeflectionLimitGrid, field, record, current);
-    };
-    auto generalValue = [&](int record, float current) {
-        return Float(generalItem, kCodeGeneralItem, 0, record, current);
-    };
+    auto design = [&](int record, float current) { return CodeDesignFloat(list, record, current); };
 
     Refill(phiFlexure, design(13, phiFlexure), kDesignGrid, 0, arg);
     phiFlexureCompression = design(14, phiFlexureCompression);
@@ -99,7 +84,7 @@ void InDesignDataSet::OnGeneralDataChanged(int arg) {
     Refill(minReinfStrengthFactor, design(1, minReinfStrengthFactor), kDesignGrid, 10, arg);
     Refill(maxStressChangePrestressed, design(7, maxStressChangePrestressed), kServiceGrid, 0, arg);
     Refill(maxStressChangeReinforced, design(8, maxStressChangeReinforced), kServiceGrid, 1, arg);
-    Refill(criticalSectionAtTransBeams, designYesNo(10, criticalSectionAtTransBeams), kDesignGrid, 11, arg);
+    Refill(criticalSectionAtTransBeams, CodeDesignYesNo(list, 10, criticalSectionAtTransBeams), kDesignGrid, 11, arg);
     Refill(criticalSectionDistanceFactor, design(11, criticalSectionDistanceFactor), kDesignGrid, 12, arg);
 
     if (arg == 1 && deflectionTensileFactor != -1.0f) HighlightRow(kDeflectionGrid, 0);
@@ -109,35 +94,36 @@ void InDesignDataSet::OnGeneralDataChanged(int arg) {
     // The total limits from the last row of the code's table, the
     // incremental ones from the row of the loading type.
     for (int k = 1; k <= 2; ++k) {
-        Refill(totalDeflectionLimit.At(k), limit(kTotalDeflectionRecord, k - 1, totalDeflectionLimit.Get(k)),
-               kDeflectionGrid, 1 + k, arg);
-        Refill(incrementalDeflectionLimit.At(k), limit(deflectionLoadingType, k - 1, incrementalDeflectionLimit.Get(k)),
+        Refill(totalDeflectionLimit.At(k),
+               CodeDeflectionLimit(list, kTotalDeflectionRecord, k - 1, totalDeflectionLimit.Get(k)), kDeflectionGrid,
+               1 + k, arg);
+        Refill(incrementalDeflectionLimit.At(k),
+               CodeDeflectionLimit(list, deflectionLoadingType, k - 1, incrementalDeflectionLimit.Get(k)),
                kDeflectionGrid, 3 + k, arg);
     }
 
     Refill(beamSideCover.At(1), design(22, beamSideCover.Get(1)), kDesignGrid, 13, arg);
     Refill(beamSideCover.At(2), design(23, beamSideCover.Get(2)), kDesignGrid, 14, arg);
-    Refill(relativeHumidity, generalValue(11, relativeHumidity), kServiceGrid, 2, arg);
-    Refill(averageTemperature, generalValue(12, averageTemperature), kServiceGrid, 3, arg);
-    Refill(loadingAge, deflection(0, loadingAge), kDeflectionGrid, 7, arg);
+    Refill(relativeHumidity, CodeGeneralFloat(list, 11, relativeHumidity), kServiceGrid, 2, arg);
+    Refill(averageTemperature, CodeGeneralFloat(list, 12, averageTemperature), kServiceGrid, 3, arg);
+    Refill(loadingAge, CodeDeflectionFloat(list, 0, loadingAge), kDeflectionGrid, 7, arg);
     ageAdjustmentFactor = CalcAgeAdjustmentFactor();
-    Refill(strengthAtLoading, deflection(1, strengthAtLoading), kDeflectionGrid, 9, arg);
+    Refill(strengthAtLoading, CodeDeflectionFloat(list, 1, strengthAtLoading), kDeflectionGrid, 9, arg);
     strengthGainRate = 1;
     strengthGainA = 4.0f;
     strengthGainB = 0.85f;
     if (strengthAtLoading < 0.01f) RecalculateStrengthAtLoading();
-    Refill(loadedPeriod, generalValue(10, loadedPeriod), kDeflectionGrid, 10, arg);
-    Refill(tensionStiffening, Short(deflectionItem, kCodeDeflectionItem, 0, 3, tensionStiffening), kDeflectionGrid, 11,
-           arg);
+    Refill(loadedPeriod, CodeGeneralFloat(list, 10, loadedPeriod), kDeflectionGrid, 10, arg);
+    Refill(tensionStiffening, CodeDeflectionShort(list, 3, tensionStiffening), kDeflectionGrid, 11, arg);
     Refill(prestressMinReinfBasis, CodePrestressShort(list, 2, prestressMinReinfBasis), kDesignGrid, 15, arg);
 
-    const char crackDefault = designYesNo(4, crackWidthOption == 1 ? 'Y' : 'N');
+    const char crackDefault = CodeDesignYesNo(list, 4, crackWidthOption == 1 ? 'Y' : 'N');
     const bool crackChanged = crackWidthOption > 1 || (crackWidthOption == 1 && crackDefault == 'N') ||
                               (crackWidthOption == 0 && crackDefault == 'Y');
     if (arg == 1 && crackChanged) HighlightRow(kServiceGrid, 5);
     crackWidthOption = crackDefault == 'Y' ? 1 : 0;
 
-    Refill(shearEnhancement, designYesNo(5, shearEnhancement), kDesignGrid, 16, arg);
+    Refill(shearEnhancement, CodeDesignYesNo(list, 5, shearEnhancement), kDesignGrid, 16, arg);
 
     endColumnDuctilityCheck.At(1) = 'Y';
     endColumnDuctilityCheck.At(2) = 'Y';

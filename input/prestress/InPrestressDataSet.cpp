@@ -356,24 +356,23 @@ short InPrestressDataSet::GetLastFrameSpan() const {
 
 void InPrestressDataSet::UpdateSpanLengths() {
     const tendongeom::SpanCounts counts = tendongeom::GetSpanCounts(itemList);
-    const InSpansDataSet* spans = tendongeom::GetSpansDataSet(itemList);
     const int n = counts.numOfSpans;
     spanLength.Resize(counts.SpanSlots());
     spanPosition.Resize(counts.SpanSlots(), 3);
     frameLength = 0.0f;
     float sum = 0.0f;
     for (int i = 1 - counts.leftCantilever; i <= n + counts.rightCantilever; ++i) {
-        const float length = tendongeom::GetSpanLength(spans, i);
+        const float length = tendongeom::GetSpanLength(itemList, i);
         float seen = length;
         float start = sum;
         float end = sum + length;
         if (i == 1 && !counts.leftCantilever) {
-            const float leftEnd = tendongeom::GetSpanLength(spans, 0);
+            const float leftEnd = tendongeom::GetSpanLength(itemList, 0);
             seen += leftEnd;
             start -= leftEnd;
         }
         if (i == n && !counts.rightCantilever) {
-            const float rightEnd = tendongeom::GetSpanLength(spans, n + 1);
+            const float rightEnd = tendongeom::GetSpanLength(itemList, n + 1);
             seen += rightEnd;
             end += rightEnd;
         }

@@ -37,11 +37,10 @@ float GetSpanStart(CGridDataItemList* owner, int span) {
     return spans ? spans->GetRowStart(span) : 0.0f;
 }
 
-InSpansDataSet* GetSpansDataSet(CGridDataItemList* owner) { return SpansOf(owner); }
-
-float GetSpanLength(const InSpansDataSet* spans, int span) { return spans ? spans->GetSpanLength(span) : 0.0f; }
-
-float GetSpanLength(CGridDataItemList* owner, int span) { return GetSpanLength(SpansOf(owner), span); }
+float GetSpanLength(CGridDataItemList* owner, int span) {
+    InSpansDataSet* spans = SpansOf(owner);
+    return spans ? spans->GetSpanLength(span) : 0.0f;
+}
 
 float GetSlabDepth(CGridDataItemList* owner, int span) {
     InSpansDataSet* spans = SpansOf(owner);

@@ -4,7 +4,6 @@
 #pragma once
 
 class CGridDataItemList;
-class InSpansDataSet;
 
 namespace tendongeom {
 
@@ -20,11 +19,6 @@ struct SpanCounts {
 };
 
 SpanCounts GetSpanCounts(CGridDataItemList* owner);
-// The spans data set the values below are read from (null without one),
-// for a pass over every span that looks it up once.
-InSpansDataSet* GetSpansDataSet(CGridDataItemList* owner);
-// The length of a span row of the spans data set (0 without one).
-float GetSpanLength(const InSpansDataSet* spans, int span);
 // The start of a span row along the frame (the spans' position scale).
 float GetSpanStart(CGridDataItemList* owner, int span);
 float GetSpanLength(CGridDataItemList* owner, int span);

@@ -19,11 +19,9 @@ InGeneralDataSet* NewFrameGeneral(CGridDataItemList* list) {
     return list ? dynamic_cast<InGeneralDataSet*>(list->GetItem(0, 0)) : nullptr;
 }
 
-CGridDataItem* CodeTable(CGridDataItemList* list, int item) { return list ? list->GetItem(item, 0) : nullptr; }
-
-// A float or flag cell of a design-code table (item `item`, looked up by
-// the caller); false when there is none.
-bool CodeFloat(CGridDataItem* table, int item, int field, int record, float& out) {
+// A float or flag cell of a design-code table; false when there is none.
+bool CodeFloat(CGridDataItemList* list, int item, int field, int record, float& out) {
+    CGridDataItem* table = list ? list->GetItem(item, 0) : nullptr;
     CellValueRef ref;
     if (!table || !table->GetCellValuePointer(ref, field, record, item, 0, nullptr)) return false;
     if (float* f = ref.AsFloat()) {
@@ -33,7 +31,8 @@ bool CodeFloat(CGridDataItem* table, int item, int field, int record, float& out
     return false;
 }
 
-bool CodeFlag(CGridDataItem* table, int item, int field, int record, char& out) {
+bool CodeFlag(CGridDataItemList* list, int item, int field, int record, char& out) {
+    CGridDataItem* table = list ? list->GetItem(item, 0) : nullptr;
     CellValueRef ref;
     if (!table || !table->GetCellValuePointer(ref, field, record, item, 0, nullptr)) return false;
     if (short* s = ref.AsShort()) out = static_cast<char>(*s) == 'Y' ? 'Y' : 'N';
@@ -51,14 +50,13 @@ void InReinfDataSet::ApplyCodeBarSpacing() {
     auto highlight = [this](int row, int field) {
         if (interactive && itemList) itemList->HighlightCells(123, row, field, row, field, geomdata::kChangeColour, 0, 0, 0, true);
     };
-    CGridDataItem* limits = CodeTable(itemList, kReinfLimitItem);
     for (int j = 0; j < kArrangementRows; ++j) {
         BarArrangementRecord& rule = arrangementRules.At(j);
         const int r = base + j;
-        if (CodeFloat(limits, kReinfLimitItem, 2, r, rule.maxBarSpacing)) highlight(j, 0);
-        if (CodeFloat(limits, kReinfLimitItem, 3, r, rule.minBarSpacing)) highlight(j, 1);
-        if (CodeFlag(limits, kReinfLimitItem, 4, r, rule.infillBars)) highlight(j, 5);
-        if (CodeFlag(limits, kReinfLimitItem, 5, r, rule.staggerBars)) highlight(j, 6);
+        if (CodeFloat(itemList, kReinfLimitItem, 2, r, rule.maxBarSpacing)) highlight(j, 0);
+        if (CodeFloat(itemList, kReinfLimitItem, 3, r, rule.minBarSpacing)) highlight(j, 1);
+        if (CodeFlag(itemList, kReinfLimitItem, 4, r, rule.infillBars)) highlight(j, 5);
+        if (CodeFlag(itemList, kReinfLimitItem, 5, r, rule.staggerBars)) highlight(j, 6);
     }
 }
 
@@ -69,11 +67,10 @@ void InReinfDataSet::ApplyCodeMinimumReinforcement() {
     auto highlight = [this](int row, int field) {
         if (interactive && itemList) itemList->HighlightCells(123, row, field, row, field, geomdata::kChangeColour, 0, 0, 0, true);
     };
-    CGridDataItem* table = CodeTable(itemList, kReinfArrangementItem);
-    if (CodeFloat(table, kReinfArrangementItem, 0, r, arrangementRules.At(0).minContinuous)) highlight(0, 2);
-    if (CodeFloat(table, kReinfArrangementItem, 1, r, arrangementRules.At(1).minContinuous)) highlight(1, 2);
-    if (CodeFloat(table, kReinfArrangementItem, 2, r, arrangementRules.At(1).minIntoEndSupport)) highlight(1, 3);
-    if (CodeFloat(table, kReinfArrangementItem, 3, r, arrangementRules.At(1).minIntoInternalSupport)) highlight(1, 4);
+    if (CodeFloat(itemList, kReinfArrangementItem, 0, r, arrangementRules.At(0).minContinuous)) highlight(0, 2);
+    if (CodeFloat(itemList, kReinfArrangementItem, 1, r, arrangementRules.At(1).minContinuous)) highlight(1, 2);
+    if (CodeFloat(itemList, kReinfArrangementItem, 2, r, arrangementRules.At(1).minIntoEndSupport)) highlight(1, 3);
+    if (CodeFloat(itemList, kReinfArrangementItem, 3, r, arrangementRules.At(1).minIntoInternalSupport)) highlight(1, 4);
 }
 
 void InReinfDataSet::ApplyDefaultShearLegs() {

@@ -112,64 +112,6 @@ TEST_F(FrameModelRun, FreshModelHasNoPointsAndZeroSections) {
     EXPECT_FLOAT_EQ(r.after.topDepth, 7.0f);  // no parts: the record is left as it was
 }
 
-// Every field of two tables agrees, and every element.
-template <typename T, typename Eq>
-void ExpectSameState(const MultiDimArray<T>& a, const MultiDimArray<T>& b, Eq eq, const std::string& what) {
-    EXPECT_EQ(a.ndims, b.ndims) << what;
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(a.extents[k], b.extents[k]) << what << " extent " << k;
-        EXPECT_EQ(a.strides[k], b.strides[k]) << what << " stride " << k;
-    }
-    EXPECT_EQ(a.count, b.count) << what;
-    EXPECT_EQ(a.allocated, b.allocated) << what;
-    EXPECT_EQ(a.elemSize, b.elemSize) << what;
-    EXPECT_EQ(a.data == nullptr, b.data == nullptr) << what;
-    EXPECT_TRUE(eq(a.defaultValue, b.defaultValue)) << what;
-    if (a.allocated && b.allocated && a.count == b.count)
-        for (int i = 0; i < a.count; ++i) EXPECT_TRUE(eq(a.data[i], b.data[i])) << what << " element " << i;
-}
-
-// A table the model makes for itself is what the shaped constructor makes,
-// and grows as that one does.
-template <typename T, typename Eq, int E0, int E1 = -1, int E2 = -1, int E3 = -1>
-void ExpectMadeAsConstructed(const T& def, Eq eq) {
-    const std::string what = "extents " + std::to_string(E0) + " " + std::to_string(E1) + " " +
-                             std::to_string(E2) + " " + std::to_string(E3);
-    MultiDimArray<T> made;
-    if (eq(def, T{}))
-        frame_model_detail::MakeTable<E0, E1, E2, E3>(made);
-    else
-        frame_model_detail::MakeTable<E0, E1, E2, E3>(made, def);
-    MultiDimArray<T> constructed(def, E0, E1, E2, E3);
-    ExpectSameState(made, constructed, eq, what);
-    // A table of points grows along its first dimension; a zero extent
-    // further on keeps it without elements.
-    EXPECT_EQ(made.InsertSlices(0, 0, 3), constructed.InsertSlices(0, 0, 3)) << what;
-    ExpectSameState(made, constructed, eq, what + " grown");
-    EXPECT_TRUE(eq(made.Get(1, 0, 0, 0), constructed.Get(1, 0, 0, 0))) << what;
-}
-
-TEST(FrameModelTables, MadeAsTheShapedConstructorMakesThem) {
-    auto same = [](float a, float b) { return a == b; };
-    auto sameShort = [](short a, short b) { return a == b; };
-    ExpectMadeAsConstructed<float, decltype(same), 0>(0.0f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 0, 11>(0.0f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 0, 1, 3>(0.0f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 0, 4, 2>(0.0f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 2, 0>(0.0f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 3, 0, 2>(0.0f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 2, 2>(0.0f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 10, 11>(-2.5f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 2, 1, 6>(0.0f, same);
-    ExpectMadeAsConstructed<float, decltype(same), 2, 2, 2, 2>(0.0f, same);
-    ExpectMadeAsConstructed<short, decltype(sameShort), 3>(-1, sameShort);
-    ExpectMadeAsConstructed<FrameSectionPiece, decltype(&SamePiece), 0, 3, 1, 2>(FrameSectionPiece(), &SamePiece);
-    ExpectMadeAsConstructed<FrameSectionPiece, decltype(&SamePiece), 0, 2, 4, 2>(FrameSectionPiece(), &SamePiece);
-    FrameSectionPiece level;
-    level.level = 40.0f;
-    ExpectMadeAsConstructed<FrameSectionPiece, decltype(&SamePiece), 2, 3>(level, &SamePiece);
-}
-
 // A table sized for a build holds nothing but its default afterwards,
 // whether it was made by the sizing or held the last build's values.
 TEST(FrameModelTables, SizedForABuildTheyHoldOnlyTheDefault) {
