@@ -1,5 +1,6 @@
 #include "document/dataset/FrameItemDataSet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/DruxDoc.h"
@@ -65,6 +66,8 @@ void FrameItemDataSet::DeleteCaches() {
         for (PaneShapes& rec : sub)
             for (ShapeList& pane : rec) DeleteShapes(pane);
     recordShapes.clear();
+    staleRecords.clear();
+    hasStaleRecords = false;
 }
 
 void FrameItemDataSet::CopyCachesFrom(const FrameItemDataSet& other) {
@@ -95,6 +98,9 @@ void FrameItemDataSet::CopyCachesFrom(const FrameItemDataSet& other) {
     }
     for (int p = 0; p < 2; ++p) sectionShapes[p] = std::move(section[p]);
     recordShapes = std::move(records);
+    // The copy builds the stale records of its own data when it is read.
+    staleRecords = other.staleRecords;
+    hasStaleRecords = other.hasStaleRecords;
     shownRecord = other.shownRecord;
     shownGridId = other.shownGridId;
     shownLocation = other.shownLocation;
@@ -146,6 +152,33 @@ void FrameItemDataSet::AddRecordShape(int record, int pane, Shape2D* shape, int 
     shape->ExtendBounds(&recordBounds);
 }
 
+void FrameItemDataSet::MarkRecordStale(int record, int subGrid) {
+    if (record < 0 || subGrid < 0) return;
+    if (static_cast<size_t>(subGrid) >= recordShapes.size()) recordShapes.resize(subGrid + 1);
+    RecordShapes& sub = recordShapes[subGrid];
+    if (sub.size() <= static_cast<size_t>(record)) sub.resize(static_cast<size_t>(record) + 1);
+    if (static_cast<size_t>(subGrid) >= staleRecords.size()) staleRecords.resize(subGrid + 1);
+    std::vector<char>& marks = staleRecords[subGrid];
+    if (marks.size() <= static_cast<size_t>(record)) marks.resize(static_cast<size_t>(record) + 1, 0);
+    marks[record] = 1;
+    hasStaleRecords = true;
+}
+
+void FrameItemDataSet::UpdateStaleRecordPictures() const {
+    if (!hasStaleRecords) return;
+    // The cache is a record of the data, not part of it: the readers that
+    // see a data set as const bring it up to date as well.
+    auto* self = const_cast<FrameItemDataSet*>(this);
+    self->hasStaleRecords = false;
+    for (size_t g = 0; g < self->staleRecords.size(); ++g) {
+        for (size_t r = 0; r < self->staleRecords[g].size(); ++r) {
+            if (!self->staleRecords[g][r]) continue;
+            self->staleRecords[g][r] = 0;
+            self->BuildRecordPicture(static_cast<int>(r), static_cast<int>(g));
+        }
+    }
+}
+
 void FrameItemDataSet::AddSectionShape(int pane, Shape2D* shape) {
     if (!shape) return;
     const int p = pane == 0 ? 0 : 1;
@@ -158,6 +191,10 @@ void FrameItemDataSet::InsertRecordGraphics(int at, int count, int subGrid) {
     RecordShapes& sub = recordShapes[subGrid];
     if (at < 0 || count < 0 || static_cast<size_t>(at) > sub.size()) return;
     sub.insert(sub.begin() + at, static_cast<size_t>(count), PaneShapes());
+    if (static_cast<size_t>(subGrid) < staleRecords.size()) {
+        std::vector<char>& marks = staleRecords[subGrid];
+        if (static_cast<size_t>(at) <= marks.size()) marks.insert(marks.begin() + at, static_cast<size_t>(count), 0);
+    }
     leftPaneDirty = rightPaneDirty = 1;
 }
 
@@ -169,6 +206,12 @@ void FrameItemDataSet::RemoveRecordGraphics(int first, int count, int subGrid) {
     for (int r = first; r <= last; ++r)
         for (ShapeList& pane : sub[r]) DeleteShapes(pane);
     sub.erase(sub.begin() + first, sub.begin() + first + count);
+    if (static_cast<size_t>(subGrid) < staleRecords.size()) {
+        std::vector<char>& marks = staleRecords[subGrid];
+        const size_t from = std::min(marks.size(), static_cast<size_t>(first));
+        const size_t to = std::min(marks.size(), static_cast<size_t>(first) + static_cast<size_t>(count));
+        marks.erase(marks.begin() + from, marks.begin() + to);
+    }
     leftPaneDirty = rightPaneDirty = 1;
     RecalcRecordBounds();
 }
@@ -177,8 +220,13 @@ void FrameItemDataSet::DeleteRecordGraphics(int first, int last, int subGrid) {
     if (subGrid < 0 || static_cast<size_t>(subGrid) >= recordShapes.size()) return;
     RecordShapes& sub = recordShapes[subGrid];
     if (last < 0 || static_cast<size_t>(last) >= sub.size()) return;
-    for (int r = first < 0 ? 0 : first; r <= last; ++r)
+    std::vector<char>* marks =
+        static_cast<size_t>(subGrid) < staleRecords.size() ? &staleRecords[subGrid] : nullptr;
+    for (int r = first < 0 ? 0 : first; r <= last; ++r) {
         for (ShapeList& pane : sub[r]) DeleteShapes(pane);
+        // A record still to be built has nothing more to delete.
+        if (marks && static_cast<size_t>(r) < marks->size()) (*marks)[r] = 0;
+    }
     leftPaneDirty = rightPaneDirty = 1;
     RecalcRecordBounds();
 }
@@ -188,6 +236,8 @@ void FrameItemDataSet::DeleteAllRecordShapes() {
         for (PaneShapes& rec : sub)
             for (ShapeList& pane : rec) DeleteShapes(pane);
     recordShapes.clear();
+    staleRecords.clear();
+    hasStaleRecords = false;
     leftPaneDirty = rightPaneDirty = 1;
     recordBounds = CFRect();
 }
@@ -205,6 +255,8 @@ void FrameItemDataSet::RecalcRecordBounds() {
 
 bool FrameItemDataSet::GetPaneSectionShapes(ShapeList& list, const float* location, int pane, CFRect* bounds,
                                             int gridId) {
+    // The dirty flags are the record pictures' too.
+    UpdateStaleRecordPictures();
     const int p = pane == 0 ? 0 : 1;
     if (p == 0)
         leftPaneDirty = 0;
@@ -233,6 +285,7 @@ bool FrameItemDataSet::GetPaneSectionShapes(ShapeList& list, const float* locati
 }
 
 bool FrameItemDataSet::GetPaneRecordShapes(ShapeList& list, int record, int pane, CFRect* bounds, int gridId) {
+    UpdateStaleRecordPictures();
     const int p = pane == 0 ? 0 : 1;
     if (p == 0)
         leftPaneDirty = 0;
@@ -386,10 +439,14 @@ void FrameItemDataSet::BuildSlabSketch(int record, int end, int span, int pane) 
     BuildSlabEndPicture(record, end, span, pane);
 }
 
+bool FrameItemDataSet::HasSlabEndPicture(int span) const {
+    const InSpansDataSet* spans = GetSpans();
+    return spans && span >= 1 - spans->leftCantilever && span <= spans->numOfSpans + spans->rightCantilever;
+}
+
 int FrameItemDataSet::BuildSlabEndPicture(int record, int end, int span, int pane) {
+    if (!HasSlabEndPicture(span)) return 0;
     InSpansDataSet* spans = GetSpans();
-    if (!spans) return 0;
-    if (span < 1 - spans->leftCantilever || span > spans->numOfSpans + spans->rightCantilever) return 0;
     auto* general = GetGeneral();
     const int stripMode = general && general->numOfStrips != 0 ? general->numOfStrips : 1;
     const bool beam = general && general->memberType == 1;

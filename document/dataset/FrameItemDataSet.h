@@ -65,6 +65,9 @@ public:
     // Builds the pane's section shapes at a location (view coordinates);
     // returns 0.
     virtual int BuildSectionGraphic(float location, int pane, int gridId);
+    // Appends the record's picture of the sub-grid to the cache (called for
+    // each record marked stale when the cache is read); the base has none.
+    virtual void BuildRecordPicture(int record, int subGrid) {}
     // The two-pane handshake that changes the shown record.
     virtual void SetGraphicRecord(int record, int pane, int gridId);
     // The record of the grid at a location (view coordinates); -1 in the
@@ -72,9 +75,20 @@ public:
     virtual int GetRecordAtX(float location, int currentRecord) { return -1; }
 
     // ------------------------------------------------ record picture cache
+    // The pictures of records are made when they are first asked for: a
+    // rebuild deletes what the records held and marks them stale (making
+    // their entries, as their shapes would); every reader of the cache
+    // (the pane protocol, the cache, the bounds, the dirty flags, a copy)
+    // builds the stale records first, from the data as it stands then.
     // Appends the shape (taken over) to the record's list of the pane,
     // creating missing sub-grid and record entries.
     void AddRecordShape(int record, int pane, Shape2D* shape, int subGrid);
+    // Marks the record's picture to be built when the cache is next read,
+    // making its entry (and those before it) as AddRecordShape would.
+    void MarkRecordStale(int record, int subGrid);
+    // Builds the pictures of the records marked stale, in record order.
+    void UpdateStaleRecordPictures() const;
+    bool HasStaleRecordPictures() const { return hasStaleRecords; }
     // Appends the shape (taken over) to the pane's section shapes.
     void AddSectionShape(int pane, Shape2D* shape);
     void InsertRecordGraphics(int at, int count, int subGrid);
@@ -111,7 +125,10 @@ public:
     // The pane's picture of a record (a negative record means the shown
     // one). True when the shown record changed or nothing is cached.
     bool GetPaneRecordShapes(ShapeList& list, int record, int pane, CFRect* bounds, int gridId);
-    int IsPaneDirty(bool left) const { return left ? leftPaneDirty : rightPaneDirty; }
+    int IsPaneDirty(bool left) const {
+        UpdateStaleRecordPictures();
+        return left ? leftPaneDirty : rightPaneDirty;
+    }
     // Both panes are to be drawn again (as a copy's are).
     void MarkPanesDirty() { leftPaneDirty = rightPaneDirty = 1; }
     void ResetGraphicRecord() { shownRecord = -1; }
@@ -184,9 +201,15 @@ public:
     // The container's mode-0 model; null outside a container.
     FrameModel* GetContainerModel() const;
     const ShapeList& GetSectionShapes(int pane) const { return sectionShapes[pane == 0 ? 0 : 1]; }
-    const SubGridShapes& GetRecordShapeCache() const { return recordShapes; }
+    const SubGridShapes& GetRecordShapeCache() const {
+        UpdateStaleRecordPictures();
+        return recordShapes;
+    }
     const CFRect& GetSectionBounds(int pane) const { return sectionBounds[pane == 0 ? 0 : 1]; }
-    const CFRect& GetRecordBounds() const { return recordBounds; }
+    const CFRect& GetRecordBounds() const {
+        UpdateStaleRecordPictures();
+        return recordBounds;
+    }
     int GetShownRecord() const { return shownRecord; }
     int GetShownGridId() const { return shownGridId; }
     float GetShownLocation() const { return shownLocation; }
@@ -195,6 +218,9 @@ public:
     static void ResetPaneHandshake();
 
 protected:
+    // True when the span is a row of the frame of the spans data set, so
+    // that its slab has a slab-end picture.
+    bool HasSlabEndPicture(int span) const;
     // The spans data set of the same list (item 1); null when none.
     InSpansDataSet* GetSpans() const;
     // The general data set of the same list (item 0); null when none.
@@ -207,6 +233,10 @@ protected:
 
     ShapeList sectionShapes[2];
     SubGridShapes recordShapes;
+    // By sub-grid and record: 1 for a record whose picture is to be built.
+    // No longer than the sub-grid's list of records.
+    std::vector<std::vector<char>> staleRecords;
+    bool hasStaleRecords = false;
     int shownRecord = -1;
     int shownGridId = -1;
     float shownLocation = -1.0f;

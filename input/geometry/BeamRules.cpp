@@ -118,10 +118,8 @@ void InBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     if (last < first) last = first;
     DeleteRecordGraphics(first, last, 0);
     const int records = n + left + RightCantilever();
-    for (int r = first; r <= last && r < records; ++r) {
-        BuildRecordGraphic(r, 0);
-        BuildRecordGraphic(r, 1);
-    }
+    // Every record's picture holds its beam.
+    for (int r = first; r <= last && r < records; ++r) MarkRecordStale(r, 0);
     if (!withNeighbours) return;
     InSpansDataSet* spans = GetSpans();
     if (!spans) return;
@@ -133,6 +131,12 @@ void InBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     const int h = std::min(N, e + 1) - 1;
     if (auto* trans = geomdata::ItemAs<InTransBeamsDataSet>(itemList, 5)) trans->RebuildRecordGraphics(false, g, h);
     if (auto* drops = geomdata::ItemAs<InDropsDataSet>(itemList, 4)) drops->RebuildRecordGraphics(false, g, h);
+}
+
+void InBeamsDataSet::BuildRecordPicture(int record, int subGrid) {
+    if (subGrid != 0) return;
+    BuildRecordGraphic(record, 0);
+    BuildRecordGraphic(record, 1);
 }
 
 float InBeamsDataSet::GetSketchTopWidth(int i, Shape2D* shape) {

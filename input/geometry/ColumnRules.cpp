@@ -222,47 +222,66 @@ void InColumnsDataSet::RebuildRecordGraphics(int first, int last) {
     if (last < 0) last = n - 1;
     if (last < first) last = first;
     DeleteRecordGraphics(first, last, 0);
-    for (int record = first; record <= last; ++record) {
-        BuildRecordGraphic(record, 0);
-        BuildRecordGraphic(record, 1);
+    float along = 0.0f, across = 0.0f;
+    bool placeholder = false;
+    for (int record = first; record <= last; ++record)
+        if (GetSketchKind(record, 0, &along, &across, &placeholder) != 0 ||
+            GetSketchKind(record, 1, &along, &across, &placeholder) != 0)
+            MarkRecordStale(record, 0);
+}
+
+void InColumnsDataSet::BuildRecordPicture(int record, int subGrid) {
+    if (subGrid != 0) return;
+    BuildRecordGraphic(record, 0);
+    BuildRecordGraphic(record, 1);
+}
+
+int InColumnsDataSet::GetSketchKind(int record, int pane, float* along, float* across, bool* placeholder) const {
+    using namespace column_rules;
+    const int i = record + 1;
+    const int k = pane + 1;
+    const float l0 = parallelDimension.Get(i, k);
+    const float m0 = columnWidth.Get(i, k);
+    if (l0 <= kNoSketchSize && m0 <= kNoSketchSize) return 0;
+    const float height = k == 1 ? columnHeightAbove.Get(i) : columnHeightBelow.Get(i);
+    *placeholder = false;
+    float l = l0;
+    if (height > kSketchHeight && l0 < kSketchSize) {
+        l = kSubstituteSize;
+        *placeholder = true;
     }
+    float m = m0;
+    if (height > kSketchHeight && m0 < kSketchSize && l0 < kSketchSize) {
+        m = kSubstituteSize;
+        *placeholder = true;
+    }
+    if (l <= kNoSketchSize) return 0;
+    *along = l;
+    *across = m;
+    if (m < kNoSketchSize) return 1;
+    if (m > kNoSketchSize) return 2;
+    return 0;  // a width of exactly 1 is no part
 }
 
 void InColumnsDataSet::BuildRecordGraphic(int record, int pane) {
     using namespace column_rules;
-    const int i = record + 1;
-    const int k = pane + 1;
-    const float along = parallelDimension.Get(i, k);
-    const float across = columnWidth.Get(i, k);
-    if (along <= kNoSketchSize && across <= kNoSketchSize) return;
-    const float height = k == 1 ? columnHeightAbove.Get(i) : columnHeightBelow.Get(i);
+    float l = 0.0f, m = 0.0f;
     bool placeholder = false;
-    float l = along;
-    if (height > kSketchHeight && along < kSketchSize) {
-        l = kSubstituteSize;
-        placeholder = true;
-    }
-    float m = across;
-    if (height > kSketchHeight && across < kSketchSize && along < kSketchSize) {
-        m = kSubstituteSize;
-        placeholder = true;
-    }
-    if (l <= kNoSketchSize) return;
+    const int kind = GetSketchKind(record, pane, &l, &m, &placeholder);
+    if (kind == 0) return;
     const uint32_t colour = placeholder ? geomdata::kPlaceholderColour : geomdata::kSketchColour;
     Shape2D* shape = nullptr;
-    if (m < kNoSketchSize) {
+    if (kind == 1) {
         auto* circle = new CircleShape(kGrid, record);
         circle->diameter = l;
         shape = circle;
-    } else if (m > kNoSketchSize) {
+    } else {
         auto* rect = new TrapezoidShape(kGrid, record);
         rect->topLeftX = rect->bottomLeftX = -0.5f * l;
         rect->topRightX = rect->bottomRightX = 0.5f * l;
         rect->topY = -0.5f * m;
         rect->bottomY = 0.5f * m;
         shape = rect;
-    } else {
-        return;  // a width of exactly 1 is no part
     }
     shape->colour = colour;
     AddRecordShape(record, pane, shape, 0);

@@ -295,10 +295,15 @@ void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     if (last < 0) last = n - 1;
     if (last < first) last = first;
     DeleteRecordGraphics(first, last, 0);
-    for (int r = first; r <= last && r < n; ++r) {
-        BuildRecordGraphic(r, 0);
-        BuildRecordGraphic(r, 1);
-    }
+    // Without the spans there is no picture.
+    if (!GetSpans()) return;
+    for (int r = first; r <= last && r < n; ++r) MarkRecordStale(r, 0);
+}
+
+void InDropsDataSet::BuildRecordPicture(int record, int subGrid) {
+    if (subGrid != 0) return;
+    BuildRecordGraphic(record, 0);
+    BuildRecordGraphic(record, 1);
 }
 
 float InDropsDataSet::PanelSubstitute(int s) {

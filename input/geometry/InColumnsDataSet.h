@@ -95,7 +95,12 @@ public:
 
     // ------------------------------------------------ rules and sketches
     void RebuildRecordGraphics(int first, int last);
+    // The record's sketches of both panes (when the cache is read).
+    void BuildRecordPicture(int record, int subGrid) override;
     void BuildRecordGraphic(int record, int pane);
+    // The column sketch of the record in the pane: 0 none, 1 a circle of
+    // diameter *along, 2 a rectangle *along by *across.
+    int GetSketchKind(int record, int pane, float* along, float* across, bool* placeholder) const;
     void UpdateEndSpanWidth(int support);
     void ResetLateralDistribution(int first, int last);
     // Short forms the container uses: the pending change of a support.

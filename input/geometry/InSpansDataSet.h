@@ -107,6 +107,8 @@ public:
 
     // ------------------------------------------------ sketches and neighbours
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
+    // The record's sketches of both panes (when the cache is read).
+    void BuildRecordPicture(int record, int subGrid) override;
     void ApplyDefaultLateralDistribution(int first, int last);
     // The row titles: "LC"/"LE", 1..n, "RC"/"RE".
     void BuildSpanNames();

@@ -270,8 +270,7 @@ void InSpansDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
     InBeamsDataSet* beams = geomdata::ItemAs<InBeamsDataSet>(itemList, 3);
     for (int i = b; i <= e; ++i) {
-        BuildSlabSketch(i, 1, i, 0);
-        BuildSlabSketch(i, 2, i, 1);
+        if (HasSlabEndPicture(i)) MarkRecordStale(i, 0);
         if (withNeighbours && general && general->memberType == 1 && beams) {
             const int record = beams->SpanIndexToRecord(static_cast<short>(i));
             beams->RebuildRecordGraphics(false, record, record);
@@ -283,6 +282,12 @@ void InSpansDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
         if (auto* trans = geomdata::ItemAs<InTransBeamsDataSet>(itemList, 5)) trans->RebuildRecordGraphics(false, g, h);
         if (auto* drops = geomdata::ItemAs<InDropsDataSet>(itemList, 4)) drops->RebuildRecordGraphics(false, g, h);
     }
+}
+
+void InSpansDataSet::BuildRecordPicture(int record, int subGrid) {
+    if (subGrid != 0) return;
+    BuildSlabSketch(record, 1, record, 0);
+    BuildSlabSketch(record, 2, record, 1);
 }
 
 void InSpansDataSet::ApplyDefaultLateralDistribution(int first, int last) {

@@ -111,7 +111,13 @@ void InTransBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, 
     if (last < 0) last = n - 1;
     if (last < first) last = first;
     DeleteRecordGraphics(first, last, 0);
-    for (int r = first; r <= last && r < n; ++r) BuildSupportSketch(r);
+    // Without the spans there is no picture.
+    if (!GetSpans()) return;
+    for (int r = first; r <= last && r < n; ++r) MarkRecordStale(r, 0);
+}
+
+void InTransBeamsDataSet::BuildRecordPicture(int record, int subGrid) {
+    if (subGrid == 0) BuildSupportSketch(record);
 }
 
 float InTransBeamsDataSet::SketchColumnValue(int i) {

@@ -113,6 +113,8 @@ public:
     // The cached pane graphics of steps first..last (negative: from the
     // first, to the last) dropped and built again.
     void RebuildRecordGraphics(short first, short last);
+    // The step's pictures of both panes (when the cache is read).
+    void BuildRecordPicture(int record, int subGrid) override;
     void BuildStepGraphic(int stepIndex, int pane);
 
     // What the layers data set tells the steps after it changed its slots

@@ -54,10 +54,26 @@ void InStepsDataSet::RebuildRecordGraphics(short first, short last) {
     const int lastCached = cached ? static_cast<int>(cached->size()) - 1 : -1;
     DeleteRecordGraphics(first, std::min<int>(std::max(first, last), lastCached), 0);
     if (numOfSteps < 1) return;
+    // A step has pictures where a pane finds its place among the model's
+    // points.
+    const FrameDataSets* sets = dynamic_cast<const FrameDataSets*>(itemList);
+    const FrameModel* model = sets ? sets->GetFrameModel() : nullptr;
+    if (!model) return;
     for (short a = first; a <= last; ++a) {
-        BuildStepGraphic(a, 0);
-        BuildStepGraphic(a, 1);
+        for (int pane = 0; pane < 2; ++pane) {
+            StepGraphicPlace place;
+            if (GetStepGraphicPlace(a, pane, place) && place.point >= 1 && place.point <= model->pointCount) {
+                MarkRecordStale(a, 0);
+                break;
+            }
+        }
     }
+}
+
+void InStepsDataSet::BuildRecordPicture(int record, int subGrid) {
+    if (subGrid != 0) return;
+    BuildStepGraphic(record, 0);
+    BuildStepGraphic(record, 1);
 }
 
 void InStepsDataSet::BuildStepGraphic(int stepIndex, int pane) {
