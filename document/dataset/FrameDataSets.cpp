@@ -305,12 +305,16 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
         if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->RebuildFrameModel();
 }
 
-void FrameDataSets::ClearAllRecordGraphics() {
+void FrameDataSets::RebuildGeometryRecordGraphics() {
     if (auto* s = GetSpansDataSet()) s->RebuildRecordGraphics(false, -1, -1);
     if (auto* s = GetColumnsDataSet()) s->RebuildRecordGraphics(-1, -1);
     if (auto* s = GetDropsDataSet()) s->RebuildRecordGraphics(false, -1, -1);
     if (auto* s = GetBeamsDataSet()) s->RebuildRecordGraphics(false, -1, -1);
     if (auto* s = GetTransBeamsDataSet()) s->RebuildRecordGraphics(false, -1, -1);
+}
+
+void FrameDataSets::ClearAllRecordGraphics() {
+    RebuildGeometryRecordGraphics();
     if (auto* s = GetLayersDataSet()) s->ResetRecordGraphics(0, -1, -1);
     if (auto* s = GetElementsDataSet()) s->ResetRecordGraphics(0);
     if (auto* s = GetStepsDataSet()) s->RebuildRecordGraphics(-1, -1);

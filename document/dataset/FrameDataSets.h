@@ -236,6 +236,10 @@ public:
     void RebuildModels(int loadsFlag);
     // Discards the record pictures of the geometry data sets (items 1 to 8).
     void ClearAllRecordGraphics();
+    // The pictures of every record of the spans, columns, drop panels,
+    // beams and transverse beams to be built again (when they are asked
+    // for).
+    void RebuildGeometryRecordGraphics();
     // Fills a frame made with the new-frame dialog's settings.
     void ApplyNewFrameData(const NewFrameSettings& settings);
     // Empties the vector and collects the materials in use.

@@ -103,6 +103,9 @@ bool FrameDataSets::InsertSpans(int at, int count, int makeLeftCantilever, int m
     for (int id : span_changes::kGeometryFollowers)
         if (auto* item = dynamic_cast<FrameItemDataSet*>(GetItem(id, 0)))
             item->OnSpansInserted(at, count, makeLeftCantilever, makeRightCantilever, oldSpanCount);
+    // The records after the new ones moved: their pictures name their new
+    // records.
+    RebuildGeometryRecordGraphics();
     UpdateAfterSpanChange(true, at, count, makeLeftCantilever, makeRightCantilever, oldSpanCount);
     RebuildModels(0);
     for (int id : {9, 16, 12})
@@ -128,6 +131,7 @@ bool FrameDataSets::DeleteSpans(int at, int removeRightSupports, int count) {
     for (int id : span_changes::kGeometryFollowers)
         if (auto* item = dynamic_cast<FrameItemDataSet*>(GetItem(id, 0)))
             item->OnSpansDeleted(at, oldSpanCount, removeRightSupports, count);
+    RebuildGeometryRecordGraphics();
     UpdateAfterSpanChange(false, at, count, 0, 0, oldSpanCount);
     InReinfDataSet* reinf = GetReinfDataSet();
     if (reinf) reinf->ClearMetalDeckVoids(false);

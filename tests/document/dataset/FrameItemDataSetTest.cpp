@@ -87,6 +87,70 @@ TEST_F(FrameItemDataSetTest, RecordPicturesFollowInsertRemoveAndDelete) {
     EXPECT_EQ(g_aliveDataSets, 0);
 }
 
+// A data set whose record pictures are one shape naming the record and the
+// value it holds when the picture is built.
+class Sketcher : public FrameItemDataSet {
+public:
+    using FrameItemDataSet::FrameItemDataSet;
+    void BuildRecordPicture(int record, int subGrid) override {
+        auto* shape = new CountedShape(value, 1.0f);
+        shape->ownerRecord = record;
+        AddRecordShape(record, 0, shape, subGrid);
+        ++builds;
+    }
+    float value = 10.0f;
+    int builds = 0;
+};
+
+TEST_F(FrameItemDataSetTest, StaleRecordsAreBuiltWhenReadAndFollowInsertsAndRemovals) {
+    g_aliveDataSets = 0;
+    struct Case {
+        const char* what;
+        std::function<void(Sketcher&)> change;
+        // Per record of sub-grid 0: the record its shape names (-1: none).
+        std::vector<int> named;
+        float maxX;
+    };
+    const Case cases[] = {
+        {"marked only", [](Sketcher&) {}, {0, 1, 2, 3}, 10.0f},
+        {"two records inserted before record 1 stay unmarked",
+         [](Sketcher& d) { d.InsertRecordGraphics(1, 2, 0); }, {0, -1, -1, 3, 4, 5}, 10.0f},
+        {"record 1 removed", [](Sketcher& d) { d.RemoveRecordGraphics(1, 1, 0); }, {0, 1, 2}, 10.0f},
+        {"records deleted are not built", [](Sketcher& d) { d.DeleteRecordGraphics(0, 2, 0); }, {-1, -1, -1, 3},
+         10.0f},
+        {"all deleted", [](Sketcher& d) { d.DeleteAllRecordShapes(); }, {}, 0.0f},
+        // The picture is made of the data as it stands when it is read.
+        {"the value changed before the read", [](Sketcher& d) { d.value = 40.0f; }, {0, 1, 2, 3}, 40.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sketcher d(nullptr);
+        // The old picture of record 3 goes, and with it its part of the
+        // bounds.
+        d.AddRecordShape(3, 0, new CountedShape(30.0f, 1.0f), 0);
+        d.DeleteRecordGraphics(0, 3, 0);
+        for (int r = 0; r < 4; ++r) d.MarkRecordStale(r, 0);
+        EXPECT_EQ(d.builds, 0);
+        EXPECT_TRUE(d.HasStaleRecordPictures());
+        c.change(d);
+        // Copies take the marks over and build their own pictures.
+        Sketcher copy(d);
+        for (const Sketcher* set : {&d, &copy}) {
+            const auto& cache = set->GetRecordShapeCache();
+            std::vector<int> named;
+            if (!cache.empty())
+                for (const auto& rec : cache[0]) named.push_back(rec[0].empty() ? -1 : rec[0][0]->ownerRecord);
+            EXPECT_EQ(named, c.named);
+            EXPECT_FLOAT_EQ(set->GetRecordBounds().maxX, c.maxX);
+            EXPECT_FALSE(set->HasStaleRecordPictures());
+        }
+        const int built = d.builds;
+        d.GetRecordShapeCache();
+        EXPECT_EQ(d.builds, built);  // built once
+    }
+    EXPECT_EQ(g_aliveDataSets, 0);
+}
+
 TEST_F(FrameItemDataSetTest, RemovingNothingStillMarksBothPanesDirty) {
     Probe d(nullptr);
     d.AddRecordShape(0, 0, new CountedShape(5.0f, 5.0f), 0);
