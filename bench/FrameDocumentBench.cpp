@@ -3,8 +3,9 @@
 // models and the tendon profiles, as each input of the frame-file fuzz
 // target makes it; the output items wait until they are asked for), made
 // the way File > New > Frame makes it, the fuzz target's seed frame opened
-// from memory, whole and cut short, and its calculated seed frames opened
-// with their results. The "target" counters are the times each should stay
+// from memory, whole and cut short, its smallest whole seed frame opened,
+// the record pictures of the seed frame built, and its calculated seed
+// frames opened with their results. The "target" counters are the times each should stay
 // under on one core of the release build.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "defaults/DefaultItemFrame.h"
 #include "document/DruxRegistry.h"
 #include "document/dataset/FrameDataSets.h"
+#include "document/dataset/FrameItemDataSet.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
 #include "platform/Archive.h"
@@ -143,6 +145,55 @@ void OpenSeedFrameFromMemory(benchmark::State& state) {
     state.counters["target us"] = 1000;
 }
 BENCHMARK(OpenSeedFrameFromMemory)->Unit(benchmark::kMicrosecond);
+
+// The smallest whole frame among the fuzz target's seeds (a valid head and
+// the data sets of a frame made for reading): what every input with a valid
+// head pays at least, the container made, read and taken apart, its record
+// pictures left to be built when a pane asks for them.
+void OpenHeadOnlySeedFromMemory(benchmark::State& state) {
+    SetUpOnce();
+    const std::vector<uint8_t> bytes = SeedFrame("2ce05048af65924cda007754f7c8173e7c290d0e");
+    if (bytes.empty()) {
+        state.SkipWithError("the seed frame is missing");
+        return;
+    }
+    for (auto _ : state) {
+        CFrameDoc doc;
+        if (!ReadIntoDocument(doc, bytes)) {
+            state.SkipWithError("the seed frame was refused");
+            return;
+        }
+        benchmark::DoNotOptimize(doc.GetDataSets());
+    }
+}
+BENCHMARK(OpenHeadOnlySeedFromMemory)->Unit(benchmark::kMicrosecond);
+
+// The record pictures of the frame read from the seed, built when the panes
+// first ask for them: every record of the spans, columns, beams, drop
+// panels and transverse beams.
+void FirstRecordPicturesOfSeedFrame(benchmark::State& state) {
+    SetUpOnce();
+    const std::vector<uint8_t> bytes = SeedFrame();
+    CFrameDoc doc;
+    if (bytes.empty() || !ReadIntoDocument(doc, bytes)) {
+        state.SkipWithError("the seed frame was refused");
+        return;
+    }
+    FrameDataSets* sets = doc.GetDataSets();
+    size_t shapes = 0;
+    for (auto _ : state) {
+        sets->ClearAllRecordGraphics();
+        shapes = 0;
+        for (int id : {1, 2, 3, 4, 5})
+            if (auto* set = dynamic_cast<FrameItemDataSet*>(sets->GetItem(id, 0)))
+                for (const auto& sub : set->GetRecordShapeCache())
+                    for (const auto& record : sub)
+                        for (const auto& pane : record) shapes += pane.size();
+        benchmark::DoNotOptimize(shapes);
+    }
+    state.counters["shapes"] = static_cast<double>(shapes);
+}
+BENCHMARK(FirstRecordPicturesOfSeedFrame)->Unit(benchmark::kMicrosecond);
 
 // The seed frame cut short after its first quarter: the read refuses it
 // part way, as it refuses most of the fuzz target's inputs (the document is
