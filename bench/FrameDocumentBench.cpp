@@ -127,9 +127,11 @@ void NewFrameDocument(benchmark::State& state) {
 }
 BENCHMARK(NewFrameDocument)->Unit(benchmark::kMicrosecond);
 
-void OpenSeedFrameFromMemory(benchmark::State& state) {
+// Times reading the seed frame of the name, whole, into a document made for
+// reading.
+void TimeOpeningWholeSeed(benchmark::State& state, const std::string& name) {
     SetUpOnce();
-    const std::vector<uint8_t> bytes = SeedFrame();
+    const std::vector<uint8_t> bytes = SeedFrame(name);
     if (bytes.empty()) {
         state.SkipWithError("the seed frame is missing");
         return;
@@ -142,6 +144,10 @@ void OpenSeedFrameFromMemory(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(doc.GetDataSets());
     }
+}
+
+void OpenSeedFrameFromMemory(benchmark::State& state) {
+    TimeOpeningWholeSeed(state, "new_frame.kpf");
     state.counters["target us"] = 1000;
 }
 BENCHMARK(OpenSeedFrameFromMemory)->Unit(benchmark::kMicrosecond);
@@ -151,20 +157,7 @@ BENCHMARK(OpenSeedFrameFromMemory)->Unit(benchmark::kMicrosecond);
 // head pays at least, the container made, read and taken apart, its record
 // pictures left to be built when a pane asks for them.
 void OpenHeadOnlySeedFromMemory(benchmark::State& state) {
-    SetUpOnce();
-    const std::vector<uint8_t> bytes = SeedFrame("2ce05048af65924cda007754f7c8173e7c290d0e");
-    if (bytes.empty()) {
-        state.SkipWithError("the seed frame is missing");
-        return;
-    }
-    for (auto _ : state) {
-        CFrameDoc doc;
-        if (!ReadIntoDocument(doc, bytes)) {
-            state.SkipWithError("the seed frame was refused");
-            return;
-        }
-        benchmark::DoNotOptimize(doc.GetDataSets());
-    }
+    TimeOpeningWholeSeed(state, "2ce05048af65924cda007754f7c8173e7c290d0e");
 }
 BENCHMARK(OpenHeadOnlySeedFromMemory)->Unit(benchmark::kMicrosecond);
 

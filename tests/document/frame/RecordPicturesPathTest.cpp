@@ -203,16 +203,13 @@ TEST_F(RecordPicturesPath, AfterTheEditsThePanesShowWhatAFreshReadOfTheSavedFram
         if (c.shownBefore) PanePictures(*doc);
         CFrameDoc* edited = c.edit(*this, *doc);
         ASSERT_NE(edited, nullptr);
-        // The edited frame builds what is stale now; then a second document
-        // (the frame window takes one frame at a time) reads the saved
-        // frame and shows its pictures at once.
-        const std::string path = folder_ + "case" + std::to_string(++n) + ".kpf";
-        ASSERT_TRUE(edited->OnSaveDocument(path));
-        edited->SetModifiedFlag(false);
+        // The edited frame builds what is stale now; then it is saved and a
+        // second document (the frame window takes one frame at a time)
+        // reads it and shows its pictures at once.
         const std::string editedPanes = PanePictures(*edited);
         const std::string editedCache = CachedPictures(*edited);
-        auto* fresh = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
-        ASSERT_NE(fresh, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+        CFrameDoc* fresh = SavedAndOpened(*edited, "case" + std::to_string(++n) + ".kpf");
+        ASSERT_NE(fresh, nullptr);
         ASSERT_NE(fresh->GetDataSets(), nullptr);
         EXPECT_EQ(editedPanes, PanePictures(*fresh));
         EXPECT_EQ(editedCache, CachedPictures(*fresh));
