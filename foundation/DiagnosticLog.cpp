@@ -22,9 +22,8 @@ namespace {
 bool g_headerWritten = false;
 std::string g_dumpFolderOverride;
 
-// The version read last: its file, parts, number.
+// The version read last: its parts and number.
 struct VersionCache {
-    std::string path;
     int major = 0, minor = 0, build = 0, revision = 0;
     int number = 0;
 };
@@ -69,7 +68,6 @@ void ReadProgramVersion() {
     g_version.revision = v[3] & 0xFFFF;
     g_version.number = CMyUtil::MakeVersionNumber(g_version.major, g_version.minor, g_version.build,
                                                   g_version.revision);
-    g_version.path = CMyUtil::GetProgramPath(true);
 }
 
 }  // namespace

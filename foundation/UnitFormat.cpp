@@ -144,45 +144,72 @@ int CommonValueTypeUnit(int valueType) {
     return 0;
 }
 
+int SystemValueTypeUnit(int system, int valueType) {
+    if (valueType == 9) return 784 + system;  // the strain unit of the system
+    return CommonValueTypeUnit(valueType);
+}
+
+// A column's unit in a fixed format (system 0 SI, 1 metric, 2 imperial),
+// SI stresses labelled "MPa" when mpa is set.
+int FixedUnit(int system, bool mpa, int gridId, int column) {
+    if (IsConcreteValueTypeColumn(gridId, column)) return SystemValueTypeUnit(system, column);
+    const int unit = FixedColumnUnit(system, gridId, column);
+    if (system == 0 && (unit == 657 || unit == 658)) return mpa ? 657 : 658;
+    return unit;
+}
+
 // The units of every grid's columns in a fixed format, by grid id, as
 // GetColumnUnit gives them (a list grows when a grid is asked for more
-// columns than it holds). Resetting a user-defined format from a fixed one
-// copies these lists instead of asking for each column anew. The SI lists
-// carry the stress label they were made with and are made afresh when it
-// changes.
+// columns than it holds). Copying a fixed format into a user-defined one
+// takes these lists instead of asking for each column anew. The SI format
+// has one set for each stress label.
 struct FixedUnitLists {
-    std::vector<std::vector<int>> byGrid;
+    int system = 0;
     bool mpa = true;
+    std::vector<std::vector<int>> byGrid;
 };
 
 constexpr int kMaxListedGridId = 1023;
 
-// The lists of a format that is exactly one of the fixed formats; null for
-// any other (a user-defined format, or a class derived from a fixed one).
-FixedUnitLists* FixedListsOf(const CUnitFormat& format) {
-    static FixedUnitLists lists[3];
+FixedUnitLists& ListsAt(int index) {
+    static FixedUnitLists lists[4] = {{0, true, {}}, {0, false, {}}, {1, true, {}}, {2, true, {}}};
+    return lists[index];
+}
+
+// The index of the lists of a format that is exactly one of the fixed
+// formats (the SI format's for the stress label chosen now); -1 for any
+// other (a user-defined format, or a class derived from a fixed one).
+int FixedListsOf(const CUnitFormat& format) {
     const std::type_info& type = typeid(format);
-    if (type == typeid(CSIFormat)) {
-        const bool mpa = CUnitFormatProvider::IsStressLabelMPa();
-        if (lists[0].mpa != mpa) {
-            lists[0].byGrid.clear();
-            lists[0].mpa = mpa;
-        }
-        return &lists[0];
-    }
-    if (type == typeid(CMetricFormat)) return &lists[1];
-    if (type == typeid(CImperialFormat)) return &lists[2];
-    return nullptr;
+    if (type == typeid(CSIFormat)) return CUnitFormatProvider::IsStressLabelMPa() ? 0 : 1;
+    if (type == typeid(CMetricFormat)) return 2;
+    if (type == typeid(CImperialFormat)) return 3;
+    return -1;
 }
 
 bool IsListedGrid(int gridId, int n) { return gridId >= 0 && gridId <= kMaxListedGridId && n >= 0; }
 
-// Writes the units of the grid's first n columns in the format into `units`.
-void CopyFixedUnits(FixedUnitLists& lists, const CUnitFormat& format, int gridId, int n, std::vector<int>& units) {
-    if (static_cast<size_t>(gridId) >= lists.byGrid.size()) lists.byGrid.resize(static_cast<size_t>(gridId) + 1);
-    std::vector<int>& list = lists.byGrid[static_cast<size_t>(gridId)];
-    for (int c = static_cast<int>(list.size()) + 1; c <= n; ++c) list.push_back(format.GetColumnUnit(gridId, c));
-    units.assign(list.begin(), list.begin() + n);
+// The list of a listed grid, at least n long.
+const std::vector<int>& FixedList(int lists, int gridId, int n) {
+    FixedUnitLists& fixed = ListsAt(lists);
+    if (static_cast<size_t>(gridId) >= fixed.byGrid.size()) fixed.byGrid.resize(static_cast<size_t>(gridId) + 1);
+    std::vector<int>& list = fixed.byGrid[static_cast<size_t>(gridId)];
+    for (int c = static_cast<int>(list.size()) + 1; c <= n; ++c)
+        list.push_back(FixedUnit(fixed.system, fixed.mpa, gridId, c));
+    return list;
+}
+
+// Writes the units of the grid's first n columns in the fixed format of
+// the lists into `units`.
+void CopyFixedUnits(int lists, int gridId, int n, std::vector<int>& units) {
+    if (IsListedGrid(gridId, n)) {
+        const std::vector<int>& list = FixedList(lists, gridId, n);
+        units.assign(list.begin(), list.begin() + n);
+        return;
+    }
+    const FixedUnitLists& fixed = ListsAt(lists);
+    units.assign(static_cast<size_t>(n), 734);
+    for (int i = 1; i <= n; ++i) units[i - 1] = FixedUnit(fixed.system, fixed.mpa, gridId, i);
 }
 
 // The program-wide formats.
@@ -320,11 +347,9 @@ int CImperialFormat::GetColumnUnit(int gridId, int column) const {
     return FixedColumnUnit(2, gridId, column);
 }
 
-int CSIFormat::GetValueTypeUnit(int valueType) const { return valueType == 9 ? 784 : CommonValueTypeUnit(valueType); }
-int CMetricFormat::GetValueTypeUnit(int valueType) const { return valueType == 9 ? 785 : CommonValueTypeUnit(valueType); }
-int CImperialFormat::GetValueTypeUnit(int valueType) const {
-    return valueType == 9 ? 786 : CommonValueTypeUnit(valueType);
-}
+int CSIFormat::GetValueTypeUnit(int valueType) const { return SystemValueTypeUnit(0, valueType); }
+int CMetricFormat::GetValueTypeUnit(int valueType) const { return SystemValueTypeUnit(1, valueType); }
+int CImperialFormat::GetValueTypeUnit(int valueType) const { return SystemValueTypeUnit(2, valueType); }
 
 // ------------------------------------------------------------ CUserDefinedFormat
 
@@ -361,6 +386,7 @@ void CUserDefinedFormat::SetGridColumnCount(int gridId, int count) {
 }
 
 bool CUserDefinedFormat::SetColumnUnit(int gridId, int column, int unitId) {
+    TakeFixedUnits();
     auto it = units_.find(gridId);
     if (it == units_.end() || column < 1 || column > static_cast<int>(it->second.size())) return false;
     it->second[column - 1] = unitId;
@@ -368,6 +394,10 @@ bool CUserDefinedFormat::SetColumnUnit(int gridId, int column, int unitId) {
 }
 
 int CUserDefinedFormat::GetColumnUnit(int gridId, int column) const {
+    // A grid of the fixed format copied holds that format's units for its
+    // columns, and the columns beyond are the base format's, which is the
+    // same format.
+    if (fixedTable_ && fixedTable_->count(gridId)) return StressLabel(GetBaseFormat()->GetColumnUnit(gridId, column));
     int unit;
     auto it = units_.find(gridId);
     if (it != units_.end() && column >= 1 && column <= static_cast<int>(it->second.size()))
@@ -379,12 +409,14 @@ int CUserDefinedFormat::GetColumnUnit(int gridId, int column) const {
 
 void CUserDefinedFormat::ResetGridUnits(const CUnitFormat* format, int gridId) {
     if (!format) return;
+    TakeFixedUnits();
     int n = GetColumnCount(gridId);
     if (format != this) {
         // Written over the grid's list, which keeps its storage.
         std::vector<int>& units = units_[gridId];
-        if (FixedUnitLists* fixed = IsListedGrid(gridId, n) ? FixedListsOf(*format) : nullptr) {
-            CopyFixedUnits(*fixed, *format, gridId, n, units);
+        const int lists = IsListedGrid(gridId, n) ? FixedListsOf(*format) : -1;
+        if (lists >= 0) {
+            CopyFixedUnits(lists, gridId, n, units);
             return;
         }
         units.assign(static_cast<size_t>(n), 734);
@@ -399,31 +431,61 @@ void CUserDefinedFormat::ResetGridUnits(const CUnitFormat* format, int gridId) {
 
 void CUserDefinedFormat::SetBaseFormat(const CUnitFormat* format) {
     if (!format) return;
-    sourceFormat_ = format;
-    formatId_ = format->GetFormatId();
-    // The grids of the table as it is now, held while the units are reset
-    // (a change made meanwhile goes to a copy).
-    const std::shared_ptr<const GridColumnTable> table = GetSharedGridColumnTable();
-    FixedUnitLists* fixed = format != this ? FixedListsOf(*format) : nullptr;
-    if (!fixed) {
+    const int lists = format != this ? FixedListsOf(*format) : -1;
+    if (lists < 0) {
+        TakeFixedUnits();
+        sourceFormat_ = format;
+        formatId_ = format->GetFormatId();
+        // The grids of the table as it is now, held while the units are
+        // reset (a change made meanwhile goes to a copy).
+        const std::shared_ptr<const GridColumnTable> table = GetSharedGridColumnTable();
         for (const auto& [gridId, count] : *table) ResetGridUnits(format, gridId);
         return;
     }
+    sourceFormat_ = format;
+    formatId_ = format->GetFormatId();
+    // The fixed format's lists stand for the grids of the table as it is
+    // now (held, so that it cannot change under them); they are copied
+    // into the format when it is first changed. A grid of the fixed copy
+    // made before that the table now lacks keeps its units.
+    std::shared_ptr<const GridColumnTable> table = GetSharedGridColumnTable();
+    if (fixedTable_ && fixedTable_ != table) TakeFixedGridsNotIn(*table);
+    fixedTable_ = std::move(table);
+    fixedLists_ = lists;
+}
+
+void CUserDefinedFormat::TakeFixedUnits() {
+    if (!fixedTable_) return;
+    const std::shared_ptr<const GridColumnTable> table = std::move(fixedTable_);
+    fixedTable_.reset();
     // Both maps are ordered by grid id: the grids' lists are found walking
     // along with the table.
     auto at = units_.begin();
     for (const auto& [gridId, count] : *table) {
-        if (!IsListedGrid(gridId, count)) {
-            ResetGridUnits(format, gridId);
-            continue;
-        }
         while (at != units_.end() && at->first < gridId) ++at;
         if (at == units_.end() || at->first != gridId) at = units_.emplace_hint(at, gridId, std::vector<int>());
-        CopyFixedUnits(*fixed, *format, gridId, count, at->second);
+        CopyFixedUnits(fixedLists_, gridId, count, at->second);
+    }
+}
+
+void CUserDefinedFormat::TakeFixedGridsNotIn(const GridColumnTable& table) {
+    auto other = table.begin();
+    for (const auto& [gridId, count] : *fixedTable_) {
+        while (other != table.end() && other->first < gridId) ++other;
+        if (other != table.end() && other->first == gridId) continue;
+        CopyFixedUnits(fixedLists_, gridId, count, units_[gridId]);
     }
 }
 
 std::vector<int> CUserDefinedFormat::GetGridUnits(int gridId) const {
+    if (fixedTable_) {
+        auto fixed = fixedTable_->find(gridId);
+        if (fixed != fixedTable_->end()) {
+            std::vector<int> units;
+            CopyFixedUnits(fixedLists_, gridId, fixed->second, units);
+            return units;
+        }
+    }
     auto it = units_.find(gridId);
     return it == units_.end() ? std::vector<int>() : it->second;
 }
@@ -434,6 +496,7 @@ int CUserDefinedFormat::GetMomentUnit() const { return GetBaseFormat()->GetMomen
 
 void CUserDefinedFormat::Serialize(Archive& ar) {
     if (ar.IsStoring()) {
+        TakeFixedUnits();
         int32_t count = 0;
         for (const auto& [gridId, units] : units_) {
             if (units.empty()) continue;
@@ -455,12 +518,15 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
     // matched by position and a stored unit of the wrong kind gives way to
     // the SI default of its column.
     CSIFormat* si = CSIFormat::GetInstance();
+    const int siLists = FixedListsOf(*si);
     formatId_ = 0;
     sourceFormat_ = si;
     // The grids' lists held before are emptied, each keeping its place and
     // storage for the one read (the document format reads every frame file
     // opened). An empty list is as no list: lookups give the base format's
-    // unit and storing skips it.
+    // unit and storing skips it. The units of a fixed format copied are
+    // given up as well.
+    fixedTable_.reset();
     for (auto& entry : units_) entry.second.clear();
     int32_t count = ar.ReadInt32();
     for (int32_t r = 0; r < count; ++r) {
@@ -476,21 +542,17 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
             for (int32_t j = 0; j < n; ++j) ar.ReadInt32();
             continue;
         }
+        // The SI units of the grid, each replaced by the stored unit of its
+        // column where that is of the same kind.
         std::vector<int>& units = units_[gridId];
-        units.assign(static_cast<size_t>(cols), 0);
-        for (int j = 1; j <= cols; ++j) {
-            int d = si->GetColumnUnit(gridId, j);
-            int taken = d;
-            if (j <= n) {
-                int u = ar.ReadInt32();
-                int cu = UnitConverter::GetUnitCategory(u);
-                int cd = UnitConverter::GetUnitCategory(d);
-                if (u == 735 || cu != cd)
-                    taken = d;
-                else if (u == d || cd != 0)
-                    taken = u;
-            }
-            units[j - 1] = taken;
+        CopyFixedUnits(siLists, gridId, cols, units);
+        const int stored = n < cols ? n : cols;
+        for (int j = 0; j < stored; ++j) {
+            const int u = ar.ReadInt32();
+            const int d = units[static_cast<size_t>(j)];
+            if (u == d || u == 735) continue;
+            const int cd = UnitConverter::GetUnitCategory(d);
+            if (cd != 0 && UnitConverter::GetUnitCategory(u) == cd) units[static_cast<size_t>(j)] = u;
         }
         for (int32_t j = cols + 1; j <= n; ++j) ar.ReadInt32();
     }

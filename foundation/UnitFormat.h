@@ -194,8 +194,20 @@ public:
     static bool LoadUnitMenu(int unitId, UnitMenu& menu);
 
 private:
+    // Copies the fixed format's units the format stands for into its own
+    // lists (before the first change).
+    void TakeFixedUnits();
+    // The same for the grids of the fixed copy that `table` lacks.
+    void TakeFixedGridsNotIn(const GridColumnTable& table);
+
     const CUnitFormat* sourceFormat_ = nullptr;
     std::map<int, std::vector<int>> units_;
+    // While set, every grid of this table holds the units of the fixed
+    // format last copied (fixedLists_ names its lists), whatever units_
+    // holds for it: a copy of a fixed format shares the fixed lists until
+    // it is changed.
+    std::shared_ptr<const GridColumnTable> fixedTable_;
+    int fixedLists_ = 0;
 };
 
 // Static operations on the six program-wide formats.

@@ -350,6 +350,107 @@ TEST_F(UnitFormatTest, CopyOfAFixedFormatHoldsItsUnitsAsTheyAreAtTheCopy) {
     EXPECT_EQ(CUnitFormatProvider::TempFormatFromSI()->GetGridUnits(26).at(1), 657);
 }
 
+// Copies of one fixed format share its units until one is changed: a
+// change (a column's unit, a grid's column count, a record read) reaches
+// the format changed only, never the other copies, the fixed format or a
+// copy made afterwards.
+TEST_F(UnitFormatTest, ChangingOneCopyOfAFixedFormatLeavesTheOthers) {
+    struct Case {
+        const char* name;
+        const CUnitFormat* fixed;
+        bool mpa;
+    };
+    const Case cases[] = {
+        {"SI, MPa", CSIFormat::GetInstance(), true},
+        {"SI, N/mm2", CSIFormat::GetInstance(), false},
+        {"metric", CMetricFormat::GetInstance(), true},
+        {"imperial", CImperialFormat::GetInstance(), true},
+    };
+    struct Change {
+        const char* what;
+        void (*apply)(CUserDefinedFormat&, const CUnitFormat*);
+    };
+    const Change changes[] = {
+        {"a column's unit", [](CUserDefinedFormat& f, const CUnitFormat*) { ASSERT_TRUE(f.SetColumnUnit(26, 2, 653)); }},
+        {"a grid's column count", [](CUserDefinedFormat& f, const CUnitFormat*) { f.SetGridColumnCount(105, 11); }},
+        {"a grid taken from another format",
+         [](CUserDefinedFormat& f, const CUnitFormat* fixed) {
+             const CUnitFormat* metric = CMetricFormat::GetInstance();
+             f.ResetGridUnits(fixed == metric ? static_cast<const CUnitFormat*>(CImperialFormat::GetInstance()) : metric, 1);
+         }},
+        {"a record read", [](CUserDefinedFormat& f, const CUnitFormat*) {
+             Archive out(Archive::store);
+             for (int32_t v : {1, 1, 2, 692, 692}) out << v;
+             Archive in(out.TakeBytes(), "Frame1.kpf");
+             f.Serialize(in);
+         }},
+    };
+    // every unit of the copy as the fixed format gives it
+    auto expectCopyOf = [](const CUserDefinedFormat& copy, const CUnitFormat* fixed) {
+        for (const auto& [grid, count] : CUnitFormat::GetGridColumnTable())
+            for (int c = 1; c <= count + 1; ++c)
+                ASSERT_EQ(copy.GetColumnUnit(grid, c), fixed->GetColumnUnit(grid, c)) << grid << ":" << c;
+    };
+    for (const Case& c : cases)
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(c.name) + ", " + change.what);
+            CPropertiesTreeDoc::GetInstance()->SetStressLabelMPa(c.mpa);
+            CUnitFormat::SetGridColumnTable(CUnitFormat::GetDefaultGridColumnTable());
+            CUserDefinedFormat changed("Changed"), kept("Kept");
+            changed.SetBaseFormat(c.fixed);
+            kept.SetBaseFormat(c.fixed);
+            Archive before(Archive::store);
+            kept.Serialize(before);
+            change.apply(changed, c.fixed);
+            const bool changedAsKept = changed.GetGridUnits(1) == kept.GetGridUnits(1) &&
+                                       changed.GetGridUnits(26) == kept.GetGridUnits(26) &&
+                                       changed.GetGridUnits(105) == kept.GetGridUnits(105);
+            EXPECT_FALSE(changedAsKept);
+            CUnitFormat::SetGridColumnTable(CUnitFormat::GetDefaultGridColumnTable());
+            expectCopyOf(kept, c.fixed);
+            Archive after(Archive::store);
+            kept.Serialize(after);
+            EXPECT_EQ(after.Bytes(), before.Bytes());
+            CUserDefinedFormat later("Later");
+            later.SetBaseFormat(c.fixed);
+            expectCopyOf(later, c.fixed);
+            Archive fresh(Archive::store);
+            later.Serialize(fresh);
+            EXPECT_EQ(fresh.Bytes(), after.Bytes());
+        }
+}
+
+// A copy of a fixed format made over an earlier copy: the grids the table
+// holds now take the new format's units, a grid of the earlier copy that
+// the table no longer holds keeps its units (and is stored), and the stored
+// stress labels are those chosen when each copy was made.
+TEST_F(UnitFormatTest, CopyOverACopyKeepsTheGridsTheTableNoLongerHolds) {
+    CUserDefinedFormat format("Test");
+    const CUnitFormat* imperial = CImperialFormat::GetInstance();
+    const CUnitFormat* si = CSIFormat::GetInstance();
+    Archive empty = RecordOf({0});
+    format.Serialize(empty);  // holds no grid now
+    CUnitFormat::SetGridColumnTable(GridColumnTable{{1, 3}, {22, 2}});
+    format.SetBaseFormat(imperial);
+    CUnitFormat::SetGridColumnTable(GridColumnTable{{22, 2}});
+    format.SetBaseFormat(si);
+    CPropertiesTreeDoc::GetInstance()->SetStressLabelMPa(false);
+    EXPECT_EQ(format.GetGridUnits(1), (std::vector<int>{691, 692, 691}));
+    EXPECT_EQ(format.GetColumnUnit(1, 2), 692);
+    EXPECT_EQ(format.GetGridUnits(22), (std::vector<int>{652, 657}));
+    EXPECT_EQ(format.GetColumnUnit(22, 2), 658);
+    EXPECT_EQ(format.GetFormatId(), 0);
+    const std::vector<int32_t> expected = {2, 1, 3, 691, 692, 691, 22, 2, 652, 657};
+    Archive out(Archive::store);
+    format.Serialize(out);
+    EXPECT_EQ(IntsOf(out.Bytes()), expected);
+    // a change writes the shared units into the format: the same record
+    ASSERT_TRUE(format.SetColumnUnit(22, 1, 652));
+    Archive again(Archive::store);
+    format.Serialize(again);
+    EXPECT_EQ(IntsOf(again.Bytes()), expected);
+}
+
 TEST_F(UnitFormatTest, SetColumnUnitRefusesColumnsTheFormatDoesNotHold) {
     CUserDefinedFormat* temp = CUnitFormatProvider::TempFormatFromSI();
     EXPECT_TRUE(temp->SetColumnUnit(1, 9, 693));

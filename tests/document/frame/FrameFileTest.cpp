@@ -17,6 +17,7 @@
 #include "document/Signature.h"
 #include "foundation/MultiDimArray.h"
 #include "foundation/MyUtil.h"
+#include "foundation/UnitContext.h"
 #include "foundation/UnitFormat.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "output/OutEframe.h"
@@ -25,6 +26,7 @@
 #include "platform/StringTable.h"
 #include "tests/document/FrameDocTestSupport.h"
 #include "tests/document/OldFrameFiles.h"
+#include "tests/support/SecondRun.h"
 
 using framedoctest::FrameDocFixture;
 using framedoctest::kSaveTimeOffset;
@@ -708,4 +710,71 @@ TEST_F(FrameFile, FramePropertiesRecordOfAnotherFormReadsWithResultsInvalid) {
         doc.ReportSaveLoadException(folder + "props-other.kpf", &e, false, kStrFailedToOpenDoc);
         EXPECT_EQ(ui.LastMessage(), DamagedText("props-other.kpf"));
     }
+}
+
+constexpr const char* kUnitsFileVar = "DRUX_TEST_UNITS_FILE";
+constexpr const char* kUnitsDumpVar = "DRUX_TEST_UNITS_DUMP";
+
+namespace {
+
+// The record the document format would store now.
+std::vector<uint8_t> DocumentFormatRecord() {
+    Archive out(Archive::store);
+    CUserDefinedFormat::GetDocumentFormat()->Serialize(out);
+    return out.TakeBytes();
+}
+
+}  // namespace
+
+// The user's own units (an imperial copy with a column changed) are saved
+// with the frame and come back whole in another run, which opens the frame
+// with a document format of its own; the user's edit reaches no other
+// format of the first run.
+TEST_F(FrameFile, UnitsInUseAreOpenedByAnotherRunAsSaved) {
+    UnitContext& units = Units();
+    CUserDefinedFormat* const before = units.GetUnitFormat();
+    // two copies of the imperial format; the user changes one
+    CUnitFormatProvider::SetUserDefinedFormat(CImperialFormat::GetInstance());
+    CUserDefinedFormat* temp = CUnitFormatProvider::TempFormatFromImperial();
+    ASSERT_TRUE(temp->SetColumnUnit(1, 1, 693));
+    units.SetUnitFormat(temp);
+    CFrameDoc* doc = NewFrame();
+    const std::string path = folder + "units-saved.kpf";
+    const bool saved = doc->OnSaveDocument(path);
+    Close(doc);
+    units.SetUnitFormat(before);
+    ASSERT_TRUE(saved);
+    const std::vector<uint8_t> record = DocumentFormatRecord();
+    EXPECT_EQ(CUserDefinedFormat::GetDocumentFormat()->GetColumnUnit(1, 1), 693);
+    EXPECT_EQ(CUserDefinedFormat::GetDocumentFormat()->GetColumnUnit(1, 2), 692);
+    EXPECT_EQ(CImperialFormat::GetInstance()->GetColumnUnit(1, 1), 691);
+    const CUserDefinedFormat* other = CUserDefinedFormat::GetUserDefinedFormat();
+    EXPECT_EQ(other->GetColumnUnit(1, 1), 691);
+    EXPECT_EQ(other->GetGridUnits(1).at(0), 691);
+
+    const std::string dump = folder + "units-record.bin";
+    const secondrun::Result run =
+        secondrun::Run("FrameFile.DISABLED_SecondRunStoresTheDocumentFormat", {{kUnitsFileVar, path}, {kUnitsDumpVar, dump}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    EXPECT_EQ(ReadBytes(dump), record);
+    CUnitFormatProvider::TempFormatFromSI();
+    CUnitFormatProvider::SetDocumentFormat(CSIFormat::GetInstance());
+    CUnitFormatProvider::SetUserDefinedFormat(CSIFormat::GetInstance());
+}
+
+TEST_F(FrameFile, DISABLED_SecondRunStoresTheDocumentFormat) {
+    const char* file = std::getenv(kUnitsFileVar);
+    const char* dump = std::getenv(kUnitsDumpVar);
+    ASSERT_TRUE(file && dump);
+    CFrameDoc* doc = Open(file);
+    ASSERT_NE(doc, nullptr) << ui.LastMessage();
+    const CUserDefinedFormat* format = CUserDefinedFormat::GetDocumentFormat();
+    EXPECT_EQ(format->GetColumnUnit(1, 1), 693);
+    EXPECT_EQ(format->GetColumnUnit(1, 2), 692);
+    // the units come back in the SI system, and the fixed formats are as shipped
+    EXPECT_EQ(format->GetFormatId(), 0);
+    EXPECT_EQ(CSIFormat::GetInstance()->GetColumnUnit(1, 1), 694);
+    EXPECT_EQ(CUserDefinedFormat::GetTempFormat()->GetColumnUnit(1, 1), 694);
+    WriteBytes(dump, DocumentFormatRecord());
+    Close(doc);
 }
