@@ -232,14 +232,14 @@ public:
         if (other.ndims != 0) CopyShapeAndElements(other);
     }
     MultiDimArray(MultiDimArray&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
-        : data(other.data), ndims(other.ndims), count(other.count), allocated(other.allocated),
+        : ndims(other.ndims), count(other.count), allocated(other.allocated),
           elemSize(other.elemSize), defaultValue(std::move(other.defaultValue)) {
         std::copy(other.extents, other.extents + 5, extents);
         std::copy(other.strides, other.strides + 5, strides);
-        other.data = nullptr;
+        data = TakeStorage(other);
         other.InitEmpty();
     }
-    ~MultiDimArray() { delete[] data; }
+    ~MultiDimArray() { FreeStorage(data); }
 
     // Gives the array its default element and shape, every element def.
     // Elements the array held before are released first. Returns 1.
@@ -342,8 +342,8 @@ public:
     MultiDimArray& operator=(MultiDimArray&& other) {
         if (&other == this) return *this;
         if (other.ndims == 0 || (allocated && ndims != other.ndims)) return *this = std::as_const(other);
-        delete[] data;
-        data = std::exchange(other.data, nullptr);
+        FreeStorage(data);
+        data = TakeStorage(other);
         ndims = other.ndims;
         std::copy(other.extents, other.extents + 5, extents);
         std::copy(other.strides, other.strides + 5, strides);
@@ -632,7 +632,7 @@ public:
 
     // The empty state: no dimensions, no storage; the default element stays.
     void InitEmpty() {
-        delete[] data;
+        FreeStorage(data);
         data = nullptr;
         ndims = 0;
         std::fill(extents, extents + 5, -1);
@@ -658,11 +658,11 @@ public:
             try {
                 defaultValue = def;
             } catch (...) {
-                delete[] fresh;
+                FreeStorage(fresh);
                 throw;
             }
         }
-        delete[] data;
+        FreeStorage(data);
         data = fresh;
         elemSize = static_cast<int>(sizeof(T));
         std::copy(e, e + 5, extents);
@@ -681,6 +681,57 @@ public:
 private:
     // What an out-of-range writable access reaches (see At); never copied.
     T scratch_{};
+
+    // A small table of plain elements (a few numbers or records: most
+    // tables of a frame with one strip and no tendons) lies in the array
+    // itself instead of on the heap. Storage made while the array's
+    // elements are held there goes to the heap, so new storage is always
+    // ready before the old is released.
+    static constexpr bool kHeldInline = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+    static constexpr size_t kInlineBytes = kHeldInline ? 64 : 0;
+    static constexpr int kInlineCount = kHeldInline ? static_cast<int>(kInlineBytes / sizeof(T)) : 0;
+    struct NoInlineStorage {};
+    struct InlineStorage {
+        alignas(T) unsigned char bytes[kInlineBytes > 0 ? kInlineBytes : 1];
+    };
+    [[no_unique_address]] std::conditional_t<(kInlineCount > 0), InlineStorage, NoInlineStorage> inline_;
+
+    T* InlineData() {
+        if constexpr (kInlineCount > 0)
+            return reinterpret_cast<T*>(inline_.bytes);
+        else
+            return nullptr;
+    }
+    // Storage for n (above 0) elements, each default-initialised as new[]
+    // leaves it.
+    T* NewStorage(int n) {
+        if constexpr (kInlineCount > 0) {
+            T* own = InlineData();
+            if (n <= kInlineCount && data != own) {
+                for (int i = 0; i < n; ++i) ::new (static_cast<void*>(own + i)) T;
+                return own;
+            }
+        }
+        return new T[static_cast<size_t>(n)];
+    }
+    void FreeStorage(T* p) {
+        if constexpr (kInlineCount > 0)
+            if (p == InlineData()) return;
+        delete[] p;
+    }
+    // other's storage for this array, other left without it: elements held
+    // inside other are copied into this array.
+    T* TakeStorage(MultiDimArray& other) {
+        T* taken = std::exchange(other.data, nullptr);
+        if constexpr (kInlineCount > 0) {
+            if (taken == other.InlineData()) {
+                std::memcpy(static_cast<void*>(InlineData()), static_cast<const void*>(taken),
+                            static_cast<size_t>(other.count) * sizeof(T));
+                return InlineData();
+            }
+        }
+        return taken;
+    }
 
     [[gnu::noinline]] T& AtAny(int i0, int i1, int i2, int i3, int i4) {
         if (T* element = Element(i0, i1, i2, i3, i4)) return *element;
@@ -865,12 +916,12 @@ private:
         return static_cast<int>(n);
     }
     // Storage for n (above 0) elements, each def.
-    static T* NewFilled(int n, const T& def) {
-        T* fresh = new T[static_cast<size_t>(n)];
+    T* NewFilled(int n, const T& def) {
+        T* fresh = NewStorage(n);
         try {
             mdarray_detail::FillFreshElements(fresh, n, def);
         } catch (...) {
-            delete[] fresh;
+            FreeStorage(fresh);
             throw;
         }
         return fresh;
@@ -885,17 +936,17 @@ private:
         const int n = CheckedShape(e, other.ndims, st);
         T* fresh = nullptr;
         if (n > 0 && other.allocated) {
-            fresh = new T[static_cast<size_t>(n)];
+            fresh = NewStorage(n);
             try {
                 std::copy(other.data, other.data + n, fresh);
             } catch (...) {
-                delete[] fresh;
+                FreeStorage(fresh);
                 throw;
             }
         } else if (n > 0) {
             fresh = NewFilled(n, defaultValue);
         }
-        delete[] data;
+        FreeStorage(data);
         data = fresh;
         elemSize = static_cast<int>(sizeof(T));
         std::copy(e, e + 5, extents);
@@ -917,8 +968,8 @@ private:
         int st[5];
         const int n = CheckedShape(e, ndims, st);
         if (!allocated || count != n) {
-            T* fresh = new T[static_cast<size_t>(n)];
-            delete[] data;
+            T* fresh = NewStorage(n);
+            FreeStorage(data);
             data = fresh;
         }
         if (!allocated) elemSize = static_cast<int>(sizeof(T));
@@ -929,7 +980,7 @@ private:
     }
 
     void Release() {
-        delete[] data;
+        FreeStorage(data);
         data = nullptr;
         allocated = 0;
         count = 0;
@@ -976,10 +1027,10 @@ private:
         try {
             bring(fresh, static_cast<const int*>(ne), static_cast<const int*>(ns));
         } catch (...) {
-            delete[] fresh;
+            FreeStorage(fresh);
             throw;
         }
-        delete[] data;
+        FreeStorage(data);
         data = fresh;
         std::copy(ne, ne + ndims, extents);
         std::copy(ns, ns + 5, strides);

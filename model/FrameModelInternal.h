@@ -172,12 +172,9 @@ void Regrow(MultiDimArray<T>& a, int e0, int e1, int e2 = -1, int e3 = -1) {
         }
         if (k < 0) break;
     }
-    std::swap(a.data, fresh.data);
-    std::swap(a.extents, fresh.extents);
-    std::swap(a.strides, fresh.strides);
-    std::swap(a.count, fresh.count);
-    std::swap(a.allocated, fresh.allocated);
-    std::swap(a.elemSize, fresh.elemSize);
+    // Same dimensions and default: the move takes fresh's elements (a small
+    // table's lie inside fresh itself and are copied).
+    a = std::move(fresh);
 }
 
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -422,6 +423,9 @@ TEST(MultiDimArray, AssigningATemporaryGivesWhatTheCopyGives) {
     };
     const Case cases[] = {
         {"empty target", FArr(), Make2D({{1, 2, 3}, {4, 5, 6}}, 0.25f), true},
+        {"large table into an empty target", FArr(), FArr(0.5f, 6, 7), true},
+        {"large table into a small one", Make2D({{1, 2}}), FArr(0.5f, 9, 4), true},
+        {"small table into a large one", FArr(3.0f, 8, 8), Make2D({{1, 2}, {3, 4}}, 9.0f), true},
         {"target shaped without elements", FArr(0.0f, 3, 0), FArr(2.0f, 2, 2, 2), true},
         {"same dimension count", FArr(7.0f, 5, 1), Make2D({{1, 2}, {3, 4}}, 9.0f), true},
         {"source shaped without elements", FArr(1.0f, 2, 5), FArr(3.0f, 2, 0), true},
@@ -441,7 +445,11 @@ TEST(MultiDimArray, AssigningATemporaryGivesWhatTheCopyGives) {
         EXPECT_EQ(moved.defaultValue, copied.defaultValue);
         ExpectConsistent(moved);
         ExpectConsistent(source);
-        if (c.takesElements) EXPECT_EQ(moved.data, storage);
+        // Storage on the heap comes over as it is; a small table held
+        // inside the source array has its elements copied over.
+        const bool heldInside = storage && static_cast<const void*>(storage) >= static_cast<const void*>(&source) &&
+                                static_cast<const void*>(storage) < static_cast<const void*>(&source + 1);
+        if (c.takesElements && !heldInside) EXPECT_EQ(moved.data, storage);
     }
 }
 
@@ -1256,4 +1264,125 @@ TEST(MultiDimArray, FreshElementsHoldTheDefaultBitForBit) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s.data[i], -1);
     s.Create(0, 2, 2);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s.data[i], 0);
+}
+
+// Small tables of plain elements lie inside the array object: every way an
+// array is copied, moved or reshaped keeps each array's own elements, and
+// no two arrays ever share them.
+TEST(MultiDimArray, SmallTablesKeepTheirElementsThroughEveryChange) {
+    struct Case {
+        const char* what;
+        std::function<FArr()> make;
+        std::vector<int> extents;
+        std::vector<float> elements;
+    };
+    const Case cases[] = {
+        {"moved", [] { FArr a = Make1D({1, 2, 3}); return FArr(std::move(a)); }, {3}, {1, 2, 3}},
+        {"moved into a small table",
+         [] {
+             FArr a = Make1D({7, 8}), b = Make1D({1, 2, 3});
+             a = std::move(b);
+             b = Make1D({5});  // the source used again after the move
+             return a;
+         },
+         {3}, {1, 2, 3}},
+        {"moved into itself",
+         [] {
+             FArr a = Make1D({1, 2});
+             FArr& same = a;
+             a = std::move(same);
+             return a;
+         },
+         {2}, {1, 2}},
+        {"swapped with a large table",
+         [] {
+             FArr a = Make1D({1, 2}), b(4.0f, 40);
+             std::swap(a, b);
+             return b;
+         },
+         {2}, {1, 2}},
+        {"grown inside its own storage",
+         [] {
+             FArr a = Make1D({1, 2});
+             a.Resize(4);
+             return a;
+         },
+         {4}, {1, 2, D, D}},
+        {"shrunk, then grown again",
+         [] {
+             FArr a = Make2D({{1, 2}, {3, 4}});
+             a.Resize(1, 2);
+             a.Resize(2, 3);
+             return a;
+         },
+         {2, 3}, {1, 2, D, D, D, D}},
+        {"grown past its own storage and back",
+         [] {
+             FArr a = Make1D({1, 2});
+             a.Resize(100);
+             a.Resize(3);
+             return a;
+         },
+         {3}, {1, 2, D}},
+        {"made afresh from one of its own elements",
+         [] {
+             FArr a = Make1D({1, 6});
+             a.Create(a.At(1), 3);
+             return a;
+         },
+         {3}, {6, 6, 6}},
+        {"slice inserted and element removed",
+         [] {
+             FArr a = Make2D({{1, 2}, {3, 4}});
+             a.InsertSlices(0, 1, 1);
+             a.RemoveAt(1, 2, 0);
+             return a;
+         },
+         {3, 2}, {1, 2, D, D, 4, D}},
+        {"carried through a growing list of arrays",
+         [] {
+             std::vector<FArr> list;
+             for (int i = 0; i < 20; ++i) list.push_back(Make1D({float(i), float(i + 1)}));
+             return list[13];
+         },
+         {2}, {13, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FArr a = c.make();
+        ExpectConsistent(a);
+        EXPECT_EQ(Extents(a), c.extents);
+        EXPECT_EQ(Elements(a), c.elements);
+        // A copy is a table of its own.
+        FArr copy = a;
+        copy.At(0) = 99.0f;
+        copy.At(0, 0) = 99.0f;
+        EXPECT_EQ(Elements(a), c.elements);
+        EXPECT_NE(copy.data, a.data);
+    }
+
+    // Records with initialised fields, and texts (never held inside).
+    struct Rec {
+        short kind = 3;
+        float value = 1.5f;
+    };
+    MultiDimArray<Rec> records(Rec{}, 2, 2);
+    records.At(1, 1).kind = 7;
+    MultiDimArray<Rec> movedRecords = std::move(records);
+    EXPECT_EQ(movedRecords.At(0, 0).kind, 3);
+    EXPECT_EQ(movedRecords.At(0, 1).value, 1.5f);
+    EXPECT_EQ(movedRecords.At(1, 1).kind, 7);
+    ExpectConsistent(records);
+    MultiDimArray<CStr> texts(CStr("a"), 2);
+    MultiDimArray<CStr> movedTexts = std::move(texts);
+    EXPECT_STREQ(movedTexts.At(1).c_str(), "a");
+
+    // A small table read from a file takes the stored elements.
+    FArr read = Make1D({0, 0, 0});
+    std::vector<uint8_t> bytes = Bytes({1, 2, 2});
+    AppendFloats(bytes, {4.0f, 5.0f});
+    EXPECT_EQ(LoadCause(read, bytes), 0);
+    EXPECT_EQ(Elements(read), (std::vector<float>{4, 5}));
+    FArr afterRead = std::move(read);
+    EXPECT_EQ(Elements(afterRead), (std::vector<float>{4, 5}));
 }
