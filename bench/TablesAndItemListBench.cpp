@@ -3,10 +3,15 @@
 // sets hold) and the list its items find one another in.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "document/GridDataItem.h"
 #include "document/GridDataItemList.h"
 #include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
+#include "input/loads/LoadRecords.h"
+#include "output/OutPrestact.h"
 
 namespace tablesbench {
 
@@ -45,6 +50,33 @@ void TextTables(benchmark::State& state) { MakeTables(state, CStr()); }
 BENCHMARK(TextTables);
 void RecordTables(benchmark::State& state) { MakeTables(state, Record{}); }
 BENCHMARK(RecordTables);
+
+// A stored table of records of a fixed layout read back: a loads table of
+// point loads (cases x loads) and the tendon loads of the results. Arg 0
+// the whole record (read in one pass over its elements), arg 1 the record
+// cut in its last element (read element by element up to the cut).
+template <typename T>
+void ReadRecordTable(benchmark::State& state, int rows, int columns) {
+    MultiDimArray<T> stored(T(), rows, columns);
+    Archive out(Archive::store);
+    stored.Load(out);
+    std::vector<uint8_t> bytes = out.Bytes();
+    if (state.range(0) == 1) bytes.resize(bytes.size() - 2);
+    MultiDimArray<T> table(T(), rows, columns);
+    for (auto _ : state) {
+        Archive in(bytes.data(), bytes.size());
+        try {
+            table.Load(in);
+        } catch (const ArchiveException&) {
+        }
+        benchmark::DoNotOptimize(table.data);
+    }
+}
+
+void PointLoadTable(benchmark::State& state) { ReadRecordTable<PointLoadRecord>(state, 12, 40); }
+BENCHMARK(PointLoadTable)->Arg(0)->Arg(1);
+void TendonLoadTable(benchmark::State& state) { ReadRecordTable<TendonLineLoad>(state, 24, 60); }
+BENCHMARK(TendonLoadTable)->Arg(0)->Arg(1);
 
 class Item : public CGridDataItem {
 public:

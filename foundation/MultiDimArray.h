@@ -31,7 +31,12 @@
 //   provides `void Write(Archive&) const` and is loaded with LoadWith and a
 //   reader that knows the version. It may declare `static constexpr unsigned
 //   kArchiveMinBytes` (at least 1), the fewest bytes one stored element can
-//   take (in any layout); 1 is assumed otherwise.
+//   take (in any layout); 1 is assumed otherwise. A record of fixed layout
+//   in the file being read may provide `static size_t StoredBytes()` (the
+//   bytes one element takes in that file, at least kArchiveMinBytes) and
+//   `void TakeStored(const uint8_t*)` (its fields from those bytes, as
+//   Serialize reads them); a record whose elements are all whole in the
+//   bytes left is then read in one pass over them.
 #pragma once
 
 #include <algorithm>
@@ -39,6 +44,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <concepts>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -74,6 +80,12 @@ concept HasArchiveOperators = requires(Archive& ar, T& v, const T& c) {
 
 template <typename T>
 concept HasSerializeMember = requires(Archive& ar, T& v) { v.Serialize(ar); };
+
+template <typename T>
+concept HasStoredForm = requires(T& v, const uint8_t* p) {
+    { T::StoredBytes() } -> std::convertible_to<size_t>;
+    v.TakeStored(p);
+};
 
 template <typename T>
 concept HasWriteMember = requires(Archive& ar, const T& c) { c.Write(ar); };
@@ -545,7 +557,8 @@ public:
     // archive's endOfFile; a record whose elements cannot all be in the
     // bytes left raises it before the array is resized.
     void Load(Archive& ar) {
-        LoadRecord<mdarray_detail::kReadsAsBytes<T>>(ar, [](Archive& a, T& v) { mdarray_detail::LoadElement(a, v); });
+        ReadRecordOf<mdarray_detail::kReadsAsBytes<T>, mdarray_detail::HasStoredForm<T>>(
+            ar, [](Archive& a, T& v) { mdarray_detail::LoadElement(a, v); });
     }
     // The same, with the elements read by read(ar, element) when loading
     // (records whose layout depends on the file's version).
@@ -557,6 +570,12 @@ public:
     // bytes left are copied in one go (numbers stored as they lie in memory).
     template <bool asBytes, typename Reader>
     void LoadRecord(Archive& ar, Reader&& read) {
+        ReadRecordOf<asBytes, false>(ar, std::forward<Reader>(read));
+    }
+    // The same, with records of a fixed stored form (stored) read in one
+    // pass when all are whole in the bytes left.
+    template <bool asBytes, bool stored, typename Reader>
+    void ReadRecordOf(Archive& ar, Reader&& read) {
         if (ar.IsStoring()) {
             ar << static_cast<int32_t>(ndims);
             for (int k = 0; k < ndims; ++k) ar << static_cast<int32_t>(extents[k]);
@@ -610,6 +629,26 @@ public:
                 ShapeToReadOver(e);
                 ar.ReadExact(data, static_cast<size_t>(product) * sizeof(T));
                 return;
+            }
+        }
+        if constexpr (stored) {
+            // The same for records of a fixed layout in this file: when the
+            // count fits and every element is whole in the bytes after it,
+            // each cell is read over from those bytes. Otherwise the record
+            // is read the element way below, and fails where that fails.
+            if (product != 0) {
+                const size_t size = T::StoredBytes();
+                if (ar.BytesLeft() >= 4 && product <= (ar.BytesLeft() - 4) / size) {
+                    const int32_t n = ar.ReadInt32();
+                    if (static_cast<uint64_t>(n) != product) {
+                        Resize(e[0], e[1], e[2], e[3], e[4]);
+                        ar.Fail(ArchiveException::badIndex);
+                    }
+                    ShapeToReadOver(e);
+                    const uint8_t* p = ar.TakeSpan(static_cast<size_t>(product) * size);
+                    for (int32_t i = 0; i < n; ++i, p += size) data[i].TakeStored(p);
+                    return;
+                }
             }
         }
         if (dims > 0) Resize(e[0], e[1], e[2], e[3], e[4]);

@@ -1,34 +1,28 @@
 #include "output/OutPrestact.h"
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "foundation/UnitOfSystem.h"
 #include "platform/Archive.h"
 
 namespace {
 
-// The fields of a record already taken whole from the file, read in the
-// file's order (little-endian numbers, as the archive reads them).
-struct RecordBytes {
-    const uint8_t* at;
-    template <typename T>
-    RecordBytes& operator>>(T& v) {
-        std::memcpy(&v, at, sizeof(T));
-        at += sizeof(T);
-        return *this;
-    }
-};
-
-// A distributed load's fields in the file's order; the second factor is
-// held from 6213 on.
+// A distributed load's fields in the file's order, from the archive or
+// from bytes already taken whole from it; the second factor is held from
+// 6213 on.
 template <typename In>
 void ReadLineLoadFields(In& in, TendonLineLoad& r, bool withFactor2) {
     in >> r.column >> r.startLocation >> r.startValue >> r.endLocation >> r.endValue >> r.factor1;
     r.factor2 = 1.0f;
     if (withFactor2) in >> r.factor2;
     in >> r.spare1 >> r.spare2 >> r.prestressForce >> r.typeCode >> r.transferFactor;
+}
+
+bool HoldsFactor2() { return loadrec::ReadingVersion() >= 6213; }
+
+// The fields in the layout of the file being read.
+auto LineLoadFieldsOfThisFile() {
+    return [withFactor2 = HoldsFactor2()](auto& in, TendonLineLoad& r) { ReadLineLoadFields(in, r, withFactor2); };
 }
 
 }  // namespace
@@ -39,20 +33,19 @@ void TendonLineLoad::Serialize(Archive& ar) {
            << spare2 << prestressForce << typeCode << transferFactor;
         return;
     }
-    const bool withFactor2 = loadrec::ReadingVersion() >= 6213;
     // A record whole in the bytes left is taken in one read; one cut short
     // is read field by field and fails where it always did.
-    static_assert(sizeof(short) == 2 && sizeof(float) == 4, "the file form of a distributed load");
-    const size_t size = withFactor2 ? 40 : 36;
-    if (std::endian::native == std::endian::little && ar.BytesLeft() >= size) {
-        uint8_t bytes[40];
-        ar.ReadExact(bytes, size);
-        RecordBytes in{bytes};
-        ReadLineLoadFields(in, *this, withFactor2);
+    const size_t size = StoredBytes();
+    if (ar.BytesLeft() >= size) {
+        TakeStored(ar.TakeSpan(size));
         return;
     }
-    ReadLineLoadFields(ar, *this, withFactor2);
+    LineLoadFieldsOfThisFile()(ar, *this);
 }
+
+size_t TendonLineLoad::StoredBytes() { return StoredRecordBytes<TendonLineLoad>(LineLoadFieldsOfThisFile()); }
+
+void TendonLineLoad::TakeStored(const uint8_t* p) { TakeStoredRecord(p, *this, LineLoadFieldsOfThisFile()); }
 
 OutPrestact::OutPrestact(CDruxDoc* doc) : OutputDataItem(doc) { captionId = 412; }  // "Prestress"
 

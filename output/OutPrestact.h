@@ -58,6 +58,10 @@ struct TendonLineLoad {
 
     static constexpr unsigned kArchiveMinBytes = 36;
     void Serialize(Archive& ar);
+    // The bytes one load takes in the file being read, and its fields
+    // from those bytes.
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     friend bool operator==(const TendonLineLoad&, const TendonLineLoad&) = default;
 };
 

@@ -42,6 +42,9 @@ struct TendonPointForce {
 
     static constexpr unsigned kArchiveMinBytes = 28;
     void Serialize(Archive& ar);
+    // The bytes one record takes in a file, and its fields from them.
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
 };
 
 // The tendon over one span: the length-weighted means of the points' forces
@@ -57,6 +60,9 @@ struct TendonSpanForce {
 
     static constexpr unsigned kArchiveMinBytes = 20;
     void Serialize(Archive& ar);
+    // The bytes one record takes in a file, and its fields from them.
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
 };
 
 class OutPrestressForces : public OutputDataItem {

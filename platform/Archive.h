@@ -178,11 +178,27 @@ public:
         if (size_ - pos_ >= total) {
             const uint8_t* p = data_ + pos_;
             pos_ += total;
-            (TakeField(p, values), ...);
+            TakeFields(p, values...);
         } else {
             (GetField(values), ...);
         }
         return *this;
+    }
+    // Takes the next n bytes of a loading archive whole (they stay in the
+    // archive's bytes); fails with endOfFile, reading nothing, unless n
+    // bytes are left.
+    const uint8_t* TakeSpan(size_t n) {
+        CheckLoading();
+        if (size_ - pos_ < n) [[unlikely]] Fail(ArchiveException::endOfFile);
+        const uint8_t* p = data_ + pos_;
+        pos_ += n;
+        return p;
+    }
+    // Decodes the values of a record of fixed layout from bytes taken
+    // whole, each in the form ReadFields reads it; p moves past them.
+    template <typename... T>
+    static void TakeFields(const uint8_t*& p, T&... values) {
+        (TakeField(p, values), ...);
     }
     // The bytes such a record takes in a file.
     template <typename... T>
@@ -289,3 +305,64 @@ private:
     bool borrowed_ = false;
     size_t pos_ = 0;
 };
+
+// The values of records already taken whole from a loading archive
+// (TakeSpan), read with the archive's own ReadFields and >>, so that one
+// reader serves both: the fields are decoded in the archive's form, and
+// nothing is tested (the bytes are known to be there).
+class ArchiveBytes {
+public:
+    explicit ArchiveBytes(const uint8_t* p) : p_(p) {}
+    template <typename... T>
+    ArchiveBytes& ReadFields(T&... values) {
+        Archive::TakeFields(p_, values...);
+        return *this;
+    }
+    template <typename T>
+    ArchiveBytes& operator>>(T& v) {
+        Archive::TakeFields(p_, v);
+        return *this;
+    }
+    const uint8_t* Position() const { return p_; }
+
+private:
+    const uint8_t* p_;
+};
+
+// Counts the bytes a reader written for ReadFields and >> takes, without
+// reading anything: the size of a record of fixed layout in the form that
+// reader follows.
+class ArchiveFieldBytes {
+public:
+    template <typename... T>
+    ArchiveFieldBytes& ReadFields(T&...) {
+        count_ += Archive::FieldBytes<T...>();
+        return *this;
+    }
+    template <typename T>
+    ArchiveFieldBytes& operator>>(T&) {
+        count_ += Archive::FieldBytes<T>();
+        return *this;
+    }
+    size_t Count() const { return count_; }
+
+private:
+    size_t count_ = 0;
+};
+
+// A record of fixed layout whose fields readFields(in, record) reads with
+// ReadFields and >> (in an Archive, an ArchiveBytes or an ArchiveFieldBytes):
+// the bytes it takes in the layout that reader follows now, and its fields
+// from bytes already taken whole.
+template <typename R, typename ReadFields>
+size_t StoredRecordBytes(ReadFields&& readFields) {
+    R record;
+    ArchiveFieldBytes count;
+    readFields(count, record);
+    return count.Count();
+}
+template <typename R, typename ReadFields>
+void TakeStoredRecord(const uint8_t* p, R& record, ReadFields&& readFields) {
+    ArchiveBytes in(p);
+    readFields(in, record);
+}

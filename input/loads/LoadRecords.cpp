@@ -31,51 +31,72 @@ RecordVersion::~RecordVersion() { loadRecordReadingVersion = previous_; }
 
 // ------------------------------------------------------------ readers
 
-Archive& ReadLoadRecord(Archive& ar, LoadCaseInfo& r) {
-    return ar.ReadFields(r.loadType, r.loadDefinition, r.liveLoadDeflectionCase);
+namespace {
+
+// Each record's fields in the file's order, read from the archive or from
+// bytes already taken whole from it (ArchiveBytes): one list of fields
+// for both.
+template <class In>
+void ReadFieldsOf(In& in, LoadCaseInfo& r) {
+    in.ReadFields(r.loadType, r.loadDefinition, r.liveLoadDeflectionCase);
 }
 
-Archive& ReadLoadRecord(Archive& ar, LineLoadRecord& r) {
-    ar.ReadFields(r.leftRefColumn, r.leftDistance, r.leftLoad, r.rightRefColumn, r.rightDistance, r.rightLoad,
+template <class In>
+void ReadFieldsOf(In& in, LineLoadRecord& r) {
+    in.ReadFields(r.leftRefColumn, r.leftDistance, r.leftLoad, r.rightRefColumn, r.rightDistance, r.rightLoad,
                   r.liveLoadReduction);
     r.impactFactor = 1.0f;
-    if (HoldsImpactFactor()) ar >> r.impactFactor;
-    return ar;
+    if (HoldsImpactFactor()) in >> r.impactFactor;
 }
 
-Archive& ReadLoadRecord(Archive& ar, AreaLoadRecord& r) {
-    ar.ReadFields(r.leftRefColumn, r.leftDistance, r.leftWidth, r.rightRefColumn, r.rightDistance, r.rightWidth,
+template <class In>
+void ReadFieldsOf(In& in, AreaLoadRecord& r) {
+    in.ReadFields(r.leftRefColumn, r.leftDistance, r.leftWidth, r.rightRefColumn, r.rightDistance, r.rightWidth,
                   r.load, r.liveLoadReduction);
     r.impactFactor = 1.0f;
-    if (HoldsImpactFactor()) ar >> r.impactFactor;
-    return ar;
+    if (HoldsImpactFactor()) in >> r.impactFactor;
 }
 
-Archive& ReadLoadRecord(Archive& ar, PointLoadRecord& r) {
-    ar.ReadFields(r.refColumn, r.distance, r.load, r.liveLoadReduction);
+template <class In>
+void ReadFieldsOf(In& in, PointLoadRecord& r) {
+    in.ReadFields(r.refColumn, r.distance, r.load, r.liveLoadReduction);
     r.impactFactor = 1.0f;
-    if (HoldsImpactFactor()) ar >> r.impactFactor;
-    ar.ReadFields(r.spareA, r.spareB, r.spareCode, r.spareC);
+    if (HoldsImpactFactor()) in >> r.impactFactor;
+    in.ReadFields(r.spareA, r.spareB, r.spareCode, r.spareC);
     r.loadLength = 0.0f;
-    if (HoldsLoadLength()) ar >> r.loadLength;
-    return ar;
+    if (HoldsLoadLength()) in >> r.loadLength;
 }
 
-Archive& ReadLoadRecord(Archive& ar, LoadSegmentRecord& r) {
-    ar.ReadFields(r.refColumn, r.startDistance, r.startLoad, r.endDistance, r.endLoad, r.liveLoadReduction);
+template <class In>
+void ReadFieldsOf(In& in, LoadSegmentRecord& r) {
+    in.ReadFields(r.refColumn, r.startDistance, r.startLoad, r.endDistance, r.endLoad, r.liveLoadReduction);
     r.impactFactor = 1.0f;
-    if (HoldsImpactFactor()) ar >> r.impactFactor;
-    return ar.ReadFields(r.loadKind, r.sourceRow, r.spareValue, r.spareCode, r.spareLink);
+    if (HoldsImpactFactor()) in >> r.impactFactor;
+    in.ReadFields(r.loadKind, r.sourceRow, r.spareValue, r.spareCode, r.spareLink);
 }
 
-Archive& ReadLoadRecord(Archive& ar, ColumnActionRecord& r) {
-    return ar.ReadFields(r.momentAbove, r.momentBelow, r.reaction, r.reversalMomentAbove, r.reversalMomentBelow,
-                         r.reversalReaction);
+template <class In>
+void ReadFieldsOf(In& in, ColumnActionRecord& r) {
+    in.ReadFields(r.momentAbove, r.momentBelow, r.reaction, r.reversalMomentAbove, r.reversalMomentBelow,
+                  r.reversalReaction);
 }
 
-Archive& ReadLoadRecord(Archive& ar, DiagramPointRecord& r) {
-    return ar.ReadFields(r.location, r.moment, r.shear, r.reversalMoment, r.reversalShear);
+template <class In>
+void ReadFieldsOf(In& in, DiagramPointRecord& r) {
+    in.ReadFields(r.location, r.moment, r.shear, r.reversalMoment, r.reversalShear);
 }
+
+constexpr auto kReadFields = [](auto& in, auto& r) { ReadFieldsOf(in, r); };
+
+}  // namespace
+
+Archive& ReadLoadRecord(Archive& ar, LoadCaseInfo& r) { ReadFieldsOf(ar, r); return ar; }
+Archive& ReadLoadRecord(Archive& ar, LineLoadRecord& r) { ReadFieldsOf(ar, r); return ar; }
+Archive& ReadLoadRecord(Archive& ar, AreaLoadRecord& r) { ReadFieldsOf(ar, r); return ar; }
+Archive& ReadLoadRecord(Archive& ar, PointLoadRecord& r) { ReadFieldsOf(ar, r); return ar; }
+Archive& ReadLoadRecord(Archive& ar, LoadSegmentRecord& r) { ReadFieldsOf(ar, r); return ar; }
+Archive& ReadLoadRecord(Archive& ar, ColumnActionRecord& r) { ReadFieldsOf(ar, r); return ar; }
+Archive& ReadLoadRecord(Archive& ar, DiagramPointRecord& r) { ReadFieldsOf(ar, r); return ar; }
 
 // ------------------------------------------------------------ writers
 
@@ -126,10 +147,16 @@ void SerializeLoadRecord(Archive& ar, R& r) {
 
 }  // namespace
 
-void LoadCaseInfo::Serialize(Archive& ar) { SerializeLoadRecord(ar, *this); }
-void LineLoadRecord::Serialize(Archive& ar) { SerializeLoadRecord(ar, *this); }
-void AreaLoadRecord::Serialize(Archive& ar) { SerializeLoadRecord(ar, *this); }
-void PointLoadRecord::Serialize(Archive& ar) { SerializeLoadRecord(ar, *this); }
-void LoadSegmentRecord::Serialize(Archive& ar) { SerializeLoadRecord(ar, *this); }
-void ColumnActionRecord::Serialize(Archive& ar) { SerializeLoadRecord(ar, *this); }
-void DiagramPointRecord::Serialize(Archive& ar) { SerializeLoadRecord(ar, *this); }
+#define LOAD_RECORD_FORMS(R)                                          \
+    void R::Serialize(Archive& ar) { SerializeLoadRecord(ar, *this); } \
+    size_t R::StoredBytes() { return StoredRecordBytes<R>(kReadFields); } \
+    void R::TakeStored(const uint8_t* p) { TakeStoredRecord(p, *this, kReadFields); }
+
+LOAD_RECORD_FORMS(LoadCaseInfo)
+LOAD_RECORD_FORMS(LineLoadRecord)
+LOAD_RECORD_FORMS(AreaLoadRecord)
+LOAD_RECORD_FORMS(PointLoadRecord)
+LOAD_RECORD_FORMS(LoadSegmentRecord)
+LOAD_RECORD_FORMS(ColumnActionRecord)
+LOAD_RECORD_FORMS(DiagramPointRecord)
+#undef LOAD_RECORD_FORMS

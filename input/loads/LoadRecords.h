@@ -13,6 +13,7 @@
 // kPa, point loads, shears and reactions kN, moments kNm.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class Archive;
@@ -50,6 +51,8 @@ struct LoadCaseInfo {
 
     static constexpr unsigned kArchiveMinBytes = 5;
     void Serialize(Archive& ar);
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     friend bool operator==(const LoadCaseInfo&, const LoadCaseInfo&) = default;
 };
 
@@ -68,6 +71,8 @@ struct LineLoadRecord {
 
     static constexpr unsigned kArchiveMinBytes = 24;
     void Serialize(Archive& ar);
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     friend bool operator==(const LineLoadRecord&, const LineLoadRecord&) = default;
 };
 
@@ -85,6 +90,8 @@ struct AreaLoadRecord {
 
     static constexpr unsigned kArchiveMinBytes = 28;
     void Serialize(Archive& ar);
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     friend bool operator==(const AreaLoadRecord&, const AreaLoadRecord&) = default;
 };
 
@@ -105,6 +112,8 @@ struct PointLoadRecord {
 
     static constexpr unsigned kArchiveMinBytes = 28;
     void Serialize(Archive& ar);
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     friend bool operator==(const PointLoadRecord&, const PointLoadRecord&) = default;
 };
 
@@ -129,6 +138,8 @@ struct LoadSegmentRecord {
 
     static constexpr unsigned kArchiveMinBytes = 36;
     void Serialize(Archive& ar);
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     friend bool operator==(const LoadSegmentRecord&, const LoadSegmentRecord&) = default;
 };
 
@@ -144,6 +155,8 @@ struct ColumnActionRecord {
 
     static constexpr unsigned kArchiveMinBytes = 24;
     void Serialize(Archive& ar);
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     friend bool operator==(const ColumnActionRecord&, const ColumnActionRecord&) = default;
 };
 
@@ -157,6 +170,8 @@ struct DiagramPointRecord {
 
     static constexpr unsigned kArchiveMinBytes = 20;
     void Serialize(Archive& ar);
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     friend bool operator==(const DiagramPointRecord&, const DiagramPointRecord&) = default;
 };
 
