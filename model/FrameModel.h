@@ -443,6 +443,10 @@ public:
     // The strip point at x (within 0.01) or before it; from when x lies
     // beyond the strip's last point.
     short SegmentStripPoint(short strip, float x, short from) const;
+    // The location of a strip point, read from the survey's list of the
+    // strip's locations while a survey runs (nothing changes the strip
+    // tables then), else from the tables.
+    float SurveyStripLocation(short strip, int point) const;
     void CheckSegmentPartFaces(short point, short slot);
     void FitSegmentPartFace(const float corners[4][3], short face, short point, short slot);
     // The members of the concrete elements over every segment (pointRecords
@@ -825,6 +829,11 @@ public:
     // calls of a section's shapes and the key they make.
     std::vector<float> levelCallBuffer;
     std::string levelKeyBuffer;
+    // While the segments are surveyed: the location of every point of
+    // strips 1 and 2, in table order (held on the survey's stack; null for
+    // a strip whose points do not fit there). Never copied.
+    const float* surveyLocations[3] = {nullptr, nullptr, nullptr};
+    int surveyLocationCount[3] = {0, 0, 0};
 
 protected:
     // The input data sets of the container (null where missing).
@@ -852,6 +861,9 @@ protected:
     int LayerCount() const;  // lastLayer + 1 of the layers data set
     int ElementTotal() const;
     float SpanStart(int span) const;
+    // Every section record of the layer in the strip, at points 0 to
+    // lastPoint, both sides, made empty.
+    void ClearLayerSections(short strip, int layer, int lastPoint);
     // Grows the strip tables by 20 points.
     void GrowStripTables(int layerExtraPoints);
     // The section record of a layer at a point side; null outside the table.
