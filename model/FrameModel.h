@@ -258,6 +258,14 @@ public:
     // passes while the pass check asks for another (at most kMaxPasses),
     // finishing. Stops after the reset while the layers are not built.
     void Recalculate();
+    // The rebuild of a model that has never been built, made as a copy of
+    // built, a model of the same container that was built once from its
+    // making and whose inputs did not change since: the models of modes 1,
+    // 2 and 5 build alike where their drop and transverse beam kinds are
+    // the same (mode 2 then measures its concrete levels). The rebuild is
+    // counted as Recalculate counts it. False, with nothing done, when the
+    // copy would not be the model Recalculate builds.
+    bool RecalculateLike(const FrameModel& built);
     // The reset at the start of a rebuild.
     void Initialise();
     // One build pass: column kinds, strip point tables, and each strip's
