@@ -108,22 +108,6 @@ struct Case {
     std::function<void(FrameDataSets&)> edit;
 };
 
-// A solid rib 400 x 300 under the slab from support 1 + 1000 to support
-// 2 - 1000, added as the elements page adds it.
-void AddRib(FrameDataSets& sets) {
-    InElementsDataSet& el = *sets.GetElementsDataSet();
-    ASSERT_TRUE(el.AddElement(0, 0, -1));
-    ElementRecord& e = el.elementRecords.At(0, el.GetElementCount(0));
-    e.depthTop = 250.0f;
-    e.elementDepth = 300.0f;
-    e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 200.0f;
-    e.leftReferenceColumn = 1;
-    e.leftDistance = 1000.0f;
-    e.rightReferenceColumn = 2;
-    e.rightDistance = -1000.0f;
-    sets.GetStepsDataSet()->SyncElementInSteps(0, el.GetElementCount(0));
-}
-
 // A circular void of diameter 150 at 125 below the top over span 2.
 void AddDuct(FrameDataSets& sets) {
     InElementsDataSet& el = *sets.GetElementsDataSet();
@@ -162,12 +146,12 @@ std::vector<Case> Cases() {
          [](FrameDataSets& s) { modeltest::SetTransverseBeam(s, 2, 1, 700.0f, 300.0f, 250.0f); }},
         {"a rib and a duct", PlateFrame(),
          [](FrameDataSets& s) {
-             AddRib(s);
+             modeltest::AddRib(s);
              AddDuct(s);
          }},
         {"ribs and steps", WithDrops(PlateFrame(3, 9000.0f)),
          [](FrameDataSets& s) {
-             AddRib(s);
+             modeltest::AddRib(s);
              AddSlabStep(s, 3000.0f);
              AddSlabStep(s, 12000.0f);
          }},
@@ -207,11 +191,61 @@ TEST_F(FrameModelRebuild, EditedNewFramesRebuildAsFreshModels) {
     }
 }
 
+// A first build of a mode-5 or mode-2 model made as a copy of the mode-1
+// model's first build is the model its own build gives, counted as one
+// rebuild; where the drop kinds of mode 5 differ (a drop cap is no drop to
+// mode 5) the copy is refused and the model left for its own build.
+TEST_F(FrameModelRebuild, FirstBuildsCopiedFromModeOneAreTheirOwnBuilds) {
+    struct CopyCase {
+        Case frame;
+        bool modeFiveCopies;
+    };
+    std::vector<CopyCase> cases;
+    for (const Case& c : Cases()) cases.push_back({c, true});
+    cases.push_back({{"a drop cap", loadstest::WithDrops(loadstest::PlateFrame()),
+                      [](FrameDataSets& s) {
+                          modeltest::SetDrop(s, 2, 600.0f, 1500.0f);
+                          s.GetDropsDataSet()->dropType.At(2) = 1;
+                      }},
+                     false});
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.frame.name);
+        FrameDataSets& sets = Make(c.frame.settings);
+        c.frame.edit(sets);
+        modeltest::UpdateSpans(sets);
+        sets.RebuildModels(1);
+        for (int mode : {5, 2}) {
+            SCOPED_TRACE(mode);
+            FrameModel first(1, &sets);
+            first.Recalculate();
+            FrameModel copied(mode, &sets);
+            const bool copies = mode == 2 || c.modeFiveCopies;
+            ASSERT_EQ(copied.RecalculateLike(first), copies);
+            if (!copies) copied.Recalculate();
+            FrameModel own(mode, &sets);
+            own.Recalculate();
+            EXPECT_EQ(copied.GetMode(), mode);
+            EXPECT_EQ(copied.rebuildCount, 1u);
+            EXPECT_GT(copied.pointCount, 1);
+            const auto a = BuildOf(copied);
+            const auto b = BuildOf(own);
+            ASSERT_EQ(a.size(), b.size());
+            for (size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(a[k].second == b[k].second) << a[k].first;
+            // Only a model never built, from a model built once, is copied.
+            FrameModel again(mode, &sets);
+            EXPECT_FALSE(copied.RecalculateLike(first));
+            first.Recalculate();
+            EXPECT_FALSE(again.RecalculateLike(first));
+            EXPECT_EQ(again.rebuildCount, 0u);
+        }
+    }
+}
+
 // After a survey of the segments, the segment lookups read the strip's
 // points from the tables again: a point added since is found.
 TEST_F(FrameModelRebuild, SegmentLookupsAfterASurveyFindPointsAddedSince) {
     FrameDataSets& sets = Make(loadstest::PlateFrame());
-    AddRib(sets);
+    modeltest::AddRib(sets);
     sets.RebuildModels(1);
     FrameModel& m = *sets.GetSectionModel();
     ASSERT_TRUE(m.segmentsSurveyed);
