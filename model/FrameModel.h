@@ -832,7 +832,13 @@ public:
         int consistent = 1;
         bool depthMismatch = false;  // the middle strip's halves differ in depth
     };
-    std::unordered_map<std::string, LevelMeasurement> levelWalkMeasurements;
+    using LevelMeasurements = std::unordered_map<std::string, LevelMeasurement>;
+    LevelMeasurements levelWalkMeasurements;
+    // Where set, the walk keeps its measurements here instead and finds
+    // those of the walks before (a measurement depends on its key alone):
+    // the container's rebuild shares one table among the models it builds.
+    // Never copied.
+    LevelMeasurements* sharedLevelMeasurements = nullptr;
     // Scratch space of the level measurement (never copied): the recorded
     // calls of a section's shapes and the key they make.
     std::vector<float> levelCallBuffer;

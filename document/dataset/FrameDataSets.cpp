@@ -291,8 +291,25 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
         layers->RebuildLayers();
         layers->RebuildRowTitles();
     }
+    // The models that measure their concrete levels (the section and
+    // prestress models) share what they measured.
+    FrameModel::LevelMeasurements levels;
+    struct ShareLevels {
+        FrameModel* model;
+        ShareLevels(FrameModel* m, FrameModel::LevelMeasurements& table) : model(m) {
+            if (model) model->sharedLevelMeasurements = &table;
+        }
+        ~ShareLevels() {
+            if (model) model->sharedLevelMeasurements = nullptr;
+        }
+        ShareLevels(const ShareLevels&) = delete;
+        ShareLevels& operator=(const ShareLevels&) = delete;
+    };
     if (frameModel) frameModel->Recalculate();
-    if (sectionModel) sectionModel->Recalculate();
+    if (sectionModel) {
+        const ShareLevels share(sectionModel, levels);
+        sectionModel->Recalculate();
+    }
     if (InLoadsDataSet* loads = GetLoadsDataSet()) loads->Recalculate(loadsFlag);
     // The mode-1 and mode-5 models of the document that owns this
     // container (a copy made for undo has its own document, or none).
@@ -320,6 +337,7 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
         if (InPrestressDataSet* prestress = GetPrestressDataSet()) {
             // What RebuildFrameModel does, the model rebuilt as above.
             if (FrameModel* model = prestress->GetFrameModel()) {
+                const ShareLevels share(model, levels);
                 rebuild(*model);
                 prestress->UpdateSpacingWidth();
             } else {
