@@ -72,6 +72,21 @@ std::unique_ptr<FrameDataSets> MakeFrame() {
     return sets;
 }
 
+// A trapezoidal rib from 1000 to 7000 in every span.
+void AddRibs(FrameDataSets& sets) {
+    InElementsDataSet* el = sets.GetElementsDataSet();
+    for (int s1 = 1; s1 <= kSpans; ++s1) {
+        el->AddElement(0, 0, -1);
+        ElementRecord& e = el->elementRecords.At(0, s1);
+        e.leftReferenceColumn = e.rightReferenceColumn = static_cast<short>(s1);
+        e.leftDistance = 1000.0f;
+        e.rightDistance = 7000.0f;
+        e.depthTop = 200.0f;
+        e.elementDepth = 300.0f;
+        e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 150.0f;
+    }
+}
+
 void BM_RebuildFrameModel(benchmark::State& state) {
     std::unique_ptr<FrameDataSets> sets = MakeFrame();
     FrameModel model(static_cast<int>(state.range(0)), sets.get());
@@ -88,17 +103,9 @@ BENCHMARK(BM_RebuildFrameModel)->ArgName("mode")->Arg(0)->Arg(1)->Arg(4)->Arg(5)
 // down with a taper 500 past every support.
 void BM_RebuildFrameModelWithElementsAndSteps(benchmark::State& state) {
     std::unique_ptr<FrameDataSets> sets = MakeFrame();
-    InElementsDataSet* el = sets->GetElementsDataSet();
+    AddRibs(*sets);
     InStepsDataSet* steps = sets->GetStepsDataSet();
     for (int s1 = 1; s1 <= kSpans; ++s1) {
-        el->AddElement(0, 0, -1);
-        ElementRecord& e = el->elementRecords.At(0, s1);
-        e.leftReferenceColumn = e.rightReferenceColumn = static_cast<short>(s1);
-        e.leftDistance = 1000.0f;
-        e.rightDistance = 7000.0f;
-        e.depthTop = 200.0f;
-        e.elementDepth = 300.0f;
-        e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 150.0f;
         steps->InsertStep(-1);
         steps->stepRecords.At(s1).referenceColumn = static_cast<short>(s1);
         steps->stepRecords.At(s1).distance = 500.0f;
@@ -168,5 +175,38 @@ void BM_MakeAndBuildFrameModel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MakeAndBuildFrameModel)->Unit(benchmark::kMicrosecond);
+
+// The first builds of the models of modes 1, 5 and 2 after an opened file
+// is read, fresh models each time: arg 0 builds each, arg 1 builds the
+// mode-1 model and copies it into the others where their builds agree (as
+// the container's rebuild does).
+void BM_FirstBuildsOfResultModels(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    const bool copy = state.range(0) != 0;
+    for (auto _ : state) {
+        FrameModel first(1, sets.get()), five(5, sets.get()), two(2, sets.get());
+        first.Recalculate();
+        if (!copy || !five.RecalculateLike(first)) five.Recalculate();
+        if (!copy || !two.RecalculateLike(first)) two.Recalculate();
+        benchmark::DoNotOptimize(two.pointCount);
+    }
+}
+BENCHMARK(BM_FirstBuildsOfResultModels)->ArgName("copy")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The survey of the segments (the strip parts and element members over
+// every segment) of the frame with a rib in every span.
+void BM_SurveySegments(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    AddRibs(*sets);
+    sets->RebuildModels(0);
+    FrameModel model(4, sets.get());
+    model.Recalculate();
+    for (auto _ : state) {
+        model.SurveySegments();
+        benchmark::DoNotOptimize(model.pointProperties.data);
+    }
+    state.counters["segments"] = model.pointCount - 1;
+}
+BENCHMARK(BM_SurveySegments)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "document/dataset/FrameDataSets.h"
 #include "input/geometry/InBeamsDataSet.h"
@@ -302,6 +303,52 @@ void FrameModel::Recalculate() {
     }
     FinaliseModel();
     if (mode == 2 || mode == 4) PrecomputeConcreteLevels(0);
+}
+
+namespace frame_model_run {
+
+// The modes whose builds differ only in the kinds SetColumnKinds gives.
+bool BuildsAlike(int mode) { return mode == 1 || mode == 2 || mode == 5; }
+
+}  // namespace frame_model_run
+
+bool FrameModel::RecalculateLike(const FrameModel& built) {
+    // A model never built holds what its making gave it, as built did
+    // before its one build: a build from the same inputs starts from the
+    // same tables in both.
+    if (rebuildCount != 0 || built.rebuildCount != 1 || &built == this || built.dataSets != dataSets || !dataSets)
+        return false;
+    if (!frame_model_run::BuildsAlike(mode) || !frame_model_run::BuildsAlike(built.mode)) return false;
+    // A model whose steps are another type's builds its own way.
+    if (typeid(*this) != typeid(FrameModel) || typeid(built) != typeid(FrameModel)) return false;
+    const int ownMode = mode;
+    {
+        const FrameModelRunInputs inputs(*this);
+        const Inputs in = GetInputs();
+        const bool builds = in.layers && in.layers->lastLayer >= 0;
+        if (builds && in.Complete()) {
+            // The kinds this model's pass would give.
+            SetColumnKinds();
+            if (!frame_model_detail::SameTable(columnDropKind, built.columnDropKind) ||
+                !frame_model_detail::SameTable(transverseBeamKind, built.transverseBeamKind)) {
+                // Back to what the making gave, for Recalculate.
+                columnDropKind = MultiDimArray<short>(0, 0, 1, 3);
+                transverseBeamKind = MultiDimArray<short>(0, 0);
+                return false;
+            }
+        }
+    }
+    *this = built;
+    mode = ownMode;
+    rebuildCount = 0;
+    // What Recalculate does besides the build: the elevation view is drawn
+    // again and the rebuild counted; mode 2 measures its concrete levels.
+    dataSets->SetNeedsUpdate(frame_model_run::kElevationViewId);
+    const FrameModelRunInputs inputs(*this);
+    ++rebuildCount;
+    InLayersDataSet* layers = GetInputs().layers;
+    if (layers && layers->lastLayer >= 0 && (mode == 2 || mode == 4)) PrecomputeConcreteLevels(0);
+    return true;
 }
 
 void FrameModel::Initialise() {

@@ -258,6 +258,14 @@ public:
     // passes while the pass check asks for another (at most kMaxPasses),
     // finishing. Stops after the reset while the layers are not built.
     void Recalculate();
+    // The rebuild of a model that has never been built, made as a copy of
+    // built, a model of the same container that was built once from its
+    // making and whose inputs did not change since: the models of modes 1,
+    // 2 and 5 build alike where their drop and transverse beam kinds are
+    // the same (mode 2 then measures its concrete levels). The rebuild is
+    // counted as Recalculate counts it. False, with nothing done, when the
+    // copy would not be the model Recalculate builds.
+    bool RecalculateLike(const FrameModel& built);
     // The reset at the start of a rebuild.
     void Initialise();
     // One build pass: column kinds, strip point tables, and each strip's
@@ -443,6 +451,10 @@ public:
     // The strip point at x (within 0.01) or before it; from when x lies
     // beyond the strip's last point.
     short SegmentStripPoint(short strip, float x, short from) const;
+    // The location of a strip point, read from the survey's list of the
+    // strip's locations while a survey runs (nothing changes the strip
+    // tables then), else from the tables.
+    float SurveyStripLocation(short strip, int point) const;
     void CheckSegmentPartFaces(short point, short slot);
     void FitSegmentPartFace(const float corners[4][3], short face, short point, short slot);
     // The members of the concrete elements over every segment (pointRecords
@@ -820,11 +832,22 @@ public:
         int consistent = 1;
         bool depthMismatch = false;  // the middle strip's halves differ in depth
     };
-    std::unordered_map<std::string, LevelMeasurement> levelWalkMeasurements;
+    using LevelMeasurements = std::unordered_map<std::string, LevelMeasurement>;
+    LevelMeasurements levelWalkMeasurements;
+    // Where set, the walk keeps its measurements here instead and finds
+    // those of the walks before (a measurement depends on its key alone):
+    // the container's rebuild shares one table among the models it builds.
+    // Never copied.
+    LevelMeasurements* sharedLevelMeasurements = nullptr;
     // Scratch space of the level measurement (never copied): the recorded
     // calls of a section's shapes and the key they make.
     std::vector<float> levelCallBuffer;
     std::string levelKeyBuffer;
+    // While the segments are surveyed: the location of every point of
+    // strips 1 and 2, in table order (held on the survey's stack; null for
+    // a strip whose points do not fit there). Never copied.
+    const float* surveyLocations[3] = {nullptr, nullptr, nullptr};
+    int surveyLocationCount[3] = {0, 0, 0};
 
 protected:
     // The input data sets of the container (null where missing).
@@ -852,6 +875,9 @@ protected:
     int LayerCount() const;  // lastLayer + 1 of the layers data set
     int ElementTotal() const;
     float SpanStart(int span) const;
+    // Every section record of the layer in the strip, at points 0 to
+    // lastPoint, both sides, made empty.
+    void ClearLayerSections(short strip, int layer, int lastPoint);
     // Grows the strip tables by 20 points.
     void GrowStripTables(int layerExtraPoints);
     // The section record of a layer at a point side; null outside the table.

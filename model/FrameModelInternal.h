@@ -89,8 +89,24 @@ inline double Diff(float a, float b) { return std::fabs(static_cast<double>(a) -
 // An exact copy of src, whatever dst held.
 template <typename T>
 inline void CopyTable(MultiDimArray<T>& dst, const MultiDimArray<T>& src) {
+    // A table of the source's shape takes the elements in its own storage.
+    if (dst.allocated && src.allocated && dst.ndims == src.ndims && dst.count == src.count &&
+        std::equal(src.extents, src.extents + 5, dst.extents)) {
+        std::copy(src.data, src.data + src.count, dst.data);
+        dst.defaultValue = src.defaultValue;
+        return;
+    }
     dst.InitEmpty();
     dst = src;
+}
+
+// True when the tables have the same shape, default and elements.
+template <typename T>
+bool SameTable(const MultiDimArray<T>& a, const MultiDimArray<T>& b) {
+    if (a.ndims != b.ndims || a.allocated != b.allocated || a.count != b.count || !(a.defaultValue == b.defaultValue))
+        return false;
+    if (!std::equal(a.extents, a.extents + 5, b.extents)) return false;
+    return !a.allocated || std::equal(a.data, a.data + a.count, b.data);
 }
 
 // Resizes the table and gives every element the default. A table that held

@@ -136,9 +136,10 @@ int FrameModel::GetConcreteTopBottomInBand(int unionMode, short strip, short* po
         std::string& key = levelKeyBuffer;
         key.assign(reinterpret_cast<const char*>(calls.data()), calls.size() * sizeof(float));
         key.append(reinterpret_cast<const char*>(limits), sizeof limits);
-        auto it = levelWalkMeasurements.find(key);
-        measured = it != levelWalkMeasurements.end();
-        if (!measured) it = levelWalkMeasurements.emplace(key, LevelMeasurement()).first;
+        LevelMeasurements& table = sharedLevelMeasurements ? *sharedLevelMeasurements : levelWalkMeasurements;
+        auto it = table.find(key);
+        measured = it != table.end();
+        if (!measured) it = table.emplace(key, LevelMeasurement()).first;
         known = &it->second;
     }
     auto give = [&](const LevelMeasurement& l) {

@@ -100,6 +100,14 @@ using frame_model_outline::GeoAt;
 
 // ------------------------------------------------------------ segment parts
 
+float FrameModel::SurveyStripLocation(short strip, int point) const {
+    if (strip == 1 || strip == 2) {
+        const float* listed = surveyLocations[strip];
+        if (listed && point >= 1 && point <= surveyLocationCount[strip]) return listed[point - 1];
+    }
+    return GetStripPointLocation(strip, point);
+}
+
 short FrameModel::SegmentStripPoint(short strip, float x, short from) const {
     // The strip point at x (within 0.01) or before it, as FindStripPointAt
     // finds it, by halving: the strip's locations rise. Beyond the strip's
@@ -108,13 +116,47 @@ short FrameModel::SegmentStripPoint(short strip, float x, short from) const {
     int lo = 2, hi = count + 1;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (GetStripPointLocation(strip, mid) > x - 0.01f) hi = mid;
+        if (SurveyStripLocation(strip, mid) > x - 0.01f) hi = mid;
         else lo = mid + 1;
     }
     if (lo > count) return from;
-    return static_cast<double>(std::fabs(x - GetStripPointLocation(strip, lo))) < 0.01 ? static_cast<short>(lo)
-                                                                                      : static_cast<short>(lo - 1);
+    return static_cast<double>(std::fabs(x - SurveyStripLocation(strip, lo))) < 0.01 ? static_cast<short>(lo)
+                                                                                     : static_cast<short>(lo - 1);
 }
+
+namespace frame_model_outline {
+
+// The most points of a strip whose locations the survey lists.
+constexpr int kSurveyListed = 256;
+
+// Lists the locations of strips 1 and 2 for the length of a survey.
+class SurveyLocationScope {
+public:
+    explicit SurveyLocationScope(FrameModel& model) : m(model) {
+        for (short s = 1; s <= 2; ++s) {
+            const int count = m.stripPointCount.Get(s);
+            if (count < 1 || count > kSurveyListed) continue;
+            float* list = lists[s - 1];
+            for (int p = 1; p <= count; ++p) list[p - 1] = m.GetStripPointLocation(s, p);
+            m.surveyLocations[s] = list;
+            m.surveyLocationCount[s] = count;
+        }
+    }
+    ~SurveyLocationScope() {
+        for (int s = 0; s < 3; ++s) {
+            m.surveyLocations[s] = nullptr;
+            m.surveyLocationCount[s] = 0;
+        }
+    }
+    SurveyLocationScope(const SurveyLocationScope&) = delete;
+    SurveyLocationScope& operator=(const SurveyLocationScope&) = delete;
+
+private:
+    FrameModel& m;
+    float lists[2][kSurveyListed];
+};
+
+}  // namespace frame_model_outline
 
 void FrameModel::SurveySegments() {
     const int strips = std::max(1, StripCount());
@@ -129,6 +171,9 @@ void FrameModel::SurveySegments() {
     // segment tables and the drawing).
     segmentElementCount = static_cast<short>(std::min(spans ? ElementMemberTotal() : 0, kMaxSurveyedMembers));
     frame_model_detail::ResizeToDefault(pointRecords, std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
+    // The segments look their ends up among the strip points many times
+    // over: the locations are read from the tables once.
+    const frame_model_outline::SurveyLocationScope listed(*this);
     for (short point = 1; point <= pointCount - 1; ++point) {
         const float x1 = GetPointLocation(point), x2 = GetPointLocation(point + 1);
         for (short s = 1; s <= std::min(strips, 2); ++s) {
@@ -164,7 +209,7 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
     auto locate = [&](float x) { i = SegmentStripPoint(strip, x, i); };
     auto endValues = [&](float x, bool start, float v[6]) {
         locate(x);
-        const double d = std::fabs(x - GetStripPointLocation(strip, i));
+        const double d = std::fabs(x - SurveyStripLocation(strip, i));
         FrameSectionRecord r;
         FillSectionRecord(strip, i, part, &r);
         if (d <= 0.01) {
@@ -173,12 +218,12 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
         }
         float a[6], b[6];
         frame_model_outline::Six(r.after, a);
-        const float from = GetStripPointLocation(strip, i);
+        const float from = SurveyStripLocation(strip, i);
         ++i;
         FrameSectionRecord next;
         FillSectionRecord(strip, i, part, &next);
         frame_model_outline::Six(next.before, b);
-        const float to = GetStripPointLocation(strip, i);
+        const float to = SurveyStripLocation(strip, i);
         const float t = to - from == 0.0f ? 1.0f : (x - from) / (to - from);
         for (int k = 0; k < 6; ++k) v[k] = a[k] + (b[k] - a[k]) * t;
     };

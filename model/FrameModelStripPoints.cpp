@@ -215,6 +215,23 @@ short FrameModel::InsertStripPoint(short strip, float x) {
     return static_cast<short>(at);
 }
 
+void FrameModel::ClearLayerSections(short strip, int layer, int lastPoint) {
+    // The layer's records of points 0 to lastPoint lie a point's stride
+    // apart, both sides of a point side by side: walked in place when the
+    // table holds the strip and the layer.
+    FrameSectionPiece* first = frame_model_detail::ElementAt(layerSections, strip, 0, layer, 0);
+    if (first && layerSections.ndims == 4 && layerSections.extents[3] >= 2) {
+        const long long stride = layerSections.strides[1];
+        const int points = std::min(lastPoint + 1, layerSections.extents[1]);
+        FrameSectionPiece* piece = first;
+        for (int p = 0; p < points; ++p, piece += stride) piece[0] = piece[1] = FrameSectionPiece();
+        return;
+    }
+    for (int p = 0; p <= lastPoint; ++p)
+        for (int side = 0; side < 2; ++side)
+            if (FrameSectionPiece* piece = LayerPiece(strip, p, layer, side)) MakeEmptyPartRecord(*piece);
+}
+
 // ------------------------------------------------------------ a cut in every strip
 
 void FrameModel::InsertCutPoint(float x) {
@@ -624,9 +641,7 @@ void FrameModel::BuildStripPointTables() {
         for (int w = 0; w <= layers.lastLayer; ++w) {
             const float code = layers.layerKind.Get(strip, w);
             if (code != -1.0f && code != 2.0f) continue;
-            for (int p = 0; p <= count; ++p)
-                for (int side = 0; side < 2; ++side)
-                    if (FrameSectionPiece* piece = LayerPiece(strip, p, w, side)) MakeEmptyPartRecord(*piece);
+            ClearLayerSections(strip, w, count);
         }
     }
 }

@@ -291,18 +291,59 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
         layers->RebuildLayers();
         layers->RebuildRowTitles();
     }
+    // The models that measure their concrete levels (the section and
+    // prestress models) share what they measured.
+    FrameModel::LevelMeasurements levels;
+    struct ShareLevels {
+        FrameModel* model;
+        ShareLevels(FrameModel* m, FrameModel::LevelMeasurements& table) : model(m) {
+            if (model) model->sharedLevelMeasurements = &table;
+        }
+        ~ShareLevels() {
+            if (model) model->sharedLevelMeasurements = nullptr;
+        }
+        ShareLevels(const ShareLevels&) = delete;
+        ShareLevels& operator=(const ShareLevels&) = delete;
+    };
     if (frameModel) frameModel->Recalculate();
-    if (sectionModel) sectionModel->Recalculate();
+    if (sectionModel) {
+        const ShareLevels share(sectionModel, levels);
+        sectionModel->Recalculate();
+    }
     if (InLoadsDataSet* loads = GetLoadsDataSet()) loads->Recalculate(loadsFlag);
     // The mode-1 and mode-5 models of the document that owns this
     // container (a copy made for undo has its own document, or none).
+    // A model of modes 1, 2 and 5 built for the first time right after a
+    // first build of the mode-1 model, nothing changed in between, is a
+    // copy of it where their builds agree (RecalculateLike tells).
+    FrameModel* firstBuilt = nullptr;
     if (document && FrameDocHooks().modelMode1)
-        if (FrameModel* model = FrameDocHooks().modelMode1(*document)) model->Recalculate();
+        if (FrameModel* model = FrameDocHooks().modelMode1(*document)) {
+            const bool first = model->rebuildCount == 0;
+            model->Recalculate();
+            if (first) firstBuilt = model;
+        }
+    // A build of its own resets and sets the data sets' marks of clipped
+    // widths for itself: the models after it are built, not copied.
+    auto rebuild = [&firstBuilt](FrameModel& model) {
+        if (firstBuilt && model.RecalculateLike(*firstBuilt)) return;
+        model.Recalculate();
+        firstBuilt = nullptr;
+    };
     if (document && FrameDocHooks().modelMode5)
-        if (FrameModel* model = FrameDocHooks().modelMode5(*document)) model->Recalculate();
+        if (FrameModel* model = FrameDocHooks().modelMode5(*document)) rebuild(*model);
     InGeneralDataSet* general = GetGeneralDataSet();
     if (general && general->GetPrestressedIndicator() != 'N')
-        if (InPrestressDataSet* prestress = GetPrestressDataSet()) prestress->RebuildFrameModel();
+        if (InPrestressDataSet* prestress = GetPrestressDataSet()) {
+            // What RebuildFrameModel does, the model rebuilt as above.
+            if (FrameModel* model = prestress->GetFrameModel()) {
+                const ShareLevels share(model, levels);
+                rebuild(*model);
+                prestress->UpdateSpacingWidth();
+            } else {
+                prestress->RebuildFrameModel();
+            }
+        }
 }
 
 void FrameDataSets::RebuildGeometryRecordGraphics() {

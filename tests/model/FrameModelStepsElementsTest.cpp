@@ -12,6 +12,7 @@
 #include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
 #include "tests/app/FileNewFrame.h"
+#include "tests/model/FrameModelSupport.h"
 #include "tests/model/FrameSectionTestSupport.h"
 
 namespace model_steps_elements_test {
@@ -28,17 +29,7 @@ protected:
     // A solid rib 400 x 300 under the slab from support 1 + 1000 to
     // support 2 - 1000, added as the elements page adds it.
     void AddRib() {
-        InElementsDataSet& el = *sets_->GetElementsDataSet();
-        ASSERT_TRUE(el.AddElement(0, 0, -1));
-        ElementRecord& e = el.elementRecords.At(0, 1);
-        e.depthTop = 250.0f;
-        e.elementDepth = 300.0f;
-        e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 200.0f;
-        e.leftReferenceColumn = 1;
-        e.leftDistance = 1000.0f;
-        e.rightReferenceColumn = 2;
-        e.rightDistance = -1000.0f;
-        sets_->GetStepsDataSet()->SyncElementInSteps(0, 1);
+        modeltest::AddRib(*sets_);
         sets_->RebuildModels(1);
     }
     // A step at support 1 + x with the rows of its elements.

@@ -17,7 +17,9 @@
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/geometry/InTransBeamsDataSet.h"
+#include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "model/FrameModel.h"
 #include "platform/Ports.h"
 
@@ -90,6 +92,23 @@ inline void SetBeam(FrameDataSets& sets, int span, float depth, float widthAtSla
     b->beamDepth.At(span) = depth;
     b->beamWidthTop.At(span) = widthAtSlab;
     b->beamWidthBottom.At(span) = width;
+}
+
+// A solid rib 400 x 300 under a 250 slab from support 1 + 1000 to support
+// 2 - 1000, added as the elements page adds it (the models not rebuilt).
+inline void AddRib(FrameDataSets& sets) {
+    InElementsDataSet& el = *sets.GetElementsDataSet();
+    ASSERT_TRUE(el.AddElement(0, 0, -1));
+    const int number = el.GetElementCount(0);
+    ElementRecord& e = el.elementRecords.At(0, number);
+    e.depthTop = 250.0f;
+    e.elementDepth = 300.0f;
+    e.widthTopLeft = e.widthTopRight = e.widthBottomLeft = e.widthBottomRight = 200.0f;
+    e.leftReferenceColumn = 1;
+    e.leftDistance = 1000.0f;
+    e.rightReferenceColumn = 2;
+    e.rightDistance = -1000.0f;
+    sets.GetStepsDataSet()->SyncElementInSteps(0, number);
 }
 
 // A transverse beam with the same top and bottom widths on both sides.

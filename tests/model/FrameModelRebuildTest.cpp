@@ -1,0 +1,260 @@
+// The models of a frame made by File > New > Frame and then edited: after
+// the container's rebuild every model equals a model of its mode built
+// afresh for the edited frame, in every table of the build, the segment
+// tables and the drawing included.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/layers_steps/InElementsDataSet.h"
+#include "input/layers_steps/InStepsDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "model/FrameModel.h"
+#include "tests/input/loads/LoadsTestSupport.h"
+#include "tests/model/FrameModelSupport.h"
+
+namespace frame_model_rebuild_test {
+
+// Every value of a table, its shape first, as bit patterns: two tables
+// agree when their texts do.
+struct TableText {
+    std::string text;
+    template <typename V>
+    void Value(const V& v) {
+        static_assert(std::is_arithmetic_v<V>);
+        char bytes[sizeof(V)];
+        std::memcpy(bytes, &v, sizeof(V));
+        text.append(bytes, sizeof(V));
+    }
+    template <typename V, size_t N>
+    void Value(const V (&a)[N]) {
+        for (const V& v : a) Value(v);
+    }
+    void Value(const FrameSectionPiece& p) {
+        for (float v : {p.value1, p.value2, p.value3, p.value4, p.level, p.topLeft, p.topRight, p.bottomLeft,
+                        p.bottomRight})
+            Value(v);
+        Value(p.flag);
+    }
+    void Value(const FrameFacePlane& p) {
+        Value(p.normal);
+        Value(p.constant);
+        Value(p.flag);
+    }
+    void Value(const FramePointProperties& p) {
+        Value(p.present), Value(p.levels), Value(p.firstSides), Value(p.secondSides), Value(p.stripEdges);
+        for (const FrameFacePlane& q : p.planes) Value(q);
+    }
+    void Value(const FramePointRecord& p) {
+        Value(p.kind), Value(p.levels), Value(p.firstSides), Value(p.secondSides), Value(p.sideLink);
+        Value(p.cornerLink), Value(p.linkElement), Value(p.groupNumber);
+        for (const FrameFacePlane& q : p.planes) Value(q);
+    }
+    void Value(const FrameOutlineRecord& r) {
+        Value(r.x), Value(r.y), Value(r.z), Value(r.firstEdgeShown), Value(r.secondEdgeShown), Value(r.sideData);
+        Value(r.elementKind), Value(r.isElementFace), Value(r.faceSide), Value(r.linkElement), Value(r.groupNumber);
+        Value(r.elementSlot);
+    }
+    template <typename T>
+    void Table(const MultiDimArray<T>& a) {
+        Value(a.GetNumDims());
+        for (int k = 0; k < a.GetNumDims(); ++k) Value(a.GetExtent(k));
+        Value(a.defaultValue);
+        for (int i = 0; i < a.count && a.data; ++i) Value(a.data[i]);
+    }
+};
+
+// What a model holds after a build, table by table.
+std::vector<std::pair<std::string, std::string>> BuildOf(const FrameModel& m) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto add = [&out](const char* name, auto& table) {
+        TableText t;
+        t.Table(table);
+        out.emplace_back(name, t.text);
+    };
+    TableText counts;
+    counts.Value(m.pointCount), counts.Value(m.elementCount), counts.Value(m.segmentElementCount);
+    counts.Value(m.segmentsSurveyed), counts.Value(m.workValueCount);
+    out.emplace_back("counts", counts.text);
+    add("points", m.points);
+    add("stripPointCount", m.stripPointCount);
+    add("stripPoints", m.stripPoints);
+    add("layerSections", m.layerSections);
+    add("elementSections", m.elementSections);
+    add("elementFlags", m.elementFlags);
+    add("pointProperties", m.pointProperties);
+    add("pointRecords", m.pointRecords);
+    add("spanPointIndex", m.spanPointIndex);
+    add("concreteLevels", m.concreteLevels);
+    add("firstLayer", m.firstLayer);
+    add("lastLayer", m.lastLayer);
+    add("columnDropKind", m.columnDropKind);
+    add("transverseBeamKind", m.transverseBeamKind);
+    add("elevationOutlineRecords", m.elevationOutlineRecords);
+    add("planOutlineRecords", m.planOutlineRecords);
+    add("outlineRecordCounts", m.outlineRecordCounts);
+    return out;
+}
+
+struct Case {
+    const char* name;
+    NewFrameSettings settings;
+    // The edit, made on the frame's data sets after New Frame.
+    std::function<void(FrameDataSets&)> edit;
+};
+
+// A circular void of diameter 150 at 125 below the top over span 2.
+void AddDuct(FrameDataSets& sets) {
+    InElementsDataSet& el = *sets.GetElementsDataSet();
+    ASSERT_TRUE(el.AddElement(1, 1, el.GetElementCount(1)));
+    ElementRecord& e = el.elementRecords.At(1, el.GetElementCount(1));
+    e.depthToCentroid = 125.0f, e.diameter = 150.0f;
+    e.groupWidthLeft = e.groupWidthRight = 300.0f;
+    e.leftReferenceColumn = 2, e.leftDistance = 500.0f;
+    e.rightReferenceColumn = 3, e.rightDistance = -500.0f;
+}
+
+// A slab step at support 1 + x, 50 deeper from there on.
+void AddSlabStep(FrameDataSets& sets, float x) {
+    InStepsDataSet& st = *sets.GetStepsDataSet();
+    st.InsertStep(-1);
+    st.stepRecords.At(st.numOfSteps).referenceColumn = 1;
+    st.stepRecords.At(st.numOfSteps).distance = x;
+    st.SyncStepElementRows(st.numOfSteps);
+}
+
+NewFrameSettings Prestressed(NewFrameSettings s) {
+    s.prestressed = true;
+    return s;
+}
+
+std::vector<Case> Cases() {
+    using loadstest::OnBeams;
+    using loadstest::PlateFrame;
+    using loadstest::WithDrops;
+    return {
+        {"plate", PlateFrame(), [](FrameDataSets&) {}},
+        {"plate with a deeper span", PlateFrame(4, 7000.0f),
+         [](FrameDataSets& s) { s.GetSpansDataSet()->slabDepth.At(3) = 300.0f; }},
+        {"drops", WithDrops(PlateFrame()), [](FrameDataSets& s) { modeltest::SetDrop(s, 2, 600.0f, 1500.0f); }},
+        {"beams and a transverse beam", OnBeams(PlateFrame(), 7, 600.0f, 400.0f),
+         [](FrameDataSets& s) { modeltest::SetTransverseBeam(s, 2, 1, 700.0f, 300.0f, 250.0f); }},
+        {"a rib and a duct", PlateFrame(),
+         [](FrameDataSets& s) {
+             modeltest::AddRib(s);
+             AddDuct(s);
+         }},
+        {"ribs and steps", WithDrops(PlateFrame(3, 9000.0f)),
+         [](FrameDataSets& s) {
+             modeltest::AddRib(s);
+             AddSlabStep(s, 3000.0f);
+             AddSlabStep(s, 12000.0f);
+         }},
+        {"prestressed plate with a duct", Prestressed(PlateFrame(3, 8000.0f)), [](FrameDataSets& s) { AddDuct(s); }},
+    };
+}
+
+class FrameModelRebuild : public loadstest::NewFrameFixture {};
+
+TEST_F(FrameModelRebuild, EditedNewFramesRebuildAsFreshModels) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        FrameDataSets& sets = Make(c.settings);
+        c.edit(sets);
+        modeltest::UpdateSpans(sets);
+        sets.RebuildModels(1);
+        std::vector<FrameModel*> models = {sets.GetFrameModel(), sets.GetSectionModel()};
+        if (InPrestressDataSet* p = sets.GetPrestressDataSet())
+            if (sets.GetGeneralDataSet()->GetPrestressedIndicator() != 'N') models.push_back(p->GetFrameModel());
+        if (InLoadsDataSet* l = sets.GetLoadsDataSet()) models.push_back(l->GetLoadModel());
+        for (FrameModel* m : models) {
+            ASSERT_NE(m, nullptr);
+            SCOPED_TRACE(m->GetMode());
+            EXPECT_GT(m->pointCount, 1);
+            FrameModel fresh(m->GetMode(), &sets);
+            fresh.Recalculate();
+            // The drawing is built when first asked for, from the build.
+            float top = 0.0f, bottom = 0.0f;
+            m->GetExtents(1, &top, &bottom);
+            fresh.GetExtents(1, &top, &bottom);
+            const auto built = BuildOf(*m);
+            const auto afresh = BuildOf(fresh);
+            ASSERT_EQ(built.size(), afresh.size());
+            for (size_t k = 0; k < built.size(); ++k)
+                EXPECT_TRUE(built[k].second == afresh[k].second) << built[k].first;
+        }
+    }
+}
+
+// A first build of a mode-5 or mode-2 model made as a copy of the mode-1
+// model's first build is the model its own build gives, counted as one
+// rebuild; where the drop kinds of mode 5 differ (a drop cap is no drop to
+// mode 5) the copy is refused and the model left for its own build.
+TEST_F(FrameModelRebuild, FirstBuildsCopiedFromModeOneAreTheirOwnBuilds) {
+    struct CopyCase {
+        Case frame;
+        bool modeFiveCopies;
+    };
+    std::vector<CopyCase> cases;
+    for (const Case& c : Cases()) cases.push_back({c, true});
+    cases.push_back({{"a drop cap", loadstest::WithDrops(loadstest::PlateFrame()),
+                      [](FrameDataSets& s) {
+                          modeltest::SetDrop(s, 2, 600.0f, 1500.0f);
+                          s.GetDropsDataSet()->dropType.At(2) = 1;
+                      }},
+                     false});
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.frame.name);
+        FrameDataSets& sets = Make(c.frame.settings);
+        c.frame.edit(sets);
+        modeltest::UpdateSpans(sets);
+        sets.RebuildModels(1);
+        for (int mode : {5, 2}) {
+            SCOPED_TRACE(mode);
+            FrameModel first(1, &sets);
+            first.Recalculate();
+            FrameModel copied(mode, &sets);
+            const bool copies = mode == 2 || c.modeFiveCopies;
+            ASSERT_EQ(copied.RecalculateLike(first), copies);
+            if (!copies) copied.Recalculate();
+            FrameModel own(mode, &sets);
+            own.Recalculate();
+            EXPECT_EQ(copied.GetMode(), mode);
+            EXPECT_EQ(copied.rebuildCount, 1u);
+            EXPECT_GT(copied.pointCount, 1);
+            const auto a = BuildOf(copied);
+            const auto b = BuildOf(own);
+            ASSERT_EQ(a.size(), b.size());
+            for (size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(a[k].second == b[k].second) << a[k].first;
+            // Only a model never built, from a model built once, is copied.
+            FrameModel again(mode, &sets);
+            EXPECT_FALSE(copied.RecalculateLike(first));
+            first.Recalculate();
+            EXPECT_FALSE(again.RecalculateLike(first));
+            EXPECT_EQ(again.rebuildCount, 0u);
+        }
+    }
+}
+
+// After a survey of the segments, the segment lookups read the strip's
+// points from the tables again: a point added since is found.
+TEST_F(FrameModelRebuild, SegmentLookupsAfterASurveyFindPointsAddedSince) {
+    FrameDataSets& sets = Make(loadstest::PlateFrame());
+    modeltest::AddRib(sets);
+    sets.RebuildModels(1);
+    FrameModel& m = *sets.GetSectionModel();
+    ASSERT_TRUE(m.segmentsSurveyed);
+    const short before = m.SegmentStripPoint(1, 4000.0f, 0);
+    EXPECT_NE(std::fabs(m.GetStripPointLocation(1, before) - 4000.0f) < 0.01f, true);
+    const short added = m.InsertStripPoint(1, 4000.0f);
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(m.SegmentStripPoint(1, 4000.0f, 0), added);
+    EXPECT_FLOAT_EQ(m.SurveyStripLocation(1, added), 4000.0f);
+}
+
+}  // namespace frame_model_rebuild_test
