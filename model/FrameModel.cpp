@@ -380,6 +380,7 @@ void FrameModel::Initialise() {
     HoldShapeCleared(elementSections, 0, cap, elements + 1, 2);
     segmentElementCount = 0;
     segmentsSurveyed = false;
+    pointRecordsCurrent = false;
     pointCount = 0;
     elementCount = 0;
     HoldShapeCleared(points, 0, cap, 3);
@@ -409,7 +410,7 @@ void FrameModel::BuildFromDataSets() {
 
 int FrameModel::NeedsAnotherPass() {
     MergeStripPoints();
-    return 0;
+    return CheckPlanCrossings() != 0 ? 1 : 0;
 }
 
 void FrameModel::FinaliseModel() {
@@ -418,10 +419,12 @@ void FrameModel::FinaliseModel() {
     // drawing, the only other reader.
     segmentsSurveyed = false;
     if (ElementMemberTotal() > 0) {
-        SurveySegments();
+        // The plan check of the last pass may have surveyed these points.
+        if (!pointRecordsCurrent) SurveySegments();
         LinkElementsToStripParts();
         segmentsSurveyed = true;
     }
+    pointRecordsCurrent = false;
     // Only the input model is drawn.
     if (mode == 0) drawingDataPending = true;
 }

@@ -228,6 +228,10 @@ struct CutRequest {
 float LinearInterpolate(float y0, float x0, float y1, float x1, float x);
 // y0 + (y1 - y0)(x - x0)/(x1 - x0); y0 when x1 equals x0 or y1 equals y0.
 float LineValueAt(float x1, float y1, float x0, float y0, float x);
+// The location where the line through (x0, u0) and (x1, u1) meets the line
+// through (x0, w0) and (x1, w1), worked from their slopes in single
+// precision.
+float LinesCrossingX(float x0, float x1, float u0, float u1, float w0, float w1);
 
 class FrameModel {
 public:
@@ -272,7 +276,8 @@ public:
     // first and last part.
     virtual void BuildFromDataSets();
     // The check after every pass: merges the strip points into the global
-    // points; 1 when another pass is needed.
+    // points and checks the plan of every segment for crossing lines; 1
+    // when it added a cut, so that another pass is needed.
     virtual int NeedsAnotherPass();
     // The finishing after the last pass.
     virtual void FinaliseModel();
@@ -376,6 +381,31 @@ public:
     // The effective flange width profile of the spans data set at the
     // location; side 0 takes the value before a breakpoint it hits exactly.
     float GetStepTableValue(float distance, short span, short side) const;
+
+    // ------------------------------------------------ plan crossings
+    // Over every segment, the strip lines, the left and right edges of strip
+    // 1's layers and of the trapezoidal elements (kinds 2, 4, 6, 8): each
+    // pair that crosses inside the segment gives a pending cut (through
+    // AddCrossingCut). The number of cuts added. The segment tables are
+    // surveyed for the check only where some plan line changes along a
+    // segment; a model without elements keeps the tables it had.
+    short CheckPlanCrossings();
+    // The check over the surveyed segment tables.
+    short CheckSurveyedPlanCrossings();
+    // True when every segment runs from one strip point to the next and no
+    // width (with two strips no depth either) of a layer or element changes
+    // from its start to its end: no plan line can then cross another.
+    bool PlanLinesSteady() const;
+    // Line A runs from a0 at the point to a1 at the next point, line B from
+    // b0 to b1. Where they are more than 0.1 apart at both ends and change
+    // their order, the location where they cross becomes a pending cut,
+    // unless it lies outside the segment or within 0.5 of a pending cut;
+    // *added then grows by one.
+    void AddCrossingCut(short point, float a0, float a1, float b0, float b1, short* added);
+    // The build pass's cuts at the pending crossings, in location order, in
+    // every strip (a location of 0 or less is left out); the layers whose
+    // section the layers data set gives take it at the new points too.
+    void InsertPendingCuts();
 
     // ------------------------------------------------ global points
     void MergeStripPoints();
@@ -803,6 +833,12 @@ public:
     short segmentElementCount = 0;  // element members in pointRecords (slots 1 to the count)
     // The segment tables were made by the finishing of the last build.
     bool segmentsSurveyed = false;
+    // The last pass check surveyed the segment tables of the current points
+    // (a model with elements): the finishing need not survey them again.
+    bool pointRecordsCurrent = false;
+    // The plan check's survey of a model without elements (never copied).
+    MultiDimArray<FramePointProperties> workPointProperties;
+    MultiDimArray<FramePointRecord> workPointRecords;
     // Pictures of the input views (not part of the model's build).
     float sectionMinX = 0.0f, sectionMinY = 0.0f, sectionMaxX = 0.0f, sectionMaxY = 0.0f;
 

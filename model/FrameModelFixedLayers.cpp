@@ -67,4 +67,6 @@ void FrameModel::PlaceFixedLayers() {
     // The column strip holds every location of the middle strip.
     if (StripCount() == 2)
         for (int p = 1; p <= stripPointCount.Get(2); ++p) InsertStripPoint(1, GetStripPointLocation(2, p));
+    // Cuts where the last pass check found plan lines crossing.
+    InsertPendingCuts();
 }

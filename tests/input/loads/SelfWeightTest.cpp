@@ -101,8 +101,20 @@ TEST_F(SelfWeight, ThePanelWidthAtEachEnd) {
     Spans().panelWidth.At(2, 2) = 0.0f;
     doc.sets->RebuildModels(1);
     // The panel of span 2 has no width at its right end: no load there.
+    // Its slab narrows from 4000 each side of the centreline at 8000 to
+    // nothing at 16000, while the two design strips keep their widths: the
+    // column strip's edges stay at 2000 each side, and the outer strip
+    // edges (the slab's edge less the middle strip's half of 2000) run from
+    // 2000 at 8000 to -2000 at 16000, across the centreline. The slab's
+    // edges, 4000 (16000 - x) / 8000, cross the column strip's edges at
+    // 12000; from there to 16000 they run 2000 -> 0 while the outer edges
+    // run 0 -> -2000 on the other side, and the two cross halfway, at
+    // 14000. The model cuts the span at both crossings, and the panel load
+    // is read at the model's points: the 250 slab's 6.25 kPa up to 14000,
+    // falling to nothing at the span's end.
     EXPECT_EQ(Rows(Loads().panelLoads, 1, Loads().loadCount.Get(0, 7)),
-              (std::vector<std::string>{"-200.0:6.2500-8000.0:6.2500", "8000.0:6.2500-16000.0:0.0000",
+              (std::vector<std::string>{"-200.0:6.2500-8000.0:6.2500", "8000.0:6.2500-12000.0:6.2500",
+                                        "12000.0:6.2500-14000.0:6.2500", "14000.0:6.2500-16000.0:0.0000",
                                         "16000.0:6.2500-24200.0:6.2500"}));
 }
 
