@@ -514,9 +514,19 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
         return;
     }
 
-    // Loading: the units always come back in the SI system; columns are
-    // matched by position and a stored unit of the wrong kind gives way to
-    // the SI default of its column.
+    const char* refusal = nullptr;
+    if (!ReadRecord(ar, refusal)) ar.Fail(ArchiveException::badIndex, refusal);
+}
+
+bool CUserDefinedFormat::Load(Archive& ar) {
+    const char* refusal = nullptr;
+    return ReadRecord(ar, refusal);
+}
+
+bool CUserDefinedFormat::ReadRecord(Archive& ar, const char*& refusal) {
+    // The units always come back in the SI system; columns are matched by
+    // position and a stored unit of the wrong kind gives way to the SI
+    // default of its column.
     CSIFormat* si = CSIFormat::GetInstance();
     const int siLists = FixedListsOf(*si);
     formatId_ = 0;
@@ -531,11 +541,16 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
     int32_t count = ar.ReadInt32();
     for (int32_t r = 0; r < count; ++r) {
         int32_t gridId = ar.ReadInt32();
-        if (gridId > kMaxStoredGridId) ar.Fail(ArchiveException::badIndex, "unit format: bad grid id");
+        if (gridId > kMaxStoredGridId) {
+            refusal = "unit format: bad grid id";
+            return false;
+        }
         int32_t n = ar.ReadInt32();
         int cols = GetColumnCount(gridId);
-        if (std::llabs(static_cast<int64_t>(n) - cols) > kMaxCountDifference)
-            ar.Fail(ArchiveException::badIndex, "unit format: bad unit count");
+        if (std::llabs(static_cast<int64_t>(n) - cols) > kMaxCountDifference) {
+            refusal = "unit format: bad unit count";
+            return false;
+        }
         // Every unit of the record is there, so the list below is written whole.
         if (n > 0) ar.RequireBytes(static_cast<uint64_t>(n), 4);
         if (cols <= 0) {
@@ -556,6 +571,7 @@ void CUserDefinedFormat::Serialize(Archive& ar) {
         }
         for (int32_t j = cols + 1; j <= n; ++j) ar.ReadInt32();
     }
+    return true;
 }
 
 bool CUserDefinedFormat::LoadUnitMenu(int unitId, UnitMenu& menu) {

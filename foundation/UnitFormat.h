@@ -177,6 +177,10 @@ public:
     // above 641 raises the same exception: no record is written that could
     // not be read again.
     void Serialize(Archive& ar) override;
+    // Loads the record as Serialize does, but returns false where that
+    // raises the exception with cause 5 (the archive then stands where the
+    // refused value ended).
+    bool Load(Archive& ar);
     int GetLengthUnit() const override;
     int GetForceUnit() const override;
     int GetMomentUnit() const override;
@@ -199,6 +203,9 @@ private:
     void TakeFixedUnits();
     // The same for the grids of the fixed copy that `table` lacks.
     void TakeFixedGridsNotIn(const GridColumnTable& table);
+    // Loads the record; false, with the reason, for a refused grid id or
+    // unit count.
+    bool ReadRecord(Archive& ar, const char*& refusal);
 
     const CUnitFormat* sourceFormat_ = nullptr;
     std::map<int, std::vector<int>> units_;

@@ -338,7 +338,7 @@ void CFrameDoc::SerializeTail(Archive& ar) {
         return;
     }
     try {
-        units->Serialize(ar);
+        if (!units->Load(ar)) units->SetBaseFormat(CSIFormat::GetInstance());
     } catch (const ArchiveException& e) {
         if (e.cause == ArchiveException::badIndex) units->SetBaseFormat(CSIFormat::GetInstance());
     } catch (...) {

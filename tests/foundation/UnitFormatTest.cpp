@@ -678,6 +678,28 @@ TEST_F(UnitFormatTest, DamagedRecordsRaiseCauseFiveAndKeepWhatWasRead) {
         EXPECT_EQ(cause, c.cause);
         // the first record stays in the format
         EXPECT_EQ(format.GetColumnUnit(1, 1), 693);
+
+        // Load refuses where Serialize raises cause 5, and leaves the
+        // archive where the exception left it (the file's tail reads on
+        // from there); any other damage raises the same exception.
+        CUserDefinedFormat loaded("Loaded");
+        Archive again = RecordOf(c.record);
+        int loadCause = -1;
+        bool read = false;
+        try {
+            read = loaded.Load(again);
+        } catch (const ArchiveException& e) {
+            loadCause = e.cause;
+        }
+        if (c.cause == ArchiveException::badIndex) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(loadCause, -1);
+        } else {
+            EXPECT_EQ(read, c.cause == -1);
+            EXPECT_EQ(loadCause, c.cause);
+        }
+        EXPECT_EQ(again.BytesLeft(), in.BytesLeft());
+        EXPECT_EQ(loaded.GetColumnUnit(1, 1), 693);
     }
 }
 
