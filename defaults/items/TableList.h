@@ -82,6 +82,20 @@ public:
     // Writes the list, or reads one (read(ar, element) reads one element).
     template <typename Reader>
     void Serialize(Archive& ar, Reader&& read) {
+        SerializeTables(ar, [&ar, &read](Table& t) { t.LoadWith(ar, read); });
+    }
+    // The same with the records' own form (a record of a fixed stored
+    // form is read in one pass over a table that is whole).
+    void Serialize(Archive& ar) {
+        if constexpr (mdarray_detail::HasStoredForm<R>)
+            SerializeTables(ar, [&ar](Table& t) { t.Load(ar); });
+        else
+            Serialize(ar, [](Archive& a, R& r) { r.Serialize(a); });
+    }
+
+private:
+    template <typename LoadTable>
+    void SerializeTables(Archive& ar, LoadTable&& load) {
         if (ar.IsStoring()) {
             ar << static_cast<int32_t>(tables_.size());
             for (auto& t : tables_) t->Load(ar);
@@ -95,15 +109,11 @@ public:
             // A fresh table's fill row would be replaced by the stored ones:
             // the table starts shaped without elements, with the same fill.
             auto t = std::make_unique<Table>(R(), 0);
-            t->LoadWith(ar, read);
+            load(*t);
             Append(std::move(t));
         }
     }
-    void Serialize(Archive& ar) {
-        Serialize(ar, [](Archive& a, R& r) { r.Serialize(a); });
-    }
 
-private:
     std::vector<std::unique_ptr<Table>> tables_;
 };
 

@@ -63,13 +63,53 @@ bool StrandSizeRecord::operator==(const StrandSizeRecord& o) const {
 
 // ------------------------------------------------------------ plain records
 
+namespace {
+
+// The plain records' fields in the file's order, from the archive or from
+// bytes already taken whole from it.
+template <typename In>
+void ReadFieldsOf(In& in, TendonDuctRecord& r) {
+    in.ReadFields(r.ductDiameter, r.centroidDistance, r.ductFriction, r.wobble, r.transferStrength, r.anchorFriction,
+                  r.drawIn, r.maxJackingForce, r.minReverseCurveRadius);
+}
+
+template <typename In>
+void ReadFieldsOf(In& in, PretensionedSizeRecord& r) {
+    in.ReadFields(r.friction, r.transferStrength, r.anchorFriction, r.transitionLength, r.maxJackingForce,
+                  r.minReverseCurveRadius);
+}
+
+template <typename In>
+void ReadFieldsOf(In& in, AnchorageEndRecord& r) {
+    in.ReadFields(r.liveEnd, r.deformedDeadEnd, r.nominalSwagedDeadEnd, r.fullSwagedDeadEnd, r.spare);
+}
+
+template <typename In>
+void ReadFieldsOf(In& in, DuctRecord& r) {
+    in.ReadFields(r.cableCount, r.depth, r.width, r.diameter, r.wallThickness, r.centroidDistance, r.friction,
+                  r.wobble, r.minReverseCurveRadius);
+}
+
+constexpr auto kReadFields = [](auto& in, auto& r) { ReadFieldsOf(in, r); };
+
+}  // namespace
+
+#define PLAIN_TENDON_RECORD_FORMS(R)                                            \
+    size_t R::StoredBytes() { return StoredRecordBytes<R>(kReadFields); }         \
+    void R::TakeStored(const uint8_t* p) { TakeStoredRecord(p, *this, kReadFields); }
+
+PLAIN_TENDON_RECORD_FORMS(TendonDuctRecord)
+PLAIN_TENDON_RECORD_FORMS(PretensionedSizeRecord)
+PLAIN_TENDON_RECORD_FORMS(AnchorageEndRecord)
+PLAIN_TENDON_RECORD_FORMS(DuctRecord)
+#undef PLAIN_TENDON_RECORD_FORMS
+
 void TendonDuctRecord::Serialize(Archive& ar) {
     if (ar.IsStoring())
         ar << ductDiameter << centroidDistance << ductFriction << wobble << transferStrength << anchorFriction << drawIn
            << maxJackingForce << minReverseCurveRadius;
     else
-        ar.ReadFields(ductDiameter, centroidDistance, ductFriction, wobble, transferStrength, anchorFriction, drawIn,
-                      maxJackingForce, minReverseCurveRadius);
+        ReadFieldsOf(ar, *this);
 }
 
 void PretensionedSizeRecord::Serialize(Archive& ar) {
@@ -77,13 +117,12 @@ void PretensionedSizeRecord::Serialize(Archive& ar) {
         ar << friction << transferStrength << anchorFriction << transitionLength << maxJackingForce
            << minReverseCurveRadius;
     else
-        ar.ReadFields(friction, transferStrength, anchorFriction, transitionLength, maxJackingForce,
-                      minReverseCurveRadius);
+        ReadFieldsOf(ar, *this);
 }
 
 void AnchorageEndRecord::Serialize(Archive& ar) {
     if (ar.IsStoring()) ar << liveEnd << deformedDeadEnd << nominalSwagedDeadEnd << fullSwagedDeadEnd << spare;
-    else ar.ReadFields(liveEnd, deformedDeadEnd, nominalSwagedDeadEnd, fullSwagedDeadEnd, spare);
+    else ReadFieldsOf(ar, *this);
 }
 
 float* AnchorageEndRecord::End(int endType) {
@@ -101,8 +140,7 @@ void DuctRecord::Serialize(Archive& ar) {
         ar << cableCount << depth << width << diameter << wallThickness << centroidDistance << friction << wobble
            << minReverseCurveRadius;
     else
-        ar.ReadFields(cableCount, depth, width, diameter, wallThickness, centroidDistance, friction, wobble,
-                      minReverseCurveRadius);
+        ReadFieldsOf(ar, *this);
 }
 
 // ------------------------------------------------------------ AnchorageRecord

@@ -8,6 +8,9 @@
 // being read and cannot be read without one (cause 5).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "foundation/CStr.h"
 
 class Archive;
@@ -59,6 +62,9 @@ struct TendonDuctRecord {
 
     static constexpr unsigned kArchiveMinBytes = 36;
     void Serialize(Archive& ar);
+    // The bytes one record takes in a file, and its fields from them.
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     bool operator==(const TendonDuctRecord&) const = default;
 };
 
@@ -73,6 +79,9 @@ struct PretensionedSizeRecord {
 
     static constexpr unsigned kArchiveMinBytes = 24;
     void Serialize(Archive& ar);
+    // The bytes one record takes in a file, and its fields from them.
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     bool operator==(const PretensionedSizeRecord&) const = default;
 };
 
@@ -109,6 +118,9 @@ struct AnchorageEndRecord {
 
     static constexpr unsigned kArchiveMinBytes = 20;
     void Serialize(Archive& ar);
+    // The bytes one record takes in a file, and its fields from them.
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     // The value of end type 0 (live end) to 3 (full swaged dead end); null
     // for any other.
     float* End(int endType);
@@ -129,6 +141,9 @@ struct DuctRecord {
 
     static constexpr unsigned kArchiveMinBytes = 34;
     void Serialize(Archive& ar);
+    // The bytes one record takes in a file, and its fields from them.
+    static size_t StoredBytes();
+    void TakeStored(const uint8_t* p);
     bool operator==(const DuctRecord&) const = default;
 };
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "defaults/items/TableList.h"
+#include "defaults/items/TendonRecords.h"
 #include "foundation/MultiDimArray.h"
 #include "input/loads/LoadRecords.h"
 #include "output/OutPrestact.h"
@@ -132,9 +134,50 @@ TEST_P(StoredRecordForm, ATableReadInOnePassIsTheTableReadRecordByRecord) {
     ExpectTableReadsAsOneByOne<TendonLineLoad>(newest);
     ExpectTableReadsAsOneByOne<TendonPointForce>(newest);
     ExpectTableReadsAsOneByOne<TendonSpanForce>(newest);
+    ExpectTableReadsAsOneByOne<TendonDuctRecord>(newest);
+    ExpectTableReadsAsOneByOne<PretensionedSizeRecord>(newest);
+    ExpectTableReadsAsOneByOne<AnchorageEndRecord>(newest);
+    ExpectTableReadsAsOneByOne<DuctRecord>(newest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, StoredRecordForm, ::testing::Values(6000, 6205, 6206, 6212, 6213, -1));
+
+// A list of duct tables (one per anchorage) read in one pass per table is
+// the list read record by record: the same refusal at every cut, the same
+// tables up to it.
+TEST(StoredRecordForm, AListOfDuctTablesReadsAsRecordByRecord) {
+    defitem::TableList<DuctRecord> list;
+    for (int t = 0; t < 3; ++t) {
+        auto table = defitem::TableList<DuctRecord>::MakeTable();
+        table->Resize(2 + t);
+        for (int i = 0; i < table->count; ++i) table->data[i] = Distinct<DuctRecord>(10 * t + i);
+        list.Append(std::move(table));
+    }
+    Archive out(Archive::store);
+    list.Serialize(out);
+    const std::vector<uint8_t> full = out.Bytes();
+    for (size_t cut = 0; cut <= full.size(); ++cut) {
+        SCOPED_TRACE("cut " + std::to_string(cut));
+        const std::vector<uint8_t> bytes(full.begin(), full.begin() + cut);
+        defitem::TableList<DuctRecord> onePass, oneByOne;
+        std::string a, b;
+        try {
+            Archive in(bytes);
+            onePass.Serialize(in);
+        } catch (const ArchiveException& e) {
+            a = e.what();
+        }
+        try {
+            Archive in(bytes);
+            oneByOne.Serialize(in, [](Archive& ar, DuctRecord& r) { r.Serialize(ar); });
+        } catch (const ArchiveException& e) {
+            b = e.what();
+        }
+        EXPECT_EQ(a, b);
+        EXPECT_TRUE(onePass == oneByOne);
+        if (cut == full.size()) EXPECT_TRUE(onePass == list);
+    }
+}
 
 // The bytes a record takes in each layout, as its file form gives them.
 TEST(StoredRecordBytes, EachLayoutTakesTheBytesOfItsFields) {
@@ -156,6 +199,10 @@ TEST(StoredRecordBytes, EachLayoutTakesTheBytesOfItsFields) {
         EXPECT_EQ(TendonLineLoad::StoredBytes(), c.tendonLine);
         EXPECT_EQ(TendonPointForce::StoredBytes(), 28u);
         EXPECT_EQ(TendonSpanForce::StoredBytes(), 20u);
+        EXPECT_EQ(TendonDuctRecord::StoredBytes(), 36u);
+        EXPECT_EQ(PretensionedSizeRecord::StoredBytes(), 24u);
+        EXPECT_EQ(AnchorageEndRecord::StoredBytes(), 20u);
+        EXPECT_EQ(DuctRecord::StoredBytes(), 34u);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,7 @@
 #include "output/OutXLocation.h"
 #include "output/SpanPointColumns.h"
 #include "tests/app/NewFrameCommand.h"
+#include "tests/support/SecondRun.h"
 #include "tests/input/prestress/TendonProfTestSupport.h"
 
 namespace tendon_actions_test {
@@ -810,6 +813,64 @@ TEST_F(TendonActions, ACalculatedPrestressedFrameIsSavedAndOpenedWithItsTendonLo
     read->Serialize(after);
     EXPECT_EQ(after.Bytes(), before.Bytes());
     again->SetModifiedFlag(false);
+}
+
+// The tables a frame file holds as runs of fixed-layout records (the loads
+// data set's, the tendon loads and the tendon forces of the results), as
+// the frame's blocks give them.
+std::vector<uint8_t> RecordTableBlocks(CFrameDoc& doc) {
+    Archive out(Archive::store);
+    doc.GetDataSets()->GetLoadsDataSet()->Serialize(out);
+    doc.GetOutPrestact()->Serialize(out);
+    doc.GetOutPrestressForces()->Serialize(out);
+    return out.TakeBytes();
+}
+
+constexpr const char* kRecordTablesFileVar = "DRUX_TEST_RECORD_TABLES_FILE";
+constexpr const char* kRecordTablesDumpVar = "DRUX_TEST_RECORD_TABLES_DUMP";
+
+// A calculated prestressed frame with a point load, saved and
+// opened by another run of the program: its loads and its tendons' loads
+// and forces come back record for record.
+TEST_F(TendonActions, ACalculatedFramesRecordTablesAreOpenedByAnotherRunAsSaved) {
+    CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    LayTendon(doc, 1, {CentroidParabola(9000), CentroidParabola(9000)});
+    InLoadsDataSet& loads = *doc->GetDataSets()->GetLoadsDataSet();
+    const short lastCase = loads.numOfLoadCases;
+    short row = -1;
+    ASSERT_EQ(loads.InsertPointLoad(lastCase, row, 1, 3000, 25, 300), 1);
+    loads.pointLoads.At(lastCase, 1).spareA = 7.5f;
+    loads.pointLoads.At(lastCase, 1).loadLength = 150.0f;
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    ASSERT_GT(doc->GetOutPrestact()->pointLoads.count, 0);
+    ASSERT_GT(doc->GetOutPrestact()->distributedLoads.count, 0);
+    const std::vector<uint8_t> blocks = RecordTableBlocks(*doc);
+    const std::string path = folder_ + "record_tables.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    doc->SetModifiedFlag(false);
+    const std::string dump = folder_ + "record_tables.bin";
+    const secondrun::Result run = secondrun::Run("TendonActions.DISABLED_SecondRunStoresTheRecordTables",
+                                                 {{kRecordTablesFileVar, path}, {kRecordTablesDumpVar, dump}});
+    ASSERT_TRUE(run.Passed()) << run.output;
+    std::ifstream in(dump, std::ios::binary);
+    const std::vector<uint8_t> read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(read, blocks);
+}
+
+TEST_F(TendonActions, DISABLED_SecondRunStoresTheRecordTables) {
+    const char* file = std::getenv(kRecordTablesFileVar);
+    const char* dump = std::getenv(kRecordTablesDumpVar);
+    ASSERT_TRUE(file && dump);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_TRUE(doc->IsResultsValid());
+    const InLoadsDataSet& loads = *doc->GetDataSets()->GetLoadsDataSet();
+    EXPECT_EQ(loads.pointLoads.Get(loads.numOfLoadCases, 1).loadLength, 150.0f);
+    const std::vector<uint8_t> blocks = RecordTableBlocks(*doc);
+    plat::WriteFileAtomic(dump, reinterpret_cast<const char*>(blocks.data()), blocks.size());
+    doc->SetModifiedFlag(false);
 }
 
 // The output tree's "Tendon Actions" opens the tables of the tendon's
