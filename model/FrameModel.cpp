@@ -325,17 +325,16 @@ bool FrameModel::RecalculateLike(const FrameModel& built) {
     {
         const FrameModelRunInputs inputs(*this);
         const Inputs in = GetInputs();
-        const bool builds = in.layers && in.layers->lastLayer >= 0;
-        if (builds && in.Complete()) {
-            // The kinds this model's pass would give.
-            SetColumnKinds();
-            if (!frame_model_detail::SameTable(columnDropKind, built.columnDropKind) ||
-                !frame_model_detail::SameTable(transverseBeamKind, built.transverseBeamKind)) {
-                // Back to what the making gave, for Recalculate.
-                columnDropKind = MultiDimArray<short>(0, 0, 1, 3);
-                transverseBeamKind = MultiDimArray<short>(0, 0);
-                return false;
-            }
+        // Without a build the reset costs less than the copy.
+        if (!in.layers || in.layers->lastLayer < 0 || !in.Complete()) return false;
+        // The kinds this model's pass would give.
+        SetColumnKinds();
+        if (!frame_model_detail::SameTable(columnDropKind, built.columnDropKind) ||
+            !frame_model_detail::SameTable(transverseBeamKind, built.transverseBeamKind)) {
+            // Back to what the making gave, for Recalculate.
+            columnDropKind = MultiDimArray<short>(0, 0, 1, 3);
+            transverseBeamKind = MultiDimArray<short>(0, 0);
+            return false;
         }
     }
     *this = built;
@@ -346,8 +345,7 @@ bool FrameModel::RecalculateLike(const FrameModel& built) {
     dataSets->SetNeedsUpdate(frame_model_run::kElevationViewId);
     const FrameModelRunInputs inputs(*this);
     ++rebuildCount;
-    InLayersDataSet* layers = GetInputs().layers;
-    if (layers && layers->lastLayer >= 0 && (mode == 2 || mode == 4)) PrecomputeConcreteLevels(0);
+    if (mode == 2 || mode == 4) PrecomputeConcreteLevels(0);
     return true;
 }
 

@@ -268,7 +268,8 @@ public:
     // 2 and 5 build alike where their drop and transverse beam kinds are
     // the same (mode 2 then measures its concrete levels). The rebuild is
     // counted as Recalculate counts it. False, with nothing done, when the
-    // copy would not be the model Recalculate builds.
+    // copy would not be the model Recalculate builds, and where there is
+    // nothing to build (the reset alone costs less than the copy).
     bool RecalculateLike(const FrameModel& built);
     // The reset at the start of a rebuild.
     void Initialise();
