@@ -1,7 +1,8 @@
 // The cost of a frame document before any calculation: made the way a
 // frame file is read into it (every data set, every default item, the
 // models and the tendon profiles, as each input of the frame-file fuzz
-// target makes it; the output items wait until they are asked for), made
+// target makes it; the output items wait until they are asked for), the
+// container alone made and copied and taken apart, made
 // the way File > New > Frame makes it, the fuzz target's seed frame opened
 // from memory, whole and cut short, its smallest whole seed frame opened,
 // the record pictures of the seed frame built, and its calculated seed
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,26 @@ void FrameDocumentForReading(benchmark::State& state) {
     state.counters["target us"] = 300;
 }
 BENCHMARK(FrameDocumentForReading)->Unit(benchmark::kMicrosecond);
+
+// The container alone, without a document: made with every data set's
+// tables (kind 0), or copied from one made once, as undo keeps it (1), and
+// taken apart.
+void FrameContainerMadeAndTakenApart(benchmark::State& state) {
+    SetUpOnce();
+    const bool copied = state.range(0) == 1;
+    FrameDataSets source(nullptr);
+    for (auto _ : state) {
+        if (copied) {
+            std::unique_ptr<CGridDataItemList> copy(source.Clone());
+            benchmark::DoNotOptimize(copy.get());
+        } else {
+            FrameDataSets sets(nullptr);
+            benchmark::DoNotOptimize(sets.GetPrestressDataSet());
+        }
+    }
+    state.SetLabel(copied ? "copied" : "made");
+}
+BENCHMARK(FrameContainerMadeAndTakenApart)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A frame document made and emptied, as File > Open and each input of the
 // fuzz target begin (its trees given their first nodes, the output tree its

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "document/GridDataItem.h"
@@ -77,6 +78,33 @@ void PointLoadTable(benchmark::State& state) { ReadRecordTable<PointLoadRecord>(
 BENCHMARK(PointLoadTable)->Arg(0)->Arg(1);
 void TendonLoadTable(benchmark::State& state) { ReadRecordTable<TendonLineLoad>(state, 24, 60); }
 BENCHMARK(TendonLoadTable)->Arg(0)->Arg(1);
+
+// The small tables of a frame with one strip and no tendons (one tendon
+// slot by two strip slots, a few span slots): made, one moved into a list
+// that grows, one copied, all released.
+template <typename T>
+void MakeSmallTables(benchmark::State& state, const T& def) {
+    for (auto _ : state) {
+        MultiDimArray<T> perTendon(def, 1);
+        MultiDimArray<T> perStrip(def, 1, 2);
+        MultiDimArray<T> perEnd(def, 1, 2, 3);
+        MultiDimArray<T> perSlot(def, 7);
+        std::vector<MultiDimArray<T>> moved;
+        moved.push_back(std::move(perStrip));
+        moved.push_back(std::move(perEnd));
+        MultiDimArray<T> copy(perSlot);
+        benchmark::DoNotOptimize(copy.data);
+        benchmark::DoNotOptimize(perTendon.data);
+        benchmark::DoNotOptimize(moved.back().data);
+    }
+}
+
+void SmallFloatTables(benchmark::State& state) { MakeSmallTables(state, 0.0f); }
+BENCHMARK(SmallFloatTables);
+void SmallCharTables(benchmark::State& state) { MakeSmallTables(state, 'Y'); }
+BENCHMARK(SmallCharTables);
+void SmallRecordTables(benchmark::State& state) { MakeSmallTables(state, Record{}); }
+BENCHMARK(SmallRecordTables);
 
 class Item : public CGridDataItem {
 public:

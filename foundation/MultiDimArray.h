@@ -690,6 +690,19 @@ public:
         const int nd = LeadingExtents(e);
         int st[5];
         const int n = CheckedShape(e, nd, st);
+        if constexpr (kInlineCount > 0) {
+            if (n > 0 && n <= kInlineCount && data == InlineData()) {
+                // Elements held inside the array stay there: def (which may
+                // be one of them) is taken first.
+                const T d = def;
+                T* own = InlineData();
+                for (int i = count; i < n; ++i) ::new (static_cast<void*>(own + i)) T;
+                mdarray_detail::FillElements(own, n, d);
+                defaultValue = d;
+                TakeShape(e, st, nd, n);
+                return;
+            }
+        }
         T* fresh = n > 0 ? NewFilled(n, def) : nullptr;
         // def may be this array's default or one of its elements: it is
         // taken before the old elements go.
@@ -703,12 +716,7 @@ public:
         }
         FreeStorage(data);
         data = fresh;
-        elemSize = static_cast<int>(sizeof(T));
-        std::copy(e, e + 5, extents);
-        std::copy(st, st + 5, strides);
-        ndims = nd;
-        count = n;
-        allocated = n > 0 ? 1 : 0;
+        TakeShape(e, st, nd, n);
     }
 
     // Derives count and strides from ndims and extents.
@@ -734,6 +742,16 @@ private:
         alignas(T) unsigned char bytes[kInlineBytes > 0 ? kInlineBytes : 1];
     };
     [[no_unique_address]] std::conditional_t<(kInlineCount > 0), InlineStorage, NoInlineStorage> inline_;
+
+    // The shape Allocate gives (the storage is in place).
+    void TakeShape(const int* e, const int* st, int nd, int n) {
+        elemSize = static_cast<int>(sizeof(T));
+        std::copy(e, e + 5, extents);
+        std::copy(st, st + 5, strides);
+        ndims = nd;
+        count = n;
+        allocated = n > 0 ? 1 : 0;
+    }
 
     T* InlineData() {
         if constexpr (kInlineCount > 0)
@@ -1007,9 +1025,20 @@ private:
         int st[5];
         const int n = CheckedShape(e, ndims, st);
         if (!allocated || count != n) {
-            T* fresh = NewStorage(n);
-            FreeStorage(data);
-            data = fresh;
+            // Cells read over: storage held inside the array is used again
+            // when the new cells fit there.
+            bool reused = false;
+            if constexpr (kInlineCount > 0) {
+                if (n <= kInlineCount && data == InlineData()) {
+                    for (int i = count; i < n; ++i) ::new (static_cast<void*>(data + i)) T;
+                    reused = true;
+                }
+            }
+            if (!reused) {
+                T* fresh = NewStorage(n);
+                FreeStorage(data);
+                data = fresh;
+            }
         }
         if (!allocated) elemSize = static_cast<int>(sizeof(T));
         std::copy(e, e + ndims, extents);
@@ -1062,6 +1091,25 @@ private:
         std::copy(newExtents, newExtents + 5, ne);
         int ns[5];
         const int n = CheckedShape(ne, ndims, ns);
+        if constexpr (kInlineCount > 0) {
+            if (n <= kInlineCount && data == InlineData()) {
+                // Elements held inside the array that stay there: the new
+                // ones are built aside, then copied in.
+                alignas(T) unsigned char built[kInlineBytes];
+                T* fresh = reinterpret_cast<T*>(built);
+                for (int i = 0; i < n; ++i) ::new (static_cast<void*>(fresh + i)) T;
+                mdarray_detail::FillElements(fresh, n, defaultValue);
+                bring(fresh, static_cast<const int*>(ne), static_cast<const int*>(ns));
+                T* own = InlineData();
+                for (int i = count; i < n; ++i) ::new (static_cast<void*>(own + i)) T;
+                std::memcpy(static_cast<void*>(own), static_cast<const void*>(fresh), static_cast<size_t>(n) * sizeof(T));
+                std::copy(ne, ne + ndims, extents);
+                std::copy(ns, ns + 5, strides);
+                count = n;
+                allocated = 1;
+                return;
+            }
+        }
         T* fresh = NewFilled(n, defaultValue);
         try {
             bring(fresh, static_cast<const int*>(ne), static_cast<const int*>(ns));
