@@ -30,6 +30,7 @@
 // extents: every write goes through a checked store.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -839,9 +840,13 @@ public:
     // The survey fits the planes of the faces it builds; the plan check's
     // survey needs none (never copied).
     bool surveyFaces = true;
-    // The plan check's survey of the segments it checks (never copied).
-    MultiDimArray<FramePointProperties> workPointProperties;
-    MultiDimArray<FramePointRecord> workPointRecords;
+    // The plan check's survey of the segments it checks, made when a check
+    // first surveys one (never copied).
+    struct WorkSegmentTables {
+        MultiDimArray<FramePointProperties> properties;
+        MultiDimArray<FramePointRecord> records;
+    };
+    std::unique_ptr<WorkSegmentTables> workSegmentTables;
     // Pictures of the input views (not part of the model's build).
     float sectionMinX = 0.0f, sectionMinY = 0.0f, sectionMaxX = 0.0f, sectionMaxY = 0.0f;
 

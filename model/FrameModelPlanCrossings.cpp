@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "input/geometry/InGeneralDataSet.h"
@@ -213,8 +214,9 @@ short FrameModel::CheckPlanCrossings() {
         if (ordered && SegmentPlanSteady(p, members > 0, cursors)) continue;
         if (!surveying) {
             surveying = true;
-            std::swap(pointProperties, workPointProperties);
-            std::swap(pointRecords, workPointRecords);
+            if (!workSegmentTables) workSegmentTables = std::make_unique<WorkSegmentTables>();
+            std::swap(pointProperties, workSegmentTables->properties);
+            std::swap(pointRecords, workSegmentTables->records);
             segmentElementCount = members;
             const int rows = std::max<int>(pointCount + 1, 2), slots = std::max<int>(lastLayer.Get(1) + 1, 1);
             if (!frame_model_detail::HoldsShape(pointProperties, 0, rows, slots))
@@ -233,8 +235,8 @@ short FrameModel::CheckPlanCrossings() {
         CheckSegmentPlanCrossings(p, &added);
     }
     if (surveying) {
-        std::swap(pointProperties, workPointProperties);
-        std::swap(pointRecords, workPointRecords);
+        std::swap(pointProperties, workSegmentTables->properties);
+        std::swap(pointRecords, workSegmentTables->records);
         segmentElementCount = heldMemberCount;
     }
     return added;
