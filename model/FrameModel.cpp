@@ -378,7 +378,6 @@ void FrameModel::Initialise() {
     HoldShapeCleared(elementSections, 0, cap, elements + 1, 2);
     segmentElementCount = 0;
     segmentsSurveyed = false;
-    pointRecordsCurrent = false;
     pointCount = 0;
     elementCount = 0;
     HoldShapeCleared(points, 0, cap, 3);
@@ -417,12 +416,10 @@ void FrameModel::FinaliseModel() {
     // drawing, the only other reader.
     segmentsSurveyed = false;
     if (ElementMemberTotal() > 0) {
-        // The plan check of the last pass may have surveyed these points.
-        if (!pointRecordsCurrent) SurveySegments();
+        SurveySegments();
         LinkElementsToStripParts();
         segmentsSurveyed = true;
     }
-    pointRecordsCurrent = false;
     // Only the input model is drawn.
     if (mode == 0) drawingDataPending = true;
 }

@@ -30,6 +30,7 @@
 // extents: every write goes through a checked store.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -387,16 +388,26 @@ public:
     // Over every segment, the strip lines, the left and right edges of strip
     // 1's layers and of the trapezoidal elements (kinds 2, 4, 6, 8): each
     // pair that crosses inside the segment gives a pending cut (through
-    // AddCrossingCut). The number of cuts added. The segment tables are
-    // surveyed for the check only where some plan line changes along a
-    // segment; a model without elements keeps the tables it had.
+    // AddCrossingCut). The number of cuts added. Only the segments along
+    // which some plan line changes are surveyed for the check, into work
+    // tables: the model keeps the segment tables it had.
     short CheckPlanCrossings();
-    // The check over the surveyed segment tables.
+    // The check over the surveyed segment tables: every segment, or one.
     short CheckSurveyedPlanCrossings();
-    // True when every segment runs from one strip point to the next and no
-    // width (with two strips no depth either) of a layer or element changes
-    // from its start to its end: no plan line can then cross another.
-    bool PlanLinesSteady() const;
+    void CheckSegmentPlanCrossings(short point, short* added);
+    // True when the segment runs from one strip point to the next in every
+    // strip and no width (with two strips no depth either) of a layer, nor
+    // of an element where elements counts, changes from its start to its
+    // end: no plan line can then cross another in it.
+    // cursors: per strip, where the search for the strip point at the
+    // segment's start begins (the segments are taken in order).
+    bool SegmentPlanSteady(short point, bool elements, short cursors[3]) const;
+    // The strip's points lie in location order, each more than 0.02 after
+    // the one before.
+    bool StripPointsApart(short strip) const;
+    // The strip point within 0.005 of x, searched from *cursor on (which
+    // moves to the first point not before x - 0.005); 0 for none.
+    short StripPointAt(short strip, float x, short* cursor) const;
     // Line A runs from a0 at the point to a1 at the next point, line B from
     // b0 to b1. Where they are more than 0.1 apart at both ends and change
     // their order, the location where they cross becomes a pending cut,
@@ -478,6 +489,11 @@ public:
     // G + 1, stored under G; strip part k in slot k, from part 4 on in slot
     // k - 1) with the plane of each face.
     void SurveySegments();
+    // One segment's strip parts and element members, into records that
+    // hold the default.
+    void SurveySegment(short point);
+    // The element members the segment tables hold.
+    short SurveyedMemberCount() const;
     void BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot);
     // The strip point at x (within 0.01) or before it; from when x lies
     // beyond the strip's last point.
@@ -834,12 +850,16 @@ public:
     short segmentElementCount = 0;  // element members in pointRecords (slots 1 to the count)
     // The segment tables were made by the finishing of the last build.
     bool segmentsSurveyed = false;
-    // The last pass check surveyed the segment tables of the current points
-    // (a model with elements): the finishing need not survey them again.
-    bool pointRecordsCurrent = false;
-    // The plan check's survey of a model without elements (never copied).
-    MultiDimArray<FramePointProperties> workPointProperties;
-    MultiDimArray<FramePointRecord> workPointRecords;
+    // The survey fits the planes of the faces it builds; the plan check's
+    // survey needs none (never copied).
+    bool surveyFaces = true;
+    // The plan check's survey of the segments it checks, made when a check
+    // first surveys one (never copied).
+    struct WorkSegmentTables {
+        MultiDimArray<FramePointProperties> properties;
+        MultiDimArray<FramePointRecord> records;
+    };
+    std::unique_ptr<WorkSegmentTables> workSegmentTables;
     // Pictures of the input views (not part of the model's build).
     float sectionMinX = 0.0f, sectionMinY = 0.0f, sectionMaxX = 0.0f, sectionMaxY = 0.0f;
 

@@ -159,45 +159,51 @@ private:
 }  // namespace frame_model_outline
 
 void FrameModel::SurveySegments() {
-    const int strips = std::max(1, StripCount());
     frame_model_detail::ResizeToDefault(pointProperties, std::max<int>(pointCount + 1, 2),
                                         std::max<int>(lastLayer.Get(1) + 1, 1));
-    // The element members: one slot each, the same number every survey.
-    InElementsDataSet* el = GetInputs().elements;
-    const InSpansDataSet* spans = Spans();
-    // A group of members is a row of ducts or ribs across the width; the
-    // table holds a record per member and segment, so it takes at most
-    // kMaxSurveyedMembers of them (the later ones are left out of the
-    // segment tables and the drawing).
-    segmentElementCount = static_cast<short>(std::min(spans ? ElementMemberTotal() : 0, kMaxSurveyedMembers));
+    segmentElementCount = SurveyedMemberCount();
     frame_model_detail::ResizeToDefault(pointRecords, std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
     // The segments look their ends up among the strip points many times
     // over: the locations are read from the tables once.
     const frame_model_outline::SurveyLocationScope listed(*this);
-    for (short point = 1; point <= pointCount - 1; ++point) {
-        const float x1 = GetPointLocation(point), x2 = GetPointLocation(point + 1);
-        for (short s = 1; s <= std::min(strips, 2); ++s) {
-            const short first = firstLayer.Get(s), last = lastLayer.Get(s);
-            if (first < 0 || last < 0) continue;
-            for (short k = first; k <= last; ++k) {
-                if (s == 2 && k == 3) continue;
-                BuildSegmentPart(x1, x2, s, k, point, static_cast<short>(k <= 3 ? k : k - 1));
-            }
+    for (short point = 1; point <= pointCount - 1; ++point) SurveySegment(point);
+}
+
+short FrameModel::SurveyedMemberCount() const {
+    // The element members: one slot each, the same number every survey.
+    // A group of members is a row of ducts or ribs across the width; the
+    // table holds a record per member and segment, so it takes at most
+    // kMaxSurveyedMembers of them (the later ones are left out of the
+    // segment tables and the drawing).
+    return static_cast<short>(std::min(Spans() ? ElementMemberTotal() : 0, kMaxSurveyedMembers));
+}
+
+void FrameModel::SurveySegment(short point) {
+    const int strips = std::max(1, StripCount());
+    InElementsDataSet* el = GetInputs().elements;
+    const InSpansDataSet* spans = Spans();
+    const float x1 = GetPointLocation(point), x2 = GetPointLocation(point + 1);
+    for (short s = 1; s <= std::min(strips, 2); ++s) {
+        const short first = firstLayer.Get(s), last = lastLayer.Get(s);
+        if (first < 0 || last < 0) continue;
+        for (short k = first; k <= last; ++k) {
+            if (s == 2 && k == 3) continue;
+            BuildSegmentPart(x1, x2, s, k, point, static_cast<short>(k <= 3 ? k : k - 1));
         }
-        // The members of every element that reaches 0.1 into the segment;
-        // every member keeps its slot in every segment.
-        if (!el || segmentElementCount == 0) continue;
-        short slot = 0;
-        for (short g = 0; g <= 2; ++g)
-            for (short j = 1; j <= el->GetElementCount(g); ++j) {
-                const ElementRecord& r = el->elementRecords.At(g, j);
-                const double a = static_cast<double>(spans->spanPosition.Get(r.leftReferenceColumn, 1) + r.leftDistance);
-                const double b = static_cast<double>(spans->spanPosition.Get(r.rightReferenceColumn, 1) + r.rightDistance);
-                if (a <= static_cast<double>(x2) - 0.1 && static_cast<double>(x1) + 0.1 <= b)
-                    BuildSegmentElements(x1, x2, g, j, point, slot);
-                slot = static_cast<short>(slot + std::max<short>(r.numberInGroup, 0));
-            }
     }
+    // The members of every element that reaches 0.1 into the segment;
+    // every member keeps its slot in every segment.
+    if (!el || segmentElementCount == 0) return;
+    short slot = 0;
+    for (short g = 0; g <= 2; ++g)
+        for (short j = 1; j <= el->GetElementCount(g); ++j) {
+            const ElementRecord& r = el->elementRecords.At(g, j);
+            const double a = static_cast<double>(spans->spanPosition.Get(r.leftReferenceColumn, 1) + r.leftDistance);
+            const double b = static_cast<double>(spans->spanPosition.Get(r.rightReferenceColumn, 1) + r.rightDistance);
+            if (a <= static_cast<double>(x2) - 0.1 && static_cast<double>(x1) + 0.1 <= b)
+                BuildSegmentElements(x1, x2, g, j, point, slot);
+            slot = static_cast<short>(slot + std::max<short>(r.numberInGroup, 0));
+        }
 }
 
 void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot) {
@@ -266,7 +272,7 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
         return;
     }
     rec->present = 4;
-    CheckSegmentPartFaces(point, slot);
+    if (surveyFaces) CheckSegmentPartFaces(point, slot);
 }
 
 void FrameModel::CheckSegmentPartFaces(short point, short slot) {

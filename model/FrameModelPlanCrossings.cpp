@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "input/geometry/InGeneralDataSet.h"
@@ -71,10 +72,25 @@ void StripLines(const FramePointProperties& slab, int strips, int widthMode, Pla
     }
 }
 
-// The widths of two section pieces agree (and their depths, where asked).
-inline bool SamePlanSection(const FrameSectionPiece& a, const FrameSectionPiece& b, bool depths) {
+// A segment's end this close to a strip point takes the point's section.
+constexpr float kAtEnd = 0.005f;
+// Strip points further apart than this are told apart by the survey's
+// search (which takes a location within 0.01 of a point as the point).
+constexpr float kApart = 0.02f;
+
+inline bool SameWidths(const FrameSectionPiece& a, const FrameSectionPiece& b) {
     return a.topLeft == b.topLeft && a.topRight == b.topRight && a.bottomLeft == b.bottomLeft &&
-           a.bottomRight == b.bottomRight && (!depths || a.level == b.level);
+           a.bottomRight == b.bottomRight;
+}
+
+// Two section pieces give a part the same plan lines: the same widths, and
+// depths that are equal (with two strips) or, with one, at least finite
+// at both ends (a part's widths count where its depth compares with
+// itself).
+inline bool SamePlanSection(const FrameSectionPiece& a, const FrameSectionPiece& b, bool depths) {
+    if (!SameWidths(a, b)) return false;
+    if (a.level == b.level) return true;
+    return !depths && std::isfinite(a.level) && std::isfinite(b.level);
 }
 
 }  // namespace frame_model_crossings
@@ -119,62 +135,120 @@ void FrameModel::InsertPendingCuts() {
     ImposeFixedLayers();
 }
 
-bool FrameModel::PlanLinesSteady() const {
+bool FrameModel::StripPointsApart(short strip) const {
+    const InSpansDataSet* spans = Spans();
+    const int count = stripPointCount.Get(strip);
+    for (int i = 2; i <= count; ++i)
+        if (!(StripLocation(spans, strip, i) - StripLocation(spans, strip, i - 1) > fmc::kApart)) return false;
+    return true;
+}
+
+short FrameModel::StripPointAt(short strip, float x, short* cursor) const {
+    const InSpansDataSet* spans = Spans();
+    const short count = stripPointCount.Get(strip);
+    while (*cursor < count && StripLocation(spans, strip, *cursor) < x - fmc::kAtEnd) ++*cursor;
+    return frame_model_detail::Diff(StripLocation(spans, strip, *cursor), x) < fmc::kAtEnd ? *cursor : short(0);
+}
+
+bool FrameModel::SegmentPlanSteady(short point, bool elements, short cursors[3]) const {
+    using frame_model_detail::ReadFast;
     using frame_model_detail::ReadInPlace;
     const InSpansDataSet* spans = Spans();
     const int strips = std::min(std::max(1, StripCount()), 2);
     // With two strips a middle-strip part widens the column strip's where
     // their depths line up, so the depths count as well.
     const bool depths = strips == 2;
-    for (int s = 1; s <= strips; ++s) {
-        // Every segment must run from one strip point to the next, so that
-        // its ends take the points' own sections.
-        if (stripPointCount.Get(s) != pointCount) return false;
-        for (int p = 1; p <= pointCount; ++p)
-            if (frame_model_detail::Diff(StripLocation(spans, s, p), GlobalLocation(spans, p)) >=
-                frame_model_detail::kAtPoint)
+    const float x1 = GlobalLocation(spans, point), x2 = GlobalLocation(spans, point + 1);
+    // The segment must run from a strip point to the next one in every
+    // strip it is built from, so that its ends take the two points' own
+    // sections. With the strip's points in order and apart, the survey
+    // finds the same two points.
+    short i1 = 0, i2 = 0;
+    auto fromPointToNext = [&](short s) {
+        i1 = StripPointAt(s, x1, &cursors[s]);
+        short next = cursors[s];
+        i2 = StripPointAt(s, x2, &next);
+        return i1 > 0 && i2 == i1 + 1;
+    };
+    const int layers = layerSections.GetExtent(2);
+    short e1 = 0, e2 = 0;  // strip 1's two points, where found
+    for (short s = 1; s <= strips; ++s) {
+        // The survey builds no part of a strip without parts.
+        if (firstLayer.Get(s) < 0 || lastLayer.Get(s) < 0) continue;
+        if (!fromPointToNext(s)) return false;
+        if (s == 1) e1 = i1, e2 = i2;
+        for (int k = 0; k < layers; ++k)
+            if (!fmc::SamePlanSection(ReadInPlace(layerSections, s, i1, k, 1), ReadInPlace(layerSections, s, i2, k, 0),
+                                      depths))
                 return false;
-        const int layers = layerSections.GetExtent(2);
-        for (int p = 1; p < pointCount; ++p)
-            for (int k = 0; k < layers; ++k)
-                if (!fmc::SamePlanSection(ReadInPlace(layerSections, s, p, k, 1),
-                                          ReadInPlace(layerSections, s, p + 1, k, 0), depths))
-                    return false;
+    }
+    if (!elements) return true;
+    // The elements are built from strip 1's points.
+    if (e1 == 0) {
+        if (!fromPointToNext(1)) return false;
+        e1 = i1, e2 = i2;
     }
     const int entries = elementSections.GetExtent(1);
-    for (int p = 1; p < pointCount; ++p)
-        for (int e = 0; e < entries; ++e)
-            if (!fmc::SamePlanSection(elementSections.Get(p, e, 1), elementSections.Get(p + 1, e, 0), false))
-                return false;
+    for (int e = 0; e < entries; ++e)
+        if (!fmc::SameWidths(ReadFast(elementSections, e1, e, 1), ReadFast(elementSections, e2, e, 0))) return false;
     return true;
 }
 
 short FrameModel::CheckPlanCrossings() {
-    pointRecordsCurrent = false;
-    // Where no plan line changes along any segment, none can cross another.
-    if (pointCount < 2 || PlanLinesSteady()) return 0;
-    // The finishing surveys a model with elements itself: it takes this
-    // survey of the same points. Any other model keeps the segment tables
-    // it had, and the survey is made in the work tables.
-    const bool kept = ElementMemberTotal() > 0;
-    const short heldElementCount = segmentElementCount;
-    if (!kept) {
-        std::swap(pointProperties, workPointProperties);
-        std::swap(pointRecords, workPointRecords);
+    short added = 0;
+    if (pointCount < 2) return added;
+    const short members = SurveyedMemberCount();
+    // The segments surveyed for the check go into the work tables: the
+    // model keeps the segment tables it had.
+    bool surveying = false;
+    const short heldMemberCount = segmentElementCount;
+    // The short cut needs every strip's points in order and apart (as the
+    // survey's search takes them); otherwise every segment is surveyed.
+    const int strips = std::min(std::max(1, StripCount()), 2);
+    bool ordered = true;
+    for (short s = 1; s <= strips; ++s) ordered = ordered && StripPointsApart(s);
+    short cursors[3] = {1, 1, 1};
+    for (short p = 1; p <= pointCount - 1; ++p) {
+        // Where no plan line changes along the segment, none can cross
+        // another there.
+        if (ordered && SegmentPlanSteady(p, members > 0, cursors)) continue;
+        if (!surveying) {
+            surveying = true;
+            if (!workSegmentTables) workSegmentTables = std::make_unique<WorkSegmentTables>();
+            std::swap(pointProperties, workSegmentTables->properties);
+            std::swap(pointRecords, workSegmentTables->records);
+            segmentElementCount = members;
+            const int rows = std::max<int>(pointCount + 1, 2), slots = std::max<int>(lastLayer.Get(1) + 1, 1);
+            if (!frame_model_detail::HoldsShape(pointProperties, 0, rows, slots))
+                pointProperties.Create(FramePointProperties(), rows, slots);
+            if (!frame_model_detail::HoldsShape(pointRecords, 0, rows, members + 1))
+                pointRecords.Create(FramePointRecord(), rows, members + 1);
+        }
+        // The segment's records as a survey of the whole frame makes them.
+        if (FramePointProperties* row = frame_model_detail::ElementAt(pointProperties, p, 0))
+            std::fill(row, row + pointProperties.GetExtent(1), pointProperties.defaultValue);
+        if (FramePointRecord* row = frame_model_detail::ElementAt(pointRecords, p, 0))
+            std::fill(row, row + pointRecords.GetExtent(1), pointRecords.defaultValue);
+        surveyFaces = false;
+        SurveySegment(p);
+        surveyFaces = true;
+        CheckSegmentPlanCrossings(p, &added);
     }
-    SurveySegments();
-    const short added = CheckSurveyedPlanCrossings();
-    if (kept) {
-        pointRecordsCurrent = true;
-    } else {
-        std::swap(pointProperties, workPointProperties);
-        std::swap(pointRecords, workPointRecords);
-        segmentElementCount = heldElementCount;
+    if (surveying) {
+        std::swap(pointProperties, workSegmentTables->properties);
+        std::swap(pointRecords, workSegmentTables->records);
+        segmentElementCount = heldMemberCount;
     }
     return added;
 }
 
 short FrameModel::CheckSurveyedPlanCrossings() {
+    short added = 0;
+    for (short p = 1; p <= pointCount - 1; ++p) CheckSegmentPlanCrossings(p, &added);
+    return added;
+}
+
+void FrameModel::CheckSegmentPlanCrossings(short p, short* added) {
     using fmc::LeftEdge;
     using fmc::PlanLine;
     using fmc::RightEdge;
@@ -184,41 +258,35 @@ short FrameModel::CheckSurveyedPlanCrossings() {
     const short firstPart = firstLayer.Get(1), lastPart = lastLayer.Get(1);
     const int firstSlot = firstPart < 0 ? 0 : fmc::SlotOf(firstPart);
     const int lastSlot = lastPart < 0 ? -1 : fmc::SlotOf(lastPart);
-    short added = 0;
-    auto check = [&](short p, const PlanLine& a, const PlanLine& b) {
-        AddCrossingCut(p, a.start, a.end, b.start, b.end, &added);
+    auto check = [&](const PlanLine& a, const PlanLine& b) { AddCrossingCut(p, a.start, a.end, b.start, b.end, added); };
+    PlanLine strip[4];
+    fmc::StripLines(pointProperties.Get(p, fmc::kStripLineSlot), strips, widthMode, strip);
+    // A record's edges against the strip lines, and its top edge against its
+    // bottom edge on each side.
+    auto checkEdges = [&](const auto& r) {
+        for (int l = 0; l < 2; ++l)
+            for (const PlanLine& s : strip) check(s, LeftEdge(r, l));
+        check(LeftEdge(r, 0), LeftEdge(r, 1));
+        for (int l = 0; l < 2; ++l)
+            for (const PlanLine& s : strip) check(s, RightEdge(r, l));
+        check(RightEdge(r, 0), RightEdge(r, 1));
     };
-    for (short p = 1; p <= pointCount - 1; ++p) {
-        PlanLine strip[4];
-        fmc::StripLines(pointProperties.Get(p, fmc::kStripLineSlot), strips, widthMode, strip);
-        // A record's edges against the strip lines, and its top edge
-        // against its bottom edge on each side.
-        auto checkEdges = [&](const auto& r) {
-            for (int l = 0; l < 2; ++l)
-                for (const PlanLine& s : strip) check(p, s, LeftEdge(r, l));
-            check(p, LeftEdge(r, 0), LeftEdge(r, 1));
-            for (int l = 0; l < 2; ++l)
-                for (const PlanLine& s : strip) check(p, s, RightEdge(r, l));
-            check(p, RightEdge(r, 0), RightEdge(r, 1));
-        };
-        for (int k = firstSlot; k <= lastSlot; ++k) {
-            const FramePointProperties r = pointProperties.Get(p, k);
-            if (r.present) checkEdges(r);
-        }
-        // A layer's top edges against the bottom edges of the layer above.
-        for (int k = firstSlot + 1; k <= lastSlot; ++k) {
-            const FramePointProperties r = pointProperties.Get(p, k);
-            if (!r.present) continue;
-            const FramePointProperties above = pointProperties.Get(p, k - 1);
-            for (const PlanLine& own : {LeftEdge(r, 0), RightEdge(r, 0)}) {
-                check(p, own, LeftEdge(above, 1));
-                check(p, own, RightEdge(above, 1));
-            }
-        }
-        for (short e = 1; e <= segmentElementCount; ++e) {
-            const FramePointRecord& r = pointRecords.At(p, e);
-            if (fmc::IsTrapezoid(r.kind)) checkEdges(r);
+    for (int k = firstSlot; k <= lastSlot; ++k) {
+        const FramePointProperties& r = pointProperties.At(p, k);
+        if (r.present) checkEdges(r);
+    }
+    // A layer's top edges against the bottom edges of the layer above.
+    for (int k = firstSlot + 1; k <= lastSlot; ++k) {
+        const FramePointProperties& r = pointProperties.At(p, k);
+        if (!r.present) continue;
+        const FramePointProperties& above = pointProperties.At(p, k - 1);
+        for (const PlanLine& own : {LeftEdge(r, 0), RightEdge(r, 0)}) {
+            check(own, LeftEdge(above, 1));
+            check(own, RightEdge(above, 1));
         }
     }
-    return added;
+    for (short e = 1; e <= segmentElementCount; ++e) {
+        const FramePointRecord& r = pointRecords.At(p, e);
+        if (fmc::IsTrapezoid(r.kind)) checkEdges(r);
+    }
 }

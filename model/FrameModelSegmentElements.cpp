@@ -132,7 +132,7 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
                 continue;
             }
             rec->kind = kind;
-            CheckSegmentElementFaces(point, static_cast<short>(firstSlot + m));
+            if (surveyFaces) CheckSegmentElementFaces(point, static_cast<short>(firstSlot + m));
             continue;
         }
         if (rec->firstSides[0] <= 0.01f && rec->firstSides[1] <= 0.01f) {

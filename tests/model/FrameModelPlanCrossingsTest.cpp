@@ -359,20 +359,26 @@ TEST(FrameModelPlanPasses, TheSteadyShortCutFindsWhatTheFullCheckFinds) {
     struct FrameCase {
         const char* name;
         void (*shape)(Frame&);
-        size_t cuts;
+        Locations cuts;  // what the input model's check finds
     };
     const FrameCase cases[] = {
-        {"a plate", [](Frame&) {}, 0},
+        {"a plate", [](Frame&) {}, {}},
         {"a beam and a drop", [](Frame& f) {
              f.SetBeam(1, 500.0f, 600.0f, 400.0f);
              f.SetDrop(2, 450.0f, 1200.0f);
-         }, 0},
-        {"a narrowing strip over a drop", [](Frame& f) { ShapeNarrowingStripOverADrop(*f.sets); }, 1},
-        {"a narrowing strip over a wide drop", [](Frame& f) { ShapeNarrowingStripOverADrop(*f.sets, 1600.0f); }, 0},
+         }, {}},
+        {"a narrowing strip over a drop", [](Frame& f) { ShapeNarrowingStripOverADrop(*f.sets); }, {800.0f}},
+        {"a narrowing strip over a wide drop", [](Frame& f) { ShapeNarrowingStripOverADrop(*f.sets, 1600.0f); }, {}},
+        // One strip: the slab's edges, 3000 (8000 - x) / 8000 each side,
+        // pass the 600 beam's at 300: x = 7200.
+        {"a slab narrowing past a beam", [](Frame& f) {
+             f.SetBeam(1, 500.0f, 600.0f, 600.0f);
+             f.spans()->panelWidth.At(1, 2) = 0.0f;
+         }, {7200.0f}},
         {"a narrowing strip alone", [](Frame& f) {
              ShapeNarrowingStripOverADrop(*f.sets);
              f.drops()->dropDepth.At(1) = 0.0f;
-         }, 0},
+         }, {}},
     };
     for (const FrameCase& c : cases) {
         Frame f(2);
@@ -386,7 +392,7 @@ TEST(FrameModelPlanPasses, TheSteadyShortCutFindsWhatTheFullCheckFinds) {
             full.CheckSurveyedPlanCrossings();
             quick.CheckPlanCrossings();
             EXPECT_EQ(PendingCuts(quick), PendingCuts(full)) << c.name << " mode " << mode;
-            if (mode == 0) EXPECT_EQ(PendingCuts(quick).size(), c.cuts) << c.name;
+            if (mode == 0) EXPECT_EQ(PendingCuts(quick), c.cuts) << c.name;
             // Without elements the model keeps the segment tables it had.
             EXPECT_EQ(quick.pointProperties.GetExtent(0), built.pointProperties.GetExtent(0)) << c.name;
             EXPECT_EQ(quick.pointRecords.GetExtent(0), built.pointRecords.GetExtent(0)) << c.name;
