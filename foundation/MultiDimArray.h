@@ -1005,12 +1005,7 @@ private:
         }
         FreeStorage(data);
         data = fresh;
-        elemSize = static_cast<int>(sizeof(T));
-        std::copy(e, e + 5, extents);
-        std::copy(st, st + 5, strides);
-        ndims = other.ndims;
-        count = n;
-        allocated = n > 0 ? 1 : 0;
+        TakeShape(e, st, other.ndims, n);
     }
     static int CheckedExtent(long long e) {
         if (e > INT_MAX) throw std::bad_array_new_length();

@@ -224,7 +224,10 @@ void FrameModel::ClearLayerSections(short strip, int layer, int lastPoint) {
         const long long stride = layerSections.strides[1];
         const int points = std::min(lastPoint + 1, layerSections.extents[1]);
         FrameSectionPiece* piece = first;
-        for (int p = 0; p < points; ++p, piece += stride) piece[0] = piece[1] = FrameSectionPiece();
+        for (int p = 0; p < points; ++p, piece += stride) {
+            MakeEmptyPartRecord(piece[0]);
+            MakeEmptyPartRecord(piece[1]);
+        }
         return;
     }
     for (int p = 0; p <= lastPoint; ++p)

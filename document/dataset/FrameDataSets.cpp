@@ -325,24 +325,17 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
         }
     // A build of its own resets and sets the data sets' marks of clipped
     // widths for itself: the models after it are built, not copied.
-    auto rebuild = [&firstBuilt](FrameModel& model) {
-        if (firstBuilt && model.RecalculateLike(*firstBuilt)) return;
-        model.Recalculate();
-        firstBuilt = nullptr;
-    };
     if (document && FrameDocHooks().modelMode5)
-        if (FrameModel* model = FrameDocHooks().modelMode5(*document)) rebuild(*model);
+        if (FrameModel* model = FrameDocHooks().modelMode5(*document))
+            if (!firstBuilt || !model->RecalculateLike(*firstBuilt)) {
+                model->Recalculate();
+                firstBuilt = nullptr;
+            }
     InGeneralDataSet* general = GetGeneralDataSet();
     if (general && general->GetPrestressedIndicator() != 'N')
         if (InPrestressDataSet* prestress = GetPrestressDataSet()) {
-            // What RebuildFrameModel does, the model rebuilt as above.
-            if (FrameModel* model = prestress->GetFrameModel()) {
-                const ShareLevels share(model, levels);
-                rebuild(*model);
-                prestress->UpdateSpacingWidth();
-            } else {
-                prestress->RebuildFrameModel();
-            }
+            const ShareLevels share(prestress->GetFrameModel(), levels);
+            prestress->RebuildFrameModel(firstBuilt);
         }
 }
 

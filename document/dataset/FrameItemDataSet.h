@@ -66,8 +66,15 @@ public:
     // returns 0.
     virtual int BuildSectionGraphic(float location, int pane, int gridId);
     // Appends the record's picture of the sub-grid to the cache (called for
-    // each record marked stale when the cache is read); the base has none.
-    virtual void BuildRecordPicture(int record, int subGrid) {}
+    // each record marked stale when the cache is read): in sub-grid 0 the
+    // sketches of both panes.
+    virtual void BuildRecordPicture(int record, int subGrid) {
+        if (subGrid != 0) return;
+        BuildRecordGraphic(record, 0);
+        BuildRecordGraphic(record, 1);
+    }
+    // One record's sketch for pane 0 (left) or 1 (right); the base has none.
+    virtual void BuildRecordGraphic(int record, int pane) {}
     // The two-pane handshake that changes the shown record.
     virtual void SetGraphicRecord(int record, int pane, int gridId);
     // The record of the grid at a location (view coordinates); -1 in the

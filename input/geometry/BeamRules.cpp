@@ -133,12 +133,6 @@ void InBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     if (auto* drops = geomdata::ItemAs<InDropsDataSet>(itemList, 4)) drops->RebuildRecordGraphics(false, g, h);
 }
 
-void InBeamsDataSet::BuildRecordPicture(int record, int subGrid) {
-    if (subGrid != 0) return;
-    BuildRecordGraphic(record, 0);
-    BuildRecordGraphic(record, 1);
-}
-
 float InBeamsDataSet::GetSketchTopWidth(int i, Shape2D* shape) {
     const float w = beamWidthTop.Get(i);
     if (w >= 10.0f) return w;

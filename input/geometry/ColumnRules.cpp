@@ -230,12 +230,6 @@ void InColumnsDataSet::RebuildRecordGraphics(int first, int last) {
             MarkRecordStale(record, 0);
 }
 
-void InColumnsDataSet::BuildRecordPicture(int record, int subGrid) {
-    if (subGrid != 0) return;
-    BuildRecordGraphic(record, 0);
-    BuildRecordGraphic(record, 1);
-}
-
 int InColumnsDataSet::GetSketchKind(int record, int pane, float* along, float* across, bool* placeholder) const {
     using namespace column_rules;
     const int i = record + 1;

@@ -300,12 +300,6 @@ void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     for (int r = first; r <= last && r < n; ++r) MarkRecordStale(r, 0);
 }
 
-void InDropsDataSet::BuildRecordPicture(int record, int subGrid) {
-    if (subGrid != 0) return;
-    BuildRecordGraphic(record, 0);
-    BuildRecordGraphic(record, 1);
-}
-
 float InDropsDataSet::PanelSubstitute(int s) {
     InSpansDataSet* spans = GetSpans();
     float p = 100000.0f;

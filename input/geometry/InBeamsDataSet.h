@@ -56,11 +56,9 @@ public:
     // or the last record); with neighbours also the spans' sketches and
     // the transverse beams' and drops' at the supports of those spans.
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
-    // The record's sketches of both panes (when the cache is read).
-    void BuildRecordPicture(int record, int subGrid) override;
     // One record's sketch for pane 0 (left end) or 1 (right end): the slab
     // and the beam below (or above) it.
-    void BuildRecordGraphic(int record, int pane);
+    void BuildRecordGraphic(int record, int pane) override;
     // The sizes drawn for a span; a substitute paints the shape (when
     // given) in the placeholder colour.
     float GetSketchDepth(int span, Shape2D* shape);

@@ -95,9 +95,7 @@ public:
 
     // ------------------------------------------------ rules and sketches
     void RebuildRecordGraphics(int first, int last);
-    // The record's sketches of both panes (when the cache is read).
-    void BuildRecordPicture(int record, int subGrid) override;
-    void BuildRecordGraphic(int record, int pane);
+    void BuildRecordGraphic(int record, int pane) override;
     // The column sketch of the record in the pane: 0 none, 1 a circle of
     // diameter *along, 2 a rectangle *along by *across.
     int GetSketchKind(int record, int pane, float* along, float* across, bool* placeholder) const;

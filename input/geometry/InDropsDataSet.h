@@ -72,9 +72,7 @@ public:
     // last record; the flag is not read): pane 0 a section across the frame
     // through the support, pane 1 an elevation along it.
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
-    // The record's sketches of both panes (when the cache is read).
-    void BuildRecordPicture(int record, int subGrid) override;
-    void BuildRecordGraphic(int record, int pane);
+    void BuildRecordGraphic(int record, int pane) override;
     // The sizes drawn for support s; a substitute paints the shape (when
     // given) in the placeholder colour. Side 1: the left length or the
     // right width; side 2: the right length or the left width.

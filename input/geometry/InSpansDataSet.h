@@ -107,8 +107,9 @@ public:
 
     // ------------------------------------------------ sketches and neighbours
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
-    // The record's sketches of both panes (when the cache is read).
-    void BuildRecordPicture(int record, int subGrid) override;
+    // The span's slab-end sketch of the pane: its left end in pane 0, its
+    // right end in pane 1.
+    void BuildRecordGraphic(int record, int pane) override;
     void ApplyDefaultLateralDistribution(int first, int last);
     // The row titles: "LC"/"LE", 1..n, "RC"/"RE".
     void BuildSpanNames();

@@ -48,8 +48,8 @@ public:
     // The support sketches of records first to last (negative: the first
     // or the last record); the first argument is not read.
     void RebuildRecordGraphics(bool withNeighbours, int first, int last);
-    // The record's sketches of both panes (when the cache is read).
-    void BuildRecordPicture(int record, int subGrid) override;
+    // Pane 0's sketch (BuildSupportSketch); pane 1 has none.
+    void BuildRecordGraphic(int record, int pane) override;
     // Pane 0 of a record: the slab either side of the support with the
     // transverse beam below it.
     void BuildSupportSketch(int record);

@@ -284,11 +284,7 @@ void InSpansDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     }
 }
 
-void InSpansDataSet::BuildRecordPicture(int record, int subGrid) {
-    if (subGrid != 0) return;
-    BuildSlabSketch(record, 1, record, 0);
-    BuildSlabSketch(record, 2, record, 1);
-}
+void InSpansDataSet::BuildRecordGraphic(int record, int pane) { BuildSlabSketch(record, pane + 1, record, pane); }
 
 void InSpansDataSet::ApplyDefaultLateralDistribution(int first, int last) {
     InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);

@@ -116,8 +116,8 @@ void InTransBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, 
     for (int r = first; r <= last && r < n; ++r) MarkRecordStale(r, 0);
 }
 
-void InTransBeamsDataSet::BuildRecordPicture(int record, int subGrid) {
-    if (subGrid == 0) BuildSupportSketch(record);
+void InTransBeamsDataSet::BuildRecordGraphic(int record, int pane) {
+    if (pane == 0) BuildSupportSketch(record);
 }
 
 float InTransBeamsDataSet::SketchColumnValue(int i) {

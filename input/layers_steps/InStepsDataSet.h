@@ -113,9 +113,8 @@ public:
     // The cached pane graphics of steps first..last (negative: from the
     // first, to the last) dropped and built again.
     void RebuildRecordGraphics(short first, short last);
-    // The step's pictures of both panes (when the cache is read).
-    void BuildRecordPicture(int record, int subGrid) override;
-    void BuildStepGraphic(int stepIndex, int pane);
+    // The step's picture in the pane.
+    void BuildRecordGraphic(int stepIndex, int pane) override;
 
     // What the layers data set tells the steps after it changed its slots
     // (it has renumbered its layers already): a layer made at a slot, count

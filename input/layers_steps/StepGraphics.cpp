@@ -70,13 +70,7 @@ void InStepsDataSet::RebuildRecordGraphics(short first, short last) {
     }
 }
 
-void InStepsDataSet::BuildRecordPicture(int record, int subGrid) {
-    if (subGrid != 0) return;
-    BuildStepGraphic(record, 0);
-    BuildStepGraphic(record, 1);
-}
-
-void InStepsDataSet::BuildStepGraphic(int stepIndex, int pane) {
+void InStepsDataSet::BuildRecordGraphic(int stepIndex, int pane) {
     StepGraphicPlace place;
     if (!GetStepGraphicPlace(stepIndex, pane, place) || place.point < 1) return;
     BuildModelSection(1, place.x, -1, place.point, place.side, place.pane, place.ratio, stepIndex, 0);

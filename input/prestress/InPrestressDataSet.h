@@ -316,7 +316,9 @@ public:
 
     // ================================================ the data item and the container
     void Update() override;
-    void RebuildFrameModel();
+    // Rebuilds the prestress model (as a copy of builtLike where
+    // FrameModel::RecalculateLike allows it) and the spacing widths.
+    void RebuildFrameModel(const FrameModel* builtLike = nullptr);
     void RecalculateAllProfileSolutions();
     int UpdateProfileTypeChoices(int row, int flag);
     void SetChartStale(int value) { chartStale = value; }

@@ -65,8 +65,9 @@ void InPrestressDataSet::Update() {
     for (int row = 0; row < rows; ++row) BuildTendonRowChoices(row);
 }
 
-void InPrestressDataSet::RebuildFrameModel() {
-    if (FrameModel* model = GetFrameModel()) model->Recalculate();
+void InPrestressDataSet::RebuildFrameModel(const FrameModel* builtLike) {
+    if (FrameModel* model = GetFrameModel())
+        if (!builtLike || !model->RecalculateLike(*builtLike)) model->Recalculate();
     UpdateSpacingWidth();
 }
 
