@@ -152,15 +152,22 @@ void FrameItemDataSet::AddRecordShape(int record, int pane, Shape2D* shape, int 
     shape->ExtendBounds(&recordBounds);
 }
 
-void FrameItemDataSet::MarkRecordStale(int record, int subGrid) {
-    if (record < 0 || subGrid < 0) return;
+void FrameItemDataSet::MarkRecordStale(int record, int subGrid) { MarkRecordsStale(record, record, subGrid); }
+
+void FrameItemDataSet::MarkRecordsStale(int first, int last, int subGrid) {
+    if (first < 0) first = 0;
+    if (last < first || subGrid < 0) return;
+    // The entries of the whole range are made at once: a rebuild marks
+    // every record of a grid, and growing the lists a record at a time
+    // would move them again and again.
+    const size_t count = static_cast<size_t>(last) + 1;
     if (static_cast<size_t>(subGrid) >= recordShapes.size()) recordShapes.resize(subGrid + 1);
     RecordShapes& sub = recordShapes[subGrid];
-    if (sub.size() <= static_cast<size_t>(record)) sub.resize(static_cast<size_t>(record) + 1);
+    if (sub.size() < count) sub.resize(count);
     if (static_cast<size_t>(subGrid) >= staleRecords.size()) staleRecords.resize(subGrid + 1);
     std::vector<char>& marks = staleRecords[subGrid];
-    if (marks.size() <= static_cast<size_t>(record)) marks.resize(static_cast<size_t>(record) + 1, 0);
-    marks[record] = 1;
+    if (marks.size() < count) marks.resize(count, 0);
+    std::fill(marks.begin() + first, marks.begin() + static_cast<std::ptrdiff_t>(count), 1);
     hasStaleRecords = true;
 }
 

@@ -93,6 +93,8 @@ public:
     // Marks the record's picture to be built when the cache is next read,
     // making its entry (and those before it) as AddRecordShape would.
     void MarkRecordStale(int record, int subGrid);
+    // Marks records first..last as MarkRecordStale marks each of them.
+    void MarkRecordsStale(int first, int last, int subGrid);
     // Builds the pictures of the records marked stale, in record order.
     void UpdateStaleRecordPictures() const;
     bool HasStaleRecordPictures() const { return hasStaleRecords; }

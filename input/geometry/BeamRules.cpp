@@ -119,7 +119,7 @@ void InBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     DeleteRecordGraphics(first, last, 0);
     const int records = n + left + RightCantilever();
     // Every record's picture holds its beam.
-    for (int r = first; r <= last && r < records; ++r) MarkRecordStale(r, 0);
+    MarkRecordsStale(first, std::min(last, records - 1), 0);
     if (!withNeighbours) return;
     InSpansDataSet* spans = GetSpans();
     if (!spans) return;

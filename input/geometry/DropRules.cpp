@@ -297,7 +297,7 @@ void InDropsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     DeleteRecordGraphics(first, last, 0);
     // Without the spans there is no picture.
     if (!GetSpans()) return;
-    for (int r = first; r <= last && r < n; ++r) MarkRecordStale(r, 0);
+    MarkRecordsStale(first, std::min(last, n - 1), 0);
 }
 
 float InDropsDataSet::PanelSubstitute(int s) {

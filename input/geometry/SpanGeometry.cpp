@@ -269,8 +269,10 @@ void InSpansDataSet::RebuildRecordGraphics(bool withNeighbours, int first, int l
     DeleteRecordGraphics(b, e, 0);
     InGeneralDataSet* general = geomdata::ItemAs<InGeneralDataSet>(itemList, 0);
     InBeamsDataSet* beams = geomdata::ItemAs<InBeamsDataSet>(itemList, 3);
+    // The spans with a slab-end picture are one run of records.
+    if (const InSpansDataSet* frame = GetSpans())
+        MarkRecordsStale(std::max(b, frame->GetFirstMember()), std::min(e, frame->GetLastMember()), 0);
     for (int i = b; i <= e; ++i) {
-        if (HasSlabEndPicture(i)) MarkRecordStale(i, 0);
         if (withNeighbours && general && general->memberType == 1 && beams) {
             const int record = beams->SpanIndexToRecord(static_cast<short>(i));
             beams->RebuildRecordGraphics(false, record, record);

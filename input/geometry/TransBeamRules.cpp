@@ -113,7 +113,7 @@ void InTransBeamsDataSet::RebuildRecordGraphics(bool withNeighbours, int first, 
     DeleteRecordGraphics(first, last, 0);
     // Without the spans there is no picture.
     if (!GetSpans()) return;
-    for (int r = first; r <= last && r < n; ++r) MarkRecordStale(r, 0);
+    MarkRecordsStale(first, std::min(last, n - 1), 0);
 }
 
 void InTransBeamsDataSet::BuildRecordGraphic(int record, int pane) {
