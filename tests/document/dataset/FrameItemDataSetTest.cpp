@@ -151,6 +151,31 @@ TEST_F(FrameItemDataSetTest, StaleRecordsAreBuiltWhenReadAndFollowInsertsAndRemo
     EXPECT_EQ(g_aliveDataSets, 0);
 }
 
+TEST_F(FrameItemDataSetTest, ARunOfRecordsIsMarkedAsEachOfItsRecordsWouldBe) {
+    g_aliveDataSets = 0;
+    struct Case {
+        const char* what;
+        int first, last;
+        std::vector<int> named;  // per record of sub-grid 0, as above
+    };
+    const Case cases[] = {
+        {"a run past the records makes their entries", 1, 5, {-1, 1, 2, 3, 4, 5}},
+        {"records before the first are left out", -3, 1, {0, 1, -1}},
+        {"a run inside the records keeps the others", 1, 1, {-1, 1, -1}},
+        {"a run that ends before it starts marks nothing", 2, 1, {-1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sketcher d(nullptr);
+        d.MarkRecordStale(2, 0);
+        d.DeleteRecordGraphics(0, 2, 0);  // three entries, none to be built
+        d.MarkRecordsStale(c.first, c.last, 0);
+        std::vector<int> named;
+        for (const auto& rec : d.GetRecordShapeCache()[0]) named.push_back(rec[0].empty() ? -1 : rec[0][0]->ownerRecord);
+        EXPECT_EQ(named, c.named);
+    }
+    EXPECT_EQ(g_aliveDataSets, 0);
+}
 TEST_F(FrameItemDataSetTest, RemovingNothingStillMarksBothPanesDirty) {
     Probe d(nullptr);
     d.AddRecordShape(0, 0, new CountedShape(5.0f, 5.0f), 0);
