@@ -291,6 +291,30 @@ TEST_F(Columns, SketchesOfTheColumnsAboveAndBelow) {
     }
 }
 
+TEST_F(Columns, OnlyTheSupportsWithAColumnGetASketch) {
+    auto sets = MakeFrame(FlatPlate(3));
+    InColumnsDataSet& c = *sets->GetColumnsDataSet();
+    ASSERT_EQ(c.GetSupportCount(), 4);
+    const std::vector<bool> patterns[] = {
+        {true, false, true, false}, {false, true, true, false}, {false, false, false, true},
+        {false, false, false, false}, {true, true, true, true},
+    };
+    for (const std::vector<bool>& columns : patterns) {
+        for (int record = 0; record < 4; ++record)
+            for (int k = 1; k <= 2; ++k) {
+                c.columnWidth.At(record + 1, k) = columns[record] ? 400.0f : 0.0f;
+                c.parallelDimension.At(record + 1, k) = columns[record] ? 600.0f : 0.0f;
+            }
+        c.RebuildRecordGraphics(-1, -1);
+        const auto& cache = c.GetRecordShapeCache();
+        std::vector<bool> sketched;
+        for (int record = 0; record < 4; ++record)
+            sketched.push_back(!cache.empty() && static_cast<size_t>(record) < cache[0].size() &&
+                               !cache[0][record][0].empty() && !cache[0][record][1].empty());
+        EXPECT_EQ(sketched, columns);
+    }
+}
+
 TEST_F(Columns, ReferencesAreFoundByNameNumberAndPosition) {
     auto sets = MakeFrame(FlatPlate(2));
     InColumnsDataSet& c = *sets->GetColumnsDataSet();
