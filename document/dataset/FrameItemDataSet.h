@@ -95,6 +95,21 @@ public:
     void MarkRecordStale(int record, int subGrid);
     // Marks records first..last as MarkRecordStale marks each of them.
     void MarkRecordsStale(int first, int last, int subGrid);
+    // Marks the records of first..last that have a picture (has(record)
+    // true), a run of them at a time.
+    template <class HasPicture>
+    void MarkRecordsStaleWhere(int first, int last, int subGrid, HasPicture&& has) {
+        int run = -1;  // the first record of the run being gathered
+        for (int record = first; record <= last; ++record) {
+            if (has(record)) {
+                if (run < 0) run = record;
+            } else if (run >= 0) {
+                MarkRecordsStale(run, record - 1, subGrid);
+                run = -1;
+            }
+        }
+        if (run >= 0) MarkRecordsStale(run, last, subGrid);
+    }
     // Builds the pictures of the records marked stale, in record order.
     void UpdateStaleRecordPictures() const;
     bool HasStaleRecordPictures() const { return hasStaleRecords; }

@@ -224,18 +224,10 @@ void InColumnsDataSet::RebuildRecordGraphics(int first, int last) {
     DeleteRecordGraphics(first, last, 0);
     float along = 0.0f, across = 0.0f;
     bool placeholder = false;
-    // The supports with a sketch are marked a run at a time (usually one
-    // run: every support has a column).
-    int run = -1;  // the first support of the run being gathered
-    for (int record = first; record <= last + 1; ++record) {
-        const bool sketched = record <= last && (GetSketchKind(record, 0, &along, &across, &placeholder) != 0 ||
-                                                 GetSketchKind(record, 1, &along, &across, &placeholder) != 0);
-        if (sketched && run < 0) run = record;
-        if (!sketched && run >= 0) {
-            MarkRecordsStale(run, record - 1, 0);
-            run = -1;
-        }
-    }
+    MarkRecordsStaleWhere(first, last, 0, [&](int record) {
+        return GetSketchKind(record, 0, &along, &across, &placeholder) != 0 ||
+               GetSketchKind(record, 1, &along, &across, &placeholder) != 0;
+    });
 }
 
 int InColumnsDataSet::GetSketchKind(int record, int pane, float* along, float* across, bool* placeholder) const {

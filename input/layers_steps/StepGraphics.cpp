@@ -59,15 +59,14 @@ void InStepsDataSet::RebuildRecordGraphics(short first, short last) {
     const FrameDataSets* sets = dynamic_cast<const FrameDataSets*>(itemList);
     const FrameModel* model = sets ? sets->GetFrameModel() : nullptr;
     if (!model) return;
-    for (short a = first; a <= last; ++a) {
+    MarkRecordsStaleWhere(first, last, 0, [&](int step) {
         for (int pane = 0; pane < 2; ++pane) {
             StepGraphicPlace place;
-            if (GetStepGraphicPlace(a, pane, place) && place.point >= 1 && place.point <= model->pointCount) {
-                MarkRecordStale(a, 0);
-                break;
-            }
+            if (GetStepGraphicPlace(step, pane, place) && place.point >= 1 && place.point <= model->pointCount)
+                return true;
         }
-    }
+        return false;
+    });
 }
 
 void InStepsDataSet::BuildRecordGraphic(int stepIndex, int pane) {
