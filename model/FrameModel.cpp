@@ -400,8 +400,13 @@ void FrameModel::BuildFromDataSets() {
     SetColumnKinds();
     BuildStripPointTables();
     PlaceFixedLayers();
-    PlaceElements();
-    PlaceSteps();
+    {
+        // The elements and the steps add strip points by insertion alone,
+        // and look locations up among the points many times over.
+        const frame_model_detail::PassLocationScope listed(*this, StripCount());
+        PlaceElements();
+        PlaceSteps();
+    }
     SetStripPartRange();
 }
 

@@ -457,6 +457,14 @@ public:
     // The location of a global point or of a strip point.
     float GetPointLocation(int point) const;
     float GetStripPointLocation(int strip, int point) const;
+    // The pass's list of the strip's locations (passLocations) while it is
+    // held and holds every point of the strip; null otherwise.
+    const std::vector<float>* PassLocationsOf(int strip) const;
+    // The location of a strip point: from the list (PassLocationsOf) where
+    // it holds the point, else from the tables with the spans data set at
+    // hand.
+    float ListedStripLocation(const std::vector<float>* listed, const InSpansDataSet* spans, int strip,
+                              int point) const;
     // Replaces the global point table (rows and offsets of points 1..n).
     void SetPoints(const std::vector<std::pair<int, float>>& list);
 
@@ -865,11 +873,13 @@ public:
 
     // The pass's working values, cleared at the start of every pass.
     PointSectionValues passValues;
-    // While a build pass fills the strip tables: the location of every point
-    // of each strip, in table order, so that appending a point need not read
-    // the whole table back. A strip's list is only used while its length is
-    // the strip's point count; anything that changes the table otherwise
-    // (an insertion) makes the list be read again from the table.
+    // While a build pass fills the strip tables (the strip point tables,
+    // then the elements and the steps): the location of every point of each
+    // strip, in table order, so that adding a point need not read the whole
+    // table back. AddStripPoint and InsertStripPoint keep the lists; a
+    // strip's list is only used while its length is the strip's point count,
+    // and anything that changes the table otherwise makes the list be read
+    // again from the table (AddStripPoint) or not be used.
     std::vector<std::vector<float>> passLocations;
     bool passLocationsOn = false;
     // While the concrete levels beside the points are measured (nothing

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/MultiDimArray.h"
 #include "model/FrameModel.h"
@@ -300,5 +301,73 @@ inline void ForEachTrapezoidFace(const float g[4], const float l[4], const float
     face(0, g[0], g[0], l[0], -r[0], g[2], g[2], l[2], -r[2]);
     face(1, g[1], g[1], l[1], -r[1], g[3], g[3], l[3], -r[3]);
 }
+
+// The points a strip's pass location list has room for from the start.
+constexpr size_t kListedPoints = 32;
+
+// Holds the pass's lists of strip locations (FrameModel::passLocations) for
+// the length of a phase of a build pass that changes the strip tables only
+// through AddStripPoint and InsertStripPoint, which keep the lists. Each
+// list starts with the strip's points as the tables hold them, and keeps
+// the room of the passes and builds before.
+class PassLocationScope {
+public:
+    PassLocationScope(FrameModel& model, int strips) : m(model) {
+        m.passLocations.resize(static_cast<size_t>(std::max(strips, 0)) + 1);
+        for (size_t s = 0; s < m.passLocations.size(); ++s) {
+            std::vector<float>& list = m.passLocations[s];
+            list.clear();
+            // Strip 0 has no points.
+            if (s == 0) continue;
+            list.reserve(kListedPoints);
+            const int strip = static_cast<int>(s);
+            const int count = m.stripPointCount.Get(strip);
+            for (int p = 1; p <= count; ++p) list.push_back(m.GetStripPointLocation(strip, p));
+        }
+        m.passLocationsOn = true;
+    }
+    ~PassLocationScope() {
+        m.passLocationsOn = false;
+        for (std::vector<float>& list : m.passLocations) list.clear();
+    }
+    PassLocationScope(const PassLocationScope&) = delete;
+    PassLocationScope& operator=(const PassLocationScope&) = delete;
+
+private:
+    FrameModel& m;
+};
+
+// The most points of a strip whose locations a survey lists.
+constexpr int kSurveyListed = 256;
+
+// Lists the locations of strips 1 and 2 for the length of a survey of the
+// segments (SurveyStripLocation reads them), which looks the segments' ends
+// up among the strip points many times over. Nothing may change the strip
+// tables while the lists are held.
+class SurveyLocationScope {
+public:
+    explicit SurveyLocationScope(FrameModel& model) : m(model) {
+        for (short s = 1; s <= 2; ++s) {
+            const int count = m.stripPointCount.Get(s);
+            if (count < 1 || count > kSurveyListed) continue;
+            float* list = lists[s - 1];
+            for (int p = 1; p <= count; ++p) list[p - 1] = m.GetStripPointLocation(s, p);
+            m.surveyLocations[s] = list;
+            m.surveyLocationCount[s] = count;
+        }
+    }
+    ~SurveyLocationScope() {
+        for (int s = 0; s < 3; ++s) {
+            m.surveyLocations[s] = nullptr;
+            m.surveyLocationCount[s] = 0;
+        }
+    }
+    SurveyLocationScope(const SurveyLocationScope&) = delete;
+    SurveyLocationScope& operator=(const SurveyLocationScope&) = delete;
+
+private:
+    FrameModel& m;
+    float lists[2][kSurveyListed];
+};
 
 }  // namespace frame_model_detail

@@ -124,39 +124,6 @@ short FrameModel::SegmentStripPoint(short strip, float x, short from) const {
                                                                                      : static_cast<short>(lo - 1);
 }
 
-namespace frame_model_outline {
-
-// The most points of a strip whose locations the survey lists.
-constexpr int kSurveyListed = 256;
-
-// Lists the locations of strips 1 and 2 for the length of a survey.
-class SurveyLocationScope {
-public:
-    explicit SurveyLocationScope(FrameModel& model) : m(model) {
-        for (short s = 1; s <= 2; ++s) {
-            const int count = m.stripPointCount.Get(s);
-            if (count < 1 || count > kSurveyListed) continue;
-            float* list = lists[s - 1];
-            for (int p = 1; p <= count; ++p) list[p - 1] = m.GetStripPointLocation(s, p);
-            m.surveyLocations[s] = list;
-            m.surveyLocationCount[s] = count;
-        }
-    }
-    ~SurveyLocationScope() {
-        for (int s = 0; s < 3; ++s) {
-            m.surveyLocations[s] = nullptr;
-            m.surveyLocationCount[s] = 0;
-        }
-    }
-    SurveyLocationScope(const SurveyLocationScope&) = delete;
-    SurveyLocationScope& operator=(const SurveyLocationScope&) = delete;
-
-private:
-    FrameModel& m;
-    float lists[2][kSurveyListed];
-};
-
-}  // namespace frame_model_outline
 
 void FrameModel::SurveySegments() {
     frame_model_detail::ResizeToDefault(pointProperties, std::max<int>(pointCount + 1, 2),
@@ -165,7 +132,7 @@ void FrameModel::SurveySegments() {
     frame_model_detail::ResizeToDefault(pointRecords, std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
     // The segments look their ends up among the strip points many times
     // over: the locations are read from the tables once.
-    const frame_model_outline::SurveyLocationScope listed(*this);
+    const frame_model_detail::SurveyLocationScope listed(*this);
     for (short point = 1; point <= pointCount - 1; ++point) SurveySegment(point);
 }
 
