@@ -502,7 +502,18 @@ public:
     void SurveySegment(short point);
     // The element members the segment tables hold.
     short SurveyedMemberCount() const;
-    void BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot);
+    // Where the two ends of a segment (0 its start, 1 its end) lie among a
+    // strip's points, as the survey of its parts finds them: the point at
+    // the end (within 0.01) or before it, and the locations of that point
+    // and of the next. Every part of the strip reads its section there.
+    struct SegmentEnds {
+        short point[2] = {0, 0};
+        bool onPoint[2] = {false, false};
+        float from[2] = {0.0f, 0.0f}, to[2] = {0.0f, 0.0f};
+    };
+    SegmentEnds LocateSegmentEnds(short strip, float x1, float x2) const;
+    void BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot,
+                          const SegmentEnds& ends);
     // The strip point at x (within 0.01) or before it; from when x lies
     // beyond the strip's last point.
     short SegmentStripPoint(short strip, float x, short from) const;
