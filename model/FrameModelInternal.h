@@ -84,6 +84,36 @@ inline const T& ReadInPlace(const MultiDimArray<T>& a, int i0, int i1, int i2, i
     return a.data[off];
 }
 
+// The elements under the first two indices of a four-dimensional array
+// (a strip's point in the layer sections: its layers and sides), read in
+// place as ReadInPlace reads them, the default element outside the array:
+// the first two indices are checked once for all the reads.
+template <typename T>
+class InPlaceRow {
+public:
+    InPlaceRow(const MultiDimArray<T>& array, int first, int second) : a(array), i0(first), i1(second) {
+        if (a.ndims != 4) return;
+        plain = true;
+        if (!a.allocated || static_cast<unsigned>(i0) >= static_cast<unsigned>(a.extents[0]) ||
+            static_cast<unsigned>(i1) >= static_cast<unsigned>(a.extents[1]))
+            return;
+        row = a.data + static_cast<long long>(i0) * a.strides[0] + static_cast<long long>(i1) * a.strides[1];
+    }
+    const T& At(int i2, int i3) const {
+        if (!plain) return ReadInPlace(a, i0, i1, i2, i3);
+        if (!row || static_cast<unsigned>(i2) >= static_cast<unsigned>(a.extents[2]) ||
+            static_cast<unsigned>(i3) >= static_cast<unsigned>(a.extents[3]))
+            return a.defaultValue;
+        return row[static_cast<long long>(i2) * a.strides[2] + static_cast<long long>(i3) * a.strides[3]];
+    }
+
+private:
+    const MultiDimArray<T>& a;
+    int i0, i1;
+    bool plain = false;  // four dimensions: the reads are made here
+    const T* row = nullptr;
+};
+
 // |a - b| taken in double precision, as the build's comparisons are made.
 inline double Diff(float a, float b) { return std::fabs(static_cast<double>(a) - static_cast<double>(b)); }
 
