@@ -267,7 +267,9 @@ public:
     // built, a model of the same container that was built once from its
     // making and whose inputs did not change since: the models of modes 1,
     // 2 and 5 build alike where their drop and transverse beam kinds are
-    // the same (mode 2 then measures its concrete levels). The rebuild is
+    // the same, and so does the section model (mode 4) with the input model
+    // (mode 0) while the input model's drawing is not made (modes 2 and 4
+    // then measure their concrete levels). The rebuild is
     // counted as Recalculate counts it. False, with nothing done, when the
     // copy would not be the model Recalculate builds, and where there is
     // nothing to build (the reset alone costs less than the copy).

@@ -241,6 +241,50 @@ TEST_F(FrameModelRebuild, FirstBuildsCopiedFromModeOneAreTheirOwnBuilds) {
     }
 }
 
+// A first build of the section model made as a copy of the input model's
+// first build is the model its own build gives, counted as one rebuild and
+// without the input model's drawing. Where the section model leaves out a
+// drop (one that does not run on) or a transverse beam the copy is refused,
+// and so it is from an input model whose drawing was made.
+TEST_F(FrameModelRebuild, FirstSectionBuildsCopiedFromTheInputModelAreTheirOwnBuilds) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        FrameDataSets& sets = Make(c.settings);
+        c.edit(sets);
+        modeltest::UpdateSpans(sets);
+        sets.RebuildModels(1);
+        FrameModel input(0, &sets);
+        input.Recalculate();
+        FrameModel copied(4, &sets);
+        // The frames with drop panels and the one with a transverse beam.
+        const std::string name = c.name;
+        const bool kindsDiffer = name == "drops" || name == "ribs and steps" || name == "beams and a transverse beam";
+        ASSERT_EQ(copied.RecalculateLike(input), !kindsDiffer);
+        if (kindsDiffer) {
+            EXPECT_EQ(copied.rebuildCount, 0u);
+            continue;
+        }
+        FrameModel own(4, &sets);
+        own.Recalculate();
+        EXPECT_EQ(copied.GetMode(), 4);
+        EXPECT_EQ(copied.rebuildCount, 1u);
+        EXPECT_FALSE(copied.drawingDataPending);
+        EXPECT_GT(copied.pointCount, 1);
+        const auto a = BuildOf(copied);
+        const auto b = BuildOf(own);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(a[k].second == b[k].second) << a[k].first;
+        // Once drawn, the input model is not copied.
+        FrameModel drawn(0, &sets);
+        drawn.Recalculate();
+        float top = 0.0f, bottom = 0.0f;
+        drawn.GetExtents(1, &top, &bottom);
+        FrameModel again(4, &sets);
+        EXPECT_FALSE(again.RecalculateLike(drawn));
+        EXPECT_EQ(again.rebuildCount, 0u);
+    }
+}
+
 // After a survey of the segments, the segment lookups read the strip's
 // points from the tables again: a point added since is found.
 TEST_F(FrameModelRebuild, SegmentLookupsAfterASurveyFindPointsAddedSince) {
