@@ -310,6 +310,18 @@ namespace frame_model_run {
 // The modes whose builds differ only in the kinds SetColumnKinds gives.
 bool BuildsAlike(int mode) { return mode == 1 || mode == 2 || mode == 5; }
 
+// Whether a model of mode `mode` may be a copy of a build of mode `from`:
+// the result modes among themselves, and the section model from the input
+// model. The builds of modes 4 and 0 differ only in the kinds SetColumnKinds
+// gives and in what the input model does besides: it reports the sections
+// at its first point to the layers data set (which changes nothing a build
+// reads: a build reads the sections of the user layers alone, and the input
+// model reports them as it was given them) and it is drawn.
+bool CopiesBuildOf(int mode, int from) {
+    if (BuildsAlike(mode)) return BuildsAlike(from);
+    return mode == 4 && from == 0;
+}
+
 }  // namespace frame_model_run
 
 bool FrameModel::RecalculateLike(const FrameModel& built) {
@@ -318,7 +330,10 @@ bool FrameModel::RecalculateLike(const FrameModel& built) {
     // same tables in both.
     if (rebuildCount != 0 || built.rebuildCount != 1 || &built == this || built.dataSets != dataSets || !dataSets)
         return false;
-    if (!frame_model_run::BuildsAlike(mode) || !frame_model_run::BuildsAlike(built.mode)) return false;
+    if (!frame_model_run::CopiesBuildOf(mode, built.mode)) return false;
+    // The input model's drawing is made when first asked for: a copy would
+    // take it, which no other model has.
+    if (built.mode == 0 && !built.drawingDataPending) return false;
     // A model whose steps are another type's builds its own way.
     if (typeid(*this) != typeid(FrameModel) || typeid(built) != typeid(FrameModel)) return false;
     const int ownMode = mode;
@@ -337,8 +352,11 @@ bool FrameModel::RecalculateLike(const FrameModel& built) {
             return false;
         }
     }
+    // Only the input model's finishing marks its drawing to be made.
+    const bool ownDrawingPending = drawingDataPending;
     *this = built;
     mode = ownMode;
+    drawingDataPending = ownDrawingPending;
     rebuildCount = 0;
     // What Recalculate does besides the build: the elevation view is drawn
     // again and the rebuild counted; mode 2 measures its concrete levels.
@@ -400,8 +418,13 @@ void FrameModel::BuildFromDataSets() {
     SetColumnKinds();
     BuildStripPointTables();
     PlaceFixedLayers();
-    PlaceElements();
-    PlaceSteps();
+    {
+        // The elements and the steps add strip points by insertion alone,
+        // and look locations up among the points many times over.
+        const frame_model_detail::PassLocationScope listed(*this, StripCount());
+        PlaceElements();
+        PlaceSteps();
+    }
     SetStripPartRange();
 }
 

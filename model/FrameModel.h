@@ -267,7 +267,9 @@ public:
     // built, a model of the same container that was built once from its
     // making and whose inputs did not change since: the models of modes 1,
     // 2 and 5 build alike where their drop and transverse beam kinds are
-    // the same (mode 2 then measures its concrete levels). The rebuild is
+    // the same, and so does the section model (mode 4) with the input model
+    // (mode 0) while the input model's drawing is not made (modes 2 and 4
+    // then measure their concrete levels). The rebuild is
     // counted as Recalculate counts it. False, with nothing done, when the
     // copy would not be the model Recalculate builds, and where there is
     // nothing to build (the reset alone costs less than the copy).
@@ -457,6 +459,14 @@ public:
     // The location of a global point or of a strip point.
     float GetPointLocation(int point) const;
     float GetStripPointLocation(int strip, int point) const;
+    // The pass's list of the strip's locations (passLocations) while it is
+    // held and holds every point of the strip; null otherwise.
+    const std::vector<float>* PassLocationsOf(int strip) const;
+    // The location of a strip point: from the list (PassLocationsOf) where
+    // it holds the point, else from the tables with the spans data set at
+    // hand.
+    float ListedStripLocation(const std::vector<float>* listed, const InSpansDataSet* spans, int strip,
+                              int point) const;
     // Replaces the global point table (rows and offsets of points 1..n).
     void SetPoints(const std::vector<std::pair<int, float>>& list);
 
@@ -494,7 +504,18 @@ public:
     void SurveySegment(short point);
     // The element members the segment tables hold.
     short SurveyedMemberCount() const;
-    void BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot);
+    // Where the two ends of a segment (0 its start, 1 its end) lie among a
+    // strip's points, as the survey of its parts finds them: the point at
+    // the end (within 0.01) or before it, and the locations of that point
+    // and of the next. Every part of the strip reads its section there.
+    struct SegmentEnds {
+        short point[2] = {0, 0};
+        bool onPoint[2] = {false, false};
+        float from[2] = {0.0f, 0.0f}, to[2] = {0.0f, 0.0f};
+    };
+    SegmentEnds LocateSegmentEnds(short strip, float x1, float x2) const;
+    void BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot,
+                          const SegmentEnds& ends);
     // The strip point at x (within 0.01) or before it; from when x lies
     // beyond the strip's last point.
     short SegmentStripPoint(short strip, float x, short from) const;
@@ -865,11 +886,13 @@ public:
 
     // The pass's working values, cleared at the start of every pass.
     PointSectionValues passValues;
-    // While a build pass fills the strip tables: the location of every point
-    // of each strip, in table order, so that appending a point need not read
-    // the whole table back. A strip's list is only used while its length is
-    // the strip's point count; anything that changes the table otherwise
-    // (an insertion) makes the list be read again from the table.
+    // While a build pass fills the strip tables (the strip point tables,
+    // then the elements and the steps): the location of every point of each
+    // strip, in table order, so that adding a point need not read the whole
+    // table back. AddStripPoint and InsertStripPoint keep the lists; a
+    // strip's list is only used while its length is the strip's point count,
+    // and anything that changes the table otherwise makes the list be read
+    // again from the table (AddStripPoint) or not be used.
     std::vector<std::vector<float>> passLocations;
     bool passLocationsOn = false;
     // While the concrete levels beside the points are measured (nothing

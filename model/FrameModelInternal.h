@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/MultiDimArray.h"
 #include "model/FrameModel.h"
@@ -82,6 +83,36 @@ inline const T& ReadInPlace(const MultiDimArray<T>& a, int i0, int i1, int i2, i
     }
     return a.data[off];
 }
+
+// The elements under the first two indices of a four-dimensional array
+// (a strip's point in the layer sections: its layers and sides), read in
+// place as ReadInPlace reads them, the default element outside the array:
+// the first two indices are checked once for all the reads.
+template <typename T>
+class InPlaceRow {
+public:
+    InPlaceRow(const MultiDimArray<T>& array, int first, int second) : a(array), i0(first), i1(second) {
+        if (a.ndims != 4) return;
+        plain = true;
+        if (!a.allocated || static_cast<unsigned>(i0) >= static_cast<unsigned>(a.extents[0]) ||
+            static_cast<unsigned>(i1) >= static_cast<unsigned>(a.extents[1]))
+            return;
+        row = a.data + static_cast<long long>(i0) * a.strides[0] + static_cast<long long>(i1) * a.strides[1];
+    }
+    const T& At(int i2, int i3) const {
+        if (!plain) return ReadInPlace(a, i0, i1, i2, i3);
+        if (!row || static_cast<unsigned>(i2) >= static_cast<unsigned>(a.extents[2]) ||
+            static_cast<unsigned>(i3) >= static_cast<unsigned>(a.extents[3]))
+            return a.defaultValue;
+        return row[static_cast<long long>(i2) * a.strides[2] + static_cast<long long>(i3) * a.strides[3]];
+    }
+
+private:
+    const MultiDimArray<T>& a;
+    int i0, i1;
+    bool plain = false;  // four dimensions: the reads are made here
+    const T* row = nullptr;
+};
 
 // |a - b| taken in double precision, as the build's comparisons are made.
 inline double Diff(float a, float b) { return std::fabs(static_cast<double>(a) - static_cast<double>(b)); }
@@ -300,5 +331,73 @@ inline void ForEachTrapezoidFace(const float g[4], const float l[4], const float
     face(0, g[0], g[0], l[0], -r[0], g[2], g[2], l[2], -r[2]);
     face(1, g[1], g[1], l[1], -r[1], g[3], g[3], l[3], -r[3]);
 }
+
+// The points a strip's pass location list has room for from the start.
+constexpr size_t kListedPoints = 32;
+
+// Holds the pass's lists of strip locations (FrameModel::passLocations) for
+// the length of a phase of a build pass that changes the strip tables only
+// through AddStripPoint and InsertStripPoint, which keep the lists. Each
+// list starts with the strip's points as the tables hold them, and keeps
+// the room of the passes and builds before.
+class PassLocationScope {
+public:
+    PassLocationScope(FrameModel& model, int strips) : m(model) {
+        m.passLocations.resize(static_cast<size_t>(std::max(strips, 0)) + 1);
+        for (size_t s = 0; s < m.passLocations.size(); ++s) {
+            std::vector<float>& list = m.passLocations[s];
+            list.clear();
+            // Strip 0 has no points.
+            if (s == 0) continue;
+            list.reserve(kListedPoints);
+            const int strip = static_cast<int>(s);
+            const int count = m.stripPointCount.Get(strip);
+            for (int p = 1; p <= count; ++p) list.push_back(m.GetStripPointLocation(strip, p));
+        }
+        m.passLocationsOn = true;
+    }
+    ~PassLocationScope() {
+        m.passLocationsOn = false;
+        for (std::vector<float>& list : m.passLocations) list.clear();
+    }
+    PassLocationScope(const PassLocationScope&) = delete;
+    PassLocationScope& operator=(const PassLocationScope&) = delete;
+
+private:
+    FrameModel& m;
+};
+
+// The most points of a strip whose locations a survey lists.
+constexpr int kSurveyListed = 256;
+
+// Lists the locations of strips 1 and 2 for the length of a survey of the
+// segments (SurveyStripLocation reads them), which looks the segments' ends
+// up among the strip points many times over. Nothing may change the strip
+// tables while the lists are held.
+class SurveyLocationScope {
+public:
+    explicit SurveyLocationScope(FrameModel& model) : m(model) {
+        for (short s = 1; s <= 2; ++s) {
+            const int count = m.stripPointCount.Get(s);
+            if (count < 1 || count > kSurveyListed) continue;
+            float* list = lists[s - 1];
+            for (int p = 1; p <= count; ++p) list[p - 1] = m.GetStripPointLocation(s, p);
+            m.surveyLocations[s] = list;
+            m.surveyLocationCount[s] = count;
+        }
+    }
+    ~SurveyLocationScope() {
+        for (int s = 0; s < 3; ++s) {
+            m.surveyLocations[s] = nullptr;
+            m.surveyLocationCount[s] = 0;
+        }
+    }
+    SurveyLocationScope(const SurveyLocationScope&) = delete;
+    SurveyLocationScope& operator=(const SurveyLocationScope&) = delete;
+
+private:
+    FrameModel& m;
+    float lists[2][kSurveyListed];
+};
 
 }  // namespace frame_model_detail

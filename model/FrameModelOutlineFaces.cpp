@@ -124,39 +124,6 @@ short FrameModel::SegmentStripPoint(short strip, float x, short from) const {
                                                                                      : static_cast<short>(lo - 1);
 }
 
-namespace frame_model_outline {
-
-// The most points of a strip whose locations the survey lists.
-constexpr int kSurveyListed = 256;
-
-// Lists the locations of strips 1 and 2 for the length of a survey.
-class SurveyLocationScope {
-public:
-    explicit SurveyLocationScope(FrameModel& model) : m(model) {
-        for (short s = 1; s <= 2; ++s) {
-            const int count = m.stripPointCount.Get(s);
-            if (count < 1 || count > kSurveyListed) continue;
-            float* list = lists[s - 1];
-            for (int p = 1; p <= count; ++p) list[p - 1] = m.GetStripPointLocation(s, p);
-            m.surveyLocations[s] = list;
-            m.surveyLocationCount[s] = count;
-        }
-    }
-    ~SurveyLocationScope() {
-        for (int s = 0; s < 3; ++s) {
-            m.surveyLocations[s] = nullptr;
-            m.surveyLocationCount[s] = 0;
-        }
-    }
-    SurveyLocationScope(const SurveyLocationScope&) = delete;
-    SurveyLocationScope& operator=(const SurveyLocationScope&) = delete;
-
-private:
-    FrameModel& m;
-    float lists[2][kSurveyListed];
-};
-
-}  // namespace frame_model_outline
 
 void FrameModel::SurveySegments() {
     frame_model_detail::ResizeToDefault(pointProperties, std::max<int>(pointCount + 1, 2),
@@ -165,7 +132,7 @@ void FrameModel::SurveySegments() {
     frame_model_detail::ResizeToDefault(pointRecords, std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
     // The segments look their ends up among the strip points many times
     // over: the locations are read from the tables once.
-    const frame_model_outline::SurveyLocationScope listed(*this);
+    const frame_model_detail::SurveyLocationScope listed(*this);
     for (short point = 1; point <= pointCount - 1; ++point) SurveySegment(point);
 }
 
@@ -186,9 +153,10 @@ void FrameModel::SurveySegment(short point) {
     for (short s = 1; s <= std::min(strips, 2); ++s) {
         const short first = firstLayer.Get(s), last = lastLayer.Get(s);
         if (first < 0 || last < 0) continue;
+        const SegmentEnds ends = LocateSegmentEnds(s, x1, x2);
         for (short k = first; k <= last; ++k) {
             if (s == 2 && k == 3) continue;
-            BuildSegmentPart(x1, x2, s, k, point, static_cast<short>(k <= 3 ? k : k - 1));
+            BuildSegmentPart(x1, x2, s, k, point, static_cast<short>(k <= 3 ? k : k - 1), ends);
         }
     }
     // The members of every element that reaches 0.1 into the segment;
@@ -206,36 +174,51 @@ void FrameModel::SurveySegment(short point) {
         }
 }
 
-void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot) {
+FrameModel::SegmentEnds FrameModel::LocateSegmentEnds(short strip, float x1, float x2) const {
+    SegmentEnds ends;
+    // The search for the end starts from the point the start lies on, or
+    // from the one after the point before the start.
+    short i = 0;
+    for (int end = 0; end < 2; ++end) {
+        const float x = end == 0 ? x1 : x2;
+        i = SegmentStripPoint(strip, x, i);
+        ends.point[end] = i;
+        ends.from[end] = SurveyStripLocation(strip, i);
+        ends.onPoint[end] = static_cast<double>(std::fabs(x - ends.from[end])) <= 0.01;
+        if (ends.onPoint[end]) continue;
+        ++i;
+        ends.to[end] = SurveyStripLocation(strip, i);
+    }
+    return ends;
+}
+
+void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, short point, short slot,
+                                  const SegmentEnds& ends) {
     FramePointProperties* rec = frame_model_detail::ElementAt(pointProperties, point, slot);
     if (!rec) return;
-    short i = 0;
     // The six section values at one end: at a strip point its group on the
     // segment's side, else interpolated between the points around.
-    auto locate = [&](float x) { i = SegmentStripPoint(strip, x, i); };
-    auto endValues = [&](float x, bool start, float v[6]) {
-        locate(x);
-        const double d = std::fabs(x - SurveyStripLocation(strip, i));
+    auto endValues = [&](int end, float v[6]) {
+        const float x = end == 0 ? x1 : x2;
+        const short i = ends.point[end];
         FrameSectionRecord r;
         FillSectionRecord(strip, i, part, &r);
-        if (d <= 0.01) {
-            frame_model_outline::Six(start ? r.after : r.before, v);
+        if (ends.onPoint[end]) {
+            frame_model_outline::Six(end == 0 ? r.after : r.before, v);
             return;
         }
         float a[6], b[6];
         frame_model_outline::Six(r.after, a);
-        const float from = SurveyStripLocation(strip, i);
-        ++i;
         FrameSectionRecord next;
-        FillSectionRecord(strip, i, part, &next);
+        FillSectionRecord(strip, static_cast<short>(i + 1), part, &next);
         frame_model_outline::Six(next.before, b);
-        const float to = SurveyStripLocation(strip, i);
+        const float from = ends.from[end], to = ends.to[end];
         const float t = to - from == 0.0f ? 1.0f : (x - from) / (to - from);
         for (int k = 0; k < 6; ++k) v[k] = a[k] + (b[k] - a[k]) * t;
     };
     for (int end = 0; end < 2; ++end) {
         float v[6];
-        endValues(end == 0 ? x1 : x2, end == 0, v);
+        endValues(end, v);
         const int top = 2 * end, bottom = 2 * end + 1;
         const int tl = 4 + 2 * end, bl = 5 + 2 * end, tr = 8 + 2 * end, br = 9 + 2 * end;
         if (part == 4) {

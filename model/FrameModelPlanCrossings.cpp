@@ -136,18 +136,20 @@ void FrameModel::InsertPendingCuts() {
 }
 
 bool FrameModel::StripPointsApart(short strip) const {
-    const InSpansDataSet* spans = Spans();
     const int count = stripPointCount.Get(strip);
-    for (int i = 2; i <= count; ++i)
-        if (!(StripLocation(spans, strip, i) - StripLocation(spans, strip, i - 1) > fmc::kApart)) return false;
+    float before = SurveyStripLocation(strip, 1);
+    for (int i = 2; i <= count; ++i) {
+        const float at = SurveyStripLocation(strip, i);
+        if (!(at - before > fmc::kApart)) return false;
+        before = at;
+    }
     return true;
 }
 
 short FrameModel::StripPointAt(short strip, float x, short* cursor) const {
-    const InSpansDataSet* spans = Spans();
     const short count = stripPointCount.Get(strip);
-    while (*cursor < count && StripLocation(spans, strip, *cursor) < x - fmc::kAtEnd) ++*cursor;
-    return frame_model_detail::Diff(StripLocation(spans, strip, *cursor), x) < fmc::kAtEnd ? *cursor : short(0);
+    while (*cursor < count && SurveyStripLocation(strip, *cursor) < x - fmc::kAtEnd) ++*cursor;
+    return frame_model_detail::Diff(SurveyStripLocation(strip, *cursor), x) < fmc::kAtEnd ? *cursor : short(0);
 }
 
 bool FrameModel::SegmentPlanSteady(short point, bool elements, short cursors[3]) const {
@@ -205,6 +207,9 @@ short FrameModel::CheckPlanCrossings() {
     // The short cut needs every strip's points in order and apart (as the
     // survey's search takes them); otherwise every segment is surveyed.
     const int strips = std::min(std::max(1, StripCount()), 2);
+    // The check and the surveys it makes look the segments' ends up among
+    // the strip points (the check adds cuts, no strip point).
+    const frame_model_detail::SurveyLocationScope listed(*this);
     bool ordered = true;
     for (short s = 1; s <= strips; ++s) ordered = ordered && StripPointsApart(s);
     short cursors[3] = {1, 1, 1};

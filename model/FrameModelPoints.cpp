@@ -229,24 +229,34 @@ void FrameModel::GetSectionTopBottomBothSides(float x, short strip, short* point
 
 // ------------------------------------------------------------ section at a location
 
-void FrameModel::FillSectionLevels(short s, short p, short k, FrameSectionRecord* out) {
-    if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
+namespace frame_model_points {
+
+// The depths of part k's top and bottom on both sides of a point, from the
+// point's layer sections.
+void FillLevels(const frame_model_detail::InPlaceRow<FrameSectionPiece>& layers, short k, FrameSectionRecord* out) {
     // Parts 0 to 3 are bounded by their own top, parts from 4 by their own
     // bottom.
     const int topPart = k <= 3 ? k : k - 1;
     const int bottomPart = k <= 3 ? k + 1 : k;
-    using frame_model_detail::ReadInPlace;
-    out->before.topDepth = ReadInPlace(layerSections, s, p, topPart, 0).level;
-    out->after.topDepth = ReadInPlace(layerSections, s, p, topPart, 1).level;
-    out->before.bottomDepth = ReadInPlace(layerSections, s, p, bottomPart, 0).level;
-    out->after.bottomDepth = ReadInPlace(layerSections, s, p, bottomPart, 1).level;
+    out->before.topDepth = layers.At(topPart, 0).level;
+    out->after.topDepth = layers.At(topPart, 1).level;
+    out->before.bottomDepth = layers.At(bottomPart, 0).level;
+    out->after.bottomDepth = layers.At(bottomPart, 1).level;
+}
+
+}  // namespace frame_model_points
+
+void FrameModel::FillSectionLevels(short s, short p, short k, FrameSectionRecord* out) {
+    if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
+    frame_model_points::FillLevels(frame_model_detail::InPlaceRow(layerSections, s, p), k, out);
 }
 
 void FrameModel::FillSectionRecord(short s, short p, short k, FrameSectionRecord* out) {
     if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
-    FillSectionLevels(s, p, k, out);
-    const FrameSectionPiece& before = frame_model_detail::ReadInPlace(layerSections, s, p, k, 0);
-    const FrameSectionPiece& after = frame_model_detail::ReadInPlace(layerSections, s, p, k, 1);
+    const frame_model_detail::InPlaceRow layers(layerSections, s, p);
+    frame_model_points::FillLevels(layers, k, out);
+    const FrameSectionPiece& before = layers.At(k, 0);
+    const FrameSectionPiece& after = layers.At(k, 1);
     out->before.topLeft = before.topLeft;
     out->before.topRight = before.topRight;
     out->before.bottomLeft = before.bottomLeft;

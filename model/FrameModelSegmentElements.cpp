@@ -100,6 +100,12 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
         for (int k = 0; k < 9; ++k) v[k] = a[k] + (b[k] - a[k]) * t;
     };
     const int members = row.numberInGroup;
+    if (members < 1) return;
+    // The section at both ends is the same for every member of the group:
+    // each member takes it shifted to its own place.
+    float ends[2][9];
+    for (int end = 0; end < 2; ++end) values(end == 0 ? x1 : x2, end == 0, ends[end]);
+    const float length = GetPointLocation(point + 1) - GetPointLocation(point);
     for (int m = 1; m <= members; ++m) {
         FramePointRecord* rec = frame_model_detail::ElementAt(pointRecords, point, firstSlot + m);
         if (!rec) return;
@@ -109,10 +115,8 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
                                          : row.groupWidthLeft + (row.groupWidthRight - row.groupWidthLeft) /
                                                                     static_cast<float>(members - 1) *
                                                                     static_cast<float>(m - 1);
-        i = 0;
         for (int end = 0; end < 2; ++end) {
-            float v[9];
-            values(end == 0 ? x1 : x2, end == 0, v);
+            const float* v = ends[end];
             if (trapezoid) {
                 rec->levels[2 * end] = v[3];
                 rec->levels[2 * end + 1] = v[4];
@@ -140,7 +144,6 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
             continue;
         }
         rec->kind = kind;
-        const float length = GetPointLocation(point + 1) - GetPointLocation(point);
         if (length != 0.0f) {
             rec->planes[0].normal[0] = (rec->levels[1] - rec->levels[0]) / length;
             rec->planes[0].normal[1] = (rec->levels[3] - rec->levels[2]) / length;

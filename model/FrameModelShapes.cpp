@@ -201,8 +201,9 @@ short FrameModel::FindStripPointNear(float strip, float x) const {
     const int s = static_cast<int>(strip);
     const int count = stripPointCount.Get(s);
     const InSpansDataSet* spans = Spans();
+    const std::vector<float>* listed = PassLocationsOf(s);
     for (int i = 1; i < count; ++i) {
-        const float at = StripLocation(spans, s, i);
+        const float at = ListedStripLocation(listed, spans, s, i);
         if (at - 2.0f < x && x < at + 2.0f) return static_cast<short>(i);
     }
     return static_cast<short>(count);

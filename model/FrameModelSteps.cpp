@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
@@ -66,9 +67,12 @@ void FrameModel::StepLayerDepth(short strip, short layer, float x, float step) {
 }
 
 void FrameModel::TaperLayerDepth(short strip, short layer, float x, float fall, float length) {
+    const InSpansDataSet* spans = Spans();
+    const std::vector<float>* listed = PassLocationsOf(strip);
     frame_model_steps::ChangeFromPoint(*this, layerSections, strip, layer, x, [](FrameSectionPiece& p) { return &p.level; },
                     [=, this](int p) {
-                        return frame_model_steps::TaperChange(GetStripPointLocation(strip, p), x, fall, length);
+                        return frame_model_steps::TaperChange(ListedStripLocation(listed, spans, strip, p), x, fall,
+                                                                length);
                     });
 }
 
@@ -79,10 +83,13 @@ void FrameModel::StepLayerWidth(short strip, short layer, short row, float x, fl
 }
 
 void FrameModel::TaperLayerWidth(short strip, short layer, short row, float x, float fall, float length) {
+    const InSpansDataSet* spans = Spans();
+    const std::vector<float>* listed = PassLocationsOf(strip);
     frame_model_steps::ChangeFromPoint(*this, layerSections, strip, layer, x,
                     [row](FrameSectionPiece& p) { return frame_model_steps::WidthOf(p, row); },
                     [=, this](int p) {
-                        return frame_model_steps::TaperChange(GetStripPointLocation(strip, p), x, fall, length);
+                        return frame_model_steps::TaperChange(ListedStripLocation(listed, spans, strip, p), x, fall,
+                                                                length);
                     });
 }
 
@@ -123,8 +130,9 @@ void ChangeElementFromPoint(FrameModel& m, const InElementsDataSet* el, const In
     if (entry >= sections.GetExtent(1)) return;
     const short first = m.FindStripPointNear(1.0f, x);
     const int count = m.stripPointCount.Get(1);
+    const std::vector<float>* listed = m.PassLocationsOf(1);
     for (int p = first; p <= count && p < sections.GetExtent(0); ++p) {
-        const float at = m.GetStripPointLocation(1, p);
+        const float at = m.ListedStripLocation(listed, sp, 1, p);
         if (at > end + 0.01f) break;
         if (at < start - 0.01f) continue;
         for (int side = p == first ? 1 : 0; side < 2; ++side) {
@@ -201,8 +209,10 @@ void FrameModel::PlaceSteps() {
         }
     }
     const int strips = StripCount();
-    if (strips == 2)
-        for (int p = 1; p <= stripPointCount.Get(1); ++p) InsertStripPoint(2, GetStripPointLocation(1, p));
+    if (strips == 2) {
+        const std::vector<float>* listed = PassLocationsOf(1);
+        for (int p = 1; p <= stripPointCount.Get(1); ++p) InsertStripPoint(2, ListedStripLocation(listed, sp, 1, p));
+    }
 
     const bool twoStrips = strips == 2;
     const bool slab = in.general && in.general->memberType == 0;

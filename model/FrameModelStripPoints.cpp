@@ -27,8 +27,6 @@ namespace frame_model_strips {
 constexpr int kGrowth = 20;
 // An inserted strip point merges with a point this close.
 constexpr float kInsertWindow = 2.0f;
-// The points a strip's location list has room for from the start.
-constexpr size_t kListedPoints = 32;
 // A cut point merges with a point of a strip this close.
 constexpr float kCutTolerance = 0.5f;
 
@@ -55,6 +53,19 @@ void FrameModel::GrowStripTables(int layerExtraPoints) {
 }
 
 // ------------------------------------------------------------ adding and inserting
+
+const std::vector<float>* FrameModel::PassLocationsOf(int strip) const {
+    if (!passLocationsOn || strip < 0 || static_cast<size_t>(strip) >= passLocations.size()) return nullptr;
+    const std::vector<float>& list = passLocations[static_cast<size_t>(strip)];
+    return list.size() == static_cast<size_t>(std::max<int>(stripPointCount.Get(strip), 0)) ? &list : nullptr;
+}
+
+float FrameModel::ListedStripLocation(const std::vector<float>* listed, const InSpansDataSet* spans, int strip,
+                                      int point) const {
+    if (listed && point >= 1 && static_cast<size_t>(point) <= listed->size())
+        return (*listed)[static_cast<size_t>(point - 1)];
+    return StripLocation(spans, strip, point);
+}
 
 void FrameModel::AddStripPoint(short strip, short span, float offset) {
     const InSpansDataSet* sp = Spans();
@@ -136,15 +147,16 @@ short FrameModel::InsertStripPoint(short strip, float x) {
     // The build always starts a strip with its first point.
     if (count < 1) return 0;
     const InSpansDataSet* sp = Spans();
+    const std::vector<float>* listed = PassLocationsOf(strip);
     int i = 1;
     // Each point's location is worked out once: the next point's location
     // of one turn is the point's own of the next.
-    float here = StripLocation(sp, strip, 1);
+    float here = ListedStripLocation(listed, sp, strip, 1);
     for (;; ++i) {
         if (i == count ||
             (here - frame_model_strips::kInsertWindow < x && x < here + frame_model_strips::kInsertWindow))
             return static_cast<short>(i);
-        const float next = StripLocation(sp, strip, i + 1);
+        const float next = ListedStripLocation(listed, sp, strip, i + 1);
         if (here + frame_model_strips::kInsertWindow <= x && x <= next - frame_model_strips::kInsertWindow) break;
         here = next;
     }
@@ -161,6 +173,11 @@ short FrameModel::InsertStripPoint(short strip, float x) {
     const float span = stripPoints.Get(strip, i, 1);
     Put(stripPoints, span, strip, at, 1);
     Put(stripPoints, x - SpanStart(static_cast<int>(span)), strip, at, 2);
+    // The list takes the new point's location as the table gives it.
+    if (listed) {
+        std::vector<float>& list = passLocations[static_cast<size_t>(strip)];
+        list.insert(list.begin() + i, StripLocation(sp, strip, at));
+    }
 
     const float left = GetStripPointLocation(strip, i);
     const float t = (x - left) / (GetStripPointLocation(strip, i + 2) - left);
@@ -430,24 +447,8 @@ void FrameModel::BuildStripPointTables() {
 
     stripPointCount.FillDefault();
     stripPoints.FillDefault();
-    struct PassLocations {
-        FrameModel& m;
-        PassLocations(FrameModel& model, int strips) : m(model) {
-            // The lists start empty and keep the room of the passes and
-            // builds before.
-            m.passLocations.resize(static_cast<size_t>(strips) + 1);
-            for (size_t s = 0; s < m.passLocations.size(); ++s) {
-                m.passLocations[s].clear();
-                // Strip 0 has no points.
-                if (s > 0) m.passLocations[s].reserve(frame_model_strips::kListedPoints);
-            }
-            m.passLocationsOn = true;
-        }
-        ~PassLocations() {
-            m.passLocationsOn = false;
-            for (std::vector<float>& list : m.passLocations) list.clear();
-        }
-    } passLocationsGuard(*this, strips);
+    // The strips hold no points yet: the lists start empty.
+    const frame_model_detail::PassLocationScope listed(*this, strips);
 
     enum Builder { kStart = 1, kPlain = 2, kEnd = 3 };
     for (short strip = 1; strip <= strips; ++strip) {

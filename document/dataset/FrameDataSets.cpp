@@ -305,10 +305,13 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
         ShareLevels(const ShareLevels&) = delete;
         ShareLevels& operator=(const ShareLevels&) = delete;
     };
+    // A first build of the section model right after the input model's
+    // first build is a copy of it where their builds agree.
+    const bool firstFrameBuild = frameModel && frameModel->rebuildCount == 0;
     if (frameModel) frameModel->Recalculate();
     if (sectionModel) {
         const ShareLevels share(sectionModel, levels);
-        sectionModel->Recalculate();
+        if (!firstFrameBuild || !sectionModel->RecalculateLike(*frameModel)) sectionModel->Recalculate();
     }
     if (InLoadsDataSet* loads = GetLoadsDataSet()) loads->Recalculate(loadsFlag);
     // The mode-1 and mode-5 models of the document that owns this

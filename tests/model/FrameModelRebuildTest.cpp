@@ -159,15 +159,31 @@ std::vector<Case> Cases() {
     };
 }
 
-class FrameModelRebuild : public loadstest::NewFrameFixture {};
+// The two models hold the same build, table by table.
+void ExpectSameBuild(const FrameModel& m, const FrameModel& other) {
+    const auto a = BuildOf(m);
+    const auto b = BuildOf(other);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(a[k].second == b[k].second) << a[k].first;
+}
 
-TEST_F(FrameModelRebuild, EditedNewFramesRebuildAsFreshModels) {
-    for (const Case& c : Cases()) {
-        SCOPED_TRACE(c.name);
+class FrameModelRebuild : public loadstest::NewFrameFixture {
+protected:
+    // The case's frame made through New Frame and edited, its models built
+    // by the container.
+    FrameDataSets& MakeBuilt(const Case& c) {
         FrameDataSets& sets = Make(c.settings);
         c.edit(sets);
         modeltest::UpdateSpans(sets);
         sets.RebuildModels(1);
+        return sets;
+    }
+};
+
+TEST_F(FrameModelRebuild, EditedNewFramesRebuildAsFreshModels) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        FrameDataSets& sets = MakeBuilt(c);
         std::vector<FrameModel*> models = {sets.GetFrameModel(), sets.GetSectionModel()};
         if (InPrestressDataSet* p = sets.GetPrestressDataSet())
             if (sets.GetGeneralDataSet()->GetPrestressedIndicator() != 'N') models.push_back(p->GetFrameModel());
@@ -182,11 +198,7 @@ TEST_F(FrameModelRebuild, EditedNewFramesRebuildAsFreshModels) {
             float top = 0.0f, bottom = 0.0f;
             m->GetExtents(1, &top, &bottom);
             fresh.GetExtents(1, &top, &bottom);
-            const auto built = BuildOf(*m);
-            const auto afresh = BuildOf(fresh);
-            ASSERT_EQ(built.size(), afresh.size());
-            for (size_t k = 0; k < built.size(); ++k)
-                EXPECT_TRUE(built[k].second == afresh[k].second) << built[k].first;
+            ExpectSameBuild(*m, fresh);
         }
     }
 }
@@ -210,10 +222,7 @@ TEST_F(FrameModelRebuild, FirstBuildsCopiedFromModeOneAreTheirOwnBuilds) {
                      false});
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.frame.name);
-        FrameDataSets& sets = Make(c.frame.settings);
-        c.frame.edit(sets);
-        modeltest::UpdateSpans(sets);
-        sets.RebuildModels(1);
+        FrameDataSets& sets = MakeBuilt(c.frame);
         for (int mode : {5, 2}) {
             SCOPED_TRACE(mode);
             FrameModel first(1, &sets);
@@ -227,10 +236,7 @@ TEST_F(FrameModelRebuild, FirstBuildsCopiedFromModeOneAreTheirOwnBuilds) {
             EXPECT_EQ(copied.GetMode(), mode);
             EXPECT_EQ(copied.rebuildCount, 1u);
             EXPECT_GT(copied.pointCount, 1);
-            const auto a = BuildOf(copied);
-            const auto b = BuildOf(own);
-            ASSERT_EQ(a.size(), b.size());
-            for (size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(a[k].second == b[k].second) << a[k].first;
+            ExpectSameBuild(copied, own);
             // Only a model never built, from a model built once, is copied.
             FrameModel again(mode, &sets);
             EXPECT_FALSE(copied.RecalculateLike(first));
@@ -238,6 +244,44 @@ TEST_F(FrameModelRebuild, FirstBuildsCopiedFromModeOneAreTheirOwnBuilds) {
             EXPECT_FALSE(again.RecalculateLike(first));
             EXPECT_EQ(again.rebuildCount, 0u);
         }
+    }
+}
+
+// A first build of the section model made as a copy of the input model's
+// first build is the model its own build gives, counted as one rebuild and
+// without the input model's drawing. Where the section model leaves out a
+// drop (one that does not run on) or a transverse beam the copy is refused,
+// and so it is from an input model whose drawing was made.
+TEST_F(FrameModelRebuild, FirstSectionBuildsCopiedFromTheInputModelAreTheirOwnBuilds) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        FrameDataSets& sets = MakeBuilt(c);
+        FrameModel input(0, &sets);
+        input.Recalculate();
+        FrameModel copied(4, &sets);
+        // The frames with drop panels and the one with a transverse beam.
+        const std::string name = c.name;
+        const bool kindsDiffer = name == "drops" || name == "ribs and steps" || name == "beams and a transverse beam";
+        ASSERT_EQ(copied.RecalculateLike(input), !kindsDiffer);
+        if (kindsDiffer) {
+            EXPECT_EQ(copied.rebuildCount, 0u);
+            continue;
+        }
+        FrameModel own(4, &sets);
+        own.Recalculate();
+        EXPECT_EQ(copied.GetMode(), 4);
+        EXPECT_EQ(copied.rebuildCount, 1u);
+        EXPECT_FALSE(copied.drawingDataPending);
+        EXPECT_GT(copied.pointCount, 1);
+        ExpectSameBuild(copied, own);
+        // Once drawn, the input model is not copied.
+        FrameModel drawn(0, &sets);
+        drawn.Recalculate();
+        float top = 0.0f, bottom = 0.0f;
+        drawn.GetExtents(1, &top, &bottom);
+        FrameModel again(4, &sets);
+        EXPECT_FALSE(again.RecalculateLike(drawn));
+        EXPECT_EQ(again.rebuildCount, 0u);
     }
 }
 
