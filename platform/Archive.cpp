@@ -211,6 +211,14 @@ Archive& Archive::operator>>(std::string& s) {
 
 std::string_view Archive::ReadText() {
     CheckLoading();
+    // Nearly every text is shorter than 255 characters and whole: its length
+    // byte and characters are taken at once. Any other is read step by step.
+    if (pos_ < size_ && data_[pos_] != 0xFF && size_ - pos_ - 1 >= data_[pos_]) {
+        const size_t n = data_[pos_];
+        const std::string_view text(reinterpret_cast<const char*>(data_ + pos_ + 1), n);
+        pos_ += 1 + n;
+        return text;
+    }
     uint8_t b;
     *this >> b;
     uint64_t n = b;
