@@ -28,7 +28,7 @@ void SkipEntry(Archive& ar) {
     ar.TakeSpan(static_cast<size_t>(n) * 4 + 8);  // the path, the item id and the depth
     int32_t m = ReadCount(ar);
     ar.RequireBytes(static_cast<uint64_t>(m), 1);
-    for (int32_t i = 0; i < m; ++i) ar.ReadText();
+    ar.SkipTexts(static_cast<uint64_t>(m));
 }
 
 }  // namespace
