@@ -136,7 +136,7 @@ void CommentList::Serialize(Archive& ar) {
     // first walked over, on the same bytes, and made only once all of them
     // are whole. (A damaged file can hold tens of thousands of lines before
     // the damage.)
-    Archive check(ar.Data() + ar.Position(), ar.BytesLeft(), ar.GetFilePath(), ar.GetDocument());
+    Archive check = ar.Ahead();
     for (int32_t i = 0; i < n; ++i) SkipEntry(check);
     std::vector<CommentEntry> entries(static_cast<size_t>(n));
     for (auto& e : entries) e.Serialize(ar);

@@ -167,6 +167,13 @@ public:
     // Walks over count text records as ReadText reads them, with the same
     // failures, copying nothing.
     void SkipTexts(uint64_t count);
+    // A loading archive over the bytes this one has left (borrowed, for the
+    // same file and document): records can be walked over in it, and
+    // refused as damaged, before this archive reads and copies them.
+    Archive Ahead() const {
+        CheckLoading();
+        return Archive(data_ + pos_, size_ - pos_, path_, document_);
+    }
     Archive& operator>>(ArchiveDateTime& t);
 
     // Reads the values of a record of fixed layout in order, each in its

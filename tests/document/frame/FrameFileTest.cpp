@@ -626,6 +626,13 @@ TEST_F(FrameFile, PreviewReadsTheHeadOnly) {
     ASSERT_TRUE(CFrameDoc::ReadFramePreview(folder + "old.kpf", version, time, lines, &error));
     EXPECT_EQ(version, 6001u);
     EXPECT_EQ(lines, (std::vector<std::string>{"line one", "line two"}));
+    // One whose count claims a text more than it holds is refused.
+    Archive claims(Archive::store);
+    claims << uint16_t(6001);
+    CSignature::Write(claims, "KPFFILES");
+    claims << ArchiveDateTime{} << int32_t(3) << std::string("line one") << std::string("line two");
+    WriteBytes(folder + "claims.kpf", claims.Bytes());
+    EXPECT_FALSE(CFrameDoc::ReadFramePreview(folder + "claims.kpf", version, time, lines, &error));
 
     // Wrong signature, a cut file and a missing file give false.
     std::vector<uint8_t> bytes = ReadBytes(path);
