@@ -6,8 +6,9 @@
 // the way File > New > Frame makes it, the fuzz target's seed frame opened
 // from memory, whole and cut short, its smallest whole seed frame opened,
 // the record pictures of the seed frame built, and its calculated seed
-// frames opened with their results. The "target" counters are the times each should stay
-// under on one core of the release build.
+// frames opened with their results, and a report comment list of many
+// lines read, whole and damaged at its end. The "target" counters are the
+// times each should stay under on one core of the release build.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "defaults/DefaultItemFrame.h"
+#include "document/CommentList.h"
 #include "document/DruxRegistry.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/FrameItemDataSet.h"
@@ -280,5 +282,31 @@ void DataSetsToldOfChanges(benchmark::State& state) {
     state.SetLabel(kind == 0 ? "general data and materials" : (kind == 1 ? "general data" : "materials"));
 }
 BENCHMARK(DataSetsToldOfChanges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A comment list of 20,000 short lines in one entry and 1,500 empty
+// entries after it (damaged files of that shape turn up when frame files
+// are fuzzed), read whole (0) and with its last entry cut short (1): the
+// damaged list is refused before any of its lines is copied.
+void ReadCommentListOfManyLines(benchmark::State& state) {
+    const bool damaged = state.range(0) == 1;
+    CommentList list;
+    list.Insert(3, 0, {0, 2, 1}, std::vector<std::string>(20000, "ab"));
+    for (int i = 0; i < 1500; ++i) list.Insert(8, -1, {}, {});
+    Archive stored(Archive::store);
+    list.Serialize(stored);
+    std::vector<uint8_t> bytes = stored.TakeBytes();
+    if (damaged) bytes.pop_back();
+    for (auto _ : state) {
+        CommentList read;
+        Archive ar(bytes.data(), bytes.size());
+        try {
+            read.Serialize(ar);
+        } catch (const ArchiveException&) {
+        }
+        benchmark::DoNotOptimize(read.GetCount());
+    }
+    state.SetLabel(damaged ? "damaged at its end" : "whole");
+}
+BENCHMARK(ReadCommentListOfManyLines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace framedocbench

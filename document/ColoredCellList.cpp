@@ -89,8 +89,10 @@ void CColoredCellList::Serialize(Archive& ar) {
         int32_t count = ar.ReadInt32();
         if (count < 0) ar.Fail(ArchiveException::badIndex);
         ar.RequireBytes(static_cast<uint64_t>(count), 12, ArchiveException::badIndex);
+        // The cells are all there by now: they are taken in one go.
+        ArchiveBytes stored(ar.TakeSpan(static_cast<size_t>(count) * 12));
         std::vector<ColoredCell> cells(static_cast<size_t>(count));
-        for (auto& c : cells) ar >> c.row >> c.col >> c.colour;
+        for (auto& c : cells) stored.ReadFields(c.row, c.col, c.colour);
         cells_ = std::move(cells);
     }
 }

@@ -20,6 +20,17 @@ std::vector<int> After(const std::vector<int>& path, int depth) {
     return std::vector<int>(path.begin() + static_cast<long>(from), path.end());
 }
 
+// Walks over one stored entry as CommentEntry::Serialize reads it, with the
+// same checks and failures (the counts' ranges, the bytes the path, the ids
+// and the lines take), copying nothing.
+void SkipEntry(Archive& ar) {
+    int32_t n = ReadCount(ar);
+    ar.TakeSpan(static_cast<size_t>(n) * 4 + 8);  // the path, the item id and the depth
+    int32_t m = ReadCount(ar);
+    ar.RequireBytes(static_cast<uint64_t>(m), 1);
+    ar.SkipTexts(static_cast<uint64_t>(m));
+}
+
 }  // namespace
 
 void CommentEntry::SetAnchor(int itemId, int depth, const std::vector<int>& path) {
@@ -37,15 +48,16 @@ void CommentEntry::Serialize(Archive& ar) {
         for (const auto& l : lines_) ar << l;
     } else {
         int32_t n = ReadCount(ar);
-        ar.RequireBytes(static_cast<uint64_t>(n), 4);
+        ArchiveBytes stored(ar.TakeSpan(static_cast<size_t>(n) * 4));
         std::vector<int> path(static_cast<size_t>(n));
-        for (int& p : path) p = ar.ReadInt32();
+        for (int& p : path) stored >> p;
         int itemId = ar.ReadInt32();
         int depth = ar.ReadInt32();
         int32_t m = ReadCount(ar);
         ar.RequireBytes(static_cast<uint64_t>(m), 1);  // each line takes at least its length byte
-        std::vector<std::string> lines(static_cast<size_t>(m));
-        for (auto& l : lines) ar >> l;
+        std::vector<std::string> lines;
+        lines.reserve(static_cast<size_t>(m));
+        for (int32_t i = 0; i < m; ++i) lines.emplace_back(ar.ReadText());
         path_ = std::move(path);
         itemId_ = itemId;
         depth_ = depth;
@@ -120,6 +132,12 @@ void CommentList::Serialize(Archive& ar) {
     if (doc && doc->GetFileVersion() < 6220) return;
     int32_t n = ReadCount(ar);
     ar.RequireBytes(static_cast<uint64_t>(n), 16);  // each entry takes at least four counts
+    // A damaged list is refused before any of it is copied: its entries are
+    // first walked over, on the same bytes, and made only once all of them
+    // are whole. (A damaged file can hold tens of thousands of lines before
+    // the damage.)
+    Archive check = ar.Ahead();
+    for (int32_t i = 0; i < n; ++i) SkipEntry(check);
     std::vector<CommentEntry> entries(static_cast<size_t>(n));
     for (auto& e : entries) e.Serialize(ar);
     entries_ = std::move(entries);

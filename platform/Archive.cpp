@@ -211,6 +211,14 @@ Archive& Archive::operator>>(std::string& s) {
 
 std::string_view Archive::ReadText() {
     CheckLoading();
+    // Nearly every text is shorter than 255 characters and whole: its length
+    // byte and characters are taken at once. Any other is read step by step.
+    if (IsShortWholeText(pos_)) {
+        const size_t n = data_[pos_];
+        const std::string_view text(reinterpret_cast<const char*>(data_ + pos_ + 1), n);
+        pos_ += 1 + n;
+        return text;
+    }
     uint8_t b;
     *this >> b;
     uint64_t n = b;
@@ -229,6 +237,23 @@ std::string_view Archive::ReadText() {
     const std::string_view text(reinterpret_cast<const char*>(data_ + pos_), static_cast<size_t>(n));
     pos_ += static_cast<size_t>(n);
     return text;
+}
+
+void Archive::SkipTexts(uint64_t count) {
+    CheckLoading();
+    // The short whole texts are stepped over in one loop; any other is read
+    // as ReadText reads it (and fails where that fails).
+    while (count > 0) {
+        size_t at = pos_;
+        while (count > 0 && IsShortWholeText(at)) {
+            at += 1 + size_t{data_[at]};
+            --count;
+        }
+        pos_ = at;
+        if (count == 0) break;
+        ReadText();
+        --count;
+    }
 }
 
 Archive& Archive::operator<<(const ArchiveDateTime& t) { return *this << t.status << t.days; }

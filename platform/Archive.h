@@ -164,6 +164,16 @@ public:
     // Reads a text record (the form operator<< writes); the characters stay
     // in the archive's bytes and are valid while the archive lives.
     std::string_view ReadText();
+    // Walks over count text records as ReadText reads them, with the same
+    // failures, copying nothing.
+    void SkipTexts(uint64_t count);
+    // A loading archive over the bytes this one has left (borrowed, for the
+    // same file and document): records can be walked over in it, and
+    // refused as damaged, before this archive reads and copies them.
+    Archive Ahead() const {
+        CheckLoading();
+        return Archive(data_ + pos_, size_ - pos_, path_, document_);
+    }
     Archive& operator>>(ArchiveDateTime& t);
 
     // Reads the values of a record of fixed layout in order, each in its
@@ -278,6 +288,9 @@ private:
         const auto* first = reinterpret_cast<const FieldElement<T>*>(&v);
         for (size_t i = 0; i < sizeof(T) / sizeof(FieldElement<T>); ++i) Put(first[i]);
     }
+    // True when the text record at byte `at` of a loading archive has a
+    // one-byte length and all its characters in the bytes.
+    bool IsShortWholeText(size_t at) const { return at < size_ && data_[at] != 0xFF && size_ - at - 1 >= data_[at]; }
     static void ToLittleEndian(const void* in, uint8_t* out, size_t n);
     static void FromLittleEndian(const uint8_t* in, void* out, size_t n);
     // Every typed value checks the direction: the test is made where the

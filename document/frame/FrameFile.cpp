@@ -73,8 +73,12 @@ void ReadOldPreview(Archive& ar, std::vector<std::string>& lines) {
     const int32_t count = ar.ReadInt32();
     if (count < 0) ar.Fail(ArchiveException::badIndex, "preview: bad count");
     ar.RequireBytes(static_cast<uint64_t>(count), 1, ArchiveException::badIndex);
-    std::vector<std::string> read(static_cast<size_t>(count));
-    for (std::string& line : read) ar >> line;
+    // The texts are walked over before any is copied: a damaged count of
+    // many texts is refused without its lines being made.
+    ar.Ahead().SkipTexts(static_cast<uint64_t>(count));
+    std::vector<std::string> read;
+    read.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) read.emplace_back(ar.ReadText());
     lines = std::move(read);
 }
 

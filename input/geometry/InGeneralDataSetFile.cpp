@@ -1,7 +1,9 @@
 // The general data's record in the frame file and the frame file's preview
 // block.
-#include <utility>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 
 #include "document/DruxDoc.h"
 #include "document/dataset/FrameDataSets.h"
@@ -49,17 +51,29 @@ const char* const kLabelSeparator = ":- ";
 
 // The label of a value in a choice list "value\tlabel\n...".
 std::string ChoiceLabel(int listId, int value) {
-    const std::string list = LoadStr(listId);
-    size_t start = 0;
-    while (start < list.size()) {
-        size_t end = list.find('\n', start);
-        if (end == std::string::npos) end = list.size();
-        const std::string line = list.substr(start, end - start);
+    const std::string* shared = BuiltinStrShared(listId);
+    const std::string own = shared ? std::string() : LoadStr(listId);
+    const std::string key = std::to_string(value);
+    std::string_view rest = shared ? *shared : own;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
         const size_t tab = line.find('\t');
-        if (tab != std::string::npos && line.substr(0, tab) == std::to_string(value)) return line.substr(tab + 1);
-        start = end + 1;
+        if (tab != std::string_view::npos && line.substr(0, tab) == key) return std::string(line.substr(tab + 1));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
     }
     return std::string();
+}
+
+// The texts one after another, in one string made at its full length.
+std::string Joined(std::initializer_list<std::string_view> texts) {
+    size_t length = 0;
+    for (std::string_view t : texts) length += t.size();
+    std::string out;
+    out.reserve(length);
+    for (std::string_view t : texts) out += t;
+    return out;
 }
 
 std::string TextOf(const CStr& s) { return std::string(s.c_str()); }
@@ -191,40 +205,42 @@ void InGeneralDataSet::ReadPreviewLines(Archive& ar, std::vector<std::string>& l
     using namespace general_file;
     if (ar.IsStoring()) ar.Fail(ArchiveException::readOnly);
     lines.clear();
-    std::string designer, project, number, description, code, material;
     short codeNumber = 0, reinType = 0, tendons = 0, downBeam = 0, stripType = 0, spans = 0, left = 0, right = 0,
           building = 0;
     float length = 0.0f;
-    ar >> designer >> project >> number >> description >> codeNumber >> code >> material >> reinType >> tendons >>
-        downBeam >> stripType >> spans >> left >> right >> length >> building;
+    // The texts stay in the archive's bytes while the lines are made.
+    const std::string_view designer = ar.ReadText(), project = ar.ReadText(), number = ar.ReadText(),
+                           description = ar.ReadText();
+    ar >> codeNumber;
+    const std::string_view code = ar.ReadText(), material = ar.ReadText();
+    ar >> reinType >> tendons >> downBeam >> stripType >> spans >> left >> right >> length >> building;
 
     const std::string sep = LanguageWordSeparator();
+    const std::string_view labelSep = kLabelSeparator;
     lines.reserve(9);  // the six labelled lines, reinforcement, member and building type
-    lines.push_back(LoadStr(kStrDesigner) + kLabelSeparator + designer);
-    lines.push_back(LoadStr(kStrDesigner + 1) + kLabelSeparator + project);
-    lines.push_back(LoadStr(kStrDesigner + 2) + kLabelSeparator + number);
-    lines.push_back(LoadStr(kStrDesigner + 3) + kLabelSeparator + description);
-    lines.push_back(LoadStr(kStrDesigner + 4) + kLabelSeparator + LoadStr(kCodeNames + codeNumber) + kLabelSeparator +
-                    code);
-    lines.push_back(LoadStr(kStrDesigner + 5) + kLabelSeparator + material);
+    lines.push_back(Joined({LoadStr(kStrDesigner), labelSep, designer}));
+    lines.push_back(Joined({LoadStr(kStrDesigner + 1), labelSep, project}));
+    lines.push_back(Joined({LoadStr(kStrDesigner + 2), labelSep, number}));
+    lines.push_back(Joined({LoadStr(kStrDesigner + 3), labelSep, description}));
+    lines.push_back(Joined({LoadStr(kStrDesigner + 4), labelSep, LoadStr(kCodeNames + codeNumber), labelSep, code}));
+    lines.push_back(Joined({LoadStr(kStrDesigner + 5), labelSep, material}));
 
-    std::string reinforcement = ChoiceLabel(kReinforcementTypes, reinType) + sep + LoadStr(kStrConcrete);
-    if (tendons > 0) reinforcement += kLabelSeparator + std::to_string(tendons) + sep + LoadStr(kStrTendons);
-    lines.push_back(reinforcement);
-
-    std::string member;
-    if (downBeam == -2)
-        member = ChoiceLabel(kStripTypes, stripType);
+    const std::string reinforcement = ChoiceLabel(kReinforcementTypes, reinType);
+    if (tendons > 0)
+        lines.push_back(Joined({reinforcement, sep, LoadStr(kStrConcrete), labelSep, std::to_string(tendons), sep,
+                                LoadStr(kStrTendons)}));
     else
-        member = LoadStr(downBeam == 1 ? kStrDownturnBeam : kStrUpturnBeam);
-    member += kLabelSeparator;
-    if (left == 1) member += LoadStr(kStrLeftCantilever) + " + ";
-    member += std::to_string(spans) + sep + LoadStr(kStrSpans);
-    if (right == 1) member += " + " + LoadStr(kStrRightCantilever);
+        lines.push_back(Joined({reinforcement, sep, LoadStr(kStrConcrete)}));
+
+    const std::string memberType =
+        downBeam == -2 ? ChoiceLabel(kStripTypes, stripType) : LoadStr(downBeam == 1 ? kStrDownturnBeam : kStrUpturnBeam);
+    const std::string leftCantilever = left == 1 ? LoadStr(kStrLeftCantilever) + " + " : std::string();
+    const std::string rightCantilever = right == 1 ? " + " + LoadStr(kStrRightCantilever) : std::string();
     std::string lengthText;
     UnitConverter::FormatValue(length, UnitConverter::GetQuantityUnit(4), lengthText, true, true, -1, false);
-    member += kLabelSeparator + LoadStr(kStrFrameLength) + sep + lengthText;
-    lines.push_back(member);
+    lines.push_back(Joined({memberType, labelSep, leftCantilever, std::to_string(spans), sep, LoadStr(kStrSpans),
+                            rightCantilever, labelSep, LoadStr(kStrFrameLength), sep, lengthText}));
 
-    lines.push_back(LoadStr(kStrBuildingType) + kLabelSeparator + LoadStr(building > 2090 ? building - 50 : building));
+    lines.push_back(
+        Joined({LoadStr(kStrBuildingType), labelSep, LoadStr(building > 2090 ? building - 50 : building)}));
 }

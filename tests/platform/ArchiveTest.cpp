@@ -60,6 +60,45 @@ TEST(Archive, TextLengthPrefixFollowsItsThreeForms) {
     }
 }
 
+// Walking over texts ends where reading them one by one ends, in every
+// length form; cut anywhere or holding a wide-character marker, the walk
+// fails with the cause reading fails with.
+TEST(Archive, SkippedTextsEndAndFailWhereReadTextsDo) {
+    Archive ar(Archive::store);
+    for (size_t n : {0, 3, 254, 255, 0xFFFD, 0xFFFE, 70000, 1}) ar << std::string(n, 'x');
+    const std::vector<uint8_t> bytes = ar.TakeBytes();
+    const size_t texts = 8;
+    // The outcome of taking the first `count` texts of the bytes (cut to
+    // `size`, a wide marker at `wide`): the position reached, or the cause.
+    auto outcome = [&](bool skip, size_t size, size_t count, size_t wide) {
+        std::vector<uint8_t> in(bytes.begin(), bytes.begin() + static_cast<long>(size));
+        if (wide + 3 <= in.size()) {
+            in[wide] = 0xFF;
+            in[wide + 1] = 0xFE;
+            in[wide + 2] = 0xFF;
+        }
+        Archive a(in);
+        try {
+            if (skip)
+                a.SkipTexts(count);
+            else
+                for (size_t i = 0; i < count; ++i) a.ReadText();
+        } catch (const ArchiveException& e) {
+            return -1 - e.cause;
+        }
+        return static_cast<int>(a.Position());
+    };
+    EXPECT_EQ(outcome(true, bytes.size(), texts, bytes.size()), static_cast<int>(bytes.size()));
+    for (size_t count = 0; count <= texts; ++count)
+        EXPECT_EQ(outcome(true, bytes.size(), count, bytes.size()), outcome(false, bytes.size(), count, bytes.size()))
+            << count;
+    for (size_t cut = 0; cut < bytes.size(); cut += cut < 300 ? 1 : 997)
+        EXPECT_EQ(outcome(true, cut, texts, bytes.size()), outcome(false, cut, texts, bytes.size())) << cut;
+    // A wide marker in place of the second text (after the first, empty one).
+    EXPECT_EQ(outcome(true, bytes.size(), texts, 1), -1 - ArchiveException::badIndex);
+    EXPECT_EQ(outcome(false, bytes.size(), texts, 1), -1 - ArchiveException::badIndex);
+}
+
 TEST(Archive, ShortOrDamagedReadsRaiseWithTheirCause) {
     // A text that claims more characters than the data holds.
     {

@@ -222,3 +222,80 @@ TEST(ReportComments, RecordsSortByPathAndKeepEmptyEntries) {
         }
     }
 }
+
+// A stored list reads back whole, lines of every length form and long
+// lists of lines included; a damaged one (cut anywhere, a count out of
+// range, a wide-character line) is refused with its cause and leaves the
+// list it was read into as it was.
+TEST(ReportComments, StoredListsReadBackWholeOrNotAtAll) {
+    CommentList list;
+    list.Insert(3, 0, {0, 2, 1}, {"", "short", std::string(300, 'x'), std::string(70000, 'y')});
+    list.Insert(8, -1, {}, std::vector<std::string>(5000, "line"));
+    list.Insert(8, 1, {4, 0}, {"last"});
+    Archive stored(Archive::store);
+    list.Serialize(stored);
+    const std::vector<uint8_t> bytes = stored.TakeBytes();
+
+    CommentList back;
+    back.Insert(1, 0, {7}, {"before"});
+    Archive in(bytes);
+    back.Serialize(in);
+    EXPECT_TRUE(in.AtEnd());
+    ASSERT_EQ(back.GetCount(), list.GetCount());
+    for (int i = 0; i < list.GetCount(); ++i) {
+        EXPECT_EQ(back.GetAt(i)->GetItemId(), list.GetAt(i)->GetItemId());
+        EXPECT_EQ(back.GetAt(i)->GetDepth(), list.GetAt(i)->GetDepth());
+        EXPECT_EQ(back.GetAt(i)->GetPath(), list.GetAt(i)->GetPath());
+        EXPECT_EQ(back.GetAt(i)->GetLines(), list.GetAt(i)->GetLines());
+    }
+
+    // A small list: two entries, the second's lines at the end.
+    CommentList small;
+    small.Insert(3, 0, {0, 2}, {"a", std::string(300, 'x')});
+    small.Insert(5, 1, {1, 4}, {"b", "cd"});
+    Archive smallStored(Archive::store);
+    small.Serialize(smallStored);
+    const std::vector<uint8_t> smallBytes = smallStored.TakeBytes();
+    // The second entry starts after the count, the first entry's path (2),
+    // ids and line count (4 + 8 + 8 + 4 bytes) and its lines (2 + 303).
+    const size_t second = 4 + 4 + 8 + 8 + 4 + 2 + 303;
+    ASSERT_EQ(smallBytes[second], 2);  // its path length
+    struct Damage {
+        const char* what;
+        size_t at;
+        std::vector<uint8_t> bytes;
+        int cause;
+    };
+    const size_t lastLine = smallBytes.size() - 3;
+    const Damage damages[] = {
+        {"a path longer than any", second, {0x00, 0x80, 0x00, 0x00}, ArchiveException::badIndex},
+        {"a negative line count", second + 4 + 8 + 8, {0xFF, 0xFF, 0xFF, 0xFF}, ArchiveException::badIndex},
+        {"a line count beyond the bytes", second + 4 + 8 + 8, {0x10, 0x00, 0x00, 0x00}, ArchiveException::endOfFile},
+        {"a wide-character line", lastLine, {0xFF, 0xFE, 0xFF}, ArchiveException::badIndex},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        std::vector<uint8_t> damaged = smallBytes;
+        std::copy(d.bytes.begin(), d.bytes.end(), damaged.begin() + static_cast<long>(d.at));
+        Archive bad(damaged, "f.kpf");
+        try {
+            back.Serialize(bad);
+            ADD_FAILURE() << "read";
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.cause, d.cause);
+            EXPECT_EQ(e.fileName, "f.kpf");
+        }
+        ASSERT_EQ(back.GetCount(), list.GetCount());
+        EXPECT_EQ(back.GetAt(2)->GetLines(), list.GetAt(2)->GetLines());
+    }
+    for (size_t cut = 0; cut < smallBytes.size(); ++cut) {
+        Archive bad(std::vector<uint8_t>(smallBytes.begin(), smallBytes.begin() + static_cast<long>(cut)));
+        try {
+            back.Serialize(bad);
+            ADD_FAILURE() << "read cut at " << cut;
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.cause, ArchiveException::endOfFile) << cut;
+        }
+        ASSERT_EQ(back.GetCount(), list.GetCount()) << cut;
+    }
+}

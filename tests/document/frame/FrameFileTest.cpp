@@ -617,15 +617,20 @@ TEST_F(FrameFile, PreviewReadsTheHeadOnly) {
     EXPECT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[3], "Frame Description:- sample frame");
 
-    // A file of version 6001 carries a count and its preview texts.
-    Archive old(Archive::store);
-    old << uint16_t(6001);
-    CSignature::Write(old, "KPFFILES");
-    old << ArchiveDateTime{} << int32_t(2) << std::string("line one") << std::string("line two");
-    WriteBytes(folder + "old.kpf", old.Bytes());
-    ASSERT_TRUE(CFrameDoc::ReadFramePreview(folder + "old.kpf", version, time, lines, &error));
+    // A file of version 6001 carries a count and its preview texts; one
+    // whose count claims a text more than it holds is refused.
+    auto writeOld = [&](const std::string& name, int32_t count) {
+        Archive old(Archive::store);
+        old << uint16_t(6001);
+        CSignature::Write(old, "KPFFILES");
+        old << ArchiveDateTime{} << count << std::string("line one") << std::string("line two");
+        WriteBytes(folder + name, old.Bytes());
+        return folder + name;
+    };
+    ASSERT_TRUE(CFrameDoc::ReadFramePreview(writeOld("old.kpf", 2), version, time, lines, &error));
     EXPECT_EQ(version, 6001u);
     EXPECT_EQ(lines, (std::vector<std::string>{"line one", "line two"}));
+    EXPECT_FALSE(CFrameDoc::ReadFramePreview(writeOld("claims.kpf", 3), version, time, lines, &error));
 
     // Wrong signature, a cut file and a missing file give false.
     std::vector<uint8_t> bytes = ReadBytes(path);
