@@ -309,4 +309,23 @@ void ReadCommentListOfManyLines(benchmark::State& state) {
 }
 BENCHMARK(ReadCommentListOfManyLines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The update pass that ends a read (the defaults files' lists and every
+// item's Update), over the data sets and the material items of the seed
+// frame read: each item's drop-down lists made from the tables as they are.
+void UpdatePassAfterReadingSeed(benchmark::State& state) {
+    SetUpOnce();
+    const std::vector<uint8_t> bytes = SeedFrame("new_frame.kpf");
+    CFrameDoc doc;
+    if (bytes.empty() || !ReadIntoDocument(doc, bytes) || !doc.GetDataSets()) {
+        state.SkipWithError("the seed frame is missing or was refused");
+        return;
+    }
+    FrameDataSets* sets = doc.GetDataSets();
+    for (auto _ : state) {
+        sets->RefreshDefaultsFileChoices();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(UpdatePassAfterReadingSeed)->Unit(benchmark::kMicrosecond);
+
 }  // namespace framedocbench

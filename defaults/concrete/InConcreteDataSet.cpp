@@ -524,6 +524,14 @@ short InConcreteDataSet::FindNearestGrade(short, float strength) {
 // ------------------------------------------------------------ choice lists
 
 std::string InConcreteDataSet::GetConcreteChoiceList() {
+    return passLists.Get(itemList, 0, [&] { return MakeConcreteChoiceList(); });
+}
+
+std::string InConcreteDataSet::GetShrinkageCreepChoiceList() {
+    return passLists.Get(itemList, 1, [&] { return MakeShrinkageCreepChoiceList(); });
+}
+
+std::string InConcreteDataSet::MakeConcreteChoiceList() {
     const int n = GetRecordCount(kConcGradeGrid, codeIndex, nullptr);
     const int stressUnit = UnitConverter::GetQuantityUnit(6);
     const std::string unitLabel = stressUnit > 0 ? LoadStr(stressUnit) : LoadStr(kConcUnitMPa);
@@ -543,7 +551,7 @@ std::string InConcreteDataSet::GetConcreteChoiceList() {
     return list;
 }
 
-std::string InConcreteDataSet::GetShrinkageCreepChoiceList() {
+std::string InConcreteDataSet::MakeShrinkageCreepChoiceList() {
     const int n = GetTypeCount();
     std::string list;
     list.reserve(64 + 48 * static_cast<size_t>(std::max(n, 0)));

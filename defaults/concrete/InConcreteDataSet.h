@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+#include "defaults/items/PassListMemo.h"
 #include "document/GridDataItem.h"
 #include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
@@ -125,6 +126,8 @@ public:
     short FindNearestGrade(short ignored, float strength);
 
     // ---- choice lists of the grades of the current type and of the types
+    // (made once in an update pass of the item list: the general data and
+    // the materials' general item both offer them)
     std::string GetConcreteChoiceList();
     std::string GetShrinkageCreepChoiceList();
 
@@ -169,10 +172,14 @@ public:
     int formulaOption = 0;
 
 private:
+    std::string MakeConcreteChoiceList();
+    std::string MakeShrinkageCreepChoiceList();
     void InitGrids();
     // The code id for a derivation: item 17, else the dialog; false when
     // the dialog was cancelled.
     bool CodeIdForDerivation(int& codeId);
+
+    defitem::PassListMemo passLists;
 };
 
 // The strength of a concrete at an age and its inverse: gain rate 3 the

@@ -137,6 +137,13 @@ void DefMatReinforcement::Update() {
     RefreshSlabBottomSizeLists();
     RefreshBeamTopSizeLists();
     RefreshBeamBottomSizeLists();
+    listsPass_ = itemList ? itemList->GetUpdatePass() : 0;
+}
+
+bool DefMatReinforcement::ListsMadeInThisPass() const {
+    // Every pass has a number of its own; outside a pass there is none.
+    const unsigned long long now = itemList ? itemList->GetUpdatePass() : 0;
+    return now != 0 && now == listsPass_;
 }
 
 bool DefMatReinforcement::operator==(const DefMatReinforcement& o) const {

@@ -42,6 +42,10 @@ public:
     // The grid views do not rebuild the lists when they fill.
     void Refresh() override {}
     void Update() override;
+    // True while the update pass of the item list in which Update rebuilt
+    // every list goes on: the bar and mesh items' own updates in that pass
+    // would make the same lists from the same tables again.
+    bool ListsMadeInThisPass() const;
 
     // ---- the lists of the cells, each cutting its indexes to the tables
     void RefreshFlexuralBarLists();
@@ -99,4 +103,6 @@ private:
     void RefreshRecordSizeLists(int record);
     void RefreshRangeSizeListsOfType(int type);
     void ClampRangeSizesOfType(int type);
+
+    unsigned long long listsPass_ = 0;  // the update pass of the last Update (0: none)
 };

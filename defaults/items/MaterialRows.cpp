@@ -124,7 +124,10 @@ DefMatReinforcement* RowsChoices(CGridDataItemList* list) {
 // ------------------------------------------------------------ bars
 
 void DefReinBar::Update() {
-    if (DefMatReinforcement* choices = RowsChoices(itemList)) {
+    // In a pass that has updated the reinforcement item already, its lists
+    // (the bar ones among them) stand as these calls would make them.
+    DefMatReinforcement* choices = RowsChoices(itemList);
+    if (choices && !choices->ListsMadeInThisPass()) {
         choices->RefreshFlexuralBarLists();
         choices->RefreshAllShearOptionLists();
         choices->RefreshBarRangeSizeLists();
@@ -165,7 +168,8 @@ void DefReinBar::DeleteSizeRows(int first, int count, int gridId, int type) {
 // ------------------------------------------------------------ meshes
 
 void DefMesh::Update() {
-    if (DefMatReinforcement* choices = RowsChoices(itemList)) {
+    DefMatReinforcement* choices = RowsChoices(itemList);
+    if (choices && !choices->ListsMadeInThisPass()) {
         choices->RefreshFlexuralMeshLists();
         choices->RefreshAllShearOptionLists();
         choices->RefreshMeshRangeSizeLists();

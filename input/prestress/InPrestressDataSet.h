@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "defaults/items/PassListMemo.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameItemDataSet.h"
 #include "foundation/CStr.h"
@@ -976,5 +977,9 @@ public:
     // anchorage-type and strand lists.
     void BuildTendonRowChoices(int row);
     void BuildAnchorageSizeChoices(int row);
+    // The size lists of the steel tables (by their item id) made in an
+    // update pass: the rows of a tendon, and the tendons of one steel type,
+    // offer the same sizes.
+    defitem::PassListMemo steelSizeLists;
     // ---- end: cell interface block
 };

@@ -88,17 +88,20 @@ void InPrestressDataSet::BuildTendonRowChoices(int row) {
     int steelGrid = 0;
     CGridDataItem* steelItem = GetSteelTableItem(tendon, &steelGrid);
     const int sizes = Rows(steelItem, steelGrid, 0);
-    std::string list;
-    list.reserve(64 + 48 * static_cast<size_t>(sizes));
-    for (int heading : {kDiameterHeading, kAreaHeading, kBreakingLoadHeading, kDescriptionHeading})
-        list.append("\t").append(LoadStr(heading));
-    list.append("\n");
-    for (int i = 0; i < sizes; ++i) {
-        list.append(std::to_string(i)).append("\t").append(Formatted(steelItem, 0, i, steelGrid, 694));
-        list.append("\t").append(Formatted(steelItem, 1, i, steelGrid, 680));
-        list.append("\t").append(Formatted(steelItem, 2, i, steelGrid, 711));
-        list.append("\t").append(TextOf(steelItem, 17, i, steelGrid, 0)).append("\n");
-    }
+    const std::string list = steelSizeLists.Get(itemList, steelGrid, [&] {
+        std::string made;
+        made.reserve(64 + 48 * static_cast<size_t>(sizes));
+        for (int heading : {kDiameterHeading, kAreaHeading, kBreakingLoadHeading, kDescriptionHeading})
+            made.append("\t").append(LoadStr(heading));
+        made.append("\n");
+        for (int i = 0; i < sizes; ++i) {
+            made.append(std::to_string(i)).append("\t").append(Formatted(steelItem, 0, i, steelGrid, 694));
+            made.append("\t").append(Formatted(steelItem, 1, i, steelGrid, 680));
+            made.append("\t").append(Formatted(steelItem, 2, i, steelGrid, 711));
+            made.append("\t").append(TextOf(steelItem, 17, i, steelGrid, 0)).append("\n");
+        }
+        return made;
+    });
     static const std::string sizeWidths = "0,100,100,100,100";
     SetChoiceList(16, gridRow, col + kFieldSteelDiameter, list, false, 1, 1, 0, 0, 1, sizeWidths);
     if (sizes == 0 && GetCellState(kFieldSteelDiameter, row, 16, 0, nullptr) != kGreyed)

@@ -4,6 +4,8 @@
 // and the cover raise for a bar.
 #include "input/reinforcement/InReinfDataSet.h"
 
+#include <optional>
+
 #include "defaults/decking/DefMetalDecking.h"
 #include "defaults/items/DefCarbonFiber.h"
 #include "defaults/items/DefMesh.h"
@@ -343,18 +345,26 @@ void InReinfDataSet::Update() {
             SetChoiceList(12, row, 2, bar->GetBarSizeChoiceList(generalReinf.Get(i).materialIndex, false), false, 1,
                           1, 0, 0, 1, kSizeWidths);
     }
-    const std::string meshAfterBars = mesh ? mesh->GetMeshTypeChoiceList(bar && bar->GetTypeCount() > 0) : std::string();
-    const std::string fibreAfterSteel =
-        frp ? frp->GetFiberTypeChoiceList((bar && bar->GetTypeCount() > 0) || (mesh && mesh->GetTypeCount() > 0))
-            : std::string();
-    std::string joined;
-    joined.reserve(barTypes.size() + meshAfterBars.size() + fibreAfterSteel.size());
-    joined.append(barTypes).append(meshAfterBars).append(fibreAfterSteel);
+    // The layer grids' type list (bars, then meshes, then fibres), made
+    // when one of them has a row.
+    std::optional<std::string> joined;
+    auto layerTypes = [&]() -> const std::string& {
+        if (joined) return *joined;
+        const std::string meshAfterBars =
+            mesh ? mesh->GetMeshTypeChoiceList(bar && bar->GetTypeCount() > 0) : std::string();
+        const std::string fibreAfterSteel =
+            frp ? frp->GetFiberTypeChoiceList((bar && bar->GetTypeCount() > 0) || (mesh && mesh->GetTypeCount() > 0))
+                : std::string();
+        joined.emplace();
+        joined->reserve(barTypes.size() + meshAfterBars.size() + fibreAfterSteel.size());
+        joined->append(barTypes).append(meshAfterBars).append(fibreAfterSteel);
+        return *joined;
+    };
     for (int grid : {121, 122, 120}) {
         const int kind = KindOfReinfGrid(grid);
         const int n = layerCounts.Get(currentStrip + 1, kind);
         for (int r = 0; r < n; ++r)
-            SetChoiceList(grid, r + GetHeaderRowCount(grid), 1, joined, false, 3, 1, 0, 0, 1, kTypeWidths);
+            SetChoiceList(grid, r + GetHeaderRowCount(grid), 1, layerTypes(), false, 3, 1, 0, 0, 1, kTypeWidths);
     }
     // The material tables do not change while the rows get their lists.
     std::map<std::pair<int, int>, std::string> made;

@@ -378,3 +378,25 @@ TEST_F(ConcreteTable, AFrameRefusesToLoseTheGradesItUsesAndFollowsTheOthers) {
 }
 
 }  // namespace
+
+TEST_F(ConcreteTable, EachUpdatePassOffersTheGradesAsTheyAreThen) {
+    Grade(32.0f, 24.0f, 10100);
+    table->GetCodeRecord().description.At(Last()) = "N32";
+    CGridDataItemList& list = materials->List();
+    list.UpdateAllItems();
+    // The materials' general item offers the grades as the table lists
+    // them outside a pass.
+    const std::string grades = table->GetConcreteChoiceList();
+    EXPECT_NE(grades.find("\tN32\t"), std::string::npos);
+    for (int row : {6, 7, 8}) EXPECT_EQ(general->GetChoiceList(24, row, 2).choices, grades) << row;
+    EXPECT_EQ(general->GetChoiceList(24, 4, 2).choices, table->GetShrinkageCreepChoiceList());
+
+    // A grade renamed and one added between two passes reach the second.
+    table->GetCodeRecord().description.At(Last()) = "S32";
+    Grade(40.0f, 24.0f, 10100);
+    list.UpdateAllItems();
+    const std::string after = table->GetConcreteChoiceList();
+    EXPECT_NE(after, grades);
+    EXPECT_NE(after.find("\tS32\t"), std::string::npos);
+    for (int row : {6, 7, 8}) EXPECT_EQ(general->GetChoiceList(24, row, 2).choices, after) << row;
+}

@@ -142,6 +142,46 @@ TEST_F(ReinforcementChoices, AnUpdateOfEveryItemOffersTheTablesAsTheyAreThen) {
     EXPECT_EQ(Lines(meshes->GetMeshSizeChoiceList(0, false)).size(), meshLines + 1);
 }
 
+TEST_F(ReinforcementChoices, APassLeavesWhatTheBarAndMeshUpdatesWouldMake) {
+    // Selections outside the tables, so that the updates have to cut them.
+    BarTypes(3, 2);
+    meshes->AddSizeRow(-1, 127, 0);
+    choices->UsageType(1) = 5;
+    choices->UsageSize(1) = 4;
+    choices->UsageSize(2) = 6;
+    choices->UsageType(4) = 9;
+    *choices->RecordLimit(1, 2) = 8;
+    *choices->RecordType(4) = 1;
+    *choices->RecordLimit(4, 3) = 7;
+    doc->List().UpdateAllItems();
+    EXPECT_FALSE(choices->ListsMadeInThisPass());  // the pass is over
+    struct State {
+        std::vector<short> indexes;
+        std::vector<ChoiceListInfo> lists;
+        bool operator==(const State&) const = default;
+    };
+    auto state = [&] {
+        State s;
+        for (int u = 1; u <= 6; ++u) s.indexes.insert(s.indexes.end(), {choices->UsageType(u), choices->UsageSize(u)});
+        for (int r : {1, 2, 4, 5}) {
+            s.indexes.push_back(*choices->RecordType(r));
+            for (int k = 1; k <= 3; ++k) s.indexes.push_back(*choices->RecordLimit(r, k));
+        }
+        for (int grid : {25, 142})
+            for (int row = 0; row < 8; ++row)
+                for (int column = 0; column < 6; ++column) s.lists.push_back(choices->GetChoiceList(grid, row, column));
+        return s;
+    };
+    const State afterPass = state();
+    // The bar and mesh items' own updates, outside a pass, rebuild the
+    // reinforcement item's lists from the same tables: nothing moves.
+    bars->Update();
+    meshes->Update();
+    EXPECT_TRUE(state() == afterPass);
+    EXPECT_EQ(choices->UsageType(1), 2);
+    EXPECT_EQ(choices->UsageSize(1), 1);
+}
+
 TEST_F(ReinforcementChoices, TypeAndSizeListsAndTheirCombinedNumbering) {
     BarTypes(3, 2);
     bars->Types().At(0).designation = "N";

@@ -117,6 +117,32 @@ TEST_F(TendonRowChoices, SteelSizesAnchorageSizesAndStrands) {
     EXPECT_EQ(List(row, 5), "");
 }
 
+TEST_F(TendonRowChoices, EachUpdatePassOffersEveryRowTheSizesAsTheyAreThen) {
+    // Two strips and two strand tendons: four rows of one steel table.
+    InPrestressDataSet& p = MakeFrame(2);
+    const short first = AddTendon(), second = AddTendon();
+    for (short t : {first, second}) p.steelType.At(t) = 0;
+    auto* strand = dynamic_cast<DefStrand*>(Sets().GetItem(31, 0));
+    ASSERT_NE(strand, nullptr);
+    strand->sizes.At(0).description = "Grade 1870";
+    Sets().UpdateAllItems();
+    const int rows[] = {p.GetTendonRow(first, 1), p.GetTendonRow(first, 2), p.GetTendonRow(second, 1),
+                        p.GetTendonRow(second, 2)};
+    const std::string sizes = List(rows[0], 2);
+    EXPECT_NE(sizes.find("Grade 1870\n"), std::string::npos);
+    // A row's own rebuild, outside a pass, gives what the pass gave.
+    p.BuildTendonRowChoices(rows[3]);
+    for (int row : rows) EXPECT_EQ(List(row, 2), sizes) << row;
+
+    // A size described anew between two passes reaches every row of the
+    // second.
+    strand->sizes.At(0).description = "Grade 1860";
+    Sets().UpdateAllItems();
+    const std::string after = List(rows[0], 2);
+    EXPECT_NE(after.find("Grade 1860\n"), std::string::npos);
+    for (int row : rows) EXPECT_EQ(List(row, 2), after) << row;
+}
+
 TEST_F(TendonRowChoices, AnEmptyTableIsReportedOncePerRebuild) {
     InPrestressDataSet& p = MakeFrame(2);
     const short t = AddTendon();
