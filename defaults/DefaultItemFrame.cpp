@@ -1,6 +1,7 @@
 #include "defaults/DefaultItemFrame.h"
 
-#include <map>
+#include <array>
+#include <cstddef>
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/decking/DefMetalDecking.h"
@@ -39,35 +40,43 @@ CGridDataItem* MakeItemOfId(CGridDataItemList* owner, int id) {
     return new T(owner, id);
 }
 
-std::map<int, ItemMaker>& Makers() {
-    static std::map<int, ItemMaker> makers = {
-        {17, &MakeItem<DefGeneral>},
-        {18, &MakeItem<DefPrestress>},
-        {19, &MakeItem<DefReinLimit>},
-        {20, &MakeItem<DefReinArrangement>},
-        {21, &MakeItem<DefDesign>},
-        {22, &MakeItem<DefDeflection>},
-        {23, &MakeItem<DefLoadCombo>},
-        {24, &MakeItem<DefMaterialsGeneral>},
-        {25, &MakeItem<DefMatReinforcement>},
-        {26, &MakeItem<InConcreteDataSet>},
-        {27, &MakeItem<DefReinBar>},
-        {28, &MakeItem<DefMesh>},
-        {29, &MakeItem<DefCarbonFiber>},
-        {30, &MakeItem<DefMetalDecking>},
-        {31, &MakeItemOfId<DefStrand>},
-        {32, &MakeItemOfId<DefBondedStrand>},
-        {33, &MakeItemOfId<DefBondedStrand>},
-        {34, &MakeItem<DefUnbondedMonoStrand>},
-        {35, &MakeItem<DefUnbondedMultiStrand>},
-        {36, &MakeItemOfId<DefPretensionedStrand>},
-        {37, &MakeItem<DefPrestressBar>},
-        {38, &MakeItemOfId<DefStrand>},
-        {39, &MakeItemOfId<DefBondedStrand>},
-        {40, &MakeItemOfId<DefPretensionedStrand>},
+// The ids that have makers run without a gap; the maker of id n is at
+// n - kFirstMakerId.
+constexpr int kFirstMakerId = 17;
+constexpr int kLastMakerId = 40;
+using MakerTable = std::array<ItemMaker, kLastMakerId - kFirstMakerId + 1>;
+
+MakerTable& Makers() {
+    static MakerTable makers = {
+        &MakeItem<DefGeneral>,               // 17
+        &MakeItem<DefPrestress>,             // 18
+        &MakeItem<DefReinLimit>,             // 19
+        &MakeItem<DefReinArrangement>,       // 20
+        &MakeItem<DefDesign>,                // 21
+        &MakeItem<DefDeflection>,            // 22
+        &MakeItem<DefLoadCombo>,             // 23
+        &MakeItem<DefMaterialsGeneral>,      // 24
+        &MakeItem<DefMatReinforcement>,      // 25
+        &MakeItem<InConcreteDataSet>,        // 26
+        &MakeItem<DefReinBar>,               // 27
+        &MakeItem<DefMesh>,                  // 28
+        &MakeItem<DefCarbonFiber>,           // 29
+        &MakeItem<DefMetalDecking>,          // 30
+        &MakeItemOfId<DefStrand>,            // 31
+        &MakeItemOfId<DefBondedStrand>,      // 32
+        &MakeItemOfId<DefBondedStrand>,      // 33
+        &MakeItem<DefUnbondedMonoStrand>,    // 34
+        &MakeItem<DefUnbondedMultiStrand>,   // 35
+        &MakeItemOfId<DefPretensionedStrand>,  // 36
+        &MakeItem<DefPrestressBar>,          // 37
+        &MakeItemOfId<DefStrand>,            // 38
+        &MakeItemOfId<DefBondedStrand>,      // 39
+        &MakeItemOfId<DefPretensionedStrand>,  // 40
     };
     return makers;
 }
+
+bool HasMakerSlot(int id) { return id >= kFirstMakerId && id <= kLastMakerId; }
 
 void CreateItems(CGridDataItemList& list, const std::vector<int>& ids) {
     for (int id : ids)
@@ -88,14 +97,10 @@ const std::vector<int>& MaterialItemIds() {
 }
 
 void RegisterMaker(int id, ItemMaker maker) {
-    if (maker) Makers()[id] = maker;
-    else Makers().erase(id);
+    if (HasMakerSlot(id)) Makers()[static_cast<size_t>(id - kFirstMakerId)] = maker;
 }
 
-ItemMaker GetMaker(int id) {
-    auto it = Makers().find(id);
-    return it == Makers().end() ? nullptr : it->second;
-}
+ItemMaker GetMaker(int id) { return HasMakerSlot(id) ? Makers()[static_cast<size_t>(id - kFirstMakerId)] : nullptr; }
 
 void CreateDesignCodeItems(CDesignCodeDataItemList& list) { CreateItems(list, DesignCodeItemIds()); }
 void CreateMaterialItems(CMaterialDataItemList& list) { CreateItems(list, MaterialItemIds()); }

@@ -28,7 +28,8 @@ const std::vector<int>& MaterialItemIds();
 // Makes a new item of an id owned by the list (the id is passed for the
 // classes that serve several ids).
 using ItemMaker = CGridDataItem* (*)(CGridDataItemList* owner, int id);
-// Registers the maker of an id; null removes it.
+// Registers the maker of an id of the two lists (17 to 40; others are
+// ignored); null removes it. GetMaker gives null for an id without one.
 void RegisterMaker(int id, ItemMaker maker);
 ItemMaker GetMaker(int id);
 // Installs the list factories: a new design-code or materials list gets

@@ -133,7 +133,12 @@ void ConcretePropertySet::SetDefaults() {
     creepMultiplier.SetDefault(1.0f);
     strengthGainRate.SetDefault(1);
     maxAggregateSize.SetDefault(20.0f);
-    designation = LoadStr(kConcStrStandardConcrete).c_str();
+    // Sets are made often (each table of them makes its fill sets too): the
+    // built-in name is read without a copy where no text is laid over it.
+    if (const std::string* name = BuiltinStrShared(kConcStrStandardConcrete))
+        designation = name->c_str();
+    else
+        designation = LoadStr(kConcStrStandardConcrete).c_str();
     shrinkageCreepModel = 0;
     typeDescription = "";
     setAsDefault = 0;
@@ -278,7 +283,9 @@ InConcreteDataSet::InConcreteDataSet() { InitGrids(); }
 
 void InConcreteDataSet::InitGrids() {
     id = 26;
-    types.Create(ConcretePropertySet(), 1);
+    // One new type: the fresh table's fill row is a new type already, so
+    // none is built to copy from.
+    types.Resize(1);
     SetCodeIndex(0);
     // Every concrete item heads its grids alike.
     static SharedTables made;
@@ -445,17 +452,18 @@ void InConcreteDataSet::Serialize(Archive& ar) {
     }
     const int version = defitem::FileVersionOf(*this);
     // Read aside: a record that fails leaves the table as it was.
-    MultiDimArray<ConcretePropertySet> read;
     if (defitem::FileAtMost(version, kConcVersionTypeFields)) {
         ConcretePropertySet one;
         one.Read(ar, version);
+        MultiDimArray<ConcretePropertySet> read;
         read.Create(ConcretePropertySet(), 1);
         read.At(0) = one;
+        types = std::move(read);
     } else {
-        read = types;
+        MultiDimArray<ConcretePropertySet> read(types);
         read.LoadWith(ar, [version](Archive& a, ConcretePropertySet& r) { r.Read(a, version); });
+        types = std::move(read);
     }
-    types = std::move(read);
     if (defitem::FileAtMost(version, kConcVersionFirstMultipliers)) {
         // The files of that time held no derived properties.
         int codeId = -1;

@@ -155,7 +155,9 @@ DefMetalDecking::DefMetalDecking(CGridDataItemList* owner) : CGridDataItem(owner
         SetColumnTitles(kDeckSheetGrid, 0, 21895, 1);
         SetColumnTitles(kDeckSupplierGrid, 0, 15202, 1);
     });
-    suppliers.Create(DeckSupplier(), 1);
+    // One new supplier, the selected one: the fresh table's fill row is a
+    // new supplier already, so none is built to copy from.
+    suppliers.Resize(1);
     suppliers.At(0).selected = 'Y';
 }
 
@@ -685,11 +687,13 @@ void DeckVoid::Serialize(Archive& ar) {
         spacing >> description;
 }
 
+// Each table is shaped without rows, its fill row the record as made (which
+// a fresh table holds already, so none is built to copy from).
 DeckSheetProfile::DeckSheetProfile() {
-    properties.Create(DeckSheetProperties(), 0);
-    flanges.Create(DeckFlange(), 0);
-    webs.Create(DeckWeb(), 0);
-    voids.Create(DeckVoid(), 0);
+    properties.Resize(0);
+    flanges.Resize(0);
+    webs.Resize(0);
+    voids.Resize(0);
 }
 
 void DeckSheetProfile::Serialize(Archive& ar) {
@@ -705,8 +709,8 @@ bool DeckSheetProfile::operator==(const DeckSheetProfile& o) const {
 }
 
 DeckSupplier::DeckSupplier() {
-    sheets.Create(DeckSheet(), 0);
-    profiles.Create(DeckSheetProfile(), 0);
+    sheets.Resize(0);
+    profiles.Resize(0);
 }
 
 void DeckSupplier::Serialize(Archive& ar) {

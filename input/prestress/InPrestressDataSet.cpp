@@ -37,6 +37,9 @@ TableShape ShapeOf(CGridDataItemList* owner) {
 // extents and its contents.
 template <class T>
 void ResizeTendonSlots(MultiDimArray<T>& table, int tendons) {
+    // A table with its elements and that many slots already keeps them as
+    // they are (most tables of a read, which were made or read to the count).
+    if (table.allocated && table.GetExtent(0) == tendons) return;
     int e[5] = {-1, -1, -1, -1, -1};
     for (int k = 0; k < table.GetNumDims(); ++k) e[k] = table.GetExtent(k);
     e[0] = tendons;

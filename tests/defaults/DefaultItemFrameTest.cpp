@@ -3,6 +3,8 @@
 // layout, yes/no fields, spare fields and the file version of a record.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/GenericDoc.h"
 #include "defaults/DefaultItemFrame.h"
 #include "document/DruxRegistry.h"
@@ -47,6 +49,26 @@ TEST_F(DefaultItemFrameTest, ListsMakeOneItemOfEachIdThatHasAMaker) {
     CMaterialDataItemList mats(&matDoc);
     for (int id = 24; id <= 40; ++id) EXPECT_EQ(mats.GetItemCount(id), id == 30 ? 0 : 1) << id;
     EXPECT_EQ(mats.GetItemCount(17), 0);
+}
+
+TEST_F(DefaultItemFrameTest, TheMakerOfEachIdMakesAnItemOfThatId) {
+    // A frame file names its default items by id; the item made to read one
+    // must be the item of that id.
+    CGenericDoc codeDoc(259), matDoc(232);
+    CDesignCodeDataItemList code(&codeDoc);
+    CMaterialDataItemList mats(&matDoc);
+    for (const std::vector<int>* ids : {&defitem::DesignCodeItemIds(), &defitem::MaterialItemIds()})
+        for (int id : *ids) {
+            defitem::ItemMaker make = defitem::GetMaker(id);
+            ASSERT_NE(make, nullptr) << id;
+            CGridDataItemList* owner = ids == &defitem::DesignCodeItemIds() ? static_cast<CGridDataItemList*>(&code)
+                                                                            : static_cast<CGridDataItemList*>(&mats);
+            std::unique_ptr<CGridDataItem> item(make(owner, id));
+            ASSERT_NE(item, nullptr) << id;
+            EXPECT_EQ(item->GetId(), id);
+        }
+    EXPECT_EQ(defitem::GetMaker(16), nullptr);
+    EXPECT_EQ(defitem::GetMaker(41), nullptr);
 }
 
 TEST(DefaultItemFrame, DesignCodeAndMaterialIdsRunOnWithoutAGap) {
