@@ -160,22 +160,12 @@ bool CGridDataItem::HasColumnTitles(int gridId) const { return GetColumnTitleStr
 
 namespace {
 
-// Grows a row of a list table to n entries, or the table to n rows: default
-// ones when it is empty, else copies of its last one. A table set up row by
-// row grows its storage by doubling.
+// Makes room for n entries; a table set up row by row grows its storage by
+// doubling.
 template <class Vector>
-void GrowWithLast(Vector& v, size_t n) {
-    if (v.size() >= n) return;
+void Reserve(Vector& v, size_t n) {
     if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
-    if (v.empty()) {
-        v.resize(n);
-        return;
-    }
-    while (v.size() < n) v.push_back(v.back());
 }
-
-void GrowRow(std::vector<ChoiceListInfo>& row, size_t n) { GrowWithLast(row, n); }
-void GrowTable(CGridDataItem::ChoiceTable& table, size_t n) { GrowWithLast(table, n); }
 
 // The list texts given last, each kept once: the cells given one of them
 // again (an item sets the same type and size lists on many cells, and every
@@ -233,6 +223,58 @@ ChoiceListInfo MakeChoiceListInfo(SharedText choices, int textColumn, int showCo
 
 }  // namespace
 
+void ChoiceTable::GrowRows(size_t n) {
+    if (size() >= n) return;
+    if (empty()) {
+        rowEnds_.resize(n, 0);
+        return;
+    }
+    const size_t last = size() - 1;
+    const size_t begin = RowBegin(last), width = RowSize(last);
+    Reserve(cells_, cells_.size() + (n - size()) * width);
+    Reserve(rowEnds_, n);
+    while (size() < n) {
+        for (size_t k = 0; k < width; ++k) cells_.push_back(cells_[begin + k]);
+        rowEnds_.push_back(cells_.size());
+    }
+}
+
+void ChoiceTable::GrowRow(size_t row, size_t n) {
+    const size_t width = RowSize(row);
+    if (width >= n) return;
+    const size_t end = rowEnds_[row], extra = n - width;
+    const ChoiceListInfo fill = width ? cells_[end - 1] : ChoiceListInfo();
+    Reserve(cells_, cells_.size() + extra);
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(end), extra, fill);
+    for (size_t r = row; r < size(); ++r) rowEnds_[r] += extra;
+}
+
+void ChoiceTable::GrowEveryRow(size_t n, bool emptyRowsToo) {
+    auto grows = [&](size_t width) { return width < n && (emptyRowsToo || width > 0); };
+    size_t total = 0;
+    bool any = false;
+    for (size_t r = 0; r < size(); ++r) {
+        any = any || grows(RowSize(r));
+        total += grows(RowSize(r)) ? n : RowSize(r);
+    }
+    if (!any) return;
+    // One pass into a new block rather than an insertion per row.
+    std::vector<ChoiceListInfo> grown;
+    grown.reserve(total);
+    size_t begin = 0;
+    for (size_t r = 0; r < size(); ++r) {
+        const size_t end = rowEnds_[r], width = end - begin;
+        for (size_t k = begin; k < end; ++k) grown.push_back(std::move(cells_[k]));
+        if (grows(width)) {
+            const ChoiceListInfo fill = width ? grown.back() : ChoiceListInfo();
+            grown.resize(grown.size() + (n - width), fill);
+        }
+        rowEnds_[r] = grown.size();
+        begin = end;
+    }
+    cells_ = std::move(grown);
+}
+
 void ForgetRecentChoiceTexts() {
     RecentTexts& recent = Recent();
     recent.texts.fill(SharedText());
@@ -259,28 +301,39 @@ void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choic
                     wholeField);
 }
 
+namespace {
+
+// Whether storing a list would leave the table as it is: the cell (with
+// wholeField every cell of its field) is there and holds that list.
+bool HoldsChoiceList(const ChoiceTable& table, size_t row, size_t column, const ChoiceListInfo& info,
+                     bool wholeField, bool perRow) {
+    if (row >= table.size() || column >= table.RowSize(row)) return false;
+    if (!wholeField) return table.Row(row)[column] == info;
+    if (!perRow) return std::ranges::all_of(table.Row(row), [&](const ChoiceListInfo& held) { return held == info; });
+    for (size_t r = 0; r < table.size(); ++r)
+        if (column >= table.RowSize(r) || !(table.Row(r)[column] == info)) return false;
+    return true;
+}
+
+}  // namespace
+
 void CGridDataItem::StoreChoiceList(int gridId, int row, int column, ChoiceListInfo info, bool wholeField) {
     bool perRow = IsRecordPerRow(gridId);
-    // A cell given the list it holds already keeps the table as it is
+    const size_t r = static_cast<size_t>(row), c = static_cast<size_t>(column);
+    // Cells given the list they hold already keep the table as it is
     // (shared with the items it was copied from).
-    if (!wholeField) {
-        const ChoiceTable* held = FindChoiceTable(gridId);
-        if (held && static_cast<size_t>(row) < held->size() && static_cast<size_t>(column) < (*held)[row].size() &&
-            (*held)[row][column] == info)
-            return;
-    }
+    const ChoiceTable* held = FindChoiceTable(gridId);
+    if (held && HoldsChoiceList(*held, r, c, info, wholeField, perRow)) return;
     ChoiceTable& table = EditChoiceTable(gridId);
-    GrowTable(table, static_cast<size_t>(row) + 1);
-    GrowRow(table[row], static_cast<size_t>(column) + 1);
+    table.GrowRows(r + 1);
+    table.GrowRow(r, c + 1);
     if (!wholeField) {
-        table[row][column] = std::move(info);
+        table.Row(r)[c] = std::move(info);
     } else if (perRow) {
-        for (auto& r : table) {
-            GrowRow(r, static_cast<size_t>(column) + 1);
-            r[column] = info;
-        }
+        table.GrowEveryRow(c + 1, true);
+        for (size_t k = 0; k < table.size(); ++k) table.Row(k)[c] = info;
     } else {
-        for (auto& entry : table[row]) entry = info;
+        for (auto& entry : table.Row(r)) entry = info;
     }
 }
 
@@ -291,12 +344,12 @@ ChoiceListInfo CGridDataItem::GetChoiceList(int gridId, int row, int column) {
     // Reading beyond the rows grows the table (copies of its last row).
     if (table->size() < static_cast<size_t>(row) + 1) {
         ChoiceTable& own = EditChoiceTable(gridId);
-        GrowTable(own, static_cast<size_t>(row) + 1);
+        own.GrowRows(static_cast<size_t>(row) + 1);
         table = &own;
     }
-    const auto& r = (*table)[row];
+    const auto r = table->Row(static_cast<size_t>(row));
     if (static_cast<size_t>(column) >= r.size()) return ChoiceListInfo();
-    return r[column];
+    return r[static_cast<size_t>(column)];
 }
 
 std::string CGridDataItem::GetChoiceLabel(int gridId, int row, int column, const std::string& value) {
@@ -327,17 +380,16 @@ void CGridDataItem::ExtendChoiceLists(int gridId, int row, int column) {
     if (!FindChoiceTable(gridId) || row < 0 || column < 0) return;
     ChoiceTable& table = EditChoiceTable(gridId);
     if (IsRecordPerRow(gridId)) {
-        if (!table.empty()) GrowTable(table, static_cast<size_t>(row) + 1);
+        if (!table.empty()) table.GrowRows(static_cast<size_t>(row) + 1);
     } else {
-        for (auto& r : table)
-            if (!r.empty()) GrowRow(r, static_cast<size_t>(column) + 1);
+        table.GrowEveryRow(static_cast<size_t>(column) + 1, false);
     }
 }
 
 int CGridDataItem::GetChoiceCount(int gridId, int row) const {
     const ChoiceTable* table = FindChoiceTable(gridId);
     if (!table || row < 0 || row >= static_cast<int>(table->size())) return 0;
-    return static_cast<int>((*table)[row].size());
+    return static_cast<int>(table->RowSize(static_cast<size_t>(row)));
 }
 
 // ------------------------------------------------------------ grid shape

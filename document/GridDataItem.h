@@ -17,8 +17,10 @@
 // Cell states: 0 editable, 1 read-only, 2 not applicable, 3 no such cell.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,36 @@ struct ChoiceListInfo {
     SharedText columnWidths;   // "15,100,0,0,100,150"; 0 hides a column
 
     friend bool operator==(const ChoiceListInfo&, const ChoiceListInfo&) = default;
+};
+
+// The drop-down lists of one grid, by grid row, then grid column; rows
+// differ in length. The cells are held in one block: an item copies a table
+// it shares the first time it changes it, and a copy is then two
+// allocations, not one a row.
+class ChoiceTable {
+public:
+    // The number of rows.
+    std::size_t size() const { return rowEnds_.size(); }
+    bool empty() const { return rowEnds_.empty(); }
+    std::size_t RowSize(std::size_t row) const { return rowEnds_[row] - RowBegin(row); }
+    std::span<const ChoiceListInfo> Row(std::size_t row) const {
+        return {cells_.data() + RowBegin(row), RowSize(row)};
+    }
+    std::span<ChoiceListInfo> Row(std::size_t row) { return {cells_.data() + RowBegin(row), RowSize(row)}; }
+    // Grows the table to n rows: empty ones when it has none, else copies
+    // of its last row.
+    void GrowRows(std::size_t n);
+    // Grows a row to n entries: default ones when it is empty, else copies
+    // of its last one.
+    void GrowRow(std::size_t row, std::size_t n);
+    // Grows every row (or every row that has entries) as GrowRow does.
+    void GrowEveryRow(std::size_t n, bool emptyRowsToo);
+
+private:
+    std::size_t RowBegin(std::size_t row) const { return row == 0 ? 0 : rowEnds_[row - 1]; }
+
+    std::vector<ChoiceListInfo> cells_;  // row after row
+    std::vector<std::size_t> rowEnds_;   // where each row's cells end in cells_
 };
 
 // A typed handle to the stored value of a cell: a short (list, yes/no and
@@ -107,7 +139,7 @@ public:
         int rows = 2;
         int cols = 1;
     };
-    using ChoiceTable = std::vector<std::vector<ChoiceListInfo>>;  // by grid row, then grid column
+    using ChoiceTable = ::ChoiceTable;
 
     explicit CGridDataItem(CGridDataItemList* owner);
     CGridDataItem();

@@ -81,23 +81,15 @@ void InDesignDataSet::UpdatePatternLoadingNodes() {
     const bool liveDeflectionCase = loads && loads->HasLiveLoadDeflectionCase();
     const bool disabled = !general || general->patternLiveLoad == 'N' || patternForDeflection == 'N' ||
                           !liveDeflectionCase || patternFactor == 0.0f || !spans || spans->GetMemberCount() <= 1;
-    // The first two nodes of each label, found in one pass (a change of
-    // their state moves no node): the first even and odd nodes, then the
-    // second ones, are changed in that order.
-    int nodes[2][2] = {{-1, -1}, {-1, -1}};  // [n - 1][even, odd]
-    int seen[2] = {0, 0};
-    const int count = tree->GetCount();
-    for (int k = 0; k < count && (seen[0] < 2 || seen[1] < 2); ++k) {
-        const int label = tree->GetLabelId(k);
-        const int which = label == kStrEvenSpansLoaded ? 0 : (label == kStrOddSpansLoaded ? 1 : -1);
-        if (which < 0 || seen[which] >= 2) continue;
-        nodes[seen[which]++][which] = k;
-    }
+    // The first two nodes of each label (a change of their state moves no
+    // node): the first even and odd nodes, then the second ones, are
+    // changed in that order.
+    const auto nodes = tree->FindFirstTwoItemsByLabels(kStrEvenSpansLoaded, kStrOddSpansLoaded);
     bool changed = false;
-    for (const auto& pair : nodes)
-        for (int node : pair) {
-            if (node < 0) continue;
-            tree->SetItemDisabled(node, disabled, true);
+    for (size_t n = 0; n < 2; ++n)
+        for (const auto& ofLabel : nodes) {
+            if (ofLabel[n] < 0) continue;
+            tree->SetItemDisabled(ofLabel[n], disabled, true);
             changed = true;
         }
     if (changed) DocWindow().RefreshTree(tree);

@@ -224,6 +224,57 @@ TEST_F(GridItem, ChoiceListsGrowAsTheyAreStored) {
     EXPECT_EQ(item.FindChoiceTable(kGrid)->size(), 9u);
 }
 
+// The rows of a table differ in length and grow on their own: growing one
+// row, or a whole field, keeps every other row's lists where they were.
+TEST_F(GridItem, RowsOfAChoiceTableGrowOnTheirOwn) {
+    CellItem item(nullptr);
+    item.SetChoiceList(kGrid, 0, 1, "a", false);
+    item.SetChoiceList(kGrid, 1, 3, "b", false);
+    item.SetChoiceList(kGrid, 3, 0, "c", false);  // row 2 a copy of row 1
+    item.SetChoiceList(kGrid, 0, 4, "d", false);
+    const int counts[] = {5, 4, 4, 4};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(item.GetChoiceCount(kGrid, r), counts[r]) << r;
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(item.GetChoiceList(kGrid, 0, c).choices, "a") << c;
+    EXPECT_EQ(item.GetChoiceList(kGrid, 0, 4).choices, "d");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 1, 3).choices, "b");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 2, 3).choices, "b");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 3, 0).choices, "c");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 3, 3).choices, "b");
+
+    // A whole field past the rows' ends: each row grows with copies of its
+    // own last list.
+    item.SetChoiceList(kGrid, 0, 6, "w", true);
+    const char* grown[][2] = {{"d", "d"}, {"b", "b"}, {"b", "b"}, {"b", "b"}};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(item.GetChoiceCount(kGrid, r), 7) << r;
+        EXPECT_EQ(item.GetChoiceList(kGrid, r, 4).choices, grown[r][0]) << r;
+        EXPECT_EQ(item.GetChoiceList(kGrid, r, 5).choices, grown[r][1]) << r;
+        EXPECT_EQ(item.GetChoiceList(kGrid, r, 6).choices, "w") << r;
+    }
+    EXPECT_EQ(item.GetChoiceList(kGrid, 3, 0).choices, "c");
+    EXPECT_EQ(item.GetChoiceList(kGrid, 1, 3).choices, "b");
+}
+
+// A whole field given the list every cell of it holds already keeps the
+// table shared; another list makes it the item's own.
+TEST_F(GridItem, WholeFieldGivenWhatItHoldsKeepsTheTableShared) {
+    for (bool perRow : {true, false}) {
+        CellItem item(nullptr);
+        item.perRow = perRow;
+        item.SetChoiceList(kGrid, 0, 2, "x", false);
+        item.SetChoiceList(kGrid, 1, 2, "y", false);
+        item.SetChoiceList(kGrid, 1, 2, "w", true);
+        CellItem copy(item);
+        copy.SetChoiceList(kGrid, 1, 2, "w", true);
+        EXPECT_EQ(copy.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid)) << perRow;
+        CellItem other(item);
+        other.SetChoiceList(kGrid, 1, 2, "z", true);
+        EXPECT_NE(other.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid)) << perRow;
+        EXPECT_EQ(other.GetChoiceList(kGrid, 0, 2).choices, perRow ? "z" : "x") << perRow;
+        EXPECT_EQ(item.GetChoiceList(kGrid, 1, 2).choices, "w") << perRow;
+    }
+}
+
 TEST_F(GridItem, WholeFieldInATransposedGridFillsTheRow) {
     CellItem item(nullptr);
     item.perRow = false;

@@ -531,6 +531,19 @@ int CTreeDoc::FindNthItemByLabel(int labelId, int n) const {
     return -1;
 }
 
+std::array<std::array<int, 2>, 2> CTreeDoc::FindFirstTwoItemsByLabels(int labelA, int labelB) const {
+    std::array<std::array<int, 2>, 2> found{{{-1, -1}, {-1, -1}}};
+    int seen[2] = {0, 0};
+    const TreeNodeList::Nodes& nodes = items_.Read();
+    for (size_t k = 0; k < nodes.size() && (seen[0] < 2 || seen[1] < 2); ++k) {
+        const int label = nodes[k].GetLabelId();
+        const int which = label == labelA ? 0 : (label == labelB ? 1 : -1);
+        if (which < 0 || seen[which] >= 2) continue;
+        found[static_cast<size_t>(which)][static_cast<size_t>(seen[which]++)] = static_cast<int>(k);
+    }
+    return found;
+}
+
 int CTreeDoc::FindNthItemByViewId(int viewId, int n) const {
     int seen = 0;
     for (int k = 0; k < GetCount(); ++k)

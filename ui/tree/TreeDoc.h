@@ -7,6 +7,7 @@
 // and writes expansion and check states back into it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -280,6 +281,10 @@ public:
     int FindItemByLabel(int labelId, int start = 0) const;
     // n counts from 1; -1 when none.
     int FindNthItemByLabel(int labelId, int n) const;
+    // The first two nodes of each of two labels, found in one pass:
+    // [0] for labelA, [1] for labelB, each the first then the second such
+    // node; -1 where there are fewer.
+    std::array<std::array<int, 2>, 2> FindFirstTwoItemsByLabels(int labelA, int labelB) const;
     // n counts from 1; -2 when none.
     int FindNthItemByViewId(int viewId, int n) const;
     int FindItemByLabelPath(int labelId, int parentLabelId) const;

@@ -159,6 +159,17 @@ TEST(TreeDoc, QueriesFollowParentLinks) {
     EXPECT_EQ(t.FindItemByLabelPath(1000, 1000), -1);  // a root has no parent
 }
 
+TEST(TreeDoc, FirstTwoNodesOfTwoLabelsInOnePass) {
+    CTreeDoc t(nullptr, "T");
+    const int labels[] = {1005, 1007, 1005, 1009, 1007, 1005, 1007};
+    for (int k = 0; k < 7; ++k) t.AddItem(CTreeItemDoc(100 + k, labels[k], -1, kNodeFolder, kStateCollapsed));
+    using Found = std::array<std::array<int, 2>, 2>;
+    EXPECT_EQ(t.FindFirstTwoItemsByLabels(1005, 1007), (Found{{{0, 2}, {1, 4}}}));
+    EXPECT_EQ(t.FindFirstTwoItemsByLabels(1007, 1005), (Found{{{1, 4}, {0, 2}}}));
+    EXPECT_EQ(t.FindFirstTwoItemsByLabels(1009, 1008), (Found{{{3, -1}, {-1, -1}}}));
+    EXPECT_EQ(CTreeDoc().FindFirstTwoItemsByLabels(1005, 1007), (Found{{{-1, -1}, {-1, -1}}}));
+}
+
 TEST(TreeDoc, DamagedParentChainsNeverLoop) {
     // A loaded tree may hold any parent index, even one that points at the
     // node itself or later; the walks must still end.
