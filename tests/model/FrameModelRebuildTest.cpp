@@ -173,6 +173,18 @@ void ExpectSameBuild(const FrameModel& m, const FrameModel& other) {
     for (size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(a[k].second == b[k].second) << a[k].first;
 }
 
+// A model of the mode after its first build, copied or its own: counted as
+// one rebuild, without the input model's drawing, the build its own gives.
+void ExpectItsOwnFirstBuild(const FrameModel& m, FrameDataSets& sets, int mode) {
+    FrameModel own(mode, &sets);
+    own.Recalculate();
+    EXPECT_EQ(m.GetMode(), mode);
+    EXPECT_EQ(m.rebuildCount, 1u);
+    EXPECT_FALSE(m.drawingDataPending);
+    EXPECT_GT(m.pointCount, 1);
+    ExpectSameBuild(m, own);
+}
+
 class FrameModelRebuild : public loadstest::NewFrameFixture {
 protected:
     // The case's frame made through New Frame and edited, its models built
@@ -273,13 +285,7 @@ TEST_F(FrameModelRebuild, FirstSectionBuildsCopiedFromTheInputModelAreTheirOwnBu
             EXPECT_EQ(copied.rebuildCount, 0u);
             continue;
         }
-        FrameModel own(4, &sets);
-        own.Recalculate();
-        EXPECT_EQ(copied.GetMode(), 4);
-        EXPECT_EQ(copied.rebuildCount, 1u);
-        EXPECT_FALSE(copied.drawingDataPending);
-        EXPECT_GT(copied.pointCount, 1);
-        ExpectSameBuild(copied, own);
+        ExpectItsOwnFirstBuild(copied, sets, 4);
         // Once drawn, the input model is not copied.
         FrameModel drawn(0, &sets);
         drawn.Recalculate();
@@ -366,16 +372,10 @@ bool ExpectLoadsBuildLikeItsOwn(FrameDataSets& sets) {
         EXPECT_EQ(loads.rebuildCount, 0u);
         loads.Recalculate();
     }
-    FrameModel own(3, &sets);
-    own.Recalculate();
-    EXPECT_EQ(loads.GetMode(), 3);
-    EXPECT_EQ(loads.rebuildCount, 1u);
-    EXPECT_FALSE(loads.drawingDataPending);
-    EXPECT_GT(loads.pointCount, 1);
-    ExpectSameBuild(loads, own);
+    ExpectItsOwnFirstBuild(loads, sets, 3);
     // Where the copy is refused the input model has strip points the loads
     // model does not.
-    if (!copied) EXPECT_GT(StripPointTotal(input), StripPointTotal(own));
+    if (!copied) EXPECT_GT(StripPointTotal(input), StripPointTotal(loads));
     return copied;
 }
 
@@ -419,11 +419,8 @@ TEST_F(FrameModelRebuild, DISABLED_SecondRunBuildsTheLoadsModel) {
     auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
     FrameDataSets& sets = *doc->GetDataSets();
-    const FrameModel& opened = *sets.GetLoadsDataSet()->GetLoadModel();
-    FrameModel own(3, &sets);
-    own.Recalculate();
-    EXPECT_FALSE(opened.drawingDataPending);
-    ExpectSameBuild(opened, own);
+    // The opening built the loads model once, as its own build gives it.
+    ExpectItsOwnFirstBuild(*sets.GetLoadsDataSet()->GetLoadModel(), sets, 3);
     const std::string text = ExpectLoadsBuildLikeItsOwn(sets) ? "copied" : "built";
     plat::WriteFileAtomic(dump, text.data(), text.size());
 }
