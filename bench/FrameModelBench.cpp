@@ -176,22 +176,36 @@ void BM_MakeAndBuildFrameModel(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeAndBuildFrameModel)->Unit(benchmark::kMicrosecond);
 
-// The first builds of the models of modes 1, 5 and 2 after an opened file
-// is read, fresh models each time: arg 0 builds each, arg 1 builds the
-// mode-1 model and copies it into the others where their builds agree (as
-// the container's rebuild does).
-void BM_FirstBuildsOfResultModels(benchmark::State& state) {
-    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+// The first builds of fresh models of modes `firstMode`, `mode` and
+// `lastMode` after an opened file is read: arg 0 builds each, arg 1 builds
+// the first and copies it into the others where their builds agree (as the
+// container's rebuild does).
+void FirstBuilds(benchmark::State& state, FrameDataSets* sets, int firstMode, int mode, int lastMode) {
     const bool copy = state.range(0) != 0;
     for (auto _ : state) {
-        FrameModel first(1, sets.get()), five(5, sets.get()), two(2, sets.get());
+        FrameModel first(firstMode, sets), next(mode, sets), last(lastMode, sets);
         first.Recalculate();
-        if (!copy || !five.RecalculateLike(first)) five.Recalculate();
-        if (!copy || !two.RecalculateLike(first)) two.Recalculate();
-        benchmark::DoNotOptimize(two.pointCount);
+        if (!copy || !next.RecalculateLike(first)) next.Recalculate();
+        if (!copy || !last.RecalculateLike(first)) last.Recalculate();
+        benchmark::DoNotOptimize(last.pointCount);
     }
 }
+
+// The models of modes 5 and 2 from the mode-1 model.
+void BM_FirstBuildsOfResultModels(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    FirstBuilds(state, sets.get(), 1, 5, 2);
+}
 BENCHMARK(BM_FirstBuildsOfResultModels)->ArgName("copy")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The section model (mode 4) and the loads model (mode 3) from the input
+// model, for the frame with a rib in every span.
+void BM_FirstBuildsOfSectionAndLoadsModels(benchmark::State& state) {
+    std::unique_ptr<FrameDataSets> sets = MakeFrame();
+    AddRibs(*sets);
+    FirstBuilds(state, sets.get(), 0, 4, 3);
+}
+BENCHMARK(BM_FirstBuildsOfSectionAndLoadsModels)->ArgName("copy")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The survey of the segments (the strip parts and element members over
 // every segment) of the frame with a rib in every span.

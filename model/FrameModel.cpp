@@ -179,6 +179,7 @@ FrameModel& FrameModel::operator=(const FrameModel& o) {
     CopyTable(spanPointRanges, o.spanPointRanges);
     segmentElementCount = o.segmentElementCount;
     segmentsSurveyed = o.segmentsSurveyed;
+    columnPointsAtWidthChanges = o.columnPointsAtWidthChanges;
     sectionMinX = o.sectionMinX;
     sectionMinY = o.sectionMinY;
     sectionMaxX = o.sectionMaxX;
@@ -311,15 +312,22 @@ namespace frame_model_run {
 bool BuildsAlike(int mode) { return mode == 1 || mode == 2 || mode == 5; }
 
 // Whether a model of mode `mode` may be a copy of a build of mode `from`:
-// the result modes among themselves, and the section model from the input
-// model. The builds of modes 4 and 0 differ only in the kinds SetColumnKinds
-// gives and in what the input model does besides: it reports the sections
-// at its first point to the layers data set (which changes nothing a build
-// reads: a build reads the sections of the user layers alone, and the input
-// model reports them as it was given them) and it is drawn.
+// the result modes among themselves, and the section and loads models from
+// the input model. The builds of modes 4 and 0 differ only in the kinds
+// SetColumnKinds gives and in what the input model does besides: it reports
+// the sections at its first point to the layers data set (which changes
+// nothing a build reads: a build reads the sections of the user layers
+// alone, and the input model reports them as it was given them) and it is
+// drawn. The loads model gets the input model's kinds; its build differs
+// only where the input model makes a column point for a change of strip
+// width alone (columnPointsAtWidthChanges). For a one-strip slab of the
+// zone width the loads model chooses its strip widths and clips its drops
+// as the result models do, but that gives what the input model has: a
+// strip's widths are its limits, and a drop is clipped in a frame of two
+// strips only.
 bool CopiesBuildOf(int mode, int from) {
     if (BuildsAlike(mode)) return BuildsAlike(from);
-    return mode == 4 && from == 0;
+    return (mode == 4 || mode == 3) && from == 0;
 }
 
 }  // namespace frame_model_run
@@ -334,6 +342,7 @@ bool FrameModel::RecalculateLike(const FrameModel& built) {
     // The input model's drawing is made when first asked for: a copy would
     // take it, which no other model has.
     if (built.mode == 0 && !built.drawingDataPending) return false;
+    if (mode == 3 && built.columnPointsAtWidthChanges) return false;
     // A model whose steps are another type's builds its own way.
     if (typeid(*this) != typeid(FrameModel) || typeid(built) != typeid(FrameModel)) return false;
     const int ownMode = mode;
@@ -396,6 +405,7 @@ void FrameModel::Initialise() {
     HoldShapeCleared(elementSections, 0, cap, elements + 1, 2);
     segmentElementCount = 0;
     segmentsSurveyed = false;
+    columnPointsAtWidthChanges = false;
     pointCount = 0;
     elementCount = 0;
     HoldShapeCleared(points, 0, cap, 3);

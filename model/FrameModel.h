@@ -267,8 +267,10 @@ public:
     // built, a model of the same container that was built once from its
     // making and whose inputs did not change since: the models of modes 1,
     // 2 and 5 build alike where their drop and transverse beam kinds are
-    // the same, and so does the section model (mode 4) with the input model
-    // (mode 0) while the input model's drawing is not made (modes 2 and 4
+    // the same, and so do the section model (mode 4) and the loads model
+    // (mode 3) with the input model (mode 0) while the input model's drawing
+    // is not made, the loads model where the input model's build made no
+    // point at a column for a change of strip width alone (modes 2 and 4
     // then measure their concrete levels). The rebuild is
     // counted as Recalculate counts it. False, with nothing done, when the
     // copy would not be the model Recalculate builds, and where there is
@@ -871,6 +873,10 @@ public:
     short segmentElementCount = 0;  // element members in pointRecords (slots 1 to the count)
     // The segment tables were made by the finishing of the last build.
     bool segmentsSurveyed = false;
+    // The last build gave a strip a point at a column only because the
+    // strip's width changes there, a point the loads model (mode 3) does not
+    // make: its build then differs from this one.
+    bool columnPointsAtWidthChanges = false;
     // The survey fits the planes of the faces it builds; the plan check's
     // survey needs none (never copied).
     bool surveyFaces = true;

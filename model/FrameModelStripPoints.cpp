@@ -576,11 +576,14 @@ void FrameModel::BuildStripPointTables() {
                     if (same && (gen.memberType == 1 || (strips == 1 && gen.stripWidthType == 0)))
                         same = Diff(sp.slabDesignWidth.Get(s), sp.slabDesignWidth.Get(next)) < 0.1;
                 }
+                // The loads model makes no point where the strip's width
+                // alone changes; the other models do (after the checks below).
+                bool widthsAgree = true;
                 if (same && mode != 3) {
                     if (strip == 1 && gen.numOfStrips != 1)
-                        same = Diff(sp.columnStripWidth.Get(s, 2), sp.columnStripWidth.Get(next, 1)) < 0.1;
+                        widthsAgree = Diff(sp.columnStripWidth.Get(s, 2), sp.columnStripWidth.Get(next, 1)) < 0.1;
                     if (strip == 2)
-                        same = Diff(sp.middleStripWidth.Get(s, 2), sp.middleStripWidth.Get(next, 1)) < 0.1;
+                        widthsAgree = Diff(sp.middleStripWidth.Get(s, 2), sp.middleStripWidth.Get(next, 1)) < 0.1;
                 }
                 if (same) {
                     const bool upright = (dr.lengthBottom.Get(col, 1) < 0.1f && dr.lengthLeftTop.Get(col) > 1.0f) ||
@@ -610,6 +613,10 @@ void FrameModel::BuildStripPointTables() {
                                             tb.transverseSideBottom.Get(col, 1), tb.transverseSideBottom.Get(col, 2)};
                         for (float v : w) same = same && std::fabs(v) > 0.001f;
                     }
+                }
+                if (same && !widthsAgree) {
+                    same = false;
+                    columnPointsAtWidthChanges = true;
                 }
                 if (!same) {
                     // The side after the column belongs to the next span.

@@ -305,15 +305,15 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
         ShareLevels(const ShareLevels&) = delete;
         ShareLevels& operator=(const ShareLevels&) = delete;
     };
-    // A first build of the section model right after the input model's
-    // first build is a copy of it where their builds agree.
+    // A first build of the section model or of the loads model right after
+    // the input model's first build is a copy of it where their builds agree.
     const bool firstFrameBuild = frameModel && frameModel->rebuildCount == 0;
     if (frameModel) frameModel->Recalculate();
     if (sectionModel) {
         const ShareLevels share(sectionModel, levels);
         if (!firstFrameBuild || !sectionModel->RecalculateLike(*frameModel)) sectionModel->Recalculate();
     }
-    if (InLoadsDataSet* loads = GetLoadsDataSet()) loads->Recalculate(loadsFlag);
+    if (InLoadsDataSet* loads = GetLoadsDataSet()) loads->Recalculate(loadsFlag, firstFrameBuild ? frameModel : nullptr);
     // The mode-1 and mode-5 models of the document that owns this
     // container (a copy made for undo has its own document, or none).
     // A model of modes 1, 2 and 5 built for the first time right after a

@@ -343,8 +343,9 @@ short InLoadsDataSet::FindLoadSpans(float startX, float endX, short* firstSpan, 
 
 // ------------------------------------------------------------ the container's calls
 
-void InLoadsDataSet::Recalculate(int flag) {
-    if (FrameModel* model = loadModel.get()) model->Recalculate();
+void InLoadsDataSet::Recalculate(int flag, const FrameModel* builtLike) {
+    if (FrameModel* model = loadModel.get())
+        if (!builtLike || !model->RecalculateLike(*builtLike)) model->Recalculate();
     if (flag == 1) {
         UpdateSelfWeightLoadCase();
         UpdateAllLoadCases();

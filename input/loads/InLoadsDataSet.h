@@ -205,8 +205,11 @@ public:
 
     // ------------------------------------------------ the container's calls
     // Rebuilds the data set's own model; with flag 1 also the self-weight
-    // case and every load case. Empties the copy buffer.
-    void Recalculate(int flag);
+    // case and every load case. Empties the copy buffer. A first build of
+    // the model is a copy of builtLike (the input model just built for the
+    // first time, nothing changed since) where their builds agree
+    // (FrameModel::RecalculateLike tells).
+    void Recalculate(int flag, const FrameModel* builtLike = nullptr);
     // Rebuilds the generated rows of the first Self Weight case and returns
     // it (0 when there is none); marks the load grids stale.
     int UpdateSelfWeightLoadCase();

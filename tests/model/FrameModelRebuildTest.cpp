@@ -5,18 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/DruxApp.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "model/FrameModel.h"
+#include "platform/Files.h"
 #include "tests/input/loads/LoadsTestSupport.h"
 #include "tests/model/FrameModelSupport.h"
+#include "tests/support/SecondRun.h"
 
 namespace frame_model_rebuild_test {
 
@@ -167,6 +173,18 @@ void ExpectSameBuild(const FrameModel& m, const FrameModel& other) {
     for (size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(a[k].second == b[k].second) << a[k].first;
 }
 
+// A model of the mode after its first build, copied or its own: counted as
+// one rebuild, without the input model's drawing, the build its own gives.
+void ExpectItsOwnFirstBuild(const FrameModel& m, FrameDataSets& sets, int mode) {
+    FrameModel own(mode, &sets);
+    own.Recalculate();
+    EXPECT_EQ(m.GetMode(), mode);
+    EXPECT_EQ(m.rebuildCount, 1u);
+    EXPECT_FALSE(m.drawingDataPending);
+    EXPECT_GT(m.pointCount, 1);
+    ExpectSameBuild(m, own);
+}
+
 class FrameModelRebuild : public loadstest::NewFrameFixture {
 protected:
     // The case's frame made through New Frame and edited, its models built
@@ -267,13 +285,7 @@ TEST_F(FrameModelRebuild, FirstSectionBuildsCopiedFromTheInputModelAreTheirOwnBu
             EXPECT_EQ(copied.rebuildCount, 0u);
             continue;
         }
-        FrameModel own(4, &sets);
-        own.Recalculate();
-        EXPECT_EQ(copied.GetMode(), 4);
-        EXPECT_EQ(copied.rebuildCount, 1u);
-        EXPECT_FALSE(copied.drawingDataPending);
-        EXPECT_GT(copied.pointCount, 1);
-        ExpectSameBuild(copied, own);
+        ExpectItsOwnFirstBuild(copied, sets, 4);
         // Once drawn, the input model is not copied.
         FrameModel drawn(0, &sets);
         drawn.Recalculate();
@@ -299,6 +311,118 @@ TEST_F(FrameModelRebuild, SegmentLookupsAfterASurveyFindPointsAddedSince) {
     ASSERT_GT(added, 0);
     EXPECT_EQ(m.SegmentStripPoint(1, 4000.0f, 0), added);
     EXPECT_FLOAT_EQ(m.SurveyStripLocation(1, added), 4000.0f);
+}
+
+// ------------------------------------------------------------ the loads model
+
+// The strip widths of a frame: the column strip and the middle strip of
+// span 1 and of the spans after it, the same at both ends of a span (so
+// that only the change at column 2 is a change of width).
+struct StripShape {
+    short strips;
+    float columnStrip1, columnStrip, middleStrip1, middleStrip;
+};
+
+struct LoadsCopyCase {
+    const char* name;
+    StripShape shape;
+    // Whether the loads model's build is the input model's.
+    bool copies;
+};
+
+std::vector<LoadsCopyCase> LoadsCopyCases() {
+    return {
+        {"two even strips", {2, 1500.0f, 1500.0f, 3000.0f, 3000.0f}, true},
+        {"a column strip widening at column 2", {2, 1000.0f, 1500.0f, 3000.0f, 3000.0f}, false},
+        {"a middle strip widening at column 2", {2, 1500.0f, 1500.0f, 3000.0f, 3500.0f}, false},
+        // The loads model takes the result models' strip widths here.
+        {"one strip of the zone width", {1, 1500.0f, 1500.0f, 3000.0f, 3000.0f}, true},
+    };
+}
+
+void ShapeStrips(FrameDataSets& sets, const StripShape& shape) {
+    InGeneralDataSet& g = *sets.GetGeneralDataSet();
+    g.numOfStrips = shape.strips;
+    g.stripWidthType = 0;
+    g.memberType = 0;
+    InSpansDataSet& sp = *sets.GetSpansDataSet();
+    for (int s = 1; s <= sp.numOfSpans; ++s)
+        for (int end = 1; end <= 2; ++end) {
+            sp.columnStripWidth.At(s, end) = s == 1 ? shape.columnStrip1 : shape.columnStrip;
+            sp.middleStripWidth.At(s, end) = s == 1 ? shape.middleStrip1 : shape.middleStrip;
+        }
+    modeltest::UpdateSpans(sets);
+}
+
+int StripPointTotal(const FrameModel& m) {
+    int total = 0;
+    for (int strip = 1; strip < m.stripPointCount.GetExtent(0); ++strip) total += m.stripPointCount.Get(strip);
+    return total;
+}
+
+// A first build of the loads model from a first build of the input model:
+// the copy taken, or refused (false) and the model built. The copy, and the
+// build, equal the loads model's own build.
+bool ExpectLoadsBuildLikeItsOwn(FrameDataSets& sets) {
+    FrameModel input(0, &sets);
+    input.Recalculate();
+    FrameModel loads(3, &sets);
+    const bool copied = loads.RecalculateLike(input);
+    if (!copied) {
+        EXPECT_EQ(loads.rebuildCount, 0u);
+        loads.Recalculate();
+    }
+    ExpectItsOwnFirstBuild(loads, sets, 3);
+    // Where the copy is refused the input model has strip points the loads
+    // model does not.
+    if (!copied) EXPECT_GT(StripPointTotal(input), StripPointTotal(loads));
+    return copied;
+}
+
+constexpr const char* kLoadsFileVar = "DRUX_TEST_LOADS_MODEL_FILE";
+constexpr const char* kLoadsDumpVar = "DRUX_TEST_LOADS_MODEL_DUMP";
+
+// A frame made through New Frame with its strips shaped, its models built
+// by the container: the loads model is copied from the input model where
+// the input model makes no column point for a change of strip width alone,
+// and equals its own build either way; so it does in a second process that
+// opens the frame saved (the opening builds the models the first time).
+TEST_F(FrameModelRebuild, FirstLoadsBuildsCopiedFromTheInputModelAreTheirOwnBuilds) {
+    const std::vector<LoadsCopyCase> cases = LoadsCopyCases();
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const LoadsCopyCase& c = cases[k];
+        SCOPED_TRACE(c.name);
+        FrameDataSets& sets = Make(loadstest::PlateFrame());
+        ShapeStrips(sets, c.shape);
+        sets.RebuildModels(1);
+        FrameModel own(3, &sets);
+        own.Recalculate();
+        ExpectSameBuild(*sets.GetLoadsDataSet()->GetLoadModel(), own);
+        EXPECT_EQ(ExpectLoadsBuildLikeItsOwn(sets), c.copies);
+
+        const std::string path = folder_ + "loads" + std::to_string(k) + ".kpf";
+        ASSERT_TRUE(frame->OnSaveDocument(path));
+        const std::string dump = folder_ + "loads" + std::to_string(k) + ".txt";
+        const secondrun::Result run = secondrun::Run("FrameModelRebuild.DISABLED_SecondRunBuildsTheLoadsModel",
+                                                     {{kLoadsFileVar, path}, {kLoadsDumpVar, dump}});
+        ASSERT_TRUE(run.Passed()) << run.output;
+        std::string text;
+        ASSERT_TRUE(plat::ReadFileText(dump, text));
+        EXPECT_EQ(text, c.copies ? "copied" : "built");
+    }
+}
+
+TEST_F(FrameModelRebuild, DISABLED_SecondRunBuildsTheLoadsModel) {
+    const char* file = std::getenv(kLoadsFileVar);
+    const char* dump = std::getenv(kLoadsDumpVar);
+    ASSERT_TRUE(file && dump);
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(file));
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    FrameDataSets& sets = *doc->GetDataSets();
+    // The opening built the loads model once, as its own build gives it.
+    ExpectItsOwnFirstBuild(*sets.GetLoadsDataSet()->GetLoadModel(), sets, 3);
+    const std::string text = ExpectLoadsBuildLikeItsOwn(sets) ? "copied" : "built";
+    plat::WriteFileAtomic(dump, text.data(), text.size());
 }
 
 }  // namespace frame_model_rebuild_test
