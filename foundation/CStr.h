@@ -15,7 +15,7 @@ public:
     // Room inside the value, the terminating zero included: texts of up to
     // 23 characters need no array of their own. That holds most texts a
     // frame is made with (load case and combination names such as "Dead
-    // Load" or "Short-Term Deflection", column titles, unit names).
+    // Load" or "Short Term - Deflection", column titles, unit names).
     static constexpr int kLocalChars = 24;
 
     // The empty text. (Made and released in place: the text tables make
