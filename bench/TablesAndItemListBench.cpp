@@ -105,6 +105,8 @@ void SmallCharTables(benchmark::State& state) { MakeSmallTables(state, 'Y'); }
 BENCHMARK(SmallCharTables);
 void SmallRecordTables(benchmark::State& state) { MakeSmallTables(state, Record{}); }
 BENCHMARK(SmallRecordTables);
+void SmallTextTables(benchmark::State& state) { MakeSmallTables(state, CStr("Live Load")); }
+BENCHMARK(SmallTextTables);
 
 class Item : public CGridDataItem {
 public:

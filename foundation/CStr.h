@@ -6,13 +6,23 @@
 // files as a framework string record.
 #pragma once
 
+#include <type_traits>
+
 class Archive;
 
 class CStr {
 public:
+    // Room inside the value, the terminating zero included: texts of up to
+    // 23 characters need no array of their own. That holds most texts a
+    // frame is made with (load case and combination names such as "Dead
+    // Load" or "Short Term - Deflection", column titles, unit names).
+    static constexpr int kLocalChars = 24;
+
     // The empty text. (Made and released in place: the text tables make
-    // and release their many empty cells in runs.)
-    CStr() : m_text(s_emptyText) {}
+    // and release their many empty cells in runs. Neither this nor the
+    // moving assignment throws, so that a small text table can hold its
+    // texts inside itself.)
+    CStr() noexcept : m_text(s_emptyText) {}
     // A copy of the text; a null pointer gives the empty text.
     CStr(const char* text);
     CStr(const CStr& other);
@@ -64,7 +74,6 @@ private:
     void Release();
     bool IsLocal() const { return m_text == m_local; }
 
-    static constexpr int kLocalChars = 8;  // room for the terminating zero included
     static char s_emptyText[1];  // the one array every empty text shares
     char* m_text;
     char m_local[kLocalChars];
@@ -76,3 +85,6 @@ private:
 Archive& operator>>(Archive& ar, CStr& value);
 // Writes the text as a framework string record.
 Archive& operator<<(Archive& ar, const CStr& value);
+
+static_assert(std::is_nothrow_default_constructible_v<CStr> && std::is_nothrow_move_assignable_v<CStr>,
+              "small text tables (MultiDimArray) hold their texts inside themselves");

@@ -46,6 +46,7 @@
 #include <cstdlib>
 #include <concepts>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -251,7 +252,7 @@ public:
         data = TakeStorage(other);
         other.InitEmpty();
     }
-    ~MultiDimArray() { FreeStorage(data); }
+    ~MultiDimArray() { FreeStorage(data, count); }
 
     // Gives the array its default element and shape, every element def.
     // Elements the array held before are released first. Returns 1.
@@ -354,7 +355,7 @@ public:
     MultiDimArray& operator=(MultiDimArray&& other) {
         if (&other == this) return *this;
         if (other.ndims == 0 || (allocated && ndims != other.ndims)) return *this = std::as_const(other);
-        FreeStorage(data);
+        FreeStorage(data, count);
         data = TakeStorage(other);
         ndims = other.ndims;
         std::copy(other.extents, other.extents + 5, extents);
@@ -671,7 +672,7 @@ public:
 
     // The empty state: no dimensions, no storage; the default element stays.
     void InitEmpty() {
-        FreeStorage(data);
+        FreeStorage(data, count);
         data = nullptr;
         ndims = 0;
         std::fill(extents, extents + 5, -1);
@@ -695,11 +696,10 @@ public:
                 // Elements held inside the array stay there: def (which may
                 // be one of them) is taken first.
                 const T d = def;
-                T* own = InlineData();
-                for (int i = count; i < n; ++i) ::new (static_cast<void*>(own + i)) T;
-                mdarray_detail::FillElements(own, n, d);
-                defaultValue = d;
+                ResizeOwnRoom(count, n);
                 TakeShape(e, st, nd, n);
+                mdarray_detail::FillElements(InlineData(), n, d);
+                defaultValue = d;
                 return;
             }
         }
@@ -710,11 +710,11 @@ public:
             try {
                 defaultValue = def;
             } catch (...) {
-                FreeStorage(fresh);
+                FreeStorage(fresh, n);
                 throw;
             }
         }
-        FreeStorage(data);
+        FreeStorage(data, count);
         data = fresh;
         TakeShape(e, st, nd, n);
     }
@@ -729,14 +729,21 @@ private:
     // What an out-of-range writable access reaches (see At); never copied.
     T scratch_{};
 
-    // A small table of plain elements (a few numbers or records: most
-    // tables of a frame with one strip and no tendons) lies in the array
-    // itself instead of on the heap. Storage made while the array's
-    // elements are held there goes to the heap, so new storage is always
-    // ready before the old is released.
-    static constexpr bool kHeldInline = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
-    static constexpr size_t kInlineBytes = kHeldInline ? 64 : 0;
-    static constexpr int kInlineCount = kHeldInline ? static_cast<int>(kInlineBytes / sizeof(T)) : 0;
+    // A small table lies in the array itself instead of on the heap: up to
+    // 64 bytes of plain elements (a few numbers or records: most tables of
+    // a frame with one strip and no tendons), or up to four texts (the
+    // names and descriptions of a frame's few load cases and combinations).
+    // Storage made while the array's elements are held there goes to the
+    // heap, so new storage is always ready before the old is released.
+    // Plain elements are moved as bytes; the others must be made in their
+    // empty state and moved by assignment without throwing (a text is), so
+    // that moving them in or out of the array cannot fail half-way.
+    static constexpr bool kPlainInline = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+    static constexpr bool kMovedInline = !kPlainInline && std::is_nothrow_default_constructible_v<T> &&
+                                         std::is_nothrow_move_assignable_v<T> &&
+                                         std::is_nothrow_destructible_v<T> && sizeof(T) <= 32;
+    static constexpr size_t kInlineBytes = kPlainInline ? 64 : (kMovedInline ? 4 * sizeof(T) : 0);
+    static constexpr int kInlineCount = static_cast<int>(kInlineBytes / sizeof(T));
     struct NoInlineStorage {};
     struct InlineStorage {
         alignas(T) unsigned char bytes[kInlineBytes > 0 ? kInlineBytes : 1];
@@ -771,19 +778,46 @@ private:
         }
         return new T[static_cast<size_t>(n)];
     }
-    void FreeStorage(T* p) {
-        if constexpr (kInlineCount > 0)
-            if (p == InlineData()) return;
+    // Releases storage p holding n elements: the array's own room keeps
+    // no elements afterwards.
+    void FreeStorage(T* p, int n) {
+        if constexpr (kInlineCount > 0) {
+            if (p == InlineData()) {
+                std::destroy_n(p, n);
+                return;
+            }
+        }
         delete[] p;
     }
-    // other's storage for this array, other left without it: elements held
-    // inside other are copied into this array.
+    // Gives the array's own room, which holds live elements, n of them:
+    // new ones in the default state, those beyond n destroyed.
+    void ResizeOwnRoom(int live, int n) noexcept {
+        T* own = InlineData();
+        for (int i = live; i < n; ++i) ::new (static_cast<void*>(own + i)) T;
+        if (live > n) std::destroy(own + n, own + live);
+    }
+    // Moves the n elements at from into the array's own room, which holds
+    // no elements then; from keeps its elements (emptied, for texts).
+    void MoveIntoOwnRoom(T* from, int n) noexcept {
+        T* own = InlineData();
+        if constexpr (kPlainInline) {
+            std::memcpy(static_cast<void*>(own), static_cast<const void*>(from), static_cast<size_t>(n) * sizeof(T));
+        } else {
+            for (int i = 0; i < n; ++i) {
+                ::new (static_cast<void*>(own + i)) T;
+                own[i] = std::move(from[i]);
+            }
+        }
+    }
+    // other's storage for this array (whose own room holds no elements),
+    // other left without it: elements held inside other are moved into this
+    // array.
     T* TakeStorage(MultiDimArray& other) {
         T* taken = std::exchange(other.data, nullptr);
         if constexpr (kInlineCount > 0) {
             if (taken == other.InlineData()) {
-                std::memcpy(static_cast<void*>(InlineData()), static_cast<const void*>(taken),
-                            static_cast<size_t>(other.count) * sizeof(T));
+                MoveIntoOwnRoom(taken, other.count);
+                std::destroy_n(taken, other.count);
                 return InlineData();
             }
         }
@@ -978,7 +1012,7 @@ private:
         try {
             mdarray_detail::FillFreshElements(fresh, n, def);
         } catch (...) {
-            FreeStorage(fresh);
+            FreeStorage(fresh, n);
             throw;
         }
         return fresh;
@@ -997,13 +1031,13 @@ private:
             try {
                 std::copy(other.data, other.data + n, fresh);
             } catch (...) {
-                FreeStorage(fresh);
+                FreeStorage(fresh, n);
                 throw;
             }
         } else if (n > 0) {
             fresh = NewFilled(n, defaultValue);
         }
-        FreeStorage(data);
+        FreeStorage(data, count);
         data = fresh;
         TakeShape(e, st, other.ndims, n);
     }
@@ -1025,13 +1059,13 @@ private:
             bool reused = false;
             if constexpr (kInlineCount > 0) {
                 if (n <= kInlineCount && data == InlineData()) {
-                    for (int i = count; i < n; ++i) ::new (static_cast<void*>(data + i)) T;
+                    ResizeOwnRoom(count, n);
                     reused = true;
                 }
             }
             if (!reused) {
                 T* fresh = NewStorage(n);
-                FreeStorage(data);
+                FreeStorage(data, count);
                 data = fresh;
             }
         }
@@ -1043,7 +1077,7 @@ private:
     }
 
     void Release() {
-        FreeStorage(data);
+        FreeStorage(data, count);
         data = nullptr;
         allocated = 0;
         count = 0;
@@ -1089,15 +1123,20 @@ private:
         if constexpr (kInlineCount > 0) {
             if (n <= kInlineCount && data == InlineData()) {
                 // Elements held inside the array that stay there: the new
-                // ones are built aside, then copied in.
+                // ones are built aside, then moved in.
                 alignas(T) unsigned char built[kInlineBytes];
                 T* fresh = reinterpret_cast<T*>(built);
                 for (int i = 0; i < n; ++i) ::new (static_cast<void*>(fresh + i)) T;
-                mdarray_detail::FillElements(fresh, n, defaultValue);
-                bring(fresh, static_cast<const int*>(ne), static_cast<const int*>(ns));
-                T* own = InlineData();
-                for (int i = count; i < n; ++i) ::new (static_cast<void*>(own + i)) T;
-                std::memcpy(static_cast<void*>(own), static_cast<const void*>(fresh), static_cast<size_t>(n) * sizeof(T));
+                try {
+                    mdarray_detail::FillFreshElements(fresh, n, defaultValue);
+                    bring(fresh, static_cast<const int*>(ne), static_cast<const int*>(ns));
+                } catch (...) {
+                    std::destroy_n(fresh, n);
+                    throw;
+                }
+                std::destroy_n(data, count);
+                MoveIntoOwnRoom(fresh, n);
+                std::destroy_n(fresh, n);
                 std::copy(ne, ne + ndims, extents);
                 std::copy(ns, ns + 5, strides);
                 count = n;
@@ -1109,10 +1148,10 @@ private:
         try {
             bring(fresh, static_cast<const int*>(ne), static_cast<const int*>(ns));
         } catch (...) {
-            FreeStorage(fresh);
+            FreeStorage(fresh, n);
             throw;
         }
-        FreeStorage(data);
+        FreeStorage(data, count);
         data = fresh;
         std::copy(ne, ne + ndims, extents);
         std::copy(ns, ns + 5, strides);

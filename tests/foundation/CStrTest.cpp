@@ -105,7 +105,17 @@ TEST(CStr, AppendingDoublesASelfAppend) {
 // Short texts live inside the value and longer ones in an array of their
 // own: every way between the two keeps each value's text its own.
 TEST(CStr, TextsEitherSideOfTheLocalRoomStayWhole) {
-    const std::string lengths[] = {"", "a", "abcdef", "abcdefg", "abcdefgh", "abcdefghijklmnopqrstuvwxyz"};
+    // Up to kLocalChars - 1 characters are held inside: lengths on both
+    // sides of that and well beyond it.
+    const auto letters = [](int n) { return std::string("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").substr(0, n); };
+    const std::string lengths[] = {"",
+                                   "a",
+                                   "abcdefg",
+                                   letters(CStr::kLocalChars - 2),
+                                   letters(CStr::kLocalChars - 1),
+                                   letters(CStr::kLocalChars),
+                                   letters(CStr::kLocalChars + 1),
+                                   letters(2 * CStr::kLocalChars + 3)};
     for (const std::string& x : lengths)
         for (const std::string& y : lengths) {
             SCOPED_TRACE(x + " / " + y);
@@ -135,9 +145,10 @@ TEST(CStr, TextsEitherSideOfTheLocalRoomStayWhole) {
             }
         }
     std::vector<CStr> grown;
-    for (int i = 0; i < 40; ++i) grown.emplace_back(std::string(static_cast<size_t>(i % 12), 'a' + i % 26).c_str());
-    for (int i = 0; i < 40; ++i)
-        EXPECT_STREQ(grown[static_cast<size_t>(i)].c_str(), std::string(static_cast<size_t>(i % 12), 'a' + i % 26).c_str());
+    const int cycle = CStr::kLocalChars + 4;
+    for (int i = 0; i < 60; ++i) grown.emplace_back(std::string(static_cast<size_t>(i % cycle), 'a' + i % 26).c_str());
+    for (int i = 0; i < 60; ++i)
+        EXPECT_STREQ(grown[static_cast<size_t>(i)].c_str(), std::string(static_cast<size_t>(i % cycle), 'a' + i % 26).c_str());
 }
 
 TEST(CStr, GetAtOutsideTheTextIsZero) {

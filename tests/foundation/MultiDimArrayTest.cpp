@@ -1361,7 +1361,7 @@ TEST(MultiDimArray, SmallTablesKeepTheirElementsThroughEveryChange) {
         EXPECT_NE(copy.data, a.data);
     }
 
-    // Records with initialised fields, and texts (never held inside).
+    // Records with initialised fields, and texts.
     struct Rec {
         short kind = 3;
         float value = 1.5f;
@@ -1385,4 +1385,164 @@ TEST(MultiDimArray, SmallTablesKeepTheirElementsThroughEveryChange) {
     EXPECT_EQ(Elements(read), (std::vector<float>{4, 5}));
     FArr afterRead = std::move(read);
     EXPECT_EQ(Elements(afterRead), (std::vector<float>{4, 5}));
+}
+
+// Small text tables lie inside the array too: every change must make,
+// move and release each text exactly once (the sanitizer build checks the
+// releases) and keep each table's texts its own. The texts are short ones
+// (inside the text), one of the longest kept inside the text, and long
+// ones (in an array of their own).
+TEST(MultiDimArray, SmallTextTablesKeepTheirTextsThroughEveryChange) {
+    using SArr = MultiDimArray<CStr>;
+    const std::string edge(CStr::kLocalChars - 1, 'e');  // the longest text kept inside a text
+    const std::string longer(CStr::kLocalChars + 9, 'L');
+    auto make = [](const std::vector<std::string>& texts, const char* def = "-") {
+        SArr a(CStr(def), static_cast<int>(texts.size()));
+        for (size_t i = 0; i < texts.size(); ++i) a.At(static_cast<int>(i)) = texts[i].c_str();
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::function<SArr()> make;
+        std::vector<int> extents;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"moved", [&] { SArr a = make({"a", edge, longer}); return SArr(std::move(a)); }, {3}, {"a", edge, longer}},
+        {"moved into a small table",
+         [&] {
+             SArr a = make({"x", longer}), b = make({"a", edge, longer});
+             a = std::move(b);
+             b = make({"again"});  // the source used again after the move
+             return a;
+         },
+         {3}, {"a", edge, longer}},
+        {"moved into itself",
+         [&] {
+             SArr a = make({longer, "b"});
+             SArr& same = a;
+             a = std::move(same);
+             return a;
+         },
+         {2}, {longer, "b"}},
+        {"copied into itself",
+         [&] {
+             SArr a = make({longer, "b"});
+             const SArr& same = a;
+             a = same;
+             return a;
+         },
+         {2}, {longer, "b"}},
+        {"copied over a table of its shape",
+         [&] {
+             SArr a = make({"p", "q", "r"}), b = make({longer, "", edge});
+             a = b;
+             b.At(0) = "changed";
+             return a;
+         },
+         {3}, {longer, "", edge}},
+        {"swapped with a large table",
+         [&] {
+             SArr a = make({"a", longer}), b(CStr("big"), 40);
+             std::swap(a, b);
+             return b;
+         },
+         {2}, {"a", longer}},
+        {"grown inside its own storage",
+         [&] {
+             SArr a = make({longer, "b"});
+             a.Resize(4);
+             return a;
+         },
+         {4}, {longer, "b", "-", "-"}},
+        {"shrunk, then grown again",
+         [&] {
+             SArr a = make({"a", longer, edge, "d"});
+             a.Resize(1);
+             a.Resize(3);
+             return a;
+         },
+         {3}, {"a", "-", "-"}},
+        {"grown past its own storage and back",
+         [&] {
+             SArr a = make({"a", longer});
+             a.Resize(100);
+             a.At(50) = longer.c_str();
+             a.Resize(3);
+             return a;
+         },
+         {3}, {"a", longer, "-"}},
+        {"made afresh from one of its own texts",
+         [&] {
+             SArr a = make({"a", longer});
+             a.Create(a.At(1), 3);
+             return a;
+         },
+         {3}, {longer, longer, longer}},
+        {"made afresh, larger, with another default",
+         [&] {
+             SArr a = make({"a", longer});
+             a.Create(CStr(edge.c_str()), 2, 2);
+             a.At(1, 1) = "z";
+             return a;
+         },
+         {2, 2}, {edge, edge, edge, "z"}},
+        {"slice inserted and text removed",
+         [&] {
+             SArr a(CStr("-"), 2, 2);
+             a.At(0, 0) = "1";
+             a.At(0, 1) = longer.c_str();
+             a.At(1, 0) = "3";
+             a.At(1, 1) = edge.c_str();
+             a.InsertSlices(0, 1, 1);
+             a.RemoveAt(1, 2, 0);
+             return a;
+         },
+         {3, 2}, {"1", longer, "-", "-", edge, "-"}},
+        {"emptied and shaped again",
+         [&] {
+             SArr a = make({longer, "b"});
+             a.InitEmpty();
+             a.Create(CStr("n"), 1);
+             return a;
+         },
+         {1}, {"n"}},
+        {"carried through a growing list of tables",
+         [&] {
+             std::vector<SArr> list;
+             for (int i = 0; i < 20; ++i) list.push_back(make({std::to_string(i), longer + std::to_string(i)}));
+             return list[13];
+         },
+         {2}, {"13", longer + "13"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SArr a = c.make();
+        ExpectConsistent(a);
+        EXPECT_EQ(Extents(a), c.extents);
+        auto texts = [](const SArr& t) {
+            std::vector<std::string> all;
+            for (const CStr& text : Elements(t)) all.emplace_back(text.c_str());
+            return all;
+        };
+        EXPECT_EQ(texts(a), c.texts);
+        // A copy is a table of its own.
+        SArr copy = a;
+        copy.At(0) = "99";
+        copy.At(0, 0) = "99";
+        EXPECT_EQ(texts(a), c.texts);
+        EXPECT_NE(copy.data, a.data);
+    }
+
+    // A small table read from a file takes the stored texts.
+    SArr read = make({"old", longer, "x"});
+    Archive store(Archive::store);
+    SArr source = make({edge, "new"});
+    source.Load(store);
+    EXPECT_EQ(LoadCause(read, store.TakeBytes()), 0);
+    EXPECT_STREQ(read.At(0).c_str(), edge.c_str());
+    EXPECT_STREQ(read.At(1).c_str(), "new");
+    EXPECT_EQ(read.GetExtent(0), 2);
+    SArr afterRead = std::move(read);
+    EXPECT_STREQ(afterRead.At(1).c_str(), "new");
 }
