@@ -185,8 +185,8 @@ void FirstBuilds(benchmark::State& state, FrameDataSets* sets, int firstMode, in
     for (auto _ : state) {
         FrameModel first(firstMode, sets), next(mode, sets), last(lastMode, sets);
         first.Recalculate();
-        if (!copy || !next.RecalculateLike(first)) next.Recalculate();
-        if (!copy || !last.RecalculateLike(first)) last.Recalculate();
+        next.RecalculateOrCopy(copy ? &first : nullptr);
+        last.RecalculateOrCopy(copy ? &first : nullptr);
         benchmark::DoNotOptimize(last.pointCount);
     }
 }

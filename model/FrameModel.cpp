@@ -368,12 +368,17 @@ bool FrameModel::RecalculateLike(const FrameModel& built) {
     drawingDataPending = ownDrawingPending;
     rebuildCount = 0;
     // What Recalculate does besides the build: the elevation view is drawn
-    // again and the rebuild counted; mode 2 measures its concrete levels.
+    // again and the rebuild counted; modes 2 and 4 measure their concrete
+    // levels.
     dataSets->SetNeedsUpdate(frame_model_run::kElevationViewId);
     const FrameModelRunInputs inputs(*this);
     ++rebuildCount;
     if (mode == 2 || mode == 4) PrecomputeConcreteLevels(0);
     return true;
+}
+
+void FrameModel::RecalculateOrCopy(const FrameModel* built) {
+    if (!built || !RecalculateLike(*built)) Recalculate();
 }
 
 void FrameModel::Initialise() {

@@ -276,6 +276,9 @@ public:
     // copy would not be the model Recalculate builds, and where there is
     // nothing to build (the reset alone costs less than the copy).
     bool RecalculateLike(const FrameModel& built);
+    // The rebuild as a copy of built where RecalculateLike may make it,
+    // else Recalculate's (built null: always Recalculate's).
+    void RecalculateOrCopy(const FrameModel* built);
     // The reset at the start of a rebuild.
     void Initialise();
     // One build pass: column kinds, strip point tables, and each strip's

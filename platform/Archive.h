@@ -336,7 +336,6 @@ public:
         Archive::TakeFields(p_, v);
         return *this;
     }
-    const uint8_t* Position() const { return p_; }
 
 private:
     const uint8_t* p_;

@@ -134,7 +134,8 @@ void ConcretePropertySet::SetDefaults() {
     strengthGainRate.SetDefault(1);
     maxAggregateSize.SetDefault(20.0f);
     // Sets are made often (each table of them makes its fill sets too): the
-    // built-in name is read without a copy where no text is laid over it.
+    // built-in name is taken from the shared string table, without the
+    // temporary text LoadStr makes, where no text is laid over it.
     if (const std::string* name = BuiltinStrShared(kConcStrStandardConcrete))
         designation = name->c_str();
     else

@@ -311,7 +311,7 @@ void FrameDataSets::RebuildModels(int loadsFlag) {
     if (frameModel) frameModel->Recalculate();
     if (sectionModel) {
         const ShareLevels share(sectionModel, levels);
-        if (!firstFrameBuild || !sectionModel->RecalculateLike(*frameModel)) sectionModel->Recalculate();
+        sectionModel->RecalculateOrCopy(firstFrameBuild ? frameModel : nullptr);
     }
     if (InLoadsDataSet* loads = GetLoadsDataSet()) loads->Recalculate(loadsFlag, firstFrameBuild ? frameModel : nullptr);
     // The mode-1 and mode-5 models of the document that owns this

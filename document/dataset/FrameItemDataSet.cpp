@@ -152,8 +152,6 @@ void FrameItemDataSet::AddRecordShape(int record, int pane, Shape2D* shape, int 
     shape->ExtendBounds(&recordBounds);
 }
 
-void FrameItemDataSet::MarkRecordStale(int record, int subGrid) { MarkRecordsStale(record, record, subGrid); }
-
 void FrameItemDataSet::MarkRecordsStale(int first, int last, int subGrid) {
     if (first < 0) first = 0;
     if (last < first || subGrid < 0) return;

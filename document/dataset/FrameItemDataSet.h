@@ -90,10 +90,9 @@ public:
     // Appends the shape (taken over) to the record's list of the pane,
     // creating missing sub-grid and record entries.
     void AddRecordShape(int record, int pane, Shape2D* shape, int subGrid);
-    // Marks the record's picture to be built when the cache is next read,
-    // making its entry (and those before it) as AddRecordShape would.
-    void MarkRecordStale(int record, int subGrid);
-    // Marks records first..last as MarkRecordStale marks each of them.
+    // Marks the pictures of records first..last (those from 0) to be built
+    // when the cache is next read, making their entries (and those before
+    // them) as AddRecordShape would.
     void MarkRecordsStale(int first, int last, int subGrid);
     // Marks the records of first..last that have a picture (has(record)
     // true), a run of them at a time.

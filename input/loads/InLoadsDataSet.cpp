@@ -345,7 +345,7 @@ short InLoadsDataSet::FindLoadSpans(float startX, float endX, short* firstSpan, 
 
 void InLoadsDataSet::Recalculate(int flag, const FrameModel* builtLike) {
     if (FrameModel* model = loadModel.get())
-        if (!builtLike || !model->RecalculateLike(*builtLike)) model->Recalculate();
+        model->RecalculateOrCopy(builtLike);
     if (flag == 1) {
         UpdateSelfWeightLoadCase();
         UpdateAllLoadCases();

@@ -45,11 +45,7 @@ int InLoadsDataSet::ClearCopiedLoads() {
     copiedLineLoads.Create(LineLoadRecord{}, 1);
     copiedAreaLoads.Create(AreaLoadRecord{}, 1);
     copiedPointLoads.Create(PointLoadRecord{}, 1);
-    // The one empty description of a buffer that holds nothing stays as it
-    // is: the models are rebuilt, and the buffer cleared, after every read.
-    const bool oneEmptyDescription = copiedDescriptions.ndims == 1 && copiedDescriptions.count == 1 &&
-                                     copiedDescriptions.data[0].IsEmpty() && copiedDescriptions.defaultValue.IsEmpty();
-    if (!oneEmptyDescription) copiedDescriptions.Create(CStr(), 1);
+    copiedDescriptions.Create(CStr(), 1);
     return 1;
 }
 

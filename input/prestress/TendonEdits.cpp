@@ -67,7 +67,7 @@ void InPrestressDataSet::Update() {
 
 void InPrestressDataSet::RebuildFrameModel(const FrameModel* builtLike) {
     if (FrameModel* model = GetFrameModel())
-        if (!builtLike || !model->RecalculateLike(*builtLike)) model->Recalculate();
+        model->RecalculateOrCopy(builtLike);
     UpdateSpacingWidth();
 }
 

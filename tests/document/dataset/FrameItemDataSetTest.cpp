@@ -129,7 +129,7 @@ TEST_F(FrameItemDataSetTest, StaleRecordsAreBuiltWhenReadAndFollowInsertsAndRemo
         // bounds.
         d.AddRecordShape(3, 0, new CountedShape(30.0f, 1.0f), 0);
         d.DeleteRecordGraphics(0, 3, 0);
-        for (int r = 0; r < 4; ++r) d.MarkRecordStale(r, 0);
+        for (int r = 0; r < 4; ++r) d.MarkRecordsStale(r, r, 0);
         EXPECT_EQ(d.builds, 0);
         EXPECT_TRUE(d.HasStaleRecordPictures());
         c.change(d);
@@ -167,7 +167,7 @@ TEST_F(FrameItemDataSetTest, ARunOfRecordsIsMarkedAsEachOfItsRecordsWouldBe) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Sketcher d(nullptr);
-        d.MarkRecordStale(2, 0);
+        d.MarkRecordsStale(2, 2, 0);
         d.DeleteRecordGraphics(0, 2, 0);  // three entries, none to be built
         d.MarkRecordsStale(c.first, c.last, 0);
         std::vector<int> named;
