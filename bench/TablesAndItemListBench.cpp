@@ -79,6 +79,23 @@ BENCHMARK(PointLoadTable)->Arg(0)->Arg(1);
 void TendonLoadTable(benchmark::State& state) { ReadRecordTable<TendonLineLoad>(state, 24, 60); }
 BENCHMARK(TendonLoadTable)->Arg(0)->Arg(1);
 
+// A data set's record of many small number tables read back into tables
+// of the same shape, as a frame file holds them: the cost of each table's
+// head (dimensions, extents, count) more than of its few elements.
+void SmallTableRecords(benchmark::State& state) {
+    std::vector<MultiDimArray<float>> tables;
+    for (int i = 0; i < 40; ++i) tables.emplace_back(0.5f * i, 2 + i % 3, 1 + i % 2);
+    Archive out(Archive::store);
+    for (MultiDimArray<float>& t : tables) t.Load(out);
+    const std::vector<uint8_t> bytes = out.Bytes();
+    for (auto _ : state) {
+        Archive in(bytes.data(), bytes.size());
+        for (MultiDimArray<float>& t : tables) t.Load(in);
+        benchmark::DoNotOptimize(tables.back().data);
+    }
+}
+BENCHMARK(SmallTableRecords);
+
 // The small tables of a frame with one strip and no tendons (one tendon
 // slot by two strip slots, a few span slots): made, one moved into a list
 // that grows, one copied, all released.

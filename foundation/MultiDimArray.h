@@ -412,7 +412,7 @@ public:
             ComputeStrides();
             return 0;
         }
-        if (std::equal(e, e + ndims, extents)) return 1;
+        if (HasExtents(e)) return 1;
         int ne[5];
         std::copy(extents, extents + 5, ne);
         std::copy(e, e + ndims, ne);
@@ -585,22 +585,12 @@ public:
             for (int32_t i = 0; i < n; ++i) mdarray_detail::StoreElement(ar, data[i]);
             return;
         }
-        const int32_t dims = ar.ReadInt32();
-        if (static_cast<uint32_t>(dims) > 5u || dims != ndims) ar.Fail(ArchiveException::badIndex);
         int e[5] = {-1, -1, -1, -1, -1};
-        for (int k = 0; k < dims; ++k) {
-            const int32_t v = ar.ReadInt32();
-            // -1 would pass a plain range test but cannot be given to a
-            // dimension the array has: such a record is damaged.
-            if (v < 0 || v > 65536) ar.Fail(ArchiveException::badIndex);
-            e[k] = v;
-        }
+        bool hasZeroExtent = false;
+        const int32_t dims = ReadRecordShape(ar, e, hasZeroExtent);
         // The product in 64 bits, bounded by the bytes left (count field
         // and elements) before anything is allocated.
-        uint64_t product = dims > 0 ? 1 : 0;
-        for (int k = 0; k < dims; ++k) {
-            if (e[k] == 0) { product = 0; break; }
-        }
+        uint64_t product = dims > 0 && !hasZeroExtent ? 1 : 0;
         if (product != 0) {
             for (int k = 0; k < dims; ++k) {
                 product *= static_cast<uint64_t>(e[k]);
@@ -667,6 +657,58 @@ public:
     }
     // The same record operation under the name the owners' Serialize uses.
     void Serialize(Archive& ar) { Load(ar); }
+
+private:
+    // Reads a record's number of dimensions (which must be the array's)
+    // and its extents into e (each 0 to 65536), failing with badIndex at
+    // the first that does not fit; tells whether an extent is 0. With the
+    // whole head in the bytes left it is decoded from them in one go, the
+    // archive left where the value-by-value read would leave it.
+    int32_t ReadRecordShape(Archive& ar, int* e, bool& hasZeroExtent) const {
+        constexpr size_t kLongestHead = 4 * 6;
+        if (ar.BytesLeft() < kLongestHead) {
+            const int32_t dims = ar.ReadInt32();
+            if (static_cast<uint32_t>(dims) > 5u || dims != ndims) ar.Fail(ArchiveException::badIndex);
+            for (int k = 0; k < dims; ++k) {
+                const int32_t v = ar.ReadInt32();
+                if (!IsRecordExtent(v)) ar.Fail(ArchiveException::badIndex);
+                e[k] = v;
+                if (v == 0) hasZeroExtent = true;
+            }
+            return dims;
+        }
+        const uint8_t* p = ar.Data() + ar.Position();
+        int32_t dims;
+        Archive::TakeFields(p, dims);
+        if (static_cast<uint32_t>(dims) > 5u || dims != ndims) {
+            ar.TakeSpan(4);
+            ar.Fail(ArchiveException::badIndex);
+        }
+        for (int k = 0; k < dims; ++k) {
+            int32_t v;
+            Archive::TakeFields(p, v);
+            if (!IsRecordExtent(v)) {
+                ar.TakeSpan(4 * static_cast<size_t>(k + 2));
+                ar.Fail(ArchiveException::badIndex);
+            }
+            e[k] = v;
+            if (v == 0) hasZeroExtent = true;
+        }
+        ar.TakeSpan(4 * static_cast<size_t>(dims + 1));
+        return dims;
+    }
+    // True when the extents of the array's dimensions are e's (compared one
+    // by one: a comparison of the bytes costs more for a few extents).
+    bool HasExtents(const int* e) const {
+        int k = 0;
+        while (k < ndims && e[k] == extents[k]) ++k;
+        return k == ndims;
+    }
+    // -1 would pass a plain range test but cannot be given to a dimension
+    // the array has: such a record is damaged.
+    static bool IsRecordExtent(int32_t v) { return static_cast<uint32_t>(v) <= 65536u; }
+
+public:
 
     // ---------------------------------------------------------- internal steps
 
@@ -1050,7 +1092,7 @@ private:
     // above 0) as Resize does, but with cells whose values are left to be
     // written over: kept storage of the same size is reused.
     void ShapeToReadOver(const int* e) {
-        if (allocated && std::equal(e, e + ndims, extents)) return;
+        if (allocated && HasExtents(e)) return;
         int st[5];
         const int n = CheckedShape(e, ndims, st);
         if (!allocated || count != n) {

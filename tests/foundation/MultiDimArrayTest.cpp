@@ -89,6 +89,18 @@ std::vector<uint8_t> Stored(MultiDimArray<T>& a) {
     return ar.TakeBytes();
 }
 
+// An array of zeros with dims dimensions (none: the empty array), each of
+// the extent given.
+FArr ArrayOfDims(int dims, int extent) {
+    FArr a;
+    if (dims > 0) {
+        int e[5] = {-1, -1, -1, -1, -1};
+        for (int k = 0; k < dims; ++k) e[k] = extent;
+        a.Create(0.0f, e[0], e[1], e[2], e[3], e[4]);
+    }
+    return a;
+}
+
 // Loads the bytes into the array; returns the archive cause (0 when loaded)
 // and checks that a successful load used every byte.
 template <typename T>
@@ -1099,16 +1111,45 @@ TEST(MultiDimArrayRecord, DamagedRecordsAreRefused) {
         {"cut before the count", 1, Bytes({1, 0}), ArchiveException::endOfFile, {0}},
     };
     for (const Case& c : cases) {
-        FArr a;
-        if (c.arrayDims > 0) {
-            int e[5] = {-1, -1, -1, -1, -1};
-            for (int k = 0; k < c.arrayDims; ++k) e[k] = 0;
-            a.Create(0.0f, e[0], e[1], e[2], e[3], e[4]);
-        }
+        FArr a = ArrayOfDims(c.arrayDims, 0);
         EXPECT_EQ(LoadCause(a, c.bytes), c.cause) << c.name;
         EXPECT_EQ(Extents(a), c.extentsAfter) << c.name;
         ExpectConsistent(a);
     }
+}
+
+// A refused head leaves the archive just after the value refused, whether
+// the file ends there or goes on (a long file's head is taken in one go).
+TEST(MultiDimArrayRecord, ARefusedHeadStopsAfterTheValueRefused) {
+    struct Case {
+        const char* name;
+        int arrayDims;
+        std::vector<uint8_t> head;
+        size_t stopsAt;
+    };
+    const Case cases[] = {
+        {"dims differ", 1, Bytes({2, 1, 1}), 4},
+        {"dims above 5", 2, Bytes({7, 1}), 4},
+        {"first extent negative", 2, Bytes({2, -1, 3}), 8},
+        {"second extent above 65536", 2, Bytes({2, 3, 65537}), 12},
+        {"last of five extents negative", 5, Bytes({5, 1, 1, 1, 1, -5}), 24},
+    };
+    for (const Case& c : cases)
+        for (size_t padding : {size_t{0}, size_t{40}}) {
+            FArr a = ArrayOfDims(c.arrayDims, 2);
+            std::vector<uint8_t> bytes = c.head;
+            bytes.resize(bytes.size() + padding, 0);
+            Archive ar(std::move(bytes));
+            int cause = 0;
+            try {
+                a.Load(ar);
+            } catch (const ArchiveException& ex) {
+                cause = ex.cause;
+            }
+            EXPECT_EQ(cause, ArchiveException::badIndex) << c.name << " padding " << padding;
+            EXPECT_EQ(ar.Position(), c.stopsAt) << c.name << " padding " << padding;
+            EXPECT_EQ(Elements(a), std::vector<float>(static_cast<size_t>(a.count), 0.0f)) << c.name;
+        }
 }
 
 TEST(MultiDimArrayRecord, ExtentsUpTo65536PassTheExtentTest) {
