@@ -286,11 +286,13 @@ BENCHMARK(DataSetsToldOfChanges)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicro
 // A comment list of 20,000 short lines in one entry and 1,500 empty
 // entries after it (damaged files of that shape turn up when frame files
 // are fuzzed), read whole (0) and with its last entry cut short (1): the
-// damaged list is refused before any of its lines is copied.
+// damaged list is refused before any of its lines is copied. (2): the same
+// damaged list of empty lines (a run of zero bytes read as lines).
 void ReadCommentListOfManyLines(benchmark::State& state) {
-    const bool damaged = state.range(0) == 1;
+    const bool damaged = state.range(0) >= 1;
+    const bool emptyLines = state.range(0) == 2;
     CommentList list;
-    list.Insert(3, 0, {0, 2, 1}, std::vector<std::string>(20000, "ab"));
+    list.Insert(3, 0, {0, 2, 1}, std::vector<std::string>(20000, emptyLines ? "" : "ab"));
     for (int i = 0; i < 1500; ++i) list.Insert(8, -1, {}, {});
     Archive stored(Archive::store);
     list.Serialize(stored);
@@ -305,9 +307,9 @@ void ReadCommentListOfManyLines(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(read.GetCount());
     }
-    state.SetLabel(damaged ? "damaged at its end" : "whole");
+    state.SetLabel(emptyLines ? "empty lines, damaged at its end" : damaged ? "damaged at its end" : "whole");
 }
-BENCHMARK(ReadCommentListOfManyLines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadCommentListOfManyLines)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The update pass that ends a read (the defaults files' lists and every
 // item's Update), over the data sets and the material items of the seed

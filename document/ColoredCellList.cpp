@@ -1,8 +1,23 @@
 #include "document/ColoredCellList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/Archive.h"
+
+namespace {
+
+// A mark lies in the file as it lies in memory on a little-endian machine
+// (row, column, colour, four bytes each).
+constexpr bool kCellsAsBytes = std::endian::native == std::endian::little &&
+                               std::is_trivially_copyable_v<ColoredCell> && sizeof(ColoredCell) == 12 &&
+                               offsetof(ColoredCell, row) == 0 && offsetof(ColoredCell, col) == 4 &&
+                               offsetof(ColoredCell, colour) == 8;
+
+}  // namespace
 
 bool IsMarkedCellColor(uint32_t colour) { return colour == kColourError || colour == kColourEarlierError; }
 
@@ -90,9 +105,14 @@ void CColoredCellList::Serialize(Archive& ar) {
         if (count < 0) ar.Fail(ArchiveException::badIndex);
         ar.RequireBytes(static_cast<uint64_t>(count), 12, ArchiveException::badIndex);
         // The cells are all there by now: they are taken in one go.
-        ArchiveBytes stored(ar.TakeSpan(static_cast<size_t>(count) * 12));
+        const uint8_t* bytes = ar.TakeSpan(static_cast<size_t>(count) * 12);
         std::vector<ColoredCell> cells(static_cast<size_t>(count));
-        for (auto& c : cells) stored.ReadFields(c.row, c.col, c.colour);
+        if constexpr (kCellsAsBytes) {
+            if (count > 0) std::memcpy(cells.data(), bytes, static_cast<size_t>(count) * 12);
+        } else {
+            ArchiveBytes stored(bytes);
+            for (auto& c : cells) stored.ReadFields(c.row, c.col, c.colour);
+        }
         cells_ = std::move(cells);
     }
 }

@@ -140,7 +140,11 @@ void ExpandRangeByFraction(float* a, float* b, float fraction) {
 
 COutputDataItemList::~COutputDataItemList() { DeleteAll(); }
 
-void COutputDataItemList::Add(OutputDataItem* item) { items.push_back(item); }
+void COutputDataItemList::Add(OutputDataItem* item) {
+    // A document's list holds its eleven items: room for them at the first.
+    if (items.empty()) items.reserve(16);
+    items.push_back(item);
+}
 
 OutputDataItem* COutputDataItemList::GetAt(int index) const {
     if (index < 0 || index >= GetCount()) return nullptr;

@@ -2,6 +2,7 @@
 // and sizes, strand sizes) and the lookups over them.
 #include "defaults/items/ReinforcementLookups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -32,6 +33,22 @@ std::string LookupFormat(float value, int unit) {
     return text;
 }
 
+void AppendFormat(std::string& list, float value, int unit) { list.append(LookupFormat(value, unit)); }
+
+// Appends the text of a string id (what LoadStr gives).
+void AppendStr(std::string& list, int id) {
+    if (const std::string* text = BuiltinStrShared(id))
+        list.append(*text);
+    else
+        list.append(LoadStr(id));
+}
+
+void AppendNumber(std::string& list, int value) {
+    char number[16];
+    const int digits = std::snprintf(number, sizeof number, "%d", value);
+    list.append(number, static_cast<size_t>(digits));
+}
+
 // The unit the current unit format gives a grid column (counted from 1).
 int LookupColumnUnit(CGridDataItem& item, int gridId, int column) {
     if (CGridDataItemList* list = item.GetItemList()) return list->GetColumnUnit(gridId, column);
@@ -39,17 +56,34 @@ int LookupColumnUnit(CGridDataItem& item, int gridId, int column) {
     return format ? format->GetColumnUnit(gridId, column) : 0;
 }
 
-std::string LookupTitle(std::initializer_list<int> ids) {
-    std::string line = " ";
-    for (int id : ids) line += "\t" + LoadStr(id);
-    return line + "\n";
+// A title line: a blank, then each text after a tab.
+void AppendTitle(std::string& list, std::initializer_list<int> ids) {
+    list.push_back(' ');
+    for (int id : ids) {
+        list.push_back('\t');
+        AppendStr(list, id);
+    }
+    list.push_back('\n');
 }
 
 // The title of a type list: designation, type, an empty heading, the
 // stress and the description.
-std::string LookupTypeTitle(int designation, int type, int stress, int description) {
-    return " \t" + LoadStr(designation) + "\t" + LoadStr(type) + "\t \t" + LoadStr(stress) + "\t" +
-           LoadStr(description) + "\n";
+void AppendTypeTitle(std::string& list, int designation, int type, int stress, int description) {
+    list.append(" \t");
+    AppendStr(list, designation);
+    list.push_back('\t');
+    AppendStr(list, type);
+    list.append("\t \t");
+    AppendStr(list, stress);
+    list.push_back('\t');
+    AppendStr(list, description);
+    list.push_back('\n');
+}
+
+// Room for the lines of a list made line by line (a guess: the list grows
+// past it when its lines are longer).
+void ReserveLines(std::string& list, int lines, size_t perLine) {
+    list.reserve(list.size() + 64 + perLine * static_cast<size_t>(std::clamp(lines, 0, 256)));
 }
 
 // Appends one line of a type list: value, designation, type label,
@@ -57,34 +91,49 @@ std::string LookupTypeTitle(int designation, int type, int stress, int descripti
 void AppendTypeLine(std::string& list, int value, std::string_view designation, std::string_view type, float stress,
                     std::string_view description) {
     const std::string s = LookupFormat(stress, UnitConverter::GetQuantityUnit(kLookupStressKind));
-    char number[16];
-    const int digits = std::snprintf(number, sizeof number, "%d", value);
-    list.append(number, static_cast<size_t>(digits)).append("\t").append(designation).append("\t").append(type);
+    AppendNumber(list, value);
+    list.append("\t").append(designation).append("\t").append(type);
     list.append("\t").append(designation).append(" ").append(s).append("\t").append(s).append("\t");
     list.append(description).append("\n");
 }
 
-std::string LookupReinfTypeList(MultiDimArray<ReinfTypeRecord>& types, int first) {
-    std::string list;
+void AppendReinfTypeList(std::string& list, MultiDimArray<ReinfTypeRecord>& types, int first) {
     const std::string surfaceTypes = LoadStr(32989);
+    ReserveLines(list, types.GetExtent(0), 96);
     for (int i = 0; i < types.GetExtent(0); ++i) {
         const ReinfTypeRecord& t = types.At(i);
         const std::string type = CMyUtil::GetSubString(surfaceTypes, t.surfaceType, 1);
         AppendTypeLine(list, first + i, t.designation.c_str(), type, t.yieldStress, t.description.c_str());
     }
-    return list;
 }
 
 // A size list: the title, the none line when asked, one line per row of
-// the type's size table.
+// the type's size table (its number, then what fields appends).
 template <typename Row, typename Fields>
-std::string LookupSizeList(CGridDataItem& item, int gridId, MultiDimArray<Row>* sizes, int rows,
-                           const std::string& title, const char* noneLine, bool withNone, Fields fields) {
-    std::string list = title;
+std::string LookupSizeList(MultiDimArray<Row>* sizes, int rows, std::initializer_list<int> title, const char* noneLine,
+                           bool withNone, Fields fields) {
+    std::string list;
+    ReserveLines(list, sizes ? rows : 0, 48);
+    AppendTitle(list, title);
     if (withNone) list += noneLine;
     if (!sizes) return list;
-    for (int i = 0; i < rows; ++i) list += FormatC("%d", i) + fields(sizes->At(i)) + "\n";
+    for (int i = 0; i < rows; ++i) {
+        AppendNumber(list, i);
+        fields(list, sizes->At(i));
+        list.push_back('\n');
+    }
     return list;
+}
+
+// The fields of a size line: the nominal size, then two values.
+template <typename Name>
+void AppendSizeFields(std::string& list, const Name& nominal, float first, int firstUnit, float second, int secondUnit) {
+    list.push_back('\t');
+    list.append(nominal.c_str());
+    list.push_back('\t');
+    AppendFormat(list, first, firstUnit);
+    list.push_back('\t');
+    AppendFormat(list, second, secondUnit);
 }
 
 }  // namespace
@@ -93,7 +142,10 @@ std::string LookupSizeList(CGridDataItem& item, int gridId, MultiDimArray<Row>* 
 
 std::string DefReinBar::GetBarTypeChoiceList() {
     return passLists.Get(itemList, 0, [this] {
-        return LookupTypeTitle(21599, 21600, 21601, 21612) + LookupReinfTypeList(tables.types, 0);
+        std::string list;
+        AppendTypeTitle(list, 21599, 21600, 21601, 21612);
+        AppendReinfTypeList(list, tables.types, 0);
+        return list;
     });
 }
 
@@ -105,17 +157,20 @@ std::string DefReinBar::MakeBarSizeChoiceList(short type, bool withNone) {
     const int rows = type < 0 ? 0 : GetRecordCount(141, type, nullptr);
     MultiDimArray<BarSizeRecord>* sizes = type >= 0 && type < GetTypeCount() ? tables.sizes.Get(type) : nullptr;
     const int dUnit = LookupColumnUnit(*this, 141, 2), aUnit = LookupColumnUnit(*this, 141, 3);
-    return LookupSizeList(*this, 141, sizes, rows, LookupTitle({21714, 21715, 21716}), kLookupNoneLine, withNone,
-                          [&](const BarSizeRecord& s) {
-                              return std::string("\t") + s.nominalSize.c_str() + "\t" + LookupFormat(s.diameter, dUnit) +
-                                     "\t" + LookupFormat(s.area, aUnit);
+    return LookupSizeList(sizes, rows, {21714, 21715, 21716}, kLookupNoneLine, withNone,
+                          [&](std::string& list, const BarSizeRecord& s) {
+                              AppendSizeFields(list, s.nominalSize, s.diameter, dUnit, s.area, aUnit);
                           });
 }
 
 std::string DefReinBar::GetBarOrMeshSizeChoiceList(short index) {
     if (index < GetTypeCount()) return GetBarSizeChoiceList(index, false);
     auto* mesh = itemList ? dynamic_cast<DefMesh*>(itemList->GetItem(28, 0)) : nullptr;
-    if (!mesh) return LookupTitle({21613, 21614, 21615});
+    if (!mesh) {
+        std::string title;
+        AppendTitle(title, {21613, 21614, 21615});
+        return title;
+    }
     return mesh->GetMeshSizeChoiceList(static_cast<short>(index - GetTypeCount()), false);
 }
 
@@ -134,9 +189,9 @@ std::string DefMesh::MakeMeshTypeChoiceList(bool afterBars) {
     if (afterBars && itemList)
         if (auto* bars = dynamic_cast<DefReinBar*>(itemList->GetItem(27, 0))) first = bars->GetTypeCount();
     std::string list;
-    if (first == 0)
-        list = LookupTypeTitle(21599, 21600, 21601, 21612);
-    return list + LookupReinfTypeList(tables.types, first);
+    if (first == 0) AppendTypeTitle(list, 21599, 21600, 21601, 21612);
+    AppendReinfTypeList(list, tables.types, first);
+    return list;
 }
 
 std::string DefMesh::GetMeshSizeChoiceList(short type, bool withNone) {
@@ -147,10 +202,9 @@ std::string DefMesh::MakeMeshSizeChoiceList(short type, bool withNone) {
     const int rows = type < 0 ? 0 : GetRecordCount(127, type, nullptr);
     MultiDimArray<MeshSizeRecord>* sizes = type >= 0 && type < GetTypeCount() ? tables.sizes.Get(type) : nullptr;
     const int dUnit = LookupColumnUnit(*this, 127, 2), aUnit = LookupColumnUnit(*this, 127, 3);
-    return LookupSizeList(*this, 127, sizes, rows, LookupTitle({21613, 21614, 21615}), kLookupNoneLine, withNone,
-                          [&](const MeshSizeRecord& s) {
-                              return std::string("\t") + s.nominalSize.c_str() + "\t" +
-                                     LookupFormat(s.mainDiameter, dUnit) + "\t" + LookupFormat(s.mainArea, aUnit);
+    return LookupSizeList(sizes, rows, {21613, 21614, 21615}, kLookupNoneLine, withNone,
+                          [&](std::string& list, const MeshSizeRecord& s) {
+                              AppendSizeFields(list, s.nominalSize, s.mainDiameter, dUnit, s.mainArea, aUnit);
                           });
 }
 
@@ -163,8 +217,8 @@ std::string DefCarbonFiber::GetFiberTypeChoiceList(bool afterBarsAndMeshes) {
         if (auto* meshes = dynamic_cast<DefMesh*>(itemList->GetItem(28, 0))) first += meshes->GetTypeCount();
     }
     std::string list;
-    if (first == 0)
-        list = LookupTypeTitle(21624, 21600, 21625, 21634);
+    if (first == 0) AppendTypeTitle(list, 21624, 21600, 21625, 21634);
+    ReserveLines(list, GetTypeCount(), 96);
     for (int i = 0; i < GetTypeCount(); ++i) {
         const CarbonFiberTypeRecord& t = tables.types.At(i);
         AppendTypeLine(list, first + i, t.designation.c_str(), "CF", t.breakingStress, t.description.c_str());
@@ -177,10 +231,9 @@ std::string DefCarbonFiber::GetFiberSizeChoiceList(short type, bool withNone) {
     MultiDimArray<CarbonFiberSizeRecord>* sizes =
         type >= 0 && type < GetTypeCount() ? tables.sizes.Get(type) : nullptr;
     const int tUnit = LookupColumnUnit(*this, 128, 2), aUnit = LookupColumnUnit(*this, 128, 4);
-    return LookupSizeList(*this, 128, sizes, rows, LookupTitle({21637, 21638, 21640}), kLookupFrpNoneLine, withNone,
-                          [&](const CarbonFiberSizeRecord& s) {
-                              return std::string("\t") + s.nominalSize.c_str() + "\t" +
-                                     LookupFormat(s.thickness, tUnit) + "\t" + LookupFormat(s.area, aUnit);
+    return LookupSizeList(sizes, rows, {21637, 21638, 21640}, kLookupFrpNoneLine, withNone,
+                          [&](std::string& list, const CarbonFiberSizeRecord& s) {
+                              AppendSizeFields(list, s.nominalSize, s.thickness, tUnit, s.area, aUnit);
                           });
 }
 
@@ -189,14 +242,25 @@ std::string DefCarbonFiber::GetFiberSizeChoiceList(short type, bool withNone) {
 void DefStrand::GetSizeChoiceList(int itemId, CGridDataItemList* list, std::string& out) {
     if (itemId != 31 && itemId != 37 && itemId != 38) return;
     auto* item = list ? dynamic_cast<DefStrand*>(list->GetItem(itemId, 0)) : nullptr;
-    out = LoadStr(22000) + "\t" + LoadStr(22001) + "\t" + LoadStr(22002) + "\n";
+    out.clear();
+    AppendStr(out, 22000);
+    out.push_back('\t');
+    AppendStr(out, 22001);
+    out.push_back('\t');
+    AppendStr(out, 22002);
+    out.push_back('\n');
     if (!item) return;
     const int length = UnitConverter::GetQuantityUnit(4), area = UnitConverter::GetQuantityUnit(2),
               force = UnitConverter::GetQuantityUnit(10);
+    ReserveLines(out, item->sizes.GetExtent(0), 40);
     for (int r = 0; r < item->sizes.GetExtent(0); ++r) {
         const StrandSizeRecord& s = item->sizes.At(r);
-        out += LookupFormat(s.diameter, length) + "\t" + LookupFormat(s.area, area) + "\t" +
-               LookupFormat(s.breakingLoad, force) + "\n";
+        AppendFormat(out, s.diameter, length);
+        out.push_back('\t');
+        AppendFormat(out, s.area, area);
+        out.push_back('\t');
+        AppendFormat(out, s.breakingLoad, force);
+        out.push_back('\n');
     }
 }
 

@@ -128,6 +128,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
     if (counts && m_pTendonProf) EnsureOutputItems();
     if (counts && m_pTendonProf && m_outputItems.GetCount() > 0) {
         std::vector<OutputDataItem*> items;
+        items.reserve(static_cast<size_t>(m_outputItems.GetCount()));
         for (int i = 0; i < m_outputItems.GetCount(); ++i)
             if (OutputDataItem* item = m_outputItems.GetAt(i)) items.push_back(item);
         ReadResultRecords(ar, *m_pTendonProf, items, *this);
@@ -146,6 +147,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
 void CFrameDoc::ReadDroppedResults(Archive& ar) {
     TendonProf profile(m_pDataSets, 1);
     std::vector<std::unique_ptr<OutputDataItem>> owned;
+    owned.reserve(11);
     owned.emplace_back(new OutXLocation(this));
     owned.emplace_back(new OutEframe(this));
     owned.emplace_back(new OutPrestressForces(this));
@@ -158,6 +160,7 @@ void CFrameDoc::ReadDroppedResults(Archive& ar) {
     owned.emplace_back(new OutPunchShear(this));
     owned.emplace_back(new OutDetrebar(this));
     std::vector<OutputDataItem*> items;
+    items.reserve(owned.size());
     for (auto& item : owned) items.push_back(item.get());
     ReadResultRecords(ar, profile, items, *this);
 }

@@ -61,13 +61,21 @@ TEST(Archive, TextLengthPrefixFollowsItsThreeForms) {
 }
 
 // Walking over texts ends where reading them one by one ends, in every
-// length form; cut anywhere or holding a wide-character marker, the walk
-// fails with the cause reading fails with.
+// length form and in runs of empty texts (whole, broken by a text, cut);
+// cut anywhere or holding a wide-character marker, the walk fails with the
+// cause reading fails with.
 TEST(Archive, SkippedTextsEndAndFailWhereReadTextsDo) {
+    std::vector<size_t> lengths = {0, 3, 254, 255, 0xFFFD, 0xFFFE, 70000, 1};
+    const auto empties = [&](size_t n) { lengths.insert(lengths.end(), n, 0); };
+    empties(31);
+    lengths.push_back(2);
+    empties(70);
+    lengths.push_back(254);
+    empties(33);
     Archive ar(Archive::store);
-    for (size_t n : {0, 3, 254, 255, 0xFFFD, 0xFFFE, 70000, 1}) ar << std::string(n, 'x');
+    for (size_t n : lengths) ar << std::string(n, 'x');
     const std::vector<uint8_t> bytes = ar.TakeBytes();
-    const size_t texts = 8;
+    const size_t texts = lengths.size();
     // The outcome of taking the first `count` texts of the bytes (cut to
     // `size`, a wide marker at `wide`): the position reached, or the cause.
     auto outcome = [&](bool skip, size_t size, size_t count, size_t wide) {
@@ -92,7 +100,7 @@ TEST(Archive, SkippedTextsEndAndFailWhereReadTextsDo) {
     for (size_t count = 0; count <= texts; ++count)
         EXPECT_EQ(outcome(true, bytes.size(), count, bytes.size()), outcome(false, bytes.size(), count, bytes.size()))
             << count;
-    for (size_t cut = 0; cut < bytes.size(); cut += cut < 300 ? 1 : 997)
+    for (size_t cut = 0; cut < bytes.size(); cut += cut < 300 || cut + 1500 > bytes.size() ? 1 : 997)
         EXPECT_EQ(outcome(true, cut, texts, bytes.size()), outcome(false, cut, texts, bytes.size())) << cut;
     // A wide marker in place of the second text (after the first, empty one).
     EXPECT_EQ(outcome(true, bytes.size(), texts, 1), -1 - ArchiveException::badIndex);
