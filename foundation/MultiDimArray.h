@@ -247,8 +247,8 @@ public:
     MultiDimArray(MultiDimArray&& other) noexcept(std::is_nothrow_move_constructible_v<T>)
         : ndims(other.ndims), count(other.count), allocated(other.allocated),
           elemSize(other.elemSize), defaultValue(std::move(other.defaultValue)) {
-        std::copy(other.extents, other.extents + 5, extents);
-        std::copy(other.strides, other.strides + 5, strides);
+        CopyFive(other.extents, extents);
+        CopyFive(other.strides, strides);
         data = TakeStorage(other);
         other.InitEmpty();
     }
@@ -358,8 +358,8 @@ public:
         FreeStorage(data, count);
         data = TakeStorage(other);
         ndims = other.ndims;
-        std::copy(other.extents, other.extents + 5, extents);
-        std::copy(other.strides, other.strides + 5, strides);
+        CopyFive(other.extents, extents);
+        CopyFive(other.strides, strides);
         count = other.count;
         allocated = other.allocated;
         elemSize = other.elemSize;
@@ -414,7 +414,7 @@ public:
         }
         if (HasExtents(e)) return 1;
         int ne[5];
-        std::copy(extents, extents + 5, ne);
+        CopyFive(extents, ne);
         std::copy(e, e + ndims, ne);
         Reshape(ne);
         return 1;
@@ -792,11 +792,22 @@ private:
     };
     [[no_unique_address]] std::conditional_t<(kInlineCount > 0), InlineStorage, NoInlineStorage> inline_;
 
-    // The shape Allocate gives (the storage is in place).
-    void TakeShape(const int* e, const int* st, int nd, int n) {
+    // Copies five extents or strides one by one: a copy of a range would be
+    // a call to the sanitizers' checked memmove for every table shaped.
+    [[gnu::always_inline]] static void CopyFive(const int* from, int* to) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = from[3];
+        to[4] = from[4];
+    }
+    // The shape Allocate gives (the storage is in place). Made where it is
+    // used, where e and st are the caller's own arrays: out of line, each
+    // of the ten copies tests where the pointers point.
+    [[gnu::always_inline]] void TakeShape(const int* e, const int* st, int nd, int n) {
         elemSize = static_cast<int>(sizeof(T));
-        std::copy(e, e + 5, extents);
-        std::copy(st, st + 5, strides);
+        CopyFive(e, extents);
+        CopyFive(st, strides);
         ndims = nd;
         count = n;
         allocated = n > 0 ? 1 : 0;
@@ -1113,7 +1124,7 @@ private:
         }
         if (!allocated) elemSize = static_cast<int>(sizeof(T));
         std::copy(e, e + ndims, extents);
-        std::copy(st, st + 5, strides);
+        CopyFive(st, strides);
         count = n;
         allocated = 1;
     }
@@ -1159,7 +1170,7 @@ private:
     template <typename Bring>
     void RebuildWith(const int* newExtents, Bring bring) {
         int ne[5];
-        std::copy(newExtents, newExtents + 5, ne);
+        CopyFive(newExtents, ne);
         int ns[5];
         const int n = CheckedShape(ne, ndims, ns);
         if constexpr (kInlineCount > 0) {
@@ -1180,7 +1191,7 @@ private:
                 MoveIntoOwnRoom(fresh, n);
                 std::destroy_n(fresh, n);
                 std::copy(ne, ne + ndims, extents);
-                std::copy(ns, ns + 5, strides);
+                CopyFive(ns, strides);
                 count = n;
                 allocated = 1;
                 return;
@@ -1196,7 +1207,7 @@ private:
         FreeStorage(data, count);
         data = fresh;
         std::copy(ne, ne + ndims, extents);
-        std::copy(ns, ns + 5, strides);
+        CopyFive(ns, strides);
         count = n;
         allocated = 1;
     }
@@ -1207,7 +1218,7 @@ private:
     // slices from `from` to the old extent move to start at slice `to`.
     void RebuildSlices(int dim, int newExtent, int keep, int from, int to) {
         int ne[5];
-        std::copy(extents, extents + 5, ne);
+        CopyFive(extents, ne);
         ne[dim] = newExtent;
         RebuildWith(ne, [&](T* fresh, const int*, const int*) {
             // A slice is the same run of elements in both shapes.
