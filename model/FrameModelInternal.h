@@ -106,6 +106,14 @@ public:
             return a.defaultValue;
         return row[static_cast<long long>(i2) * a.strides[2] + static_cast<long long>(i3) * a.strides[3]];
     }
+    // The record of side 0 at i2, the one of side 1 sideStride() after it:
+    // null where At does not read both sides in the row.
+    const T* Sides(int i2) const {
+        if (!row || static_cast<unsigned>(i2) >= static_cast<unsigned>(a.extents[2]) || a.extents[3] < 2)
+            return nullptr;
+        return row + static_cast<long long>(i2) * a.strides[2];
+    }
+    long long SideStride() const { return a.strides[3]; }
 
 private:
     const MultiDimArray<T>& a;

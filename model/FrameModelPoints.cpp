@@ -244,6 +244,18 @@ void FillLevels(const frame_model_detail::InPlaceRow<FrameSectionPiece>& layers,
     out->after.bottomDepth = layers.At(bottomPart, 1).level;
 }
 
+// The widths of a part on both sides of a point.
+void FillWidths(const FrameSectionPiece& before, const FrameSectionPiece& after, FrameSectionRecord* out) {
+    out->before.topLeft = before.topLeft;
+    out->before.topRight = before.topRight;
+    out->before.bottomLeft = before.bottomLeft;
+    out->before.bottomRight = before.bottomRight;
+    out->after.topLeft = after.topLeft;
+    out->after.topRight = after.topRight;
+    out->after.bottomLeft = after.bottomLeft;
+    out->after.bottomRight = after.bottomRight;
+}
+
 }  // namespace frame_model_points
 
 void FrameModel::FillSectionLevels(short s, short p, short k, FrameSectionRecord* out) {
@@ -254,17 +266,24 @@ void FrameModel::FillSectionLevels(short s, short p, short k, FrameSectionRecord
 void FrameModel::FillSectionRecord(short s, short p, short k, FrameSectionRecord* out) {
     if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
     const frame_model_detail::InPlaceRow layers(layerSections, s, p);
+    // Part k bounds itself on one face and takes its neighbour's level on
+    // the other: two parts' records, read in place where the row holds them.
+    const int topPart = k <= 3 ? k : k - 1;
+    const int bottomPart = k <= 3 ? k + 1 : k;
+    const FrameSectionPiece* topSides = layers.Sides(topPart);
+    const FrameSectionPiece* bottomSides = topSides ? layers.Sides(bottomPart) : nullptr;
+    if (bottomSides) {
+        const long long other = layers.SideStride();
+        const FrameSectionPiece* own = k <= 3 ? topSides : bottomSides;
+        out->before.topDepth = topSides[0].level;
+        out->after.topDepth = topSides[other].level;
+        out->before.bottomDepth = bottomSides[0].level;
+        out->after.bottomDepth = bottomSides[other].level;
+        frame_model_points::FillWidths(own[0], own[other], out);
+        return;
+    }
     frame_model_points::FillLevels(layers, k, out);
-    const FrameSectionPiece& before = layers.At(k, 0);
-    const FrameSectionPiece& after = layers.At(k, 1);
-    out->before.topLeft = before.topLeft;
-    out->before.topRight = before.topRight;
-    out->before.bottomLeft = before.bottomLeft;
-    out->before.bottomRight = before.bottomRight;
-    out->after.topLeft = after.topLeft;
-    out->after.topRight = after.topRight;
-    out->after.bottomLeft = after.bottomLeft;
-    out->after.bottomRight = after.bottomRight;
+    frame_model_points::FillWidths(layers.At(k, 0), layers.At(k, 1), out);
 }
 
 namespace frame_model_points {
