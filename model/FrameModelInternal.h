@@ -408,4 +408,17 @@ private:
     float lists[2][kSurveyListed];
 };
 
+// A strip point's location: during the concrete-level walk (nothing
+// changes the strip tables then) read from the walk's list of the strip's
+// locations where it holds them, else from the tables.
+inline float WalkStripLocation(const FrameModel& m, int strip, int point) {
+    if (m.levelWalkOn && point >= 1 && strip >= 0 && static_cast<size_t>(strip) < m.levelWalkLocations.size()) {
+        const std::vector<float>& known = m.levelWalkLocations[static_cast<size_t>(strip)];
+        if (static_cast<size_t>(point) <= known.size() &&
+            known.size() == static_cast<size_t>(std::max<int>(m.stripPointCount.Get(strip), 0)))
+            return known[static_cast<size_t>(point - 1)];
+    }
+    return m.GetStripPointLocation(strip, point);
+}
+
 }  // namespace frame_model_detail

@@ -303,7 +303,7 @@ void GetSix(const FrameSectionRecord::Group& g, float v[6]) {
 void FrameModel::GetSectionAt(float x, short s, short* point, short* part, FrameSectionRecord* out) {
     if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
     const short p = *point;
-    const float at = GetStripPointLocation(s, p);
+    const float at = frame_model_detail::WalkStripLocation(*this, s, p);
     FillSectionRecord(s, p, *part, out);
     // At a point the two sides stay apart; beyond the strip's last point
     // there is nothing to interpolate towards.
@@ -313,7 +313,7 @@ void FrameModel::GetSectionAt(float x, short s, short* point, short* part, Frame
     FillSectionRecord(s, static_cast<short>(p + 1), *part, out);
     frame_model_points::GetSix(out->before, b);
     *point = p;
-    const float next = GetStripPointLocation(s, p + 1);
+    const float next = frame_model_detail::WalkStripLocation(*this, s, p + 1);
     const float t = next - at == 0.0f ? 1.0f : (x - at) / (next - at);
     float v[6];
     for (int i = 0; i < 6; ++i) v[i] = a[i] + (b[i] - a[i]) * t;
