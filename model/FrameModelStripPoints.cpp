@@ -129,6 +129,16 @@ void FrameModel::MoveStripPointsUp(short strip, int first, int last, int layers,
     // An element's sections: elements 1..elements of each point, both sides.
     const bool elementsFit = elementSections.GetNumDims() == 3 && elementSections.GetExtent(2) == 2 &&
                              elements < elementSections.GetExtent(1) && last + 1 < elementSections.GetExtent(0);
+    // A point's element sections lie a point's stride after the last's.
+    FrameSectionPiece* firstRow = elementsFit ? ElementAt(elementSections, first, 1, 0) : nullptr;
+    if (firstRow && ElementAt(elementSections, last, 1, 0)) {
+        const long long stride = elementSections.strides[0];
+        for (int j = last; j >= first; --j) {
+            FrameSectionPiece* from = firstRow + (j - first) * stride;
+            std::copy(from, from + 2LL * elements, from + stride);
+        }
+        return;
+    }
     for (int j = last; j >= first; --j) {
         if (elementsFit) {
             const FrameSectionPiece* from = ElementAt(elementSections, j, 1, 0);
