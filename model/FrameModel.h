@@ -528,8 +528,9 @@ public:
     // strip's locations while a survey runs (nothing changes the strip
     // tables then), else from the tables.
     float SurveyStripLocation(short strip, int point) const;
-    void CheckSegmentPartFaces(short point, short slot);
-    void FitSegmentPartFace(const float corners[4][3], short face, short point, short slot);
+    // Fits the face planes of the part's record in the segment from the
+    // point (at x1) to the next (at x2).
+    void CheckSegmentPartFaces(FramePointProperties& rec, short point, short slot, float x1, float x2);
     // The members of the concrete elements over every segment (pointRecords
     // [segment][slot], slots running over the members of groups 0, 1 and 2
     // in turn, the same in every segment): each member's section at the
@@ -932,6 +933,16 @@ public:
     // calls of a section's shapes and the key they make.
     std::vector<float> levelCallBuffer;
     std::string levelKeyBuffer;
+    // During the walk: the shapes recorded last at each side (1 and 2) and
+    // the strip-1 point, location and left-out element they were recorded
+    // for; the strips measured at one location share them. Never copied.
+    struct LevelShapes {
+        bool valid = false;
+        short point = 0, skipGroup = 0, skipElement = 0;
+        float x = 0.0f;
+        std::vector<float> calls;
+    };
+    LevelShapes levelWalkShapes[2];
     // While the segments are surveyed: the location of every point of
     // strips 1 and 2, in table order (held on the survey's stack; null for
     // a strip whose points do not fit there). Never copied.

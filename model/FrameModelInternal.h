@@ -106,6 +106,14 @@ public:
             return a.defaultValue;
         return row[static_cast<long long>(i2) * a.strides[2] + static_cast<long long>(i3) * a.strides[3]];
     }
+    // The record of side 0 at i2, the one of side 1 sideStride() after it:
+    // null where At does not read both sides in the row.
+    const T* Sides(int i2) const {
+        if (!row || static_cast<unsigned>(i2) >= static_cast<unsigned>(a.extents[2]) || a.extents[3] < 2)
+            return nullptr;
+        return row + static_cast<long long>(i2) * a.strides[2];
+    }
+    long long SideStride() const { return a.strides[3]; }
 
 private:
     const MultiDimArray<T>& a;
@@ -399,5 +407,18 @@ private:
     FrameModel& m;
     float lists[2][kSurveyListed];
 };
+
+// A strip point's location: during the concrete-level walk (nothing
+// changes the strip tables then) read from the walk's list of the strip's
+// locations where it holds them, else from the tables.
+inline float WalkStripLocation(const FrameModel& m, int strip, int point) {
+    if (m.levelWalkOn && point >= 1 && strip >= 0 && static_cast<size_t>(strip) < m.levelWalkLocations.size()) {
+        const std::vector<float>& known = m.levelWalkLocations[static_cast<size_t>(strip)];
+        if (static_cast<size_t>(point) <= known.size() &&
+            known.size() == static_cast<size_t>(std::max<int>(m.stripPointCount.Get(strip), 0)))
+            return known[static_cast<size_t>(point - 1)];
+    }
+    return m.GetStripPointLocation(strip, point);
+}
 
 }  // namespace frame_model_detail

@@ -125,7 +125,23 @@ int FrameModel::GetConcreteTopBottomInBand(int unionMode, short strip, short* po
         ~CallBuffer() { calls.swap(home); }
     } buffer(levelCallBuffer);
     std::vector<float>& calls = buffer.calls;
-    RecordSectionShapesAt(*point, x, side, &calls, skipGroup, skipElement);
+    // During the walk the strips measured at one location and side read
+    // the same shapes: they are recorded once.
+    LevelShapes* shapes = levelWalkOn && (side == 1 || side == 2) ? &levelWalkShapes[side - 1] : nullptr;
+    if (shapes && shapes->valid && shapes->point == *point && shapes->x == x && shapes->skipGroup == skipGroup &&
+        shapes->skipElement == skipElement) {
+        calls.assign(shapes->calls.begin(), shapes->calls.end());
+    } else {
+        RecordSectionShapesAt(*point, x, side, &calls, skipGroup, skipElement);
+        if (shapes) {
+            shapes->calls.assign(calls.begin(), calls.end());
+            shapes->point = *point;
+            shapes->x = x;
+            shapes->skipGroup = skipGroup;
+            shapes->skipElement = skipElement;
+            shapes->valid = true;
+        }
+    }
     // The measurement depends only on the shapes and the limits: during the
     // walk a section measured before is not measured again.
     LevelMeasurement* known = nullptr;
@@ -370,11 +386,13 @@ int FrameModel::ComputeConcreteLevelsAtPoints(int report) {
                     }
             }
             m.levelWalkMeasurements.clear();
+            for (LevelShapes& shapes : m.levelWalkShapes) shapes.valid = false;
             m.levelWalkOn = true;
         }
         ~WalkScope() {
             m.levelWalkOn = false;
             m.levelWalkMeasurements.clear();
+            for (LevelShapes& shapes : m.levelWalkShapes) shapes.valid = false;
         }
     } walk(*this);
     for (int i = 1; i <= pointCount; ++i) {

@@ -255,21 +255,20 @@ void FrameModel::BuildSegmentPart(float x1, float x2, short strip, short part, s
         return;
     }
     rec->present = 4;
-    if (surveyFaces) CheckSegmentPartFaces(point, slot);
+    if (surveyFaces) CheckSegmentPartFaces(*rec, point, slot, x1, x2);
 }
 
-void FrameModel::CheckSegmentPartFaces(short point, short slot) {
-    const FramePointProperties rec = pointProperties.Get(point, slot);
-    frame_model_detail::ForEachTrapezoidFace(rec.levels, rec.firstSides, rec.secondSides, GetPointLocation(point),
-                                             GetPointLocation(point + 1), false,
-                                             [&](const float c[4][3], short f) { FitSegmentPartFace(c, f, point, slot); });
-}
-
-void FrameModel::FitSegmentPartFace(const float c[4][3], short face, short point, short slot) {
-    FramePointProperties* rec = frame_model_detail::ElementAt(pointProperties, point, slot);
-    if (!rec || face < 0 || face > 3) return;
+void FrameModel::CheckSegmentPartFaces(FramePointProperties& rec, short point, short slot, float x1, float x2) {
+    // The faces are worked from the part's geometry; only their planes
+    // are stored.
     const float twisted[4] = {static_cast<float>(slot), 1000.0f, 0.0f, 0.0f};
-    frame_model_detail::StoreFacePlane(rec->planes[face], c, point < pointCount - 1, twisted);
+    const bool beforeLast = point < pointCount - 1;
+    frame_model_detail::ForEachTrapezoidFace(rec.levels, rec.firstSides, rec.secondSides, x1, x2, false,
+                                             [&](const float c[4][3], short face) {
+                                                 if (face < 0 || face > 3) return;
+                                                 frame_model_detail::StoreFacePlane(rec.planes[face], c, beforeLast,
+                                                                                    twisted);
+                                             });
 }
 
 void FrameModel::FindSideRun(short point, short s, short last, short side, short* runEnd) const {

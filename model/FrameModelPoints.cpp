@@ -244,6 +244,18 @@ void FillLevels(const frame_model_detail::InPlaceRow<FrameSectionPiece>& layers,
     out->after.bottomDepth = layers.At(bottomPart, 1).level;
 }
 
+// The widths of a part on both sides of a point.
+void FillWidths(const FrameSectionPiece& before, const FrameSectionPiece& after, FrameSectionRecord* out) {
+    out->before.topLeft = before.topLeft;
+    out->before.topRight = before.topRight;
+    out->before.bottomLeft = before.bottomLeft;
+    out->before.bottomRight = before.bottomRight;
+    out->after.topLeft = after.topLeft;
+    out->after.topRight = after.topRight;
+    out->after.bottomLeft = after.bottomLeft;
+    out->after.bottomRight = after.bottomRight;
+}
+
 }  // namespace frame_model_points
 
 void FrameModel::FillSectionLevels(short s, short p, short k, FrameSectionRecord* out) {
@@ -254,17 +266,24 @@ void FrameModel::FillSectionLevels(short s, short p, short k, FrameSectionRecord
 void FrameModel::FillSectionRecord(short s, short p, short k, FrameSectionRecord* out) {
     if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
     const frame_model_detail::InPlaceRow layers(layerSections, s, p);
+    // Part k bounds itself on one face and takes its neighbour's level on
+    // the other: two parts' records, read in place where the row holds them.
+    const int topPart = k <= 3 ? k : k - 1;
+    const int bottomPart = k <= 3 ? k + 1 : k;
+    const FrameSectionPiece* topSides = layers.Sides(topPart);
+    const FrameSectionPiece* bottomSides = topSides ? layers.Sides(bottomPart) : nullptr;
+    if (bottomSides) {
+        const long long other = layers.SideStride();
+        const FrameSectionPiece* own = k <= 3 ? topSides : bottomSides;
+        out->before.topDepth = topSides[0].level;
+        out->after.topDepth = topSides[other].level;
+        out->before.bottomDepth = bottomSides[0].level;
+        out->after.bottomDepth = bottomSides[other].level;
+        frame_model_points::FillWidths(own[0], own[other], out);
+        return;
+    }
     frame_model_points::FillLevels(layers, k, out);
-    const FrameSectionPiece& before = layers.At(k, 0);
-    const FrameSectionPiece& after = layers.At(k, 1);
-    out->before.topLeft = before.topLeft;
-    out->before.topRight = before.topRight;
-    out->before.bottomLeft = before.bottomLeft;
-    out->before.bottomRight = before.bottomRight;
-    out->after.topLeft = after.topLeft;
-    out->after.topRight = after.topRight;
-    out->after.bottomLeft = after.bottomLeft;
-    out->after.bottomRight = after.bottomRight;
+    frame_model_points::FillWidths(layers.At(k, 0), layers.At(k, 1), out);
 }
 
 namespace frame_model_points {
@@ -284,7 +303,7 @@ void GetSix(const FrameSectionRecord::Group& g, float v[6]) {
 void FrameModel::GetSectionAt(float x, short s, short* point, short* part, FrameSectionRecord* out) {
     if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
     const short p = *point;
-    const float at = GetStripPointLocation(s, p);
+    const float at = frame_model_detail::WalkStripLocation(*this, s, p);
     FillSectionRecord(s, p, *part, out);
     // At a point the two sides stay apart; beyond the strip's last point
     // there is nothing to interpolate towards.
@@ -294,7 +313,7 @@ void FrameModel::GetSectionAt(float x, short s, short* point, short* part, Frame
     FillSectionRecord(s, static_cast<short>(p + 1), *part, out);
     frame_model_points::GetSix(out->before, b);
     *point = p;
-    const float next = GetStripPointLocation(s, p + 1);
+    const float next = frame_model_detail::WalkStripLocation(*this, s, p + 1);
     const float t = next - at == 0.0f ? 1.0f : (x - at) / (next - at);
     float v[6];
     for (int i = 0; i < 6; ++i) v[i] = a[i] + (b[i] - a[i]) * t;

@@ -1,4 +1,5 @@
 // The steps in the frame model: the fifth phase of a build pass.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -42,6 +43,26 @@ void ChangeFromPoint(FrameModel& m, MultiDimArray<FrameSectionPiece>& sections, 
                      Value value, Change change) {
     const short first = m.FindStripPointNear(static_cast<float>(strip), x);
     const int count = m.stripPointCount.Get(strip);
+    if (sections.ndims == 4) {
+        // The strip's records of the layer lie a point's stride apart, the
+        // two sides of a point side by side. A point outside the table
+        // takes no change (a write there reaches no element).
+        if (!sections.allocated || static_cast<unsigned>(strip) >= static_cast<unsigned>(sections.extents[0]) ||
+            static_cast<unsigned>(layer) >= static_cast<unsigned>(sections.extents[2]))
+            return;
+        const int last = std::min(count, sections.extents[1] - 1);
+        const int sides = std::min(2, sections.extents[3]);
+        const long long pointStride = sections.strides[1];
+        const long long sideStride = sections.strides[3];
+        FrameSectionPiece* row = sections.data + static_cast<long long>(strip) * sections.strides[0] +
+                                 static_cast<long long>(layer) * sections.strides[2];
+        const int from = std::max<int>(first, 0);
+        row += from * pointStride;
+        for (int p = from; p <= last; ++p, row += pointStride)
+            for (int side = p == first ? 1 : 0; side < sides; ++side)
+                if (float* v = value(row[side * sideStride])) *v += change(p);
+        return;
+    }
     for (int p = first; p <= count; ++p)
         for (int side = p == first ? 1 : 0; side < 2; ++side) {
             if (p >= sections.GetExtent(1) || layer >= sections.GetExtent(2)) continue;

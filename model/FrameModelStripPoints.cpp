@@ -129,6 +129,16 @@ void FrameModel::MoveStripPointsUp(short strip, int first, int last, int layers,
     // An element's sections: elements 1..elements of each point, both sides.
     const bool elementsFit = elementSections.GetNumDims() == 3 && elementSections.GetExtent(2) == 2 &&
                              elements < elementSections.GetExtent(1) && last + 1 < elementSections.GetExtent(0);
+    // A point's element sections lie a point's stride after the last's.
+    FrameSectionPiece* firstRow = elementsFit ? ElementAt(elementSections, first, 1, 0) : nullptr;
+    if (firstRow && ElementAt(elementSections, last, 1, 0)) {
+        const long long stride = elementSections.strides[0];
+        for (int j = last; j >= first; --j) {
+            FrameSectionPiece* from = firstRow + (j - first) * stride;
+            std::copy(from, from + 2LL * elements, from + stride);
+        }
+        return;
+    }
     for (int j = last; j >= first; --j) {
         if (elementsFit) {
             const FrameSectionPiece* from = ElementAt(elementSections, j, 1, 0);
@@ -185,19 +195,44 @@ short FrameModel::InsertStripPoint(short strip, float x) {
 
     // The parts of the strip's layers vary linearly between the neighbours.
     InLayersDataSet* layerSet = GetInputs().layers;
-    for (int k = 0; k < layers; ++k) {
-        const float code = layerSet ? layerSet->layerKind.Get(1, k) : 2.0f;
-        if (code != 0.0f && code != 1.0f) continue;
-        FrameSectionPiece* piece = LayerPiece(strip, at, k, 0);
-        if (!piece) continue;
-        const FrameSectionPiece a = layerSections.Get(strip, i, k, 1);
-        const FrameSectionPiece b = layerSections.Get(strip, i + 2, k, 0);
-        piece->level = lerp(a.level, b.level);
-        piece->topLeft = lerp(a.topLeft, b.topLeft);
-        piece->topRight = lerp(a.topRight, b.topRight);
-        piece->bottomLeft = lerp(a.bottomLeft, b.bottomLeft);
-        piece->bottomRight = lerp(a.bottomRight, b.bottomRight);
-        Put(layerSections, *piece, strip, at, k, 1);
+    auto between = [&](FrameSectionPiece& piece, const FrameSectionPiece& a, const FrameSectionPiece& b) {
+        piece.level = lerp(a.level, b.level);
+        piece.topLeft = lerp(a.topLeft, b.topLeft);
+        piece.topRight = lerp(a.topRight, b.topRight);
+        piece.bottomLeft = lerp(a.bottomLeft, b.bottomLeft);
+        piece.bottomRight = lerp(a.bottomRight, b.bottomRight);
+    };
+    const MultiDimArray<FrameSectionPiece>& ls = layerSections;
+    if (ls.ndims == 4 && ls.allocated && static_cast<unsigned>(strip) < static_cast<unsigned>(ls.extents[0]) &&
+        i + 2 < ls.extents[1] && layers <= ls.extents[2] && ls.extents[3] >= 2) {
+        // The three points' records of every layer lie in the table: read
+        // and written in place, a layer's records a layer's stride apart.
+        FrameSectionPiece* row = layerSections.data + static_cast<long long>(strip) * ls.strides[0];
+        const FrameSectionPiece* left = row + static_cast<long long>(i) * ls.strides[1];
+        const FrameSectionPiece* right = row + static_cast<long long>(i + 2) * ls.strides[1];
+        FrameSectionPiece* made = row + static_cast<long long>(at) * ls.strides[1];
+        const long long layerStride = ls.strides[2], sideStride = ls.strides[3];
+        for (int k = 0; k < layers; ++k) {
+            const float code = layerSet ? layerSet->layerKind.Get(1, k) : 2.0f;
+            if (code != 0.0f && code != 1.0f) continue;
+            const long long o = k * layerStride;
+            const FrameSectionPiece a = left[o + sideStride];
+            const FrameSectionPiece b = right[o];
+            FrameSectionPiece& piece = made[o];
+            between(piece, a, b);
+            made[o + sideStride] = piece;
+        }
+    } else {
+        for (int k = 0; k < layers; ++k) {
+            const float code = layerSet ? layerSet->layerKind.Get(1, k) : 2.0f;
+            if (code != 0.0f && code != 1.0f) continue;
+            FrameSectionPiece* piece = LayerPiece(strip, at, k, 0);
+            if (!piece) continue;
+            const FrameSectionPiece a = layerSections.Get(strip, i, k, 1);
+            const FrameSectionPiece b = layerSections.Get(strip, i + 2, k, 0);
+            between(*piece, a, b);
+            Put(layerSections, *piece, strip, at, k, 1);
+        }
     }
 
     // So do the concrete elements of the column strip.
