@@ -51,6 +51,9 @@ constexpr int kInitialUndoLabel = 74061;  // "Initial"
 constexpr int kMaterialsGeneralId = 24;
 constexpr int kConcreteTableId = 26;
 constexpr int kDesignCodeNameBase = 10100;  // 10100 "AS3600", 10101 "ACI-318", ...
+// The series of changes that give a new frame's trees their first states.
+constexpr int kFirstMaterialsTreeState = 1;
+constexpr int kFirstOutputTreeState = 2;
 
 // The text of a text cell (column 0) of an item's own grid; "" when the item
 // or the cell is missing.
@@ -146,8 +149,14 @@ CFrameDoc::CFrameDoc() {
 void CFrameDoc::GiveTreesTheirFirstStates() {
     // The frame's own copies of the material items; their defaults are the
     // materials document's to edit.
-    if (CTreeDoc* materials = GetMaterialsTreeDoc()) CMaterialsTreeDoc::DisableDefaultsBranch(*materials);
-    ResetReportItems();
+    if (CTreeDoc* materials = GetMaterialsTreeDoc())
+        materials->ChangeAsSeries(kFirstMaterialsTreeState, [](CTreeDoc& tree) {
+            CMaterialsTreeDoc::DisableDefaultsBranch(tree);
+        });
+    if (m_pOutputTreeDoc)
+        m_pOutputTreeDoc->ChangeAsSeries(kFirstOutputTreeState, [this](CTreeDoc&) {
+            m_pOutputTreeDoc->ResetReportItems();
+        });
 }
 
 CFrameDoc::~CFrameDoc() {

@@ -127,7 +127,7 @@ const std::string* SharedLabelText(int id) {
         bool known = false;
         const std::string* text = nullptr;
     };
-    static std::array<Slot, 128> slots;
+    static std::array<Slot, 1024> slots;
     static unsigned texts = 0;
     if (texts != StringTableGeneration()) {
         slots.fill(Slot());

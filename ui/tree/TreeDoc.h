@@ -65,7 +65,7 @@ public:
     // colour 0 (the target of a load or a copy).
     CTreeItemDoc();
     CTreeItemDoc(int viewId, int labelId, int parentIndex, int nodeType, int nodeState, COLORREF colour = 0);
-    virtual ~CTreeItemDoc() = default;
+    ~CTreeItemDoc() = default;
     CTreeItemDoc(const CTreeItemDoc&) = default;
     CTreeItemDoc& operator=(const CTreeItemDoc&) = default;
     // A tree's node table moves its nodes when it grows, labels and all.
@@ -262,6 +262,18 @@ public:
     // parent.
     void RemoveItem(int i);
     void RemoveAllItems() { items_.Clear(); }
+    // Makes the changes `series` makes, which depend on nothing but the
+    // nodes; `seriesId` names that series alone. Nodes shared with a kind's
+    // initial nodes take the outcome the same series gave them before (a
+    // new document's trees get the same few, with a search for each node).
+    template <class Series>
+    void ChangeAsSeries(int seriesId, Series&& series) {
+        const ChangeKey key{kSeriesChange, seriesId, 0, 0};
+        PendingChange pending = BeginChange(key);
+        if (pending.done) return;
+        series(*this);
+        EndChange(key, pending);
+    }
     // Resizes the list; added nodes are default nodes.
     void SetCount(int n);
     // Appends every node of the model: its roots become children of parent
@@ -352,7 +364,9 @@ protected:
     TreeControlLink* control_ = nullptr;
     CDruxDoc* owner_ = nullptr;
 
+
 private:
+    static constexpr int kSeriesChange = 4;
     // The change `key` names, made to the nodes by `change`. Nodes shared
     // with a kind's initial nodes (or with what such a change made of them)
     // take the outcome of the same change made to the same nodes before,

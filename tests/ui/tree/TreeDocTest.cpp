@@ -649,3 +649,72 @@ TEST(TreeDocStorage, XmlFormWritesElementsAtTheDocumentsIndentation) {
     one.Serialize(c);
     EXPECT_EQ(c.Bytes().size(), 1u + 3u + 4u + 24u);
 }
+
+namespace {
+
+// A kind of tree whose trees all start sharing one set of initial nodes
+// (the interleaved layout, check boxes below the folders).
+class SharedKindTree : public CTreeDoc {
+public:
+    SharedKindTree() { InitTree(); }
+    void InitTree() override {
+        static InitialNodes once;
+        InitTreeOnce(once, [this] {
+            CTreeDoc::InitTree();
+            const CTreeDoc model = MakeInterleaved();
+            for (int k = 0; k < model.GetCount(); ++k) {
+                CTreeItemDoc n = model.GetItem(k);
+                if (k >= 3) {
+                    n.SetNodeType(kNodeCheckBox);
+                    n.SetNodeState(kStateOff);
+                }
+                AddItem(n);
+            }
+        });
+    }
+};
+
+// Every field of every node, for comparing trees by content.
+std::vector<std::array<int, 7>> Fields(const CTreeDoc& t) {
+    std::vector<std::array<int, 7>> out;
+    for (int k = 0; k < t.GetCount(); ++k)
+        out.push_back({t.GetViewId(k), t.GetLabelId(k), t.GetNodeType(k), t.GetParentIndex(k), t.GetNodeState(k),
+                       t.IsItemDisabled(k) ? 1 : 0, static_cast<int>(t.GetColour(k))});
+    return out;
+}
+
+}  // namespace
+
+// A series of changes made to trees sharing their kind's nodes gives each of
+// them what the same changes give a tree of its own nodes, however often it
+// is made and whichever other series were made to such trees before.
+TEST(TreeDoc, ASeriesOverSharedNodesGivesWhatItsChangesGive) {
+    struct Series {
+        int id;
+        void (*change)(CTreeDoc&);
+    };
+    const Series series[] = {
+        {9101, [](CTreeDoc& t) { t.SetItemDisabled(t.FindItemByLabel(1001), true, true); }},
+        {9102, [](CTreeDoc& t) { t.SetNodeState(t.FindItemByLabel(1005), kStateOn); }},
+        {9103, [](CTreeDoc& t) {
+             t.ReplaceNodeState(kStateOff, kStateOn);
+             t.SetNodeState(t.FindItemByLabel(1004), kStateOff);
+         }},
+        {9104, [](CTreeDoc&) {}},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const Series& s : series) {
+            SharedKindTree own;
+            own.SetLabel(0, own.GetLabel(0));  // nodes of its own: every change made in place
+            s.change(own);
+            SharedKindTree shared;
+            shared.ChangeAsSeries(s.id, s.change);
+            EXPECT_EQ(Fields(shared), Fields(own)) << "series " << s.id << " round " << round;
+            // The outcome stays the tree's own to change further.
+            shared.SetNodeState(shared.FindItemByLabel(1006), kStateOn);
+            EXPECT_EQ(shared.GetNodeState(shared.FindItemByLabel(1006)), kStateOn);
+            SharedKindTree next;
+            next.ChangeAsSeries(s.id, s.change);
+            EXPECT_EQ(Fields(next), Fields(own)) << "series " << s.id << " round " << round;
+        }
+}
