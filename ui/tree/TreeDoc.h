@@ -364,7 +364,6 @@ protected:
     TreeControlLink* control_ = nullptr;
     CDruxDoc* owner_ = nullptr;
 
-
 private:
     static constexpr int kSeriesChange = 4;
     // The change `key` names, made to the nodes by `change`. Nodes shared
