@@ -64,6 +64,16 @@ std::string LoadStr(int id) {
     return s ? std::string(s->text) : std::string();
 }
 
+std::string_view StrView(int id) {
+    auto& ov = Overlay();
+    if (!ov.empty()) {
+        auto it = ov.find(id);
+        if (it != ov.end()) return it->second;
+    }
+    const BuiltinString* s = FindBuiltin(id);
+    return std::string_view(s ? s->text : "");
+}
+
 const std::string* BuiltinStrShared(int id) {
     auto& ov = Overlay();
     if (!ov.empty() && ov.count(id)) return nullptr;

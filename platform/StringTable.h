@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The text of a string id; "" when the id has no text.
 std::string LoadStr(int id);
@@ -12,6 +13,10 @@ std::string LoadStr(int id);
 // when the id has no built-in text or a text laid over it gives the id
 // another (LoadStr gives that one).
 const std::string* BuiltinStrShared(int id);
+// The text of a string id as LoadStr gives it, without a copy: valid until
+// a text is next laid over, replaced or dropped (StringTableGeneration),
+// and followed by a zero; empty when the id has no text.
+std::string_view StrView(int id);
 // True when the id has a text.
 bool HasStr(int id);
 // A number that changes whenever a text is laid over, replaced or dropped:

@@ -134,12 +134,8 @@ void ConcretePropertySet::SetDefaults() {
     strengthGainRate.SetDefault(1);
     maxAggregateSize.SetDefault(20.0f);
     // Sets are made often (each table of them makes its fill sets too): the
-    // built-in name is taken from the shared string table, without the
-    // temporary text LoadStr makes, where no text is laid over it.
-    if (const std::string* name = BuiltinStrShared(kConcStrStandardConcrete))
-        designation = name->c_str();
-    else
-        designation = LoadStr(kConcStrStandardConcrete).c_str();
+    // name is read from the string table without a temporary copy.
+    designation = StrView(kConcStrStandardConcrete).data();
     shrinkageCreepModel = 0;
     typeDescription = "";
     setAsDefault = 0;

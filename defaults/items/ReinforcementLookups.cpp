@@ -35,14 +35,6 @@ std::string LookupFormat(float value, int unit) {
 
 void AppendFormat(std::string& list, float value, int unit) { list.append(LookupFormat(value, unit)); }
 
-// Appends the text of a string id (what LoadStr gives).
-void AppendStr(std::string& list, int id) {
-    if (const std::string* text = BuiltinStrShared(id))
-        list.append(*text);
-    else
-        list.append(LoadStr(id));
-}
-
 void AppendNumber(std::string& list, int value) {
     char number[16];
     const int digits = std::snprintf(number, sizeof number, "%d", value);
@@ -61,7 +53,7 @@ void AppendTitle(std::string& list, std::initializer_list<int> ids) {
     list.push_back(' ');
     for (int id : ids) {
         list.push_back('\t');
-        AppendStr(list, id);
+        list.append(StrView(id));
     }
     list.push_back('\n');
 }
@@ -70,13 +62,13 @@ void AppendTitle(std::string& list, std::initializer_list<int> ids) {
 // stress and the description.
 void AppendTypeTitle(std::string& list, int designation, int type, int stress, int description) {
     list.append(" \t");
-    AppendStr(list, designation);
+    list.append(StrView(designation));
     list.push_back('\t');
-    AppendStr(list, type);
+    list.append(StrView(type));
     list.append("\t \t");
-    AppendStr(list, stress);
+    list.append(StrView(stress));
     list.push_back('\t');
-    AppendStr(list, description);
+    list.append(StrView(description));
     list.push_back('\n');
 }
 
@@ -243,11 +235,11 @@ void DefStrand::GetSizeChoiceList(int itemId, CGridDataItemList* list, std::stri
     if (itemId != 31 && itemId != 37 && itemId != 38) return;
     auto* item = list ? dynamic_cast<DefStrand*>(list->GetItem(itemId, 0)) : nullptr;
     out.clear();
-    AppendStr(out, 22000);
+    out.append(StrView(22000));
     out.push_back('\t');
-    AppendStr(out, 22001);
+    out.append(StrView(22001));
     out.push_back('\t');
-    AppendStr(out, 22002);
+    out.append(StrView(22002));
     out.push_back('\n');
     if (!item) return;
     const int length = UnitConverter::GetQuantityUnit(4), area = UnitConverter::GetQuantityUnit(2),

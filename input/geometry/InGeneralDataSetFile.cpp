@@ -1,7 +1,6 @@
 // The general data's record in the frame file and the frame file's preview
 // block.
 #include <cstdio>
-#include <forward_list>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -50,25 +49,10 @@ constexpr int kStripTypes = 21334;
 constexpr int kCodeNames = 10100;
 const char* const kLabelSeparator = ":- ";
 
-// The texts of string ids, seen where the string table holds each as one
-// string for the whole run; a text the table gives only as a copy (one laid
-// over) is kept here. The preview lines are joined from them without a
-// copy of every label.
-class TableTexts {
-public:
-    std::string_view operator()(int id) {
-        if (const std::string* shared = BuiltinStrShared(id)) return *shared;
-        return own_.emplace_front(LoadStr(id));
-    }
-
-private:
-    std::forward_list<std::string> own_;  // texts stay in place as it grows
-};
-
 // The label of a value in a choice list "value\tlabel\n...".
-std::string_view ChoiceLabel(TableTexts& texts, int listId, int value) {
+std::string_view ChoiceLabel(int listId, int value) {
     const std::string key = std::to_string(value);
-    std::string_view rest = texts(listId);
+    std::string_view rest = StrView(listId);
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
@@ -231,34 +215,33 @@ void InGeneralDataSet::ReadPreviewLines(Archive& ar, std::vector<std::string>& l
 
     const std::string sep = LanguageWordSeparator();
     const std::string_view labelSep = kLabelSeparator;
-    TableTexts str;
     lines.reserve(9);  // the six labelled lines, reinforcement, member and building type
-    lines.push_back(Joined({str(kStrDesigner), labelSep, designer}));
-    lines.push_back(Joined({str(kStrDesigner + 1), labelSep, project}));
-    lines.push_back(Joined({str(kStrDesigner + 2), labelSep, number}));
-    lines.push_back(Joined({str(kStrDesigner + 3), labelSep, description}));
-    // Ids the file names are looked up as copies: the table keeps a text of
-    // its own for every id ever viewed.
-    lines.push_back(Joined({str(kStrDesigner + 4), labelSep, LoadStr(kCodeNames + codeNumber), labelSep, code}));
-    lines.push_back(Joined({str(kStrDesigner + 5), labelSep, material}));
+    lines.push_back(Joined({StrView(kStrDesigner), labelSep, designer}));
+    lines.push_back(Joined({StrView(kStrDesigner + 1), labelSep, project}));
+    lines.push_back(Joined({StrView(kStrDesigner + 2), labelSep, number}));
+    lines.push_back(Joined({StrView(kStrDesigner + 3), labelSep, description}));
+    lines.push_back(Joined({StrView(kStrDesigner + 4), labelSep, StrView(kCodeNames + codeNumber), labelSep, code}));
+    lines.push_back(Joined({StrView(kStrDesigner + 5), labelSep, material}));
 
-    const std::string_view reinforcement = ChoiceLabel(str, kReinforcementTypes, reinType);
+    const std::string_view reinforcement = ChoiceLabel(kReinforcementTypes, reinType);
     if (tendons > 0)
-        lines.push_back(Joined({reinforcement, sep, str(kStrConcrete), labelSep, std::to_string(tendons), sep,
-                                str(kStrTendons)}));
+        lines.push_back(Joined({reinforcement, sep, StrView(kStrConcrete), labelSep, std::to_string(tendons), sep,
+                                StrView(kStrTendons)}));
     else
-        lines.push_back(Joined({reinforcement, sep, str(kStrConcrete)}));
+        lines.push_back(Joined({reinforcement, sep, StrView(kStrConcrete)}));
 
     const std::string_view memberType =
-        downBeam == -2 ? ChoiceLabel(str, kStripTypes, stripType) : str(downBeam == 1 ? kStrDownturnBeam : kStrUpturnBeam);
-    const std::string_view leftCantilever = left == 1 ? str(kStrLeftCantilever) : std::string_view();
+        downBeam == -2 ? ChoiceLabel(kStripTypes, stripType)
+                       : StrView(downBeam == 1 ? kStrDownturnBeam : kStrUpturnBeam);
+    const std::string_view leftCantilever = left == 1 ? StrView(kStrLeftCantilever) : std::string_view();
     const std::string_view leftJoin = left == 1 ? " + " : "";
     const std::string_view rightJoin = right == 1 ? " + " : "";
-    const std::string_view rightCantilever = right == 1 ? str(kStrRightCantilever) : std::string_view();
+    const std::string_view rightCantilever = right == 1 ? StrView(kStrRightCantilever) : std::string_view();
     std::string lengthText;
     UnitConverter::FormatValue(length, UnitConverter::GetQuantityUnit(4), lengthText, true, true, -1, false);
-    lines.push_back(Joined({memberType, labelSep, leftCantilever, leftJoin, std::to_string(spans), sep, str(kStrSpans),
-                            rightJoin, rightCantilever, labelSep, str(kStrFrameLength), sep, lengthText}));
+    lines.push_back(Joined({memberType, labelSep, leftCantilever, leftJoin, std::to_string(spans), sep,
+                            StrView(kStrSpans), rightJoin, rightCantilever, labelSep, StrView(kStrFrameLength), sep,
+                            lengthText}));
 
-    lines.push_back(Joined({str(kStrBuildingType), labelSep, LoadStr(building > 2090 ? building - 50 : building)}));
+    lines.push_back(Joined({StrView(kStrBuildingType), labelSep, StrView(building > 2090 ? building - 50 : building)}));
 }

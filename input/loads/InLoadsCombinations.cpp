@@ -260,8 +260,7 @@ bool InCodes(int code, int from, int to) { return code >= from && code <= to; }
 // The description of rows the program makes: the string table's text,
 // read without a copy where the built-in text stands.
 CStr RowText(int stringId) {
-    if (const std::string* text = BuiltinStrShared(stringId)) return CStr(text->c_str());
-    return CStr(LoadStr(stringId).c_str());
+    return CStr(StrView(stringId).data());
 }
 
 // Opens n rows of the default element before row `at` of a combination
