@@ -661,40 +661,16 @@ public:
 private:
     // Reads a record's number of dimensions (which must be the array's)
     // and its extents into e (each 0 to 65536), failing with badIndex at
-    // the first that does not fit; tells whether an extent is 0. With the
-    // whole head in the bytes left it is decoded from them in one go, the
-    // archive left where the value-by-value read would leave it.
+    // the first that does not fit; tells whether an extent is 0.
     int32_t ReadRecordShape(Archive& ar, int* e, bool& hasZeroExtent) const {
-        constexpr size_t kLongestHead = 4 * 6;
-        if (ar.BytesLeft() < kLongestHead) {
-            const int32_t dims = ar.ReadInt32();
-            if (static_cast<uint32_t>(dims) > 5u || dims != ndims) ar.Fail(ArchiveException::badIndex);
-            for (int k = 0; k < dims; ++k) {
-                const int32_t v = ar.ReadInt32();
-                if (!IsRecordExtent(v)) ar.Fail(ArchiveException::badIndex);
-                e[k] = v;
-                if (v == 0) hasZeroExtent = true;
-            }
-            return dims;
-        }
-        const uint8_t* p = ar.Data() + ar.Position();
-        int32_t dims;
-        Archive::TakeFields(p, dims);
-        if (static_cast<uint32_t>(dims) > 5u || dims != ndims) {
-            ar.TakeSpan(4);
-            ar.Fail(ArchiveException::badIndex);
-        }
+        const int32_t dims = ar.ReadInt32();
+        if (static_cast<uint32_t>(dims) > 5u || dims != ndims) ar.Fail(ArchiveException::badIndex);
         for (int k = 0; k < dims; ++k) {
-            int32_t v;
-            Archive::TakeFields(p, v);
-            if (!IsRecordExtent(v)) {
-                ar.TakeSpan(4 * static_cast<size_t>(k + 2));
-                ar.Fail(ArchiveException::badIndex);
-            }
+            const int32_t v = ar.ReadInt32();
+            if (!IsRecordExtent(v)) ar.Fail(ArchiveException::badIndex);
             e[k] = v;
             if (v == 0) hasZeroExtent = true;
         }
-        ar.TakeSpan(4 * static_cast<size_t>(dims + 1));
         return dims;
     }
     // True when the extents of the array's dimensions are e's (compared one
@@ -709,7 +685,6 @@ private:
     static bool IsRecordExtent(int32_t v) { return static_cast<uint32_t>(v) <= 65536u; }
 
 public:
-
     // ---------------------------------------------------------- internal steps
 
     // The empty state: no dimensions, no storage; the default element stays.

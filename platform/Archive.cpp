@@ -241,34 +241,13 @@ std::string_view Archive::ReadText() {
 
 void Archive::SkipTexts(uint64_t count) {
     CheckLoading();
-    // The texts with a one-byte length are stepped over in one loop (a run
-    // of empty ones eight at a time); any other is read as ReadText reads it
-    // (and fails where that fails). A step past the end leaves the last text
-    // to ReadText, which refuses it as cut off.
+    // The short whole texts are stepped over in one loop; any other is read
+    // as ReadText reads it (and fails where that fails).
     while (count > 0) {
-        size_t at = pos_, last = pos_;
-        while (count > 0 && at < size_) {
-            const size_t n = data_[at];
-            if (n == 0 && count >= 8 && size_ - at >= 8) {
-                const size_t from = at;
-                uint64_t eight;
-                std::memcpy(&eight, data_ + at, 8);
-                while (eight == 0) {
-                    at += 8;
-                    count -= 8;
-                    if (count < 8 || size_ - at < 8) break;
-                    std::memcpy(&eight, data_ + at, 8);
-                }
-                if (at != from) continue;
-            }
-            if (n == 0xFF) break;
-            last = at;
-            at += 1 + n;
+        size_t at = pos_;
+        while (count > 0 && IsShortWholeText(at)) {
+            at += 1 + size_t{data_[at]};
             --count;
-        }
-        if (at > size_) {
-            at = last;
-            ++count;
         }
         pos_ = at;
         if (count == 0) break;
