@@ -145,8 +145,17 @@ TEST(Ports, HeadlessUiRecordsAndAnswers) {
 }
 
 TEST(StringTable, BuiltinAndOverlay) {
+    // The view of a text is what LoadStr gives, followed by a zero (callers
+    // hand its characters on as a C string).
+    auto expectViewAsLoaded = [](int id) {
+        const std::string_view view = StrView(id);
+        EXPECT_EQ(std::string(view), LoadStr(id)) << id;
+        ASSERT_NE(view.data(), nullptr) << id;
+        EXPECT_EQ(view.data()[view.size()], '\0') << id;
+    };
     EXPECT_EQ(LoadStr(228), "DRUX");
     EXPECT_EQ(LoadStr(-5), "");
+    for (int id : {228, -5, 999999}) expectViewAsLoaded(id);
     std::string dir = testenv::MakeTempFolder("strings");
     {
         FILE* f = fopen((dir + "ok.tsv").c_str(), "w");
@@ -161,6 +170,8 @@ TEST(StringTable, BuiltinAndOverlay) {
     ASSERT_TRUE(LoadStringOverlay(dir + "ok.tsv"));
     EXPECT_EQ(LoadStr(228), "ANDERS\tX");
     EXPECT_EQ(LoadStr(999999), "Two\nlines");
+    for (int id : {228, -5, 999999}) expectViewAsLoaded(id);
     ClearStringOverlay();
     EXPECT_EQ(LoadStr(228), "DRUX");
+    for (int id : {228, 999999}) expectViewAsLoaded(id);
 }
