@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -239,21 +240,52 @@ std::string_view Archive::ReadText() {
     return text;
 }
 
-void Archive::SkipTexts(uint64_t count) {
+// Walks over count text records as ReadText reads them (and fails where
+// that fails), telling each where its characters begin and end: the short
+// whole texts in one loop, any other through ReadText.
+template <class EachText>
+void Archive::WalkTexts(uint64_t count, EachText each) {
     CheckLoading();
-    // The short whole texts are stepped over in one loop; any other is read
-    // as ReadText reads it (and fails where that fails).
     while (count > 0) {
         size_t at = pos_;
         while (count > 0 && IsShortWholeText(at)) {
-            at += 1 + size_t{data_[at]};
+            const size_t begin = at + 1;
+            at = begin + size_t{data_[at]};
+            each(begin, at);
             --count;
         }
         pos_ = at;
         if (count == 0) break;
-        ReadText();
+        const size_t length = ReadText().size();
+        each(pos_ - length, pos_);
         --count;
     }
+}
+
+void Archive::SkipTexts(uint64_t count) {
+    WalkTexts(count, [](size_t, size_t) {});
+}
+
+std::string_view Archive::ReadTextRecords(uint64_t count, std::vector<size_t>& bounds) {
+    CheckLoading();
+    const size_t first = pos_;
+    const size_t given = bounds.size();
+    // Every record takes a byte at least: room is made for the bounds of as
+    // many texts as the bytes left could hold, and the read fails before it
+    // would go past them.
+    bounds.resize(given + 2 * static_cast<size_t>(std::min<uint64_t>(count, size_ - pos_)));
+    size_t* out = bounds.data() + given;
+    try {
+        WalkTexts(count, [&](size_t begin, size_t end) {
+            *out++ = begin - first;
+            *out++ = end - first;
+        });
+    } catch (...) {
+        bounds.resize(given);
+        throw;
+    }
+    bounds.resize(static_cast<size_t>(out - bounds.data()));
+    return std::string_view(reinterpret_cast<const char*>(data_ + first), pos_ - first);
 }
 
 Archive& Archive::operator<<(const ArchiveDateTime& t) { return *this << t.status << t.days; }

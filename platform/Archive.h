@@ -167,6 +167,11 @@ public:
     // Walks over count text records as ReadText reads them, with the same
     // failures, copying nothing.
     void SkipTexts(uint64_t count);
+    // Reads count text records as ReadText reads them, with the same
+    // failures, copying nothing: gives the bytes the records take and
+    // appends to bounds, for each text, where its characters begin and end
+    // within those bytes (on a failure bounds is left as it was).
+    std::string_view ReadTextRecords(uint64_t count, std::vector<size_t>& bounds);
     // A loading archive over the bytes this one has left (borrowed, for the
     // same file and document): records can be walked over in it, and
     // refused as damaged, before this archive reads and copies them.
@@ -288,6 +293,10 @@ private:
         const auto* first = reinterpret_cast<const FieldElement<T>*>(&v);
         for (size_t i = 0; i < sizeof(T) / sizeof(FieldElement<T>); ++i) Put(first[i]);
     }
+    // Walks over count text records as ReadText reads them, telling each
+    // text's bounds to `each` (begin, end).
+    template <class EachText>
+    void WalkTexts(uint64_t count, EachText each);
     // True when the text record at byte `at` of a loading archive has a
     // one-byte length and all its characters in the bytes.
     bool IsShortWholeText(size_t at) const { return at < size_ && data_[at] != 0xFF && size_ - at - 1 >= data_[at]; }

@@ -268,7 +268,7 @@ void CFrameDoc::AssignFrom(const CFrameDoc& other) {
             outputTree.reset(tree);
         }
     }
-    std::vector<std::string> previewLines = other.m_previewLines;
+    TextList previewLines = other.m_previewLines;
 
     CDruxDoc::operator=(other);
     m_previewLines.swap(previewLines);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "document/DruxDoc.h"
+#include "foundation/TextList.h"
 #include "output/OutputDataItem.h"
 
 class Archive;
@@ -232,7 +233,7 @@ public:
     OutBeamShear* GetOutBeamShear() const { return Made(m_pOutBeamShear); }
     OutPunchShear* GetOutPunchShear() const { return Made(m_pOutPunchShear); }
     OutDetrebar* GetOutDetrebar() const { return Made(m_pOutDetrebar); }
-    const std::vector<std::string>& GetPreviewLines() const { return m_previewLines; }
+    const TextList& GetPreviewLines() const { return m_previewLines; }
 
     // The models: the calculations read them directly.
     FrameModel* m_pModelMode1 = nullptr;
@@ -265,7 +266,7 @@ private:
 
     TendonProf* m_pTendonProf = nullptr;
     FrameDataSets* m_pDataSets = nullptr;
-    std::vector<std::string> m_previewLines;
+    TextList m_previewLines;
     // Set by the results block of a binary save: whether it was written and
     // whether it holds results.
     bool m_resultsBlockWritten = false;

@@ -68,26 +68,27 @@ bool CheckingLogic() { return DocHost().IsCheckingLogic(); }
 }
 
 // The preview of files older than the preview block: a count and that many
-// texts.
-void ReadOldPreview(Archive& ar, std::vector<std::string>& lines) {
+// texts. The texts are kept as the file holds them, in one block: a count
+// that the file's bytes allow can still be tens of thousands of texts. A
+// count the texts do not fill is refused, the lines unchanged.
+void ReadOldPreview(Archive& ar, TextList& lines) {
     const int32_t count = ar.ReadInt32();
     if (count < 0) ar.Fail(ArchiveException::badIndex, "preview: bad count");
     ar.RequireBytes(static_cast<uint64_t>(count), 1, ArchiveException::badIndex);
-    // The texts are walked over before any is copied: a damaged count of
-    // many texts is refused without its lines being made.
-    ar.Ahead().SkipTexts(static_cast<uint64_t>(count));
-    std::vector<std::string> read;
-    read.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) read.emplace_back(ar.ReadText());
-    lines = std::move(read);
+    TextList read = TextList::ReadRecords(ar, static_cast<uint64_t>(count));
+    lines.swap(read);
 }
 
 // Reads the preview of a file of the version into lines.
-void ReadPreview(Archive& ar, uint32_t version, std::vector<std::string>& lines) {
-    if (version < kFirstPreviewBlockVersion)
+void ReadPreview(Archive& ar, uint32_t version, TextList& lines) {
+    if (version < kFirstPreviewBlockVersion) {
         ReadOldPreview(ar, lines);
-    else
-        InGeneralDataSet::ReadPreviewLines(ar, lines);
+        return;
+    }
+    std::vector<std::string> block;
+    InGeneralDataSet::ReadPreviewLines(ar, block);
+    TextList read(block);
+    lines.swap(read);
 }
 
 // The version field: a first 16-bit value of 0 is followed by the 32-bit
@@ -366,7 +367,13 @@ bool CFrameDoc::ReadFramePreview(const std::string& path, uint32_t& version, Arc
         version = ReadVersion(*ar);
         if (!CSignature::Verify(*ar, kFrameSignature)) return false;
         *ar >> saveTime;
-        ReadPreview(*ar, version, lines);
+        if (version < kFirstPreviewBlockVersion) {
+            TextList read;
+            ReadOldPreview(*ar, read);
+            lines = read.ToStrings();
+        } else {
+            InGeneralDataSet::ReadPreviewLines(*ar, lines);
+        }
     } catch (...) {
         return false;
     }

@@ -64,7 +64,10 @@ TEST(Archive, TextLengthPrefixFollowsItsThreeForms) {
 // length form and in runs of empty texts (whole, broken by a text, cut);
 // cut anywhere or holding a wide-character marker, the walk fails with the
 // cause reading fails with.
-TEST(Archive, SkippedTextsEndAndFailWhereReadTextsDo) {
+// Texts walked over (SkipTexts) and texts taken as records (ReadTextRecords)
+// end, and fail, where texts read one by one do; the records give the texts
+// that are read.
+TEST(Archive, SkippedTextsAndTextRecordsEndAndFailWhereReadTextsDo) {
     std::vector<size_t> lengths = {0, 3, 254, 255, 0xFFFD, 0xFFFE, 70000, 1};
     const auto empties = [&](size_t n) { lengths.insert(lengths.end(), n, 0); };
     empties(31);
@@ -73,12 +76,18 @@ TEST(Archive, SkippedTextsEndAndFailWhereReadTextsDo) {
     lengths.push_back(254);
     empties(33);
     Archive ar(Archive::store);
-    for (size_t n : lengths) ar << std::string(n, 'x');
+    for (size_t i = 0; i < lengths.size(); ++i) ar << std::string(lengths[i], static_cast<char>('a' + i % 26));
     const std::vector<uint8_t> bytes = ar.TakeBytes();
     const size_t texts = lengths.size();
+    enum Way { readEach, skip, records };
+    struct Outcome {
+        int reached = 0;  // the position reached, or -1 - the cause
+        std::vector<std::string> texts;  // the texts taken (none when skipped)
+        bool operator==(const Outcome&) const = default;
+    };
     // The outcome of taking the first `count` texts of the bytes (cut to
-    // `size`, a wide marker at `wide`): the position reached, or the cause.
-    auto outcome = [&](bool skip, size_t size, size_t count, size_t wide) {
+    // `size`, a wide marker at `wide`).
+    auto outcome = [&](Way way, size_t size, size_t count, size_t wide) {
         std::vector<uint8_t> in(bytes.begin(), bytes.begin() + static_cast<long>(size));
         if (wide + 3 <= in.size()) {
             in[wide] = 0xFF;
@@ -86,25 +95,46 @@ TEST(Archive, SkippedTextsEndAndFailWhereReadTextsDo) {
             in[wide + 2] = 0xFF;
         }
         Archive a(in);
+        Outcome out;
         try {
-            if (skip)
+            if (way == skip) {
                 a.SkipTexts(count);
-            else
-                for (size_t i = 0; i < count; ++i) a.ReadText();
+            } else if (way == records) {
+                std::vector<size_t> bounds{7, 7};  // bounds given before are kept
+                const std::string_view block = a.ReadTextRecords(count, bounds);
+                EXPECT_EQ(bounds.size(), 2 + 2 * count);
+                EXPECT_EQ(bounds[0], 7u);
+                for (size_t i = 2; i + 1 < bounds.size(); i += 2)
+                    out.texts.emplace_back(block.substr(bounds[i], bounds[i + 1] - bounds[i]));
+            } else {
+                for (size_t i = 0; i < count; ++i) out.texts.emplace_back(a.ReadText());
+            }
         } catch (const ArchiveException& e) {
-            return -1 - e.cause;
+            return Outcome{-1 - e.cause, {}};
         }
-        return static_cast<int>(a.Position());
+        out.reached = static_cast<int>(a.Position());
+        return out;
     };
-    EXPECT_EQ(outcome(true, bytes.size(), texts, bytes.size()), static_cast<int>(bytes.size()));
-    for (size_t count = 0; count <= texts; ++count)
-        EXPECT_EQ(outcome(true, bytes.size(), count, bytes.size()), outcome(false, bytes.size(), count, bytes.size()))
-            << count;
-    for (size_t cut = 0; cut < bytes.size(); cut += cut < 300 || cut + 1500 > bytes.size() ? 1 : 997)
-        EXPECT_EQ(outcome(true, cut, texts, bytes.size()), outcome(false, cut, texts, bytes.size())) << cut;
+    auto same = [&](size_t size, size_t count, size_t wide) {
+        const Outcome each = outcome(readEach, size, count, wide);
+        EXPECT_EQ(outcome(skip, size, count, wide).reached, each.reached);
+        EXPECT_EQ(outcome(records, size, count, wide), each);
+        return each;
+    };
+    const Outcome whole = same(bytes.size(), texts, bytes.size());
+    EXPECT_EQ(whole.reached, static_cast<int>(bytes.size()));
+    ASSERT_EQ(whole.texts.size(), texts);
+    EXPECT_EQ(whole.texts[6], std::string(70000, 'g'));
+    for (size_t count = 0; count <= texts; ++count) {
+        SCOPED_TRACE(count);
+        same(bytes.size(), count, bytes.size());
+    }
+    for (size_t cut = 0; cut < bytes.size(); cut += cut < 300 || cut + 1500 > bytes.size() ? 1 : 997) {
+        SCOPED_TRACE(cut);
+        same(cut, texts, bytes.size());
+    }
     // A wide marker in place of the second text (after the first, empty one).
-    EXPECT_EQ(outcome(true, bytes.size(), texts, 1), -1 - ArchiveException::badIndex);
-    EXPECT_EQ(outcome(false, bytes.size(), texts, 1), -1 - ArchiveException::badIndex);
+    EXPECT_EQ(same(bytes.size(), texts, 1).reached, -1 - ArchiveException::badIndex);
 }
 
 TEST(Archive, ShortOrDamagedReadsRaiseWithTheirCause) {

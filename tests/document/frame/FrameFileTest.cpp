@@ -617,20 +617,26 @@ TEST_F(FrameFile, PreviewReadsTheHeadOnly) {
     EXPECT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[3], "Frame Description:- sample frame");
 
-    // A file of version 6001 carries a count and its preview texts; one
-    // whose count claims a text more than it holds is refused.
+    // A file of version 6001 carries a count and its preview texts (short,
+    // empty and long ones, whose length takes more than a byte); one whose
+    // count claims a text more than it holds is refused.
+    const std::vector<std::string> oldLines = {"line one", "", std::string(300, 'y'), "line two"};
     auto writeOld = [&](const std::string& name, int32_t count) {
         Archive old(Archive::store);
         old << uint16_t(6001);
         CSignature::Write(old, "KPFFILES");
-        old << ArchiveDateTime{} << count << std::string("line one") << std::string("line two");
+        old << ArchiveDateTime{} << count;
+        for (const std::string& line : oldLines) old << line;
         WriteBytes(folder + name, old.Bytes());
         return folder + name;
     };
-    ASSERT_TRUE(CFrameDoc::ReadFramePreview(writeOld("old.kpf", 2), version, time, lines, &error));
+    ASSERT_TRUE(CFrameDoc::ReadFramePreview(writeOld("old.kpf", 4), version, time, lines, &error));
     EXPECT_EQ(version, 6001u);
-    EXPECT_EQ(lines, (std::vector<std::string>{"line one", "line two"}));
-    EXPECT_FALSE(CFrameDoc::ReadFramePreview(writeOld("claims.kpf", 3), version, time, lines, &error));
+    EXPECT_EQ(lines, oldLines);
+    ASSERT_TRUE(CFrameDoc::ReadFramePreview(writeOld("fewer.kpf", 2), version, time, lines, &error));
+    EXPECT_EQ(lines, (std::vector<std::string>{"line one", ""}));
+    EXPECT_FALSE(CFrameDoc::ReadFramePreview(writeOld("claims.kpf", 5), version, time, lines, &error));
+    EXPECT_FALSE(CFrameDoc::ReadFramePreview(writeOld("negative.kpf", -1), version, time, lines, &error));
 
     // Wrong signature, a cut file and a missing file give false.
     std::vector<uint8_t> bytes = ReadBytes(path);
