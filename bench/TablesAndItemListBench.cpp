@@ -52,6 +52,25 @@ BENCHMARK(TextTables);
 void RecordTables(benchmark::State& state) { MakeTables(state, Record{}); }
 BENCHMARK(RecordTables);
 
+// A table of wide records with a default that is not all zero (as the
+// reinforcement layers are) grown along its last dimension to many layers
+// and copied: every new element is made from the default.
+void WideRecordTableGrown(benchmark::State& state) {
+    struct Wide {
+        short kind = 'N';
+        float values[30] = {1.0f, -2.0f, 0.5f};
+    };
+    const int layers = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        MultiDimArray<Wide> table(Wide{}, 3, 6, 1);
+        table.Resize(3, 6, layers);
+        MultiDimArray<Wide> copy(table);
+        benchmark::DoNotOptimize(table.data);
+        benchmark::DoNotOptimize(copy.data);
+    }
+}
+BENCHMARK(WideRecordTableGrown)->Arg(20)->Arg(2000);
+
 // A stored table of records of a fixed layout read back: a loads table of
 // point loads (cases x loads) and the tendon loads of the results. Arg 0
 // the whole record (read in one pass over its elements), arg 1 the record

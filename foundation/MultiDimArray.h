@@ -794,17 +794,42 @@ private:
         else
             return nullptr;
     }
+    // Plain records (made as aggregates, copied as bytes, nothing to
+    // destroy) lie on the heap in storage of their size, made by the fill
+    // or copy that gives them their values: made by new[] first, every
+    // element of a large table would be written twice.
+    static constexpr bool kRawHeap = std::is_class_v<T> && std::is_aggregate_v<T> &&
+                                     std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
+                                     alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    // True when new storage for n (above 0) elements is the array's own
+    // room: they fit there and the elements held now are not there.
+    bool NewStorageIsOwnRoom(int n) {
+        if constexpr (kInlineCount > 0)
+            return n <= kInlineCount && data != InlineData();
+        else
+            return false;
+    }
+    // Heap storage for n (above 0) plain records, their values not yet given.
+    static T* RawHeapStorage(int n) {
+        return static_cast<T*>(::operator new[](static_cast<size_t>(n) * sizeof(T)));
+    }
     // Storage for n (above 0) elements, each default-initialised as new[]
     // leaves it.
     T* NewStorage(int n) {
         if constexpr (kInlineCount > 0) {
             T* own = InlineData();
-            if (n <= kInlineCount && data != own) {
+            if (NewStorageIsOwnRoom(n)) {
                 for (int i = 0; i < n; ++i) ::new (static_cast<void*>(own + i)) T;
                 return own;
             }
         }
-        return new T[static_cast<size_t>(n)];
+        if constexpr (kRawHeap) {
+            T* fresh = RawHeapStorage(n);
+            for (int i = 0; i < n; ++i) ::new (static_cast<void*>(fresh + i)) T;
+            return fresh;
+        } else {
+            return new T[static_cast<size_t>(n)];
+        }
     }
     // Releases storage p holding n elements: the array's own room keeps
     // no elements afterwards.
@@ -815,7 +840,10 @@ private:
                 return;
             }
         }
-        delete[] p;
+        if constexpr (kRawHeap)
+            ::operator delete[](p);
+        else
+            delete[] p;
     }
     // Gives the array's own room, which holds live elements, n of them:
     // new ones in the default state, those beyond n destroyed.
@@ -1036,6 +1064,14 @@ private:
     }
     // Storage for n (above 0) elements, each def.
     T* NewFilled(int n, const T& def) {
+        if constexpr (kRawHeap) {
+            if (!NewStorageIsOwnRoom(n)) {
+                // Plain records are copied as bytes: the fill cannot fail.
+                T* fresh = RawHeapStorage(n);
+                mdarray_detail::FillElements(fresh, n, def);
+                return fresh;
+            }
+        }
         T* fresh = NewStorage(n);
         try {
             mdarray_detail::FillFreshElements(fresh, n, def);
@@ -1055,12 +1091,23 @@ private:
         const int n = CheckedShape(e, other.ndims, st);
         T* fresh = nullptr;
         if (n > 0 && other.allocated) {
-            fresh = NewStorage(n);
-            try {
-                std::copy(other.data, other.data + n, fresh);
-            } catch (...) {
-                FreeStorage(fresh, n);
-                throw;
+            bool copied = false;
+            if constexpr (kRawHeap) {
+                if (!NewStorageIsOwnRoom(n)) {
+                    fresh = RawHeapStorage(n);
+                    std::memcpy(static_cast<void*>(fresh), static_cast<const void*>(other.data),
+                                static_cast<size_t>(n) * sizeof(T));
+                    copied = true;
+                }
+            }
+            if (!copied) {
+                fresh = NewStorage(n);
+                try {
+                    std::copy(other.data, other.data + n, fresh);
+                } catch (...) {
+                    FreeStorage(fresh, n);
+                    throw;
+                }
             }
         } else if (n > 0) {
             fresh = NewFilled(n, defaultValue);

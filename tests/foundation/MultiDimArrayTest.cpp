@@ -1046,6 +1046,35 @@ TEST(MultiDimArrayRecord, FreshRecordsHoldTheDefault) {
     }
 }
 
+// A large table of wide records (as the reinforcement layers are: a strip,
+// kind and layer table grown to thousands of layers) gives every new cell
+// the default and keeps the cells that were there, through growing,
+// copying and shrinking.
+TEST(MultiDimArrayRecord, LargeTablesOfWideRecordsHoldTheDefault) {
+    struct WideRecord {
+        short kind = 'N';
+        float values[30] = {1.0f, -2.0f, 0.5f};
+        int index = -1;
+        bool operator==(const WideRecord&) const = default;
+    };
+    const WideRecord def{};
+    MultiDimArray<WideRecord> a(def, 3, 6, 1);
+    a.At(2, 5, 0).index = 77;
+    ASSERT_EQ(a.Resize(3, 6, 5000), 1);
+    const MultiDimArray<WideRecord> copy(a);
+    for (const MultiDimArray<WideRecord>* t : {static_cast<const MultiDimArray<WideRecord>*>(&a), &copy}) {
+        ASSERT_EQ(t->count, 3 * 6 * 5000);
+        for (int i = 0; i < t->count; ++i) {
+            const bool written = i == (2 * 6 + 5) * 5000;
+            EXPECT_EQ(t->data[i].index, written ? 77 : -1) << i;
+            if (!written) EXPECT_EQ(t->data[i], def) << i;
+        }
+    }
+    ASSERT_EQ(a.Resize(3, 6, 2), 1);
+    EXPECT_EQ(a.Get(2, 5, 0).index, 77);
+    EXPECT_EQ(a.Get(2, 5, 1), def);
+}
+
 TEST(MultiDimArrayRecord, LoadingTakesTheStoredExtents) {
     std::vector<uint8_t> bytes = Bytes({2, 3, 4, 12});
     std::vector<float> values;
