@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -175,5 +176,30 @@ void ItemListMadeAndDeleted(benchmark::State& state) {
     }
 }
 BENCHMARK(ItemListMadeAndDeleted);
+
+// An update pass over a copy of an item whose cells hold their lists
+// already, as an item read from a file shares its kind's tables and is
+// given the lists it holds: a tendon table's dozen rows of a dozen lists,
+// more texts than the recently given ones kept to be shared.
+void ChoiceListsGivenAgain(benchmark::State& state) {
+    std::vector<std::string> lists;
+    for (int k = 0; k < 12; ++k)
+        lists.push_back("0\t#BMP(" + std::to_string(500 + k) + ")\n1\t#BMP(" + std::to_string(600 + k) + ")\n");
+    auto pass = [&lists](CGridDataItem& item) {
+        for (int row = 2; row < 14; ++row)
+            for (int k = 0; k < 12; ++k)
+                item.SetChoiceList(16, row, 1 + k, lists[static_cast<size_t>(row + k) % lists.size()], false, 1, 1,
+                                   0, 0, 1, "0,0,100,100");
+    };
+    Item made(nullptr, 14);
+    pass(made);
+    for (auto _ : state) {
+        Item item(made);
+        pass(item);
+        benchmark::DoNotOptimize(item.GetChoiceCount(16, 13));
+    }
+    ForgetRecentChoiceTexts();
+}
+BENCHMARK(ChoiceListsGivenAgain);
 
 }  // namespace tablesbench

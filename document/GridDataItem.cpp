@@ -161,10 +161,10 @@ bool CGridDataItem::HasColumnTitles(int gridId) const { return GetColumnTitleStr
 namespace {
 
 // Makes room for n entries; a table set up row by row grows its storage by
-// doubling.
+// doubling, from room for eight.
 template <class Vector>
 void Reserve(Vector& v, size_t n) {
-    if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
+    if (v.capacity() < n) v.reserve(std::max({n, 2 * v.capacity(), size_t{8}}));
 }
 
 // The list texts given last, each kept once: the cells given one of them
@@ -281,10 +281,48 @@ void ForgetRecentChoiceTexts() {
     recent.next = 0;
 }
 
+namespace {
+
+// Whether storing a list would leave the table as it is: the cell (with
+// wholeField every cell of its field) is there and holds a list that
+// matches.
+template <class Matches>
+bool HoldsChoiceList(const ChoiceTable* held, int gridRow, int gridColumn, bool wholeField, bool perRow,
+                     Matches&& matches) {
+    if (!held) return false;
+    const ChoiceTable& table = *held;
+    const size_t row = static_cast<size_t>(gridRow), column = static_cast<size_t>(gridColumn);
+    if (row >= table.size() || column >= table.RowSize(row)) return false;
+    if (!wholeField) return matches(table.Row(row)[column]);
+    if (!perRow) return std::ranges::all_of(table.Row(row), matches);
+    for (size_t r = 0; r < table.size(); ++r)
+        if (column >= table.RowSize(r) || !matches(table.Row(r)[column])) return false;
+    return true;
+}
+
+// Whether a cell holds a list of these texts and settings.
+template <class Choices>
+auto SameListAs(const Choices& choices, int textColumn, int showColumnTitles, int initialValue, int keyColumn,
+                int showAllColumns, const std::string& columnWidths) {
+    return [&, textColumn, showColumnTitles, initialValue, keyColumn, showAllColumns](const ChoiceListInfo& info) {
+        return info.textColumn == textColumn && info.showColumnTitles == showColumnTitles &&
+               info.initialValue == initialValue && info.keyColumn == keyColumn &&
+               info.showAllColumns == showAllColumns && info.choices == choices && info.columnWidths == columnWidths;
+    };
+}
+
+}  // namespace
+
+// Cells given the list they hold already keep the table as it is (shared
+// with the items it was copied from), and no shared text is made for it.
 void CGridDataItem::SetChoiceList(int gridId, int row, int column, const std::string& choices, bool wholeField,
                                   int textColumn, int showColumnTitles, int initialValue, int keyColumn,
                                   int showAllColumns, const std::string& columnWidths) {
     if (row < 0 || column < 0) return;
+    if (HoldsChoiceList(FindChoiceTable(gridId), row, column, wholeField, IsRecordPerRow(gridId),
+                        SameListAs(choices, textColumn, showColumnTitles, initialValue, keyColumn, showAllColumns,
+                                   columnWidths)))
+        return;
     StoreChoiceList(gridId, row, column,
                     MakeChoiceListInfo(RecentChoiceText(choices), textColumn, showColumnTitles, initialValue,
                                        keyColumn, showAllColumns, columnWidths),
@@ -295,35 +333,20 @@ void CGridDataItem::SetChoiceListById(int gridId, int row, int column, int choic
                                       int textColumn, int showColumnTitles, int initialValue, int keyColumn,
                                       int showAllColumns, const std::string& columnWidths) {
     if (row < 0 || column < 0) return;
+    SharedText choices = StringTableChoiceText(choicesStringId);
+    if (HoldsChoiceList(FindChoiceTable(gridId), row, column, wholeField, IsRecordPerRow(gridId),
+                        SameListAs(choices, textColumn, showColumnTitles, initialValue, keyColumn, showAllColumns,
+                                   columnWidths)))
+        return;
     StoreChoiceList(gridId, row, column,
-                    MakeChoiceListInfo(StringTableChoiceText(choicesStringId), textColumn, showColumnTitles,
-                                       initialValue, keyColumn, showAllColumns, columnWidths),
+                    MakeChoiceListInfo(std::move(choices), textColumn, showColumnTitles, initialValue, keyColumn,
+                                       showAllColumns, columnWidths),
                     wholeField);
 }
-
-namespace {
-
-// Whether storing a list would leave the table as it is: the cell (with
-// wholeField every cell of its field) is there and holds that list.
-bool HoldsChoiceList(const ChoiceTable& table, size_t row, size_t column, const ChoiceListInfo& info,
-                     bool wholeField, bool perRow) {
-    if (row >= table.size() || column >= table.RowSize(row)) return false;
-    if (!wholeField) return table.Row(row)[column] == info;
-    if (!perRow) return std::ranges::all_of(table.Row(row), [&](const ChoiceListInfo& held) { return held == info; });
-    for (size_t r = 0; r < table.size(); ++r)
-        if (column >= table.RowSize(r) || !(table.Row(r)[column] == info)) return false;
-    return true;
-}
-
-}  // namespace
 
 void CGridDataItem::StoreChoiceList(int gridId, int row, int column, ChoiceListInfo info, bool wholeField) {
     bool perRow = IsRecordPerRow(gridId);
     const size_t r = static_cast<size_t>(row), c = static_cast<size_t>(column);
-    // Cells given the list they hold already keep the table as it is
-    // (shared with the items it was copied from).
-    const ChoiceTable* held = FindChoiceTable(gridId);
-    if (held && HoldsChoiceList(*held, r, c, info, wholeField, perRow)) return;
     ChoiceTable& table = EditChoiceTable(gridId);
     table.GrowRows(r + 1);
     table.GrowRow(r, c + 1);

@@ -2,6 +2,7 @@
 // the steel, anchorage and duct tables, the anchorage-type choices, and
 // the stored row numbers kept right when rows of a material table are
 // inserted or deleted (deleting rows a tendon uses is refused).
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -167,22 +168,38 @@ bool InPrestressDataSet::HasFullAnchorageTypes(short tendon) {
     return (kind == 0 || kind == 2) && (type == 0 || type == 1);
 }
 
-std::string InPrestressDataSet::MakeAnchorageTypeChoices(bool full, bool right) {
-    const int base = right ? 517 : 513;
-    std::string list;
-    char line[32];
-    if (full) {
-        for (int v = 0; v < 4; ++v) {
-            std::snprintf(line, sizeof line, "%d\t#BMP(%d)\n", v, base + v);
-            list += line;
+namespace tendonchoices {
+
+// The four fixed anchorage-type lists (left or right end, all types or
+// two), made once.
+const std::string& AnchorageTypeList(bool full, bool right) {
+    static const std::array<std::string, 4> lists = [] {
+        std::array<std::string, 4> made;
+        char line[32];
+        for (size_t k = 0; k < made.size(); ++k) {
+            const int base = (k & 1) ? 517 : 513;
+            std::string& list = made[k];
+            if (k & 2) {
+                for (int v = 0; v < 4; ++v) {
+                    std::snprintf(line, sizeof line, "%d\t#BMP(%d)\n", v, base + v);
+                    list += line;
+                }
+            } else {
+                std::snprintf(line, sizeof line, "%d\t#BMP(%d)\n", 0, base);
+                list += line;
+                std::snprintf(line, sizeof line, "%d\t#BMP(%d)\n", 1, base + 3);
+                list += line;
+            }
         }
-    } else {
-        std::snprintf(line, sizeof line, "%d\t#BMP(%d)\n", 0, base);
-        list += line;
-        std::snprintf(line, sizeof line, "%d\t#BMP(%d)\n", 1, base + 3);
-        list += line;
-    }
-    return list;
+        return made;
+    }();
+    return lists[(full ? 2u : 0u) + (right ? 1u : 0u)];
+}
+
+}  // namespace tendonchoices
+
+std::string InPrestressDataSet::MakeAnchorageTypeChoices(bool full, bool right) {
+    return tendonchoices::AnchorageTypeList(full, right);
 }
 
 void InPrestressDataSet::BuildAnchorageTypeChoices(int row) {
@@ -194,8 +211,8 @@ void InPrestressDataSet::BuildAnchorageTypeChoices(int row) {
     // row titles.
     const int gridRow = row + GetHeaderRowCount(16);
     const int col = GetHeaderColCount(16);
-    SetChoiceList(16, gridRow, col + 12, MakeAnchorageTypeChoices(full, false), false);
-    SetChoiceList(16, gridRow, col + 16, MakeAnchorageTypeChoices(full, true), false);
+    SetChoiceList(16, gridRow, col + 12, tendonchoices::AnchorageTypeList(full, false), false);
+    SetChoiceList(16, gridRow, col + 16, tendonchoices::AnchorageTypeList(full, true), false);
 }
 
 void InPrestressDataSet::BuildStrandCountChoices(int row) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "document/GridDataItemList.h"
 #include "document/dataset/FrameDataSets.h"
@@ -72,17 +73,19 @@ void InPrestressDataSet::BuildTendonRowChoices(int row) {
     const int gridRow = row + GetHeaderRowCount(16);
     const int col = GetHeaderColCount(16);
 
-    // The prestress types the steel allows; wire has no monostrand.
-    std::string types;
+    // The prestress types the steel allows (a list of the string table);
+    // wire has no monostrand, bars have no list.
+    int types = 0;
     switch (steelType.Get(tendon)) {
-        case 0: types = LoadStr(kStrandPrestressTypes); break;
+        case 0: types = kStrandPrestressTypes; break;
         case 2:
-            types = LoadStr(kWirePrestressTypes);
+            types = kWirePrestressTypes;
             if (prestressType.Get(tendon) == 0) prestressType.At(tendon) = 1;
             break;
         default: break;
     }
-    SetChoiceList(16, gridRow, col + kFieldPrestressType, types, false);
+    if (types) SetChoiceListById(16, gridRow, col + kFieldPrestressType, types, false);
+    else SetChoiceList(16, gridRow, col + kFieldPrestressType, std::string(), false);
 
     // The sizes of the steel table of the tendon's steel type.
     int steelGrid = 0;
@@ -92,7 +95,7 @@ void InPrestressDataSet::BuildTendonRowChoices(int row) {
         std::string made;
         made.reserve(64 + 48 * static_cast<size_t>(sizes));
         for (int heading : {kDiameterHeading, kAreaHeading, kBreakingLoadHeading, kDescriptionHeading})
-            made.append("\t").append(LoadStr(heading));
+            made.append("\t").append(StrView(heading));
         made.append("\n");
         for (int i = 0; i < sizes; ++i) {
             made.append(std::to_string(i)).append("\t").append(Formatted(steelItem, 0, i, steelGrid, 694));
@@ -122,13 +125,16 @@ void InPrestressDataSet::BuildAnchorageSizeChoices(int row) {
     const bool unbondedFrame = general && general->reinTypeIdx == 2;
     const bool descriptions = !(type == 2 || (type == 0 && unbondedFrame));
 
-    std::string list = "\t\t" + LoadStr(kAnchorageSizeHeading);
-    if (descriptions) list += "\t" + LoadStr(kDescriptionHeading);
-    list += "\n";
     int grid = -2;
     CGridDataItem* item = GetTendonMaterialItem(static_cast<short>(row), 1, &grid);
     const int anchorages = grid > 0 ? Rows(item, grid, 0) : 0;
-    list.reserve(list.size() + 32 * static_cast<size_t>(anchorages));
+    const std::string_view sizeHeading = StrView(kAnchorageSizeHeading);
+    const std::string_view descriptionHeading = descriptions ? StrView(kDescriptionHeading) : std::string_view();
+    std::string list;
+    list.reserve(4 + sizeHeading.size() + descriptionHeading.size() + 32 * static_cast<size_t>(anchorages));
+    list.append("\t\t").append(sizeHeading);
+    if (descriptions) list.append("\t").append(descriptionHeading);
+    list += "\n";
     char line[64];
     for (int i = 0; i < anchorages; ++i) {
         const int size = static_cast<int>(std::lround(NumberOf(item, 0, i, grid, 0)));

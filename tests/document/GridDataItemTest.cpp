@@ -275,6 +275,60 @@ TEST_F(GridItem, WholeFieldGivenWhatItHoldsKeepsTheTableShared) {
     }
 }
 
+// A cell given its list again keeps the table shared only when the text
+// and every setting match what it holds; a list that differs in any one
+// setting is stored, the text given by value or by string-table id alike.
+TEST_F(GridItem, ListGivenAgainWithAnotherSettingIsStored) {
+    constexpr int kListId = 32968;
+    const std::string text = "0\tnone\n1\tband\n";
+    struct Case {
+        const char* what;
+        int textColumn, showColumnTitles, initialValue, keyColumn, showAllColumns;
+        const char* widths;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"the same", 1, 1, 0, 0, 1, "0,50", true},      {"text column", 2, 1, 0, 0, 1, "0,50", false},
+        {"column titles", 1, 0, 0, 0, 1, "0,50", false}, {"initial value", 1, 1, 3, 0, 1, "0,50", false},
+        {"key column", 1, 1, 0, 1, 1, "0,50", false},    {"all columns", 1, 1, 0, 0, 0, "0,50", false},
+        {"widths", 1, 1, 0, 0, 1, "0,60", false},        {"no widths", 1, 1, 0, 0, 1, "", false},
+    };
+    for (bool byId : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string where = std::string(c.what) + (byId ? " by id" : "");
+            auto set = [&](CellItem& target, const Case& k) {
+                if (byId)
+                    target.SetChoiceListById(kGrid, 1, 2, kListId, false, k.textColumn, k.showColumnTitles,
+                                             k.initialValue, k.keyColumn, k.showAllColumns, k.widths);
+                else
+                    target.SetChoiceList(kGrid, 1, 2, text, false, k.textColumn, k.showColumnTitles, k.initialValue,
+                                         k.keyColumn, k.showAllColumns, k.widths);
+            };
+            CellItem item(nullptr);
+            set(item, cases[0]);
+            CellItem copy(item);
+            set(copy, c);
+            EXPECT_EQ(copy.FindChoiceTable(kGrid) == item.FindChoiceTable(kGrid), c.shared) << where;
+            const ChoiceListInfo held = copy.GetChoiceList(kGrid, 1, 2);
+            EXPECT_EQ(held.choices, byId ? LoadStr(kListId) : text) << where;
+            EXPECT_EQ(held.textColumn, c.textColumn) << where;
+            EXPECT_EQ(held.showColumnTitles, c.showColumnTitles) << where;
+            EXPECT_EQ(held.initialValue, c.initialValue) << where;
+            EXPECT_EQ(held.keyColumn, c.keyColumn) << where;
+            EXPECT_EQ(held.showAllColumns, c.showAllColumns) << where;
+            EXPECT_EQ(held.columnWidths, c.widths) << where;
+            EXPECT_EQ(item.GetChoiceList(kGrid, 1, 2).columnWidths, "0,50") << where;
+        }
+    }
+    // Another text with the same settings is stored too.
+    CellItem item(nullptr);
+    item.SetChoiceList(kGrid, 1, 2, text, false, 1, 1, 0, 0, 1, "0,50");
+    CellItem copy(item);
+    copy.SetChoiceList(kGrid, 1, 2, text + "2\tbeam\n", false, 1, 1, 0, 0, 1, "0,50");
+    EXPECT_NE(copy.FindChoiceTable(kGrid), item.FindChoiceTable(kGrid));
+    EXPECT_EQ(copy.GetChoiceList(kGrid, 1, 2).choices, text + "2\tbeam\n");
+}
+
 TEST_F(GridItem, WholeFieldInATransposedGridFillsTheRow) {
     CellItem item(nullptr);
     item.perRow = false;

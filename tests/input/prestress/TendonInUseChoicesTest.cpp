@@ -185,6 +185,9 @@ TEST_F(TendonsInUse, AnchorageTypeChoicesFollowTheTendonKind) {
     EXPECT_EQ(InPrestressDataSet::MakeAnchorageTypeChoices(true, false),
               "0\t#BMP(513)\n1\t#BMP(514)\n2\t#BMP(515)\n3\t#BMP(516)\n");
     EXPECT_EQ(InPrestressDataSet::MakeAnchorageTypeChoices(false, true), "0\t#BMP(517)\n1\t#BMP(520)\n");
+    EXPECT_EQ(InPrestressDataSet::MakeAnchorageTypeChoices(true, true),
+              "0\t#BMP(517)\n1\t#BMP(518)\n2\t#BMP(519)\n3\t#BMP(520)\n");
+    EXPECT_EQ(InPrestressDataSet::MakeAnchorageTypeChoices(false, false), "0\t#BMP(513)\n1\t#BMP(516)\n");
     const short t = AddMonostrand(0, 0);
     struct Case {
         char bonded;
