@@ -93,6 +93,8 @@ void TendonProf::BuildSegmentLookup(short t, short s) {
     lookup.breaks.clear();
     const int count = segmentCounts.Get(t, s);
     lookup.rows.resize(static_cast<size_t>(std::max(count, 0)) * 10);
+    // Two breaks a segment at most.
+    lookup.breaks.reserve(static_cast<size_t>(std::max(count, 0)) * 2);
     for (int i = 1; i <= count; ++i) {
         float* row = &lookup.rows[static_cast<size_t>(i - 1) * 10];
         if (segments.allocated && segments.ndims == 4 && t >= 0 && s >= 0 && t < segments.extents[0] &&
