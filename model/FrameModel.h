@@ -30,6 +30,7 @@
 // extents: every write goes through a checked store.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
