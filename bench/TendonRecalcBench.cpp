@@ -174,4 +174,20 @@ void RecalculateAllTendonsAfterASpanChange(benchmark::State& state) {
 }
 BENCHMARK(RecalculateAllTendonsAfterASpanChange)->Unit(benchmark::kMillisecond);
 
+// The levels of every tendon's profile points read again from the model,
+// as after a file is read: ten tendons in two strips of twenty spans.
+void RebuildTendonPointLevels(benchmark::State& state) {
+    constexpr short kTendons = 10;
+    std::unique_ptr<FrameDataSets> sets = MakeFrame(kTendons);
+    sets->RebuildModels(1);
+    InPrestressDataSet& p = *sets->GetPrestressDataSet();
+    p.RecalculateAllTendons();
+    TendonProf& profile = *p.GetTendonProf();
+    for (auto _ : state) {
+        profile.RebuildPointLevels();
+        benchmark::DoNotOptimize(profile.pointLevels.Get(kTendons, 2, 10, 3));
+    }
+}
+BENCHMARK(RebuildTendonPointLevels)->Unit(benchmark::kMicrosecond);
+
 }  // namespace tendonrecalcbench

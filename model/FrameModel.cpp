@@ -436,7 +436,7 @@ void FrameModel::BuildFromDataSets() {
     {
         // The elements and the steps add strip points by insertion alone,
         // and look locations up among the points many times over.
-        const frame_model_detail::PassLocationScope listed(*this, StripCount());
+        const frame_model_detail::StripLocationScope listed(*this);
         PlaceElements();
         PlaceSteps();
     }

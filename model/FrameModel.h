@@ -30,6 +30,7 @@
 // extents: every write goes through a checked store.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -236,6 +237,12 @@ float LinesCrossingX(float x0, float x1, float u0, float u1, float w0, float w1)
 
 class FrameModel {
 public:
+    // A strip's held locations (heldStrips): the location of every point
+    // in table order, and whether they rise along the strip.
+    struct HeldStrip {
+        std::vector<float> locations;
+        bool rising = true;
+    };
     // The most build passes of one rebuild.
     static constexpr int kMaxPasses = 20;
 
@@ -414,7 +421,8 @@ public:
     bool StripPointsApart(short strip) const;
     // The strip point within 0.005 of x, searched from *cursor on (which
     // moves to the first point not before x - 0.005); 0 for none.
-    short StripPointAt(short strip, float x, short* cursor) const;
+    short StripPointAt(short strip, float x, short* cursor, const HeldStrip* held,
+                       const InSpansDataSet* spans) const;
     // Line A runs from a0 at the point to a1 at the next point, line B from
     // b0 to b1. Where they are more than 0.1 apart at both ends and change
     // their order, the location where they cross becomes a pending cut,
@@ -464,14 +472,19 @@ public:
     // The location of a global point or of a strip point.
     float GetPointLocation(int point) const;
     float GetStripPointLocation(int strip, int point) const;
-    // The pass's list of the strip's locations (passLocations) while it is
-    // held and holds every point of the strip; null otherwise.
-    const std::vector<float>* PassLocationsOf(int strip) const;
-    // The location of a strip point: from the list (PassLocationsOf) where
-    // it holds the point, else from the tables with the spans data set at
-    // hand.
-    float ListedStripLocation(const std::vector<float>* listed, const InSpansDataSet* spans, int strip,
-                              int point) const;
+    // The strip's held locations while they are held and hold every point
+    // of the strip; null otherwise.
+    const HeldStrip* HeldStripOf(int strip) const;
+    // The location of a strip point: from the held locations (HeldStripOf)
+    // where they hold the point, else from the tables with the spans data
+    // set at hand.
+    float ListedStripLocation(const HeldStrip* held, const InSpansDataSet* spans, int strip, int point) const;
+    // The location of a strip point, from the strip's held locations where
+    // they hold it, else from the tables.
+    float HeldStripLocation(int strip, int point) const;
+    // Reads every strip's locations from the tables and holds them (true),
+    // or lets them go (false); StripLocationScope holds them for a phase.
+    void HoldStripLocations(bool hold);
     // Replaces the global point table (rows and offsets of points 1..n).
     void SetPoints(const std::vector<std::pair<int, float>>& list);
 
@@ -524,10 +537,10 @@ public:
     // The strip point at x (within 0.01) or before it; from when x lies
     // beyond the strip's last point.
     short SegmentStripPoint(short strip, float x, short from) const;
-    // The location of a strip point, read from the survey's list of the
-    // strip's locations while a survey runs (nothing changes the strip
-    // tables then), else from the tables.
-    float SurveyStripLocation(short strip, int point) const;
+    // The same with the strip's held locations (HeldStripOf) and the spans
+    // data set at hand.
+    short SegmentStripPoint(short strip, float x, short from, const HeldStrip* held,
+                            const InSpansDataSet* spans) const;
     // Fits the face planes of the part's record in the segment from the
     // point (at x1) to the next (at x2).
     void CheckSegmentPartFaces(FramePointProperties& rec, short point, short slot, float x1, float x2);
@@ -896,20 +909,17 @@ public:
 
     // The pass's working values, cleared at the start of every pass.
     PointSectionValues passValues;
-    // While a build pass fills the strip tables (the strip point tables,
-    // then the elements and the steps): the location of every point of each
-    // strip, in table order, so that adding a point need not read the whole
-    // table back. AddStripPoint and InsertStripPoint keep the lists; a
-    // strip's list is only used while its length is the strip's point count,
-    // and anything that changes the table otherwise makes the list be read
-    // again from the table (AddStripPoint) or not be used.
-    std::vector<std::vector<float>> passLocations;
-    bool passLocationsOn = false;
-    // While the concrete levels beside the points are measured (nothing
-    // changes the strip tables then): the location of every point of each
-    // strip, in table order, where they rise along the strip; empty for a
-    // strip whose locations do not. Point lookups search these lists.
-    std::vector<std::vector<float>> levelWalkLocations;
+    // While a phase of a build reads the strip locations many times over
+    // (a build pass filling the strip tables, the survey of the segments,
+    // the plan check, the concrete-level walk): the held locations of each
+    // strip, so that a lookup or an added point need not read the table
+    // back. AddStripPoint and InsertStripPoint keep them; a strip's list is
+    // only used while its length is the strip's point count, and anything
+    // that changes the table otherwise makes the list be read again from
+    // the table (AddStripPoint) or not be used. Never copied.
+    std::vector<HeldStrip> heldStrips;
+    bool stripLocationsHeld = false;
+    // While the concrete levels beside the points are measured.
     bool levelWalkOn = false;
     // What a measurement of the concrete levels found for a section's
     // shapes and the lateral limits it was measured between (the key: the
@@ -943,11 +953,6 @@ public:
         std::vector<float> calls;
     };
     LevelShapes levelWalkShapes[2];
-    // While the segments are surveyed: the location of every point of
-    // strips 1 and 2, in table order (held on the survey's stack; null for
-    // a strip whose points do not fit there). Never copied.
-    const float* surveyLocations[3] = {nullptr, nullptr, nullptr};
-    int surveyLocationCount[3] = {0, 0, 0};
 
 protected:
     // The input data sets of the container (null where missing).
@@ -970,6 +975,8 @@ protected:
     InSpansDataSet* Spans() const;
     // The location of a point with the spans data set at hand.
     float StripLocation(const InSpansDataSet* spans, int strip, int point) const;
+    // Reads the strip's held locations from the tables.
+    void ReadHeldStrip(int strip, const InSpansDataSet* spans);
     float GlobalLocation(const InSpansDataSet* spans, int point) const;
     int StripCount() const;
     int LayerCount() const;  // lastLayer + 1 of the layers data set
@@ -998,3 +1005,23 @@ private:
     mutable Inputs runInputs;
     mutable bool runInputsSet = false;
 };
+
+// The held locations are read in the loops of a build: their accessors
+// are inline.
+inline const FrameModel::HeldStrip* FrameModel::HeldStripOf(int strip) const {
+    if (!stripLocationsHeld || strip < 0 || static_cast<size_t>(strip) >= heldStrips.size()) return nullptr;
+    const HeldStrip& held = heldStrips[static_cast<size_t>(strip)];
+    return held.locations.size() == static_cast<size_t>(std::max<int>(stripPointCount.Get(strip), 0)) ? &held
+                                                                                                       : nullptr;
+}
+
+inline float FrameModel::ListedStripLocation(const HeldStrip* held, const InSpansDataSet* spans, int strip,
+                                             int point) const {
+    if (held && point >= 1 && static_cast<size_t>(point) <= held->locations.size())
+        return held->locations[static_cast<size_t>(point - 1)];
+    return StripLocation(spans, strip, point);
+}
+
+inline float FrameModel::HeldStripLocation(int strip, int point) const {
+    return ListedStripLocation(HeldStripOf(strip), Spans(), strip, point);
+}

@@ -340,85 +340,29 @@ inline void ForEachTrapezoidFace(const float g[4], const float l[4], const float
     face(1, g[1], g[1], l[1], -r[1], g[3], g[3], l[3], -r[3]);
 }
 
-// The points a strip's pass location list has room for from the start.
+// The points a strip's held location list has room for from the start.
 constexpr size_t kListedPoints = 32;
 
-// Holds the pass's lists of strip locations (FrameModel::passLocations) for
-// the length of a phase of a build pass that changes the strip tables only
-// through AddStripPoint and InsertStripPoint, which keep the lists. Each
-// list starts with the strip's points as the tables hold them, and keeps
-// the room of the passes and builds before.
-class PassLocationScope {
+// Holds every strip's locations (FrameModel::heldStrips) for the length of
+// a phase that reads them many times over and changes the strip tables
+// only through AddStripPoint and InsertStripPoint, which keep the lists, or
+// not at all. Each list starts with the strip's points as the tables hold
+// them, and keeps the room of the phases and builds before. A scope opened
+// while the locations are held leaves them to the one that holds them.
+class StripLocationScope {
 public:
-    PassLocationScope(FrameModel& model, int strips) : m(model) {
-        m.passLocations.resize(static_cast<size_t>(std::max(strips, 0)) + 1);
-        for (size_t s = 0; s < m.passLocations.size(); ++s) {
-            std::vector<float>& list = m.passLocations[s];
-            list.clear();
-            // Strip 0 has no points.
-            if (s == 0) continue;
-            list.reserve(kListedPoints);
-            const int strip = static_cast<int>(s);
-            const int count = m.stripPointCount.Get(strip);
-            for (int p = 1; p <= count; ++p) list.push_back(m.GetStripPointLocation(strip, p));
-        }
-        m.passLocationsOn = true;
+    explicit StripLocationScope(FrameModel& model) : m(model), holds(!model.stripLocationsHeld) {
+        if (holds) m.HoldStripLocations(true);
     }
-    ~PassLocationScope() {
-        m.passLocationsOn = false;
-        for (std::vector<float>& list : m.passLocations) list.clear();
+    ~StripLocationScope() {
+        if (holds) m.HoldStripLocations(false);
     }
-    PassLocationScope(const PassLocationScope&) = delete;
-    PassLocationScope& operator=(const PassLocationScope&) = delete;
+    StripLocationScope(const StripLocationScope&) = delete;
+    StripLocationScope& operator=(const StripLocationScope&) = delete;
 
 private:
     FrameModel& m;
+    const bool holds;
 };
-
-// The most points of a strip whose locations a survey lists.
-constexpr int kSurveyListed = 256;
-
-// Lists the locations of strips 1 and 2 for the length of a survey of the
-// segments (SurveyStripLocation reads them), which looks the segments' ends
-// up among the strip points many times over. Nothing may change the strip
-// tables while the lists are held.
-class SurveyLocationScope {
-public:
-    explicit SurveyLocationScope(FrameModel& model) : m(model) {
-        for (short s = 1; s <= 2; ++s) {
-            const int count = m.stripPointCount.Get(s);
-            if (count < 1 || count > kSurveyListed) continue;
-            float* list = lists[s - 1];
-            for (int p = 1; p <= count; ++p) list[p - 1] = m.GetStripPointLocation(s, p);
-            m.surveyLocations[s] = list;
-            m.surveyLocationCount[s] = count;
-        }
-    }
-    ~SurveyLocationScope() {
-        for (int s = 0; s < 3; ++s) {
-            m.surveyLocations[s] = nullptr;
-            m.surveyLocationCount[s] = 0;
-        }
-    }
-    SurveyLocationScope(const SurveyLocationScope&) = delete;
-    SurveyLocationScope& operator=(const SurveyLocationScope&) = delete;
-
-private:
-    FrameModel& m;
-    float lists[2][kSurveyListed];
-};
-
-// A strip point's location: during the concrete-level walk (nothing
-// changes the strip tables then) read from the walk's list of the strip's
-// locations where it holds them, else from the tables.
-inline float WalkStripLocation(const FrameModel& m, int strip, int point) {
-    if (m.levelWalkOn && point >= 1 && strip >= 0 && static_cast<size_t>(strip) < m.levelWalkLocations.size()) {
-        const std::vector<float>& known = m.levelWalkLocations[static_cast<size_t>(strip)];
-        if (static_cast<size_t>(point) <= known.size() &&
-            known.size() == static_cast<size_t>(std::max<int>(m.stripPointCount.Get(strip), 0)))
-            return known[static_cast<size_t>(point - 1)];
-    }
-    return m.GetStripPointLocation(strip, point);
-}
 
 }  // namespace frame_model_detail

@@ -22,6 +22,10 @@ constexpr int kMsgLevelsFailed = 15137;
 // The prestress grid, where the warning is shown.
 constexpr int kPrestressGrid = 16;
 
+// The recorded calls of a section the walk's buffers have room for from
+// the start (eight values a trapezoid, five a circle).
+constexpr size_t kWalkCalls = 128;
+
 // The band about the centreline measured by default.
 constexpr float kDefaultBand = 50.0f;
 // An empty band: the strip's whole window is measured.
@@ -365,26 +369,14 @@ int FrameModel::ComputeConcreteLevelsAtPoints(int report) {
     int result = 1;
     // The point lookups of the walk search the strips' locations, which do
     // not change while the levels are measured.
+    const frame_model_detail::StripLocationScope listed(*this);
     struct WalkScope {
         FrameModel& m;
         explicit WalkScope(FrameModel& model) : m(model) {
-            const InSpansDataSet* sp = m.Spans();
-            const int total = std::max(m.StripCount(), 0);
-            // The lists keep the room of the walks before.
-            m.levelWalkLocations.resize(static_cast<size_t>(total) + 1);
-            m.levelWalkLocations[0].clear();
-            for (int s = 1; s <= total; ++s) {
-                std::vector<float>& v = m.levelWalkLocations[static_cast<size_t>(s)];
-                v.clear();
-                const int count = m.stripPointCount.Get(s);
-                v.reserve(static_cast<size_t>(std::max(count, 0)));
-                for (int p = 1; p <= count; ++p) v.push_back(m.StripLocation(sp, s, p));
-                for (size_t k = 1; k < v.size(); ++k)
-                    if (!(v[k - 1] <= v[k])) {
-                        v.clear();
-                        break;
-                    }
-            }
+            // Room for the calls of a section of a few parts and elements
+            // and for the key they make, taken once for the model's walks.
+            m.levelCallBuffer.reserve(frame_model_levels::kWalkCalls);
+            m.levelKeyBuffer.reserve(frame_model_levels::kWalkCalls * sizeof(float) + 8 * sizeof(float));
             m.levelWalkMeasurements.clear();
             for (LevelShapes& shapes : m.levelWalkShapes) shapes.valid = false;
             m.levelWalkOn = true;

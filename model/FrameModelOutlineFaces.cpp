@@ -100,28 +100,26 @@ using frame_model_outline::GeoAt;
 
 // ------------------------------------------------------------ segment parts
 
-float FrameModel::SurveyStripLocation(short strip, int point) const {
-    if (strip == 1 || strip == 2) {
-        const float* listed = surveyLocations[strip];
-        if (listed && point >= 1 && point <= surveyLocationCount[strip]) return listed[point - 1];
-    }
-    return GetStripPointLocation(strip, point);
+short FrameModel::SegmentStripPoint(short strip, float x, short from) const {
+    return SegmentStripPoint(strip, x, from, HeldStripOf(strip), Spans());
 }
 
-short FrameModel::SegmentStripPoint(short strip, float x, short from) const {
+short FrameModel::SegmentStripPoint(short strip, float x, short from, const HeldStrip* held,
+                                    const InSpansDataSet* spans) const {
     // The strip point at x (within 0.01) or before it, as FindStripPointAt
     // finds it, by halving: the strip's locations rise. Beyond the strip's
     // last point the point found before stays.
-    const short count = stripPointCount.Get(strip);
+    const int count = held ? static_cast<int>(held->locations.size()) : stripPointCount.Get(strip);
     int lo = 2, hi = count + 1;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (SurveyStripLocation(strip, mid) > x - 0.01f) hi = mid;
+        if (ListedStripLocation(held, spans, strip, mid) > x - 0.01f) hi = mid;
         else lo = mid + 1;
     }
     if (lo > count) return from;
-    return static_cast<double>(std::fabs(x - SurveyStripLocation(strip, lo))) < 0.01 ? static_cast<short>(lo)
-                                                                                     : static_cast<short>(lo - 1);
+    return static_cast<double>(std::fabs(x - ListedStripLocation(held, spans, strip, lo))) < 0.01
+               ? static_cast<short>(lo)
+               : static_cast<short>(lo - 1);
 }
 
 
@@ -132,7 +130,7 @@ void FrameModel::SurveySegments() {
     frame_model_detail::ResizeToDefault(pointRecords, std::max<int>(pointCount + 1, 2), segmentElementCount + 1);
     // The segments look their ends up among the strip points many times
     // over: the locations are read from the tables once.
-    const frame_model_detail::SurveyLocationScope listed(*this);
+    const frame_model_detail::StripLocationScope listed(*this);
     for (short point = 1; point <= pointCount - 1; ++point) SurveySegment(point);
 }
 
@@ -179,15 +177,17 @@ FrameModel::SegmentEnds FrameModel::LocateSegmentEnds(short strip, float x1, flo
     // The search for the end starts from the point the start lies on, or
     // from the one after the point before the start.
     short i = 0;
+    const HeldStrip* held = HeldStripOf(strip);
+    const InSpansDataSet* spans = Spans();
     for (int end = 0; end < 2; ++end) {
         const float x = end == 0 ? x1 : x2;
-        i = SegmentStripPoint(strip, x, i);
+        i = SegmentStripPoint(strip, x, i, held, spans);
         ends.point[end] = i;
-        ends.from[end] = SurveyStripLocation(strip, i);
+        ends.from[end] = ListedStripLocation(held, spans, strip, i);
         ends.onPoint[end] = static_cast<double>(std::fabs(x - ends.from[end])) <= 0.01;
         if (ends.onPoint[end]) continue;
         ++i;
-        ends.to[end] = SurveyStripLocation(strip, i);
+        ends.to[end] = ListedStripLocation(held, spans, strip, i);
     }
     return ends;
 }

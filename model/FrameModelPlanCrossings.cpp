@@ -137,19 +137,23 @@ void FrameModel::InsertPendingCuts() {
 
 bool FrameModel::StripPointsApart(short strip) const {
     const int count = stripPointCount.Get(strip);
-    float before = SurveyStripLocation(strip, 1);
+    const HeldStrip* held = HeldStripOf(strip);
+    const InSpansDataSet* spans = Spans();
+    float before = ListedStripLocation(held, spans, strip, 1);
     for (int i = 2; i <= count; ++i) {
-        const float at = SurveyStripLocation(strip, i);
+        const float at = ListedStripLocation(held, spans, strip, i);
         if (!(at - before > fmc::kApart)) return false;
         before = at;
     }
     return true;
 }
 
-short FrameModel::StripPointAt(short strip, float x, short* cursor) const {
-    const short count = stripPointCount.Get(strip);
-    while (*cursor < count && SurveyStripLocation(strip, *cursor) < x - fmc::kAtEnd) ++*cursor;
-    return frame_model_detail::Diff(SurveyStripLocation(strip, *cursor), x) < fmc::kAtEnd ? *cursor : short(0);
+short FrameModel::StripPointAt(short strip, float x, short* cursor, const HeldStrip* held,
+                               const InSpansDataSet* spans) const {
+    const int count = held ? static_cast<int>(held->locations.size()) : stripPointCount.Get(strip);
+    while (*cursor < count && ListedStripLocation(held, spans, strip, *cursor) < x - fmc::kAtEnd) ++*cursor;
+    return frame_model_detail::Diff(ListedStripLocation(held, spans, strip, *cursor), x) < fmc::kAtEnd ? *cursor
+                                                                                                        : short(0);
 }
 
 bool FrameModel::SegmentPlanSteady(short point, bool elements, short cursors[3]) const {
@@ -167,9 +171,10 @@ bool FrameModel::SegmentPlanSteady(short point, bool elements, short cursors[3])
     // finds the same two points.
     short i1 = 0, i2 = 0;
     auto fromPointToNext = [&](short s) {
-        i1 = StripPointAt(s, x1, &cursors[s]);
+        const HeldStrip* held = HeldStripOf(s);
+        i1 = StripPointAt(s, x1, &cursors[s], held, spans);
         short next = cursors[s];
-        i2 = StripPointAt(s, x2, &next);
+        i2 = StripPointAt(s, x2, &next, held, spans);
         return i1 > 0 && i2 == i1 + 1;
     };
     const int layers = layerSections.GetExtent(2);
@@ -209,7 +214,7 @@ short FrameModel::CheckPlanCrossings() {
     const int strips = std::min(std::max(1, StripCount()), 2);
     // The check and the surveys it makes look the segments' ends up among
     // the strip points (the check adds cuts, no strip point).
-    const frame_model_detail::SurveyLocationScope listed(*this);
+    const frame_model_detail::StripLocationScope listed(*this);
     bool ordered = true;
     for (short s = 1; s <= strips; ++s) ordered = ordered && StripPointsApart(s);
     short cursors[3] = {1, 1, 1};

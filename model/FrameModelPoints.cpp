@@ -141,10 +141,9 @@ short FrameModel::FindGlobalPointIndex(float x, short* index) const {
 short FrameModel::FindStripPointIndex(short strip, float* x, short* index) const {
     const int count = stripPointCount.Get(strip);
     int i = 2;
-    const std::vector<float>* known = nullptr;
-    if (levelWalkOn && strip >= 0 && static_cast<size_t>(strip) < levelWalkLocations.size())
-        known = &levelWalkLocations[static_cast<size_t>(strip)];
-    if (known && count >= 1 && known->size() == static_cast<size_t>(count)) {
+    const HeldStrip* held = HeldStripOf(strip);
+    if (held && held->rising && count >= 1) {
+        const std::vector<float>* known = &held->locations;
         // The locations rise along the strip: the first point past x is
         // found by halving, as the walk below would find it.
         const float past = *x + frame_model_points::kAtPoint;
@@ -303,7 +302,7 @@ void GetSix(const FrameSectionRecord::Group& g, float v[6]) {
 void FrameModel::GetSectionAt(float x, short s, short* point, short* part, FrameSectionRecord* out) {
     if (firstLayer.Get(s) < 0 && lastLayer.Get(s) < 0) return;
     const short p = *point;
-    const float at = frame_model_detail::WalkStripLocation(*this, s, p);
+    const float at = HeldStripLocation(s, p);
     FillSectionRecord(s, p, *part, out);
     // At a point the two sides stay apart; beyond the strip's last point
     // there is nothing to interpolate towards.
@@ -313,7 +312,7 @@ void FrameModel::GetSectionAt(float x, short s, short* point, short* part, Frame
     FillSectionRecord(s, static_cast<short>(p + 1), *part, out);
     frame_model_points::GetSix(out->before, b);
     *point = p;
-    const float next = frame_model_detail::WalkStripLocation(*this, s, p + 1);
+    const float next = HeldStripLocation(s, p + 1);
     const float t = next - at == 0.0f ? 1.0f : (x - at) / (next - at);
     float v[6];
     for (int i = 0; i < 6; ++i) v[i] = a[i] + (b[i] - a[i]) * t;

@@ -75,8 +75,10 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
     // group on the segment's side, else interpolated between the points
     // around it.
     short i = 0;
+    const HeldStrip* held = HeldStripOf(1);
+    const InSpansDataSet* spans = Spans();
     auto values = [&](float x, bool start, float v[9]) {
-        i = SegmentStripPoint(1, x, i);
+        i = SegmentStripPoint(1, x, i, held, spans);
         FrameSectionRecord r;
         FillElementSectionRecord(i, group, element, &r);
         const auto nine = [](const FrameSectionRecord::Group& g, float out[9]) {
@@ -84,7 +86,7 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
             out[4] = g.bottomDepth, out[5] = g.topLeft, out[6] = g.topRight, out[7] = g.bottomLeft,
             out[8] = g.bottomRight;
         };
-        const float from = SurveyStripLocation(1, i);
+        const float from = ListedStripLocation(held, spans, 1, i);
         if (std::fabs(static_cast<double>(x) - from) <= 0.01) {
             nine(start ? r.after : r.before, v);
             return;
@@ -95,7 +97,7 @@ void FrameModel::BuildSegmentElements(float x1, float x2, short group, short ele
         FrameSectionRecord next;
         FillElementSectionRecord(i, group, element, &next);
         nine(next.before, b);
-        const float to = SurveyStripLocation(1, i);
+        const float to = ListedStripLocation(held, spans, 1, i);
         const float t = to - from == 0.0f ? 1.0f : (x - from) / (to - from);
         for (int k = 0; k < 9; ++k) v[k] = a[k] + (b[k] - a[k]) * t;
     };

@@ -83,7 +83,7 @@ void FrameModel::FillElementSectionRecord(short point, short group, short elemen
 void FrameModel::GetElementSectionAt(float x, short strip, short* point, short group, short* element,
                                      FrameSectionRecord* out) {
     const short p = *point;
-    const float at = frame_model_detail::WalkStripLocation(*this, strip, p);
+    const float at = HeldStripLocation(strip, p);
     FillElementSectionRecord(p, group, *element, out);
     if (std::fabs(at - x) <= frame_model_shapes::kAtPoint || p >= stripPointCount.Get(strip)) return;
     float a[9], b[9];
@@ -91,7 +91,7 @@ void FrameModel::GetElementSectionAt(float x, short strip, short* point, short g
     FillElementSectionRecord(static_cast<short>(p + 1), group, *element, out);
     frame_model_shapes::GetNine(out->before, b);
     *point = p;
-    const float next = frame_model_detail::WalkStripLocation(*this, strip, p + 1);
+    const float next = HeldStripLocation(strip, p + 1);
     const float t = next - at == 0.0f ? 1.0f : (x - at) / (next - at);
     float v[9];
     for (int i = 0; i < 9; ++i) v[i] = a[i] + (b[i] - a[i]) * t;
@@ -201,7 +201,7 @@ short FrameModel::FindStripPointNear(float strip, float x) const {
     const int s = static_cast<int>(strip);
     const int count = stripPointCount.Get(s);
     const InSpansDataSet* spans = Spans();
-    const std::vector<float>* listed = PassLocationsOf(s);
+    const HeldStrip* listed = HeldStripOf(s);
     for (int i = 1; i < count; ++i) {
         const float at = ListedStripLocation(listed, spans, s, i);
         if (at - 2.0f < x && x < at + 2.0f) return static_cast<short>(i);

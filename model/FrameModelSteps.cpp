@@ -89,7 +89,7 @@ void FrameModel::StepLayerDepth(short strip, short layer, float x, float step) {
 
 void FrameModel::TaperLayerDepth(short strip, short layer, float x, float fall, float length) {
     const InSpansDataSet* spans = Spans();
-    const std::vector<float>* listed = PassLocationsOf(strip);
+    const HeldStrip* listed = HeldStripOf(strip);
     frame_model_steps::ChangeFromPoint(*this, layerSections, strip, layer, x, [](FrameSectionPiece& p) { return &p.level; },
                     [=, this](int p) {
                         return frame_model_steps::TaperChange(ListedStripLocation(listed, spans, strip, p), x, fall,
@@ -105,7 +105,7 @@ void FrameModel::StepLayerWidth(short strip, short layer, short row, float x, fl
 
 void FrameModel::TaperLayerWidth(short strip, short layer, short row, float x, float fall, float length) {
     const InSpansDataSet* spans = Spans();
-    const std::vector<float>* listed = PassLocationsOf(strip);
+    const HeldStrip* listed = HeldStripOf(strip);
     frame_model_steps::ChangeFromPoint(*this, layerSections, strip, layer, x,
                     [row](FrameSectionPiece& p) { return frame_model_steps::WidthOf(p, row); },
                     [=, this](int p) {
@@ -151,7 +151,7 @@ void ChangeElementFromPoint(FrameModel& m, const InElementsDataSet* el, const In
     if (entry >= sections.GetExtent(1)) return;
     const short first = m.FindStripPointNear(1.0f, x);
     const int count = m.stripPointCount.Get(1);
-    const std::vector<float>* listed = m.PassLocationsOf(1);
+    const FrameModel::HeldStrip* listed = m.HeldStripOf(1);
     for (int p = first; p <= count && p < sections.GetExtent(0); ++p) {
         const float at = m.ListedStripLocation(listed, sp, 1, p);
         if (at > end + 0.01f) break;
@@ -231,7 +231,7 @@ void FrameModel::PlaceSteps() {
     }
     const int strips = StripCount();
     if (strips == 2) {
-        const std::vector<float>* listed = PassLocationsOf(1);
+        const HeldStrip* listed = HeldStripOf(1);
         for (int p = 1; p <= stripPointCount.Get(1); ++p) InsertStripPoint(2, ListedStripLocation(listed, sp, 1, p));
     }
 

@@ -54,32 +54,46 @@ void FrameModel::GrowStripTables(int layerExtraPoints) {
 
 // ------------------------------------------------------------ adding and inserting
 
-const std::vector<float>* FrameModel::PassLocationsOf(int strip) const {
-    if (!passLocationsOn || strip < 0 || static_cast<size_t>(strip) >= passLocations.size()) return nullptr;
-    const std::vector<float>& list = passLocations[static_cast<size_t>(strip)];
-    return list.size() == static_cast<size_t>(std::max<int>(stripPointCount.Get(strip), 0)) ? &list : nullptr;
+void FrameModel::ReadHeldStrip(int strip, const InSpansDataSet* spans) {
+    HeldStrip& held = heldStrips[static_cast<size_t>(strip)];
+    std::vector<float>& list = held.locations;
+    list.clear();
+    held.rising = true;
+    const int count = stripPointCount.Get(strip);
+    list.reserve(std::max(frame_model_detail::kListedPoints, static_cast<size_t>(std::max(count, 0))));
+    for (int p = 1; p <= count; ++p) {
+        const float at = StripLocation(spans, strip, p);
+        if (!list.empty() && !(list.back() <= at)) held.rising = false;
+        list.push_back(at);
+    }
 }
 
-float FrameModel::ListedStripLocation(const std::vector<float>* listed, const InSpansDataSet* spans, int strip,
-                                      int point) const {
-    if (listed && point >= 1 && static_cast<size_t>(point) <= listed->size())
-        return (*listed)[static_cast<size_t>(point - 1)];
-    return StripLocation(spans, strip, point);
+void FrameModel::HoldStripLocations(bool hold) {
+    stripLocationsHeld = false;
+    if (!hold) {
+        for (HeldStrip& held : heldStrips) held.locations.clear();
+        return;
+    }
+    const InSpansDataSet* sp = Spans();
+    heldStrips.resize(static_cast<size_t>(std::max(StripCount(), 0)) + 1);
+    // Strip 0 has no points.
+    heldStrips[0].locations.clear();
+    heldStrips[0].rising = true;
+    for (size_t s = 1; s < heldStrips.size(); ++s) ReadHeldStrip(static_cast<int>(s), sp);
+    stripLocationsHeld = true;
 }
 
 void FrameModel::AddStripPoint(short strip, short span, float offset) {
     const InSpansDataSet* sp = Spans();
     const float location = (sp ? sp->spanPosition.Get(span, 1) : 0.0f) + offset;
     const int count = stripPointCount.Get(strip);
-    std::vector<float>* known = nullptr;
-    if (passLocationsOn && strip >= 0 && static_cast<size_t>(strip) < passLocations.size()) {
-        known = &passLocations[static_cast<size_t>(strip)];
-        if (known->size() != static_cast<size_t>(std::max(count, 0))) {
-            known->clear();
-            for (int p = 1; p <= count; ++p) known->push_back(StripLocation(sp, strip, p));
-        }
+    HeldStrip* held = nullptr;
+    if (stripLocationsHeld && strip >= 0 && static_cast<size_t>(strip) < heldStrips.size()) {
+        held = &heldStrips[static_cast<size_t>(strip)];
+        if (held->locations.size() != static_cast<size_t>(std::max(count, 0))) ReadHeldStrip(strip, sp);
         // A repeat is most likely the point added last.
-        for (auto it = known->rbegin(); it != known->rend(); ++it)
+        const std::vector<float>& known = held->locations;
+        for (auto it = known.rbegin(); it != known.rend(); ++it)
             if (*it == location) return;
     } else {
         for (int p = count; p >= 1; --p)
@@ -91,7 +105,11 @@ void FrameModel::AddStripPoint(short strip, short span, float offset) {
     if (newCount + 1 >= stripPoints.GetExtent(1)) GrowStripTables(0);
     Put(stripPoints, static_cast<float>(span), strip, newCount, 1);
     Put(stripPoints, offset, strip, newCount, 2);
-    if (known) known->push_back(StripLocation(sp, strip, newCount));
+    if (held) {
+        const float at = StripLocation(sp, strip, newCount);
+        if (!held->locations.empty() && !(held->locations.back() <= at)) held->rising = false;
+        held->locations.push_back(at);
+    }
 }
 
 void FrameModel::MoveStripPointsUp(short strip, int first, int last, int layers, int elements) {
@@ -157,7 +175,7 @@ short FrameModel::InsertStripPoint(short strip, float x) {
     // The build always starts a strip with its first point.
     if (count < 1) return 0;
     const InSpansDataSet* sp = Spans();
-    const std::vector<float>* listed = PassLocationsOf(strip);
+    const HeldStrip* listed = HeldStripOf(strip);
     int i = 1;
     // Each point's location is worked out once: the next point's location
     // of one turn is the point's own of the next.
@@ -185,8 +203,13 @@ short FrameModel::InsertStripPoint(short strip, float x) {
     Put(stripPoints, x - SpanStart(static_cast<int>(span)), strip, at, 2);
     // The list takes the new point's location as the table gives it.
     if (listed) {
-        std::vector<float>& list = passLocations[static_cast<size_t>(strip)];
-        list.insert(list.begin() + i, StripLocation(sp, strip, at));
+        HeldStrip& held = heldStrips[static_cast<size_t>(strip)];
+        std::vector<float>& list = held.locations;
+        const float made = StripLocation(sp, strip, at);
+        list.insert(list.begin() + i, made);
+        // The table's location of the point may round past a neighbour's.
+        const size_t k = static_cast<size_t>(i);
+        if (!(list[k - 1] <= made) || (k + 1 < list.size() && !(made <= list[k + 1]))) held.rising = false;
     }
 
     const float left = GetStripPointLocation(strip, i);
@@ -483,7 +506,7 @@ void FrameModel::BuildStripPointTables() {
     stripPointCount.FillDefault();
     stripPoints.FillDefault();
     // The strips hold no points yet: the lists start empty.
-    const frame_model_detail::PassLocationScope listed(*this, strips);
+    const frame_model_detail::StripLocationScope listed(*this);
 
     enum Builder { kStart = 1, kPlain = 2, kEnd = 3 };
     for (short strip = 1; strip <= strips; ++strip) {

@@ -32,6 +32,8 @@ SpanCounts GetSpanCounts(CGridDataItemList* owner) {
     return counts;
 }
 
+const InSpansDataSet* GetSpans(CGridDataItemList* owner) { return SpansOf(owner); }
+
 float GetSpanStart(CGridDataItemList* owner, int span) {
     InSpansDataSet* spans = SpansOf(owner);
     return spans ? spans->GetRowStart(span) : 0.0f;

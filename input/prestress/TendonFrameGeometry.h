@@ -4,6 +4,7 @@
 #pragma once
 
 class CGridDataItemList;
+class InSpansDataSet;
 
 namespace tendongeom {
 
@@ -19,6 +20,9 @@ struct SpanCounts {
 };
 
 SpanCounts GetSpanCounts(CGridDataItemList* owner);
+// The spans data set the values of the spans are read from (null where
+// missing).
+const InSpansDataSet* GetSpans(CGridDataItemList* owner);
 // The start of a span row along the frame (the spans' position scale).
 float GetSpanStart(CGridDataItemList* owner, int span);
 float GetSpanLength(CGridDataItemList* owner, int span);

@@ -215,6 +215,11 @@ private:
         float duct = 0.0f;               // its duct's depth
         bool clamp = false;              // the anchorages bound the places read
         FrameModel* model = nullptr;     // the model the levels are read from
+        // For a walk over the tendon's profile points, which changes
+        // nothing it reads: the spans data set the model's point locations
+        // are read with.
+        bool walk = false;
+        const InSpansDataSet* spans = nullptr;
         std::vector<float> rows;
         std::vector<float> breaks;
         // The segment rows that give each part of the profile's sum at a
@@ -224,8 +229,12 @@ private:
         };
         std::vector<Writers> writers;
     };
-    void BuildSegmentLookup(short tendon, short strip);
-    void DropSegmentLookup() { lookup.tendon = lookup.strip = 0; }
+    // walk: for a walk over the profile points (SegmentLookup::walk).
+    void BuildSegmentLookup(short tendon, short strip, bool walk = false);
+    void DropSegmentLookup() {
+        lookup.tendon = lookup.strip = 0;
+        lookup.walk = false;
+    }
     SegmentLookup lookup;
 
     InPrestressDataSet* Prestress() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/dataset/FrameDataSets.h"
+#include "input/geometry/InSpansDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/prestress/TendonFrameGeometry.h"
 #include "input/prestress/TendonProf.h"
@@ -80,9 +81,11 @@ inline void AddSegment(ProfileSum& p, const float* g, float x) {
 
 }  // namespace tendonprofquery
 
-void TendonProf::BuildSegmentLookup(short t, short s) {
+void TendonProf::BuildSegmentLookup(short t, short s, bool walk) {
     lookup.tendon = t;
     lookup.strip = s;
+    lookup.walk = walk;
+    lookup.spans = walk ? tendongeom::GetSpans(itemList) : nullptr;
     InPrestressDataSet* prestress = Prestress();
     lookup.clamp = prestress != nullptr;
     lookup.start = prestress ? prestress->leftAnchoragePosition.Get(t, s) : 0.0f;
@@ -93,6 +96,8 @@ void TendonProf::BuildSegmentLookup(short t, short s) {
     lookup.breaks.clear();
     const int count = segmentCounts.Get(t, s);
     lookup.rows.resize(static_cast<size_t>(std::max(count, 0)) * 10);
+    // Two breaks a segment at most.
+    lookup.breaks.reserve(static_cast<size_t>(std::max(count, 0)) * 2);
     for (int i = 1; i <= count; ++i) {
         float* row = &lookup.rows[static_cast<size_t>(i - 1) * 10];
         if (segments.allocated && segments.ndims == 4 && t >= 0 && s >= 0 && t < segments.extents[0] &&
@@ -211,14 +216,20 @@ FrameModel* TendonProf::LevelModel() {
 }
 
 float TendonProf::ModelLevelAt(short strip, float x, int face) {
-    FrameModel* model = lookup.tendon > 0 && lookup.strip == strip ? lookup.model : LevelModel();
+    const bool indexed = lookup.tendon > 0 && lookup.strip == strip;
+    FrameModel* model = indexed ? lookup.model : LevelModel();
     if (!model) return 0.0f;
     short located = 1;
     model->FindGlobalPointIndex(x, &located);
+    // A walk reads the point locations with the spans data set it holds.
+    const bool walk = indexed && lookup.walk;
     const int n = model->GetPointCount();
     CGridDataItemList* owner = itemList;
-    auto location = [model, owner](int p) {
-        return tendongeom::GetSpanStart(owner, model->GetPointRow(p)) + model->GetPointOffset(p);
+    const InSpansDataSet* spans = lookup.spans;
+    auto location = [model, owner, walk, spans](int p) {
+        const int row = model->GetPointRow(p);
+        const float start = walk ? (spans ? spans->GetRowStart(row) : 0.0f) : tendongeom::GetSpanStart(owner, row);
+        return start + model->GetPointOffset(p);
     };
     auto level = [model, strip, face](int p, int e) { return tendonprofquery::ConcreteLevel(model, strip, p, e, face); };
     return InterpolateSoffit(x, located, n, location, level);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/FrameModelInternal.h"
 #include "tests/document/FrameTestSupport.h"
 #include "tests/model/FrameModelSupport.h"
 
@@ -263,6 +264,50 @@ TEST_F(FrameModelPoints, PointSearchCountsAPointFromOneHundredthBefore) {
     m->SetPoints({{1, 500.0f}});
     short index = 0;
     for (float x : {-100.0f, 500.0f, 9000.0f}) EXPECT_EQ(m->FindGlobalPointIndex(x, &index), 1);
+}
+
+// While the strip locations are held, the point found at a location and
+// a point's location are what the tables give: for a strip whose points
+// rise, for points added out of order or inserted while they are held, and
+// for a strip whose points were out of order before.
+TEST_F(FrameModelPoints, HeldLocationsAnswerAsTheTables) {
+    struct Case {
+        const char* name;
+        Locations before;    // the strip's points before they are held
+        Locations appended;  // added while held
+        Locations inserted;  // inserted while held
+    };
+    const Locations probes = {-50.0f, 0.0f, 500.0f, 999.995f, 1000.0f, 1500.0f, 2000.0f,
+                              2500.0f, 2999.0f, 3000.0f, 4500.0f};
+    for (const Case& c : {Case{"rising", {0, 1000, 2000, 3000}, {}, {}},
+                          Case{"appended out of order", {0, 3000}, {1000, 2000}, {}},
+                          Case{"appended in order", {0, 1000}, {2000, 3000}, {}},
+                          Case{"inserted", {0, 1000, 3000}, {}, {2000, 500}},
+                          Case{"out of order before", {0, 3000, 1000, 2000}, {}, {}}}) {
+        SCOPED_TRACE(c.name);
+        SetStrip(1, c.before);
+        std::vector<short> found;
+        Locations at;
+        {
+            const frame_model_detail::StripLocationScope held(*m);
+            for (float x : c.appended) m->AddStripPoint(1, 1, x);
+            for (float x : c.inserted) m->InsertStripPoint(1, x);
+            ASSERT_NE(m->HeldStripOf(1), nullptr);
+            for (float x : probes) {
+                short index = 0;
+                found.push_back(m->FindStripPointIndex(1, &x, &index));
+            }
+            for (int p = 0; p <= m->stripPointCount.Get(1) + 1; ++p) at.push_back(m->HeldStripLocation(1, p));
+        }
+        ASSERT_EQ(m->HeldStripOf(1), nullptr);
+        for (size_t k = 0; k < probes.size(); ++k) {
+            float x = probes[k];
+            short index = 0;
+            EXPECT_EQ(found[k], m->FindStripPointIndex(1, &x, &index)) << probes[k];
+        }
+        for (int p = 0; p <= m->stripPointCount.Get(1) + 1; ++p)
+            EXPECT_EQ(at[static_cast<size_t>(p)], m->GetStripPointLocation(1, p)) << p;
+    }
 }
 
 TEST_F(FrameModelPoints, WidthQueriesMeanTheTopAndBottom) {

@@ -310,7 +310,7 @@ TEST_F(FrameModelRebuild, SegmentLookupsAfterASurveyFindPointsAddedSince) {
     const short added = m.InsertStripPoint(1, 4000.0f);
     ASSERT_GT(added, 0);
     EXPECT_EQ(m.SegmentStripPoint(1, 4000.0f, 0), added);
-    EXPECT_FLOAT_EQ(m.SurveyStripLocation(1, added), 4000.0f);
+    EXPECT_FLOAT_EQ(m.HeldStripLocation(1, added), 4000.0f);
 }
 
 // ------------------------------------------------------------ the loads model
