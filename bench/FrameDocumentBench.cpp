@@ -6,8 +6,9 @@
 // the way File > New > Frame makes it, the fuzz target's seed frame opened
 // from memory, whole and cut short, its smallest whole seed frame opened,
 // the record pictures of the seed frame built, and its calculated seed
-// frames opened with their results, and a report comment list of many
-// lines read, whole and damaged at its end. The "target" counters are the
+// frames opened with their results, each output item's stored results of
+// such a frame read again, and a report comment list of many lines read,
+// whole and damaged at its end. The "target" counters are the
 // times each should stay under on one core of the release build.
 #include <benchmark/benchmark.h>
 
@@ -260,6 +261,31 @@ void OpenCalculatedSeedFrameFromMemory(benchmark::State& state) {
     state.counters["target us"] = 2000;
 }
 BENCHMARK(OpenCalculatedSeedFrameFromMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One output item's stored results read again into the item of the opened
+// calculated seed frame (by the item's place in the document's list: 3 is
+// the tendon actions, whose load tables are the largest records of the
+// results block), from the bytes the item writes.
+void ReadOutputItemRecordOfCalculatedSeed(benchmark::State& state) {
+    SetUpOnce();
+    const std::vector<uint8_t> bytes = SeedFrame("calculated_tendons.kpf");
+    CFrameDoc doc;
+    if (bytes.empty() || !ReadIntoDocument(doc, bytes) || !doc.IsResultsValid()) {
+        state.SkipWithError("the calculated seed frame did not open with its results");
+        return;
+    }
+    OutputDataItem* item = doc.GetOutputItemList()->GetAt(static_cast<int>(state.range(0)));
+    Archive out(Archive::store, "seed.kpf", &doc);
+    item->Serialize(out);
+    const std::vector<uint8_t> record = out.Bytes();
+    for (auto _ : state) {
+        Archive ar(record.data(), record.size(), "seed.kpf", &doc);
+        item->Serialize(ar);
+        benchmark::DoNotOptimize(item);
+    }
+    state.SetLabel(item->GetCaption() + ", " + std::to_string(record.size()) + " bytes");
+}
+BENCHMARK(ReadOutputItemRecordOfCalculatedSeed)->DenseRange(0, 10)->Unit(benchmark::kMicrosecond);
 
 // The data sets of a frame made for reading told of the general data and
 // the materials, as the container tells them when it has made them (kind 0)

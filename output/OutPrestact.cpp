@@ -12,10 +12,10 @@ namespace {
 // 6213 on.
 template <typename In>
 void ReadLineLoadFields(In& in, TendonLineLoad& r, bool withFactor2) {
-    in >> r.column >> r.startLocation >> r.startValue >> r.endLocation >> r.endValue >> r.factor1;
+    in.ReadFields(r.column, r.startLocation, r.startValue, r.endLocation, r.endValue, r.factor1);
     r.factor2 = 1.0f;
     if (withFactor2) in >> r.factor2;
-    in >> r.spare1 >> r.spare2 >> r.prestressForce >> r.typeCode >> r.transferFactor;
+    in.ReadFields(r.spare1, r.spare2, r.prestressForce, r.typeCode, r.transferFactor);
 }
 
 bool HoldsFactor2() { return loadrec::ReadingVersion() >= 6213; }

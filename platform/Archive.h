@@ -213,7 +213,11 @@ public:
     // whole, each in the form ReadFields reads it; p moves past them.
     template <typename... T>
     static void TakeFields(const uint8_t*& p, T&... values) {
-        (TakeField(p, values), ...);
+        // The position is moved in a local and given back once: p may lie
+        // in memory, and every field would load and store it again.
+        const uint8_t* at = p;
+        (TakeField(at, values), ...);
+        p = at;
     }
     // The bytes such a record takes in a file.
     template <typename... T>

@@ -192,17 +192,7 @@ void CFrameDoc::EnsureOutputItems() const {
 }
 
 void CFrameDoc::MakeOutputItems() {
-    m_outputItems.Add(m_pOutXLocation = new OutXLocation(this));
-    m_outputItems.Add(m_pOutEframe = new OutEframe(this));
-    m_outputItems.Add(m_pOutPrestressForces = new OutPrestressForces(this));
-    m_outputItems.Add(m_pOutPrestact = new OutPrestact(this));
-    m_outputItems.Add(m_pOutFrame = new OutFrame(this));
-    m_outputItems.Add(m_pOutFramedes = new OutFramedes(this));
-    m_outputItems.Add(m_pOutDetreinf = new OutDetreinf(this));
-    m_outputItems.Add(m_pOutDeflect = new OutDeflect(this));
-    m_outputItems.Add(m_pOutBeamShear = new OutBeamShear(this));
-    m_outputItems.Add(m_pOutPunchShear = new OutPunchShear(this));
-    m_outputItems.Add(m_pOutDetrebar = new OutDetrebar(this));
+    ForEachOutputItemKind([this]<class Item>(Item*& pointer) { m_outputItems.Add(pointer = new Item(this)); });
 }
 
 void CFrameDoc::ClearOutputPointers() {

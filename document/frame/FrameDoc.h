@@ -252,6 +252,23 @@ private:
     void ReadDroppedResults(Archive& ar);
     void ClearOutputPointers();
     void MakeOutputItems();
+    // Calls each(pointer) with the document's pointer of every output item
+    // kind, in the order the items stand in the list and in the results
+    // block of the file.
+    template <class Each>
+    void ForEachOutputItemKind(Each&& each) {
+        each(m_pOutXLocation);
+        each(m_pOutEframe);
+        each(m_pOutPrestressForces);
+        each(m_pOutPrestact);
+        each(m_pOutFrame);
+        each(m_pOutFramedes);
+        each(m_pOutDetreinf);
+        each(m_pOutDeflect);
+        each(m_pOutBeamShear);
+        each(m_pOutPunchShear);
+        each(m_pOutDetrebar);
+    }
     // An output item's pointer once the items are made (see EnsureOutputItems).
     template <class Item>
     Item* Made(Item* const& item) const {

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <memory>
-#include <vector>
 
 #include "document/DocumentHost.h"
 #include "document/dataset/FrameDataSets.h"
@@ -34,10 +33,11 @@ constexpr int kFirstResultsVersion = 6125;
 // Reads the tendon profiles and then the output items. A failure in the
 // tendon profiles ends the load; one in the items is consumed and leaves the
 // results not valid.
-void ReadResultRecords(Archive& ar, TendonProf& profile, const std::vector<OutputDataItem*>& items, CDruxDoc& doc) {
+void ReadResultRecords(Archive& ar, TendonProf& profile, const COutputDataItemList& items, CDruxDoc& doc) {
     profile.Serialize(ar);
     try {
-        for (OutputDataItem* item : items) item->Serialize(ar);
+        for (int i = 0; i < items.GetCount(); ++i)
+            if (OutputDataItem* item = items.GetAt(i)) item->Serialize(ar);
     } catch (...) {
         doc.SetResultsValid(false);
     }
@@ -127,11 +127,7 @@ void CFrameDoc::SerializeResults(Archive& ar) {
 
     if (counts && m_pTendonProf) EnsureOutputItems();
     if (counts && m_pTendonProf && m_outputItems.GetCount() > 0) {
-        std::vector<OutputDataItem*> items;
-        items.reserve(static_cast<size_t>(m_outputItems.GetCount()));
-        for (int i = 0; i < m_outputItems.GetCount(); ++i)
-            if (OutputDataItem* item = m_outputItems.GetAt(i)) items.push_back(item);
-        ReadResultRecords(ar, *m_pTendonProf, items, *this);
+        ReadResultRecords(ar, *m_pTendonProf, m_outputItems, *this);
         m_pTendonProf->RebuildPointLevels();
         // The geometry the stored results refer to.
         if (m_pModelMode1) m_pModelMode1->Recalculate();
@@ -146,21 +142,13 @@ void CFrameDoc::SerializeResults(Archive& ar) {
 
 void CFrameDoc::ReadDroppedResults(Archive& ar) {
     TendonProf profile(m_pDataSets, 1);
-    std::vector<std::unique_ptr<OutputDataItem>> owned;
-    owned.reserve(11);
-    owned.emplace_back(new OutXLocation(this));
-    owned.emplace_back(new OutEframe(this));
-    owned.emplace_back(new OutPrestressForces(this));
-    owned.emplace_back(new OutPrestact(this));
-    owned.emplace_back(new OutFrame(this));
-    owned.emplace_back(new OutFramedes(this));
-    owned.emplace_back(new OutDetreinf(this));
-    owned.emplace_back(new OutDeflect(this));
-    owned.emplace_back(new OutBeamShear(this));
-    owned.emplace_back(new OutPunchShear(this));
-    owned.emplace_back(new OutDetrebar(this));
-    std::vector<OutputDataItem*> items;
-    items.reserve(owned.size());
-    for (auto& item : owned) items.push_back(item.get());
-    ReadResultRecords(ar, profile, items, *this);
+    // Items of every kind, in the document's order, that the document does
+    // not point to.
+    COutputDataItemList dropped;
+    ForEachOutputItemKind([this, &dropped]<class Item>(Item*&) {
+        auto item = std::make_unique<Item>(this);
+        dropped.Add(item.get());
+        item.release();
+    });
+    ReadResultRecords(ar, profile, dropped, *this);
 }

@@ -179,6 +179,48 @@ TEST(StoredRecordForm, AListOfDuctTablesReadsAsRecordByRecord) {
     }
 }
 
+// A tendon load cut short is refused at the end of the file, with the
+// fields wholly before the cut read and the rest as they were; the second
+// factor is 1 once the fields before it are read.
+TEST(StoredRecordForm, ATendonLoadCutShortKeepsTheFieldsBeforeTheCut) {
+    const TendonLineLoad stored = Distinct<TendonLineLoad>(3), before = Distinct<TendonLineLoad>(8);
+    Archive out(Archive::store);
+    TendonLineLoad(stored).Serialize(out);
+    const std::vector<uint8_t> full = out.Bytes();
+    ASSERT_EQ(full.size(), 40u);
+    for (size_t cut = 0; cut < full.size(); ++cut) {
+        SCOPED_TRACE("cut " + std::to_string(cut));
+        TendonLineLoad read = before, expected = before;
+        size_t end = 0;
+        auto field = [&](auto member) {
+            end += sizeof(stored.*member);
+            if (end <= cut) expected.*member = stored.*member;
+        };
+        field(&TendonLineLoad::column);
+        field(&TendonLineLoad::startLocation);
+        field(&TendonLineLoad::startValue);
+        field(&TendonLineLoad::endLocation);
+        field(&TendonLineLoad::endValue);
+        field(&TendonLineLoad::factor1);
+        if (end <= cut) expected.factor2 = 1.0f;
+        field(&TendonLineLoad::factor2);
+        field(&TendonLineLoad::spare1);
+        field(&TendonLineLoad::spare2);
+        field(&TendonLineLoad::prestressForce);
+        field(&TendonLineLoad::typeCode);
+        field(&TendonLineLoad::transferFactor);
+        int cause = 0;
+        try {
+            Archive in(std::vector<uint8_t>(full.begin(), full.begin() + static_cast<long>(cut)));
+            read.Serialize(in);
+        } catch (const ArchiveException& e) {
+            cause = e.cause;
+        }
+        EXPECT_EQ(cause, ArchiveException::endOfFile);
+        EXPECT_TRUE(read == expected);
+    }
+}
+
 // The bytes a record takes in each layout, as its file form gives them.
 TEST(StoredRecordBytes, EachLayoutTakesTheBytesOfItsFields) {
     struct Case {
