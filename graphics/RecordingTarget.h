@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/IndexIterator.h"
 #include "graphics/DrawTarget.h"
 
 class RecordingMeasure : public TextMeasure {
@@ -162,52 +163,13 @@ public:
     // recording neither moves what it holds nor allocates call by call.
     class CallList {
     public:
-        template <typename T>
-        class Iterator {
-        public:
-            using iterator_category = std::random_access_iterator_tag;
-            using value_type = Call;
-            using difference_type = std::ptrdiff_t;
-            using pointer = T*;
-            using reference = T&;
-            using List = std::conditional_t<std::is_const_v<T>, const CallList, CallList>;
-
-            Iterator() = default;
-            Iterator(List* list, size_t index) : list_(list), index_(index) {}
-            // A call list's iterator reads as its const one.
-            template <typename U, typename = std::enable_if_t<std::is_const_v<T> && !std::is_const_v<U>>>
-            Iterator(const Iterator<U>& other) : list_(other.list_), index_(other.index_) {}
-            reference operator*() const { return (*list_)[index_]; }
-            pointer operator->() const { return &(*list_)[index_]; }
-            reference operator[](difference_type n) const { return (*list_)[index_ + n]; }
-            Iterator& operator++() { ++index_; return *this; }
-            Iterator operator++(int) { Iterator t = *this; ++index_; return t; }
-            Iterator& operator--() { --index_; return *this; }
-            Iterator operator--(int) { Iterator t = *this; --index_; return t; }
-            Iterator& operator+=(difference_type n) { index_ += n; return *this; }
-            Iterator& operator-=(difference_type n) { index_ -= n; return *this; }
-            friend Iterator operator+(Iterator a, difference_type n) { return a += n; }
-            friend Iterator operator+(difference_type n, Iterator a) { return a += n; }
-            friend Iterator operator-(Iterator a, difference_type n) { return a -= n; }
-            friend difference_type operator-(const Iterator& a, const Iterator& b) {
-                return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
-            }
-            friend bool operator==(const Iterator& a, const Iterator& b) { return a.index_ == b.index_; }
-            friend auto operator<=>(const Iterator& a, const Iterator& b) { return a.index_ <=> b.index_; }
-
-        private:
-            template <typename U>
-            friend class Iterator;
-            List* list_ = nullptr;
-            size_t index_ = 0;
-        };
         using value_type = Call;
         using size_type = size_t;
         using difference_type = std::ptrdiff_t;
         using reference = Call&;
         using const_reference = const Call&;
-        using iterator = Iterator<Call>;
-        using const_iterator = Iterator<const Call>;
+        using iterator = IndexIterator<CallList, Call&>;
+        using const_iterator = IndexIterator<const CallList, const Call&>;
 
         CallList() = default;
         CallList(const CallList& other) { for (const Call& c : other) push_back(c); }
