@@ -125,9 +125,11 @@ void InReinfDataSet::Serialize(Archive& ar) {
     general.Load(ar);
     rules.LoadWith(ar, [version](Archive& a, BarArrangementRecord& r) { ReadBarArrangementRecord(a, r, version); });
     floats.Load(ar);
-    // The layer counts and the layers agree on strips and kinds, and no
-    // count is negative. A count beyond the layers held gets default layers
-    // of its own, so that edits of those rows are kept.
+    // The layer counts and the layers agree on strips and kinds, and every
+    // count lies within the layers held: the layers of a strip and kind are
+    // stored up to the largest count and one more. A count beyond them is a
+    // damaged record (made whole, a count of 32,767 on a few kilobytes of
+    // layers would ask for gigabytes of default layers).
     if (counts.GetExtent(0) != readLayers.GetExtent(0) || counts.GetExtent(1) != readLayers.GetExtent(1) ||
         general.GetExtent(0) != kGeneralRows || rules.GetExtent(0) != kArrangementRows)
         ar.Fail(ArchiveException::badIndex, "reinforcement arrays do not agree");
@@ -138,8 +140,7 @@ void InReinfDataSet::Serialize(Archive& ar) {
             if (n < 0) ar.Fail(ArchiveException::badIndex, "negative layer count");
             longest = std::max(longest, static_cast<int>(n));
         }
-    if (longest + 1 > readLayers.GetExtent(2))
-        readLayers.Resize(readLayers.GetExtent(0), readLayers.GetExtent(1), longest + 1);
+    if (longest + 1 > readLayers.GetExtent(2)) ar.Fail(ArchiveException::badIndex, "layer count beyond the layers");
 
     spareInt1 = int1;
     spareInt2 = int2;

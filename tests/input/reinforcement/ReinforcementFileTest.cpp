@@ -348,26 +348,33 @@ TEST_F(ReinforcementFile, DamagedRecordsAreRefusedWithTheDocumentsMessage) {
         PutInt32(bytes, c.at, c.value);
         EXPECT_EQ(Load(bytes), Damaged()) << c.what;
     }
-    // A negative layer count is refused; a count beyond the layers held
-    // opens with default layers of its own.
+    // A negative layer count is refused, and so is a count beyond the
+    // layers held (the file holds one layer more than the largest count);
+    // the largest count the layers hold opens.
     auto withCount = [&](int16_t n) {
         std::vector<uint8_t> bytes = saved.file;
         std::memcpy(&bytes[counts + 16 + 2 * 6], &n, 2);  // strip 1, top zones
         return bytes;
     };
     EXPECT_EQ(Load(withCount(-1)), Damaged());
+    EXPECT_EQ(Load(withCount(40)), Damaged());
+    EXPECT_EQ(Load(withCount(32767)), Damaged());
     {
-        const std::vector<uint8_t> bytes = withCount(40);
         CFrameDoc fresh;
         fresh.EnsureDataSets(false);
         fresh.CreateOutputItems();
-        Archive ar(bytes, folder + "seed.kpf", &fresh);
-        ASSERT_NO_THROW(fresh.Serialize(ar));
-        InReinfDataSet& r = Reinf(fresh);
-        EXPECT_EQ(r.GetLayerCount(1, 0), 40);
-        EXPECT_GE(r.layers.GetExtent(2), 41);
-        r.Layer(1, 0, 40).leftCover = 31.0f;
-        EXPECT_FLOAT_EQ(r.Layer(1, 0, 40).leftCover, 31.0f);
+        Archive probe(saved.file, folder + "seed.kpf", &fresh);
+        ASSERT_NO_THROW(fresh.Serialize(probe));
+        const int held = Reinf(fresh).layers.GetExtent(2);
+        ASSERT_GE(held, 2);
+        const std::vector<uint8_t> bytes = withCount(static_cast<int16_t>(held - 1));
+        CFrameDoc reread;
+        reread.EnsureDataSets(false);
+        reread.CreateOutputItems();
+        Archive ar(bytes, folder + "seed.kpf", &reread);
+        ASSERT_NO_THROW(reread.Serialize(ar));
+        EXPECT_EQ(Reinf(reread).GetLayerCount(1, 0), held - 1);
+        EXPECT_EQ(Reinf(reread).layers.GetExtent(2), held);
     }
     // The file cut inside the record.
     const std::vector<uint8_t> cut(saved.file.begin(), saved.file.begin() + saved.at + saved.size / 2);
