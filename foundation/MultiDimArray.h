@@ -173,8 +173,9 @@ void FillElements(T* first, int n, const T& v) {
     std::fill(first, first + n, v);
 }
 
-// Sets n freshly made (default-constructed) elements to v. An empty text is
-// what a fresh text already holds.
+// Sets n freshly made elements to v: default-constructed ones, or plain
+// records whose values are not yet given (every one is written). An empty
+// text is what a fresh text already holds.
 template <typename T>
 void FillFreshElements(T* first, int n, const T& v) {
     if constexpr (std::is_same_v<T, CStr>) {
@@ -813,6 +814,15 @@ private:
     static T* RawHeapStorage(int n) {
         return static_cast<T*>(::operator new[](static_cast<size_t>(n) * sizeof(T)));
     }
+    // Storage for n (above 0) elements that the caller gives every value:
+    // plain records on the heap are left as they are made, any other
+    // element is default-initialised (NewStorage).
+    T* StorageToWriteOver(int n) {
+        if constexpr (kRawHeap) {
+            if (!NewStorageIsOwnRoom(n)) return RawHeapStorage(n);
+        }
+        return NewStorage(n);
+    }
     // Storage for n (above 0) elements, each default-initialised as new[]
     // leaves it.
     T* NewStorage(int n) {
@@ -1064,15 +1074,7 @@ private:
     }
     // Storage for n (above 0) elements, each def.
     T* NewFilled(int n, const T& def) {
-        if constexpr (kRawHeap) {
-            if (!NewStorageIsOwnRoom(n)) {
-                // Plain records are copied as bytes: the fill cannot fail.
-                T* fresh = RawHeapStorage(n);
-                mdarray_detail::FillElements(fresh, n, def);
-                return fresh;
-            }
-        }
-        T* fresh = NewStorage(n);
+        T* fresh = StorageToWriteOver(n);
         try {
             mdarray_detail::FillFreshElements(fresh, n, def);
         } catch (...) {
@@ -1091,23 +1093,12 @@ private:
         const int n = CheckedShape(e, other.ndims, st);
         T* fresh = nullptr;
         if (n > 0 && other.allocated) {
-            bool copied = false;
-            if constexpr (kRawHeap) {
-                if (!NewStorageIsOwnRoom(n)) {
-                    fresh = RawHeapStorage(n);
-                    std::memcpy(static_cast<void*>(fresh), static_cast<const void*>(other.data),
-                                static_cast<size_t>(n) * sizeof(T));
-                    copied = true;
-                }
-            }
-            if (!copied) {
-                fresh = NewStorage(n);
-                try {
-                    std::copy(other.data, other.data + n, fresh);
-                } catch (...) {
-                    FreeStorage(fresh, n);
-                    throw;
-                }
+            fresh = StorageToWriteOver(n);
+            try {
+                std::copy(other.data, other.data + n, fresh);
+            } catch (...) {
+                FreeStorage(fresh, n);
+                throw;
             }
         } else if (n > 0) {
             fresh = NewFilled(n, defaultValue);

@@ -54,16 +54,6 @@ bool Unescape(const std::string& in, std::string& out) {
 }
 }  // namespace
 
-std::string LoadStr(int id) {
-    auto& ov = Overlay();
-    if (!ov.empty()) {
-        auto it = ov.find(id);
-        if (it != ov.end()) return it->second;
-    }
-    const BuiltinString* s = FindBuiltin(id);
-    return s ? std::string(s->text) : std::string();
-}
-
 std::string_view StrView(int id) {
     auto& ov = Overlay();
     if (!ov.empty()) {
@@ -73,6 +63,8 @@ std::string_view StrView(int id) {
     const BuiltinString* s = FindBuiltin(id);
     return std::string_view(s ? s->text : "");
 }
+
+std::string LoadStr(int id) { return std::string(StrView(id)); }
 
 const std::string* BuiltinStrShared(int id) {
     auto& ov = Overlay();

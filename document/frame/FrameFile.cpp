@@ -367,13 +367,9 @@ bool CFrameDoc::ReadFramePreview(const std::string& path, uint32_t& version, Arc
         version = ReadVersion(*ar);
         if (!CSignature::Verify(*ar, kFrameSignature)) return false;
         *ar >> saveTime;
-        if (version < kFirstPreviewBlockVersion) {
-            TextList read;
-            ReadOldPreview(*ar, read);
-            lines = read.ToStrings();
-        } else {
-            InGeneralDataSet::ReadPreviewLines(*ar, lines);
-        }
+        TextList read;
+        ReadPreview(*ar, version, read);
+        lines = read.ToStrings();
     } catch (...) {
         return false;
     }

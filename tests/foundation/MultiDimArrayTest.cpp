@@ -1148,7 +1148,7 @@ TEST(MultiDimArrayRecord, DamagedRecordsAreRefused) {
 }
 
 // A refused head leaves the archive just after the value refused, whether
-// the file ends there or goes on (a long file's head is taken in one go).
+// the file ends there or goes on.
 TEST(MultiDimArrayRecord, ARefusedHeadStopsAfterTheValueRefused) {
     struct Case {
         const char* name;
