@@ -585,7 +585,8 @@ public:
     void GetDefaultMaterialSelection(short tendon, short* anchorageRow, short* strandRow);
     void FindMaterialRowsForStrands(short tendon, short strip, int strands, short* anchorageRow, short* strandRow);
     bool HasFullAnchorageTypes(short tendon);
-    static std::string MakeAnchorageTypeChoices(bool full, bool right);
+    // The anchorage-type list of a left or right end: all four types, or two.
+    static const std::string& MakeAnchorageTypeChoices(bool full, bool right);
     void BuildAnchorageTypeChoices(int row);
     void BuildStrandCountChoices(int row);
     bool IsSteelRowInUse(int first, int count, int kind);

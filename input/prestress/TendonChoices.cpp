@@ -168,11 +168,8 @@ bool InPrestressDataSet::HasFullAnchorageTypes(short tendon) {
     return (kind == 0 || kind == 2) && (type == 0 || type == 1);
 }
 
-namespace tendonchoices {
-
-// The four fixed anchorage-type lists (left or right end, all types or
-// two), made once.
-const std::string& AnchorageTypeList(bool full, bool right) {
+// The four fixed lists (left or right end, all types or two) are made once.
+const std::string& InPrestressDataSet::MakeAnchorageTypeChoices(bool full, bool right) {
     static const std::array<std::string, 4> lists = [] {
         std::array<std::string, 4> made;
         char line[32];
@@ -196,12 +193,6 @@ const std::string& AnchorageTypeList(bool full, bool right) {
     return lists[(full ? 2u : 0u) + (right ? 1u : 0u)];
 }
 
-}  // namespace tendonchoices
-
-std::string InPrestressDataSet::MakeAnchorageTypeChoices(bool full, bool right) {
-    return tendonchoices::AnchorageTypeList(full, right);
-}
-
 void InPrestressDataSet::BuildAnchorageTypeChoices(int row) {
     short tendon = 0, strip = 0;
     GetTendonAndStrip(row, &tendon, &strip);
@@ -211,8 +202,8 @@ void InPrestressDataSet::BuildAnchorageTypeChoices(int row) {
     // row titles.
     const int gridRow = row + GetHeaderRowCount(16);
     const int col = GetHeaderColCount(16);
-    SetChoiceList(16, gridRow, col + 12, tendonchoices::AnchorageTypeList(full, false), false);
-    SetChoiceList(16, gridRow, col + 16, tendonchoices::AnchorageTypeList(full, true), false);
+    SetChoiceList(16, gridRow, col + 12, MakeAnchorageTypeChoices(full, false), false);
+    SetChoiceList(16, gridRow, col + 16, MakeAnchorageTypeChoices(full, true), false);
 }
 
 void InPrestressDataSet::BuildStrandCountChoices(int row) {

@@ -227,7 +227,7 @@ void TendonProf::RebuildPointLevels() {
         for (short s = 1; s <= strips; ++s) {
             const int first = std::max<int>(0, prestress->firstSpan.Get(t, s));
             const int last = std::min<int>(prestress->lastSpan.Get(t, s), pointLevels.GetExtent(2) - 1);
-            BuildSegmentLookup(t, s, true);
+            BuildSegmentLookup(t, s);
             for (int sp = first; sp <= last; ++sp) {
                 const int count = pointCounts.Get(t, s, sp);
                 // A span without profile points (as in an item that holds
@@ -300,7 +300,7 @@ void TendonProf::BuildProfilePoints(short t, short s) {
     topHeight.At(t, s) = tendonprofitem::kLowestHeight;
     bottomHeight.At(t, s) = tendonprofitem::kHighestHeight;
     const float duct = prestress->ductMaterial.Get(t, s).ductDepth;
-    BuildSegmentLookup(t, s, true);
+    BuildSegmentLookup(t, s);
     for (int sp = first; sp <= last; ++sp) {
         const int count = pointCounts.Get(t, s, sp);
         for (int k = 0; k <= count && k < pointX.GetExtent(3); ++k) {

@@ -215,10 +215,9 @@ private:
         float duct = 0.0f;               // its duct's depth
         bool clamp = false;              // the anchorages bound the places read
         FrameModel* model = nullptr;     // the model the levels are read from
-        // For a walk over the tendon's profile points, which changes
-        // nothing it reads: the spans data set the model's point locations
-        // are read with.
-        bool walk = false;
+        // The spans data set the model's point locations are read with: a
+        // lookup is made for a walk over the tendon's profile points, which
+        // changes nothing it reads.
         const InSpansDataSet* spans = nullptr;
         std::vector<float> rows;
         std::vector<float> breaks;
@@ -229,11 +228,10 @@ private:
         };
         std::vector<Writers> writers;
     };
-    // walk: for a walk over the profile points (SegmentLookup::walk).
-    void BuildSegmentLookup(short tendon, short strip, bool walk = false);
+    void BuildSegmentLookup(short tendon, short strip);
     void DropSegmentLookup() {
         lookup.tendon = lookup.strip = 0;
-        lookup.walk = false;
+        lookup.spans = nullptr;
     }
     SegmentLookup lookup;
 

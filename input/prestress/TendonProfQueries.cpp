@@ -81,11 +81,10 @@ inline void AddSegment(ProfileSum& p, const float* g, float x) {
 
 }  // namespace tendonprofquery
 
-void TendonProf::BuildSegmentLookup(short t, short s, bool walk) {
+void TendonProf::BuildSegmentLookup(short t, short s) {
     lookup.tendon = t;
     lookup.strip = s;
-    lookup.walk = walk;
-    lookup.spans = walk ? tendongeom::GetSpans(itemList) : nullptr;
+    lookup.spans = tendongeom::GetSpans(itemList);
     InPrestressDataSet* prestress = Prestress();
     lookup.clamp = prestress != nullptr;
     lookup.start = prestress ? prestress->leftAnchoragePosition.Get(t, s) : 0.0f;
@@ -222,13 +221,12 @@ float TendonProf::ModelLevelAt(short strip, float x, int face) {
     short located = 1;
     model->FindGlobalPointIndex(x, &located);
     // A walk reads the point locations with the spans data set it holds.
-    const bool walk = indexed && lookup.walk;
+    const InSpansDataSet* spans = indexed ? lookup.spans : nullptr;
     const int n = model->GetPointCount();
     CGridDataItemList* owner = itemList;
-    const InSpansDataSet* spans = lookup.spans;
-    auto location = [model, owner, walk, spans](int p) {
+    auto location = [model, owner, spans](int p) {
         const int row = model->GetPointRow(p);
-        const float start = walk ? (spans ? spans->GetRowStart(row) : 0.0f) : tendongeom::GetSpanStart(owner, row);
+        const float start = spans ? spans->GetRowStart(row) : tendongeom::GetSpanStart(owner, row);
         return start + model->GetPointOffset(p);
     };
     auto level = [model, strip, face](int p, int e) { return tendonprofquery::ConcreteLevel(model, strip, p, e, face); };
