@@ -333,7 +333,9 @@ void CDRUXWApp::AddToRecentFileList(const std::string& path) {
     static const char* const kinds[] = {".kdc", ".kmc", ".kpf", ".kpx", ".kpo", ".kpp"};
     bool listed = std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return tail == k; });
     if (!listed || !plat::FileExists(path)) return;
-    recent_.Add(path);
+    // One entry a file, however its path was written (relative, through a
+    // link, with "..").
+    recent_.Add(plat::CanonicalPath(path));
 }
 
 bool CDRUXWApp::CheckDefaultFiles(bool versionFlag, int mode) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "app/GenericDoc.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/MyUtil.h"
@@ -94,6 +95,18 @@ std::string FilePreviewText(const std::string& path) {
             text += eol + line;
         }
         return text;
+    }
+    if (ext == "kpo" || ext == "kpx") {
+        // A column or cross-section file, of its own kind only.
+        uint32_t version = 0;
+        ArchiveDateTime saved;
+        bool isCrossSection = false;
+        if (!CGenericDoc::ReadSectionFileHeader(path, version, saved, isCrossSection) ||
+            isCrossSection != (ext == "kpx"))
+            return std::string();
+        std::string text = Label(filepreview::kStrFileName) + path + eol;
+        text += Label(filepreview::kStrVersion) + CMyUtil::VersionNumberToString(static_cast<int>(version)) + eol;
+        return text + Label(filepreview::kStrDateCreated) + When(saved);
     }
     return std::string();
 }

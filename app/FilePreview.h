@@ -3,7 +3,9 @@
 // files (standard and user files), frame files with their stored preview
 // lines in the length unit of the unit system in use. A head that cannot
 // be read gives "Illegal Format" (or the file error's own message for a
-// frame file); other kinds give nothing.
+// frame file); column and cross-section files show their name, version and
+// date of saving, nothing when unreadable or of the other kind; other kinds
+// give nothing.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "document/Signature.h"
 #include "foundation/MyUtil.h"
 #include "platform/Archive.h"
+#include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
@@ -25,6 +26,30 @@ std::string CGenericDoc::SignatureOf(int kind) {
     case 259: return "DESIGNCO";
     case 952: return "COLUMNDO";
     default: return std::string();
+    }
+}
+
+bool CGenericDoc::ReadSectionFileHeader(const std::string& path, uint32_t& version, ArchiveDateTime& saved,
+                                        bool& isCrossSection) {
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadFileBytes(path, bytes)) return false;
+    try {
+        Archive ar(std::move(bytes), path);
+        // The version (a first 16-bit 0 is followed by the 32-bit one), the
+        // signature record and the time of saving.
+        const uint16_t mark = ar.ReadUInt16();
+        const uint32_t v = mark == 0 ? ar.ReadUInt32() : mark;
+        std::string signature;
+        if (!CSignature::Read(ar, signature)) return false;
+        if (signature != SignatureOf(230) && signature != SignatureOf(952)) return false;
+        ArchiveDateTime when;
+        ar >> when;
+        version = v;
+        saved = when;
+        isCrossSection = signature == SignatureOf(230);
+        return true;
+    } catch (const std::exception&) {
+        return false;  // a file that ends inside its head
     }
 }
 

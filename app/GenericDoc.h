@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/DruxDoc.h"
+#include "platform/Archive.h"
 
 class CGenericDoc : public CDruxDoc {
 public:
@@ -32,6 +33,11 @@ public:
     // one): "XSECTION" for cross sections and graphical input, "COLUMNDO"
     // for columns, "MATERIAL" for materials, "DESIGNCO" for design codes.
     static std::string SignatureOf(int kind);
+    // The head of a cross-section (signature "XSECTION") or column
+    // ("COLUMNDO") file: its version and the time it was saved; false for a
+    // file that cannot be read or has another signature.
+    static bool ReadSectionFileHeader(const std::string& path, uint32_t& version, ArchiveDateTime& saved,
+                                      bool& isCrossSection);
 
     // The factory of each kind for the document-type registry.
     static CDruxDoc* CreateFrame();

@@ -184,7 +184,9 @@ int CMainFrame::CheckCurrentDoc(int mode, int maxId, int withResults) {
 bool CMainFrame::OnCalculate() {
     plat::WaitCursor wait;
     CDruxDoc* doc = GetCurrentDoc(GetCurrentDocType());
-    return doc && doc->Calculate(true);
+    // Results that stand for the document as it is are not calculated
+    // again (the document says so); any others are.
+    return doc && doc->Calculate(!doc->ResultsCurrent());
 }
 
 // ---------------------------------------------------------------- views
@@ -504,6 +506,8 @@ void CMainFrame::ApplyPreferences() {
     if (window_) window_->SetBackupInterval(CConfigSetting::GetBackupEnabled() ? CConfigSetting::GetBackupMinutes() : 0);
     WritePreferences();
     SetUnitSystem(CPropertiesTreeDoc::GetInstance()->GetSelectedUnitsNode(), false);
+    // The status bar shows the reprofiling basis and profile spacing chosen.
+    if (window_) window_->UpdateStatusPanes();
 }
 
 int CMainFrame::GetUndoCount() const { return undo_ ? undo_->GetCount() : 0; }

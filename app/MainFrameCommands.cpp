@@ -51,6 +51,10 @@ const std::map<int, Entry>& Table() {
         {1220, {Need::NotBuilt}}, {1221, {Need::NotBuilt}},
         // View
         {12775, {Need::Document}}, {33714, {}}, {32940, {}},
+        // The status bar's "% Drape"/"Cover" and "Round Up"/"Round Near"
+        // panes: a double click opens the preferences on "User Options"
+        // for a frame and does nothing otherwise.
+        {33059, {}}, {33060, {}},
         // Tools
         {12777, {Need::Document}}, {33552, {}}, {12895, {}},
         {12808, {Need::NotBuilt}},

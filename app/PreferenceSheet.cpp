@@ -148,6 +148,8 @@ void CPropertiesTreeDialog::OnTreeKey(int key) {
     if (key == 115) CPropertiesTreeDoc::GetInstance()->ToggleSavedFormatAvailability();
 }
 
+void CPropertiesTreeDialog::OnTreeHelp() { HtmlHelpWrapper::ShowTopicById(13339); }  // "propertiestree.htm"
+
 // ---------------------------------------------------------------- "User Options"
 
 CPropPage1::CPropPage1() : CDruxPropPage(532, 0) {

@@ -86,6 +86,8 @@ public:
     // Esc in the tree closes the sheet; F4 inverts the availability of
     // "Saved Document Format".
     void OnTreeKey(int key);
+    // Help asked for in the tree: the options tree's own help page.
+    void OnTreeHelp();
 };
 
 // "User Options".

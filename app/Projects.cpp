@@ -580,7 +580,7 @@ CDruxProjExpDlg::CDruxProjExpDlg(const std::string& projectFile, ProjectManager*
 
 bool CDruxProjExpDlg::ChooseProjectFolder() {
     std::string folder = CDefaultProvider::GetLastProjectFolder();
-    if (!defdoc::FolderBrowser().Browse(-1, folder) || folder.empty()) return false;
+    if (!defdoc::FolderBrowser().Browse(defdoc::kProjectFolderKind, folder) || folder.empty()) return false;
     return SetProjectFolder(folder);
 }
 

@@ -25,7 +25,8 @@ void RecentFileList::Save() const {
 
 void RecentFileList::Add(const std::string& path) {
     for (size_t i = 0; i < paths_.size(); ++i)
-        if (EqualsNoCase(paths_[i], path)) {
+        // File names differ by case here: only the same name is the same file.
+        if (paths_[i] == path) {
             paths_.erase(paths_.begin() + static_cast<long>(i));
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "app/ConfigSetting.h"
 #include "app/MainFrame.h"
+#include "app/Projects.h"
 #include "graphics/ReportSettings.h"
 
 namespace {
@@ -71,6 +72,11 @@ public:
     CDruxDoc* GetCurrentDocument() const override {
         CMainFrame* mf = GetMainFrame();
         return mf ? mf->GetCurrentDoc(mf->GetCurrentDocType()) : nullptr;
+    }
+    std::string GetOpenProjectName() const override {
+        CMainFrame* mf = GetMainFrame();
+        return mf && mf->GetProjectManager().IsProjectOpen() ? mf->GetProjectManager().GetProjectName()
+                                                              : std::string();
     }
 };
 

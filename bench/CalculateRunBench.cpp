@@ -1,14 +1,27 @@
 // Calculate on a 20-span flat plate from its own input: columns above and
 // below every support, the whole panel as one design strip, 40 load cases,
 // 10 ultimate and 10 short-term service combinations.
-//  - BM_CalculateRun/0: the calculation points laid out from the frame, then
-//    CFrameDoc::Calculate (force): the input check, the frame properties,
-//    the stiffness analysis of every case, the combinations and the
-//    flexural design. The counters give the share of each step (ms a run),
-//    the run before the design and its target.
+//  - BM_CalculateRun/0: CFrameDoc::Calculate (force): the input check, the
+//    calculation points, the frame properties, the stiffness analysis of
+//    every case, the combinations and the flexural design. The counters
+//    give the share of each step (ms a run) from one clock, adding up to
+//    the run, the run before the design and the targets.
 //  - BM_CalculateRun/1: the same plate post-tensioned, with four tendons as
 //    the prestress page adds them: the run adds their forces and
 //    equivalent loads, and the analysis their cases.
+//  - BM_CalculateRun/2: the reinforced plate as New Frame makes it, a
+//    column and a middle strip: each strip's model and the panel's.
+//  - BM_ReinforcementLayout: the reinforcement layout of the plate of two
+//    strips, as Calculate runs it after the designs.
+//  - BM_FlexuralReports: the flexural design's seven text reports of the
+//    post-tensioned plate, from its stored results.
+//  - BM_FlexuralReportGlyphs: the nine reports of the plate's strip as its
+//    output-tree nodes open them (the seven tables, the Ultimate chart and
+//    the Detailed Reinforcement table), report glyphs included.
+//  - BM_DetailedReinforcement: the detailed-reinforcement step of
+//    Calculate on the calculated plate.
+//  - BM_PunchingRun: the punching shear check of the calculated plate in
+//    its two strips (21 supports, five support-action cases each).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,9 +34,11 @@
 #include "bench/BenchFrames.h"
 #include "defaults/DefaultItemFrame.h"
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "design/OutBeamShear.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/dataset/NewFrameSettings.h"
+#include "document/frame/CalculateSteps.h"
 #include "document/frame/FrameDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -31,7 +46,13 @@
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "design/OutDetreinf.h"
+#include "design/OutDetrebar.h"
 #include "design/OutFramedes.h"
+#include "graphics/Glyph.h"
+#include "graphics/PrintViewState.h"
+#include "reports/FlexuralDesignReports.h"
+#include "design/OutPunchShear.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
@@ -105,7 +126,10 @@ struct RunFrame {
     std::string failure;
 };
 
-RunFrame MakeRunFrame(bool prestressed) {
+// kind 0 the reinforced plate as one strip, 1 post-tensioned, 2 reinforced
+// as a column and a middle strip.
+RunFrame MakeRunFrame(int kind) {
+        const bool prestressed = kind == 1;
         RunFrame s;
         // The New Frame settings of the plate, and the frame made from them
         // as File > New makes it.
@@ -121,9 +145,11 @@ RunFrame MakeRunFrame(bool prestressed) {
         FrameDataSets* sets = s.doc->GetDataSets();
         InGeneralDataSet* general = sets->GetGeneralDataSet();
         // "One way - Full Width": the whole panel as one design strip.
-        general->stripTypeIdx = 1;
-        general->OnCellValueChanged(0, kStripTypeRow, 0, 0, 0, nullptr);
-        sets->ApplyGeometryChanges();
+        if (kind != 2) {
+            general->stripTypeIdx = 1;
+            general->OnCellValueChanged(0, kStripTypeRow, 0, 0, 0, nullptr);
+            sets->ApplyGeometryChanges();
+        }
         general->patternLiveLoad = 'N';
         if (!TakeDesignCodeValues(*sets)) {
             s.failure = "the saved frame beside the benchmarks was not read";
@@ -169,12 +195,16 @@ RunFrame MakeRunFrame(bool prestressed) {
         return s;
 }
 
-RunFrame& TheRunFrame(bool prestressed) {
-    if (prestressed) {
-        static RunFrame frame = MakeRunFrame(true);
+RunFrame& TheRunFrame(int kind) {
+    if (kind == 1) {
+        static RunFrame frame = MakeRunFrame(1);
         return frame;
     }
-    static RunFrame frame = MakeRunFrame(false);
+    if (kind == 2) {
+        static RunFrame frame = MakeRunFrame(2);
+        return frame;
+    }
+    static RunFrame frame = MakeRunFrame(0);
     return frame;
 }
 
@@ -182,127 +212,276 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The times of the run's own steps: a strip's stiffness analysis (model,
-// factorisation, support-load cases) up to its load cases, and its load
-// cases with their passes up to the next strip or the run's end.
-class StepClock : public AnalysisProgress {
+// One clock over the steps of Calculate: each step's time runs from its
+// beginning to the next one's, so the shares add up to the run. The frame
+// analysis is divided further by its own steps: its set-up up to the first
+// strip, each strip's stiffness analysis (model, factorisation,
+// support-load cases), and each strip's load cases with their passes, the
+// last of which runs on through the combinations and envelopes that follow
+// the strips.
+class RunClock : public calcsteps::StepClock, public AnalysisProgress {
 public:
+    enum Share { kStiffness = calcsteps::kStepCount, kLoadCases, kBeamShear, kShares };
+    void Begin(calcsteps::Step step) override { Open(step); }
     void Step(int textId, int) override {
-        Close();
-        open_ = textId;
-        start_ = std::chrono::steady_clock::now();
+        if (textId == analysis_msg::kStiffnessStep) Open(kStiffness);
+        if (textId == analysis_msg::kLoadCaseStep) Open(kLoadCases);
+        // The beam shear design runs within the design step: its share is
+        // told apart from the flexural design's.
+        if (textId == analysis_msg::kBeamShearStep) Open(kBeamShear);
     }
-    void Close() {
-        if (open_ == analysis_msg::kStiffnessStep) stiffness += MillisecondsSince(start_);
-        if (open_ == analysis_msg::kLoadCaseStep) cases += MillisecondsSince(start_);
-        open_ = 0;
+    double Share(int k) const { return shares_[k]; }
+    double Sum(int from, int to) const {
+        double sum = 0.0;
+        for (int k = from; k < to; ++k) sum += shares_[k];
+        return sum;
     }
-    double stiffness = 0.0, cases = 0.0;
 
 private:
-    int open_ = 0;
+    void Open(int share) {
+        const auto now = std::chrono::steady_clock::now();
+        if (open_ >= 0) shares_[open_] += std::chrono::duration<double, std::milli>(now - start_).count();
+        open_ = share == calcsteps::kEnd ? -1 : share;
+        start_ = now;
+    }
+    double shares_[kShares] = {};
+    int open_ = -1;
     std::chrono::steady_clock::time_point start_;
 };
 
 void BM_CalculateRun(benchmark::State& state) {
-    RunFrame& f = TheRunFrame(state.range(0) == 1);
+    RunFrame& f = TheRunFrame(static_cast<int>(state.range(0)));
     if (!f.failure.empty()) {
         state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
         return;
     }
     CFrameDoc& doc = *f.doc;
     OutXLocation* xloc = doc.GetOutXLocation();
-    OutEframe* properties = doc.GetOutEframe();
     OutFrame* frame = doc.GetOutFrame();
-    double points = 0.0, run = 0.0;
+    RunClock clock;
+    calcsteps::SetStepClock(&clock);
+    SetAnalysisProgress(&clock);
+    double run = 0.0;
+    bool calculated = true;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        if (!xloc->CalculatePoints()) {
-            state.SkipWithError("the calculation points failed");
-            return;
-        }
-        points += MillisecondsSince(start);
-        start = std::chrono::steady_clock::now();
-        if (!doc.Calculate(true)) {
-            state.SkipWithError("Calculate failed");
-            return;
-        }
+        const auto start = std::chrono::steady_clock::now();
+        calculated = doc.Calculate(true);
         run += MillisecondsSince(start);
+        if (!calculated) break;
         benchmark::DoNotOptimize(frame->ultimatePointEnvelope.data);
     }
-    // The frame properties and the analysis apart, once more, for their
-    // shares of Calculate.
-    const int shares = 5;
-    double propertiesTime = 0.0;
-    for (int i = 0; i < shares; ++i) {
-        properties->model = doc.GetDataSets()->GetFrameModel();
-        const auto start = std::chrono::steady_clock::now();
-        properties->CalculateFrameProperties();
-        propertiesTime += MillisecondsSince(start);
-        properties->model = nullptr;
-    }
-    // The strips' stiffness analysis and load cases (the clock of the
-    // run's steps), and the combinations on their own.
-    StepClock clock;
-    SetAnalysisProgress(&clock);
-    const bool timed = doc.Calculate(true);
     SetAnalysisProgress(nullptr);
-    double combinationsTime = 0.0;
-    for (int i = 0; i < shares && timed; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        frame->CalcCombinationsAndEnvelopes();
-        combinationsTime += MillisecondsSince(start);
-    }
-    // The input check Calculate runs first, on its own.
-    double checkTime = 0.0;
-    for (int i = 0; i < shares; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        doc.PassesInputCheck();
-        checkTime += MillisecondsSince(start);
-    }
-    // The tendon forces and actions, the frame analysis (the stiffness
-    // analysis of every case and the combinations) and the flexural design,
-    // each on its own.
-    double tendonsTime = 0.0, frameTime = 0.0, designTime = 0.0;
-    for (int i = 0; i < shares && timed; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        doc.CalculateTendons();
-        tendonsTime += MillisecondsSince(start);
-        frame->modelMode1 = doc.m_pModelMode1;
-        frame->modelMode5 = doc.m_pModelMode5;
-        start = std::chrono::steady_clock::now();
-        frame->Calculate();
-        frameTime += MillisecondsSince(start);
-        start = std::chrono::steady_clock::now();
-        if (OutFramedes* design = doc.GetOutFramedes()) design->CalculateFlexuralDesign();
-        designTime += MillisecondsSince(start);
+    calcsteps::SetStepClock(nullptr);
+    if (!calculated) {
+        state.SkipWithError("Calculate failed");
+        return;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["points ms"] = points / n;
+    using R = RunClock;
     state.counters["Calculate ms"] = run / n;
-    state.counters["input check ms"] = checkTime / shares;
-    state.counters["properties ms"] = propertiesTime / shares;
-    state.counters["analysis ms"] = run / n - propertiesTime / shares;
-    // The load cases' share: the rest of Calculate after its calculation
-    // points, the frame properties, the strips' stiffness analysis and the
-    // combinations.
-    state.counters["stiffness ms"] = clock.stiffness;
-    state.counters["combinations ms"] = combinationsTime / shares;
-    state.counters["tendons ms"] = tendonsTime / shares;
-    state.counters["design ms"] = designTime / shares;
-    state.counters["load cases ms"] = std::max(0.0, (run - points) / n - propertiesTime / shares - clock.stiffness -
-                                                        combinationsTime / shares - tendonsTime / shares -
-                                                        designTime / shares - checkTime / shares);
+    state.counters["steps ms"] = clock.Sum(0, R::kShares) / n;
+    state.counters["input check ms"] = clock.Share(calcsteps::kInputCheck) / n;
+    state.counters["points ms"] = clock.Share(calcsteps::kPoints) / n;
+    state.counters["properties ms"] = clock.Share(calcsteps::kProperties) / n;
+    state.counters["tendons ms"] = clock.Share(calcsteps::kTendons) / n;
+    state.counters["analysis set-up ms"] = clock.Share(calcsteps::kAnalysis) / n;
+    state.counters["stiffness ms"] = clock.Share(R::kStiffness) / n;
+    state.counters["load cases, combinations ms"] = clock.Share(R::kLoadCases) / n;
+    state.counters["design ms"] = clock.Share(calcsteps::kDesign) / n;
+    state.counters["beam shear ms"] = clock.Share(R::kBeamShear) / n;
+    state.counters["messages ms"] = clock.Share(calcsteps::kMessages) / n;
     state.counters["calc points"] = xloc->pointCount;
     state.counters["tendon cases"] = frame->caseGroupTable.Get(3, 1);
     // The 50 ms target is that of the run up to the design: the input
     // check, the calculation points, the frame properties, the tendons, the
-    // stiffness analysis of every case and the combinations. The flexural
-    // design's share is reported on its own and has no target here.
+    // stiffness analysis of every case and the combinations; the whole of
+    // Calculate, the flexural design with it, has a target of 100 ms.
     state.counters["run before design ms"] =
-        (checkTime + propertiesTime + tendonsTime + frameTime) / shares + points / n;
+        (clock.Sum(0, calcsteps::kDesign) + clock.Share(R::kStiffness) + clock.Share(R::kLoadCases)) / n;
+    state.counters["target ms"] = 50;
+    state.counters["Calculate target ms"] = 100;
+}
+BENCHMARK(BM_CalculateRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The beam shear design of the calculated 20-span plate alone: every
+// calculation location of the strip (its section, tension steel and the
+// code's rules), target 20 ms.
+void BM_BeamShearRun(benchmark::State& state) {
+    RunFrame& f = TheRunFrame(0);
+    if (!f.failure.empty()) {
+        state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
+        return;
+    }
+    OutBeamShear* shear = f.doc->GetOutBeamShear();
+    bool done = true;
+    for (auto _ : state) {
+        done = shear->CalculateBeamShear();
+        if (!done) break;
+        benchmark::DoNotOptimize(shear->locationResults.data);
+    }
+    if (!done) {
+        state.SkipWithError("the beam shear design did not run");
+        return;
+    }
+    state.counters["locations"] = shear->locationResults.GetExtent(0) - 1;
+    state.counters["target ms"] = 20;
+}
+BENCHMARK(BM_BeamShearRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The flexural design's text reports of the post-tensioned plate once
+// calculated: "Reinforcement", "Ultimate", "Transfer Prestress" and the
+// four service tables of its strip, built from the stored results as the
+// output tree's nodes ask for them (the tables' records, before the report
+// glyphs). Target 30 ms for all of them.
+void BM_FlexuralReports(benchmark::State& state) {
+    RunFrame& f = TheRunFrame(1);
+    if (!f.failure.empty()) {
+        state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
+        return;
+    }
+    OutFramedes& design = *f.doc->GetOutFramedes();
+    size_t cells = 0;
+    for (auto _ : state) {
+        std::vector<flexreport::Block> blocks;
+        design.BuildReinforcementTable(blocks, 413, 1);
+        design.BuildUltimateTable(blocks, 13361, 1);
+        design.BuildTransferTable(blocks, 13365, 1);
+        int kind = 0;
+        for (int caption : {21735, 33888, 13399, 13401}) design.BuildServiceTable(blocks, caption, 1, kind++);
+        cells = 0;
+        for (const flexreport::Block& b : blocks)
+            if (b.table) cells += b.table->cells.size();
+        benchmark::DoNotOptimize(cells);
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["target ms"] = 30;
+}
+BENCHMARK(BM_FlexuralReports)->Unit(benchmark::kMillisecond);
+
+// The nine reports of the post-tensioned plate's strip (the "Flexural
+// Design" branch, 21740), each built as its output-tree node builds it:
+// "Reinforcement", "Ultimate", "Service", "Permanent", "Pre Existing",
+// "Characteristic Service" and "Transfer Prestress" as tables with their
+// comments, the Ultimate chart (report type 172) and the "Detailed
+// Reinforcement" tables, every one from the stored results. Target 30 ms.
+void BM_FlexuralReportGlyphs(benchmark::State& state) {
+    RunFrame& f = TheRunFrame(1);
+    if (!f.failure.empty()) {
+        state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
+        return;
+    }
+    OutFramedes& design = *f.doc->GetOutFramedes();
+    OutDetreinf* detail = f.doc->GetOutDetreinf();
+    if (!detail || !design.IsCalculated()) {
+        state.SkipWithError("the plate has no flexural design or detailed reinforcement");
+        return;
+    }
+    HeadlessViewWindow window(1200, 800);
+    PrintViewState view(&window);
+    const std::vector<int> branch = {21740};
+    size_t glyphs = 0;
+    for (auto _ : state) {
+        glyphs = 0;
+        std::vector<std::unique_ptr<CGlyph>> reports;
+        for (int caption : {413, 13361, 21735, 33888, 13399, 13401, 13365})
+            reports.emplace_back(flexuralreports::BuildFlexuralDesignTables(design, &view, caption, &branch));
+        reports.emplace_back(flexuralreports::BuildFlexuralDesignGraphic(design, &view, 172));
+        reports.emplace_back(flexuralreports::BuildDetailedReinforcementTables(*detail, &view));
+        for (const auto& r : reports)
+            if (r) glyphs += static_cast<size_t>(r->GetChildCount());
+        benchmark::DoNotOptimize(glyphs);
+    }
+    state.counters["reports"] = 9;
+    state.counters["glyphs"] = static_cast<double>(glyphs);
+    state.counters["target ms"] = 30;
+}
+BENCHMARK(BM_FlexuralReportGlyphs)->Unit(benchmark::kMillisecond);
+
+// The detailed-reinforcement routines of Calculate on the calculated
+// post-tensioned plate: the faces set from the flexural design, the
+// continuity minimums, the step zones and the bar runs. Target 5 ms.
+void BM_DetailedReinforcement(benchmark::State& state) {
+    RunFrame& f = TheRunFrame(1);
+    if (!f.failure.empty()) {
+        state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
+        return;
+    }
+    OutDetreinf* detail = f.doc->GetOutDetreinf();
+    if (!detail) {
+        state.SkipWithError("the plate has no detailed reinforcement item");
+        return;
+    }
+    for (auto _ : state) {
+        const bool done = detail->CalculateDetailedReinforcement();
+        benchmark::DoNotOptimize(done);
+        if (!done) {
+            state.SkipWithError("the detailed reinforcement was not calculated");
+            break;
+        }
+    }
+    state.counters["target ms"] = 5;
+}
+BENCHMARK(BM_DetailedReinforcement)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The punching shear check of the calculated 20-span plate in its column
+// and middle strip, as Calculate makes it after the beam shear: 21 supports
+// with a column below, five support-action cases each. Target 20 ms.
+void BM_PunchingRun(benchmark::State& state) {
+    RunFrame& f = TheRunFrame(2);
+    if (!f.failure.empty()) {
+        state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
+        return;
+    }
+    OutPunchShear* punch = f.doc->GetOutPunchShear();
+    bool done = true;
+    for (auto _ : state) {
+        done = punch->CalculatePunchingShear();
+        if (!done) break;
+        benchmark::DoNotOptimize(punch->tableValues.data);
+    }
+    if (!done) state.SkipWithError("the punching shear check did not run");
+    state.counters["supports"] = kRunSpans + 1;
+    state.counters["target ms"] = 20;
+}
+BENCHMARK(BM_PunchingRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The reinforcement layout of the reinforced plate of a column and a middle
+// strip once calculated, as Calculate runs it after the beam shear design:
+// the settings, the working tables sized from the input, the requirements
+// from the flexural design and the strip driver. Target 50 ms.
+void BM_ReinforcementLayout(benchmark::State& state) {
+    RunFrame& f = TheRunFrame(2);
+    if (!f.failure.empty()) {
+        state.SkipWithError(("the frame was not calculated: " + f.failure).c_str());
+        return;
+    }
+    OutDetrebar& layout = *f.doc->GetOutDetrebar();
+    bool laidOut = true;
+    for (auto _ : state) {
+        laidOut = layout.CalculateLayout();
+        if (!laidOut) break;
+        benchmark::DoNotOptimize(layout.requiredSteel.data);
+    }
+    if (!laidOut) {
+        state.SkipWithError("the layout was not calculated");
+        return;
+    }
+    state.counters["calc points"] = f.doc->GetOutXLocation()->pointCount;
+    state.counters["strips"] = layout.StripCount();
     state.counters["target ms"] = 50;
 }
-BENCHMARK(BM_CalculateRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReinforcementLayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace

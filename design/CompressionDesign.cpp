@@ -42,6 +42,7 @@ bool OutSectanal::EvaluateCompressionTrial(short strip, short spanIndex, short l
     EvaluateLayerAtState(deepestLayer);
     float needed = layerResult != 0.0f ? -(sectionForce - axialLoad) / layerResult : 0.0f;
     addedArea = needed;
+    curveRowsInUse = std::max(curveRowsInUse, k + 1);
     curvePoints.At(k, 1) = needed;
     if (ductilityOption == 1 && designStatus != 4) {
         tension.steelArea = needed;
@@ -86,7 +87,8 @@ bool OutSectanal::SearchCompressionDesign(short strip, short spanIndex, short lo
     const float deepest = deepestBarDepth;
     const float mStar = designMomentMagnitude;
     designStrength = 0.0f;
-    curvePoints.FillDefault();
+    // Only the rows of the table in use hold values.
+    ClearCurvePoints();
     curvePoints.At(0, 3) = neutralAxisDepth;
     float trialArea = compression.steelArea;
     // Each trial starts from the same compression area.

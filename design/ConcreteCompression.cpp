@@ -10,6 +10,7 @@
 // Under the curve and a strain gradient a circular piece is integrated by
 // Gauss-Legendre quadrature over its angle, whose integrand is smooth.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -37,9 +38,12 @@ float BlockIntensity(DesignCode code, float fc) {
     case DesignCode::CP65:
     case DesignCode::CP2013:
     case DesignCode::IS456: return 0.67f;
+    // AS 3600-2009 cl. 8.1.3: alpha2 = 1.0 - 0.003 f'c within 0.67 to 0.85.
     case DesignCode::AS3600_2009:
-    case DesignCode::AS3600_2018:
     case DesignCode::AS5100: return std::clamp(1.0f - 0.003f * fc, 0.67f, 0.85f);
+    // AS 3600-2018 cl. 8.1.3 and CSA A23.3-04 cl. 10.1.7: 0.85 - 0.0015 f'c,
+    // at least 0.67.
+    case DesignCode::AS3600_2018:
     case DesignCode::CSA_A23_3: return std::max(0.67f, 0.85f - 0.0015f * fc);
     case DesignCode::NZS3101: return fc > 55.0f ? std::max(0.75f, 0.85f - 0.004f * (fc - 55.0f)) : 0.85f;
     default: return 0.85f;
@@ -100,11 +104,22 @@ void OutSectdes::CalcConcreteCurveParameters(float* b, float* a, float* alpha) {
     if (designCase != 0 && designCase != 1 && designCase != 11 && designCase != 12) {
         // The grade's mean modulus at the strength of the design case; the
         // section's own modulus where the owner has no concrete table.
-        if (const ConcretePropertySet* grades = GetConcreteGrades()) {
-            const float tabulated = grades->characteristicStrength.Get(concreteRow);
-            const double n = code == DesignCode::Eurocode2 ? 0.3 : 0.5;
-            const double ratio = tabulated > 0.0f ? fc / tabulated : 1.0;
-            slope = static_cast<float>(grades->meanModulus.Get(concreteRow) * std::pow(ratio, n));
+        auto caseModulus = [&] {
+            float modulus = ecInitial;
+            if (const ConcretePropertySet* grades = GetConcreteGrades()) {
+                const float tabulated = grades->characteristicStrength.Get(concreteRow);
+                const double n = code == DesignCode::Eurocode2 ? 0.3 : 0.5;
+                const double ratio = tabulated > 0.0f ? fc / tabulated : 1.0;
+                modulus = static_cast<float>(grades->meanModulus.Get(concreteRow) * std::pow(ratio, n));
+            }
+            return modulus;
+        };
+        if (pointInputHeld_) {
+            const CaseModulusKey key{std::bit_cast<std::uint32_t>(fc), std::bit_cast<std::uint32_t>(ecInitial),
+                                     static_cast<int>(concreteRow), static_cast<int>(code)};
+            slope = caseModulusMemo_.Get(key, caseModulus);
+        } else {
+            slope = caseModulus();
         }
     }
     if (creepDivisor > 0.0f) slope /= creepDivisor;
@@ -476,6 +491,13 @@ void OutSectdes::IntegrateCircleStripCurve(short zoneKind, double centreHeight) 
 
 void OutSectdes::IntegrateTrapeziumPieceCurve(short zone, double sign, double widthAtReference, double widthSlope,
                                               double low, double high, double reference) {
+    double force = 0.0, moment = 0.0, area = 0.0;
+    IntegrateTrapeziumCurveSums(zone, widthAtReference, widthSlope, low, high, &force, &moment, &area);
+    AccumulatePiece(sign, force, moment, area, reference);
+}
+
+void OutSectdes::IntegrateTrapeziumCurveSums(short zone, double widthAtReference, double widthSlope, double low,
+                                             double high, double* forceSum, double* momentSum, double* areaSum) {
     const float law = static_cast<float>(stressZones.Get(zone, 3));
     int slices = 1;
     if (widthSlope != 0.0) {
@@ -499,7 +521,9 @@ void OutSectdes::IntegrateTrapeziumPieceCurve(short zone, double sign, double wi
         moment += mb - integrationMoment;
         area += ab - integrationArea;
     }
-    AccumulatePiece(sign, force, moment, area, reference);
+    *forceSum = force;
+    *momentSum = moment;
+    *areaSum = area;
 }
 
 void OutSectdes::IntegrateCurveModel() {
@@ -527,7 +551,12 @@ void OutSectdes::IntegrateCurveModel() {
     for (short z = 1; z <= count; ++z) {
         SetCurveZoneCoefficients(z);
         IntegrateElementsOverZone(z, dn, true);
-        // Ducts that carry no load are holes in the concrete.
+        // Ducts that carry no load are holes in the concrete. Ducts of one
+        // size at one depth (tendons side by side) clip to the same piece
+        // of the zone: its sums are worked out once.
+        bool known = false;
+        double knownWidth = 0.0, knownLow = 0.0, knownHigh = 0.0;
+        double knownForce = 0.0, knownMoment = 0.0, knownArea = 0.0;
         for (int i = 1; i <= layersInUse; ++i) {
             const SectionLayer& w = steel.At(i);
             if (!(w.depth > 0.0f && w.depth < d)) continue;
@@ -539,7 +568,15 @@ void OutSectdes::IntegrateCurveModel() {
             const double centre = dn - w.ductCentreDepth, half = w.ductHoleDepth * f / 2.0;
             double low = centre - half, high = centre + half;
             if (!ClipToZone(z, dn, &low, &high)) continue;
-            IntegrateTrapeziumPieceCurve(z, -static_cast<double>(w.barCount), w.ductHoleWidth * f, 0.0, low, high, dn);
+            const double width = w.ductHoleWidth * f;
+            if (!known || width != knownWidth || low != knownLow || high != knownHigh) {
+                IntegrateTrapeziumCurveSums(z, width, 0.0, low, high, &knownForce, &knownMoment, &knownArea);
+                known = true;
+                knownWidth = width;
+                knownLow = low;
+                knownHigh = high;
+            }
+            AccumulatePiece(-static_cast<double>(w.barCount), knownForce, knownMoment, knownArea, dn);
         }
     }
 }

@@ -46,7 +46,10 @@ float SectionData::GetStressBlockFactor(float fc) const {
             return 0.8f;
         case StressBlockRow::British:
             return 0.9f;
-        case StressBlockRow::CSA: {
+        case StressBlockRow::CSA:
+        case StressBlockRow::AS3600_2018: {
+            // CSA A23.3-04 cl. 10.1.7 and AS 3600-2018 cl. 8.1.3 give the
+            // same depth factor.
             const float g = 0.97f - 0.0025f * fc;
             return g < 0.67f ? 0.67f : g;
         }

@@ -78,10 +78,11 @@ enum class StressBlockRow : int {
     ACI = 1,           // 0.85 - 0.00725 (f'c - 28), at least 0.65 (ACI-318, AS1480/81)
     Eurocode2 = 2,     // 0.8
     British = 3,       // 0.9: BS 8110, SABS-0100, CP 65, CP 2013, IS 456
-    AS3600_2009 = 4,   // 1.05 - 0.007 f'c, 0.67 to 0.85: AS3600-2009, AS3600-2018, AS5100
+    AS3600_2009 = 4,   // 1.05 - 0.007 f'c, 0.67 to 0.85: AS3600-2009, AS5100 (AS 3600-2009 cl. 8.1.3)
     CSA = 5,           // 0.97 - 0.0025 f'c, at least 0.67
     NZS3101 = 6,       // 0.85 - 0.008 (f'c - 30), at least 0.65
     Other = 7,         // 0.85
+    AS3600_2018 = 8,   // 0.97 - 0.0025 f'c, at least 0.67 (AS 3600-2018 cl. 8.1.3)
 };
 
 inline StressBlockRow StressBlockRowOf(int code) {
@@ -100,9 +101,10 @@ inline StressBlockRow StressBlockRowOf(int code) {
         case DesignCode::IS456:
             return StressBlockRow::British;
         case DesignCode::AS3600_2009:
-        case DesignCode::AS3600_2018:
         case DesignCode::AS5100:
             return StressBlockRow::AS3600_2009;
+        case DesignCode::AS3600_2018:
+            return StressBlockRow::AS3600_2018;
         case DesignCode::CSA_A23_3:
             return StressBlockRow::CSA;
         case DesignCode::NZS3101:
@@ -132,6 +134,109 @@ inline int LongTermModelOfCode(int code) {
             return 5;
         default:
             return 7;
+    }
+}
+
+// The share of the live load that the scaled live-load cases carry and
+// that the alternating live load of the ultimate pattern envelope adds:
+// the Australian codes on a reinforced frame take the load's own factor
+// (the scaled cases) or the whole alternative (the envelope), the British
+// group a third, every other code and every prestressed frame a quarter.
+enum class LiveShareRow : int {
+    OwnFactor = 0,  // AS3600, AS1480/81, AS3600-2009, AS3600-2018, AS5100, reinforced
+    British = 1,    // 0.33: BS 8110, SABS-0100, CP 65, CP 2013, IS 456
+    Other = 2,      // 0.25
+};
+
+// The editions of AS 3600 and AS5100, which share their analysis rules.
+inline bool IsAs3600Family(int code) {
+    const DesignCode c = defitem::ToDesignCode(code);
+    return c == DesignCode::AS3600 || c == DesignCode::AS3600_2009 || c == DesignCode::AS3600_2018 ||
+           c == DesignCode::AS5100;
+}
+
+// The codes of the British group: BS 8110, SABS-0100, CP 65, CP 2013 and
+// IS 456.
+inline bool IsBritishGroup(int code) {
+    const DesignCode c = defitem::ToDesignCode(code);
+    return c == DesignCode::BS8110 || c == DesignCode::SABS0100 || c == DesignCode::CP65 ||
+           c == DesignCode::CP2013 || c == DesignCode::IS456;
+}
+
+inline LiveShareRow LiveShareRowOf(int code, bool prestressed) {
+    if (IsAs3600Family(code) || defitem::ToDesignCode(code) == DesignCode::AS1480)
+        return prestressed ? LiveShareRow::Other : LiveShareRow::OwnFactor;
+    return IsBritishGroup(code) ? LiveShareRow::British : LiveShareRow::Other;
+}
+
+// The share of a row: `own` for the first row, 0.33 or 0.25 (single
+// precision) for the others.
+inline float LiveShare(LiveShareRow row, float own) {
+    switch (row) {
+        case LiveShareRow::OwnFactor:
+            return own;
+        case LiveShareRow::British:
+            return 0.33f;
+        default:
+            return 0.25f;
+    }
+}
+
+// The codes that load the unloaded spans of a pattern with the nominal dead
+// load only (BS 8110-1 3.2.1.2.2: 1.4 Gk + 1.6 Qk on the loaded spans,
+// 1.0 Gk on the others), so that their single-span cases carry a second
+// set of rows from the dead loads: BS 8110, CP 65 and CP 2013.
+inline bool PatternsTheDeadLoad(int code) {
+    const DesignCode c = defitem::ToDesignCode(code);
+    return c == DesignCode::BS8110 || c == DesignCode::CP65 || c == DesignCode::CP2013;
+}
+
+// The codes whose arrangements are alternate spans only, without adjacent
+// loaded pairs: BS 8110, SABS-0100 and CP 65, and Eurocode 2 when the
+// design data turn the adjacent-span patterns off.
+inline bool LeavesOutAdjacentPairs(int code, bool adjacentPatternsOff) {
+    const DesignCode c = defitem::ToDesignCode(code);
+    return c == DesignCode::BS8110 || c == DesignCode::SABS0100 || c == DesignCode::CP65 ||
+           (c == DesignCode::Eurocode2 && adjacentPatternsOff);
+}
+
+// CP 2013: the adjacent loaded pairs carry the nominal dead load on all
+// the other spans too.
+inline bool PatternsTheDeadLoadOnPairs(int code) { return defitem::ToDesignCode(code) == DesignCode::CP2013; }
+
+// The codes whose unloaded alternate spans of a pair take the pattern
+// factor of the live load (AS3600, AS3600-2009, AS3600-2018, AS5100), and
+// those whose alternate-span pattern does so (the same and NZS 3101).
+inline bool PatternFactorOnPairAlternates(int code) { return IsAs3600Family(code); }
+inline bool PatternFactorOnAlternates(int code) {
+    return PatternFactorOnPairAlternates(code) || defitem::ToDesignCode(code) == DesignCode::NZS3101;
+}
+
+// The number of pattern types a code builds: 0 adjacent pair, 1 alternate
+// spans, 2 the dead load on the spans an alternate pattern leaves unloaded,
+// 3 the dead load on every span but an adjacent pair.
+inline int PatternTypeCount(int code) {
+    if (PatternsTheDeadLoadOnPairs(code)) return 4;
+    return PatternsTheDeadLoad(code) ? 3 : 2;
+}
+
+// The strut angle of the shear design's truss that a point without one
+// takes, radians: Eurocode 2 cl. 6.2.3(2) (cot theta = 2.5: 21.8 degrees);
+// 26 degrees for AS 3600-2009; 29 degrees, the general method's
+// 29 + 7000 ex with no longitudinal strain, for CSA A23.3 cl. 11.3.6.4,
+// AS 3600-2018 cl. 8.2.4 and AS 5100.5; else the 45 degree truss.
+inline float DefaultStrutAngle(int code) {
+    switch (defitem::ToDesignCode(code)) {
+        case DesignCode::Eurocode2:
+            return 0.38048175f;
+        case DesignCode::AS3600_2009:
+            return 0.45378563f;
+        case DesignCode::CSA_A23_3:
+        case DesignCode::AS3600_2018:
+        case DesignCode::AS5100:
+            return 0.5061455f;
+        default:
+            return 0.7853982f;
     }
 }
 

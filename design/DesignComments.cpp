@@ -130,8 +130,7 @@ void OutSectanal::ComposeDesignComments(short strip, short span) {
     const int code = designCode;
     const std::string codeName = CodeName(code);
     // The stress unit of the transfer table's stress columns.
-    int stressUnit = UnitConverter::GetQuantityUnit(6);
-    if (stressUnit == 0) stressUnit = 652;
+    const int stressUnit = GetColumnUnitId(13365, 3);
     const int lengthUnit = UnitConverter::GetQuantityUnit(4);
     const int areaUnit = UnitConverter::GetQuantityUnit(2);
     const float kbs = TensionCoefficientByDepth();

@@ -479,20 +479,23 @@ void SectionData::AddInputReinforcementAtLocation(int location, int strip, int w
                                layerCount);
                 SectionLayer& l = layers.At(layerCount);
                 l.depth = barDepth(l.barDiameter);
-                l.barCount = R.meshWidth == 0.0f ? WidthAtDepth(*this, l.depth) / 1000.0f : R.meshWidth / 1000.0f;
+                // Metres of mesh: the width given, else the concrete's at the
+                // bars, divided in double precision and rounded once.
+                const float width = R.meshWidth == 0.0f ? WidthAtDepth(*this, l.depth) : R.meshWidth;
+                l.barCount = static_cast<float>(static_cast<double>(width) / 1000.0);
             } else if (R.steelType == 2 || R.steelType == 3) {
                 if (!(R.numberOfBars >= 1)) continue;
                 layerCount = static_cast<short>(layerCount + 1);
                 if (R.steelType == 2) {
                     SetFrpLayerMaterial(kind, r, R.materialRow, R.barSize, layerCount);
                     SectionLayer& l = layers.At(layerCount);
-                    const float t = l.barDiameter;
-                    if (!fromBottom)
-                        l.depth = level == referenceLevel ? level - referenceLevel - t / 2.0f
-                                                          : level - referenceLevel + t / 2.0f;
-                    else
-                        l.depth = level == sectionDepth ? level - referenceLevel + t / 2.0f
-                                                        : level - referenceLevel - t / 2.0f;
+                    // A sheet on the face it is covered from lies outside the
+                    // concrete against that face: its centre half its
+                    // thickness above the top, or below the bottom.
+                    const float h = l.barDiameter * 0.5f;
+                    const float below = level - referenceLevel;
+                    const bool onFace = fromBottom ? below == sectionDepth : level == referenceLevel;
+                    l.depth = fromBottom == onFace ? below + h : below - h;
                 } else {
                     SetMetalDeckLayerMaterial(kind, r, R.materialRow, R.barSize, layerCount);
                     SectionLayer& l = layers.At(layerCount);

@@ -107,12 +107,56 @@ void OutSectdes::ProcessAllLayers(int strip, int span, int point, float concrete
     prestressSumsOfLoop_ = false;
 }
 
-void OutSectdes::SetUpTendonLayers(short, short, short) {
+void OutSectdes::SetUpTendonLayers(short strip, short spanIndex, short location) {
     const int layersInUse = std::min<int>(layerCount, workingLayers.GetExtent(0) - 1);
+    // Every layer's stress at decompression, the state from which the code
+    // measures the steel stress change (AS 3600-2018 cl. 8.6.2, BS 8110-1
+    // 4.3.4.3): the stress of the layer under the prestress alone, with the
+    // tendons' own prestrain, the strain of the concrete at their level
+    // undone. The stress analysis of the prestress works on the engine's
+    // section state, which the check that asks for it goes on with: that
+    // state is kept and put back.
+    std::vector<float>& kept = setUpLayerValues_;
+    if (kept.size() < 4u * static_cast<size_t>(std::max(layersInUse, 0))) kept.resize(4u * static_cast<size_t>(layersInUse));
+    for (int i = 1; i <= layersInUse; ++i) {
+        const SectionLayer& w = std::as_const(workingLayers).At(i);
+        float* k = &kept[4u * static_cast<size_t>(i - 1)];
+        k[0] = w.workingStress;
+        k[1] = w.workingStrain;
+        k[2] = w.planeStrain;
+    }
+    const float blockDepth = stressBlockDepth, area = transformedArea, centroid = transformedCentroidDepth;
+    const float inertia = transformedInertia, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
+    const float capacity = steelTensileCapacity, moment = prestressMoment, level = layerLevel;
+    const float yield = layerYieldStress, modulusFactor = layerModulusFactor, steelFactor = layerSteelFactor;
+    const float layersOnly = compressionLayersOnly;
+    const double strain = topStrain;
+    const int sagging = isSagging;
+    CalcPrestressLayerStresses(strip, spanIndex, location);
+    for (int i = 1; i <= layersInUse; ++i) kept[4u * static_cast<size_t>(i - 1) + 3] = std::as_const(workingLayers).At(i).workingStress;
+    isSagging = sagging;
+    PrepareWorkingSection();
+    stressBlockDepth = blockDepth;
+    transformedArea = area;
+    transformedCentroidDepth = centroid;
+    transformedInertia = inertia;
+    transformedCompressionModulus = z1;
+    transformedTensionModulus = z2;
+    steelTensileCapacity = capacity;
+    prestressMoment = moment;
+    layerLevel = level;
+    layerYieldStress = yield;
+    layerModulusFactor = modulusFactor;
+    layerSteelFactor = steelFactor;
+    compressionLayersOnly = layersOnly;
+    topStrain = strain;
     for (short i = 1; i <= layersInUse; ++i) {
         SectionLayer& w = workingLayers.At(i);
-        w.decompressionStress =
-            IsTendonKind(w.kind) && w.steelArea > 0.0f ? -layerloop::CaseForce(w, designCase) * 1000.0f / w.steelArea : 0.0f;
+        const float* k = &kept[4u * static_cast<size_t>(i - 1)];
+        w.workingStress = k[0];
+        w.workingStrain = k[1];
+        w.planeStrain = k[2];
+        w.decompressionStress = k[3];
     }
 }
 

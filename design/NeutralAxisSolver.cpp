@@ -5,7 +5,9 @@
 // through the strain of the bottom fibre. Every trial is one row of
 // `curvePoints`; the moment search of the compression design reads the
 // rows afterwards.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "design/EngineRules.h"
 #include "design/OutSectdes.h"
@@ -19,7 +21,10 @@ void OutSectdes::EvaluateTrialDepth(double dn, int mode1, int mode2, int mode3, 
     CalcConcreteCompression();
     sectionForce *= forceFactor;
     sectionMoment *= forceFactor;
-    if (row > 0) curvePoints.At(row, 4) = sectionForce / 1000.0;
+    if (row > 0) {
+        curveRowsInUse = std::max(curveRowsInUse, row + 1);
+        curvePoints.At(row, 4) = sectionForce / 1000.0;
+    }
     ProcessAllLayers(mode1, mode2, mode3, forceFactor);
     if (row > 0) curvePoints.At(row, 5) = layerForceTotal / 1000.0;
     AccumulateSectionTotals();
@@ -30,8 +35,22 @@ void OutSectdes::EvaluateTrialDepth(double dn, int mode1, int mode2, int mode3, 
     }
 }
 
+void OutSectdes::ClearCurvePoints() {
+    const int rows = std::min(curveRowsInUse, curvePoints.GetExtent(0));
+    const int columns = curvePoints.GetExtent(1);
+    if (curvePoints.allocated && curvePoints.ndims == 2 && rows > 0 && columns > 0 &&
+        curvePoints.strides[0] == columns && curvePoints.strides[1] == 1) {
+        // The rows in use are one run of the table.
+        std::fill(curvePoints.data, curvePoints.data + static_cast<std::ptrdiff_t>(rows) * columns, 0.0);
+    } else {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) curvePoints.At(r, c) = 0.0;
+    }
+    curveRowsInUse = 1;
+}
+
 int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float forceFactor) {
-    curvePoints.FillDefault();
+    ClearCurvePoints();
     const double depth = sectionDepth;
     const double target = axialLoad;      // N
     const double targetKn = target / 1000.0;
@@ -90,6 +109,39 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
         if (dn > depth) lowerStrain = bottomStrain(dn);
     };
 
+    // Beyond the section the force of a stress analysis (elastic strains)
+    // runs as F(inf) - k / dn towards that of the uniform strain of the
+    // compression face, its largest. Two trials beyond twice the depth that
+    // put F(inf) short of the target by more than 5 % of the force show
+    // that no depth balances it (the strain is too small for the force):
+    // the bracketing search, wherever it is, would only step the depth on
+    // (and through the strain of the bottom fibre beyond the section) until
+    // it passes 1e10, and its nearest trial is the last of those steps,
+    // which is then evaluated alone.
+    const bool elasticAnalysis = !IsUltimateCase(designCase) && designCase != 12 && target >= 0.0;
+    double farDepth = 0.0, farForce = 0.0;
+    bool outOfReach = false;
+    auto unreachable = [&](double dnNow, double fNow) {
+        if (outOfReach) return true;
+        if (!elasticAnalysis || dnNow <= 2.0 * depth) return false;
+        const bool known = farDepth > 0.0 && dnNow > 1.001 * farDepth;
+        const double prevDepth = farDepth, prevForce = farForce;
+        if (farDepth == 0.0 || dnNow > farDepth) {
+            farDepth = dnNow;
+            farForce = fNow;
+        }
+        if (!known || fNow >= target || fNow < prevForce) return false;
+        const double k = (fNow - prevForce) / (1.0 / prevDepth - 1.0 / dnNow);
+        const double limit = fNow + k / dnNow;
+        outOfReach = limit < target - std::max(1000.0, 0.05 * std::fabs(fNow));
+        return outOfReach;
+    };
+    auto stepBeyond = [&](double d) {
+        if (d <= depth) return 1.1 * d;
+        const double e = bottomStrain(d);
+        return depthAtStrain(e < topStrain / 1.11 ? 1.1 * e : (e + topStrain) / 2.0);
+    };
+
     double dn = neutralAxisDepth;
     int rows = 0;
     for (int i = 1; i <= 100; ++i) {
@@ -104,6 +156,21 @@ int OutSectdes::SolveNeutralAxisDepth(int mode1, int mode2, int mode3, float for
             break;
         }
         offer(f, dn, i);
+        if (unreachable(dn, f) && i > 8 && !upper) {
+            double d = dn;
+            int k = i;
+            for (double next = stepBeyond(d); k < 100 && next <= 1e10; next = stepBeyond(d)) {
+                d = next;
+                ++k;
+            }
+            if (k > i) {
+                rows = k;
+                solverTrial = static_cast<short>(k);
+                EvaluateTrialDepth(d, mode1, mode2, mode3, forceFactor, rows);
+                offer(sectionForce, d, rows);
+            }
+            break;
+        }
 
         const double fi = force(i), dni = depthOf(i);
         if (i == 1) {

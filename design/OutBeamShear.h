@@ -1,15 +1,218 @@
-// The beam shear design. The stored record for now: the item's result values (one array
-// record), then the base's calculated flag.
+// The beam shear design ("Shear Design", 33359): one shear result per
+// calculation location of the frame's first design strip, the design
+// comments of each span, and the working state of the shear section at the
+// location being designed (web limits and band, least web width, candidate
+// web levels, section moduli, prestress and duct sums, the concrete above a
+// level, the web-shear cracking check).
+//
+// The frame-file record: the location results (one record each), the design
+// comments [span][comment], then the base's calculated flag. The record's
+// later fields are read only from files of the versions that hold them.
+//
+// Units: results in mm, mm2, kN and kNm; the checks work in N and N mm.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "design/SectionData.h"
+#include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
+
+class Archive;
+class CGlyph;
+class OutFramedes;
+struct PrintViewState;
+namespace flexreport {
+struct Block;
+}
+
+// The beam shear result at one calculation location (every field 0 in a
+// default record). The sentinels: 99999 no limit, not applicable, or (as a
+// required reinforcement) a failing section; setSpacing[0] 8888 the check
+// ignored there, 9999 no shear steel needed; all four spacings 0 a section
+// that fails the maximum-shear check.
+struct ShearLocationRecord {
+    int32_t minSteelCode = 0;          // +1 / -1 the minimum shear reinforcement governs
+    float designShear = 0.0f;          // V*, kN
+    float webWidth = 0.0f;             // bv, mm
+    float shearCapacity = 0.0f;        // phi Vu, kN
+    float steelRatio = 0.0f;           // Asv/s, mm2/mm
+    float setSpacing[4] = {};          // mm, sets 1 to 4
+    int16_t reserved = 0;              // kept in the file only
+    float maxShearCapacity = 0.0f;     // phi Vu.max, kN
+    float minShearCapacity = 0.0f;     // phi Vu.min, kN
+    float tensionSteelArea = 0.0f;     // Ast, mm2
+    float concreteShearCapacity = 0.0f;  // phi Vuc, kN
+    float webCrackingCapacity = 0.0f;  // phi Vt, kN
+    float designMoment = 0.0f;         // Mv*, kNm
+    float effectiveDepth = 0.0f;       // d, mm
+    float decompressionMoment = 0.0f;  // Mdec, kNm
+    float strutAngle = 0.0f;           // theta, radians
+    float minimumLegs = 0.0f;
+    float steelShearCapacity = 0.0f;   // phi Vus, kN
+    float prestressShear = 0.0f;       // Pv, kN
+
+    // The fewest bytes a stored record takes (the fields of every version).
+    static constexpr unsigned kArchiveMinBytes = 58;
+    void Write(Archive& ar) const;
+    bool operator==(const ShearLocationRecord&) const = default;
+};
+
+// The record's file form: every field in the file order, the later fields
+// by the file version (0 when the file predates them); the writer always
+// writes them all. *olderThanMoments is set when the file predates the
+// moment fields (its results are then not valid).
+void WriteShearLocationRecord(Archive& ar, const ShearLocationRecord& r);
+void ReadShearLocationRecord(Archive& ar, ShearLocationRecord& r, int fileVersion, bool* olderThanMoments);
+
+namespace beamshear {
+// The code family of the beam shear rules for a stored design-code number.
+enum class Family { AS3600Legacy, AS3600_2018, ACI318, Eurocode2, BS8110, None };
+Family FamilyOf(int storedCode);
+}  // namespace beamshear
 
 class OutBeamShear : public SectionData {
 public:
     explicit OutBeamShear(CDruxDoc* document);
+    ~OutBeamShear() override;
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    // The "Beam" text report under "Shear Design" and its charts (report
+    // type 170), through the report hooks.
+    CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
+    CGlyph* BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) override;
 
-    MultiDimArray<float> results{0.0f, 0};
+    // ------------------------------------------------------------ reports
+    static constexpr int kTableColumns = 22;
+    static constexpr int kTableHeaderRows = 3;
+    // Per span a table of every location of its shear range (22 columns, 3
+    // header rows) followed by the span's design comments when it has any;
+    // nothing when the item is not calculated.
+    void BuildShearTables(std::vector<flexreport::Block>& out) const;
+    // The design comments of a span as report lines: "Design Comments:-"
+    // then each comment after a dash; none when the span has none.
+    std::vector<std::string> DesignCommentLines(int span) const;
+    // True when any span holds a comment of an index first to last.
+    bool HasDesignComments(int first, int last) const;
+    // The heading of a spacing column: sets 2, 3 and 4 of the reinforcement
+    // data ("2 legs N10"), 5 the minimum set ("Min legs N10"); else empty.
+    std::string GetSetDescription(int set) const;
+    // The unit of a table column in a unit system (0 SI, 1 Metric, 2
+    // Imperial, any other the user's own); 0 beyond the last column.
+    static int TableColumnUnitOf(int column, int unitSystem);
+    // The same in the unit system in use.
+    static int GetTableColumnUnit(int column);
+
+    // ------------------------------------------------------------ results
+    MultiDimArray<ShearLocationRecord> locationResults{ShearLocationRecord{}, 0};
+    MultiDimArray<CStr> designComments{CStr(), 1, 2};  // [span][comment]
+
+    // The record at a location; a default record beyond the array (for the
+    // detailed reinforcement table).
+    ShearLocationRecord ResultAt(int location) const;
+    // 0 where the record holds no valid design (the check ignored, no steel
+    // needed, no depth or web, or a failing section), else its minimum legs.
+    float GetMinimumLegs(int location) const;
+    // Clips the segment a-b (x, y) to lower <= y <= upper: false when both
+    // ends lie beyond the same limit, else true with each end beyond a limit
+    // moved onto it along the segment.
+    static bool ClipSegmentToRange(float a[2], float b[2], float lower, float upper);
+
+    // ------------------------------------------------------------ the calculation
+    // The design parameters of the input (after every read and before a
+    // calculation): code, concrete, factors, the set choice.
+    void SetUpDesignParameters();
+    // The shear design of every calculation location of strip 1, after the
+    // calculation points, the frame analysis and the flexural design. False,
+    // with its message, when it cannot run.
+    bool CalculateBeamShear();
+    // The section at a frame location set up for shear: concrete, layers,
+    // moduli, mid-depth areas, tension steel of the design, prestress shear,
+    // duct sum and web geometry.
+    void PrepareFrameSection(short location, int selector);
+    // The web limits, band and least web width (minWebWidth 1e8 on entry);
+    // location -1 for a section without a frame location.
+    void FindWebLimits(int location);
+    // The candidate web levels with their width and first moment.
+    void ScanWebLevels();
+    // The area, first and second moments (about the top), centroid and own
+    // inertia of the concrete above currentLevel: key 1 every element, key
+    // 0 every element not marked left out (solidity 2), other keys none.
+    void CalcPropertiesAboveLevel(int key);
+    // The web-shear cracking resistance (kN) into webCrackingResult, 99999
+    // where the check does not apply.
+    void CalcWebShearCracking();
+    // The linear ramp on the tension steel strength into rampResult.
+    void CalcSteelStrengthRamp();
+    // The layers that act as tension steel for shear into workingLayers;
+    // returns the section's layer count.
+    int SelectTensionSteel(short location);
+
+    // ------------------------------------------------------------ section state
+    int strip = 1;
+    float currentLevel = 0.0f;
+    float minWebWidth = 1.0e8f;
+    float shearWidth = 0.0f;
+    float webTop = 0.0f, webBottom = 0.0f;
+    float bandLeft = 0.0f, bandRight = 0.0f;
+    MultiDimArray<float> levelTable{0.0f, 0, 0};  // [row][0 width, 1 first moment about centroid, 2 level]
+    int levelRowCount = -1;
+    float sectionModulusTop = 0.0f, sectionModulusBottom = 0.0f;
+    float ductDiameterSum = 0.0f;
+    float prestressShear = 0.0f;  // kN
+    float areaAboveMidDepth = 0.0f, areaBelowMidDepth = 0.0f;
+    short astOption = 0;  // 0 "Calculated", 1 "Maximum"
+
+    float areaAbove = 0.0f, firstMomentAbove = 0.0f, centroidAbove = 0.0f, secondMomentAbove = 0.0f,
+          inertiaAbove = 0.0f;
+
+    // Tension steel (SelectTensionSteel).
+    int tensionFace = 1;  // 1 bottom, 0 top
+    float flexuralResultA = 0.0f, layerDepthLimit = 0.0f, flexuralResultB = 0.0f;
+    float tensionFaceModulus = 0.0f;
+    float compressionToCentroid = 0.0f;
+    float tensionSteelValue = 0.0f;
+    float tensionSideArea = 0.0f;
+    short selectedLayerCount = 0;
+    short selectedForceLayers = 0;
+
+    // Web-shear cracking (CalcWebShearCracking) and the ramp.
+    float crackingWebWidth = 0.0f;
+    float crackingFirstMoment = 0.0f;
+    float fibreDistance = 0.0f;
+    float crackingMoment = 0.0f;   // N mm
+    float prestressForce = 0.0f;   // kN
+    float axialForce = 0.0f;       // N
+    float prestressMoment = 0.0f;  // N mm
+    float crackingShear = 0.0f;
+    float webCrackingResult = 99999.0f;
+    float rampScale = 0.0f, rampBase = 0.0f, rampResult = 0.0f;
+    char ductsGrouted = 'Y';
+
+    // Design settings (SetUpDesignParameters).
+    char shearEnhancement = 'N';
+    short shearCriticalSection = 0;
+    short minSetIndex = 0;
+    short maxSetBarValue = 0;
+    float minSetValue = 0.0f, minSetTieValue = 0.0f;
+    float codeConstant = 2.0f;
+    float concretePartialFactor = 1.0f;  // 1.1 (Eurocode 2), 1.15 (AS 3600-2018, AS5100), else 1.0
+    float prestressFactor = 1.0f;        // 0.9 for the same codes, else 1.0
+    float crackingPhi = 0.0f;            // design data grid 15 field 1
+    float tensileDivisor = 1.0f;         // design data grid 15 field 4
+    // The flexural design the run reads (set for the run only).
+    const OutFramedes* flexureItem = nullptr;
+
+private:
+    void UpdateMinWebWidth();
+    void AddLevelRow();
+    void ExtendWebBand(float* fallbackLeft, float* fallbackRight);
+    void WebLimitsAndBand();
+    void AddCircleAboveLevel(int element, double m);
+    void AddSegmentAboveLevel(int element, double m);
+    // The clipped widths just above and just below currentLevel.
+    void WidthsAtLevel(float* above, float* below) const;
+    void ClippedExtent(bool below, float* left, float* right, float* width) const;
 };

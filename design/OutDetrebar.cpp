@@ -1,12 +1,237 @@
 #include "design/OutDetrebar.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "design/OutFramedes.h"
+#include "design/flexure/FlexureItems.h"
+#include "document/DruxDoc.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "platform/Archive.h"
 
-OutDetrebar::OutDetrebar(CDruxDoc* doc) : SectionData(doc) { captionId = 33244; }  // "Reinforcement Layout"
+// The data items the layout reads (named apart from the other design
+// items' own, with which it may share a unity build).
+namespace detrebar_items {
+
+constexpr int kGeneralItem = 0, kSpansItem = 1, kReinforcementItem = 13, kDesignItem = 15;
+
+}  // namespace detrebar_items
+
+OutDetrebar::OutDetrebar(CDruxDoc* doc) : SectionData(doc) {
+    captionId = 33244;  // "Reinforcement Layout"
+    if (const auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(detrebar_items::kDesignItem, 0))) {
+        barMaterialFactor = design->materialFactorReinforcement;
+        barMaterialFactorShear = design->materialFactorReinforcement;
+    }
+}
 
 void OutDetrebar::ResetResults() { calculated = 0; }
 
+int OutDetrebar::StripCount() const { return std::abs(static_cast<int>(stripCount)); }
+
 void OutDetrebar::Serialize(Archive& ar) {
-    results.Serialize(ar);
+    if (ar.IsStoring()) {
+        layoutLayers.Serialize(ar);
+        layoutLayerCount.Serialize(ar);
+        spanZoneData.Serialize(ar);
+        SerializeBase(ar);
+        return;
+    }
+    CDruxDoc* doc = ar.GetDocument() ? ar.GetDocument() : document;
+    const int version = doc ? doc->GetFileVersion() : -1;
+    // Everything is read into copies first: a damaged record raises the
+    // archive exception and leaves the item as it was. The array records
+    // refuse a dimension count other than the array's and extents outside
+    // 0 .. 65536 before anything is allocated.
+    MultiDimArray<ReinfLayer> layers = EmptyLike(layoutLayers);
+    MultiDimArray<short> counts = EmptyLike(layoutLayerCount);
+    MultiDimArray<float> zones = EmptyLike(spanZoneData);
+    layers.LoadWith(ar, [version](Archive& a, ReinfLayer& l) { ReadReinfLayer(a, l, version); });
+    counts.Load(ar);
+    zones.Load(ar);
+    // A count beyond the layers held is a damaged record, as the
+    // reinforcement input refuses it: the reports would read layers that
+    // are not there.
+    for (int s = 0; s < counts.GetExtent(0); ++s) {
+        const short n = counts.Get(s);
+        if (n < 0) ar.Fail(ArchiveException::badIndex, "negative layout layer count");
+        if (n > 0 && (s >= layers.GetExtent(0) || n >= layers.GetExtent(1)))
+            ar.Fail(ArchiveException::badIndex, "layout layer count beyond the layers");
+    }
+    if (version >= 0 && version < layout::kZoneShapeVersion) {
+        // Older files held the zone table in another shape: it takes the
+        // current input's, keeping what lies inside.
+        const auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(detrebar_items::kGeneralItem, 0));
+        const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
+        const int strips = general ? std::abs(static_cast<int>(general->numOfStrips)) : 1;
+        const int spanCount = spans ? spans->numOfSpans : 1;
+        zones.Resize(strips + 1, spanCount + 2, 2, 8);
+    }
+    // The flag is read before anything is taken over, so a record cut
+    // short there leaves the layout as it was too.
     SerializeBase(ar);
+    layoutLayers = std::move(layers);
+    layoutLayerCount = std::move(counts);
+    spanZoneData = std::move(zones);
+    LoadDesignSettings();
+}
+
+void OutDetrebar::LoadDesignSettings() {
+    auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(detrebar_items::kGeneralItem, 0));
+    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
+    const auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(detrebar_items::kDesignItem, 0));
+    if (general) {
+        designCode = static_cast<short>(general->designCodeIdx);
+        stripCount = general->numOfStrips;
+        memberType = general->memberType;
+        widthBasis = general->stripWidthType;
+        prestressType = general->prestressed;
+        reinforcedFlag = general->bonded;
+        concreteRow = general->spanConcrete;
+        spanConcreteStrength = general->GetSpanConcreteStrength(false);
+        characteristicStrength = spanConcreteStrength;
+        concreteStrength = spanConcreteStrength;
+    }
+    if (spans) spanCountSetting = spans->numOfSpans;
+    if (design) {
+        phiFlexure = design->phiFlexure;
+        phiLowerBound = design->phiFlexureCompression;
+        concreteMaterialFactor = design->materialFactorConcreteFlexure;
+        reinforcementMaterialFactor = design->materialFactorReinforcement;
+        relativeHumidity = design->relativeHumidity;
+        averageTemperature = design->averageTemperature;
+        loadingAgeDays = design->loadingAge;
+        strengthAtLoading = design->strengthAtLoading;
+        loadedPeriodYears = design->loadedPeriod;
+        tensionStiffening = design->tensionStiffening;
+        lossesBasis = design->lossesMethod;
+        strengthGainRate = design->strengthGainRate;
+    }
+}
+
+void OutDetrebar::SizeWorkingTables() {
+    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
+    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    const int strips = StripCount();
+    const int spanCount = spans ? spans->numOfSpans : 0;
+    const int right = spans ? spans->rightCantilever : 0;
+    const int supports = spans ? spans->GetSupportCount() : 0;
+    const int pointCount = points ? points->pointCount : 0;
+    // Tables by strip have index 0 unused; those by strip - 1 start at 0.
+    // Every entry starts at its default: nothing of a run before is read.
+    auto fresh = [](auto& a, int e0, int e1, int e2 = -1, int e3 = -1) {
+        a.Resize(0, a.GetNumDims() > 1 ? 0 : -1, a.GetNumDims() > 2 ? 0 : -1, a.GetNumDims() > 3 ? 0 : -1);
+        a.Resize(e0, e1, e2, e3);
+    };
+    fresh(requiredSteel, strips, pointCount + 1, 2);
+    fresh(designSteel, strips, pointCount + 1, 2);
+    fresh(spanBarData, strips + 1, spanCount + right + 2);
+    fresh(supportBarData, strips + 1, supports + 2);
+    fresh(stStartPoint, strips + 1, spanCount + right + 2);
+    fresh(supportStSteel, strips, supports + 2);
+    fresh(spanStSteel, strips, spanCount + right + 2);
+    fresh(spanZoneData, strips + 1, spanCount + right + 2, 2, 8);
+    fresh(layoutLayers, strips, 1);
+    fresh(layoutLayerCount, 3, -1);
+}
+
+void OutDetrebar::InitialiseRequiredSteel() {
+    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
+    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    if (!spans || !design || !points) return;
+    using namespace spanpoints;
+    const int strips = StripCount();
+    for (currentStrip = 1; currentStrip <= strips; ++currentStrip) {
+        const int s = currentStrip - 1;
+        for (int j = spans->GetFirstMember(); j <= spans->GetLastMember(); ++j) {
+            const int atLeft = points->spanPoints.Get(j, kFirstPoint), atRight = points->spanPoints.Get(j, kLastPoint);
+            const int first = points->spanPoints.Get(j, kFirstDesignPoint),
+                      last = points->spanPoints.Get(j, kLastDesignPoint);
+            if (first < 1 || last < first) continue;
+            for (int f = 0; f < 2; ++f) {
+                for (int p = first; p <= last; ++p) requiredSteel.At(s, p, f) = design->faceResults.Get(s, p, f).designArea;
+                for (int p = std::max(atLeft, 1); p < first; ++p) requiredSteel.At(s, p, f) = requiredSteel.Get(s, first, f);
+                for (int p = last + 1; p <= atRight; ++p) requiredSteel.At(s, p, f) = requiredSteel.Get(s, last, f);
+            }
+        }
+    }
+    for (int s = 0; s < strips; ++s)
+        for (int j = spans->GetFirstMember(); j <= spans->GetLastMember(); ++j)
+            for (int p = std::max(points->spanPoints.Get(j, kFirstPoint), 1); p <= points->spanPoints.Get(j, kLastPoint);
+                 ++p)
+                for (int f = 0; f < 2; ++f) designSteel.At(s, p, f) = requiredSteel.Get(s, p, f);
+}
+
+float OutDetrebar::ShrinkageTemperatureFactor(short memberType, short option, float restraintPercent) {
+    // AS 3600-2018 cl. 9.1.1: the minor, moderate and strong degrees of
+    // control of cracking; between none and full restraint the factor runs
+    // from 1.75 to 3.5 (moderate) or to 6.0 (strong).
+    if (memberType != 0) return 0.0f;
+    const double r = restraintPercent;
+    switch (option) {
+    case 1: return 1.75f;
+    case 2: return static_cast<float>(1.75 + r * 1.75 / 100.0);
+    case 3: return static_cast<float>(1.75 + r * 4.25 / 100.0);
+    default: return 0.0f;
+    }
+}
+
+void OutDetrebar::CalculateReinforcementLayout() {
+    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(detrebar_items::kSpansItem, 0));
+    const auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(detrebar_items::kDesignItem, 0));
+    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(detrebar_items::kReinforcementItem, 0));
+    const int strips = StripCount();
+    const int n = spans ? spans->numOfSpans : 0, r = spans ? spans->rightCantilever : 0;
+    const int supports = spans ? spans->GetSupportCount() : 0;
+    designConcreteStrength = spanConcreteStrength;
+    spanValuesA.Resize(strips + 1, n + r + 2, 3);
+    spanValuesB.Resize(strips + 1, n + r + 2, 3);
+    spanEndMarks.Resize(strips + 1, n + r + 2, 3);
+    supportValuesA.Resize(strips + 1, supports + 2, 6);
+    supportValuesB.Resize(strips + 1, supports + 2, 6);
+    for (currentStrip = 1; currentStrip <= StripCount(); ++currentStrip) {
+        maxPercent[0] = maxPercent[1] = 0.0f;
+        // The strip's layers start with the user-defined layers of the
+        // reinforcement input (bars, meshes and FRP, in that order), every
+        // field kept, so that the layout reads back into the input.
+        const int s = currentStrip - 1;
+        layoutLayerCount.At(s) = 0;
+        if (reinf) {
+            int held = 0;
+            for (int kind = 2; kind <= 4; ++kind) held += std::max<short>(0, reinf->GetLayerCount(currentStrip, kind));
+            if (layoutLayers.GetExtent(1) <= held + 1) layoutLayers.Resize(std::max(strips, 1), held + 10);
+            for (int kind = 2; kind <= 4; ++kind)
+                for (int i = 1; i <= reinf->GetLayerCount(currentStrip, kind); ++i) {
+                    const short at = ++layoutLayerCount.At(s);
+                    layoutLayers.At(s, at) = reinf->Layer(currentStrip, kind, i);
+                }
+        }
+        shrinkageTempFactor =
+            ShrinkageTemperatureFactor(memberType, design ? design->shrinkageTempReinfCheck : 0,
+                                       design ? design->restraintDegree.Get(0) : 0.0f);
+        // Last, the ends of the design layers onto detailing dimensions.
+        RoundLayerEnds();
+    }
+}
+
+bool OutDetrebar::CalculateLayout() {
+    const OutFramedes* design = flexitems::ItemOf<OutFramedes>(document);
+    const OutXLocation* points = flexitems::ItemOf<OutXLocation>(document);
+    calculated = 0;
+    if (!design || !design->IsCalculated() || !points || points->pointCount < 1) return false;
+    // The order of a calculation of the layout, fixed here once: the
+    // settings, the working tables sized from the current input, the
+    // requirements copied from the flexural design, then the strip driver.
+    LoadDesignSettings();
+    SizeWorkingTables();
+    InitialiseRequiredSteel();
+    CalculateReinforcementLayout();
+    calculated = 1;
+    return true;
 }

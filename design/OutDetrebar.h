@@ -1,15 +1,207 @@
-// The reinforcement layout. The stored record for now: the item's result values (one array
-// record), then the base's calculated flag.
+// The reinforcement layout of a frame: for every design strip the bars of
+// every layer (size, number, ends at a reference column plus a distance,
+// stagger, cover and development), in the record form the user enters
+// reinforcement in, so that a layout reads back into the reinforcement
+// input. The names of the layout's tables and the names other parts of the
+// program gives the same things are listed in design/layout/LayoutGlossary.h.
+//
+// The stored record, in this order: the layout layers (an array record of
+// reinforcement layers [strip - 1][layer]), their counts per strip (an
+// array record of shorts [strip - 1]), the span zone table (an array record
+// of floats [strip][span][face][8]), then the base's calculated flag (files
+// from 6003 on). Files older than 6332 have the zone table reshaped to the
+// current input's (strips + 1, numOfSpans + 2, 2, 8).
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "design/SectionData.h"
 #include "foundation/MultiDimArray.h"
+#include "input/reinforcement/InReinfDataSet.h"
+
+class FrameModel;
+
+namespace flexreport {
+struct Block;
+}
+
+namespace layout {
+// An entry of the layout's tables that no step has set yet; tested by
+// equality.
+inline constexpr float kNotSet = 3.4028235e37f;
+// A bar count that says no size was found.
+inline constexpr short kNoSolutionCount = 9999;
+// A count or a spacing that says no spacing applies.
+inline constexpr float kNoSpacing = 999.0f;
+// A size index that says no size.
+inline constexpr short kNoSize = -1;
+// The file version from which the zone table keeps its stored shape.
+inline constexpr int kZoneShapeVersion = 6332;
+// The unit system in use: 0 SI, 1 metric, 2 imperial, -1 another.
+int UnitSystemInUse();
+}  // namespace layout
+
+// The bar of a span or a support region: the row of the bar (or mesh) size
+// table, the area of one bar of that row, the spacing the design gave, and
+// the first and last calculation point of the region.
+struct LayoutBarRecord {
+    short barRow = 0;  // -1: no bar chosen yet
+    float barArea = 0.0f;
+    float spacing = 0.0f;
+    short firstPoint = 0;
+    short lastPoint = 0;
+    bool operator==(const LayoutBarRecord&) const = default;
+};
 
 class OutDetrebar : public SectionData {
 public:
     explicit OutDetrebar(CDruxDoc* document);
+
+    CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
     void ResetResults() override;
     void Serialize(Archive& ar) override;
 
-    MultiDimArray<float> results{0.0f, 0};
+    // Copies the current input into the design settings the layout reads
+    // (design code, strips, member type, concrete, material factors).
+    void LoadDesignSettings();
+    // The number of design strips of the settings: |strip count|.
+    int StripCount() const;
+
+    // ------------------------------------------------------------ the calculation
+    // The step of Calculate after the detailed reinforcement: the settings,
+    // the working tables sized from the current input, the requirements
+    // copied from the flexural design, then the strip driver. False
+    // (nothing calculated) without the flexural design's results or the
+    // calculation points.
+    bool CalculateLayout();
+    // The strip driver: for every design strip the span bars, the support
+    // bars, the strip's layers, for slab frames the shrinkage and
+    // temperature steel with the layers again, and the rounding of the ends.
+    void CalculateReinforcementLayout();
+    // Every table the calculation fills, sized from the current input.
+    void SizeWorkingTables();
+    // requiredSteel and designSteel from the flexural design's required
+    // areas, span by span (points before a span's first calculation point
+    // take its first point's values, points after its last its last's).
+    void InitialiseRequiredSteel();
+    // The shrinkage and temperature factor of a slab strip by the design
+    // data's option (0 none, 1 minor, 2 moderate, 3 strong) and the degree
+    // of restraint r in per cent; 0 for a beam (memberType not 0).
+    static float ShrinkageTemperatureFactor(short memberType, short option, float restraintPercent);
+
+    // ------------------------------------------------------------ bar spacing and sizes
+    // maxBarSpacing and minBarSpacing of a bar of the diameter (mm) on the
+    // face spacingZone (0 support and top, 1 span and bottom): the input's
+    // limits, the crack-control spacing of the design when the trial size
+    // is below the design's (or none), the code's maximum and minimum
+    // spacings and the aggregate size. maxBarSpacing -1: no solution.
+    void SetSpacingLimits(float barDiameter);
+    // The size row of the bar (mesh) type barMaterialRow whose diameter is
+    // the given one within 0.01 mm, else the last with a smaller diameter,
+    // else -1; sizes without an area are passed over.
+    short FindBarSizeByDiameter(float diameter);
+    short FindMeshSizeByDiameter(float diameter);
+
+    // ------------------------------------------------------------ queries at a point
+    // The strut angle (radians) of the shear design at the point of the
+    // span (kept within the span's shear range) for the tension face: the
+    // angle of the design case whose tension is on that face, else the
+    // other face's, else the design code's default.
+    float GetStrutAngle(short strip, short span, short point, short face);
+
+    // ------------------------------------------------------------ rounding of the layer ends
+    // The ends of the strip's design layers (those after the copied input
+    // layers) onto a column line within the detailing increment, else a
+    // change of their face within it ahead of them, else the next multiple
+    // of the increment; a joint of two layers moves into the one with less
+    // steel. Stagger lengths are rounded down.
+    void RoundLayerEnds();
+    // 50 mm; 2 in (50.8 mm) in imperial units (unitSystem 2).
+    static float DetailingIncrement(int unitSystem);
+    // 1 when x is within 0.1 mm of a column line or of a cut point where
+    // the face changes.
+    int IsAtSupportOrFaceChange(float x, short face);
+    // A column line within reach of x (either side), else a face change
+    // ahead of x (direction 1 smaller x, 2 larger x): 1, with its distance
+    // from the reference column; else 0, nothing written.
+    int FindSupportOrFaceChange(float x, short face, float reach, short direction, short refColumn, float* distance);
+    // 0 no change of the face at cut point k, 1 a step, 2 a change of slope.
+    float ClassifyFaceChange(short face, short k);
+
+    // ------------------------------------------------------------ the bar table
+    // The bar table of every strip, each followed by its design comments.
+    void BuildBarTables(std::vector<flexreport::Block>& out);
+    // The "Bar Depth" of both ends of a layer of the strip: the level of
+    // the bar centre on the frame model's levels (growing downward), taken
+    // negative; left and right covers are given negated.
+    void GetBarDepths(short face, float minusLeftCover, float minusRightCover, float diameter, short strip,
+                      short layer, float* leftDepth, float* rightDepth);
+    // The unit of a column of the bar table in a unit system (0 SI,
+    // 1 metric, 2 imperial).
+    static int BarTableColumnUnit(int column, int unitSystem);
+    // The flat-slab note of a strip, empty when there is none.
+    std::string GetFlatSlabNote(short strip) const;
+
+    // ------------------------------------------------------------ results (stored)
+    // [strip - 1][layer from 1]: the layout's layers.
+    MultiDimArray<ReinfLayer> layoutLayers{ReinfLayer(), 0, 0};
+    // [strip - 1]: the number of valid layers of each strip.
+    MultiDimArray<short> layoutLayerCount{short(0), 3};
+    // [strip][span][face][k]: k 0 and 1 the distances from the span start
+    // to the end of the left and the start of the right support zone, 2
+    // and 3 the points at those bounds, 4 and 5 the requirements at the
+    // left and right ends, 6 and 7 further values of the span pass.
+    MultiDimArray<float> spanZoneData{0.0f, 0, 0, 0, 0};
+
+    // ------------------------------------------------------------ working tables
+    MultiDimArray<float> spanValuesA{layout::kNotSet, 0, 0, 0};     // [strip][span][3] left ends of span bars
+    MultiDimArray<float> spanValuesB{layout::kNotSet, 0, 0, 0};     // [strip][span][3] right ends
+    MultiDimArray<float> spanEndMarks{0.0f, 0, 0, 0};               // [strip][span][3] development % at the ends
+    MultiDimArray<float> supportValuesA{layout::kNotSet, 0, 0, 0};  // [strip][support][6] left ends of support bars
+    MultiDimArray<float> supportValuesB{layout::kNotSet, 0, 0, 0};  // [strip][support][6] right ends
+    MultiDimArray<float> requiredSteel{0.0f, 0, 0, 0};              // [strip - 1][point][face] mm2, raised by the layout
+    MultiDimArray<float> designSteel{0.0f, 0, 0, 0};                // [strip - 1][point][face] mm2, the design's
+    MultiDimArray<LayoutBarRecord> spanBarData{LayoutBarRecord(), 0, 0};     // [strip][span]
+    MultiDimArray<LayoutBarRecord> supportBarData{LayoutBarRecord(), 0, 0};  // [strip][support]
+    MultiDimArray<float> stStartPoint{-1.0f, 0, 0};                 // [strip][span]
+    MultiDimArray<float> supportStSteel{0.0f, 0, 0};                // [strip - 1][support]
+    MultiDimArray<float> spanStSteel{0.0f, 0, 0};                   // [strip - 1][span]
+    float maxPercent[2] = {0.0f, 0.0f};  // development still needed at the free ends of the cantilevers, %
+
+    // The detailed bars of each span and face, two groups a face:
+    // [strip 1 or 2][span][face 0 top, 1 bottom][k], k 0 and 1 the groups'
+    // cut-off positions (mm from the span's start), 4 and 5 their bar areas
+    // (mm2). Not stored; all 0 until the layout is calculated.
+    MultiDimArray<float> barGroups{0.0f, 0, 0, 0, 0};
+
+    // ------------------------------------------------------------ settings and scalars
+    short currentStrip = 0;
+    // The faces the span and the support reinforcement are laid out on:
+    // the span (sagging) steel on the bottom, the support steel on the top.
+    short spanFace = 1;
+    short supportFace = 0;
+    float spanConcreteStrength = 0.0f;  // MPa
+    float designConcreteStrength = 0.0f;
+    short spanCountSetting = 0;
+    float shrinkageTempFactor = 0.0f;
+    float barMaterialFactor = 0.0f;
+    float barMaterialFactorShear = 0.0f;
+    float rightEndTopLevel = 0.0f;
+    // Bar size and spacing selection.
+    short spacingZone = 0;              // 0 support (top), 1 span (bottom): the row of the input's rules
+    short trialBarSize = layout::kNoSize;
+    short designBarSize = layout::kNoSize;
+    float designSpacingLimit = 0.0f;    // crack-control spacing: 0 none, -1 no spacing acceptable
+    float maxBarSpacing = 0.0f;
+    float minBarSpacing = 0.0f;
+    float tensionBarDiameter = 0.0f;    // bars of the section's design tension layer, mm
+
+private:
+    short FindSizeByDiameter(int item, int sizeGrid, float diameter);
+    float ColumnLineX(int column);
+    float FaceLevelAt(short face, float x, int side);
+    FrameModel* CutPointModel();
+public:
+    float rightEndBottomLevel = 0.0f;
 };

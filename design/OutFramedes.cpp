@@ -23,6 +23,10 @@ CGlyph* OutFramedes::BuildTable(PrintViewState* view, int captionId, std::vector
     return BuildHookedTable(view, captionId, context);
 }
 
+CGlyph* OutFramedes::BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) {
+    return BuildHookedGraphic(view, reportType, context);
+}
+
 void OutFramedes::Serialize(Archive& ar) {
     CDruxDoc* doc = ar.GetDocument() ? ar.GetDocument() : document;
     const bool loading = ar.IsLoading();

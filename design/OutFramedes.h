@@ -34,6 +34,10 @@ public:
     // the context): null while the item is not calculated, else the
     // container of the node's tables, empty where the node has none.
     CGlyph* BuildTable(PrintViewState* view, int captionId, std::vector<int>* context) override;
+    // The graphic report of a report type (the view id of its output-tree
+    // node): null while the item is not calculated, else the container of
+    // the type's charts.
+    CGlyph* BuildGraphic(PrintViewState* view, int reportType, std::vector<int>* context) override;
 
     // The design settings of the input copied into the section description
     // (after every read and before a calculation).
@@ -97,6 +101,10 @@ public:
     // The AS3600 shrinkage and temperature reinforcement of the design data
     // for the section, less the developed bars it has (mm2, never negative).
     float CalcShrinkageTemperatureSteel();
+    // A slab's designed point raised to that steel: the shortfall goes to
+    // the design layer of the first action's tension face (its face result
+    // with it). Beams are left as designed.
+    void AddShrinkageTemperatureSteel(short strip, short location);
 
     // ------------------------------------------------------------ design actions (flexure/DesignActions.cpp)
     // Which action is designed first, the governing moment of the first and
@@ -109,6 +117,15 @@ public:
     float MomentShiftLength(short basis);
 
     // ------------------------------------------------------------ ultimate design (flexure/UltimateDesign.cpp)
+    // The place of a design point that its compression note is made
+    // under: 1 the left support's negative-moment zone, 2 the right
+    // support's, 3 the span between them.
+    short CompressionNotePlace(short span, short location) const;
+    // After a design (caseOfRecord 0 or 1) at a point: the compression steel
+    // the engine added for the neutral-axis limit (compressionSteelArea) is
+    // kept in the point's record and, when it is the largest of its place
+    // so far, recorded for the span's notes with its face and point.
+    void NoteCompressionSteel(short strip, short span, short location, int caseOfRecord);
     // The design of one design point for its first and, when it bends the
     // section the other way, its second action; the design layers raised to
     // their minimums. False when an engine step failed.
@@ -183,6 +200,9 @@ public:
     // `designCase`) into `curvatures`[case][strip - 1][location][1 .. 4].
     void CalcDeflectionCurvature(short location, short strip, short span, short firstAct, short secondAct,
                                  short deflectionCase);
+    // The curvatures of the four deflection analysis kinds at a point for
+    // every deflection pattern (the frame analysis' deflection combinations).
+    void CalcPointDeflectionCurvatures(short location, short strip, short span, int patterns);
     // The transfer check of the point (prestressed frames) and the second
     // transfer analysis, whose curvature goes to `curvatures`[0][..][..][5].
     void CheckTransferAtPoint(short location, short strip, short span);
@@ -195,12 +215,62 @@ public:
     // every text is empty.
     std::unique_ptr<flexreport::TextBlock> BuildDesignComments(short strip, short spanRow, const std::vector<int>& kinds,
                                                                bool withSpanHeading);
+    // A span's table of the reports: 3 header rows over the data rows,
+    // margins of 1, 1, 0, 0 characters.
+    static flexreport::Block NewSpanTable(int columns, int dataRows);
+    // The span's table titled "Span n" (and the strip) appended, followed
+    // by the span's comments of the kinds when it has any (the report then
+    // recorded under its caption); without comments the table's bottom
+    // margin is 1 character.
+    void AppendSpanTable(std::vector<flexreport::Block>& out, flexreport::Block block, short strip, short span,
+                         const std::vector<int>& commentKinds, int captionId, const std::string& stripTitle);
     // 1 when any span row of the frame has a comment of one of the kinds.
     int HasDesignComments(short strip, const std::vector<int>& kinds);
-    // The unit of a report column in the unit system in use (0 SI, 1 Metric,
-    // 2 Imperial; any other: 652 "#.#").
-    int GetColumnUnitId(int captionId, int column) const;
-    static int ColumnUnitIdOf(int captionId, int column, int unitSystem);
+    // ------------------------------------------------------------ chart values (flexure/reports/UltimateChartValues.cpp)
+    // The ultimate chart's values at a point for the wanted sign of the
+    // design moment (-1 or +1), from the case whose design moment has that
+    // sign (case 1 when case 0's has not): minimum moment, design moment,
+    // initial and final capacity (kN m), each with the sign of the case's
+    // design moment; the design moment 0 when case 1 was taken and both
+    // cases bend the same way.
+    void GetCapacityCurveValues(short strip, short location, int wantedSign, float out[4]) const;
+    // The initial and final ku of the same case, with the sign opposite to
+    // its design moment's.
+    void GetNeutralAxisCurveValues(short strip, short location, int wantedSign, float out[2]) const;
+    // ------------------------------------------------------------ reports (flexure/reports/ServiceTransferTables.cpp)
+    // The service reports of a strip for a load kind (0 short-term service,
+    // 1 permanent, 2 pre-existing, 3 characteristic, 4 construction): a note
+    // on the section the stresses are of, then per span a table of 16
+    // columns (load kinds 0 and 1, with the crack-control columns) or 13,
+    // then the span's service comments (load kinds 0 and 1).
+    void BuildServiceTable(std::vector<flexreport::Block>& out, int captionId, short strip, int loadKind);
+    // The "Transfer Prestress" report (caption 13365) of a strip: the note,
+    // then per span a table of 10 columns, one row a point, then the span's
+    // transfer comments.
+    void BuildTransferTable(std::vector<flexreport::Block>& out, int captionId, short strip);
+    // 1 when a service table shows a point's second design case: moments of
+    // the two cases (p, q) or modified moments (u, v) of opposite signs, or
+    // the second case the larger.
+    static int NeedsSecondRow(float p, float q, float u, float v);
+    // ------------------------------------------------------------ reports (flexure/reports/ReinforcementTable.cpp)
+    // The input groups of the reinforcement: top and bottom design zones,
+    // user-defined top, bottom and general entries, metal decks.
+    static constexpr int kInputGroups = 6;
+    // The layers of the designed section of a point as groups (two
+    // consecutive layers of one source at one depth summed) into
+    // `layerSummaries`; groups past the last written keep what they held.
+    void BuildLayerSummaries(short strip, short location);
+    // The area (mm2) and depth (mm) of an input entry's layer (group 0..5,
+    // number from 1) or a tendon's at a point: 0 and 0 where it has none,
+    // the last group that matches where several do.
+    void GetEntryLayer(short strip, int location, int group, int number, float* area, float* depth) const;
+    void GetTendonLayer(short strip, int location, int tendon, float* area, float* depth) const;
+    // The "Reinforcement" report (caption 413) of a strip: per span a table
+    // of the location and, for each entry and tendon the span's points
+    // hold, its area and depth.
+    void BuildReinforcementTable(std::vector<flexreport::Block>& out, int captionId, short strip);
+    // The report column units are the section engine's
+    // (OutSectanal::GetColumnUnitId), shared with the design comments.
 
     // ------------------------------------------------------------ members, in declared order
     MultiDimArray<FaceResultRecord> faceResults{FaceResultRecord{}, 0, 0, 0};  // [strip - 1][point][face]

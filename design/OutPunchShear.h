@@ -1,8 +1,17 @@
-// The punching shear design. The stored record for now: the item's result values (one array
-// record), then the base's calculated flag.
+// The punching shear check of every support with a column below the slab:
+// per support the column-head critical section (section 1) and the
+// drop-face section (section 2), checked by the design code's family; the
+// report values, the shear reinforcement and the verdicts per section and
+// support. Supports are numbered from 1; index 0 of every array unused.
+//
+// The frame-file record, in this order: shearReinforcement, momentTransfer-
+// Text, resultText, tableValues, sideBeamText, then the base's calculated
+// flag. Units: tableValues in mm, mm4, MPa, kN and kNm (forces as phi x
+// capacity where the report says "phi"); the checks work in N and N mm.
 #pragma once
 
 #include "design/SectionData.h"
+#include "foundation/CStr.h"
 #include "foundation/MultiDimArray.h"
 
 class OutPunchShear : public SectionData {
@@ -10,6 +19,32 @@ public:
     explicit OutPunchShear(CDruxDoc* document);
     void ResetResults() override;
     void Serialize(Archive& ar) override;
+    CGlyph* BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) override;
 
-    MultiDimArray<float> results{0.0f, 0};
+    // The check of every support for the support-action cases 0 to 4, after
+    // the frame analysis, the calculation points and the flexural design.
+    // False, with its message, when it cannot run.
+    bool CalculatePunchingShear();
+    // True when the result arrays cover the frame's supports (the report
+    // reads nothing beyond them).
+    bool CoversSupports(int supportCount) const;
+
+    // The stored results.
+    MultiDimArray<float> shearReinforcement{0.0f, 1, 1};  // [section][support]
+    MultiDimArray<CStr> momentTransferText{CStr(), 1};    // [support]
+    MultiDimArray<CStr> resultText{CStr(), 1, 1};         // [section][support]
+    MultiDimArray<float> tableValues{0.0f, 0, 0, 0};      // [section][quantity 1-15][support]
+    MultiDimArray<CStr> sideBeamText{CStr(), 1};          // [support]
+
+    // The quantities of tableValues.
+    enum Quantity : int {
+        kSideRatio = 1, kDimensionA, kSlabDepth, kPerimeter, kDepth, kConcreteStress, kPrestress, kMinReinf,
+        kDesignShear, kDesignMoment, kQuantity11, kQuantity12, kQuantity13, kQuantity14, kQuantity15,
+    };
+    static constexpr int kQuantities = 16;
+    // Sizes every result array for the supports and sets the default texts.
+    void SizeResults(int supportCount);
+
+private:
+    void LoadDesignSettings();
 };

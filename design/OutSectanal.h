@@ -149,6 +149,28 @@ public:
     // and the minimum steel added. A finished text would be read as a marker
     // again: run once per strip and span, after its design.
     void ComposeDesignComments(short strip, short span);
+    // ------------------------------------------------------------ compression notes (CompressionNotes.cpp)
+    // A frame section's notes of the compression steel the neutral-axis
+    // limit called for, in slots 5 (left support), 6 (span) and 7 (right
+    // support) of the span's notes: the area recorded for the place with
+    // the clause of the design code before it. ComposeDesignComments turns
+    // them into sentences. Nothing outside a frame.
+    void AddCompressionNotes(short strip, short span);
+    // The area a compression note of the place (1 left support, 2 right
+    // support, 3 span) gives: the compression face's area recorded for it
+    // (the bottom under a hogging moment, the top under a sagging one), or
+    // the area of the ductility checks; 0 for none.
+    float CompressionNoteArea(short strip, short span, int place) const;
+    // out = prefix followed by text.
+    static void JoinText(CStr& out, const CStr& prefix, const CStr& text);
+
+    // ------------------------------------------------------------ report column units (ColumnUnits.cpp)
+    // The string id of the unit label of a column of a section design
+    // table (named by the string id of its title) in the unit system of the
+    // units in use: 0 SI, 1 Metric, 2 Imperial; any other gives 652 "#.#"
+    // (the "Reinforcement" table's counts past column 5: 0, no unit).
+    int GetColumnUnitId(int captionId, int column) const;
+    static int ColumnUnitIdOf(int captionId, int column, int unitSystem);
 
     // The largest concrete compressive stress of the last stress check
     // (MPa), and the transformed area and uncracked second moment its

@@ -42,6 +42,26 @@ public:
     // moduli, the prestress moment, the deepest and shallowest layer and
     // the depth of the extreme tension steel.
     void PrepareWorkingSection();
+    // From a design point's section build to the end of its checks the
+    // tendon layers, their tendons, the prestress input and the concrete
+    // grades stay as they are: the developed share of each layer and the
+    // grade's modulus at a case's strength are then worked out once for
+    // the point instead of once for every working section or trial of its
+    // checks. The hold ends with the guard.
+    struct PointInputHold {
+        OutSectdes* section;
+        explicit PointInputHold(OutSectdes* s) : section(s) {
+            section->ForgetPointValues();
+            section->pointInputHeld_ = true;
+        }
+        ~PointInputHold() {
+            section->pointInputHeld_ = false;
+            section->ForgetPointValues();
+        }
+        PointInputHold(const PointInputHold&) = delete;
+        PointInputHold& operator=(const PointInputHold&) = delete;
+    };
+    void ForgetPointValues();
     // One straight strain line from `topStrain` at the face to zero at the
     // neutral axis (uniform `topStrain` when dn is 0); in design cases 0 and
     // 1 the face strain is the ultimate strain limited by the steel.
@@ -253,6 +273,11 @@ public:
     MultiDimArray<double> stressZones;   // [row from 1][1 strain a, 2 strain b, 3 kind, 4 top depth, 5 bottom depth]
     MultiDimArray<float> elementLevels;  // [1] bottom, [2] top of the compressed part, above the neutral axis
     MultiDimArray<double> curvePoints;   // [302][6]
+    // The rows of `curvePoints` below which every row written since it was
+    // last cleared lies (so that a solve clears only those).
+    int curveRowsInUse = 302;
+    // `curvePoints` all zero again, by clearing the rows in use.
+    void ClearCurvePoints();
     MultiDimArray<CStr> clauseTexts;     // [11]
 
     // ------------------------------------------------------------ working members of one evaluation
@@ -431,6 +456,10 @@ private:
                                          double low, double high, double reference);
     void IntegrateTrapeziumPieceCurve(short zone, double sign, double widthAtReference, double widthSlope,
                                       double low, double high, double reference);
+    // The force, moment and area of a trapezium piece under the curve of
+    // zone `zone`, without adding them to the section.
+    void IntegrateTrapeziumCurveSums(short zone, double widthAtReference, double widthSlope, double low, double high,
+                                     double* forceSum, double* momentSum, double* areaSum);
     void IntegrateCirclePiece(short zone, bool curve, double sign, double radius, double centreHeight, double low,
                               double high, double reference);
     // The piece of an element's height range [low, high] inside a zone; false
@@ -476,8 +505,19 @@ private:
     static constexpr int kMemoLayers = 32;
     // The developed share of a frame tendon layer at the section, worked
     // out once per working section (every trial neutral axis asks it
-    // again); PrepareWorkingSection forgets it.
+    // again); PrepareWorkingSection forgets it, unless the point's input
+    // is held (PointInputHold).
     float SectionPrestressDevelopment(int strip, int point, short layer);
+    bool pointInputHeld_ = false;
+    // The concrete modulus of a service or transfer case: the grade's mean
+    // modulus at the case's strength (or the section's own), kept while the
+    // point's input is held.
+    struct CaseModulusKey {
+        std::uint32_t strengthBits, sectionModulusBits;
+        int row, code;
+    };
+    static_assert(sizeof(CaseModulusKey) == 4 * sizeof(int));
+    LastValueMemo<CaseModulusKey, float> caseModulusMemo_;
     struct DevelopmentKey {
         int strip, point, tendon;
         std::uint32_t xBits;
@@ -492,4 +532,12 @@ private:
     };
     static_assert(sizeof(CurveKey) == 5 * sizeof(double));
     LastValueMemo<CurveKey, double> curveMemo_[kMemoLayers];
+    // The last value of the curve over all layers: the tendons of a strip
+    // often share their steel and profile, so a trial gives the next layer
+    // the strain the last one had.
+    LastValueMemo<CurveKey, double> sharedCurveMemo_;
+    // The layers' working values kept over the prestress layer stresses of
+    // the tendon set-up, and the stresses found, four floats a layer (the
+    // room is kept from one set-up to the next).
+    std::vector<float> setUpLayerValues_;
 };

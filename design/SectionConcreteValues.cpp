@@ -33,11 +33,14 @@ float UltimateStrainRule(int rule, float fc) {
 int UltimateStrainRuleOf(DesignCode code, int concreteModel) {
     const bool curve = concreteModel == 2;
     switch (code) {
+    // AS 3600-2009 and -2018 cl. 8.1.3, AS 5100.5 cl. 8.1.3 and NZS 3101
+    // cl. 7.4.2.3 take 0.003 at the extreme compression fibre, whatever
+    // the concrete's stress-strain relation.
     case DesignCode::AS3600:
     case DesignCode::AS3600_2009:
     case DesignCode::AS3600_2018:
     case DesignCode::AS5100:
-    case DesignCode::NZS3101: return curve ? 1 : 4;
+    case DesignCode::NZS3101: return 4;
     case DesignCode::Eurocode2: return 1;
     case DesignCode::BS8110:
     case DesignCode::SABS0100:

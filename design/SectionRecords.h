@@ -277,6 +277,10 @@ struct SectionResultRecord {
     float& integrationResult2() { return endValues[3]; }
     float& integrationResult3() { return endValues[4]; }
     float& serviceAuxiliaryValue() { return endValues[5]; }
+    // The compression steel the design of this case added at the
+    // compression face for the neutral-axis limit (mm2; 0 none).
+    float& compressionSteelAdded() { return endValues[6]; }
+    float compressionSteelAdded() const { return endValues[6]; }
     double& ultimateCompressionFaceStrain() { return wideValues[0]; }
     double& ultimateOppositeFaceStrain() { return wideValues[1]; }
     double& serviceCompressionFaceStrain() { return wideValues[2]; }

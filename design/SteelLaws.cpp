@@ -375,8 +375,11 @@ void OutSectdes::CalcTendonStressPowerFormula(int strip, int point, short layer,
         return E * eps * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(E * std::fabs(eps) / Kf, R), 1.0 / R));
     };
     auto curve = [&](double eps) {
-        if (layer < 0 || layer >= kMemoLayers) return law(eps);
-        return curveMemo_[layer].Get(CurveKey{eps, E, Q, R, Kf}, [&] { return law(eps); });
+        const CurveKey key{eps, E, Q, R, Kf};
+        return sharedCurveMemo_.Get(key, [&] {
+            if (layer < 0 || layer >= kMemoLayers) return law(eps);
+            return curveMemo_[layer].Get(key, [&] { return law(eps); });
+        });
     };
     float e = layerStrain;
     if (e <= 0.0f) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "design/EngineRules.h"
 #include "design/OutSectanal.h"
 #include "platform/StringTable.h"
 
@@ -31,6 +32,31 @@ float ElasticNeutralAxis(float s1, float s2, float depth) {
 
 bool IsBritishFamily(int code) { return code == 3 || code == 5 || code == 6 || code == 7 || code == 8; }
 bool IsAustralianFamily(int code) { return code == 0 || code == 4 || code == 9 || code == 11 || code == 13; }
+
+// The moment about the centroid of the transformed section, at depth ct
+// below the compression face, of a frame moment of magnitude mAbs taken
+// about the gross centroid at depth cg, in the sense that compresses that
+// face: the axial force P of the frame (prestress and any applied load)
+// acts on the member's axis, the gross centroid, so about the transformed
+// centroid it adds P (ct - cg). The stresses of the transformed section
+// are then P / A + M / Z at each face (elastic uncracked section, the
+// prestress moment P e of the tendon referred to the same centroid). May
+// be negative: the face taken as the compression face is then in tension
+// from the moment.
+double MomentAboutTransformedCentroid(double mAbs, double p, double ct, double cg) { return mAbs + p * (ct - cg); }
+
+// The moment that the balanced strain profiles of a face approach as their
+// neutral axis runs out beyond the section: there the moment of a profile
+// runs as M(inf) + k / dn towards that of the uniform strain. From two
+// trials at depths dn1 and dn2 (both beyond twice the depth of the
+// section), M(inf) = m2 - k / dn2 with k = (m2 - m1) / (1 / dn2 - 1 / dn1).
+// For a 1000 x 250 slab with its tendon 60 below the face the trials
+// (2304.8, 59.65e6) and (3508.8, 57.50e6) give k = 1.442e10 and
+// M(inf) = 53.4e6 N mm, the moment of the uniform strain.
+double MomentAtUniformStrain(double dn1, double m1, double dn2, double m2) {
+    const double k = (m2 - m1) / (1.0 / dn2 - 1.0 / dn1);
+    return m2 - k / dn2;
+}
 
 // The stress-change cases of the limit and of the recorded change.
 bool HasStressChangeLimit(int c) { return c == 2 || c == 5 || c == 6 || c == 7 || c == 9 || c == 18; }
@@ -69,6 +95,23 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
         double prevE = 0.0, prevM = 0.0, lastM = 0.0;
         double mult = 1.0;
         int smallStrains = 0;
+        // A search whose nearest trial has come no closer to the moment for
+        // kStalledTrials trials in a row stops there: the moment is out of
+        // the reach of strain profiles that compress this face (at transfer
+        // the moment of the prestress about the centroid cannot be
+        // balanced by concrete compressed on the wrong face), and further
+        // trials only wander about the asymptote of a uniform strain.
+        constexpr int kStalledTrials = 5;
+        int stalled = 0;
+        double nearestMiss = 9.999e20;
+        // A search whose balanced profiles all lie on one side of the moment
+        // and approach it only towards a uniform strain that still falls
+        // short of it (the nearest trial the one of the deepest neutral
+        // axis) cannot reach it either: it stops as soon as two trials
+        // beyond twice the depth show where that approach ends.
+        bool reachesAbove = false, reachesBelow = false;
+        double farDepth = 0.0, farMoment = 0.0, nearestDepth = 0.0;
+        bool unreached = false;
         for (int trial = 1; trial <= 100; ++trial) {
             if (trial == 8 || trial == 20 || trial == 40 || trial == 70) mult *= 2.0;
             if (trial == 1) {
@@ -116,6 +159,30 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
                 adopt = false;
                 break;
             }
+            if (bracket[1] == m) nearestDepth = dn;
+            (m > mt ? reachesAbove : reachesBelow) = true;
+            if (dn > 2.0 * depth && !(reachesAbove && reachesBelow)) {
+                if (farDepth > 0.0 && std::fabs(dn - farDepth) > 0.001 * farDepth && nearestDepth >= std::max(dn, farDepth)) {
+                    const double mInf = MomentAtUniformStrain(farDepth, farMoment, dn, m);
+                    const double tolerance = std::max(0.01 * std::fabs(mt), 250000.0);
+                    if (SignOf(static_cast<float>(mInf - mt)) == SignOf(static_cast<float>(m - mt)) &&
+                        std::fabs(mInf - mt) < miss && std::fabs(mInf - mt) > std::max(4.0 * tolerance, 0.05 * std::fabs(m))) {
+                        unreached = true;
+                        break;
+                    }
+                }
+                if (dn > farDepth) {
+                    farDepth = dn;
+                    farMoment = m;
+                }
+            }
+            if (miss < 0.99 * nearestMiss) {
+                nearestMiss = miss;
+                stalled = 0;
+            } else if (++stalled >= kStalledTrials) {
+                unreached = true;
+                break;
+            }
             bool yielded = false;
             for (int i = 1; i <= layerCount; ++i) {
                 const SectionLayer& w = std::as_const(workingLayers).At(i);
@@ -161,7 +228,12 @@ int OutSectanal::AnalyseCrackedSection(float* limit, short strip, short spanInde
             }
         }
 
-        // A search that did not settle takes the nearest trial.
+        // A search that did not settle takes the nearest trial. A section
+        // whose elastic stresses stay within the cracking limit and whose
+        // balanced profiles cannot reach the moment keeps its elastic
+        // state, as one whose strain falls away does: the nearest trial is
+        // then no state of the section under its moment at all.
+        if (adopt && unreached && crackedFlag == 'N' && sectionrules::IsTransferCase(dc)) uncrackedState = 1;
         if (adopt) {
             const bool usePassing =
                 passing && (std::fabs(bracket[5] - mt) <= 0.02 * std::fabs(mt) || std::fabs(lastM - mt) <= 500000.0);
@@ -265,7 +337,7 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     stressBlockDepth = depth;
     CalcTransformedProperties(0);
     const float a = transformedArea, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
-    const float inertia = transformedInertia;
+    const float inertia = transformedInertia, ct = transformedCentroidDepth;
     stressCheckArea = a;
     stressCheckInertia = inertia;
     CalcCrackingMoment(a, z2);
@@ -283,12 +355,14 @@ void OutSectanal::CheckTransferStresses(short spanIndex, short strip, short loca
     prestressMoment = static_cast<float>(pe);
 
     const float pa = a != 0.0f ? static_cast<float>(p / a) : 0.0f;
-    const float s1 = pa + (z1 != 0.0f ? std::fabs(m) / z1 : 0.0f);
-    const float s2 = pa - (z2 != 0.0f ? std::fabs(m) / z2 : 0.0f);
+    const double mt = MomentAboutTransformedCentroid(std::fabs(m), p, ct, centroidDepth);
+    const float s1 = pa + (z1 != 0.0f ? static_cast<float>(mt / z1) : 0.0f);
+    const float s2 = pa - (z2 != 0.0f ? static_cast<float>(mt / z2) : 0.0f);
     compressionFaceStress = s1;
     tensionFaceStress = s2;
-    transferTopStress = m >= 0.0f ? s1 : s2;
-    transferBottomStress = m >= 0.0f ? s2 : s1;
+    // s1 is the stress of the face the working section is measured from.
+    transferTopStress = isSagging == 1 ? s1 : s2;
+    transferBottomStress = isSagging == 1 ? s2 : s1;
     elasticNeutralAxis = ElasticNeutralAxis(s1, s2, depth);
     serviceNeutralAxisDepth = elasticNeutralAxis;
     const float ec = ecEffective;
@@ -429,6 +503,7 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
     const float au = transformedArea, z2u = transformedTensionModulus, iu = transformedInertia;
     CalcTransformedProperties(1);
     const float a = transformedArea, z1 = transformedCompressionModulus, z2 = transformedTensionModulus;
+    const float ct = transformedCentroidDepth;
     stressCheckArea = a;
     stressCheckInertia = iu;
     CalcCrackingMoment(au, z2u);
@@ -438,12 +513,15 @@ void OutSectanal::CheckServiceStresses(MultiDimArray<double>*, short spanIndex, 
 
     const double pn = static_cast<double>(prestressForce) + axialLoad;
     const float pa = a != 0.0f ? static_cast<float>(pn / a) : 0.0f;
-    const float s1 = pa + (z1 != 0.0f ? std::fabs(m) / z1 : 0.0f);
-    const float s2 = pa - (z2 != 0.0f ? std::fabs(m) / z2 : 0.0f);
+    // The stresses are those of the long-term transformed section (A, Z1
+    // and Z2 above), so the moment is taken about its centroid.
+    const double mt = MomentAboutTransformedCentroid(std::fabs(m), pn, ct, centroidDepth);
+    const float s1 = pa + (z1 != 0.0f ? static_cast<float>(mt / z1) : 0.0f);
+    const float s2 = pa - (z2 != 0.0f ? static_cast<float>(mt / z2) : 0.0f);
     compressionFaceStress = s1;
     tensionFaceStress = s2;
-    serviceTopStress = m >= 0.0f ? s1 : s2;
-    serviceBottomStress = m >= 0.0f ? s2 : s1;
+    serviceTopStress = isSagging == 1 ? s1 : s2;
+    serviceBottomStress = isSagging == 1 ? s2 : s1;
     const float t = code == 2 ? rec.group2.values[isSagging == 1 ? 3 : 2] : s2;
     elasticNeutralAxis = ElasticNeutralAxis(s1, s2, depth);
     serviceNeutralAxisDepth = elasticNeutralAxis;

@@ -1,49 +1,16 @@
-// The power-formula curve of a prestressing steel,
-//   f(e) = E e [Q + (1 - Q) / (1 + (E e / (K fpy))^R)^(1/R)],
-// fitted to a material row: K from the final branch, R raised or lowered
-// until the curve passes through the stress at 1 % strain.
-#include <cmath>
-
+// The power-formula curve of a prestressing steel for the section design:
+// none under the codes that take the steel's own design curve, else the
+// one fit of the tendon steel.
 #include "design/SectionData.h"
-
-namespace powercurve {
-constexpr int kMaxPasses = 10000;
-}
+#include "defaults/items/SteelPowerCurve.h"
 
 bool SectionData::FitTendonPowerCurve(float breakingLoad, float onePercentStress, float area, float breakingStrain,
                                       float elasticModulus, float plasticModulus, float* R, float* K) const {
     *R = 0.0f;
     *K = 0.0f;
+    // BS 8110-1 2.4.4.1, SABS 0100, CP 65 and CP 2013 draw the strand's
+    // design curve from their own figures.
     if (designCode == 3 || designCode == 5 || designCode == 6 || designCode == 7) return true;
-    if (area == 0.0f) return false;
-    const float fpu = breakingLoad * 1000.0f / area;
-    const float fpy = fpu * onePercentStress / 100.0f;
-    const double g = 1.005 * fpy;
-    if (g > fpu - (breakingStrain - 0.01f) * plasticModulus) return false;
-    if (g > 0.01 * elasticModulus) return false;
-    const float k = (fpu - breakingStrain * plasticModulus) / (fpy - fpy * plasticModulus / elasticModulus);
-    const float b = 0.01f * elasticModulus / k / fpy;
-    const double q = (fpu - fpy * k) / static_cast<double>(breakingStrain * elasticModulus - fpy * k);
-    const double m = 1.0 - q;
-    float r = 1.0f;
-    for (int pass = 0; pass < powercurve::kMaxPasses; ++pass) {
-        const float inner = static_cast<float>(std::pow(static_cast<double>(b), static_cast<double>(r)));
-        const float s = static_cast<float>(std::pow(static_cast<double>(inner) + 1.0, 1.0 / r));
-        const float ratio =
-            static_cast<float>((m / s + q) * static_cast<double>(0.01f) * elasticModulus) / fpy;
-        if (ratio < 0.95f)
-            r *= 1.1f;
-        else if (ratio < 0.99f)
-            r *= 1.01f;
-        else if (ratio <= 1.0f)
-            r *= 1.001f;
-        else
-            r *= 0.9999f;
-        if (std::fabs(1.0f - ratio) <= 0.001f) {
-            *R = r;
-            *K = k;
-            return true;
-        }
-    }
-    return false;
+    return FitSteelPowerCurve(breakingLoad, onePercentStress, area, breakingStrain, elasticModulus, plasticModulus, R,
+                              K);
 }

@@ -41,8 +41,13 @@ short MirrorKind(short kind) {
 
 }  // namespace
 
-void OutSectdes::PrepareWorkingSection() {
+void OutSectdes::ForgetPointValues() {
     for (auto& m : developmentMemo_) m.known = false;
+    caseModulusMemo_.known = false;
+}
+
+void OutSectdes::PrepareWorkingSection() {
+    if (!pointInputHeld_) ForgetPointValues();
     const float d = sectionDepth;
     const bool top = isSagging == 1;
 

@@ -486,6 +486,13 @@ void CDruxDoc::ReportSaveLoadException(const std::string& path, const std::excep
 bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDataItemList* list,
                               const CErrorList* outputErrors, bool clearErrors, bool showOnError) {
     if (!list) return true;
+    // The quiet check of the pages before one that opens (up to that page)
+    // that finds no error leaves the messages shown as they were: those of
+    // the last Check Logic or Calculate stay, with the list a double click
+    // on a line reads, until the user runs one of them again.
+    const bool pageGate = mode == 0 && highestId >= 0 && !CheckingLogic();
+    CErrorList shown;
+    if (pageGate) shown = list->GetErrorList();
     if (clearErrors) list->ClearErrors();
     if (CheckingLogic()) {
         mode = 0;
@@ -493,6 +500,10 @@ bool CDruxDoc::CheckAndReport(int mode, int highestId, bool withResults, CGridDa
     }
     DocView* view = DocWindow().GetDockView(kMessageViewId);
     int failed = list->CheckAllItems(highestId, clearErrors);
+    if (pageGate && !list->GetErrorList().HasErrors()) {
+        list->GetErrorList() = shown;
+        return true;
+    }
     if (view && !batchPrint_) view->ClearText();
 
     const MessageCounts counts = ListMessages(view, list, withResults && resultsValid_ ? outputErrors : nullptr);

@@ -116,6 +116,9 @@ public:
     virtual CGlyph* BuildTitlePage(DocView* view) { return nullptr; }
     virtual bool NeedsCalculation(bool force) { return false; }
     virtual bool Calculate(bool force) { return false; }
+    // True when the document's results stand for it as it is, so that the
+    // Calculate command has nothing to do.
+    virtual bool ResultsCurrent() { return false; }
     // Sets the modified flag and refreshes a shown materials tree.
     virtual void OnDataChanged();
     virtual void CopyFrom(CDruxDoc* other) {}

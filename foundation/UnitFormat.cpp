@@ -9,6 +9,7 @@
 #include "foundation/UnitConverter.h"
 #include "foundation/UnitTables.h"
 #include "platform/Archive.h"
+#include "platform/StringTable.h"
 
 namespace {
 
@@ -291,6 +292,11 @@ bool CUnitFormat::IsNumericUnit(int u) {
     default:
         return true;
     }
+}
+
+std::string CUnitFormat::ShownUnitLabel(int u) {
+    if (u <= 0 || u == 652 || u == 655 || u == 735 || u == 790) return std::string();
+    return LoadStr(u);
 }
 
 bool CUnitFormat::IsNumberUnit(int u) { return IsNumericUnit(u) || u == 735 || u == 790; }

@@ -88,6 +88,10 @@ public:
     static bool IsNumericUnit(int unitId);  // not 0, 650, 654, 656, 734, 735, 790
     static bool IsNumberUnit(int unitId);   // numeric, or 735, 790
     static bool IsKnownUnit(int unitId);    // has a conversion factor
+    // The unit's label as a report or a grid shows it under a column's
+    // heading: none for a plain number, a ratio or a count (652 and 655
+    // "#.#" and 735 and 790 "#" are their number formats, no units).
+    static std::string ShownUnitLabel(int unitId);
     static bool IsLengthUnit(int unitId);
     static bool IsAreaUnit(int unitId);
     static bool IsDensityUnit(int unitId);

@@ -291,7 +291,7 @@ RoundDot::RoundDot(float x, float y, int vertical, int horizontal, int style1, i
       style4_(style4), style5_(style5), template_(labelTemplate) {}
 
 std::string RoundDot::LabelText(int unitId) const {
-    const std::string value = FormatChartAxisValue(y_, unitId, 2);
+    const std::string value = FormatChartAxisValue(hasLabelValue_ ? labelValue_ : y_, unitId, 2);
     if (template_.empty()) return value;
     std::string text = template_;
     const size_t at = text.find("%1");
@@ -304,8 +304,13 @@ void CChart2D::AddDot(RoundDot* dot) {
 }
 
 void CChart2D::DrawDots(CClipDC* dc, float xScale, float yScale) {
-    // Markers and their labels belong to the screen and the printed page.
-    if (!dc->IsDeviceDC() || dots_.empty()) return;
+    // The markers belong to the screen and the printed page; a drawing
+    // file has their value labels.
+    if (!dc->IsDeviceDC()) {
+        DrawFileDotLabels(dc);
+        return;
+    }
+    if (dots_.empty()) return;
     const int ch = GetCharHeight(dc, false);
     const float radius = std::max(2.0f, ch / 5.0f);
     const DrawPen oldPen = dc->SelectPen(ChartBlackPen());
@@ -616,7 +621,48 @@ DevicePoint CChart2D::ChartToDevice(float x, float y, float xScale, float yScale
         y = m - (y - m);
     }
     const DevicePoint o = PlotOrigin();
-    return {CMyUtil::Round((x - xOrigin_) * xScale) + o.x, CMyUtil::Round((y - yMin_) * yScale) + o.y};
+    return {CMyUtil::Round((x - xOrigin_) * xScale) + o.x + leadPixels_, CMyUtil::Round((y - yMin_) * yScale) + o.y};
+}
+
+void CChart2D::GetOverhangs(float* before, float* after) const {
+    float lo = xOrigin_, hi = xOrigin_ + totalLength_;
+    auto take = [&](float x) {
+        if (!std::isfinite(x)) return;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    };
+    for (const ChartSegment& s : segments_) {
+        take(s.x1);
+        take(s.x2);
+    }
+    for (const ChartPolygon& p : polygons_)
+        for (const CFPoint& q : p.points) take(q.x);
+    for (const ChartCircle& c : circles_) {
+        take(c.centre.x - c.radius);
+        take(c.centre.x + c.radius);
+    }
+    for (const auto* list : {&arcs_, &pies_})
+        for (const ChartArc& a : *list) {
+            take(a.p[0].x);
+            take(a.p[1].x);
+        }
+    for (const auto& d : dots_) take(d->GetX());
+    *before = xOrigin_ - lo;
+    *after = hi - (xOrigin_ + totalLength_);
+}
+
+float CChart2D::FitPrintedRows(float rowWidth, float rows) {
+    leadPixels_ = tailPixels_ = 0;
+    if (!(totalLength_ > 0) || !(rowWidth > 0)) return 0.0f;
+    float before = 0, after = 0;
+    GetOverhangs(&before, &after);
+    // Each row holds its share of the chart and room for both overhangs:
+    // the first row starts with the one before the chart, the last ends
+    // with the one after it, and nothing passes the page's edge.
+    const float scale = rowWidth / (totalLength_ / std::max(rows, 1.0f) + before + after);
+    leadPixels_ = CMyUtil::Round(before * scale);
+    tailPixels_ = CMyUtil::Round(after * scale);
+    return scale;
 }
 
 DevicePoint CChart2D::ChartToDeviceSecondary(float x, float y, float xScale) const {
@@ -627,13 +673,14 @@ DevicePoint CChart2D::ChartToDeviceSecondary(float x, float y, float xScale) con
     }
     const float sy = static_cast<float>(PlotHeight()) / (secondaryYMax_ - secondaryYMin_);
     const DevicePoint o = PlotOrigin();
-    return {CMyUtil::Round((x - xOrigin_) * xScale) + o.x, CMyUtil::Round((y - secondaryYMin_) * sy) + o.y};
+    return {CMyUtil::Round((x - xOrigin_) * xScale) + o.x + leadPixels_,
+            CMyUtil::Round((y - secondaryYMin_) * sy) + o.y};
 }
 
 CFPoint CChart2D::DeviceToChart(int px, int py) const {
     if (!(xScale_ > 0) || !(yScale_ > 0)) return CFPoint(xOrigin_ - 1, yMin_ - 1);
     const DevicePoint o = PlotOrigin();
-    const float x = (px - o.x) / xScale_ + xOrigin_;
+    const float x = (px - o.x - leadPixels_) / xScale_ + xOrigin_;
     float y = (py - o.y) / yScale_ + yMin_;
     if (options_[kOptYAxisUp]) {
         const float m = (yMin_ + yMax_) / 2;
@@ -767,7 +814,19 @@ bool CChart2D::HasAxisTitle(int unitId) {
 }
 
 void CChart2D::DrawXTitle(CClipDC* dc) {
-    if (!options_[kOptXValueLabels] || !options_[kOptXTitle] || !dc->IsDeviceDC()) return;
+    if (!options_[kOptXValueLabels] || !options_[kOptXTitle]) return;
+    if (!dc->IsDeviceDC()) {
+        // A drawing file: the unit to the right of the last value label.
+        const bool written = fileXTitle_;
+        fileXTitle_ = false;
+        if (!written || !HasAxisTitle(xUnit_) || LoadStr(xUnit_).empty()) return;
+        const std::string oldLayer = dc->SetLayer(ChartLayerName(kDxfLayerText));
+        const float x = fileXTitleAnchor_.x + totalLength_ / 25.0f;
+        CFRect r(x, fileXTitleAnchor_.y, x, fileXTitleAnchor_.y);
+        dc->DrawText(LoadStr(xUnit_), &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        dc->SetLayer(oldLayer);
+        return;
+    }
     if (xTitleAnchor_.x < 0 || xTitleAnchor_.y < 0 || !HasAxisTitle(xUnit_)) return;
     const std::string text = LoadStr(xUnit_);
     if (text.empty()) return;
@@ -829,14 +888,16 @@ void CChart2D::GetSize(DeviceSize& out, CClipDC* dc) {
     const int f = o.y + e;
     const float xs = GetXScale(dc, false);
     DevicePoint w;
-    WrapPoint(&w, dc, o.x + (xs > 0 ? CMyUtil::Round(totalLength_ * xs) : 0), f, keepEndInRow_);
+    // The rows reach to where the drawing ends, past the chart's end.
+    const int end = xs > 0 ? leadPixels_ + CMyUtil::Round(totalLength_ * xs) + tailPixels_ : 0;
+    WrapPoint(&w, dc, o.x + end, f, keepEndInRow_);
     out = {RowWidth(), e + (w.y - f)};
 }
 
 bool CChart2D::IsNearChartEnd(CClipDC* dc, int x) {
     const float xs = GetXScale(dc, false);
-    const int g = PlotOrigin().x + CMyUtil::Round(totalLength_ * xs);
-    return x > g - 0.05f * RowWidth() && x <= g + GetMarginPixels(2);
+    const int g = PlotOrigin().x + leadPixels_ + CMyUtil::Round(totalLength_ * xs);
+    return x > g - 0.05f * RowWidth() && x <= g + tailPixels_ + GetMarginPixels(2);
 }
 
 void CChart2D::WrapPoint(DevicePoint* out, CClipDC* dc, int x, int y, bool keepEndInRow) {
@@ -1246,16 +1307,64 @@ void CChart2D::DrawGrid(CClipDC* dc, float xScale, float* yScale) {
                 continue;
             }
             dc->SelectPen(*CGDIProvider::GetPen(kChartGridPen));
+            drawnGridStep_ = step;
             for (float v : HorizontalGridValues(yMin_, yMax_, step))
                 DrawLine(dc, xOrigin_, v, xOrigin_ + totalLength_, v, keepEndInRow_, xScale, *yScale, false, 0, true, v,
                          false);
             break;
         }
     }
+    if (!dc->IsDeviceDC()) DrawFileAxisLabels(dc, xScale, *yScale);
     DrawXAxis(dc, xScale, *yScale);
     DrawXCaption(dc);
     DrawYTitles(dc);
     dc->SelectPen(ChartBlackPen());
+}
+
+void CChart2D::DrawFileAxisLabels(CClipDC* dc, float xScale, float yScale) {
+    // The screen writes the value labels along its grid lines: none without.
+    if (!fileAxisLabels_ || !options_[kOptGrid] || !options_[kOptYValueLabels] || !(yMax_ > yMin_) || !(totalLength_ > 0)) return;
+    float step = drawnGridStep_;
+    if (!(step > 0)) ChooseTickCount(yMax_ - yMin_, std::max(yIntervals_, 1), yUnit_, &step);
+    if (!(step > 0)) return;
+    // Chart units: x along the frame, y the value, growing upward.
+    const float tick = totalLength_ / 100.0f, gap = 2.0f * tick;
+    const std::vector<float> values = HorizontalGridValues(yMin_, yMax_, step);
+    dc->SelectPen(MakePrintPen(dc, *CGDIProvider::GetPen(kChartSupportPen), false));
+    for (float v : values)
+        DrawLine(dc, xOrigin_ - tick, v, xOrigin_, v, keepEndInRow_, xScale, yScale, false, 0, false, 0, false);
+    const std::string oldLayer = dc->SetLayer(ChartLayerName(kDxfLayerText));
+    float top = yMin_;
+    for (float v : values) {
+        CFRect r(xOrigin_ - gap, v, xOrigin_ - gap, v);
+        dc->DrawText(FormatChartAxisValue(v, yUnit_, 4), &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        top = std::max(top, v);
+    }
+    if (HasAxisTitle(yUnit_)) {
+        const std::string unit = LoadStr(yUnit_);
+        if (!unit.empty()) {
+            const float y = top + (yMax_ - yMin_) / 8.0f;
+            CFRect r(xOrigin_ - gap, y, xOrigin_ - gap, y);
+            dc->DrawText(unit, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        }
+    }
+    dc->SetLayer(oldLayer);
+}
+
+void CChart2D::DrawFileDotLabels(CClipDC* dc) {
+    if (!showDotLabels_ || dots_.empty() || !(yMax_ > yMin_)) return;
+    const std::string oldLayer = dc->SetLayer(ChartLayerName(kDxfLayerText));
+    // A label stands off its marker away from the axis, by a sixteenth of
+    // the value range.
+    const float off = (yMax_ - yMin_) / 16.0f;
+    for (const auto& dot : dots_) {
+        const std::string text = dot->LabelText(yUnit_);
+        if (text.empty()) continue;
+        const float y = dot->GetY() + (dot->GetY() >= 0 ? off : -off);
+        CFRect r(dot->GetX(), y, dot->GetX(), y);
+        dc->DrawText(text, &r, kChartCentredLine);
+    }
+    dc->SetLayer(oldLayer);
 }
 
 void CChart2D::DrawXAxis(CClipDC* dc, float xScale, float yScale) {
@@ -1265,7 +1374,23 @@ void CChart2D::DrawXAxis(CClipDC* dc, float xScale, float yScale) {
 }
 
 void CChart2D::DrawXValueLabel(CClipDC* dc, float x, float y, float value) {
-    if (!options_[kOptXValueLabels] || !dc->IsDeviceDC()) return;
+    if (!options_[kOptXValueLabels]) return;
+    if (!dc->IsDeviceDC()) {
+        // A drawing file: centred an eighth of the value range off the
+        // line's end, away from the plot, on the text layer.
+        if (!fileAxisLabels_ || !(yMax_ > yMin_)) return;
+        const std::string text = xUnit_ < 1 || xUnit_ == 734 ? CMyUtil::FormatNumber(value, 3, true, false)
+                                                             : FormatChartAxisValue(value, xUnit_, 3);
+        const float off = (yMax_ - yMin_) / 8.0f;
+        const float at = y <= (yMin_ + yMax_) / 2.0f ? y - off : y + off;
+        const std::string oldLayer = dc->SetLayer(ChartLayerName(kDxfLayerText));
+        CFRect r(x, at, x, at);
+        dc->DrawText(text, &r, kChartCentredLine);
+        dc->SetLayer(oldLayer);
+        if (!fileXTitle_ || x > fileXTitleAnchor_.x) fileXTitleAnchor_ = CFPoint(x, at);
+        fileXTitle_ = true;
+        return;
+    }
     const int ch = GetCharHeight(dc, false);
     const bool above = options_[kOptXTitleOnTop] != 0;
     float top;

@@ -137,9 +137,17 @@ public:
     int GetLastStyle() const { return style5_; }
     // The label in the unit (the value as a plain number without one).
     std::string LabelText(int unitId) const;
+    // A marker standing for a value beyond the plot (a peak cut at the
+    // plot's edge) is labelled with that value, not with its height.
+    void SetLabelValue(float value) {
+        labelValue_ = value;
+        hasLabelValue_ = true;
+    }
 
 private:
     float x_, y_;
+    float labelValue_ = 0;
+    bool hasLabelValue_ = false;
     int vertical_, horizontal_;
     int style1_, style2_, style3_, style4_, style5_;
     std::string template_;
@@ -206,6 +214,9 @@ public:
     const std::vector<std::shared_ptr<RoundDot>>& GetDots() const { return dots_; }
     // Whether the markers are drawn with their labels (on by default).
     void ShowDotLabels(bool on) { showDotLabels_ = on; }
+    // Whether a drawing file gets the y axis's ticks, value labels and unit
+    // (a drawing of the frame's own outline is measured in the drawing).
+    void SetFileAxisLabels(bool on) { fileAxisLabels_ = on; }
     bool AreDotLabelsShown() const { return showDotLabels_; }
     void ShowGroup(int group);
     void HideGroup(int group);
@@ -299,6 +310,15 @@ public:
     virtual float GetXScale(CClipDC* dc, bool recompute);
     virtual float GetYScale(CClipDC* dc, bool recompute);
     DevicePoint ChartToDevice(float x, float y, float xScale, float yScale) const;
+    // How far the drawing reaches before the chart's start and past its end
+    // (slab ends, self weight, tendon anchorages beyond the end supports),
+    // in chart units, 0 where it stays on the chart.
+    void GetOverhangs(float* before, float* after) const;
+    // Device units the plot starts after its left edge and the drawing
+    // reaches past the chart's end: the overhangs at the printed x scale,
+    // 0 on the screen.
+    int GetLeadPixels() const { return leadPixels_; }
+    int GetTailPixels() const { return tailPixels_; }
     DevicePoint ChartToDeviceSecondary(float x, float y, float xScale) const;
     CFPoint DeviceToChart(int px, int py) const;
     // A secondary value on the primary scale (0 until the secondary range
@@ -389,6 +409,11 @@ public:
     // from yMax when the range is below 0, upward from yMin when above 0,
     // else upward from 0 then downward from 0.
     static std::vector<float> HorizontalGridValues(float yMin, float yMax, float step);
+    // In a drawing file: the y axis's ticks and value labels at the grid's
+    // values, its unit above them, and the markers' value labels, as text
+    // on the text layer (the ticks on the layer in use).
+    void DrawFileAxisLabels(CClipDC* dc, float xScale, float yScale);
+    void DrawFileDotLabels(CClipDC* dc);
     // The y of the x axis: 0 inside the range, else the end of smaller size.
     static float AxisValue(float yMin, float yMax);
     // Aligns the secondary range to the primary grid of step s; false when
@@ -430,6 +455,12 @@ protected:
     DrawPen MakePrintPen(CClipDC* dc, const DrawPen& pen, bool geometric) const;
     int GetCharHeight(CClipDC* dc, bool remeasure);
     DevicePoint PlotOrigin() const;
+    // The printed x scale at which `rows` rows of the page's width hold
+    // the chart's length with its overhangs beside it; it places the plot
+    // that far right of its left edge. 0 for a chart of no length.
+    float FitPrintedRows(float rowWidth, float rows);
+    // The screen's x scale draws the overhangs as they come.
+    void ClearOverhangPixels() { leadPixels_ = tailPixels_ = 0; }
     void RegisterCurve(int curveId, const std::string& legend, const DrawPen* pen, int styleValue, float sizeValue,
                        int group);
     void EqualiseScales();
@@ -457,12 +488,21 @@ protected:
     // Device positions found while the value labels are drawn, where the
     // axis unit titles go; (-1, -1) until a label sets them.
     CFPoint xTitleAnchor_{-1, -1};
+    // In a drawing file: the last x value label's place (chart units) and
+    // whether one was written, for the x unit beside it.
+    CFPoint fileXTitleAnchor_{0, 0};
+    bool fileXTitle_ = false;
     CFPoint yTitleAnchor_{-1, -1};
     bool printPolygons_ = true;
     int yIntervals_ = 4;
+    // The horizontal grid's step the chart last drew on a device (0
+    // before): a drawing file writes the value labels the page shows.
+    float drawnGridStep_ = 0;
     int xIntervalsPerSpan_ = 5;
     float yMin_ = -1, yMax_ = 1;
     float xOrigin_ = 0;
+    int leadPixels_ = 0;
+    int tailPixels_ = 0;
     float secondaryYMin_ = -1, secondaryYMax_ = 1;
     bool hasSecondaryAxis_ = false;
     bool independentScales_ = true;
@@ -484,6 +524,7 @@ protected:
     int currentItem_ = 0;
     bool showAllCursorValues_ = true;
     bool showDotLabels_ = true;
+    bool fileAxisLabels_ = true;
 
 private:
     // The span holding x, walking from the first (or the last) span; the

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "foundation/UnitConverter.h"
 #include "graphics/Chart2D.h"
+#include "graphics/PrintViewState.h"
 #include "platform/StringTable.h"
 
 namespace chartinfo {
@@ -105,6 +106,10 @@ int WriteReadoutPosition(ChartInfoContent& info, const CChart2D& chart, float x)
 }
 
 void FillChartInfo(ChartInfoContent& info, const CChart2D& chart, int index) {
+    if (chart.GetView() && IsPositionReportView(chart.GetView()->GetViewType())) {
+        FillSectionCheckInfo(info, chart, index);
+        return;
+    }
     const ChartReadoutPoint p = chart.GetCursor();
     if (index == 0) WriteReadoutPosition(info, chart, p.x);
     std::string title = chart.GetHeaderText();
@@ -176,4 +181,26 @@ ChartInfoRect MoveChartInfoClear(const ChartInfoRect& window, int x, int top, in
     if (moved.top + moved.height > screenHeight) moved.top = screenHeight - moved.height;
     if (moved.top < 0) moved.top = 0;
     return moved;
+}
+
+ChartInfoRect AutoSizeChartInfo(const ChartInfoRect& window, int width, int height, const ChartInfoRect& client,
+                                const ChartInfoRect& screen) {
+    ChartInfoRect r = window;
+    r.width = std::max(150, std::min(width, screen.width - 20));
+    r.height = std::max(1, std::min(height, screen.height - 20));
+    // Twice the centres, to stay in whole pixels.
+    const bool leftOfCentre = 2 * window.left + window.width < 2 * client.left + client.width;
+    const bool aboveCentre = 2 * window.top + window.height < 2 * client.top + client.height;
+    if (!leftOfCentre) r.left = window.left + window.width - r.width;
+    if (!aboveCentre) r.top = window.top + window.height - r.height;
+    const bool offScreen = r.left < screen.left || r.top < screen.top || r.left + r.width > screen.left + screen.width ||
+                           r.top + r.height > screen.top + screen.height;
+    if (offScreen) {
+        r.left = leftOfCentre ? client.left : client.left + client.width - r.width;
+        r.top = aboveCentre ? client.top : client.top + client.height - r.height;
+    }
+    // On the screen whatever the client area.
+    r.left = std::clamp(r.left, screen.left, std::max(screen.left, screen.left + screen.width - r.width));
+    r.top = std::clamp(r.top, screen.top, std::max(screen.top, screen.top + screen.height - r.height));
+    return r;
 }

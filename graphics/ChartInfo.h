@@ -88,8 +88,21 @@ private:
 // "Column: <support>" and "Position: <from start> (<to end>, <x>)" of the
 // chart's cursor position; the span holding x.
 int WriteReadoutPosition(ChartInfoContent& info, const CChart2D& chart, float x);
-// The lines of one chart's cursor (the position first for index 0).
+// The lines of one chart's cursor (the position first for index 0); in
+// the views of the flexural design's stress charts the section check
+// there (FillSectionCheckInfo).
 void FillChartInfo(ChartInfoContent& info, const CChart2D& chart, int index);
+// The views whose charts' read-out points carry the section check: the
+// service, permanent, pre-existing, characteristic, construction and
+// transfer stress charts of the strips and of the cross sections.
+bool IsPositionReportView(int viewType);
+// The section check at the first chart's cursor (index 0; later charts add
+// nothing): the position lines, then for a point of the stress charts' 37
+// values the lines P/A, the tension stress change, the crack-control bar
+// spacing and size where the check gave them, the stress limits that are
+// set, and the small diagram of the section's stresses (stress across,
+// drawn negated, depth down) with its labels.
+void FillSectionCheckInfo(ChartInfoContent& info, const CChart2D& chart, int index);
 // Next (or previous) point: the window is reset and every chart child of
 // the root steps its cursor and fills the window. False when the root has
 // no chart child with two read-out points or more.
@@ -112,4 +125,16 @@ ChartInfoRect PlaceChartInfoWindow(const ChartInfoRect& saved, const ChartInfoRe
 // on the screen vertically.
 ChartInfoRect MoveChartInfoClear(const ChartInfoRect& window, int x, int top, int bottom, const ChartInfoRect& client,
                                  int screenHeight);
+
+// The window resized to its contents (width by height, the whole window):
+// at most the screen less 20 pixels, at least 150 wide. It grows or
+// shrinks on the side away from the centre of the main window's client
+// area: to the right while its centre lies left of the client's centre,
+// else to the left; downward while above, else upward. A result partly off
+// the screen goes against the client area (its right edge to the client's
+// right when it lies right of the centre, else its left edge to the
+// client's left; its top to the client's top when above the centre, else
+// its bottom to the client's bottom) and is kept on the screen.
+ChartInfoRect AutoSizeChartInfo(const ChartInfoRect& window, int width, int height, const ChartInfoRect& client,
+                                const ChartInfoRect& screen);
 

@@ -713,7 +713,9 @@ void CGlyph::Draw(CClipDC* dc, const CPrintInfo* info) {
 }
 
 void CGlyph::DrawHeaderFooter(CClipDC* dc) {
-    if (!dc || !view_) return;
+    // A drawing file gets a chart's titles at the chart's own place from
+    // its export; the glyph's page position means nothing there.
+    if (!dc || !view_ || !dc->IsDeviceDC()) return;
     const LogFont old = dc->SelectFont(CFontProvider::CreateOutputFont(Printing(), ScaleY(), 0, true));
     DevicePoint p;
     GetPosition(p, dc, false);

@@ -98,8 +98,14 @@ float CPrestressChart2D::GetXScale(CClipDC* dc, bool recompute) {
     const LogFont oldFont = dc->SelectFont(CFontProvider::CreateOutputFont(true, view->GetScaleY(), 0, false));
     const int h = dc->GetTextExtent("A").cy;
     dc->SelectFont(oldFont);
+    DevicePoint placed;
+    GetPosition(placed, dc, true);
     const float w = static_cast<float>(dc->GetDeviceCaps().horzRes - GetInset(0, dc) - GetInset(2, dc));
-    xScale_ = PrintedXScale(GetTotalLength(), w, h, ReportSettings().GetPrestressDensity(), resolution_);
+    // The rows the density asks for, the anchorages past the tendon's ends
+    // beside them on the page.
+    const float rows = PrintedXScale(GetTotalLength(), w, h, ReportSettings().GetPrestressDensity(), resolution_) *
+                       GetTotalLength() / w;
+    xScale_ = FitPrintedRows(w, std::round(rows));
     return xScale_;
 }
 
@@ -371,14 +377,15 @@ void CPrestressChart2D::DrawAnchorages(CClipDC* dc, float xScale, float yScale, 
             d = sym.fileDir;
             if (d.x != p.x) a = std::atan((d.y - p.y) / (d.x - p.x));
         } else {
-            auto device = [&](const CFPoint& c) {
-                const DevicePoint q = ChartToDevice(c.x, c.y, xScale, yScale);
-                DevicePoint w;
-                WrapPoint(&w, dc, q.x, q.y, keepEndInRow_);
-                return CFPoint(static_cast<float>(w.x), static_cast<float>(w.y));
-            };
-            p = device(sym.anchor);
-            d = device(sym.screenDir);
+            // The symbol stays whole in the row of its anchor: its
+            // direction point moves with the anchor, never into a row of
+            // its own.
+            const DevicePoint q = ChartToDevice(sym.anchor.x, sym.anchor.y, xScale, yScale);
+            const DevicePoint r = ChartToDevice(sym.screenDir.x, sym.screenDir.y, xScale, yScale);
+            DevicePoint w;
+            WrapPoint(&w, dc, q.x, q.y, keepEndInRow_);
+            p = CFPoint(static_cast<float>(w.x), static_cast<float>(w.y));
+            d = CFPoint(static_cast<float>(r.x + w.x - q.x), static_cast<float>(r.y + w.y - q.y));
             const float run = sym.screenDir.x - sym.anchor.x;
             if (run != 0) a = std::atan((sym.screenDir.y - sym.anchor.y) / run * yScale / xScale);
         }

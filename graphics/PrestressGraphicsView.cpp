@@ -33,7 +33,8 @@ float ChartOriginOf(CFrameDoc* frame) {
     return spans ? spans->GetRowStart(spans->GetFirstMember()) : 0.0f;
 }
 constexpr int kStrDepthTop = 33051, kStrDepthBottom = 33054, kStrLocat = 15101, kStrHeight = 32780;
-constexpr int kStrTendon = 33020, kStrTop = 13391, kStrBottom = 13392, kStrCriticalPoints = 33830;
+constexpr int kStrTendon = 33020, kStrTop = 13391, kStrCriticalPoints = 33830;
+constexpr int kStrTendonCentroid = 33986, kStrDuctUnderside = 33987;
 
 // The outline's axes are lengths: without a unit of their own they take
 // the length unit in use.
@@ -159,7 +160,7 @@ std::vector<CPrestressGraphicsView::ProfilePoint> CPrestressGraphicsView::Profil
             if (x >= start - 1.0f && x <= end + 1.0f &&
                 (out.empty() || out.back().span != span || x >= out.back().x + origin - 1.0f)) {
                 float height = 0, slope = 0;
-                profiles->GetProfileAt(tendon, strip, x, &height, &slope);
+                profiles->GetCentroidAt(tendon, strip, x, &height, &slope);
                 out.push_back({span, point, x - origin, height});
             }
             short next = span;
@@ -251,7 +252,7 @@ bool CPrestressGraphicsView::ClickAt(int docX, int docY, Click* out) {
             const float x = at.x + origin;
             if (x < p->leftAnchoragePosition.Get(t, s) || x > p->rightAnchoragePosition.Get(t, s)) continue;
             float height = 0, slope = 0;
-            profiles->GetProfileAt(t, s, x, &height, &slope);
+            profiles->GetCentroidAt(t, s, x, &height, &slope);
             if (std::abs(height - at.y) <= ty) clicked_.otherTendonRow = r;
         }
         if (clicked_.otherTendonRow >= 0 && tendons) {
@@ -356,11 +357,14 @@ std::vector<float> CPrestressGraphicsView::ReadoutValues(int span, float chartX)
         p->GetTendonAndStrip(r, &t, &s);
         if (t < 1 || s != strip) continue;
         if (x < p->leftAnchoragePosition.Get(t, s) || x > p->rightAnchoragePosition.Get(t, s)) continue;
-        float height = 0, slope = 0;
-        profiles->GetProfileAt(t, s, x, &height, &slope);
+        // The strands' centroid, and the duct's top and underside.
+        float centroid = 0, underside = 0, slope = 0;
+        profiles->GetCentroidAt(t, s, x, &centroid, &slope);
+        profiles->GetProfileAt(t, s, x, &underside, &slope);
         out.push_back(static_cast<float>(t));
-        out.push_back(height);
-        out.push_back(height);
+        out.push_back(centroid);
+        out.push_back(underside + p->ductMaterial.Get(t, s).ductDepth);
+        out.push_back(underside);
     }
     return out;
 }
@@ -402,11 +406,17 @@ void CPrestressGraphicsView::FillChartInfo(ChartInfoContent& info, const CChart2
                 info.AddLine("    " + LoadStr(kStrHeight) + ": " + FormatIn(cursor.GetValue(k + 1), unit));
             }
         }
-        for (; k + 2 < count; k += 3) {
-            const float t = cursor.GetValue(k), up = cursor.GetValue(k + 1), down = cursor.GetValue(k + 2);
+        // Every tendon: its strands' centroid, the top of its duct and the
+        // duct's underside, each with its distance from the section's face.
+        for (; k + 3 < count; k += 4) {
+            const float t = cursor.GetValue(k), centroid = cursor.GetValue(k + 1), up = cursor.GetValue(k + 2),
+                        down = cursor.GetValue(k + 3);
             info.AddLine(LoadStr(kStrTendon) + " " + std::to_string(static_cast<int>(t)) + LanguageWordSeparator() +
-                         LoadStr(kStrTop) + ": " + FormatIn(up, unit) + " (" + FormatIn(up - top, unit) + ")");
-            info.AddLine("         " + LoadStr(kStrBottom) + ": " + FormatIn(down, unit) + " (" +
+                         LoadStr(kStrTendonCentroid) + ": " + FormatIn(centroid, unit) + " (" +
+                         FormatIn(centroid - top, unit) + ")");
+            info.AddLine("         " + LoadStr(kStrTop) + ": " + FormatIn(up, unit) + " (" + FormatIn(up - top, unit) +
+                         ")");
+            info.AddLine("         " + LoadStr(kStrDuctUnderside) + ": " + FormatIn(down, unit) + " (" +
                          FormatIn(bottom - down, unit) + ")");
         }
     }

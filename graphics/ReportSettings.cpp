@@ -44,6 +44,7 @@ void BuiltinReportSettings::Reset() {
     const int names[kDxfLayerCount] = {45023, 413, 45022, 21724, 412};
     for (int i = 0; i < kDxfLayerCount; ++i) dxfLayers[i] = {LoadStr(names[i]), i + 1, "Continuous"};
     currentDocument = nullptr;
+    openProjectName.clear();
     spansPerRow = 8;
     dxfProfile = DxfProfileOptions();
     prestressDensity = 0;

@@ -97,6 +97,8 @@ public:
 
     // The document of the kind the main window works on; null when none.
     virtual CDruxDoc* GetCurrentDocument() const = 0;
+    // The name of the project open in the main window; empty for none.
+    virtual std::string GetOpenProjectName() const { return std::string(); }
 };
 
 // The defaults of the page options, fields and DXF options, held in plain
@@ -116,6 +118,7 @@ public:
     bool dxfOpenAfterExport = true;
     DxfLayerOption dxfLayers[kDxfLayerCount];
     CDruxDoc* currentDocument = nullptr;  // null: the current frame document
+    std::string openProjectName;
     int spansPerRow = 8;
     DxfProfileOptions dxfProfile;
     int prestressDensity = 0;
@@ -137,6 +140,7 @@ public:
     bool IsDxfOpenAfterExport() const override { return dxfOpenAfterExport; }
     DxfLayerOption GetDxfLayer(int id) const override;
     int GetSpansPerRow() const override { return spansPerRow; }
+    std::string GetOpenProjectName() const override { return openProjectName; }
     DxfProfileOptions GetDxfProfileOptions() const override { return dxfProfile; }
     int GetPrestressDensity() const override { return prestressDensity; }
     std::string GetCompanyLogoPath() const override { return companyLogoPath; }

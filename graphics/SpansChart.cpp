@@ -43,9 +43,15 @@ float CSpansChart2D::GetXScale(CClipDC* dc, bool recompute) {
         const int m = GetSpanCount() - (noLeftCantilever_ ? 1 : 0) - (noRightCantilever_ ? 1 : 0);
         const int g = PageWidthsFor(m, GetSpansPerPage());
         const int horzRes = dc && dc->GetTargetDC() ? dc->GetDeviceCaps().horzRes : view->GetPrinterPage().printableWidth;
+        // The insets from where the chart stands on the page now, not from
+        // a place left over from the screen.
+        DevicePoint placed;
+        GetPosition(placed, dc, true);
         const float w = static_cast<float>(horzRes - GetInset(0, dc) - GetInset(2, dc));
-        xScale_ = length > 0 ? w / (length / static_cast<float>(g)) : 0.0f;
+        // The slab ends and loads past the end supports stay on the page.
+        xScale_ = FitPrintedRows(w, static_cast<float>(g));
     } else {
+        ClearOverhangPixels();
         xScale_ = length > 0 ? view->GetZoomX() * static_cast<float>(GetWidth()) / length : 0.0f;
     }
     return xScale_;

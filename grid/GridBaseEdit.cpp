@@ -510,6 +510,7 @@ bool CGridBaseView::ApplyYesNoText(int row, int col, bool noUndo) {
     else return false;
     CellValueRef ref;
     if (GetValuePointer(ref, row, col) && ref.AsChar()) return StoreYesNoByte(row, col, static_cast<char>(mark), noUndo);
+    if (ref.AsInt()) return StoreTypedValue(row, col, ref.AsInt(), static_cast<int>(mark), noUndo, nullptr);
     return StoreShort(row, col, mark, noUndo);
 }
 

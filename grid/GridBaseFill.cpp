@@ -216,14 +216,14 @@ void CGridBaseView::FillCell(int row, int col, int sub) {
         }
         return;
     } else if (unit == 656) {
-        const char* byte = ref.AsChar();
-        if (short* p = ref.AsShort()) {
-            const char c = static_cast<char>(*p);
-            SetBitmapCell(row, col, c == 'Y' || c == 'y' ? gridbasefill::kYesBitmap : gridbasefill::kNoBitmap, true);
-        } else if (byte) {
-            SetBitmapCell(row, col, *byte == 'Y' || *byte == 'y' ? gridbasefill::kYesBitmap : gridbasefill::kNoBitmap,
-                          true);
-        }
+        // A yes/no flag is held as a short, an int or one byte: each is a
+        // ticked box for 'Y' and an empty box for anything else.
+        int mark = 0;
+        if (short* p = ref.AsShort()) mark = *p;
+        else if (int* p = ref.AsInt()) mark = *p;
+        else if (char* p = ref.AsChar()) mark = *p;
+        else return;
+        SetBitmapCell(row, col, mark == 'Y' || mark == 'y' ? gridbasefill::kYesBitmap : gridbasefill::kNoBitmap, true);
         return;
     } else if (CUnitFormat::IsNumericUnit(unit)) {
         float* p = ref.AsFloat();

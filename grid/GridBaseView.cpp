@@ -9,6 +9,7 @@
 #include "document/DruxRegistry.h"
 #include "document/GridDataItemList.h"
 #include "grid/DropDownList.h"
+#include "input/layers_steps/InStepsDataSet.h"
 #include "platform/StringTable.h"
 
 namespace gridbaseview {
@@ -240,6 +241,16 @@ void CGridBaseView::ActivateInTree() {
     host.SelectTreeItem(primary < 0 ? m_nGridId : primary, true);
     Window().SetFocus();
     if (GetDocTemplateId() == 229 && !host.IsMessageWindowVisible()) host.ShowDockView(m_nGridId);
+}
+
+void CGridBaseView::MarkStepInElevation(int row) {
+    const int index = row - GetHeaderRowCount();
+    if (index < 0) return;
+    const int dock = TheGridHost().GetDockViewIdForGrid(m_nGridId);
+    auto* target = dock >= 0 ? dynamic_cast<LocationMarkTarget*>(DocWindow().GetDockView(dock)) : nullptr;
+    auto* steps = dynamic_cast<InStepsDataSet*>(GetListItem(8, 0));
+    if (!target || !steps || index >= steps->numOfSteps) return;
+    target->ShowLocation(steps->GetStepLocation(index), true);
 }
 
 void CGridBaseView::OnDestroy() {

@@ -62,6 +62,16 @@ struct GridCellPaint {
     std::string tip;
 };
 
+
+// A docked view that marks a location along the frame (the elevation, plan
+// and full-elevation views): the steps page puts its current step's mark
+// there. Locations are in the grids' coordinates.
+class LocationMarkTarget {
+public:
+    virtual ~LocationMarkTarget() = default;
+    virtual void ShowLocation(float x, bool redraw) = 0;
+};
+
 class CGridBaseView : public CGridCore, public DocView {
 public:
     CGridBaseView(CDruxDoc* doc, int gridId);
@@ -188,6 +198,10 @@ public:
     virtual void OnActivateView(bool activate);
     void SyncDockView();
     void ActivateInTree();
+    // The docked view of this grid's page marks the location of step row
+    // (a row of the step list, header rows included); nothing for a header
+    // row or a page whose docked view marks no location.
+    void MarkStepInElevation(int row);
     // The window was destroyed: the current cell's mark is cleared.
     void OnDestroy();
     // The focus leaves the view (to nothing, a view or a tree): an edit is
@@ -299,6 +313,10 @@ public:
     // Item Specific Help and the whole-page help (views with a help page
     // override GetHelpTopic and GetHelpAnchor).
     virtual std::string GetHelpTopic() const { return std::string(); }
+    // The entry of the page's dialog-bar choice box that names what the grid
+    // shows (the reinforcement pages' "Strip:" box); -1 for a page without
+    // one. The window sets the box to it whenever the page's bars are shown.
+    virtual int GetDialogBarChoice() const { return -1; }
     virtual std::string GetHelpAnchor(int dataIndex) const { return std::string(); }
     virtual bool IsGridCtrlParentView() const { return false; }
     virtual bool IsGridParentView() const { return false; }

@@ -70,7 +70,9 @@ void CLoadCombinationChildView::OnAddCombination() {
     InLoadsDataSet* loads = Loads();
     int row = 0, col = 0;
     if (!loads || !CGridCore::GetCurrentCell(row, col)) return;
-    const int index = IsCurrentRowSelected() ? row - GetHeaderRowCount() : -1;
+    // The new combination goes right below a selected current row (the data
+    // set inserts before the 0-based row it is given), else at the end.
+    const int index = IsCurrentRowSelected() ? row - GetHeaderRowCount() + 1 : -1;
     if (loads->AddCombination(kind_, index) <= 0) return;
     if (CGridDataItemList* list = GetItemList()) list->UpdateViews(nullptr);
     if (CDruxDoc* doc = GetDruxDoc()) doc->SetModifiedFlag(true);

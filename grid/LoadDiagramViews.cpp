@@ -77,6 +77,8 @@ int CLoadCaseDiagramSpanView::CurrentSpan() const {
     return loads->diagramSpan;
 }
 
+std::string CLoadCaseDiagramSpanView::GetDialogBarShownText() const { return FormatC("%d", CurrentSpan()); }
+
 int CLoadCaseDiagramSpanView::GetDialogBarValue() const {
     InLoadsDataSet* loads = Loads();
     // The highlights of a span are kept by its row among the span slots.

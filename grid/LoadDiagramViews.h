@@ -17,6 +17,8 @@ public:
     virtual void OnDialogBarEnter() = 0;
     virtual void OnDialogBarEscape() = 0;
     virtual void OnDialogBarSpin(int delta) = 0;
+    // What the bar's edit shows when the view comes to the front.
+    virtual std::string GetDialogBarShownText() const = 0;
 };
 
 class CLoadCaseDiagramColView : public CLoadCaseChildView {
@@ -68,6 +70,7 @@ public:
     void OnDialogBarEnter() override { OnSpanEntered(); }
     void OnDialogBarEscape() override { OnSpanCancelled(); }
     void OnDialogBarSpin(int delta) override { OnSpanSpin(delta); }
+    std::string GetDialogBarShownText() const override;
 
     // The span slots a diagram may be given for.
     int FirstSpan() const;

@@ -134,6 +134,13 @@ void CReinChildView::OnStripChanged() {
     list->UpdateViews(nullptr);
 }
 
+int CReinChildView::GetDialogBarChoice() const {
+    // The metal-decking page's box names the supplier, not the strip.
+    if (m_nGridId == 611) return -1;
+    const InReinfDataSet* data = Reinforcement();
+    return data ? std::clamp<int>(data->currentStrip, 0, 1) : -1;
+}
+
 void CReinChildView::OnSupplierChanged() {
     CGridDataItemList* list = GetItemList();
     auto* decking = list ? dynamic_cast<DefMetalDecking*>(list->GetItem(30, 0)) : nullptr;

@@ -31,6 +31,7 @@ public:
     bool OnUpdateCommand(int commandId, DocCommandState& state) override;
     std::string GetHelpTopic() const override;
     std::string GetHelpAnchor(int dataIndex) const override;
+    int GetDialogBarChoice() const override;
 
     int GetLayerKind() const { return layerKind; }
     InReinfDataSet* Reinforcement() const;

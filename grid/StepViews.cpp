@@ -95,6 +95,19 @@ bool CStepView::OnUpdateCommand(int id, DocCommandState& state) {
     }
 }
 
+void CStepView::CheckRecordChanged(int row, int col) {
+    CGridCtrlParentView::CheckRecordChanged(row, col);
+    MarkStepInElevation(row);
+}
+
+bool CStepView::StoreCellValue(int row, int col, bool flag) {
+    const bool stored = CGridCtrlParentView::StoreCellValue(row, col, flag);
+    // Fields 1 and 2: the step's reference column and its distance.
+    const int field = col - GetHeaderColCount();
+    if (field == 1 || field == 2) MarkStepInElevation(row);
+    return stored;
+}
+
 std::string CStepView::GetHelpAnchor(int index) const { return stepviews::AnchorOf(stepviews::kListAnchors, index); }
 
 // ---------------------------------------------------------------- the step tables

@@ -27,6 +27,10 @@ public:
     std::string GetHelpTopic() const override { return "frame_input_steps.htm"; }
     std::string GetHelpAnchor(int dataIndex) const override;
     InStepsDataSet* Steps() const;
+    // The elevation's mark follows the current step, and a step's typed
+    // reference column or distance.
+    void CheckRecordChanged(int row, int col) override;
+    bool StoreCellValue(int row, int col, bool flag) override;
 
 private:
     void OnAddStep();

@@ -61,19 +61,26 @@ namespace strip_split {
 using RecordAt = std::function<PointActions&(int strip, int point)>;
 }  // namespace strip_split
 
-// What the analysis reports of its progress; the window side shows it and
-// may ask to stop. The built-in one reports nowhere and never stops.
+// What a calculation reports of its progress: every step of a frame's
+// Calculate (the calculation points, the frame properties, the tendons,
+// each strip's stiffness analysis and load cases, the combinations, each
+// strip's design). The window side shows it and may ask to stop. The
+// built-in one reports nowhere and never stops.
 class AnalysisProgress {
 public:
     virtual ~AnalysisProgress() = default;
-    // A new step of the run (a text of the string table with its strip).
+    // A new step of the run (a text of the string table with its strip; 0
+    // for a step of the whole frame).
     virtual void Step(int textId, int strip) {}
-    // True when the user asked to stop; the run stops at the next case.
+    // True when the user asked to stop; the run stops at the next case,
+    // design point or step.
     virtual bool Cancelled() { return false; }
 };
 // The progress of the run in progress (the built-in one when none is set).
 AnalysisProgress& TheAnalysisProgress();
-void SetAnalysisProgress(AnalysisProgress* progress);
+// Sets the progress (null for the built-in one) and gives the one set
+// before (null for the built-in one).
+AnalysisProgress* SetAnalysisProgress(AnalysisProgress* progress);
 
 class OutFrame : public OutputDataItem {
 public:
@@ -141,6 +148,17 @@ public:
     // every strip add to.
     void PrepareAnalysisCases();
     int RunStiffnessAnalysis();
+    // The panel's own model on a frame of a column and a middle strip, after
+    // the strips' models: both strips' members together (their sections
+    // added, each column line's columns whole again) under the panel's whole
+    // loads. Its point actions stand in strip 0 for the lateral distribution
+    // to divide, and its column-line actions are the frame's; the tendon
+    // cases, the cases a strip carries on its own and the column lines'
+    // moving-load envelope keep the strips' results. 1 when solved or when
+    // the strips' members do not line up (the panel is then the strips'
+    // sum, panelModelAnalysed false); 0 when the run ends here.
+    int AnalysePanelModel();
+    bool panelModelAnalysed = false;
 
     // ================================================ the model of a strip
     // The model arrays, the member-load tables and the per-case values set
@@ -398,13 +416,23 @@ public:
     int CalcDeflectionCombinations();
     void CalcUltimatePatternCombinations();
     // The unfactored gravity envelope of the ultimate combinations, into
-    // the two-slot envelope (ultimatePatternEnvelopePoints/Supports): the
-    // last step of the combination driver.
+    // the two-slot envelope (twoSlotPointEnvelope/Supports): the last step
+    // of the combination driver.
     void CalcUnfactoredUltimateEnvelope();
+    void UpdateTwoSlotEnvelope(int strip);
     // The first scaled live-load case (row 4) added to the working actions
     // at factor 1; nothing when row 4 holds no case.
     void AddStoredLiveCase(int strip, int combination);
+    // The fraction of the alternating live load that a combination with a
+    // live-load reversal takes: 1.0 for the Australian codes on a reinforced
+    // frame, 0.33 for the British group, else 0.25.
+    float AlternatingLiveFraction();
+    // The fraction of the smaller and then of the larger alternative of the
+    // live-load envelope added to the working actions, each folded into the
+    // ultimate pattern envelope; the working actions keep the larger.
     void AddAlternatingLiveLoadUltimate(int strip, int combination);
+    // The same folded into the unfactored gravity envelope.
+    void AddLiveEnvelopeFraction(int strip, int combination);
     // The single-span and adjacent-span live-load patterns of the
     // patterned live-load case, from its unit-span results.
     void BuildLiveLoadPatterns(float factor, int withAdjacent);
@@ -445,6 +473,9 @@ public:
     int DistributeLoadCasesToStrips();
     int DistributeScaledCasesToStrips();
     int DistributeMovingLoadEnvelopesToStrips();
+    // Load types whose cases a strip carries on its own, never divided:
+    // wind, earthquake (and their alternates) and support-strip loads.
+    static bool IsStripOwnLoadType(short loadType);
     // The load direction of value sets: +1 when their shear rises by more
     // than 0.1 over the spans, else -1.
     int StripSplitSign(const std::vector<strip_split::RecordAt>& sets);
@@ -457,6 +488,16 @@ public:
     // The results divided in this calculation (bit g the result group g,
     // bits 10 and 11 the segment and the moving-load envelopes).
     unsigned stripSplitDone = 0;
+    // Set while a calculation of a column and a middle strip divides its
+    // results: each strip's own model then holds its share of the panel
+    // (strip 0 the column strip's, strip 1 the middle strip's), the panel's
+    // action is their sum, and the fractions and the division take that sum.
+    bool panelFromStripModels = false;
+    // The division of a calculation of a column and a middle strip: the
+    // load cases, the single-span and alternate-span cases that the live
+    // load patterns are made of, the scaled live-load cases, the segment and
+    // the moving-load envelopes. Tendon cases are each strip's own.
+    void DistributeStripModelResults();
 
     // ================================================ inputs
     InGeneralDataSet* General();
@@ -475,6 +516,8 @@ public:
     double PointX(int point);
     // A load case of one of the two live-load types.
     static bool IsLiveType(short loadType);
+    // A load case of one of the three dead-load types.
+    static bool IsDeadType(short loadType);
 
     // ================================================ members
     // The member table of every strip (filled by the strip model set-up).
@@ -637,8 +680,11 @@ public:
     MultiDimArray<SupportActions> windSupportEnvelope{SupportActions{}, 1, 1};
     MultiDimArray<PointActions> quakePointEnvelope{PointActions{}, 1, 1, 1};
     MultiDimArray<SupportActions> quakeSupportEnvelope{SupportActions{}, 1, 1};
-    // The loaded-span live-load patterns: [span][type 0 adjacent pair,
-    // 1 single span][strip-1][point] and [span][type][support].
+    // The loaded-span live-load patterns: [span][type][strip-1][point] and
+    // [span][type][support]; type 0 the adjacent pair from the span, 1 the
+    // span and its alternates, and for the codes that pattern the dead load
+    // 2 the dead load on the spans type 1 leaves unloaded, 3 (CP 2013) the
+    // dead load on every span but the pair.
     MultiDimArray<PointActions> patternPointActions{PointActions{}, 1, 1, 1, 1};
     MultiDimArray<SupportActions> patternSupportActions{SupportActions{}, 1, 1, 1};
 
@@ -661,8 +707,14 @@ public:
     MultiDimArray<SupportActions> constructionSupportEnvelope{SupportActions{}, 1, 2};
     MultiDimArray<PointActions> deflectionPointEnvelope{PointActions{}, 1, 1, 1, 6};   // [mode][strip-1][point][slot]
     MultiDimArray<SupportActions> deflectionSupportEnvelope{SupportActions{}, 1, 1, 6};  // [mode][support][slot]
+    // The ultimate pattern envelope (the ultimate combinations with the
+    // alternating live load at the code's fraction), rebuilt by every run.
     MultiDimArray<PointActions> ultimatePatternEnvelopePoints{PointActions{}, 1, 1, 2};
     MultiDimArray<SupportActions> ultimatePatternEnvelopeSupports{SupportActions{}, 1, 2};
+    // The unfactored gravity envelope of the ultimate combinations (slot 0
+    // least, 1 greatest moment), kept in the frame file.
+    MultiDimArray<PointActions> twoSlotPointEnvelope{PointActions{}, 1, 1, 2};
+    MultiDimArray<SupportActions> twoSlotSupportEnvelope{SupportActions{}, 1, 2};
     // The moment redistribution table [strip-1][span][end 0 left, 1 right]
     // [0 change, 1 reference, then redistributed moment] and the envelope
     // slot whose moments are redistributed (-1 until worked out).
@@ -676,7 +728,12 @@ public:
     // ---- group 8: scalars
     float extremes[4] = {0.0f, 0.0f, 0.0f, 0.0f};  // maxA, minA, maxB, minB
     short liveLoadCase = 0;
+    // The dead-load case of the pattern arrangements that load the unloaded
+    // spans with the nominal dead load (BS 8110, CP 65, CP 2013), and the
+    // case whose combination factor f takes the dead load of those spans
+    // down by 1 - f; -1 for none.
     short standardPatternCase = -1;
+    short patternReductionCase = -1;
     short deflectionPatterns = 0;
     short numLivePatterns = 0;
 

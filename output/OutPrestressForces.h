@@ -17,6 +17,8 @@
 // members are not stored; loading leaves them as they are.
 #pragma once
 
+#include <vector>
+
 #include "foundation/MultiDimArray.h"
 #include "output/OutputDataItem.h"
 
@@ -88,6 +90,12 @@ public:
     // 14992 posted for the tendon and strip, when a span's mean service
     // force is negative; the item is then not calculated.
     bool CalculateTendonForces();
+    // The gross extension of a strand, mm: the forces per strand (kN) at
+    // the start and end of each span's part of the tendon (mm long), each
+    // span's force falling exponentially between them, over the strand's
+    // area (mm2) and modulus (MPa); 0 without a stiffness.
+    static float GrossExtensionOf(const std::vector<float>& startForces, const std::vector<float>& endForces,
+                                  const std::vector<float>& lengths, float strandArea, float modulus);
     // The length-weighted mean forces per strand over each span of the
     // tendon; 0 at the first span whose mean service force is negative.
     int CalcSpanAverageForces(short strip, short tendon);

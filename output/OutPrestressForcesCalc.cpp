@@ -47,8 +47,9 @@ bool OutPrestressForces::CalculateTendonForces() {
     tendonStartPoint.Create(0.0f, tendons + 1, strips + 1);
     tendonEndPoint.Create(0.0f, tendons + 1, strips + 1);
     drawInEnds.Create(-1.0f, tendons + 1, strips + 1, 3);
-    if (grossExtension.GetExtent(0) < strips + 1 || grossExtension.GetExtent(1) < tendons + 1)
-        grossExtension.Create(0.0f, std::max(strips + 1, 10), std::max(tendons + 1, 10));
+    // Ten by ten at the least, as a new item holds them; nothing of an
+    // earlier run (another strip count, more tendons) is kept.
+    grossExtension.Create(0.0f, std::max(strips + 1, 10), std::max(tendons + 1, 10));
     for (short t = 1; t <= tendons; ++t)
         for (short s = 1; s <= strips; ++s) {
             const float lap = prestress->leftAnchoragePosition.Get(t, s);
@@ -63,7 +64,6 @@ bool OutPrestressForces::CalculateTendonForces() {
             // time-dependent losses.
             InPrestressDataSet::StrandForceWork w;
             const bool forced = prestress->CalcFrictionForces(t, s, 0, w);
-            if (forced) prestress->ApplyDrawIn(t, s, w);
             auto F = [&](const std::vector<float>& v, int k) {
                 return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<size_t>(k)] : 0.0f;
             };
@@ -76,6 +76,20 @@ bool OutPrestressForces::CalculateTendonForces() {
                 if (k == a && *xa < lap) *xa = lap;
                 if (k == b && *xb > rap) *xb = rap;
             };
+            // The extension the jacks measure: the strand's strain under
+            // the forces after friction, before the anchorages draw in,
+            // summed along the tendon.
+            std::vector<float> parts(static_cast<size_t>(spans->numOfSpans + 3), 0.0f);
+            if (forced)
+                for (int k = a; k <= b; ++k) {
+                    float xa = 0.0f, xb = 0.0f;
+                    partOf(k, &xa, &xb);
+                    if (k >= 0 && k < static_cast<int>(parts.size())) parts[static_cast<size_t>(k)] = xb - xa;
+                }
+            const TendonSteelRecord& steel = prestress->steel.Get(t);
+            grossExtension.At(s, t) =
+                forced ? GrossExtensionOf(w.force1, w.force2, parts, steel.strandArea, steel.elasticModulus) : 0.0f;
+            if (forced) prestress->ApplyDrawIn(t, s, w);
             auto transferAt = [&](int k, float x) {
                 float xa = 0.0f, xb = 0.0f;
                 partOf(k, &xa, &xb);
@@ -100,8 +114,13 @@ bool OutPrestressForces::CalculateTendonForces() {
 
             int first = 0, last = 0;
             // The profile is read at every point: its segments are indexed
-            // for the walk.
+            // for the walk. The calculation's profile is the strands'
+            // centroid; the duct around them is the prestress input's own
+            // profile, solved to the duct's underside.
+            TendonProf* duct = prestress->GetTendonProf();
+            if (duct == profile || (duct && duct->segmentCounts.Get(t, s) <= 0)) duct = nullptr;
             if (profile) profile->BeginProfilePass(t, s);
+            if (duct) duct->BeginProfilePass(t, s);
             for (int k = spans->GetFirstMember(); k <= spans->GetLastMember(); ++k)
                 for (int p = points->spanPoints.Get(k, spanpoints::kFirstPoint);
                      p >= 1 && p <= points->spanPoints.Get(k, spanpoints::kLastPoint); ++p) {
@@ -112,8 +131,10 @@ bool OutPrestressForces::CalculateTendonForces() {
                     TendonPointForce& r = pointForces.At(t, s, p);
                     if (profile) {
                         profile->GetProfileAt(t, s, x, &r.height, &r.slope);
-                        float centre = 0.0f, slope = 0.0f, level = 0.0f;
-                        profile->GetProfileLevelAt(t, s, x, &centre, &slope, &level);
+                        // The duct's centre line: half the duct above its
+                        // underside (the centroid where no duct is solved).
+                        float centre = r.height, slope = 0.0f, level = 0.0f;
+                        if (duct) duct->GetProfileLevelAt(t, s, x, &centre, &slope, &level);
                         r.secondHeight = centre;
                     }
                     if (forced && k >= a && k <= b) {
@@ -122,6 +143,7 @@ bool OutPrestressForces::CalculateTendonForces() {
                     }
                 }
             if (profile) profile->EndProfilePass();
+            if (duct) duct->EndProfilePass();
             tendonStartPoint.At(t, s) = static_cast<float>(first);
             tendonEndPoint.At(t, s) = static_cast<float>(last);
             // The tendon's depth below the top at both ends of every span it
@@ -146,6 +168,27 @@ bool OutPrestressForces::CalculateTendonForces() {
         }
     calculated = 1;
     return true;
+}
+
+// ------------------------------------------------------------ gross extension
+
+float OutPrestressForces::GrossExtensionOf(const std::vector<float>& startForces, const std::vector<float>& endForces,
+                                           const std::vector<float>& lengths, float strandArea, float modulus) {
+    const double stiffness = static_cast<double>(strandArea) * modulus;  // N per unit strain
+    if (!(stiffness > 0.0)) return 0.0f;
+    double sum = 0.0;  // kN mm
+    const size_t n = std::min({startForces.size(), endForces.size(), lengths.size()});
+    for (size_t k = 0; k < n; ++k) {
+        const double f1 = startForces[k], f2 = endForces[k], L = lengths[k];
+        if (!(L > 0.0) || !(f1 > 0.0) || !(f2 > 0.0)) continue;
+        // Friction lowers the force exponentially along the span: its
+        // mean is the logarithmic mean of the end forces.
+        const double r = f1 / f2;
+        const double mean = std::fabs(r - 1.0) < 1e-6 ? (f1 + f2) * 0.5 : (f1 - f2) / std::log(r);
+        sum += mean * L;
+    }
+    const double extension = sum * 1000.0 / stiffness;  // kN to N
+    return std::isfinite(extension) ? static_cast<float>(extension) : 0.0f;
 }
 
 // ------------------------------------------------------------ span means and look-up

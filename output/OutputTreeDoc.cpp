@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/StringTable.h"
+#include "platform/Text.h"
 
 namespace outputtree {
 
@@ -13,6 +14,11 @@ constexpr int kLabelMomentEnvelope = 15150;
 constexpr int kLabelShearEnvelope = 15151;
 constexpr int kLabelColumnStrip = 33021;
 constexpr int kLabelMiddleStrip = 33022;
+// The checks Calculate does not make yet, and what their reports say.
+constexpr int kStrLayoutCheck = 84645;      // "Reinforcement layout"
+constexpr int kStrNotCalculatedYet = 84646; // "%1 is not calculated by this version yet: ..."
+constexpr int kReasonNoPrestress = 84647;    // why the prestress nodes are grey
+constexpr int kReasonNoPreExisting = 84648;  // why the pre-existing nodes are grey
 
 // Appends a node and answers its index.
 int Add(CTreeDoc& t, int view, int label, int parent, int type, int state, COLORREF colour = 0) {
@@ -173,6 +179,28 @@ void COutputTreeDoc::RebuildFlexuralDesignBranch(int stripSetting) {
     }
 }
 
+const std::vector<COutputTreeDoc::CheckNotMade>& COutputTreeDoc::ChecksNotMade() {
+    // The reinforcement layout's report has its item and report but no step
+    // of Calculate that fills it yet. The detailed reinforcement table is
+    // calculated with the flexural design, the beam shear ("Beam" under
+    // "Shear Design"), the punching shear and the deflections after it.
+    static const std::vector<CheckNotMade> checks = {{kStrLayoutCheck, 33244}};
+    return checks;
+}
+
+int COutputTreeDoc::CheckNotMadeOf(int i) const {
+    // Climbs no further than the node count: a damaged parent chain ends.
+    for (int k = 0; IsValidIndex(i) && k < GetCount(); ++k, i = GetParentIndex(i))
+        for (const CheckNotMade& c : ChecksNotMade())
+            if (GetLabelId(i) == c.branchLabel) return c.nameId;
+    return 0;
+}
+
+std::string COutputTreeDoc::NotMadeText(int i) const {
+    const int name = CheckNotMadeOf(i);
+    return name ? FormatMessageArgs(LoadStr(kStrNotCalculatedYet), LoadStr(name)) : std::string();
+}
+
 void COutputTreeDoc::ResetReportItems() {
     ReplaceNodeState(kStateOn, kStateOff);
     const int warnings = FindItemByLabel(21726);
@@ -276,20 +304,45 @@ std::vector<int> COutputTreeDoc::FlexuralGroupChildren(int labelOfGroup, int n) 
     return out;
 }
 
-void COutputTreeDoc::SetPrestressDisabled(bool disable) {
+std::vector<int> COutputTreeDoc::PrestressNodes() const {
+    std::vector<int> out;
     for (int label : {33380, 10037, 21729, 33243, 32962, 32963, 32964, 32965}) {
         const int k = FindItemByLabel(label);
-        if (k >= 0) SetItemDisabled(k, disable, true);
+        if (k >= 0) out.push_back(k);
     }
-    for (int k : FlexuralGroupChildren(kLabelText, 4)) SetItemDisabled(k, disable, true);
-    for (int k : FlexuralGroupChildren(kLabelGraphics, 3)) SetItemDisabled(k, disable, true);
+    for (int k : FlexuralGroupChildren(kLabelText, 4)) out.push_back(k);
+    for (int k : FlexuralGroupChildren(kLabelGraphics, 3)) out.push_back(k);
+    return out;
+}
+
+std::vector<int> COutputTreeDoc::PreExistingNodes() const {
+    std::vector<int> out;
+    const int k = FindItemByLabel(13399);
+    if (k >= 0) out.push_back(k);
+    for (int c : FlexuralGroupChildren(kLabelText, 6)) out.push_back(c);
+    for (int c : FlexuralGroupChildren(kLabelGraphics, 5)) out.push_back(c);
+    return out;
+}
+
+void COutputTreeDoc::SetPrestressDisabled(bool disable) {
+    for (int k : PrestressNodes()) SetItemDisabled(k, disable, true);
 }
 
 void COutputTreeDoc::SetPreExistingDisabled(bool disable) {
-    const int k = FindItemByLabel(13399);
-    if (k >= 0) SetItemDisabled(k, disable, true);
-    for (int c : FlexuralGroupChildren(kLabelText, 6)) SetItemDisabled(c, disable, true);
-    for (int c : FlexuralGroupChildren(kLabelGraphics, 5)) SetItemDisabled(c, disable, true);
+    for (int k : PreExistingNodes()) SetItemDisabled(k, disable, true);
+}
+
+std::string COutputTreeDoc::GetDisabledReason(int i) const {
+    if (!IsValidIndex(i) || !IsItemDisabled(i)) return std::string();
+    const std::vector<int> prestress = PrestressNodes(), preExisting = PreExistingNodes();
+    // The node or the folder it lies in.
+    for (int k = i; IsValidIndex(k); k = GetParentIndex(k)) {
+        if (!IsItemDisabled(k)) break;
+        if (std::find(prestress.begin(), prestress.end(), k) != prestress.end()) return LoadStr(kReasonNoPrestress);
+        if (std::find(preExisting.begin(), preExisting.end(), k) != preExisting.end())
+            return LoadStr(kReasonNoPreExisting);
+    }
+    return std::string();
 }
 
 void COutputTreeDoc::SetEarthquakeDisabled(bool disable) {

@@ -36,6 +36,22 @@ public:
     // the earthquake branches disabled.
     void InitTree() override;
 
+    // The reports of checks the frame's Calculate does not make yet: the
+    // name of the check (a string id) and the label of the node whose
+    // branch reports it.
+    struct CheckNotMade {
+        int nameId;
+        int branchLabel;
+    };
+    static const std::vector<CheckNotMade>& ChecksNotMade();
+    // The name (string id) of the check not made that node i or a node
+    // above it reports; 0 when the node's report has a calculation.
+    int CheckNotMadeOf(int i) const;
+    // What the report of node i cannot show yet, for its view and its
+    // tooltip; empty when its report has a calculation.
+    std::string NotMadeText(int i) const;
+    std::string GetNodeTip(int i) const override { return NotMadeText(i); }
+
     // Clears every tick, then ticks "Warnings" (the report settings tick
     // no other group by default).
     void ResetReportItems();
@@ -65,6 +81,10 @@ public:
     void SetPrestressDisabled(bool disable);
     void SetPreExistingDisabled(bool disable);
     void SetEarthquakeDisabled(bool disable);
+    // Why a grey node has no report: the frame has no prestress, or no
+    // load is pre-existing; empty for a node that is not grey or is grey
+    // for another reason.
+    std::string GetDisabledReason(int i) const override;
     // Older names of the two above, kept for the document's callers.
     void DisablePrestressNodes(bool disable) { SetPrestressDisabled(disable); }
     void DisablePreExistingNodes(bool disable) { SetPreExistingDisabled(disable); }
@@ -92,4 +112,7 @@ private:
     // The n-th child (from 1) of every Text or Graphics group of the
     // flexural branch.
     std::vector<int> FlexuralGroupChildren(int labelOfGroup, int n) const;
+    // The nodes that the prestress and the pre-existing loads turn on.
+    std::vector<int> PrestressNodes() const;
+    std::vector<int> PreExistingNodes() const;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <random>
@@ -34,6 +35,13 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     while (s < name.size() && IsSeparator(name[s])) ++s;
     if (f == "/") return f + name.substr(s);
     return f + "/" + name.substr(s);
+}
+
+std::string CanonicalPath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::path(path), ec);
+    return ec ? path : canonical.string();
 }
 
 namespace {

@@ -15,6 +15,9 @@ bool IsSeparator(char c);
 // Joins a folder and a name with exactly one '/' between them.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// The one absolute name of a file: the current folder, "." and ".." and
+// symbolic links resolved (as far as the path exists); empty in, empty out.
+std::string CanonicalPath(const std::string& path);
 bool FileExists(const std::string& path);     // a file that is not a folder
 bool FolderExists(const std::string& path);   // a folder
 bool PathExists(const std::string& path);     // either

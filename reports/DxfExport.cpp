@@ -1,5 +1,9 @@
 #include "reports/DxfExport.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "foundation/MyUtil.h"
 #include "graphics/Chart2D.h"
 #include "graphics/PrintViewState.h"
@@ -29,7 +33,34 @@ std::string ProposedDxfPath(const std::string& documentPath, bool prestressChart
     return base + ".dxf";
 }
 
+namespace dxfexport {
+
+// The charts of a view that draw themselves (a chart of rows is its rows),
+// in the order the view shows them.
+void CollectDrawnCharts(CGlyph* g, std::vector<CChart2D*>& out) {
+    if (!g || !g->IsVisible()) return;
+    auto* chart = dynamic_cast<CChart2D*>(g);
+    if (chart && chart->GetChildCount() == 0) {
+        out.push_back(chart);
+        return;
+    }
+    for (int i = 0; i < g->GetChildCount(); ++i) CollectDrawnCharts(g->GetChild(i), out);
+}
+
+// Where each chart goes in the file: the charts one below the other in the
+// view's order, x along the frame as the charts have it, with room above
+// each for its title and below for its footer.
+struct ChartPlace {
+    CFRect drawn;       // what the chart wrote at no offset
+    bool any = false;   // it wrote anything
+    float dy = 0;       // its offset
+    CFPoint title, footer;
+};
+
+}  // namespace dxfexport
+
 bool ExportViewToDxf(PrintViewState& view, const std::string& path, std::string* error) {
+    using dxfexport::ChartPlace;
     CGlyph* root = view.GetRoot();
     CChart2D* chart = FindFirstChart(root);
     auto fail = [&] {
@@ -37,13 +68,13 @@ bool ExportViewToDxf(PrintViewState& view, const std::string& path, std::string*
         return false;
     };
     if (!chart) return fail();
+    std::vector<CChart2D*> charts;
+    dxfexport::CollectDrawnCharts(root, charts);
     const float xs = chart->GetXScale(nullptr, false), ys = chart->GetYScale(nullptr, false);
     ReportSettingsPort& s = ReportSettings();
-    bool written = false;
-    {
-        float xFactor = 1.0f, yFactor = 1.0f;
-        s.GetDxfFactors(xFactor, yFactor);
-        DXFWriterDC dxf(nullptr, xs, ys, xFactor, yFactor, path);
+    float xFactor = 1.0f, yFactor = 1.0f;
+    s.GetDxfFactors(xFactor, yFactor);
+    auto setUp = [&](DXFWriterDC& dxf) {
         dxf.SetTextScale(static_cast<float>(s.GetDxfPlotScale()) * s.GetDxfTextHeight(),
                          static_cast<float>(s.GetDxfPlotScale()));
         dxf.SetPrinting(true);
@@ -51,17 +82,93 @@ bool ExportViewToDxf(PrintViewState& view, const std::string& path, std::string*
         dxf.AddOptionLayers();
         dxf.SetTextFont(s.GetDxfTextFont());
         dxf.SetView(&view);
-        dxf.WriteHeader();
-        if (dxf.HasError()) return fail();
         // The page and the charts' chart units all lie inside.
         dxf.SetClipRect(-1e9f, -1e9f, 1e9f, 1e9f);
+    };
+    // Draws every chart at its place (none given: at no offset, measured),
+    // with its titles on the text layer.
+    std::vector<ChartPlace> places(charts.size());
+    auto drawCharts = [&](DXFWriterDC& dxf, bool placed) {
         const bool wasPrinting = view.IsPrinting();
         view.SetPrinting(true);
         root->OnBeginPrinting(&dxf);
         CPrintInfo info;
-        root->Draw(&dxf, &info);
+        for (size_t i = 0; i < charts.size(); ++i) {
+            ChartPlace& p = places[i];
+            dxf.SetOffset(0.0f, placed ? p.dy : 0.0f);
+            dxf.ResetWrittenBounds();
+            charts[i]->Draw(&dxf, &info);
+            if (!placed) {
+                p.any = dxf.GetWrittenBounds(&p.drawn);
+                continue;
+            }
+            dxf.SetOffset(0.0f, 0.0f);
+            const std::string old = dxf.SetLayer(s.GetDxfLayer(kDxfLayerText).name);
+            const std::string& header = charts[i]->GetHeaderText();
+            const std::string& footer = charts[i]->GetFooterText();
+            if (!header.empty()) {
+                dxf.SetTextAlignment(1, 0);  // left, on its base line
+                dxf.TextOut(p.title.x / xFactor, p.title.y / yFactor, header);
+            }
+            if (footer.find_first_not_of(' ') != std::string::npos) {
+                dxf.SetTextAlignment(2, 1);  // centred, hanging from its top
+                dxf.TextOut(p.footer.x / xFactor, p.footer.y / yFactor, footer);
+            }
+            dxf.SetLayer(old);
+        }
         view.SetPrinting(wasPrinting);
         root->OnEndPrinting(&dxf);
+    };
+
+    // A first pass that writes nothing measures each chart.
+    float textHeight = 1.0f;
+    {
+        DXFWriterDC measure(nullptr, xs, ys, xFactor, yFactor, std::string());
+        measure.SetDiscard(true);
+        setUp(measure);
+        textHeight = measure.GetTextHeight();
+        drawCharts(measure, false);
+    }
+    if (!(textHeight > 0) || !std::isfinite(textHeight)) textHeight = 1.0f;
+    float top = 0.0f;
+    CFRect extents;
+    bool any = false;
+    auto extend = [&](float x, float y) {
+        if (!any) extents = CFRect(x, y, x, y);
+        extents.minX = std::min(extents.minX, x);
+        extents.maxX = std::max(extents.maxX, x);
+        extents.minY = std::min(extents.minY, y);
+        extents.maxY = std::max(extents.maxY, y);
+        any = true;
+    };
+    for (size_t i = 0; i < charts.size(); ++i) {
+        ChartPlace& p = places[i];
+        if (!p.any) p.drawn = CFRect(0, 0, 0, 0);
+        const bool titled = !charts[i]->GetHeaderText().empty();
+        // The title's line above the chart, the footer's below it, and a
+        // gap of two lines before the next chart.
+        // The first chart stays where its chart units put it.
+        p.dy = i == 0 ? 0.0f : top - (titled ? 2.0f * textHeight : 0.0f) - p.drawn.maxY;
+        const float chartTop = p.drawn.maxY + p.dy, chartBottom = p.drawn.minY + p.dy;
+        p.title = CFPoint(p.drawn.minX, chartTop + 0.5f * textHeight);
+        p.footer = CFPoint((p.drawn.minX + p.drawn.maxX) / 2.0f, chartBottom - 0.5f * textHeight);
+        extend(p.drawn.minX, chartBottom - 1.5f * textHeight);
+        extend(p.drawn.maxX, chartTop + (titled ? 1.5f * textHeight : 0.0f));
+        if (titled) {
+            const float width = textHeight * static_cast<float>(charts[i]->GetHeaderText().size());
+            extend(p.drawn.minX + width, chartTop);
+        }
+        top = chartBottom - 3.5f * textHeight;
+    }
+
+    bool written = false;
+    {
+        DXFWriterDC dxf(nullptr, xs, ys, xFactor, yFactor, path);
+        setUp(dxf);
+        if (any) dxf.SetExtents(extents);
+        dxf.WriteHeader();
+        if (dxf.HasError()) return fail();
+        drawCharts(dxf, true);
         written = !dxf.HasError() && !dxf.GetPathName().empty();
     }
     return written ? true : fail();

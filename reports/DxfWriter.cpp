@@ -117,6 +117,7 @@ void CFileWriterDC::CloseFile() {
 
 bool CFileWriterDC::WriteLine(const std::string& text) {
     if (error_) return false;
+    if (discard_) return true;
     if (!file_ && !OpenFile(std::string())) {
         error_ = 1;
         return false;
@@ -215,19 +216,25 @@ void DXFWriterDC::WriteHeader() {
     if (virtualView) {
         W = static_cast<float>(view_->GetDocWidth()) / xChartScale_ * xFactor_;
         H = static_cast<float>(view_->GetDocHeight()) / yChartScale_ * yFactor_;
-        drawingSize_ = CFPoint(W, H);
-        if (W >= 0) {
+        // What a measuring pass found drawn, else the view's size from 0.
+        const float x0 = hasExtents_ ? extents_.minX : 0.0f, y0 = hasExtents_ ? extents_.minY : 0.0f;
+        if (hasExtents_) {
+            W = extents_.maxX;
+            H = extents_.maxY;
+        }
+        drawingSize_ = CFPoint(W - x0, H - y0);
+        if (W >= x0) {
             WriteString(9, "$EXTMIN");
-            WriteReal(10, 0);
-            WriteReal(20, 0);
+            WriteReal(10, x0);
+            WriteReal(20, y0);
             WriteReal(30, 0);
             WriteString(9, "$EXTMAX");
             WriteReal(10, W);
             WriteReal(20, H);
             WriteReal(30, 0);
             WriteString(9, "$LIMMIN");
-            WriteReal(10, 0);
-            WriteReal(20, 0);
+            WriteReal(10, x0);
+            WriteReal(20, y0);
             WriteString(9, "$LIMMAX");
             WriteReal(10, W);
             WriteReal(20, H);
@@ -334,10 +341,8 @@ bool DXFWriterDC::LineTo(float x, float y) {
     WriteString(0, "LINE");
     WriteString(8, layer_);
     WriteString(6, GetLayerLineType(layer_));
-    WriteReal(10, currentX_ * xFactor_);
-    WriteReal(20, currentY_ * yFactor_);
-    WriteReal(11, x * xFactor_);
-    WriteReal(21, y * yFactor_);
+    WritePoint(10, currentX_ * xFactor_, currentY_ * yFactor_);
+    WritePoint(11, x * xFactor_, y * yFactor_);
     MoveTo(x, y);
     return true;
 }
@@ -346,9 +351,38 @@ bool DXFWriterDC::Ellipse(float x1, float y1, float x2, float y2) {
     WriteString(0, "CIRCLE");
     WriteString(8, layer_);
     WriteString(6, GetLayerLineType(layer_));
-    WriteReal(10, (x1 + x2) * xFactor_ / 2);
-    WriteReal(20, (y1 + y2) * yFactor_ / 2);
-    WriteReal(40, std::fabs(x2 - x1) * xFactor_ / 2);
+    const double r = std::fabs(x2 - x1) * xFactor_ / 2;
+    const double cx = (x1 + x2) * xFactor_ / 2, cy = (y1 + y2) * yFactor_ / 2;
+    WritePoint(10, cx, cy);
+    WriteReal(40, r);
+    if (written_) {
+        bounds_.minX = std::min(bounds_.minX, static_cast<float>(cx - r + offset_.x));
+        bounds_.maxX = std::max(bounds_.maxX, static_cast<float>(cx + r + offset_.x));
+        bounds_.minY = std::min(bounds_.minY, static_cast<float>(cy - r + offset_.y));
+        bounds_.maxY = std::max(bounds_.maxY, static_cast<float>(cy + r + offset_.y));
+    }
+    return true;
+}
+
+void DXFWriterDC::WritePoint(int xCode, double x, double y) {
+    const double px = x + offset_.x, py = y + offset_.y;
+    WriteReal(xCode, px);
+    WriteReal(xCode + 10, py);
+    const float fx = static_cast<float>(px), fy = static_cast<float>(py);
+    if (!written_) {
+        bounds_ = CFRect(fx, fy, fx, fy);
+        written_ = true;
+    } else {
+        bounds_.minX = std::min(bounds_.minX, fx);
+        bounds_.maxX = std::max(bounds_.maxX, fx);
+        bounds_.minY = std::min(bounds_.minY, fy);
+        bounds_.maxY = std::max(bounds_.maxY, fy);
+    }
+}
+
+bool DXFWriterDC::GetWrittenBounds(CFRect* out) const {
+    if (!written_) return false;
+    *out = bounds_;
     return true;
 }
 
@@ -377,17 +411,15 @@ std::string DXFWriterDC::EncodeText(const std::string& utf8) {
 
 void DXFWriterDC::WriteText(double x, double y, int h72, int v73, const double* align, float rotation,
                             const std::string& text) {
+    // A text of blanks draws nothing: no entity for it.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
     WriteString(0, "TEXT");
     WriteString(8, layer_);
     WriteString(7, "TextStyle");
-    WriteReal(10, x);
-    WriteReal(20, y);
+    WritePoint(10, x, y);
     WriteInt(72, h72);
     WriteInt(73, v73);
-    if (align) {
-        WriteReal(11, align[0]);
-        WriteReal(21, align[1]);
-    }
+    if (align) WritePoint(11, align[0], align[1]);
     WriteReal(40, GetTextHeight());
     WriteReal(50, rotation);
     WriteString(1, EncodeText(text));

@@ -52,8 +52,12 @@ public:
     std::string GetPathName() const { return file_ ? path_ : std::string(); }
     int HasError() const { return error_; }
     const std::string& GetExtension() const { return extension_; }
+    // A writer that only measures: it writes nothing, and opens no file.
+    void SetDiscard(bool on) { discard_ = on; }
+    bool IsDiscarding() const { return discard_; }
 
 private:
+    bool discard_ = false;
     FILE* file_ = nullptr;
     std::string path_;
     std::string extension_;
@@ -97,6 +101,19 @@ public:
         hAlign_ = horizontal;
         vAlign_ = vertical;
     }
+    // Where the drawing goes in the file: every point written is moved by
+    // the offset (file units), so that each chart of a view has its own
+    // place.
+    void SetOffset(float dx, float dy) { offset_ = CFPoint(dx, dy); }
+    // The box of every point written since the last reset (false: none).
+    bool GetWrittenBounds(CFRect* out) const;
+    void ResetWrittenBounds() { written_ = false; }
+    // The drawing's extents for the header, as a measuring pass found
+    // them; without them the header takes the view's size.
+    void SetExtents(const CFRect& box) {
+        extents_ = box;
+        hasExtents_ = true;
+    }
     std::string GetLayerLineType(const std::string& layer) const;
     float GetTextHeight() const;
     CFPoint GetDrawingSize() const { return drawingSize_; }
@@ -124,6 +141,8 @@ private:
     void WriteText(double x, double y, int h72, int v73, const double* align, float rotation,
                    const std::string& text);
     void WriteEnd();
+    // A point of an entity, placed and noted in the bounds.
+    void WritePoint(int xCode, double x, double y);
 
     std::map<std::string, LineTypeEntry> lineTypes_;
     std::map<std::string, std::pair<int, std::string>> layers_;
@@ -133,6 +152,11 @@ private:
     float scaledTextHeight_ = 1, textScale_ = 1;
     std::string fontFile_ = "txt";
     int hAlign_ = 1, vAlign_ = 1;
+    CFPoint offset_;
+    CFRect bounds_;
+    bool written_ = false;
+    CFRect extents_;
+    bool hasExtents_ = false;
 };
 
 // True while a DXF writer exists.

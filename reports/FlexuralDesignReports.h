@@ -7,8 +7,15 @@
 #include <vector>
 
 class CGlyph;
+class OutDetrebar;
+class OutDetreinf;
 class OutFramedes;
+class CReportGrid;
 class PrintViewState;
+namespace flexreport {
+struct Table;
+struct TextBlock;
+}
 
 namespace flexuralreports {
 
@@ -24,5 +31,24 @@ int StripOfBranch(int branchCaption);
 // is no output).
 CGlyph* BuildFlexuralDesignTables(OutFramedes& design, PrintViewState* view, int captionId,
                                   const std::vector<int>* context);
+
+// The container of a graphic report type of the item: the ultimate charts
+// of types 172 and 178 (strip 1) and 175 (strip 2), the service stress
+// charts of the service, permanent, pre-existing, characteristic and
+// construction types and the transfer chart of the transfer types, for the
+// type's strip; empty for any other type.
+CGlyph* BuildFlexuralDesignGraphic(OutFramedes& design, PrintViewState* view, int reportType);
+
+// A table record as the report grid shows it.
+CReportGrid* MakeGrid(const flexreport::Table& table, PrintViewState* view);
+
+// A block of report text lines as a text glyph of the view.
+CGlyph* MakeTextGlyph(const flexreport::TextBlock& block, PrintViewState* view);
+
+// The "Detailed Reinforcement" report (33235): a table per strip and span,
+// each followed by its comments (an empty text when there are none).
+CGlyph* BuildDetailedReinforcementTables(OutDetreinf& detail, PrintViewState* view);
+// The "Reinforcement Layout" bar tables of every strip with their comments.
+CGlyph* BuildLayoutTables(OutDetrebar& layout, PrintViewState* view);
 
 }  // namespace flexuralreports

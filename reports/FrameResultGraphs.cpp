@@ -12,20 +12,43 @@
 #include "graphics/SpansChart.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "output/OutDeflect.h"
 #include "output/OutFrame.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
+#include "design/OutFramedes.h"
+#include "design/OutBeamShear.h"
+#include "reports/BeamShearReports.h"
+#include "reports/FlexuralDesignReports.h"
 #include "reports/FrameResultTables.h"
 #include "reports/TendonActionTables.h"
 #include "platform/StringTable.h"
 
 namespace frameresults {
 
+CSpansChart2D* NewStackedChart(CGlyph* parent, PrintViewState* view, int kind, bool legend) {
+    auto* chart = new CSpansChart2D(view);
+    chart->SetKind(kind);
+    parent->AddChild(chart);
+    chart->SetYIntervals(8);
+    chart->SetSpacing(10);
+    chart->SetSize(600, 120);
+    chart->SetMarginsInChars(3, 0, 3, 0);
+    chart->ShowYTitle(true);
+    chart->ShowSupportLabels(true, false);
+    chart->ShowXTitle(true);
+    chart->SetXTitleOnTop(false);
+    chart->ShowLegend(legend);
+    return chart;
+}
+
 namespace {
 
 constexpr int kStrMoment = 13360;
 constexpr int kStrShear = 21744;
+constexpr int kStrEnvelopeMaximum = 15132;  // "Maximum"
+constexpr int kStrEnvelopeMinimum = 15133;  // "Minimum"
 constexpr int kChartKindMoment = 5;
 constexpr int kChartKindShear = 6;
 
@@ -43,6 +66,12 @@ PointRead ReadPoint(OutFrame& frame, int resultSet, int arg, int strip, int span
 // counts as none.
 bool Drawn(float v) { return !OutFrame::IsNoValue(v); }
 float OrZero(float v) { return Drawn(v) ? v : 0.0f; }
+
+// An envelope's two values at a point as its curves take them: the
+// greater first (the maximum curve), the lesser second (the minimum).
+void GreaterFirst(float (&values)[2]) {
+    if (Drawn(values[0]) && Drawn(values[1]) && values[0] < values[1]) std::swap(values[0], values[1]);
+}
 
 // Of an envelope's two curves, the one with the larger magnitude (the
 // second on a tie); false when neither has a value.
@@ -89,27 +118,23 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
     std::string titles[2] = {LoadStr(kStrMoment), LoadStr(kStrShear)};
     if (strips == 2)
         for (std::string& t : titles) t += " : " + frame.FormatStripTitle(static_cast<short>(strip), 0, 0, 0, 0, 0);
+    // The envelope's two curves: its greatest values (sagging moments,
+    // upward shears) and its least, "Maximum Moment : Column Strip".
+    std::string legends[2][2];
+    for (int c = 0; c < 2; ++c) {
+        legends[c][0] = LoadStr(kStrEnvelopeMaximum) + LanguageWordSeparator() + titles[c];
+        legends[c][1] = LoadStr(kStrEnvelopeMinimum) + LanguageWordSeparator() + titles[c];
+    }
     if (envelope)
         for (std::string& t : titles) t += LanguageWordSeparator();
 
     CSpansChart2D* charts[2];
     for (int c = 0; c < 2; ++c) {
-        auto* chart = new CSpansChart2D(view);
+        CSpansChart2D* chart = NewStackedChart(container, view, c == 0 ? kChartKindMoment : kChartKindShear, envelope);
         charts[c] = chart;
-        chart->SetKind(c == 0 ? kChartKindMoment : kChartKindShear);
-        container->AddChild(chart);
         // Sagging moments up, shears drawn downward.
         chart->SetYAxisUp(c == 0);
-        chart->SetYIntervals(8);
-        chart->SetSpacing(10);
-        chart->SetSize(600, 120);
-        chart->ShowYTitle(true);
-        chart->ShowSupportLabels(true, false);
-        chart->ShowXTitle(true);
-        chart->SetXTitleOnTop(false);
-        chart->ShowLegend(envelope);
         chart->SetFooterText(titles[c]);
-        chart->SetMarginsInChars(3, 0, 3, 0);
     }
 
     // The span list as the frame has it; an end place without a
@@ -125,7 +150,6 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
     }
     const float origin = spans->GetRowStart(spans->GetFirstMember());
     const DrawPen* pens[2] = {CGDIProvider::GetBluePen(), CGDIProvider::GetRedPen()};
-    const std::string legends[2][2] = {{titles[0] + "1", titles[0] + "2"}, {titles[1] + "1", titles[1] + "2"}};
     std::vector<ChartLine> lines[2][2];  // [chart][curve]
     auto segment = [&](int c, int curve, float x1, float y1, float x2, float y2) {
         ChartLine l;
@@ -153,7 +177,11 @@ void BuildMomentShearGraph(OutFrame& frame, CGlyph* container, PrintViewState* v
         for (int p = 1; p <= n; ++p) {
             const PointRead r = ReadPoint(frame, resultSet, arg, strip, span, p, envelope ? kind : -1);
             const float X = r.x + spans->GetRowStart(span) - origin;
-            const float m[2] = {r.m, r.m2}, v[2] = {r.v, r.v2};
+            float m[2] = {r.m, r.m2}, v[2] = {r.v, r.v2};
+            if (envelope) {
+                GreaterFirst(m);
+                GreaterFirst(v);
+            }
             ChartReadoutPoint moment, shear;
             moment.x = shear.x = X;
             for (int k = 0; k < curves; ++k) {
@@ -344,6 +372,11 @@ CGlyph* BuildItemGraphic(OutputDataItem& item, PrintViewState* view, int reportT
     if (auto* frame = dynamic_cast<OutFrame*>(&item)) return BuildFrameGraphic(*frame, view, reportType, context);
     if (auto* forces = dynamic_cast<OutPrestressForces*>(&item)) return BuildTendonForceCharts(*forces, view);
     if (auto* actions = dynamic_cast<OutPrestact*>(&item)) return BuildTendonActionGraphic(*actions, view);
+    if (auto* design = dynamic_cast<OutFramedes*>(&item))
+        return flexuralreports::BuildFlexuralDesignGraphic(*design, view, reportType);
+    if (auto* shear = dynamic_cast<OutBeamShear*>(&item)) return beamshearreports::BuildBeamShearCharts(*shear, view);
+    if (auto* deflect = dynamic_cast<OutDeflect*>(&item))
+        return BuildDeflectionCharts(*deflect, view, context && !context->empty() ? context->front() : reportType);
     return nullptr;
 }
 

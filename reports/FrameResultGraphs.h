@@ -9,11 +9,24 @@
 #include <vector>
 
 class CGlyph;
+class CSpansChart2D;
 class OutFrame;
 class OutputDataItem;
 class PrintViewState;
 
+class OutDeflect;
+
 namespace frameresults {
+
+// A chart of the spans added to the report's stack of charts, set up as
+// every stacked chart of the reports is (the page size and margins the
+// pages print alike with, eight y intervals, the y title, the support
+// labels, the x title below, the legend when asked for).
+CSpansChart2D* NewStackedChart(CGlyph* parent, PrintViewState* view, int kind, bool legend);
+
+// The deflections' charts of the pattern a report id names (see
+// OutDeflect::BuildGraphic); null while the item has no results for it.
+CGlyph* BuildDeflectionCharts(OutDeflect& item, PrintViewState* view, int reportId);
 
 // The graphic report of the frame analysis by report type (the view id of
 // its output-tree node) and context, in a new container; the container is

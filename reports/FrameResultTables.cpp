@@ -7,27 +7,35 @@
 #include <utility>
 #include <vector>
 
+#include "design/OutDetrebar.h"
+#include "design/OutDetreinf.h"
 #include "design/OutFramedes.h"
+#include "design/OutPunchShear.h"
 #include "document/frame/FrameDoc.h"
 #include "foundation/Language.h"
 #include "foundation/MyUtil.h"
 #include "graphics/GdiProvider.h"
 #include "graphics/SpansChart.h"
+#include "graphics/TextGlyph.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutEframe.h"
+#include "output/OutDeflect.h"
 #include "output/OutFrame.h"
 #include "output/OutPrestact.h"
 #include "output/OutPrestressForces.h"
 #include "output/OutXLocation.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "design/OutBeamShear.h"
+#include "reports/BeamShearReports.h"
 #include "reports/FlexuralDesignReports.h"
 #include "reports/FrameResultGraphs.h"
 #include "reports/ReportGrid.h"
+#include "reports/TendonActionTables.h"
 
 namespace frameresults {
 
@@ -128,6 +136,60 @@ void BuildColumnMomentsTable(OutFrame& frame, CGlyph* container, PrintViewState*
     }
 }
 
+// What the two records of an envelope at a point are: the one with the
+// least and the one with the greatest moment, each with its concurrent
+// shear (the flexure envelopes); the least and greatest shear, each with
+// its concurrent moment (the shear envelopes); or, for a load case given
+// as a moment/shear envelope, two moment curves and two shear curves.
+enum class EnvelopeOrder { kByMoment, kByShear, kCurves };
+
+EnvelopeOrder OrderOf(OutFrame& frame, int resultSet, int arg, int kind) {
+    if (resultSet == 21734) return EnvelopeOrder::kByShear;
+    if (resultSet == 32966) {
+        const int d = Definition(frame, arg);
+        if (d == 2) return EnvelopeOrder::kCurves;
+        if (d == 3 && kind != 15150) return EnvelopeOrder::kByShear;
+    }
+    return EnvelopeOrder::kByMoment;
+}
+
+// The row heads of the envelope's value rows (moment, shear, second
+// moment, second shear), the least first.
+std::string EnvelopeRowHead(EnvelopeOrder order, int row) {
+    static const int byMoment[4] = {84904, 84905, 84906, 84907};
+    static const int byShear[4] = {84908, 84909, 84910, 84911};
+    static const int curves[4] = {84904, 84909, 84906, 84911};
+    const int* ids = order == EnvelopeOrder::kByMoment ? byMoment : order == EnvelopeOrder::kByShear ? byShear : curves;
+    return LoadStr(ids[row]);
+}
+
+// The envelope's two records at a point put least first: a record moves
+// whole (its value with its concurrent value and load location), a curve
+// of a given envelope alone. A record that no combination reached stays.
+void LeastFirst(EnvelopeOrder order, float& m, float& v, float& l, float& m2, float& v2, float& l2) {
+    auto reached = [](float a, float b) { return !OutFrame::IsNoValue(a) && !OutFrame::IsNoValue(b); };
+    switch (order) {
+    case EnvelopeOrder::kByMoment:
+        if (reached(m, m2) && m > m2) {
+            std::swap(m, m2);
+            std::swap(v, v2);
+            std::swap(l, l2);
+        }
+        break;
+    case EnvelopeOrder::kByShear:
+        if (reached(v, v2) && v > v2) {
+            std::swap(m, m2);
+            std::swap(v, v2);
+            std::swap(l, l2);
+        }
+        break;
+    case EnvelopeOrder::kCurves:
+        if (reached(m, m2) && m > m2) std::swap(m, m2);
+        if (reached(v, v2) && v > v2) std::swap(v, v2);
+        break;
+    }
+}
+
 void BuildMomentShearTable(OutFrame& frame, CGlyph* container, PrintViewState* view, int resultSet, int arg,
                            int strip, int kind, bool envelope) {
     InSpansDataSet* spans = frame.Spans();
@@ -158,14 +220,23 @@ void BuildMomentShearTable(OutFrame& frame, CGlyph* container, PrintViewState* v
         grid->SetHeaderColumnCount(3);
         grid->SetRowHidden(0, true);
         group->AddChild(grid);
+        const EnvelopeOrder order = OrderOf(frame, resultSet, arg, kind);
+        // The envelope's value rows, named by what they hold (row 1 is the
+        // location, the moving loads' load-location rows keep their head).
+        const int valueRows[4] = {2, 3, rows == 8 ? 5 : 4, rows == 8 ? 6 : 5};
         for (int r = 1; r < rows; ++r) {
-            grid->SetCellText(r, 1, frame.GetSpanTableHeading(table, r - 1, option));
+            std::string head = frame.GetSpanTableHeading(table, r - 1, option);
+            if (envelope)
+                for (int k = 0; k < 4; ++k)
+                    if (valueRows[k] == r) head = EnvelopeRowHead(order, k);
+            grid->SetCellText(r, 1, head);
             grid->SetColumnUnit(frame.GetHeadingUnitId(table, r - 1, option), r);
         }
         grid->SetCellText(1, 0, SpanText(span));
         for (int p = 1; p <= n; ++p) {
             float x = 0, m = 0, v = 0, m2 = 0, v2 = 0, l = 0, l2 = 0;
             frame.GetPointValues(resultSet, arg, strip, span, p, x, m, v, m2, v2, l, l2, envelope ? kind : -1);
+            if (envelope) LeastFirst(order, m, v, l, m2, v2, l2);
             const int c = p + 2;
             grid->SetCellValue(1, c, x);
             Put(grid, 2, c, m);
@@ -374,6 +445,66 @@ CGlyph* BuildFrameTables(OutFrame& frame, PrintViewState* view, int reportId, co
 
 // ------------------------------------------------------------ frame properties
 
+namespace resulttables {
+
+constexpr int kStrAnalysisStiffness = 84912;
+constexpr int kStrSpanningMembersUsed = 84913;
+constexpr int kStrStripColumnsUsed = 84914;
+constexpr int kStrPanelModelUsed = 84915;
+constexpr int kStrColumnStripShare = 84916;
+constexpr int kStrWholeColumnsUsed = 84917;
+constexpr int kStrInertiaAbove = 429;
+constexpr int kStrInertiaBelow = 431;
+
+// What the frame analysis takes of the properties above: a note of the
+// members' stiffness and, on a frame of a column and a middle strip, the
+// second moment each strip's model gives each column.
+void AddAnalysisStiffness(OutEframe& item, InSpansDataSet& spans, CGlyph* root, PrintViewState* view) {
+    auto* doc = dynamic_cast<CFrameDoc*>(item.GetDocument());
+    OutFrame* frame = doc ? doc->GetOutFrame() : nullptr;
+    const int strips = frame ? frame->StripCount() : 1;
+    auto* note = new CTextGlyph(view);
+    note->SetHeaderText(LoadStr(kStrAnalysisStiffness));
+    note->SetLineSpacing(1.0f);
+    note->SetMarginsInChars(1, 1, 1, 1);
+    note->AddLine(LoadStr(kStrSpanningMembersUsed), 0, false);
+    note->AddLine(LoadStr(strips == 2 ? kStrStripColumnsUsed : kStrWholeColumnsUsed), 0, false);
+    if (strips == 2) note->AddLine(LoadStr(kStrPanelModelUsed), 0, false);
+    root->AddChild(note);
+    if (strips != 2 || !frame) return;
+    auto* grid = new CReportGrid(view);
+    grid->SetColumnCount(6);
+    grid->SetRowCount(spans.numOfSupports + 3);
+    grid->SetHeaderRowCount(3);
+    grid->SetHeaderColumnCount(0);
+    grid->SetHeaderText(LoadStr(kStrAnalysisStiffness));
+    root->AddChild(grid);
+    const int inertia = item.GetHeadingUnitId(2, 2);
+    grid->SetCellText(1, 0, item.GetColumnTableHeading(2, 0));
+    grid->SetCellText(1, 1, LoadStr(kStrColumnStripShare));
+    grid->SetColumnUnit(653, 1);
+    for (int strip = 1; strip <= 2; ++strip)
+        for (int side = 1; side <= 2; ++side) {
+            const int c = 2 * strip + side - 1;
+            grid->SetCellText(0, c, LoadStr(strip == 1 ? kStrColumnStrip : kStrMiddleStrip));
+            grid->SetCellText(1, c, LoadStr(side == 1 ? kStrInertiaAbove : kStrInertiaBelow));
+            grid->SetColumnUnit(inertia, c);
+        }
+    for (int s = 1; s <= spans.numOfSupports; ++s) {
+        const int r = s + 2;
+        grid->SetCellValue(r, 0, static_cast<float>(s));
+        grid->SetCellValue(r, 1, static_cast<float>(100.0 * frame->StripLateralFactor(1, s)));
+        for (int strip = 1; strip <= 2; ++strip)
+            for (int side = 1; side <= 2; ++side)
+                if (item.columnLength.Get(s, side) > 1.0f)
+                    grid->SetCellValue(r, 2 * strip + side - 1,
+                                       static_cast<float>(item.columnInertia.Get(s, side) *
+                                                          frame->StripLateralFactor(strip, s)));
+    }
+}
+
+}  // namespace resulttables
+
 CGlyph* BuildFramePropertiesTables(OutEframe& item, PrintViewState* view) {
     auto root = std::make_unique<CGlyph>(view);
     root->SetHeaderText(LoadStr(21727));
@@ -430,6 +561,7 @@ CGlyph* BuildFramePropertiesTables(OutEframe& item, PrintViewState* view) {
             grid->SetCellValue(s + 1, c + 2, item.columnLength.Get(s, side));
         }
     }
+    AddAnalysisStiffness(item, *spans, root.get(), view);
     return root.release();
 }
 
@@ -691,21 +823,43 @@ CGlyph* BuildTendonActionTables(OutPrestact& item, PrintViewState* view) {
             if (strips == 2) tendon += " : " + item.FormatStripTitle(s, 0, 0, 0, 0.0f, 0);
             tendon += " - " + prestress->FormatTendonDescription(t, s);
             // 1. The distributed forces.
+            // The walk along the tendon leaves a record every few mm; a
+            // row is a piece of the tendon's profile (a parabola, a
+            // straight, an arc) within one span, from its start to its end
+            // with the load there. Without the solved profile each record
+            // is a row.
             const int distributed = item.loadCounts.Get(t, s, kind, 1);
             if (distributed > 0) {
-                CReportGrid* g = TendonActionGrid(item, group, view, LoadStr(33304) + tendon, 0,
-                                                  {33308, 33309, 33285, 33310, 33311, 33312, 33313, 33314},
-                                                  distributed + 2, 2);
+                const std::vector<float> breaks = tendonactions::ProfileBreaks(item, t, s);
+                std::vector<std::pair<TendonLineLoad, TendonLineLoad>> pieces;  // first and last record
+                int lastPiece = -1;
                 for (int k = 1; k <= distributed; ++k) {
                     const TendonLineLoad& r = item.distributedLoads.Get(t, s, kind, k);
-                    g->SetCellValue(k + 1, 0, static_cast<float>(k));
-                    g->SetCellValue(k + 1, 1, r.prestressForce);
-                    g->SetCellText(k + 1, 2, label(r.column));
-                    g->SetCellValue(k + 1, 3, r.startLocation);
-                    g->SetCellValue(k + 1, 4, r.startValue);
-                    g->SetCellValue(k + 1, 5, r.endLocation);
-                    g->SetCellValue(k + 1, 6, r.endValue);
-                    g->SetCellValue(k + 1, 7, r.transferFactor);
+                    const int piece =
+                        spans ? tendonactions::PieceOf(breaks, spans->GetRowStart(r.column) +
+                                                                   (r.startLocation + r.endLocation) / 2.0f)
+                              : -1;
+                    if (piece >= 0 && piece == lastPiece && pieces.back().second.column == r.column &&
+                        pieces.back().second.typeCode == r.typeCode)
+                        pieces.back().second = r;
+                    else
+                        pieces.emplace_back(r, r);
+                    lastPiece = piece;
+                }
+                CReportGrid* g = TendonActionGrid(item, group, view, LoadStr(33304) + tendon, 0,
+                                                  {33308, 33309, 33285, 33310, 33311, 33312, 33313, 33314},
+                                                  static_cast<int>(pieces.size()) + 2, 2);
+                int row = 2;
+                for (const auto& [first, last] : pieces) {
+                    g->SetCellValue(row, 0, static_cast<float>(row - 1));
+                    g->SetCellValue(row, 1, first.prestressForce);
+                    g->SetCellText(row, 2, label(first.column));
+                    g->SetCellValue(row, 3, first.startLocation);
+                    g->SetCellValue(row, 4, first.startValue);
+                    g->SetCellValue(row, 5, last.endLocation);
+                    g->SetCellValue(row, 6, last.endValue);
+                    g->SetCellValue(row, 7, first.transferFactor);
+                    ++row;
                 }
             }
             // 2. The concentrated forces of the tendon's shape.
@@ -810,6 +964,11 @@ CGlyph* BuildItemTable(OutputDataItem& item, PrintViewState* view, int reportId,
     if (auto* design = dynamic_cast<OutFramedes*>(&item))
         return flexuralreports::BuildFlexuralDesignTables(*design, view, reportId, context);
     if (auto* actions = dynamic_cast<OutPrestact*>(&item)) return BuildTendonActionTables(*actions, view);
+    if (auto* detail = dynamic_cast<OutDetreinf*>(&item)) return flexuralreports::BuildDetailedReinforcementTables(*detail, view);
+    if (auto* shear = dynamic_cast<OutBeamShear*>(&item)) return beamshearreports::BuildBeamShearTables(*shear, view, reportId);
+    if (auto* deflect = dynamic_cast<OutDeflect*>(&item)) return BuildDeflectionTables(*deflect, view, reportId);
+    if (auto* punch = dynamic_cast<OutPunchShear*>(&item)) return BuildPunchingTables(*punch, view);
+    if (auto* layout = dynamic_cast<OutDetrebar*>(&item)) return flexuralreports::BuildLayoutTables(*layout, view);
     return nullptr;
 }
 

@@ -9,12 +9,15 @@
 #include <vector>
 
 class CGlyph;
+class OutDeflect;
 class OutEframe;
 class OutFrame;
 class OutPrestact;
 class OutPrestressForces;
 class OutputDataItem;
 class PrintViewState;
+
+class OutPunchShear;
 
 namespace frameresults {
 
@@ -31,12 +34,19 @@ void BuildLoadCaseColumnActionTables(OutFrame& frame, CGlyph* container, PrintVi
 void BuildCombinationColumnActionTables(OutFrame& frame, CGlyph* container, PrintViewState* view);
 void BuildSecondaryForcesTable(OutFrame& frame, CGlyph* container, PrintViewState* view, int captionId);
 
+// The deflections' text report of the pattern a report id names (see
+// OutDeflect::BuildTable); null while the item has no results for it.
+CGlyph* BuildDeflectionTables(OutDeflect& item, PrintViewState* view, int reportId);
+
 // "Frame Properties": a span table per span row and the column members.
 CGlyph* BuildFramePropertiesTables(OutEframe& item, PrintViewState* view);
 
 // "Tendon Forces": the point tables of every tendon, strip and span, and
 // the chart of the force per strand along the frame.
 CGlyph* BuildTendonForceTables(OutPrestressForces& item, PrintViewState* view);
+// The punching shear tables (OutPunchShear::BuildTable); null while the
+// item's arrays do not cover the frame's supports.
+CGlyph* BuildPunchingTables(OutPunchShear& item, PrintViewState* view);
 // The "Tendon Actions" tables: per tendon and strip the distributed and
 // concentrated forces of the tendon's shape, the anchorage moments and the
 // forces from changes in centroids, of load kind 2.

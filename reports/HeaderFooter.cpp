@@ -66,7 +66,12 @@ std::string CReportHeaderFooter::GetDocumentPathText() {
 
 std::string CReportHeaderFooter::GetProjectNameText() {
     const InGeneralDataSet* g = CurrentGeneralData();
-    return g ? Labelled(13484, g->projectName.c_str()) : std::string();
+    if (!g) return std::string();
+    // The frame's own project name; a frame of the open project without
+    // one is named by that project.
+    std::string name = g->projectName.c_str();
+    if (CMyUtil::IsBlankText(name)) name = ReportSettings().GetOpenProjectName();
+    return Labelled(13484, name);
 }
 
 std::string CReportHeaderFooter::GetProjectNumberText() {
@@ -85,7 +90,15 @@ std::string CReportHeaderFooter::GetDesignerText() { return Labelled(13483, g_de
 
 std::string CReportHeaderFooter::GetFrameDescriptionText() {
     const InGeneralDataSet* g = CurrentGeneralData();
-    return g ? Labelled(13486, g->frameDescription.c_str()) : std::string();
+    if (!g) return std::string();
+    // Every page names the frame it belongs to: its file name (the title of
+    // a frame not saved yet), then its description when it has one.
+    const CDruxDoc* doc = ReportSettings().GetCurrentDocument();
+    std::string name;
+    if (doc) name = doc->GetPathName().empty() ? doc->GetTitle() : CMyUtil::GetFileName(doc->GetPathName());
+    const std::string description = Labelled(13486, g->frameDescription.c_str());
+    if (name.empty()) return description;
+    return description.empty() ? name : name + " - " + description;
 }
 
 std::vector<HeaderFooterItem> CReportHeaderFooter::CollectHeaderFooterItems(int location, int page, int pageCount) {

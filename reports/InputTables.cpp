@@ -136,10 +136,10 @@ void CTableGlyph::FillFromItem(CGridDataItemList* list, CGridDataItem* item, int
     if (perRow) {
         if (hr >= 1)
             for (int j = hc; j < cols; ++j)
-                SetCellText(hr - 1, j, enabled(j - hc) ? LoadStr(unitOf(hr - 1, j)) : std::string());
+                SetCellText(hr - 1, j, enabled(j - hc) ? CUnitFormat::ShownUnitLabel(unitOf(hr - 1, j)) : std::string());
     } else if (hc >= 1) {
         for (int i = hr; i < rows; ++i)
-            SetCellText(i, hc - 1, enabled(i - hr) ? LoadStr(unitOf(i, hc - 1)) : std::string());
+            SetCellText(i, hc - 1, enabled(i - hr) ? CUnitFormat::ShownUnitLabel(unitOf(i, hc - 1)) : std::string());
     }
 
     const std::set<int> shown(records.begin(), records.end());
@@ -181,6 +181,17 @@ void CTableGlyph::FillCornerTitles(CGridDataItem* item, int grid) {
     }
 }
 
+namespace {
+
+// A grid's title string holds its long text and, after a line break, the
+// short text of its tip: a report's head is the long text alone.
+std::string TitleHead(int id) {
+    const std::string text = LoadStr(id);
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
 void CTableGlyph::FillRowTitles(CGridDataItem* item, int grid, int sub) {
     if (!item || !item->HasRowTitles(grid)) return;
     const int col = item->GetRowTitleColumn(grid);
@@ -190,7 +201,7 @@ void CTableGlyph::FillRowTitles(CGridDataItem* item, int grid, int sub) {
     int id = item->GetRowTitleStringId(grid);
     for (int row = item->GetRowTitleFirstRow(grid); row < GetRowCount(); ++row, ++id) {
         const bool off = !perRow && row >= hr && !item->IsFieldEnabled(row - hr, grid, sub, nullptr);
-        SetCellText(row, col, off ? std::string() : LoadStr(id));
+        SetCellText(row, col, off ? std::string() : TitleHead(id));
     }
 }
 
@@ -203,7 +214,7 @@ void CTableGlyph::FillColumnTitles(CGridDataItem* item, int grid, int sub) {
     int id = item->GetColumnTitleStringId(grid);
     for (int col = item->GetColumnTitleFirstColumn(grid); col < GetColumnCount(); ++col, ++id) {
         const bool off = perRow && col >= hc && !item->IsFieldEnabled(col - hc, grid, sub, nullptr);
-        SetCellText(row, col, off ? std::string() : LoadStr(id));
+        SetCellText(row, col, off ? std::string() : TitleHead(id));
     }
 }
 

@@ -136,7 +136,7 @@ struct Pieces {
 CReportGrid::CReportGrid(PrintViewState* view) : CTableGlyph(view) {}
 
 void CReportGrid::SetColumnUnit(int unitId, int index) {
-    const std::string label = LoadStr(unitId);
+    const std::string label = CUnitFormat::ShownUnitLabel(unitId);
     if (perColumn_) SetCellText(GetHeaderRowCount() - 1, index, label);
     else SetCellText(index, GetHeaderColumnCount() - 1, label);
     if (unitId == 650 || unitId == 654 || unitId == 656) return;

@@ -42,6 +42,7 @@
 #include "output/OutPrestressForces.h"
 #include "output/OutputTreeDoc.h"
 #include "platform/StringTable.h"
+#include "platform/Text.h"
 
 namespace reportbuild {
 
@@ -51,6 +52,9 @@ constexpr int kStrNoMessages = 32994;     // "No errors or warnings were found."
 constexpr int kStrWarningsNode = 21726;   // "Warnings"
 constexpr int kStrInput = 233;
 constexpr int kStrOutput = 21728;
+// The Warnings page's list of the checks the calculation has not made.
+constexpr int kStrChecksNotMade = 84640;   // "Checks not made"
+constexpr int kStrCheckNotMade = 84641;    // "%1: not checked by this calculation; ..."
 constexpr int kStrElevationView = 77400;  // "Elevation view"
 constexpr int kStrPlanView = 32987;       // "Plan view"
 
@@ -405,14 +409,15 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         const float start = prestress->leftAnchoragePosition.Get(other, strip);
         const float end = prestress->rightAnchoragePosition.Get(other, strip);
         if (!(end > start)) continue;
-        // The profile from anchorage to anchorage, sampled finely
-        // enough for its parabolas to read as curves.
+        // The strands' centroid from anchorage to anchorage, as the
+        // grids give its heights and the calculation reads it, sampled
+        // finely enough for its parabolas to read as curves.
         const int steps = std::max(20, static_cast<int>((end - start) / 250.0f));
         float px = 0, py = 0;
         for (int k = 0; k <= steps; ++k) {
             const float x = start + (end - start) * static_cast<float>(k) / static_cast<float>(steps);
             float height = 0, slope = 0;
-            profiles->GetProfileAt(other, strip, x, &height, &slope);
+            profiles->GetCentroidAt(other, strip, x, &height, &slope);
             const float cx = x - origin;
             if (k > 0)
                 chart->AddLine(px, py, cx, height,
@@ -428,7 +433,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
                 const ProfileControlPoint point = profiles->controlPoints.Get(other, strip, k);
                 if (!point.enabled || point.x < start - 1.0f || point.x > end + 1.0f) continue;
                 float height = 0, slope = 0;
-                profiles->GetProfileAt(other, strip, point.x, &height, &slope);
+                profiles->GetCentroidAt(other, strip, point.x, &height, &slope);
                 chart->AddProfileMarker(point.x - origin, height, planRow);
             }
         }
@@ -439,7 +444,7 @@ CPrestressChart2D* CReportProvider::CreateTendonProfileChart(CFrameDoc* doc, int
         for (int side : {1, 0}) {
             const float x = side == 1 ? start : end;
             float height = 0, slope = 0;
-            profiles->GetProfileAt(other, strip, x, &height, &slope);
+            profiles->GetCentroidAt(other, strip, x, &height, &slope);
             const float cx = x - origin;
             const float e = side == 1 ? -1.0f : 1.0f;
             const short kind = side == 1 ? prestress->leftAnchorageType.Get(other, strip)
@@ -505,6 +510,20 @@ CGlyph* CReportProvider::BuildErrorsAndWarningsPage(CFrameDoc* doc, PrintViewSta
             if (const CError* e = errors->GetAt(i)) output.push_back(e);
     section(kStrInput, input);
     section(kStrOutput, output);
+    // The checks the frame's Calculate does not make, so that a page
+    // without messages is not read as a full design.
+    const std::vector<int> checks = doc ? doc->ChecksNotMade() : std::vector<int>();
+    if (!checks.empty()) {
+        auto* notMade = new CGlyph(view);
+        notMade->SetHeaderText(LoadStr(kStrChecksNotMade));
+        notMade->SetMarginsInChars(1, 1, 1, 1);
+        for (int nameId : checks) {
+            auto* glyph = new CTextGlyph(view);
+            glyph->AddLine(FormatMessageArgs(LoadStr(kStrCheckNotMade), LoadStr(nameId)), 0, false);
+            notMade->AddChild(glyph);
+        }
+        page->AddChild(notMade);
+    }
     return page.release();
 }
 

@@ -1,6 +1,7 @@
 #include "reports/TendonActionTables.h"
 
 #include <algorithm>
+#include <utility>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +17,9 @@
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
+#include "document/frame/FrameDoc.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "input/prestress/TendonProf.h"
 #include "output/OutputDataItem.h"
 #include "platform/StringTable.h"
 #include "reports/ReportGrid.h"
@@ -204,21 +207,85 @@ std::string TableTitle(OutputDataItem& item, int headingId, int tendon, int stri
     return title;
 }
 
+// The breaks of a tendon's profile along the frame (mm): the ends of every
+// piece of its solved profile and the ends of the span rows. Between two
+// breaks the tendon follows one curve (a parabola, a straight, an arc);
+// empty when the profile is not at hand.
+std::vector<float> ProfileBreaks(OutputDataItem& item, int tendon, int strip) {
+    std::vector<float> breaks;
+    auto* doc = dynamic_cast<CFrameDoc*>(item.GetDocument());
+    TendonProf* profile = doc ? doc->GetTendonProf() : nullptr;
+    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    if (!profile || !spans || profile->segmentCounts.GetNumDims() != 2 || profile->segments.GetNumDims() != 4 ||
+        tendon >= profile->segmentCounts.GetExtent(0) || strip >= profile->segmentCounts.GetExtent(1))
+        return breaks;
+    const int pieces = profile->segmentCounts.Get(tendon, strip);
+    if (pieces <= 0 || pieces >= profile->segments.GetExtent(2)) return breaks;
+    for (int i = 1; i <= pieces; ++i) {
+        breaks.push_back(profile->segments.Get(tendon, strip, i, 2));
+        breaks.push_back(profile->segments.Get(tendon, strip, i, 3));
+    }
+    for (int row = 0; row <= spans->numOfSpans + 1; ++row) {
+        breaks.push_back(spans->GetRowStart(row));
+        breaks.push_back(spans->GetRowEnd(row));
+    }
+    std::sort(breaks.begin(), breaks.end());
+    return breaks;
+}
+
+int PieceOf(const std::vector<float>& breaks, float x) {
+    return breaks.empty() ? -1 : static_cast<int>(std::upper_bound(breaks.begin(), breaks.end(), x) - breaks.begin());
+}
+
+namespace {
+
+// The distributed loads of a tendon gathered into the pieces of its
+// profile: the records the walk along the tendon made (a few mm each) that
+// lie on one piece, in one span and of one kind, as one load from the
+// piece's start to its end with the values there. Without the profile
+// every record stands alone.
+struct PieceLoad {
+    LoadSegmentRecord first, last;
+};
+
+std::vector<PieceLoad> PieceLoads(OutputDataItem& item, const TendonLoads& loads, int tendon, int strip, int count) {
+    const std::vector<float> breaks = ProfileBreaks(item, tendon, strip);
+    auto* spans = dynamic_cast<InSpansDataSet*>(item.GetDataSet(1, 0));
+    std::vector<PieceLoad> pieces;
+    int lastPiece = -1;
+    for (int i = 1; i <= count; ++i) {
+        const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
+        const int piece =
+            spans ? PieceOf(breaks, spans->GetRowStart(r.refColumn) + (r.startDistance + r.endDistance) / 2.0f) : -1;
+        const bool same = piece >= 0 && !pieces.empty() && piece == lastPiece &&
+                          pieces.back().last.refColumn == r.refColumn && pieces.back().last.spareCode == r.spareCode;
+        if (same) pieces.back().last = r;
+        else pieces.push_back({r, r});
+        lastPiece = piece;
+    }
+    return pieces;
+}
+
+}  // namespace
+
 void BuildDistributedForceTable(OutputDataItem& item, const TendonLoads& loads, CGlyph* parent, int tendon, int strip) {
     const int count = loads.counts.Get(tendon, strip, kKind, 1);
     if (count <= 0) return;
+    const std::vector<PieceLoad> pieces = PieceLoads(item, loads, tendon, strip, count);
     static const int headings[8] = {33308, 33309, 33285, 33310, 33311, 33312, 33313, 33314};
-    CReportGrid* grid = NewGrid(parent, TableTitle(item, 33304, tendon, strip), 0, 8, count + 2, 2, headings);
-    for (int i = 1; i <= count; ++i) {
-        const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
-        grid->SetCellValue(i + 1, 0, static_cast<float>(i));
-        grid->SetCellValue(i + 1, 1, r.spareValue);
-        grid->SetCellText(i + 1, 2, ColumnLabel(item, r.refColumn));
-        grid->SetCellValue(i + 1, 3, r.startDistance);
-        grid->SetCellValue(i + 1, 4, r.startLoad);
-        grid->SetCellValue(i + 1, 5, r.endDistance);
-        grid->SetCellValue(i + 1, 6, r.endLoad);
-        grid->SetCellValue(i + 1, 7, TransferFactor(r));
+    CReportGrid* grid = NewGrid(parent, TableTitle(item, 33304, tendon, strip), 0, 8,
+                                static_cast<int>(pieces.size()) + 2, 2, headings);
+    int row = 2;
+    for (const PieceLoad& p : pieces) {
+        grid->SetCellValue(row, 0, static_cast<float>(row - 1));
+        grid->SetCellValue(row, 1, p.first.spareValue);
+        grid->SetCellText(row, 2, ColumnLabel(item, p.first.refColumn));
+        grid->SetCellValue(row, 3, p.first.startDistance);
+        grid->SetCellValue(row, 4, p.first.startLoad);
+        grid->SetCellValue(row, 5, p.last.endDistance);
+        grid->SetCellValue(row, 6, p.last.endLoad);
+        grid->SetCellValue(row, 7, TransferFactor(p.first));
+        ++row;
     }
 }
 
@@ -314,12 +381,53 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
         b = std::max(b, v);
         has = true;
     };
-    // 1. the distributed loads;
     const int distributedCount = loads.counts.Get(tendon, strip, kKind, 1);
+    // Each span's main curved piece (the longest; the short transition
+    // pieces beside the reverse curves carry loads of no account).
+    std::vector<std::pair<int, int>> mainPieces;  // (span, record)
+    float spanPeak = 0.0f, loadPeak = 0.0f;
+    if (prestress)
+        for (int span = prestress->firstSpan.Get(tendon, strip); span <= prestress->lastSpan.Get(tendon, strip); ++span) {
+            int main = 0;
+            float longest = 0.0f;
+            for (int i = 1; i <= distributedCount; ++i) {
+                const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
+                if (r.refColumn != span || r.spareCode != -6) continue;
+                const float length = std::fabs(r.endDistance - r.startDistance);
+                if (main == 0 || length > longest) {
+                    main = i;
+                    longest = length;
+                }
+            }
+            if (main == 0) continue;
+            mainPieces.emplace_back(span, main);
+            const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, main);
+            spanPeak = std::max(spanPeak, 0.5f * std::fabs(r.startLoad + r.endLoad));
+        }
+    for (int i = 1; i <= distributedCount; ++i) {
+        const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
+        loadPeak = std::max({loadPeak, std::fabs(r.startLoad), std::fabs(r.endLoad)});
+    }
+    // The reverse curves over the supports carry loads many times the
+    // spans': beyond four times the largest span load the plot is cut at
+    // three times it, so that the spans' loads read, and each cut peak
+    // is labelled with its value.
+    const float cut = spanPeak > 0 && loadPeak > 4.0f * spanPeak ? 3.0f * spanPeak : 0.0f;
+    auto shown = [&](float v) {
+        const float h = TendonChartHeight(*chart, v);
+        return cut > 0 ? std::clamp(h, -cut, cut) : h;
+    };
+    // 1. the distributed loads;
     for (int i = 1; i <= distributedCount; ++i) {
         const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
         const float a = ChartX(*spans, r.refColumn, r.startDistance), b = ChartX(*spans, r.refColumn, r.endDistance);
-        const float ya = TendonChartHeight(*chart, r.startLoad), yb = TendonChartHeight(*chart, r.endLoad);
+        const float ya = shown(r.startLoad), yb = shown(r.endLoad);
+        if (cut > 0 && std::max(std::fabs(r.startLoad), std::fabs(r.endLoad)) > cut) {
+            const float peak = std::fabs(r.startLoad) >= std::fabs(r.endLoad) ? r.startLoad : r.endLoad;
+            auto* dot = new RoundDot((a + b) / 2, shown(peak), 3, 2, 0, 0, 1, std::string(), 1, 0);
+            dot->SetLabelValue(TendonChartHeight(*chart, peak));
+            chart->AddDot(dot);
+        }
         chart->AddPolygon({CFPoint(a, 0), CFPoint(a, ya), CFPoint(b, yb), CFPoint(b, 0)},
                           CGDIProvider::GetBluePen(), CGDIProvider::GetLightSkyBlueBrush(), true, 0, true);
         chart->AddLine(a, ya, b, yb, CGDIProvider::GetBluePen(), 1, LoadStr(33304));
@@ -327,8 +435,8 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
         p.x = a;
         p.AddValue(r.startLoad, 1, false);
         chart->AddReadoutPoint(p);
-        take(hasLoad, lo, hi, r.startLoad);
-        take(hasLoad, lo, hi, r.endLoad);
+        take(hasLoad, lo, hi, cut > 0 ? std::clamp(r.startLoad, -cut, cut) : r.startLoad);
+        take(hasLoad, lo, hi, cut > 0 ? std::clamp(r.endLoad, -cut, cut) : r.endLoad);
         drawn = true;
     }
     // 2. the point loads of the profile, on the secondary axis;
@@ -358,15 +466,14 @@ CLoadsChart2D* BuildProfileForceChart(OutputDataItem& item, const TendonLoads& l
         take(hasLoad, lo, hi, r.load + k);
         drawn = true;
     }
-    // 4. the curved pieces' loads marked at their spans' middles.
-    if (prestress)
-        for (int span = prestress->firstSpan.Get(tendon, strip); span <= prestress->lastSpan.Get(tendon, strip); ++span)
-            for (int i = 1; i <= distributedCount; ++i) {
-                const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, i);
-                if (r.refColumn != span || r.spareCode != -6) continue;
-                const float x = ChartX(*spans, span, spans->spanLength.Get(span) / 2);
-                chart->AddDot(new RoundDot(x, TendonChartHeight(*chart, r.startLoad), 3, 2, 0, 0, 1, std::string(), 1, 0));
-            }
+    // 4. each span's load marked at its middle: the mean load of its main
+    // piece.
+    for (const auto& [span, main] : mainPieces) {
+        const LoadSegmentRecord r = loads.distributed.Get(tendon, strip, kKind, main);
+        const float x = ChartX(*spans, span, spans->spanLength.Get(span) / 2);
+        const float mean = 0.5f * (TendonChartHeight(*chart, r.startLoad) + TendonChartHeight(*chart, r.endLoad));
+        chart->AddDot(new RoundDot(x, mean, 3, 2, 0, 0, 1, std::string(), 1, 0));
+    }
     if (!drawn) return nullptr;
     ExpandRangeByFraction(&lo, &hi, 0.2f);
     const float c1 = std::max(std::fabs(lo), std::fabs(hi));

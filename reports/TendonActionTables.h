@@ -18,6 +18,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/MultiDimArray.h"
 #include "input/loads/LoadRecords.h"
@@ -43,6 +44,15 @@ int GetTableColumnUnitId(int table, int column);
 // The title of a table of tendon t and strip s: the heading, the tendon,
 // the strip on a frame of two strips, and the tendon's description.
 std::string TableTitle(OutputDataItem& item, int headingId, int tendon, int strip);
+
+// The breaks of a tendon's profile along the frame (mm from the frame's
+// origin), sorted: the ends of every piece of its solved profile and of
+// every span row; empty when the document holds no solved profile of the
+// tendon and strip. Between two breaks the tendon follows one curve.
+std::vector<float> ProfileBreaks(OutputDataItem& item, int tendon, int strip);
+// The piece of the profile a place lies on (the number of breaks at or
+// before it); -1 without breaks.
+int PieceOf(const std::vector<float>& breaks, float x);
 
 // The four tables of one tendon and strip, each added to the parent when
 // it has rows; sectionPoints is the number of points of the frame's

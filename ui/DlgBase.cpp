@@ -18,8 +18,8 @@ namespace dlgbase {
 constexpr int kInvalidInput = 33111;
 constexpr int kRangeMessage = 33106;
 constexpr int kFrameworkRange = 61715;
-constexpr int kFrameworkInteger = 61703;
-constexpr int kFrameworkNumber = 61704;
+constexpr int kFrameworkInteger = 61712;  // "Please enter an integer."
+constexpr int kFrameworkNumber = 61713;   // "Please enter a number."
 constexpr int kFileNotFound = 21760;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -132,6 +132,18 @@ void CDlgBase::ShowItem(int id, bool visible) {
         c->visible = visible;
         Notify(id);
     }
+}
+
+void AddPictureDimension(DlgPicture& p, int x1, int y1, int x2, int y2, int controlId) {
+    using L = DlgPictureLine;
+    p.lines.push_back({L::dimension, {{x1, y1}, {x2, y2}}});
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        if (x1 == x2) p.lines.push_back({L::dimension, {{x - 5, y}, {x + 5, y}}});
+        else if (y1 == y2) p.lines.push_back({L::dimension, {{x, y - 5}, {x, y + 5}}});
+        p.lines.push_back({L::dimension, {{x + 4, y - 4}, {x - 5, y + 5}}});
+    }
+    if (controlId != 0)
+        p.labels.push_back({x1 == x2 ? x1 + 6 : (x1 + x2) / 2, y1 == y2 ? y1 - 4 : (y1 + y2) / 2, controlId, std::string()});
 }
 
 void CDlgBase::SetPicture(int id, DlgPicture picture) {

@@ -56,6 +56,11 @@ struct DlgPicture {
     std::vector<DlgPictureLabel> labels;
 };
 
+// A dimension line from (x1, y1) to (x2, y2) with its end ticks and 45-degree
+// slashes, and, when controlId is not 0, the label showing that edit's text
+// beside its middle.
+void AddPictureDimension(DlgPicture& p, int x1, int y1, int x2, int y2, int controlId);
+
 // A control of a dialog.
 struct DlgControl {
     enum Kind { edit, label, button, radio, check, spin, group, combo, grid, picture, tree };

@@ -1,6 +1,12 @@
 #include "ui/ElementDialogs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "document/DruxDoc.h"
+#include "foundation/UnitConverter.h"
 #include "grid/GridBaseView.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "platform/Ports.h"
@@ -17,12 +23,41 @@ constexpr int kLeftColumnLabel = 78804, kLeftDistanceLabel = 78805, kRightColumn
               kLeftWidthLabel = 78819, kRightWidthLabel = 78820, kOk = 78821, kCancel = 78822;
 constexpr int kBadColumn = 45027, kEndsReversed = 15160, kLeftOutside = 45028, kRightOutside = 45029;
 constexpr int kFrameworkRange = 61715;
+constexpr int kMoveCaption = 78824, kMoveTo = 33601, kMoveBy = 33602, kXLabel = 78825, kYLabel = 78826;
 constexpr int kCountUnit = 652;
 
 void AddButtons(CDlgBase& d, int row) {
     d.AddControl(kIdOk, DlgControl::button, LoadStr(kOk), row, 1).isDefault = true;
     d.AddControl(kIdCancel, DlgControl::button, LoadStr(kCancel), row, 2);
 }
+
+void AddPicture(CDlgBase& d, int id, int row) { d.AddControl(id, DlgControl::picture, "", row, 0, 3); }
+
+using Points = std::vector<std::pair<int, int>>;
+
+void Outline(DlgPicture& p, Points points) { p.lines.push_back({DlgPictureLine::black, std::move(points)}); }
+void CentreLine(DlgPicture& p, int x, int y1, int y2) {
+    p.lines.push_back({DlgPictureLine::dottedRed, {{x, y1}, {x, y2}}});
+}
+// A circle as a closed polygon of 48 sides.
+Points Circle(int cx, int cy, int r) {
+    Points pts;
+    constexpr int kSides = 48;
+    for (int i = 0; i <= kSides; ++i) {
+        const double t = 2.0 * 3.14159265358979 * i / kSides;
+        pts.push_back({cx + int(std::lround(r * std::cos(t))), cy + int(std::lround(r * std::sin(t)))});
+    }
+    return pts;
+}
+// An empty drawing of the given size.
+DlgPicture Canvas(int width, int height) {
+    DlgPicture p;
+    p.width = width;
+    p.height = height;
+    return p;
+}
+// The size the drawing gives an edit box it stands for.
+constexpr int kBoxWidth = 60, kBoxHeight = 20;
 
 void AddField(CDlgBase& d, int labelId, int textId, int editId, int row) {
     d.AddControl(labelId, DlgControl::label, LoadStr(textId), row, 0);
@@ -105,12 +140,14 @@ CDlgCircleGraphic::CDlgCircleGraphic(CGridBaseView* parentView, bool solid, int 
     AddField(*this, 21632, kCentreDepthLabel, kCentreDepth, 1);
     AddControl(kSolid, DlgControl::radio, LoadStr(kSolidLabel), 2, 0);
     AddControl(kVoid, DlgControl::radio, LoadStr(kVoidLabel), 2, 1);
-    AddButtons(*this, 3);
+    AddPicture(*this, kPicture, 3);
+    AddButtons(*this, 4);
     for (int id : {kRadius, kCentreDepth}) AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
 }
 
 bool CDlgCircleGraphic::OnInitDialog() {
     const bool result = CDlgBase::OnInitDialog();
+    SetPicture(kPicture, MakePicture());
     CheckRadioButton(kSolid, kVoid, m_bSolid ? kSolid : kVoid);
     return result;
 }
@@ -121,6 +158,23 @@ bool CDlgCircleGraphic::OnCommand(int id) {
         return true;
     }
     return CDlgBase::OnCommand(id);
+}
+
+DlgPicture CDlgCircleGraphic::MakePicture() {
+    using namespace elementdlg;
+    DlgPicture p = Canvas(kPictureWidth, kPictureHeight);
+    const int w = kPictureWidth, h = kPictureHeight, bw = kBoxWidth, bh = kBoxHeight;
+    // The section's top line at e; head room a above the circle, foot room f
+    // below it; the radius the largest the room left by the boxes allows.
+    const int e = h / 10, a = h / 8 + 2 * (h / 10), f = h / 6;
+    const int r = std::min(w - bw - bh, (h - f) - a) / 2;
+    const int cx = ((w - bw) + bh) / 2, cy = ((h - f) + a) / 2;
+    Outline(p, Circle(cx, cy, r));
+    Outline(p, {{cx - r, e}, {cx + r, e}});
+    CentreLine(p, cx, cy - r - a, cy + r + f);
+    AddPictureDimension(p, cx + r, e, cx + r, cy, kCentreDepth);
+    AddPictureDimension(p, cx, cy, cx + r, cy, kRadius);
+    return p;
 }
 
 void CDlgCircleGraphic::DoDataExchange(DlgExchange& dx) {
@@ -147,13 +201,15 @@ CDlgTrapeGraphic::CDlgTrapeGraphic(CGridBaseView* parentView, bool solid, int le
     AddField(*this, 21596, kDepthLabel, kDepth, 5);
     AddControl(kSolid, DlgControl::radio, LoadStr(kSolidLabel), 6, 0);
     AddControl(kVoid, DlgControl::radio, LoadStr(kVoidLabel), 6, 1);
-    AddButtons(*this, 7);
+    AddPicture(*this, kPicture, 7);
+    AddButtons(*this, 8);
     for (int id : {kTopLeft, kTopRight, kBottomLeft, kBottomRight, kDepth, kTopDepth})
         AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, id);
 }
 
 bool CDlgTrapeGraphic::OnInitDialog() {
     const bool result = CDlgBase::OnInitDialog();
+    SetPicture(kPicture, MakePicture());
     CheckRadioButton(kSolid, kVoid, m_bSolid ? kSolid : kVoid);
     return result;
 }
@@ -164,6 +220,27 @@ bool CDlgTrapeGraphic::OnCommand(int id) {
         return true;
     }
     return CDlgBase::OnCommand(id);
+}
+
+DlgPicture CDlgTrapeGraphic::MakePicture() {
+    using namespace elementdlg;
+    DlgPicture p = Canvas(kPictureWidth, kPictureHeight);
+    const int w = kPictureWidth, h = kPictureHeight, bw = kBoxWidth, bh = kBoxHeight;
+    const int e = h / 8, a = h / 6 + 2 * (h / 8);
+    const int top = a, left = bh, right = w - bw - 10, bottom = h - (h / 4 + bh);
+    // The top edge starts right of the bottom edge's start and ends beyond
+    // its end, so the four half-widths read apart.
+    const int topLeft = left + 3 * bw / 5, bottomRight = right - bw / 3, mid = (left + right) / 2;
+    Outline(p, {{topLeft, top}, {right, top}, {bottomRight, bottom}, {left, bottom}, {topLeft, top}});
+    Outline(p, {{left, e}, {right, e}});
+    CentreLine(p, mid, top - a, h);
+    AddPictureDimension(p, topLeft, e, topLeft, top, kTopDepth);
+    AddPictureDimension(p, topLeft, top - bh / 2, mid, top - bh / 2, kTopLeft);
+    AddPictureDimension(p, mid, top - bh / 2, right, top - bh / 2, kTopRight);
+    AddPictureDimension(p, left, bottom + bh / 2, mid, bottom + bh / 2, kBottomLeft);
+    AddPictureDimension(p, mid, bottom + bh / 2, bottomRight, bottom + bh / 2, kBottomRight);
+    AddPictureDimension(p, right + bw / 2, top, right + bw / 2, bottom, kDepth);
+    return p;
 }
 
 void CDlgTrapeGraphic::DoDataExchange(DlgExchange& dx) {
@@ -196,10 +273,37 @@ CDlgElementSpacingGraphic::CDlgElementSpacingGraphic(CGridBaseView* parentView, 
     AddField(*this, 21621, kCountLabel, kCount, 0);
     AddField(*this, 21622, kLeftWidthLabel, kLeftWidth, 1);
     AddField(*this, 21623, kRightWidthLabel, kRightWidth, 2);
-    AddButtons(*this, 3);
+    AddPicture(*this, kPicture, 3);
+    AddButtons(*this, 4);
     AddUnitLabel(kCountUnit, kCount);
     AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, kLeftWidth);
     AddUnitLabel(lengthUnit > 0 ? lengthUnit : 694, kRightWidth);
+}
+
+bool CDlgElementSpacingGraphic::OnInitDialog() {
+    const bool result = CDlgBase::OnInitDialog();
+    SetPicture(kPicture, MakePicture(m_bCircles));
+    return result;
+}
+
+DlgPicture CDlgElementSpacingGraphic::MakePicture(bool circles) {
+    using namespace elementdlg;
+    DlgPicture p = Canvas(kPictureWidth, kPictureHeight);
+    // A band of four equal cells of width h = w / 4, each shape inset by
+    // w / 32 on every side.
+    const int left = 10, right = kPictureWidth - 10, top = 2 * kBoxHeight;
+    const int w = right - left, h = w / 4, inset = w / 32, size = h - 2 * inset;
+    Outline(p, {{left, top}, {right, top}, {right, top + h}, {left, top + h}, {left, top}});
+    for (int i = 0; i < 4; ++i) {
+        const int x = left + i * h + inset, y = top + inset;
+        if (circles) Outline(p, Circle(x + size / 2, y + size / 2, size / 2));
+        else Outline(p, {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}, {x, y}});
+    }
+    const int first = left + h / 2, middle = (left + right) / 2, last = right - h / 2;
+    for (int x : {first, middle, last}) CentreLine(p, x, top - kBoxHeight, top + h + 10);
+    AddPictureDimension(p, first, top - kBoxHeight / 2, middle, top - kBoxHeight / 2, kLeftWidth);
+    AddPictureDimension(p, middle, top - kBoxHeight / 2, last, top - kBoxHeight / 2, kRightWidth);
+    return p;
 }
 
 void CDlgElementSpacingGraphic::DoDataExchange(DlgExchange& dx) {
@@ -211,4 +315,31 @@ void CDlgElementSpacingGraphic::DoDataExchange(DlgExchange& dx) {
     DDV_UnitMinMax(dx, kLeftWidth, m_fLeftWidth, -1000000.0f, 0.0f);
     DDX_UnitFloat(dx, kRightWidth, m_fRightWidth);
     DDV_UnitMinMax(dx, kRightWidth, m_fRightWidth, 0.0f, 1000000.0f);
+}
+
+// ---------------------------------------------------------------- move
+
+CDlgMoveToBy::CDlgMoveToBy(void* parent) : CDlgBase(472, parent) {
+    using namespace elementdlg;
+    SetCaption(LoadStr(kMoveCaption));
+    AddField(*this, 4721, kXLabel, kX, 0);
+    AddField(*this, 4722, kYLabel, kY, 1);
+    AddButtons(*this, 2);
+}
+
+bool CDlgMoveToBy::OnInitDialog() {
+    using namespace elementdlg;
+    // The unit format may have changed since the dialog was made.
+    const int unit = UnitConverter::GetQuantityUnit(4);
+    if (GetUnitLabels().empty())
+        for (int id : {kX, kY}) AddUnitLabel(unit > 0 ? unit : 694, id);
+    CDlgBase::OnInitDialog();
+    SetCaption(m_nMode == 0 ? LoadStr(kMoveTo) : m_nMode == 1 ? LoadStr(kMoveBy) : std::string());
+    FocusAndSelect(kX);
+    return false;
+}
+
+void CDlgMoveToBy::DoDataExchange(DlgExchange& dx) {
+    DDX_UnitFloat(dx, kX, m_fX);
+    DDX_UnitFloat(dx, kY, m_fY);
 }

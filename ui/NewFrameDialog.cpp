@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "document/dataset/NewFrameSettings.h"
+#include "foundation/MyUtil.h"
 #include "foundation/UnitContext.h"
 #include "grid/GridHost.h"
 #include "platform/Ports.h"
@@ -577,7 +578,12 @@ int CNewFrameDialog::CheckValues() const {
         int control;
         bool fails;
     };
+    // A frame has at least one span: a cantilever is no span, and the
+    // spans page keeps one when spans are deleted.
+    int spans = 0;
+    const bool spansTyped = CMyUtil::ParseInt(GetItemText(kSpans), &spans) == 1;
     const Check checks[] = {
+        {kSpans, !spansTyped || spans < 1},
         {kSpanLength, span <= 100},
         {kCantileverLength, v(kCantileverLength) <= 100},
         {kSlabDepth, slab <= 50},
@@ -701,6 +707,11 @@ void CNewFrameDialog::OnSpin(int spinId, int delta) {
 
 void CNewFrameDialog::OnEditChange(int id) {
     if (id != kSpans) return;
+    // A count being typed anew (the field emptied first) is read once it
+    // holds one; OK names the field when it is left empty.
+    std::string typed = GetItemText(kSpans);
+    CMyUtil::TrimSpaces(typed);
+    if (typed.empty()) return;
     ReadAll();
     if (structuralSystem != 0) Enable(kSpanLength, spanCount != 0);
     SyncLabels();
@@ -741,14 +752,16 @@ void CNewFrameDialog::OnOK() {
     // A value the frame cannot be made with is named, and its field gets
     // the focus.
     if (const int failing = CheckValues()) {
-        std::string name;
+        std::string name = failing == kSpans ? newframedlg::T(1) : std::string();
         for (const UnitRecord& u : units_)
             if (u.edit == failing) {
                 name = LoadStr(newframedlg::BaseText(u.label));
                 break;
             }
-        // Nothing typed (the field left empty or at 0) is a value missing.
-        const bool empty = GetItemText(failing).find_first_not_of(' ') == std::string::npos || GetValue(failing) == 0.0f;
+        // Nothing typed (the field left empty, or a size left at 0) is a
+        // value missing; a span count of 0 typed is a value refused.
+        const bool blank = GetItemText(failing).find_first_not_of(' ') == std::string::npos;
+        const bool empty = blank || (failing != kSpans && GetValue(failing) == 0.0f);
         plat::Ui().MessageBox(FormatMessageArgs(LoadStr(empty ? newframedlg::kStrValueMissing
                                                               : newframedlg::kStrValueRefused),
                                                 name),

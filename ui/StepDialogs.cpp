@@ -17,18 +17,8 @@ constexpr int kStepUpLabel = 78830, kStepDownLabel = 78831, kShapeLabel = 78832,
 constexpr int kSignsDiffer = 33567, kTaperWithoutDepth = 33568;
 constexpr int kPictureTitleText = 78839;  // "Longitudinal Section"
 
-// A dimension line with its ticks and end slashes, and the label of the
-// edit that holds its value beside its middle.
 void Dimension(DlgPicture& p, int x1, int y1, int x2, int y2, int controlId) {
-    using L = DlgPictureLine;
-    p.lines.push_back({L::dimension, {{x1, y1}, {x2, y2}}});
-    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
-        if (x1 == x2) p.lines.push_back({L::dimension, {{x - 5, y}, {x + 5, y}}});
-        else if (y1 == y2) p.lines.push_back({L::dimension, {{x, y - 5}, {x, y + 5}}});
-        p.lines.push_back({L::dimension, {{x + 4, y - 4}, {x - 5, y + 5}}});
-    }
-    if (controlId != 0)
-        p.labels.push_back({x1 == x2 ? x1 + 6 : (x1 + x2) / 2, y1 == y2 ? y1 - 4 : (y1 + y2) / 2, controlId, std::string()});
+    AddPictureDimension(p, x1, y1, x2, y2, controlId);
 }
 
 void Polyline(DlgPicture& p, std::vector<std::pair<int, int>> points) {

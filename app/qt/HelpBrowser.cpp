@@ -1,5 +1,6 @@
 #include "app/qt/HelpBrowser.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -27,7 +28,21 @@ bool HelpBrowser::ShowHelpPage(const std::string& path, const std::string& ancho
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
     if (!anchor.empty()) url.setFragment(QString::fromStdString(anchor));
     browser_->setSource(url);
+    // Asked for from a modal dialog (New Frame, the option sheets), a
+    // window of the main window would open behind the dialog and take no
+    // clicks: the help then comes in front as the topmost modal window, and
+    // the dialog goes on once the help is closed. Asked for from the main
+    // window, it is an ordinary window again.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != this) {
+        const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+        if (windowModality() != wanted) {
+            if (isVisible()) hide();
+            setWindowModality(wanted);
+        }
+    }
     show();
     raise();
+    activateWindow();
     return true;
 }

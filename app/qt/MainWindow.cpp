@@ -239,10 +239,15 @@ bool MainWindow::CreateMainFrame() {
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         auto* f = qobject_cast<CBaseChildFrame*>(w);
         if (!f || f->IsClosingFrame()) return;
+        // A button's text in the status bar goes with the bars of the page
+        // before: a button hidden under the pointer never says it was left.
+        statusBar()->clearMessage();
         UpdateViewToolBars(BarViewOf(f));
         // Coming back to a report after the input grids: the other report
         // windows close and this one shows its node again.
         if (IsReportFrame(f) && GetMainFrame()->OnReportViewActivated(f)) f->GetMainView()->ReselectTreeNode();
+        // An input page brought to the front has its node highlighted.
+        else if (!IsReportFrame(f)) SelectTreeItem(f->GetViewId(), false);
     });
     // After the docked elevation views had the bars, the page taking the
     // focus back takes its own bars again.
@@ -702,9 +707,12 @@ void MainWindow::OnCommand(int id) {
     // A command goes to the active view first.
     if (id != 1223 && id != 1224)
         if (DocView* view = ActiveDocView())
-            if (view->OnCommand(id)) return;
+            if (view->OnCommand(id)) {
+                statusBar()->clearMessage();
+                return;
+            }
     if (mainframe_commands::Run(id)) {
-        UpdateCommandStates();
+        EndCommand();
         return;
     }
     switch (id) {
@@ -753,6 +761,13 @@ void MainWindow::OnCommand(int id) {
         if (id >= projects::kFirstFileId && id <= projects::kLastFileId) mf->GetProjectManager().OnCommand(id);
         break;
     }
+    EndCommand();
+}
+
+void MainWindow::EndCommand() {
+    // A command's text in the status bar is its own: it goes when the
+    // command ends, whatever page the command leaves open.
+    statusBar()->clearMessage();
     UpdateCommandStates();
 }
 
@@ -1054,7 +1069,10 @@ void* MainWindow::FindView(int viewId, CDruxDoc* doc, int subId) {
     for (CBaseChildFrame* f : ChildFrames()) {
         if (f->GetDocument() != doc) continue;
         for (CViewWidget* v : f->CollectViews()) {
-            if (v->IsGridView() && v->GetViewId() == viewId) return v;
+            // A grid is found by its own grid id: the panes of a splitter
+            // frame are made under the frame's view id (the concrete types
+            // and grades panes both under 26).
+            if (v->IsGridView() && v->GetDocView() && v->GetDocView()->GetViewId() == viewId) return v;
             if (v->IsPrintView() && v->GetViewId() == viewId && (subId == -1 || v->GetSubId() == subId)) return v;
         }
     }
@@ -1419,6 +1437,22 @@ void MainWindow::UpdateViewToolBars(int viewId) {
     // The coordinate read-out takes no value for the reinforcement graphics.
     if (dialogBar_ && dlg == 523)
         if (auto* x = dialogBar_->findChild<QLineEdit*>("1057")) x->setEnabled(viewId != 91 && viewId != 423);
+    // The span box names the span the diagram's point pane shows: with a
+    // left cantilever that is span 0 at first, not the box's own "1".
+    if (dialogBar_ && (dlg == 2126 || dlg == 2153))
+        if (auto* c = dynamic_cast<DialogBarClient*>(FindView(viewId, GetMainFrame()->GetCurrentDocType(), -1)))
+            if (auto* edit = dialogBar_->findChild<QLineEdit*>("955")) edit->setText(Q(c->GetDialogBarShownText()));
+    // The strip box names the strip the page's grids show, whichever the box
+    // showed when the page was last left: the choice is the page's.
+    if (dialogBar_ && (dlg == 2127 || dlg == 2154)) {
+        auto* grid = dynamic_cast<CGridBaseView*>(FindView(viewId, GetMainFrame()->GetCurrentDocType(), -1));
+        auto* combo = dialogBar_->findChild<QComboBox*>("3302");
+        const int choice = grid ? grid->GetDialogBarChoice() : -1;
+        if (combo && choice >= 0 && choice < combo->count() && combo->currentIndex() != choice) {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(choice);
+        }
+    }
 }
 
 QToolBar* MainWindow::CreateDialogBar(int id) {

@@ -187,6 +187,9 @@ public:
     // Enables or disables a command, showing why it cannot run in its
     // tooltip and status text.
     static void ApplyActionState(QAction* a, bool enabled, const std::string& reason);
+    // After every command: the command's status text cleared and the
+    // commands' states brought up to date.
+    void EndCommand();
     // The state of a command the active view decides.
     static void ApplyViewCommandState(QAction* a, DocView* view, int id);
     QMenu* EditMenu() const { return editMenu_; }

@@ -21,6 +21,7 @@
 #include "graphics/qt/DrawingSettingsDialogs.h"
 #include "platform/StringTable.h"
 #include "ui/qt/DialogWidget.h"
+#include "ui/qt/Tree.h"
 
 namespace prefsheetqt {
 
@@ -48,6 +49,12 @@ public:
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != sheet_->OptionsTree()) {
             if (auto* ok = sheet_->findChild<QPushButton*>("1", Qt::FindDirectChildrenOnly); ok && ok->isEnabled())
                 ok->click();
+            return true;
+        }
+        // F1 in the options tree opens the tree's own help page.
+        if (key == Qt::Key_F1 && watched == sheet_->OptionsTree()) {
+            if (auto* page = dynamic_cast<CPropertiesTreeDialog*>(sheet_->Sheet().GetPage(CPreferenceSheet::kUnits)))
+                page->OnTreeHelp();
             return true;
         }
         // F4 in the options tree: "Saved Document Format" becomes available
@@ -146,7 +153,11 @@ CPropSheetWidget::CPropSheetWidget(CModalPropSheet& sheet, QWidget* parent) : QD
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this] { apply_->setEnabled(sheet_.IsApplyEnabled()); });
     poll->start(100);
-    resize(780, 620);
+    // The preference sheet's options tree wants room; a sheet of small
+    // pages (the DXF options) is as large as its pages need, and grows when
+    // a page visited later needs more.
+    if (dynamic_cast<CPreferenceSheet*>(&sheet_)) resize(780, 620);
+    else fitToPages_ = true;
 }
 
 CPropSheetWidget::~CPropSheetWidget() {
@@ -216,6 +227,10 @@ void CPropSheetWidget::MakePage(int index) {
     w->SyncAll();
     w->show();
     pages_[index] = w;
+    if (fitToPages_) {
+        layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
 }
 
 CDialogWidget* CPropSheetWidget::PageWidget(int page) const {
@@ -256,11 +271,13 @@ void CPropSheetWidget::BuildTree(QWidget* host) {
         auto* page = dynamic_cast<CPropertiesTreeDialog*>(sheet_.GetPage(CPreferenceSheet::kUnits));
         if (page && page->OnTreeClick(node)) SyncTree();
     });
-    connect(tree_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) {
+    connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         CPropertiesTreeDoc::GetInstance()->SetNodeState(item->data(0, Qt::UserRole).toInt(), kStateExpanded);
+        SyncTree();
     });
-    connect(tree_, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) {
+    connect(tree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         CPropertiesTreeDoc::GetInstance()->SetNodeState(item->data(0, Qt::UserRole).toInt(), kStateCollapsed);
+        SyncTree();
     });
     tree_->installEventFilter(new PageKeys(this));
 }
@@ -269,9 +286,30 @@ void CPropSheetWidget::SyncTree() {
     if (!tree_) return;
     CPropertiesTreeDoc* model = CPropertiesTreeDoc::GetInstance();
     for (auto& [i, item] : items_) {
-        const int type = model->GetNodeType(i);
-        if (type == kNodeCheckBox || type == kNodeRadio)
-            item->setCheckState(0, model->GetNodeState(i) == kStateOn ? Qt::Checked : Qt::Unchecked);
+        // The pictures of the node's type, as the program's other trees
+        // draw them: a folder closed or open, an item and its selected
+        // picture, a fixed picture, a check box and a radio button off or
+        // on.
+        const bool on = model->GetNodeState(i) == kStateOn;
+        int image = Tree::kImageItem, selected = Tree::kImageItemSelected;
+        switch (model->GetNodeType(i)) {
+        case kNodeFolder:
+            image = selected = model->GetNodeState(i) == kStateExpanded ? Tree::kImageFolderOpen : Tree::kImageFolderClosed;
+            break;
+        case kNodeCheckBox: image = selected = on ? Tree::kImageCheckOn : Tree::kImageCheckOff; break;
+        case kNodeRadio: image = selected = on ? Tree::kImageRadioOn : Tree::kImageRadioOff; break;
+        case kNodeFixedImage: image = selected = Tree::kImageFixed; break;
+        default: break;
+        }
+        if (item->data(0, kTreeImageRole).toInt() != image || !item->data(0, kTreeImageRole).isValid()) {
+            QIcon icon;
+            const QPixmap normal = Tree::ImagePixmap(image);
+            icon.addPixmap(normal, QIcon::Normal);
+            icon.addPixmap(normal, QIcon::Disabled);
+            icon.addPixmap(Tree::ImagePixmap(selected), QIcon::Selected);
+            item->setIcon(0, icon);
+            item->setData(0, kTreeImageRole, image);
+        }
         item->setDisabled(model->IsItemDisabled(i));
     }
 }

@@ -26,6 +26,10 @@ public:
     QTreeWidget* OptionsTree() const { return tree_; }
     // The tree item of an options-tree node; null when not shown.
     QTreeWidgetItem* TreeItem(int node) const;
+    // The item data role that holds the number of the picture a node shows
+    // (the program's tree pictures: 9 and 10 a check box off and on, 11 and
+    // 12 a radio button off and on).
+    static constexpr int kTreeImageRole = Qt::UserRole + 1;
     CDialogWidget* PageWidget(int page) const;
     QPushButton* ApplyButton() const { return apply_; }
     // Shows page i's tab (its window is made on the first visit).
@@ -55,6 +59,7 @@ private:
     std::map<int, CDialogWidget*> pages_;
     std::map<int, QTreeWidgetItem*> items_;
     bool building_ = false;
+    bool fitToPages_ = false;
 };
 
 // Makes the window side the sheet port, with its font, colour and logo

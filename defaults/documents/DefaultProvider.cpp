@@ -535,7 +535,9 @@ std::string CDefaultProvider::GetDesignCodeFileTableForProject(const std::string
         std::string country, title, description;
         doc->GetDesignCodeInfo(country, title, description);
         if (!title.empty()) {
-            title += LoadStr(kStrSaved);
+            // The entry saved with the frame is known by its key column
+            // ("*SAVED*") and shown in its own colour; its text is the
+            // standard's, without the tag.
             table += FormatC("%d", row++) + "\t" + country + "\t" + country + " - " + title + "\t" + LoadStr(kStrSaved) +
                      "\t" + title + "\t" + description + "\n";
         }
@@ -563,7 +565,7 @@ std::string CDefaultProvider::GetMaterialsFileTableForProject(const std::string&
     if (CDruxDoc* doc = ProviderCurrentDoc(); doc && doc->IsLoadedFromFile()) {
         if (auto* general = dynamic_cast<DefMaterialsGeneral*>(doc->GetDataItem(24, 0))) {
             const std::string country = general->GetCountry();
-            const std::string description = general->GetDescription() + LoadStr(kStrSaved);
+            const std::string description = general->GetDescription();
             table += FormatC("%d", row++) + "\t" + country + " - " + description + "\t" + country + "\t" +
                      LoadStr(kStrSaved) + "\t" + description + "\n";
         }

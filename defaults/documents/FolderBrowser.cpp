@@ -31,6 +31,7 @@ FolderBrowserTexts FolderBrowserTextsOf(int kind) {
     case 259: return {LoadStr(71110), LoadStr(71111), LoadStr(71112)};
     case 232: return {LoadStr(71113), LoadStr(71114), LoadStr(71115)};
     case 260: return {LoadStr(71116), LoadStr(71117), LoadStr(71118)};
+    case kProjectFolderKind: return {LoadStr(45033), std::string(), std::string()};
     default: return {};
     }
 }

@@ -1,7 +1,8 @@
 // The folder browser of the user configuration: the user chooses the
 // folder of the standard design-code files (kind 259), of the standard
 // materials files (232), of a user configuration file (260) or any folder
-// (-1). For 259, 232 and 260 the browser shows a title and a status line,
+// (-1), or the folder of a new project (kProjectFolderKind, any folder,
+// under the title that asks for it). For 259, 232 and 260 the browser shows a title and a status line,
 // runs the kind's check on every selected folder and enables OK only while
 // the check passes. The window side shows a real browser; the built-in
 // headless one answers from a queue of configured folders, taking a folder
@@ -14,8 +15,11 @@
 
 namespace defdoc {
 
+// The kind of the browser that asks for a new project's folder.
+constexpr int kProjectFolderKind = -2;
+
 struct FolderBrowserTexts {
-    std::string title;        // "" for kind -1
+    std::string title;        // "" for kind -1 (the window's own title)
     std::string statusPassed;
     std::string statusFailed;
 };

@@ -7,6 +7,7 @@
 #include "defaults/items/DefUnbondedMonoStrand.h"
 #include "defaults/items/DefUnbondedMultiStrand.h"
 #include "defaults/items/FrameDataLink.h"
+#include "defaults/items/SteelPowerCurve.h"
 #include "defaults/items/TableList.h"
 #include "document/GridDataItemList.h"
 #include "foundation/Language.h"
@@ -23,10 +24,6 @@ constexpr int kStrandWireGrid = 38;
 constexpr int kStrandDefaultField = 16;
 constexpr int kStrandIllogicalCurveMessage = 15089;
 constexpr int kStrandSizeWord = 21496;
-// Enough for any curve that converges at all: each pass moves N by at
-// least 0.01 % towards the tolerance band.
-constexpr int kStrandMaxFitPasses = 10000;
-constexpr double kStrandPowerLimit = 1.7976931348623158e304;
 
 void ShowIllogicalCurve(int row) {
     plat::Ui().MessageBox(FormatMessageArgs(LoadStr(kStrandIllogicalCurveMessage), FormatC("%d", row)),
@@ -221,62 +218,19 @@ bool DefStrand::FitStressStrainCurve(int row) {
     if (s.area == 0.0f || s.elasticModulus == 0.0f || s.onePercentStress == 0.0f || s.breakingLoad == 0.0f ||
         s.breakingStrain == 0.0f)
         return true;  // not all values given yet: nothing to fit
-    const float E = s.elasticModulus;
-    const float fpu = s.breakingLoad * 1000.0f / s.area;
-    const float eu = s.breakingStrain;
-    const float fpy = s.onePercentStress * fpu / 100.0f;
-    const float Ep = s.plasticModulus;
-    float K = (fpu - Ep * eu) / (fpy - Ep * fpy / E);
-    const double yieldTest = 1.005 * static_cast<double>(fpy);
-    if (yieldTest > fpu - (eu - 0.01f) * Ep || yieldTest > 0.01f * E) {
+    float N = 0.0f, K = 0.0f;
+    // Illogical values and a fit that does not settle alike: no curve.
+    if (!FitSteelPowerCurve(s.breakingLoad, s.onePercentStress, s.area, s.breakingStrain, s.elasticModulus,
+                            s.plasticModulus, &N, &K)) {
         fittedRow = -1;
         curveN = curveK = 0.0f;
         ShowIllogicalCurve(row);
         return false;
     }
-    const float base = (0.01f * E / K) / fpy;
-    const float Q = (fpu - K * fpy) / (E * eu - K * fpy);
-    float N = 1.0f;
-    bool failed = false;
-    bool converged = false;
-    for (int pass = 0; pass < kStrandMaxFitPasses; ++pass) {
-        const float power = static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(N)));
-        const float root =
-            static_cast<float>(std::pow(static_cast<double>(power + 1.0f), static_cast<double>(1.0f / N)));
-        const float P = ((1.0f - Q) / root + Q) * 0.01f * E / fpy;
-        if (!std::isfinite(P)) {
-            failed = true;  // the arithmetic has broken down
-            break;
-        }
-        if (P < 0.95f) N *= 1.1f;
-        else if (P < 0.99f) N *= 1.01f;
-        else if (P <= 1.0f) N *= 1.001f;
-        else N *= 0.9999f;
-        const float next = static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(N)));
-        if (static_cast<double>(next) > kStrandPowerLimit || !std::isfinite(N)) {
-            failed = true;
-            break;
-        }
-        if (std::fabs(1.0f - P) <= 0.001f) {
-            converged = true;
-            break;
-        }
-    }
-    if (failed || !converged) {
-        // An overflow, a broken-down computation and a fit that does not
-        // converge all end alike: no curve.
-        ShowIllogicalCurve(row);
-        N = 0.0f;
-        K = 0.0f;
-    }
     curveN = N;
     curveK = K;
-    if (N != 0.0f || K != 0.0f) {
-        fittedRow = static_cast<short>(row);
-        return true;
-    }
-    fittedRow = -1;
-    return false;
+    fittedRow = static_cast<short>(row);
+    return true;
 }
 
 bool DefStrand::GetForceAtStrain(int row, int step, float* force, float* strain) {

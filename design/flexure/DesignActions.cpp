@@ -99,10 +99,16 @@ void OutFramedes::ShiftDesignMoment(short action, short envelope, short span, sh
     const OutFrame* frame = ItemOf<OutFrame>(document);
     const OutXLocation* xloc = ItemOf<OutXLocation>(document);
     if (!frame || !xloc) return;
-    // The envelope in kN m, read as N mm.
-    auto M = [&](int i) { return 1.0e6f * frame->ultimatePointEnvelope.Get(strip - 1, i, envelope).moment; };
+    // The envelope in kN m, read as N mm. A slot that no combination
+    // reached holds the no-value mark 9.99e30: it is no moment, so it is
+    // neither taken nor interpolated (scaled, it would be infinite), and a
+    // location without a value of its own is not shifted.
+    auto raw = [&](int i) { return frame->ultimatePointEnvelope.Get(strip - 1, i, envelope).moment; };
+    auto has = [&](int i) { return !OutFrame::IsNoValue(raw(i)); };
+    auto M = [&](int i) { return 1.0e6f * raw(i); };
     auto x = [&](int i) { return xloc->points.Get(i, 0); };
     auto col = [&](int k) { return xloc->spanPoints.Get(span, k); };
+    if (!has(location)) return;
     isSagging = M(location) > 0.0f ? 1 : 0;
     PrepareWorkingSection();
     const float a = MomentShiftLength(momentShiftBasis);
@@ -122,10 +128,11 @@ void OutFramedes::ShiftDesignMoment(short action, short envelope, short span, sh
     }
     for (int i = location - 1; i >= low; --i) {
         if (sx - x(i) > a) {
-            store(M(i + 1) + (M(i) - M(i + 1)) * (x(i + 1) - (sx - a)) / (x(i + 1) - x(i)));
+            if (has(i) && has(i + 1))
+                store(M(i + 1) + (M(i) - M(i + 1)) * (x(i + 1) - (sx - a)) / (x(i + 1) - x(i)));
             break;
         }
-        store(M(i));
+        if (has(i)) store(M(i));
         if (sx - x(i) == a) break;
     }
 
@@ -138,10 +145,11 @@ void OutFramedes::ShiftDesignMoment(short action, short envelope, short span, sh
     }
     for (int i = location + 1; i <= high; ++i) {
         if (x(i) - sx > a) {
-            store(M(i - 1) + (M(i) - M(i - 1)) * ((sx + a) - x(i - 1)) / (x(i) - x(i - 1)));
+            if (has(i) && has(i - 1))
+                store(M(i - 1) + (M(i) - M(i - 1)) * ((sx + a) - x(i - 1)) / (x(i) - x(i - 1)));
             break;
         }
-        store(M(i));
+        if (has(i)) store(M(i));
         if (x(i) - sx == a) break;
     }
 }

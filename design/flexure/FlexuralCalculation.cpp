@@ -2,6 +2,7 @@
 // predominant moment sign, then for every strip, span and design point the
 // section of the point, its design actions from the frame's envelopes, the
 // moment shift, the order of the actions and the ultimate design; the
+// compression steel each span's neutral-axis limit called for is noted, the
 // span's design comments are composed and the layers found outside the
 // concrete are reported once per strip and span.
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "input/geometry/InSpansDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/analysis/AnalysisMessages.h"
 #include "output/SpanPointColumns.h"
 #include "platform/StringTable.h"
 
@@ -29,7 +31,7 @@ constexpr int kLayerFlagMessages[9] = {0, 0, 0, 0, 0, 14418, 14417, 14420, 14419
 // and sets *none.
 float EnvelopeMoment(const MultiDimArray<PointActions>& envelope, int strip, int location, int slot, int* none) {
     const float m = envelope.Get(strip - 1, location, slot).moment;
-    if (std::fabs(m) > 9.99e30f) {
+    if (OutFrame::IsNoValue(m)) {
         *none = 1;
         return 0.0f;
     }
@@ -72,6 +74,38 @@ void OutFramedes::FillDesignActions(short strip, short location) {
     single(18, frame->constructionPointEnvelope);
 }
 
+void OutFramedes::CalcPointDeflectionCurvatures(short location, short strip, short span, int patterns) {
+    const OutFrame* frame = ItemOf<OutFrame>(document);
+    if (!frame) return;
+    // The analysis kinds 13 to 16 on the deflection combinations: 13 the
+    // short-term, 14 the permanent, 15 the initial and 16 the long-term
+    // (permanent) combination; slots 2r - 2 and 2r - 1 the moment and its
+    // secondary-only companion of combination r.
+    static constexpr int kCombination[4] = {1, 2, 3, 2};
+    const short first = firstAction, second = secondAction;
+    // The curvature analyses leave the point's design records as the
+    // design made them: what they write there (the long-term transformed
+    // inertia among it) would otherwise reach the reports and the next
+    // calculation, which then would not give the results of this one.
+    const SectionResultRecord kept[2] = {results.Get(strip - 1, location, 0), results.Get(strip - 1, location, 1)};
+    const FaceResultRecord keptFaces[2] = {faceResults.Get(strip - 1, location, 0), faceResults.Get(strip - 1, location, 1)};
+    for (int k = 0; k < patterns; ++k) {
+        const int mode = frame->deflectionPointEnvelope.GetExtent(0) > k ? k : 0;
+        for (int kind = 13; kind <= 16; ++kind) {
+            const int r = kCombination[kind - 13];
+            stressCheckMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 2).moment * 1.0e6f;
+            referenceMoment = frame->deflectionPointEnvelope.Get(mode, strip - 1, location, 2 * r - 1).moment * 1.0e6f;
+            designCase = kind;
+            currentAction = first;
+            CalcDeflectionCurvature(location, strip, span, first, second, static_cast<short>(k));
+        }
+    }
+    for (int c = 0; c < 2; ++c) {
+        results.At(strip - 1, location, c) = kept[c];
+        faceResults.At(strip - 1, location, c) = keptFaces[c];
+    }
+}
+
 bool OutFramedes::CalculateFlexuralDesign() {
     calculated = 0;
     ReloadDesignSettings();
@@ -103,6 +137,8 @@ bool OutFramedes::CalculateFlexuralDesign() {
     results.FillDefault();
     faceResults.Resize(strips, points + 1, 2);
     faceResults.FillDefault();
+    layerSummaries.Resize(strips, points + 1, 1);
+    layerSummaries.FillDefault();
     hingeTable.Resize(strips, spanRows, 4, 9);
     for (int s = 0; s < strips; ++s)
         for (int j = 0; j < spanRows; ++j)
@@ -113,16 +149,30 @@ bool OutFramedes::CalculateFlexuralDesign() {
     hingeSearchTable.Resize(points + 1, 7);
     designNotes.Resize(strips, spanRows, 19);
     designNotes.FillDefault();
-    curvatures.Resize(1, strips, points + 1, 6);
+    // One curvature set per deflection pattern the frame analysis formed
+    // (all spans, even spans and odd spans loaded).
+    const OutFrame* analysis = ItemOf<OutFrame>(document);
+    const int deflectionPatterns = analysis && analysis->deflectionPatterns == 3 ? 3 : 1;
+    curvatures.Resize(deflectionPatterns, strips, points + 1, 6);
     curvatures.FillDefault();
     itemComments.FillDefault();
     supportLocations.Resize(strips, spans->GetSupportCount() + 2, 2);
+    // The engine leaves each design's compression steel in
+    // compressionSteelArea; the design of a point records it per strip,
+    // span and place (1 left support, 2 right support, 3 span) for the
+    // span's compression notes.
     recordMode = 3;
+    requiredReinforcement.Resize(strips, spanRows, 4, 8);
+    requiredReinforcement.FillDefault();
+    notesColumnFlagTop = leftEndDuctilityCheck;
+    notesColumnFlagBottom = rightEndDuctilityCheck;
     sectionMode = 0;
     supportFaceMinCapacity = spanFaceMinCapacity = minHingeCapacity = 0.0f;
     CalcPredominantSign();
 
+    AnalysisProgress& progress = TheAnalysisProgress();
     for (short strip = 1; strip <= strips; ++strip) {
+        progress.Step(analysis_msg::kDesignStep, strip);
         for (short span = static_cast<short>(spans->GetFirstMember()); span <= spans->GetLastMember(); ++span) {
             for (int k = 5; k <= 8; ++k) layerFlags.At(k) = "";
             // The minimum steel note speaks of this span's design only.
@@ -130,10 +180,18 @@ bool OutFramedes::CalculateFlexuralDesign() {
             const int first = xloc->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
             const int last = xloc->spanPoints.Get(span, spanpoints::kLastDesignPoint);
             for (int p = first; first > 0 && p <= last; ++p) {
+                // A cancel stops the design at the next point; the item
+                // stays not calculated.
+                if (progress.Cancelled()) {
+                    if (COutputDataItemList* list = document ? document->GetOutputItemList() : nullptr)
+                        list->GetErrorList().AddError(analysis_msg::kCancelled, 1, -1, -1, captionId);
+                    return false;
+                }
                 const short location = static_cast<short>(p);
                 locationX = xloc->points.Get(location, 0);
                 designCase = 0;
                 BuildConcreteSectionAtLocation(location, strip, 0);
+                const PointInputHold heldInput(this);
                 CalcGrossSectionProperties();
                 SetUltimateStrain();
                 SetDuctilityLimits(span, 0);
@@ -144,8 +202,12 @@ bool OutFramedes::CalculateFlexuralDesign() {
                 OrderDesignActions();
                 designStage = 0;
                 if (!DesignUltimateAtPoint(0, span, location, strip, firstAction, secondAction)) return false;
+                AddShrinkageTemperatureSteel(strip, location);
                 CheckServiceAndTransferAtPoint(location, strip, span);
+                BuildLayerSummaries(strip, location);
+                CalcPointDeflectionCurvatures(location, strip, span, deflectionPatterns);
             }
+            AddCompressionNotes(strip, span);
             ComposeDesignComments(strip, span);
             for (int k = 5; k <= 8; ++k) {
                 if (!(layerFlags.Get(k) == "1")) continue;

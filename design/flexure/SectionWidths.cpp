@@ -61,3 +61,17 @@ float OutFramedes::CalcShrinkageTemperatureSteel() {
     if (f <= 0.0f) return 0.0f;
     return std::max(0.0f, grossArea * f / 1000.0f - existing);
 }
+
+void OutFramedes::AddShrinkageTemperatureSteel(short strip, short location) {
+    // AS 3600-2009 cl. 9.4.3 asks it of slabs; the flexural steel of the
+    // primary direction counts towards it.
+    if (memberType != 0) return;
+    PrepareWorkingSection();
+    const float extra = CalcShrinkageTemperatureSteel();
+    if (!(extra > 0.0f)) return;
+    const int face = designActions.Get(1, firstAction) < 0.0f ? 0 : 1;
+    SectionLayer& layer = layers.At(face + 1);
+    layer.steelArea += extra;
+    faceResults.At(strip - 1, location, face).designArea = layer.steelArea;
+    PrepareWorkingSection();
+}

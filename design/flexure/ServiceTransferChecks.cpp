@@ -45,6 +45,8 @@ void OutFramedes::StoreShortTermServiceResults(short action, short referenceActi
     rec.serviceAxialStress() =
         stressCheckArea != 0.0f ? static_cast<float>((static_cast<double>(prestressForce) + axialLoad) / stressCheckArea)
                                 : 0.0f;
+    rec.serviceMoment() = stressCheckMoment / 1.0e6f;
+    rec.serviceModMoment() = referenceMoment / 1.0e6f;
     rec.serviceTopStress() = serviceTopStress;
     rec.serviceBottomStress() = serviceBottomStress;
     rec.serviceCrackedCompStress() = crackedCompressionStress;
@@ -75,6 +77,8 @@ void OutFramedes::StoreShortTermServiceResults(short action, short referenceActi
 
 void OutFramedes::StorePermanentServiceResults(short action, short referenceAction, short strip, short location) {
     SectionResultRecord::Group& g = results.At(strip - 1, location, action == referenceAction ? 0 : 1).permanentGroup();
+    g.values[0] = stressCheckMoment / 1.0e6f;
+    g.values[1] = referenceMoment / 1.0e6f;
     g.values[2] = serviceTopStress;
     g.values[3] = serviceBottomStress;
     g.values[4] = crackedCompressionStress;
@@ -254,10 +258,13 @@ void OutFramedes::CheckPermanentCrackControl(short location, short strip, short 
 
 namespace servicechecks {
 
-// A load kind's group of the record: top and bottom stress, the largest
+// A load kind's group of the record: the moment checked and its reference
+// moment (kN m), top and bottom stress, the largest
 // concrete stress, the neutral-axis depth and the two face strains.
 template <class G>
 void StoreGroup(G& g, const OutFramedes& e) {
+    g.values[0] = e.stressCheckMoment / 1.0e6f;
+    g.values[1] = e.referenceMoment / 1.0e6f;
     g.values[2] = e.serviceTopStress;
     g.values[3] = e.serviceBottomStress;
     g.values[4] = e.crackedCompressionStress;
@@ -338,6 +345,8 @@ void OutFramedes::CheckTransferAtPoint(short location, short strip, short span) 
         SectionResultRecord& rec0 = results.At(strip - 1, location, 0);
         SectionResultRecord& rec1 = results.At(strip - 1, location, 1);
         rec0.transferAxialStress() = stressCheckArea != 0.0f ? prestressForce / stressCheckArea : 0.0f;
+        rec0.transferMoment() = stressCheckMoment / 1.0e6f;
+        rec0.transferModMoment() = referenceMoment / 1.0e6f;
         rec0.transferTopStress() = transferTopStress;
         rec0.transferBottomStress() = transferBottomStress;
         rec0.crackedCompStress() = crackedCompressionStress;

@@ -3,6 +3,7 @@
 // second; the plastic-hinge rules of the faces; the design layers raised
 // to their minimum areas; the results kept in the point's result records
 // and face results.
+#include <algorithm>
 #include <cmath>
 
 #include "design/OutFramedes.h"
@@ -52,10 +53,18 @@ float OutFramedes::RecordedPhi(float enginePhi) const {
 
 bool OutFramedes::DesignUltimateAtPoint(short hingeCase, short span, short location, short strip, short firstAct,
                                         short secondAct) {
+    // Each design's compression steel for the neutral-axis limit is noted
+    // with its place and kept in the record of its case.
+    auto design = [&]() {
+        compressionSteelArea = 0.0f;
+        if (!DesignSectionForAction(hingeCase, span, location, strip, firstAct)) return false;
+        NoteCompressionSteel(strip, span, location, currentAction == firstAct ? 0 : 1);
+        return true;
+    };
     currentAction = firstAct;
     designMoment = designActions.Get(1, firstAct);
     designMode = carriedActionFlags.Get(firstAct) == 1 ? 2 : 0;
-    if (!DesignSectionForAction(hingeCase, span, location, strip, firstAct)) return false;
+    if (!design()) return false;
     if (designStage >= 3) return true;
 
     const float m1 = designActions.Get(1, firstAct), m2 = designActions.Get(1, secondAct);
@@ -63,7 +72,7 @@ bool OutFramedes::DesignUltimateAtPoint(short hingeCase, short span, short locat
     designMode = carriedActionFlags.Get(secondAct) == 1 ? 2 : 0;
     if (currentAction == firstAct && Sign(m1) != Sign(m2) && std::fabs(m2) > 100000.0f) {
         currentAction = secondAct;
-        if (!DesignSectionForAction(hingeCase, span, location, strip, firstAct)) return false;
+        if (!design()) return false;
     }
 
     SectionLayer& top = layers.At(1);
@@ -78,6 +87,45 @@ bool OutFramedes::DesignUltimateAtPoint(short hingeCase, short span, short locat
     faceResults.At(strip - 1, location, 1).designArea = bottom.steelArea;
     designMode = 0;
     return true;
+}
+
+short OutFramedes::CompressionNotePlace(short span, short location) const {
+    // A left cantilever has only its right support, a right cantilever
+    // only its left one; in a span the negative-moment zones of its ends
+    // are the supports' places, as the hinge rules take them.
+    if (span == 0) return 2;
+    if (span == spanCount + 1) return 1;
+    const OutXLocation* xloc = ItemOf<OutXLocation>(document);
+    if (!xloc) return 3;
+    if (location <= xloc->spanPoints.Get(span, spanpoints::kLeftNegativeLast)) return 1;
+    if (location < xloc->spanPoints.Get(span, spanpoints::kRightNegativeFirst)) return 3;
+    return 2;
+}
+
+void OutFramedes::NoteCompressionSteel(short strip, short span, short location, int caseOfRecord) {
+    const float area = compressionSteelArea;
+    if (!(area > 0.0f)) return;
+    float& kept = results.At(strip - 1, location, caseOfRecord).compressionSteelAdded();
+    kept = std::max(kept, area);
+    // The engine's record of a required area, for the place of the point
+    // and the sign of the moment designed. A place is designed for moments
+    // of both signs; its note reads the face of the last sign recorded, so
+    // only a design that needs more than the note already gives is
+    // recorded: the note keeps the largest compression steel of the place
+    // with its face and its point.
+    const short place = CompressionNotePlace(span, location);
+    const float before = CompressionNoteArea(strip, span, place);
+    if (!(area > before)) return;
+    const short mode = recordMode, designCaseBefore = designCaseIndex;
+    const int saggingBefore = isSagging;
+    recordMode = 1;
+    designCaseIndex = place;
+    isSagging = designMoment > 0.0f ? 1 : 0;
+    RecordRequiredArea(strip, 2, &area, span);
+    recordMode = mode;
+    designCaseIndex = designCaseBefore;
+    isSagging = saggingBefore;
+    requiredReinforcement.At(strip - 1, span, place, 0) = static_cast<float>(location);
 }
 
 bool OutFramedes::DesignSectionForAction(short hingeCase, short span, short location, short strip, short action) {

@@ -198,8 +198,8 @@ int FrameDataSets::ApplyGeometryChanges() {
         reinf->RefreshUserDefinedCovers();
     }
 
-    layers->ResetRecordGraphics(0, -1, -1);
-    elements->ResetRecordGraphics(0);
+    layers->RebuildRecordGraphics(-1, -1);
+    elements->RebuildElementSketches();
     steps->RebuildRecordGraphics(-1, -1);
     RecalculateStaleTendonProfiles();
     SetNeedsUpdate(6);

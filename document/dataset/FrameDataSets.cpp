@@ -352,8 +352,8 @@ void FrameDataSets::RebuildGeometryRecordGraphics() {
 
 void FrameDataSets::ClearAllRecordGraphics() {
     RebuildGeometryRecordGraphics();
-    if (auto* s = GetLayersDataSet()) s->ResetRecordGraphics(0, -1, -1);
-    if (auto* s = GetElementsDataSet()) s->ResetRecordGraphics(0);
+    if (auto* s = GetLayersDataSet()) s->RebuildRecordGraphics(-1, -1);
+    if (auto* s = GetElementsDataSet()) s->RebuildElementSketches();
     if (auto* s = GetStepsDataSet()) s->RebuildRecordGraphics(-1, -1);
 }
 

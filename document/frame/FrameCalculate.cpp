@@ -1,28 +1,71 @@
 // Calculate on a frame document: the frame analysis run on the frame's
 // output items, its messages shown in the message window.
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "design/OutBeamShear.h"
+#include "design/OutPunchShear.h"
+#include "design/OutDetrebar.h"
+#include "design/OutDetreinf.h"
 #include "design/OutFramedes.h"
 #include "document/DocStrings.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentPorts.h"
 #include "document/ErrorList.h"
+#include "document/frame/CalculateSteps.h"
 #include "document/frame/FrameDoc.h"
 #include "defaults/items/DesignCodes.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "document/dataset/FrameDataSets.h"
+#include "output/OutDeflect.h"
 #include "output/OutEframe.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/OutputTreeDoc.h"
+#include "output/analysis/AnalysisMessages.h"
+#include "platform/Text.h"
 #include "platform/StringTable.h"
 
 namespace {
 
 constexpr int kMessageViewId = 89;
-// The last line of the message window when the input check refused the
-// run.
+// The last line of the message window: the input check refused the run,
+// the run completed ("in %1 steps (%2 s)"), or it stopped, and Calculate
+// found nothing changed since the frame was calculated.
 constexpr int kStrNotCalculatedForInput = 84630;
+constexpr int kStrCalculated = 84631;
+constexpr int kStrStopped = 84632;
+constexpr int kStrResultsCurrent = 84633;
+
+// The steps of one Calculate, counted as they are reported and passed on
+// to the progress the window shows; once that asks to stop, it stays
+// stopped for the rest of the run.
+class CountedProgress : public AnalysisProgress {
+public:
+    explicit CountedProgress(AnalysisProgress& shown) : shown_(shown) {}
+    void Step(int textId, int strip) override {
+        ++steps;
+        shown_.Step(textId, strip);
+    }
+    bool Cancelled() override { return cancelled = cancelled || shown_.Cancelled(); }
+    int steps = 0;
+    bool cancelled = false;
+
+private:
+    AnalysisProgress& shown_;
+};
+
+calcsteps::StepClock* theStepClock = nullptr;
 
 }  // namespace
+
+void calcsteps::SetStepClock(StepClock* clock) { theStepClock = clock; }
+void calcsteps::Begin(Step step) {
+    if (theStepClock) theStepClock->Begin(step);
+}
 
 bool CFrameDoc::PassesInputCheck() {
     if (!m_pDataSets) return true;
@@ -32,13 +75,61 @@ bool CFrameDoc::PassesInputCheck() {
     return true;
 }
 
+std::vector<int> CFrameDoc::ChecksNotMade() const {
+    // The output tree's list, each check once.
+    std::vector<int> names;
+    for (const COutputTreeDoc::CheckNotMade& c : COutputTreeDoc::ChecksNotMade())
+        if (std::find(names.begin(), names.end(), c.nameId) == names.end()) names.push_back(c.nameId);
+    return names;
+}
+
+bool CFrameDoc::ResultsCurrent() {
+    if (!IsResultsValid()) return false;
+    const OutXLocation* points = GetOutXLocation();
+    const OutFrame* frame = GetOutFrame();
+    if (!points || !points->IsCalculated() || !frame || !frame->IsCalculated()) return false;
+    // A design the run before stopped is not current: its messages are
+    // what another run would find again, but the frame has no design.
+    const InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr;
+    const OutFramedes* design = GetOutFramedes();
+    const bool designed = !general || defitem::ToDesignCode(general->designCodeIdx) == defitem::DesignCode::NoCode ||
+                          (design && design->IsCalculated());
+    return designed;
+}
+
 bool CFrameDoc::Calculate(bool force) {
-    if (!NeedsCalculation(force)) return true;
+    DocView* view = DocWindow().GetDockView(kMessageViewId);
+    if (!NeedsCalculation(force)) {
+        // Nothing has changed since the frame was calculated: the message
+        // window says so rather than showing the run before as this one.
+        if (view && !IsBatchPrint() && ResultsCurrent()) {
+            view->ClearText();
+            if (ListMessages(view, m_pDataSets, &m_outputItems.GetErrorList()).total == 0)
+                view->AppendLine(LoadStr(kStrNoErrorsFound));
+            view->AppendLine(LoadStr(kStrResultsCurrent));
+            DocHost().ShowDockView(kMessageViewId);
+        }
+        return true;
+    }
+    // A copy (a frame brought back by Undo or Redo) has its output items
+    // made again by its first calculation.
+    if (!m_outputItemsWanted && m_pDataSets) CreateOutputItems();
+    // A frame without an output tree gets one: its reports are reached there.
+    EnsureOutputTree();
     OutFrame* frame = GetOutFrame();
     if (!frame) return false;
+    const auto started = std::chrono::steady_clock::now();
+    // Every step of the run is counted and passed on to the progress the
+    // window shows; a cancel there stops the run at its next step.
+    CountedProgress progress(TheAnalysisProgress());
+    struct Installed {
+        AnalysisProgress* before;
+        ~Installed() { SetAnalysisProgress(before); }
+    } installed{SetAnalysisProgress(&progress)};
     CErrorList& messages = m_outputItems.GetErrorList();
     messages.Clear();
     SetResultsValid(false);
+    calcsteps::Begin(calcsteps::kInputCheck);
     // Nothing is calculated on input its check refuses (settings of the
     // general data that do not go together, a beam frame's spans without
     // their web or flange width, a tendon without its strand or jacking
@@ -48,15 +139,35 @@ bool CFrameDoc::Calculate(bool force) {
     if (!done)
         for (int i = 0; i < m_outputItems.GetCount(); ++i)
             if (OutputDataItem* item = m_outputItems.GetAt(i)) item->ResetResults();
+    // Between the steps of the whole frame: false, with the message, when
+    // the user asked to stop.
+    auto goOn = [&] {
+        if (!progress.Cancelled()) return true;
+        messages.AddError(analysis_msg::kCancelled, 1, -1, -1, -1);
+        return false;
+    };
+    const InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr;
     // The calculation points first: every later step reads them. Then the
     // frame properties: the analysis takes its columns from them.
-    if (OutXLocation* points = done ? GetOutXLocation() : nullptr) done = points->CalculatePoints();
+    calcsteps::Begin(calcsteps::kPoints);
+    if (OutXLocation* points = done ? GetOutXLocation() : nullptr) {
+        progress.Step(analysis_msg::kPointsStep, 0);
+        done = goOn() && points->CalculatePoints();
+    }
+    calcsteps::Begin(calcsteps::kProperties);
     if (OutEframe* properties = done ? GetOutEframe() : nullptr) {
+        progress.Step(analysis_msg::kPropertiesStep, 0);
         properties->model = m_pDataSets ? m_pDataSets->GetFrameModel() : nullptr;
-        done = properties->CalculateFrameProperties();
+        done = goOn() && properties->CalculateFrameProperties();
         properties->model = nullptr;
     }
+    calcsteps::Begin(calcsteps::kTendons);
+    if (done && general && general->GetPrestressedIndicator() == 'Y') {
+        progress.Step(analysis_msg::kTendonsStep, 0);
+        done = goOn();
+    }
     if (done) done = CalculateTendons();
+    calcsteps::Begin(calcsteps::kAnalysis);
     // The analysis queries the document's output models.
     frame->modelMode1 = m_pModelMode1;
     frame->modelMode5 = m_pModelMode5;
@@ -65,27 +176,88 @@ bool CFrameDoc::Calculate(bool force) {
     // code; without one the item has nothing to report. A design that stops
     // (its messages say why) leaves its item not calculated and Calculate
     // failed, while the analysis results it was given stand.
-    const bool analysed = done;
+    bool analysed = done;
+    calcsteps::Begin(calcsteps::kDesign);
+    bool designed = false;
     if (OutFramedes* design = done ? GetOutFramedes() : nullptr) {
-        const InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr;
         if (general && defitem::ToDesignCode(general->designCodeIdx) != defitem::DesignCode::NoCode)
-            done = design->CalculateFlexuralDesign();
+            done = designed = design->CalculateFlexuralDesign();
         else
             design->ResetResults();
     }
+    // The detailed reinforcement works on the design's results in place,
+    // before anything reads the required areas.
+    if (OutDetreinf* detail = GetOutDetreinf()) {
+        detail->ResetResults();
+        if (designed) {
+            progress.Step(analysis_msg::kDetailStep, 0);
+            done = goOn() && detail->CalculateDetailedReinforcement();
+        }
+    }
+    // The beam shear design on the flexural design's tension steel.
+    if (OutBeamShear* shear = GetOutBeamShear()) {
+        shear->ResetResults();
+        if (done && designed) {
+            progress.Step(analysis_msg::kBeamShearStep, 0);
+            done = goOn() && shear->CalculateBeamShear();
+        }
+    }
+    // The deflections on the flexural design's curvatures. A frame the
+    // deflections cannot be integrated on (no calculation points in its
+    // spans) leaves the item without results and the run as it went.
+    if (OutDeflect* deflect = GetOutDeflect()) {
+        deflect->ResetResults();
+        const OutFramedes* design = GetOutFramedes();
+        if (done && designed && design) {
+            progress.Step(analysis_msg::kDeflectionStep, 0);
+            done = goOn();
+            deflect->model = m_pDataSets ? m_pDataSets->GetFrameModel() : nullptr;
+            if (done) deflect->CalculateDeflections(design->curvatures);
+            deflect->model = nullptr;
+        }
+    }
+    // The punching shear check of every support on the same design.
+    if (OutPunchShear* punch = GetOutPunchShear()) {
+        punch->ResetResults();
+        // The run names its step, with the strip, itself.
+        if (done && designed) done = goOn() && punch->CalculatePunchingShear();
+    }
+    // The reinforcement layout on the detailed reinforcement's requirements.
+    if (OutDetrebar* layout = GetOutDetrebar()) {
+        layout->ResetResults();
+        if (done && designed) {
+            progress.Step(analysis_msg::kLayoutStep, 0);
+            done = goOn() && layout->CalculateLayout();
+        }
+    }
+    // A cancelled run leaves nothing calculated: no item keeps results of
+    // a run the user stopped halfway.
+    if (progress.cancelled) {
+        done = analysed = false;
+        for (int i = 0; i < m_outputItems.GetCount(); ++i)
+            if (OutputDataItem* item = m_outputItems.GetAt(i)) item->ResetResults();
+    }
     SetResultsValid(analysed);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    calcsteps::Begin(calcsteps::kMessages);
 
     // The message window lists the input check's messages and then the
-    // run's, as a double click on a line finds them.
-    DocView* view = DocWindow().GetDockView(kMessageViewId);
+    // run's, as a double click on a line finds them, and ends with how the
+    // run went.
     // A printout from the command line keeps its printing lines.
     if (view && !IsBatchPrint()) view->ClearText();
     const MessageCounts listed = ListMessages(view, m_pDataSets, &messages);
     const bool errors = listed.errors > 0;
     if (listed.total == 0 && view) view->AppendLine(LoadStr(kStrNoErrorsFound));
-    if (!inputPasses && view) view->AppendLine(LoadStr(kStrNotCalculatedForInput));
+    if (view) {
+        const std::string steps = std::to_string(progress.steps), time = FormatC("%.2f", seconds);
+        if (!inputPasses) view->AppendLine(LoadStr(kStrNotCalculatedForInput));
+        else if (done) view->AppendLine(FormatMessageArgs(LoadStr(kStrCalculated), steps, time));
+        else view->AppendLine(FormatMessageArgs(LoadStr(kStrStopped), steps, time));
+    }
     // The message window shows how the run went, also when it went well (a
     // printout from the command line shows it only for errors).
     if (errors || !done || !IsBatchPrint()) DocHost().ShowDockView(kMessageViewId);
+    calcsteps::Begin(calcsteps::kEnd);
     return done;
 }

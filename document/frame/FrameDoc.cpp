@@ -23,6 +23,7 @@
 #include "document/GridDataItem.h"
 #include "foundation/CStr.h"
 #include "input/geometry/InGeneralDataSet.h"
+#include "input/loads/InLoadsDataSet.h"
 #include "input/reinforcement/InReinfDataSet.h"
 #include "input/prestress/TendonProf.h"
 #include "model/FrameModel.h"
@@ -294,7 +295,16 @@ void CFrameDoc::SetModifiedFlag(bool modified) {
 }
 
 void CFrameDoc::CopyFrom(CDruxDoc* other) {
-    if (auto* frame = dynamic_cast<CFrameDoc*>(other)) AssignFrom(*frame);
+    auto* frame = dynamic_cast<CFrameDoc*>(other);
+    if (!frame) return;
+    AssignFrom(*frame);
+    // The input brought back (Undo, Redo) is the frame's now: its models and
+    // the pictures of its records are built from it, as after the same edit
+    // made by hand.
+    if (m_pDataSets) {
+        m_pDataSets->RebuildModels(0);
+        m_pDataSets->ClearAllRecordGraphics();
+    }
 }
 
 CDruxDoc* CFrameDoc::Clone() {
@@ -406,6 +416,26 @@ constexpr int kFirstVersionWithCurrentTree = 60505000;
 
 }  // namespace frame_after_read
 
+bool CFrameDoc::EnsureOutputTree() {
+    if (!m_pOutputTreeDoc || !m_pDataSets || m_pOutputTreeDoc->GetCount() > 0) return false;
+    InGeneralDataSet* general = m_pDataSets->GetGeneralDataSet();
+    if (!general) return false;
+    m_pOutputTreeDoc->InitTree();
+    m_pOutputTreeDoc->ResetReportItems();
+    if (InLoadsDataSet* loads = m_pDataSets->GetLoadsDataSet()) {
+        std::vector<std::string> titles;
+        std::vector<short> definitions;
+        loads->GetLoadCaseTitles(titles, false, &definitions);
+        m_pOutputTreeDoc->SetLoadCaseCount(loads->numOfLoadCases);
+        m_pOutputTreeDoc->RefreshLoadCaseNodes(titles, definitions);
+    }
+    m_pOutputTreeDoc->SetEarthquakeDisabled(general->earthquakeDesign == 0);
+    GreyWhatTheFrameHasNot();
+    if (InReinfDataSet* reinforcement = m_pDataSets->GetReinfDataSet()) reinforcement->RefreshPreExistingNodes();
+    DocWindow().RefreshTree(m_pOutputTreeDoc);
+    return true;
+}
+
 void CFrameDoc::UpgradeOutputTree(int version) {
     if (!m_pOutputTreeDoc || !m_pDataSets || version <= 0) return;
     InGeneralDataSet* general = m_pDataSets->GetGeneralDataSet();
@@ -439,6 +469,9 @@ bool CFrameDoc::OnOpenDocument(const std::string& path) {
     // The grades the frame names, cached for finding them again.
     if (InGeneralDataSet* general = m_pDataSets ? m_pDataSets->GetGeneralDataSet() : nullptr)
         general->RefreshConcreteProperties();
+    // A file without its output tree gets one before the upgrades below
+    // set its nodes.
+    EnsureOutputTree();
     // Once every item is read: the earthquake values of an old file.
     if (m_pDataSets) {
         frame_after_read::RefillOldEarthquakeValues(*m_pDataSets, GetFileVersion());

@@ -122,6 +122,11 @@ public:
     // or older also has its pre-existing design nodes follow the
     // reinforcement. Newer files keep their tree.
     void UpgradeOutputTree(int version);
+    // A frame whose output tree holds no node (a file saved before the
+    // tree was stored with it) gets the default tree made for its input:
+    // its load cases, strips, prestress, pre-existing reinforcement and
+    // earthquake design. True when the tree was built.
+    bool EnsureOutputTree();
     // A new frame's trees: the output tree's flexural branch for its strips,
     // and the input and output prestress nodes of a frame without prestress
     // and the pre-existing load nodes greyed.
@@ -177,13 +182,24 @@ public:
     CErrorList* GetOutputErrorList() override { return &m_outputItems.GetErrorList(); }
     CGridDataItemList* GetDataItemList() override;
     bool NeedsCalculation(bool force) override { return force || !IsResultsValid(); }
+    // True when the results stand for the frame as it is: nothing changed
+    // since a run that completed (the points, the analysis and, for a frame
+    // that names a design code, the design).
+    bool ResultsCurrent() override;
+    // The checks Calculate does not make (the string ids of their names:
+    // beam shear, punching shear, deflections, the reinforcement layout),
+    // which the Warnings page lists. FrameCalculate.cpp.
+    std::vector<int> ChecksNotMade() const;
     // An edit makes the frame's current results stale: each output item is
     // reset along with the results' valid flag.
     void SetModifiedFlag(bool modified = true) override;
     // Runs the input check and, when it passes, the frame analysis (when
-    // the results are not valid or force is set), and lists the input
-    // messages and the run's in the message window; false when the input
-    // was refused or the analysis did not complete. FrameCalculate.cpp.
+    // the results are not current or force is set), every step reported to
+    // the analysis progress, which may cancel it (nothing is then left
+    // calculated), and lists the input messages and the run's in the
+    // message window, with a last line on how the run went or that the
+    // results are current; false when the input was refused or the run did
+    // not complete. FrameCalculate.cpp.
     bool Calculate(bool force) override;
     // The input check Calculate runs before it calculates anything: every
     // input data item's check, as Check Logic runs it (without the

@@ -124,9 +124,18 @@ void ChartInfoWindow::FitToContents() {
     const int diagram = diagram_->isVisible() ? diagram_->minimumHeight() : 0;
     QScreen* screen = this->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int width = std::clamp(w + 2 * text_->frameWidth() + 30, 150, std::max(150, area.width() - 20));
-    const int height = std::min(h + bar + diagram + 20, area.height() - 20);
-    resize(width, height);
+    // The frame around the client area, as the window has it now.
+    const QRect frame = frameGeometry();
+    const int frameW = frame.width() - width(), frameH = frame.height() - height();
+    QRect client = area;
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr)
+        client = QRect(main->mapToGlobal(QPoint(0, 0)), main->size());
+    const ChartInfoRect fitted = AutoSizeChartInfo(
+        {frame.left(), frame.top(), frame.width(), frame.height()}, w + 2 * text_->frameWidth() + 30 + frameW,
+        h + bar + diagram + 20 + frameH, {client.left(), client.top(), client.width(), client.height()},
+        {area.left(), area.top(), area.width(), area.height()});
+    resize(fitted.width - frameW, fitted.height - frameH);
+    if (fitted.left != frame.left() || fitted.top != frame.top()) move(fitted.left, fitted.top);
 }
 
 ChartInfoWindow* ChartInfoWindow::Instance(QWidget* owner) {

@@ -163,12 +163,9 @@ bool QtPrintPort::PrintView(PrintViewState& view, PrintMode mode, const std::str
 }
 
 bool QtPrintPort::PrintDialog(PrintViewState& view, const std::string& jobName) {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        // No printer: the dialog could only print to a file; a PDF is
-        // offered instead.
-        plat::Ui().MessageBox(LoadStr(33382), plat::MsgOk);
-        return false;
-    }
+    // No printer set up on this machine: the pages are saved as a PDF file
+    // instead, its name asked for as Save as PDF asks.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) return SavePdf(view, jobName);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(jobName));
     QPrintDialog dialog(&printer, parent_);
@@ -211,6 +208,9 @@ bool QtPrintPort::PrintDirect(PrintViewState& view, const std::string& jobName) 
         if (g_setupLayout) printer.setPageLayout(*g_setupLayout);
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        // No printer at all: a PDF file, as the print dialog does; a
+        // printer that is there but not the default one is still asked for.
+        if (info.isNull() && QPrinterInfo::availablePrinterNames().isEmpty()) return SavePdf(view, jobName);
         if (info.isNull()) {
             plat::Ui().MessageBox(LoadStr(33382), plat::MsgOk);
             return false;

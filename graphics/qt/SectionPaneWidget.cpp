@@ -4,7 +4,6 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QToolTip>
 
 #include "app/MainFrame.h"
@@ -67,13 +66,14 @@ void CSectionPaneWidget::Follow(CGridViewWidget* grid) {
 void CSectionPaneWidget::ScheduleRebuild() {
     if (rebuildPending_) return;
     rebuildPending_ = true;
-    QTimer::singleShot(0, this, [this] {
+    Defer([this] {
         rebuildPending_ = false;
         OnGridRowChanged();
     });
 }
 
 void CSectionPaneWidget::OnGridRowChanged() {
+    if (!IsDocumentOpen()) return;
     CGridViewWidget* grid = PageGrid();
     Follow(grid);
     FrameItemDataSet* set = nullptr;
@@ -111,7 +111,7 @@ void CSectionPaneWidget::PaintOn(QPainter& painter) {
 }
 
 void CSectionPaneWidget::paintEvent(QPaintEvent*) {
-    CGridViewWidget* grid = PageGrid();
+    CGridViewWidget* grid = IsDocumentOpen() ? PageGrid() : nullptr;
     if (grid)
         if (auto* set = dynamic_cast<FrameItemDataSet*>(grid->View().GetDataItem()))
             if (set->IsPaneDirty(pane_.GetPane() == 0)) {

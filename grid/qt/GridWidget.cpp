@@ -1,5 +1,7 @@
 #include "grid/qt/GridWidget.h"
 
+#include <QRegularExpression>
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -397,10 +399,59 @@ int CGridViewWidget::DpiX() { return logicalDpiX() > 0 ? logicalDpiX() : 96; }
 
 // ---------------------------------------------------------------- shape and contents
 
+void CGridViewWidget::FitHeaderTexts() {
+    CGridBaseView& v = *view_;
+    const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
+    const QFontMetrics header(HeaderFont()), cell(CellFont());
+    // A cell covered together with its neighbours shares their width.
+    auto covered = [&v](int r, int c) {
+        for (const GridRange& g : v.GetCoveredRanges())
+            if (r >= g.top && r <= g.bottom && c >= g.left && c <= g.right && g.right > g.left) return true;
+        return false;
+    };
+    auto textOf = [&](int r, int c, bool& wraps, bool& isHeader) {
+        const GridCellPaint d = view_->DescribeCell(r, c, false);
+        wraps = d.header && d.vAlign == kAlignBottom && r == 0;
+        isHeader = d.header;
+        return d.kind == GridCellPaint::kText ? QString::fromStdString(d.text) : QString();
+    };
+    std::vector<int> need(static_cast<size_t>(std::max(v.ColTotal(), 0)), 0);
+    for (int c = 0; c < v.ColTotal(); ++c) {
+        if (v.IsColHidden(c)) continue;
+        const int lastRow = c < hc ? v.RowTotal() : std::min(hr, v.RowTotal());
+        for (int r = 0; r < lastRow; ++r) {
+            if (v.IsRowHidden(r) || covered(r, c)) continue;
+            bool wraps = false, isHeader = false;
+            const QString text = textOf(r, c, wraps, isHeader);
+            const QFontMetrics& fm = isHeader ? header : cell;
+            // A wrapped heading needs its longest word, any other text its
+            // longest line; 3 pixels of margin each side and the grid line.
+            for (const QString& piece : text.split(wraps ? QRegularExpression("\\s+") : QRegularExpression("\n")))
+                need[static_cast<size_t>(c)] = std::max(need[static_cast<size_t>(c)], fm.horizontalAdvance(piece) + 8);
+        }
+    }
+    for (int c = 0; c < v.ColTotal(); ++c)
+        if (need[static_cast<size_t>(c)] > v.GetColWidth(c)) v.SetColWidth(c, c, need[static_cast<size_t>(c)]);
+    // The first heading row deep enough for its wrapped texts.
+    if (hr > 0 && !v.IsRowHidden(0)) {
+        int depth = 0;
+        for (int c = 0; c < v.ColTotal(); ++c) {
+            if (v.IsColHidden(c) || covered(0, c)) continue;
+            bool wraps = false, isHeader = false;
+            const QString text = textOf(0, c, wraps, isHeader);
+            if (!wraps || text.isEmpty()) continue;
+            const QRect box(0, 0, std::max(v.GetColWidth(c) - 6, 1), 10000);
+            depth = std::max(depth, header.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text).height() + 4);
+        }
+        if (depth > v.GetRowHeight(0)) v.SetRowHeight(0, 0, depth);
+    }
+}
+
 void CGridViewWidget::ApplyShape() {
     if (applyingShape_ || !table_) return;
     applyingShape_ = true;
     CGridBaseView& v = *view_;
+    FitHeaderTexts();
     const int hr = v.GetHeaderRowCount(), hc = v.GetHeaderColCount();
     const int rows = std::max(v.RowTotal() - hr, 0), cols = std::max(v.ColTotal() - hc, 0);
     // The model counts from the view, so the table's headers say what the

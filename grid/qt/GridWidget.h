@@ -188,6 +188,9 @@ protected:
 
 private:
     void ApplyShape();
+    // Widens the columns and deepens the heading rows whose texts the
+    // window's fonts would clip.
+    void FitHeaderTexts();
     void PlaceCorner();
     void SyncEditor();
     void ClosePopup(int line);

@@ -69,16 +69,30 @@ bool InDropsDataSet::OnCellValueChanged(int col, int row, int noApply, int gridI
         ApplyDefaultLateralDistribution(s, s);
         SetGeometryChanged(1);
         break;
-    case 2: lengthLeftTop.At(s) = lengthBottom.At(s, 1) = dropLengthLeft.Get(s); break;
-    case 3: lengthRightTop.At(s) = lengthBottom.At(s, 2) = dropLengthRight.Get(s); break;
+    // A length moves the drop's end: the concrete, and so the models and the
+    // self weight, change with it.
+    case 2:
+        lengthLeftTop.At(s) = lengthBottom.At(s, 1) = dropLengthLeft.Get(s);
+        SetGeometryChanged(1);
+        break;
+    case 3:
+        lengthRightTop.At(s) = lengthBottom.At(s, 2) = dropLengthRight.Get(s);
+        SetGeometryChanged(1);
+        break;
     case 5:
     case 7:
         dropWidth.At(s) = external ? widthTop.Get(s, 2) + SupportEdgeDistance(s) : widthTop.Get(s, 1) + widthTop.Get(s, 2);
         ApplyDefaultLateralDistribution(s, s);
         SetGeometryChanged(1);
         break;
-    case 9: dropLengthLeft.At(s) = lengthLeftTop.Get(s); break;
-    case 11: dropLengthRight.At(s) = lengthRightTop.Get(s); break;
+    case 9:
+        dropLengthLeft.At(s) = lengthLeftTop.Get(s);
+        SetGeometryChanged(1);
+        break;
+    case 11:
+        dropLengthRight.At(s) = lengthRightTop.Get(s);
+        SetGeometryChanged(1);
+        break;
     case 6:
     case 8:
     case 10:

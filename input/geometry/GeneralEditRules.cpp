@@ -48,6 +48,7 @@ constexpr int kRowDesignSurfaceLevels = 24;
 constexpr int kLastRow = 26;
 constexpr int kRowPanelType = 8;
 constexpr int kRowStripType = 9;
+constexpr int kRowColumnStripLoad = 10;
 constexpr int kRowPatternLiveLoad = 21;
 constexpr int kRowEarthquakeDesign = 22;
 constexpr int kRowEurocodeBasis = 25;
@@ -427,6 +428,13 @@ bool InGeneralDataSet::OnCellValueChanged(int col, int row, int flag, int gridId
             break;
         case kRowStripType:
             ApplyStripType();
+            break;
+        case kRowColumnStripLoad:
+            // The column strip of a prestressed frame of two strips carries
+            // this share of the panel's load: the lateral distribution takes
+            // it at every position, as it does when the strips are set up.
+            if (numOfStrips == -2)
+                if (InLoadsDataSet* loads = sets ? sets->GetLoadsDataSet() : nullptr) loads->ResetLateralDistribution();
             break;
         case kRowPatternLiveLoad:
             if (InDesignDataSet* design = sets ? sets->GetDesignDataSet() : nullptr) {

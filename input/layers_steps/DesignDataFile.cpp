@@ -28,6 +28,9 @@ const int kFirstVersionWithAdjacentPatterns = CMyUtil::MakeVersionNumber(6, 3, 1
 const int kFirstVersionWithTransverseShear = CMyUtil::MakeVersionNumber(6, 5, 19, 0);
 const int kLastVersionWithoutHingeLimits = CMyUtil::MakeVersionNumber(6, 6, 4, 0);
 const int kLastVersionWithoutShrinkageFactors = CMyUtil::MakeVersionNumber(6, 6, 9, 0);
+// From this version the third reserved short of the record holds the basis
+// of the moment shift; older files kept it 0 and shift nothing.
+const int kFirstVersionWithMomentShift = CMyUtil::MakeVersionNumber(7, 0, 0, 0);
 
 // 'Y' for 'Y' and for the two bytes "YY" of an old 16-bit flag.
 char FromShortFlag(short v) { return (v == 'Y' || v == 22873) ? 'Y' : 'N'; }
@@ -116,7 +119,8 @@ void InDesignDataSet::SerializeRecord(Archive& ar) {
     io(beamShearCriticalSection);
     io(strainHardening);
     io(initialShrinkageTime);
-    io(reservedShort3);
+    io(momentShiftBasis);
+    if (!storing && version < kFirstVersionWithMomentShift) momentShiftBasis = 0;
     io(reservedShort4);
 
     if (!storing) {

@@ -17,7 +17,7 @@ constexpr int kDeflectionGrid = 190;
 constexpr int kEarthquakeGrid = 117;
 constexpr int kPatternGrid = 191;
 // The last field of each grid (grid 15 has one beyond its shown rows).
-constexpr int kLastDesignRow = 22;
+constexpr int kLastDesignRow = 23;
 constexpr int kLastServiceRow = 11;
 constexpr int kLastDeflectionRow = 15;
 constexpr int kLastEarthquakeRow = 10;
@@ -240,7 +240,8 @@ bool InDesignDataSet::IsCellValueValid(int col, int row, int gridId, int sub, Do
             return maxShearStressBS8110 <= 9.99f;
         case 17: case 18: return maxShearStressBS8110 <= 9.99f;
         case 19: return !(limitReinforcementStrain == 'N' && strainHardening == 'Y');
-        case 22: return between(flexureShearTensileFactor, 0.0f, 50.0f);
+        case 22: return momentShiftBasis >= 0 && momentShiftBasis <= 4;
+        case 23: return between(flexureShearTensileFactor, 0.0f, 50.0f);
         default: return true;
         }
     case kServiceGrid:

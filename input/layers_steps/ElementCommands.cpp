@@ -82,6 +82,8 @@ bool InElementsDataSet::AddElement(int solidVoid, int kind, int record) {
     if (itemList) itemList->HighlightRecord(GridOfKind(kind), r - 1, geomdata::kChangeColour, 1);
     ClearClipboard();
     if (sets) sets->RebuildModels(1);
+    // The records after the new one moved down: their pictures with them.
+    RebuildElementSketches();
     MarkForUpdate(kCircularGrid);
     MarkForUpdate(kTrapezoidalGrid);
     return true;
@@ -145,6 +147,7 @@ bool InElementsDataSet::PasteElements(int kind, int p) {
     if (InStepsDataSet* steps = StepsOf(GetDataSets()))
         for (int i = 0; i < n; ++i) steps->SyncElementInSteps(static_cast<short>(kind), static_cast<short>(p + i));
     SetGeometryChanged(1);
+    RebuildElementSketches();
     MarkForUpdate(GridOfKind(kind));
     return true;
 }

@@ -18,7 +18,8 @@ struct GridSetUp {
 constexpr GridSetUp kGrids[] = {{kDesignGrid, 33500}, {kServiceGrid, 33523}, {kDeflectionGrid, 20032},
                                 {kEarthquakeGrid, 13435}, {kPatternGrid, 13394}};
 constexpr int kChoiceLists[][3] = {{kDesignGrid, 15, 21573},    {kDesignGrid, 17, 32975},
-                                   {kDesignGrid, 21, 33087},    {kServiceGrid, 4, 21572},
+                                   {kDesignGrid, 21, 33087},    {kDesignGrid, 22, 33090},
+                                   {kServiceGrid, 4, 21572},
                                    {kServiceGrid, 5, 32974},    {kServiceGrid, 6, 33077},
                                    {kServiceGrid, 9, 33421},    {kDeflectionGrid, 6, 21360},
                                    {kDeflectionGrid, 11, 21355}, {kEarthquakeGrid, 8, 21356}};
@@ -120,7 +121,8 @@ bool InDesignDataSet::GetCellValuePointer(CellValueRef& value, int col, int row,
         case 19: value = CellValueRef(&limitReinforcementStrain); return true;
         case 20: value = CellValueRef(&strainHardening); return true;
         case 21: value = CellValueRef(&beamShearCriticalSection); return true;
-        case 22: value = CellValueRef(&flexureShearTensileFactor); return true;
+        case 22: value = CellValueRef(&momentShiftBasis); return true;
+        case 23: value = CellValueRef(&flexureShearTensileFactor); return true;
         default: return false;
         }
     case kServiceGrid:

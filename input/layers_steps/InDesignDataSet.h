@@ -83,7 +83,11 @@ public:
     short limitReinforcementStrain = 'Y';       // 19
     short strainHardening = 'N';                // 20
     short beamShearCriticalSection = 0;         // 21
-    float flexureShearTensileFactor = 0;        // 22 (not shown)
+    // The basis of the moment shift: 1 by the design code, 2 the overall
+    // depth, 3 0.45 x the effective depth, 4 the effective depth, any other
+    // value (0 "None" in a new frame) no shift.
+    short momentShiftBasis = 0;                 // 22
+    float flexureShearTensileFactor = 0;        // 23 (not shown)
     // ------------------------------------------------ grid 189
     float maxStressChangePrestressed = 0;       // 0
     float maxStressChangeReinforced = 0;        // 1
@@ -125,12 +129,9 @@ public:
     short deflectionLoadingType = 1;            // row of the code's deflection limits
     char adjacentSpanPatterns = 'Y';
     short sectionDesignFlag = 1;
-    // The basis of the moment shift: 1 by the design code, 2 the overall
-    // depth, 3 0.45 x the effective depth, 4 the effective depth, any other
-    // value no shift. Not stored and without an input row yet.
-    short momentShiftBasis = 0;
     int reservedInt1 = 0, reservedInt2 = 0, reservedInt3 = 0;
-    short reservedShort1 = 0, reservedShort2 = 0, reservedShort3 = 0, reservedShort4 = 0;
+    // The third reserved short of the file holds momentShiftBasis.
+    short reservedShort1 = 0, reservedShort2 = 0, reservedShort4 = 0;
 
 private:
     void SetUpGrids();

@@ -123,7 +123,16 @@ public:
     void FitElementsToFrame();
     // The name the container calls it by.
     void FitElementsToSpans(int flag) { FitElementsToFrame(); }
-    void ResetRecordGraphics(int first) { DeleteAllRecordShapes(); }
+    // Every element's pictures are built again when a pane next asks for
+    // them (kind 0 in sub-grid 0, kind 1 in sub-grid 1 of the cache).
+    void RebuildElementSketches();
+    // An element's pictures: the section at its left end (pane 0) and at
+    // its right end (pane 1), each with the frame's concrete there, every
+    // other element that runs through it and the element's own members.
+    void BuildRecordPicture(int record, int subGrid) override;
+    // The members of element r (1-based) of a kind in blue, each on its
+    // reference line, into the record's picture of the pane.
+    void AddMemberSketches(int kind, int r, int pane);
 
     // ------------------------------------------------ queries
     short GetElementCount(int kind) const { return elementCount.Get(kind); }

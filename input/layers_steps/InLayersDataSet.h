@@ -87,14 +87,26 @@ public:
     void NameGeneratedLayers();
     // The row titles: every slot's number.
     void RebuildRowTitles();
-    // Discards the record pictures from a record on (-1, -1: all).
-    void ResetRecordGraphics(int first, int a, int b) { DeleteAllRecordShapes(); }
+    // The pictures of records from..to (-1: the first, the last visible)
+    // are built again when a pane next asks for them; every other
+    // record's picture goes.
+    void RebuildRecordGraphics(int from, int to);
+    // A record's picture: the layer alone in pane 0 (blue); in pane 1 every
+    // layer of strip 1 (the slab panel's slot silver, the others grey) and
+    // the layer again in blue.
+    void BuildRecordGraphic(int record, int pane) override;
 
     // The number of design strips the stacks are kept for.
     int GetStripStackCount() const { return layerKind.GetExtent(0) - 1; }
     // A layer's top and bottom depth.
     float GetLayerTopLevel(int slot) const;
     float GetLayerBottomLevel(int slot) const;
+
+private:
+    // Slot's layer as a trapezoid in the record's picture of the pane.
+    void AddLayerSketch(int record, int slot, int pane, uint32_t colour);
+
+public:
 
     // The most records the grid's add commands allow.
     static constexpr int kMaxRecords = 100;

@@ -320,6 +320,12 @@ private:
     void SyncOneElement(int step, int group, int number);
     void StepOneRow(StepAttributeRecord& r, bool overwrite, bool hasStep, bool hasTaper, float F, float T, float O,
                     float W);
+    // A beam frame's middle-strip width row (row of step stepIn, corner R of
+    // its layer's run) follows the slab panel's corner R as this command has
+    // just stepped it, kept within the middle strip; with stepOut >= 1 the
+    // row of the same index there follows the slab corner's return. Rows
+    // are left as they are where the step holds no slab panel row.
+    void FollowSlabPanelCorner(short layer, int side, int row, int corner, short stepIn, short stepOut);
     // The picture cell of field 0 reads its bitmap id from here.
     short attributeBitmap_ = 0;
     // The row title a sub-grid shows (field -1).

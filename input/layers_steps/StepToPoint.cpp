@@ -151,9 +151,11 @@ void InStepsDataSet::StepToPoint(short stepNumber, bool hasStep, bool hasTaper, 
         R = (R >= 0 && row.shapeIndex == previous) ? R + 1 : 0;
         previous = row.shapeIndex;
         if ((side == 0) != (R % 2 == 0) || R > 3) continue;
-        // A beam frame's middle-strip rows follow the slab panel's corner;
-        // they are left as they are here.
-        if (row.shapeKind == 2 && beam) continue;
+        // A beam frame's middle-strip rows follow the slab panel's corner.
+        if (row.shapeKind == 2 && beam) {
+            FollowSlabPanelCorner(row.shapeIndex, side, i, R, stepNumber, -1);
+            continue;
+        }
         const double m = row.shapeKind == 2 ? -1.0 : 1.0;
         const int opposite = R % 2 == 0 ? R + 1 : R - 1;
         const double own1 = outward(row.shapeIndex, R, x1), own2 = outward(row.shapeIndex, R, x2);
@@ -233,6 +235,131 @@ void InStepsDataSet::StepLayerCorners(short stepNumber, bool overwrite, bool has
     if (auto* sets = dynamic_cast<FrameDataSets*>(itemList)) sets->ApplyGeometryChanges();
 }
 
+// ------------------------------------------------------------ middle strip of a beam frame
+
+namespace step_to_point {
+
+// The parts of a stepped edge as points (location, outward coordinate):
+// where a leading slope starts (p[0]), the foot of the step (p[1]), its
+// head (p[2]) and where a trailing slope ends (p[3]).
+struct EdgePath {
+    Point p[4];
+};
+
+// The path of a corner row's step at location at, from the coordinate the
+// edge has where the path starts.
+template <class StartAt>
+EdgePath PathOfRow(const StepAttributeRecord& r, double at, StartAt startAt) {
+    EdgePath e;
+    const double t = r.taperLength, o = r.stepOffset;
+    e.p[0].x = at + o + std::min(t, 0.0);
+    e.p[0].s = startAt(e.p[0].x);
+    e.p[1] = t < 0 ? Point{at + o, e.p[0].s + r.fallSize} : e.p[0];
+    e.p[2] = r.stepSize != 0.0f ? Point{at + o, e.p[1].s + r.stepSize} : e.p[1];
+    e.p[3] = t > 0 ? Point{at + o + t, e.p[2].s + r.fallSize} : e.p[2];
+    return e;
+}
+
+}  // namespace step_to_point
+
+void InStepsDataSet::FollowSlabPanelCorner(short layer, int side, int row, int corner, short stepIn, short stepOut) {
+    using step_to_point::EdgePath;
+    using step_to_point::Meet;
+    using step_to_point::Point;
+    const InLayersDataSet* layers = geomdata::ItemAs<InLayersDataSet>(itemList, 6);
+    const short slab = layers ? layers->partLayer.Get(InLayersDataSet::kSlabPanel) : -1;
+    if (slab < 0) return;
+    // The slab panel's row of the same corner: its first row plus the corner.
+    auto slabRowOf = [&](short step) -> int {
+        for (int i = 0; i <= lastHorizontalRow.Get(step); ++i) {
+            const StepAttributeRecord& r = horizontalRows.Get(step, i);
+            if (r.shapeKind >= 0 && r.shapeKind <= 2 && r.shapeIndex == slab) {
+                const int at = i + corner;
+                return at <= lastHorizontalRow.Get(step) ? at : -1;
+            }
+        }
+        return -1;
+    };
+    const double k = side == 0 ? 1.0 : -1.0;
+    auto slabCorner = [&](double x) {
+        return k * GetCornerWidth(1, 1, static_cast<float>(x), slab, corner, nullptr, nullptr);
+    };
+    // The middle strip's own width at the corner: the layer may not step
+    // past it.
+    auto limit = [&](double x, int sectionSide) {
+        return k * GetCornerWidth(sectionSide, 2, static_cast<float>(x), layer, corner, nullptr, nullptr);
+    };
+    auto write = [&](StepAttributeRecord& r, const EdgePath& e, double at, bool narrows) {
+        const double offset = e.p[2].x - at;
+        auto changes = [narrows](double from, double to) { return narrows ? to < from : from < to; };
+        if (e.p[0].x < e.p[1].x && changes(e.p[0].s, e.p[1].s)) {
+            r.stepThis = 'Y';
+            r.stepOffset = static_cast<float>(offset);
+            r.fallSize = static_cast<float>(e.p[1].s - e.p[0].s);
+            r.taperLength = static_cast<float>(e.p[0].x - e.p[1].x);
+            SetGeometryChanged(1);
+        }
+        if (changes(e.p[1].s, e.p[2].s)) {
+            r.stepThis = 'Y';
+            r.stepOffset = static_cast<float>(offset);
+            r.stepSize = static_cast<float>(e.p[2].s - e.p[1].s);
+            SetGeometryChanged(1);
+        }
+        if (e.p[3].x > e.p[2].x && changes(e.p[2].s, e.p[3].s)) {
+            r.stepThis = 'Y';
+            r.stepOffset = static_cast<float>(offset);
+            r.fallSize = static_cast<float>(e.p[3].s - e.p[2].s);
+            r.taperLength = static_cast<float>(e.p[3].x - e.p[2].x);
+            SetGeometryChanged(1);
+        }
+    };
+
+    // Step in: the slab corner's path, clipped forward at the first part
+    // that would carry the row past the middle strip's width.
+    const int slabIn = slabRowOf(stepIn);
+    if (slabIn < 0 || row > lastHorizontalRow.Get(stepIn)) return;
+    const StepAttributeRecord in = horizontalRows.Get(stepIn, slabIn);
+    const double X = GetStepLocation(stepIn - 1);
+    EdgePath e = step_to_point::PathOfRow(in, X, slabCorner);
+    double xi = 0.0;
+    if (in.taperLength < 0 && limit(e.p[1].x, 2) > e.p[1].s &&
+        Meet(e.p[0], e.p[1], {e.p[0].x, limit(e.p[0].x, 1)}, {e.p[1].x, limit(e.p[1].x, 2)}, xi)) {
+        const double t = e.p[1].x != e.p[0].x ? (xi - e.p[0].x) / (e.p[1].x - e.p[0].x) : 0.0;
+        const Point cut{xi, e.p[0].s + t * (e.p[1].s - e.p[0].s)};
+        e.p[1] = e.p[2] = e.p[3] = cut;
+    } else if (in.stepSize != 0.0f && e.p[2].s < limit(e.p[2].x, 2)) {
+        e.p[2].s = e.p[3].s = limit(e.p[2].x, 2);
+    } else if (in.taperLength > 0 && e.p[3].s < limit(e.p[3].x, 2) &&
+               Meet(e.p[2], e.p[3], {e.p[2].x, limit(e.p[2].x, 1)}, {e.p[3].x, limit(e.p[3].x, 2)}, xi)) {
+        const double t = e.p[3].x != e.p[2].x ? (xi - e.p[2].x) / (e.p[3].x - e.p[2].x) : 0.0;
+        e.p[3] = Point{xi, e.p[2].s + t * (e.p[3].s - e.p[2].s)};
+    }
+    write(horizontalRows.At(stepIn, row), e, X, true);
+    if (stepOut < 1) return;
+
+    // Step out: the return of the slab corner from its rebated width,
+    // clipped backward where it would leave the middle strip.
+    const int slabOut = slabRowOf(stepOut);
+    if (slabOut < 0 || row > lastHorizontalRow.Get(stepOut)) return;
+    const StepAttributeRecord out = horizontalRows.Get(stepOut, slabOut);
+    const double Y = GetStepLocation(stepOut - 1);
+    const double rebated = static_cast<double>(in.stepSize) + in.fallSize;
+    EdgePath q = step_to_point::PathOfRow(out, Y, [&](double x) { return slabCorner(x) + rebated; });
+    if (out.taperLength > 0 && q.p[2].s < limit(q.p[2].x, 2) &&
+        Meet(q.p[2], q.p[3], {q.p[2].x, limit(q.p[2].x, 2)}, {q.p[3].x, limit(q.p[3].x, 1)}, xi)) {
+        const double t = q.p[3].x != q.p[2].x ? (xi - q.p[2].x) / (q.p[3].x - q.p[2].x) : 0.0;
+        const Point cut{xi, q.p[2].s + t * (q.p[3].s - q.p[2].s)};
+        q.p[0] = q.p[1] = q.p[2] = cut;
+    } else if (out.stepSize != 0.0f && q.p[1].s < limit(q.p[1].x, 2)) {
+        q.p[0].s = q.p[1].s = limit(q.p[1].x, 2);
+    } else if (out.taperLength < 0 && q.p[0].s < limit(q.p[0].x, 2) &&
+               Meet(q.p[0], q.p[1], {q.p[0].x, limit(q.p[0].x, 2)}, {q.p[1].x, limit(q.p[1].x, 1)}, xi)) {
+        const double t = q.p[1].x != q.p[0].x ? (xi - q.p[0].x) / (q.p[1].x - q.p[0].x) : 0.0;
+        q.p[0] = Point{xi, q.p[0].s + t * (q.p[1].s - q.p[0].s)};
+    }
+    write(horizontalRows.At(stepOut, row), q, Y, false);
+}
+
 // ------------------------------------------------------------ rebate to a point
 
 void InStepsDataSet::RebateToPoint(short stepA, short stepB, bool hasStep, bool hasTaper, float F, float T, float O,
@@ -266,7 +393,10 @@ void InStepsDataSet::RebateToPoint(short stepA, short stepB, bool hasStep, bool 
         R = (R >= 0 && row.shapeIndex == previous) ? R + 1 : 0;
         previous = row.shapeIndex;
         if ((side == 0) != (R % 2 == 0) || R > 3) continue;
-        if (row.shapeKind == 2 && beam) continue;
+        if (row.shapeKind == 2 && beam) {
+            FollowSlabPanelCorner(row.shapeIndex, side, i, R, in, out);
+            continue;
+        }
         const double m = row.shapeKind == 2 ? -1.0 : 1.0;
         const int opposite = R % 2 == 0 ? R + 1 : R - 1;
         const short layer = row.shapeIndex;

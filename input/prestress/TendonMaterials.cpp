@@ -9,6 +9,7 @@
 #include "document/GridDataItemList.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/prestress/InPrestressDataSet.h"
+#include "defaults/items/SteelPowerCurve.h"
 
 namespace tendonmaterials {
 
@@ -230,37 +231,12 @@ void InPrestressDataSet::CalcSteelCurveParameters(short tendon) {
 }
 
 bool InPrestressDataSet::CalcSteelCurve(TendonSteelRecord& st) {
+    // A row not filled in yet keeps what the record held.
     if (st.strandArea == 0.0f || st.elasticModulus == 0.0f || st.onePercentStress == 0.0f ||
         st.breakingLoad == 0.0f || st.breakingStrain == 0.0f)
         return false;
-    const float e = st.elasticModulus;
-    const float e2 = st.plasticModulus;
-    const float eu = st.breakingStrain;
-    const float fpu = st.breakingLoad * 1000.0f / st.strandArea;
-    const float fpy = st.onePercentStress * fpu / 100.0f;
-    if (1.005 * static_cast<double>(fpy) > static_cast<double>(fpu - (eu - 0.01f) * e2) ||
-        1.005 * static_cast<double>(fpy) > static_cast<double>(0.01f * e)) {
-        st.curveParameterA = 0.0f;
-        st.curveParameterB = 0.0f;
-        return false;
-    }
-    const float k = (fpu - e2 * eu) / (fpy - e2 * fpy / e);
-    const float q = (fpu - fpy * k) / (e * eu - fpy * k);
-    const float b = 0.01f * e / k / fpy;
-    float r = 1.0f;
-    // Each pass moves the exponent towards the one whose curve meets the
-    // 1 % stress; the loop is bounded in case the inputs never settle.
-    for (int pass = 0; pass < 1000000; ++pass) {
-        const double root = std::pow(std::pow(static_cast<double>(b), static_cast<double>(r)) + 1.0,
-                                     1.0 / static_cast<double>(r));
-        const float v = ((1.0f - q) / static_cast<float>(root) + q) * 0.01f * e / fpy;
-        if (v < 0.95f) r *= 1.1f;
-        else if (v < 0.99f) r *= 1.01f;
-        else if (v <= 1.0f) r *= 1.001f;
-        else if (v > 1.0f) r *= 0.9999f;
-        if (!(std::fabs(1.0f - v) > 0.001f)) break;
-    }
-    st.curveParameterA = r;
-    st.curveParameterB = k;
-    return true;
+    // Illogical properties, or a fit that does not settle, leave both 0,
+    // which the input check reports.
+    return FitSteelPowerCurve(st.breakingLoad, st.onePercentStress, st.strandArea, st.breakingStrain,
+                              st.elasticModulus, st.plasticModulus, &st.curveParameterA, &st.curveParameterB);
 }

@@ -145,6 +145,8 @@ void TendonProf::Serialize(Archive& ar) {
     bottomHeight = std::move(bottom);
     controlPoints.Resize(tendons + 1, strips + 1, std::max(1, controlPoints.GetExtent(2)));
     controlPointCounts.Resize(tendons + 1, strips + 1);
+    // The centroids are solved again when they are read.
+    centroids.clear();
     // The stored profiles are complete; only their control points are
     // rebuilt from the drape input.
     for (short t = 1; t <= tendons; ++t)
@@ -195,6 +197,18 @@ short TendonProf::CalculateProfile(short t, short s) {
     const tendongeom::SpanCounts spans = tendongeom::GetSpanCounts(itemList);
     if (spans.MemberCount() == 0) return 0;
 
+    // The strands' centroid first, without messages (the duct's solve
+    // posts them), so that the solver's tables end as the duct's solve
+    // leaves them.
+    {
+        const MultiDimArray<int> failed = reverseCurveFailed;
+        const int target = errorTarget;
+        errorTarget = -1;
+        SolveProfile(t, s, 0);
+        errorTarget = target;
+        reverseCurveFailed = failed;
+        status = 0;
+    }
     BuildProfilePoints(t, s);
     BuildControlPoints(s, t);
     prestress->profileCalcState.At(t, s) = 0;
@@ -361,6 +375,40 @@ void TendonProf::AddSectionPoints(short n, short t, short s, short sp, float fro
 }
 
 void TendonProf::SolveProfile(short t, short s, short mode) {
+    SolveSegments(t, s, mode);
+    if (mode != 0) return;
+    // Without the duct offsets the solve runs through the profile heights:
+    // the strands' centroid.
+    std::vector<float>& rows = centroids[{t, s}];
+    rows.clear();
+    const int count = segmentCounts.Get(t, s);
+    for (int i = 1; i <= count; ++i)
+        for (int e = 0; e < 10; ++e) rows.push_back(segments.Get(t, s, i, e));
+}
+
+void TendonProf::SolveCentroid(short t, short s) {
+    // What the last solve left, put back as it was after the centroid's:
+    // the tables the frame file stores keep their shapes too.
+    const MultiDimArray<float> duct = segments;
+    const MultiDimArray<short> counts = segmentCounts, rowCounts = solverRowCounts;
+    const MultiDimArray<double> rows = solverRows;
+    const MultiDimArray<int> failed = reverseCurveFailed;
+    const short statusKept = status;
+    const int target = errorTarget, report = reportErrors;
+    // Its messages are the solved profile's: none is posted twice.
+    errorTarget = -1;
+    SolveProfile(t, s, 0);
+    errorTarget = target;
+    reportErrors = report;
+    status = statusKept;
+    reverseCurveFailed = failed;
+    segments = duct;
+    segmentCounts = counts;
+    solverRowCounts = rowCounts;
+    solverRows = rows;
+}
+
+void TendonProf::SolveSegments(short t, short s, short mode) {
     const int tendons = TendonTotal();
     const int strips = StripTotal();
     const int slots = tendongeom::GetSpanCounts(itemList).SpanSlots();
@@ -450,16 +498,19 @@ void ForEachTendonTable(TendonProf& p, Op op) {
 }  // namespace tendonprofitem
 
 void TendonProf::OnTendonAdded(short t) {
+    centroids.clear();
     tendonprofitem::ForEachTendonTable(*this, [t](auto& table) { table.InsertSlices(0, t, 1); });
     const int strips = StripTotal();
     for (short s = 1; s <= strips; ++s) CalculateProfile(t, s);
 }
 
 void TendonProf::OnTendonsDeleted(short t, short n) {
+    centroids.clear();
     tendonprofitem::ForEachTendonTable(*this, [t, n](auto& table) { table.RemoveSlices(0, t, n); });
 }
 
 void TendonProf::OnSpansInserted(short pos, short n, short flag) {
+    centroids.clear();
     const int tendons = TendonTotal() + 1;
     const int strips = StripTotal() + 1;
     if (pos >= 1) {
@@ -479,6 +530,7 @@ void TendonProf::OnSpansInserted(short pos, short n, short flag) {
 }
 
 void TendonProf::OnSpansDeleted(short pos, short n) {
+    centroids.clear();
     const int tendons = TendonTotal() + 1;
     const int strips = StripTotal() + 1;
     if (pos > 0) {
@@ -498,6 +550,7 @@ void TendonProf::OnSecondStripAdded() {
 }
 
 void TendonProf::FitArrays() {
+    centroids.clear();
     const int tendons = TendonTotal() + 1;
     const int strips = StripTotal() + 1;
     const int slots = tendongeom::GetSpanCounts(itemList).SpanSlots();

@@ -22,7 +22,9 @@
 // the item's registers, so one calculation runs at a time on one item.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/GridDataItem.h"
@@ -94,10 +96,22 @@ public:
     void FitArrays();
 
     // ------------------------------------------------ queries
+    // The solved profile. Solved with the duct offsets (CalculateProfile,
+    // the prestress input's own item) it is the underside of the duct;
+    // solved without them (SolveProfile mode 0, the frame document's item
+    // that the calculation reads) it is the centroid of the strands.
     void GetProfileAt(short tendon, short strip, float x, float* height, float* slope);
-    // The height of the duct's centre line, the slope and the level of the
-    // solved profile on the frame model's scale (levels grow downward from
-    // the top: the top level at x less the solved height).
+    // The height and slope of the centroid of the tendon's strands: the
+    // curve through the span records' profile heights themselves, which
+    // the grids show, solved without the duct offsets. Every chart, grid
+    // and the calculation read this one profile; the duct's underside
+    // (GetProfileAt after CalculateProfile) lies half the duct and, where
+    // the duct curves, the strands' offset in it below.
+    void GetCentroidAt(short tendon, short strip, float x, float* height, float* slope);
+    // The height of the duct's centre line (half the duct above a profile
+    // solved with the duct offsets, its underside), the slope and the level
+    // of the solved profile on the frame model's scale (levels grow
+    // downward from the top: the top level at x less the solved height).
     void GetProfileLevelAt(short tendon, short strip, float x, float* height, float* slope, float* level);
     // The bottom and top concrete levels of the model at x (0 without a
     // model).
@@ -203,6 +217,16 @@ public:
     MultiDimArray<ProfileControlPoint> controlPoints;  // (tendon, strip, point 0..count)
 
 private:
+    // The centroid profiles by (tendon, strip): the segment rows (ten
+    // entries each) of a solve without the duct offsets. Kept by every such
+    // solve, not stored; a profile missing (after reading a frame, or after
+    // the tendons or spans changed) is solved when it is first read.
+    std::map<std::pair<short, short>, std::vector<float>> centroids;
+    // Solves the centroid profile of a tendon and strip without changing
+    // the solved profile, its solver rows or the status.
+    void SolveCentroid(short tendon, short strip);
+    // The solver's steps of SolveProfile.
+    void SolveSegments(short tendon, short strip, short mode);
     // The segments of one tendon in one strip by position, for a pass that
     // reads the profile at many places: the segments' entries (ten a row, in
     // segment order) and every segment end as a break; between two breaks,

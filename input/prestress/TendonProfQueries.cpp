@@ -79,6 +79,17 @@ inline void AddSegment(ProfileSum& p, const float* g, float x) {
     if (WritesMarker(code)) SetMarker(p, g);
 }
 
+// The height and slope of the sum: a local curve laid where a parabola
+// without break points has a chord is that chord.
+inline void Finish(ProfileSum& p, float* height, float* slope) {
+    if (p.chordSeen && p.marker == -1) {
+        p.local = p.chord;
+        p.localSlope = 0.0f;
+    }
+    if (height) *height = p.base + (p.local - p.chord);
+    if (slope) *slope = p.baseSlope + p.localSlope;
+}
+
 }  // namespace tendonprofquery
 
 void TendonProf::BuildSegmentLookup(short t, short s) {
@@ -175,12 +186,34 @@ void TendonProf::GetProfileAt(short t, short s, float x, float* height, float* s
             tendonprofquery::AddSegment(p, g, x);
         }
     }
-    if (p.chordSeen && p.marker == -1) {
-        p.local = p.chord;
-        p.localSlope = 0.0f;
+    tendonprofquery::Finish(p, height, slope);
+}
+
+void TendonProf::GetCentroidAt(short t, short s, float x, float* height, float* slope) {
+    if (height) *height = 0.0f;
+    if (slope) *slope = 0.0f;
+    if (t < 1 || s < 1) return;
+    if (InPrestressDataSet* prestress = Prestress()) {
+        const float start = prestress->leftAnchoragePosition.Get(t, s);
+        const float end = prestress->rightAnchoragePosition.Get(t, s);
+        if (x < start) x = start;
+        if (x > end) x = end;
     }
-    if (height) *height = p.base + (p.local - p.chord);
-    if (slope) *slope = p.baseSlope + p.localSlope;
+    auto found = centroids.find({t, s});
+    if (found == centroids.end()) {
+        // A profile solved, or read from a file, before its centroid was.
+        if (segmentCounts.Get(t, s) <= 0) return;
+        SolveCentroid(t, s);
+        found = centroids.find({t, s});
+        if (found == centroids.end()) return;
+    }
+    const std::vector<float>& rows = found->second;
+    tendonprofquery::ProfileSum p;
+    for (size_t i = 0; i + 10 <= rows.size(); i += 10) {
+        const float* g = &rows[i];
+        if (g[2] <= x && x <= g[3]) tendonprofquery::AddSegment(p, g, x);
+    }
+    tendonprofquery::Finish(p, height, slope);
 }
 
 void TendonProf::GetProfileLevelAt(short t, short s, float x, float* height, float* slope, float* level) {

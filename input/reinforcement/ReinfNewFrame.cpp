@@ -137,6 +137,12 @@ void InReinfDataSet::CreateDefaultZones(int strip) {
             z.minBarValue = rule.defaultMinBarValue;
             const float cover = general ? (k == 0 ? general->topCover : general->bottomCover) : 0.0f;
             z.leftCover = z.rightCover = cover;
+            // A cover the general data gives is at least the diameter of
+            // the zone's default bar (AS 3600-2018 cl. 4.10.3.1), so that the
+            // zone fits the section its check holds it against; without a
+            // cover the check reports the zone.
+            const float diameter = GetLayerBarDiameter(static_cast<short>(s), k, 1);
+            if (cover > 0.0f && diameter > cover) z.leftCover = z.rightCover = diameter;
             z.leftRefColumn = 1;
             z.leftDistance = spans ? -spans->spanLength.Get(0) : 0.0f;
             z.leftStagger = 0;

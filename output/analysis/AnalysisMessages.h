@@ -18,5 +18,16 @@ inline constexpr int kAnalysisNotSetUp = 76400;     // the points or the member 
 inline constexpr int kStiffnessStep = 76401;        // "Stiffness analysis" of a strip
 inline constexpr int kLoadCaseStep = 76402;         // "Load cases" of a strip
 inline constexpr int kCancelled = 76404;
+// The steps of a frame's Calculate before and after the strips' analysis.
+inline constexpr int kPointsStep = 76460;         // "Calculation points"
+inline constexpr int kPropertiesStep = 76461;     // "Frame properties"
+inline constexpr int kTendonsStep = 76462;        // "Tendon forces and actions"
+inline constexpr int kCombinationsStep = 76463;   // "Envelopes and load combinations"
+inline constexpr int kDesignStep = 76464;         // "Flexural design" of a strip
+inline constexpr int kBeamShearStep = 76465;      // "Beam shear design"
+inline constexpr int kDeflectionStep = 76466;     // "Deflections"
+inline constexpr int kPunchingStep = 76467;       // "Punching shear check"
+inline constexpr int kLayoutStep = 76468;         // "Reinforcement layout"
+inline constexpr int kDetailStep = 76470;         // "Detailed reinforcement"
 
 }  // namespace analysis_msg

@@ -391,7 +391,8 @@ void OutFrame::AnalyseLiveLoadCases() {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(i);
         if (!OutFrame::IsLiveType(info.loadType) || info.loadDefinition != 0) continue;
         ++j;
-        CollectLoadCaseLoads(i);
+        // The same scaled loads as the case was solved with.
+        PrepareCaseLoads(i);
         EvaluateCaseFromLoads(caseGroupTable.Get(4, 2) + j - 1, liveCasePointActions, liveCaseSupportActions, j, false);
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "design/DesignCodeRows.h"
 #include "document/DruxDoc.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
@@ -42,7 +43,11 @@ Item* FindOutputItem(CDruxDoc* doc) {
 }  // namespace
 
 AnalysisProgress& TheAnalysisProgress() { return g_progress ? *g_progress : BuiltInProgress(); }
-void SetAnalysisProgress(AnalysisProgress* progress) { g_progress = progress; }
+AnalysisProgress* SetAnalysisProgress(AnalysisProgress* progress) {
+    AnalysisProgress* before = g_progress;
+    g_progress = progress;
+    return before;
+}
 
 OutFrame::OutFrame(CDruxDoc* doc) : OutputDataItem(doc) { captionId = 21731; }  // "Bending Moments"
 
@@ -83,6 +88,11 @@ double OutFrame::PointX(int point) {
 
 bool OutFrame::IsLiveType(short loadType) {
     return loadType == InLoadsDataSet::kLiveLoad || loadType == InLoadsDataSet::kAlternateLive;
+}
+
+bool OutFrame::IsDeadType(short loadType) {
+    return loadType == InLoadsDataSet::kSelfWeight || loadType == InLoadsDataSet::kInitialDead ||
+           loadType == InLoadsDataSet::kExtraDead;
 }
 
 void OutFrame::UpdateExtremes(float a, float b) {
@@ -154,8 +164,15 @@ int OutFrame::Calculate() {
     PrepareAnalysisCases();
     calculated = RunStiffnessAnalysis();
     if (!calculated) return 0;
-    // The lateral distribution's column-strip fractions from the load cases.
+    // The lateral distribution: the column-strip fractions from the load
+    // cases, then, on a frame of a column and a middle strip, the panel's
+    // actions (of the panel's own model, or else the two strips' models
+    // together) divided between the strips by them, before the envelopes
+    // and combinations read either strip.
+    panelFromStripModels = StripCount() == 2 && !panelModelAnalysed;
     CalcColumnStripFractions();
+    if (StripCount() == 2) DistributeStripModelResults();
+    panelFromStripModels = false;
     // The envelopes of the lateral and live load families, which the
     // combinations take their reversing cases from, then the combinations.
     const int strips = StripCount(), points = xloc->pointCount + 1, supports = spans->numOfSupports + 1;
@@ -168,6 +185,12 @@ int OutFrame::Calculate() {
     for (auto* e : {&liveSupportEnvelope, &liveCaseSupportEnvelope, &windSupportEnvelope, &quakeSupportEnvelope}) {
         e->Resize(supports, 4);
         e->FillDefault();
+    }
+    TheAnalysisProgress().Step(analysis_msg::kCombinationsStep, 0);
+    if (TheAnalysisProgress().Cancelled()) {
+        AddMessage(analysis_msg::kCancelled, 1);
+        calculated = 0;
+        return 0;
     }
     CalcQuakeEnvelope();
     CalcWindEnvelope();
@@ -193,6 +216,15 @@ void OutFrame::PrepareAnalysisCases() {
     for (int c = 1; c <= cases && liveLoadCase == 0; ++c)
         if (info(c).loadType == InLoadsDataSet::kLiveLoad && info(c).loadDefinition == 0)
             liveLoadCase = static_cast<short>(c);
+
+    // The dead load of the codes that pattern it: the first dead-load case
+    // of applied loads, whose single-span rows the pattern arrangements take
+    // and whose combination factor sets their reduction.
+    standardPatternCase = patternReductionCase = -1;
+    if (general && coderows::PatternsTheDeadLoad(general->designCodeIdx))
+        for (int c = 1; c <= cases && standardPatternCase < 0; ++c)
+            if (IsDeadType(info(c).loadType) && info(c).loadDefinition == 0)
+                standardPatternCase = patternReductionCase = static_cast<short>(c);
 
     caseGroupTable.At(1, 1) = cases;
     if (liveLoadCase > 0) {
@@ -388,7 +420,111 @@ int OutFrame::RunStiffnessAnalysis() {
         calculated = SolveStripAnalysisCases(s);
         if (!calculated) return 0;
     }
+    panelModelAnalysed = false;
+    if (strips == 2) {
+        loadShareStrip = 0;
+        calculated = AnalysePanelModel();
+    }
     return calculated;
+}
+
+namespace {
+
+// The panel's members: the two strips' members side by side, member for
+// member (the same points give both strips the same members), their areas
+// and second moments added; a column line's column is whole in area in
+// either strip, its stiffness shared between them. False when the tables
+// do not line up.
+bool AddStripTables(const StripMemberTable& a, const StripMemberTable& b, StripMemberTable& panel) {
+    if (a.spanRows.size() != b.spanRows.size() || a.above.size() != b.above.size() ||
+        a.below.size() != b.below.size() || a.spanModulus != b.spanModulus || a.columnModulus != b.columnModulus)
+        return false;
+    panel = a;
+    for (size_t row = 0; row < a.spanRows.size(); ++row) {
+        const auto &ra = a.spanRows[row], &rb = b.spanRows[row];
+        if (ra.size() != rb.size()) return false;
+        for (size_t m = 0; m < ra.size(); ++m) {
+            if (std::fabs(ra[m].endX - rb[m].endX) > 1e-9) return false;
+            panel.spanRows[row][m].area = ra[m].area + rb[m].area;
+            panel.spanRows[row][m].inertia = ra[m].inertia + rb[m].inertia;
+        }
+    }
+    for (auto side : {&StripMemberTable::above, &StripMemberTable::below})
+        for (size_t line = 0; line < (a.*side).size(); ++line) {
+            const StripMemberTable::ColumnMember &ca = (a.*side)[line], &cb = (b.*side)[line];
+            StripMemberTable::ColumnMember& c = (panel.*side)[line];
+            c.present = ca.present || cb.present;
+            c.area = std::max(ca.present ? ca.area : 0.0, cb.present ? cb.area : 0.0);
+            c.inertia = (ca.present ? ca.inertia : 0.0) + (cb.present ? cb.inertia : 0.0);
+        }
+    return true;
+}
+
+}  // namespace
+
+int OutFrame::AnalysePanelModel() {
+    panelModelAnalysed = false;
+    InLoadsDataSet* loads = Loads();
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!loads || !spans || !xloc || stripMemberTables.size() < 2) return 1;
+    StripMemberTable panel;
+    if (!AddStripTables(stripMemberTables[0], stripMemberTables[1], panel) || panel.IsEmpty()) return 1;
+
+    // What stays the strips' own.
+    const MultiDimArray<PointActions> casePoints = loadCasePointActions;
+    const MultiDimArray<SupportActions> caseSupports = loadCaseSupportActions;
+    const MultiDimArray<PointActions> prestressPoints = prestressPointActions;
+    const MultiDimArray<SupportActions> prestressSupports = prestressSupportActions;
+    const MultiDimArray<float> secondary = tendonSecondaryActions;
+    const MultiDimArray<SupportActions> movingSupports = movingLoadSupportEnvelope;
+    const MultiDimArray<SupportActions> movingColumnSupports = movingColumnStripSupports;
+    float keptExtremes[4];
+    std::copy(std::begin(extremes), std::end(extremes), keptExtremes);
+    // The segment envelopes that a pass adds to start empty: in strip 0
+    // for the panel, and at the column lines.
+    const int points = xloc->pointCount + 1;
+    for (int i = 0; i < liveSegmentPointEnvelope.GetExtent(0); ++i)
+        for (int p = 0; p < points && p < liveSegmentPointEnvelope.GetExtent(2); ++p)
+            for (int v = 0; v < liveSegmentPointEnvelope.GetExtent(3); ++v) liveSegmentPointEnvelope.At(i, 0, p, v) = PointActions{};
+    liveSegmentSupportEnvelope.FillDefault();
+
+    // The panel's model stands in for the column strip's while it is solved.
+    struct TableBack {
+        StripMemberTable& strip;
+        StripMemberTable& panel;
+        ~TableBack() { std::swap(strip, panel); }
+    } back{stripMemberTables[0], panel};
+    std::swap(stripMemberTables[0], panel);
+    const int supportCases = caseGroupTable.Get(8, 1);
+    analysisCaseCount = supportCases;
+    int done = BuildStripModel(1);
+    if (done) {
+        memberEndResults.Resize(analysisCaseCount + 1, memberCount + 1);
+        done = SolveStripLoadCases(1);
+    }
+    if (done) {
+        CalcPointResults(1);
+        done = SolveStripAnalysisCases(1);
+    }
+
+    // The strips' own results back.
+    for (int c = 1; c <= caseGroupTable.Get(1, 1) && c < casePoints.GetExtent(0); ++c) {
+        if (!IsStripOwnLoadType(loads->loadCaseInfo.Get(c).loadType)) continue;
+        for (int side = 0; side < casePoints.GetExtent(1); ++side) {
+            for (int p = 0; p < casePoints.GetExtent(3); ++p) loadCasePointActions.At(c, side, 0, p) = casePoints.Get(c, side, 0, p);
+            for (int k = 0; k < caseSupports.GetExtent(2); ++k) loadCaseSupportActions.At(c, side, k) = caseSupports.Get(c, side, k);
+        }
+    }
+    prestressPointActions = prestressPoints;
+    prestressSupportActions = prestressSupports;
+    tendonSecondaryActions = secondary;
+    movingLoadSupportEnvelope = movingSupports;
+    movingColumnStripSupports = movingColumnSupports;
+    std::copy(std::begin(keptExtremes), std::end(keptExtremes), extremes);
+    if (!done) return 0;
+    panelModelAnalysed = true;
+    return 1;
 }
 
 int OutFrame::BuildStripModel(int strip) {

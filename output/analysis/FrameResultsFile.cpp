@@ -133,7 +133,9 @@ void OutFrame::SerializeAtVersion(Archive& ar, int fileVersion) {
     SerializeSet(ar, v, constructionPointEnvelope, constructionSupportEnvelope);
     SerializeSet(ar, v, deflectionPointEnvelope, deflectionSupportEnvelope);
 
-    SerializeSet(ar, v, ultimatePatternEnvelopePoints, ultimatePatternEnvelopeSupports);
+    // The unfactored gravity envelope; the ultimate pattern envelope is not
+    // kept (every run rebuilds it).
+    SerializeSet(ar, v, twoSlotPointEnvelope, twoSlotSupportEnvelope);
     SerializeSet(ar, v, livePointEnvelope, liveSupportEnvelope);
     SerializeSet(ar, v, liveCasePointEnvelope, liveCaseSupportEnvelope);
     SerializeSet(ar, v, windPointEnvelope, windSupportEnvelope);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "design/DesignCodeRows.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -15,10 +16,6 @@
 #include "output/OutPrestact.h"
 
 namespace {
-
-// The design codes whose unit-span cases carry a second set of rows from
-// the dead loads.
-bool HasDeadLoadRows(int designCode) { return designCode == 3 || designCode == 6 || designCode == 7; }
 
 template <class Record>
 void EnsureOne(MultiDimArray<Record>& list, int count) {
@@ -55,13 +52,12 @@ void OutFrame::CollectLoadCaseLoads(int loadCase) {
     EnsureOne(workDistributedLoads, pieces);
     EnsureOne(workPointLoads, points);
     EnsureOne(workPointMoments, moments);
+    // The loads as entered: a load's reduction and impact factors act in
+    // the scaled live-load cases only (PrepareCaseLoads).
     for (int k = 1; k <= pieces; ++k) {
         LoadSegmentRecord r = loads->spanLoadSegments.Get(loadCase, k);
-        const float f = r.liveLoadReduction * r.impactFactor;
         r.startDistance /= 1000.0f;
         r.endDistance /= 1000.0f;
-        r.startLoad *= f;
-        r.endLoad *= f;
         workDistributedLoads.At(++workDistributedCount) = r;
     }
     // A point load spread over a length is among the distributed pieces.
@@ -69,13 +65,11 @@ void OutFrame::CollectLoadCaseLoads(int loadCase) {
         PointLoadRecord r = loads->pointLoads.Get(loadCase, k);
         if (r.loadLength != 0.0f) continue;
         r.distance /= 1000.0f;
-        r.load *= r.liveLoadReduction * r.impactFactor;
         workPointLoads.At(++workPointCount) = r;
     }
     for (int k = 1; k <= moments; ++k) {
         PointLoadRecord r = loads->momentLoads.Get(loadCase, k);
         r.distance /= 1000.0f;
-        r.load *= r.liveLoadReduction * r.impactFactor;
         workPointMoments.At(++workMomentCount) = r;
     }
     ApplyStripLoadShare();
@@ -204,10 +198,8 @@ void OutFrame::CollectMovingPositionLoads(int position) {
 float OutFrame::CaseLoadScale(float ownFactor) {
     InGeneralDataSet* general = General();
     const int code = general ? general->designCodeIdx : 0;
-    const bool reinforced = !general || general->prestressed == 'N';
-    if ((code == 0 || code == 4 || code == 9 || code == 11 || code == 12) && reinforced) return ownFactor;
-    if (code == 3 || code == 5 || code == 6 || code == 7 || code == 8) return 0.33f;
-    return 0.25f;
+    const bool prestressed = general && general->prestressed != 'N';
+    return coderows::LiveShare(coderows::LiveShareRowOf(code, prestressed), ownFactor);
 }
 
 void OutFrame::PrepareCaseLoads(int loadCase) {
@@ -335,7 +327,7 @@ void OutFrame::AppendSpanLoads(int loadCase, int span, MultiDimArray<int>& count
 float OutFrame::PatternFactor() {
     InDesignDataSet* design = Design();
     InGeneralDataSet* general = General();
-    if (general && HasDeadLoadRows(general->designCodeIdx)) return 1.0f;
+    if (general && coderows::PatternsTheDeadLoad(general->designCodeIdx)) return 1.0f;
     return design ? design->patternFactor : 1.0f;
 }
 
@@ -344,7 +336,7 @@ void OutFrame::CollectSpanLoads(int loadCase) {
     InGeneralDataSet* general = General();
     InLoadsDataSet* loads = Loads();
     if (!spans || !loads) return;
-    const bool dead = general && HasDeadLoadRows(general->designCodeIdx);
+    const bool dead = general && coderows::PatternsTheDeadLoad(general->designCodeIdx);
     const int n = spans->GetMemberCount();
     patternRow = dead ? 2 * n : n;
     caseGroupTable.At(2, 1) = patternRow;
@@ -367,9 +359,7 @@ void OutFrame::CollectSpanLoads(int loadCase) {
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
         ++patternRow;
         for (int d = 1; d <= loads->numOfLoadCases; ++d) {
-            const short type = loads->loadCaseInfo.Get(d).loadType;
-            if (type == InLoadsDataSet::kSelfWeight || type == InLoadsDataSet::kInitialDead ||
-                type == InLoadsDataSet::kExtraDead)
+            if (IsDeadType(loads->loadCaseInfo.Get(d).loadType))
                 AppendSpanLoads(d, s, memberLoadCounts, memberLoadsC, memberLoadsB, memberLoadsA);
         }
     }

@@ -204,6 +204,55 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
         return m >= 0 && m <= memberCount + 1 ? list[static_cast<size_t>(m)]
                                               : nodeCoords.Get(memberNodes.Get(m, &list == &memberStart ? 1 : 2), 1);
     };
+    // The members a piece from x1 to x2 covers, of the members first to
+    // last of its span row: those that end after x1 and start before x2.
+    // Along a row whose members run in order (each starts and ends no
+    // earlier than the one before) they are one run, found by bisection;
+    // a row out of order is scanned member by member.
+    std::vector<signed char> rowInOrder;
+    auto inOrder = [&](int span, int first, int last) {
+        if (span < 0 || first <= 0 || last > memberCount + 1) return false;
+        if (rowInOrder.size() <= static_cast<size_t>(span)) rowInOrder.resize(static_cast<size_t>(span) + 1, -1);
+        signed char& known = rowInOrder[static_cast<size_t>(span)];
+        if (known < 0) {
+            known = 1;
+            for (int m = first + 1; m <= last && known == 1; ++m)
+                if (memberStart[static_cast<size_t>(m)] < memberStart[static_cast<size_t>(m - 1)] ||
+                    memberEnd[static_cast<size_t>(m)] < memberEnd[static_cast<size_t>(m - 1)])
+                    known = 0;
+        }
+        return known == 1;
+    };
+    auto coveredRun = [&](int span, int first, int last, double x1, double x2, int* from, int* to) {
+        if (!inOrder(span, first, last)) {
+            *from = first;
+            *to = last;
+            return false;
+        }
+        const auto begin = memberEnd.begin();
+        *from = static_cast<int>(std::partition_point(begin + first, begin + last + 1,
+                                                      [&](double xe) { return xe - 1e-5 <= x1; }) -
+                                 begin);
+        const auto startBegin = memberStart.begin();
+        *to = static_cast<int>(std::partition_point(startBegin + *from, startBegin + last + 1,
+                                                    [&](double xs) { return !(x2 <= xs + 1e-5); }) -
+                               startBegin) -
+              1;
+        return true;
+    };
+    // Room for all of the case's pieces at once: a tendon's case places
+    // thousands, and every resize moves the records of every case.
+    int pieces = caseMemberLoadCounts.Get(n, 4);
+    for (int k = 1; k <= workDistributedCount; ++k) {
+        const LoadSegmentRecord& r = workDistributedLoads.Get(k);
+        const int span = r.refColumn;
+        const double offset = spanStartOffset.Get(span);
+        const int first = spanNodes.Get(span, 3), last = spanNodes.Get(span, 4);
+        int from = 0, to = -1;
+        if (first > 0 && coveredRun(span, first, last, r.startDistance + offset, r.endDistance + offset, &from, &to))
+            pieces += std::max(0, to - from + 1);
+    }
+    if (pieces > 0) MakeRoom(caseMomentDiagrams, cases, pieces);
     for (int k = 1; k <= workDistributedCount; ++k) {
         const LoadSegmentRecord& r = workDistributedLoads.Get(k);
         const int span = r.refColumn;
@@ -212,7 +261,9 @@ int OutFrame::PlaceEquivalentLoads(int analysisCase) {
         const double w1 = r.startLoad, w2 = r.endLoad;
         bool placed = false;
         const int first = spanNodes.Get(span, 3), last = spanNodes.Get(span, 4);
-        for (int m = first; first > 0 && m <= last; ++m) {
+        int from = first, to = last;
+        if (first > 0) coveredRun(span, first, last, x1, x2, &from, &to);
+        for (int m = from; first > 0 && m <= to; ++m) {
             const double xs = coordinate(memberStart, m), xe = coordinate(memberEnd, m);
             if (xe - 1e-5 <= x1 || x2 <= xs + 1e-5) continue;
             MemberLinearLoad load;

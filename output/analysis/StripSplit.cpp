@@ -3,12 +3,15 @@
 // whole-panel results (strip 0) into a column-strip share (left in strip 0)
 // and a middle-strip share (written to strip 1).
 //
-// Every strip of a calculation here is analysed with its own model (the
-// column strip and the middle strip each with its own members and
-// columns), and its results stand at its own strip index. The division is
-// therefore for results of a whole panel only; it never runs on results of
-// a strip's own model, and each set of results is divided at most once per
-// calculation.
+// A calculation of a column and a middle strip analyses each strip with its
+// own model, loaded with its share of the panel's loads, and then the panel
+// with its own model (both strips' members side by side under the whole
+// load), whose actions stand in strip 0. The design actions of the strips
+// are the panel's divided by the lateral distribution, once per calculation
+// (DistributeStripModelResults). Where the panel's model could not be made
+// the panel is the two strips' models together: the division adds them
+// first (panelFromStripModels). Tendon cases, wind and earthquake cases and
+// support-strip cases are each strip's own and keep their models' results.
 
 #include <algorithm>
 #include <cmath>
@@ -57,12 +60,19 @@ void OutFrame::CalcColumnStripFractions() {
     spanMomentPeakLocation.Create(0.0f, std::max(rows, spans->numOfSpans + 2));
     midspanSplitDistance.Create(0.0f, std::max(rows, spans->numOfSpans + 2));
 
-    // The moments of the first ultimate combination, strip 1.
+    // The moments of the first ultimate combination, strip 1: the panel's,
+    // the sum of the strips' own models, when the strips carry it together.
     std::vector<double> M(static_cast<size_t>(points), 0.0);
+    const bool bothStrips = panelFromStripModels && loadCasePointActions.GetNumDims() == 4 &&
+                            loadCasePointActions.GetExtent(2) >= 2;
     for (int K = 1; K <= caseGroupTable.Get(1, 1); ++K) {
         const float f = CaseFactor(InLoadsDataSet::kUltimate, 1, K);
         if (f == 0.0f) continue;
-        for (int p = 1; p < points; ++p) M[static_cast<size_t>(p)] += f * loadCasePointActions.Get(K, 0, 0, p).moment;
+        for (int p = 1; p < points; ++p) {
+            double m = loadCasePointActions.Get(K, 0, 0, p).moment;
+            if (bothStrips) m += loadCasePointActions.Get(K, 0, 1, p).moment;
+            M[static_cast<size_t>(p)] += f * m;
+        }
     }
     auto moment = [&M](int p) { return p > 0 && p < static_cast<int>(M.size()) ? M[static_cast<size_t>(p)] : 0.0; };
     auto sign = [](double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); };
@@ -165,10 +175,23 @@ void OutFrame::SplitValueSets(const std::vector<strip_split::RecordAt>& sets, bo
     InGeneralDataSet* general = General();
     OutXLocation* xloc = Points();
     if (!spans || !loads || !general || !xloc || sets.empty()) return;
-    const int supportSign = StripSplitSign(sets);
-    const bool beam = general->memberType == 1;
     int first, last;
     SpanRows(first, last);
+    // The panel's action from the strips' own models: their sum. A value
+    // no pass reached (1e31) stays unreached.
+    if (panelFromStripModels)
+        for (const auto& set : sets)
+            for (int j = first; j <= last; ++j)
+                for (int k = RowFirstPoint(j), kEnd = RowLastPoint(j); k <= kEnd; ++k) {
+                    PointActions& column = set(0, k);
+                    const PointActions& middle = set(1, k);
+                    if (!IsNoValue(column.moment)) column.moment = IsNoValue(middle.moment) ? middle.moment : column.moment + middle.moment;
+                    if (!IsNoValue(column.shear)) column.shear = IsNoValue(middle.shear) ? middle.shear : column.shear + middle.shear;
+                }
+    const int supportSign = StripSplitSign(sets);
+    const bool beam = general->memberType == 1;
+    // A share of an unreached value is unreached too.
+    auto share = [](float whole, float f) { return IsNoValue(whole) ? whole : f * whole; };
     for (int j = first; j <= last; ++j)
         for (int k = RowFirstPoint(j), kEnd = RowLastPoint(j); k <= kEnd; ++k) {
             const float F0 = columnStripFraction.Get(0, j, k);
@@ -181,10 +204,13 @@ void OutFrame::SplitValueSets(const std::vector<strip_split::RecordAt>& sets, bo
                 PointActions& middle = set(1, k);
                 const int s = oneDecision ? decidingSign : CMyUtil::Sign(column.moment);
                 const float F = (p == 100.0f && s == supportSign) ? 1.0f : F0;
-                middle.moment = (1.0f - F) * column.moment;
-                middle.shear = (1.0f - F) * column.shear;
-                column.moment *= F * beamFactor;
-                column.shear *= F * beamFactor;
+                middle.moment = share(column.moment, 1.0f - F);
+                middle.shear = share(column.shear, 1.0f - F);
+                column.moment = share(column.moment, F * beamFactor);
+                column.shear = share(column.shear, F * beamFactor);
+                // The graphs' scale takes the divided values.
+                UpdateExtremes(column.moment, column.shear);
+                UpdateExtremes(middle.moment, middle.shear);
             }
         }
 }
@@ -214,6 +240,19 @@ int OutFrame::DistributeEnvelopesToStrips() {
     return 1;
 }
 
+bool OutFrame::IsStripOwnLoadType(short loadType) {
+    switch (loadType) {
+    case InLoadsDataSet::kWindLoad:
+    case InLoadsDataSet::kEarthquakeLoad:
+    case InLoadsDataSet::kAlternateWind:
+    case InLoadsDataSet::kAlternateEarthquake:
+    case InLoadsDataSet::kOtherSupportStrip:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int OutFrame::DistributeLoadCasesToStrips() {
     const unsigned bit = 1u << 1;
     InLoadsDataSet* loads = Loads();
@@ -223,16 +262,7 @@ int OutFrame::DistributeLoadCasesToStrips() {
     strip_split::EnsureTwoStrips(r, 2);
     for (int c = 1; c <= caseGroupTable.Get(1, 1); ++c) {
         const LoadCaseInfo info = loads->loadCaseInfo.Get(c);
-        switch (info.loadType) {
-        case InLoadsDataSet::kWindLoad:
-        case InLoadsDataSet::kEarthquakeLoad:
-        case InLoadsDataSet::kAlternateWind:
-        case InLoadsDataSet::kAlternateEarthquake:
-        case InLoadsDataSet::kOtherSupportStrip:
-            continue;
-        default:
-            break;
-        }
+        if (IsStripOwnLoadType(info.loadType)) continue;
         const int sides = info.loadDefinition == 2 ? 2 : 1;
         for (int side = 0; side < sides; ++side)
             SplitValueSets({[&r, c, side](int s, int p) -> PointActions& { return r.At(c, side, s, p); }}, false);
@@ -254,5 +284,20 @@ int OutFrame::DistributeMovingLoadEnvelopesToStrips() {
             sets.push_back([&e, c, v](int s, int p) -> PointActions& { return e.At(c, s, p, v); });
         SplitValueSets(sets, true);
     }
+    // Each strip's share is that of the panel's governing load position.
+    MultiDimArray<float>& at = movingLoadLocation;
+    if (at.GetNumDims() == 4 && at.GetExtent(1) >= 2)
+        for (int c = 0; c < loads->numOfMovingCases && c < at.GetExtent(0); ++c)
+            for (int p = 0; p < at.GetExtent(2); ++p)
+                for (int v = 0; v < at.GetExtent(3); ++v) at.At(c, 1, p, v) = at.Get(c, 0, p, v);
     return 1;
+}
+
+void OutFrame::DistributeStripModelResults() {
+    DistributeLoadCasesToStrips();
+    DistributeCasesToStrips(2, unitSpanPointActions);
+    DistributeScaledCasesToStrips();
+    DistributeCasesToStrips(5, alternateSpanPointActions);
+    DistributeEnvelopesToStrips();
+    DistributeMovingLoadEnvelopesToStrips();
 }

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "design/DesignCodeRows.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
 #include "output/analysis/AnalysisMessages.h"
 
 namespace combokind {
@@ -264,25 +266,33 @@ void AddLiveLoadCases(Frame& frame, int kind, int strip, int combination) {
 
 // The loaded-span live-load patterns of a combination: the adjacent pairs
 // (unless the design code leaves them out) and every single span, each
-// added to the saved combination, folded and taken out again.
+// added to the saved combination, folded with the spans it loads and taken
+// out again. `reduction` (the ultimate combinations of the codes that
+// pattern the dead load) takes the dead load of the unloaded spans down
+// to its nominal value: 1 - f with f the dead load's factor in the
+// combination, on pattern type 3 beside a pair and type 2 beside a single
+// span.
 template <class Frame, class Fold>
-void RunSpanPatterns(Frame& frame, int strip, float factor, Fold fold) {
+void RunSpanPatterns(Frame& frame, int strip, float factor, float reduction, Fold fold) {
     InGeneralDataSet* general = frame.General();
     InDesignDataSet* design = frame.Design();
     const int code = general ? general->designCodeIdx : 0;
-    const bool pairs = !(code == 3 || code == 5 || code == 6 || (code == 2 && design && design->adjacentSpanPatterns == 'N'));
+    const bool pairs = !coderows::LeavesOutAdjacentPairs(code, design && design->adjacentSpanPatterns == 'N');
+    const int types = frame.patternPointActions.GetExtent(1);
     int first, last;
     frame.SpanRows(first, last);
     frame.SaveCaseActions(strip);
     if (pairs)
         for (int i = first; i <= last - 1; ++i) {
+            if (reduction != 0.0f && types > 3) frame.AddSpanPattern(strip, i, 3, reduction);
             frame.AddSpanPattern(strip, i, 0, factor);
-            fold();
+            fold(i, i + 1);
             frame.RestoreCaseActions(strip);
         }
     for (int i = first; i <= last; ++i) {
+        if (reduction != 0.0f && types > 2) frame.AddSpanPattern(strip, i, 2, reduction);
         frame.AddSpanPattern(strip, i, 1, factor);
-        fold();
+        fold(i, i);
         frame.RestoreCaseActions(strip);
     }
 }
@@ -342,20 +352,29 @@ void OutFrame::CalcUltimateCombinations() {
             const int envelopeCase = ClassifyCombinationEnvelopeCases(j, 1, 0);
             const bool lateral = SumUltimateCombination(s, j, 0);
             if (j == 1) StoreFirstUltimateCombination(s, 1);
+            int first, last;
+            SpanRows(first, last);
             if (envelopeCase == 0) {
                 SaveCaseActions(s);
                 combokind::AddLiveLoadCases(*this, InLoadsDataSet::kUltimate, s, j);
                 if (prestressed) AddPrestressActionsUltimate(s, j);
-                FoldUltimateResult(s, -1, -1, 0, 0);
+                FoldUltimateResult(s, first, last, 0, 0);
                 RestoreCaseActions(s);
             } else {
-                AddSpecialCasesUltimate(s, j, 0, -1, -1, 0);
+                AddSpecialCasesUltimate(s, j, 0, first, last, 0);
             }
             const float f = CaseFactor(InLoadsDataSet::kUltimate, j, liveLoadCase);
+            // The dead load of the unloaded spans goes back to its nominal
+            // value only from a factor above 1 (BS 8110-1 3.2.1.2.2: 1.0 Gk on
+            // the other spans); a combination whose dead factor is 1 or less
+            // (none at all included) keeps the factor on every span.
+            const float r = patternReductionCase != -1
+                                ? std::min(0.0f, 1.0f - CaseFactor(InLoadsDataSet::kUltimate, j, patternReductionCase))
+                                : 0.0f;
             if (patterned && f != 0.0f && !lateral)
-                combokind::RunSpanPatterns(*this, s, f, [&] {
+                combokind::RunSpanPatterns(*this, s, f, r, [&](int firstSpan, int lastSpan) {
                     if (prestressed) AddPrestressActionsUltimate(s, j);
-                    FoldUltimateResult(s, -1, -1, 0, 0);
+                    FoldUltimateResult(s, firstSpan, lastSpan, 0, 0);
                 });
             if (liveSegmentCaseCount > 0) EnvelopeLiveSegmentCombination(s, j, envelopeCase, 0);
         }
@@ -458,7 +477,7 @@ void OutFrame::CalcShortTermCombinations() {
             const float g = CaseFactor(kind, j, liveLoadCase);
             if (patternFrame && liveLoadCase > 0 && g != 0.0f && !lateral) {
                 const int live = liveEnvelopeInCombination;
-                combokind::RunSpanPatterns(*this, s, g, [&] {
+                combokind::RunSpanPatterns(*this, s, g, 0.0f, [&](int, int) {
                     if (live == 1) AddSpecialCasesShortTerm(s, j, 1);
                     else UpdateServiceEnvelope(s);
                 });
@@ -508,7 +527,7 @@ void RunFourSlotServiceKind(Frame& frame, int kind, MultiDimArray<PointActions>&
             const float g = frame.CaseFactor(kind, j, frame.liveLoadCase);
             if (patternFrame && frame.liveLoadCase > 0 && g != 0.0f && !lateral) {
                 const int live = frame.liveEnvelopeInCombination;
-                RunSpanPatterns(frame, s, g, [&] {
+                RunSpanPatterns(frame, s, g, 0.0f, [&](int, int) {
                     if (live == 1) special(s, j, 1);
                     else fold(s);
                 });
@@ -629,6 +648,7 @@ int OutFrame::CalcDeflectionCombinations() {
     const int strips = StripCount();
     const bool patterns = general && general->patternLiveLoad == 'Y' && design && design->patternForDeflection == 'Y' &&
                           design->patternFactor > 0.0f && numLivePatterns > 0;
+    deflectionPatterns = patterns ? 3 : 1;
     int first, last;
     SpanRows(first, last);
     auto addPoint = [&](int mode, int s, int a, int b, const PointActions& ra, const PointActions& rb, int p,
@@ -698,16 +718,37 @@ int OutFrame::CalcDeflectionCombinations() {
 
 // ------------------------------------------------------------ ultimate pattern envelope
 
+float OutFrame::AlternatingLiveFraction() {
+    InGeneralDataSet* general = General();
+    const int code = general ? general->designCodeIdx : 0;
+    const bool prestressed = general && general->prestressed != 'N';
+    return coderows::LiveShare(coderows::LiveShareRowOf(code, prestressed), 1.0f);
+}
+
+namespace combokind {
+
+// The code's fraction of the smaller, then of the larger alternative of the
+// live-load envelope (the live-load cases as entered), each folded; the
+// working actions keep the larger.
+template <class Frame, class Fold>
+void AddLiveAlternatives(Frame& frame, int strip, int combination, Fold fold) {
+    const float f = frame.AlternatingLiveFraction();
+    frame.SaveCaseActions(strip);
+    frame.AddSelectedEnvelope(strip, combination, 0, f, frame.livePointEnvelope, frame.liveSupportEnvelope);
+    fold();
+    frame.RestoreCaseActions(strip);
+    frame.AddSelectedEnvelope(strip, combination, 1, f, frame.livePointEnvelope, frame.liveSupportEnvelope);
+    fold();
+}
+
+}  // namespace combokind
+
 void OutFrame::AddAlternatingLiveLoadUltimate(int strip, int combination) {
-    // The envelope comes from the live-load cases of row 4, which took the
-    // design code's share when their loads were collected.
-    const float f = 1.0f;
-    SaveCaseActions(strip);
-    AddSelectedEnvelope(strip, combination, 0, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
-    UpdateUltimatePatternEnvelope(strip);
-    RestoreCaseActions(strip);
-    AddSelectedEnvelope(strip, combination, 1, f, liveCasePointEnvelope, liveCaseSupportEnvelope);
-    UpdateUltimatePatternEnvelope(strip);
+    combokind::AddLiveAlternatives(*this, strip, combination, [&] { UpdateUltimatePatternEnvelope(strip); });
+}
+
+void OutFrame::AddLiveEnvelopeFraction(int strip, int combination) {
+    combokind::AddLiveAlternatives(*this, strip, combination, [&] { UpdateTwoSlotEnvelope(strip); });
 }
 
 void OutFrame::CalcUltimatePatternCombinations() {
@@ -763,7 +804,7 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
     if (!spans || !xloc) return;
     const int code = general ? general->designCodeIdx : 0;
     const float patternFactor = design ? design->patternFactor : 0.0f;
-    const int types = code == 7 ? 4 : (code == 3 || code == 6 ? 3 : 2);
+    const int types = coderows::PatternTypeCount(code);
     const int n = spans->GetMemberCount();
     patternPointActions.Resize(n + 1, types, StripCount(), xloc->pointCount + 1);
     patternSupportActions.Resize(n + 1, types, spans->numOfSupports + 1);
@@ -778,21 +819,34 @@ void OutFrame::BuildLiveLoadPatterns(float x, int withAdjacent) {
         for (int s = f - 2; s >= first; s -= 2) AddUnitSpanResults(pattern, s, b, type);
         for (int s = l + 2; s <= last; s += 2) AddUnitSpanResults(pattern, s, b, type);
     };
-    const bool australian = code == 0 || code == 9 || code == 11 || code == 12;
-    // The span-range pairs (type 0).
-    if (!(code == 3 || code == 5 || code == 6 || (code == 2 && design && design->adjacentSpanPatterns == 'N'))) {
-        const float g = australian ? patternFactor * x : 0.0f;
+    const bool deadPatterns = standardPatternCase != -1 && coderows::PatternsTheDeadLoad(code);
+    // Type 3 (CP 2013): the dead load on every span but the pair s, s + 1.
+    if (deadPatterns && coderows::PatternsTheDeadLoadOnPairs(code))
+        for (int s = first; s <= last; ++s) {
+            for (int o = s - 1; o >= first; --o) AddUnitSpanResults(s, o, 1.0f, 3);
+            for (int o = s + 2; o <= last; ++o) AddUnitSpanResults(s, o, 1.0f, 3);
+        }
+    // The adjacent loaded pairs (type 0).
+    if (!coderows::LeavesOutAdjacentPairs(code, design && design->adjacentSpanPatterns == 'N')) {
+        const float g = coderows::PatternFactorOnPairAlternates(code) ? patternFactor * x : 0.0f;
         for (int f = first; f <= last - 1; ++f) {
             AddUnitSpanResults(f, f, x, 0);
             AddUnitSpanResults(f, f + 1, x, 0);
             alternates(f, f, f + 1, g, 0);
         }
     }
-    // The pairs and other-span patterns of the codes that pattern the dead
-    // load too need a pattern case of their own, which no frame has yet.
-    (void)withAdjacent;
+    // Type 2: the dead load on the spans that the alternate-span pattern of
+    // span s leaves unloaded, s + 1 (s - 1 for the last span) and every
+    // second span from it.
+    if (deadPatterns && withAdjacent == 1)
+        for (int s = first; s <= last; ++s) {
+            const int d = s + 1 > last ? s - 1 : s + 1;
+            if (d < first) continue;
+            AddUnitSpanResults(s, d, 1.0f, 2);
+            alternates(s, d, d, 1.0f, 2);
+        }
     // The alternate spans (type 1), always.
-    const float b = (australian || code == 13) ? x * patternFactor : x;
+    const float b = coderows::PatternFactorOnAlternates(code) ? x * patternFactor : x;
     for (int s = first; s <= last; ++s) {
         AddUnitSpanResults(s, s, x, 1);
         alternates(s, s, s, b, 1);
@@ -836,6 +890,13 @@ int OutFrame::CalcCombinationsAndEnvelopes() {
     combokind::SizeTo(deflectionSupportEnvelope, M, N, 6);
     combokind::SizeTo(ultimatePatternEnvelopePoints, S, P, 2);
     combokind::SizeTo(ultimatePatternEnvelopeSupports, N, 2);
+    combokind::SizeTo(twoSlotPointEnvelope, S, P, 2);
+    combokind::SizeTo(twoSlotSupportEnvelope, N, 2);
+    // The negative and positive moment regions of the spans widen from
+    // nothing over the results of this run.
+    for (int row = 0; row < xloc->spanPoints.GetExtent(0); ++row)
+        for (int c = spanpoints::kLeftNegativeLast; c <= spanpoints::kPositiveLast; ++c)
+            if (c < xloc->spanPoints.GetExtent(1)) xloc->spanPoints.At(row, c) = 0;
 
     if (spans->GetMemberCount() > 1 && general->patternLiveLoad == 'Y' && liveLoadCase > 0) {
         BuildLiveLoadPatterns(1.0f, 1);

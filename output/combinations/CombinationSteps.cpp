@@ -319,12 +319,12 @@ void OutFrame::UpdateServiceEnvelope(int strip) {
 }
 
 void OutFrame::UpdateUltimateEnvelope(int strip, int firstSpan, int lastSpan, int slotBase, int flag) {
+    // The span range of a result names the spans it loads; the merge covers
+    // every span, for a pattern's moments reach the spans it leaves unloaded.
+    (void)firstSpan;
+    (void)lastSpan;
     int first, last;
     SpanRows(first, last);
-    if (firstSpan != -1 && lastSpan != -1) {
-        first = std::max(first, firstSpan);
-        last = std::min(last, lastSpan);
-    }
     // flag 1: the live-load segment passes, which fold by shear only.
     const bool moments = flag != 1;
     for (int s = first; s <= last; ++s)
@@ -341,7 +341,9 @@ void OutFrame::UpdateUltimateEnvelope(int strip, int firstSpan, int lastSpan, in
             if (w.shear > ultimatePointEnvelope.Get(strip - 1, p, slotBase + 3).shear) take(3);
             UpdateExtremes(w.moment, w.shear);
         }
-    if (strip != 1) return;
+    // The segment passes carry their live load at the points only: the
+    // column envelopes take nothing from them.
+    if (strip != 1 || !moments) return;
     InSpansDataSet* spans = Spans();
     for (int j = 1; spans && j <= spans->numOfSupports; ++j) {
         const SupportActions w = supportActions.Get(j);
@@ -358,6 +360,10 @@ void OutFrame::UpdateUltimateEnvelope(int strip, int firstSpan, int lastSpan, in
 
 void OutFrame::UpdateUltimatePatternEnvelope(int strip) {
     FoldEnvelope(ultimatePatternEnvelopePoints, ultimatePatternEnvelopeSupports, strip, 0, false);
+}
+
+void OutFrame::UpdateTwoSlotEnvelope(int strip) {
+    FoldEnvelope(twoSlotPointEnvelope, twoSlotSupportEnvelope, strip, 0, false);
 }
 
 // ------------------------------------------------------------ reversing and envelope cases

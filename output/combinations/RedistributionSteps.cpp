@@ -72,6 +72,10 @@ void OutFrame::FoldUltimateResult(int strip, int firstSpan, int lastSpan, int sl
     InGeneralDataSet* general = General();
     if (loads && loads->redistributionAllowed && general && general->momentRedistribution != 0.0f)
         ApplyMomentRedistribution(strip);
+    // A result of a span range widens the negative and positive moment
+    // regions of its spans.
+    if (flag == 0 && slotBase == 0 && firstSpan != -1 && lastSpan != -1)
+        UpdateContraflexurePoints(strip, firstSpan, lastSpan);
     UpdateUltimateEnvelope(strip, firstSpan, lastSpan, slotBase, flag);
 }
 

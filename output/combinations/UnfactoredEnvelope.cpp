@@ -43,7 +43,7 @@ void OutFrame::CalcUnfactoredUltimateEnvelope() {
     savedPointActions.FillDefault();
     savedSupportActions.FillDefault();
     // The no-value markers: least +1e31, greatest -1e31.
-    StartEnvelope(ultimatePatternEnvelopePoints, ultimatePatternEnvelopeSupports, 0, true, true);
+    StartEnvelope(twoSlotPointEnvelope, twoSlotSupportEnvelope, 0, true, true);
     const int count = loads->combinationCount.Get(InLoadsDataSet::kUltimate);
     const int strips = StripCount();
     for (int j = 1; j <= count; ++j)
@@ -71,9 +71,9 @@ void OutFrame::CalcUnfactoredUltimateEnvelope() {
             if (envelopeCase == 0) {
                 if (liveLoadCase > 0 && CaseFactor(InLoadsDataSet::kUltimate, j, liveLoadCase) != 0.0f)
                     AddStoredLiveCase(s, j);
-                UpdateUltimatePatternEnvelope(s);
+                UpdateTwoSlotEnvelope(s);
             } else if (liveEnvelopeInCombination == 1) {
-                AddAlternatingLiveLoadUltimate(s, j);
+                AddLiveEnvelopeFraction(s, j);
             }
         }
 }

@@ -166,6 +166,11 @@ void CElevationViewWidget::Activate() {
     print_->viewport()->update();
 }
 
+void CElevationViewWidget::ShowLocation(float x, bool redraw) {
+    view_.SelectLocation(x);
+    if (redraw) print_->viewport()->update();
+}
+
 void CElevationViewWidget::SwitchTo(int viewId) {
     GetMainFrame()->ShowDockView(viewId);
     const char* name = viewId == 86 ? "CPlanView" : viewId == 87 ? "CFullElevationView" : "CElevationView";

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/GridBaseView.h"
 #include "reports/ElevationView.h"
 #include "ui/qt/ViewFactory.h"
 
@@ -17,7 +18,7 @@ class PrintViewWidget;
 class QAction;
 class QToolBar;
 
-class CElevationViewWidget : public CViewWidget {
+class CElevationViewWidget : public CViewWidget, public LocationMarkTarget {
     Q_OBJECT
 public:
     CElevationViewWidget(CDruxDoc* doc, int viewId, const std::string& className, QWidget* parent = nullptr);
@@ -33,6 +34,8 @@ public:
     // The grids of the open frame input pages and their panes follow the
     // location.
     static void FollowLocation(float location);
+    // The steps page's current step marked on the chart.
+    void ShowLocation(float x, bool redraw) override;
 
     static void Register();
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <vector>
@@ -41,6 +40,7 @@
 #include "output/OutputTreeDoc.h"
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
+#include "platform/Text.h"
 #include "reports/DxfExport.h"
 #include "reports/ReportComments.h"
 #include "document/CommentList.h"
@@ -93,6 +93,7 @@ constexpr int kStrNothingTicked = 83801;
 constexpr int kStrOutputIncomplete = 33342;
 constexpr int kStrPrintWithErrors = 33573;
 constexpr int kStrExportFailed = 33871;
+constexpr int kStrNoDxfProgram = 33876;  // written, but nothing opens DXF files
 constexpr int kStrDxfFilter = 33575;
 constexpr int kStrCommentsInComposedReport = 84550;
 constexpr int kStrSelectAPartFirst = 84551;
@@ -204,8 +205,11 @@ void CGraphicReportView::contextMenuEvent(QContextMenuEvent* event) {
 
 void CGraphicReportView::ShareChartHeights() {
     // Stacked charts share one row of support labels and one x title, and
-    // the window's height.
-    if (!hasReport_) return;
+    // the window's height. While a job prints, the tree holds the job's
+    // layout (every chart with its support labels and x title, at the
+    // print height): the window leaves it, and the picture is built again
+    // for the window when the job ends.
+    if (!hasReport_ || print_->State().IsPrinting()) return;
     graphicview::UpdateChartAxisLabels(ChartGroup(), GetViewId(), false);
     graphicview::DistributeChartHeights(ChartGroup(), GetViewId(), print_->viewport()->height(),
                                         plat::Ui().ScreenHeight());
@@ -251,9 +255,11 @@ bool CGraphicReportView::eventFilter(QObject* watched, QEvent* event) {
         toolTipText_ = text;
         return false;
     }
-    // The viewport has its new size when its resize arrives.
+    // The viewport has its new size when its resize arrives. A job's page
+    // layout (wider than the window) can bring a scroll bar, and the
+    // resize with it, while the job prints: the tree is left to the job.
     if (watched == print_->viewport() && event->type() == QEvent::Resize && hasReport_ &&
-        !print_->State().IsItemByItem()) {
+        !print_->State().IsItemByItem() && !print_->State().IsPrinting()) {
         ShareChartHeights();
         print_->SetRoot(root_.get());
         return false;
@@ -410,7 +416,7 @@ CGraphicReportView::~CGraphicReportView() { print_->SetRoot(nullptr); }
 void CGraphicReportView::ReselectTreeNode() {
     // After the focus change that activated the window has run its course
     // (a grid storing its last edit as it loses the focus).
-    QTimer::singleShot(0, this, [this] {
+    Defer([this] {
         Tree* control = tree_ ? dynamic_cast<Tree*>(tree_->GetTree()) : nullptr;
         if (!control || !tree_->IsValidIndex(node_)) return;
         const int node = node_;
@@ -544,8 +550,14 @@ void CGraphicReportView::RebuildPicture() {
     if (!glyph) {
         auto* text = new CTextGlyph(state);
         const std::string title = GetViewTitle();
-        text->AddLine(nothingTicked ? LoadStr(kStrNothingTicked)
-                                    : (title.empty() ? std::string() : title + ": ") + LoadStr(kStrNoOutput),
+        // A report whose calculation this version does not make yet says
+        // so; "No Output Available" is for a calculation that gave nothing.
+        auto* outputTree = dynamic_cast<COutputTreeDoc*>(tree_);
+        const std::string notMade =
+            outputTree && outputTree->IsValidIndex(node_) ? outputTree->NotMadeText(node_) : std::string();
+        text->AddLine(nothingTicked      ? LoadStr(kStrNothingTicked)
+                      : !notMade.empty() ? (title.empty() ? std::string() : title + ": ") + notMade
+                                         : (title.empty() ? std::string() : title + ": ") + LoadStr(kStrNoOutput),
                       0, false);
         glyph = text;
     }
@@ -646,8 +658,12 @@ bool CGraphicReportView::OnCommand(int id) {
     case kCmdSavePdf: mode = PrintMode::kPdf; break;
     case kCmdExportDxf: {
         // The file chosen and written is opened when the options say so.
-        if (ExportDxf(std::string()) && ReportSettings().IsDxfOpenAfterExport() && !lastExport_.empty())
-            ExportedFileOpener()(lastExport_);
+        // Without a program for DXF files the user is told, and the file
+        // stays written.
+        if (ExportDxf(std::string()) && ReportSettings().IsDxfOpenAfterExport() && !lastExport_.empty() &&
+            !ExportedFileOpener()(lastExport_))
+            plat::Ui().MessageBox(FillPlaceholders(LoadStr(kStrNoDxfProgram), {lastExport_}),
+                                  plat::MsgOk | plat::MsgIconInformation);
         return true;
     }
     case kCmdHelp: {

@@ -3,6 +3,7 @@
 // the folder the save dialog proposes, and the files of kinds whose document
 // is not built yet, which are checked for their kind's head.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/DruxApp.h"
 #include "app/GenericDoc.h"
@@ -19,6 +20,7 @@
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "platform/Text.h"
+#include "tests/app/FileNewFrame.h"
 #include "tests/app/ShellTestFiles.h"
 #include "tests/app/ShippedDefaults.h"
 #include "tests/support/TestEnvironment.h"
@@ -61,14 +63,7 @@ protected:
         shippeddefaults::Configure(folder_);
     }
     void TearDown() override {
-        std::vector<CDruxDocTemplate*> templates;
-        CDruxRegistry::GetDocTemplates(templates);
-        for (CDruxDocTemplate* t : templates)
-            for (CDruxDoc* d : std::vector<CDruxDoc*>(t->GetDocuments())) {
-                d->SetModifiedFlag(false);
-                d->SetAutoDelete(true);
-                d->OnCloseDocument();
-            }
+        filenewframe::CloseEveryDocument();
         GetMainFrame()->Reset();
         SetDocWindow(nullptr);
         SetDocServices(nullptr);
@@ -203,4 +198,33 @@ TEST_F(DocumentKinds, ANewDocumentOfAKindNotBuiltYetSaysItCannotBeSaved) {
     EXPECT_FALSE(column->DoFileSave());
     EXPECT_FALSE(plat::FileExists(window_.answer));
     EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), "This version cannot save a new DRUX Column file yet.");
+}
+
+// The same frame opened by four spellings of its path (as saved, through a
+// "..", from the current folder, through a link) is one entry of the
+// recent-file list, under its one absolute name; a file whose name differs
+// only by case is another file and another entry.
+TEST_F(DocumentKinds, TheRecentFileListHoldsAFileOnceUnderItsCanonicalName) {
+    CDruxDoc* frame = DocumentOfKind(229, "");
+    ASSERT_NE(frame, nullptr);
+    plat::CreateFolders(folder_ + "sub");
+    const std::string saved = folder_ + "Plate.kpf";
+    ASSERT_TRUE(frame->DoSave(saved, false));
+    ASSERT_TRUE(plat::CopyFile(saved, folder_ + "plate.kpf"));
+    ASSERT_EQ(::symlink(saved.c_str(), (folder_ + "link.kpf").c_str()), 0);
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(folder_.c_str()), 0);
+    RecentFileList& recent = TheApp().GetRecentFileList();
+    recent.Clear();
+    for (const std::string& path : {saved, folder_ + "sub/../Plate.kpf", std::string("Plate.kpf"), folder_ + "link.kpf"})
+        TheApp().AddToRecentFileList(path);
+    ASSERT_EQ(recent.GetSize(), 1);
+    EXPECT_EQ(recent[0], plat::CanonicalPath(saved));
+    EXPECT_EQ(recent[0].front(), '/');
+    TheApp().AddToRecentFileList("plate.kpf");
+    ASSERT_EQ(::chdir(cwd), 0);
+    ASSERT_EQ(recent.GetSize(), 2);
+    EXPECT_EQ(recent[0], plat::CanonicalPath(folder_ + "plate.kpf"));
+    EXPECT_EQ(recent[1], plat::CanonicalPath(saved));
 }

@@ -83,6 +83,9 @@ protected:
                 mf->CloseCurrentDoc();
             }
         }
+        // Every document a case made, current or not (a defaults document
+        // replaced by the next frame's), goes with the case.
+        filenewframe::CloseEveryDocument();
         // Later tests of this process find the program's own services.
         filenewframe::InstallProgramServices();
         TheApp().SetWindowPort(nullptr);

@@ -18,6 +18,7 @@
 #include "document/DruxRegistry.h"
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
+#include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "tests/app/ShippedDefaults.h"
@@ -123,6 +124,20 @@ inline CFrameDoc* NewFrame(const std::function<void(CNewFrameDialog&)>& fill) {
     DialogPort::SetScript(nullptr);
     auto* doc = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229));
     EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    return doc;
+}
+
+// File > Open on a copy, at the path given, of a frame file of the
+// project's test data (tests/data/); the file's bytes through bytes when
+// asked. Null, with a failure, when the copy is not made or not opened.
+inline CFrameDoc* OpenCopyOfTestFile(const std::string& name, const std::string& copy,
+                                     std::vector<uint8_t>* bytes = nullptr) {
+    std::vector<uint8_t> read;
+    EXPECT_TRUE(plat::ReadFileBytes(testenv::SourceDir() + "/tests/data/" + name, read)) << name;
+    plat::WriteFileAtomic(copy, read.data(), read.size());
+    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(copy));
+    EXPECT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    if (bytes) *bytes = std::move(read);
     return doc;
 }
 

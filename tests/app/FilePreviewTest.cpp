@@ -1,11 +1,14 @@
 // The File > Open preview of the shipped standard files and of the user's
 // copies: a standard design-code file shows no Country line, a user's one
-// does; damaged heads give "Illegal Format"; other kinds show nothing.
+// does; damaged heads give "Illegal Format"; column and cross-section files
+// show their heads; other kinds show nothing.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/FilePreview.h"
+#include "foundation/MyUtil.h"
+#include "tests/app/ShellTestFiles.h"
 #include "platform/Files.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -56,5 +59,43 @@ TEST(FilePreview, DamagedHeadsAndOtherKindsOfFile) {
         if (c.illegal) EXPECT_EQ(text, "Illegal Format") << c.name;
         else if (std::string(c.name) == "cut.kpf") EXPECT_FALSE(text.empty()) << c.name;
         else EXPECT_TRUE(text.empty()) << c.name << ": " << text;
+    }
+}
+
+// Column and cross-section files show their name, version and the time
+// they were saved, each only under its own extension; a head cut short or
+// of the other kind shows nothing. The save time 45000.5 is day 45000 after
+// 30 December 1899, 15 March 2023, at noon.
+TEST(FilePreview, ColumnAndCrossSectionFilesShowTheirHeads) {
+    const std::string folder = testenv::MakeTempFolder("preview_sections");
+    struct Case {
+        const char* name;
+        int kind;  // the kind whose head the file carries
+        bool shown;
+    } cases[] = {
+        {"column.kpo", 952, true},  {"section.kpx", 230, true},  {"section.kpo", 230, false},
+        {"column.kpx", 952, false}, {"frame.kpo", 229, false},
+    };
+    const uint32_t version = 6120;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + c.name;
+        const std::vector<uint8_t> head = shelltest::HeadBytes(c.kind, version);
+        plat::WriteFileAtomic(path, head.data(), head.size());
+        const std::string text = FilePreviewText(path);
+        if (!c.shown) {
+            EXPECT_TRUE(text.empty()) << text;
+            continue;
+        }
+        EXPECT_EQ(text.rfind("File name: " + path + "\r\nVersion: " + CMyUtil::VersionNumberToString(version) +
+                                  "\r\nDate Created: ",
+                              0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find("2023"), std::string::npos) << text;
+        EXPECT_EQ(Lines(text), 3) << text;
+        // Cut inside its save time, the head shows nothing.
+        plat::WriteFileAtomic(path, head.data(), head.size() - 4);
+        EXPECT_TRUE(FilePreviewText(path).empty());
     }
 }

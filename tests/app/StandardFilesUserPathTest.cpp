@@ -28,6 +28,8 @@
 #include "document/dataset/NewFrameSettings.h"
 #include "document/frame/FrameDoc.h"
 #include "defaults/concrete/InConcreteDataSet.h"
+#include "defaults/items/DefReinBar.h"
+#include "design/OutFramedes.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/layers_steps/InDesignDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -386,6 +388,43 @@ TEST_F(StandardFilesUserPath, TheDefaultCombinationsFollowEachCodesLoadingStanda
     }
 }
 
+// ---------------------------------------------------------------- crack control
+
+// A new frame of each shipped design code checks crack widths where the
+// code's standard limits them: the design data's "Crack Width Calculations"
+// is "Code default" and the section design takes the standard's limit, 0.3
+// mm for a reinforced member (AS 3600 cl. 8.6.1, EN 1992-1-1 Table 7.1N,
+// BS 8110-1 cl. 2.2.3.4.1 and the codes of its family, IS 456 cl. 35.3.2).
+// ACI 318 and CSA A23.3 control cracking by the spacing of the bars alone
+// and AS 1480 has no crack width of its own here: "None".
+TEST_F(StandardFilesUserPath, EachCodeWhoseStandardLimitsCrackWidthsChecksThem) {
+    const struct {
+        const char* code;
+        short option;
+        float limit;
+    } cases[] = {
+        {"AS3600", 1, 0.3f},   {"AS3600-2009", 1, 0.3f}, {"AS3600-2018", 1, 0.3f}, {"Eurocode 2", 1, 0.3f},
+        {"BS 8110", 1, 0.3f},  {"SABS-0100", 1, 0.3f},   {"CP 65", 1, 0.3f},       {"CP 2013", 1, 0.3f},
+        {"IS 456-1343", 1, 0.3f}, {"ACI-318", 0, -1.0f},  {"CSA A23.3", 0, -1.0f},  {"AS1480-81", 0, -1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Start(c.code);
+        CFrameDoc* doc = NewFrame(false);
+        ASSERT_NE(doc, nullptr);
+        InDesignDataSet& design = *doc->GetDataSets()->GetDesignDataSet();
+        CellValueRef option;
+        ASSERT_TRUE(design.GetCellValuePointer(option, 0, 5, 189, 0, nullptr) && option.AsShort());
+        EXPECT_EQ(*option.AsShort(), c.option);
+        OutFramedes& s = *doc->GetOutFramedes();
+        s.ReloadDesignSettings();
+        s.tendonLayerCount = 0;
+        s.SetCrackWidthLimit();
+        EXPECT_FLOAT_EQ(s.crackWidthLimit, c.limit);
+        Close(doc);
+    }
+}
+
 // ---------------------------------------------------------------- bar sizes
 
 // A design zone of a new reinforced frame offers every bar size of the
@@ -413,6 +452,39 @@ TEST_F(StandardFilesUserPath, ADesignZoneOffersEveryBarSizeOfTheStandard) {
         const ReinfLayer l = reinf.layers.Get(1, kind, 1);
         EXPECT_EQ(l.minBarSize, 0) << kind;
         EXPECT_EQ(l.maxBarSize, 8) << kind;
+    }
+    Close(doc);
+}
+
+// A frame to SABS 0100 finds the bars of its standard, SANS 920, in the
+// shipped materials: the high-yield deformed bar of fy 450 and Es 200 000
+// (the values SABS 0100-1 gives it) in the sizes 8 to 40 mm, each of area pi d^2 / 4 and of mass
+// 7850 kg/m3 times that area (Y16: 201.1 mm2, 1.578 kg/m).
+TEST_F(StandardFilesUserPath, AFrameToSabs0100FindsTheBarsOfSans920) {
+    Start("SABS-0100");
+    CFrameDoc* doc = NewFrame(false);
+    ASSERT_NE(doc, nullptr);
+    auto* bars = dynamic_cast<DefReinBar*>(doc->GetDataSets()->GetItem(27, 0));
+    ASSERT_NE(bars, nullptr);
+    int type = -1;
+    for (int t = 0; t < bars->GetTypeCount(); ++t)
+        if (std::string(bars->Types().At(t).designation.c_str()) == "Y450") type = t;
+    ASSERT_GE(type, 0);
+    const ReinfTypeRecord& bar = bars->Types().At(type);
+    EXPECT_EQ(bar.surfaceType, 1);
+    EXPECT_FLOAT_EQ(bar.yieldStress, 450.0f);
+    EXPECT_FLOAT_EQ(bar.elasticModulus, 200000.0f);
+    MultiDimArray<BarSizeRecord>* sizes = bars->Sizes(type);
+    ASSERT_NE(sizes, nullptr);
+    const int diameters[] = {8, 10, 12, 16, 20, 25, 32, 40};
+    ASSERT_EQ(sizes->GetExtent(0), 8);
+    for (int k = 0; k < 8; ++k) {
+        const BarSizeRecord& size = sizes->At(k);
+        const double d = diameters[k], area = 3.14159265358979 * d * d / 4.0;
+        EXPECT_EQ(std::string(size.nominalSize.c_str()), "Y" + std::to_string(diameters[k]));
+        EXPECT_FLOAT_EQ(size.diameter, static_cast<float>(d));
+        EXPECT_NEAR(size.area, area, 0.05);
+        EXPECT_NEAR(size.weight, area * 7850.0e-6, 0.0006);
     }
     Close(doc);
 }

@@ -67,7 +67,7 @@ TEST_F(ConcreteOfDesignCase, TheStressBlockFactorOfEveryStoredCode) {
     } cases[] = {
         {0, 40, 0.766f}, {0, 70, 0.65f},  {1, 40, 0.763f}, {4, 40, 0.763f}, {2, 40, 0.8f},   {2, 90, 0.8f},
         {3, 40, 0.9f},   {5, 60, 0.9f},   {6, 40, 0.9f},   {7, 40, 0.9f},   {8, 40, 0.9f},   {9, 40, 0.77f},
-        {9, 20, 0.85f},  {9, 100, 0.67f}, {10, 40, 0.87f}, {10, 200, 0.67f}, {11, 32, 0.826f}, {13, 40, 0.77f},
+        {9, 20, 0.85f},  {9, 100, 0.67f}, {10, 40, 0.87f}, {10, 200, 0.67f}, {11, 32, 0.89f}, {11, 150, 0.67f}, {13, 40, 0.77f},
         {14, 40, 0.77f}, {14, 25, 0.85f}, {14, 80, 0.65f}, {12, 40, 0.85f}, {12, 90, 0.85f},
     };
     for (const auto& c : cases) {
@@ -293,7 +293,7 @@ TEST(ConcreteCodeRows, EveryStoredCodeTakesItsStressBlockRow) {
     using R = coderows::StressBlockRow;
     const R rows[15] = {R::AS3600,  R::ACI,         R::Eurocode2, R::British,     R::ACI,
                         R::British, R::British,     R::British,   R::British,     R::AS3600_2009,
-                        R::CSA,     R::AS3600_2009, R::Other,     R::AS3600_2009, R::NZS3101};
+                        R::CSA,     R::AS3600_2018, R::Other,     R::AS3600_2009, R::NZS3101};
     for (int code = 0; code < 15; ++code) EXPECT_EQ(coderows::StressBlockRowOf(code), rows[code]) << code;
 }
 

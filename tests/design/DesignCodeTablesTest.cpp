@@ -47,6 +47,8 @@ const std::map<std::string, std::function<float(float)>> kIntensityRows = {
     {"0.67", [](float) { return 0.67f; }},
     {"AS3600-2009", [](float fc) { return std::clamp(1.0f - 0.003f * fc, 0.67f, 0.85f); }},
     {"CSA", [](float fc) { return std::max(0.67f, 0.85f - 0.0015f * fc); }},
+    // AS 3600-2018 cl. 8.1.3: alpha2 = 0.85 - 0.0015 f'c, at least 0.67.
+    {"AS3600-2018", [](float fc) { return std::max(0.67f, 0.85f - 0.0015f * fc); }},
     {"NZS", [](float fc) { return fc > 55.0f ? std::max(0.75f, 0.85f - 0.004f * (fc - 55.0f)) : 0.85f; }},
 };
 
@@ -93,7 +95,7 @@ struct CodeRows {
 
 // Every stored code, and 15 for any other number.
 const CodeRows kCodes[] = {
-    {0, "AS3600", 1, 4, 0.5f, 0.5f, "2D or 300", "AS"},
+    {0, "AS3600", 4, 4, 0.5f, 0.5f, "2D or 300", "AS"},
     {1, "0.85", 4, 4, 0.5f, 0.5f, "ACI", "none"},
     {2, "0.85", 1, 1, 2.0f / 3.0f, 0.3f, "EC2", "EC2"},
     {3, "0.67", 2, 3, 0.5f, 0.5f, "British", "British"},
@@ -102,12 +104,12 @@ const CodeRows kCodes[] = {
     {6, "0.67", 2, 3, 0.5f, 0.5f, "British", "British"},
     {7, "0.67", 2, 2, 0.5f, 0.5f, "British", "British"},
     {8, "0.67", 2, 3, 0.5f, 0.5f, "2D or 300", "IS456"},
-    {9, "AS3600-2009", 1, 4, 0.5f, 0.5f, "2D or 300", "AS"},
+    {9, "AS3600-2009", 4, 4, 0.5f, 0.5f, "2D or 300", "AS"},
     {10, "CSA", 2, 3, 0.5f, 0.5f, "CSA", "none"},
-    {11, "AS3600-2009", 1, 4, 0.5f, 0.5f, "2D or 300", "AS with choice"},
+    {11, "AS3600-2018", 4, 4, 0.5f, 0.5f, "2D or 300", "AS with choice"},
     {12, "0.85", 4, 4, 0.5f, 0.5f, "spacing", "none"},
-    {13, "AS3600-2009", 1, 4, 0.5f, 0.5f, "2D or 300", "AS with choice"},
-    {14, "NZS", 1, 4, 0.5f, 0.5f, "2D or 300", "none"},
+    {13, "AS3600-2009", 4, 4, 0.5f, 0.5f, "2D or 300", "AS with choice"},
+    {14, "NZS", 4, 4, 0.5f, 0.5f, "2D or 300", "none"},
     {15, "0.85", 4, 4, 0.5f, 0.5f, "spacing", "none"},
 };
 

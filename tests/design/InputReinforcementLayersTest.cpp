@@ -442,4 +442,101 @@ TEST_F(InputReinforcementLayers, TheWidthABarSpacingCountsOver) {
     }
 }
 
+// A sheet of thickness t is placed by the face it is covered from: its
+// centre t / 2 inside the concrete from its covered level, or, when that
+// level is the face itself (the top at 2000, the bottom 500 below it),
+// t / 2 outside against the face. Any face but the top is the bottom.
+TEST_F(InputReinforcementLayers, AnFrpSheetOnItsFaceLiesOutsideTheConcrete) {
+    ASSERT_NE(NewSection(), nullptr);
+    ReinfLayer& sheet = Add(kGeneral, 0.0f, 8000.0f, 2000.0f);
+    sheet.steelType = 2;
+    sheet.materialRow = 0;
+    sheet.barSize = 0;
+    sheet.numberOfBars = 2;
+    sheet.barSpacing = 300.0f;  // no part in a sheet's count
+    Build();
+    ASSERT_EQ(s_->layerCount, 3);
+    const float h = Layer(3).barDiameter / 2.0f;
+    ASSERT_GT(h, 0.0f);
+    const struct {
+        const char* what;
+        short face;
+        float level, depth;
+    } cases[] = {
+        {"top face", 0, 2000.0f, -h},
+        {"40 below the top", 0, 2040.0f, 40.0f + h},
+        {"a hair below the top", 0, 2000.01f, (2000.01f - 2000.0f) + h},
+        {"bottom face", 1, 2500.0f, 500.0f + h},
+        {"30 above the bottom", 1, 2470.0f, 470.0f - h},
+        {"bottom face, face 2", 2, 2500.0f, 500.0f + h},
+        // A level equal to the depth is not on the face when the top is not
+        // at level 0.
+        {"at level 500", 1, 500.0f, -1500.0f - h},
+    };
+    for (const auto& c : cases) {
+        ReinfLayer& z = reinf_->layers.At(1, kGeneral, 1);
+        z.coverFace = c.face;
+        z.leftBarLevel = z.rightBarLevel = c.level;
+        Build();
+        ASSERT_EQ(s_->layerCount, 3) << c.what;
+        EXPECT_FLOAT_EQ(Layer(3).depth, c.depth) << c.what;
+        EXPECT_FLOAT_EQ(Layer(3).barCount, 2.0f) << c.what;
+        EXPECT_EQ(Layer(3).mainBarSpacing, 0.0f) << c.what;
+        EXPECT_FLOAT_EQ(Layer(3).steelArea, 2.0f * Layer(3).barArea) << c.what;
+    }
+}
+
+// Which mesh, sheet and deck records give a layer: a mesh by a width other
+// than 0 or the full-width mark 'Y' (not 'y'); a sheet or deck by a number
+// of at least one, a spacing standing in for none. A deck of two sheets has
+// twice a sheet's area, no spacing and no development of its own.
+TEST_F(InputReinforcementLayers, WhichMeshSheetAndDeckRecordsGiveALayer) {
+    ASSERT_NE(NewSection(), nullptr);
+    const short meshType = reinf_->generalReinf.Get(1).materialRow;
+    struct Case {
+        const char* what;
+        short kind, steel, count;
+        float meshWidth, spacing;
+        short fullWidth;
+        bool layer;
+        float units;
+    };
+    const Case cases[] = {
+        {"mesh 1200 wide", kBottom, 1, 0, 1200.0f, 0.0f, 'N', true, 1.2f},
+        {"mesh 900 wide marked full", kBottom, 1, 0, 900.0f, 0.0f, 'Y', true, 0.9f},
+        {"mesh full width", kBottom, 1, 0, 0.0f, 0.0f, 'Y', true, 0.4f},  // the 400 web at the bars
+        {"mesh marked y", kBottom, 1, 0, 0.0f, 0.0f, 'y', false, 0.0f},
+        {"mesh of no width", kBottom, 1, 0, 0.0f, 0.0f, 'N', false, 0.0f},
+        {"mesh 0.005 wide", kBottom, 1, 0, 0.005f, 0.0f, 'N', true, 0.000005f},
+        {"3 sheets", kGeneral, 2, 3, 0.0f, 0.0f, 'N', true, 3.0f},
+        {"no sheets, a spacing", kGeneral, 2, 0, 0.0f, 200.0f, 'N', false, 0.0f},
+        {"-1 sheets", kGeneral, 2, -1, 0.0f, 0.0f, 'N', false, 0.0f},
+        {"2 deck sheets", kDeck, 3, 2, 0.0f, 0.0f, 'N', true, 2.0f},
+        {"no deck sheets", kDeck, 3, 0, 0.0f, 0.0f, 'N', false, 0.0f},
+        {"-1 deck sheets", kDeck, 3, -1, 0.0f, 0.0f, 'N', false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        for (short k = kTop; k <= kDeck; ++k) reinf_->layerCounts.At(1, k) = 0;
+        ReinfLayer& z = Add(c.kind, 0.0f, 8000.0f, c.kind == kGeneral ? 2000.0f : 2470.0f);
+        z.coverFace = c.kind == kGeneral ? 0 : 1;
+        z.steelType = c.steel;
+        z.materialRow = c.steel == 1 ? meshType : 0;
+        z.barSize = 0;
+        z.numberOfBars = c.count;
+        z.meshWidth = c.meshWidth;
+        z.meshFullWidth = c.fullWidth;
+        z.barSpacing = c.spacing;
+        Build();
+        ASSERT_EQ(s_->layerCount, c.layer ? 3 : 2) << c.what;
+        if (!c.layer) continue;
+        EXPECT_FLOAT_EQ(Layer(3).barCount, c.units) << c.what;
+        EXPECT_FLOAT_EQ(Layer(3).steelArea, c.units * Layer(3).barArea) << c.what;
+        if (c.steel == 3) {
+            EXPECT_EQ(Layer(3).mainBarSpacing, 0.0f) << c.what;
+            EXPECT_EQ(Layer(3).compressionDevFraction0, 0.0f) << c.what;
+            EXPECT_FLOAT_EQ(Layer(3).distanceToEnd, 4000.0f) << c.what;
+        }
+    }
+}
+
 }  // namespace input_reinforcement_layers_test

@@ -40,13 +40,16 @@ void SetPhi(OutSectanal& s, int code) {
 
 // ------------------------------------------------------------------ capacity by code family
 
+// phi Mu, kN m: phi times Mu of the hand-worked rows; AS3600-2018 phi 0.85
+// at every ku of these three (1.24 - 13/12 ku is above 0.85 for ku below
+// 0.36), so 0.85 x 338.47, 372.31 and 1140.49.
 struct CapacityRow {
     int code;
-    double rectangle, flange, web;  // phi Mu, kN m
+    double rectangle, flange, web;
 };
 const CapacityRow kCapacity[] = {
     {0, 272.43, 298.38, 921.31},   {9, 272.43, 298.38, 921.31},  {13, 272.43, 298.38, 921.31},
-    {11, 289.45, 317.02, 978.90},  {1, 258.49, 282.30, 875.94},  {10, 231.11, 253.47, 780.71},
+    {11, 287.70, 316.46, 969.42},  {1, 258.49, 282.30, 875.94},  {10, 231.11, 253.47, 780.71},
     {2, 284.39, 320.57, 637.43},   {3, 255.22, 292.87, 574.47},  {14, 287.50, 316.40, 968.30},
 };
 
@@ -95,8 +98,11 @@ TEST(SectionCapacity, BondedTendonSolvesToTheHandDepth) {
 
 // ------------------------------------------------------------------ phi where it varies
 
-// R with 3500 mm2 (AS codes, block): ku = 0.5193 (AS3600-2018 gives
-// 1.24 - 13/12 ku, AS3600-2009 1.19 - 13/12 ku); ACI-318 with 3000 mm2:
+// R with 3500 mm2 (AS codes, block): AS3600-2009 ku = 0.5193 and phi =
+// 1.19 - 13/12 ku; AS3600-2018 with its own block (alpha2 0.802, gamma 0.89)
+// dn = 1 750 000 / (0.802 x 32 x 300 x 0.89) = 255.38, ku = 0.5108, phi =
+// 1.24 - 13/12 ku = 0.6867, Mu = 1750 kN x (500 - 0.89 x 255.38 / 2) =
+// 676.12 kN m and phi Mu 464.28; ACI-318 with 3000 mm2:
 // the extreme tension strain -0.00422 between 0.9 and 0.65.
 TEST(CapacityReduction, PhiFromTheNeutralAxisRatioAndTheTensionStrain) {
     struct Case {
@@ -104,7 +110,7 @@ TEST(CapacityReduction, PhiFromTheNeutralAxisRatioAndTheTensionStrain) {
         float area;
         double phi, phiMu;
     };
-    const Case cases[] = {{11, 3500.0f, 0.6775, 465.64}, {9, 3500.0f, 0.6275, 431.28}, {1, 3000.0f, 0.8354, 433.43}};
+    const Case cases[] = {{11, 3500.0f, 0.6867, 464.28}, {9, 3500.0f, 0.6275, 431.28}, {1, 3000.0f, 0.8354, 433.43}};
     for (const Case& c : cases) {
         EngineAnalysis s;
         Build(s, Row(c.code), Shape::rectangle);

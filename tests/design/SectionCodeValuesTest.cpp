@@ -32,12 +32,19 @@ TEST(UltimateStrain, TheGradesStrainLimitOrTheCodesValue) {
         {7, 2, 69.0f, 0.0f, 0.00332f},
         {3, 1, 95.0f, 0.0f, 0.0035f},
         {1, 2, 40.0f, 0.0f, 0.003f},
-        {14, 1, 40.0f, 0.0f, 0.003f},  // NZS 3101 in the block model
-        {14, 2, 40.0f, 0.0f, 0.0035f},
+        // AS 3600-2009 and -2018 cl. 8.1.3, AS 5100.5 cl. 8.1.3 and NZS 3101
+        // cl. 7.4.2.3: 0.003 under the block and the stress-strain curve alike.
+        {14, 1, 40.0f, 0.0f, 0.003f},
+        {14, 2, 40.0f, 0.0f, 0.003f},
+        {0, 2, 40.0f, 0.0f, 0.003f},
+        {9, 2, 32.0f, 0.0f, 0.003f},
+        {11, 2, 50.0f, 0.0f, 0.003f},
+        {13, 2, 80.0f, 0.0f, 0.003f},
         {0, 2, 40.0f, 0.003f, 0.003f},   // a strain limit of 0.003 wins under every code
         {2, 2, 70.0f, 0.003f, 0.003f},
         {12, 1, 40.0f, 0.003f, 0.003f},
-        {0, 2, 40.0f, 0.1f, 0.0035f},  // out of range: the code's value
+        {0, 2, 40.0f, 0.1f, 0.003f},  // out of range: the code's value
+        {3, 2, 40.0f, 0.1f, 0.0035f},
     };
     for (const Case& c : cases) {
         EngineSection s;
@@ -117,9 +124,10 @@ TEST(CrackWidthLimit, CodeDefaults) {
 // The ultimate strain limited so that no layer below the neutral axis
 // passes its strain limit: a bar of peak strain 0.05, no strain limit of
 // its own, ductility class L, at 500 with x = 50: 50 / 450 x 0.05 x 0.6.
+// BS 8110 with the curve, whose ultimate strain is 0.0035 (cl. 3.4.4.1).
 TEST(LimitedUltimateStrain, TheSteelLimitsTheFaceStrain) {
     EngineSection s;
-    SetConcrete(s, 0, 32.0f, 0.8f, 1.0f, 2);
+    SetConcrete(s, 3, 32.0f, 0.8f, 1.0f, 2);
     s.limitReinforcementStrain = 'Y';
     s.sectionDepth = 550.0f;
     SectionLayer& bar = AddLayer(s, 500.0f, 1500.0f);
@@ -151,7 +159,7 @@ TEST(LimitedUltimateStrain, TheSteelLimitsTheFaceStrain) {
 TEST(LimitedUltimateStrain, LayersAboveTheAxisUnbondedTendonsAndDecksNeverLimit) {
     for (int kind : {kDeformedBarLayer, kUnbondedTendonLayer, kMetalDeckLayer}) {
         EngineSection s;
-        SetConcrete(s, 0, 32.0f, 0.8f, 1.0f, 2);
+        SetConcrete(s, 3, 32.0f, 0.8f, 1.0f, 2);
         s.limitReinforcementStrain = 'Y';
         s.sectionDepth = 550.0f;
         SectionLayer& l = AddLayer(s, kind == kDeformedBarLayer ? 80.0f : 500.0f, 1500.0f, 500.0f, 200000.0f, kind);

@@ -26,6 +26,18 @@ inline float LastPointLocation(FrameDataSets& sets) {
     return sets.GetSpansDataSet()->GetRowStart(m->GetPointRow(n)) + m->GetPointOffset(n);
 }
 
+// A number typed into a cell of a grid and accepted, as the grid view
+// stores and reports it.
+inline void TypeNumber(CGridDataItem& item, int gridId, int col, int row, float value) {
+    CellValueRef ref;
+    ASSERT_TRUE(item.GetCellValuePointer(ref, col, row, gridId, 0, nullptr)) << gridId << " " << col << " " << row;
+    if (ref.AsFloat()) *ref.AsFloat() = value;
+    else if (ref.AsShort()) *ref.AsShort() = static_cast<short>(value);
+    else FAIL() << "cell " << gridId << " " << col << " " << row << " holds no number";
+    ASSERT_TRUE(item.IsCellValueValid(col, row, gridId, 0, nullptr)) << gridId << " " << col << " " << row;
+    item.OnCellValueChanged(col, row, 0, gridId, 0, nullptr);
+}
+
 // A frame document that owns one container and answers its items.
 class OwnerDoc : public CDruxDoc {
 public:

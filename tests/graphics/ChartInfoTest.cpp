@@ -193,3 +193,33 @@ TEST(ChartInfo, TheWindowMovesClearOfTheCursor) {
     const ChartInfoRect low{1000, 900, 170, 265};
     EXPECT_EQ(MoveChartInfoClear(low, 1050, 150, 1000, client, 1000).top, 1000 - 265);
 }
+
+// The window sized to its contents grows away from the main window's
+// centre and never leaves the screen. Screen 1280 x 800; the main window's
+// client area from (0, 50), 1280 x 700, centre (640, 400). Each result is
+// worked out by hand in its comment.
+TEST(ChartInfoWindowPlace, AutoSizeGrowsAwayFromTheCentreAndStaysOnTheScreen) {
+    const ChartInfoRect screen{0, 0, 1280, 800}, client{0, 50, 1280, 700};
+    struct Case {
+        const char* what;
+        ChartInfoRect window;
+        int width, height;
+        ChartInfoRect fitted;
+    } cases[] = {
+        // Centre (185, 232): left of and above the centre, so left and top stay.
+        {"upper left grows right and down", {100, 100, 170, 265}, 300, 400, {100, 100, 300, 400}},
+        // Centre (1175, 647): right and below, so the right edge 1260 and
+        // the bottom 780 stay: left 1260 - 300, top 780 - 400.
+        {"lower right grows left and up", {1090, 515, 170, 265}, 300, 400, {960, 380, 300, 400}},
+        // Centre (585, 232) is left of the centre: grown right it would end
+        // at 500 + 900 = 1400, off the screen, so it goes against the
+        // client's left edge and top.
+        {"off the screen goes against the client area", {500, 100, 170, 265}, 900, 400, {0, 50, 900, 400}},
+        // Limited to 1280 - 20 by 800 - 20; against the client's top at 50
+        // its bottom would be 830, so it is lifted to 800 - 780 = 20.
+        {"larger than the screen", {100, 100, 170, 265}, 2000, 1000, {0, 20, 1260, 780}},
+        // At least 150 wide; it shrinks upward from its bottom 780: top 680.
+        {"narrow contents below the centre", {1090, 515, 170, 265}, 80, 100, {1110, 680, 150, 100}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AutoSizeChartInfo(c.window, c.width, c.height, client, screen), c.fitted) << c.what;
+}

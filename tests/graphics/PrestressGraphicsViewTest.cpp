@@ -300,9 +300,9 @@ TEST_F(PrestressGraphicsViewPage, TheInformationWindowListsDepthsProfilePointsAn
     int inSpan = 0;
     for (const auto& pt : points) inSpan += pt.span == low.span;
     EXPECT_EQ(n, inSpan);
-    const int tendons = (static_cast<int>(values.size()) - 3 - 2 * n) / 3;
+    const int tendons = (static_cast<int>(values.size()) - 3 - 2 * n) / 4;
     ASSERT_GE(tendons, 2);
-    ASSERT_EQ(static_cast<int>(lines.size()), 2 + 2 + 1 + 2 * n + 2 * tendons);
+    ASSERT_EQ(static_cast<int>(lines.size()), 2 + 2 + 1 + 2 * n + 3 * tendons);
     EXPECT_FLOAT_EQ(values[0], 0.0f);
     EXPECT_FLOAT_EQ(values[1], -Spans().slabDepth.Get(low.span));
     // Lengths in the length unit in use (the outline chart's axes have no
@@ -317,15 +317,30 @@ TEST_F(PrestressGraphicsViewPage, TheInformationWindowListsDepthsProfilePointsAn
     EXPECT_EQ(lines[2], "Depth Top: " + text(values[0]));
     EXPECT_EQ(lines[3], "Depth Bottom: " + text(values[1]));
     EXPECT_EQ(lines[4], "Critical Profile Points for span " + std::to_string(low.span));
-    EXPECT_EQ(lines[5].substr(0, 10), "1   Locat:");
+    EXPECT_EQ(lines[5].substr(0, 13), "1   Location:");
     EXPECT_EQ(lines[6], "    Height: " + text(values[4]));
+    // Every tendon of the strip: the centroid of its strands, the top of
+    // its duct and the duct's underside, d = the duct's depth apart.
     for (int t = 0; t < tendons; ++t) {
-        const size_t k = 3 + 2 * static_cast<size_t>(n) + 3 * static_cast<size_t>(t);
-        const std::string& top = lines[5 + 2 * static_cast<size_t>(n) + 2 * static_cast<size_t>(t)];
-        const std::string& bottom = lines[6 + 2 * static_cast<size_t>(n) + 2 * static_cast<size_t>(t)];
-        EXPECT_EQ(top, "Tendon " + std::to_string(static_cast<int>(values[k])) + " Top: " + text(values[k + 1]) + " (" +
-                           text(values[k + 1] - values[0]) + ")");
-        EXPECT_EQ(bottom, "         Bottom: " + text(values[k + 2]) + " (" + text(values[1] - values[k + 2]) + ")");
+        const size_t k = 3 + 2 * static_cast<size_t>(n) + 4 * static_cast<size_t>(t);
+        const size_t line = 5 + 2 * static_cast<size_t>(n) + 3 * static_cast<size_t>(t);
+        const std::string& centroid = lines[line];
+        const std::string& top = lines[line + 1];
+        const std::string& bottom = lines[line + 2];
+        EXPECT_EQ(centroid, "Tendon " + std::to_string(static_cast<int>(values[k])) +
+                                " Tendon Centroid: " + text(values[k + 1]) + " (" + text(values[k + 1] - values[0]) + ")");
+        EXPECT_EQ(top, "         Top: " + text(values[k + 2]) + " (" + text(values[k + 2] - values[0]) + ")");
+        EXPECT_EQ(bottom, "         Duct Underside: " + text(values[k + 3]) + " (" + text(values[1] - values[k + 3]) + ")");
+        const short tendon = static_cast<short>(values[k]);
+        const TendonMaterialRecord duct = Prestress().ductMaterial.Get(tendon, 1);
+        EXPECT_NEAR(values[k + 2] - values[k + 3], duct.ductDepth, 1e-3);
+        // At the low point the duct sags: its strands bear on its top and
+        // their centroid lies the centroid distance above its centre, so the
+        // underside is d / 2 + e below the centroid the point shows.
+        if (tendon == TendonOfRow(0)) {
+            EXPECT_NEAR(values[k + 1], low.height, 0.01);
+            EXPECT_NEAR(values[k + 1] - values[k + 3], duct.ductDepth / 2 + duct.centroidDistance, 0.01);
+        }
     }
     EXPECT_EQ(info.HelpTarget().find("frame_input_prestress.htm"), 0u);
     float x = 0;

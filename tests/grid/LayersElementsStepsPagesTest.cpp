@@ -24,6 +24,15 @@
 
 namespace layerselementsstepspages_test {
 
+// A step appended at a reference column and distance, with the frame's
+// models built again for it.
+void AddStepAt(InStepsDataSet& steps, FrameDataSets& sets, short column, float distance) {
+    steps.InsertStep(-1);
+    steps.stepRecords.At(steps.numOfSteps).referenceColumn = column;
+    steps.stepRecords.At(steps.numOfSteps).distance = distance;
+    sets.ApplyGeometryChanges();
+}
+
 class LayersElementsStepsPages : public geometrypagetest::GeometryPageFixture {
 protected:
     void SetUp() override {
@@ -598,10 +607,7 @@ TEST_F(HorizontalStepToPoint, LayerSidesAndCornersMoveByTheAmountGiven) {
 // order the two are selected in.
 TEST_F(HorizontalStepToPoint, ARebateStepsInAtOneStepAndBackOutAtTheOther) {
     InStepsDataSet& st = Steps();
-    st.InsertStep(-1);
-    st.stepRecords.At(2).referenceColumn = 2;
-    st.stepRecords.At(2).distance = 3000.0f;
-    Sets().ApplyGeometryChanges();
+    AddStepAt(st, Sets(), 2, 3000.0f);
     ASSERT_FLOAT_EQ(st.GetStepLocation(1), 11000.0f);
     auto rowOf = [&](int step, int r) {
         const StepAttributeRecord& e = st.horizontalRows.Get(step, r);
@@ -669,6 +675,96 @@ TEST_F(HorizontalStepToPoint, ARebateStepsInAtOneStepAndBackOutAtTheOther) {
     EXPECT_EQ(rowOf(2, 0), "Y -1500 1000 0 0");
     ASSERT_FALSE(host.undo.empty());
     EXPECT_NE(host.undo.back().find("Full Horizontal Rebate to Point"), std::string::npos) << host.undo.back();
+}
+
+// A beam frame with two-way strips: the middle strip's width rows follow
+// the slab panel's corner as the command steps it, and stop at the middle
+// strip's own width.
+class BeamFrameStepToPoint : public geometrypagetest::GeometryPageFixture {
+protected:
+    void SetUp() override {
+        GeometryPageFixture::SetUp();
+        TheNewFrameSettings().structuralSystem = 7;
+        doc = NewFrame();
+        ASSERT_NE(doc, nullptr);
+        Steps().InsertStep(-1);
+        Steps().stepRecords.At(1).referenceColumn = 2;
+        Steps().stepRecords.At(1).distance = 500.0f;
+        Sets().ApplyGeometryChanges();
+    }
+    InStepsDataSet& Steps() { return *Sets().GetStepsDataSet(); }
+    std::string Row(int step, int r) {
+        const StepAttributeRecord& e = Steps().horizontalRows.Get(step, r);
+        return FormatC("%d/%d %c %g %g %g %g", e.shapeKind, e.shapeIndex, e.stepThis, e.stepOffset, e.stepSize,
+                       e.taperLength, e.fallSize);
+    }
+};
+
+// The new beam frame's step rows: the slab panel (layer 3) at corners
+// 4000 outward on both sides of a 8000 panel, the beam (layer 4) with its
+// flange rows 4 and 5 and the middle strip's width rows 6 and 7 (corners 2
+// and 3 of layer 4's run), whose limit, the middle strip's own width at
+// the corner, is 2000. Only the left side is stepped, so rows 1, 3, 5 and 7
+// stay as they are.
+TEST_F(BeamFrameStepToPoint, TheMiddleStripRowFollowsTheSlabCornerUpToTheMiddleStripWidth) {
+    InStepsDataSet& st = Steps();
+    ASSERT_EQ(st.lastHorizontalRow.Get(1), 7);
+    ASSERT_EQ(Row(1, 6), "2/4 N 0 0 0 0");
+    ASSERT_FLOAT_EQ(st.GetCornerWidth(1, 1, 8500.0f, 3, 0, nullptr, nullptr), 4000.0f);
+    ASSERT_FLOAT_EQ(st.GetCornerWidth(2, 2, 8500.0f, 4, 2, nullptr, nullptr), 2000.0f);
+    struct Case {
+        const char* what;
+        bool hasStep, hasTaper;
+        float F, T, W;
+        std::string slab, middle;
+    } cases[] = {
+        // The slab comes in from 4000 to 3000 (-1000); the middle strip's
+        // row follows it, 3000 being outside its 2000.
+        {"step to 3000", true, false, 0, 0, 3000, "0/3 Y 0 -1000 0 0", "2/4 Y 0 -1000 0 0"},
+        // To 1500 (-2500): the row stops at 2000, a step of -2000.
+        {"step to 1500", true, false, 0, 0, 1500, "0/3 Y 0 -2500 0 0", "2/4 Y 0 -2000 0 0"},
+        // Step to 3000, then a slope to 2500 over 1000 (the slab's fall is
+        // -500): the row takes both, 2500 being outside 2000.
+        {"step + slope to 2500", true, true, 2500, 1000, 3000, "0/3 Y 0 -1000 1000 -500", "2/4 Y 0 -1000 1000 -500"},
+        // The slope on to 1500 (slab fall 1500 - 4000 + 1000 = -1500) runs
+        // from 3000 at 8500 to 1500 at 9500 and crosses 2000 at
+        // 8500 + 1000 x 1000 / 1500 = 9166.67: the row's slope ends there,
+        // a fall of -1000 over 666.67.
+        {"step + slope to 1500", true, true, 1500, 1000, 3000, "0/3 Y 0 -1000 1000 -1500",
+         "2/4 Y 0 -1000 666.667 -1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int r = 0; r <= 7; ++r) {
+            StepAttributeRecord& e = st.horizontalRows.At(1, r);
+            e.stepThis = 'N';
+            e.stepOffset = e.stepSize = e.taperLength = e.fallSize = 0.0f;
+        }
+        st.SetGeometryChanged(1);
+        Sets().ApplyGeometryChanges();
+        st.StepToPoint(1, c.hasStep, c.hasTaper, c.F, c.T, 0.0f, c.W, 0);
+        EXPECT_EQ(Row(1, 0), c.slab);
+        EXPECT_EQ(Row(1, 2), c.slab);
+        EXPECT_EQ(Row(1, 6), c.middle);
+        for (int r : {1, 3, 4, 5, 7}) EXPECT_EQ(Row(1, r).substr(4, 1), "N") << r;
+    }
+}
+
+// A rebate from 8500 to a second step at 11000 (in to 1500, back out by a
+// step 1000 after): the slab panel returns by +2500 at 9500 (offset -1500
+// from the second step); the middle strip's row returns from its limit
+// 2000, by +2000 at the same place.
+TEST_F(BeamFrameStepToPoint, TheMiddleStripRowReturnsWithTheSlabCornerAtTheRebatesEnd) {
+    InStepsDataSet& st = Steps();
+    AddStepAt(st, Sets(), 2, 3000.0f);
+    ASSERT_FLOAT_EQ(st.GetStepLocation(1), 11000.0f);
+    ASSERT_EQ(st.lastHorizontalRow.Get(2), 7);
+    st.RebateToPoint(1, 2, true, false, 0.0f, 0.0f, 0.0f, 1500.0f, 1000.0f, false, true, 0.0f, 0.0f, 0.0f, 0);
+    EXPECT_EQ(Row(1, 0), "0/3 Y 0 -2500 0 0");
+    EXPECT_EQ(Row(1, 6), "2/4 Y 0 -2000 0 0");
+    EXPECT_EQ(Row(2, 0), "0/3 Y -1500 2500 0 0");
+    EXPECT_EQ(Row(2, 6), "2/4 Y -1500 2000 0 0");
+    EXPECT_EQ(Row(2, 7), "2/4 N 0 0 0 0");
 }
 
 // The dialog refuses a slope without a length (33571) and widths that do

@@ -701,6 +701,39 @@ TEST_F(LoadPanes, EveryPaneGivesHelpOnItsColumns) {
     }
 }
 
+// The limits of a moving load's extent are held as int flags: a click on
+// the left limit's box ticks it, stores 'Y' with its undo step and shows the
+// reference-column and distance rows beneath it; a second click unticks it
+// (an empty box) and hides them again. The right limit is left alone.
+TEST_F(LoadPages, TheMovingLoadLimitTicksAreStoredWithTheirStepAndShowTheirRows) {
+    const int moving = SecondLiveCase();
+    ASSERT_TRUE(Type(*cases, CaseRow(moving), cases->GetHeaderColCount() + 1, "3"));
+    GoToCase(moving);
+    auto& details = OpenPane<CMovingLoadsDetailsView>(204, "Details");
+    const int hr = details.GetHeaderRowCount(), col = details.GetHeaderColCount();
+    // Rows by field: 3 the left limit, 4 and 5 its column and distance, 6
+    // the right limit, 7 and 8 its column and distance.
+    const int leftTick = hr + 3;
+    ASSERT_EQ(Loads().movingLoadLimitExtent.Get(moving, 0), 'N');
+    EXPECT_EQ(details.GetValueRowCol(leftTick, col), "#BMP(274)");
+    for (int field : {4, 5, 7, 8}) EXPECT_TRUE(details.IsRowHidden(hr + field)) << field;
+    page.undo.clear();
+
+    Click(details, leftTick, col);
+    EXPECT_EQ(Loads().movingLoadLimitExtent.Get(moving, 0), 'Y');
+    EXPECT_EQ(Loads().movingLoadLimitExtent.Get(moving, 1), 'N');
+    EXPECT_EQ(details.GetValueRowCol(leftTick, col), "#BMP(273)");
+    EXPECT_EQ(page.undo.size(), 1u);
+    for (int field : {4, 5}) EXPECT_FALSE(details.IsRowHidden(hr + field)) << field;
+    for (int field : {7, 8}) EXPECT_TRUE(details.IsRowHidden(hr + field)) << field;
+
+    Click(details, leftTick, col);
+    EXPECT_EQ(Loads().movingLoadLimitExtent.Get(moving, 0), 'N');
+    EXPECT_EQ(details.GetValueRowCol(leftTick, col), "#BMP(274)");
+    EXPECT_EQ(page.undo.size(), 2u);
+    for (int field : {4, 5}) EXPECT_TRUE(details.IsRowHidden(hr + field)) << field;
+}
+
 // ---------------------------------------------------------------- diagrams
 
 class DiagramPanes : public LoadPanes {
@@ -801,10 +834,15 @@ TEST_F(CombinationPages, AddCombinationTakesTheCurrentPlaceOrAppendsAndDeleteTak
     ultimate.ResetCurrentCell();
     EXPECT_EQ(Why(ultimate, CLoadCombinationChildView::kAddCombination), LoadStr(77955));
 
+    // The second row selected: the new, empty combination comes right below
+    // it, and the ones after it move down.
     SelectRows(ultimate, hr + 1, hr + 1);
     ASSERT_TRUE(Run(ultimate, CLoadCombinationChildView::kAddCombination));
     ASSERT_EQ(Loads().combinationCount.Get(T::kUltimate), n + 1);
-    EXPECT_EQ(std::string(Loads().ComboNames(T::kUltimate).Get(3).c_str()), "b");
+    EXPECT_EQ(std::string(Loads().ComboNames(T::kUltimate).Get(2).c_str()), "b");
+    EXPECT_EQ(std::string(Loads().ComboNames(T::kUltimate).Get(3).c_str()), "");
+    EXPECT_EQ(Loads().ComboTypes(T::kUltimate).Get(3), T::kUserComboType);
+    if (n >= 3) EXPECT_EQ(std::string(Loads().ComboNames(T::kUltimate).Get(4).c_str()), "c");
     Click(ultimate, hr, ultimate.GetHeaderColCount());
     ASSERT_TRUE(Run(ultimate, CLoadCombinationChildView::kAddCombination));
     ASSERT_EQ(Loads().combinationCount.Get(T::kUltimate), n + 2);

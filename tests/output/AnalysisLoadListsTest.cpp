@@ -57,7 +57,11 @@ TEST_F(AnalysisLoadLists, TheScaledCaseTakesTheDesignCodesShare) {
     };
     for (const Row& r : {Row{1, 'N', 2.5f, 5.0f, 2.0f}, Row{3, 'N', 3.3f, 6.6f, 0.33f * 8.0f},
                          Row{0, 'N', 4.0f, 8.0f, 3.2f}, Row{0, 'Y', 2.5f, 5.0f, 2.0f},
-                         Row{11, 'N', 4.0f, 8.0f, 3.2f}, Row{8, 'Y', 3.3f, 6.6f, 0.33f * 8.0f}}) {
+                         Row{11, 'N', 4.0f, 8.0f, 3.2f}, Row{8, 'Y', 3.3f, 6.6f, 0.33f * 8.0f},
+                         // AS5100 is stored as 13 and takes the own factor;
+                         // NZS 3101 (14) and 12, no code, a quarter.
+                         Row{13, 'N', 4.0f, 8.0f, 3.2f}, Row{14, 'N', 2.5f, 5.0f, 2.0f},
+                         Row{12, 'N', 2.5f, 5.0f, 2.0f}}) {
         SCOPED_TRACE(r.code);
         General(doc)->designCodeIdx = r.code;
         General(doc)->prestressed = r.prestressed;
@@ -72,9 +76,12 @@ TEST_F(AnalysisLoadLists, TheScaledCaseTakesTheDesignCodesShare) {
         EXPECT_FLOAT_EQ(frame->workPointLoads.Get(1).distance, 3.0f);
         EXPECT_NEAR(frame->workPointLoads.Get(1).load, r.point, 1e-6);
     }
-    // The load case itself (row 1) keeps its loads at their own factors.
+    // The load case itself (row 1) carries its loads as entered: the
+    // load's own factor acts in the scaled case only.
     frame->CollectLoadCaseLoads(1);
-    EXPECT_FLOAT_EQ(frame->workDistributedLoads.Get(1).startLoad, 4.0f);
+    EXPECT_FLOAT_EQ(frame->workDistributedLoads.Get(1).startLoad, 10.0f);
+    EXPECT_FLOAT_EQ(frame->workDistributedLoads.Get(1).endLoad, 20.0f);
+    EXPECT_FLOAT_EQ(frame->workPointLoads.Get(1).load, 8.0f);
 }
 
 // Through a calculation: a live load of 10 kN/m on both 6000 spans gives
@@ -88,18 +95,34 @@ TEST_F(AnalysisLoadLists, TheScaledLiveCaseIsScaledOnceInTheCalculation) {
     struct Row {
         int code;
         short prestressed;
+        float reduction;  // the loads' own first factor
         double share;
     };
-    for (const Row& r : {Row{0, 'N', 1.0}, Row{1, 'N', 0.25}, Row{3, 'N', 0.33}}) {
+    // The load case carries its loads as entered (reactions 3/8, 10/8 and
+    // 3/8 of w L each, 120 kN in all), whatever their factors; the scaled
+    // case takes the share, for an Australian code on a reinforced frame the
+    // loads' own factor.
+    for (const Row& r : {Row{0, 'N', 1.0f, 1.0}, Row{0, 'N', 0.6f, 0.6}, Row{1, 'N', 0.6f, 0.25},
+                         Row{3, 'N', 1.0f, 0.33}}) {
         SCOPED_TRACE(r.code);
         General(doc)->designCodeIdx = r.code;
         General(doc)->prestressed = r.prestressed;
+        for (int k = 1; k <= 2; ++k) Loads(doc)->spanLoadSegments.At(1, k).liveLoadReduction = r.reduction;
         OutFrame* frame = Prepare(doc);
         ASSERT_EQ(frame->Calculate(), 1);
         const int support = PointAt(1, 10);
         EXPECT_TRUE(Near(frame->loadCasePointActions.Get(1, 0, 0, support).moment, -45.0));
         EXPECT_TRUE(Near(frame->liveCasePointActions.Get(1, 0, 0, support).moment, -45.0 * r.share))
             << frame->liveCasePointActions.Get(1, 0, 0, support).moment;
+        double whole = 0.0, scaled = 0.0;
+        for (int j = 1; j <= 3; ++j) {
+            const SupportActions a = frame->loadCaseSupportActions.Get(1, 0, j);
+            const SupportActions b = frame->liveCaseSupportActions.Get(1, 0, j);
+            whole += a.reaction + a.value3;
+            scaled += b.reaction + b.value3;
+        }
+        EXPECT_TRUE(Near(whole, 120.0)) << whole;
+        EXPECT_TRUE(Near(scaled, 120.0 * r.share)) << scaled;
     }
 }
 
@@ -142,22 +165,22 @@ TEST_F(AnalysisLoadLists, TheUnfactoredGravityEnvelopeOfTheUltimateCombinations)
     const int support = PointAt(1, 10), centre = PointAt(1, 5);
     // -wL^2/8 at the middle support, wL^2/16 at the centre of a span.
     const double dead = -10.0 * 36.0 / 8.0, live = -2.0 * 36.0 / 8.0;
-    EXPECT_TRUE(Near(frame->ultimatePatternEnvelopePoints.Get(0, support, 0).moment, dead + live))
-        << frame->ultimatePatternEnvelopePoints.Get(0, support, 0).moment;
-    EXPECT_TRUE(Near(frame->ultimatePatternEnvelopePoints.Get(0, support, 1).moment, dead))
-        << frame->ultimatePatternEnvelopePoints.Get(0, support, 1).moment;
-    EXPECT_TRUE(Near(frame->ultimatePatternEnvelopePoints.Get(0, centre, 1).moment, 12.0 * 36.0 / 16.0))
-        << frame->ultimatePatternEnvelopePoints.Get(0, centre, 1).moment;
+    EXPECT_TRUE(Near(frame->twoSlotPointEnvelope.Get(0, support, 0).moment, dead + live))
+        << frame->twoSlotPointEnvelope.Get(0, support, 0).moment;
+    EXPECT_TRUE(Near(frame->twoSlotPointEnvelope.Get(0, support, 1).moment, dead))
+        << frame->twoSlotPointEnvelope.Get(0, support, 1).moment;
+    EXPECT_TRUE(Near(frame->twoSlotPointEnvelope.Get(0, centre, 1).moment, 12.0 * 36.0 / 16.0))
+        << frame->twoSlotPointEnvelope.Get(0, centre, 1).moment;
     // The support's reaction of the greatest column moment sum: both
     // combinations have none (no columns), so slot 0 is the first one.
-    const SupportActions s = frame->ultimatePatternEnvelopeSupports.Get(2, 0);
+    const SupportActions s = frame->twoSlotSupportEnvelope.Get(2, 0);
     EXPECT_TRUE(Near(s.reaction, 1.25 * 12.0 * 6.0)) << s.reaction;
 
     // Without ultimate combinations the envelope keeps its markers.
     SetUltimateRows(doc, {});
     ASSERT_EQ(frame->Calculate(), 1);
-    EXPECT_GT(frame->ultimatePatternEnvelopePoints.Get(0, support, 0).moment, 9.9e30f);
-    EXPECT_LT(frame->ultimatePatternEnvelopePoints.Get(0, support, 1).moment, -9.9e30f);
+    EXPECT_GT(frame->twoSlotPointEnvelope.Get(0, support, 0).moment, 9.9e30f);
+    EXPECT_LT(frame->twoSlotPointEnvelope.Get(0, support, 1).moment, -9.9e30f);
 }
 
 // The live load's span patterns of the ultimate combinations: adjacent

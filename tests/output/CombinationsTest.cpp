@@ -361,7 +361,19 @@ TEST_F(CombinationsTest, CriticalAndContraflexurePointsOfTheSpans) {
     EXPECT_EQ(table.Get(1, 8), PointAt(1, 4));
     EXPECT_EQ(table.Get(2, 8), PointAt(2, 5));
     EXPECT_EQ(table.Get(3, 8), PointAt(3, 6));
-    for (int s = 1; s <= 3; ++s) EXPECT_EQ(table.Get(s, 12), table.Get(s, 8)) << s;
+    // The calculation's own results widen the negative and positive regions
+    // (columns 12 to 15): the one combination loads every span, so an end
+    // span, M = 0.4 wL x - w x^2 / 2, is positive from 0.1 L to 0.7 L and
+    // negative past its zero at 0.8 L (from 0.9 L on); the centre span,
+    // 0.025 wL^2 at the middle and -0.1 wL^2 at both ends, is negative to
+    // 0.2 L and from 0.8 L on, positive from 0.3 L to 0.7 L; span 3 is span
+    // 1 mirrored, with no right negative region (0 = none).
+    const int regions[4][4] = {{0, 0, 0, 0},
+                               {PointAt(1, 0), PointAt(1, 9), PointAt(1, 1), PointAt(1, 7)},
+                               {PointAt(2, 2), PointAt(2, 8), PointAt(2, 3), PointAt(2, 7)},
+                               {PointAt(3, 1), 0, PointAt(3, 3), PointAt(3, 9)}};
+    for (int s = 1; s <= 3; ++s)
+        for (int c = 12; c <= 15; ++c) EXPECT_EQ(table.Get(s, c), regions[s][c - 12]) << s << " " << c;
 
     // One result's moments widen the negative and positive regions: the
     // centre span under all spans loaded is negative to 0.2 L and from
@@ -532,6 +544,12 @@ TEST_F(CombinationsTest, UltimateShearsTakeTheLiveLoadSegments) {
     EXPECT_GT(frame->ultimatePointEnvelope.Get(0, PointAt(1, 3), 3).shear -
                   frame->ultimatePointEnvelope.Get(0, PointAt(1, 3), 2).shear,
               1.0f);
+    // The segment passes add nothing at the supports, so they leave the
+    // support envelope alone: the reaction at B is the combination's own,
+    // 1.1 w L with w = 10 + 1.5 x 5 on 6 m spans, 115.5 kN, in both slots.
+    for (int slot = 2; slot <= 3; ++slot)
+        EXPECT_TRUE(ComboClose(frame->ultimateSupportEnvelope.Get(2, slot).reaction, 115.5))
+            << slot << ": " << frame->ultimateSupportEnvelope.Get(2, slot).reaction;
 }
 
 TEST_F(CombinationsTest, SpanPatternsOfOneSpanAndByMode) {
@@ -674,10 +692,15 @@ TEST_F(CombinationsTest, StepsOnKnownRecords) {
     EXPECT_EQ(frame->serviceSupportEnvelope.Get(2, 5).reaction, 9.0f);
 }
 
-// The live-load cases of row 4 take the design code's share when their
-// loads are collected; the alternating live load adds their envelope as it
-// stands, whatever the code.
-TEST_F(CombinationsTest, AlternatingLiveLoadTakesTheScaledEnvelopeOnce) {
+// A combination with a live-load reversal takes its code's fraction of the
+// live-load envelope (the live cases as entered), once: the whole of it for
+// the Australian codes on a reinforced frame (AS5100 is stored as 13), a
+// third for BS 8110, SABS-0100, CP 65, CP 2013 and IS 456, a quarter for
+// every other code (NZS 3101 at 14, 12 no code) and for a prestressed frame
+// of an Australian code. The smaller alternative (-4) and the larger (10)
+// are folded into the ultimate pattern envelope as f x -4 and f x 10, and
+// the working actions keep the larger.
+TEST_F(CombinationsTest, AlternatingLiveLoadTakesTheCodesFractionOnce) {
     CFrameDoc* doc = FrameC0();
     ASSERT_NE(doc, nullptr);
     OutFrame* frame = Prepare(doc);
@@ -686,23 +709,67 @@ TEST_F(CombinationsTest, AlternatingLiveLoadTakesTheScaledEnvelopeOnce) {
     struct Row {
         int code;
         short prestressed;
+        float fraction;
     };
-    for (const Row& r : {Row{11, 'N'}, Row{11, 'Y'}, Row{0, 'N'}, Row{3, 'N'}, Row{3, 'Y'}, Row{1, 'N'},
-                         Row{2, 'N'}}) {
+    for (const Row& r : {Row{0, 'N', 1.0f}, Row{4, 'N', 1.0f}, Row{9, 'N', 1.0f}, Row{11, 'N', 1.0f},
+                         Row{13, 'N', 1.0f}, Row{11, 'Y', 0.25f}, Row{13, 'Y', 0.25f}, Row{3, 'N', 0.33f},
+                         Row{3, 'Y', 0.33f}, Row{5, 'N', 0.33f}, Row{6, 'N', 0.33f}, Row{7, 'N', 0.33f},
+                         Row{8, 'N', 0.33f}, Row{1, 'N', 0.25f}, Row{2, 'N', 0.25f}, Row{10, 'N', 0.25f},
+                         Row{14, 'N', 0.25f}, Row{12, 'N', 0.25f}}) {
         SCOPED_TRACE(r.code);
         General(doc)->designCodeIdx = r.code;
         General(doc)->prestressed = r.prestressed;
-        frame->liveCasePointEnvelope.Resize(1, PointAt(3, 10) + 1, 4);
-        frame->liveCasePointEnvelope.At(0, p, 0).moment = -4.0f;
-        frame->liveCasePointEnvelope.At(0, p, 1).moment = 10.0f;
+        frame->livePointEnvelope.Resize(1, PointAt(3, 10) + 1, 4);
+        frame->livePointEnvelope.At(0, p, 0).moment = -4.0f;
+        frame->livePointEnvelope.At(0, p, 1).moment = 10.0f;
+        frame->StartEnvelope(frame->ultimatePatternEnvelopePoints, frame->ultimatePatternEnvelopeSupports, 0, true,
+                             true);
         frame->pointActions.FillDefault();
         frame->savedPointActions.FillDefault();
         frame->AddAlternatingLiveLoadUltimate(1, 1);
-        // The second pass is left in the working actions.
-        EXPECT_NEAR(frame->pointActions.Get(p).moment, 10.0f, 1e-5);
+        EXPECT_NEAR(frame->ultimatePatternEnvelopePoints.Get(0, p, 0).moment, -4.0f * r.fraction, 1e-5);
+        EXPECT_NEAR(frame->ultimatePatternEnvelopePoints.Get(0, p, 1).moment, 10.0f * r.fraction, 1e-5);
+        EXPECT_NEAR(frame->pointActions.Get(p).moment, 10.0f * r.fraction, 1e-5);
     }
     General(doc)->designCodeIdx = 0;
     General(doc)->prestressed = 'N';
+}
+
+// After Calculate the ultimate pattern envelope and the unfactored gravity
+// envelope each hold their own values. Frame C0 with G1 = 10, G2 = 5 and
+// an Alternate LL case of 5 kN/m on every span; combination 1 is 1.2 G1 +
+// 1.2 G2 + 1.5 Q, combination 2 is 0.9 (G1 + G2). Over support B of three
+// equal 6 m spans a load w on every span gives -0.1 w L^2: -54 kNm for the
+// dead load, -18 for the live load. The ultimate pattern envelope takes
+// 1.2 x -54 = -64.8 with f x -18 of the live-load alternatives added, and
+// 0.9 x -54 = -48.6; the unfactored envelope the dead load at 1.0, -54,
+// with f x -18 in the combination with the live load. f is the code's
+// fraction: 1.0 AS3600-2018 reinforced, 0.33 BS 8110, 0.25 ACI-318.
+TEST_F(CombinationsTest, TheUltimatePatternAndTheUnfactoredEnvelopesKeepTheirOwnValues) {
+    struct Row {
+        int code;
+        double f;
+    };
+    for (const Row& r : {Row{11, 1.0}, Row{3, 0.33}, Row{1, 0.25}}) {
+        SCOPED_TRACE(r.code);
+        CFrameDoc* doc = FrameC0({ComboAllSpans(InLoadsDataSet::kInitialDead, 10.0f),
+                                  ComboAllSpans(InLoadsDataSet::kExtraDead, 5.0f),
+                                  ComboAllSpans(InLoadsDataSet::kAlternateLive, 5.0f)});
+        ASSERT_NE(doc, nullptr);
+        General(doc)->designCodeIdx = static_cast<short>(r.code);
+        SetRows(doc, InLoadsDataSet::kUltimate, {{0.0f, 0.0f, 1.2f, 1.2f, 1.5f}, {0.0f, 0.0f, 0.9f, 0.9f, 0.0f}});
+        OutFrame* frame = Prepare(doc);
+        ASSERT_EQ(frame->Calculate(), 1);
+        const int b = support2a;
+        EXPECT_TRUE(ComboClose(frame->ultimatePatternEnvelopePoints.Get(0, b, 0).moment, -64.8 - r.f * 18.0))
+            << frame->ultimatePatternEnvelopePoints.Get(0, b, 0).moment;
+        EXPECT_TRUE(ComboClose(frame->ultimatePatternEnvelopePoints.Get(0, b, 1).moment, -48.6))
+            << frame->ultimatePatternEnvelopePoints.Get(0, b, 1).moment;
+        EXPECT_TRUE(ComboClose(frame->twoSlotPointEnvelope.Get(0, b, 0).moment, -54.0 - r.f * 18.0))
+            << frame->twoSlotPointEnvelope.Get(0, b, 0).moment;
+        EXPECT_TRUE(ComboClose(frame->twoSlotPointEnvelope.Get(0, b, 1).moment, -54.0))
+            << frame->twoSlotPointEnvelope.Get(0, b, 1).moment;
+    }
 }
 
 TEST_F(CombinationsTest, ClassificationOfCombinationCases) {
@@ -731,7 +798,7 @@ namespace {
 // Frame C0 with two ultimate combinations, 1.2 G1 + 1.5 G2 (19.5 kN/m)
 // and G1 + G2 + Q (20 kN/m), calculated: the output tree's ultimate
 // "Flexure" text report shows both curves of the envelope, the row
-// "Moment" and the row "Reverse Moment", beside the interior support -72
+// "Minimum Moment" and the row "Maximum Moment", beside the interior support -72
 // and -70.2 (0.1 w L^2), each point as the envelope holds it; its graph
 // reaches the lower one.
 TEST_F(CombinationsTest, TheUltimateFlexureReportShowsTheEnvelopesTwoRows) {
@@ -760,8 +827,8 @@ TEST_F(CombinationsTest, TheUltimateFlexureReportShowsTheEnvelopesTwoRows) {
     const CReportGrid& span1 = *grids[1];
     EXPECT_EQ(span1.GetParent()->GetHeaderText(), "Moment Shear Envelope");
     ASSERT_EQ(span1.GetRowCount(), 6);
-    EXPECT_EQ(span1.GetCellText(2, 1), "Moment");
-    EXPECT_EQ(span1.GetCellText(4, 1), "Reverse Moment");
+    EXPECT_EQ(span1.GetCellText(2, 1), "Minimum Moment");
+    EXPECT_EQ(span1.GetCellText(4, 1), "Maximum Moment");
     const OutXLocation* xloc = doc->GetOutXLocation();
     const OutFrame* frame = doc->GetOutFrame();
     const int first = xloc->spanPoints.Get(1, spanpoints::kFirstPoint);

@@ -107,6 +107,16 @@ inline void HalfPanelStrips(CFrameDoc* doc) {
     InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
     for (int row = 0; row < spans->columnStripWidth.GetExtent(0) && row < spans->panelWidth.GetExtent(0); ++row)
         for (int end = 1; end <= 2; ++end) spans->columnStripWidth.At(row, end) = spans->panelWidth.Get(row, end) / 2.0f;
+    // Each strip's points with a section of their own (section type 0, an
+    // area of 0.2 m2), and the lateral distribution: half the panel's
+    // action to each strip.
+    OutXLocation* xloc = doc->GetOutXLocation();
+    xloc->sectionProperties.Create(0.0f, 3, 2, 4);
+    for (int strip = 1; strip <= 2; ++strip) xloc->sectionProperties.At(strip, 0, 2) = 2.0e5f;
+    InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
+    for (int set = 0; set <= 1; ++set)
+        for (int row = 0; row < loads->columnStripPercent.GetExtent(1); ++row)
+            for (int k = 1; k <= 3; ++k) loads->columnStripPercent.At(set, row, k) = 50.0f;
 }
 
 inline void SetLoadCases(CFrameDoc* doc, const std::vector<Case>& cases) {
@@ -189,6 +199,18 @@ protected:
         FillPoints(doc);
         OutFrame* frame = doc->GetOutFrame();
         frame->stripMemberTables.assign(static_cast<size_t>(frame->StripCount()), MemberTable(doc, members));
+        return frame;
+    }
+
+    // The strip model of a beam of two spans of 8 m in members of 4 m
+    // (span 1 [0, 4] [4, 8], span 2 [8, 12] [12, 16]) for one analysis
+    // case; null when the beam or its model is not made.
+    OutFrame* TwoSpanStripModel(CFrameDoc** doc) {
+        *doc = NewBeam(2, 8000);
+        if (!*doc) return nullptr;
+        OutFrame* frame = Prepare(*doc, 2);
+        if (frame->BuildStripModel(1) != 1) return nullptr;
+        frame->analysisCaseCount = 1;
         return frame;
     }
 

@@ -261,8 +261,9 @@ TEST_F(FrameAnalysisTest, TendonWithoutSecondaryEffectsGivesItsPrimaryActionsOnl
 
 TEST_F(FrameAnalysisTest, EachStripIsSolvedWithItsOwnModel) {
     // Strip 2 is twice as stiff in the centre span, which draws moment to
-    // the interior supports. Each run's frame is closed by the next New
-    // Frame, so its results are kept.
+    // the interior supports; the panel is the two strips' members side by
+    // side. Each run's frame is closed by the next New Frame, so its
+    // results are kept.
     struct Run {
         int done = 0, factorisations = 0, points = 0;
         MultiDimArray<PointActions> cases{PointActions{}, 1, 1, 1, 1};
@@ -275,13 +276,18 @@ TEST_F(FrameAnalysisTest, EachStripIsSolvedWithItsOwnModel) {
         if (strips == 2) frameanalysis::HalfPanelStrips(doc);
         frameanalysis::SetLoadCases(
             doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f), Uniform(3, 10.0f)}},
-                  Case{InLoadsDataSet::kExtraDead, 0, {Load{1, 2, 3000.0f, 0.0f, 50.0f, 0.0f}}}});
+                  Case{InLoadsDataSet::kExtraDead, 0, {Load{1, 2, 3000.0f, 0.0f, 50.0f, 0.0f}}},
+                  Case{InLoadsDataSet::kWindLoad, 0, {Uniform(1, 4.0f), Uniform(3, 4.0f)}}});
         frameanalysis::FillPoints(doc);
         OutFrame* frame = doc->GetOutFrame();
         const StripMemberTable plain = frameanalysis::MemberTable(doc, 10);
         const StripMemberTable stiff = frameanalysis::MemberTable(doc, 10, {0.0, 6.67e-4, 1.334e-3, 6.67e-4});
+        // The two side by side: areas and second moments added.
+        StripMemberTable both = frameanalysis::MemberTable(doc, 10, {0.0, 1.334e-3, 2.001e-3, 1.334e-3});
+        for (auto& row : both.spanRows)
+            for (auto& m : row) m.area = 0.4;
         frame->stripMemberTables.clear();
-        frame->stripMemberTables.push_back(tableOfStrip1 == 1 ? plain : stiff);
+        frame->stripMemberTables.push_back(tableOfStrip1 == 1 ? plain : tableOfStrip1 == 2 ? stiff : both);
         if (strips == 2) frame->stripMemberTables.push_back(stiff);
         GiveStraightTendon(doc);
         Run r;
@@ -295,28 +301,62 @@ TEST_F(FrameAnalysisTest, EachStripIsSolvedWithItsOwnModel) {
     };
     const Run both = run(2, 1);
     ASSERT_EQ(both.done, 1);
-    EXPECT_EQ(both.factorisations, 2);
     const Run first = run(1, 1);
     ASSERT_EQ(first.done, 1);
     const Run second = run(1, 2);
     ASSERT_EQ(second.done, 1);
+    const Run panel = run(1, 3);
+    ASSERT_EQ(panel.done, 1);
+    // Two strips: each strip's own model, and the panel's.
+    EXPECT_EQ(both.factorisations, 3);
     // The stiffer centre span takes more than -wL^2/10 at the supports.
     EXPECT_LT(second.cases.Get(1, 0, 0, PointAt(2, 0)).moment, -36.5f);
-    // Each strip's model carries its share of the loads: half each.
+    // The load cases are the panel's, both strips' members together under
+    // the whole load, and the lateral distribution (50 % at every
+    // position) gives each strip half of them.
     for (int c = 1; c <= 2; ++c)
         for (int p = 1; p <= both.points; ++p) {
-            EXPECT_NEAR(both.cases.Get(c, 0, 0, p).moment, 0.5f * first.cases.Get(c, 0, 0, p).moment, 1e-4f) << c << " " << p;
-            EXPECT_NEAR(both.cases.Get(c, 0, 1, p).moment, 0.5f * second.cases.Get(c, 0, 0, p).moment, 1e-4f) << c << " " << p;
+            const float whole = panel.cases.Get(c, 0, 0, p).moment;
+            EXPECT_NEAR(both.cases.Get(c, 0, 0, p).moment, 0.5f * whole, 1e-4f) << c << " " << p;
+            EXPECT_NEAR(both.cases.Get(c, 0, 1, p).moment, 0.5f * whole, 1e-4f) << c << " " << p;
         }
+    // A wind case is each strip's own: its model's half of the load.
+    for (int p = 1; p <= both.points; ++p) {
+        EXPECT_NEAR(both.cases.Get(3, 0, 0, p).moment, 0.5f * first.cases.Get(3, 0, 0, p).moment, 1e-4f) << p;
+        EXPECT_NEAR(both.cases.Get(3, 0, 1, p).moment, 0.5f * second.cases.Get(3, 0, 0, p).moment, 1e-4f) << p;
+    }
+    EXPECT_GT(std::fabs(first.cases.Get(3, 0, 0, PointAt(2, 0)).moment - second.cases.Get(3, 0, 0, PointAt(2, 0)).moment), 1.0f);
     // The tendon in each strip is its own: never shared.
     for (int p = 1; p <= both.points; ++p) {
         EXPECT_FLOAT_EQ(both.prestress.Get(2, 1, 0, p).moment, first.prestress.Get(2, 1, 0, p).moment) << p;
         EXPECT_FLOAT_EQ(both.prestress.Get(2, 1, 1, p).moment, second.prestress.Get(2, 1, 0, p).moment) << p;
     }
-    // The column lines carry both strips' shares.
+    // The column lines carry the panel.
     for (int k = 1; k <= 4; ++k)
-        EXPECT_NEAR(Reaction(both.supports.Get(1, 0, k)),
-                    0.5f * (Reaction(first.supports.Get(1, 0, k)) + Reaction(second.supports.Get(1, 0, k))), 1e-4f);
+        EXPECT_NEAR(Reaction(both.supports.Get(1, 0, k)), Reaction(panel.supports.Get(1, 0, k)), 1e-4f);
+}
+
+// Strips whose members do not line up (ten a span in one, five in the
+// other) make no panel model: the panel is the two strips' own models
+// together, each under half the load of three 6000 spans at 10 kN/m, and
+// the lateral distribution (50 %) gives each strip half of it. Span 1 is
+// the exact end span of three equal spans either way: 0.4 wL u - w u^2 / 2.
+TEST_F(FrameAnalysisTest, StripsWithoutAPanelModelShareTheirSum) {
+    CFrameDoc* doc = NewBeam(3);
+    ASSERT_NE(doc, nullptr);
+    frameanalysis::HalfPanelStrips(doc);
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {Uniform(1, 10.0f), Uniform(2, 10.0f), Uniform(3, 10.0f)}}});
+    frameanalysis::FillPoints(doc);
+    OutFrame* frame = doc->GetOutFrame();
+    frame->stripMemberTables = {frameanalysis::MemberTable(doc, 10), frameanalysis::MemberTable(doc, 5)};
+    ASSERT_EQ(frame->Calculate(), 1);
+    EXPECT_FALSE(frame->panelModelAnalysed);
+    EXPECT_EQ(frame->factorisations, 2);
+    for (int k = 0; k <= 10; ++k)
+        for (int strip = 0; strip <= 1; ++strip)
+            EXPECT_TRUE(Near(frame->loadCasePointActions.Get(1, 0, strip, PointAt(1, k)).moment,
+                             0.5 * frameanalysis::EndSpanMoment(10.0, 6000.0, 600.0 * k)))
+                << "tenth " << k << " strip " << strip;
 }
 
 // ------------------------------------------------------------ failures

@@ -62,7 +62,7 @@ std::vector<PointSet> StoredSets(OutFrame& f) {
             {&f.preExistingPointEnvelope, &f.preExistingSupportEnvelope},
             {&f.constructionPointEnvelope, &f.constructionSupportEnvelope},
             {&f.deflectionPointEnvelope, &f.deflectionSupportEnvelope},
-            {&f.ultimatePatternEnvelopePoints, &f.ultimatePatternEnvelopeSupports},
+            {&f.twoSlotPointEnvelope, &f.twoSlotSupportEnvelope},
             {&f.livePointEnvelope, &f.liveSupportEnvelope},
             {&f.liveCasePointEnvelope, &f.liveCaseSupportEnvelope},
             {&f.windPointEnvelope, &f.windSupportEnvelope},

@@ -1,17 +1,24 @@
 // The lateral distribution of a slab frame: the column strip's fraction at
 // every calculation point from the loads data set's percentages, and the
 // division of whole-panel results into column-strip and middle-strip
-// shares (on filled result arrays, since every calculation here analyses
-// each strip with its own model).
+// shares, on filled result arrays and on frames made by New Frame and
+// calculated.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "app/DruxApp.h"
+#include "document/frame/FrameDoc.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "platform/Ports.h"
+#include "tests/input/loads/LoadsTestSupport.h"
 #include "tests/output/FrameAnalysisFixture.h"
 
 namespace lateral_distribution_test {
@@ -239,3 +246,254 @@ TEST_F(LateralDistribution, EnvelopesAndEmptyGroups) {
 }
 
 }  // namespace lateral_distribution_test
+
+
+namespace lateral_on_calculate_test {
+
+// A reinforced flat plate of three 8000 spans made by New Frame ("Two way -
+// strips": a column and a middle strip, to the shipped AS 3600-2018 code),
+// on knife edges, with no load but its self weight at 24 kN/m3:
+// w = 24 x 0.25 x 8 = 48 kN/m over the 8000 panel. Whatever the strips'
+// stiffnesses, the panel is a uniform beam of three equal spans: in span 1
+// M = 0.4 wL x - w x^2 / 2 (its peak at 0.4 L), in span 2
+// M = -0.1 wL^2 + 0.5 wL x - w x^2 / 2 (its peak at 0.5 L).
+class LateralOnCalculate : public loadstest::NewFrameFixture {
+protected:
+    static constexpr int kRowStripType = 9;    // general data grid
+    static constexpr int kRowUnitWeight = 19;  // general data grid
+    static constexpr int kLateralGrid = 11;    // a row per span slot: left, midspan, right, beam
+    void MakePlate(bool oneWay) {
+        NewFrameSettings s = loadstest::PlateFrame(3, 8000.0f);
+        s.heightAbove = s.heightBelow = 0.0f;
+        s.internalColumnWidth = s.internalColumnLength = s.edgeColumnWidth = s.edgeColumnLength = 0.0f;
+        s.extraDeadLoad = 0.0f;
+        Make(s);
+        if (oneWay) ASSERT_TRUE(Edit(General(), 0, kRowStripType, 0, static_cast<short>(1)));  // "One way - Full Width"
+        ASSERT_TRUE(Edit(General(), 0, kRowUnitWeight, 0, 24.0f));
+    }
+    static double PanelMoment(int span, double xmm) {
+        const double w = 48.0, L = 8.0, x = xmm / 1000.0;
+        return span == 1 ? 0.4 * w * L * x - w * x * x / 2.0 : -0.1 * w * L * L + 0.5 * w * L * x - w * x * x / 2.0;
+    }
+    // The moment of a strip (1 column, 2 middle) at x (mm from the span's
+    // start) of a result set as the moment tables read it; false when the
+    // span has no point there.
+    bool MomentAt(int resultSet, int arg, int strip, int span, float at, double& moment) {
+        OutFrame* f = frame->GetOutFrame();
+        OutXLocation* xloc = frame->GetOutXLocation();
+        const int n = xloc->spanPoints.Get(span, 2) - xloc->spanPoints.Get(span, 1) + 1;
+        for (int k = 1; k <= n; ++k) {
+            float x, m, v, m2, v2, l1, l2;
+            if (f->GetPointValues(resultSet, arg, strip, span, k, x, m, v, m2, v2, l1, l2, 0) && x == at) {
+                moment = m;
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// Each strip's moments are its share of the panel's by the lateral
+// distribution grid's percentages pL, pM, pR of the span: pM at the span's
+// moment peak xm (the frame's calculation point nearest it: 3240 in span
+// 1, 4000 in span 2) and parabolas to the ends, F = pM + (pR - pM)
+// ((x - xm) / (L - xm))^2 right of it, pM + (pL - pM) ((xm - x) / xm)^2
+// left of it; at an end given 100 % a hogging moment near that end goes
+// wholly to the column strip. New Frame gives 75 / 60 / 75 about support
+// 2: 1 mm short of it F = 0.60 + 0.15 (4759 / 4760)^2 = 0.74994, 960 into
+// span 2 F = 0.60 + 0.15 (3040 / 4000)^2 = 0.68664. Typed 90 everywhere:
+// 0.90. Span 2's left end typed 100: 960 into span 2 (hogging, the
+// panel's -145.0) F = 1 where the parabola gives 0.60 + 0.40 x 0.5776 =
+// 0.83104; the sagging peak keeps 0.60. A one-way full-width frame is
+// one strip and keeps the whole panel. The ultimate envelope the design
+// reads has the same share at support 2.
+TEST_F(LateralOnCalculate, TheStripsShareThePanelByTheGridsPercentages) {
+    struct Typed {
+        int slot, column;
+        float percent;
+    };
+    struct Point {
+        int span;
+        float x;
+        double F;
+    };
+    struct Row {
+        const char* what;
+        bool oneWay;
+        std::vector<Typed> typed;
+        std::vector<Point> points;
+    };
+    std::vector<Typed> ninety;
+    for (int slot = 1; slot <= 3; ++slot)
+        for (int column = 0; column <= 2; ++column) ninety.push_back({slot, column, 90.0f});
+    const Row rows[] = {
+        {"as New Frame sets it", false, {}, {{1, 3240.0f, 0.60}, {1, 7999.0f, 0.749937}, {2, 960.0f, 0.68664}, {2, 4000.0f, 0.60}}},
+        {"90 % typed everywhere", false, ninety, {{1, 3240.0f, 0.90}, {1, 7999.0f, 0.90}, {2, 960.0f, 0.90}, {2, 4000.0f, 0.90}}},
+        {"span 2's left end typed 100 %", false, {{2, 0, 100.0f}},
+         {{1, 7999.0f, 0.749937}, {2, 960.0f, 1.0}, {2, 4000.0f, 0.60}}},
+        {"one way, full width", true, {}, {{1, 3240.0f, 1.0}, {1, 7999.0f, 1.0}, {2, 960.0f, 1.0}, {2, 4000.0f, 1.0}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        MakePlate(r.oneWay);
+        ASSERT_EQ(std::abs(General().numOfStrips), r.oneWay ? 1 : 2);
+        if (!r.oneWay)
+            for (int slot = 1; slot <= 3; ++slot) {
+                EXPECT_FLOAT_EQ(Loads().columnStripPercent.Get(0, slot, 2), 60.0f) << slot;
+                if (slot > 1) EXPECT_FLOAT_EQ(Loads().columnStripPercent.Get(0, slot, 1), 75.0f) << slot;
+                if (slot < 3) EXPECT_FLOAT_EQ(Loads().columnStripPercent.Get(0, slot, 3), 75.0f) << slot;
+            }
+        for (const Typed& t : r.typed) ASSERT_TRUE(Edit(Loads(), t.column, t.slot - 1, kLateralGrid, t.percent));
+        ASSERT_TRUE(frame->Calculate(true));
+        const int c = Loads().FirstSelfWeightCase();
+        ASSERT_GT(c, 0);
+        for (const Point& p : r.points) {
+            SCOPED_TRACE(testing::Message() << "span " << p.span << " x " << p.x);
+            const double panel = PanelMoment(p.span, p.x);
+            double column = 0.0, middle = 0.0;
+            ASSERT_TRUE(MomentAt(32966, c - 1, 1, p.span, p.x, column));
+            if (!r.oneWay) ASSERT_TRUE(MomentAt(32966, c - 1, 2, p.span, p.x, middle));
+            EXPECT_NEAR(column + middle, panel, 1e-4 * std::fabs(panel));
+            EXPECT_NEAR(column, p.F * panel, 1e-3 * std::fabs(p.F * panel)) << column << " of " << panel;
+        }
+        // The design's ultimate envelope, 1 mm short of support 2.
+        if (r.oneWay) continue;
+        double share = 0.0;
+        for (const Point& p : r.points)
+            if (p.span == 1 && p.x == 7999.0f) share = p.F;
+        double column = 0.0, middle = 0.0;
+        ASSERT_TRUE(MomentAt(21733, 0, 1, 1, 7999.0f, column));
+        ASSERT_TRUE(MomentAt(21733, 0, 2, 1, 7999.0f, middle));
+        ASSERT_LT(column, 0.0);
+        EXPECT_NEAR(column / (column + middle), share, 1e-3);
+    }
+}
+
+
+// A post-tensioned plate of a column and a middle strip shares the panel
+// by the general data's column-strip percentage: New Frame gives 70, and
+// the lateral distribution takes it at every position. The designer types
+// 55 on the General page: the grid follows, and the column strip carries
+// 0.55 of the panel's self-weight moment everywhere (3240 into span 1:
+// 0.55 x (0.4 x 48 x 8 x 3.24 - 48 x 3.24^2 / 2) = 0.55 x 245.76 =
+// 135.17 kNm; 1 mm short of support 2: 0.55 x -307.17).
+TEST_F(LateralOnCalculate, APrestressedPlateSharesThePanelByThePercentageOfItsGeneralPage) {
+    static constexpr int kRowColumnStripLoad = 10;
+    NewFrameSettings s = loadstest::PlateFrame(3, 8000.0f);
+    s.heightAbove = s.heightBelow = 0.0f;
+    s.internalColumnWidth = s.internalColumnLength = s.edgeColumnWidth = s.edgeColumnLength = 0.0f;
+    s.extraDeadLoad = 0.0f;
+    s.prestressed = 1;
+    Make(s);
+    // One tendon as the prestress page's Add Tendon gives it.
+    InPrestressDataSet* prestress = frame->GetDataSets()->GetPrestressDataSet();
+    prestress->AddTendon(-1, 0, 3203, 0);
+    ASSERT_GE(prestress->tendonCount, 1);
+    ASSERT_TRUE(Edit(General(), 0, kRowUnitWeight, 0, 24.0f));
+    ASSERT_EQ(General().numOfStrips, -2);
+    for (int slot = 1; slot <= 3; ++slot)
+        for (int k = 1; k <= 3; ++k) ASSERT_FLOAT_EQ(Loads().columnStripPercent.Get(0, slot, k), 70.0f) << slot;
+    ASSERT_TRUE(Edit(General(), 0, kRowColumnStripLoad, 0, 55.0f));
+    for (int slot = 1; slot <= 3; ++slot)
+        for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(Loads().columnStripPercent.Get(0, slot, k), 55.0f) << slot;
+    // (The frame has no live load, so its deflections are not calculated:
+    // the analysis is what is read here.)
+    frame->Calculate(true);
+    std::string said;
+    for (int i = 0; i < frame->GetDataSets()->GetErrorCount(); ++i) said += std::to_string(frame->GetDataSets()->GetError(i)->msgId) + " ";
+    for (int i = 0; i < frame->GetOutputErrorList()->GetCount(); ++i) said += frame->GetOutputErrorList()->GetAt(i)->GetText() + "; ";
+    ASSERT_TRUE(frame->GetOutFrame()->IsCalculated()) << said;
+    const int c = Loads().FirstSelfWeightCase();
+    ASSERT_GT(c, 0);
+    for (float x : {3240.0f, 7999.0f}) {
+        SCOPED_TRACE(x);
+        const double panel = PanelMoment(1, x);
+        double column = 0.0, middle = 0.0;
+        ASSERT_TRUE(MomentAt(32966, c - 1, 1, 1, x, column));
+        ASSERT_TRUE(MomentAt(32966, c - 1, 2, 1, x, middle));
+        EXPECT_NEAR(column + middle, panel, 1e-4 * std::fabs(panel));
+        EXPECT_NEAR(column, 0.55 * panel, 1e-3 * std::fabs(0.55 * panel)) << column << " of " << panel;
+    }
+}
+
+}  // namespace lateral_on_calculate_test
+namespace lateral_on_calculate_test {
+
+// The plate on columns of the worked example (three 8000 spans, 400 x 400
+// columns 3000 above and below with fixed bases, braced, the equivalent
+// column), 48 kN/m on every span, as New Frame makes it: a column and a
+// middle strip. The panel's moments, the two strips' together, are those
+// of the whole panel's frame worked by slope deflection: -85.16 at the end
+// lines, -303.38 and -281.36 either side of line 2, +102.64 at the centre
+// of span 2 (the column strip's share of the column stiffness does not
+// follow its share of the load, so the strips' own models would not add
+// up to these). The column strip then takes the whole of the end line's
+// hogging moment (100 % there) and about 75 % at line 2 (0.6 + 0.15 u^2,
+// u within 1e-3 of 1 at the span's first and last points).
+TEST_F(LateralOnCalculate, TheStripsDivideTheWholePanelsFrameOnColumns) {
+    CFrameDoc* doc = PlateOnColumns(3);
+    ASSERT_NE(doc, nullptr);
+    frame = doc;
+    this->doc.sets = doc->GetDataSets();
+    ASSERT_EQ(General().numOfStrips, 2);
+    General().patternLiveLoad = 'N';
+    General().columnStiffness = 0;
+    frameanalysis::Case load{InLoadsDataSet::kExtraDead, 0, {}};
+    for (int s = 1; s <= 3; ++s) load.loads.push_back(frameanalysis::Uniform(s, 48, 8000));
+    frameanalysis::SetLoadCases(doc, {load});
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    OutFrame* f = doc->GetOutFrame();
+    OutXLocation* xloc = doc->GetOutXLocation();
+    // A strip's moment at a span's start (end) line from the span's first
+    // (last) point as the moment table gives it, and its shear.
+    auto atLine = [&](int strip, int span, bool start) {
+        const int n = xloc->spanPoints.Get(span, 2) - xloc->spanPoints.Get(span, 1) + 1;
+        float x, m, v, m2, v2, l1, l2;
+        EXPECT_TRUE(f->GetPointValues(32966, 0, strip, span, start ? 1 : n, x, m, v, m2, v2, l1, l2, 0));
+        const double line = start ? 0.0 : Spans().spanLength.Get(span);
+        return static_cast<double>(m) + v * (line - x) / 1000.0;
+    };
+    struct Line {
+        int span;
+        bool start;
+        double panel, columnShare;
+    };
+    const Line lines[] = {
+        {1, true, -85.16, 1.0}, {1, false, -303.38, 0.75}, {2, true, -281.36, 0.75}, {3, false, -85.16, 1.0}};
+    for (const Line& l : lines) {
+        SCOPED_TRACE(testing::Message() << "span " << l.span << (l.start ? " start" : " end"));
+        const double column = atLine(1, l.span, l.start), middle = atLine(2, l.span, l.start);
+        EXPECT_NEAR(column + middle, l.panel, 1e-3 * std::fabs(l.panel));
+        EXPECT_NEAR(column / (column + middle), l.columnShare, 1e-3);
+    }
+    double column = 0.0, middle = 0.0;
+    ASSERT_TRUE(MomentAt(32966, 0, 1, 2, 4000.0f, column));
+    ASSERT_TRUE(MomentAt(32966, 0, 2, 2, 4000.0f, middle));
+    EXPECT_NEAR(column + middle, 102.64, 1e-3 * 102.64);
+    EXPECT_NEAR(column / (column + middle), 0.60, 1e-3);
+    double ultimate = 0.0;
+    ASSERT_TRUE(MomentAt(21733, 0, 1, 2, 4000.0f, ultimate));
+
+    // Saved, and opened by the program's next run: the strips' shares as
+    // they were calculated.
+    const std::string path = folder_ + "plate-on-columns.kpf";
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    doc->SetModifiedFlag(false);
+    frame = nullptr;
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    frame = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(frame, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    this->doc.sets = frame->GetDataSets();
+    EXPECT_TRUE(frame->IsResultsValid());
+    double read = 0.0;
+    ASSERT_TRUE(MomentAt(32966, 0, 1, 2, 4000.0f, read));
+    EXPECT_FLOAT_EQ(read, column);
+    ASSERT_TRUE(MomentAt(32966, 0, 2, 2, 4000.0f, read));
+    EXPECT_FLOAT_EQ(read, middle);
+    ASSERT_TRUE(MomentAt(21733, 0, 1, 2, 4000.0f, read));
+    EXPECT_FLOAT_EQ(read, ultimate);
+}
+
+}  // namespace lateral_on_calculate_test

@@ -70,7 +70,7 @@ inline std::vector<uint8_t> SectionOfVersion(OutFrame& f, int version, int32_t f
     set(f.preExistingPointEnvelope, f.preExistingSupportEnvelope);
     set(f.constructionPointEnvelope, f.constructionSupportEnvelope);
     set(f.deflectionPointEnvelope, f.deflectionSupportEnvelope);
-    set(f.ultimatePatternEnvelopePoints, f.ultimatePatternEnvelopeSupports);
+    set(f.twoSlotPointEnvelope, f.twoSlotSupportEnvelope);
     set(f.livePointEnvelope, f.liveSupportEnvelope);
     set(f.liveCasePointEnvelope, f.liveCaseSupportEnvelope);
     set(f.windPointEnvelope, f.windSupportEnvelope);

@@ -191,8 +191,8 @@ TEST(OutputDataItem, TheProgramsNoOutputGlyphIsATextGlyphOfOneLine) {
 TEST(OutputDataItem, StoredFlagIsReadFromVersion6003On) {
     doctest::TestDoc doc;
     OutDeflect stored(&doc);
-    stored.results.Resize(2);
-    stored.results.At(1) = 3.5f;
+    stored.deflection.Resize(1, 1, OutDeflect::kSlots, 2);
+    stored.deflection.At(0, 0, 3, 1) = 3.5;
     stored.ResetResults();
     Archive out(Archive::store, "", &doc);
     stored.Serialize(out);
@@ -207,7 +207,7 @@ TEST(OutputDataItem, StoredFlagIsReadFromVersion6003On) {
         Archive in(out.Bytes(), "", &doc);
         read.Serialize(in);
         EXPECT_EQ(read.IsCalculated(), c.calculatedAfter) << c.version;
-        EXPECT_EQ(read.results.Get(1), 3.5f) << c.version;
+        EXPECT_EQ(read.deflection.Get(0, 0, 3, 1), 3.5) << c.version;
         EXPECT_EQ(in.BytesLeft(), c.version < 6003 ? 4u : 0u) << c.version;
     }
 }
@@ -216,7 +216,7 @@ TEST(OutputDataItem, DamagedResultsRecordIsRefusedBeforeAllocating) {
     doctest::TestDoc doc;
     doc.SetFileVersion(70000000);
     Archive out(Archive::store);
-    out << int32_t(1) << int32_t(65536) << int32_t(65536);  // more elements than bytes
+    out << int32_t(4) << int32_t(65536) << int32_t(65536) << int32_t(1) << int32_t(1);  // more elements than bytes
     OutDeflect item(&doc);
     Archive in(out.Bytes(), "", &doc);
     try {
@@ -226,7 +226,7 @@ TEST(OutputDataItem, DamagedResultsRecordIsRefusedBeforeAllocating) {
         // Either cause makes the frame file count as damaged.
         EXPECT_TRUE(e.cause == ArchiveException::badIndex || e.cause == ArchiveException::endOfFile) << e.cause;
     }
-    EXPECT_EQ(item.results.GetExtent(0), 0);
+    EXPECT_EQ(item.deflection.GetExtent(1), 10);
 }
 
 TEST(OutputDataItem, CaptionAndReportIds) {

@@ -278,3 +278,37 @@ TEST(OutputTreeDoc, ChangesToNewTreesGiveWhatTheyGiveToAnyTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grey node says why it has no report: the prestress nodes (the tendon
+// branches and the transfer nodes of the flexural design, and the nodes in
+// their folders) that the frame has no prestress, the pre-existing nodes
+// that no load is pre-existing; a node that is not grey says nothing, and
+// turned on again the nodes say nothing either.
+TEST(OutputTreeDoc, AGreyNodeSaysWhyItHasNoReport) {
+    COutputTreeDoc t(nullptr);
+    const int flexural = t.FindItemByLabel(COutputTreeDoc::kLabelFlexuralDesign);
+    const std::vector<int> groups = t.GetChildren(flexural);
+    const int transferText = t.GetChildren(groups[0])[3], transferChart = t.GetChildren(groups[1])[2];
+    const int preExistingText = t.GetChildren(groups[0])[5], ultimate = t.GetChildren(groups[0])[1];
+    t.SetPrestressDisabled(true);
+    t.SetPreExistingDisabled(true);
+    const std::string noPrestress = LoadStr(84647), noPreExisting = LoadStr(84648);
+    ASSERT_FALSE(noPrestress.empty());
+    ASSERT_FALSE(noPreExisting.empty());
+    struct Case {
+        int node;
+        std::string reason;
+    };
+    for (const Case& c : {Case{t.FindItemByLabel(10037), noPrestress}, Case{5, noPrestress},
+                          Case{transferText, noPrestress}, Case{transferChart, noPrestress},
+                          Case{preExistingText, noPreExisting}, Case{t.FindItemByLabel(13399), noPreExisting},
+                          Case{ultimate, ""}, Case{-1, ""}, Case{t.GetCount(), ""}})
+        EXPECT_EQ(t.GetDisabledReason(c.node), c.reason) << c.node;
+    t.SetPrestressDisabled(false);
+    EXPECT_EQ(t.GetDisabledReason(transferText), "");
+    EXPECT_EQ(t.GetDisabledReason(preExistingText), noPreExisting);
+}
+
+}  // namespace

@@ -54,38 +54,12 @@ protected:
         EXPECT_FALSE(doc->GetOutFrame()->IsCalculated());
         EXPECT_FALSE(doc->IsResultsValid());
     }
-    // Rows of the general data grid.
-    static constexpr int kRowStripType = 9;
-    static constexpr int kRowUnitWeight = 19;
     // A flat plate of three 8000 spans, a 250 slab, one design strip 8000
     // wide, no columns (knife-edge supports), the concrete at 24 kN/m3 and
     // no loads but its self weight.
     CFrameDoc* KnifeEdgePlate(int spans = 3) {
-        if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
-        CFrameDoc* doc = NewFrameBy([&](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);
-            Type(d, D::kSpans, std::to_string(spans));
-            d.OnEditChange(D::kSpans);
-            Type(d, D::kSpanLength, "8000");
-            Type(d, D::kSlabDepth, "250");
-            Type(d, D::kPanelWidth, "8000");
-            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
-            Type(d, D::kHeightAbove, "0");
-            Type(d, D::kHeightBelow, "0");
-            Type(d, D::kInitialDead, "0");
-            Type(d, D::kExtraDead, "0");
-            Type(d, D::kLive, "0");
-        });
-        if (!doc) return doc;
-        // The general data page: "One way - Full Width", then the unit
-        // weight, each edit as the grid makes it.
-        InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
-        general->stripTypeIdx = 1;
-        EXPECT_TRUE(general->OnCellValueChanged(0, kRowStripType, 0, 0, 0, nullptr));
-        doc->GetDataSets()->ApplyGeometryChanges();
-        general->concreteUnitWeight = 24.0f;
-        EXPECT_TRUE(general->OnCellValueChanged(0, kRowUnitWeight, 0, 0, 0, nullptr));
-        general->patternLiveLoad = 'N';
+        CFrameDoc* doc = KnifeEdgeStrip(spans, "8000", "250", "8000", "0", 24.0f);
+        if (doc) doc->GetDataSets()->GetGeneralDataSet()->patternLiveLoad = 'N';
         return doc;
     }
     static bool Near(double value, double expected, double relative = 1e-4) {
@@ -117,8 +91,8 @@ void ExpectSelfWeightResults(CFrameDoc* doc) {
         // The unfactored gravity envelope of the ultimate combinations: the
         // self weight at its nominal value in each of them.
         for (int slot = 0; slot <= 1; ++slot)
-            EXPECT_TRUE(near(frame->ultimatePatternEnvelopePoints.Get(0, p, slot).moment, a.moment, 1.0))
-                << x << ": " << frame->ultimatePatternEnvelopePoints.Get(0, p, slot).moment;
+            EXPECT_TRUE(near(frame->twoSlotPointEnvelope.Get(0, p, slot).moment, a.moment, 1.0))
+                << x << ": " << frame->twoSlotPointEnvelope.Get(0, p, slot).moment;
     }
     // The support moment, -0.1 wL^2, from the slope of the moment at the
     // last point of span 1 (1 mm short of the support).
@@ -281,20 +255,23 @@ namespace own_input_analysis_test {
 
 // Each kind of frame made through New Frame on knife edges (three spans of
 // 8000, no loads but the generated self weight): a strip's own model
-// carries only its share of the panel's load, and the shares sum to the
-// panel. One design strip takes it all; a post-tensioned plate of a column
-// and a middle strip gives the column strip the general data's percentage
-// of load (70 by default) and the middle strip the rest; a reinforced one
-// gives each strip its width's share; a slab-and-beam frame (one strip)
-// takes it all. No result is divided afterwards: each strip's results are
-// its own model's. The column lines carry the whole panel: 0.4 / 1.1 wL.
+// carries only its share of the panel's load, and the strips together
+// carry the panel, whose moment near support 2 is that of a uniform
+// three-span beam, 0.4 wL x - w x^2 / 2. One design strip takes it all; on
+// a frame of a column and a middle strip the panel's action is divided by
+// the lateral distribution: on a post-tensioned plate the general data's
+// percentage of load (70 by default) at every position, on a reinforced
+// one the grid's percentages, which near the right end of span 1 give the
+// column strip pM + (pR - pM) ((x - 0.4 L) / 0.6 L)^2, the moment's peak
+// being at 0.4 L; a slab-and-beam frame (one strip) takes it all. The
+// column lines carry the whole panel: 0.4 / 1.1 wL.
 TEST_F(OwnInputAnalysis, EachStripCarriesItsShareOfThePanelsLoad) {
     struct Row {
         const char* what;
         int system;
         bool prestressed;
         int strips;
-        double columnShare;  // by hand; < 0: the strip widths' share
+        double columnShare;  // by hand; < 0: the lateral distribution grid's
     };
     const Row rows[] = {
         {"one strip, full width", 1, false, 1, 1.0},
@@ -349,7 +326,7 @@ TEST_F(OwnInputAnalysis, EachStripCarriesItsShareOfThePanelsLoad) {
         OutXLocation* xloc = doc->GetOutXLocation();
         InLoadsDataSet* loads = doc->GetDataSets()->GetLoadsDataSet();
         InSpansDataSet* spans = doc->GetDataSets()->GetSpansDataSet();
-        EXPECT_EQ(frame->stripSplitDone, 0u);
+        EXPECT_EQ(frame->stripSplitDone != 0u, r.strips == 2);
         const int c = loads->FirstSelfWeightCase();
         ASSERT_GT(c, 0);
         // The panel's load on span 1 as the loads data set holds it: the
@@ -361,16 +338,16 @@ TEST_F(OwnInputAnalysis, EachStripCarriesItsShareOfThePanelsLoad) {
         }
         if (r.system == 1) EXPECT_TRUE(Near(w, 48.0)) << w;
         ASSERT_GT(w, 0.0);
-        double share = r.columnShare;
-        if (share < 0.0) {
-            share = (spans->columnStripWidth.Get(1, 1) + spans->columnStripWidth.Get(1, 2)) /
-                    (spans->panelWidth.Get(1, 1) + spans->panelWidth.Get(1, 2));
-            EXPECT_GT(share, 0.0);
-            EXPECT_LT(share, 1.0);
-        }
         const double L = 8.0;
         const int last = xloc->spanPoints.Get(1, spanpoints::kLastPoint);
         const double x = (xloc->points.Get(last, 0) - spans->GetRowStart(1)) / 1000.0;
+        double share = r.columnShare;
+        if (share < 0.0) {
+            const double pM = loads->columnStripPercent.Get(0, 1, 2) / 100.0;
+            const double pR = loads->columnStripPercent.Get(0, 1, 3) / 100.0;
+            EXPECT_LT(pM, pR);
+            share = pM + (pR - pM) * std::pow((x - 0.4 * L) / (0.6 * L), 2);
+        }
         const double panel = 0.4 * w * L * x - w * x * x / 2.0;
         // The beam's load is not uniform (its stem, the slab beyond the end
         // lines): its whole load is held to the reactions below.
@@ -670,7 +647,9 @@ namespace own_input_analysis_test {
 // calculates: in every span the free moment w L^2 / 8 of the self weight
 // is the mid-span moment less the mean of the end moments, summed over the
 // strips, for a reinforced frame of a column and a middle strip and for a
-// post-tensioned one-way beam.
+// post-tensioned one-way beam. The column strip of a beam frame holds the
+// beam's share ("% Column Strip moment to parallel beam") of the column
+// strip's moment: the panel is that over the share, plus the middle strip.
 TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
     static constexpr int kRowMemberType = 7;
     struct Row {
@@ -776,9 +755,11 @@ TEST_F(OwnInputAnalysis, APlateTurnedIntoABeamCalculatesOnceItsBeamsAreGiven) {
             ASSERT_GE(mid, 0);
             double free = 0.0;
             for (int strip = 0; strip < r.strips; ++strip) {
-                const double left = frame->loadCasePointActions.Get(c, 0, strip, first).moment;
-                const double right = frame->loadCasePointActions.Get(c, 0, strip, last).moment;
-                const double centre = frame->loadCasePointActions.Get(c, 0, strip, mid).moment;
+                const double beamShare = r.strips == 2 && strip == 0 ? loads->beamMomentPercent.Get(0, span) / 100.0 : 1.0;
+                ASSERT_GT(beamShare, 0.0);
+                const double left = frame->loadCasePointActions.Get(c, 0, strip, first).moment / beamShare;
+                const double right = frame->loadCasePointActions.Get(c, 0, strip, last).moment / beamShare;
+                const double centre = frame->loadCasePointActions.Get(c, 0, strip, mid).moment / beamShare;
                 EXPECT_GT(centre, 0.0) << strip;
                 EXPECT_LT(left, centre) << strip;
                 EXPECT_LT(right, centre) << strip;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "document/ErrorList.h"
@@ -52,6 +53,34 @@ std::string Messages(CFrameDoc* doc) {
     for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
         ids += std::to_string(doc->GetOutputErrorList()->GetAt(i)->msgId) + " ";
     return ids;
+}
+
+// A distributed load (or a tendon's moment-diagram piece) on span row
+// `span` from x1 to x2 (m), of intensity w1 to w2.
+LoadSegmentRecord SpanSegment(int span, float x1, float w1, float x2, float w2) {
+    LoadSegmentRecord r;
+    r.refColumn = static_cast<short>(span);
+    r.startDistance = x1;
+    r.startLoad = w1;
+    r.endDistance = x2;
+    r.endLoad = w2;
+    return r;
+}
+
+// A linear load as placed on a member: the member, the offsets of its
+// ends from the member's start and its values there.
+struct PlacedLoad {
+    int member;
+    double a, b;
+    float wa, wb;
+};
+
+void ExpectPlaced(const MemberLinearLoad& m, const PlacedLoad& p, const std::string& what) {
+    EXPECT_EQ(m.member, p.member) << what;
+    EXPECT_NEAR(m.startPosition, p.a, 1e-6) << what;
+    EXPECT_NEAR(m.endPosition, p.b, 1e-6) << what;
+    EXPECT_NEAR(m.startValue, p.wa, 1e-5f) << what;
+    EXPECT_NEAR(m.endValue, p.wb, 1e-5f) << what;
 }
 
 }  // namespace
@@ -229,7 +258,8 @@ TEST_F(FrameAnalysisTest, OneFactorisationPerStripWhateverTheCases) {
             frameanalysis::SetLoadCases(doc, list);
             OutFrame* frame = Prepare(doc);
             ASSERT_EQ(frame->Calculate(), 1) << Messages(doc);
-            EXPECT_EQ(frame->factorisations, strips) << cases << " cases, " << strips << " strips";
+            // Two strips: each strip's own model and the panel's.
+            EXPECT_EQ(frame->factorisations, strips == 2 ? 3 : 1) << cases << " cases, " << strips << " strips";
             EXPECT_EQ(frame->caseGroupTable.Get(8, 1), 2);  // one case per interior support
         }
     }
@@ -240,30 +270,15 @@ TEST_F(FrameAnalysisTest, OneFactorisationPerStripWhateverTheCases) {
 TEST_F(FrameAnalysisTest, LoadsArePlacedOnTheMembersOfTheirSpan) {
     // Two spans of 8 m in members of 4 m: span 1 [0, 4] [4, 8], span 2
     // [8, 12] [12, 16].
-    CFrameDoc* doc = NewBeam(2, 8000);
-    ASSERT_NE(doc, nullptr);
-    OutFrame* frame = Prepare(doc, 2);
-    ASSERT_EQ(frame->BuildStripModel(1), 1);
-    frame->analysisCaseCount = 1;
+    CFrameDoc* doc = nullptr;
+    OutFrame* frame = TwoSpanStripModel(&doc);
+    ASSERT_NE(frame, nullptr);
 
-    auto distributed = [](int span, float x1, float w1, float x2, float w2) {
-        LoadSegmentRecord r;
-        r.refColumn = static_cast<short>(span);
-        r.startDistance = x1;
-        r.startLoad = w1;
-        r.endDistance = x2;
-        r.endLoad = w2;
-        return r;
-    };
-    struct Placed {
-        int member;
-        double a, b;
-        float wa, wb;
-    };
+    const auto distributed = SpanSegment;
     struct Row {
         const char* what;
         LoadSegmentRecord load;
-        std::vector<Placed> placed;
+        std::vector<PlacedLoad> placed;
     };
     const Row rows[] = {
         {"split at the member end", distributed(1, 1.0f, 10.0f, 7.0f, 10.0f), {{1, 1.0, 4.0, -10.0f, -10.0f}, {2, 0.0, 3.0, -10.0f, -10.0f}}},
@@ -278,14 +293,8 @@ TEST_F(FrameAnalysisTest, LoadsArePlacedOnTheMembersOfTheirSpan) {
         frame->workDistributedCount = 1;
         ASSERT_EQ(frame->PlaceCaseLoads(1), 1) << r.what;
         ASSERT_EQ(frame->caseMemberLoadCounts.Get(1, 1), static_cast<int>(r.placed.size())) << r.what;
-        for (size_t k = 0; k < r.placed.size(); ++k) {
-            const MemberLinearLoad& m = frame->caseDistributedLoads.Get(1, static_cast<int>(k) + 1);
-            EXPECT_EQ(m.member, r.placed[k].member) << r.what;
-            EXPECT_NEAR(m.startPosition, r.placed[k].a, 1e-6) << r.what;
-            EXPECT_NEAR(m.endPosition, r.placed[k].b, 1e-6) << r.what;
-            EXPECT_NEAR(m.startValue, r.placed[k].wa, 1e-5f) << r.what;
-            EXPECT_NEAR(m.endValue, r.placed[k].wb, 1e-5f) << r.what;
-        }
+        for (size_t k = 0; k < r.placed.size(); ++k)
+            ExpectPlaced(frame->caseDistributedLoads.Get(1, static_cast<int>(k) + 1), r.placed[k], r.what);
     }
 
     // A point load at a joint goes on the member that ends there; one at
@@ -323,6 +332,52 @@ TEST_F(FrameAnalysisTest, LoadsArePlacedOnTheMembersOfTheirSpan) {
     EXPECT_EQ(frame->PlaceCaseLoads(1), 0);
     EXPECT_EQ(frame->caseMemberLoadCounts.Get(1, 1), 1);
     EXPECT_EQ(Messages(doc), "14333 ");
+}
+
+TEST_F(FrameAnalysisTest, MomentDiagramPiecesGoOnTheMembersTheyCover) {
+    // Two spans of 8 m in members of 4 m: span 1 [0, 4] [4, 8], span 2
+    // [8, 12] [12, 16]. A tendon's case places its moment-diagram pieces
+    // as they stand (no sign change), in order, on every member a piece
+    // covers; a piece that only touches a member (within 0.01 mm) leaves it.
+    CFrameDoc* doc = nullptr;
+    OutFrame* frame = TwoSpanStripModel(&doc);
+    ASSERT_NE(frame, nullptr);
+    const auto piece = SpanSegment;
+    const LoadSegmentRecord pieces[] = {piece(1, 1.0f, 10.0f, 7.0f, 10.0f), piece(1, 0.0f, 0.0f, 8.0f, 8.0f),
+                                        piece(1, 4.000005f, 3.0f, 6.0f, 3.0f), piece(2, 0.0f, 2.0f, 2.0f, 2.0f)};
+    // By hand: the first splits at 4 m, the linear one takes 4 at the
+    // split, the third starts 0.005 mm into member 2, the last is on
+    // member 3 from its start.
+    const PlacedLoad placed[] = {{1, 1.0, 4.0, 10.0f, 10.0f}, {2, 0.0, 3.0, 10.0f, 10.0f}, {1, 0.0, 4.0, 0.0f, 4.0f},
+                             {2, 0.0, 4.0, 4.0f, 8.0f},   {2, 0.000005, 2.0, 3.0f, 3.0f}, {3, 0.0, 2.0, 2.0f, 2.0f}};
+    frame->ClearWorkLoads();
+    frame->workDistributedLoads.Resize(static_cast<int>(std::size(pieces)) + 1);
+    for (size_t k = 0; k < std::size(pieces); ++k) frame->workDistributedLoads.At(static_cast<int>(k) + 1) = pieces[k];
+    frame->workDistributedCount = static_cast<int>(std::size(pieces));
+    ASSERT_EQ(frame->PlaceEquivalentLoads(1), 1);
+    ASSERT_EQ(frame->caseMemberLoadCounts.Get(1, 4), static_cast<int>(std::size(placed)));
+    for (size_t k = 0; k < std::size(placed); ++k)
+        ExpectPlaced(frame->caseMomentDiagrams.Get(1, static_cast<int>(k) + 1), placed[k], std::to_string(k));
+
+    // A tendon's many short pieces: 400 of 20 mm over span 1, those before
+    // 4 m on member 1 and the rest on member 2, their lengths adding up to
+    // the span's 8 m.
+    frame->ClearWorkLoads();
+    constexpr int kPieces = 400;
+    frame->workDistributedLoads.Resize(kPieces + 1);
+    for (int k = 0; k < kPieces; ++k)
+        frame->workDistributedLoads.At(k + 1) = piece(1, 0.02f * k, 1.0f, 0.02f * (k + 1), 1.0f);
+    frame->workDistributedCount = kPieces;
+    frame->caseMemberLoadCounts.At(1, 4) = 0;
+    ASSERT_EQ(frame->PlaceEquivalentLoads(1), 1);
+    ASSERT_EQ(frame->caseMemberLoadCounts.Get(1, 4), kPieces);
+    double length = 0.0;
+    for (int k = 1; k <= kPieces; ++k) {
+        const MemberLinearLoad& m = frame->caseMomentDiagrams.Get(1, k);
+        EXPECT_EQ(m.member, k <= kPieces / 2 ? 1 : 2) << k;
+        length += m.endPosition - m.startPosition;
+    }
+    EXPECT_NEAR(length, 8.0, 1e-4);
 }
 
 TEST_F(FrameAnalysisTest, MemberLoadsBecomeJointLoads) {

@@ -104,6 +104,18 @@ protected:
     // A prestressed one-way slab of `spans` spans of `length`, `depth`
     // deep in panels 1000 wide designed whole (one strip), knife-edge
     // supports, no loads but its self weight.
+    // The output tree's "Text" (21724) under "Tendon Actions" (33243) of a
+    // calculated frame, the tree refreshed; -1 when there is none.
+    static int TendonActionsTextNode(CFrameDoc* doc) {
+        CReportProvider::RefreshOutputTree(doc);
+        CTreeDoc* tree = doc->GetOutputTreeDoc();
+        for (int k = 0; tree && k < tree->GetCount(); ++k) {
+            const int parent = tree->GetParentIndex(k);
+            if (tree->GetLabelId(k) == 21724 && tree->IsValidIndex(parent) && tree->GetLabelId(parent) == 33243)
+                return k;
+        }
+        return -1;
+    }
     CFrameDoc* PrestressedSlab(int spans, int length, int depth) {
         if (auto* before = dynamic_cast<CFrameDoc*>(GetMainFrame()->GetCurrentDoc(229))) before->SetModifiedFlag(false);
         CFrameDoc* doc = NewFrameBy([&](D& d) {
@@ -175,6 +187,18 @@ protected:
 // A parabola from the centroid at both ends (200 up from the soffit of a
 // 400 slab) to 150 below it at mid-span.
 Drape CentroidParabola(float length) { return Drape{200, 200, 50, 200, 200, 0, 0, length / 2, length, length, 150.0f}; }
+
+// The drapes of a tendon over two 9000 spans that runs straight and level
+// 900 either side of support 2, 300 high, with reverse curves of radius
+// 3000 beyond, parabolas elsewhere.
+std::vector<Drape> ReverseCurvesOverSupport2() {
+    Drape left = CentroidParabola(9000), right = CentroidParabola(9000);
+    left.h3 = left.h4 = right.h0 = right.h1 = 300;
+    left.x33 = 8100;
+    right.x31 = 900;
+    left.radius = right.radius = 3000.0f;
+    return {left, right};
+}
 
 // The moment of the equivalent loads at x as a load case of a single span
 // on knife edges (self-equilibrated loads leave no reactions): the upward
@@ -261,12 +285,17 @@ int CountCode(const MultiDimArray<PointLoadRecord>& list, int count, short t, sh
 }
 
 // Lays out the points of a frame and calculates it, as Calculate does; any
-// message of the run fails the test.
+// message of the run fails the test, but for the deflection check's
+// warnings that a span exceeds the design data's deflection limits (the
+// engineer's finding about the frame, not a fault of the run).
 void CalculateWithoutMessages(CFrameDoc* doc) {
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     const bool done = doc->Calculate(true);
-    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
-        ADD_FAILURE() << doc->GetOutputErrorList()->GetAt(i)->GetText();
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i) {
+        const CError* e = doc->GetOutputErrorList()->GetAt(i);
+        if (e->isWarning == 1 && e->msgId >= 14393 && e->msgId <= 14396) continue;
+        ADD_FAILURE() << e->GetText();
+    }
     ASSERT_TRUE(done);
 }
 
@@ -474,12 +503,7 @@ TEST_F(TendonActions, AHoggingCurveLoadsTheSlabDownward) {
     // pieces there load downward.
     CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
     ASSERT_NE(doc, nullptr);
-    Drape left = CentroidParabola(9000), right = CentroidParabola(9000);
-    left.h3 = left.h4 = right.h0 = right.h1 = 300;
-    left.x33 = 8100;
-    right.x31 = 900;
-    left.radius = right.radius = 3000.0f;
-    const short t = LayTendon(doc, 1, {left, right});
+    const short t = LayTendon(doc, 1, ReverseCurvesOverSupport2());
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     ASSERT_TRUE(doc->Calculate(true));
     OutPrestact& a = *doc->GetOutPrestact();
@@ -495,6 +519,69 @@ TEST_F(TendonActions, AHoggingCurveLoadsTheSlabDownward) {
     EXPECT_GT(down, 0);
     EXPECT_EQ(up, 0);
     EXPECT_NEAR(BalanceOf(a, spans, t, 1, 2).vertical, 0.0, 1.0);
+}
+
+// The Tendon Actions text report of a tendon over two 9000 spans whose
+// profile runs straight 900 either side of support 2 with reverse curves of
+// radius 3000 beyond, parabolas elsewhere: a row for each piece of the
+// profile.
+TEST_F(TendonActions, TheTendonActionsReportListsTheProfilesPieces) {
+    CFrameDoc* doc = PrestressedSlab(2, 9000, 400);
+    ASSERT_NE(doc, nullptr);
+    const short t = LayTendon(doc, 1, ReverseCurvesOverSupport2());
+    ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+    ASSERT_TRUE(doc->Calculate(true));
+    const int node = TendonActionsTextNode(doc);
+    ASSERT_GE(node, 0);
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, doc->GetOutputTreeDoc(), node, &view));
+    ASSERT_NE(report, nullptr);
+    const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
+    ASSERT_GE(grids.size(), 2u);
+    const CReportGrid& g = *grids[0];
+    auto cell = [](const CReportGrid& grid, int row, int col) { return std::atof(grid.GetCellText(row, col).c_str()); };
+    // The straights over the support carry no load: two parabolas and
+    // two reverse curves, in this order, though the walk along them left
+    // far more records.
+    ASSERT_GT(doc->GetOutPrestact()->loadCounts.Get(t, 1, 2, 1), 50);
+    ASSERT_EQ(g.GetRowCount(), 4 + 2);
+    struct Piece {
+        int span;
+        double from, to;  // mm from the span's start; -1 where the tangent point is solved
+    };
+    const Piece pieces[4] = {{1, 0, -1}, {1, -1, 8100}, {2, 900, -1}, {2, -1, 9000}};
+    double total = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int row = k + 2;
+        EXPECT_NEAR(cell(g, row, 0), k + 1, 1e-9);
+        EXPECT_NEAR(cell(g, row, 1), 1000.0, 0.5);  // the prestress force, kN
+        EXPECT_EQ(g.GetCellText(row, 2), std::to_string(pieces[k].span));
+        if (pieces[k].from >= 0) EXPECT_NEAR(cell(g, row, 3), pieces[k].from, 0.5);
+        if (pieces[k].to >= 0) EXPECT_NEAR(cell(g, row, 5), pieces[k].to, 0.5);
+        EXPECT_LT(cell(g, row, 3), cell(g, row, 5));
+        // Each piece starts where the one before ends in its span.
+        if (k == 1 || k == 3) EXPECT_NEAR(cell(g, row, 3), cell(g, row - 1, 5), 0.5);
+        total += (cell(g, row, 4) + cell(g, row, 6)) * 0.5 * (cell(g, row, 5) - cell(g, row, 3)) / 1000.0;
+    }
+    // The parabolas load the slab upward, the reverse curves downward: at
+    // the straights' ends, where the tendon is level, P / R = 1000 / 3 =
+    // 333.3 kN/m.
+    EXPECT_LT(cell(g, 2, 4), 0.0);
+    EXPECT_LT(cell(g, 5, 6), 0.0);
+    EXPECT_NEAR(cell(g, 3, 6), 1000.0 / 3.0, 0.5);
+    EXPECT_NEAR(cell(g, 4, 4), 1000.0 / 3.0, 0.5);
+    // The rows lose no load: with the concentrated forces of the second
+    // table the tendon's loads balance (a tendon's loads on the concrete
+    // are self-equilibrated). A row gives the values at its piece's ends;
+    // read as a straight line between them it leaves out the little more
+    // the curve carries between, where its slope is less (the load normal
+    // to the tendon resolved vertically grows as cos of the slope toward
+    // the low point): a few tenths of a percent, within 2 kN of the 400 kN.
+    const CReportGrid& points = *grids[1];
+    for (int row = 2; row < points.GetRowCount(); ++row) total += cell(points, row, 4);
+    EXPECT_NEAR(total, 0.0, 2.0);
 }
 
 // ------------------------------------------------------------ tendon forces
@@ -884,15 +971,8 @@ TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
     const short t = LayTendon(doc, 1, {CentroidParabola(9000)});
     ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
     ASSERT_TRUE(doc->Calculate(true));
-    CReportProvider::RefreshOutputTree(doc);
-    auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
-    ASSERT_NE(tree, nullptr);
-    int node = -1;
-    // "Text" (21724) under "Tendon Actions" (33243).
-    for (int k = 0; k < tree->GetCount() && node < 0; ++k) {
-        const int parent = tree->GetParentIndex(k);
-        if (tree->GetLabelId(k) == 21724 && tree->IsValidIndex(parent) && tree->GetLabelId(parent) == 33243) node = k;
-    }
+    CTreeDoc* tree = doc->GetOutputTreeDoc();
+    const int node = TendonActionsTextNode(doc);
     ASSERT_GE(node, 0);
     HeadlessViewWindow window;
     PrintViewState view(&window);
@@ -905,29 +985,25 @@ TEST_F(TendonActions, TheTendonActionsReportShowsTheLoads) {
     EXPECT_EQ(grids[0]->GetHeaderText(), "Distributed Forces Induced By Tendon Shape - Tendon 1 - " + description);
     EXPECT_EQ(grids[1]->GetHeaderText(), "Concentrated Forces Induced By Tendon Shape - Tendon 1 - " + description);
     OutPrestact& a = *doc->GetOutPrestact();
-    EXPECT_EQ(grids[0]->GetRowCount(), a.loadCounts.Get(t, 1, 2, 1) + 2);
+    // The tendon's profile is one parabola over the span: one row, from
+    // the start anchorage to the end one, though the walk along it left
+    // many records.
+    ASSERT_GT(a.loadCounts.Get(t, 1, 2, 1), 50);
+    ASSERT_EQ(grids[0]->GetRowCount(), 1 + 2);
     EXPECT_EQ(grids[0]->GetCellText(0, 4), "Start Value");
     EXPECT_EQ(grids[0]->GetCellText(1, 4), "kN/m");
-    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 4).c_str()), -14.78, 0.01) << grids[0]->GetCellText(2, 4);
-    // Over the span each row reads 8 P a / L^2 = 14.815 kN/m upward times
-    // the cosine of the tendon's slope at the piece (the curvature load
-    // normal to the tendon, resolved vertically): -14.815 where the piece
-    // holds mid-span, -14.78 at the span's ends (slope 4a/L).
+    // The parabola's load 8 P a / L^2 = 8 x 1000 x 150 / 9000^2 = 14.815
+    // kN/m upward, normal to the tendon and resolved vertically: at either
+    // end, where the slope is 4 a / L = 0.0667, 14.815 cos 0.0667 = 14.78;
+    // the prestress force 1000 kN.
     const double theta = 4.0 * 150.0 / 9000.0;
-    bool midSpan = false;
-    for (int row = 2; row < grids[0]->GetRowCount(); ++row) {
-        const double from = std::atof(grids[0]->GetCellText(row, 3).c_str());
-        const double to = std::atof(grids[0]->GetCellText(row, 5).c_str());
-        const double slope = theta * ((from + to) / 9000.0 - 1.0);
-        const double value = std::atof(grids[0]->GetCellText(row, 4).c_str());
-        EXPECT_NEAR(value, -14.815 * std::cos(slope), 0.006) << row << ": " << grids[0]->GetCellText(row, 4);
-        EXPECT_NEAR(std::atof(grids[0]->GetCellText(row, 6).c_str()), value, 0.006) << row;
-        if (from <= 4500.0 && 4500.0 <= to) {
-            midSpan = true;
-            EXPECT_NEAR(value, -14.815, 0.006) << grids[0]->GetCellText(row, 4);
-        }
-    }
-    EXPECT_TRUE(midSpan);
+    const double end = -14.815 * std::cos(theta);
+    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 0).c_str()), 1.0, 1e-9);
+    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 1).c_str()), 1000.0, 0.5) << grids[0]->GetCellText(2, 1);
+    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 3).c_str()), 0.0, 0.5) << grids[0]->GetCellText(2, 3);
+    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 4).c_str()), end, 0.01) << grids[0]->GetCellText(2, 4);
+    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 5).c_str()), 9000.0, 0.5) << grids[0]->GetCellText(2, 5);
+    EXPECT_NEAR(std::atof(grids[0]->GetCellText(2, 6).c_str()), end, 0.01) << grids[0]->GetCellText(2, 6);
     EXPECT_EQ(grids[1]->GetRowCount(), 4);
     EXPECT_EQ(grids[1]->GetCellText(1, 4), "kN");
     EXPECT_NEAR(std::atof(grids[1]->GetCellText(2, 4).c_str()), 66.62, 0.01) << grids[1]->GetCellText(2, 4);
@@ -1137,6 +1213,65 @@ TEST_F(TendonActions, TheSecondaryForcesAndTendonForcesReportsOfTheParabolicTend
         ASSERT_EQ(charts.size(), 1u);
         ASSERT_EQ(charts[0]->GetDots().size(), static_cast<size_t>(row.spans));
         for (const auto& d : charts[0]->GetDots()) EXPECT_NEAR(d->GetY(), 200.0f, 0.05f);
+    }
+}
+
+// The tendon forces report's titles carry the gross extension of each
+// tendon: the strand's elongation under the forces after friction, before
+// the anchorages draw in, e = integral of P(x) dx / (A E). A straight tendon
+// over two spans of 13000 (26 m), 200 kN a strand (80 % of 250 kN), the
+// 15.2 mm strand's A = 143 mm2 and E = 195000 MPa, stressed from both ends:
+// - without friction P is constant: e = 200e3 x 26000 / (143 x 195000)
+//   = 186.47 mm;
+// - with a duct friction of 0.2 and a wobble of 0.01 rad/m the force falls
+//   as P0 exp(-mu k x), mu k = 0.002 /m = 2e-6 /mm, from each end to the
+//   middle support 13000 away: e = 2 x 200e3 x (1 - exp(-0.026)) / 2e-6
+//   / 27.885e6 = 2 x 92.04 = 184.07 mm, the same with a 6 mm draw-in
+//   (it is lost after the jacks measure).
+TEST_F(TendonActions, TheTendonForcesTitlesCarryTheGrossExtension) {
+    struct Row {
+        float friction, wobble, drawIn;
+        double extension;
+    };
+    const Row rows[] = {{0.0f, 0.0f, 0.0f, 186.47}, {0.2f, 0.01f, 0.0f, 184.07}, {0.2f, 0.01f, 6.0f, 184.07}};
+    HeadlessViewWindow window;
+    PrintViewState view(&window);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.extension);
+        CFrameDoc* doc = PrestressedSlab(2, 13000, 400);
+        ASSERT_NE(doc, nullptr);
+        const Drape straight{200, 200, 200, 200, 200, 0, 0, 6500, 13000, 13000, 0.0f};
+        const short t = LayTendon(doc, 1, {straight, straight}, row.drawIn);
+        InPrestressDataSet& p = *doc->GetDataSets()->GetPrestressDataSet();
+        ASSERT_EQ(p.rightAnchorageType.Get(t, 1), 0);
+        p.ductMaterial.At(t, 1).ductFriction = row.friction;
+        p.ductMaterial.At(t, 1).wobbleFactor = row.wobble;
+        ASSERT_TRUE(doc->GetOutXLocation()->CalculatePoints());
+        ASSERT_TRUE(doc->Calculate(true));
+        CReportProvider::RefreshOutputTree(doc);
+        auto* tree = dynamic_cast<COutputTreeDoc*>(doc->GetOutputTreeDoc());
+        ASSERT_NE(tree, nullptr);
+        // The text (21724) and the graphic report of "Tendon Forces" (21729).
+        const std::vector<int> nodes = {tree->FindItemByLabelPath(21724, 21729),
+                                        tree->FindItemByLabelPath(COutputTreeDoc::kLabelGraphics, 21729)};
+        for (int node : nodes) ASSERT_GE(node, 0);
+        for (int node : nodes) {
+            std::unique_ptr<CGlyph> report(CReportProvider::BuildReportGlyph(doc, tree, node, &view));
+            ASSERT_NE(report, nullptr);
+            std::vector<std::string> titles;
+            std::function<void(CGlyph*)> walk = [&](CGlyph* g) {
+                if (!g) return;
+                const std::string text = g->GetHeaderText();
+                if (text.find("Gross Extension: ") != std::string::npos) titles.push_back(text);
+                for (int i = 0; i < g->GetChildCount(); ++i) walk(g->GetChild(i));
+            };
+            walk(report.get());
+            ASSERT_EQ(titles.size(), 1u) << node;
+            const std::string& title = titles[0];
+            const size_t at = title.find("Gross Extension: ") + std::string("Gross Extension: ").size();
+            EXPECT_NEAR(std::atof(title.c_str() + at), row.extension, 0.2) << title;
+            EXPECT_NE(title.find("mm", at), std::string::npos) << title;
+        }
     }
 }
 

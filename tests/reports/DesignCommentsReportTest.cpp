@@ -5,6 +5,7 @@
 // run of the program that finds the same sentences in the file's results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/MainFrame.h"
 #include "design/OutFramedes.h"
 #include "document/ErrorList.h"
+#include "foundation/UnitConverter.h"
 #include "graphics/PrintViewState.h"
 #include "graphics/TextGlyph.h"
 #include "input/layers_steps/InDesignDataSet.h"
@@ -22,6 +24,10 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "input/geometry/InGeneralDataSet.h"
 #include "output/OutputTreeDoc.h"
+#include "design/flexure/reports/ReportRecords.h"
+#include "output/SpanPointColumns.h"
+#include "output/OutXLocation.h"
+#include "platform/Archive.h"
 #include "platform/StringTable.h"
 #include "reports/FlexuralDesignReports.h"
 #include "reports/ReportProvider.h"
@@ -226,6 +232,186 @@ TEST_F(DesignCommentsReport, ThePrestressedBeamsUltimateCommentsAreSentences) {
     EXPECT_EQ(warnings, 1);
     ExpectNoMarkers(*as->GetOutFramedes());
     as->SetModifiedFlag(false);
+}
+
+// New Frame's two-span frame of beams (8000 mm spans, 600 x 400 beams in
+// 7000 mm panels) under a 20 kPa live load, designed to ACI 318 and read in
+// US units: over the interior support the design needs compression steel
+// to keep the neutral axis within its limit, and the reports say so.
+TEST_F(DesignCommentsReport, AnAci318FrameInUsUnitsNotesTheCompressionSteelOfItsNeutralAxisLimit) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 6);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+        Type(d, D::kLive, "20");
+    });
+    ASSERT_NE(doc, nullptr);
+    doc->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 1;
+    GetMainFrame()->SetUnitSystem(6, false);
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    CReportProvider::RefreshOutputTree(doc);
+    OutFramedes& design = *doc->GetOutFramedes();
+
+    // The columns of the section design tables in US units.
+    struct Unit {
+        int table, column, unit;
+        const char* label;
+    };
+    for (const Unit& u : {Unit{kUltimate, 0, 691, "ft-in"}, Unit{kUltimate, 2, 737, "kft"},
+                          Unit{kUltimate, 10, 683, "in2"}, Unit{kUltimate, 11, 683, "in2"},
+                          Unit{13365, 3, 660, "psi"}, Unit{13365, 8, 662, "ksi"}, Unit{21735, 9, 662, "ksi"},
+                          Unit{21735, 6, 424, "in4"}, Unit{413, 1, 683, "in2"}}) {
+        EXPECT_EQ(design.GetColumnUnitId(u.table, u.column), u.unit) << u.table << " " << u.column;
+        EXPECT_EQ(LoadStr(u.unit), u.label);
+    }
+    std::vector<flexreport::Block> blocks;
+    design.BuildUltimateTable(blocks, kUltimate, 1);
+    ASSERT_FALSE(blocks.empty());
+    ASSERT_TRUE(blocks[0].table);
+    const flexreport::Table& t = *blocks[0].table;
+    EXPECT_EQ(t.At(2, 2).text, "kft");
+    EXPECT_EQ(t.At(2, 10).text, "in2");
+    EXPECT_EQ(t.At(2, 11).text, "in2");
+    EXPECT_EQ(t.At(0, 12).text, "Ductility");
+
+    // The last design point of span 1 lies 1 mm short of the interior
+    // support, at 7999 mm: 7999 / 25.4 = 314.92 in = 26 ft 2.92 in, shown to
+    // the eighth as 26'-2 7/8". Its hogging design ends with the neutral
+    // axis at the shipped ACI 318 file's limit of 0.36 (ACI 318-05
+    // cl. 18.8.1) with compression steel at the bottom face; that steel is
+    // the bottom area of the row.
+    const OutXLocation& xloc = *doc->GetOutXLocation();
+    const int last = xloc.spanPoints.Get(1, spanpoints::kLastDesignPoint);
+    ASSERT_FLOAT_EQ(xloc.points.Get(last, 0), 7999.0f);
+    SectionResultRecord r = design.results.Get(0, last, 0);
+    EXPECT_LT(r.designMoment(), 0.0f);
+    EXPECT_LE(r.finalKu(), 0.36f + 0.0005f);
+    const float asc = r.compressionSteelAdded();
+    ASSERT_GT(asc, 0.0f);
+    EXPECT_FLOAT_EQ(r.bottomSteelArea(), asc);
+    // The area in square inches: 1 in2 = 25.4 x 25.4 = 645.16 mm2, two
+    // decimals.
+    char area[32];
+    std::snprintf(area, sizeof area, "%.2fin2", asc / 645.16f);
+    const std::string note = design.designNotes.Get(0, 1, 7).c_str();
+    EXPECT_EQ(note, std::string("Compression reinforcement added at right support hinge location for ductility in "
+                                "accordance with ACI318-05 cl.18.8.1. Asc = ") +
+                        area + " @ 26'-2 7/8\"");
+    // Span 2 starts over the same support, mirrored: its left support
+    // carries the same steel.
+    EXPECT_EQ(std::string(design.designNotes.Get(0, 2, 5).c_str()).rfind("Compression reinforcement added at left support", 0),
+              0u);
+    EXPECT_NE(std::string(design.designNotes.Get(0, 2, 5).c_str()).find(std::string("Asc = ") + area + " @ 0'"),
+              std::string::npos)
+        << design.designNotes.Get(0, 2, 5).c_str();
+
+    // The Ultimate report prints the note, and the table's "Ductility"
+    // column says that the row's bottom steel is compression steel (Asc);
+    // rows whose design added none say nothing.
+    const std::vector<std::string> lines = CommentLines(doc);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "    -  " + note), lines.end());
+    int labelled = 0;
+    for (int row = t.headerRowCount; row < t.rowCount; ++row) {
+        const std::string remark = t.At(row, 12).text;
+        if (t.At(row, 0).value == 7999.0) EXPECT_EQ(remark, "Asc bottom");
+        if (!remark.empty()) ++labelled;
+        EXPECT_FALSE(t.At(row, 12).isNumber);
+    }
+    int added = 0;
+    for (int p = xloc.spanPoints.Get(1, spanpoints::kFirstDesignPoint); p <= last; ++p)
+        for (int c = 0; c < 2; ++c) {
+            SectionResultRecord rc = design.results.Get(0, p, c);
+            const float a = rc.designMoment(), b = design.results.Get(0, p, 1 - c).Value(2);
+            const bool shown = c == 0 || (a != 0.0f && b != 0.0f && (a > 0.0f) != (b > 0.0f));
+            if (shown && rc.compressionSteelAdded() > 0.0f) ++added;
+        }
+    EXPECT_EQ(labelled, added);
+    EXPECT_GT(labelled, 0);
+
+    // The results written as the frame file writes the item and read back
+    // into a new item: the same notes and the same remarks, with no new
+    // design.
+    Archive out(Archive::store);
+    design.Serialize(out);
+    OutFramedes back(doc);
+    Archive in(out.Bytes(), "", doc);
+    back.Serialize(in);
+    EXPECT_EQ(std::string(back.designNotes.Get(0, 1, 7).c_str()), note);
+    std::vector<flexreport::Block> again;
+    back.BuildUltimateTable(again, kUltimate, 1);
+    ASSERT_FALSE(again.empty());
+    ASSERT_TRUE(again[0].table);
+    ASSERT_EQ(again[0].table->rowCount, t.rowCount);
+    for (int row = t.headerRowCount; row < t.rowCount; ++row)
+        EXPECT_EQ(again[0].table->At(row, 12).text, t.At(row, 12).text) << row;
+    doc->SetModifiedFlag(false);
+}
+
+// New Frame's two-span flat plate (250 mm slab, 8000 mm spans in 7000 mm
+// panels) under a 45 kPa live load, designed to ACI 318 in SI units: the
+// designs between the two supports' negative-moment zones of span 1 need
+// compression steel, sagging ones at the top and hogging ones at the
+// bottom. The "span" note gives the largest of them with its point, and
+// that point's row names the face of its steel.
+TEST_F(DesignCommentsReport, CompressionSteelInTheSpanIsNotedAtThePointThatNeededTheMost) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 1);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+        Type(d, D::kLive, "45");
+    });
+    ASSERT_NE(doc, nullptr);
+    doc->GetDataSets()->GetGeneralDataSet()->designCodeIdx = 1;
+    ASSERT_TRUE(doc->Calculate(true)) << doc->GetOutputErrorList()->GetCount();
+    OutFramedes& design = *doc->GetOutFramedes();
+    const OutXLocation& xloc = *doc->GetOutXLocation();
+    const std::string note = design.designNotes.Get(0, 1, 6).c_str();
+    const std::string head =
+        "Compression reinforcement added at span hinge location for ductility in accordance with ACI318-05 cl.18.8.1. Asc = ";
+    ASSERT_EQ(note.rfind(head, 0), 0u) << note;
+
+    // The largest compression steel of the designs between the zones, of
+    // either sign, and where it is.
+    const int from = xloc.spanPoints.Get(1, spanpoints::kLeftNegativeLast);
+    const int to = xloc.spanPoints.Get(1, spanpoints::kRightNegativeFirst);
+    int most = -1;
+    float largest = 0.0f, moment = 0.0f;
+    int signs = 0;
+    for (int p = from + 1; p < to; ++p)
+        for (int c = 0; c < 2; ++c) {
+            SectionResultRecord r = design.results.Get(0, p, c);
+            if (r.compressionSteelAdded() > 0.0f) signs |= r.designMoment() > 0.0f ? 1 : 2;
+            if (r.compressionSteelAdded() > largest) {
+                largest = r.compressionSteelAdded();
+                most = p;
+                moment = r.designMoment();
+            }
+        }
+    ASSERT_GT(most, 0);
+    EXPECT_EQ(signs, 3);  // both faces' compression steel met in the span
+    std::string area;
+    UnitConverter::FormatValue(largest, 680, area, true);
+    std::string at;
+    UnitConverter::FormatValue(xloc.points.Get(most, 0), 694, at, true);
+    EXPECT_EQ(note, head + area + " @ " + at);
+
+    std::vector<flexreport::Block> blocks;
+    design.BuildUltimateTable(blocks, kUltimate, 1);
+    ASSERT_FALSE(blocks.empty());
+    ASSERT_TRUE(blocks[0].table);
+    const flexreport::Table& t = *blocks[0].table;
+    bool seen = false;
+    for (int row = t.headerRowCount; row < t.rowCount; ++row)
+        if (t.At(row, 0).value == xloc.points.Get(most, 0) && static_cast<float>(t.At(row, 2).value) == moment) {
+            EXPECT_EQ(t.At(row, 12).text, moment < 0.0f ? "Asc bottom" : "Asc top");
+            // The steel of that face is at least the compression steel.
+            EXPECT_GE(static_cast<float>(t.At(row, moment < 0.0f ? 11 : 10).value), largest * (1.0f - 1e-6f));
+            seen = true;
+        }
+    EXPECT_TRUE(seen);
+    doc->SetModifiedFlag(false);
 }
 
 TEST_F(DesignCommentsReport, DISABLED_SecondRunReadsTheSentencesFromTheFile) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design/OutFramedes.h"
 #include "document/ErrorList.h"
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
@@ -99,14 +100,16 @@ TEST_F(ErrorsAndWarningsPage, ListsTheFreshInputCheckAndTheResultsUnderTheirHead
     EXPECT_NE(Find(texts, doc->GetOutputErrorList()->GetAt(0)->GetText(), output), std::string::npos) << all;
     EXPECT_EQ(Find(texts, LoadStr(32994)), std::string::npos) << all;
 
-    // Two sections, each message its own text glyph.
+    // The two sections of messages, each message its own text glyph, and
+    // the checks the calculation did not make.
     auto* tree = doc->GetOutputTreeDoc();
     HeadlessViewWindow window{800, 600};
     PrintViewState view{&window};
     std::unique_ptr<CGlyph> page(CReportProvider::BuildReportGlyph(doc, tree, tree->FindItemByLabel(21726), &view));
-    ASSERT_EQ(page->GetChildCount(), 2);
+    ASSERT_EQ(page->GetChildCount(), 3);
     EXPECT_EQ(page->GetChild(0)->GetHeaderText(), LoadStr(233));
     EXPECT_EQ(page->GetChild(1)->GetHeaderText(), LoadStr(21728));
+    EXPECT_EQ(page->GetChild(2)->GetHeaderText(), LoadStr(84640));
     EXPECT_EQ(page->GetChild(0)->GetChildCount(), sets.GetErrorCount());
     EXPECT_EQ(page->GetChild(1)->GetChildCount(), 1);
     for (int i = 0; i < page->GetChild(0)->GetChildCount(); ++i) {
@@ -137,9 +140,34 @@ TEST_F(ErrorsAndWarningsPage, ANewFrameShowsThatNoResultsMessageWasFound) {
     for (int k = 0; k < sets.GetErrorCount(); ++k) expected.push_back(sets.GetError(k)->GetText());
     if (expected.empty()) expected.push_back(LoadStr(32994));
     EXPECT_EQ(inputLines, expected) << all;
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + output + 1, texts.end()),
+    const size_t notMade = Find(texts, LoadStr(84640), output);
+    ASSERT_NE(notMade, std::string::npos) << all;
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + output + 1, texts.begin() + notMade),
               std::vector<std::string>{LoadStr(32994)})
         << all;
+}
+
+// After the frame's own Calculate the page still says which checks the
+// calculation has not made (the frame's reinforcement layout item has no
+// results; the beam shear, the punching shear and the deflections are
+// made), one line each
+// under its own heading, so that a page without messages is not read as a
+// full design.
+TEST_F(ErrorsAndWarningsPage, ACalculatedFrameListsTheChecksTheCalculationDidNotMake) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(false, "");
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->Calculate(true)) << (doc->GetOutputErrorList()->GetCount() > 0
+                                              ? doc->GetOutputErrorList()->GetAt(0)->GetText()
+                                              : std::string());
+    ASSERT_TRUE(doc->GetOutFramedes()->IsCalculated());
+    const std::vector<std::string> texts = PrintedTexts(doc);
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    const size_t notMade = Find(texts, LoadStr(84640));
+    ASSERT_NE(notMade, std::string::npos) << all;
+    const std::vector<std::string> expected = {
+        "Reinforcement layout: not checked by this calculation; check it separately."};
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + notMade + 1, texts.end()), expected) << all;
 }
 
 }  // namespace errors_and_warnings_page_test

@@ -17,6 +17,7 @@
 #include "graphics/PrintViewState.h"
 #include "graphics/RecordingTarget.h"
 #include "graphics/SpansChart.h"
+#include "graphics/TextGlyph.h"
 #include "input/prestress/InPrestressDataSet.h"
 #include "output/OutEframe.h"
 #include "output/OutPrestressForces.h"
@@ -138,7 +139,7 @@ TEST_F(FrameResultTables, TheLoadCaseTextNodeShowsTheColumnMomentsAndTheSpanTabl
     }
 
     // The span tables: n + 3 columns for the n points of a span, the rows
-    // "Locat", "Moment" and "Shear" with their units; every point at its
+    // "Location", "Moment" and "Shear" with their units; every point at its
     // place in the span with the moment and shear that statics gives there.
     const OutXLocation* xloc = doc->GetOutXLocation();
     for (int span = 1; span <= 3; ++span) {
@@ -150,7 +151,7 @@ TEST_F(FrameResultTables, TheLoadCaseTextNodeShowsTheColumnMomentsAndTheSpanTabl
         EXPECT_EQ(t.GetRowCount(), 4);
         EXPECT_FALSE(t.IsRowVisible(0));
         EXPECT_EQ(t.GetCellText(1, 0), "Span " + std::to_string(span));
-        EXPECT_EQ(t.GetCellText(1, 1), "Locat");
+        EXPECT_EQ(t.GetCellText(1, 1), "Location");
         EXPECT_EQ(t.GetCellText(2, 1), "Moment");
         EXPECT_EQ(t.GetCellText(3, 1), "Shear");
         EXPECT_EQ(t.GetCellText(1, 2), "mm");
@@ -473,7 +474,10 @@ TEST_F(FrameResultTables, EnvelopeTablesShowBothCurvesAndLeaveUnreachedSlotsEmpt
         const CReportGrid& t = *grids[1];
         EXPECT_EQ(t.GetRowCount(), 6);
         EXPECT_EQ(t.GetParent()->GetHeaderText(), "Moment Shear Envelope");
-        EXPECT_EQ(t.GetCellText(4, 1), "Reverse Moment");
+        // The rows named by what they hold: the least moment (or shear)
+        // with its concurrent value, then the greatest.
+        EXPECT_EQ(t.GetCellText(2, 1), c.reportId == 21798 ? "Minimum Moment" : "Moment at Minimum Shear");
+        EXPECT_EQ(t.GetCellText(4, 1), c.reportId == 21798 ? "Maximum Moment" : "Moment at Maximum Shear");
         EXPECT_NEAR(Number(t, 2, 3 + 5), c.moment, 1e-6);
         EXPECT_NEAR(Number(t, 3, 3), c.reportId == 21798 ? 10 : 30, 1e-6);
         if (c.reportId == 21798) {
@@ -496,7 +500,18 @@ TEST_F(FrameResultTables, EnvelopeTablesShowBothCurvesAndLeaveUnreachedSlotsEmpt
             EXPECT_EQ(a[c]->GetReadoutPoints()[5].GetValue(0), b[c]->GetReadoutPoints()[5].GetValue(0));
         }
     }
-    EXPECT_EQ(GlyphsOf<CSpansChart2D>(flexure.get())[0]->GetReadoutPoints()[5].GetValue(0), -6.0f);
+    // The chart's first curve is the envelope's maximum, its second the
+    // minimum, named so in the legend: at the fifth point the moments are
+    // -6 and +6 (a point's slots hold -p and +p).
+    const CSpansChart2D& moments = *GlyphsOf<CSpansChart2D>(flexure.get())[0];
+    EXPECT_EQ(moments.GetReadoutPoints()[5].GetValue(0), 6.0f);
+    EXPECT_EQ(moments.GetReadoutPoints()[5].GetValue(1), -6.0f);
+    ASSERT_NE(moments.GetCurveLegend(0), nullptr);
+    ASSERT_NE(moments.GetCurveLegend(1), nullptr);
+    EXPECT_EQ(*moments.GetCurveLegend(0), "Maximum Moment");
+    EXPECT_EQ(*moments.GetCurveLegend(1), "Minimum Moment");
+    for (const ChartReadoutPoint& p : moments.GetReadoutPoints())
+        if (p.GetValueCount() == 2) EXPECT_GE(p.GetValue(0), p.GetValue(1)) << p.x;
 
     // The graph leaves the unreached point out of the curve and out of its
     // y range.
@@ -645,7 +660,9 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
     std::unique_ptr<CGlyph> report = Open(doc, Node(doc, 21727, 0));
     ASSERT_NE(report, nullptr);
     const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
-    ASSERT_EQ(grids.size(), 4u);  // spans 1, 2, 3 and the column members
+    // Spans 1, 2, 3, the column members and the column stiffness each
+    // strip's model takes.
+    ASSERT_EQ(grids.size(), 5u);
     for (int s = 0; s < 3; ++s) EXPECT_EQ(grids[static_cast<size_t>(s)]->GetHeaderText(), "Span " + std::to_string(s + 1));
     const CReportGrid& members = *grids[3];
     ASSERT_EQ(members.GetRowCount(), 4 + 2);
@@ -660,6 +677,45 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
         EXPECT_TRUE(near(Number(members, s + 1, 5), 8.5414e8)) << members.GetCellText(s + 1, 5);
         EXPECT_TRUE(near(Number(members, s + 1, 6), 2875.0)) << members.GetCellText(s + 1, 6);
     }
+    // The columns each strip's model takes: the second moments above times
+    // the strip's share of the line, the column strip taking 100 % at the
+    // end supports and 75 % at the interior ones (AS 3600-2018 cl. 6.9.5.3):
+    // 8.3768e8 x 0.75 = 6.2826e8 above and 8.5414e8 x 0.75 = 6.4061e8 below
+    // for the column strip, x 0.25 = 2.0942e8 and 2.1354e8 for the middle.
+    const CReportGrid& used = *grids[4];
+    EXPECT_EQ(used.GetHeaderText(), "Stiffness Used by the Analysis");
+    ASSERT_EQ(used.GetRowCount(), 3 + 4);
+    EXPECT_EQ(used.GetCellText(0, 2), "Column Strip");
+    EXPECT_EQ(used.GetCellText(0, 4), "Middle Strip");
+    EXPECT_EQ(used.GetCellText(2, 1), "%");
+    struct Line {
+        int support;
+        double share, stripAbove, stripBelow, middleAbove, middleBelow;
+    };
+    const Line lines[] = {{1, 100, 8.3768e8, 8.5414e8, 0, 0},
+                          {2, 75, 6.2826e8, 6.4061e8, 2.0942e8, 2.1354e8},
+                          {4, 100, 8.3768e8, 8.5414e8, 0, 0}};
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.support);
+        const int r = l.support + 2;
+        EXPECT_NEAR(Number(used, r, 1), l.share, 1e-3);
+        const double values[4] = {l.stripAbove, l.stripBelow, l.middleAbove, l.middleBelow};
+        for (int c = 0; c < 4; ++c) {
+            if (values[c] == 0) EXPECT_NEAR(Number(used, r, 2 + c), 0.0, 1e-9);
+            // Shown to three figures.
+            else EXPECT_NEAR(Number(used, r, 2 + c), values[c], 5e-3 * values[c]) << used.GetCellText(r, 2 + c);
+        }
+    }
+    // The note says what the spanning members, the strips' columns and the
+    // panel's own model take.
+    const std::vector<CTextGlyph*> notes = GlyphsOf<CTextGlyph>(report.get());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0]->GetHeaderText(), "Stiffness Used by the Analysis");
+    ASSERT_EQ(notes[0]->GetLines().size(), 3u);
+    std::string said;
+    for (const TextGlyphLine& line : notes[0]->GetLines()) said += line.text + "\n";
+    for (const char* what : {"not used by the analysis", "column strip percentage", "whole panel"})
+        EXPECT_NE(said.find(what), std::string::npos) << said;
     // A fixed support has no column above or below: on a plate of one span
     // (a frame of more spans takes no fixed end) whose support 1 is made
     // fixed on the columns page, its support type typed as the grid takes
@@ -683,7 +739,8 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
         ASSERT_NE(fixedReport, nullptr);
         const std::vector<CReportGrid*> fixed = GlyphsOf<CReportGrid>(fixedReport.get());
         ASSERT_FALSE(fixed.empty());
-        const CReportGrid& row = *fixed.back();
+        ASSERT_GE(fixed.size(), 2u);
+        const CReportGrid& row = *fixed[fixed.size() - 2];
         for (int side : {1, 4}) {
             EXPECT_TRUE(near(Number(row, 2, side), 1e10)) << row.GetCellText(2, side);
             EXPECT_TRUE(near(Number(row, 2, side + 1), 1e30)) << row.GetCellText(2, side + 1);
@@ -701,7 +758,7 @@ TEST_F(FrameResultTables, FramePropertiesOfThePlateOnEquivalentColumns) {
     GetMainFrame()->SetUnitSystem(6, false);
     report = Open(doc, Node(doc, 21727, 0));
     const std::vector<CReportGrid*> imperial = GlyphsOf<CReportGrid>(report.get());
-    ASSERT_EQ(imperial.size(), 4u);
+    ASSERT_EQ(imperial.size(), 5u);
     EXPECT_EQ(imperial[3]->GetCellText(1, 3), "ft-in");
     EXPECT_EQ(imperial[3]->GetCellText(1, 2), "in4");
     EXPECT_EQ(imperial[0]->GetCellText(1, 1), "ft-in");
@@ -791,6 +848,59 @@ TEST_F(FrameResultTables, TheTendonsSecondaryForcesAsTheAnalysisLeavesThem) {
 
 namespace frame_result_tables_test {
 
+// An envelope's two records at a point, in whichever order they are held,
+// are shown least first under heads that say so: the flexure envelope's
+// record of the least moment with its concurrent shear, then that of the
+// greatest; the shear envelope's records by their shears; and a load case
+// given as a moment/shear envelope, whose moment curves and shear curves
+// are each sorted alone.
+TEST_F(FrameResultTables, EnvelopeRowsShowTheLeastRecordFirstUnderHeadsThatSaySo) {
+    CFrameDoc* doc = CalculatedPlate(2);
+    ASSERT_NE(doc, nullptr);
+    OutFrame* frame = doc->GetOutFrame();
+    const int points = doc->GetOutXLocation()->pointCount;
+    const int p = PointAt(1, 5);
+    // Records out of order at the fifth point of span 1.
+    frame->ultimatePointEnvelope.Create(PointActions{}, 1, points + 1, 13);
+    frame->ultimatePointEnvelope.At(0, p, 0) = PointActions{50.0f, 7.0f};
+    frame->ultimatePointEnvelope.At(0, p, 1) = PointActions{-40.0f, 9.0f};
+    frame->ultimatePointEnvelope.At(0, p, 2) = PointActions{3.0f, 20.0f};
+    frame->ultimatePointEnvelope.At(0, p, 3) = PointActions{4.0f, -15.0f};
+    frameanalysis::SetLoadCases(doc, {Case{InLoadsDataSet::kExtraDead, 0, {}}, Case{InLoadsDataSet::kLiveLoad, 2, {}}});
+    frame->loadCasePointActions.Create(PointActions{}, 3, 2, 1, points + 1);
+    frame->loadCasePointActions.At(2, 0, 0, p) = PointActions{30.0f, -5.0f};
+    frame->loadCasePointActions.At(2, 1, 0, p) = PointActions{-20.0f, 8.0f};
+    struct Row {
+        const char* head;
+        double value;
+    };
+    struct Shown {
+        int reportId;
+        std::vector<int> context;
+        Row rows[4];  // rows 2 to 5: moment, shear, second moment, second shear
+    };
+    const Shown cases[] = {
+        {21798, {-1}, {{"Minimum Moment", -40}, {"Shear at Minimum Moment", 9}, {"Maximum Moment", 50},
+                       {"Shear at Maximum Moment", 7}}},
+        {21744, {-1}, {{"Moment at Minimum Shear", 4}, {"Minimum Shear", -15}, {"Moment at Maximum Shear", 3},
+                       {"Maximum Shear", 20}}},
+        {32966, {1, -1}, {{"Minimum Moment", -20}, {"Minimum Shear", -5}, {"Maximum Moment", 30},
+                          {"Maximum Shear", 8}}},
+    };
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.reportId);
+        std::unique_ptr<CGlyph> report(frameresults::BuildFrameTables(*frame, view_.get(), c.reportId, &c.context));
+        const std::vector<CReportGrid*> grids = GlyphsOf<CReportGrid>(report.get());
+        ASSERT_EQ(grids.size(), 3u);
+        const CReportGrid& t = *grids[1];
+        ASSERT_EQ(t.GetRowCount(), 6);
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(t.GetCellText(r + 2, 1), c.rows[r].head) << r;
+            EXPECT_NEAR(Number(t, r + 2, 3 + 5), c.rows[r].value, 1e-6) << r;
+        }
+    }
+}
+
 TEST_F(FrameResultTables, MovingLoadAndDeflectionTablesFromTheirArrays) {
     CFrameDoc* doc = CalculatedPlate(2);
     ASSERT_NE(doc, nullptr);
@@ -817,7 +927,7 @@ TEST_F(FrameResultTables, MovingLoadAndDeflectionTablesFromTheirArrays) {
         ASSERT_EQ(t.GetRowCount(), 8);
         EXPECT_EQ(t.GetCellText(4, 1), "Load Location");
         EXPECT_EQ(t.GetCellText(7, 1), "Load Location");
-        EXPECT_EQ(t.GetCellText(5, 1), "Reverse Moment");
+        EXPECT_EQ(t.GetCellText(5, 1), kind == 15150 ? "Maximum Moment" : "Moment at Maximum Shear");
         EXPECT_EQ(t.GetCellText(4, 2), "mm");
         const int j = kind == 15150 ? 0 : 2;
         EXPECT_NEAR(Number(t, 2, 5), 100.0 * (j + 1), 1e-6);
@@ -1308,4 +1418,63 @@ TEST_F(FrameResultTables, APlateCalculatedInTwoStripsShowsBothStripsColumnStripF
     EXPECT_EQ(charts[2]->GetFooterText(), "Moment : Middle Strip");
     EXPECT_EQ(charts[3]->GetFooterText(), "Shear : Middle Strip");
 }
+}  // namespace frame_result_tables_test
+
+namespace frame_result_tables_test {
+
+// A span's label on the tendon-actions chart is the load of its main
+// curved piece, whatever short pieces come before it: a 6 mm transition
+// piece of 2.14 kN/m and a reverse curve of 900 kN/m beside a parabola
+// from -18.56 to -17.97 kN/m over 5988 mm read as the parabola's mean,
+// (18.56 + 17.97) / 2 = 18.265 in the chart's magnitudes; the reverse
+// curve's peak is cut so that the span's load reads.
+TEST_F(FrameResultTables, ATendonActionSpanIsLabelledWithItsMainPiece) {
+    CFrameDoc* doc = NewBeam(1, 6000);
+    ASSERT_NE(doc, nullptr);
+    InPrestressDataSet* prestress = doc->GetDataSets()->GetPrestressDataSet();
+    prestress->tendonCount = 1;
+    prestress->firstSpan.Create(0, 2, 2);
+    prestress->lastSpan.Create(0, 2, 2);
+    prestress->firstSpan.At(1, 1) = 1;
+    prestress->lastSpan.At(1, 1) = 1;
+    MultiDimArray<short> counts{0, 2, 2, 3, 4};
+    MultiDimArray<LoadSegmentRecord> distributed{LoadSegmentRecord{}, 2, 2, 3, 4};
+    MultiDimArray<PointLoadRecord> points{PointLoadRecord{}, 2, 2, 3, 2};
+    MultiDimArray<PointLoadRecord> moments{PointLoadRecord{}, 2, 2, 3, 2};
+    struct Piece {
+        float from, to, startLoad, endLoad;
+    };
+    const Piece pieces[] = {{0, 6, 2.14f, 2.14f}, {6, 5994, -18.56f, -17.97f}, {5994, 6000, 900.0f, 900.0f}};
+    for (const Piece& p : pieces) {
+        LoadSegmentRecord& w = distributed.At(1, 1, 2, ++counts.At(1, 1, 2, 1));
+        w.refColumn = 1;
+        w.startDistance = p.from;
+        w.endDistance = p.to;
+        w.startLoad = p.startLoad;
+        w.endLoad = p.endLoad;
+        w.spareCode = -6;
+    }
+    const tendonactions::TendonLoads loads{counts, distributed, points, moments};
+    std::unique_ptr<CGlyph> report(tendonactions::BuildTendonActionCharts(*doc->GetOutPrestact(), loads, view_.get(), 1));
+    CChart2D* chart = nullptr;
+    for (int i = 0; i < report->GetChildCount() && !chart; ++i) chart = dynamic_cast<CChart2D*>(report->GetChild(i));
+    ASSERT_NE(chart, nullptr);
+    // The cut peak first (it is marked with the loads), then the span.
+    ASSERT_EQ(chart->GetDots().size(), 2u);
+    const RoundDot& span = *chart->GetDots()[1];
+    EXPECT_NEAR(span.GetY(), 18.265f, 1e-3f);
+    EXPECT_NEAR(span.GetX(), 3000.0f, 1.0f);
+    // The reverse curve's 900, past four times the span's load, is cut at
+    // three times it, 3 x 18.265 = 54.795, and labelled with its value;
+    // the plot's range is the cut one from -18.56 to 54.795, padded by a
+    // fifth of its span: 54.795 + 0.2 x 73.355 = 69.466.
+    const RoundDot& peak = *chart->GetDots()[0];
+    EXPECT_NEAR(peak.GetX(), 5997.0f, 1.0f);
+    EXPECT_NEAR(peak.GetY(), 54.795f, 1e-2f);
+    EXPECT_NE(peak.LabelText(chart->GetYUnit()).find("900"), std::string::npos) << peak.LabelText(chart->GetYUnit());
+    EXPECT_NEAR(chart->GetYMax(), 69.466f, 0.01f);
+    for (int i = 0; i < chart->GetPolygonCount(); ++i)
+        for (const CFPoint& q : chart->GetPolygon(i).points) EXPECT_LE(std::fabs(q.y), 54.8f);
+}
+
 }  // namespace frame_result_tables_test

@@ -66,6 +66,15 @@ protected:
                                            -1, -1, -1, 7);
         return parent;
     }
+    // New Frame's prestressed flat plate of typical dimensions.
+    CFrameDoc* NewPrestressedPlate() {
+        return NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);  // Flat Plate
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            TypeFrameDimensions(d);
+        });
+    }
     HeadlessViewWindow window_;
     std::unique_ptr<PrintViewState> view_;
     int fullVersion_ = 1;
@@ -699,7 +708,8 @@ TEST_F(ReportTitleInput, TitleBlockPrintsCentredWithinThePageMargins) {
 // A4 and on Letter: the materials entry of the shipped standard file fits
 // beside the table's row titles (those of a prestressed frame are the
 // wider), as made and once the frame was saved and opened again (the entry
-// then ends in "*SAVED*"), and is drawn whole.
+// then is the saved copy, shown without its internal tag), and is drawn
+// whole.
 TEST_F(ReportTitleInput, GeneralTablePrintsWholeWithTheDefaultOptions) {
     ASSERT_FALSE(ReportSettings().IsTruncateCellText());
     struct Paper {
@@ -708,13 +718,7 @@ TEST_F(ReportTitleInput, GeneralTablePrintsWholeWithTheDefaultOptions) {
     };
     const Paper papers[] = {{"A4", RecordingTarget::A4At600()}, {"Letter", LetterAt600()}};
     for (bool prestressed : {false, true}) {
-        CFrameDoc* doc = prestressed ? NewFrameBy([](D& d) {
-            d.SelectComboFromWindow(D::kSystem, 1);  // Flat Plate
-            d.CheckItem(D::kPrestressed, true);
-            d.OnCommand(D::kPrestressed);
-            TypeFrameDimensions(d);
-        })
-                                     : NewBeam(3, 6000);
+        CFrameDoc* doc = prestressed ? NewPrestressedPlate() : NewBeam(3, 6000);
         ASSERT_NE(doc, nullptr);
         ASSERT_EQ(General(doc)->GetPrestressedIndicator(), prestressed ? 'Y' : 'N');
         const std::string path = folder_ + (prestressed ? "prestressed.kpf" : "reinforced.kpf");
@@ -733,7 +737,8 @@ TEST_F(ReportTitleInput, GeneralTablePrintsWholeWithTheDefaultOptions) {
                 plat::DefaultHeadlessUi().Reset();
                 const PrintedGeneralTable printed = PrintGeneralTable(doc, paper.caps);
                 EXPECT_EQ(printed.material.rfind("Australia - ", 0), 0u) << printed.material;
-                EXPECT_EQ(printed.material.find(LoadStr(33006)) != std::string::npos, reopened) << printed.material;
+                // "*SAVED*" is the entry's internal key, never its text.
+                EXPECT_EQ(printed.material.find(LoadStr(33006)), std::string::npos) << printed.material;
                 EXPECT_EQ(printed.job.stopMessage, "");
                 EXPECT_EQ(printed.warning, "");
                 EXPECT_GE(printed.materialWidth, printed.materialNeeds) << printed.material;
@@ -782,6 +787,37 @@ TEST_F(ReportTitleInput, AMaterialsEntryWiderThanThePaperStopsTheGeneralTable) {
     CConfigSetting::SetTruncateCellText(truncate);
     BuiltinSettings().truncateCellText = builtin;
     doc->SetModifiedFlag(false);
+}
+
+}  // namespace report_title_input_test
+
+namespace report_title_input_test {
+
+// Every table of the Input section of a beam and of a prestressed plate,
+// unit rows included: a ratio, a factor or a count shows no unit (its
+// number format "#.#" or "#" is none), the unit weight reads "kN/m3", and
+// no cell carries the saved entry's internal "*SAVED*" tag.
+TEST_F(ReportTitleInput, NoTableShowsANumberFormatOrAnInternalTagAsText) {
+    for (bool prestressed : {false, true}) {
+        SCOPED_TRACE(prestressed ? "prestressed plate" : "beam");
+        CFrameDoc* doc = prestressed ? NewPrestressedPlate() : NewBeam(3, 6000);
+        ASSERT_NE(doc, nullptr);
+        auto parent = Section(doc, true);
+        const std::vector<CReportGrid*> tables = GlyphsOf<CReportGrid>(parent.get());
+        ASSERT_GE(tables.size(), 3u);
+        int cells = 0;
+        for (const CReportGrid* t : tables)
+            for (int r = 0; r < t->GetRowCount(); ++r)
+                for (int c = 0; c < t->GetColumnCount(); ++c) {
+                    const std::string text = t->GetCellText(r, c);
+                    ++cells;
+                    for (const char* shown : {"#.#", "#", "kn/m3"})
+                        EXPECT_NE(text, shown) << t->GetHeaderText() << " row " << r << " column " << c;
+                    EXPECT_EQ(text.find(LoadStr(33006)), std::string::npos) << t->GetHeaderText();
+                }
+        EXPECT_GT(cells, 100);
+        doc->SetModifiedFlag(false);
+    }
 }
 
 }  // namespace report_title_input_test

@@ -233,7 +233,12 @@ TEST_F(TendonProfileChart, PrintedTheChartFillsWholePageWidthsWithoutLabels) {
     const float scale = chart->GetXScale(&dc, true);
     const float width =
         static_cast<float>(dc.GetDeviceCaps().horzRes - chart->GetInset(0, &dc) - chart->GetInset(2, &dc));
-    const float pages = scale * chart->GetTotalLength() / width;
+    // The whole drawing fills whole page widths: the spans and what the
+    // slab and the anchorages reach past the end supports.
+    float before = 0, after = 0;
+    chart->GetOverhangs(&before, &after);
+    EXPECT_GT(before + after, 0.0f);
+    const float pages = scale * (chart->GetTotalLength() + before + after) / width;
     EXPECT_GE(pages, 1.0f);
     EXPECT_NEAR(pages, std::round(pages), 1e-3f);
     printer.Clear();

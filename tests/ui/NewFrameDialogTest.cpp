@@ -7,25 +7,18 @@
 #include "foundation/UnitContext.h"
 #include "foundation/UnitFormat.h"
 #include "platform/Ports.h"
+#include "tests/ui/SiUnitsFixture.h"
 #include "ui/NewFrameDialog.h"
 
 namespace newframedlg_test {
 
 using D = CNewFrameDialog;
 
-class NewFrameDialogTest : public ::testing::Test {
+class NewFrameDialogTest : public uitest::SiUnitsTest {
 protected:
-    void SetUp() override {
-        savedFormat_ = Units().GetUnitFormat();
-        Units().SetUnitFormat(nullptr);
-        CUnitFormatProvider::TempFormatFromSI();
-        plat::DefaultHeadlessUi().Reset();
-    }
     void TearDown() override {
-        CUnitFormatProvider::TempFormatFromSI();
-        Units().SetUnitFormat(savedFormat_);
         TheNewFrameDeckingSource() = NewFrameDeckingSource();
-        DialogPort::SetScript(nullptr);
+        SiUnitsTest::TearDown();
     }
     // The user types into an edit and presses Tab.
     static void Type(D& d, int id, const std::string& text) {
@@ -34,7 +27,6 @@ protected:
         d.PreTranslateMessage(kDlgTabDown);
     }
     static void Choose(D& d, int system) { d.SelectComboFromWindow(D::kSystem, system); }
-    CUserDefinedFormat* savedFormat_ = nullptr;
 };
 
 TEST_F(NewFrameDialogTest, GeneralOpensWithEveryGroupClosedAndOkGivesTheDefaults) {
@@ -193,6 +185,67 @@ TEST_F(NewFrameDialogTest, SpanCountZeroClosesTheSpanLengthAndAHundredIsRefused)
     d.OnCommand(kIdOk);
     EXPECT_FALSE(d.IsEnded());
     EXPECT_FALSE(plat::DefaultHeadlessUi().LastMessage().empty());
+}
+
+// A frame has at least one span: OK on a span count of 0 (with or without
+// a cantilever) or none keeps the dialog open on "Number of Spans" and says
+// so; the fields filled in are never named as missing.
+TEST_F(NewFrameDialogTest, AFrameOfNoSpanIsRefusedNamingTheSpanCount) {
+    struct Case {
+        const char* what;
+        const char* spans;
+        bool leftCantilever;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0 spans", "0", false, "The value of \"Number of Spans\" is not accepted. Please correct it."},
+        {"0 spans and a left cantilever", "0", true,
+         "The value of \"Number of Spans\" is not accepted. Please correct it."},
+        {"no span count", "", false, "Please enter a value for \"Number of Spans\": the frame cannot be made without it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::DefaultHeadlessUi().Reset();
+        D d;
+        d.OnInitDialog();
+        Choose(d, 1);
+        d.SetItemTextFromWindow(D::kSpans, c.spans);
+        d.OnEditChange(D::kSpans);
+        if (c.leftCantilever) {
+            d.CheckItem(D::kLeft, true);
+            d.OnCommand(D::kLeft);
+            Type(d, D::kCantileverLength, "2000");
+        }
+        Type(d, D::kSlabDepth, "250");
+        Type(d, D::kPanelWidth, "8000");
+        if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, "8000");
+        Type(d, D::kHeightAbove, "3000");
+        Type(d, D::kIntWidth, "400");
+        d.OnCommand(kIdOk);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(d.GetFocusItem(), D::kSpans);
+        ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+        EXPECT_EQ(plat::DefaultHeadlessUi().LastMessage(), c.message);
+        // One span typed: the frame is made with the values filled in.
+        d.SetItemTextFromWindow(D::kSpans, "1");
+        d.OnEditChange(D::kSpans);
+        Type(d, D::kSpanLength, "8000");
+        d.OnCommand(kIdOk);
+        EXPECT_TRUE(d.IsEnded()) << plat::DefaultHeadlessUi().LastMessage();
+        NewFrameSettings s;
+        d.GetSettings(s);
+        EXPECT_EQ(s.spanCount, 1);
+        EXPECT_FLOAT_EQ(s.slabDepth, 250.0f);
+    }
+    // Letters typed for the count: the dialog asks for an integer.
+    plat::DefaultHeadlessUi().Reset();
+    D d;
+    d.OnInitDialog();
+    Choose(d, 1);
+    d.SetItemTextFromWindow(D::kSpans, "x");
+    d.OnEditChange(D::kSpans);
+    ASSERT_FALSE(plat::DefaultHeadlessUi().messages.empty());
+    EXPECT_EQ(plat::DefaultHeadlessUi().messages[0].text, "Please enter an integer.");
 }
 
 TEST_F(NewFrameDialogTest, ChecksRunInOrderOnEnabledFieldsOnly) {

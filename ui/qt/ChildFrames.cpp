@@ -75,6 +75,9 @@ void CBaseChildFrame::closeEvent(QCloseEvent* event) {
         closing_ = 0;
         return;
     }
+    // The views wait for their deferred delete; their document may go
+    // before it, so none of them reads it from now on.
+    for (CViewWidget* v : findChildren<CViewWidget*>()) v->MarkWindowClosed();
     if (doc_ && modified && !doc_->IsModified()) doc_->SetModifiedFlag(true);
     mf->RestoreMenuIfNoChildren(kind_);
 }

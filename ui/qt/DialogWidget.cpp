@@ -324,6 +324,15 @@ void CDialogWidget::Build() {
         }
         widgets_[id] = w;
     }
+    // Room to spare goes below the last row, not between the rows, unless a
+    // grid, tree or picture is there to take it.
+    bool grows = false;
+    int lastGridRow = -1;
+    for (const DlgControl& c : dialog_.GetControls()) {
+        if (c.kind == DlgControl::grid || c.kind == DlgControl::tree || c.kind == DlgControl::picture) grows = true;
+        if (!(buttons && c.row == lastRow)) lastGridRow = std::max(lastGridRow, c.row);
+    }
+    if (!grows && lastGridRow >= 0) layout->setRowStretch(lastGridRow + 1, 1);
 }
 
 QWidget* CDialogWidget::ControlWidget(int id) const {

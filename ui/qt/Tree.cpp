@@ -445,7 +445,7 @@ void Tree::SetItemDisabled(int i, bool disabled, bool recursive) {
     model_->SetItemDisabled(i, disabled, false);
     if (QTreeWidgetItem* item = GetControlItem(i)) {
         item->setDisabled(disabled);
-        const QString reason = disabled ? QString::fromStdString(model_->GetDisabledReason(i)) : QString();
+        const QString reason = QString::fromStdString(disabled ? model_->GetDisabledReason(i) : model_->GetNodeTip(i));
         item->setToolTip(0, reason);
         item->setStatusTip(0, reason);
         update(visualItemRect(item));

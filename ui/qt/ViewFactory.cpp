@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <map>
 
@@ -15,6 +16,14 @@ CViewWidget::CViewWidget(CDruxDoc* doc, int viewId, const std::string& className
     : QWidget(parent), doc_(doc), viewId_(viewId), className_(className) {
     setProperty("druxViewId", viewId);
     setObjectName(QString::fromStdString(className));
+}
+
+void CViewWidget::Defer(std::function<void()> call) {
+    // Bound to the view, the call dies with it; the flag keeps it from a
+    // document closed while the view waits for its deferred delete.
+    QTimer::singleShot(0, this, [this, call = std::move(call)] {
+        if (IsDocumentOpen()) call();
+    });
 }
 
 void CViewWidget::CloseFrame() {

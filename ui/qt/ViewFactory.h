@@ -38,10 +38,21 @@ public:
     // engine view it shows.
     virtual DocView* GetDocView() { return this; }
 
+    // Runs `call` from the event loop, after what the view does now; never
+    // once the view's window has closed (its document goes right after) or
+    // the view is gone.
+    void Defer(std::function<void()> call);
+    // False from the moment the view's window closed: nothing of its
+    // document may be read any more.
+    bool IsDocumentOpen() const { return !windowClosed_; }
+    // The view's window closed (its child frame does this for all its views).
+    void MarkWindowClosed() { windowClosed_ = true; }
+
 private:
     CDruxDoc* doc_;
     int viewId_;
     std::string className_;
+    bool windowClosed_ = false;
 };
 
 // The page shown for a view class that has no window yet: it names the

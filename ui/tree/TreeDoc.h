@@ -211,6 +211,9 @@ public:
     // Why disabled node i cannot be opened, for its tooltip and the status
     // bar; the base gives none.
     virtual std::string GetDisabledReason(int i) const { return std::string(); }
+    // The tooltip and status-bar text of enabled node i; the base gives
+    // none.
+    virtual std::string GetNodeTip(int i) const { return std::string(); }
     // Stores or loads the tree (binary, or XML when the archive's document
     // is being written as XML). Loading refuses bad data with an archive
     // exception (bad index).

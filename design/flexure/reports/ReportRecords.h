@@ -27,6 +27,7 @@ struct Table {
     std::vector<int> columnUnits;             // the unit id of a column, 0 none
     float margins[4] = {0, 0, 0, 0};          // left, top, right, bottom, in characters
     std::string headerText;
+    std::vector<int> hiddenColumns;           // columns the table does not show
 
     void SetColumnCount(int n) {
         columnCount = n;
@@ -77,3 +78,10 @@ struct Block {
 };
 
 }  // namespace flexreport
+
+namespace ultimatetable {
+// The title of a span's table: "Span" and the span number.
+std::string SpanTitle(int span);
+// The line under the table of a span without design points.
+flexreport::Block NoDesignPointsNote();
+}  // namespace ultimatetable

@@ -2,6 +2,7 @@
 // the ultimate design at every design point of the strip, followed by the
 // span's design comments; and the comments block every report of the item
 // closes a span with.
+#include <algorithm>
 #include <cstdio>
 
 #include "design/OutFramedes.h"
@@ -18,6 +19,7 @@ using flexitems::Sign;
 namespace ultimatetable {
 
 enum Text : int {
+    kNoDesignPoints = 79989,
     kSpan = 79910,
     kDesignComments,
     kLocat,
@@ -34,6 +36,12 @@ enum Text : int {
     kReinforcement,
     kTop,
     kBottom,
+    // The remark of a row whose design added compression steel (Asc) for
+    // the neutral-axis limit: the face of that steel, under the head
+    // "Ductility".
+    kBottomIsCompressionSteel = 79990,
+    kTopIsCompressionSteel,
+    kDuctility,
 };
 
 std::string SpanTitle(int span) {
@@ -43,41 +51,6 @@ std::string SpanTitle(int span) {
 }
 
 }  // namespace ultimatetable
-
-int OutFramedes::ColumnUnitIdOf(int captionId, int column, int unitSystem) {
-    if (unitSystem < 0 || unitSystem > 2) return 652;
-    auto pick = [&](int si, int metric, int imperial) { return unitSystem == 0 ? si : unitSystem == 1 ? metric : imperial; };
-    if (captionId == 13361) {
-        switch (column) {
-        case 0: return pick(694, 690, 691);
-        case 1:
-        case 8: return pick(694, 690, 692);
-        case 2:
-        case 3:
-        case 4:
-        case 6: return pick(738, 736, 737);
-        case 5:
-        case 7: return pick(784, 785, 786);
-        case 10:
-        case 11:
-        case 12:
-        case 13: return pick(680, 681, 683);
-        default: return 652;
-        }
-    }
-    return 652;
-}
-
-int OutFramedes::GetColumnUnitId(int captionId, int column) const {
-    int system = -1;
-    if (const CUserDefinedFormat* format = CUnitFormatProvider::GetFormatInUse()) {
-        const CUnitFormat* source = format->GetSourceFormat();
-        if (source == CSIFormat::GetInstance()) system = 0;
-        else if (source == CMetricFormat::GetInstance()) system = 1;
-        else if (source == CImperialFormat::GetInstance()) system = 2;
-    }
-    return ColumnUnitIdOf(captionId, column, system);
-}
 
 std::unique_ptr<flexreport::TextBlock> OutFramedes::BuildDesignComments(short strip, short spanRow,
                                                                         const std::vector<int>& kinds,
@@ -112,6 +85,50 @@ int OutFramedes::HasDesignComments(short strip, const std::vector<int>& kinds) {
     return 0;
 }
 
+flexreport::Block ultimatetable::NoDesignPointsNote() {
+    flexreport::Block note;
+    note.text = std::make_unique<flexreport::TextBlock>();
+    note.text->margins[0] = 1.0f;
+    note.text->margins[3] = 1.0f;
+    note.text->lines.push_back(LoadStr(kNoDesignPoints));
+    return note;
+}
+
+flexreport::Block OutFramedes::NewSpanTable(int columns, int dataRows) {
+    flexreport::Block block;
+    block.table = std::make_unique<flexreport::Table>();
+    flexreport::Table& t = *block.table;
+    t.SetMargins(1, 1, 0, 0);
+    t.SetColumnCount(columns);
+    t.headerRowCount = 3;
+    t.headerColumnCount = 0;
+    t.SetRowCount(std::max(0, dataRows) + 3);
+    return block;
+}
+
+void OutFramedes::AppendSpanTable(std::vector<flexreport::Block>& out, flexreport::Block block, short strip, short span,
+                                  const std::vector<int>& commentKinds, int captionId, const std::string& stripTitle) {
+    flexreport::Table& t = *block.table;
+    t.headerText = ultimatetable::SpanTitle(span) + (stripTitle.empty() ? std::string() : " - " + stripTitle);
+    // A span without design points has a table of its heads alone: a line
+    // under it says so.
+    if (t.rowCount <= t.headerRowCount) {
+        out.push_back(std::move(block));
+        out.push_back(ultimatetable::NoDesignPointsNote());
+        return;
+    }
+    std::unique_ptr<flexreport::TextBlock> comments;
+    if (!commentKinds.empty()) comments = BuildDesignComments(strip, span, commentKinds, false);
+    if (comments) RegisterReportId(captionId);
+    else t.margins[3] = 1.0f;
+    out.push_back(std::move(block));
+    if (comments) {
+        flexreport::Block c;
+        c.text = std::move(comments);
+        out.push_back(std::move(c));
+    }
+}
+
 void OutFramedes::BuildUltimateTable(std::vector<flexreport::Block>& out, int captionId, short strip) {
     using namespace ultimatetable;
     auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
@@ -119,10 +136,6 @@ void OutFramedes::BuildUltimateTable(std::vector<flexreport::Block>& out, int ca
     if (!spans || !xloc) return;
     const std::string stripTitle = FormatStripTitle(strip, 0, 0, 0, 0.0f, 0);
     for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
-        flexreport::Block block;
-        block.table = std::make_unique<flexreport::Table>();
-        flexreport::Table& t = *block.table;
-        t.SetMargins(1, 1, 0, 0);
         const int first = xloc->spanPoints.Get(s, spanpoints::kFirstDesignPoint);
         const int last = xloc->spanPoints.Get(s, spanpoints::kLastDesignPoint);
         auto two = [&](int l) {
@@ -131,13 +144,11 @@ void OutFramedes::BuildUltimateTable(std::vector<flexreport::Block>& out, int ca
         };
         int rows = 0;
         for (int l = first; l <= last; ++l) rows += two(l) ? 2 : 1;
-        t.SetColumnCount(13);
-        t.headerRowCount = 3;
-        t.headerColumnCount = 0;
-        t.SetRowCount(rows + 3);
+        flexreport::Block block = NewSpanTable(13, rows);
+        flexreport::Table& t = *block.table;
         auto head = [&](int column, int group, int title) {
             if (group) t.SetCellText(0, column, LoadStr(group));
-            t.SetCellText(1, column, LoadStr(title));
+            if (title) t.SetCellText(1, column, LoadStr(title));
         };
         head(0, 0, kLocat);
         head(1, 0, kMinWidth);
@@ -155,9 +166,10 @@ void OutFramedes::BuildUltimateTable(std::vector<flexreport::Block>& out, int ca
         head(10, kReinforcement, kTop);
         head(11, 0, kBottom);
         t.MergeCells(0, 10, 0, 11);
+        head(12, kDuctility, 0);
         for (int c = 0; c <= 11; ++c) {
             const int unit = GetColumnUnitId(captionId, c);
-            t.SetColumnUnit(c, unit, LoadStr(unit));
+            t.SetColumnUnit(c, unit, CUnitFormat::ShownUnitLabel(unit));
         }
         int row = 3;
         const float spanStart = spans->spanPosition.Get(s, 1);
@@ -170,22 +182,16 @@ void OutFramedes::BuildUltimateTable(std::vector<flexreport::Block>& out, int ca
                                            r.finalKu(), r.dTens(), r.maxStrainRatio(), r.topSteelArea(),
                                            r.bottomSteelArea()};
                 for (int col = 0; col < 12; ++col) t.SetCellValue(row, col, values[col]);
+                // Steel at the compression face that the design added for
+                // ductility is not tension steel: the row says which face
+                // it is (the bottom under a hogging moment).
+                if (r.compressionSteelAdded() > 0.0f)
+                    t.SetCellText(row, 12,
+                                  LoadStr(r.designMoment() < 0.0f ? kBottomIsCompressionSteel : kTopIsCompressionSteel));
                 ++row;
             }
         }
-        t.headerText = SpanTitle(s) + (stripTitle.empty() ? std::string() : " - " + stripTitle);
-        std::unique_ptr<flexreport::TextBlock> comments =
-            BuildDesignComments(strip, static_cast<short>(s), {5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16}, false);
-        if (comments) {
-            RegisterReportId(captionId);
-        } else {
-            t.margins[3] = 1.0f;
-        }
-        out.push_back(std::move(block));
-        if (comments) {
-            flexreport::Block c;
-            c.text = std::move(comments);
-            out.push_back(std::move(c));
-        }
+        AppendSpanTable(out, std::move(block), strip, static_cast<short>(s), {5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16},
+                        captionId, stripTitle);
     }
 }

@@ -1,7 +1,8 @@
 // The design-parameter page along the user's path: File > New > Frame, a
 // flat plate of three 8 m spans; Earthquake Design "Moderate" on the
 // General page; the Design Data node of the input tree opens the page with
-// its five tabs, and a value is typed on each; Save As; a second run of
+// its five tabs, and a value is typed on each and the moment shift chosen
+// on the first; Save As; a second run of
 // the program opens the file and every tab shows the value typed.
 // Screenshots of every tab go to the build folder's "screenshots/".
 #include <QApplication>
@@ -64,6 +65,9 @@ const TabValue kTyped[] = {
     {4, 191, 0, "0.7"},     // live load pattern factor
 };
 constexpr int kCrackRow = 5;  // crack width calculations
+// The moment shift of the ultimate tab, chosen as "Overall Depth D" (2).
+constexpr int kShiftRow = 22;
+constexpr const char* kShiftShown = "Overall Depth D";
 
 class DesignDataPath : public PagePathSession {
 protected:
@@ -129,6 +133,15 @@ TEST_F(DesignDataPath, EveryTabKeepsWhatIsTypedThroughSaveAndASecondRun) {
     EXPECT_FLOAT_EQ(Design().maxIeffRatio, 0.9f);
     EXPECT_FLOAT_EQ(Design().patternFactor, 0.7f);
 
+    ClickTab(0);
+    CGridViewWidget* ultimate = Grid(kPage, 15);
+    ASSERT_NE(ultimate, nullptr);
+    EXPECT_EQ(Shown(ultimate, kShiftRow), "None");
+    ChooseCell(ultimate, ultimate->View().GetHeaderRowCount() + kShiftRow, ultimate->View().GetHeaderColCount(), 2);
+    ASSERT_EQ(Design().momentShiftBasis, 2);
+    EXPECT_EQ(Shown(ultimate, kShiftRow), kShiftShown);
+    Shot("design_data_tab_0");
+
     ClickTab(1);
     CGridViewWidget* crack = Grid(kPage, 189);
     ASSERT_NE(crack, nullptr);
@@ -193,6 +206,9 @@ TEST_F(DesignDataPath, DISABLED_SecondRunShowsEveryTabsValue) {
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(Shown(g, t.row), t.text);
     }
+    ClickTab(0);
+    EXPECT_EQ(Design().momentShiftBasis, 2);
+    EXPECT_EQ(Shown(Grid(kPage, 15), kShiftRow), kShiftShown);
     ClickTab(1);
     EXPECT_EQ(Shown(Grid(kPage, 189), kCrackRow), crackShown);
 }

@@ -23,6 +23,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "platform/Ports.h"
 #include "platform/StringTable.h"
 #include "tests/app/qt/WindowSession.h"
+#include "tests/grid/qt/GridHeadings.h"
 #include "ui/ValueInputDialogs.h"
 #include "ui/qt/ChildFrames.h"
 #include "ui/qt/DialogWidget.h"
@@ -65,6 +67,23 @@ protected:
         });
         window_->CommandAction(12771)->trigger();
         CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        return Frame();
+    }
+    // The window shown, and the frame OK makes of the New Frame dialog as
+    // it opens, then Tools > Check Logic on it.
+    CFrameDoc* NewFrameAsTheDialogOpensChecked() {
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        EXPECT_TRUE(TheApp().InitInstance({}));
+        QApplication::processEvents();
+        CDialogWidget::SetShownHook(
+            [](CDialogWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton); });
+        window_->CommandAction(12771)->trigger();
+        CDialogWidget::SetShownHook(nullptr);
+        QApplication::processEvents();
+        if (!Frame()) return nullptr;
+        window_->CommandAction(12777)->trigger();  // Tools > Check Logic
         QApplication::processEvents();
         return Frame();
     }
@@ -171,6 +190,13 @@ TEST_F(FramePagesPath, TabsShowTheirTitles) {
         for (int i = 0; i < tabs->count(); ++i) shown.push_back(tabs->tabText(i).toStdString());
         EXPECT_EQ(shown, c.tabs);
         Shot(std::string("tabs_") + c.window);
+        // No heading of any tab's grid is clipped.
+        for (int i = 0; i < tabs->count(); ++i) {
+            SCOPED_TRACE(shown[static_cast<size_t>(i)]);
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            gridheadings::ExpectHeadingsWhole(page);
+        }
     }
     CBaseChildFrame* loads = OpenPage(9);
     ASSERT_NE(loads, nullptr);
@@ -225,6 +251,28 @@ TEST_F(FramePagesPath, ARefusedSpanLengthSaysWhyAndTheGridShowsTheData) {
         ASSERT_EQ(GridOf(OpenPage(1)), grid);
         EXPECT_EQ(Shown(grid, row, col), "8000");
         EXPECT_FLOAT_EQ(spans.spanLength.Get(2), 8000.0f);
+    }
+}
+
+// The input tree's highlight follows the page in front, however the page
+// came there: opened from the tree, or brought back by a click on its
+// window (as the Window menu does).
+TEST_F(FramePagesPath, TheTreesHighlightFollowsThePageInFront) {
+    ASSERT_NE(NewPlate(), nullptr);
+    InputTree* tree = Tree();
+    ASSERT_NE(tree, nullptr);
+    CBaseChildFrame* spans = OpenPage(1);
+    CBaseChildFrame* columns = OpenPage(3);
+    ASSERT_NE(spans, nullptr);
+    ASSERT_NE(columns, nullptr);
+    ASSERT_NE(GetMainFrame()->GetChildFrame(1), nullptr) << "the spans page stays open";
+    EXPECT_EQ(tree->GetViewIdOf(tree->GetSelectedIndex()), 3);
+    for (auto [page, viewId] : {std::pair{spans, 1}, std::pair{columns, 3}, std::pair{spans, 1}}) {
+        SCOPED_TRACE(viewId);
+        window_->MdiArea()->setActiveSubWindow(page);
+        QApplication::processEvents();
+        EXPECT_EQ(window_->MdiArea()->activeSubWindow(), page);
+        EXPECT_EQ(tree->GetViewIdOf(tree->GetSelectedIndex()), viewId);
     }
 }
 
@@ -414,19 +462,8 @@ TEST_F(FramePagesPath, TheGeneralPageScrollsToItsValuesOnANarrowScreen) {
 // makes of the New Frame dialog as it opens ("General": five spans whose
 // dimensions are still to be entered), which Check Logic finds faults in.
 TEST_F(FramePagesPath, CheckLogicMessagesStayDockedAndLeadToTheirPage) {
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    ASSERT_TRUE(TheApp().InitInstance({}));
-    QApplication::processEvents();
-    CDialogWidget::SetShownHook(
-        [](CDialogWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton); });
-    window_->CommandAction(12771)->trigger();
-    CDialogWidget::SetShownHook(nullptr);
-    QApplication::processEvents();
-    CFrameDoc* doc = Frame();
+    CFrameDoc* doc = NewFrameAsTheDialogOpensChecked();
     ASSERT_NE(doc, nullptr);
-    window_->CommandAction(12777)->trigger();
-    QApplication::processEvents();
     QDockWidget* messages = window_->DockNode(89);
     ASSERT_NE(messages, nullptr);
     EXPECT_FALSE(messages->isHidden());
@@ -468,6 +505,48 @@ TEST_F(FramePagesPath, CheckLogicMessagesStayDockedAndLeadToTheirPage) {
     EXPECT_EQ(window_->StatusPane(0)->text().toStdString(), first.GetText());
     EXPECT_EQ(edit->textCursor().selectedText().toStdString(), first.GetText());
     Shot("message_opens_its_page");
+}
+
+// Check Logic's messages stay while the user opens pages, also pages whose
+// opening checks the pages before them: the frame New Frame makes as its
+// dialog opens has faults on the spans page, and opening the spans and
+// columns pages (whose check of the general data finds nothing) leaves
+// every message and its line where Check Logic put them, the last line
+// still leading to its page. Calculate lists its own findings in their
+// place.
+TEST_F(FramePagesPath, CheckLogicMessagesStayAsPagesOpenUntilCalculate) {
+    CFrameDoc* doc = NewFrameAsTheDialogOpensChecked();
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    const int count = sets.GetErrorCount();
+    ASSERT_GT(count, 0);
+    const std::vector<std::string> listed = window_->GetMessageLines();
+    ASSERT_GT(listed.size(), static_cast<size_t>(count - 1));
+    EXPECT_EQ(listed[static_cast<size_t>(count - 1)], sets.GetError(count - 1)->GetText());
+
+    for (int page : {1, 2, 1}) {
+        ASSERT_NE(OpenPage(page), nullptr) << page;
+        EXPECT_EQ(window_->GetMessageLines(), listed) << page;
+        EXPECT_EQ(sets.GetErrorCount(), count) << page;
+    }
+    // A message's line still leads to its page.
+    auto* view = qobject_cast<CMessageViewWidget*>(window_->DockNode(89)->widget());
+    ASSERT_NE(view, nullptr);
+    QPlainTextEdit* edit = view->Edit();
+    const CError last = *sets.GetError(0);
+    QTextCursor at(edit->document()->findBlockByNumber(0));
+    edit->setTextCursor(at);
+    QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, edit->cursorRect(at).center());
+    QApplication::processEvents();
+    const int primary = CDruxRegistry::GetPrimaryId(229, last.gridId);
+    ASSERT_NE(GetMainFrame()->GetChildFrame(primary), nullptr) << last.gridId;
+    EXPECT_EQ(window_->MdiArea()->activeSubWindow(), GetMainFrame()->GetChildFrame(primary));
+
+    // Calculate refuses the faulty input and says so in the last line.
+    window_->OnCommand(33062);
+    QApplication::processEvents();
+    EXPECT_EQ(LastMessageLine(), LoadStr(84630));
+    doc->SetModifiedFlag(false);
 }
 
 // The tree panel and the docked message view come back where and as large
@@ -623,6 +702,67 @@ TEST_F(FramePagesPath, OpeningNeverLosesTheOpenFrameFirst) {
     QApplication::processEvents();
     EXPECT_EQ(Frame(), doc);
     EXPECT_EQ(window_->MdiArea()->subWindowList(), windows) << "after the cancelled New Frame";
+}
+
+}  // namespace frame_pages_path_test
+
+namespace frame_pages_path_test {
+
+// File > New > Frame and File > Open from every input page in turn, the
+// page open and shown, its grid's current row changed just before: the
+// calls the page's windows deferred run after the frame they showed is
+// gone, and find nothing of it.
+TEST_F(FramePagesPath, ReplacingTheFrameFromEveryPageKeepsTheProgramRunning) {
+    CFrameDoc* doc = NewPlate(true);
+    ASSERT_NE(doc, nullptr);
+    const std::string saved = folder_ + "Documents/replaced.kpf";
+    plat::CreateFolders(folder_ + "Documents/");
+    ASSERT_TRUE(doc->OnSaveDocument(saved)) << plat::DefaultHeadlessUi().LastMessage();
+    std::vector<int> pages;
+    for (int i = 0; i < Tree()->GetItemCount(); ++i) {
+        const int id = Tree()->GetViewIdOf(i);
+        if (id > 0 && std::find(pages.begin(), pages.end(), id) == pages.end()) pages.push_back(id);
+    }
+    ASSERT_GE(pages.size(), 10u);
+    int opened = 0;
+    for (int id : pages) {
+        for (bool byOpen : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "page " << id << (byOpen ? ", File > Open" : ", New Frame"));
+            CBaseChildFrame* page = OpenPage(id);
+            if (!page) continue;  // a node without a page of its own for this frame
+            ++opened;
+            // A row changed and a resize: the panes and views defer their
+            // rebuild to the event loop.
+            if (CGridViewWidget* grid = GridOf(page)) {
+                const int hr = grid->View().GetHeaderRowCount(), hc = grid->View().GetHeaderColCount();
+                grid->Table()->setCurrentIndex(grid->BodyIndex(hr + 1, hc));
+            }
+            page->resize(page->size() + QSize(7, 5));
+            CFrameDoc* before = Frame();
+            doc->SetModifiedFlag(true);
+            plat::DefaultHeadlessUi().answers = {plat::IdNo};  // "Save changes": No
+            if (byOpen) {
+                TheApp().OpenDocumentFile(saved);
+            } else {
+                CDialogWidget::SetShownHook([](CDialogWidget& w) {
+                    TypeFlatPlate(w, true);
+                    Type(w, CNewFrameDialog::kSpans, "3");
+                    QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+                    if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+                });
+                window_->CommandAction(12771)->trigger();
+                CDialogWidget::SetShownHook(nullptr);
+            }
+            for (int k = 0; k < 4; ++k) QApplication::processEvents();
+            doc = Frame();
+            ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+            EXPECT_NE(doc, before);
+            // The new frame's pages open as they did.
+            ASSERT_NE(OpenPage(id), nullptr);
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_GE(opened, 20);
 }
 
 }  // namespace frame_pages_path_test

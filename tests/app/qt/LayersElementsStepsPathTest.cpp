@@ -5,6 +5,12 @@
 // in the frame model, one undo step per command, Save As, and a second run
 // of the program that opens the file and shows the same values on the same
 // pages. Screenshots go to the build folder's screenshots/.
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -46,6 +52,7 @@
 #include "input/layers_steps/InElementsDataSet.h"
 #include "input/layers_steps/InLayersDataSet.h"
 #include "input/layers_steps/InStepsDataSet.h"
+#include "reports/ElevationView.h"
 #include "platform/Files.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
@@ -107,6 +114,25 @@ protected:
             pane->Table()->setFocus(Qt::MouseFocusReason);
             QApplication::processEvents();
         }
+    }
+    // The location dialog filled with both ends' reference columns and distances.
+    static std::function<void(CDialogWidget&)> Location(const char* leftColumn, const char* leftDistance,
+                                                        const char* rightColumn, const char* rightDistance) {
+        return [=](CDialogWidget& w) {
+            Type(w, CDlgPreGraphic::kLeftColumn, leftColumn);
+            Type(w, CDlgPreGraphic::kLeftDistance, leftDistance);
+            Type(w, CDlgPreGraphic::kRightColumn, rightColumn);
+            Type(w, CDlgPreGraphic::kRightDistance, rightDistance);
+        };
+    }
+    // The Elements page on its trapezoidal (0) or circular (1) tab, with the
+    // grid's header row clicked so that a new element goes first.
+    CGridViewWidget* ElementTab(int tab) {
+        ClickPage(7);
+        ClickTab(7, "CElementTab", tab);
+        CGridViewWidget* grid = Grid(7, tab == 0 ? 92 : 93);
+        if (grid) ClickCell(grid, grid->View().GetHeaderRowCount() - 1, grid->View().GetHeaderColCount());
+        return grid;
     }
     // Every dialog shown next: filled in by its template's filler and
     // closed with OK; the templates seen are kept in order.
@@ -213,6 +239,8 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     TypeCell(list, sv.GetHeaderRowCount(), sv.GetHeaderColCount() + 1, "2");
     TypeCell(list, sv.GetHeaderRowCount(), sv.GetHeaderColCount() + 2, "500");
     ASSERT_FLOAT_EQ(Sets().GetStepsDataSet()->GetStepLocation(0), 8500.0f) << plat::DefaultHeadlessUi().LastMessage();
+    // The docked elevation marks the step where its distance put it.
+    EXPECT_FLOAT_EQ(CElevationView::GetSelectedLocation(), 8500.0f);
     const sectiontest::Section before = sectiontest::Properties(model(), 8499.0f, 0, 1);
     ClickTab(8, "CStepsTabWnd", 0);
     CGridViewWidget* vertical = Grid(8, 95);
@@ -331,19 +359,10 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
 
     // Trapezoidal: "Add element via dialog", a solid rib 400 x 300 deep
     // hanging from the soffit, from support 1 + 1000 to support 2 - 1000.
-    ClickPage(7);
-    CGridViewWidget* trap = Grid(7, 92);
+    CGridViewWidget* trap = ElementTab(0);
     ASSERT_NE(trap, nullptr);
-    ClickTab(7, "CElementTab", 0);
-    ClickCell(trap, trap->View().GetHeaderRowCount() - 1, trap->View().GetHeaderColCount());
     WhenDialogsShown({
-        {505,
-         [](CDialogWidget& w) {
-             Type(w, CDlgPreGraphic::kLeftColumn, "1");
-             Type(w, CDlgPreGraphic::kLeftDistance, "1000");
-             Type(w, CDlgPreGraphic::kRightColumn, "2");
-             Type(w, CDlgPreGraphic::kRightDistance, "-1000");
-         }},
+        {505, Location("1", "1000", "2", "-1000")},
         {2159,
          [](CDialogWidget& w) {
              Type(w, CDlgTrapeGraphic::kTopDepth, "250");
@@ -374,18 +393,10 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
     ShotOf(Page(7), "elements_trapezoidal_page");
 
     // Circular: a void of diameter 200 at depth 125 over span 2.
-    ClickTab(7, "CElementTab", 1);
-    CGridViewWidget* circ = Grid(7, 93);
+    CGridViewWidget* circ = ElementTab(1);
     ASSERT_NE(circ, nullptr);
-    ClickCell(circ, circ->View().GetHeaderRowCount() - 1, circ->View().GetHeaderColCount());
     WhenDialogsShown({
-        {505,
-         [](CDialogWidget& w) {
-             Type(w, CDlgPreGraphic::kLeftColumn, "2");
-             Type(w, CDlgPreGraphic::kLeftDistance, "0");
-             Type(w, CDlgPreGraphic::kRightColumn, "3");
-             Type(w, CDlgPreGraphic::kRightDistance, "0");
-         }},
+        {505, Location("2", "0", "3", "0")},
         {2163,
          [](CDialogWidget& w) {
              Type(w, CDlgCircleGraphic::kRadius, "100");
@@ -429,6 +440,142 @@ TEST_F(LayersElementsStepsPath, EachPageTakesItsCommandAndASecondRunShowsTheValu
 // the frame's start: message 15138 in the message window, and a double
 // click on it opens the Steps page at that step's width table; the same
 // taper run to the right is not reported.
+// The shape dialogs opened from "Add element via dialog" draw their
+// schematic picture; each dimension line carries the text typed in its edit.
+// The picture's geometry is fixed (it never follows the values), so its
+// points are worked by hand from the box size the drawing assumes (60 x 20).
+TEST_F(LayersElementsStepsPath, TheShapeDialogsDrawTheirDimensionedPictures) {
+    NewThreeSpanPlate();
+    using Points = std::vector<std::pair<int, int>>;
+    using Line = std::pair<std::pair<int, int>, std::pair<int, int>>;
+    struct Drawn {
+        std::vector<Points> outlines, centrelines;
+        std::map<int, Line> dimensions;  // control id -> the line its label sits on
+        std::map<int, std::string> texts;  // control id -> the text the label shows
+    };
+    auto read = [](CDialogWidget& w, int pictureId) {
+        Drawn d;
+        const DlgControl* c = w.Dialog().FindControl(pictureId);
+        EXPECT_NE(c, nullptr);
+        if (!c) return d;
+        const DlgPicture& p = c->drawing;
+        std::vector<Line> dims;
+        for (const DlgPictureLine& l : p.lines) {
+            if (l.pen == DlgPictureLine::black) d.outlines.push_back(l.points);
+            if (l.pen == DlgPictureLine::dottedRed) d.centrelines.push_back(l.points);
+            if (l.pen == DlgPictureLine::dimension && l.points.size() == 2) dims.push_back({l.points[0], l.points[1]});
+        }
+        // A label sits beside the middle of its dimension line: 6 right of a
+        // vertical one, 4 above a horizontal one.
+        for (const DlgPictureLabel& lb : p.labels)
+            for (const Line& l : dims) {
+                const auto [a, b] = l;
+                const bool vertical = a.first == b.first;
+                const int x = vertical ? a.first + 6 : (a.first + b.first) / 2;
+                const int y = vertical ? (a.second + b.second) / 2 : a.second - 4;
+                if ((vertical || a.second == b.second) && lb.x == x && lb.y == y &&
+                    std::abs(a.first - b.first) + std::abs(a.second - b.second) > 10) {
+                    d.dimensions[lb.controlId] = l;
+                    d.texts[lb.controlId] = w.Dialog().GetItemText(lb.controlId);
+                }
+            }
+        return d;
+    };
+    using T = CDlgTrapeGraphic;
+    using C = CDlgCircleGraphic;
+    using S = CDlgElementSpacingGraphic;
+    Drawn trape, circle, spacing;
+
+    // Trapezium in a 320 x 220 drawing: e = 220/8 = 27, a = 220/6 + 2 e = 90;
+    // top 90, left 20, right 320 - 60 - 10 = 250, bottom 220 - (55 + 20) = 145;
+    // the top edge from 20 + 0.6 x 60 = 56, the bottom edge to 250 - 20 = 230;
+    // centreline at (20 + 250) / 2 = 135.
+    CGridViewWidget* trap = ElementTab(0);
+    ASSERT_NE(trap, nullptr);
+    WhenDialogsShown({
+        {505, Location("1", "1000", "2", "-1000")},
+        {2159,
+         [&](CDialogWidget& w) {
+             Type(w, T::kTopDepth, "250");
+             Type(w, T::kTopLeft, "150");
+             Type(w, T::kTopRight, "250");
+             Type(w, T::kBottomLeft, "100");
+             Type(w, T::kBottomRight, "120");
+             Type(w, T::kDepth, "300");
+             trape = read(w, T::kPicture);
+             ShotOf(&w, "element_trapezium_dialog");
+         }},
+        {2162,
+         [&](CDialogWidget& w) {
+             Type(w, S::kCount, "3");
+             Type(w, S::kLeftWidth, "-300");
+             Type(w, S::kRightWidth, "300");
+             spacing = read(w, S::kPicture);
+             ShotOf(&w, "element_spacing_dialog");
+         }},
+    });
+    ClickButton(CElementView::kAddViaDialog);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(seen_, (std::vector<int>{505, 2159, 2162}));
+    ASSERT_EQ(Sets().GetElementsDataSet()->GetElementCount(0), 1) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_EQ(trape.outlines.size(), 2u);
+    EXPECT_EQ(trape.outlines[0], (Points{{56, 90}, {250, 90}, {230, 145}, {20, 145}, {56, 90}}));
+    EXPECT_EQ(trape.outlines[1], (Points{{20, 27}, {250, 27}}));
+    EXPECT_EQ(trape.centrelines, (std::vector<Points>{{{135, 0}, {135, 220}}}));
+    const std::map<int, Line> trapeDims = {
+        {T::kTopDepth, {{56, 27}, {56, 90}}},     {T::kTopLeft, {{56, 80}, {135, 80}}},
+        {T::kTopRight, {{135, 80}, {250, 80}}},   {T::kBottomLeft, {{20, 155}, {135, 155}}},
+        {T::kBottomRight, {{135, 155}, {230, 155}}}, {T::kDepth, {{280, 90}, {280, 145}}},
+    };
+    EXPECT_EQ(trape.dimensions, trapeDims);
+    EXPECT_EQ(trape.texts, (std::map<int, std::string>{{T::kTopDepth, "250"}, {T::kTopLeft, "150"},
+                                                       {T::kTopRight, "250"}, {T::kBottomLeft, "100"},
+                                                       {T::kBottomRight, "120"}, {T::kDepth, "300"}}));
+    // Spacing of rectangles in a band from 10 to 310 at 40: cells of
+    // 300 / 4 = 75, shapes inset 300 / 32 = 9, so 57 wide; the outer centre
+    // lines at 10 + 75 / 2 = 47 and 310 - 75 / 2 = 273 (integer halves), the
+    // middle at 160.
+    ASSERT_EQ(spacing.outlines.size(), 5u);
+    EXPECT_EQ(spacing.outlines[0], (Points{{10, 40}, {310, 40}, {310, 115}, {10, 115}, {10, 40}}));
+    EXPECT_EQ(spacing.outlines[4], (Points{{244, 49}, {301, 49}, {301, 106}, {244, 106}, {244, 49}}));
+    EXPECT_EQ(spacing.centrelines,
+              (std::vector<Points>{{{47, 20}, {47, 125}}, {{160, 20}, {160, 125}}, {{273, 20}, {273, 125}}}));
+    EXPECT_EQ(spacing.dimensions, (std::map<int, Line>{{S::kLeftWidth, {{47, 30}, {160, 30}}},
+                                                       {S::kRightWidth, {{160, 30}, {273, 30}}}}));
+    EXPECT_EQ(spacing.texts, (std::map<int, std::string>{{S::kLeftWidth, "-300"}, {S::kRightWidth, "300"}}));
+
+    // Circle in a 320 x 200 drawing: e = 20, a = 25 + 40 = 65, f = 33;
+    // r = min(320 - 60 - 20, 167 - 65) / 2 = 51; centre ((260 + 20) / 2,
+    // (167 + 65) / 2) = (140, 116); the circle spans 89 .. 191.
+    CGridViewWidget* circ = ElementTab(1);
+    ASSERT_NE(circ, nullptr);
+    WhenDialogsShown({
+        {505, Location("2", "0", "3", "0")},
+        {2163,
+         [&](CDialogWidget& w) {
+             Type(w, C::kRadius, "100");
+             Type(w, C::kCentreDepth, "125");
+             circle = read(w, C::kPicture);
+             ShotOf(&w, "element_circle_dialog");
+         }},
+        {2162, [](CDialogWidget& w) { Type(w, S::kCount, "1"); }},
+    });
+    ClickButton(CElementView::kAddViaDialog);
+    CDialogWidget::SetShownHook(nullptr);
+    EXPECT_EQ(seen_, (std::vector<int>{505, 2163, 2162}));
+    ASSERT_EQ(Sets().GetElementsDataSet()->GetElementCount(1), 1);
+    ASSERT_EQ(circle.outlines.size(), 2u);
+    EXPECT_EQ(circle.outlines[1], (Points{{89, 20}, {191, 20}}));
+    // Every point of the circle lies 51 from (140, 116), within rounding.
+    ASSERT_GT(circle.outlines[0].size(), 16u);
+    for (const auto& [x, y] : circle.outlines[0]) EXPECT_NEAR(std::hypot(x - 140.0, y - 116.0), 51.0, 0.75);
+    EXPECT_EQ(circle.outlines[0].front(), circle.outlines[0].back());
+    EXPECT_EQ(circle.centrelines, (std::vector<Points>{{{140, 0}, {140, 200}}}));
+    EXPECT_EQ(circle.dimensions, (std::map<int, Line>{{C::kCentreDepth, {{191, 20}, {191, 116}}},
+                                                      {C::kRadius, {{140, 116}, {191, 116}}}}));
+    EXPECT_EQ(circle.texts, (std::map<int, std::string>{{C::kCentreDepth, "125"}, {C::kRadius, "100"}}));
+}
+
 TEST_F(LayersElementsStepsPath, CheckLogicReportsATaperOffTheFrameAndOpensTheStepsPageAtIt) {
     NewThreeSpanPlate();
     InStepsDataSet& st = *Sets().GetStepsDataSet();

@@ -7,6 +7,8 @@
 // cell, a disabled button's reason, and the combination and lateral
 // distribution pages. Pictures go to the build folder's screenshots/.
 #include <QApplication>
+#include <QEnterEvent>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -32,6 +35,7 @@
 #include <memory>
 
 #include "app/DruxApp.h"
+#include "tests/grid/qt/GridHeadings.h"
 #include "app/MainFrame.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageViewWidget.h"
@@ -40,6 +44,7 @@
 #include "document/frame/FrameDoc.h"
 #include "grid/LoadCaseView.h"
 #include "grid/LoadPaneViews.h"
+#include "grid/SpanView.h"
 #include "grid/dialogs/AddLoadDialogs.h"
 #include "grid/dialogs/DruxDlgGrid.h"
 #include "grid/qt/GridWidget.h"
@@ -152,6 +157,15 @@ protected:
         for (int c = 1; c <= Loads().numOfLoadCases; ++c)
             if (Loads().loadCaseInfo.Get(c).loadType == InLoadsDataSet::kLiveLoad) return c;
         return -1;
+    }
+    // The line tab of load case `loadCase` on the open load page, its first
+    // cell clicked (null when the tab shows no grid).
+    CGridViewWidget* LineTabOf(CGridViewWidget* table, int loadCase) {
+        ClickCell(table, table->View().GetHeaderRowCount() + loadCase - 1, table->View().GetHeaderColCount() + 3);
+        ClickTab(0);
+        CGridViewWidget* line = Grid(9, 96);
+        if (line) ClickCell(line, line->View().GetHeaderRowCount(), line->View().GetHeaderColCount());
+        return line;
     }
     QImage ShotOf(QWidget* w, const std::string& name) {
         QApplication::processEvents();
@@ -334,11 +348,8 @@ TEST_F(LoadPagesPath, CheckLogicOpensTheLineLoadOfItsWarning) {
     ASSERT_NE(table, nullptr);
     const int live = LiveCase();
     ASSERT_GT(live, 0);
-    ClickCell(table, table->View().GetHeaderRowCount() + live - 1, table->View().GetHeaderColCount() + 3);
-    ClickTab(0);
-    CGridViewWidget* line = Grid(9, 96);
+    CGridViewWidget* line = LineTabOf(table, live);
     ASSERT_NE(line, nullptr);
-    ClickCell(line, line->View().GetHeaderRowCount(), line->View().GetHeaderColCount());
     WhenDialogShown([](CDialogWidget& w) {
         for (QLineEdit* e : w.findChildren<QLineEdit*>())
             if (e->isVisible()) {
@@ -410,6 +421,9 @@ TEST_F(LoadPagesPath, EachLoadDefinitionOffersItsTabsAndTheMovingDetails) {
     EXPECT_EQ(LoadTabs()->currentIndex(), 5);
     ClickTab(6);
     ShotOf(Page(9), "load_diagram_span");
+    gridheadings::ExpectHeadingsWhole(Page(9));
+    ClickTab(5);
+    gridheadings::ExpectHeadingsWhole(Page(9));
     ChooseCell(table, row, col, 0);
     EXPECT_EQ(VisibleTabs(), (std::vector<int>{0, 1, 2, 3, 4}));
 }
@@ -489,6 +503,121 @@ TEST_F(LoadPagesPath, TheCombinationAndLateralPagesOpenWithTheirButtons) {
     ClickButton(12837);
     EXPECT_EQ(lateral->View().GetValueRowCol(hr, hc), before);
     ShotOf(Page(11), "load_lateral_distribution");
+    gridheadings::ExpectHeadingsWhole(Page(11));
+}
+
+// The status bar after "Add load full length" on the line tab, clicked with
+// the pointer over its button: the command's text goes when the command
+// ends, and no later page shows a text about a command of the load page;
+// the bar says it is ready.
+TEST_F(LoadPagesPath, ACommandsStatusTextEndsWithTheCommand) {
+    NewThreeSpanFrame(false);
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    ASSERT_NE(table, nullptr);
+    ClickCell(table, table->View().GetHeaderRowCount(), table->View().GetHeaderColCount());
+    ClickButton(CLoadCaseView::kAddLoadCase);
+    const int live = LiveCase();
+    ASSERT_GT(live, 0);
+    CGridViewWidget* line = LineTabOf(table, live);
+    ASSERT_NE(line, nullptr);
+    // The pointer comes over the button: the bar shows the command's text.
+    QAction* full = Button(CLoadCaseLineView::kFullLength);
+    ASSERT_NE(full, nullptr);
+    QWidget* button = nullptr;
+    for (QToolBar* bar : window_->findChildren<QToolBar*>())
+        if (bar->actions().contains(full)) button = bar->widgetForAction(full);
+    ASSERT_NE(button, nullptr);
+    QEnterEvent enter(QPointF(4, 4), button->mapTo(window_.get(), QPointF(4, 4)), button->mapToGlobal(QPointF(4, 4)));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(window_->statusBar()->currentMessage(), full->statusTip());
+    WhenDialogShown([](CDialogWidget& w) { Type(w, ald::kEdit1, "5"); });
+    ClickButton(CLoadCaseLineView::kFullLength);
+    CDialogWidget::SetShownHook(nullptr);
+    ASSERT_GE(Loads().loadCount.Get(live, 1), 1);
+    const std::string ready = LoadStr(57345);
+    const std::string notHere = LoadStr(76323).substr(LoadStr(76323).find("%s") + 2);
+    auto statusText = [this] {
+        const QString temporary = window_->statusBar()->currentMessage();
+        return (temporary.isEmpty() ? window_->StatusPane(0)->text() : temporary).toStdString();
+    };
+    EXPECT_EQ(statusText(), ready);
+    // The pointer over the button again, and another page opened from the
+    // tree: the load page's bars go, and their text with them.
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(window_->statusBar()->currentMessage(), full->statusTip());
+    for (int page : {1, 0, 9}) {
+        ASSERT_NO_FATAL_FAILURE(ClickPage(page));
+        const std::string shown = statusText();
+        EXPECT_EQ(shown.find(notHere), std::string::npos) << page << ": " << shown;
+        EXPECT_EQ(shown, ready) << page;
+    }
+    Frame()->SetModifiedFlag(false);
+}
+
+}  // namespace loadpagespath_test
+
+namespace loadpagespath_test {
+
+// A frame given a left cantilever on its spans page, then a live load
+// case by diagram: the diagram's span pane opens on the cantilever, span
+// 0, and the span box of its dialog bar says so; the spin steps both to
+// span 1 and back; a span typed below the cantilever is held at 0.
+TEST_F(LoadPagesPath, WithALeftCantileverTheSpanBoxAndTheDiagramGridAgree) {
+    NewThreeSpanFrame();
+    ClickPage(1);
+    CGridViewWidget* spansGrid = Grid(1, 1);
+    ASSERT_NE(spansGrid, nullptr);
+    ClickCell(spansGrid, spansGrid->View().GetHeaderRowCount(), 1);
+    window_->OnCommand(CSpanView::kLeftCantilever);
+    QApplication::processEvents();
+    ASSERT_EQ(Frame()->GetDataSets()->GetSpansDataSet()->leftCantilever, 1);
+
+    ClickPage(9);
+    CGridViewWidget* table = Grid(9, 9);
+    ASSERT_NE(table, nullptr);
+    const int live = LiveCase();
+    ASSERT_GT(live, 0);
+    const int hr = table->View().GetHeaderRowCount(), hc = table->View().GetHeaderColCount();
+    ChooseCell(table, hr + live - 1, hc + 1, 1);
+    ASSERT_EQ(Loads().loadCaseInfo.Get(live).loadDefinition, 1);
+    ClickTab(6);
+    CGridViewWidget* pane = qobject_cast<CGridViewWidget*>(LoadTabs()->currentWidget());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->View().GetGridId(), 102);
+    QToolBar* bar = window_->ChildDialogBar();
+    ASSERT_NE(bar, nullptr);
+    auto* box = bar->findChild<QLineEdit*>("955");
+    ASSERT_NE(box, nullptr);
+    auto agree = [&](int span) {
+        QApplication::processEvents();
+        EXPECT_EQ(Loads().diagramSpan, span);
+        EXPECT_EQ(box->text().toStdString(), std::to_string(span));
+        EXPECT_EQ(pane->View().GetValueRowCol(0, 0), "Span " + std::to_string(span));
+    };
+    {
+        SCOPED_TRACE("opened");
+        agree(0);
+    }
+    ShotOf(Page(9), "load_diagram_span_left_cantilever");
+    auto* spin = bar->findChild<QSpinBox*>("918");
+    ASSERT_NE(spin, nullptr);
+    spin->setValue(1);
+    {
+        SCOPED_TRACE("spun up");
+        agree(1);
+    }
+    spin->setValue(-1);
+    {
+        SCOPED_TRACE("spun down");
+        agree(0);
+    }
+    box->setText("-3");
+    QTest::keyClick(box, Qt::Key_Return);
+    {
+        SCOPED_TRACE("typed below the cantilever");
+        agree(0);
+    }
 }
 
 }  // namespace loadpagespath_test

@@ -430,22 +430,41 @@ TEST_F(NewFrameDialogOnScreen, TheNewcomersFrameIsTypedWithTheKeyboardAlone) {
     EXPECT_FLOAT_EQ(doc->GetDataSets()->GetPrestressDataSet()->tendonNumber.Get(1, 2), 0.0f);
 }
 
-// Help in the New Frame dialog opens the dialog's own help topic.
-TEST_F(NewFrameDialogOnScreen, HelpOpensTheDialogsTopic) {
+// Help in the New Frame dialog opens the dialog's own help topic in front
+// of the dialog, where it takes the user's clicks; once it is closed the
+// dialog goes on, and Help from the main window is an ordinary window again.
+TEST_F(NewFrameDialogOnScreen, HelpOpensTheDialogsTopicInFrontOfTheDialog) {
     ASSERT_TRUE(TheApp().InitInstance({}));
     QApplication::processEvents();
     QString shown;
+    bool inFront = false, dialogGoesOn = false;
     CDialogWidget::SetShownHook([&](CDialogWidget& w) {
         QTest::mouseClick(w.findChild<QPushButton*>("57670"), Qt::LeftButton);
         QApplication::processEvents();
-        if (window_->Help() && window_->Help()->isVisible()) shown = window_->Help()->Browser()->source().toLocalFile();
+        HelpBrowser* help = window_->Help();
+        if (help && help->isVisible()) {
+            shown = help->Browser()->source().toLocalFile();
+            inFront = QApplication::activeModalWidget() == help;
+            QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+            help->grab().save(DRUX_BINARY_DIR "/screenshots/newframe_help_in_front.png");
+            help->close();
+            QApplication::processEvents();
+        }
+        dialogGoesOn = QApplication::activeModalWidget() == &w;
         QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
     });
     window_->CommandAction(12771)->trigger();
     CDialogWidget::SetShownHook(nullptr);
     EXPECT_TRUE(shown.endsWith("help/frame_input_dialog.htm")) << shown.toStdString();
+    EXPECT_TRUE(inFront);
+    EXPECT_TRUE(dialogGoesOn);
     EXPECT_EQ(Frame(), nullptr);
-    if (window_->Help()) window_->Help()->close();
+    // Help > Contents from the main window leaves the window usable.
+    ASSERT_TRUE(HtmlHelpWrapper::ShowContents());
+    ASSERT_NE(window_->Help(), nullptr);
+    EXPECT_TRUE(window_->Help()->isVisible());
+    EXPECT_EQ(window_->Help()->windowModality(), Qt::NonModal);
+    window_->Help()->close();
 }
 
 TEST_F(NewFrameDialogOnScreen, DISABLED_OnThisScreen) {

@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,12 +21,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/ConfigSetting.h"
 #include "app/MainFrame.h"
 #include "app/PreferenceSheet.h"
 #include "app/PropertiesTreeDoc.h"
 #include "app/UndoList.h"
+#include "app/qt/HelpBrowser.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/PreferenceSheetWidget.h"
 #include "graphics/qt/DrawingSettingsDialogs.h"
@@ -136,6 +140,90 @@ TEST_F(PreferenceSheetPath, EnterInAFieldIsTheSheetsOk) {
     EXPECT_EQ(CConfigSetting::GetUndoLevels(), 12);
 }
 
+// A double click on the status bar's "Cover" (or "% Drape") pane and on its
+// "Round Up" pane opens the sheet on "User Options" while a frame is the
+// current document; without one the panes are empty and open nothing. A
+// basis chosen there and OK show in the pane at once.
+TEST_F(PreferenceSheetPath, DoubleClicksOnTheProfilePanesOpenUserOptionsForAFrame) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    int opened = 0;
+    std::vector<std::string> pages;
+    int basis = 0;  // the radio button the user clicks, 0: none (Cancel)
+    CPropSheetWidget::SetShownHook([&](CPropSheetWidget& w) {
+        ++opened;
+        pages.push_back(w.Tabs()->tabText(w.Tabs()->currentIndex()).toStdString());
+        EXPECT_EQ(w.Sheet().GetActivePage(), CPreferenceSheet::kUserOptions);
+        if (basis != 0) {
+            auto* radio = w.PageWidget(CPreferenceSheet::kUserOptions)->findChild<QRadioButton*>(QString::number(basis));
+            ASSERT_NE(radio, nullptr);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));  // on its circle
+            SaveShot(w, "profile_pane_user_options");
+            QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
+        }
+        if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    auto doubleClick = [&](int pane) {
+        QLabel* label = window_->StatusPane(pane);
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(2, label->height() / 2));
+        QApplication::processEvents();
+    };
+    doubleClick(2);
+    doubleClick(3);
+    EXPECT_EQ(opened, 0) << "no frame is open";
+    NewThreeSpanFrame();
+    struct Case {
+        int pane, clickBasis;
+        const char* paneAfter;
+    } cases[] = {
+        {2, 0, "Cover"},
+        {3, 0, "Cover"},
+        {2, 3237, "% Drape"},
+        {3, 3238, "Cover"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pane);
+        basis = c.clickBasis;
+        const int before = opened;
+        doubleClick(c.pane);
+        EXPECT_EQ(opened, before + 1);
+        EXPECT_EQ(window_->StatusPane(2)->text().toStdString(), c.paneAfter);
+    }
+    EXPECT_EQ(window_->StatusPane(3)->text().toStdString(), "Round Up");
+    for (const std::string& p : pages) EXPECT_EQ(p, "User Options");
+    CPropSheetWidget::SetShownHook(nullptr);
+}
+
+// F1 in the options tree opens the tree's own help page, in front of the
+// sheet; F1 elsewhere on the Units page opens the page's.
+TEST_F(PreferenceSheetPath, HelpInTheOptionsTreeOpensTheTreesPage) {
+    ASSERT_TRUE(Start());
+    QString fromTree, fromSheet;
+    bool inFront = false;
+    const bool shown = OpenSheet([&](CPropSheetWidget& w) {
+        ASSERT_NE(w.OptionsTree(), nullptr);
+        w.OptionsTree()->setFocus();
+        QTest::keyClick(w.OptionsTree(), Qt::Key_F1);
+        QApplication::processEvents();
+        HelpBrowser* help = window_->Help();
+        ASSERT_NE(help, nullptr);
+        fromTree = help->Browser()->source().toLocalFile();
+        inFront = help->isVisible() && QApplication::activeModalWidget() == help;
+        help->close();
+        QApplication::processEvents();
+        QTest::mouseClick(w.findChild<QPushButton*>("57670"), Qt::LeftButton);
+        QApplication::processEvents();
+        fromSheet = help->Browser()->source().toLocalFile();
+        help->close();
+        QApplication::processEvents();
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(fromTree.endsWith("help/propertiestree.htm")) << fromTree.toStdString();
+    EXPECT_TRUE(inFront);
+    EXPECT_TRUE(fromSheet.endsWith("help/unit_and_fonts.htm")) << fromSheet.toStdString();
+    EXPECT_TRUE(plat::DefaultHeadlessUi().messages.empty()) << plat::DefaultHeadlessUi().LastMessage();
+}
+
 // "Change" beside a line opens "Change Line Style" on that line's style
 // and colour; its answer fills the line's fields and OK keeps the pen.
 TEST_F(PreferenceSheetPath, ChangeOpensTheLineStyleDialogOnThatLine) {
@@ -204,8 +292,22 @@ TEST_F(PreferenceSheetPath, UndoLevelsAndMillimetrePrecisionSurviveARestart) {
         QTest::keyClick(w.OptionsTree(), Qt::Key_F4);
         EXPECT_TRUE(w.TreeItem(2)->isDisabled());
         ClickTreeNode(w, 11);                  // mm: "2 decimal places"
-        EXPECT_EQ(w.TreeItem(11)->checkState(0), Qt::Checked);
-        EXPECT_EQ(w.TreeItem(9 + 1)->checkState(0), Qt::Unchecked);
+        // The nodes show the tree's pictures, no check boxes of their own:
+        // the radio button chosen on, its neighbour off, and a check box
+        // ("Delimiter", on) that a click turns off and on again.
+        auto image = [&](int node) { return w.TreeItem(node)->data(0, CPropSheetWidget::kTreeImageRole).toInt(); };
+        EXPECT_EQ(image(11), 12);
+        EXPECT_EQ(image(9 + 1), 11);
+        EXPECT_FALSE(w.TreeItem(11)->data(0, Qt::CheckStateRole).isValid());
+        ASSERT_NE(w.TreeItem(51), nullptr);
+        EXPECT_EQ(image(51), 10);
+        ClickTreeNode(w, 51);
+        EXPECT_EQ(image(51), 9);
+        ClickTreeNode(w, 51);
+        EXPECT_EQ(image(51), 10);
+        EXPECT_FALSE(w.TreeItem(51)->icon(0).isNull());
+        SaveShot(w, "preferences_units_delimiter");
+        w.OptionsTree()->scrollToTop();
         SaveShot(w, "preferences_units");
         for (int k = 1; k < 7; ++k) {
             w.Tabs()->setCurrentIndex(k);
@@ -275,7 +377,7 @@ TEST_F(PreferenceSheetPath, DISABLED_SecondRunShowsThePreferences) {
         QApplication::processEvents();
         if (CDialogWidget* page = w.PageWidget(1))
             if (auto* undo = page->findChild<QLineEdit*>("3473")) undoShown = undo->text().toStdString();
-        EXPECT_EQ(w.TreeItem(11)->checkState(0), Qt::Checked);
+        EXPECT_EQ(w.TreeItem(11)->data(0, CPropSheetWidget::kTreeImageRole).toInt(), 12);
     }));
     EXPECT_EQ(undoShown, "15");
     const std::string length = SpanLengthShown();

@@ -28,6 +28,7 @@
 #include "app/Projects.h"
 #include "defaults/documents/DefaultProvider.h"
 #include "defaults/documents/FolderBrowser.h"
+#include "defaults/qt/DefaultsDialogsQt.h"
 #include "platform/Files.h"
 #include "platform/StringTable.h"
 #include "tests/app/qt/FileDialogAnswer.h"
@@ -122,8 +123,14 @@ TEST_F(ProjectsPath, ANewProjectWithAFrameIsReloadedByTheNextRun) {
     QAction* item = MenuItem(649);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled()) << item->toolTip().toStdString();
+    defdoc::DefaultHeadlessFolderBrowser().kindsAsked.clear();
     item->trigger();  // Project > New
     CDialogWidget::SetShownHook(nullptr);
+    // The folder was asked for under the title that says what it is for.
+    ASSERT_FALSE(defdoc::DefaultHeadlessFolderBrowser().kindsAsked.empty());
+    const int kind = defdoc::DefaultHeadlessFolderBrowser().kindsAsked.front();
+    EXPECT_EQ(FolderBrowserDialogQt(kind, Q(folder_)).windowTitle().toStdString(),
+              "Please specify the project folder or create a new folder for the project.");
     EXPECT_EQ(explorers, 1);
     EXPECT_EQ(inputs, 2);
     EXPECT_TRUE(shot);

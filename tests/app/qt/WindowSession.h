@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DefaultsLink.h"
 #include "app/DruxApp.h"
@@ -93,6 +94,13 @@ protected:
     void ClickCalculate() {
         window_->OnCommand(33062);
         QApplication::processEvents();
+    }
+    // The message window's last line that is not empty ("" when none).
+    std::string LastMessageLine() const {
+        const std::vector<std::string> lines = window_->GetMessageLines();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (!it->empty()) return *it;
+        return std::string();
     }
     // File > Save As of the current frame into the session's Documents
     // folder, the name typed into the file dialog, and the window closed:
@@ -219,13 +227,13 @@ protected:
     }
     // The program started as a user starts it, then File > New > Frame with
     // the New Frame dialog filled in for a flat plate of three spans of
-    // typical dimensions (TypeFlatPlate) and OK.
-    void NewThreeSpanFrame() {
+    // typical dimensions (TypeFlatPlate, prestressed when asked) and OK.
+    void NewThreeSpanFrame(bool prestressed = false) {
         ASSERT_TRUE(TheApp().InitInstance({}));
         QApplication::processEvents();
         CDialogWidget::SetShownHook([&](CDialogWidget& w) {
             w.activateWindow();
-            TypeFlatPlate(w, false);
+            TypeFlatPlate(w, prestressed);
             Type(w, CNewFrameDialog::kSpans, "3");
             QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton);
             if (w.isVisible()) QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);

@@ -83,7 +83,9 @@ TEST_F(DefaultFiles, SavedDefaultsAndTheProjectDefaultHaveTheirRows) {
     DocHost().SetCurrentDoc(259, &frame);
     std::vector<std::string> rows = Rows(CDefaultProvider::GetDesignCodeFileTableForProject(a));
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], "0\tAustralia\tAustralia - AS3600*SAVED*\t*SAVED*\tAS3600*SAVED*\tsaved");
+    // The saved row is known by its key column; its texts are the
+    // standard's own, without the tag.
+    EXPECT_EQ(rows[0], "0\tAustralia\tAustralia - AS3600\t*SAVED*\tAS3600\tsaved");
     EXPECT_EQ(rows[1].substr(0, 2), "1\t");
     EXPECT_EQ(rows[2], "2\tAustralia (Project Default)\tAustralia - AS3600\t" + a + "\tAS3600\tAustralia code");
     // A new, never saved document gives no saved row.
@@ -96,7 +98,7 @@ TEST_F(DefaultFiles, SavedDefaultsAndTheProjectDefaultHaveTheirRows) {
     EXPECT_EQ(rows[0].substr(0, 2), "0\t");
     DocHost().SetCurrentDoc(259, nullptr);
 
-    // Materials: the description carries the saved mark.
+    // Materials: the saved row is known by its key column alone.
     const std::string m = CopyOf(defaultstest::StandardMaterialsFile(), "m.kmc");
     CDefaultProvider::SetMaterialsFilePath(m);
     CMaterialDoc materials;
@@ -105,7 +107,8 @@ TEST_F(DefaultFiles, SavedDefaultsAndTheProjectDefaultHaveTheirRows) {
     rows = Rows(CDefaultProvider::GetMaterialsFileTable());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].substr(0, 13), "0\tAustralia -");
-    EXPECT_NE(rows[0].find("*SAVED*\tAustralia\t*SAVED*\t"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[0].find("\tAustralia\t*SAVED*\t"), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[0].find("*SAVED*\tAustralia"), std::string::npos) << rows[0];
     EXPECT_EQ(rows[1].substr(0, 2), "1\t");
     DocHost().SetCurrentDoc(232, nullptr);
 }
@@ -177,6 +180,7 @@ TEST_F(DefaultFiles, FolderChecksFindReadableStandardFilesOnly) {
     EXPECT_TRUE(defdoc::FolderPassesCheck(-1, folder));
     EXPECT_EQ(defdoc::FolderBrowserTextsOf(232).statusFailed, "No .ksm file in current folder");
     EXPECT_EQ(defdoc::FolderBrowserTextsOf(-1).title, "");
+    EXPECT_TRUE(defdoc::FolderPassesCheck(defdoc::kProjectFolderKind, folder));
 }
 
 TEST_F(DefaultFiles, TheChoiceListOffersTheTwelveCodes) {

@@ -361,12 +361,21 @@ TEST_F(DefaultsPagesPath, ConcreteGradesAreInsertedAndDeletedByWholeColumns) {
     const int hc = g.GetHeaderColCount();
     auto nameOf = [&](int grade) { return std::string(set.description.Get(grade).c_str()); };
     const std::string second = nameOf(1), third = nameOf(2), fourth = nameOf(3);
+    const int columnsBefore = g.ColTotal();
     g.SetCurrentCell(g.GetHeaderRowCount(), hc + 2, 10);
     g.SetSelection({GridRange::Cols(hc + 2, hc + 2)});
     EXPECT_TRUE(g.OnCommand(defviews::kAdd));
     ConcretePropertySet& after = table->GetTypeRecord(type);
     EXPECT_EQ(after.GetGradeCount(), n + 1);
     EXPECT_EQ(std::string(after.description.Get(3).c_str()), third);
+    // The open grid shows the new grade at once: one column more, the
+    // grades after it one column on.
+    {
+        CGridBaseView& shown = GridIn(frame->GetPane(1, 0, 1))->View();
+        EXPECT_EQ(shown.ColTotal(), columnsBefore + 1);
+        const int hr = shown.GetHeaderRowCount();
+        EXPECT_EQ(shown.GetValueRowCol(hr, hc + 3), third);
+    }
     // Delete grades 1 and 3; the new grade between them stays.
     CGridBaseView& g2 = GridIn(frame->GetPane(1, 0, 1))->View();
     g2.SetCurrentCell(g2.GetHeaderRowCount(), hc + 1, 10);

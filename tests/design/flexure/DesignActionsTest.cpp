@@ -3,6 +3,8 @@
 // check, and the moment shift along a frame made by File > New > Frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "design/OutFramedes.h"
 #include "document/frame/FrameDoc.h"
 #include "output/OutFrame.h"
@@ -218,6 +220,38 @@ TEST_F(MomentShift, TheShiftLengthOfEachBasis) {
             EXPECT_NEAR(s->MomentShiftLength(3), 202.5, 0.01) << c.what;
         }
         s->ShiftDesignMoment(1, 0, 1, 2, 1);
+        EXPECT_NEAR(s->designActions.Get(1, 1) / kNmm, c.moment, 0.01) << c.what;
+    }
+}
+
+// A slot of the envelope that no combination reached holds the no-value
+// mark (-1e31 in the least envelope): it is no moment. From 250 under the
+// least envelope -200, -150, -100, -60, -20 at 0 .. 1000:
+// - basis 2 (a = 500), no value at 750: the left point's -200 stands;
+// - basis 3 (a = 0.45 x 450 = 202.5), no value at 0: the left end of the
+//   shift lies between 0 and 250 and is not interpolated; the right end
+//   -150 + 50 x 202.5 / 250 = -109.5 is not below -150, so -150 stays;
+// - no value at the location itself: nothing is shifted, -150 stays.
+TEST_F(MomentShift, AnEnvelopeSlotWithoutAValueIsNeverTheShiftedMoment) {
+    const struct {
+        const char* what;
+        short basis;
+        int missing;  // the point whose slot holds no value
+        double moment;
+    } cases[] = {
+        {"a neighbour within the shift", 2, 4, -200.0},
+        {"an end of the interpolation", 3, 1, -150.0},
+        {"the location itself", 2, 2, -150.0},
+    };
+    for (const auto& c : cases) {
+        OutFramedes* s = Prepare();
+        ASSERT_NE(s, nullptr);
+        CFrameDoc* doc = dynamic_cast<CFrameDoc*>(s->GetDocument());
+        ASSERT_NE(doc, nullptr);
+        doc->GetOutFrame()->ultimatePointEnvelope.At(0, c.missing, 0).moment = -1.0e31f;
+        s->momentShiftBasis = c.basis;
+        s->ShiftDesignMoment(1, 0, 1, 2, 1);
+        ASSERT_TRUE(std::isfinite(s->designActions.Get(1, 1))) << c.what;
         EXPECT_NEAR(s->designActions.Get(1, 1) / kNmm, c.moment, 0.01) << c.what;
     }
 }

@@ -337,4 +337,178 @@ TEST_F(DesignComments, DuctilityNotesNameThePlaceAndLocation) {
     EXPECT_EQ(Note(6, 1, 0), "ACI 318 cl.21 150 mm2");
 }
 
+// The compression steel notes of every stored design code, made from the
+// areas the design recorded and then turned into the sentence of the
+// reports: "Compression reinforcement added at <place> hinge location for
+// ductility in accordance with <clause> <area> @ <x in the span>". The
+// clause is the code's neutral-axis limit at a hinge; CSA A23.3 and a
+// frame without a code quote none.
+TEST_F(DesignComments, TheCompressionNotesQuoteTheClauseOfEveryDesignCode) {
+    ASSERT_TRUE(doc_->Calculate(true));
+    const OutXLocation& xloc = *doc_->GetOutXLocation();
+    const int first = xloc.spanPoints.Get(1, spanpoints::kFirstDesignPoint);
+    const int last = xloc.spanPoints.Get(1, spanpoints::kLastDesignPoint);
+    ASSERT_GT(last, first + 2);
+    const int mid = (first + last) / 2;
+    ASSERT_EQ(s_->spanCount, 2);
+    struct Case {
+        int code;
+        std::string clause;
+    };
+    const std::vector<Case> cases = {
+        {0, "AS3600 cl.8.1.5. Asc = "},
+        {1, "ACI318-05 cl.18.8.1. Asc = "},
+        {2, "Eurocode 2 cl.5.5. Asc = "},
+        {3, "BS8110 cl.3.2.2.1(b) && cl.4.2.3.1(c). Asc = "},
+        {4, "AS3600 cl.8.1.5. Asc = "},
+        {5, "SABS 0100 cl.4.3.3.1(b) && cl.5.2.2.1(d). Asc = "},
+        {6, "CP 65 cl.3.2.2.1(b) && cl.4.2.3.1(c). Asc = "},
+        {7, "HK CP 2013 cl.5.2.9 && cl.12.2.3. Asc = "},
+        {8, "IS 456 cl.37.1.1 && IS 1343 cl.21.1.1. Asc = "},
+        {9, "AS3600 cl.8.1.5. Asc = "},
+        {10, ""},
+        {11, "AS3600 cl.8.1.5. Asc = "},
+        {12, ""},  // no design code
+        {13, "AS5100 cl.8.1.5. Asc = "},
+        {14, "NZS 3101 cl 6.3.7.2 && cl.19.3.9.4 Asc = "},
+        {20, ""},  // a number no code has
+    };
+    // Span 1 starts at 0: x is the point's own.
+    auto at = [&](int p) { return Fmt(xloc.points.Get(p, 0), 694); };
+    const std::string head = "Compression reinforcement added at ";
+    const std::string hinge = " hinge location for ductility in accordance with ";
+    for (const Case& c : cases) {
+        Clear(c.code);
+        s_->requiredReinforcement.Resize(2, 4, 4, 8);
+        s_->requiredReinforcement.FillDefault();
+        auto rr = [&](int place, int column) -> float& { return s_->requiredReinforcement.At(0, 1, place, column); };
+        // Left support, hogging: the bottom face's 250 mm2 (the top's 900
+        // is the tension steel and no note).
+        rr(1, 0) = static_cast<float>(first), rr(1, 1) = 900.0f, rr(1, 2) = 250.0f, rr(1, 6) = -1.0f;
+        // Span, sagging: the top face's 300 mm2.
+        rr(3, 0) = static_cast<float>(mid), rr(3, 1) = 300.0f, rr(3, 2) = 1200.0f, rr(3, 6) = 1.0f;
+        // Right support: no face area, the ductility checks' 125 mm2.
+        rr(2, 0) = static_cast<float>(last), rr(2, 6) = -1.0f, rr(2, 7) = 125.0f;
+        s_->AddCompressionNotes(1, 1);
+        EXPECT_EQ(Note(5), c.clause + Fmt(250.0f, 680)) << c.code;
+        s_->ComposeDesignComments(1, 1);
+        EXPECT_EQ(Note(5), head + "left support" + hinge + c.clause + Fmt(250.0f, 680) + " @ " + at(first)) << c.code;
+        EXPECT_EQ(Note(6), head + "span" + hinge + c.clause + Fmt(300.0f, 680) + " @ " + at(mid)) << c.code;
+        EXPECT_EQ(Note(7), head + "right support" + hinge + c.clause + Fmt(125.0f, 680) + " @ " + at(last)) << c.code;
+    }
+    EXPECT_EQ(Fmt(250.0f, 680), "250mm2");
+}
+
+// Which places a span row has, and what a note is left without: the left
+// cantilever (row 0) has only its right support, the right cantilever
+// (row 3 of two spans) only its left one; an end support whose ductility is
+// not checked has none; no positive area, no note; outside a frame none.
+TEST_F(DesignComments, TheCompressionNotesOfTheEndsAndOfNothing) {
+    auto fill = [&]() {
+        s_->requiredReinforcement.Resize(2, 4, 4, 8);
+        s_->requiredReinforcement.FillDefault();
+        for (int span = 0; span < 4; ++span)
+            for (int place = 1; place <= 3; ++place) {
+                s_->requiredReinforcement.At(0, span, place, 1) = 100.0f * place;
+                s_->requiredReinforcement.At(0, span, place, 6) = 1.0f;
+            }
+    };
+    s_->spanCount = 2;
+    struct Case {
+        int span;
+        char leftCheck, rightCheck;
+        bool slot5, slot6, slot7;
+    };
+    for (const Case& c : {Case{0, 'Y', 'Y', false, false, true}, Case{1, 'Y', 'Y', true, true, true},
+                          Case{3, 'Y', 'Y', true, false, false}, Case{1, 'N', 'Y', false, true, true},
+                          Case{2, 'Y', 'N', true, true, false}, Case{2, 'N', 'Y', true, true, true},
+                          Case{1, 'Y', 'N', true, true, true}}) {
+        Clear(11);
+        fill();
+        s_->notesColumnFlagTop = c.leftCheck;
+        s_->notesColumnFlagBottom = c.rightCheck;
+        s_->AddCompressionNotes(1, static_cast<short>(c.span));
+        const std::string clause = "AS3600 cl.8.1.5. Asc = ";
+        EXPECT_EQ(Note(5, 1, c.span), c.slot5 ? clause + Fmt(100.0f, 680) : "") << c.span << c.leftCheck << c.rightCheck;
+        EXPECT_EQ(Note(6, 1, c.span), c.slot6 ? clause + Fmt(300.0f, 680) : "") << c.span << c.leftCheck << c.rightCheck;
+        EXPECT_EQ(Note(7, 1, c.span), c.slot7 ? clause + Fmt(200.0f, 680) : "") << c.span << c.leftCheck << c.rightCheck;
+    }
+    s_->notesColumnFlagTop = s_->notesColumnFlagBottom = 'Y';
+
+    // Areas of 0 or below, or a sign that is neither: the slot keeps what
+    // it had; strip 2 is its own.
+    Clear(1);
+    s_->requiredReinforcement.Resize(2, 4, 4, 8);
+    s_->requiredReinforcement.FillDefault();
+    s_->requiredReinforcement.At(0, 1, 1, 2) = -50.0f;
+    s_->requiredReinforcement.At(0, 1, 1, 6) = -1.0f;
+    s_->requiredReinforcement.At(0, 1, 3, 1) = 400.0f;  // no sign recorded
+    s_->requiredReinforcement.At(1, 1, 2, 2) = 75.0f;
+    s_->requiredReinforcement.At(1, 1, 2, 6) = -1.0f;
+    Mark(7, "kept");
+    s_->AddCompressionNotes(1, 1);
+    EXPECT_EQ(Note(5), "");
+    EXPECT_EQ(Note(6), "");
+    EXPECT_EQ(Note(7), "ACI318-05 cl.18.8.1. Asc = kept");
+    s_->AddCompressionNotes(2, 1);
+    EXPECT_EQ(Note(7, 2), "ACI318-05 cl.18.8.1. Asc = " + Fmt(75.0f, 680));
+
+    // A section of a cross-section document gets no notes.
+    Clear(1);
+    fill();
+    s_->documentKind = 230;
+    s_->AddCompressionNotes(1, 1);
+    s_->documentKind = 229;
+    for (int slot : {5, 6, 7}) EXPECT_EQ(Note(slot), "") << slot;
+}
+
+// One set of markers under every stored design-code number (12 no code,
+// 13 AS 5100, 14 NZS 3101, 20 a number no code has): the transfer tension
+// beyond the limit (slot 1 "1") and the service class (slot 3 "1", slot 4
+// holding a stress change so that no cracked-section sentence follows).
+// f'c 36: ACI class T's limit 0.625 x 6 = 3.75 MPa (ACI 318-05
+// cl. 18.3.3); at transfer 25: the British limit 0.36 x 1.0 x 5 = 1.8 MPa
+// for a 400 mm section (BS 8110-1 cl. 4.3.5.2, depth factor
+// (2400 - 400) / 2000 = 1.0).
+TEST_F(DesignComments, EveryStoredDesignCodeGivesItsOwnSentences) {
+    const std::string beyond = "TRANSFER - Tension stress in concrete violates code limits.  " + S(14345);
+    const std::string british = "TRANSFER - Class 3 member to 1 , as Tension Stress >  " + Mpa(1.8f) + " " + S(14345);
+    const std::string over = "SERVICE - Concrete tensile stresses greater than code limit in accordance with";
+    auto britishClass1 = [](const std::string& code, const std::string& clause) {
+        return "SERVICE - CLASS 1 member to " + code + clause + "as no Tensile Stress in Concrete.";
+    };
+    struct Case {
+        int code;
+        std::string transfer, service;
+    };
+    const std::vector<Case> cases = {
+        {0, beyond, over + " AS3600 Clauses 8.6 & 9.4"},
+        {1, beyond, "SERVICE - CLASS  T member to ACI 318 cl 18.3.3 (b).as Tensile Stress in Concrete >  " + Mpa(3.75f)},
+        {2, beyond, over + " Eurocode 2 Clause 7.3.2(4)"},
+        {3, british, britishClass1("BS8110", " cl.4.3.4.3(b,c) ")},
+        {4, beyond, over + " AS3600 Clauses 8.6 & 9.4"},
+        {5, british, britishClass1("SABS 0100", " cl.5.3.2.2.2(a) ")},
+        {6, british, britishClass1("CP 65", " cl.4.3.4.3(b,c) ")},
+        {7, british, britishClass1("HK CP 2004", " cl.4.3.4.3(b,c) ")},
+        {8, british, britishClass1("IS 1343", " cl.22.7.1(a) ")},
+        {9, beyond, over + " AS3600 Clauses 8.6 & 9.4"},
+        {10, beyond, over + " A23.3 Clauses 18.4.2 & 18.4.3"},
+        {11, beyond, over + " AS3600 Clauses 8.6 & 9.5"},
+        {12, beyond, over},
+        {13, beyond, over + " AS5100 Clauses 8.6 & 9.4"},
+        {14, beyond,
+         "SERVICE - CLASS  T member to NZS 3101 cl cl.19.3.2 (b).as Tensile Stress in Concrete >  " + Mpa(3.75f)},
+        {20, beyond, over},
+    };
+    for (const Case& c : cases) {
+        Clear(c.code);
+        Mark(1, "1");
+        Mark(3, "1");
+        Mark(4, "150");
+        s_->ComposeDesignComments(1, 1);
+        EXPECT_EQ(Note(1), c.transfer) << c.code;
+        EXPECT_EQ(Note(3), c.service) << c.code;
+    }
+}
+
 }  // namespace design_comments_test

@@ -6,7 +6,9 @@
 // refused, and the design run by Calculate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefReinLimit.h"
@@ -31,7 +33,24 @@ namespace flexural_frame_run_test {
 
 constexpr int kPoints = flexuralbeam::kPoints;
 
-class FlexuralFrameRun : public flexuralbeam::TwoSpanBeam {};
+class FlexuralFrameRun : public flexuralbeam::TwoSpanBeam {
+protected:
+    // A flat plate on columns made by New Frame, the whole panel as one
+    // design strip ("One way - Full Width") as the general grid's "Strip
+    // Type" sets it.
+    bool OneStripPlate(int spans) {
+        doc_ = PlateOnColumns(spans);
+        if (!doc_) return false;
+        FrameDataSets& sets = *doc_->GetDataSets();
+        general_ = sets.GetGeneralDataSet();
+        general_->stripTypeIdx = 1;
+        general_->OnCellValueChanged(0, 9, 0, 0, 0, nullptr);
+        sets.ApplyGeometryChanges();
+        s_ = doc_->GetOutFramedes();
+        xloc_ = doc_->GetOutXLocation();
+        return true;
+    }
+};
 
 TEST_F(FlexuralFrameRun, TheShiftGivesThePointBesideThePeakThePeaksArea) {
     struct Case {
@@ -379,17 +398,9 @@ TEST_F(FlexuralFrameRun, DISABLED_SecondRunSavesTheFrameAgain) {
 // strip ("One way - Full Width"): Calculate designs it, the points inside
 // the columns among them, and every designed point carries its moment.
 TEST_F(FlexuralFrameRun, AFlatPlateOnColumnsDesignedAsOneStripCarriesItsMoments) {
-    doc_ = PlateOnColumns(3);
-    ASSERT_NE(doc_, nullptr);
-    FrameDataSets& sets = *doc_->GetDataSets();
-    general_ = sets.GetGeneralDataSet();
-    general_->stripTypeIdx = 1;
-    general_->OnCellValueChanged(0, 9, 0, 0, 0, nullptr);  // the general grid's "Strip Type"
-    sets.ApplyGeometryChanges();
+    ASSERT_TRUE(OneStripPlate(3));
     // The capacity reduction factor the design code gave the new frame.
-    EXPECT_GT(sets.GetDesignDataSet()->phiFlexure, 0.0f);
-    s_ = doc_->GetOutFramedes();
-    xloc_ = doc_->GetOutXLocation();
+    EXPECT_GT(doc_->GetDataSets()->GetDesignDataSet()->phiFlexure, 0.0f);
     ASSERT_TRUE(xloc_->CalculatePoints());
     ASSERT_TRUE(doc_->Calculate(true));
     ASSERT_TRUE(s_->IsCalculated());
@@ -415,6 +426,67 @@ TEST_F(FlexuralFrameRun, AFlatPlateOnColumnsDesignedAsOneStripCarriesItsMoments)
     }
     EXPECT_GT(designed, 0);
     EXPECT_GT(hogging, 0);
+    doc_->SetModifiedFlag(false);
+}
+
+// A flat plate on columns designed by Calculate with the design data's
+// "AS3600 Shrinkage and Temperature Reinforcement" chosen on its row: with
+// "Strong" control and full restraint (k = 0.7 + 5.3 = 6.0) each design
+// point of the slab carries at least 0.75 x 6.0 x Ag / 1000 of developed
+// steel (AS 3600-2009 cl. 9.4.3.4, 75 % of it in the primary direction);
+// where the flexural design with "No Check" gave more, that stands.
+TEST_F(FlexuralFrameRun, ASlabCarriesItsShrinkageAndTemperatureSteel) {
+    ASSERT_TRUE(OneStripPlate(3));
+    InDesignDataSet& design = *doc_->GetDataSets()->GetDesignDataSet();
+    auto choose = [&](int row, float value) {
+        CellValueRef cell;
+        ASSERT_TRUE(design.GetCellValuePointer(cell, 0, row, 189, 0, nullptr));
+        if (cell.AsShort()) *cell.AsShort() = static_cast<short>(value);
+        else *cell.AsFloat() = value;
+        ASSERT_TRUE(design.IsCellValueValid(0, row, 189, 0, nullptr));
+        design.OnCellValueChanged(0, row, 0, 189, 0, nullptr);
+    };
+    // The developed steel of a design point: the design areas of its two
+    // faces and the input bars of its section.
+    auto total = [&](int p) {
+        s_->designCase = 0;
+        s_->BuildConcreteSectionAtLocation(static_cast<short>(p), 1, 0);
+        s_->CalcGrossSectionProperties();
+        s_->PrepareWorkingSection();
+        double input = 0.0;
+        for (int i = 3; i <= s_->layerCount; ++i) {
+            const SectionLayer& w = s_->workingLayers.Get(i);
+            if (w.serviceForce == 0.0f) input += w.tensionDevFraction2 * w.steelArea;
+        }
+        return input + s_->faceResults.Get(0, p, 0).designArea + s_->faceResults.Get(0, p, 1).designArea;
+    };
+    choose(5, 0);  // no crack width check, which would add steel of its own
+    choose(6, 0);  // "No Check"
+    choose(7, 100.0f);
+    ASSERT_TRUE(xloc_->CalculatePoints());
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(s_->IsCalculated());
+    std::vector<double> none;
+    for (int p = 1; p <= xloc_->pointCount; ++p) none.push_back(total(p));
+
+    choose(6, 3);  // "Strong"
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(s_->IsCalculated());
+    int governed = 0, designed = 0;
+    for (int span = 1; span <= s_->spanCount; ++span) {
+        const int first = xloc_->spanPoints.Get(span, spanpoints::kFirstDesignPoint);
+        const int last = xloc_->spanPoints.Get(span, spanpoints::kLastDesignPoint);
+        for (int p = first; first > 0 && p <= last; ++p) {
+            const double strong = total(p);
+            const double required = 0.75 * 6.0 * s_->grossArea / 1000.0;
+            ASSERT_GT(required, 0.0);
+            ++designed;
+            if (required > none[p - 1]) ++governed;
+            EXPECT_NEAR(strong, std::max(none[p - 1], required), 0.5) << "span " << span << " point " << p;
+        }
+    }
+    EXPECT_GT(designed, 0);
+    EXPECT_GT(governed, 0);
     doc_->SetModifiedFlag(false);
 }
 

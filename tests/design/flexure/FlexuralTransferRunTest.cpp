@@ -3,13 +3,17 @@
 // by Calculate: a post-tensioned beam ("Prestressed" ticked, two tendons
 // added as the prestress page adds them), whose every design point has its
 // transfer and service records, saved and opened by a second run of the
-// program that recalculates them to the same values; and a reinforced beam
+// program that shows the same reports before any Calculate and
+// recalculates the records to the same values; and a reinforced beam
 // whose crack control adds steel for a 0.2 mm crack width.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/DruxApp.h"
 #include "design/OutFramedes.h"
@@ -29,6 +33,34 @@
 namespace flexural_transfer_run_test {
 
 constexpr const char* kFileVar = "DRUX_TEST_TRANSFER_RUN_FILE";
+constexpr const char* kReportsVar = "DRUX_TEST_TRANSFER_RUN_REPORTS";
+
+// Every table of the flexural design's text reports of every strip, cell
+// by cell: the texts and the numbers, written out whole.
+std::string ReportsText(OutFramedes& item) {
+    std::string out;
+    for (short strip = 1; strip <= item.results.GetExtent(0); ++strip) {
+        std::vector<flexreport::Block> blocks;
+        item.BuildReinforcementTable(blocks, 413, strip);
+        item.BuildUltimateTable(blocks, 13361, strip);
+        item.BuildTransferTable(blocks, 13365, strip);
+        int kind = 0;
+        for (int caption : {21735, 33888, 13399, 13401}) item.BuildServiceTable(blocks, caption, strip, kind++);
+        for (const flexreport::Block& b : blocks) {
+            if (b.text)
+                for (const std::string& line : b.text->lines) out += line + "\n";
+            if (!b.table) continue;
+            out += b.table->headerText + "\n";
+            for (const flexreport::Cell& c : b.table->cells) {
+                char number[32];
+                std::snprintf(number, sizeof number, "%.9g", c.value);
+                out += c.text + "|" + (c.isNumber ? number : "") + ";";
+            }
+            out += "\n";
+        }
+    }
+    return out;
+}
 
 class FlexuralTransferRun : public newframecommand::NewFrameCommandTest {
 protected:
@@ -83,8 +115,17 @@ TEST_F(FlexuralTransferRun, CalculateChecksEveryPointAtTransferAndAtService) {
     doc->SetResultsValid(true);
     const std::string path = folder_ + "transfer.kpf";
     ASSERT_TRUE(doc->OnSaveDocument(path));
-    const secondrun::Result run =
-        secondrun::Run("FlexuralTransferRun.DISABLED_SecondRunOpensAndRecalculatesTheSameRecords", {{kFileVar, path}});
+    // The reports as this run shows them, for the second run to compare
+    // with the reports of the opened frame.
+    const std::string reports = folder_ + "transfer-reports.txt";
+    const std::string shown = ReportsText(item);
+    EXPECT_NE(shown.find("Tendon (1)"), std::string::npos);
+    EXPECT_NE(shown.find("Mtran"), std::string::npos);
+    // No cell of any report is NaN or infinite.
+    for (const char* bad : {"|nan;", "|-nan;", "|inf;", "|-inf;"}) EXPECT_EQ(shown.find(bad), std::string::npos) << bad;
+    plat::WriteFileAtomic(reports, shown.data(), shown.size());
+    const secondrun::Result run = secondrun::Run("FlexuralTransferRun.DISABLED_SecondRunOpensAndRecalculatesTheSameRecords",
+                                                 {{kFileVar, path}, {kReportsVar, reports}});
     EXPECT_TRUE(run.Passed()) << run.output;
     doc->SetModifiedFlag(false);
 }
@@ -101,6 +142,14 @@ TEST_F(FlexuralTransferRun, DISABLED_SecondRunOpensAndRecalculatesTheSameRecords
     const MultiDimArray<double> curvatures = item.curvatures;
     const auto notes = item.designNotes;
     OutXLocation& xloc = *doc->GetOutXLocation();
+    // Opened, before any Calculate: the reports are those of the run that
+    // saved the frame, cell for cell.
+    if (const char* reports = std::getenv(kReportsVar)) {
+        std::ifstream in(reports, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(saved.empty());
+        EXPECT_EQ(ReportsText(item), saved);
+    }
     int transferred = 0;
     ForEachDesignPoint(item, xloc, [&](int strip, int, int p) {
         SectionResultRecord r = opened.Get(strip, p, 0);

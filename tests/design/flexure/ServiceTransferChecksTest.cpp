@@ -148,6 +148,15 @@ protected:
 
 // ------------------------------------------------------------------ service stresses
 
+// The frame's moment M is taken about the gross centroid (300), where the
+// frame's axial force acts; the stresses are those of the transformed
+// section, whose centroid lies at 305.50. By hand on that section: the
+// tendon 1000 kN at 500 is 194.50 below its centroid, and the moment of the
+// loads is M + P e = 100e6 + 1e6 x 200 = 300e6, so the moment about the
+// transformed centroid is 300e6 - 1e6 x 194.50 = 105.5e6 (M + P x 5.50):
+// top 5.403 + 105.5e6 x 305.50 / 5.5981e9 = 11.160, bottom 5.403 -
+// 105.5e6 x 294.50 / 5.5981e9 = -0.147 (within the cracking limit
+// -0.1 sqrt(40) = -0.63, so uncracked).
 TEST_F(ServiceTransferChecks, AnUncrackedPrestressedSectionAtService) {
     ASSERT_NE(Frame(), nullptr);
     for (int code : {1, 2, 3, 5, 8, 10, 14}) {
@@ -156,10 +165,10 @@ TEST_F(ServiceTransferChecks, AnUncrackedPrestressedSectionAtService) {
         EXPECT_NEAR(s_->stressCheckArea, 185093.75, 1.0) << code;
         EXPECT_NEAR(s_->transformedCentroidDepth, 305.50, 0.01) << code;
         EXPECT_NEAR(s_->stressCheckInertia, 5.5981e9, 0.0005e9) << code;
-        EXPECT_NEAR(s_->serviceTopStress, 10.860, 0.002) << code;
-        EXPECT_NEAR(s_->serviceBottomStress, 0.142, 0.002) << code;
+        EXPECT_NEAR(s_->serviceTopStress, 11.160, 0.002) << code;
+        EXPECT_NEAR(s_->serviceBottomStress, -0.147, 0.002) << code;
         EXPECT_NEAR(s_->prestressForce / s_->stressCheckArea, 5.403, 0.001) << code;
-        EXPECT_NEAR(s_->crackedCompressionStress, 10.860, 0.002) << code;  // uncracked: smax = s1
+        EXPECT_NEAR(s_->crackedCompressionStress, 11.160, 0.002) << code;  // uncracked: smax = s1
         EXPECT_TRUE(Note(8).IsEmpty()) << code;
         EXPECT_EQ(s_->crackedFlag, 'Y');
     }
@@ -177,11 +186,14 @@ TEST_F(ServiceTransferChecks, TheTensionClassMarkersOfEachCode) {
         {9, "2", nullptr},  {11, "2", nullptr}, {13, "2", nullptr}, {3, "3", "BS8110 cl.4.3.4.2"},
         {10, "1", nullptr}, {5, "3", "SABS 0100 cl.5.3.2.2.1"},     {8, "3", "IS 1343 cl.22.8.1"},
     };
+    // About the transformed centroid 200e6 + 1e6 x 5.50 = 205.5e6: top
+    // 5.403 + 205.5e6 x 305.50 / 5.5981e9 = 16.618, bottom 5.403 -
+    // 205.5e6 x 294.50 / 5.5981e9 = -5.408.
     for (const Case& c : cases) {
         Prestressed(c.code);
         Service(200.0e6f, 300.0e6f);
-        EXPECT_NEAR(s_->serviceTopStress, 16.317, 0.003) << c.code;
-        EXPECT_NEAR(s_->serviceBottomStress, -5.119, 0.003) << c.code;
+        EXPECT_NEAR(s_->serviceTopStress, 16.618, 0.003) << c.code;
+        EXPECT_NEAR(s_->serviceBottomStress, -5.408, 0.003) << c.code;
         EXPECT_EQ(std::string(Note(3).c_str()), c.marker) << c.code;
         EXPECT_EQ(s_->designValueJ, 1.0f) << c.code;
         if (c.compression) EXPECT_EQ(std::string(Note(8).c_str()), c.compression) << c.code;
@@ -193,7 +205,7 @@ TEST_F(ServiceTransferChecks, TheTensionClassMarkersOfEachCode) {
     s_->referenceMoment = 500000.0f;  // too small to run the cracked analysis
     s_->designCase = 9;
     s_->CheckServiceStresses(&s_->curvatures, 1, 1, 1, 0);
-    EXPECT_NEAR(s_->elasticNeutralAxis, 456.7, 0.1);
+    EXPECT_NEAR(s_->elasticNeutralAxis, 452.7, 0.1);  // 600 - 5.408 x 600 / (16.618 + 5.408)
 }
 
 // A worse class already in the slot stays.
@@ -214,10 +226,18 @@ TEST_F(ServiceTransferChecks, AWorseClassOfTheSpanStays) {
 
 // ------------------------------------------------------------------ transfer stresses
 
+// At transfer (Ec 25 298, n = 7.708) the transformed section of 186 708 mm2
+// has its centroid 307.19 below the top, 7.19 below the gross centroid; a
+// hogging frame moment of 148.62e6 about the gross centroid is, with the
+// 1200 kN acting there, 148.62e6 - 1.2e6 x 7.19 = 140.0e6 about the
+// transformed centroid: top 6.427 - 140e6 / 1.8421e7 = -1.173, bottom
+// 6.427 + 140e6 / 1.9325e7 = 13.672.
+constexpr float kTransferMoment = -148.622e6f;
+
 TEST_F(ServiceTransferChecks, TransferStressesAndTheTensionHookOfAci) {
     ASSERT_NE(Frame(), nullptr);
     Prestressed(1);
-    Transfer(-140.0e6f, 100.0e6f, 250.0e6f);
+    Transfer(kTransferMoment, 100.0e6f, 250.0e6f);
     EXPECT_NEAR(s_->ecEffective, 25298.0, 1.0);
     EXPECT_NEAR(s_->stressCheckArea, 186708.0, 2.0);
     EXPECT_NEAR(s_->transferTopStress, -1.173, 0.002);
@@ -263,27 +283,37 @@ TEST_F(ServiceTransferChecks, TransferCompressionMarkersOfEachCode) {
     };
     for (const Case& c : cases) {
         Prestressed(c.code);
-        Transfer(-140.0e6f, 100.0e6f, 250.0e6f);
+        Transfer(kTransferMoment, 100.0e6f, 250.0e6f);
         EXPECT_EQ(std::string(Note(2).c_str()), c.slot2) << c.code;
         EXPECT_EQ(std::string(Note(0).c_str()), c.slot0) << c.code;
         EXPECT_TRUE(Note(1).IsEmpty()) << c.code;
     }
-    // Eurocode 2 takes the modulus by the power 0.3.
+    // Eurocode 2 takes the modulus by the power 0.3: n = 7.016, A = 186 016,
+    // centroid 6.47 below the gross one, so 148.62e6 - 1.2e6 x 6.47 =
+    // 140.86e6 about it; with Z 1.83797e7 (top) and 1.91889e7 (bottom):
+    // top 6.451 - 7.664 = -1.213, bottom 6.451 + 7.341 = 13.792.
     Prestressed(2);
-    Transfer(-140.0e6f, 100.0e6f, 250.0e6f);
+    Transfer(kTransferMoment, 100.0e6f, 250.0e6f);
     EXPECT_NEAR(s_->ecEffective, 27792.0, 2.0);
-    EXPECT_NEAR(s_->transferTopStress, -1.166, 0.002);
-    EXPECT_NEAR(s_->transferBottomStress, 13.747, 0.002);
+    EXPECT_NEAR(s_->transferTopStress, -1.213, 0.002);
+    EXPECT_NEAR(s_->transferBottomStress, 13.792, 0.002);
     EXPECT_TRUE(Note(2).IsEmpty());
     // A frame without prestress gets no transfer markers.
     Prestressed(0);
     s_->prestressType = 'N';
-    Transfer(-140.0e6f, 100.0e6f, 250.0e6f);
+    Transfer(kTransferMoment, 100.0e6f, 250.0e6f);
     for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(Note(slot).IsEmpty()) << slot;
 }
 
-// No moment at transfer: uniform P/A, no tension markers (the signs cannot
-// differ), the compression marker where P/A passes the limit.
+// No moment at transfer about the gross centroid, where the 1200 kN acts.
+// At f'ci 10 the AS3600 modulus is 16 000 (n = 12.19): the transformed
+// section of 191 188 mm2 has its centroid at 311.70, 11.70 below the gross
+// one, and I = 5.4e9 + 180 000 x 11.70^2 + 11 188 x 188.30^2 = 5.8213e9, so
+// the force's moment about it, 1.2e6 x 11.70 = 14.044e6, compresses the top:
+// top 6.277 + 14.044e6 x 311.70 / 5.8213e9 = 7.029, bottom 6.277 -
+// 14.044e6 x 288.30 / 5.8213e9 = 5.581. No tension markers (the signs
+// cannot differ), the compression marker where the stress passes the
+// limit 0.5 f'ci = 5.
 TEST_F(ServiceTransferChecks, NoMomentAtTransfer) {
     ASSERT_NE(Frame(), nullptr);
     Prestressed(0);
@@ -293,8 +323,9 @@ TEST_F(ServiceTransferChecks, NoMomentAtTransfer) {
     s_->designMoment = 250.0e6f;
     s_->designCase = 2;
     s_->CheckTransferStresses(1, 1, 1);
-    EXPECT_FLOAT_EQ(s_->transferTopStress, s_->transferBottomStress);
-    EXPECT_NEAR(s_->transferTopStress, 1.2e6 / s_->stressCheckArea, 1e-4);
+    EXPECT_NEAR(s_->stressCheckArea, 191188.0, 2.0);
+    EXPECT_NEAR(s_->transferTopStress, 7.029, 0.002);
+    EXPECT_NEAR(s_->transferBottomStress, 5.581, 0.002);
     EXPECT_TRUE(Note(0).IsEmpty());
     EXPECT_TRUE(Note(1).IsEmpty());
     EXPECT_EQ(std::string(Note(2).c_str()), "AS3600 cl.8.1.4.2");
@@ -730,20 +761,35 @@ TEST_F(ServiceTransferChecks, TheChecksStiffenACrackedSection) {
 }
 
 // The tendon layers are set up before either path: an uncracked section's
-// stress change is measured from the tendon's prestress, not from 0.
+// stress change is measured from the layers' stresses under the prestress
+// alone, not from 0. By hand for the pretensioned strand (1000 kN on
+// 1000 mm2, Ep 195 000), with the compression face that of the design
+// moment (none: the bottom, the strand 100 above it): the prestress gives
+// the transformed section (185 094 mm2, centroid 305.50 below the top) a
+// face strain of P / A x D / (D - 305.50) / Ec = 5.4027 x 600 / 294.50 /
+// 32 000 = 3.4398e-4 at the bottom, falling to 0 at the top; at the strand
+// (1 - 100 / 600) x 3.4398e-4 = 2.8665e-4 of it undoes part of the
+// prestrain -1000 / 195 000 = -5.1282e-3, so the strand stands at
+// 195 000 x (-5.1282e-3 + 2.8665e-4) = -944.1 MPa at decompression, not
+// at the -1000 of its force alone. From 0 the change would be about 990.
 TEST_F(ServiceTransferChecks, AnUncrackedSectionMeasuresItsStressChangeFromThePrestress) {
     ASSERT_NE(Frame(), nullptr);
     Prestressed(1);
+    s_->designMoment = 0.0f;
     Service(100.0e6f, 300.0e6f);
     const SectionLayer& t = s_->workingLayers.Get(3);
-    EXPECT_FLOAT_EQ(t.decompressionStress, -1000.0f);  // 1000 kN over 1000 mm2
-    EXPECT_LT(Rec(0).serviceSteelStress(), 50.0f);
+    EXPECT_NEAR(t.decompressionStress, -944.1f, 0.1f);
+    EXPECT_LT(Rec(0).serviceSteelStress(), 100.0f);
+    // The check goes on with its own section: the working stresses of the
+    // uncracked state and the transformed section of the stresses.
+    EXPECT_NEAR(s_->serviceTopStress, 11.160, 0.002);
+    EXPECT_NEAR(s_->transformedCentroidDepth, 305.50, 0.01);
 }
 
 TEST_F(ServiceTransferChecks, TheTransferCheckOfAPoint) {
     ASSERT_NE(Frame(), nullptr);
     Prestressed(1);
-    s_->designActions.At(4, 1) = -140.0e6f;
+    s_->designActions.At(4, 1) = kTransferMoment;
     s_->designActions.At(4, 2) = 100.0e6f;
     s_->designMoment = 250.0e6f;
     s_->CheckTransferAtPoint(1, 1, 1);
@@ -759,22 +805,29 @@ TEST_F(ServiceTransferChecks, TheTransferCheckOfAPoint) {
     EXPECT_EQ(s_->curvatures.Get(0, 0, 1, 5), static_cast<double>(s_->curvature));
     EXPECT_EQ(s_->designCase, 17);
 
-    // Uncracked at transfer: the full-prestress moment leaves a uniform
-    // P/A, and the secondary-only moment of the analysis balances the
-    // tendon's eccentric prestrain (1200 kN, 193 below the centroid), so the
-    // strain is all but uniform too. The depth of the analysis is beyond
-    // 100 000 mm: the record shows 99 999, and the opposite-face strain takes
-    // the depth before the cap.
+    // Uncracked at transfer: the full-prestress moment of all but nothing
+    // about the gross centroid leaves P/A with the 1200 kN's moment about
+    // the transformed centroid, 1.2e6 x 7.19 (top 6.895, bottom 5.981, as
+    // with no moment at all), and the secondary-only moment of the analysis
+    // balances the tendon's eccentric prestrain (1200 kN, 193 below the
+    // centroid), so the strain is all but uniform: the moment is out of
+    // reach of the profiles that compress the top. No strain profile of the
+    // analysis carries it, so the section keeps its elastic state, that of
+    // the stresses reported: by hand at Ec 25 298 the top strain 6.895 /
+    // 25 298 = 2.7255e-4, the bottom 5.981 / 25 298 = 2.3642e-4, the depth
+    // of zero stress 600 + 5.981 x 600 / (6.895 - 5.981) = 4526. (The
+    // nearest trial of the search, at more than a hundred times the
+    // section's depth, was none of these: a uniform strain in no
+    // equilibrium with the moment.)
     Prestressed(1);
     s_->designActions.At(4, 1) = 1000.0f;
     s_->designActions.At(4, 2) = 210.0e6f;
     s_->CheckTransferAtPoint(1, 1, 1);
-    EXPECT_NEAR(Rec(0).transferTopStress(), Rec(0).transferBottomStress(), 1e-3);
-    EXPECT_EQ(Rec(0).crackedKd(), 99999.0f);
-    const double e = Rec(0).transferCompressionFaceStrain();
-    ASSERT_GT(e, 0.0);
-    EXPECT_GT(Rec(0).transferOppositeFaceStrain(), e * (1.0 - 600.0 / 99999.0));
-    EXPECT_LE(Rec(0).transferOppositeFaceStrain(), e);
+    EXPECT_NEAR(Rec(0).transferTopStress(), 6.895, 0.002);
+    EXPECT_NEAR(Rec(0).transferBottomStress(), 5.981, 0.002);
+    EXPECT_NEAR(Rec(0).crackedKd(), 4526.0, 0.005 * 4526.0);
+    EXPECT_NEAR(Rec(0).transferCompressionFaceStrain(), 2.7255e-4, 0.001 * 2.7255e-4);
+    EXPECT_NEAR(Rec(0).transferOppositeFaceStrain(), 2.3642e-4, 0.002 * 2.3642e-4);
     // A point that no tendon reaches, with no moment at transfer: no strain,
     // and the uniform elastic depth.
     Prestressed(1);

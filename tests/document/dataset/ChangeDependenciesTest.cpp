@@ -133,7 +133,18 @@ TEST_F(ChangeDependencies, WithoutMarksTheRecordGraphicsAndEndLengthsAreStillRef
     for (int id : {6, 85, 86, 87}) sets.ClearNeedsUpdate(id);
 
     EXPECT_EQ(sets.ApplyGeometryChanges(), 1);
-    EXPECT_TRUE(layers->GetRecordShapeCache().empty());
+    // The layers' pictures are drawn again from the new geometry: the one
+    // added before the change is gone, and the cache holds what a data set
+    // that never had it draws.
+    auto shapes = [](const InLayersDataSet& l) {
+        size_t n = 0;
+        for (const auto& records : l.GetRecordShapeCache())
+            for (const auto& panes : records)
+                for (const auto& pane : panes) n += pane.size();
+        return n;
+    };
+    FrameDataSets fresh(nullptr);
+    EXPECT_EQ(shapes(*layers), shapes(*fresh.GetLayersDataSet()));
     EXPECT_FLOAT_EQ(spans->savedLeftEndLength, 250.0f);
     EXPECT_FLOAT_EQ(spans->savedRightEndLength, 350.0f);
     EXPECT_EQ(spans->middleStripDepthMismatch, 0);

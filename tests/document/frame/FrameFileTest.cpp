@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -383,7 +384,11 @@ TEST_F(FrameFile, StoredResultsCountOnlyInTheSameVersion) {
         } else {
             EXPECT_EQ(reopened->GetOutXLocation()->points.GetExtent(0), 0) << c.what;
         }
-        ASSERT_EQ(reopened->GetDataSets()->GetErrorCount(), 1) << c.what;
+        // The messages after the results are found. (The file made for a
+        // version before 6300 holds the flexural design in today's form,
+        // which that version would not have written: what follows it is not
+        // to be found there.)
+        if (c.version < 0 || c.version >= 6300) ASSERT_EQ(reopened->GetDataSets()->GetErrorCount(), 1) << c.what;
         Close(reopened);
     }
 }
@@ -410,6 +415,15 @@ TEST_F(FrameFile, ResultsThatCannotBeStoredAreLeftOutWhole) {
 }
 
 TEST_F(FrameFile, FileTypesByExtension) {
+    // No reader of the old text layout is installed here (a case before
+    // may have installed the program's): a file flagged for it is of a kind
+    // this run does not read.
+    const auto legacyReader = FrameFileHooksRef().readLegacyFile;
+    FrameFileHooksRef().readLegacyFile = nullptr;
+    struct Restore {
+        std::function<void(FrameDataSets&, Archive&, bool)> reader;
+        ~Restore() { FrameFileHooksRef().readLegacyFile = reader; }
+    } restore{legacyReader};
     const std::vector<uint8_t> frame = ReadBytes(SaveNew("frame.kpf"));
     struct Case {
         const char* name;

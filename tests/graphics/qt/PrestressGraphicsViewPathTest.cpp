@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QtTest/QTest>
+#include <QDir>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "app/MainFrame.h"
@@ -182,6 +184,13 @@ TEST_F(PrestressGraphicsViewPath, StepsAndClicksOnTheChartMoveTheSpanTabs) {
     EXPECT_TRUE(lines.filter("Depth Top: ").size() == 1) << lines.join("|").toStdString();
     EXPECT_TRUE(lines.contains("Critical Profile Points for span " + QString::number(low->span)))
         << lines.join("|").toStdString();
+    // Sized to its lines, the window is still wholly on the screen.
+    ASSERT_NE(info->screen(), nullptr);
+    EXPECT_TRUE(info->screen()->availableGeometry().contains(info->frameGeometry()))
+        << info->frameGeometry().x() << "," << info->frameGeometry().y() << " " << info->frameGeometry().width() << "x"
+        << info->frameGeometry().height();
+    QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+    info->grab().save(DRUX_BINARY_DIR "/screenshots/prestress_chart_info_window.png");
     infoButton->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(info->isVisible());

@@ -218,6 +218,36 @@ TEST_F(PrestressPageWindow, TheReinforcementPagesFollowTheStripBoxAndTakeMetalDe
 
 namespace prestresspagewindow_test {
 
+// The middle strip chosen, another page opened from the input tree and the
+// design zones opened again: the "Strip:" box names the strip the grid
+// shows, not the first entry of a box made anew.
+TEST_F(PrestressPageWindow, TheStripBoxNamesTheStripShownWhenThePageIsOpenedAgain) {
+    TheApp().OpenViewFrame(229, 13, doc_);
+    QApplication::processEvents();
+    window_->UpdateViewToolBars(118);
+    auto* strip = window_->ChildDialogBar()->findChild<QComboBox*>("3302");
+    ASSERT_NE(strip, nullptr);
+    strip->setCurrentIndex(1);
+    QApplication::processEvents();
+
+    GetMainFrame()->OpenView(229, 1);
+    QApplication::processEvents();
+    window_->UpdateViewToolBars(1);
+    GetMainFrame()->OpenView(229, 13);
+    QApplication::processEvents();
+    window_->UpdateViewToolBars(118);
+    auto* zones = qobject_cast<CGridViewWidget*>(GetMainFrame()->GetChildFrame(13)->GetMainView());
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->View().GetValueRowCol(0, 0), "Middle Strip");
+    strip = window_->ChildDialogBar()->findChild<QComboBox*>("3302");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->currentText().toStdString(), "Middle");
+}
+
+}  // namespace prestresspagewindow_test
+
+namespace prestresspagewindow_test {
+
 // A message of the tendon check names grid 113: opening its page shows
 // the prestress page with the Details tab in front.
 TEST_F(PrestressPageWindow, AMessageOfTheDetailsGridOpensThePageOnItsTab) {

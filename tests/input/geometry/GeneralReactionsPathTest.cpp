@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/document/FrameTestSupport.h"
+
 #include "defaults/concrete/InConcreteDataSet.h"
 #include "defaults/items/DefDesign.h"
 #include "defaults/items/DefGeneral.h"
@@ -55,13 +57,7 @@ protected:
     // A number typed into a cell of a grid and accepted, as the grid view
     // stores and reports it.
     static void TypeCell(CGridDataItem& item, int gridId, int col, int row, float value) {
-        CellValueRef ref;
-        ASSERT_TRUE(item.GetCellValuePointer(ref, col, row, gridId, 0, nullptr)) << gridId << " " << col << " " << row;
-        if (ref.AsFloat()) *ref.AsFloat() = value;
-        else if (ref.AsShort()) *ref.AsShort() = static_cast<short>(value);
-        else FAIL() << "cell " << gridId << " " << col << " " << row << " holds no number";
-        ASSERT_TRUE(item.IsCellValueValid(col, row, gridId, 0, nullptr));
-        item.OnCellValueChanged(col, row, 0, gridId, 0, nullptr);
+        frametest::TypeNumber(item, gridId, col, row, value);
     }
     static InConcreteDataSet& Concrete(FrameDataSets& sets) {
         auto* table = dynamic_cast<InConcreteDataSet*>(sets.GetItem(26));

@@ -135,11 +135,13 @@ TEST_F(SpanFollowers, DropEditsAndTheViewSwitch) {
     EXPECT_FLOAT_EQ(drops->dropWidth.Get(2), 2550.0f);
     EXPECT_TRUE(IsMarkedCellColor(sets->GetHighlightColour(4, 1, 1, 0, 0)));
 
-    // A length edit leaves the geometry flag; a depth edit sets it.
+    // A length edit sets the geometry flag (the drop's concrete moves), as
+    // a depth edit does.
     general->panelType = 0;
     drops->SetGeometryChanged(0);
     ASSERT_TRUE(FollowerEdit(*drops, 4, 2, 1, 900.0f, 1));
-    EXPECT_EQ(drops->IsGeometryChanged(), 0);
+    EXPECT_EQ(drops->IsGeometryChanged(), 1);
+    drops->SetGeometryChanged(0);
     EXPECT_FLOAT_EQ(drops->lengthLeftTop.Get(2), 900.0f);
     EXPECT_FLOAT_EQ(drops->lengthBottom.Get(2, 1), 900.0f);
     ASSERT_TRUE(FollowerEdit(*drops, 4, 0, 1, 450.0f, 1));

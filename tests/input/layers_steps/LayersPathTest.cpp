@@ -257,13 +257,9 @@ TEST_F(Layers, TheRecordIsReadBackAndDamageIsRefused) {
 // their tables opens with its layers laid out again, and is saved in the
 // full form.
 TEST_F(Layers, AFrameOfTheFirstRecordFormOpens) {
-    const std::string fixture = testenv::SourceDir() + "/tests/data/three_span_frame.kpf";
-    const std::string copy = folder_ + "old.kpf";
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(plat::ReadFileBytes(fixture, bytes));
-    plat::WriteFileAtomic(copy, bytes.data(), bytes.size());
-    auto* doc = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(copy));
-    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    CFrameDoc* doc = filenewframe::OpenCopyOfTestFile("three_span_frame.kpf", folder_ + "old.kpf", &bytes);
+    ASSERT_NE(doc, nullptr);
     InLayersDataSet& l = *doc->GetDataSets()->GetLayersDataSet();
     EXPECT_EQ(l.partLayer.Get(InLayersDataSet::kSlabPanel), 3);
     EXPECT_EQ(Kinds(l).size(), 5u);

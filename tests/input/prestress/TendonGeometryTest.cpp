@@ -116,6 +116,54 @@ TEST_F(TendonSteelCurve, ParametersOfTheStressStrainCurve) {
     EXPECT_EQ(flat.curveParameterB, 0.0f);
 }
 
+// A tendon's steel record takes the one curve fit of its row, and its
+// values meet the row: the curve passes through the 1 % stress within
+// 0.1 % (the fit's tolerance), f(0.01) = E 0.01 [Q + (1 - Q) / (1 + (E 0.01
+// / (K fpy))^R)^(1/R)] with Q = (fpu - fpy K) / (E eu - fpy K). A row whose
+// exponent would have to fall far below 1 (about 17 000 passes of 0.01 %
+// each) is not settled within the fit's 10 000 passes: its record holds no
+// curve (both 0, which Check Logic reports) where it used to be given a
+// near-zero exponent as if fitted.
+TEST_F(TendonSteelCurve, TheRecordTakesTheOneFitOfItsRow) {
+    struct Row {
+        const char* what;
+        float breakingLoad, onePercent, area, breakingStrain, E, E2;
+        bool fitted;
+    };
+    const Row rows[] = {
+        {"15.2 mm strand", 250.0f, 90.0f, 143.0f, 0.035f, 195000.0f, 3000.0f, true},
+        {"12.7 mm strand", 184.0f, 90.0f, 98.6f, 0.035f, 195000.0f, 3000.0f, true},
+        {"a bar", 1000.0f, 80.0f, 1000.0f, 0.04f, 170000.0f, 2000.0f, true},
+        {"an exponent far below 1", 184.0f, 10.0f, 98.6f, 0.07f, 360000.0f, 15000.0f, false},
+    };
+    TendonFrame frame(3);
+    InPrestressDataSet& p = OneTendon(frame);
+    frame.sets->GetGeneralDataSet()->designCodeIdx = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TendonSteelRecord& st = p.steel.At(1);
+        st.breakingLoad = r.breakingLoad;
+        st.onePercentStress = r.onePercent;
+        st.strandArea = r.area;
+        st.breakingStrain = r.breakingStrain;
+        st.elasticModulus = r.E;
+        st.plasticModulus = r.E2;
+        st.curveParameterA = st.curveParameterB = -1.0f;
+        p.CalcSteelCurveParameters(1);
+        const float R = p.steel.Get(1).curveParameterA, K = p.steel.Get(1).curveParameterB;
+        if (!r.fitted) {
+            EXPECT_EQ(R, 0.0f);
+            EXPECT_EQ(K, 0.0f);
+            continue;
+        }
+        const double fpu = r.breakingLoad * 1000.0 / r.area, fpy = fpu * r.onePercent / 100.0;
+        const double Q = (fpu - fpy * K) / (r.E * r.breakingStrain - fpy * K);
+        const double e = 0.01;
+        const double f = r.E * e * (Q + (1.0 - Q) / std::pow(1.0 + std::pow(r.E * e / (K * fpy), R), 1.0 / R));
+        EXPECT_NEAR(f, fpy, fpy * 0.0011);
+    }
+}
+
 TEST_F(TendonSteelCurve, BritishStandardUsesNoCurve) {
     TendonFrame frame(3);
     InPrestressDataSet& p = OneTendon(frame);

@@ -337,11 +337,12 @@ TEST_F(ReinfLegacy, WithoutLayersTheSpanBlockFollowsAtOnce) {
 TEST_F(ReinfLegacy, GeneralRowsTakeTheNearestTypeOfTheirClass) {
     // The shipped bar types, by row: D500N (deformed, 500 MPa), R250N
     // (plain, 250), 500E (500), A615 Grade 60 (420), B500B (500), Fe 500
-    // (500) and 400W (400). A legacy code names the class (1 plain, 2 to 4
-    // deformed), the size the yield stress sought.
+    // (500), 400W (400) and Y450 (450). A legacy code names the class (1
+    // plain, 2 to 4 deformed), the size the yield stress sought.
     auto* bars = dynamic_cast<DefReinBar*>(sets->GetItem(27, 0));
     ASSERT_NE(bars, nullptr);
-    ASSERT_EQ(bars->GetTypeCount(), 7);
+    ASSERT_EQ(bars->GetTypeCount(), 8);
+    ASSERT_FLOAT_EQ(bars->Types().At(7).yieldStress, 450.0f);
     ASSERT_EQ(bars->Types().At(1).surfaceType, 0);
     ASSERT_FLOAT_EQ(bars->Types().At(3).yieldStress, 420.0f);
     ASSERT_FLOAT_EQ(bars->Types().At(6).yieldStress, 400.0f);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
@@ -21,10 +22,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/DruxApp.h"
+#include "design/OutFramedes.h"
 #include "app/MainFrame.h"
 #include "app/MessageView.h"
 #include "app/qt/MainWindow.h"
@@ -44,13 +47,17 @@
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
+#include "output/OutputDataItem.h"
+#include "output/qt/AnalysisProgressDialog.h"
 #include "output/SpanPointColumns.h"
+#include "platform/Archive.h"
 #include "platform/Files.h"
 #include "reports/ReportProvider.h"
 #include "platform/Ports.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/PagePathSession.h"
 #include "tests/app/qt/WindowSession.h"
 #include "tests/output/FrameAnalysisFixture.h"
 #include "tests/support/SecondRun.h"
@@ -70,7 +77,7 @@ constexpr int kCriticalSectionRow = 12;
 constexpr int kCriticalSectionMessage = 33811;
 
 
-class CalculateCommand : public WindowSession {
+class CalculateCommand : public PagePathSession {
 protected:
     std::string SettingsFile() const override {
         const char* settings = std::getenv(kSettingsVar);
@@ -129,9 +136,7 @@ protected:
         ASSERT_LT(static_cast<size_t>(line), lines.size());
         EXPECT_EQ(lines[static_cast<size_t>(line)], doc->GetDataSets()->GetError(line)->GetText());
         // The last line says that nothing was calculated, and why.
-        const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !l.empty(); });
-        ASSERT_NE(last, lines.rend());
-        EXPECT_EQ(*last, LoadStr(84630));
+        EXPECT_EQ(LastMessageLine(), LoadStr(84630));
     }
     // File > Save As under `name`, the program quit, and `test` run by a
     // second process that opens the file.
@@ -147,6 +152,15 @@ protected:
 bool Near(double actual, double expected) { return std::fabs(actual - expected) <= 1e-4 * std::max(1.0, std::fabs(expected)); }
 
 }  // namespace
+
+// The messages of a run that went right: none but the deflection check's
+// warnings that a span exceeds the design data's limits.
+static void ExpectOnlyDeflectionLimitWarnings(const CErrorList& messages) {
+    for (int i = 0; i < messages.GetCount(); ++i) {
+        const CError* e = messages.GetAt(i);
+        EXPECT_TRUE(e->isWarning == 1 && e->msgId >= 14393 && e->msgId <= 14396) << e->GetText();
+    }
+}
 
 TEST_F(CalculateCommand, ANewFrameSavedAndOpenedInTheNextRunIsCalculated) {
     CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"}); });
@@ -185,7 +199,13 @@ TEST_F(CalculateCommand, DISABLED_SecondRunCalculatesTheFrame) {
     // The message window says how the run went, though nothing went wrong.
     EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
     EXPECT_TRUE(doc->IsResultsValid());
-    EXPECT_EQ(doc->GetOutputErrorList()->GetCount(), 0);
+    // Nothing went wrong: the only messages are the deflection check's
+    // warnings (a 200 slab of 6000 spans under 10 kPa exceeds the design
+    // data's span/deflection ratios 500 and 250).
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i) {
+        const CError* e = doc->GetOutputErrorList()->GetAt(i);
+        EXPECT_TRUE(e->isWarning == 1 && e->msgId >= 14393 && e->msgId <= 14396) << e->GetText();
+    }
     EXPECT_EQ(Frame(), doc);
     OutXLocation* xloc = doc->GetOutXLocation();
     ASSERT_TRUE(xloc->IsCalculated());
@@ -369,6 +389,118 @@ TEST_F(CalculateCommand, DISABLED_SecondRunPrintsNothingOfTheSavedInputError) {
     EXPECT_EQ(lines.front(), std::string(">> Starting printing ") + file + ".");
     EXPECT_NE(all.find(LoadStr(kCriticalSectionMessage)), std::string::npos) << all;
     EXPECT_EQ(lines.back(), std::string(">> Printing of ") + file + " aborted due to file validation error.");
+}
+
+// The item record of a frame's data sets: every id, its item count and the
+// records of its items.
+std::vector<uint8_t> InputRecord(CFrameDoc* doc) {
+    Archive ar(Archive::store);
+    doc->GetDataSets()->SerializeItems(ar);
+    return ar.TakeBytes();
+}
+
+// A line of the message window with the run's time (seconds with two
+// decimals) read as "T".
+std::string Timeless(const std::string& line) { return std::regex_replace(line, std::regex("[0-9]+\\.[0-9][0-9] s"), "T s"); }
+
+// Report > Calculate on a new three-span slab: the progress dialog names
+// every step, and the message window gives the steps and the time; the
+// output tree shows the reports. Calculated once more with nothing changed,
+// nothing runs and the message window says the results are current. After
+// a value typed on the design data page, Calculate with Cancel clicked in
+// the progress dialog once it names the design: the run stops, the frame's
+// input is as the user left it and nothing is left calculated; the message
+// window says it was cancelled, and the output tree shows no report with
+// results. Calculated again, the frame has its results.
+TEST_F(CalculateCommand, ACancelDuringTheDesignLeavesTheInputAndNothingCalculated) {
+    CFrameDoc* doc = NewFrameTypedAs([](CDialogWidget& w) { TypeOneWaySlab(w, {"3", "6000", "0", "0", "10"}); });
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    auto* outputTree = window_->findChild<PanelTree*>("OutputTree");
+    ASSERT_NE(outputTree, nullptr);
+    CTreeDoc* outputModel = doc->GetOutputTreeDoc();
+    outputTree->Show(outputModel);
+    const int properties = outputModel->FindItemByLabel(21727);  // "Frame Properties"
+    ASSERT_GE(properties, 0);
+    EXPECT_EQ(outputModel->GetColour(properties), kTreeColourNoOutput);
+    CErrorList* messages = doc->GetOutputErrorList();
+
+    // Every step the dialog names.
+    std::vector<std::string> named;
+    AnalysisProgressDialog::SetStepHook(
+        [&named](QProgressDialog& dialog, int, int) { named.push_back(dialog.labelText().toStdString()); });
+    ClickCalculate();
+    const std::vector<std::string> steps = {"Calculation points", "Frame properties",
+                                            "Stiffness analysis - Strip 1", "Load cases - Strip 1",
+                                            "Envelopes and load combinations", "Flexural design - Strip 1"};
+    // After the flexural design: the detailed reinforcement, the beam shear
+    // design, the deflections, the punching shear check and the reinforcement layout, one step each.
+    std::vector<std::string> allSteps = steps;
+    allSteps.insert(allSteps.end(), {"Detailed reinforcement", "Beam shear design", "Deflections",
+                                     "Punching shear check - Strip 1", "Reinforcement layout"});
+    EXPECT_EQ(named, allSteps);
+    EXPECT_TRUE(doc->IsResultsValid());
+    EXPECT_TRUE(doc->GetOutFrame()->IsCalculated());
+    EXPECT_TRUE(doc->GetOutFramedes()->IsCalculated());
+    ExpectOnlyDeflectionLimitWarnings(*messages);
+    EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
+    EXPECT_EQ(Timeless(LastMessageLine()), "The frame was calculated in 11 steps (T s).");
+    EXPECT_NE(outputModel->GetColour(properties), kTreeColourNoOutput);
+
+    // Nothing changed: no step runs, and the message window says so.
+    named.clear();
+    ClickCalculate();
+    EXPECT_TRUE(named.empty());
+    EXPECT_TRUE(doc->IsResultsValid());
+    EXPECT_EQ(Timeless(LastMessageLine()), "The results are current: nothing has changed since the frame was calculated.");
+    EXPECT_NE(outputModel->GetColour(properties), kTreeColourNoOutput);
+
+    // A value typed on the design data page makes the results stale.
+    ASSERT_NO_FATAL_FAILURE(ClickPage(kDesignGrid));
+    CGridViewWidget* design = Grid(kDesignGrid, kDesignGrid);
+    ASSERT_NE(design, nullptr);
+    TypeCell(design, design->View().GetHeaderRowCount() + kCriticalSectionRow, design->View().GetHeaderColCount(), "2");
+    ASSERT_FLOAT_EQ(doc->GetDataSets()->GetDesignDataSet()->criticalSectionDistanceFactor, 2.0f);
+    EXPECT_FALSE(doc->IsResultsValid());
+    const std::vector<uint8_t> input = InputRecord(doc);
+    const bool modified = doc->IsModified();
+
+    // Cancel clicked at the design.
+    named.clear();
+    AnalysisProgressDialog::SetStepHook([&named](QProgressDialog& dialog, int textId, int) {
+        named.push_back(dialog.labelText().toStdString());
+        if (textId != 76464) return;  // "Flexural design"
+        dialog.show();
+        QPushButton* cancel = dialog.findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    ClickCalculate();
+    AnalysisProgressDialog::SetStepHook(nullptr);
+    // The steps up to the design, where the run stopped.
+    EXPECT_EQ(named, std::vector<std::string>(steps.begin(), steps.begin() + 6));
+    EXPECT_TRUE(InputRecord(doc) == input);
+    EXPECT_EQ(doc->IsModified(), modified);
+    EXPECT_FALSE(doc->IsResultsValid());
+    COutputDataItemList* items = doc->GetOutputItemList();
+    for (int i = 0; i < items->GetCount(); ++i) EXPECT_FALSE(items->GetAt(i)->IsCalculated()) << i;
+    ASSERT_EQ(messages->GetCount(), 1);
+    EXPECT_EQ(messages->GetAt(0)->msgId, 76404);  // "The calculation was cancelled."
+    EXPECT_TRUE(GetMainFrame()->GetWindow()->IsMessageWindowVisible());
+    const std::vector<std::string> lines = GetMainFrame()->GetWindow()->GetMessageLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Output " + messages->GetAt(0)->GetText()), lines.end());
+    EXPECT_EQ(Timeless(LastMessageLine()), "The calculation stopped after 6 steps (T s): the messages above say why.");
+    EXPECT_EQ(outputModel->GetColour(properties), kTreeColourNoOutput);
+
+    // Calculated again without a cancel.
+    ClickCalculate();
+    EXPECT_TRUE(doc->IsResultsValid());
+    EXPECT_TRUE(doc->GetOutFramedes()->IsCalculated());
+    ExpectOnlyDeflectionLimitWarnings(*messages);
+    EXPECT_EQ(Timeless(LastMessageLine()), "The frame was calculated in 11 steps (T s).");
+    EXPECT_NE(outputModel->GetColour(properties), kTreeColourNoOutput);
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace

@@ -129,6 +129,9 @@ TEST_F(CalculatedFrameFile, AFrameCalculatedAndSavedIsOpenedCalculatedInTheNextR
     ASSERT_TRUE(xloc->IsCalculated());
     FillTendonForces(doc);
     frame->stripMemberTables.clear();
+    // The results no longer current: Calculate runs again rather than
+    // saying so.
+    doc->SetResultsValid(false);
     ClickCalculate();
     ASSERT_TRUE(frame->IsCalculated());
     ASSERT_TRUE(doc->IsResultsValid());
@@ -209,7 +212,9 @@ TEST_F(CalculatedFrameFile, DISABLED_SecondRunFindsTheResults) {
     const std::vector<uint8_t> heldDesign = Bytes(designSection);
     EXPECT_EQ(FirstDifference(Section(*design), heldDesign), -1);
 
-    // Calculated again here, the same points and the same results.
+    // Calculated again here (the results taken as no longer current, so
+    // that Calculate runs), the same points and the same results.
+    doc->SetResultsValid(false);
     ClickCalculate();
     ASSERT_TRUE(frame->IsCalculated());
     ASSERT_TRUE(design->IsCalculated());

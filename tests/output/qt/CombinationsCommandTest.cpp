@@ -143,6 +143,7 @@ TEST_F(CombinationsCommand, DISABLED_SecondRunCombinesTheFrame) {
     loads->loadCaseInfo.At(extra).loadDefinition = 2;
     loads->combinationCount.At(InLoadsDataSet::kTransfer) = 1;
     loads->transferComboFactor.At(1, extra + 1) = 1.0f;
+    doc->SetModifiedFlag(true);  // as the load pages mark an edit
     ClickCalculate();
     EXPECT_FALSE(frame->IsCalculated());
     EXPECT_FALSE(doc->IsResultsValid());
@@ -153,5 +154,11 @@ TEST_F(CombinationsCommand, DISABLED_SecondRunCombinesTheFrame) {
     EXPECT_NE(MessageText().find("includes load case " + std::to_string(extra) + " which is a moment envelope"),
               std::string::npos)
         << MessageText();
+    // The last line says the run stopped at its fifth step, the
+    // combinations (after the points, the properties and the strip's
+    // stiffness analysis and load cases).
+    const std::string last = LastMessageLine();
+    EXPECT_EQ(last.rfind("The calculation stopped after 5 steps (", 0), 0u) << last;
+    EXPECT_NE(last.find(" s): the messages above say why."), std::string::npos) << last;
     EXPECT_EQ(Frame(), doc);
 }

@@ -6,6 +6,7 @@
 // again, and the printed report holds the moment and shear tables.
 #include <QApplication>
 #include <QPushButton>
+#include <QTreeWidgetItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "document/dataset/FrameDataSets.h"
 #include "document/frame/FrameDoc.h"
 #include "graphics/SpansChart.h"
+#include "graphics/TextGlyph.h"
 #include "input/loads/InLoadsDataSet.h"
 #include "output/OutFrame.h"
 #include "output/OutXLocation.h"
@@ -74,6 +76,12 @@ protected:
         std::snprintf(text, sizeof text, "%.2f", 0.4 * 48.0 * 8.0 * x - 48.0 * x * x / 2.0);
         return text;
     }
+    // The output tree panel, showing the frame's output tree.
+    PanelTree* ShownOutputTree(CFrameDoc* doc) {
+        PanelTree* tree = OutputTree();
+        if (tree) tree->Show(doc->GetOutputTreeDoc());
+        return tree;
+    }
     // File > New > Frame: three 8000 spans on knife edges, 48 kN/m live,
     // calculated from its own input.
     CFrameDoc* CalculatedBeam() {
@@ -98,10 +106,9 @@ protected:
 TEST_F(AnalysisResultReports, TheLoadCaseNodesShowTablesAndGraphsAndPrintFromASecondRun) {
     CFrameDoc* doc = CalculatedBeam();
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
-    PanelTree* tree = OutputTree();
+    PanelTree* tree = ShownOutputTree(doc);
     ASSERT_NE(tree, nullptr);
     CTreeDoc* model = doc->GetOutputTreeDoc();
-    tree->Show(model);
     const int text = CaseNode(doc, 21724);
     ASSERT_GE(text, 0);
     EXPECT_NE(model->GetColour(text), kTreeColourNoOutput);
@@ -250,6 +257,62 @@ TEST_F(AnalysisResultReports, DISABLED_SecondRunShowsTheReportsWithoutCalculatin
     ASSERT_TRUE(props->HasReport());
     EXPECT_EQ(GlyphsOf<CReportGrid>(props->GetRoot()).size(), 4u);  // three spans and the column members
     EXPECT_EQ(frame->factorisations, 0);
+}
+
+// The reports of checks the calculation does not make yet, after the
+// frame's Calculate: each says so in its own words, in its view and in its
+// node's tooltip, and not that the run had nothing to show; the frame
+// properties, which the run calculated, show their tables and have no such
+// tip.
+TEST_F(AnalysisResultReports, AReportWhoseCalculationIsNotMadeYetSaysSo) {
+    CFrameDoc* doc = CalculatedBeam();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    PanelTree* tree = ShownOutputTree(doc);
+    ASSERT_NE(tree, nullptr);
+    CTreeDoc* model = doc->GetOutputTreeDoc();
+    // The first report node in a branch: the node itself or the first
+    // check box under it.
+    auto firstReport = [model](int label) {
+        const int branch = model->FindItemByLabel(label);
+        for (int k = branch; k >= 0 && k < model->GetCount(); ++k) {
+            if (k != branch && model->GetRootIndex(k) != model->GetRootIndex(branch)) break;
+            if (model->GetNodeType(k) == kNodeCheckBox) return k;
+        }
+        return -1;
+    };
+    const std::string later = " is not calculated by this version yet: the report has nothing to show until it is.";
+    struct Row {
+        int branchLabel;
+        const char* check;
+    };
+    // (Beam shear, punching shear and the deflections are steps of
+    // Calculate: their reports are the run's.)
+    for (const Row& r : {
+                         Row{33244, "Reinforcement layout"}}) {
+        const int node = firstReport(r.branchLabel);
+        ASSERT_GE(node, 0) << r.branchLabel;
+        const std::string says = std::string(r.check) + later;
+        QTreeWidgetItem* item = tree->GetControlItem(node);
+        ASSERT_NE(item, nullptr) << r.branchLabel;
+        EXPECT_EQ(item->toolTip(0).toStdString(), says) << r.branchLabel;
+        CGraphicReportView* view = tree->OpenReport(node);
+        ASSERT_NE(view, nullptr) << r.branchLabel;
+        QApplication::processEvents();
+        EXPECT_FALSE(view->HasReport()) << r.branchLabel;
+        std::string shown;
+        for (CTextGlyph* t : GlyphsOf<CTextGlyph>(view->GetRoot()))
+            for (const TextGlyphLine& line : t->GetLines()) shown += line.text;
+        EXPECT_NE(shown.find(says), std::string::npos) << r.branchLabel << ": " << shown;
+        EXPECT_EQ(shown.find("No Output Available"), std::string::npos) << r.branchLabel << ": " << shown;
+    }
+    const int properties = model->FindItemByLabel(21727);  // "Frame Properties"
+    ASSERT_GE(properties, 0);
+    EXPECT_TRUE(tree->GetControlItem(properties)->toolTip(0).isEmpty());
+    CGraphicReportView* props = tree->OpenReport(properties);
+    ASSERT_NE(props, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(props->HasReport());
+    doc->SetModifiedFlag(false);
 }
 
 }  // namespace analysis_result_reports_test

@@ -327,6 +327,17 @@ TEST_F(FrameResultCharts, PrestressProfilesGraphicsShowsOneProfileChartPerTendon
     filedialoganswer::AnswerNextFileDialog(QString::fromStdString(folder_ + "profiles2.dxf"));
     EXPECT_TRUE(view->OnCommand(33575));
     EXPECT_EQ(opened.size(), 1u);
+    CConfigSetting::SetDxfOpenAfterExport(1);
+    // No program opens DXF files: the user is told which file was written.
+    CGraphicReportView::SetExportedFileOpener([](const std::string&) { return false; });
+    const std::string third = folder_ + "profiles3.dxf";
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(third));
+    plat::DefaultHeadlessUi().Reset();
+    EXPECT_TRUE(view->OnCommand(33575));
+    EXPECT_TRUE(plat::FileExists(third));
+    ASSERT_EQ(plat::DefaultHeadlessUi().messages.size(), 1u);
+    EXPECT_NE(plat::DefaultHeadlessUi().LastMessage().find(third), std::string::npos)
+        << plat::DefaultHeadlessUi().LastMessage();
     CConfigSetting::SetDxfOpenAfterExport(openAfter ? 1 : 0);
     CGraphicReportView::SetExportedFileOpener(nullptr);
     SetDxfOptionsPrompt(nullptr);

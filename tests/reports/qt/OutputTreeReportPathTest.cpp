@@ -199,7 +199,7 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
         "print('lines',len(xs)//2,'xmin',round(min(xs)),'xmax',round(max(xs)))\n"
         "v=sorted({round(e.dxf.start.x) for e in d.modelspace().query('LINE[layer==\"Links\"]') if e.dxf.start.x==e.dxf.end.x})\n"
         "print('supports',v)\n"
-        "print('loads',sorted({(round(e.dxf.start.x),round(e.dxf.end.x),round(e.dxf.start.y,3)) for e in d.modelspace().query('LINE[layer==\"Outline\"]') if e.dxf.start.y==e.dxf.end.y and e.dxf.start.y>0}))\n"
+        "print('loads',sorted({(round(e.dxf.start.x),round(e.dxf.end.x),round(e.dxf.start.y,3)) for e in d.modelspace().query('LINE[layer==\"Outline\"]') if e.dxf.start.y==e.dxf.end.y and e.dxf.start.y!=0}))\n"
         "a=d.audit();print('errors',len(a.errors))\n";
     const std::string scriptPath = folder_ + "read.py";
     { std::ofstream(scriptPath) << script; }
@@ -210,8 +210,9 @@ TEST_F(OutputTreeReportPath, LoadGraphicsOpenPrintAndExport) {
     // end supports; the supports stand at the span ends on "Links".
     EXPECT_NE(out.text.find("xmin -200 xmax 40200"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("supports [0, 8000, 16000, 24000, 32000, 40000]"), std::string::npos) << out.text;
-    // Case 2's uniform load over the first span, in chart units (kN/m).
-    EXPECT_NE(out.text.find("(0, 8000, 5.0)"), std::string::npos) << out.text;
+    // Case 2's uniform load over the first span, on its chart's own place
+    // below case 1's.
+    EXPECT_NE(out.text.find("(0, 8000, "), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
 }
 
@@ -628,7 +629,8 @@ TEST_F(OutputTreeReportPath, TickedNodesMakeOneComposedReport) {
 // pdftotext in a second process: the title block, then one Input section
 // with the input tables, the material properties and, last, the frame
 // graphics. The General table's "Material" row prints whole, also once the
-// frame was saved and opened again (its entry then ends in "*SAVED*").
+// frame was saved and opened again (its entry then the saved copy, shown
+// without its internal "*SAVED*" tag).
 TEST_F(OutputTreeReportPath, InputTextAndFrameGraphicsMakeTheInputSection) {
     CFrameDoc* doc = NewFlatPlate(false);
     ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
@@ -684,7 +686,8 @@ TEST_F(OutputTreeReportPath, InputTextAndFrameGraphicsMakeTheInputSection) {
         ASSERT_EQ(general->GetCellText(6, 0), "Material");
         const std::string material = general->GetCellText(6, 2);
         EXPECT_EQ(material.rfind("Australia - ", 0), 0u) << material;
-        EXPECT_EQ(material.find(LoadStr(33006)) != std::string::npos, reopened) << material;
+        // "*SAVED*" is the entry's internal key, never its text.
+        EXPECT_EQ(material.find(LoadStr(33006)), std::string::npos) << material;
 
         const std::string pdf = folder_ + (reopened ? "input_again.pdf" : "input.pdf");
         plat::DefaultHeadlessUi().Reset();
@@ -973,7 +976,8 @@ TEST_F(OutputTreeReportPath, PrestressProfilesExportTheElevationAndTheTendonPlan
     CConfigSetting::SetDxfShowElevation(elevation);
     ASSERT_TRUE(written);
     out = ReadTendonDxf(folder_, planOnly, soffit);
-    EXPECT_NE(out.text.find("layers used ['Prestress']"), std::string::npos) << out.text;
+    // The plan alone, under its chart's title.
+    EXPECT_NE(out.text.find("layers used ['Prestress', 'Text']"), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("plan rows [" + row), std::string::npos) << out.text;
     EXPECT_NE(out.text.find("errors 0"), std::string::npos) << out.text;
 }

@@ -7,6 +7,7 @@
 // ezdxf in a second process.
 #include <QAction>
 #include <QApplication>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QToolBar>
 #include <QMessageBox>
@@ -29,6 +30,8 @@
 #include "graphics/qt/ChartInfoWindow.h"
 #include "graphics/qt/PrintViewWidget.h"
 #include "graphics/qt/QtPrinting.h"
+#include "platform/Files.h"
+#include "platform/Ports.h"
 #include "input/geometry/InColumnsDataSet.h"
 #include "input/geometry/InSpansDataSet.h"
 #include "input/loads/InLoadsDataSet.h"
@@ -198,6 +201,20 @@ TEST_F(ReportOnScreen, LoadGraphicsOfASavedThreeSpanFrame) {
     EXPECT_FALSE(itemByItem->isChecked());
     EXPECT_FALSE(view->PrintView().State().IsZoomMode(false));
     doc->SetModifiedFlag(false);
+
+    // Print and the print button on a machine without a printer save the
+    // pages as a PDF file instead of refusing.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        for (const int command : {57607, 57608}) {
+            SCOPED_TRACE(command);
+            const std::string printed = folder_ + "printed" + std::to_string(command) + ".pdf";
+            QtPrintPort::SetNextPdfPath(QString::fromStdString(printed));
+            plat::DefaultHeadlessUi().Reset();
+            EXPECT_TRUE(view->OnCommand(command));
+            EXPECT_TRUE(view->LastPrintSucceeded());
+            EXPECT_GT(plat::FileSize(printed), 1000);
+        }
+    }
 }
 
 // "Zoom to selection" on the view's tool bar, then a band dragged with the

@@ -1,0 +1,67 @@
+// The spacing band a bar of a given diameter may take at a location of the
+// layout, and the size row of a bar or mesh of a given diameter.
+#include <algorithm>
+#include <cmath>
+
+#include "design/OutDetrebar.h"
+#include "input/reinforcement/InReinfDataSet.h"
+
+// The items and grids of the bar and mesh tables (named apart from the
+// other design files' own, with which this may share a unity build).
+namespace spacinglimits {
+constexpr int kBarItem = 27, kBarSizeGrid = 141, kMeshItem = 28, kMeshSizeGrid = 127;
+constexpr int kReinforcementItem = 13;
+}  // namespace spacinglimits
+
+void OutDetrebar::SetSpacingLimits(float barDiameter) {
+    const auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(spacinglimits::kReinforcementItem, 0));
+    const BarArrangementRecord detail = reinf ? reinf->arrangementRules.Get(spacingZone) : BarArrangementRecord{};
+    // The input's largest spacing; a bar smaller than the design's (or no
+    // trial bar) also keeps within the crack-control spacing the flexural
+    // design found, AS 3600-2018 cl. 9.5.3.4 (-1: no spacing controls the
+    // cracks).
+    float max = detail.maxBarSpacing;
+    if (trialBarSize < designBarSize || trialBarSize == layout::kNoSize) {
+        if (designSpacingLimit == -1.0f) max = -1.0f;
+        else if (designSpacingLimit > 5.0f && max > designSpacingLimit) max = designSpacingLimit;
+    }
+    // The code's largest spacing between centrelines, overall and as a
+    // multiple of the depth (AS 3600-2018 cl. 9.1.1: 2.0 D or 300 mm).
+    const float overall = barSpacingLimits[0][0], proportional = barSpacingLimits[0][1];
+    if (max > overall) max = overall;
+    if (max > proportional * sectionDepth) max = proportional * sectionDepth;
+    maxBarSpacing = max;
+    // The input's smallest spacing, dropped when it leaves no band; at most
+    // half the crack-control spacing; at least the code's clear spacing
+    // (overall and times the diameter) and the aggregate size + 5 mm
+    // (AS 3600-2018 cl. 17.1.3) beyond the bar.
+    float min = detail.minBarSpacing;
+    if (min > 0.5f * maxBarSpacing) min = 0.0f;
+    // Only a crack-control spacing that exists cuts it: 0 (none) would
+    // drop the input's minimum, and -1 (no solution) leaves the code's.
+    if (designSpacingLimit > 0.0f && min > 0.5f * designSpacingLimit) min = 0.5f * designSpacingLimit;
+    min = std::max(min, barSpacingLimits[1][0] + barDiameter);
+    min = std::max(min, (barSpacingLimits[1][1] + 1.0f) * barDiameter);
+    min = std::max(min, static_cast<float>(static_cast<double>(maxAggregateSize) + 5.0 + tensionBarDiameter));
+    minBarSpacing = min;
+}
+
+short OutDetrebar::FindSizeByDiameter(int item, int sizeGrid, float diameter) {
+    const int type = barMaterialRow;
+    const int count = CountMaterialRecords(item, sizeGrid, type);
+    if (diameter <= 0.001f || count <= 0) return layout::kNoSize;
+    short best = layout::kNoSize;
+    for (int i = 0; i < count; ++i) {
+        if (ReadMaterialCell(item, sizeGrid, 2, i, type) <= 0.001f) continue;
+        const float di = ReadMaterialCell(item, sizeGrid, 1, i, type);
+        if (std::fabs(diameter - di) < 0.01f) return static_cast<short>(i);
+        if (diameter > di) best = static_cast<short>(i);
+    }
+    return best;
+}
+
+short OutDetrebar::FindBarSizeByDiameter(float diameter) { return FindSizeByDiameter(spacinglimits::kBarItem, spacinglimits::kBarSizeGrid, diameter); }
+
+short OutDetrebar::FindMeshSizeByDiameter(float diameter) {
+    return FindSizeByDiameter(spacinglimits::kMeshItem, spacinglimits::kMeshSizeGrid, diameter);
+}

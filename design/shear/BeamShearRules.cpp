@@ -1,0 +1,281 @@
+#include "design/shear/BeamShearRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace beamshear {
+namespace {
+
+constexpr double kShearPi = 3.14159265358979323846;
+double Deg(double degrees) { return degrees * kShearPi / 180.0; }
+
+// The parts every family shares once its capacities (N) are known: the
+// required reinforcement for V* with the strut's cot, the minimum, the
+// failure beyond the maximum.
+void Finish(SectionResult& r, double V, double phi, double Vuc, double VuMax, double asvMin, double fsy, double z,
+            double cotTheta, bool steelNeeded) {
+    r.phiVuc = phi * Vuc / 1000.0;
+    r.phiVuMax = phi * VuMax / 1000.0;
+    r.asvMinPerS = asvMin;
+    const double VusMin = asvMin * fsy * z * cotTheta;
+    r.phiVuMin = phi * (Vuc + VusMin) / 1000.0;
+    r.theta = std::atan(1.0 / cotTheta);
+    if (V > phi * VuMax) {
+        r.fails = true;
+        r.asvPerS = 99999.0;
+        return;
+    }
+    if (!steelNeeded) {
+        r.noSteel = true;
+        r.phiVu = r.phiVuc;
+        return;
+    }
+    const double need = std::max(0.0, V / phi - Vuc) / (fsy * z * cotTheta);
+    r.asvPerS = std::max(need, asvMin);
+    r.minGoverns = need <= asvMin ? 1 : 0;
+    r.phiVus = phi * r.asvPerS * fsy * z * cotTheta / 1000.0;
+    r.phiVu = r.phiVuc + r.phiVus;
+}
+
+// AS 3600-2001 and AS 3600-2009 cl. 8.2.
+SectionResult DesignAS3600Legacy(const SectionInput& in) {
+    SectionResult r;
+    const double V = in.Vstar * 1000.0, phi = in.phi, bv = in.bv, d = in.d, fc = in.fc;
+    r.dv = d;
+    // cl. 8.2.7.1: fcv = f'c^(1/3) <= 4 MPa; beta1 = 1.1 (1.6 - do/1000),
+    // not below 1.1 with shear reinforcement (0.8 without); beta2 = beta3 = 1.
+    const double fcv = std::min(std::cbrt(fc), 4.0);
+    const double rho = bv * d > 0.0 ? std::cbrt(in.Ast / (bv * d)) : 0.0;
+    auto vuc = [&](double beta1Floor) {
+        const double beta1 = std::max(1.1 * (1.6 - d / 1000.0), beta1Floor);
+        return beta1 * bv * d * fcv * rho;
+    };
+    double VucBare = vuc(0.8), Vuc = vuc(1.1);
+    // cl. 8.2.7.2: a prestressed section takes the lesser of its
+    // flexure-shear and web-shear strengths, each with Pv.
+    if (in.prestressed) {
+        const double Vt = in.Vt < 99998.0 && phi > 0.0 ? in.Vt * 1000.0 / phi : 1.0e30;
+        VucBare = std::min(VucBare, Vt) + in.Pv * 1000.0;
+        Vuc = std::min(Vuc, Vt) + in.Pv * 1000.0;
+    }
+    // cl. 8.2.6: Vu.max = 0.2 f'c bv do.
+    const double VuMax = 0.2 * fc * bv * d;
+    // cl. 8.2.8: Asv.min = 0.35 bv s / fsy.f.
+    const double asvMin = in.fsy > 0.0 ? 0.35 * bv / in.fsy : 0.0;
+    // cl. 8.2.5 (a): none where V* <= 0.5 phi Vuc, unless D >= 750.
+    const bool steelNeeded = !(V <= 0.5 * phi * VucBare && in.D < 750.0);
+    // cl. 8.2.9: Vu.min = Vuc + 0.10 sqrt(f'c) bv do >= Vuc + 0.6 bv do.
+    const double VuMin = Vuc + std::max(0.10 * std::sqrt(fc) * bv * d, 0.6 * bv * d);
+    // cl. 8.2.10: theta-v from 30 degrees at phi Vu.min to 45 at phi Vu.max.
+    double theta = 30.0;
+    if (V > phi * VuMin && VuMax > VuMin)
+        theta = 30.0 + 15.0 * std::min(1.0, (V - phi * VuMin) / (phi * (VuMax - VuMin)));
+    Finish(r, V, phi, steelNeeded ? Vuc : VucBare, VuMax, asvMin, in.fsy, d, 1.0 / std::tan(Deg(theta)), steelNeeded);
+    r.phiVuMin = phi * VuMin / 1000.0;
+    // cl. 8.2.12.2: spacing 0.5 D or 300 above phi Vu.min, else 0.75 D or
+    // 500; across the web D or 600.
+    r.maxSpacing = V > phi * VuMin ? std::min(0.5 * in.D, 300.0) : std::min(0.75 * in.D, 500.0);
+    r.maxLegSpacing = std::min(in.D, 600.0);
+    return r;
+}
+
+// AS 3600:2018 cl. 8.2, the simplified method of cl. 8.2.4.3.
+SectionResult DesignAS3600_2018(const SectionInput& in) {
+    SectionResult r;
+    const double V = in.Vstar * 1000.0, phi = in.phi, bv = in.bv, fc = in.fc;
+    // cl. 8.2.1.9: dv = max(0.72 D, 0.9 d).
+    const double dv = std::max(0.72 * in.D, 0.9 * in.d);
+    r.dv = dv;
+    // cl. 8.2.1.8: sqrt(f'c) not above 8 MPa.
+    const double rootFc = std::min(std::sqrt(fc), 8.0);
+    // cl. 8.2.4.3: theta-v 36 degrees; kv = 200 / (1000 + 1.3 dv) <= 0.10
+    // below the minimum reinforcement, 0.15 with at least the minimum.
+    const double kvBare = std::min(200.0 / (1000.0 + 1.3 * dv), 0.10);
+    const double kvMin = 0.15;
+    double VucBare = kvBare * bv * dv * rootFc, Vuc = kvMin * bv * dv * rootFc;
+    if (in.prestressed) {
+        // cl. 8.2.4.1: Vuc + Pv, not above the web-shear cracking capacity.
+        const double Vt = in.Vt < 99998.0 && phi > 0.0 ? in.Vt * 1000.0 / phi : 1.0e30;
+        VucBare = std::min(VucBare + in.Pv * 1000.0, Vt + in.Pv * 1000.0);
+        Vuc = std::min(Vuc + in.Pv * 1000.0, Vt + in.Pv * 1000.0);
+    }
+    const double cotTheta = 1.0 / std::tan(Deg(36.0));
+    // cl. 8.2.3.3: Vu.max = 0.55 f'c bv dv (cot theta + cot alpha) / (1 + cot^2 theta), alpha 90.
+    const double VuMax = 0.55 * fc * bv * dv * cotTheta / (1.0 + cotTheta * cotTheta);
+    // cl. 8.2.1.7: Asv.min / s = 0.08 sqrt(f'c) bv / fsy.f.
+    const double asvMin = in.fsy > 0.0 ? 0.08 * rootFc * bv / in.fsy : 0.0;
+    // cl. 8.2.1.6: no shear reinforcement where V* <= 0.5 phi Vuc (D < 750).
+    const bool steelNeeded = !(V <= 0.5 * phi * VucBare && in.D < 750.0);
+    // cl. 8.2.5.2: Vus = (Asv fsy.f dv / s) cot theta-v.
+    Finish(r, V, phi, steelNeeded ? Vuc : VucBare, VuMax, asvMin, in.fsy, dv, cotTheta, steelNeeded);
+    // cl. 8.2.12.2: 0.5 D or 300 above phi Vu.min, else 0.75 D or 500; D or 600 across.
+    r.maxSpacing = V > r.phiVuMin * 1000.0 ? std::min(0.5 * in.D, 300.0) : std::min(0.75 * in.D, 500.0);
+    r.maxLegSpacing = std::min(in.D, 600.0);
+    return r;
+}
+
+// ACI 318-05 (SI) cl. 11.3 and 11.5.
+SectionResult DesignACI318(const SectionInput& in) {
+    SectionResult r;
+    const double V = in.Vstar * 1000.0, phi = in.phi, bw = in.bv, d = in.d;
+    r.dv = d;
+    // cl. 11.1.2: sqrt(f'c) not above 8.3 MPa.
+    const double rootFc = std::min(std::sqrt(in.fc), 8.3);
+    // cl. 11.3.1.1, eq. (11-3): Vc = sqrt(f'c) / 6 bw d.
+    double Vc = rootFc / 6.0 * bw * d;
+    // cl. 11.4.3.2: a prestressed web takes no more than its web-shear
+    // cracking capacity (Vcw) with Vp.
+    if (in.prestressed && in.Vt < 99998.0 && phi > 0.0) Vc = std::min(Vc, in.Vt * 1000.0 / phi + in.Pv * 1000.0);
+    // cl. 11.5.7.9: Vs not above 2/3 sqrt(f'c) bw d.
+    const double VuMax = Vc + 2.0 / 3.0 * rootFc * bw * d;
+    // cl. 11.5.6.3, eq. (11-13): Av.min = 0.062 sqrt(f'c) bw s / fyt >= 0.35 bw s / fyt.
+    const double asvMin = in.fsy > 0.0 ? std::max(0.062 * rootFc, 0.35) * bw / in.fsy : 0.0;
+    // cl. 11.5.6.1: Av.min where Vu > 0.5 phi Vc.
+    const bool steelNeeded = V > 0.5 * phi * Vc;
+    // cl. 11.5.7.2, eq. (11-15): Vs = Av fyt d / s (vertical stirrups, 45 degrees).
+    Finish(r, V, phi, Vc, VuMax, asvMin, in.fsy, d, 1.0, steelNeeded);
+    // cl. 11.5.5.1 and 11.5.5.3: d / 2 <= 600, halved where Vs > sqrt(f'c) / 3 bw d.
+    const double Vs = r.phiVus * 1000.0 / phi;
+    r.maxSpacing = Vs > rootFc / 3.0 * bw * d ? std::min(d / 4.0, 300.0) : std::min(d / 2.0, 600.0);
+    r.maxLegSpacing = std::min(d, 600.0);
+    return r;
+}
+
+// EN 1992-1-1 cl. 6.2.2, 6.2.3 and 9.2.2; design values (no phi).
+SectionResult DesignEurocode2(const SectionInput& in) {
+    SectionResult r;
+    const double V = in.Vstar * 1000.0, bw = in.bv, d = in.d, fck = in.fc;
+    const double gc = in.gammaC > 0.0 ? in.gammaC : 1.5, gs = in.gammaS > 0.0 ? in.gammaS : 1.15;
+    r.dv = d;
+    // cl. 6.2.2 (1): VRd,c = CRd,c k (100 rho fck)^(1/3) bw d >= vmin bw d,
+    // CRd,c = 0.18 / gamma-c, k = 1 + sqrt(200 / d) <= 2, rho <= 0.02,
+    // vmin = 0.035 k^1.5 fck^0.5 (eq. 6.3N).
+    const double k = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 1.0;
+    const double rho = bw * d > 0.0 ? std::min(in.Ast / (bw * d), 0.02) : 0.0;
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+    double VRdc = std::max(0.18 / gc * k * std::cbrt(100.0 * rho * fck), vmin) * bw * d;
+    if (in.prestressed && in.Vt < 99998.0) VRdc = std::max(VRdc, std::min(in.Vt * 1000.0, 1.0e30));
+    // cl. 6.2.3 (3): z = 0.9 d, nu1 = 0.6 (1 - fck / 250) (eq. 6.6N), alpha-cw = 1,
+    // fcd = fck / gamma-c; VRd,max = bw z nu1 fcd / (cot + tan), 1 <= cot <= 2.5.
+    const double z = 0.9 * d, nu1 = 0.6 * (1.0 - fck / 250.0), fcd = fck / gc, fywd = in.fsy / gs;
+    const double full = bw * z * nu1 * fcd;
+    auto vmax = [&](double cot) { return full / (cot + 1.0 / cot); };
+    double cot = 2.5;
+    if (V > vmax(2.5)) {
+        // The flattest strut that carries V: sin 2 theta = 2 V / (bw z nu1 fcd).
+        const double s = full > 0.0 ? 2.0 * V / full : 2.0;
+        cot = s < 1.0 ? 1.0 / std::tan(0.5 * std::asin(s)) : 1.0;
+    }
+    const double VRdMax = vmax(1.0);
+    // cl. 9.2.2 (5): rho-w,min = 0.08 sqrt(fck) / fyk.
+    const double asvMin = in.fsy > 0.0 ? 0.08 * std::sqrt(fck) / in.fsy * bw : 0.0;
+    // cl. 6.2.1 (4): beams take the minimum reinforcement even where VEd <= VRd,c;
+    // cl. 6.2.1 (3): the shear reinforcement carries the whole VEd beyond it.
+    Finish(r, V, 1.0, 0.0, VRdMax, asvMin, fywd, z, cot, true);
+    r.phiVuc = VRdc / 1000.0;
+    if (!r.fails && V <= VRdc) {
+        r.asvPerS = asvMin;
+        r.minGoverns = 1;
+    }
+    if (!r.fails) {
+        r.phiVus = r.asvPerS * fywd * z * cot / 1000.0;
+        r.phiVu = std::max(r.phiVus, r.phiVuc);
+    }
+    r.phiVuMin = std::max(VRdc, asvMin * fywd * z * cot) / 1000.0;
+    // cl. 9.2.2 (6) and (8): 0.75 d along the member, 0.75 d <= 600 across.
+    r.maxSpacing = 0.75 * d;
+    r.maxLegSpacing = std::min(0.75 * d, 600.0);
+    return r;
+}
+
+// BS 8110-1:1997 cl. 3.4.5, Tables 3.7 and 3.8 (SABS 0100, CP 65 and CP
+// 2013 follow it).
+SectionResult DesignBS8110(const SectionInput& in) {
+    SectionResult r;
+    const double V = in.Vstar * 1000.0, bv = in.bv, d = in.d, fcu = in.fc;
+    const double gm = in.gammaC > 0.0 ? in.gammaC : 1.25;
+    r.dv = d;
+    // Table 3.8: vc = 0.79 (100 As / bv d)^(1/3) (400 / d)^(1/4) / gamma-m,
+    // 100 As / bv d <= 3, 400 / d >= 1 with links, times (fcu / 25)^(1/3)
+    // for fcu above 25 (taken at most 40).
+    const double p = bv * d > 0.0 ? std::min(100.0 * in.Ast / (bv * d), 3.0) : 0.0;
+    const double depth = d > 0.0 ? std::max(std::pow(400.0 / d, 0.25), 1.0) : 1.0;
+    const double grade = std::cbrt(std::clamp(fcu, 25.0, 40.0) / 25.0);
+    double vc = 0.79 * std::cbrt(p) * depth / gm * grade;
+    // cl. 3.4.5.2: v not above 0.8 sqrt(fcu) or 5 N/mm2.
+    const double vmax = std::min(0.8 * std::sqrt(fcu), 5.0);
+    double Vc = vc * bv * d;
+    if (in.prestressed && in.Vt < 99998.0) Vc = std::min(Vc, in.Vt * 1000.0);
+    const double VuMax = vmax * bv * d;
+    // Table 3.7: links of at least 0.4 bv sv / 0.87 fyv; above vc + 0.4,
+    // bv sv (v - vc) / 0.87 fyv.
+    const double fyd = 0.87 * in.fsy;
+    const double asvMin = fyd > 0.0 ? 0.4 * bv / fyd : 0.0;
+    const bool steelNeeded = V > 0.5 * Vc;
+    Finish(r, V, 1.0, Vc, VuMax, asvMin, fyd, d, 1.0, steelNeeded);
+    // cl. 3.4.5.5: 0.75 d along the member; d across.
+    r.maxSpacing = 0.75 * d;
+    r.maxLegSpacing = d;
+    return r;
+}
+
+}  // namespace
+
+CapacityActions CapacityShears(const CapacitySpan& in) {
+    CapacityActions out;
+    const int n = static_cast<int>(in.x.size());
+    const bool sized = n > 0 && in.left >= 0 && in.right < n && in.left < in.right &&
+                       static_cast<int>(in.moment[0].size()) == n && static_cast<int>(in.moment[1].size()) == n &&
+                       static_cast<int>(in.shear[0].size()) == n && static_cast<int>(in.shear[1].size()) == n;
+    // A span of no length, or end sections at one x, has no slope.
+    if (!sized || !(in.spanLength > 0.0) || !(in.x[in.right] > in.x[in.left])) return out;
+    const double L = in.spanLength / 1000.0;  // m
+    const double xF = in.x.front(), xE = in.x.back();
+    for (int p = 0; p < 2; ++p) {
+        const std::vector<double>& M = in.moment[p];
+        const std::vector<double>& V = in.shear[p];
+        for (int q = 0; q < 2; ++q) {
+            // Combination 0: the left end at its negative capacity, the
+            // right at its positive one; combination 1 the other way round.
+            double mLeft = in.multiplier * (q == 0 ? in.leftNegative : in.leftPositive);
+            double mRight = in.multiplier * (q == 0 ? in.rightPositive : in.rightNegative);
+            const double slope = (mRight - mLeft) / (in.x[in.right] - in.x[in.left]);
+            // Extended from the end design sections to the span's ends.
+            mLeft -= (in.x[in.left] - xF) * slope;
+            mRight += (xE - in.x[in.right]) * slope;
+            const double dM = (mRight - M.back()) - (mLeft - M.front());
+            const double dV = dM / L;
+            std::vector<double>& tm = out.moment[2 * p + q];
+            std::vector<double>& tv = out.shear[2 * p + q];
+            tm.resize(static_cast<size_t>(n));
+            tv.resize(static_cast<size_t>(n));
+            for (int j = 0; j < n; ++j) {
+                tm[static_cast<size_t>(j)] = dM * (in.x[static_cast<size_t>(j)] - xF) / in.spanLength + (mLeft - M.front()) +
+                                             M[static_cast<size_t>(j)];
+                tv[static_cast<size_t>(j)] = V[static_cast<size_t>(j)] + dV;
+            }
+        }
+    }
+    out.valid = true;
+    return out;
+}
+
+SectionResult DesignSection(const SectionInput& in) {
+    SectionResult r;
+    if (!(in.bv > 0.0) || !(in.d > 0.0) || !(in.fc > 0.0)) {
+        r.fails = true;
+        r.asvPerS = 99999.0;
+        return r;
+    }
+    switch (in.family) {
+        case Family::AS3600Legacy: return DesignAS3600Legacy(in);
+        case Family::AS3600_2018: return DesignAS3600_2018(in);
+        case Family::ACI318: return DesignACI318(in);
+        case Family::Eurocode2: return DesignEurocode2(in);
+        case Family::BS8110: return DesignBS8110(in);
+        case Family::None: break;
+    }
+    return r;
+}
+
+}  // namespace beamshear

@@ -1,0 +1,72 @@
+// The shear design of one beam section by the rules of its design code:
+// the concrete contribution, the maximum and the minimum-steel capacities,
+// the shear reinforcement the rest needs with the strut angle, and the
+// spacing limits. Units: N and mm inside; forces in and out in kN.
+#pragma once
+
+#include <vector>
+
+#include "design/OutBeamShear.h"
+
+namespace beamshear {
+
+struct SectionInput {
+    Family family = Family::None;
+    double fc = 0.0;      // characteristic strength, MPa (BS 8110 family: the cube strength)
+    double bv = 0.0;      // effective web width, mm
+    double d = 0.0;       // effective depth, mm
+    double D = 0.0;       // overall depth, mm
+    double Ast = 0.0;     // longitudinal tension steel that counts, mm2
+    double Vstar = 0.0;   // design shear, kN (its size)
+    double phi = 0.75;    // capacity reduction factor for shear (AS 3600, ACI 318)
+    double fsy = 500.0;   // yield strength of the shear reinforcement, MPa
+    double gammaC = 1.5;  // Eurocode 2 and BS 8110: material factor of the concrete
+    double gammaS = 1.15; // Eurocode 2: material factor of the reinforcement
+    double Vt = 99999.0;  // web-shear cracking resistance (kN, phi included), 99999 none
+    double Pv = 0.0;      // vertical component of prestress, kN
+    bool prestressed = false;
+};
+
+struct SectionResult {
+    double phiVuc = 0.0;    // kN
+    double phiVuMax = 0.0;  // kN
+    double phiVuMin = 0.0;  // kN: with the minimum reinforcement
+    double asvPerS = 0.0;   // mm2/mm required (the minimum where it governs)
+    double asvMinPerS = 0.0;
+    double theta = 0.0;     // strut angle, radians
+    double phiVus = 0.0;    // kN: of the required reinforcement
+    double phiVu = 0.0;     // kN: concrete and required reinforcement
+    double dv = 0.0;        // the depth the rules work with, mm
+    double maxSpacing = 0.0;      // along the member, mm
+    double maxLegSpacing = 0.0;   // across the web, mm
+    int minGoverns = 0;     // 1 the minimum reinforcement governs
+    bool noSteel = false;   // no shear reinforcement needed
+    bool fails = false;     // beyond the maximum shear of the section
+};
+
+SectionResult DesignSection(const SectionInput& in);
+
+// The capacity-design actions of one span: the end moments laid at k times
+// the flexural capacities of the end design sections over the moment
+// diagram of the design actions, the shears raised by the end-moment
+// difference over the span. Locations first to last (x in mm), the end
+// design sections at indices left and right among them.
+struct CapacitySpan {
+    std::vector<double> x;              // mm, one per location
+    std::vector<double> moment[2];      // kNm: the two design action rows
+    std::vector<double> shear[2];       // kN
+    int left = 0, right = 0;            // the end design sections (indices into x)
+    double spanLength = 0.0;            // mm
+    // kNm: the capacities (negative, positive) at each end; 0 at a free end.
+    double leftNegative = 0.0, leftPositive = 0.0, rightNegative = 0.0, rightPositive = 0.0;
+    double multiplier = 1.0;            // k
+};
+struct CapacityActions {
+    // [row]: rows 0, 1 from design row 0 (combinations 0, 1), rows 2, 3
+    // from design row 1.
+    std::vector<double> moment[4], shear[4];
+    bool valid = false;                 // false for a span of no length or coincident end sections
+};
+CapacityActions CapacityShears(const CapacitySpan& span);
+
+}  // namespace beamshear

@@ -1,0 +1,189 @@
+// The eccentric-shear punching check of the ACI-318 family.
+#include <algorithm>
+#include <cmath>
+
+#include "design/shear/PunchingRules.h"
+
+namespace punching {
+
+namespace {
+
+struct Leg {
+    double length = 0, depth = 0, x = 0, area = 0, own = 0;
+    bool arc = false;
+    double t1 = 0, t2 = 0, R = 0;
+};
+
+// Rows 1 to 4 the legs across the span of quadrants 1 to 4, rows 5 to 8
+// the legs along it (the arcs of a circular area).
+Leg LegOf(const EccentricInput& in, int row) {
+    const Perimeter& p = in.perimeter;
+    const int q = row <= 4 ? row : row - 4;
+    Leg g;
+    g.length = row <= 4 ? p.legY[q] : p.legX[q];
+    g.depth = (q <= 2) ? in.depthLeft : in.depthRight;
+    g.area = g.length * g.depth;
+    const double t1 = row >= 5 ? p.arcStart[row] : 0.0, t2 = row >= 5 ? p.arcEnd[row] : 0.0;
+    if (row >= 5 && in.circular && t1 + t2 >= 0.001) {
+        g.arc = true;
+        g.t1 = t1;
+        g.t2 = t2;
+        g.R = in.factor * g.depth * 0.5 + in.circleRadius + in.capitalDepth;
+        g.x = t2 != t1 ? g.R * (std::sin(t2) - std::sin(t1)) / (t2 - t1) : 0.0;
+        return g;
+    }
+    if (row >= 5) {
+        g.x = g.length * 0.5 * (q <= 2 ? -1.0 : 1.0);
+        g.own = g.length * g.length * g.length * g.depth / 12.0 + g.depth * g.depth * g.depth * g.length / 12.0;
+    } else {
+        g.x = q <= 2 ? in.leftX : in.rightX;
+    }
+    return g;
+}
+
+// The arc's polar moment about the axis at yc across the span.
+double ArcPolarMoment(const Leg& g, double yc) {
+    const double R = g.R, dl = g.depth;
+    const double body = (yc * yc * R + R * R * R / 2.0) * (g.t2 - g.t1) +
+                        R * R * R / 4.0 * (std::sin(2.0 * g.t2) - std::sin(2.0 * g.t1)) -
+                        2.0 * R * R * yc * (std::sin(g.t2) - std::sin(g.t1));
+    return dl * body + std::fabs(R * (std::cos(g.t1) - std::cos(g.t2))) * dl * dl * dl / 12.0;
+}
+
+double PrestressAt(const EccentricInput& in) {
+    if (in.transversePrestress != 0.0 && in.u > 0.0)
+        return in.perimeterAlong * in.transversePrestress / in.u + in.perimeterAcross * in.averagePrestress / in.u;
+    return in.averagePrestress;
+}
+
+}  // namespace
+
+double EccentricConcreteStress(const EccentricInput& in) {
+    const double root = std::sqrt(std::max(in.fc, 0.0));
+    const double betaC = in.betaC > 0.0 ? in.betaC : 1.0;
+    const double du = in.u > 0.0 ? in.d / in.u : 0.0;
+    const double gamma = in.gammaC > 0.0 ? in.gammaC : 1.0;
+    const double tP = in.transversePrestress != 0.0 && in.u > 0.0 ? 0.3 * in.transversePrestress * in.perimeterAlong / in.u
+                                                                  : 0.0;
+    switch (in.code) {
+        case 8: {
+            // IS 456 cl. 31.6.3.1: ks tc with ks = 0.5 + short / long side,
+            // at most 1, and tc = 0.25 sqrt(fck).
+            const double ks = std::min(0.5 + 1.0 / betaC, 1.0);
+            return ks * 0.25 * root + tP;
+        }
+        case 10: {
+            // CSA A23.3 cl. 13.3.4.1 and 13.3.4.3 (the size effect above d = 300).
+            const double s = std::min(root, 8.0);
+            const double alpha = in.endSupport ? 2.0 : in.externalPanel ? 3.0 : 4.0;
+            double vc = std::min({(1.0 + 2.0 / betaC) * 0.19 / gamma * s, (alpha * du + 0.19) / gamma * s, 0.38 / gamma * s});
+            if (in.d > 300.0) vc *= 1300.0 / (1000.0 + in.d);
+            return vc;
+        }
+        case 14: {
+            const double alpha = in.endSupport ? (in.externalPanel ? 2.0 : 3.0) : (in.externalPanel ? 3.0 : 4.0);
+            return std::min({(1.0 + 2.0 / betaC) / 6.0 * root, (alpha * du + 1.0) / 6.0 * root, root / 3.0}) + tP;
+        }
+        case 4:
+            // AS 1480 cl. 9.2.3: 0.33 sqrt(f'c) + 0.3 fpc.
+            return 0.33 * root + 0.3 * PrestressAt(in);
+        default: {
+            // ACI 318 cl. 11.11.2.1 (22.6.5.2): the least of three.
+            const double alpha = in.endSupport ? (in.externalPanel ? 20.0 : 30.0) : (in.externalPanel ? 30.0 : 40.0);
+            return std::min({0.17 * (1.0 + 2.0 / betaC) * root, 0.083 * (alpha * du + 2.0) * root, root / 3.0}) + tP;
+        }
+    }
+}
+
+double EccentricPrestressedConcreteStress(const EccentricInput& in) {
+    const double fpc = std::min(PrestressAt(in), 3.5);
+    const double root = std::sqrt(std::max(in.fc, 0.0));
+    const double betaC = in.betaC > 0.0 ? in.betaC : 1.0;
+    const double du = in.u > 0.0 ? in.d / in.u : 0.0;
+    const double gamma = in.gammaC > 0.0 ? in.gammaC : 1.0;
+    switch (in.code) {
+        case 8: return std::min(0.5 + 1.0 / betaC, 1.0) * 0.25 * root + 0.3 * fpc;
+        case 10: {
+            const double alpha = in.endSupport ? 2.0 : in.externalPanel ? 3.0 : 4.0;
+            const double s = std::sqrt(std::min(std::max(in.fc, 0.0), 35.0));
+            const double betaP = std::min(0.33, alpha * du + 0.15);
+            const double factor = in.tendonFactor > 0.0 ? in.tendonFactor : 1.0;
+            const double base = 0.33 / gamma * s;
+            return betaP * s / gamma * std::sqrt(1.0 + (base > 0.0 ? (fpc / factor) / base : 0.0));
+        }
+        default: {
+            // ACI 318 cl. 11.11.2.2: (beta-p sqrt(f'c) + 0.3 fpc), beta-p =
+            // min(alpha d / b0 + 1.5, 3.5) / 12, f'c at most 35.
+            const double alpha = in.endSupport ? (in.externalPanel ? 20.0 : 30.0) : (in.externalPanel ? 30.0 : 40.0);
+            const double betaP = std::min(alpha * du + 1.5, 3.5) / 12.0;
+            return betaP * std::min(root, std::sqrt(35.0)) + 0.3 * fpc;
+        }
+    }
+}
+
+CheckResult CheckEccentricShear(const EccentricInput& in) {
+    CheckResult r;
+    Leg legs[9];
+    double moment = 0.0;
+    for (int row = 1; row <= 8; ++row) {
+        legs[row] = LegOf(in, row);
+        if (legs[row].length > 0.1) moment += legs[row].x * legs[row].area;
+    }
+    const double yc = moment != 0.0 && in.ud > 0.0 ? moment / in.ud : 0.0;
+    double jc = 0.0;
+    for (int row = 1; row <= 8; ++row) {
+        const Leg& g = legs[row];
+        if (!(g.length > 0.1)) continue;
+        jc += g.arc ? ArcPolarMoment(g, yc) : g.own + (g.x - yc) * (g.x - yc) * g.area;
+    }
+    r.centroidOffset = yc;
+    r.polarMoment = jc;
+
+    double vc = 0.0;
+    const bool prestressRule = in.code != 4 && in.prestressed && in.averagePrestress >= 0.86 && !in.nearDiscontinuousEdge;
+    if (in.code == 4) vc = EccentricConcreteStress(in);
+    else vc = prestressRule ? EccentricPrestressedConcreteStress(in) : EccentricConcreteStress(in);
+    const double phiVc = vc * in.phi;
+    r.concreteStress = phiVc;
+    const double root = std::sqrt(std::max(in.fc, 0.0));
+    const double gamma = in.gammaC > 0.0 ? in.gammaC : 1.0;
+    const double vmax = in.code == 8 ? 1.5 * phiVc : in.code == 10 ? 0.55 / gamma * root : 0.5 * root;
+    r.limit = vmax;
+
+    const double direct = in.ud > 0.0 ? in.Vstar / in.ud * 1000.0 : 0.0;
+    r.designMoment = in.Mstar;
+    if (jc <= 0.1) {
+        r.forceB = r.forceC = std::fabs(in.Mstar) < 0.01 ? direct : 10.0 * vmax;
+    } else {
+        // ACI 318 cl. 13.5.3.2: gamma-v = 1 - 1 / (1 + 2/3 sqrt(b1 / b2)).
+        const double ratio = in.acrossWidth > 0.0 ? in.dimA / in.acrossWidth : 1.0;
+        const double gammaV = 1.0 - 1.0 / (1.0 + (2.0 / 3.0) * std::sqrt(std::max(ratio, 0.0)));
+        const double Mv = gammaV * (in.Mstar - in.Vstar * yc / 1000.0);
+        r.designMoment = Mv;
+        r.forceB = (in.leftX - yc) * Mv / jc * 1e6 + direct;
+        r.forceC = (in.rightX - yc) * Mv / jc * 1e6 + direct;
+    }
+    r.verdict = phiVc > r.forceB && phiVc > r.forceC ? kVerdictOk : kVerdictRequiresTies;
+    if (vmax < r.forceC || vmax < r.forceB) {
+        r.verdict = kVerdictFails;
+        return r;
+    }
+    const double v = std::max(std::fabs(r.forceC), std::fabs(r.forceB));
+    const double fy = in.gammaS > 0.0 ? in.fy / in.gammaS * in.phi : 0.0;
+    if (v <= phiVc || fy <= 0.0) return r;
+    double excess = 0.0;
+    switch (in.code) {
+        case 4:
+        case 8:
+            excess = std::max(v - 0.5 * phiVc, 0.4);
+            r.verdict = kVerdictOk;
+            break;
+        case 10: excess = v - std::min(0.19 / gamma * root, phiVc); break;
+        case 14: excess = v - std::max(root / 16.0, std::min(root / 6.0, phiVc)); break;
+        default: excess = v - std::min(phiVc, root / 6.0); break;
+    }
+    r.reinfRequired = std::max(0.0, excess) * in.ud / fy;
+    return r;
+}
+
+}  // namespace punching

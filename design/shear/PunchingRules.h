@@ -1,0 +1,146 @@
+// The punching shear rules of a slab around a column: the critical
+// perimeter as eight legs (two per quadrant around the support centre,
+// with the corner arcs of a circular loaded area) trimmed at slab ends and
+// free edges, and the check of a critical section by design-code family.
+// Lengths in mm, forces in N inside the checks; V* in kN and M* in kNm as
+// the frame analysis gives them.
+#pragma once
+
+namespace punching {
+
+// The design-code family of the punching check for a stored code number.
+enum class Family { AS3600, ACI318, Eurocode2, BS8110, None };
+Family FamilyOf(int storedCode);
+
+constexpr float kFails = 99999.0f;  // shear reinforcement of a failing section
+
+// The loaded area and the slab round it. Quadrants: 1 (x < 0, y < 0), 2
+// (x < 0, y > 0), 3 (x > 0, y < 0), 4 (x > 0, y > 0); x along the span.
+struct PerimeterInput {
+    float headLeft = 0, headRight = 0;            // support centre to the face, left and right
+    float halfWidthLeft = 0, halfWidthRight = 0;  // half width across the span of the loaded area
+    float depthLeft = 0, depthRight = 0;          // effective depth of each side
+    float factor = 1.0f;                          // the perimeter lies factor x d / 2 from the face
+    float reductionX = 0, reductionY = 0, circleReduction = 0;
+    float edge[5] = {0, 1e8f, 1e8f, 1e8f, 1e8f};  // [quadrant] support centre to the free edge
+    float endDistance = 0;                        // first or last support: centre to the slab end
+    bool circular = false;
+    bool roundedCorners = false;                  // corners rounded to the offset (Eurocode 2)
+    float circleRadius = 0, capitalDepth = 0;
+    int support = 1, supportCount = 1;
+};
+
+struct Perimeter {
+    float legX[5] = {};       // [quadrant] legs along the span (quarter arcs of a circular area)
+    float legY[5] = {};       // [quadrant] legs across the span
+    float arcStart[9] = {}, arcEnd[9] = {};  // rows 5 to 8: the arcs of quadrants 1 to 4, radians (0, 0 cut away)
+    float leftX = 0, rightX = 0;             // extremities along the span from the support centre
+    int endCut[5] = {};                      // [quadrant] 1 where the slab end removed it
+    float Length() const;
+    float Area(float depthLeft, float depthRight, float depthMean) const;  // sum of leg x leg depth
+    float Across() const { return legY[1] + legY[2] + legY[3] + legY[4]; }
+    float Along() const { return legX[1] + legX[2] + legX[3] + legX[4]; }
+};
+
+Perimeter BuildPerimeter(const PerimeterInput& in);
+
+// The reductions of a large loaded area: a1 = min(long, 2 short, 5.6 d -
+// b1) with b1 = min(short, 2.8 d); reductionX of the side along the span.
+struct LargeHeadReductions {
+    float reductionX = 0, reductionY = 0, circleReduction = 0;
+};
+LargeHeadReductions CalcLargeHeadReductions(const PerimeterInput& in);
+
+// The verdicts (string ids).
+enum Verdict : int {
+    kVerdictOk = 14409,            // "O K"
+    kVerdictFails = 14408,         // "FAILS!"
+    kVerdictRequiresTies = 14410,  // "Requires TIES"
+    kVerdictTwoVc = 14425,         // "v > 2vc . Clause 3.7.7.5"
+};
+
+// What a family check leaves; forces in N, stresses in MPa.
+struct CheckResult {
+    double concreteStress = 0;  // fcv, phi vc or vc
+    double forceA = 0;          // AS Vuo; BS / EC2 V*eff (kN)
+    double forceB = 0;          // AS Vu; BS / EC2 Vc; ACI stress on the left face
+    double forceC = 0;          // AS Vu.min; ACI stress on the right face
+    double limit = 0;           // AS Vu.max; BS / EC2 capacity at the loaded face; ACI vmax
+    double reinfMin = 0;        // AS Asw/s min (mm2/mm)
+    double reinfRequired = 0;   // AS Asw/s (mm2/mm); others the area (mm2); 99999 fails
+    double designMoment = 0;    // the moment of the check (ACI: the transferred Mv)
+    double polarMoment = 0, centroidOffset = 0;  // ACI Jc, yc
+    int verdict = kVerdictOk;
+    bool momentTransfer = false;
+};
+
+// AS 3600-2018 cl. 9.3 (2009 cl. 9.2; 2001 cl. 9.2).
+struct AS3600Input {
+    double fc = 32, betaH = 1, u = 0, d = 0, a = 0;  // a the perimeter's dimension along the span
+    double sigmaCp = 0;                              // average prestress, MPa
+    double Vstar = 0, Mv = 0;                        // kN, kNm (absolute)
+    double phi = 0.7, fsy = 500;
+    bool sideBeam = false;
+    double sideBeamDepth = 0, sideBeamWidth = 0, h = 0, slabDepth = 0;
+};
+CheckResult CheckAS3600(const AS3600Input& in);
+
+// BS 8110-1 cl. 3.7.6 and 3.7.7 (and its relatives).
+// The effective shear (kN): 1.25 V at an end support (cl. 3.7.6.3), V (1 +
+// 1.5 M / (V x)) inside an internal panel, V (1.25 + 1.5 M / (V x)) in an
+// external one (cl. 3.7.6.2); x the side of the perimeter across the span.
+double BS8110EffectiveShear(double V, double M, double x, bool endSupport, bool externalPanel);
+// vc of Table 3.8: 0.79 (100 As / bv d)^(1/3) (400 / d)^(1/4) / gamma x
+// (fcu / 25)^(1/3) (1.0 at most 25, 1.17 above 40); base 0.75 for SABS 0100.
+double BS8110ConcreteStress(double rho100, double d, double fcu, double gamma, double base = 0.79);
+struct BS8110Input {
+    double VeffKN = 0, vc = 0, u = 0, d = 0, faceLimitN = 0, fyv = 500, gammaS = 1.15, phi = 1.0;
+};
+CheckResult CheckBS8110(const BS8110Input& in);
+
+// EN 1992-1-1 cl. 6.4: k of Table 6.1 for c1 / c2, VRd,c of 6.4.4 with its
+// minimum, and the reinforcement of 6.4.5.
+double Eurocode2MomentFactor(double c1OverC2, bool circular);
+double Eurocode2EffectiveShear(double V, double M, double k, double u, double W1);
+struct Eurocode2Stress {
+    double vRdc = 0, vMin = 0, value = 0;
+};
+Eurocode2Stress Eurocode2ConcreteStress(double d, double rho, double fck, double gammaC, double sigmaCp, double k1 = 0.1);
+struct Eurocode2Input {
+    double VeffKN = 0, vc = 0, u = 0, d = 0, faceLimitN = 0, fck = 32, fyk = 500, gammaS = 1.15, phi = 1.0;
+};
+CheckResult CheckEurocode2(const Eurocode2Input& in);
+// The minimum punching reinforcement ratio 0.6 rho of the tabulated
+// minimum rho by f'c and the ties' fy (linear in fy between the steels of
+// 220, 400 and 500 MPa); kept beside the check, which does not apply it.
+double CalcMinShearRatio(double fc, double fy);
+
+}  // namespace punching
+
+namespace punching {
+
+// The eccentric-shear check of the ACI-318 family (codes 1 ACI-318, 4
+// AS1480/81, 8 IS 456, 10 CSA A23.3, 14 NZS 3101): the critical section as
+// thin legs of depth d, its centroid yc and polar moment Jc, the fraction
+// gamma-v of the unbalanced moment carried by eccentric shear.
+struct EccentricInput {
+    int code = 1;
+    Perimeter perimeter;
+    double depthLeft = 0, depthRight = 0, d = 0, u = 0, ud = 0;
+    double leftX = 0, rightX = 0, dimA = 0, acrossWidth = 0;  // b1 along the span, b2 across
+    double factor = 1, circleRadius = 0, capitalDepth = 0;
+    bool circular = false;
+    double betaC = 1, fc = 32, phi = 0.75, gammaC = 1.0, fy = 500, gammaS = 1.0;
+    bool prestressed = false;
+    double averagePrestress = 0, transversePrestress = 0, perimeterAlong = 0, perimeterAcross = 0;
+    double tendonFactor = 1.0;  // the largest material factor of the tendon layers (CSA A23.3)
+    bool externalPanel = false, endSupport = false;
+    bool nearDiscontinuousEdge = false;  // a prestressed column within 4 h of a free edge
+    double Vstar = 0, Mstar = 0;         // kN, kNm, with their signs
+};
+// vc before phi, without and with prestress.
+double EccentricConcreteStress(const EccentricInput& in);
+double EccentricPrestressedConcreteStress(const EccentricInput& in);
+CheckResult CheckEccentricShear(const EccentricInput& in);
+
+}  // namespace punching

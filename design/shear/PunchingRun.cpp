@@ -1,0 +1,552 @@
+// The run of the punching shear check: per support with a column below the
+// slab, the loaded area (column and capital), the effective depth of each
+// side from the flexural design's tension steel at the check points beside
+// the support, the critical perimeter trimmed at the slab ends and free
+// edges, and for each support-action case the family check; the case that
+// governs is kept.
+//
+// The support-action cases are the slots of the ultimate support envelope:
+// case 0 the greatest reaction (slot 3), 1 the least reaction (slot 2), 2
+// the least column moment (slot 0), 3 the greatest column moment (slot 1),
+// 4 the greatest reaction with the larger column moment of slots 0 and 1.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "design/OutFramedes.h"
+#include "design/OutPunchShear.h"
+#include "design/flexure/FlexureItems.h"
+#include "design/shear/PunchingRules.h"
+#include "document/DruxDoc.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InDropsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/geometry/InTransBeamsDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "input/layers_steps/InLayersDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutPrestressForces.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "output/analysis/AnalysisMessages.h"
+#include "platform/StringTable.h"
+
+namespace punchrun {
+
+constexpr int kNotRequested = 14400;
+constexpr int kNotCarriedOut = 14401;
+constexpr int kWithTies = 14407;
+constexpr int kNo = 14411;
+constexpr int kYes = 14412;
+constexpr int kNoDepth = 14415;
+
+CStr Text(int id) { return CStr(LoadStr(id).c_str()); }
+
+// The design actions of a support for a case (kN, kNm).
+struct CaseActions {
+    float shear = 0.0f, moment = 0.0f;
+    bool valid = false;
+};
+
+float Value(float v) { return OutFrame::IsNoValue(v) ? 0.0f : v; }
+
+CaseActions ActionsOf(const OutFrame& frame, int support, int k) {
+    auto at = [&](int slot) { return frame.ultimateSupportEnvelope.Get(support, slot); };
+    auto moment = [](const SupportActions& s) { return Value(s.momentAbove) + Value(s.momentBelow); };
+    CaseActions a;
+    SupportActions s;
+    switch (k) {
+        case 0: s = at(3); break;
+        case 1: s = at(2); break;
+        case 2: s = at(0); break;
+        case 3: s = at(1); break;
+        default: {
+            s = at(3);
+            const float m0 = moment(at(0)), m1 = moment(at(1));
+            a.shear = Value(s.reaction);
+            a.moment = std::fabs(m0) > std::fabs(m1) ? m0 : m1;
+            a.valid = !OutFrame::IsNoValue(s.reaction);
+            return a;
+        }
+    }
+    a.shear = Value(s.reaction);
+    a.moment = moment(s);
+    a.valid = !OutFrame::IsNoValue(s.reaction);
+    return a;
+}
+
+}  // namespace punchrun
+
+void OutPunchShear::LoadDesignSettings() {
+    auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
+    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(15, 0));
+    if (general) {
+        designCode = static_cast<short>(general->designCodeIdx);
+        concreteRow = general->spanConcrete;
+        characteristicStrength = general->GetSpanConcreteStrength(false);
+        concreteStrength = characteristicStrength;
+        prestressType = general->prestressed;
+        memberType = general->memberType;
+        stripCount = general->numOfStrips;
+    }
+    if (spans) spanCount = spans->numOfSpans;
+    if (design) {
+        phiFlexure = design->phiFlexure;
+        phiShear = design->phiShear;
+        concreteMaterialFactor = design->materialFactorConcreteFlexure;
+        concreteShearMaterialFactor = design->materialFactorConcreteShear;
+        reinforcementMaterialFactor = design->materialFactorReinforcement;
+    }
+}
+
+bool OutPunchShear::CalculatePunchingShear() {
+    using namespace punchrun;
+    using punching::Family;
+    calculated = 0;
+    LoadDesignSettings();
+    CDruxDoc* doc = GetDocument();
+    const OutXLocation* xloc = flexitems::ItemOf<OutXLocation>(doc);
+    const OutFrame* frame = flexitems::ItemOf<OutFrame>(doc);
+    const OutFramedes* flexure = flexitems::ItemOf<OutFramedes>(doc);
+    const OutPrestressForces* forces = flexitems::ItemOf<OutPrestressForces>(doc);
+    auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
+    auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    auto* columns = dynamic_cast<InColumnsDataSet*>(GetDataSet(2, 0));
+    auto* reinf = dynamic_cast<InReinfDataSet*>(GetDataSet(13, 0));
+    auto* trans = dynamic_cast<InTransBeamsDataSet*>(GetDataSet(5, 0));
+    auto* drops = dynamic_cast<InDropsDataSet*>(GetDataSet(4, 0));
+    auto* layers = dynamic_cast<InLayersDataSet*>(GetDataSet(6, 0));
+    const bool dropLayer = layers && layers->partLayer.Get(InLayersDataSet::kDropUnderSlab) != -1;
+    if (!xloc || !frame || !spans || !columns || !general) return false;
+    TheAnalysisProgress().Step(analysis_msg::kPunchingStep, 1);
+    const int n = spans->numOfSpans + 1;
+    // Every support starts from empty cells: an edit that removed a column
+    // shows no verdict of an earlier run.
+    SizeResults(n);
+    const Family family = punching::FamilyOf(designCode);
+    const bool external = general->panelType == 1;
+    const float fc = concreteStrength;
+    const float phi = phiShear > 0.0f ? phiShear : 0.7f;
+    // The British and European checks take the design data's phi as it
+    // stands (1.0 where the partial factors carry the safety).
+    const double phiOther = phiShear > 0.0f ? phiShear : 1.0;
+
+    // The punching shear bar: its yield stress and its factor for shear.
+    float fsy = 500.0f, gammaS = reinforcementMaterialFactor > 0.0f ? reinforcementMaterialFactor : 1.15f;
+    if (reinf) {
+        const GeneralReinfRecord& g = reinf->generalReinf.Get(5);
+        float area = 0.0f, dia = 0.0f, fy = 0.0f, f1 = 0.0f, f2 = 0.0f;
+        barMaterialRow = g.materialRow;
+        GetBarData(g.barSize, &area, &dia, &fy, &f1, &f2);
+        if (fy > 0.0f) fsy = fy;
+        if (f2 > 0.0f) gammaS = f2;
+    }
+
+    const int firstMember = spans->GetFirstMember(), lastMember = spans->GetLastMember();
+    bool headFails = false, headNeedsTies = false;
+    for (int j = 1; j <= n; ++j) {
+        if (TheAnalysisProgress().Cancelled()) return false;
+        momentTransferText.At(j) = Text(kNo);
+        const float diameter = columns->columnDiameter.Get(j, 2);
+        const bool circular = diameter > 0.0f;
+        const float sideA = circular ? diameter : columns->columnLength.Get(j, 2);
+        const float sideB = circular ? diameter : columns->columnWidth.Get(j, 2);
+        if (columns->punchingCheck.Get(j) == 'N') {
+            resultText.At(1, j) = resultText.At(2, j) = Text(kNotRequested);
+            continue;
+        }
+        // Drop-face sections are not checked by this run.
+        resultText.At(2, j) = Text(kNotCarriedOut);
+        if (!(sideA >= 50.0f) || !(sideB >= 1.0f) || family == Family::None) {
+            resultText.At(1, j) = Text(kNotCarriedOut);
+            continue;
+        }
+        sideBeamText.At(j) = Text(kNo);
+        const float capital = std::max(0.0f, columns->capitalDepth.Get(j));
+        const float loadedA = sideA + 2.0f * capital, loadedB = sideB + 2.0f * capital;
+        const float sideRatio = std::max(loadedA, loadedB) / std::min(loadedA, loadedB);
+
+        // The two sides: the check points next to the support.
+        const bool hasLeft = j - 1 >= firstMember, hasRight = j <= lastMember;
+        auto sideDepth = [&](int span, int column, float* h, float* d, float* ast, float* width, int end) {
+            *h = spans->slabDepth.Get(span);
+            const int p = xloc->spanPoints.Get(span, column);
+            const FaceResultRecord rec = flexure && p > 0 ? flexure->faceResults.Get(0, p, 0) : FaceResultRecord{};
+            float dd = rec.tensionDepth > 0.0f && std::isfinite(rec.tensionDepth) ? rec.tensionDepth : 0.0f;
+            // The transverse depth difference lifts d, to at most 0.95 h.
+            const float delta = columns->transverseDepthDifference.Get(j);
+            if (dd > 0.0f && *h > dd + delta) dd = std::min(dd + delta, 0.95f * *h);
+            *d = dd;
+            *ast = std::max(0.0f, rec.designArea);
+            *width = spans->panelWidth.Get(span, end);
+        };
+        float hL = 0, dL = 0, asL = 0, bL = 0, hR = 0, dR = 0, asR = 0, bR = 0;
+        if (hasLeft) sideDepth(j - 1, spanpoints::kLastDesignPoint, &hL, &dL, &asL, &bL, 2);
+        if (hasRight) sideDepth(j, spanpoints::kFirstDesignPoint, &hR, &dR, &asR, &bR, 1);
+        if (!hasLeft) dL = dR, hL = hR;
+        if (!hasRight) dR = dL, hR = hL;
+        const float slabDepthMin = !hasLeft ? hR : !hasRight ? hL : std::min(hL, hR);
+        // A transverse beam or band at the support: its depth below the
+        // slab and its mean width; a side beam when it reaches at least the
+        // slab's depth below the slab (AS 3600 cl. 9.3.4 spandrel beam).
+        float sideBeamDepth = 0.0f, sideBeamWidth = 0.0f;
+        bool sideBeam = false;
+        if (trans && trans->transverseType.Get(j) >= 1) {
+            sideBeamWidth = (trans->transverseSideTop.Get(j, 1) + trans->transverseSideTop.Get(j, 2) +
+                             trans->transverseSideBottom.Get(j, 1) + trans->transverseSideBottom.Get(j, 2)) *
+                            0.5f;
+            const float slab = !hasLeft ? hR : !hasRight ? hL : std::max(hL, hR);
+            if (sideBeamWidth != 0.0f) sideBeamDepth = trans->transverseDepth.Get(j) - slab;
+            sideBeam = sideBeamWidth > 0.0f && sideBeamDepth >= slab;
+        }
+        sideBeamText.At(j) = Text(sideBeam ? kYes : kNo);
+
+        // The average prestress P / A of each side: the tendons' service
+        // force of every strip at the check point over the slab's panel.
+        auto sidePrestress = [&](int span, int column, int end) -> float {
+            if (!forces || prestressType == 'N') return 0.0f;
+            const int p = xloc->spanPoints.Get(span, column);
+            const float area = spans->slabDepth.Get(span) * spans->panelWidth.Get(span, end);
+            if (p <= 0 || !(area > 0.0f)) return 0.0f;
+            double P = 0.0;
+            for (int t = 1; t < forces->pointForces.GetExtent(0); ++t)
+                for (int st = 1; st < forces->pointForces.GetExtent(1); ++st) {
+                    const double f = forces->pointForces.Get(t, st, p).serviceForce;
+                    const double count = double(forces->strandCount.Get(t, st, p)) * forces->tendonCount.Get(t, st, p);
+                    if (std::isfinite(f) && std::isfinite(count)) P += f * count;
+                }
+            const double v = P * 1000.0 / area;
+            return std::isfinite(v) ? static_cast<float>(std::fabs(v)) : 0.0f;
+        };
+        const float paL = hasLeft ? sidePrestress(j - 1, spanpoints::kLastDesignPoint, 2) : 0.0f;
+        const float paR = hasRight ? sidePrestress(j, spanpoints::kFirstDesignPoint, 1) : 0.0f;
+        const float averagePrestress = !hasLeft ? paR : !hasRight ? paL : (paL + paR) * 0.5f;
+        const float tP = columns->transversePrestress.Get(j);
+
+        punching::PerimeterInput in;
+        in.circular = circular && family != Family::BS8110;
+        in.headLeft = in.headRight = sideA * 0.5f + capital;
+        in.halfWidthLeft = in.halfWidthRight = sideB * 0.5f + capital;
+        in.depthLeft = dL;
+        in.depthRight = dR;
+        in.factor = family == Family::Eurocode2 ? 4.0f : family == Family::BS8110 ? 3.0f : 1.0f;
+        in.roundedCorners = family == Family::Eurocode2 && !in.circular;
+        in.circleRadius = in.circular ? sideA * 0.5f : 0.0f;
+        in.capitalDepth = capital;
+        in.support = j;
+        in.supportCount = n;
+        in.endDistance = j == 1 ? (spans->leftCantilever ? spans->spanLength.Get(0) : 0.0f)
+                         : j == n ? (spans->rightCantilever ? spans->spanLength.Get(n) : 0.0f)
+                                  : sideA * 0.5f;
+        if (external) {
+            // The free edge of an external panel runs on the y < 0 side.
+            in.edge[1] = spans->edgeDistance.Get(hasLeft ? j - 1 : j, hasLeft ? 1 : 0);
+            in.edge[3] = spans->edgeDistance.Get(hasRight ? j : j - 1, hasRight ? 0 : 1);
+        }
+        // The check of critical section e round the loaded area in `in`
+        // with the sides' depths and tension steel.
+        auto checkSection = [&](int e, const punching::PerimeterInput& in, float dL, float dR, float asL, float bL,
+                                float asR, float bR) {
+            const float dMean = (dL + dR) * 0.5f;
+            punching::Perimeter per = punching::BuildPerimeter(in);
+            const float u = per.Length();
+            const float ud = per.Area(dL, dR, dMean);
+            const float d = u > 0.0f ? ud / u : 0.0f;
+            if (!(d > 0.0f) || !std::isfinite(d)) {
+                resultText.At(e, j) = Text(kNoDepth);
+                return;
+            }
+            float leftX = per.leftX, rightX = per.rightX;
+            if (in.endDistance > 0.0f && j == 1 && -in.endDistance > leftX) leftX = -in.endDistance;
+            if (in.endDistance > 0.0f && j == n && in.endDistance < rightX) rightX = in.endDistance;
+            const float dimA = rightX - leftX;
+
+            // The concrete shear stress of the British and European families
+            // from the tension steel ratio of each side (the mean of two).
+            auto sideStress = [&](float as, float b, float dd) -> double {
+                if (!(dd > 0.0f) || !(b > 0.0f)) return 0.0;
+                if (family == Family::BS8110)
+                    return punching::BS8110ConcreteStress(100.0 * as / (b * dd), dd, fc, 1.25,
+                                                          designCode == 5 ? 0.75 : 0.79);
+                const double gammaC = concreteShearMaterialFactor > 0.0f ? concreteShearMaterialFactor : 1.5;
+                // EN 1992-1-1 cl. 6.4.4(1): sigma-cp the mean of the two
+                // directions, taken where the columns page gives the transverse
+                // P / A, at 0.9 of the prestress (cl. 2.4.2.2).
+                const double sigma = tP != 0.0f ? 0.9 * (averagePrestress + tP) * 0.5 : 0.0;
+                return punching::Eurocode2ConcreteStress(dd, as / (b * dd), fc, gammaC, sigma).value;
+            };
+            double vc = 0.0;
+            if (family == Family::BS8110 || family == Family::Eurocode2) {
+                const double l = hasLeft ? sideStress(asL, bL, dL) : 0.0, r = hasRight ? sideStress(asR, bR, dR) : 0.0;
+                vc = (l != 0.0 && r != 0.0) ? (l + r) * 0.5 : l + r;
+            }
+            // The capacity at the loaded face (N).
+            double faceLimit = 0.0;
+            if (family == Family::BS8110 || family == Family::Eurocode2) {
+                punching::PerimeterInput face = in;
+                face.factor = 0.0f;
+                face.roundedCorners = false;
+                const punching::Perimeter fp = punching::BuildPerimeter(face);
+                const double u0d = fp.Area(dL, dR, dMean);
+                // BS 8110-1 cl. 3.7.7.2: 0.8 sqrt(fcu) or 5 N/mm2; EN 1992-1-1
+                // cl. 6.4.5(3): 0.5 nu fcd with nu = 0.6 (1 - fck / 250).
+                const double gammaC = concreteShearMaterialFactor > 0.0f ? concreteShearMaterialFactor : 1.5;
+                const double vmax = family == Family::BS8110 ? std::min(5.0, 0.8 * std::sqrt(fc))
+                                                             : 0.3 * (1.0 - fc / 250.0) * fc / gammaC;
+                faceLimit = vmax * u0d;
+            }
+
+            // The eccentric-shear set-up of the ACI-318 family.
+            punching::EccentricInput ecc;
+            if (family == Family::ACI318) {
+                const bool end = (j == 1 && !spans->leftCantilever) || (j == n && !spans->rightCantilever);
+                const float edgeL = spans->edgeDistance.Get(hasLeft ? j - 1 : j, hasLeft ? 1 : 0);
+                const float edgeR = spans->edgeDistance.Get(hasRight ? j : j - 1, hasRight ? 0 : 1);
+                const float across = in.circular ? in.headLeft + in.headRight : in.halfWidthLeft + in.halfWidthRight;
+                ecc.code = designCode;
+                ecc.perimeter = per;
+                ecc.depthLeft = dL;
+                ecc.depthRight = dR;
+                ecc.d = d;
+                ecc.u = u;
+                ecc.ud = ud;
+                ecc.leftX = leftX;
+                ecc.rightX = rightX;
+                ecc.dimA = dimA;
+                ecc.acrossWidth = external ? (d + across) * 0.5 + (edgeL + edgeR) * 0.5 : d + across;
+                ecc.factor = in.factor;
+                ecc.circular = in.circular;
+                ecc.circleRadius = in.circleRadius;
+                ecc.capitalDepth = capital;
+                ecc.betaC = sideRatio;
+                ecc.fc = fc;
+                ecc.phi = phi;
+                ecc.gammaC = concreteShearMaterialFactor > 0.0f ? concreteShearMaterialFactor : 1.0;
+                ecc.fy = fsy;
+                ecc.gammaS = gammaS;
+                ecc.prestressed = prestressType != 'N';
+                ecc.transversePrestress = tP;
+                ecc.averagePrestress = averagePrestress;
+                ecc.perimeterAlong = per.Along();
+                ecc.perimeterAcross = per.Across();
+                ecc.externalPanel = external;
+                ecc.endSupport = end;
+                // A prestressed column within 4 h of a discontinuous edge takes
+                // the section without prestress (ACI 318 cl. 11.11.2.2).
+                const float h = slabDepthMin;
+                const float reach = (sideA + capital) * 0.5f;
+                ecc.nearDiscontinuousEdge = (end && 4.0f * h > in.endDistance - reach) ||
+                                            (external && 4.0f * h > std::min(edgeL, edgeR) - reach);
+            }
+            bool stored = false;
+            for (int k = 0; k <= 4; ++k) {
+                const CaseActions act = ActionsOf(*frame, j, k);
+                if (!act.valid) continue;
+                const double V = std::fabs(act.shear);
+                // BS 8110-1 cl. 3.7.6.2: with the live load patterned, the
+                // moments of the patterned cases count at 0.7.
+                const double patternFactor =
+                    family == Family::BS8110 && general->patternLiveLoad == 'Y' && k < 4 ? 0.7 : 1.0;
+                const double M = std::fabs(act.moment) * patternFactor;
+                punching::CheckResult r;
+                double margin = 0.0, storedMargin = 0.0;
+                const auto q = [&](int quantity) { return tableValues.Get(e, quantity, j); };
+                if (family == Family::ACI318) {
+                    ecc.Vstar = act.shear;
+                    ecc.Mstar = act.moment;
+                    r = punching::CheckEccentricShear(ecc);
+                    margin = std::max(std::fabs(r.forceB), std::fabs(r.forceC)) - r.concreteStress;
+                    storedMargin = std::max(q(kQuantity13), q(kQuantity14)) - q(kConcreteStress);
+                } else if (family == Family::AS3600) {
+                    punching::AS3600Input a;
+                    a.fc = fc;
+                    // AS 3600 cl. 9.3.3: sigma-cp, with the transverse P / A on
+                    // the legs along the span where the columns page gives one.
+                    a.sigmaCp = tP != 0.0f && u > 0.0f ? per.Across() * averagePrestress / u + per.Along() * tP / u
+                                                       : averagePrestress;
+                    a.betaH = sideRatio;
+                    a.u = u;
+                    a.d = d;
+                    a.a = dimA;
+                    a.Vstar = V;
+                    a.Mv = M;
+                    a.phi = phi;
+                    a.fsy = fsy;
+                    a.slabDepth = slabDepthMin;
+                    a.h = slabDepthMin;
+                    a.sideBeam = sideBeam;
+                    a.sideBeamDepth = sideBeamDepth;
+                    a.sideBeamWidth = sideBeamWidth;
+                    r = punching::CheckAS3600(a);
+                    margin = V - r.forceB / 1000.0 * phi;
+                    storedMargin = q(kDesignShear) - q(kQuantity12);
+                } else {
+                    const bool end = (j == 1 && !spans->leftCantilever) || (j == n && !spans->rightCantilever);
+                    double veff = 0.0;
+                    if (family == Family::BS8110) {
+                        punching::BS8110Input b;
+                        veff = punching::BS8110EffectiveShear(V, M, per.legY[1] + per.legY[2], end, external);
+                        b.VeffKN = veff;
+                        b.vc = vc;
+                        b.u = u;
+                        b.d = d;
+                        b.faceLimitN = faceLimit;
+                        b.fyv = fsy;
+                        b.gammaS = gammaS;
+                        b.phi = phiOther;
+                        r = punching::CheckBS8110(b);
+                    } else {
+                        // W1 of the perimeter (EN 1992-1-1 6.4.3(3)): the legs'
+                        // distances from the axis across the span.
+                        double W1 = 0.0;
+                        for (int qd = 1; qd <= 4; ++qd) {
+                            const double x = qd <= 2 ? -leftX : rightX;
+                            W1 += per.legY[qd] * std::fabs(x) + per.legX[qd] * per.legX[qd] * 0.5;
+                        }
+                        const double ratio = sideB > 0.0f ? sideA / sideB : 1.0;
+                        const double kf = punching::Eurocode2MomentFactor(ratio, in.circular);
+                        veff = punching::Eurocode2EffectiveShear(V, M, kf, u, W1);
+                        punching::Eurocode2Input e;
+                        e.VeffKN = veff;
+                        e.vc = vc;
+                        e.u = u;
+                        e.d = d;
+                        e.faceLimitN = faceLimit;
+                        e.fck = fc;
+                        e.fyk = fsy;
+                        e.gammaS = gammaS;
+                        e.phi = phiOther;
+                        r = punching::CheckEurocode2(e);
+                        r.centroidOffset = W1;
+                    }
+                    margin = veff - r.forceB / 1000.0 * phiOther;
+                    storedMargin = q(kQuantity11) - q(kQuantity12);
+                }
+                bool governs = k == 0 || !stored || margin > storedMargin;
+                if (!governs && family == Family::ACI318) governs = margin == storedMargin && V > std::fabs(q(kDesignShear));
+                else if (!governs && shearReinforcement.Get(e, j) == 0.0f && V > std::fabs(q(kDesignShear))) governs = true;
+                if (!governs) continue;
+                stored = true;
+                const bool psi = family == Family::AS3600;
+                const double f = psi ? phi : phiOther;
+                std::string verdict = LoadStr(r.verdict);
+                if (r.reinfRequired > 0.0 && r.reinfRequired < 99998.0) verdict += LoadStr(kWithTies);
+                float* t[16];
+                for (int i = 1; i < kQuantities; ++i) t[i] = &tableValues.At(e, i, j);
+                *t[kSideRatio] = sideRatio;
+                *t[kDimensionA] = dimA;
+                *t[kSlabDepth] = slabDepthMin;
+                *t[kPerimeter] = u;
+                *t[kDepth] = d;
+                *t[kConcreteStress] = static_cast<float>(r.concreteStress);
+                *t[kPrestress] = averagePrestress;
+                *t[kMinReinf] = static_cast<float>(r.reinfMin);
+                *t[kDesignShear] = static_cast<float>(V);
+                *t[kDesignMoment] = static_cast<float>(M);
+                if (family == Family::ACI318) {
+                    // Stresses in MPa, Jc in mm4, yc in mm, the transferred moment.
+                    *t[kDesignShear] = act.shear;
+                    *t[kDesignMoment] = static_cast<float>(r.designMoment);
+                    *t[kQuantity11] = static_cast<float>(r.polarMoment);
+                    *t[kQuantity12] = static_cast<float>(r.centroidOffset);
+                    *t[kQuantity13] = static_cast<float>(r.forceB);
+                    *t[kQuantity14] = static_cast<float>(r.forceC);
+                    *t[kQuantity15] = static_cast<float>(r.limit);
+                } else {
+                    *t[kQuantity11] = static_cast<float>(psi ? r.forceA / 1000.0 * phi : r.forceA);
+                    *t[kQuantity12] = static_cast<float>(r.forceB / 1000.0 * f);
+                    *t[kQuantity13] = static_cast<float>(r.forceC / 1000.0 * f);
+                    *t[kQuantity14] = static_cast<float>(r.limit / 1000.0 * f);
+                }
+                shearReinforcement.At(e, j) = static_cast<float>(r.reinfRequired);
+                resultText.At(e, j) = CStr(verdict.c_str());
+                if (e == 1) momentTransferText.At(j) = psi ? Text(r.momentTransfer ? kYes : kNo) : r.verdict == punching::kVerdictFails ? Text(kNo) : CStr();
+            }
+            if (!stored) {
+                resultText.At(e, j) = Text(kNotCarriedOut);
+                return;
+            }
+            const float req = shearReinforcement.Get(e, j);
+            if (e == 1 && (req >= 99998.0f || LoadStr(punching::kVerdictFails) == resultText.Get(e, j).c_str())) headFails = true;
+            else if (e == 1 && req > 0.0f) headNeedsTies = true;
+        };
+        checkSection(1, in, dL, dR, asL, bL, asR, bR);
+
+        // The drop-face section: where a drop deeper than the slab reaches
+        // into the span on each side that has a span (at an end support
+        // without a cantilever, on the span's side), the perimeter round
+        // the drop with the slab's depths just beyond its faces.
+        if (drops && dropLayer) {
+            const float dropDepth = drops->dropDepth.Get(j);
+            const float lenL = drops->lengthBottom.Get(j, 1), lenR = drops->lengthBottom.Get(j, 2);
+            const bool leftApplies = hasLeft && dropDepth > hL && lenL > 0.0f;
+            const bool rightApplies = hasRight && dropDepth > hR && lenR > 0.0f;
+            const bool firstEnd = j == 1 && !spans->leftCantilever, lastEnd = j == n && !spans->rightCantilever;
+            const bool checked = firstEnd ? rightApplies : lastEnd ? leftApplies : leftApplies && rightApplies;
+            const int supportPoint = hasRight ? xloc->spanPoints.Get(j, spanpoints::kFirstPoint)
+                                              : xloc->spanPoints.Get(j - 1, spanpoints::kLastPoint);
+            const float xs = xloc->points.Get(supportPoint, 0);
+            // The point of the span just beyond the drop face and its side.
+            auto beyond = [&](int span, bool left, float reach, float* d, float* as, float* b) {
+                *d = *as = *b = 0.0f;
+                const int first = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
+                const int last = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
+                int at = 0;
+                for (int p = first; first > 0 && p <= last; ++p) {
+                    const float x = xloc->points.Get(p, 0);
+                    // Strictly beyond the face: a point on the face holds
+                    // the drop's section on one side.
+                    if (left && x < xs - reach - 1.0f) at = p;
+                    if (!left && x > xs + reach + 1.0f) {
+                        at = p;
+                        break;
+                    }
+                }
+                if (at <= 0) return;
+                const FaceResultRecord rec = flexure ? flexure->faceResults.Get(0, at, 0) : FaceResultRecord{};
+                const float h = spans->slabDepth.Get(span);
+                float dd = rec.tensionDepth > 0.0f && std::isfinite(rec.tensionDepth) ? rec.tensionDepth : 0.0f;
+                const float delta = columns->transverseDepthDifference.Get(j);
+                if (dd > 0.0f && h > dd + delta) dd = std::min(dd + delta, 0.95f * h);
+                *d = dd;
+                *as = std::max(0.0f, rec.designArea);
+                *b = spans->panelWidth.Get(span, left ? 2 : 1);
+            };
+            if (checked) {
+                float d2L = 0, a2L = 0, b2L = 0, d2R = 0, a2R = 0, b2R = 0;
+                if (hasLeft) beyond(j - 1, true, lenL, &d2L, &a2L, &b2L);
+                if (hasRight) beyond(j, false, lenR, &d2R, &a2R, &b2R);
+                if (!hasLeft) d2L = d2R;
+                if (!hasRight) d2R = d2L;
+                punching::PerimeterInput drop = in;
+                drop.circular = false;
+                drop.roundedCorners = family == Family::Eurocode2;
+                drop.circleRadius = 0.0f;
+                drop.headLeft = firstEnd ? 0.0f : lenL;
+                drop.headRight = lastEnd ? 0.0f : lenR;
+                drop.halfWidthLeft = drop.halfWidthRight =
+                    (drops->widthBottom.Get(j, 1) + drops->widthBottom.Get(j, 2)) * 0.5f;
+                drop.depthLeft = d2L;
+                drop.depthRight = d2R;
+                resultText.At(2, j) = CStr();
+                checkSection(2, drop, d2L, d2R, a2L, b2L, a2R, b2R);
+            }
+        }
+    }
+    // The verdicts stand in the table; the run's message list stays for the
+    // analysis and the design (no warning per kind is posted here).
+    (void)headFails;
+    (void)headNeedsTies;
+    calculated = 1;
+    return true;
+}
+
+CGlyph* OutPunchShear::BuildTable(PrintViewState* view, int reportId, std::vector<int>* context) {
+    if (!IsCalculated()) return nullptr;
+    const auto* spans = dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0));
+    if (!spans || !CoversSupports(spans->numOfSpans + 1)) return nullptr;
+    return BuildHookedTable(view, reportId, context);
+}

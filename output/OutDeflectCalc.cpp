@@ -1,0 +1,684 @@
+// The deflection calculation: moment-area integration of the curvature
+// diagrams of the flexural design's service analyses (AS 3600-2018
+// cl. 9.3.2 and 8.5.3: deflections by integration of the curvatures along
+// the member), corrected at the supports with the frame analysis' support
+// displacements and unit support cases.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "design/flexure/FlexureItems.h"
+#include "document/DruxDoc.h"
+#include "document/ErrorList.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "model/FrameModel.h"
+#include "output/OutDeflect.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+int Sign(double v) { return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0); }
+
+
+// The column of the frame analysis' deflection combinations whose support
+// displacements and moments a component takes: 1 short term, 2 and 4
+// permanent, 3 initial (slots 0, 2, 4 of the deflection envelopes).
+int CombinationSlot(int component) {
+    switch (component) {
+    case 2:
+    case 4: return 2;
+    case 3: return 4;
+    default: return 0;
+    }
+}
+
+constexpr int kStrNoSupportFlexibility = 14398;
+constexpr int kStrComment[2][2] = {{14387, 14390}, {14388, 14391}};  // [incremental, total][deflection, ratio]
+constexpr int kStrGreater = 14389, kStrLess = 14392;
+constexpr int kStrWarning[2][2] = {{14393, 14395}, {14394, 14396}};
+
+}  // namespace
+
+int OutDeflect::Strips() const {
+    auto* general = dynamic_cast<InGeneralDataSet*>(const_cast<OutDeflect*>(this)->GetDataSet(0, 0));
+    return general ? std::max(1, std::abs(static_cast<int>(general->numOfStrips))) : 1;
+}
+InSpansDataSet* OutDeflect::Spans() { return dynamic_cast<InSpansDataSet*>(GetDataSet(1, 0)); }
+OutXLocation* OutDeflect::Points() const { return flexitems::ItemOf<OutXLocation>(document); }
+OutFrame* OutDeflect::Frame() const { return flexitems::ItemOf<OutFrame>(document); }
+
+// ------------------------------------------------------------ effective span
+
+double OutDeflect::CalcEffectiveSpan(short s) {
+    InSpansDataSet* spans = Spans();
+    auto* columns = dynamic_cast<InColumnsDataSet*>(GetDataSet(2, 0));
+    if (!spans) return 0.0;
+    const double L = spans->spanLength.Get(s);
+    double left = 0.0, right = 0.0;
+    // The depth of the section at x: the two concrete levels of strip 1
+    // within 50 mm of the frame line.
+    auto depthAt = [&](float x) -> double {
+        if (!model) return 0.0;
+        short point = 0;
+        float top = 0.0f, bottom = 0.0f;
+        model->GetConcreteTopBottomBothSidesInBand(1, &point, x, -50.0f, 50.0f, &top, &bottom, -1, -1);
+        return std::fabs(static_cast<double>(bottom) - top);
+    };
+    auto supportDepth = [&](int support) -> double {
+        if (!columns) return 0.0;
+        const double length = columns->columnLength.Get(support, 1);
+        return length > 0.0 ? length : columns->columnDiameter.Get(support, 1);
+    };
+    if (s > 0) {
+        const double a = supportDepth(s);
+        if (a > 0.0) left = std::max(0.0, a / 2.0 - depthAt(static_cast<float>(spans->spanPosition.Get(s, 1) + a / 2.0)) / 2.0);
+    }
+    if (s < spans->numOfSpans + 1) {
+        const double a = supportDepth(s + 1);
+        if (a > 0.0)
+            right = std::max(0.0, a / 2.0 - depthAt(static_cast<float>(spans->spanPosition.Get(s, 2) - a / 2.0)) / 2.0);
+    }
+    return std::max(0.0, L - (left + right));
+}
+
+// ------------------------------------------------------------ support zones
+
+double OutDeflect::SupportZoneFactor(short I, short j, double Is) const {
+    auto* self = const_cast<OutDeflect*>(this);
+    auto* spans = dynamic_cast<InSpansDataSet*>(self->GetDataSet(1, 0));
+    auto* columns = dynamic_cast<InColumnsDataSet*>(self->GetDataSet(2, 0));
+    auto* general = dynamic_cast<InGeneralDataSet*>(self->GetDataSet(0, 0));
+    if (!spans || !columns || I <= 0 || I > spans->numOfSpans + 1) return 1.0;
+    auto depth = [&](int k) {
+        const double length = columns->columnLength.Get(I, k);
+        return length > 0.0 ? length : static_cast<double>(columns->columnDiameter.Get(I, k));
+    };
+    auto across = [&](int k) {
+        const double w = columns->columnWidth.Get(I, k);
+        if (w != 0.0) return w;
+        return depth(k) > 0.0 ? depth(k) : 0.0;
+    };
+    const double cA = across(1), cB = across(2), cap = columns->capitalDepth.Get(I);
+    const bool bothSides = !general || general->panelType == 0;
+    double c2 = cA;
+    if (bothSides && cA < 2.0 * cap + cB) c2 = 2.0 * cap + cB;
+    if (!bothSides && cA < cap + cB) c2 = cap + cB;
+    if (depth(1) == 0.0 && depth(2) == 0.0) return 1.0;  // no column
+    const double L2 = columns->transverseSpacing.Get(I);
+    if (c2 >= 0.98 * L2) return static_cast<double>(0.001f);
+    if (j != 1) return 1.0;
+    double f = (1.0 - c2 / L2) * (1.0 - c2 / L2);
+    if (general && general->memberType == 1) {
+        // The beam system: the section's second moment over that of half the
+        // column section, with the column height as its depth h (as the
+        // support-zone rule takes it).
+        double b = 0.0, h = 0.0;
+        if (cB != 0.0 && columns->columnHeightBelow.Get(I) != 0.0f) {
+            b = cB;
+            h = columns->columnHeightBelow.Get(I);
+        } else if (cA != 0.0 && columns->columnHeightAbove.Get(I) != 0.0f) {
+            b = cA;
+            h = columns->columnHeightAbove.Get(I);
+        }
+        const double r = b != 0.0 && h != 0.0 ? Is / (0.5 * b * h * h * h / 12.0) : 1.0;
+        f = std::min(1.0, r);
+    }
+    return f;
+}
+
+void OutDeflect::ApplySupportZoneFactors(short s) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return;
+    const int strips = Strips();
+    for (short j = 1; j <= strips; ++j)
+        for (int end = 0; end < 2; ++end) {
+            const short I = static_cast<short>(end == 0 ? s : s + 1);
+            const int p = xloc->spanPoints.Get(s, end == 0 ? spanpoints::kFirstDesignPoint : spanpoints::kLastDesignPoint);
+            if (p <= 0) continue;
+            const int n = static_cast<int>(xloc->points.Get(p, j));
+            const double Is = xloc->sectionProperties.Get(j, n, 3);
+            const double f = SupportZoneFactor(I, j, Is);
+            const int from = end == 0 ? xloc->spanPoints.Get(s, spanpoints::kFirstPoint) : p + 1;
+            const int to = end == 0 ? p - 1 : xloc->spanPoints.Get(s, spanpoints::kLastPoint);
+            for (int k = 0; k < patternCount; ++k)
+                for (int m = 0; m <= 5; ++m) {
+                    const double c = curvatureCopy.Get(k, j - 1, p, m);
+                    for (int q = std::max(1, from); q <= to; ++q) curvatureCopy.At(k, j - 1, q, m) = f * c;
+                }
+        }
+}
+
+// ------------------------------------------------------------ segments
+
+void OutDeflect::DecomposeSegment(int i, double x1, double x2, double m1, double m2, double u1, double u2,
+                                  std::vector<SplitRow>& split) {
+    const double dx = x1 - x2;
+    if (dx >= 5.0 && Sign(m1) == Sign(m2)) {
+        const double t = m1 + m2;
+        segmentMoments.At(i, 2) = t != 0.0 ? ((2.0 * m1 + m2) * dx / 3.0) / t + x2 : 0.0;
+        segmentMoments.At(i, 1) = t * 0.5 * dx;
+        return;
+    }
+    const double r = (dx <= 4.0 || std::fabs(u1) + std::fabs(u2) == 0.0) ? 0.5 : std::fabs(u1) / (std::fabs(u1) + std::fabs(u2));
+    const double a = r * dx;
+    segmentMoments.At(i, 2) = x1 - a / 3.0;
+    segmentMoments.At(i, 1) = dx != 0.0 ? a * m1 * 0.5 : 0.0;
+    split.push_back(SplitRow{i, dx != 0.0 ? (dx - a) * m2 * 0.5 : 0.0, (dx - a) / 3.0 + x2});
+}
+
+void OutDeflect::FillSpanDistances(short span) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return;
+    const double rightEnd = spans->spanPosition.Get(span, 2);
+    for (int p = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
+         p >= 1 && p <= xloc->spanPoints.Get(span, spanpoints::kLastPoint) && p < static_cast<int>(pointDistance.size());
+         ++p)
+        pointDistance[p] = rightEnd - xloc->points.Get(p, 0);
+}
+
+void OutDeflect::CantileverFirstPass(const std::vector<double>& c, short span, std::vector<SplitRow>& split) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    const int first = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
+    const int last = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
+    split.clear();
+    for (int i = first; i >= 1 && i <= last; ++i) {
+        const double xi = i == first ? spans->spanLength.Get(span) : pointDistance[i];
+        const double ui = pointMoment[i];
+        const double xn = i == last ? 0.0 : pointDistance[i + 1];
+        const double un = i == last ? ui : pointMoment[i + 1];
+        const double cn = i < last ? c[i + 1] : c[i];
+        DecomposeSegment(i, xi, xn, c[i], cn, ui, un, split);
+    }
+}
+
+void OutDeflect::IntegrateLeftCantilever(const std::vector<double>& c, short span, short strip, short k,
+                                         short pattern) {
+    OutXLocation* xloc = Points();
+    std::vector<SplitRow> split;
+    CantileverFirstPass(c, span, split);
+    const int first = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
+    const int last = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
+    for (int p = first; p >= 1 && p <= last; ++p) {
+        const double xp = pointDistance[p];
+        double sum = 0.0;
+        for (int i = p; i <= last; ++i) sum += (xp - segmentMoments.Get(i, 2)) * segmentMoments.Get(i, 1);
+        for (const SplitRow& r : split)
+            if (r.segment >= p) sum += (xp - r.centroid) * r.area;
+        deflection.At(pattern, strip - 1, kComponentSlot + k, p) = sum;
+    }
+}
+
+void OutDeflect::IntegrateRightCantilever(const std::vector<double>& c, short span, short strip, short k,
+                                          double rotation, short pattern) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    std::vector<SplitRow> split;
+    CantileverFirstPass(c, span, split);
+    const int first = xloc->spanPoints.Get(span, spanpoints::kFirstPoint);
+    const int last = xloc->spanPoints.Get(span, spanpoints::kLastPoint);
+    const double a = spans->spanLength.Get(spans->numOfSpans + 1);
+    for (int p = first; p >= 1 && p <= last; ++p) {
+        const double xp = pointDistance[p];
+        double sum = 0.0;
+        for (int i = first; i <= p - 1; ++i) sum += (segmentMoments.Get(i, 2) - xp) * segmentMoments.Get(i, 1);
+        for (const SplitRow& r : split)
+            if (r.segment <= p - 1) sum += (r.centroid - xp) * r.area;
+        deflection.At(pattern, strip - 1, kComponentSlot + k, p) = sum - (a - xp) * rotation;
+    }
+}
+
+// ------------------------------------------------------------ end rotations
+
+void OutDeflect::CalcEndRotations(const std::vector<double>& c, short strip, short component, short pattern) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return;
+    segmentMoments.FillDefault();
+    std::vector<SplitRow> split;
+    double F = 0.0, A = 0.0;
+    for (int s = 1; s <= spans->numOfSpans; ++s) {
+        split.clear();
+        const int first = xloc->spanPoints.Get(s, spanpoints::kFirstPoint);
+        const int last = xloc->spanPoints.Get(s, spanpoints::kLastPoint);
+        for (int i = first; i >= 1 && i < last; ++i) {
+            DecomposeSegment(i, locationDistance[i], locationDistance[i + 1], c[i], c[i + 1], pointMoment[i],
+                             pointMoment[i + 1], split);
+            F += segmentMoments.Get(i, 2) * segmentMoments.Get(i, 1);
+            A += segmentMoments.Get(i, 1);
+        }
+        for (const SplitRow& r : split) {
+            F += r.area * r.centroid;
+            A += r.area;
+        }
+    }
+    const double Lint = spans->spanPosition.Get(spans->numOfSpans, 2) - spans->spanPosition.Get(1, 1);
+    const int slot = kComponentSlot + component;
+    if (!(Lint > 0.0)) {
+        leftEndRotation.At(pattern, strip - 1, slot) = rightEndRotation.At(pattern, strip - 1, slot) = 0.0;
+        return;
+    }
+    leftEndRotation.At(pattern, strip - 1, slot) = F / Lint;
+    rightEndRotation.At(pattern, strip - 1, slot) = F / Lint - A;
+}
+
+// ------------------------------------------------------------ deflected shape
+
+void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, short component, short pattern) {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    OutFrame* frame = Frame();
+    if (!spans || !xloc || !frame) return;
+    const int n = spans->numOfSpans, N = n + 1;
+    const int slot = kComponentSlot + component;
+    const int pts = xloc->pointCount;
+    segmentMoments.FillDefault();
+    std::vector<SplitRow> split;  // grows as needed: no second triangle is lost
+    const double theta1 = leftEndRotation.Get(pattern, strip - 1, slot);
+    for (short s = static_cast<short>(1 - spans->leftCantilever); s <= n + spans->rightCantilever; ++s) {
+        if (s == 0 || s == n + 1) {
+            FillSpanDistances(s);
+            if (s == 0) {
+                IntegrateLeftCantilever(c, s, strip, component, pattern);
+                // The rigid rotation of support 1 carried out to the tip.
+                for (int i = xloc->spanPoints.Get(0, spanpoints::kFirstPoint);
+                     i >= 1 && i <= xloc->spanPoints.Get(0, spanpoints::kLastPoint); ++i)
+                    deflection.At(pattern, strip - 1, slot, i) += pointDistance[i] * theta1;
+            } else {
+                IntegrateRightCantilever(c, s, strip, component, rightEndRotation.Get(pattern, strip - 1, slot), pattern);
+            }
+            continue;
+        }
+        const int first = xloc->spanPoints.Get(s, spanpoints::kFirstPoint);
+        const int last = xloc->spanPoints.Get(s, spanpoints::kLastPoint);
+        for (int i = first; i >= 1 && i < last; ++i)
+            DecomposeSegment(i, locationDistance[i], locationDistance[i + 1], c[i], c[i + 1], pointMoment[i],
+                             pointMoment[i + 1], split);
+    }
+    // The free shape of the interior: d = −(L − x) θ1 − Σ (x − c) A over the
+    // segments before the point (running sums: Σ A and Σ c A).
+    const double L = spans->spanPosition.Get(n, 2) - spans->spanPosition.Get(1, 1);
+    const int firstPoint = xloc->spanPoints.Get(1, spanpoints::kFirstPoint);
+    const int lastPoint = xloc->spanPoints.Get(n, spanpoints::kLastPoint);
+    {
+        double sumA = 0.0, sumCA = 0.0;
+        size_t k = 0;
+        int lastSegment = firstPoint - 1;
+        for (int i = firstPoint; i >= 1 && i <= lastPoint; ++i) {
+            for (int j = std::max(lastSegment + 1, firstPoint); j <= i - 1; ++j) {
+                sumA += segmentMoments.Get(j, 1);
+                sumCA += segmentMoments.Get(j, 2) * segmentMoments.Get(j, 1);
+            }
+            lastSegment = std::max(lastSegment, i - 1);
+            while (k < split.size() && split[k].segment < i) {
+                sumA += split[k].area;
+                sumCA += split[k].centroid * split[k].area;
+                ++k;
+            }
+            const double x = locationDistance[i];
+            deflection.At(pattern, strip - 1, slot, i) = -((L - x) * theta1) - (x * sumA - sumCA);
+        }
+    }
+    // The support displacements of the component's combination (mm).
+    const int column = CombinationSlot(component);
+    auto displacement = [&](int q) {
+        if (component == 5) return 1000.0 * frame->transferSupportEnvelope.Get(q, 0).shortening;
+        const int mode = frame->deflectionSupportEnvelope.GetExtent(0) > pattern ? pattern : 0;
+        return 1000.0 * frame->deflectionSupportEnvelope.Get(mode, q, column).shortening;
+    };
+    for (int q = 1; q <= N; ++q) supportWorkA.At(pattern, strip - 1, q, slot) = displacement(q);
+    const double d1 = supportWorkA.Get(pattern, strip - 1, 1, slot), dN = supportWorkA.Get(pattern, strip - 1, N, slot);
+    auto lineAt = [&](double x) { return n == 0 || !(L > 0.0) ? d1 : (x - spans->spanPosition.Get(1, 1)) * (dN - d1) / L + d1; };
+    auto locOf = [&](int q) {
+        return q > n + spans->rightCantilever ? xloc->spanPoints.Get(q - 1, spanpoints::kLastPoint)
+                                              : xloc->spanPoints.Get(q, spanpoints::kFirstPoint);
+    };
+    for (int q = 1; q <= N; ++q) {
+        supportWorkB.At(pattern, strip - 1, q, slot) = lineAt(spans->spanPosition.Get(q, 1));
+        supportWorkC.At(pattern, strip - 1, q, slot) = (supportWorkA.Get(pattern, strip - 1, q, slot) -
+                                                        supportWorkB.Get(pattern, strip - 1, q, slot)) -
+                                                       deflection.Get(pattern, strip - 1, slot, locOf(q));
+    }
+    // The interior supports: the unit support cases (case k at support
+    // k + 1) scaled so that the shape passes through every support. The
+    // frame analysis' unit cases serve when they move the frame at all; a
+    // frame whose unit cases have no displacement (rigid supports) takes
+    // the shape of a unit load at the support on the interior taken as one
+    // member from support 1 to support N (EI constant, lengths in m), the
+    // cantilevers following its end slopes. Solved with partial pivoting;
+    // no flexibility at all leaves the shape uncorrected.
+    const int m = N - 2;
+    const double x1 = spans->spanPosition.Get(1, 1);
+    bool frameFlexible = false;
+    for (int k = 1; k <= m && !frameFlexible; ++k)
+        for (int j = 1; j <= pts && !frameFlexible; ++j)
+            frameFlexible = frame->supportCasePointActions.Get(strip - 1, j, k).value3 != 0.0f;
+    auto unitShape = [&](int j, int k) -> double {
+        if (frameFlexible) return frame->supportCasePointActions.Get(strip - 1, j, k).value3;
+        if (!(L > 0.0)) return 0.0;
+        const double Lm = L / 1000.0, a = (spans->spanPosition.Get(k + 1, 1) - x1) / 1000.0, b = Lm - a;
+        const double x = (xloc->points.Get(j, 0) - x1) / 1000.0;
+        if (x < 0.0) return x * b * (Lm * Lm - b * b) / (6.0 * Lm);
+        if (x > Lm) return -(x - Lm) * a * (Lm * Lm - a * a) / (6.0 * Lm);
+        if (x <= a) return b * x * (Lm * Lm - b * b - x * x) / (6.0 * Lm);
+        const double u = Lm - x;
+        return a * u * (Lm * Lm - a * a - u * u) / (6.0 * Lm);
+    };
+    std::vector<double> coef(static_cast<size_t>(std::max(m, 0)), 0.0);
+    if (m >= 1) {
+        std::vector<double> M(static_cast<size_t>(m) * (m + 1), 0.0);
+        double largest = 0.0;
+        for (int r = 0; r < m; ++r) {
+            const int q = r + 2;
+            for (int k = 0; k < m; ++k) {
+                const double f = unitShape(locOf(q), k + 1);
+                supportMatrix.At(strip - 1, q, k + 2) = f;
+                M[r * (m + 1) + k] = f;
+                largest = std::max(largest, std::fabs(f));
+            }
+            M[r * (m + 1) + m] = supportWorkC.Get(pattern, strip - 1, q, slot);
+        }
+        bool singular = !(largest > 0.0);
+        for (int p = 0; p < m && !singular; ++p) {
+            int best = p;
+            for (int r = p + 1; r < m; ++r)
+                if (std::fabs(M[r * (m + 1) + p]) > std::fabs(M[best * (m + 1) + p])) best = r;
+            if (!(std::fabs(M[best * (m + 1) + p]) >= 1e-12 * largest)) {
+                singular = true;
+                break;
+            }
+            if (best != p)
+                for (int col = 0; col <= m; ++col) std::swap(M[p * (m + 1) + col], M[best * (m + 1) + col]);
+            for (int r = p + 1; r < m; ++r) {
+                const double f = M[r * (m + 1) + p] / M[p * (m + 1) + p];
+                for (int col = p; col <= m; ++col) M[r * (m + 1) + col] -= M[p * (m + 1) + col] * f;
+            }
+        }
+        if (!singular)
+            for (int r = m - 1; r >= 0; --r) {
+                double v = M[r * (m + 1) + m];
+                for (int k = r + 1; k < m; ++k) v -= coef[k] * M[r * (m + 1) + k];
+                coef[r] = v / M[r * (m + 1) + r];
+            }
+        if (singular) {
+            std::fill(coef.begin(), coef.end(), 0.0);
+            supportSolveFailed = true;
+        }
+        for (int r = 0; r < m; ++r) supportWorkD.At(pattern, strip - 1, r + 2, slot) = coef[r];
+        for (int r = 0; r < m; ++r)
+            if (coef[r] != 0.0)
+                for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += unitShape(j, r + 1) * coef[r];
+    }
+    for (int j = 1; j <= pts; ++j) deflection.At(pattern, strip - 1, slot, j) += lineAt(xloc->points.Get(j, 0));
+    // The span-end values the supports match.
+    for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s) {
+        const double a = deflection.Get(pattern, strip - 1, slot, xloc->spanPoints.Get(s, spanpoints::kFirstPoint));
+        const double b = deflection.Get(pattern, strip - 1, slot, xloc->spanPoints.Get(s, spanpoints::kLastPoint));
+        curvatureWork.At(pattern, strip - 1, s, slot, 0) = a;
+        curvatureWork.At(pattern, strip - 1, s, slot, 1) = b;
+        curvatureWork.At(pattern, strip - 1, s, slot, 2) = b - a;
+    }
+}
+
+void OutDeflect::MatchSpanEndsAtSupports(short strip, short component, short pattern) {
+    InSpansDataSet* spans = Spans();
+    if (!spans) return;
+    const int N = spans->numOfSpans + 1, slot = kComponentSlot + component;
+    for (int q = 2; q <= N - 1; ++q) {
+        double& leftLeft = curvatureWork.At(pattern, strip - 1, q - 1, slot, 0);
+        double& leftRight = curvatureWork.At(pattern, strip - 1, q - 1, slot, 1);
+        double& rightLeft = curvatureWork.At(pattern, strip - 1, q, slot, 0);
+        double& rightRight = curvatureWork.At(pattern, strip - 1, q, slot, 1);
+        const double a = leftRight, b = rightLeft, d = a - b;
+        if (std::fabs(d) > 0.05 * std::fabs(a) || std::fabs(d) > 0.05 * std::fabs(b)) {
+            leftRight = a - d / 2.0;
+            leftLeft = leftRight - curvatureWork.Get(pattern, strip - 1, q - 1, slot, 2);
+            rightLeft = b + d / 2.0;
+            rightRight = rightLeft + curvatureWork.Get(pattern, strip - 1, q, slot, 2);
+        }
+    }
+}
+
+// ------------------------------------------------------------ envelope and reported values
+
+void OutDeflect::CalcPatternEnvelope() {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return;
+    const int strips = Strips();
+    deflectionEnvelope.Resize(strips, 4, xloc->pointCount + 1, 2);
+    for (int c = 0; c < 4; ++c)
+        for (int j = 0; j < strips; ++j)
+            for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+                for (int p = xloc->spanPoints.Get(s, 1); p >= 1 && p <= xloc->spanPoints.Get(s, 2); ++p) {
+                    double& hi = deflectionEnvelope.At(j, c, p, 0);
+                    double& lo = deflectionEnvelope.At(j, c, p, 1);
+                    hi = -static_cast<double>(FLT_MAX);
+                    lo = static_cast<double>(FLT_MAX);
+                    for (int k = 0; k < patternCount; ++k) {
+                        const double d = deflection.Get(k, j, c, p);
+                        hi = std::max(hi, d);
+                        lo = std::min(lo, d);
+                    }
+                }
+}
+
+void OutDeflect::CalcReportedCases() {
+    OutXLocation* xloc = Points();
+    if (!xloc) return;
+    const int strips = Strips();
+    for (int k = 0; k < patternCount; ++k)
+        for (int j = 0; j < strips; ++j)
+            for (int p = 1; p <= xloc->pointCount; ++p) {
+                auto comp = [&](int c) { return deflection.Get(k, j, kComponentSlot + c, p); };
+                const double total = comp(2) + comp(4) + (comp(1) - comp(3));
+                deflection.At(k, j, 0, p) = comp(5);
+                deflection.At(k, j, 1, p) = comp(1);
+                deflection.At(k, j, 3, p) = total;
+                deflection.At(k, j, 2, p) = total - comp(3);
+            }
+}
+
+void OutDeflect::CalcSpanResults() {
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    if (!spans || !xloc) return;
+    const int strips = Strips(), n = spans->numOfSpans;
+    spanResults.Resize(patternCount, strips, 4, n + 2, 8);
+    spanResults.FillDefault();
+    for (short s = static_cast<short>(spans->GetFirstMember()); s <= spans->GetLastMember(); ++s) {
+        const int first = xloc->spanPoints.Get(s, 1), last = xloc->spanPoints.Get(s, 2);
+        if (first < 1 || last < first) continue;
+        const double effective = CalcEffectiveSpan(s);
+        // Locations from the span's first support (a left cantilever's from
+        // its free end).
+        const double origin = spans->spanPosition.Get(s, 1);
+        const double x0 = xloc->points.Get(first, 0), x1 = xloc->points.Get(last, 0);
+        for (int k = 0; k < patternCount; ++k)
+            for (int j = 0; j < strips; ++j)
+                for (int c = 0; c < 4; ++c) {
+                    const double y0 = deflection.Get(k, j, c, first), y1 = deflection.Get(k, j, c, last);
+                    double best = 0.0, bestLine = 0.0;
+                    int at = first, atLine = first;
+                    for (int p = first; p <= last; ++p) {
+                        const double x = xloc->points.Get(p, 0), y = deflection.Get(k, j, c, p);
+                        // The deflected support line: the chord, or for a
+                        // cantilever the level line at its supported end.
+                        double line;
+                        if (s == 0) line = y1;
+                        else if (s == n + 1) line = y0;
+                        else line = x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y0;
+                        deflection.At(k, j, kSecondSlot + c, p) = y - line;
+                        if (std::fabs(y) > std::fabs(best)) best = y, at = p;
+                        if (std::fabs(y - line) > std::fabs(bestLine)) bestLine = y - line, atLine = p;
+                    }
+                    auto ratio = [&](double d) { return std::fabs(d) < 0.001 ? 0.0 : effective / std::fabs(d); };
+                    MultiDimArray<double>& r = spanResults;
+                    r.At(k, j, c, s, 0) = bestLine;
+                    r.At(k, j, c, s, 1) = best;
+                    r.At(k, j, c, s, 2) = xloc->points.Get(at, 0) - origin;
+                    r.At(k, j, c, s, 3) = at;
+                    r.At(k, j, c, s, 4) = ratio(best);
+                    r.At(k, j, c, s, 5) = xloc->points.Get(atLine, 0) - origin;
+                    r.At(k, j, c, s, 6) = atLine;
+                    r.At(k, j, c, s, 7) = ratio(bestLine);
+                }
+    }
+}
+
+void OutDeflect::CalcDesignComments() {
+    InSpansDataSet* spans = Spans();
+    auto* design = dynamic_cast<InDesignDataSet*>(GetDataSet(15, 0));
+    if (!spans) return;
+    const int n = spans->numOfSpans, strips = Strips();
+    designComments.Resize(patternCount, n + 2, 4);
+    designComments.FillDefault();
+    if (!design) return;
+    bool warned[2][2] = {{false, false}, {false, false}};
+    COutputDataItemList* list = document ? document->GetOutputItemList() : nullptr;
+    for (int k = 0; k < patternCount; ++k)
+        for (int s = spans->GetFirstMember(); s <= spans->GetLastMember(); ++s)
+            for (int t = 0; t < 2; ++t) {
+                const int c = t == 0 ? 2 : 3;  // "Incremental", "Total Long Term"
+                const MultiDimArray<float>& limits = t == 0 ? design->incrementalDeflectionLimit : design->totalDeflectionLimit;
+                const double ratioLimit = limits.Get(1), deflectionLimit = limits.Get(2);
+                std::string text;
+                bool over = false, under = false;
+                for (int j = 0; j < strips; ++j) {
+                    const double d = std::fabs(spanResults.Get(k, j, c, s, 0)), r = spanResults.Get(k, j, c, s, 7);
+                    over = over || (deflectionLimit > 0.0 && d > deflectionLimit);
+                    under = under || (ratioLimit > 0.0 && r > 0.0 && r < ratioLimit);
+                }
+                if (over) text = LoadStr(kStrComment[t][0]) + LoadStr(kStrGreater);
+                if (under) text += std::string(text.empty() ? "" : "; ") + LoadStr(kStrComment[t][1]) + LoadStr(kStrLess);
+                designComments.At(k, s, c) = CStr(text.c_str());
+                for (int w = 0; w < 2; ++w)
+                    if ((w == 0 ? over : under) && !warned[t][w] && list) {
+                        warned[t][w] = true;
+                        list->GetErrorList().AddError(kStrWarning[t][w], 1, s, -1, captionId);
+                    }
+            }
+}
+
+// ------------------------------------------------------------ the run
+
+bool OutDeflect::CalculateDeflections(const MultiDimArray<double>& curvatures) {
+    calculated = 0;
+    supportSolveFailed = false;
+    InSpansDataSet* spans = Spans();
+    OutXLocation* xloc = Points();
+    OutFrame* frame = Frame();
+    if (!spans || !xloc || !frame || xloc->pointCount < 1 || spans->numOfSpans < 1) return false;
+    const int strips = Strips(), pts = xloc->pointCount, N = spans->numOfSpans + 1;
+    patternCount = frame->deflectionPatterns == 3 ? 3 : 1;
+    deflection.Resize(patternCount, strips, kSlots, pts + 1);
+    deflection.FillDefault();
+    for (MultiDimArray<double>* a : {&supportWorkA, &supportWorkB, &supportWorkC, &supportWorkD}) {
+        a->Resize(patternCount, strips, N + 2, kSlots);
+        a->FillDefault();
+    }
+    supportMatrix.Resize(strips, N + 2, N + 2);
+    supportMatrix.FillDefault();
+    leftEndRotation.Resize(patternCount, strips, kSlots);
+    rightEndRotation.Resize(patternCount, strips, kSlots);
+    segmentMoments.Resize(pts + 2, 3);
+    curvatureWork.Resize(patternCount, strips, spans->numOfSpans + 2, kSlots, 4);
+    curvatureWork.FillDefault();
+    pointDistance.assign(static_cast<size_t>(pts) + 2, 0.0);
+    locationDistance.assign(static_cast<size_t>(pts) + 2, 0.0);
+    pointMoment.assign(static_cast<size_t>(pts) + 2, 0.0);
+    const double lastSupport = spans->spanPosition.Get(spans->numOfSpans, 2);
+    for (int p = 1; p <= pts; ++p) locationDistance[p] = lastSupport - xloc->points.Get(p, 0);
+    // The working copy of the curvatures; the flexural design's own stay as
+    // they are.
+    curvatureCopy.Resize(patternCount, strips, pts + 1, 6);
+    // A frame without prestress has no transfer stage: its "Transfer"
+    // deflection (component 5) is nil, whatever the design's transfer
+    // slot holds.
+    auto* general = dynamic_cast<InGeneralDataSet*>(GetDataSet(0, 0));
+    const bool prestressed = general && general->GetPrestressedIndicator() == 'Y';
+    for (int k = 0; k < patternCount; ++k)
+        for (int j = 0; j < strips; ++j)
+            for (int p = 1; p <= pts; ++p)
+                for (int m = 0; m <= 5; ++m) {
+                    const int from = (m == 5 || curvatures.GetExtent(0) <= k) ? 0 : k;
+                    const double v = curvatures.Get(from, j, p, m);
+                    curvatureCopy.At(k, j, p, m) = std::isfinite(v) && (m != 5 || prestressed) ? v : 0.0;
+                }
+    for (short s = static_cast<short>(spans->GetFirstMember()); s <= spans->GetLastMember(); ++s)
+        ApplySupportZoneFactors(s);
+    std::vector<double> c(static_cast<size_t>(pts) + 2, 0.0);
+    for (short k = 0; k < patternCount; ++k)
+        for (short j = 1; j <= strips; ++j)
+            for (short component = 1; component <= 5; ++component) {
+                const int mode = frame->deflectionPointEnvelope.GetExtent(0) > k ? k : 0;
+                for (int p = 1; p <= pts; ++p) {
+                    c[p] = curvatureCopy.Get(k, j - 1, p, component);
+                    pointMoment[p] = component == 5 ? frame->transferPointEnvelope.Get(j - 1, p, 0).moment
+                                                    : frame->deflectionPointEnvelope.Get(mode, j - 1, p, CombinationSlot(component)).moment;
+                }
+                CalcEndRotations(c, j, component, k);
+                CalcDeflectedShape(c, j, component, k);
+                MatchSpanEndsAtSupports(j, component, k);
+            }
+    if (supportSolveFailed)
+        if (COutputDataItemList* list = document ? document->GetOutputItemList() : nullptr)
+            list->GetErrorList().AddError(kStrNoSupportFlexibility, 1, -1, -1, captionId);
+    // Nothing but finite numbers reaches a report.
+    for (int k = 0; k < patternCount; ++k)
+        for (int j = 0; j < strips; ++j)
+            for (int slot = 0; slot < kSlots; ++slot)
+                for (int p = 0; p <= pts; ++p)
+                    if (!std::isfinite(deflection.Get(k, j, slot, p))) deflection.At(k, j, slot, p) = 0.0;
+    CalcReportedCases();
+    CalcSpanResults();
+    CalcPatternEnvelope();
+    CalcDesignComments();
+    calculated = 1;
+    return true;
+}
+
+// ------------------------------------------------------------ titles and comments
+
+bool OutDeflect::HasDesignComments(short pattern) const {
+    for (int s = 0; s < designComments.GetExtent(1); ++s)
+        for (int c = 0; c < 4; ++c)
+            if (!designComments.Get(pattern, s, c).IsEmpty()) return true;
+    return false;
+}
+
+std::string OutDeflect::FormatStripPatternTitle(short strip, short pattern) {
+    std::string result;
+    if (Strips() == 2) result = LoadStr(strip == 1 ? 33076 : 33101);
+    static constexpr int kPattern[3] = {33867, 33868, 33869};
+    if (pattern < 0 || pattern > 2) return " ";
+    return result + " " + LoadStr(kPattern[pattern]);
+}
+
+std::vector<std::string> OutDeflect::DesignCommentLines(short pattern, bool withSpanHeadings) const {
+    std::vector<std::string> lines;
+    for (int s = 0; s < designComments.GetExtent(1); ++s) {
+        bool first = true;
+        for (int c = 0; c < 4; ++c) {
+            const CStr& text = designComments.Get(pattern, s, c);
+            if (text.IsEmpty()) continue;
+            if (first) {
+                if (withSpanHeadings) lines.push_back(LoadStr(21346) + " " + std::to_string(s));
+                lines.push_back(LoadStr(14397));
+                first = false;
+            }
+            lines.push_back(std::string("    -  ") + text.c_str());
+        }
+    }
+    return lines;
+}

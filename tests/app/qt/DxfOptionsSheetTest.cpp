@@ -1,0 +1,77 @@
+// The DXF Export Options sheet as the window shows it: each of its three
+// pages holds all of its controls unclipped, without a wide empty area, and
+// the sheet ends at its buttons.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/PreferenceSheet.h"
+#include "app/qt/PreferenceSheetWidget.h"
+#include "tests/app/qt/WindowSession.h"
+#include "ui/qt/DialogWidget.h"
+
+namespace {
+
+class DxfOptionsSheet : public WindowSession {
+protected:
+    void TearDown() override {
+        CPropSheetWidget::SetShownHook(nullptr);
+        WindowSession::TearDown();
+    }
+    static void SaveShot(QWidget& w, const std::string& name) {
+        QApplication::processEvents();
+        QDir().mkpath(DRUX_BINARY_DIR "/screenshots");
+        w.grab().toImage().save(QString::fromStdString(std::string(DRUX_BINARY_DIR "/screenshots/") + name + ".png"));
+    }
+};
+
+TEST_F(DxfOptionsSheet, EveryPageShowsAllItsControlsWhole) {
+    ASSERT_TRUE(TheApp().InitInstance({}));
+    QApplication::processEvents();
+    bool shown = false;
+    CPropSheetWidget::SetShownHook([&](CPropSheetWidget& w) {
+        shown = true;
+        for (int page = 0; page < w.Tabs()->count(); ++page) {
+            SCOPED_TRACE(page);
+            w.Tabs()->setCurrentIndex(page);
+            QTest::qWait(50);  // the page laid out at the sheet's size
+            CDialogWidget* p = w.PageWidget(page);
+            ASSERT_NE(p, nullptr);
+            SaveShot(w, "dxf_options_page" + std::to_string(page));
+            const QRect area = p->rect();
+            std::vector<QRect> rows;  // the controls' rectangles, top down
+            for (QWidget* c : p->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(p) || c->parentWidget() != p->findChild<QWidget*>("ControlArea")) continue;
+                const QRect r(c->mapTo(p, QPoint(0, 0)), c->size());
+                rows.push_back(r);
+                // No control stands in a row stretched far past its height.
+                EXPECT_LE(c->height(), std::max(2 * c->sizeHint().height() + 8, 60)) << "stretched: " << c->objectName().toStdString();
+                EXPECT_TRUE(area.contains(r)) << c->objectName().toStdString();
+                if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLabel*>(c))
+                    EXPECT_GE(c->width(), c->sizeHint().width()) << "clipped: " << c->objectName().toStdString();
+            }
+            ASSERT_FALSE(rows.empty());
+            std::sort(rows.begin(), rows.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+            // Rows follow each other without wide gaps, and they fill the
+            // better part of the page.
+            for (size_t i = 1; i < rows.size(); ++i)
+                EXPECT_LE(rows[i].top() - rows[i - 1].bottom(), 2 * rows[i - 1].height() + 12) << "gap above row " << i;
+            EXPECT_GE(rows.back().bottom() - rows.front().top(), area.height() / 2);
+        }
+        QTest::mouseClick(w.findChild<QPushButton*>("2"), Qt::LeftButton);
+    });
+    CDxfSheet sheet({});
+    sheet.DoModal();
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace

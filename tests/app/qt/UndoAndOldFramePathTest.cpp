@@ -1,0 +1,99 @@
+// In the window, as the user does it: a span deleted on the spans page and
+// Edit > Undo leave a frame of its three spans that Calculate
+// calculates, and a frame file saved before its output tree was stored
+// with it opens by File > Open with the tree of its reports.
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "grid/SpanView.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "platform/Files.h"
+#include "tests/app/qt/FileDialogAnswer.h"
+#include "tests/app/qt/PagePathSession.h"
+#include "tests/document/FrameTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+#include "ui/qt/Tree.h"
+#include "ui/tree/TreeDoc.h"
+
+namespace undo_old_frame_path_test {
+
+class UndoAndOldFramePath : public PagePathSession {
+protected:
+    // The frame panel's output tab.
+    int OutputTreeItems() const {
+        Tree* output = window_->PanelTreeAt(0, 1);
+        return output ? output->GetItemCount() : -1;
+    }
+};
+
+}  // namespace undo_old_frame_path_test
+
+using undo_old_frame_path_test::UndoAndOldFramePath;
+
+TEST_F(UndoAndOldFramePath, CtrlZAfterDeletingASpanLeavesAFrameThatCalculates) {
+    NewThreeSpanFrame();
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    InSpansDataSet& spans = *sets.GetSpansDataSet();
+    ASSERT_EQ(spans.numOfSpans, 3);
+    const float end = frametest::LastPointLocation(sets);
+    ClickPage(1);
+    CGridViewWidget* grid = Grid(1, 1);
+    ASSERT_NE(grid, nullptr);
+    const int hr = grid->View().GetHeaderRowCount();
+    ClickCell(grid, hr + 3, 1);
+    CDialogWidget::SetShownHook([](CDialogWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>("1"), Qt::LeftButton); });
+    window_->OnCommand(CSpanView::kDeleteSpans);
+    CDialogWidget::SetShownHook(nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(spans.numOfSpans, 2);
+    ASSERT_LT(frametest::LastPointLocation(sets), end);
+
+    // Edit > Undo (Ctrl+Z): the menu shows its state as it opens.
+    window_->UpdateEditMenu();
+    QAction* undo = window_->CommandAction(1223);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isEnabled()) << undo->toolTip().toStdString();
+    undo->trigger();
+    QApplication::processEvents();
+    // The frame brought back is a copy: its data sets are new.
+    ASSERT_EQ(Frame(), doc);
+    FrameDataSets& back = *doc->GetDataSets();
+    EXPECT_EQ(back.GetSpansDataSet()->numOfSpans, 3);
+    EXPECT_FLOAT_EQ(frametest::LastPointLocation(back), end);
+    ASSERT_NE(doc->m_pModelMode1, nullptr);
+    EXPECT_EQ(doc->m_pModelMode1->GetPointCount(), back.GetFrameModel()->GetPointCount());
+
+    ClickCalculate();
+    EXPECT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    EXPECT_GT(OutputTreeItems(), 0);
+    Shot("undo_delete_span_calculated");
+}
+
+TEST_F(UndoAndOldFramePath, AFrameFileWithoutItsOutputTreeOpensWithTheTree) {
+    ASSERT_TRUE(Start());
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFileBytes(testenv::SourceDir() + "/tests/data/three_span_frame.kpf", bytes));
+    const std::string copy = folder_ + "old.kpf";
+    plat::WriteFileAtomic(copy, bytes.data(), bytes.size());
+    filedialoganswer::AnswerNextFileDialog(QString::fromStdString(copy));
+    window_->OnCommand(57601);  // File > Open
+    QApplication::processEvents();
+    CFrameDoc* doc = Frame();
+    ASSERT_NE(doc, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    ASSERT_GT(doc->GetOutputTreeDoc()->GetCount(), 0);
+    EXPECT_GT(OutputTreeItems(), 0);
+    ClickCalculate();
+    EXPECT_TRUE(doc->IsResultsValid()) << plat::DefaultHeadlessUi().LastMessage();
+    Shot("old_frame_output_tree");
+}

@@ -1,0 +1,336 @@
+// The face stresses of the service and transfer checks as Calculate gives
+// them, against a hand calculation on the section they are computed on: a
+// one-way post-tensioned slab 10 in deep in a 36 in design width, on walls
+// of one 32 ft span, made by File > New > Frame with the shipped ACI 318
+// files and one tendon. The stresses are those of the uncracked
+// transformed section (the concrete, the bonded tendon and the designed
+// bars at their modular ratios), whose centroid lies below the gross one;
+// the frame's moment is taken about the gross centroid, where the
+// frame's axial force acts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "defaults/concrete/InConcreteDataSet.h"
+#include "design/OutFramedes.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/prestress/InPrestressDataSet.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "foundation/UnitFormat.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "app/MainFrame.h"
+#include "tests/app/NewFrameCommand.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace transformed_stresses_run_test {
+
+constexpr double kInch = 25.4;
+
+struct MidSpan;
+
+class TransformedStressesRun : public newframecommand::NewFrameCommandTest {
+protected:
+    void CalculateMidSpan(MidSpan& out);
+    void SetUp() override {
+        folder_ = testenv::MakeTempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        filenewframe::StartRun(folder_, &window_, "ACI-318");
+        saved_ = TheNewFrameSettings();
+    }
+    // File > New > Frame: "One-way Slab & Walls", one span of 32 ft, a
+    // 10 in slab designed in a 36 in width, post-tensioned.
+    CFrameDoc* OneWaySlab() {
+        return NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 3);
+            Type(d, D::kSpans, "1");
+            d.OnEditChange(D::kSpans);
+            d.CheckItem(D::kPrestressed, true);
+            d.OnCommand(D::kPrestressed);
+            Type(d, D::kSpanLength, std::to_string(32.0 * 12.0 * kInch));
+            Type(d, D::kSlabDepth, std::to_string(10.0 * kInch));
+            if (d.IsItemEnabled(D::kPanelWidth)) Type(d, D::kPanelWidth, std::to_string(36.0 * kInch));
+            if (d.IsItemEnabled(D::kDesignWidth)) Type(d, D::kDesignWidth, std::to_string(36.0 * kInch));
+            if (d.IsItemEnabled(D::kHeightAbove)) Type(d, D::kHeightAbove, "3000");
+            if (d.IsItemEnabled(D::kTendons)) Type(d, D::kTendons, "1");
+        });
+    }
+};
+
+// The uncracked section of a rectangle b x h: steel layers transformed at
+// the concrete modulus ec (area, depth below the top, modulus), open ducts
+// taken out (width, height, centre depth). Under the force p (N, on the
+// gross centroid h / 2) and the frame's sagging moment m (N mm, about the
+// gross centroid) its face stresses are P / A +- (m + p (yt - h / 2)) y / I,
+// compression positive.
+struct Layer {
+    double area, depth, modulus;
+};
+struct Hole {
+    double width, height, centre;
+};
+struct FaceStresses {
+    double area, centroid, top, bottom;
+};
+FaceStresses HandStresses(double b, double h, const std::vector<Layer>& steel, const std::vector<Hole>& holes,
+                          double ec, double p, double m) {
+    double a = b * h, q = b * h * h / 2.0, s = b * h * h * h / 3.0;
+    for (const Layer& l : steel) {
+        const double extra = l.area * (l.modulus / ec - 1.0);
+        a += extra;
+        q += extra * l.depth;
+        s += extra * l.depth * l.depth;
+    }
+    for (const Hole& o : holes) {
+        const double ah = o.width * o.height;
+        a -= ah;
+        q -= ah * o.centre;
+        s -= ah * (o.centre * o.centre + o.height * o.height / 12.0);
+    }
+    const double yt = q / a, inertia = s - yt * yt * a;
+    const double mt = m + p * (yt - h / 2.0);
+    return {a, yt, p / a + mt * yt / inertia, p / a - mt * (h - yt) / inertia};
+}
+
+// At mid-span the tendon (493 mm2 of strand at 221.9, 95 below the gross
+// centroid, 560 kN at service and 707 kN at transfer, not yet grouted at
+// transfer) and no bars: the service section is the concrete with the
+// strand at n = 195 000 / 27 938, the transfer section the concrete less
+// the 90 x 19 duct. The moduli are those of ACI 318-05 cl. 8.5.1, Ec =
+// wc^1.5 0.043 sqrt(f'c), wc = 24 kN/m3 / g = 2447 kg/m3 and f'c the grade's
+// cylinder strength 0.9 x 32 (27 938 MPa), at transfer 0.9 x 25 (24 694).
+// About the transformed centroid, 1.2 mm below the gross one at service,
+// the prestress adds 0.67 kN m to the frame's 15.9 kN m: the bottom stress
+// moves by 9 % of itself; at transfer the duct lifts the centroid 0.6 mm
+// and the 707 kN takes 0.45 kN m off the frame's 2.0 kN m.
+//
+// The slab calculated, and at the design point nearest mid-span its
+// record and the hand stresses of its service, permanent and transfer
+// sections (the frame's forces in N and moments in N mm).
+struct MidSpan {
+    CFrameDoc* doc = nullptr;
+    int point = 0;
+    SectionResultRecord r0;
+    double ps = 0, pt = 0, ms = 0, mp = 0, mt = 0, h = 0;
+    double tendonArea = 0, tendonDepth = 0;  // of the tendon's layer, mm2 and mm
+    FaceStresses service{}, permanent{}, transfer{};
+};
+
+void TransformedStressesRun::CalculateMidSpan(MidSpan& out) {
+    CFrameDoc* doc = OneWaySlab();
+    ASSERT_NE(doc, nullptr);
+    out.doc = doc;
+    FrameDataSets& sets = *doc->GetDataSets();
+    ASSERT_EQ(sets.GetGeneralDataSet()->designCodeIdx, 1);  // ACI 318
+    InPrestressDataSet* prestress = sets.GetPrestressDataSet();
+    ASSERT_NE(prestress, nullptr);
+    if (prestress->tendonCount == 0) ASSERT_EQ(prestress->AddTendon(-1, 2, 3203, 0), 1);
+    ASSERT_TRUE(doc->Calculate(true)) << (doc->GetOutputErrorList()->GetCount() > 0
+                                              ? doc->GetOutputErrorList()->GetAt(0)->GetText()
+                                              : std::string());
+    OutFramedes& item = *doc->GetOutFramedes();
+    const OutFrame& frame = *doc->GetOutFrame();
+    OutXLocation& xloc = *doc->GetOutXLocation();
+    ASSERT_TRUE(item.IsCalculated());
+
+    // The design point nearest mid-span.
+    const int first = xloc.spanPoints.Get(1, spanpoints::kFirstDesignPoint);
+    const int last = xloc.spanPoints.Get(1, spanpoints::kLastDesignPoint);
+    const double mid = 16.0 * 12.0 * kInch;
+    int p = first;
+    for (int q = first; q <= last; ++q)
+        if (std::fabs(xloc.points.Get(q, 0) - mid) < std::fabs(xloc.points.Get(p, 0) - mid)) p = q;
+    SectionResultRecord r0 = item.results.Get(0, p, 0);
+    ASSERT_EQ(r0.topTotalArea(), 0.0f);  // no bars: the section below is the whole section
+    ASSERT_EQ(r0.bottomTotalArea(), 0.0f);
+
+    // The section of the point as the design builds it: the tendon's own
+    // depth, area, forces and duct there.
+    item.locationX = xloc.points.Get(p, 0);
+    item.designCase = 0;
+    item.BuildConcreteSectionAtLocation(static_cast<short>(p), 1, 0);
+    const SectionLayer* tendon = nullptr;
+    for (int i = 1; i <= item.layerCount; ++i)
+        if (IsTendonKind(item.layers.At(i).kind)) tendon = &item.layers.At(i);
+    ASSERT_NE(tendon, nullptr);
+    ASSERT_EQ(tendon->kind, kBondedTendonLayer);
+    ASSERT_EQ(tendon->groutedAtTransfer, 'N');
+    const double h = 10.0 * kInch, b = 36.0 * kInch;
+    EXPECT_FLOAT_EQ(item.sectionDepth, h);
+    EXPECT_FLOAT_EQ(r0.sectionWidth(), b);
+    EXPECT_GT(tendon->depth, h / 2.0 + 50.0);  // draped low at mid-span
+
+    const ConcretePropertySet* grades = item.GetConcreteGrades();
+    ASSERT_NE(grades, nullptr);
+    const double wc = grades->density.Get(item.concreteRow) * 1000.0 / 9.80665;
+    auto aciModulus = [&](double fc) { return std::pow(wc, 1.5) * 0.043 * std::sqrt(0.9 * fc); };
+    const double ec = aciModulus(item.characteristicStrength), eci = aciModulus(item.transferStrength);
+    EXPECT_NEAR(grades->designModulus.Get(item.concreteRow), ec, 1e-4 * ec);
+
+    const Layer strand{tendon->steelArea, tendon->depth, tendon->elasticModulus};
+    const Hole duct{tendon->ductHoleWidth * tendon->barCount, tendon->ductHoleDepth, tendon->ductCentreDepth};
+    ASSERT_NE(tendon->ductHoleWidth, tendon->ductHoleDepth);  // a flat duct, taken as its rectangle
+    const double ps = 1000.0 * tendon->serviceForce, pt = 1000.0 * tendon->transferForce;
+    const double ms = 1.0e6 * frame.servicePointEnvelope.Get(0, p, 0).moment;
+    const double mp = 1.0e6 * frame.permanentPointEnvelope.Get(0, p, 0).moment;
+    const double mt = 1.0e6 * frame.transferPointEnvelope.Get(0, p, 0).moment;
+    ASSERT_GT(ms, 0.0);
+    ASSERT_GT(mt, 0.0);
+
+    out.point = p;
+    out.tendonArea = tendon->steelArea;
+    out.tendonDepth = tendon->depth;
+    out.r0 = r0;
+    out.ps = ps;
+    out.pt = pt;
+    out.ms = ms;
+    out.mp = mp;
+    out.mt = mt;
+    out.h = h;
+    out.service = HandStresses(b, h, {strand}, {}, ec, ps, ms);
+    out.permanent = HandStresses(b, h, {strand}, {}, ec, ps, mp);
+    out.transfer = HandStresses(b, h, {}, {duct}, eci, pt, mt);
+}
+
+TEST_F(TransformedStressesRun, TheFaceStressesOfAOneWaySlabAreThoseOfItsTransformedSection) {
+    MidSpan m;
+    CalculateMidSpan(m);
+    ASSERT_NE(m.doc, nullptr);
+    if (HasFatalFailure()) return;
+    SectionResultRecord r0 = m.r0;
+    const double pt = m.pt;
+    const FaceStresses& service = m.service;
+    const FaceStresses& permanent = m.permanent;
+    const FaceStresses& transfer = m.transfer;
+    const double h = m.h;
+    CFrameDoc* doc = m.doc;
+    EXPECT_NEAR(r0.serviceSectionArea(), service.area, 1e-4 * service.area);
+    EXPECT_NEAR(pt / r0.transferAxialStress(), transfer.area, 1e-4 * transfer.area);
+    EXPECT_GT(service.centroid, h / 2.0 + 1.0);
+    EXPECT_LT(transfer.centroid, h / 2.0 - 0.5);
+
+    struct Face {
+        const char* name;
+        double got, hand;
+    };
+    const Face faces[] = {
+        {"service top", r0.serviceTopStress(), service.top},
+        {"service bottom", r0.serviceBottomStress(), service.bottom},
+        {"permanent top", r0.permanentGroup().values[2], permanent.top},
+        {"permanent bottom", r0.permanentGroup().values[3], permanent.bottom},
+        {"transfer top", r0.transferTopStress(), transfer.top},
+        {"transfer bottom", r0.transferBottomStress(), transfer.bottom},
+    };
+    for (const Face& f : faces) EXPECT_NEAR(f.got, f.hand, 0.01 * std::fabs(f.hand)) << f.name;
+    doc->SetModifiedFlag(false);
+}
+
+// The frame's own row of a report table: the first data row at the point's
+// distance from the start of its span; -1 when there is none.
+int RowAt(const flexreport::Table& t, double distance) {
+    for (int r = t.headerRowCount; r < t.rowCount; ++r)
+        if (std::fabs(t.At(r, 0).value - distance) < 0.5) return r;
+    return -1;
+}
+
+// The "Service", "Permanent" and "Transfer Prestress" reports of the same
+// slab at the same point, in SI and in Imperial units. Against the hand
+// calculation above, within 0.5 %: the face stresses P / A +- M y / I of
+// the transformed section; P/A, the frame's P over the transformed area;
+// Mser, Mtran the service, permanent and transfer envelopes' moments at
+// the point (kN m). The column units are those of the system: kNm, MPa or
+// N/mm2, mm4 in SI; kft, psi (ksi for the stress change), in4, ft-in in
+// Imperial. The "Reinforcement" table of the same point lists the tendon
+// with the area and depth of its layer in the section.
+TEST_F(TransformedStressesRun, TheServiceAndTransferReportsShowTheseStressesInTheUnitsInUse) {
+    MidSpan m;
+    CalculateMidSpan(m);
+    ASSERT_NE(m.doc, nullptr);
+    if (HasFatalFailure()) return;
+    OutFramedes& item = *m.doc->GetOutFramedes();
+    OutXLocation& xloc = *m.doc->GetOutXLocation();
+    InSpansDataSet& spans = *m.doc->GetDataSets()->GetSpansDataSet();
+    const double distance = xloc.points.Get(m.point, 0) - spans.spanPosition.Get(1, 1);
+    struct Cell {
+        const char* name;
+        int caption, column;
+        double hand, tolerance;
+    };
+    const Cell cells[] = {
+        {"Mser", 21735, 1, m.ms / 1.0e6, 1e-4},
+        {"service P/A", 21735, 3, m.ps / m.service.area, 0.005},
+        {"service top", 21735, 4, m.service.top, 0.005},
+        {"service bottom", 21735, 5, m.service.bottom, 0.005},
+        {"Igross Transform", 21735, 6, m.r0.serviceGrossSecondMoment(), 1e-6},
+        {"permanent Mser", 33888, 1, m.mp / 1.0e6, 1e-4},
+        {"permanent top", 33888, 4, m.permanent.top, 0.005},
+        {"permanent bottom", 33888, 5, m.permanent.bottom, 0.005},
+        {"Mtran", 13365, 1, m.mt / 1.0e6, 1e-4},
+        {"transfer P/A", 13365, 3, m.pt / m.transfer.area, 0.005},
+        {"transfer top", 13365, 4, m.transfer.top, 0.005},
+        {"transfer bottom", 13365, 5, m.transfer.bottom, 0.005},
+    };
+    std::vector<flexreport::Block> service, permanent, transfer;
+    item.BuildServiceTable(service, 21735, 1, 0);
+    item.BuildServiceTable(permanent, 33888, 1, 1);
+    item.BuildTransferTable(transfer, 13365, 1);
+    auto tableOf = [&](int caption) -> const flexreport::Table& {
+        const std::vector<flexreport::Block>& b = caption == 21735 ? service : caption == 33888 ? permanent : transfer;
+        return *b.at(1).table;  // after the note
+    };
+    for (const Cell& c : cells) {
+        const flexreport::Table& t = tableOf(c.caption);
+        const int row = RowAt(t, distance);
+        ASSERT_GE(row, 0) << c.name;
+        EXPECT_NEAR(t.At(row, c.column).value, c.hand, c.tolerance * std::fabs(c.hand)) << c.name;
+    }
+    // The "Reinforcement" table lists the tendon's layer at the point: its
+    // strand area and depth as the section holds them.
+    std::vector<flexreport::Block> reinforcement;
+    item.BuildReinforcementTable(reinforcement, 413, 1);
+    ASSERT_FALSE(reinforcement.empty());
+    const flexreport::Table& bars = *reinforcement.at(0).table;
+    int tendonColumn = -1;
+    for (int c = 1; c < bars.columnCount; ++c)
+        if (bars.At(0, c).text == "Tendon (1)") tendonColumn = c;
+    ASSERT_GT(tendonColumn, 0);
+    const int barsRow = RowAt(bars, distance);
+    ASSERT_GE(barsRow, 0);
+    EXPECT_NEAR(bars.At(barsRow, tendonColumn).value, m.tendonArea, 1e-3);
+    EXPECT_NEAR(bars.At(barsRow, tendonColumn + 1).value, m.tendonDepth, 1e-3);
+    // Each report says which section its stresses are of.
+    for (const auto* b : {&service, &permanent, &transfer}) {
+        ASSERT_TRUE(b->at(0).text);
+        EXPECT_NE(b->at(0).text->lines.at(0).find("uncracked transformed section"), std::string::npos);
+    }
+
+    // The units in each system, as the tables of the output tree show them.
+    struct Units {
+        int system;
+        std::vector<std::pair<int, std::string>> service, transfer;  // column, label
+    };
+    const std::string si = CUnitFormatProvider::IsStressLabelMPa() ? "MPa" : "N/mm2";
+    for (const Units& u : {Units{4, {{0, "mm"}, {1, "kNm"}, {4, si}, {6, "mm4"}, {9, si}, {10, "mm2"}, {14, "mm/mm"}},
+                                 {{1, "kNm"}, {3, si}, {8, si}, {9, "mm2"}}},
+                           Units{6, {{0, "ft-in"}, {1, "kft"}, {4, "psi"}, {6, "in4"}, {9, "ksi"}, {11, "in"},
+                                     {14, "in/in"}},
+                                 {{1, "kft"}, {3, "psi"}, {7, "ft-in"}, {8, "ksi"}, {9, "in2"}}}}) {
+        GetMainFrame()->SetUnitSystem(u.system, false);
+        std::vector<flexreport::Block> s, t;
+        item.BuildServiceTable(s, 21735, 1, 0);
+        item.BuildTransferTable(t, 13365, 1);
+        for (const auto& [column, label] : u.service)
+            EXPECT_EQ(s.at(1).table->At(2, column).text, label) << u.system << " service " << column;
+        for (const auto& [column, label] : u.transfer)
+            EXPECT_EQ(t.at(1).table->At(2, column).text, label) << u.system << " transfer " << column;
+    }
+    GetMainFrame()->SetUnitSystem(4, false);
+    m.doc->SetModifiedFlag(false);
+}
+
+}  // namespace transformed_stresses_run_test

@@ -1,0 +1,114 @@
+// The spacing band of a bar at a location of the reinforcement layout and
+// the size rows of the shipped bar table found by diameter, on a frame made
+// by File > New > Frame (its materials are the shipped ones: bar type 0
+// with sizes 10, 12, 16, 20, 24, 28, 32, 36 and 40 mm in rows 0 to 8).
+#include <gtest/gtest.h>
+
+#include "design/OutDetrebar.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace bar_spacing_limits_test {
+
+class BarSpacing : public newframecommand::NewFrameCommandTest {
+protected:
+    void SetUp() override {
+        NewFrameCommandTest::SetUp();
+        doc_ = NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+        });
+        ASSERT_NE(doc_, nullptr);
+        item_ = doc_->GetOutDetrebar();
+        reinf_ = doc_->GetDataSets()->GetReinfDataSet();
+        ASSERT_TRUE(item_ && reinf_);
+        saved_[0] = reinf_->arrangementRules.Get(0);
+        saved_[1] = reinf_->arrangementRules.Get(1);
+    }
+    void TearDown() override {
+        if (reinf_) {
+            reinf_->arrangementRules.At(0) = saved_[0];
+            reinf_->arrangementRules.At(1) = saved_[1];
+        }
+        if (doc_) doc_->SetModifiedFlag(false);
+        NewFrameCommandTest::TearDown();
+    }
+    CFrameDoc* doc_ = nullptr;
+    OutDetrebar* item_ = nullptr;
+    InReinfDataSet* reinf_ = nullptr;
+    BarArrangementRecord saved_[2];
+};
+
+TEST_F(BarSpacing, TheBandKeepsToTheInputTheCrackControlSpacingAndTheCodesLimits) {
+    // The code's limits as set here: at most 300 between centrelines or
+    // 2.0 D; at least 25 clear or 1.0 db clear. A 16 mm bar, 12 mm bars in
+    // the design tension layer. The least minimum is then
+    // max(25 + 16 = 41, (1 + 1) x 16 = 32, aggregate + 5 + 12).
+    struct Case {
+        const char* what;
+        short zone, trial, design;
+        float inputMax, inputMin, crackSpacing, depth, aggregate;
+        float max, min;
+    };
+    const Case cases[] = {
+        // 350 capped by the crack-control 200; 50 stands (above 41).
+        {"crack control caps", 0, 1, 2, 350, 50, 200, 200, 20, 200, 50},
+        // -1: no solution; 50 > 0.5 x -1, so 0, then the minimums: 41.
+        {"no crack solution", 0, 1, 2, 350, 50, -1, 200, 20, -1, 41},
+        // 4 is not above 5: 350, capped by the code at 300; the minimum is
+        // cut to 0.5 x 4 = 2 and raised to 41.
+        {"crack spacing 4 ignored", 0, 1, 2, 350, 50, 4, 200, 20, 300, 41},
+        // A trial bar above the design's: no crack cap (300), but the
+        // minimum 120 is cut to 0.5 x 200 = 100.
+        {"larger trial bar", 0, 3, 2, 350, 120, 200, 200, 20, 300, 100},
+        // No trial bar, no crack limit: 300; 160 > 0.5 x 300, so 0, then 41.
+        {"minimum above half", 0, -1, 2, 350, 160, 0, 200, 20, 300, 41},
+        // D = 120: 2.0 x 120 = 240 below 300. Without a crack-control
+        // spacing (0) the input's minimum 50 stands: half of "none" is no
+        // limit.
+        {"depth cap", 0, -1, 2, 350, 50, 0, 120, 20, 240, 50},
+        // Aggregate 40: 40 + 5 + 12 = 57 above 41 and 50.
+        {"aggregate", 0, -1, 2, 350, 50, 0, 200, 40, 300, 57},
+        // The span row (1) of the input: at most 180, no minimum: 41.
+        {"span row", 1, -1, 2, 350, 50, 0, 200, 20, 180, 41},
+    };
+    for (const Case& c : cases) {
+        reinf_->arrangementRules.At(0).maxBarSpacing = c.inputMax;
+        reinf_->arrangementRules.At(0).minBarSpacing = c.inputMin;
+        reinf_->arrangementRules.At(1).maxBarSpacing = 180.0f;
+        reinf_->arrangementRules.At(1).minBarSpacing = 0.0f;
+        item_->barSpacingLimits[0][0] = 300.0f;
+        item_->barSpacingLimits[0][1] = 2.0f;
+        item_->barSpacingLimits[1][0] = 25.0f;
+        item_->barSpacingLimits[1][1] = 1.0f;
+        item_->spacingZone = c.zone;
+        item_->trialBarSize = c.trial;
+        item_->designBarSize = c.design;
+        item_->designSpacingLimit = c.crackSpacing;
+        item_->sectionDepth = c.depth;
+        item_->maxAggregateSize = c.aggregate;
+        item_->tensionBarDiameter = 12.0f;
+        item_->SetSpacingLimits(16.0f);
+        EXPECT_FLOAT_EQ(item_->maxBarSpacing, c.max) << c.what;
+        EXPECT_FLOAT_EQ(item_->minBarSpacing, c.min) << c.what;
+    }
+}
+
+TEST_F(BarSpacing, ASizeRowIsFoundByItsDiameter) {
+    item_->barMaterialRow = 0;
+    struct Case {
+        float diameter;
+        short row;
+    };
+    // Within 0.01: that row; between sizes: the last below; below all or
+    // not above 0.001: none; above all: the last row.
+    const Case cases[] = {{16.0f, 2}, {15.995f, 2}, {16.005f, 2}, {17.0f, 2}, {10.0f, 0},
+                          {9.0f, -1}, {0.0f, -1},   {50.0f, 8},   {40.0f, 8}};
+    for (const Case& c : cases) EXPECT_EQ(item_->FindBarSizeByDiameter(c.diameter), c.row) << c.diameter;
+}
+
+}  // namespace bar_spacing_limits_test

@@ -1,0 +1,416 @@
+// The reinforcement-layout item on a frame made by File > New > Frame: its
+// record in the frame file with the older versions and damaged records,
+// the working tables sized from the input, the requirements taken from the
+// flexural design, the shrinkage and temperature factor, and Calculate as
+// the program gives it, with the "Reinforcement Layout" report built.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/OutDetrebar.h"
+#include "design/OutDetreinf.h"
+#include "design/OutFramedes.h"
+#include "design/flexure/reports/ReportRecords.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/reinforcement/InReinfDataSet.h"
+#include "output/OutXLocation.h"
+#include "output/SpanPointColumns.h"
+#include "platform/Archive.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace layout_item_test {
+
+std::vector<uint8_t> BlockOf(OutDetrebar& item) {
+    Archive out(Archive::store);
+    item.Serialize(out);
+    return out.Bytes();
+}
+
+class LayoutItem : public newframecommand::NewFrameCommandTest {
+protected:
+    // File > New > Frame: a flat plate of two spans of 8000, one strip.
+    void SetUp() override {
+        NewFrameCommandTest::SetUp();
+        doc_ = NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 1);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+        });
+        ASSERT_NE(doc_, nullptr);
+        item_ = doc_->GetOutDetrebar();
+        general_ = doc_->GetDataSets()->GetGeneralDataSet();
+        spans_ = doc_->GetDataSets()->GetSpansDataSet();
+        ASSERT_TRUE(item_ && general_ && spans_);
+        ASSERT_EQ(spans_->numOfSpans, 2);
+    }
+    void TearDown() override {
+        if (doc_) {
+            doc_->SetFileVersion(-1);
+            doc_->SetModifiedFlag(false);
+        }
+        NewFrameCommandTest::TearDown();
+    }
+    // A layout with something in every stored table: two strips' rows, a
+    // layer in strip 1 and two in strip 2.
+    static void Fill(OutDetrebar& item) {
+        item.layoutLayers.Resize(2, 4);
+        item.layoutLayers.At(0, 1).barSize = 3;
+        item.layoutLayers.At(0, 1).leftDistance = 1250.0f;
+        item.layoutLayers.At(1, 2).numberOfBars = 7;
+        item.layoutLayerCount.At(0) = 1;
+        item.layoutLayerCount.At(1) = 2;
+        item.spanZoneData.Resize(2, 3, 2, 8);
+        item.spanZoneData.At(1, 2, 1, 4) = 615.5f;
+    }
+    CFrameDoc* doc_ = nullptr;
+    OutDetrebar* item_ = nullptr;
+    InGeneralDataSet* general_ = nullptr;
+    InSpansDataSet* spans_ = nullptr;
+};
+
+TEST_F(LayoutItem, ARecordReadsBackEqualAndOlderVersionsGoThroughTheirGates) {
+    Fill(*item_);
+    item_->SetCalculated(false);
+    const std::vector<uint8_t> current = BlockOf(*item_);
+    const int strips = std::abs(general_->numOfStrips);
+    // The layers of an older file are in that version's layer form, which
+    // the reinforcement input's reader reads; the gates of the item are
+    // shown on a record without layers.
+    OutDetrebar older(doc_);
+    Fill(older);
+    older.SetCalculated(false);
+    older.layoutLayers.Resize(2, 0);
+    older.layoutLayerCount.At(0) = older.layoutLayerCount.At(1) = 0;
+    const std::vector<uint8_t> withFlag = BlockOf(older);
+    // Without the flag (files before 6003) the record ends after the zones.
+    const std::vector<uint8_t> noFlag(withFlag.begin(), withFlag.end() - 4);
+    struct Case {
+        int version;
+        const std::vector<uint8_t>* bytes;
+        bool calculated;               // 6002 leaves the flag as constructed (1)
+        int zoneExtent0, zoneExtent1;  // before 6332: (strips + 1, numOfSpans + 2)
+    };
+    const Case cases[] = {
+        {6002, &noFlag, true, strips + 1, spans_->numOfSpans + 2},
+        {6331, &withFlag, false, strips + 1, spans_->numOfSpans + 2},
+        {6332, &withFlag, false, 2, 3},
+        {-1, &current, false, 2, 3},
+    };
+    ASSERT_EQ(strips, 2);  // the reshape makes the stored (2, 3) the flat plate's (3, 4)
+    for (const Case& c : cases) {
+        OutDetrebar back(doc_);
+        doc_->SetFileVersion(c.version);
+        Archive in(*c.bytes, "", doc_);
+        back.Serialize(in);
+        EXPECT_EQ(in.BytesLeft(), 0u) << c.version;
+        EXPECT_EQ(back.IsCalculated(), c.calculated) << c.version;
+        EXPECT_EQ(back.spanZoneData.GetExtent(0), c.zoneExtent0) << c.version;
+        EXPECT_EQ(back.spanZoneData.GetExtent(1), c.zoneExtent1) << c.version;
+        EXPECT_EQ(back.spanZoneData.GetExtent(3), 8) << c.version;
+        EXPECT_EQ(back.spanZoneData.Get(1, 2, 1, 4), 615.5f) << c.version;  // kept by the reshape
+    }
+    doc_->SetFileVersion(-1);
+    OutDetrebar back(doc_);
+    Archive in(current, "", doc_);
+    back.Serialize(in);
+    EXPECT_EQ(back.layoutLayerCount.Get(1), 2);
+    EXPECT_EQ(back.layoutLayers.Get(0, 1).leftDistance, 1250.0f);
+    EXPECT_EQ(back.layoutLayers.Get(1, 2).numberOfBars, 7);
+    EXPECT_EQ(BlockOf(back), current);
+}
+
+TEST_F(LayoutItem, ADamagedRecordIsRefusedAndLeavesTheLayoutAsItWas) {
+    Fill(*item_);
+    const std::vector<uint8_t> good = BlockOf(*item_);
+    auto refused = [&](const std::vector<uint8_t>& bytes, const char* what) {
+        OutDetrebar back(doc_);
+        back.layoutLayerCount.At(0) = 5;
+        Archive in(bytes, "", doc_);
+        EXPECT_THROW(back.Serialize(in), ArchiveException) << what;
+        EXPECT_EQ(back.layoutLayerCount.Get(0), 5) << what;
+        EXPECT_EQ(back.layoutLayers.GetExtent(0), 0) << what;
+    };
+    // The first form of the record: one float array of one dimension and
+    // the flag. Its dimension count is not the layers' (2).
+    {
+        Archive out(Archive::store);
+        MultiDimArray<float>{0.0f, 4}.Serialize(out);
+        out << int32_t(1);
+        refused(out.Bytes(), "first form");
+    }
+    // Crafted extents: 70000 is above 65536, -1 is no extent of a
+    // dimension the array has, and 65536 x 65536 layers in a few bytes are
+    // refused before anything is allocated.
+    for (int32_t e : {70000, -1, 65536}) {
+        Archive out(Archive::store);
+        out << int32_t(2) << int32_t(65536) << e << int32_t(0);
+        refused(out.Bytes(), "extents");
+    }
+    // A count above the layers held: strip 1 holds layers 0..3.
+    {
+        OutDetrebar bad(doc_);
+        Fill(bad);
+        bad.layoutLayerCount.At(0) = 4;
+        refused(BlockOf(bad), "count");
+    }
+    // Cut at every offset.
+    for (size_t n = 0; n < good.size(); n += 7) {
+        OutDetrebar back(doc_);
+        Archive in(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(n)), "", doc_);
+        EXPECT_THROW(back.Serialize(in), ArchiveException) << n;
+    }
+}
+
+TEST(LayoutShrinkageFactor, TheDegreeOfControlAndTheRestraintGiveTheFactor) {
+    // 1.75 + r x 1.75 / 100 (moderate) and 1.75 + r x 4.25 / 100 (strong):
+    // r = 50: 1.75 + 0.875 = 2.625 and 1.75 + 2.125 = 3.875; r = 100
+    // strong: 1.75 + 4.25 = 6.0; minor 1.75 whatever r; a beam 0.
+    struct Case {
+        short member, option;
+        float restraint, factor;
+    };
+    const Case cases[] = {{0, 2, 50.0f, 2.625f}, {0, 3, 50.0f, 3.875f}, {0, 3, 100.0f, 6.0f},
+                          {0, 1, 80.0f, 1.75f},  {0, 0, 50.0f, 0.0f},   {1, 3, 50.0f, 0.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(OutDetrebar::ShrinkageTemperatureFactor(c.member, c.option, c.restraint), c.factor)
+            << c.member << " " << c.option << " " << c.restraint;
+}
+
+TEST_F(LayoutItem, TheRequirementsAreTheDesignsAreasCarriedToTheSupportPoints) {
+    // Span 1: points 1..6, its design points 2..5; span 2: points 6..10,
+    // design points 7..9. The points outside the design points take the
+    // nearest design point's area; the design's table is copied as is.
+    OutXLocation* xloc = doc_->GetOutXLocation();
+    OutFramedes* design = doc_->GetOutFramedes();
+    general_->numOfStrips = 1;
+    item_->LoadDesignSettings();
+    xloc->pointCount = 10;
+    xloc->spanPoints.Resize(spans_->numOfSpans + 2, 30);
+    const int rows[2][4] = {{1, 6, 2, 5}, {6, 10, 7, 9}};
+    for (int j = 1; j <= 2; ++j) {
+        xloc->spanPoints.At(j, spanpoints::kFirstPoint) = rows[j - 1][0];
+        xloc->spanPoints.At(j, spanpoints::kLastPoint) = rows[j - 1][1];
+        xloc->spanPoints.At(j, spanpoints::kFirstDesignPoint) = rows[j - 1][2];
+        xloc->spanPoints.At(j, spanpoints::kLastDesignPoint) = rows[j - 1][3];
+    }
+    design->faceResults.Create(FaceResultRecord{}, 1, 11, 2);
+    for (int p = 1; p <= 10; ++p) {
+        design->faceResults.At(0, p, 0).designArea = 100.0f * p;
+        design->faceResults.At(0, p, 1).designArea = 10.0f * p;
+    }
+    item_->SizeWorkingTables();
+    item_->InitialiseRequiredSteel();
+    const float top[11] = {0, 200, 200, 300, 400, 500, 700, 700, 800, 900, 900};
+    for (int p = 1; p <= 10; ++p) {
+        EXPECT_EQ(item_->requiredSteel.Get(0, p, 0), top[p]) << p;
+        EXPECT_EQ(item_->requiredSteel.Get(0, p, 1), top[p] / 10.0f) << p;
+        EXPECT_EQ(item_->designSteel.Get(0, p, 0), top[p]) << p;
+    }
+    // Point 6 is the last of span 1 and the first of span 2: span 2 wrote
+    // it last (its first design point 7, 700).
+    EXPECT_EQ(item_->currentStrip, 2);
+    // The tables take the input's shape: points + 1, strips + 1, spans + 2.
+    EXPECT_EQ(item_->requiredSteel.GetExtent(1), 11);
+    EXPECT_EQ(item_->spanBarData.GetExtent(0), 2);
+    EXPECT_EQ(item_->spanZoneData.GetExtent(1), spans_->numOfSpans + 2);
+    EXPECT_EQ(item_->stStartPoint.Get(1, 1), -1.0f);
+}
+
+TEST_F(LayoutItem, CalculateLaysOutTheFrameAndTheReportShowsItsTable) {
+    // A user-defined layer of the reinforcement input is the strip's first
+    // layout layer, copied whole.
+    auto* reinf = doc_->GetDataSets()->GetReinfDataSet();
+    ASSERT_NE(reinf, nullptr);
+    reinf->EnsureLayerCapacity(1);
+    ReinfLayer& own = reinf->Layer(1, 2, 1);
+    own.numberOfBars = 6;
+    own.leftRefColumn = 1;
+    own.leftDistance = 300.0f;
+    own.rightRefColumn = 2;
+    own.rightDistance = -300.0f;
+    reinf->layerCounts.At(1, 2) = 1;
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(item_->IsCalculated());
+    EXPECT_EQ(item_->layoutLayerCount.Get(0), 1);
+    EXPECT_EQ(item_->layoutLayers.Get(0, 1), own);
+    EXPECT_EQ(item_->spanFace, 1);
+    EXPECT_EQ(item_->supportFace, 0);
+    // A slab frame: the design data's shrinkage option (moderate by
+    // default) with its restraint gives a factor of 1.75 .. 3.5.
+    EXPECT_GE(item_->shrinkageTempFactor, 1.75f);
+    EXPECT_LE(item_->shrinkageTempFactor, 3.5f);
+    std::vector<flexreport::Block> blocks;
+    item_->BuildBarTables(blocks);
+    ASSERT_FALSE(blocks.empty());
+    ASSERT_TRUE(blocks[0].table);
+    const flexreport::Table& t = *blocks[0].table;
+    EXPECT_EQ(t.columnCount, 16);
+    EXPECT_EQ(t.rowCount, 5);  // 4 header rows and the layer
+    EXPECT_EQ(t.At(1, 0).text, "Layer No.");
+    EXPECT_EQ(t.At(2, 9).text, "Compression");
+    EXPECT_EQ(t.At(4, 3).value, 6.0);
+    EXPECT_EQ(t.At(4, 5).value, 300.0);
+    EXPECT_EQ(t.At(4, 11).value, -300.0);
+    for (int c = 0; c < 16; ++c) EXPECT_TRUE(std::isfinite(t.At(4, c).value)) << c;
+    // The comments: a span comment of span 1 follows the heading, or,
+    // on a strip type above 0 of a slab, the flat-slab note, which stands
+    // in for the heading.
+    doc_->GetOutDetreinf()->comments.Resize(1, 4, 10);
+    doc_->GetOutDetreinf()->comments.At(0, 1, 1) = "span comment";
+    const short savedType = general_->stripWidthType;
+    for (short type : {short(0), short(1)}) {
+        general_->stripWidthType = type;
+        blocks.clear();
+        item_->BuildBarTables(blocks);
+        ASSERT_TRUE(blocks.size() > 1 && blocks[1].text) << type;
+        const std::vector<std::string>& lines = blocks[1].text->lines;
+        ASSERT_EQ(lines.size(), 2u) << type;
+        if (type == 0) EXPECT_EQ(lines[0], "Design Comments:-");
+        else EXPECT_EQ(lines[0].rfind("Flat slabs - ", 0), 0u);
+        EXPECT_EQ(lines[1], "    -  span comment") << type;
+    }
+    general_->stripWidthType = savedType;
+    // An edit leaves the layers and marks the item not calculated.
+    item_->ResetResults();
+    EXPECT_FALSE(item_->IsCalculated());
+    EXPECT_EQ(item_->layoutLayerCount.Get(0), 1);
+}
+
+TEST_F(LayoutItem, TheBarDepthsAreTheLevelsOfTheBarCentresBelowTheTopOrAboveTheBottom) {
+    // The flat plate's slab: top at level 0, bottom at 250 (levels grow
+    // downward). N12 (row 1 of bar type 0, 12 mm) under 30 cover: a top
+    // bar at -(0 + 30 + 6) = -36, a bottom bar at 30 + 6 - 250 = -214.
+    // A 40 cover at the right end: -(0 + 40 + 6) = -46 and 40 + 6 - 250 =
+    // -204. The ends lie 1000 inside span 1.
+    item_->layoutLayers.Resize(2, 3);
+    item_->layoutLayerCount.At(0) = 2;
+    for (short i = 1; i <= 2; ++i) {
+        ReinfLayer& L = item_->layoutLayers.At(0, i);
+        L.steelType = 0;
+        L.materialRow = 0;
+        L.barSize = 1;
+        L.numberOfBars = 5;
+        L.coverFace = static_cast<short>(i - 1);
+        L.leftRefColumn = 1;
+        L.leftDistance = 1000.0f;
+        L.rightRefColumn = 2;
+        L.rightDistance = -1000.0f;
+        L.leftCover = 30.0f;
+        L.rightCover = 40.0f;
+    }
+    item_->SetCalculated(true);
+    std::vector<flexreport::Block> blocks;
+    item_->BuildBarTables(blocks);
+    ASSERT_TRUE(!blocks.empty() && blocks[0].table);
+    const flexreport::Table& t = *blocks[0].table;
+    ASSERT_EQ(t.rowCount, 6);
+    EXPECT_NEAR(t.At(4, 7).value, -36.0, 1e-3);
+    EXPECT_NEAR(t.At(4, 13).value, -46.0, 1e-3);
+    EXPECT_NEAR(t.At(5, 7).value, -214.0, 1e-3);
+    EXPECT_NEAR(t.At(5, 13).value, -204.0, 1e-3);
+    EXPECT_EQ(t.At(4, 2).text, "N12");
+    // The shipped bar type 0: "D500N" with its yield stress 500 MPa.
+    EXPECT_EQ(t.At(4, 1).text, "D500N500");
+    EXPECT_EQ(t.At(4, 4).text, "1");
+    EXPECT_EQ(t.At(4, 10).text, "2");
+}
+
+TEST_F(LayoutItem, ACalculatedLayoutIsSavedAndOpenedWithTheSameTable) {
+    // A user-defined layer of the input, Calculate, File > Save; the
+    // program quits and starts again and opens the file: the layout and
+    // its table are the same.
+    auto* reinf = doc_->GetDataSets()->GetReinfDataSet();
+    reinf->EnsureLayerCapacity(1);
+    ReinfLayer& own = reinf->Layer(1, 2, 1);
+    own.numberOfBars = 4;
+    own.leftRefColumn = 1;
+    own.leftDistance = 650.0f;
+    own.rightRefColumn = 2;
+    own.rightDistance = -650.0f;
+    reinf->layerCounts.At(1, 2) = 1;
+    ASSERT_TRUE(doc_->Calculate(true));
+    ASSERT_TRUE(item_->IsCalculated());
+    const std::vector<uint8_t> block = BlockOf(*item_);
+    std::vector<flexreport::Block> before;
+    item_->BuildBarTables(before);
+    ASSERT_TRUE(!before.empty() && before[0].table);
+    const std::string path = folder_ + "layout.kpf";
+    ASSERT_TRUE(doc_->OnSaveDocument(path));
+    doc_->SetModifiedFlag(false);
+    doc_ = nullptr;
+    filenewframe::EndRun();
+    filenewframe::StartRun(folder_, &window_);
+    auto* again = dynamic_cast<CFrameDoc*>(TheApp().OpenDocumentFile(path));
+    ASSERT_NE(again, nullptr) << plat::DefaultHeadlessUi().LastMessage();
+    OutDetrebar* back = again->GetOutDetrebar();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(again->IsResultsValid());
+    EXPECT_TRUE(back->IsCalculated());
+    EXPECT_EQ(BlockOf(*back), block);
+    std::vector<flexreport::Block> after;
+    back->BuildBarTables(after);
+    ASSERT_TRUE(!after.empty() && after[0].table);
+    const flexreport::Table& t0 = *before[0].table;
+    const flexreport::Table& t1 = *after[0].table;
+    ASSERT_EQ(t1.rowCount, t0.rowCount);
+    for (int r = 0; r < t0.rowCount; ++r)
+        for (int c = 0; c < t0.columnCount; ++c) {
+            EXPECT_EQ(t1.At(r, c).text, t0.At(r, c).text) << r << " " << c;
+            EXPECT_EQ(t1.At(r, c).value, t0.At(r, c).value) << r << " " << c;
+        }
+    EXPECT_EQ(t1.At(4, 5).value, 650.0);
+    again->SetModifiedFlag(false);
+}
+
+TEST_F(LayoutItem, TheDriverSizesItsEndTablesFromTheInputAndRunsEachStrip) {
+    // Settings not loaded (0 strips): the end tables take a first extent
+    // of 1 and no strip runs. The flat plate's two strips: first extent 3,
+    // spans 2 + 0 + 2 = 4 rows, supports 3 + 2 = 5 rows; the run ends one
+    // above the last strip, every end entry not set.
+    item_->stripCount = 0;
+    item_->CalculateReinforcementLayout();
+    EXPECT_EQ(item_->spanValuesA.GetExtent(0), 1);
+    EXPECT_EQ(item_->supportValuesB.GetExtent(0), 1);
+    EXPECT_EQ(item_->currentStrip, 1);
+    item_->LoadDesignSettings();
+    ASSERT_EQ(item_->stripCount, 2);
+    item_->SizeWorkingTables();
+    item_->CalculateReinforcementLayout();
+    EXPECT_EQ(item_->currentStrip, 3);
+    EXPECT_EQ(item_->spanValuesA.GetExtent(0), 3);
+    EXPECT_EQ(item_->spanValuesA.GetExtent(1), 4);
+    EXPECT_EQ(item_->spanValuesB.GetExtent(2), 3);
+    EXPECT_EQ(item_->supportValuesA.GetExtent(1), 5);
+    EXPECT_EQ(item_->supportValuesA.GetExtent(2), 6);
+    EXPECT_EQ(item_->supportValuesA.Get(2, 3, 5), layout::kNotSet);
+    EXPECT_EQ(item_->spanEndMarks.Get(1, 1, 0), 0.0f);
+    EXPECT_EQ(item_->designConcreteStrength, item_->spanConcreteStrength);
+    EXPECT_GT(item_->spanConcreteStrength, 0.0f);
+}
+
+TEST(LayoutBarTableUnits, TheColumnsTakeTheirUnitsInEachUnitSystem) {
+    // Distances in mm (SI), m (metric), ft-in (imperial); bar depths in mm,
+    // cm, in; counts "#", texts "A", the bar number "#.#".
+    struct Case {
+        int column, si, metric, imperial;
+    };
+    const Case cases[] = {{0, 735, 735, 735}, {2, 654, 654, 654}, {3, 652, 652, 652},
+                          {5, 694, 693, 691}, {12, 694, 693, 691}, {7, 694, 690, 692},
+                          {13, 694, 690, 692}, {15, 735, 735, 735}, {16, 652, 652, 652}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(OutDetrebar::BarTableColumnUnit(c.column, 0), c.si) << c.column;
+        EXPECT_EQ(OutDetrebar::BarTableColumnUnit(c.column, 1), c.metric) << c.column;
+        EXPECT_EQ(OutDetrebar::BarTableColumnUnit(c.column, 2), c.imperial) << c.column;
+    }
+    EXPECT_EQ(OutDetrebar::BarTableColumnUnit(7, 5), 652);
+}
+
+}  // namespace layout_item_test

@@ -1,0 +1,290 @@
+// The deflection item's rules on frames made by File > New > Frame: the
+// support-zone factors, the effective span, the span-end matching, the
+// titles and design comments, and the whole Calculate of a designed span.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "design/OutFramedes.h"
+#include "graphics/Chart2D.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/TextGlyph.h"
+#include "reports/ReportGrid.h"
+#include "document/ErrorList.h"
+#include "document/dataset/FrameDataSets.h"
+#include "input/geometry/InColumnsDataSet.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "input/layers_steps/InDesignDataSet.h"
+#include "output/OutDeflect.h"
+#include "output/OutFrame.h"
+#include "output/OutXLocation.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace deflection_rules_test {
+
+class DeflectionRules : public newframecommand::NewFrameCommandTest {
+protected:
+    void TearDown() override {
+        filenewframe::CloseEveryDocument();
+        newframecommand::NewFrameCommandTest::TearDown();
+    }
+};
+
+// Support 2 of a three-span flat plate (8000 spans, 250 slab, panels 7000
+// wide), the factor of the support-zone curvatures, with L2 the transverse
+// spacing:
+//   no column (both lengths 0)                          f = 1
+//   400 x 400 columns, L2 8000, strip 1: (1 - 400/8000)^2 = 0.9025
+//   the same, strip 2 (the middle strip is not scaled)  f = 1
+//   a 7840 wide column, 7840 >= 0.98 x 8000             f = 0.001 (both strips)
+//   a capital of 300 below, internal panel: c2 = 2 x 300 + 400 = 1000,
+//     (1 - 1000/8000)^2 = 0.765625
+//   a beam system, Is = 5e9, column 400 with 3000 below:
+//     r = 5e9 / (0.5 x 400 x 3000^3 / 12) = 5e9 / 4.5e11 = 0.011111
+//     (the column height as its depth h, as the rule takes it)
+TEST_F(DeflectionRules, SupportZoneFactorsOfTheRule) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(false, "0");
+    ASSERT_NE(doc, nullptr);
+    OutDeflect* d = doc->GetOutDeflect();
+    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+    ASSERT_TRUE(d && columns && general);
+    struct Case {
+        const char* what;
+        float width, length, capital, spacing, below;
+        short memberType, strip;
+        double inertia, factor;
+    };
+    const Case cases[] = {
+        {"no column", 0, 0, 0, 8000, 3000, 0, 1, 1e9, 1.0},
+        {"400 column", 400, 400, 0, 8000, 3000, 0, 1, 1e9, 0.9025},
+        {"middle strip", 400, 400, 0, 8000, 3000, 0, 2, 1e9, 1.0},
+        {"0.98 rule", 7840, 400, 0, 8000, 3000, 0, 2, 1e9, static_cast<double>(0.001f)},
+        {"capital", 400, 400, 300, 8000, 3000, 0, 1, 1e9, 0.765625},
+        {"beam system", 400, 400, 0, 8000, 3000, 1, 1, 5e9, 5e9 / 4.5e11},
+    };
+    for (const Case& c : cases) {
+        for (int k = 1; k <= 2; ++k) {
+            columns->columnWidth.At(2, k) = c.width;
+            columns->columnLength.At(2, k) = c.length;
+            columns->columnDiameter.At(2, k) = 0.0f;
+        }
+        columns->capitalDepth.At(2) = c.capital;
+        columns->transverseSpacing.At(2) = c.spacing;
+        columns->columnHeightBelow.At(2) = c.below;
+        general->memberType = c.memberType;
+        general->panelType = 0;
+        EXPECT_NEAR(d->SupportZoneFactor(2, c.strip, c.inertia), c.factor, 1e-9) << c.what;
+    }
+}
+
+// The effective span of a three-span flat plate with 400 columns and a
+// 250 slab: a/2 - D/2 = 200 - 125 = 75 at each supported end, so an
+// interior span 8000 - 150 = 7850; a 200 column (100 - 125 < 0) shortens
+// nothing: 8000 - 75 on the span beside it; without columns the span.
+TEST_F(DeflectionRules, EffectiveSpanIsShortenedByTheSupportBeyondHalfTheDepth) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(false, "0");
+    ASSERT_NE(doc, nullptr);
+    OutDeflect* d = doc->GetOutDeflect();
+    InColumnsDataSet* columns = doc->GetDataSets()->GetColumnsDataSet();
+    d->model = doc->GetDataSets()->GetFrameModel();
+    ASSERT_NE(d->model, nullptr);
+    for (int q = 1; q <= 4; ++q) columns->columnLength.At(q, 1) = 400.0f;
+    EXPECT_NEAR(d->CalcEffectiveSpan(2), 7850.0, 0.5);
+    columns->columnLength.At(3, 1) = 200.0f;
+    EXPECT_NEAR(d->CalcEffectiveSpan(2), 7925.0, 0.5);
+    for (int q = 1; q <= 4; ++q) columns->columnLength.At(q, 1) = columns->columnDiameter.At(q, 1) = 0.0f;
+    EXPECT_NEAR(d->CalcEffectiveSpan(2), 8000.0, 0.5);
+    d->model = nullptr;
+}
+
+// Span-end values at the interior supports of three spans (component 1,
+// slot 4): support 2 a = 10, b = 9.4: d = 0.6 > 0.05 x 9.4 = 0.47, so both
+// become 9.7 and each span's other end follows its stored difference
+// (span 1 left = 9.7 - 2 = 7.7, span 2 right = 9.7 + 1 = 10.7); support 3
+// then compares 10.7 with 10.3: d = 0.4 <= 0.05 x 10.3 = 0.515 and <=
+// 0.535: unchanged.
+TEST_F(DeflectionRules, SpanEndsMoreThanFivePercentApartMeetAtTheirMean) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(false, "0");
+    ASSERT_NE(doc, nullptr);
+    OutDeflect* d = doc->GetOutDeflect();
+    d->curvatureWork.Resize(1, 1, 5, OutDeflect::kSlots, 4);
+    const double ends[4][3] = {{0, 0, 0}, {8.0, 10.0, 2.0}, {9.4, 10.4, 1.0}, {10.3, 4.3, -6.0}};
+    for (int s = 1; s <= 3; ++s)
+        for (int v = 0; v < 3; ++v) d->curvatureWork.At(0, 0, s, 4, v) = ends[s][v];
+    d->MatchSpanEndsAtSupports(1, 1, 0);
+    auto at = [&](int s, int v) { return d->curvatureWork.Get(0, 0, s, 4, v); };
+    EXPECT_NEAR(at(1, 1), 9.7, 1e-12);
+    EXPECT_NEAR(at(2, 0), 9.7, 1e-12);
+    EXPECT_NEAR(at(1, 0), 7.7, 1e-12);
+    EXPECT_NEAR(at(2, 1), 10.7, 1e-12);
+    EXPECT_EQ(at(3, 0), 10.3);
+    EXPECT_EQ(at(3, 1), 4.3);
+}
+
+// The legend titles: with two strips the strip's name, a blank and the
+// pattern; with one strip the title begins with the blank.
+TEST_F(DeflectionRules, StripPatternTitles) {
+    CFrameDoc* doc = ThreeSpanFlatPlate(false, "0");
+    ASSERT_NE(doc, nullptr);
+    OutDeflect* d = doc->GetOutDeflect();
+    InGeneralDataSet* general = doc->GetDataSets()->GetGeneralDataSet();
+    general->numOfStrips = 2;
+    EXPECT_EQ(d->FormatStripPatternTitle(2, 1), "Mid Strip Even Spans Loaded");
+    EXPECT_EQ(d->FormatStripPatternTitle(1, 2), "Col Strip Odd Spans Loaded");
+    general->numOfStrips = 1;
+    EXPECT_EQ(d->FormatStripPatternTitle(1, 0), " All Spans Loaded ");
+}
+
+// Calculate on a designed span: one knife-edge span of 8000, a 500 slab
+// 1000 wide, self weight only (25 x 0.5 = 12.5 kN/m), AS 3600-2018. The
+// analysis gives M = wL^2/8 = 100 kN m at mid-span; the section is
+// uncracked there, so the flexural design's short-term curvature is M /
+// EI and 5 w L^4 / (384 EI) = 5/48 x M L^2 / EI = 5/48 x kappa x 64e6 mm.
+// The points New Frame lays out (about L/11 apart) give it within 1.5 %.
+// The flexural design's curvatures are not changed by the deflections'
+// support-zone rule: a second run on them gives the same deflections.
+// Every reported number is finite. A total limit of 2 mm (below the 4.1
+// of "Total Long Term") gives the span its design comment and one warning.
+TEST_F(DeflectionRules, CalculateIntegratesTheFlexuralDesignsCurvatures) {
+    CFrameDoc* doc = KnifeEdgeStrip(1, "8000", "500", "1000", "0", 25.0f);
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetGeneralDataSet()->designCodeIdx = 11;
+    ASSERT_TRUE(doc->Calculate(true));
+    OutDeflect* d = doc->GetOutDeflect();
+    OutFramedes* design = doc->GetOutFramedes();
+    OutXLocation* x = doc->GetOutXLocation();
+    ASSERT_TRUE(d->IsCalculated());
+    int mid = 0;
+    for (int p = 1; p <= x->pointCount; ++p)
+        if (std::fabs(x->points.Get(p, 0) - 4000.0f) < 1.0f) mid = p;
+    ASSERT_GT(mid, 0);
+    EXPECT_NEAR(doc->GetOutFrame()->deflectionPointEnvelope.Get(0, 0, mid, 0).moment, 100.0, 0.1);
+    const double kappa = design->curvatures.Get(0, 0, mid, 1);
+    ASSERT_GT(kappa, 0.0);
+    const double expected = 5.0 / 48.0 * kappa * 8000.0 * 8000.0;
+    EXPECT_NEAR(d->deflection.Get(0, 0, 1, mid), -expected, expected * 0.015);
+    EXPECT_NEAR(d->spanResults.Get(0, 0, 1, 1, 1), -expected, expected * 0.015);
+    // The strip has no prestress, so no transfer stage: "Transfer" (slot 0)
+    // is nil along it, whatever the design's transfer slot holds.
+    ASSERT_NE(sets.GetGeneralDataSet()->GetPrestressedIndicator(), 'Y');
+    for (int p = 1; p <= x->pointCount; ++p) EXPECT_EQ(d->deflection.Get(0, 0, 0, p), 0.0) << p;
+
+    const MultiDimArray<double> before = design->curvatures;
+    const double first = d->deflection.Get(0, 0, 3, mid);
+    ASSERT_TRUE(d->CalculateDeflections(design->curvatures));
+    EXPECT_EQ(d->deflection.Get(0, 0, 3, mid), first);
+    for (int p = 1; p <= x->pointCount; ++p)
+        for (int m = 0; m <= 5; ++m) EXPECT_EQ(design->curvatures.Get(0, 0, p, m), before.Get(0, 0, p, m));
+    for (int slot = 0; slot < OutDeflect::kSlots; ++slot)
+        for (int p = 0; p <= x->pointCount; ++p) EXPECT_TRUE(std::isfinite(d->deflection.Get(0, 0, slot, p)));
+    for (int c = 0; c < 4; ++c)
+        for (int v = 0; v < 8; ++v) EXPECT_TRUE(std::isfinite(d->spanResults.Get(0, 0, c, 1, v)));
+    EXPECT_FALSE(d->HasDesignComments(0));
+
+    InDesignDataSet& limits = *sets.GetDesignDataSet();
+    limits.totalDeflectionLimit.At(2) = 2.0f;
+    ASSERT_TRUE(doc->Calculate(true));
+    EXPECT_STREQ(d->designComments.Get(0, 1, 3).c_str(), "Total Deflection greater than user defined limit");
+    int warnings = 0;
+    for (int i = 0; i < doc->GetOutputErrorList()->GetCount(); ++i)
+        if (doc->GetOutputErrorList()->GetAt(i)->GetText().find("Total deflection in at least one span") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, 1);
+    const std::vector<std::string> lines = d->DesignCommentLines(0, true);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Span 1");
+    EXPECT_EQ(lines[1], "Design Comments:-");
+    EXPECT_EQ(lines[2], "    -  Total Deflection greater than user defined limit");
+}
+
+// The text report of "All Spans Loaded " of the designed span above (one
+// strip): the two tables with the span number 1 and the "Short Term" line
+// of the hand case (5/48 kappa L^2 down at 4000, L/delta), then the design
+// comment after the limit is lowered; "Even Spans Loaded" has no report
+// without pattern loading.
+TEST_F(DeflectionRules, TheTablesShowSpansDeflectionsRatiosAndLocations) {
+    CFrameDoc* doc = KnifeEdgeStrip(1, "8000", "500", "1000", "0", 25.0f);
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetGeneralDataSet()->designCodeIdx = 11;
+    sets.GetDesignDataSet()->totalDeflectionLimit.At(2) = 2.0f;
+    ASSERT_TRUE(doc->Calculate(true));
+    OutDeflect* d = doc->GetOutDeflect();
+    HeadlessViewWindow window{800, 600};
+    PrintViewState view{&window};
+    std::vector<int> context{33867};
+    std::unique_ptr<CGlyph> report(d->BuildTable(&view, 21486, &context));
+    ASSERT_NE(report, nullptr);
+    ASSERT_GE(report->GetChildCount(), 2);
+    CGlyph* strip = report->GetChild(0);
+    ASSERT_EQ(strip->GetChildCount(), 2);
+    auto* zero = dynamic_cast<CReportGrid*>(strip->GetChild(0));
+    auto* line = dynamic_cast<CReportGrid*>(strip->GetChild(1));
+    ASSERT_TRUE(zero && line);
+    EXPECT_EQ(zero->GetHeaderText(), "Deflection from Zero Datum");
+    EXPECT_EQ(line->GetHeaderText(), "Deflection from Deflected Support Line");
+    EXPECT_EQ(zero->GetCellText(4, 0), "Short Term");
+    EXPECT_EQ(zero->GetCellText(5, 1), "Span/Deflection");
+    EXPECT_EQ(zero->GetCellText(0, 3), "1");
+    const double delta = d->spanResults.Get(0, 0, 1, 1, 1);
+    ASSERT_LT(delta, -1.0);
+    EXPECT_NEAR(std::stod(zero->GetCellText(4, 3)), delta, 0.05);  // shown to 0.1 mm
+    EXPECT_NEAR(std::stod(zero->GetCellText(5, 3)), std::floor(8000.0 / -delta + 0.5), 0.5);
+    EXPECT_NEAR(std::stod(zero->GetCellText(6, 3)), 4000.0, 1.0);
+    auto* comments = dynamic_cast<CTextGlyph*>(report->GetChild(report->GetChildCount() - 1));
+    ASSERT_NE(comments, nullptr);
+    EXPECT_EQ(comments->GetHeaderText(), "Span 1");
+    ASSERT_EQ(comments->GetLines().size(), 2u);
+    context = {33868};
+    EXPECT_EQ(d->BuildTable(&view, 21486, &context), nullptr);
+}
+
+// Two knife-edge spans with pattern live load for the deflections (the
+// design data's pattern factor 0.75): three patterns. The graphic report of
+// "All Spans Loaded " has the four case charts; the Transfer chart shows
+// only its own pattern's curve, the Short Term chart the two other
+// patterns' curves before it; strip 1 of each span is shaded.
+TEST_F(DeflectionRules, TheChartsOfAPatternShowTheOtherPatternsButOnTransfer) {
+    CFrameDoc* doc = KnifeEdgeStrip(2, "8000", "300", "1000", "5", 25.0f);
+    ASSERT_NE(doc, nullptr);
+    FrameDataSets& sets = *doc->GetDataSets();
+    sets.GetGeneralDataSet()->designCodeIdx = 11;
+    sets.GetGeneralDataSet()->patternLiveLoad = 'Y';
+    InDesignDataSet& design = *sets.GetDesignDataSet();
+    design.patternForDeflection = 'Y';
+    design.patternFactor = 0.75f;
+    ASSERT_TRUE(doc->Calculate(true));
+    OutDeflect* d = doc->GetOutDeflect();
+    ASSERT_EQ(d->patternCount, 3);
+    // Even spans loaded: span 2 carries the live load and span 1 does not,
+    // so span 2 deflects further down than span 1.
+    EXPECT_LT(d->spanResults.Get(1, 0, 1, 2, 1), d->spanResults.Get(1, 0, 1, 1, 1));
+    HeadlessViewWindow window{800, 600};
+    PrintViewState view{&window};
+    std::vector<int> context{33867};
+    std::unique_ptr<CGlyph> report(d->BuildGraphic(&view, 171, &context));
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->GetChildCount(), 4);
+    auto* transfer = dynamic_cast<CChart2D*>(report->GetChild(0));
+    auto* shortTerm = dynamic_cast<CChart2D*>(report->GetChild(1));
+    ASSERT_TRUE(transfer && shortTerm);
+    EXPECT_EQ(transfer->GetHeaderText(), "Transfer");
+    ASSERT_NE(transfer->GetCurveLegend(0), nullptr);
+    EXPECT_EQ(*transfer->GetCurveLegend(0), " All Spans Loaded ");
+    EXPECT_EQ(transfer->GetCurveLegend(1), nullptr);
+    ASSERT_NE(shortTerm->GetCurveLegend(2), nullptr);
+    EXPECT_EQ(*shortTerm->GetCurveLegend(0), " Even Spans Loaded");
+    EXPECT_EQ(*shortTerm->GetCurveLegend(2), " All Spans Loaded ");
+    EXPECT_EQ(transfer->GetPolygonCount(), 2);
+    context = {33869};
+    std::unique_ptr<CGlyph> odd(d->BuildGraphic(&view, 171, &context));
+    EXPECT_NE(odd, nullptr);
+}
+
+}  // namespace deflection_rules_test

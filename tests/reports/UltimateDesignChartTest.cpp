@@ -1,0 +1,559 @@
+// The "Ultimate" graphic report of the flexural design: the reinforcement,
+// capacity and neutral-axis charts of a strip read from the design's stored
+// records, opened from the output tree of frames made by File > New > Frame
+// with the shipped AS3600-2018 file and designed by Calculate; the detailed
+// bars' cut-offs of the reinforcement layout carried onto the totals, with
+// nothing drawn for them while the layout has no bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/OutDetrebar.h"
+#include "design/OutFramedes.h"
+#include "document/dataset/FrameDataSets.h"
+#include "document/frame/FrameDoc.h"
+#include "graphics/ClipDC.h"
+#include "graphics/GdiProvider.h"
+#include "graphics/PrintViewState.h"
+#include "graphics/RecordingTarget.h"
+#include "graphics/SpansChart.h"
+#include "graphics/TextGlyph.h"
+#include "input/geometry/InGeneralDataSet.h"
+#include "input/geometry/InSpansDataSet.h"
+#include "output/OutXLocation.h"
+#include "output/OutputTreeDoc.h"
+#include "output/SpanPointColumns.h"
+#include "platform/StringTable.h"
+#include "reports/FlexuralDesignReports.h"
+#include "reports/ReportProvider.h"
+#include "reports/UltimateDesignChart.h"
+#include "tests/app/NewFrameCommand.h"
+
+namespace ultimate_design_chart_test {
+
+std::vector<CSpansChart2D*> ChartsOf(CGlyph* g) {
+    std::vector<CSpansChart2D*> out;
+    for (int i = 0; g && i < g->GetChildCount(); ++i)
+        if (auto* c = dynamic_cast<CSpansChart2D*>(g->GetChild(i))) out.push_back(c);
+    return out;
+}
+
+// The segments of one curve, the legend's zero-length one at the origin
+// left out.
+std::vector<ChartSegment> SegmentsOf(const CChart2D& chart, int curveId) {
+    std::vector<ChartSegment> out;
+    for (int i = 0; i < chart.GetSegmentCount(); ++i) {
+        const ChartSegment& s = chart.GetSegment(i);
+        if (s.curveId != curveId) continue;
+        if (s.x1 == 0 && s.y1 == 0 && s.x2 == 0 && s.y2 == 0) continue;
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<float> ReadoutXs(const CChart2D& chart) {
+    std::vector<float> xs;
+    for (const ChartReadoutPoint& p : chart.GetReadoutPoints()) xs.push_back(p.x);
+    return xs;
+}
+
+std::vector<float> ValuesOf(const ChartReadoutPoint& p) {
+    std::vector<float> v;
+    for (int i = 0; i < p.GetValueCount(); ++i) v.push_back(p.GetValue(i));
+    return v;
+}
+
+const ChartReadoutPoint* ReadoutAt(const CChart2D& chart, float x) {
+    for (const ChartReadoutPoint& p : chart.GetReadoutPoints())
+        if (p.x == x) return &p;
+    return nullptr;
+}
+
+class UltimateDesignChart : public newframecommand::NewFrameCommandTest {
+protected:
+    void SetUp() override {
+        NewFrameCommandTest::SetUp();
+        view_ = std::make_unique<PrintViewState>(&window_);
+    }
+    // The output tree's "Ultimate" node of the graphics of the branch.
+    static int GraphicsNode(CFrameDoc* doc, int label, int branchLabel) {
+        CTreeDoc* tree = doc->GetOutputTreeDoc();
+        for (int k = 0; tree && k < tree->GetCount(); ++k) {
+            if (tree->GetLabelId(k) != label) continue;
+            const int p = tree->GetParentIndex(k);
+            const int g = tree->IsValidIndex(p) ? tree->GetParentIndex(p) : -1;
+            if (tree->IsValidIndex(g) && tree->GetLabelId(g) == branchLabel && tree->GetLabelId(p) == 21725) return k;
+        }
+        return -1;
+    }
+    std::unique_ptr<CGlyph> Open(CFrameDoc* doc, int node) {
+        return std::unique_ptr<CGlyph>(CReportProvider::BuildReportGlyph(doc, doc->GetOutputTreeDoc(), node, view_.get()));
+    }
+    void Calculate(CFrameDoc* doc) {
+        ASSERT_EQ(doc->GetDataSets()->GetGeneralDataSet()->designCodeIdx, 11);  // the shipped AS3600-2018
+        ASSERT_TRUE(doc->Calculate(true));
+        ASSERT_TRUE(doc->GetOutFramedes()->IsCalculated());
+        CReportProvider::RefreshOutputTree(doc);
+    }
+
+    HeadlessViewWindow window_{1000, 700};
+    std::unique_ptr<PrintViewState> view_;
+};
+
+// The two-span post-tensioned beam designed by Calculate, its "Ultimate"
+// graphics opened from the output tree: three charts whose curves and
+// read-out points are the design's records at every design point, drawn
+// through the drawing context where the records put them; no layout, so no
+// cut-off adds a point.
+TEST_F(UltimateDesignChart, APostTensionedFrameShowsItsStoredDesignAtEveryPoint) {
+    CFrameDoc* doc = TwoSpanPrestressedBeam();
+    ASSERT_NE(doc, nullptr);
+    Calculate(doc);
+    OutFramedes& design = *doc->GetOutFramedes();
+    const OutXLocation& xloc = *doc->GetOutXLocation();
+    InSpansDataSet& spans = *doc->GetDataSets()->GetSpansDataSet();
+    const int node = GraphicsNode(doc, 13361, 21740);
+    ASSERT_GE(node, 0);
+    EXPECT_EQ(doc->GetOutputTreeDoc()->GetViewId(node), 178);
+    std::unique_ptr<CGlyph> glyph = Open(doc, node);
+    ASSERT_NE(glyph, nullptr);
+    const std::vector<CSpansChart2D*> charts = ChartsOf(glyph.get());
+    ASSERT_EQ(charts.size(), 3u);
+    const CSpansChart2D &reinf = *charts[0], &capacity = *charts[1], &axis = *charts[2];
+    EXPECT_EQ(reinf.GetKind(), ultimatechart::kReinforcementChartKind);
+    EXPECT_EQ(capacity.GetKind(), ultimatechart::kCapacityChartKind);
+    EXPECT_EQ(axis.GetKind(), ultimatechart::kNeutralAxisChartKind);
+    EXPECT_EQ(reinf.GetFooterText(), "Reinforcement ");
+    EXPECT_EQ(capacity.GetFooterText(), "Capacity ");
+    EXPECT_EQ(axis.GetFooterText(), "Neutral Axis Depth ");
+    // Every curve has its legend, drawn or not.
+    const std::vector<std::pair<int, std::string>> legends = {
+        {0, "Top Total"}, {1, "Bottom Total"}, {2, "Top Ultimate"}, {3, "Bottom Ultimate"}, {4, "Min Top"}, {5, "Min Bot"}};
+    for (const auto& [id, text] : legends) {
+        ASSERT_NE(reinf.GetCurveLegend(id), nullptr) << id;
+        EXPECT_EQ(*reinf.GetCurveLegend(id), text);
+    }
+    EXPECT_EQ(*capacity.GetCurveLegend(1), "Ultimate Design");
+    EXPECT_EQ(*axis.GetCurveLegend(1), "Final");
+    // Both end zones of a frame without cantilevers are left out, and the
+    // chart starts at the left end zone's start.
+    EXPECT_TRUE(reinf.HasNoLeftCantilever());
+    EXPECT_TRUE(reinf.HasNoRightCantilever());
+    EXPECT_FLOAT_EQ(reinf.GetXOrigin(), -spans.spanLength.Get(0));
+
+    // One read-out point a design point, in the order of the spans.
+    std::vector<int> points;
+    for (int s = 1; s <= 2; ++s)
+        for (int p = xloc.spanPoints.Get(s, spanpoints::kFirstDesignPoint);
+             p <= xloc.spanPoints.Get(s, spanpoints::kLastDesignPoint); ++p)
+            points.push_back(p);
+    ASSERT_GT(points.size(), 6u);
+    ASSERT_EQ(reinf.GetReadoutPoints().size(), points.size());
+    ASSERT_EQ(capacity.GetReadoutPoints().size(), points.size());
+    ASSERT_EQ(axis.GetReadoutPoints().size(), points.size());
+    bool sawBottom = false, sawBothSigns = false;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int p = points[i];
+        SCOPED_TRACE("point " + std::to_string(p));
+        SectionResultRecord r0 = design.results.Get(0, p, 0), r1 = design.results.Get(0, p, 1);
+        const ChartReadoutPoint& rp = reinf.GetReadoutPoints()[i];
+        EXPECT_FLOAT_EQ(rp.x, xloc.points.Get(p, 0));
+        const std::vector<float> expected = {r0.topTotalArea(),
+                                             std::max(r0.topSteelArea(), r1.topSteelArea()),
+                                             std::max(r0.layoutExtraTopArea(), r1.layoutExtraTopArea()),
+                                             std::max(r0.serviceExtraTopArea(), r1.serviceExtraTopArea()),
+                                             std::max(r0.extraTopTensionArea(), r1.extraTopTensionArea()),
+                                             r0.minTopArea(),
+                                             -r0.bottomTotalArea(),
+                                             -std::max(r0.bottomSteelArea(), r1.bottomSteelArea()),
+                                             std::max(r0.layoutExtraBottomArea(), r1.layoutExtraBottomArea()),
+                                             std::max(r0.serviceExtraBottomArea(), r1.serviceExtraBottomArea()),
+                                             std::max(r0.extraBottomTensionArea(), r1.extraBottomTensionArea()),
+                                             -r0.minBottomArea()};
+        EXPECT_EQ(ValuesOf(rp), expected);
+        sawBottom = sawBottom || r0.bottomTotalArea() > 0;
+        // The capacity chart: the negative pass, then the positive one; a
+        // pass takes the case whose design moment has its sign.
+        const std::vector<float> cap = ValuesOf(capacity.GetReadoutPoints()[i]);
+        ASSERT_EQ(cap.size(), 8u);
+        for (int pass = 0; pass < 2; ++pass) {
+            const int sign = pass == 0 ? -1 : 1;
+            SectionResultRecord& r = (r0.designMoment() > 0 ? 1 : r0.designMoment() < 0 ? -1 : 0) == sign ? r0 : r1;
+            const bool matches = (r.designMoment() > 0 ? 1 : r.designMoment() < 0 ? -1 : 0) == sign;
+            const float t = r.designMoment() < 0 ? -1.0f : 1.0f;
+            EXPECT_FLOAT_EQ(cap[4 * pass + 0], std::fabs(r.minMoment()) * t);
+            if (matches) EXPECT_FLOAT_EQ(cap[4 * pass + 1], r.designMoment());
+            EXPECT_FLOAT_EQ(cap[4 * pass + 3], std::fabs(r.finalPhiMu()) * t);
+            // ku plotted against the moment's sign.
+            const std::vector<float> ku = ValuesOf(axis.GetReadoutPoints()[i]);
+            EXPECT_FLOAT_EQ(ku[2 * pass + 1], -t * r.finalKu());
+        }
+        sawBothSigns = sawBothSigns || (r0.designMoment() * r1.designMoment() < 0);
+    }
+    EXPECT_TRUE(sawBottom);
+    EXPECT_TRUE(sawBothSigns);
+
+    // Drawn on a recording screen: a line of the totals' pen ends at the
+    // device point of every point's top and bottom total.
+    view_->SetRoot(glyph.get());
+    RecordingTarget target(RecordingTarget::Screen(1000, 2000), false);
+    view_->OnPrepareDC(target, false);
+    CClipDC dc(&target, 0, 0, 1000, 2000);
+    glyph->RecalcLayout(&dc, 1000);
+    target.Clear();
+    CSpansChart2D* drawn = charts[0];
+    drawn->Draw(&dc, nullptr);
+    const float xs = drawn->GetXScale(&dc, false), ys = drawn->GetYScale(&dc, false);
+    const DrawPen blue = *CGDIProvider::GetBluePen();
+    auto inked = [&](float x, float y) {
+        DevicePoint d = drawn->ChartToDevice(x, y, xs, ys), w;
+        drawn->WrapPoint(&w, &dc, d.x, d.y, true);
+        for (const auto& c : target.calls)
+            if ((c.op == "LineTo" || c.op == "MoveTo") && c.pen.colour == blue.colour && c.args.size() >= 2 &&
+                std::abs(c.args[0] - w.x) <= 1 && std::abs(c.args[1] - w.y) <= 1)
+                return true;
+        return false;
+    };
+    for (int p : points) {
+        SectionResultRecord r0 = design.results.Get(0, p, 0);
+        const float x = xloc.points.Get(p, 0);
+        if (r0.topTotalArea() != 0) EXPECT_TRUE(inked(x, r0.topTotalArea())) << p;
+        if (r0.bottomTotalArea() != 0) EXPECT_TRUE(inked(x, -r0.bottomTotalArea())) << p;
+    }
+    doc->SetModifiedFlag(false);
+}
+
+// A reinforced one-way slab of two 8 m spans on walls (a rectangular
+// section 1000 wide): where the span's sagging moment is largest the chart's
+// "Bottom Ultimate" is the area of the rectangular stress block.
+TEST_F(UltimateDesignChart, TheBottomUltimateOfARectangularSlabIsTheStressBlocksArea) {
+    CFrameDoc* doc = NewFrameBy([](D& d) {
+        d.SelectComboFromWindow(D::kSystem, 3);
+        Type(d, D::kSpans, "2");
+        d.OnEditChange(D::kSpans);
+        TypeFrameDimensions(d);
+    });
+    ASSERT_NE(doc, nullptr);
+    Calculate(doc);
+    OutFramedes& design = *doc->GetOutFramedes();
+    const OutXLocation& xloc = *doc->GetOutXLocation();
+    std::unique_ptr<CGlyph> glyph = Open(doc, GraphicsNode(doc, 13361, 21740));
+    ASSERT_NE(glyph, nullptr);
+    const std::vector<CSpansChart2D*> charts = ChartsOf(glyph.get());
+    ASSERT_EQ(charts.size(), 3u);
+    int at = -1;
+    float most = 0;
+    for (int p = xloc.spanPoints.Get(1, spanpoints::kFirstDesignPoint);
+         p <= xloc.spanPoints.Get(1, spanpoints::kLastDesignPoint); ++p) {
+        SectionResultRecord r = design.results.Get(0, p, 0);
+        if (r.designMoment() > most) {
+            most = r.designMoment();
+            at = p;
+        }
+    }
+    ASSERT_GT(at, 0);
+    SectionResultRecord r = design.results.Get(0, at, 0);
+    const ChartReadoutPoint* rp = ReadoutAt(*charts[0], xloc.points.Get(at, 0));
+    ASSERT_NE(rp, nullptr);
+    ASSERT_EQ(rp->GetCurveId(7), 3);  // "Bottom Ultimate"
+    // AS 3600-2018 cl. 8.1.3: alpha2 = 0.85 - 0.0015 f'c, gamma's block
+    // depth a with M*/phi = alpha2 f'c b a (d - a/2), so
+    // a = d - sqrt(d^2 - 2 M*/(phi alpha2 f'c b)) and Ast = alpha2 f'c b a / fsy;
+    // phi 0.85 (Table 2.2.2, class N bars, ku well below 0.36), fsy 500 MPa
+    // (AS/NZS 4671 class N). At f'c 32: alpha2 = 0.802; b 1000, d the
+    // tension bars' depth of the record. This frame's worked numbers: M*
+    // 60.94 kN m at d 222, M*/phi 71.70e6 N mm, a = 222 - sqrt(222^2 -
+    // 2 x 71.70e6 / (0.802 x 32 x 1000)) = 12.96 mm, Ast = 0.802 x 32 x
+    // 1000 x 12.96 / 500 = 665 mm2.
+    const float fc = doc->GetDataSets()->GetGeneralDataSet()->GetSpanConcreteStrength(false);
+    ASSERT_GT(fc, 0.0f);
+    const double alpha2 = std::max(0.67, 0.85 - 0.0015 * fc), b = 1000.0, d = r.dTens(), fsy = 500.0, phi = 0.85;
+    ASSERT_GT(d, 150.0);
+    ASSERT_LT(d, 250.0);
+    EXPECT_FLOAT_EQ(r.steelDesignStrength(), 500.0f);
+    ASSERT_GT(r.designMoment(), std::fabs(r.minMoment()));  // M* governs, not the minimum strength
+    const double m = r.designMoment() * 1e6 / phi;  // N mm
+    const double a = d - std::sqrt(d * d - 2.0 * m / (alpha2 * fc * b));
+    const double ast = alpha2 * fc * b * a / fsy;
+    EXPECT_NEAR(-rp->GetValue(7), ast, 0.01 * ast) << "M* " << r.designMoment() << " Mmin " << r.minMoment() << " d " << d;
+    doc->SetModifiedFlag(false);
+}
+
+// The report types of the flexural design's graphics: the ultimate ones
+// give the three charts of their strip, the service and transfer ones are
+// still to come (nothing), any other an empty container; a design that is
+// not calculated gives nothing.
+TEST_F(UltimateDesignChart, TheReportTypeChoosesTheStripsCharts) {
+    CFrameDoc* doc = TwoSpanPrestressedBeam();
+    ASSERT_NE(doc, nullptr);
+    Calculate(doc);
+    OutFramedes& design = *doc->GetOutFramedes();
+    struct Case {
+        int type;
+        bool glyph;
+        size_t charts;
+    };
+    // The stress types draw the stress charts instead of the three ultimate
+    // ones: a service kind its stress and reinforcement charts (173, 210,
+    // 396), the transfer its one stress chart (180).
+    for (const Case& c : {Case{172, true, 3}, Case{175, true, 3}, Case{178, true, 3}, Case{173, true, 2},
+                          Case{180, true, 1}, Case{210, true, 2}, Case{396, true, 2}, Case{12, true, 0}}) {
+        std::unique_ptr<CGlyph> g(design.BuildGraphic(view_.get(), c.type, nullptr));
+        EXPECT_EQ(g != nullptr, c.glyph) << c.type;
+        if (g) EXPECT_EQ(ChartsOf(g.get()).size(), c.charts) << c.type;
+    }
+    design.ResetResults();
+    EXPECT_EQ(design.BuildGraphic(view_.get(), 178, nullptr), nullptr);
+    doc->SetModifiedFlag(false);
+}
+
+// The capacity and neutral-axis values of a point per wanted sign, from
+// the two design cases (kN m and plain numbers).
+TEST_F(UltimateDesignChart, EachSignTakesTheCaseThatBendsThatWay) {
+    CFrameDoc* doc = TwoSpanPrestressedBeam();
+    ASSERT_NE(doc, nullptr);
+    OutFramedes& design = *doc->GetOutFramedes();
+    design.results.Resize(1, 2, 2);
+    struct Case {
+        const char* what;
+        float m0, m1;                 // the cases' design moments
+        float negative[4], positive[4];
+        float kuNegative, kuPositive;  // final ku
+    };
+    // Every case: Mmin 10 and 20, initial 30 and 40, final 50 and 60 kN m,
+    // final ku 0.1 and 0.2 for cases 0 and 1, each with its moment's sign.
+    const Case cases[] = {
+        {"opposite signs", -100, 80, {-10, -100, -30, -50}, {20, 80, 40, 60}, 0.1f, -0.2f},
+        {"the same sign: no design moment for the other", -100, -80, {-10, -100, -30, -50}, {-20, 0, -40, -60}, 0.1f,
+         0.2f},
+        {"case 0 at 0 matches neither sign", 0, 80, {20, 80, 40, 60}, {20, 80, 40, 60}, -0.2f, -0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SectionResultRecord& r0 = design.results.At(0, 1, 0);
+        SectionResultRecord& r1 = design.results.At(0, 1, 1);
+        r0.designMoment() = c.m0;
+        r1.designMoment() = c.m1;
+        r0.minMoment() = 10, r1.minMoment() = 20;
+        r0.initialPhiMu() = 30, r1.initialPhiMu() = 40;
+        r0.finalPhiMu() = 50, r1.finalPhiMu() = 60;
+        r0.finalKu() = 0.1f, r1.finalKu() = 0.2f;
+        float v[4], ku[2];
+        design.GetCapacityCurveValues(1, 1, -1, v);
+        EXPECT_EQ(std::vector<float>(v, v + 4), std::vector<float>(c.negative, c.negative + 4));
+        design.GetCapacityCurveValues(1, 1, 1, v);
+        EXPECT_EQ(std::vector<float>(v, v + 4), std::vector<float>(c.positive, c.positive + 4));
+        design.GetNeutralAxisCurveValues(1, 1, -1, ku);
+        EXPECT_FLOAT_EQ(ku[1], c.kuNegative);
+        design.GetNeutralAxisCurveValues(1, 1, 1, ku);
+        EXPECT_FLOAT_EQ(ku[1], c.kuPositive);
+    }
+    doc->SetModifiedFlag(false);
+}
+
+// The layout's bar groups on a frame of two 8 m spans whose points and
+// records the test sets: span 1 with points at 0, 2, 4, 6 and 8 m, span 2
+// at 0, 4 and 8 m; the top (support face) and bottom (span face) totals in
+// mm2 below. Top group 0 ends and group 1 starts; bottom group 0 starts and
+// group 1 ends.
+class UltimateChartCutoffs : public UltimateDesignChart {
+protected:
+    void Prepare() {
+        doc_ = NewFrameBy([](D& d) {
+            d.SelectComboFromWindow(D::kSystem, 6);
+            Type(d, D::kSpans, "2");
+            d.OnEditChange(D::kSpans);
+            TypeFrameDimensions(d);
+        });
+        ASSERT_NE(doc_, nullptr);
+        InSpansDataSet& spans = *doc_->GetDataSets()->GetSpansDataSet();
+        s1_ = spans.spanPosition.Get(1, 1);
+        s2_ = spans.spanPosition.Get(2, 1);
+        ASSERT_FLOAT_EQ(s2_ - s1_, 8000.0f);
+        OutXLocation& x = *doc_->GetOutXLocation();
+        x.pointCount = 8;
+        x.points.Resize(9, 3);
+        x.spanPoints.Resize(4, 30);
+        const float at[9] = {0, 0, 2000, 4000, 6000, 8000, 0, 4000, 8000};
+        for (int p = 1; p <= 8; ++p) x.points.At(p, 0) = (p <= 5 ? s1_ : s2_) + at[p];
+        const int ranges[3][2] = {{0, 0}, {1, 5}, {6, 8}};
+        for (int s = 1; s <= 2; ++s) {
+            x.spanPoints.At(s, spanpoints::kFirstPoint) = x.spanPoints.At(s, spanpoints::kFirstDesignPoint) = ranges[s][0];
+            x.spanPoints.At(s, spanpoints::kLastPoint) = x.spanPoints.At(s, spanpoints::kLastDesignPoint) = ranges[s][1];
+            x.spanPoints.At(s, spanpoints::CriticalSpanPointColumn(1)) = ranges[s][0] + 1;
+        }
+        OutFramedes& design = *doc_->GetOutFramedes();
+        design.results.Resize(1, 9, 2);
+        const float top[9] = {0, 600, 200, 0, 200, 600, 0, 0, 0};
+        const float bottom[9] = {0, 0, 300, 500, 300, 0, 200, 500, 200};
+        for (int p = 1; p <= 8; ++p) {
+            SectionResultRecord& r = design.results.At(0, p, 0);
+            r.topTotalArea() = r.topSteelArea() = top[p];
+            r.bottomTotalArea() = r.bottomSteelArea() = bottom[p];
+            r.designMoment() = top[p] > 0 ? -50.0f : 50.0f;
+            r.finalPhiMu() = r.designMoment() * 1.5f;
+            r.finalKu() = 0.2f;
+        }
+    }
+    // Bar group k of a face of a span: its cut-off (mm from the span's
+    // start) and bar area (mm2).
+    void Group(int span, int face, int k, float at, float area) {
+        OutDetrebar& layout = *doc_->GetOutDetrebar();
+        if (layout.barGroups.GetExtent(0) < 3) layout.barGroups.Resize(3, 4, 2, 6);
+        layout.barGroups.At(1, span, face, k) = at;
+        layout.barGroups.At(1, span, face, 4 + k) = area;
+    }
+    std::vector<CSpansChart2D*> Build(CGlyph& parent) {
+        ultimatechart::BuildUltimateChart(*doc_->GetOutFramedes(), &parent, view_.get(), 13361, 1);
+        return ChartsOf(&parent);
+    }
+    void TearDown() override {
+        if (doc_) doc_->SetModifiedFlag(false);
+        UltimateDesignChart::TearDown();
+    }
+
+    CFrameDoc* doc_ = nullptr;
+    float s1_ = 0, s2_ = 0;
+};
+
+struct Seg {
+    float x1, y1, x2, y2;
+    bool operator==(const Seg&) const = default;
+};
+std::vector<Seg> Segs(const CChart2D& chart, int curveId) {
+    std::vector<Seg> out;
+    for (const ChartSegment& s : SegmentsOf(chart, curveId)) out.push_back({s.x1, s.y1, s.x2, s.y2});
+    return out;
+}
+void PrintTo(const Seg& s, std::ostream* os) { *os << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")"; }
+
+TEST_F(UltimateChartCutoffs, WithoutALayoutNothingIsAddedForCutoffs) {
+    Prepare();
+    CGlyph parent(view_.get());
+    const std::vector<CSpansChart2D*> charts = Build(parent);
+    ASSERT_EQ(charts.size(), 3u);
+    const std::vector<float> points = {s1_, s1_ + 2000, s1_ + 4000, s1_ + 6000, s1_ + 8000, s2_, s2_ + 4000, s2_ + 8000};
+    for (const CSpansChart2D* c : charts) EXPECT_EQ(ReadoutXs(*c), points) << c->GetKind();
+    const float e = s1_ + 8000;
+    const std::vector<Seg> bottomTotal = {{s1_, 0, s1_ + 2000, -300},      {s1_ + 2000, -300, s1_ + 4000, -500},
+                                          {s1_ + 4000, -500, s1_ + 6000, -300}, {s1_ + 6000, -300, e, 0},
+                                          {s2_, -200, s2_, -200},            {s2_, -200, s2_, -200},
+                                          {s2_, -200, s2_ + 4000, -500},     {s2_ + 4000, -500, s2_ + 8000, -200},
+                                          {s2_ + 8000, -200, s2_ + 8000, -200}};
+    EXPECT_EQ(Segs(*charts[0], 1), bottomTotal);
+    // The range: -500 to 600 padded by a fifth of 1100 at both ends.
+    EXPECT_NEAR(charts[0]->GetYMin(), -720.0f, 1e-3);
+    EXPECT_NEAR(charts[0]->GetYMax(), 820.0f, 1e-3);
+}
+
+TEST_F(UltimateChartCutoffs, TheLayoutsCutoffsCarryTheTotalsAndAlignTheReadouts) {
+    Prepare();
+    // Span 1: at 1 m the top bars end with 500 where the requirement
+    // interpolates to 600 + (200 - 600) / 2 = 400 (a read-out only), and
+    // the bottom bars start with 400 where the requirement is 0 at the
+    // span's start (the curves start at the cut-off), both in one read-out
+    // point; at 7.5 m top bars of 100 start where 200 + 1.5 / 2 x 400 = 500
+    // is required (nothing); at 7 m bottom bars of 400 end after the
+    // requirement fell to 0 at 8 m (the curves run to the cut-off).
+    Group(1, 0, 0, 1000, 500);
+    Group(1, 0, 1, 7500, 100);
+    Group(1, 1, 0, 1000, 400);
+    Group(1, 1, 1, 7000, 400);
+    // Span 2: the top groups meet at 2 m (no cut-off there, however large),
+    // the bottom ones at the point at 4 m, where 900 passes the 500 needed
+    // (the point takes it) and 300 does not.
+    Group(2, 0, 0, 2000, 700);
+    Group(2, 0, 1, 2000, 700);
+    Group(2, 1, 0, 4000, 900);
+    Group(2, 1, 1, 4000, 300);
+    CGlyph parent(view_.get());
+    const std::vector<CSpansChart2D*> charts = Build(parent);
+    ASSERT_EQ(charts.size(), 3u);
+    const CChart2D& reinf = *charts[0];
+    const std::vector<float> xs = {s1_,        s1_ + 1000, s1_ + 2000, s1_ + 4000, s1_ + 6000, s1_ + 7000,
+                                   s1_ + 8000, s2_,        s2_ + 4000, s2_ + 8000};
+    for (const CSpansChart2D* c : charts) EXPECT_EQ(ReadoutXs(*c), xs) << c->GetKind();
+    using V = std::vector<float>;
+    EXPECT_EQ(ValuesOf(reinf.GetReadoutPoints()[1]), (V{500, 0, 500, 0, 0, 0, -400, 0, -400, 0, 0, 0}));
+    EXPECT_EQ(ValuesOf(reinf.GetReadoutPoints()[5]), (V{0, 0, 0, 0, 0, 0, -400, 0, -400, 0, 0, 0}));
+    // The point after the bars ended shows 0 for the bottom's curves.
+    EXPECT_EQ(ValuesOf(reinf.GetReadoutPoints()[6]), (V{600, 600, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ValuesOf(reinf.GetReadoutPoints()[8]), (V{0, 0, 0, 0, 0, 0, -900, 0, -900, 0, 0, 0}));
+    const std::vector<Seg> bottomTotal = {{s1_ + 1000, -400, s1_ + 2000, -300}, {s1_ + 2000, -300, s1_ + 4000, -500},
+                                          {s1_ + 4000, -500, s1_ + 6000, -300}, {s1_ + 6000, -300, s1_ + 7000, -400},
+                                          {s2_, -200, s2_, -200},              {s2_, -200, s2_, -200},
+                                          {s2_, -200, s2_ + 4000, -900},       {s2_ + 4000, -900, s2_ + 8000, -200},
+                                          {s2_ + 8000, -200, s2_ + 8000, -200}};
+    EXPECT_EQ(Segs(reinf, 1), bottomTotal);
+    // The bottom ultimate starts at the cut-off from 0 and ends there at 0.
+    const std::vector<Seg> bottomUltimate = Segs(reinf, 3);
+    ASSERT_GE(bottomUltimate.size(), 4u);
+    EXPECT_EQ(bottomUltimate[0], (Seg{s1_ + 1000, 0, s1_ + 2000, -300}));
+    EXPECT_EQ(bottomUltimate[3], (Seg{s1_ + 6000, -300, s1_ + 7000, 0}));
+    // The top total keeps its points: the end cut-off only reported its
+    // area.
+    const std::vector<Seg> topTotal = Segs(reinf, 0);
+    for (const Seg& s : topTotal) EXPECT_NE(s.x2, s1_ + 1000);
+    ASSERT_GE(topTotal.size(), 3u);
+    EXPECT_EQ(topTotal[2], (Seg{s1_, 600, s1_ + 2000, 200}));
+    // The range takes the 900 at the point: -900 to 600 padded by 300.
+    EXPECT_NEAR(reinf.GetYMin(), -1200.0f, 1e-3);
+    EXPECT_NEAR(reinf.GetYMax(), 900.0f, 1e-3);
+    // The capacity and neutral-axis charts stop at both cut-offs handled
+    // inside a segment with zeros: 8 and 4 values.
+    for (size_t i : {size_t(1), size_t(5)}) {
+        EXPECT_EQ(ValuesOf(charts[1]->GetReadoutPoints()[i]), V(8, 0.0f)) << i;
+        EXPECT_EQ(ValuesOf(charts[2]->GetReadoutPoints()[i]), V(4, 0.0f)) << i;
+    }
+    // The point at 2 m (hogging, -50 kN m, phi Mu -75): its values in the
+    // negative pass; the positive pass finds no case bending that way.
+    EXPECT_EQ(ValuesOf(charts[1]->GetReadoutPoints()[2]), (V{0, -50, 0, -75, 0, 0, 0, 0}));
+}
+
+// The span's design comments: a chart view of its own notes that they are
+// in the text output; the assembled report appends them after the charts
+// until a table of the caption has shown them.
+TEST_F(UltimateChartCutoffs, TheDesignCommentsFollowTheChartsOrTheFooterSaysWhere) {
+    Prepare();
+    OutFramedes& design = *doc_->GetOutFramedes();
+    design.designNotes.Resize(1, 4, 19);
+    design.designNotes.At(0, 2, 8) = "kind 8 is not the chart's";
+    {
+        CGlyph parent(view_.get());
+        Build(parent);
+        EXPECT_EQ(parent.GetFooterText(), "");
+        EXPECT_EQ(parent.GetChildCount(), 3);
+    }
+    design.designNotes.At(0, 2, 9) = "a note of span 2";
+    view_->SetViewType(178);
+    {
+        CGlyph parent(view_.get());
+        Build(parent);
+        EXPECT_EQ(parent.GetFooterText(), "* See text output for design comments");
+        EXPECT_EQ(parent.GetChildCount(), 3);
+    }
+    view_->SetViewType(41);
+    design.ClearReportIds();
+    {
+        CGlyph parent(view_.get());
+        Build(parent);
+        ASSERT_EQ(parent.GetChildCount(), 4);
+        auto* text = dynamic_cast<CTextGlyph*>(parent.GetChild(3));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetHeaderText(), "Span 2");
+        EXPECT_EQ(parent.GetFooterText(), "");
+    }
+    design.RegisterReportId(13361);
+    {
+        CGlyph parent(view_.get());
+        Build(parent);
+        EXPECT_EQ(parent.GetChildCount(), 3);
+        EXPECT_EQ(parent.GetFooterText(), "* See text output for design comments");
+    }
+}
+
+}  // namespace ultimate_design_chart_test
