@@ -23,7 +23,7 @@
 class Archive;
 class CGlyph;
 class OutFramedes;
-struct PrintViewState;
+class PrintViewState;
 namespace flexreport {
 struct Block;
 }

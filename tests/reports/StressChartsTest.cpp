@@ -287,13 +287,12 @@ TEST_F(StressCharts, TheServiceAndTransferCurvesAtMidSpanAgreeWithAHandCalculati
     item.designCase = 0;
     item.BuildConcreteSectionAtLocation(static_cast<short>(p), 1, 0);
     std::vector<Layer> service;
-    double ps = 0.0, pt = 0.0;
+    double ps = 0.0;
     const SectionLayer* tendon = nullptr;
     for (int i = 1; i <= item.layerCount; ++i)
         if (IsTendonKind(item.layers.At(i).kind)) tendon = &item.layers.At(i);
     ASSERT_NE(tendon, nullptr);
     ps = 1000.0 * tendon->serviceForce;
-    pt = 1000.0 * tendon->transferForce;
     service.push_back({tendon->steelArea, tendon->depth, tendon->elasticModulus});
     // The designed bars at the point, where the design put any.
     if (r0.topTotalArea() > 0.0f) service.push_back({r0.topTotalArea(), r0.topLayerDepth(), 200000.0});

@@ -273,7 +273,7 @@ void CDialogWidget::Build() {
             });
             t->setHeaderHidden(true);
             t->setMinimumSize(360, 240);
-            connect(t, &QTreeWidget::currentItemChanged, this, [this, id, t](QTreeWidgetItem* item) {
+            connect(t, &QTreeWidget::currentItemChanged, this, [this, id](QTreeWidgetItem* item) {
                 if (syncing_ || !item) return;
                 dialog_.SelectComboFromWindow(id, item->data(0, Qt::UserRole).toInt());
                 AfterEvent();
