@@ -375,20 +375,29 @@ void OutDeflect::CalcDeflectedShape(const std::vector<double>& c, short strip, s
     };
     std::vector<char> fromFrame(static_cast<size_t>(std::max(m, 0)) + 1, 0);
     std::vector<double> shapeScale(static_cast<size_t>(std::max(m, 0)) + 1, 1.0);
+    std::vector<double> shapeAtFirst(static_cast<size_t>(std::max(m, 0)) + 1, 0.0);
+    std::vector<double> shapeAtLast(static_cast<size_t>(std::max(m, 0)) + 1, 0.0);
+    auto rawShape = [&](int j, int k) -> double {
+        return fromFrame[k] ? static_cast<double>(frame->supportCasePointActions.Get(strip - 1, j, k).value3) : closedForm(j, k);
+    };
+    // A shape less its chord between the end supports: the correction then
+    // keeps the end supports where their displacements put them (a unit
+    // case of the analysis moves the end columns too).
+    auto chordFree = [&](int j, int k) -> double {
+        const double chord = n == 0 || !(L > 0.0) ? shapeAtFirst[k]
+                                                   : (xloc->points.Get(j, 0) - x1) * (shapeAtLast[k] - shapeAtFirst[k]) / L + shapeAtFirst[k];
+        return rawShape(j, k) - chord;
+    };
     for (int k = 1; k <= m; ++k) {
         for (int j = 1; j <= pts && !fromFrame[k]; ++j)
             fromFrame[k] = frame->supportCasePointActions.Get(strip - 1, j, k).value3 != 0.0f;
+        shapeAtFirst[k] = rawShape(locOf(1), k);
+        shapeAtLast[k] = rawShape(locOf(N), k);
         double largest = 0.0;
-        for (int j = 1; j <= pts; ++j)
-            largest = std::max(largest, std::fabs(fromFrame[k] ? static_cast<double>(frame->supportCasePointActions.Get(strip - 1, j, k).value3)
-                                                               : closedForm(j, k)));
+        for (int j = 1; j <= pts; ++j) largest = std::max(largest, std::fabs(chordFree(j, k)));
         shapeScale[k] = largest > 0.0 && std::isfinite(largest) ? 1.0 / largest : 1.0;
     }
-    auto unitShape = [&](int j, int k) -> double {
-        const double v = fromFrame[k] ? static_cast<double>(frame->supportCasePointActions.Get(strip - 1, j, k).value3)
-                                      : closedForm(j, k);
-        return v * shapeScale[k];
-    };
+    auto unitShape = [&](int j, int k) -> double { return chordFree(j, k) * shapeScale[k]; };
     std::vector<double> coef(static_cast<size_t>(std::max(m, 0)), 0.0);
     if (m >= 1) {
         std::vector<double> M(static_cast<size_t>(m) * (m + 1), 0.0);
